@@ -191,6 +191,11 @@ function(tarvo_test_apart)
     set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
+# The time limit of each test, in seconds: a test that hangs fails with its name instead of holding
+# the run. Every test of the build has one (test_timeouts checks it); a test's own limit is never
+# above this one.
+set(TARVO_TEST_TIMEOUT 300 CACHE STRING "Time limit of each test, in seconds")
+
 # tarvo_add_test(<name> SOURCES ... [LIBS ...])
 # One test program run by ctest with Qt offscreen and its own writable base folder.
 function(tarvo_add_test name)
@@ -221,7 +226,7 @@ function(tarvo_add_test name)
     file(MAKE_DIRECTORY ${fblock})
     set_tests_properties(${name} PROPERTIES
         WORKING_DIRECTORY ${home}
-        TIMEOUT 900
+        TIMEOUT ${TARVO_TEST_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVO_HOME=${home};LC_ALL=C.UTF-8;FIREBIRD_LOCK=${fblock}")
 endfunction()
 

@@ -14,14 +14,6 @@ using namespace vynSqlGlobal;
 namespace {
 const QString kComma = QStringLiteral(", ");
 const QString kNoKey = QStringLiteral("0");
-
-// A statement the server refused names no column: the one left from rendering was not the cause.
-int written(int result, QString &field)
-{
-    if (result < 0)
-        field.clear();
-    return result;
-}
 }   // namespace
 
 const QString TvynTable::AllRows = QStringLiteral("_@ALL_ROWS");
@@ -104,10 +96,10 @@ int TvynTable::Insert(TvynRecord *values, QString &field, bool checkUnique, bool
         TvynFunkcje::Joiner(columnList, column, kComma);
         TvynFunkcje::Joiner(valueList, literal, kComma);
     }
-    return written(execute(QStringLiteral("INSERT INTO ") + getName() + QStringLiteral(" ( ") + columnList
-                               + QStringLiteral(" ) VALUES ( ") + valueList + QStringLiteral(" )"),
-                           t, binds),
-                   field);
+    // A refusal by the server leaves `field` at the last column checked.
+    return execute(QStringLiteral("INSERT INTO ") + getName() + QStringLiteral(" ( ") + columnList
+                       + QStringLiteral(" ) VALUES ( ") + valueList + QStringLiteral(" )"),
+                   t, binds);
 }
 
 bool TvynTable::bindsValues(TvynDbTech *given) const
@@ -141,9 +133,7 @@ int TvynTable::Update(TvynRecord *values, QString &field, const QString &where, 
     QString assignments;
     for (const auto &[column, literal] : literals)
         TvynFunkcje::Joiner(assignments, column + u'=' + literal, kComma);
-    return written(
-        execute(QStringLiteral("UPDATE ") + getName() + QStringLiteral(" SET ") + assignments + clause, t, binds),
-        field);
+    return execute(QStringLiteral("UPDATE ") + getName() + QStringLiteral(" SET ") + assignments + clause, t, binds);
 }
 
 int TvynTable::UpdateWhere(TvynRecord *values, QString &field, const QString &where, bool checkRequired, TvynDbTech *t)

@@ -5,6 +5,7 @@
 #include "FbScript.h"
 #include "FbService.h"
 #include "FbTransaction.h"
+#include "FileDialog.h"
 #include "Paths.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -13,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -253,8 +253,13 @@ void TfrBazaNowa::btUtworzClick()
 
 void TfrBazaNowa::btPlikClick()
 {
-    const QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Plik bazy danych"), Plik(),
-                                                      QStringLiteral("Bazy danych Firebird (*.fdb)"));
+    vyn::rtl::FileDialogRequest zadanie;
+    zadanie.mode = vyn::rtl::FileDialogRequest::Mode::Save;
+    zadanie.parent = this;
+    zadanie.caption = QStringLiteral("Plik bazy danych");
+    zadanie.fileName = Plik();
+    zadanie.filter = QStringLiteral("Bazy danych Firebird (*.fdb)");
+    const QString plik = vyn::rtl::fileDialog(zadanie);
     if (!plik.isEmpty())
         edPlik->setText(plik);
 }

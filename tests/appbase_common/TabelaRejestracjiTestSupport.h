@@ -46,10 +46,17 @@ inline int IleWierszyZKrokiem(const std::vector<TWierszRejestracji> &tabela, TKr
     }));
 }
 
-// Every waiting row (Czeka, or CzekaReszta() for some steps) is on the list; every other row has a
-// class for each of its steps; no row without a class escapes Czeka.
+// Every waiting row (Czeka, or CzekaReszta() for some steps) is on the list, and every name on the
+// list is a row that still waits; every other row has a class for each of its steps; no row
+// without a class escapes Czeka.
 inline void SprawdzOczekujace(const std::vector<TWierszRejestracji> &tabela, const QSet<QString> &oczekujace)
 {
+    QSet<QString> czekajace;
+    for (const TWierszRejestracji &w : tabela)
+        if (w.Czeka || w.Klasy.czekaReszta)
+            czekajace.insert(w.Nazwa);
+    for (const QString &nazwa : oczekujace)
+        EXPECT_TRUE(czekajace.contains(nazwa)) << "już nie czeka: " << nazwa.toStdString();
     for (const TWierszRejestracji &w : tabela) {
         if (w.Czeka || w.Klasy.czekaReszta) {
             EXPECT_TRUE(oczekujace.contains(w.Nazwa)) << "nowy oczekujący wiersz: " << w.Nazwa.toStdString();

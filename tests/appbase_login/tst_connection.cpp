@@ -206,12 +206,11 @@ const QString kHeld = QStringLiteral("TRZYMA_BAZE");
 const QString kNotHeld = QStringLiteral("NIE_OTWORZYL_BAZY");
 
 // Run by the tests below as a second program: holds the database named by TARVO_HELD_DATABASE
-// open until its standard input closes.
-TEST(DrugiProgram, HoldsTheDatabase)
+// open until its standard input closes. Run only as that program.
+TEST(DrugiProgram, DISABLED_HoldsTheDatabase)
 {
     const QString path = qEnvironmentVariable(kHeldDatabase);
-    if (path.isEmpty())
-        GTEST_SKIP() << "the second program of the sharing tests";
+    ASSERT_FALSE(path.isEmpty()) << "started by the sharing tests only";
     vyn::fb::FbConnectParams params;
     params.database = path;
     params.user = QStringLiteral("SYSDBA");
@@ -233,7 +232,9 @@ public:
         if (!engineSettings.isEmpty())
             env.insert(QStringLiteral("FIREBIRD"), engineSettings);
         m_process.setProcessEnvironment(env);
-        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DrugiProgram.*")});
+        m_process.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=DrugiProgram.*")});
     }
     ~SecondProgram()
     {

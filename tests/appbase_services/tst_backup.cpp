@@ -177,12 +177,12 @@ TEST_F(Backups, DefaultFolderIsMadeAndKeptAndTheBackupRestores)
 const char kChildFolder[] = "TARVO_BACKUP_CHILD";
 
 // Run by the test below in a process of its own: grows its database to take a while to back up,
-// then backs it up into the folder named by TARVO_BACKUP_CHILD, where it is killed.
-TEST_F(Backups, ChildBacksUpALargeDatabase)
+// then backs it up into the folder named by TARVO_BACKUP_CHILD, where it is killed. Run only as
+// that process.
+TEST_F(Backups, DISABLED_ChildBacksUpALargeDatabase)
 {
     const QString folder = qEnvironmentVariable(kChildFolder);
-    if (folder.isEmpty())
-        GTEST_SKIP() << "the child of AKilledBackupDoesNotCount";
+    ASSERT_FALSE(folder.isEmpty()) << "started by AKilledBackupDoesNotCount only";
     // Many small records: slow to back up for their size, quick to write in one statement.
     exec(QStringLiteral("CREATE TABLE T_BALAST (ID INTEGER, DANE CHAR(36))"));
     exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 150000) DO BEGIN "
@@ -213,7 +213,8 @@ TEST_F(Backups, AKilledBackupDoesNotCountAndTheNextRunMakesAFullOne)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=Backups.ChildBacksUpALargeDatabase")});
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=Backups.DISABLED_ChildBacksUpALargeDatabase")});
     ASSERT_TRUE(child.waitForStarted());
     // Killed once the engine has begun writing the backup.
     QString partial;

@@ -257,7 +257,31 @@ TEST_F(Access, InsertRefusesBeforeWriting)
     EXPECT_EQ(goods.Insert(&values, field, false, false), -1);
     EXPECT_EQ(goods.getLastSql(), "INSERT INTO T_DT_TOWAR ( ID, KOD ) VALUES ( 102, NULL )");
     EXPECT_EQ(messages.count(), 1);
-    EXPECT_TRUE(field.isEmpty()) << "the server's refusal names no column the values were rendered from";
+    EXPECT_EQ(field, "KOD") << "the last column checked";
+
+    // Whatever the server refuses, `field` holds the last column checked, for insert and update.
+    struct Refused
+    {
+        const char *what;
+        bool update;
+        TvynRecord values;
+        const char *last;
+    };
+    const Refused refused[] = {
+        {"insert of a key held", false, {{"ID", "1"}, {"KOD", "DRUGI"}}, "KOD"},
+        {"insert of an empty required column", false, {{"ID", "104"}, {"ILOSC", "1"}, {"KOD", "_@NULL"}}, "KOD"},
+        {"update to an empty required column", true, {{"ILOSC", "2"}, {"KOD", "_@NULL"}}, "KOD"},
+        {"update to a key held", true, {{"ID", "1"}}, "ID"},
+    };
+    for (const Refused &r : refused) {
+        TvynRecord values = r.values;
+        QString last = QStringLiteral("x");
+        const int code =
+            r.update ? goods.UpdatePk(&values, last, "20", false, false) : goods.Insert(&values, last, false, false);
+        EXPECT_EQ(code, -1) << r.what;
+        EXPECT_EQ(last, QLatin1String(r.last)) << r.what;
+    }
+    EXPECT_EQ(goods.RecordCount(" WHERE ID=104"), 0);
 }
 
 // A back-end that keeps its statements gets the values bound: every row of a table and set of

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A write that fails because the database's disk is full: the person sees the cause in a short
 // message; the statement with its values goes to the owner of the connection (for the log) only.
-// The full disk is a small tmpfs the test mounts; without the right to mount, that test is skipped.
+// The full disk is a small tmpfs the test mounts; without the right to mount, that test fails.
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
 
@@ -53,8 +53,7 @@ private:
 TEST(DiskFull, TheErrorNamesTheCauseAndTheStatementGoesToTheOwner)
 {
     SmallDisk disk(4);
-    if (!disk.mounted())
-        GTEST_SKIP() << "cannot mount a small file system here";
+    ASSERT_TRUE(disk.mounted()) << "cannot mount a small file system here: the test needs the right to mount";
     vyn::fb::FbConnectParams params = TestDatabase::instance().params();
     params.database = disk.filePath(QStringLiteral("PELNA.FDB"));
     vyn::fb::FbAttachment db;

@@ -190,8 +190,7 @@ TEST_F(GridPrint, OptionsChooseTitleAndOrientation)
 TEST_F(GridPrint, PrintsHeadersRowsAndPageNumbersToPdf)
 {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext missing (packages.txt installs poppler-utils)";
     QTemporaryDir dir;
     pdfPath = dir.filePath("lista.pdf");
     QueryGrid grid(&query,

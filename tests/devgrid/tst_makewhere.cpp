@@ -106,8 +106,10 @@ TEST_F(MakeWhere, ConditionsRenderAsThePartSays)
         {jeden(warunek("KOD", FilterOperator::InList,
                        QVariantList{QStringLiteral("a"), QString(), QStringLiteral("b c")})),
          otocz(QStringLiteral(" KOD IN (  'a', 'b c' ) ")), otocz(QStringLiteral(" UPPER(KOD) IN (  'A', 'B C' ) "))},
+        // The filter row's wildcards are "*" and "?": a "%" typed means itself.
         {jeden(warunek("NAZWA", FilterOperator::Like, QStringLiteral("*a?%"))),
-         otocz(QStringLiteral(" NAZWA LIKE '%a_%' ")), otocz(QStringLiteral(" UPPER(NAZWA) LIKE '%A_%' "))},
+         otocz(QStringLiteral(" NAZWA LIKE '%a_\\%' ESCAPE '\\' ")),
+         otocz(QStringLiteral(" UPPER(NAZWA) LIKE '%A_\\%' ESCAPE '\\' "))},
         {jeden(warunek("CENA", FilterOperator::Between, QVariantList{1, 2.5})),
          otocz(QStringLiteral(" CENA BETWEEN 1 AND 2.5 ")), otocz(QStringLiteral(" CENA BETWEEN 1 AND 2.5 "))},
         {jeden(warunek("CENA", FilterOperator::Between, QVariantList{1, QString()})),
@@ -352,11 +354,10 @@ TEST_F(MakeWhere, TypedInjectionStaysAQuotedLiteral)
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
 }
 
-TEST_F(MakeWhere, Screenshots)
+TEST_F(MakeWhere, DISABLED_Screenshots)
 {
     const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TARVO_SCREENSHOTS names no folder";
+    ASSERT_FALSE(folder.isEmpty()) << "TARVO_SCREENSHOTS names no folder";
     delete grid->getGrid();
     auto tabela = entity({{"ID", {}, {"COUNT"}},
                           {"KOD"},

@@ -25,11 +25,11 @@
 
 namespace fbserver {
 
-// Skips the test, with the reason, when the server cannot run here.
+// Fails the test, with the reason, when the server cannot run here (packages.txt installs it).
 #define REQUIRE_SERVER()                                                                                               \
     do {                                                                                                               \
         if (!FbTestServer::instance().isRunning())                                                                     \
-            GTEST_SKIP() << FbTestServer::instance().skipReason().toStdString();                                       \
+            GTEST_FAIL() << "the private server cannot run: " << FbTestServer::instance().skipReason().toStdString();  \
     } while (false)
 
 inline FbTestServer &server()

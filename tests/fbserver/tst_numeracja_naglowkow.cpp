@@ -54,11 +54,7 @@ class NumeracjaNaglowkow : public testing::Test
 {
 protected:
     static void SetUpTestSuite() { application(); }
-    void SetUp() override
-    {
-        if (!server().isRunning())
-            GTEST_SKIP() << server().skipReason().toStdString();
-    }
+    void SetUp() override { REQUIRE_SERVER(); }
 };
 
 TEST_F(NumeracjaNaglowkow, TwoProgramsSavingHeadersOfOneKindTakeEachNumberOnce)

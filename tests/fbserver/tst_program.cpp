@@ -40,11 +40,7 @@ protected:
         IF->SetKnf(QStringLiteral("_@BUILD_INFO"), QStringLiteral("WERSJA_BAZY"), kWersja);
         AppData->Wartosci()[QStringLiteral("PO_POLACZENIU_TESTOWYM")] = QStringLiteral("1");
     }
-    void SetUp() override
-    {
-        if (!server().isRunning())
-            GTEST_SKIP() << server().skipReason().toStdString();
-    }
+    void SetUp() override { REQUIRE_SERVER(); }
     void TearDown() override { AppLog::RozlaczBaze(); }
 
     // The program on the shared database, as a login leaves it.

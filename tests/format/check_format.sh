@@ -7,6 +7,10 @@ set -uo pipefail
 clang_format=$1
 top=$2
 cd "$top" || exit 2
+if ! command -v "$clang_format" >/dev/null 2>&1; then
+    echo "clang-format not found ($clang_format): packages.txt installs it"
+    exit 1
+fi
 
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     mapfile -t files < <(git ls-files -- '*.cpp' '*.h')

@@ -246,11 +246,10 @@ TEST_F(PrintGrid, RejectedConditionPutsEverythingBack)
     EXPECT_EQ(towary.widok->filterDateFormat(), QString());
 }
 
-TEST_F(PrintGrid, Screenshots)
+TEST_F(PrintGrid, DISABLED_Screenshots)
 {
     const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TARVO_SCREENSHOTS names no folder";
+    ASSERT_FALSE(folder.isEmpty()) << "TARVO_SCREENSHOTS names no folder";
     towary.widok->setFilter(jeden(warunek("NAZWA", O::Like, QStringLiteral("*łód*"))));
     towary.widok->setFilterActive(true);
     TfrPrintGrid form(&owner);

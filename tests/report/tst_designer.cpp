@@ -3,8 +3,9 @@
 // formatting, moving with the keyboard, undo and redo; the restriction set; the problem list
 // of a trial run; the editing operations of its model.
 #include "DesignModel.h"
+#include "FileDialog.h"
 #include "MessageBox.h"
-#include "ModalDriver.h"
+#include "DialogAnswers.h"
 #include "Report.h"
 #include "ReportDesigner.h"
 #include "ReportPreview.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -252,15 +252,18 @@ TEST(ReportDesigner, PropertyEditorSetsColoursFramesBindingPicturesAndBarcodes)
     ASSERT_TRUE(model.object("Obraz1"));
     EXPECT_FALSE(child<QWidget>(editor, "edWyrazenie")->isEnabled());
     EXPECT_FALSE(child<QWidget>(editor, "cbRodzajKodu")->isEnabled());
-    ModalDriver driver;
-    driver.then([&](QWidget *window) {
-        auto *dialog = qobject_cast<QFileDialog *>(window);
-        ASSERT_TRUE(dialog);
-        dialog->selectFile(png);
-        static_cast<QDialog *>(dialog)->accept();
-    });
+    // The file is picked through the program's file dialog function: no real dialog opens.
+    std::vector<vyn::rtl::FileDialogRequest> asked;
+    const vyn::rtl::FileDialogFunction previous =
+        vyn::rtl::setFileDialogFunction([&](const vyn::rtl::FileDialogRequest &request) {
+            asked.push_back(request);
+            return png;
+        });
     QTest::mouseClick(child<QPushButton>(editor, "btWczytajObraz"), Qt::LeftButton);
-    EXPECT_EQ(driver.pending(), 0);
+    vyn::rtl::setFileDialogFunction(previous);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].mode, vyn::rtl::FileDialogRequest::Mode::Open);
+    EXPECT_TRUE(asked[0].filter.contains(QStringLiteral("*.png")));
     checkBox("Zachowaj proporcje")->setChecked(false);
     apply();
     QFile file(png);
@@ -380,7 +383,7 @@ TEST(ReportDesigner, SeveralObjectsSelectedMoveAlignAndGoTogether)
     EXPECT_EQ(model.selection(), QStringList({"B"}));
 
     // A double click on a band's free space opens its properties.
-    ModalDriver driver;
+    DialogAnswers driver;
     QString title;
     driver.then([&](QWidget *window) {
         title = window->windowTitle();
@@ -396,7 +399,7 @@ TEST(ReportDesigner, ExpressionEditorInsertsAtTheCursorAndListsBadInserts)
     ReportDesigner designer(f.report);
     designer.show();
     const QString wanted = "Cena: [pozycje.\"cena\"] [Page# + 1]";
-    ModalDriver driver;
+    DialogAnswers driver;
     driver.then([&](QWidget *window) {
         auto *edit = child<QPlainTextEdit>(window, "edTekstWyrazenia");
         auto *tree = child<QTreeWidget>(window, "tvWstawki");
@@ -434,6 +437,7 @@ TEST(ReportDesigner, ExpressionEditorInsertsAtTheCursorAndListsBadInserts)
     // A double click on a text opens it.
     QTest::mouseDClick(designer.canvas(), Qt::LeftButton, {}, designer.canvasPoint({10, 10}));
     EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(driver.unanswered(), 0);
     EXPECT_EQ(designer.model().object("Tytul")->text, wanted);
 }
 
@@ -450,14 +454,15 @@ TEST(ReportDesigner, BandAndPageDialogsEditWhatTheirKindHas)
                 return box;
         return static_cast<QCheckBox *>(nullptr);
     };
-    const auto openBand = [&](const QString &name, const ModalDriver::Step &step) {
+    const auto openBand = [&](const QString &name, const DialogAnswers::Step &step) {
         const Band *band = model.design().band(name);
         ASSERT_TRUE(band);
         QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, designer.canvasPoint({500, band->top + 2}));
-        ModalDriver driver;
+        DialogAnswers driver;
         driver.then(step);
         designer.command("actWlasciwosciPasma")->trigger();
         EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(driver.unanswered(), 0);
     };
 
     // A group header: its condition, the band it heads, drill-down; no data or level.
@@ -488,7 +493,7 @@ TEST(ReportDesigner, BandAndPageDialogsEditWhatTheirKindHas)
     EXPECT_FALSE(model.design().band("PozycjeBand")->printIfDetailEmpty);
 
     // Custom paper and the width kept free of the printable row.
-    ModalDriver driver;
+    DialogAnswers driver;
     driver.then([&](QWidget *window) {
         child<QComboBox>(window, "cbPapier")->setCurrentText("Własny");
         child<QDoubleSpinBox>(window, "edSzerokoscPapieru")->setValue(100);

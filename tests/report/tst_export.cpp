@@ -2,6 +2,7 @@
 // The export writers on one three-page report (a Polish title, a number column, a picture, a
 // barcode, groups with outline entries), each read back; the dialog road; failed writes; the
 // preview widget.
+#include "DialogAnswers.h"
 #include "OdtReader.h"
 #include "Report.h"
 #include "ReportExport.h"
@@ -28,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
@@ -256,8 +256,7 @@ TEST_F(ExportTest, NamesAndCodesFollowTheTableAndOnlyWritersAnswer)
 TEST_F(ExportTest, PdfHoldsThePolishTextOnThreePages)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext missing";
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext missing (packages.txt installs poppler-utils)";
     ASSERT_TRUE(write(data.prepared(), ExportPdf, path(QStringLiteral("raport"))));   // the extension is added
     QProcess process;
     process.start(pdftotext, {QStringLiteral("-layout"), path(QStringLiteral("raport.pdf")), QStringLiteral("-")});
@@ -271,8 +270,7 @@ TEST_F(ExportTest, PdfHoldsThePolishTextOnThreePages)
 
     // With the outline option the groups become bookmarks leading to their pages.
     const QString pdftohtml = QStandardPaths::findExecutable(QStringLiteral("pdftohtml"));
-    if (pdftohtml.isEmpty())
-        GTEST_SKIP() << "pdftohtml missing";
+    ASSERT_FALSE(pdftohtml.isEmpty()) << "pdftohtml missing (packages.txt installs poppler-utils)";
     for (const ExportOption &option : exporter(ExportPdf)->options())
         if (option.caption.startsWith(QStringLiteral("Zakładki")))
             *std::get<bool *>(option.value) = true;
@@ -559,9 +557,8 @@ TEST_F(ExportTest, DefaultDialogAsksForTheFileAndKeepsTheOptionsChosen)
     ASSERT_FALSE(*emptyLines);
     QString fileName = QStringLiteral("propozycja.txt");
     int boxes = 0;
-    QTimer::singleShot(0, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
+    DialogAnswers answers;
+    answers.then([&](QWidget *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Eksport do pliku tekstowego"));
         auto *edit = dialog->findChild<QLineEdit *>();
         ASSERT_NE(edit, nullptr);
@@ -584,14 +581,15 @@ TEST_F(ExportTest, DefaultDialogAsksForTheFileAndKeepsTheOptionsChosen)
     *emptyLines = false;
 
     // Cancelled: nothing changes.
-    QTimer::singleShot(0, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            for (QPushButton *button : dialog->findChildren<QPushButton *>())
-                if (button->text() == u"Anuluj")
-                    button->click();
+    answers.then([](QWidget *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == u"Anuluj")
+                button->click();
     });
     EXPECT_FALSE(defaultExportDialog(*text, fileName, nullptr));
     EXPECT_EQ(fileName, path(QStringLiteral("wybrany.txt")));
+    EXPECT_EQ(answers.pending(), 0);
+    EXPECT_EQ(answers.unanswered(), 0);
 }
 
 // ---- the preview ----------------------------------------------------------------------------

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderChooser.h"
 
-#include <QApplication>
+#include "DialogAnswers.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,10 @@ TEST(FolderChooser, DefaultGivesTheAcceptedFolderAndEmptyWhenCancelled)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const auto answer = [](bool accept) {
-        QTimer::singleShot(0, [accept] {
-            QDialog *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    DialogAnswers answers;
+    const auto answer = [&](bool accept) {
+        answers.then([accept](QWidget *window) {
+            QDialog *dialog = qobject_cast<QFileDialog *>(window);
             ASSERT_NE(dialog, nullptr);
             accept ? dialog->accept() : dialog->reject();
         });
@@ -53,4 +55,6 @@ TEST(FolderChooser, DefaultGivesTheAcceptedFolderAndEmptyWhenCancelled)
     EXPECT_EQ(QDir(defaultFolderChooser({QString(), root.path(), nullptr})), QDir(root.path()));
     answer(false);
     EXPECT_EQ(defaultFolderChooser({QString(), root.path(), nullptr}), QString());
+    EXPECT_EQ(answers.pending(), 0);
+    EXPECT_EQ(answers.unanswered(), 0);
 }

@@ -51,6 +51,34 @@ TEST(Paths, BaseFolderMadeForTheProgramIsOwnerOnly)
     EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("dom"))), 0700);
 }
 
+// Puts an environment variable back as it was (unset when it was).
+void restoreVariable(const char *name, const QByteArray &before)
+{
+    if (before.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, before);
+}
+
+// The documents folder is one that exists: without ~/Documents the home folder, so that a file
+// dialog started there never takes "Documents" into the file name.
+TEST(Paths, DocumentsFolderIsTheHomeFolderWithoutDocuments)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QString without = documentsFilePath(QStringLiteral(" · Lista magazynów · "), QStringLiteral("xlsx"), {});
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString with = documentsFolder();
+    restoreVariable("HOME", homeBefore);
+    restoreVariable("XDG_CONFIG_HOME", configBefore);
+    EXPECT_EQ(without, home.filePath(QStringLiteral("Lista magazynów.xlsx")));
+    EXPECT_EQ(with, home.filePath(QStringLiteral("Documents")));
+}
+
 // Without $TARVO_HOME the user's files live in the user's data folder, never beside the program
 // (a rebuild deletes the program folder).
 TEST(Paths, BaseFolderWithoutTarvoHomeIsTheUsersDataFolder)
@@ -63,10 +91,7 @@ TEST(Paths, BaseFolderWithoutTarvoHomeIsTheUsersDataFolder)
     const QString folder = baseFolder();
     const QString dane = userDataFolder();
     qputenv("TARVO_HOME", home);
-    if (xdg.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", xdg);
+    restoreVariable("XDG_DATA_HOME", xdg);
     EXPECT_EQ(folder, dir.path() + QStringLiteral("/tarvo"));
     EXPECT_EQ(dane, folder);
     EXPECT_NE(folder, programFolder());

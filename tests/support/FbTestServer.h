@@ -12,7 +12,7 @@
 //
 //     FbTestServer &server = FbTestServer::instance();
 //     if (!server.isRunning())
-//         GTEST_SKIP() << server.skipReason().toStdString();
+//         GTEST_FAIL() << server.skipReason().toStdString();
 //     vyn::fb::FbConnectParams p = server.params(server.dataPath(QStringLiteral("A.FDB")));
 
 #include "FbTypes.h"

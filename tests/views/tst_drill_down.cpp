@@ -171,11 +171,10 @@ TEST_F(DrillDown, BezIndeksuRodzicaKomunikatRazIDziala)
 }
 
 // On request (TARVO_SCREENSHOTS names a folder): the drill-down window.
-TEST_F(DrillDown, Zrzut)
+TEST_F(DrillDown, DISABLED_Zrzut)
 {
     const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TARVO_SCREENSHOTS names no folder";
+    ASSERT_FALSE(folder.isEmpty()) << "TARVO_SCREENSHOTS names no folder";
     const std::vector<GridColumnSpec> kolumny{kolumna("pvTowar", "Towar", 160), kolumna("pvKwota", "Kwota", 100)};
     const std::vector<SummaryItem> sumy{
         {QStringLiteral("pvTowar"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},

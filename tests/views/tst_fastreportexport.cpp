@@ -2,6 +2,7 @@
 // The registry action FAST_REPORT_EXPORT: the format table, the dialog switch, failed writes
 // and the e-mail road.
 #include "ViewsTestSupport.h"
+#include "Paths.h"
 
 #include "Report.h"
 #include "ReportExport.h"
@@ -12,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -169,7 +169,7 @@ TEST_F(FastReportExportTest, DialogOpensUnlessSwitchedOff)
     dialogs.clear();
     dialogAnswer = file(QStringLiteral("z_menu.pdf"));
     EXPECT_TRUE(run({{QStringLiteral("FORMAT"), 5}}));
-    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString dokumenty = vyn::rtl::documentsFolder();   // one that exists
     EXPECT_EQ(dialogs, (QList<QPair<int, QString>>{{5, QDir(dokumenty).filePath(QStringLiteral("Wydruk.pdf"))}}));
     EXPECT_TRUE(QFile::exists(dialogAnswer));
 

@@ -683,11 +683,10 @@ TEST_F(ListaDruk, ProstyWKolejnosciEkranuIPowrotDoListy)
 }
 
 // On request (TARVO_SCREENSHOTS names a folder): the list with its panel open on "Załączniki".
-TEST_F(Lista, Zrzut)
+TEST_F(Lista, DISABLED_Zrzut)
 {
     const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TARVO_SCREENSHOTS names no folder";
+    ASSERT_FALSE(folder.isEmpty()) << "TARVO_SCREENSHOTS names no folder";
     ewidencja(1, 1);
     auto f = otworz<ListaZDetalami>({{QStringLiteral("_@TITLE"), QStringLiteral("Urządzenia")}});
     f->pcDetails->setCurrentWidget(f->tsZalaczniki);

@@ -3,6 +3,7 @@
 // selection keys, record commands with rights, menus and keys, layout files and saved filters.
 
 #include "ViewsTestSupport.h"
+#include "Paths.h"
 
 #include "CommonDbSupport.h"
 #include "EditorTypes.h"
@@ -43,7 +44,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QDropEvent>
@@ -1129,7 +1129,7 @@ TEST_F(ListaBazowa, EksportSiatki)
 
     f->miExpXLS->trigger();
     // The dialog proposes the list's name in the user's documents folder, never the program's.
-    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString dokumenty = vyn::rtl::documentsFolder();   // one that exists
     const auto proponowany = [&](const char *rozszerzenie) {
         QString nazwa = f->getTitle().simplified();
         nazwa.remove(QChar(0xB7));

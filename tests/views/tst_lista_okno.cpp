@@ -437,11 +437,10 @@ TEST_F(ListaOkno, EnterWDrzewieGrupNieWybiera)
     EXPECT_TRUE(otwarte);
 }
 
-TEST_F(ListaOkno, Zrzut)
+TEST_F(ListaOkno, DISABLED_Zrzut)
 {
     const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TARVO_SCREENSHOTS names no folder";
+    ASSERT_FALSE(folder.isEmpty()) << "TARVO_SCREENSHOTS names no folder";
     TAppMapa p{{QStringLiteral("_@SIZE"), QStringLiteral("M")}};
     otworz(true, &p, [folder](TxfrLista &okno) {
         QTest::qWait(100);

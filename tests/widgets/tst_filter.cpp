@@ -104,6 +104,39 @@ TEST(FilterSql, NestsListsAndTakesTheCallersDifferences)
               " (  (  N LIKE '*a?'  )  ) ");
 }
 
+// A "%" or "_" typed in a LIKE value means itself where the view's wildcards are other signs: it is
+// escaped for the server, with the escape character itself; the view's own wildcards stay wildcards.
+TEST(FilterSql, TypedPercentAndUnderscoreMeanThemselves)
+{
+    FilterSqlOptions percentIsTheWildcard;
+    percentIsTheWildcard.percentWildcard = QLatin1Char('%');
+    FilterSqlOptions noWildcards;
+    noWildcards.percentWildcard = QChar();
+    noWildcards.underscoreWildcard = QChar();
+    const struct
+    {
+        const char *typed;
+        FilterSqlOptions options;
+        const char *sql;
+    } cases[] = {
+        {"10%*", {}, " (  (  N LIKE '10\\%%' ESCAPE '\\'  )  ) "},
+        {"A_B?", {}, " (  (  N LIKE 'A\\_B_' ESCAPE '\\'  )  ) "},
+        {"C:\\x*", {}, " (  (  N LIKE 'C:\\\\x%' ESCAPE '\\'  )  ) "},
+        {"*ab?", {}, " (  (  N LIKE '%ab_'  )  ) "},
+        {"10%_", percentIsTheWildcard, " (  (  N LIKE '10%\\_' ESCAPE '\\'  )  ) "},
+        {"10%_\\", noWildcards, " (  (  N LIKE '10%_\\'  )  ) "},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(filterToSql(listOf(FilterBoolOperator::And, {cond("N", FilterOperator::Like, c.typed)}), c.options),
+                  c.sql)
+            << c.typed;
+        EXPECT_EQ(
+            filterToSql(listOf(FilterBoolOperator::And, {cond("N", FilterOperator::NotLike, c.typed)}), c.options),
+            QString::fromUtf8(c.sql).replace(QStringLiteral(" LIKE "), QStringLiteral(" NOT LIKE ")))
+            << c.typed;
+    }
+}
+
 TEST(FilterSql, CommaTextQuotesAndSplits)
 {
     EXPECT_EQ(commaText({"a", "b c", "d,e", "f\"g"}), "a,\"b c\",\"d,e\",\"f\"\"g\"");

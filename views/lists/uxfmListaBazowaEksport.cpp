@@ -2,6 +2,7 @@
 // The base list frame: export of the grid to a file.
 #include "uxfmListaBazowa.h"
 
+#include "FileDialog.h"
 #include "GridExport.h"
 #include "GridTableView.h"
 #include "MessageBox.h"
@@ -10,7 +11,6 @@
 #include "uAppInterface.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <algorithm>
 #include <iterator>
@@ -34,8 +34,13 @@ constexpr FormatEksportu kFormaty[] = {
 
 QString domyslnyDialog(QWidget *owner, const QString &plik, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(owner, QStringLiteral("Eksportuj do pliku ..."), plik,
-                                        filter.section(u'|', 0, 0));
+    vyn::rtl::FileDialogRequest zadanie;
+    zadanie.mode = vyn::rtl::FileDialogRequest::Mode::Save;
+    zadanie.parent = owner;
+    zadanie.caption = QStringLiteral("Eksportuj do pliku ...");
+    zadanie.fileName = plik;
+    zadanie.filter = filter.section(u'|', 0, 0);
+    return vyn::rtl::fileDialog(zadanie);
 }
 
 }   // namespace

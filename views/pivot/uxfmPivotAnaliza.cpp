@@ -6,6 +6,7 @@
 #include "ufmDrillDown.h"
 
 #include "EditItem.h"
+#include "FileDialog.h"
 #include "GridChartView.h"
 #include "GridTableView.h"
 #include "PivotChartLink.h"
@@ -29,7 +30,6 @@
 #include <QTabWidget>
 #include <QComboBox>
 #include <QDialog>
-#include <QFileDialog>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -327,11 +327,13 @@ void TxfmPivot::Eksportuj(int format)
     if (format < 1 || format > 4)
         return;
     const QString filtr = QString::fromUtf8(filtry[format - 1]);
-    const QString plik = WybierzPlikEksportu
-        ? WybierzPlikEksportu(filtr)
-        : QFileDialog::getSaveFileName(
-            this, QStringLiteral("Eksportuj do pliku ..."),
-            AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU")) : QString(), filtr);
+    vyn::rtl::FileDialogRequest zadanie;
+    zadanie.mode = vyn::rtl::FileDialogRequest::Mode::Save;
+    zadanie.parent = this;
+    zadanie.caption = QStringLiteral("Eksportuj do pliku ...");
+    zadanie.folder = AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU")) : QString();
+    zadanie.filter = filtr;
+    const QString plik = WybierzPlikEksportu ? WybierzPlikEksportu(filtr) : vyn::rtl::fileDialog(zadanie);
     if (plik.isEmpty())
         return;
     QWidget *obszary[] = {pvMain->areaWidget(PivotArea::Data), pvMain->areaWidget(PivotArea::Filter)};

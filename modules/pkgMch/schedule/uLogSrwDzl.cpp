@@ -223,10 +223,13 @@ int LogSrwDzl::UsunPracownikow(TvynParametry *p)
     TvynTable *obsada = mch::Tabela(IDX("MI_SPC"));
     if (klucze.isEmpty() || !obsada)
         return 0;
+    // The key lists reach the statements through the data layer's key condition.
+    TvynConditions warunki;
+    warunki.emplace(QStringLiteral("FK_SPC_SDZ"),
+                    TvynDbWhereConditions(vynSqlGlobal::woIn, mch::TekstKluczy(klucze), QString(), false, false));
     vyn::data::StringList przydzieleni;
-    obsada->SelectListWhere(&przydzieleni, QStringLiteral("FK_SPC_PRC"),
-                            QStringLiteral(" WHERE FK_SPC_SDZ IN (%1)").arg(mch::TekstKluczy(klucze)), false, true,
-                            false);
+    obsada->SelectListWhere(&przydzieleni, QStringLiteral("FK_SPC_PRC"), obsada->MakeWhere(&warunki, QString()), false,
+                            true, false);
     if (przydzieleni.isEmpty())
         return Blad(iBRAK_PRACOWNIKOW, QString(), vynKmn::kmnInformacja);
     const QList<int> pracownicy =
@@ -234,9 +237,10 @@ int LogSrwDzl::UsunPracownikow(TvynParametry *p)
                            {{kPracownicy, mch::TekstKluczy(mch::Klucze(przydzieleni.texts().join(u',')))}});
     if (pracownicy.isEmpty())
         return 0;
-    const QString wybrani = mch::TekstKluczy(pracownicy);
-    for (const int sdz : klucze)
-        obsada->DeleteWhere(QStringLiteral(" WHERE FK_SPC_SDZ = %1 AND FK_SPC_PRC IN (%2)").arg(sdz).arg(wybrani));
+    // One statement for every activity and every chosen employee.
+    warunki.emplace(QStringLiteral("FK_SPC_PRC"),
+                    TvynDbWhereConditions(vynSqlGlobal::woIn, mch::TekstKluczy(pracownicy), QString(), false, false));
+    obsada->DeleteWhere(obsada->MakeWhere(&warunki, QString()));
     return int(klucze.size());
 }
 

@@ -256,12 +256,16 @@ QStringList TfmSdzLst::Paczki(const QList<int> &klucze)
 int TfmSdzLst::Wykonanych(const QList<int> &klucze)
 {
     TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_SRWDZL")) : nullptr;
+    if (!widok)
+        return 0;
     int ile = 0;
-    for (const QString &paczka : Paczki(klucze))
-        if (widok)
-            ile += std::max(0,
-                            widok->RecordCount(QStringLiteral(" WHERE ID IN (") + paczka
-                                               + QStringLiteral(") AND DATA IS NOT NULL")));
+    // Each batch's keys reach the statement through the data layer's key condition (its key table).
+    for (const QString &paczka : Paczki(klucze)) {
+        TvynConditions warunki;
+        warunki.emplace(QStringLiteral("ID"),
+                        TvynDbWhereConditions(vynSqlGlobal::woIn, paczka, QString(), false, false));
+        ile += std::max(0, widok->RecordCount(widok->MakeWhere(&warunki, QStringLiteral(" WHERE DATA IS NOT NULL"))));
+    }
     return ile;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignDialogs.h"
 
+#include "DialogExec.h"
 #include "ReportModel.h"
 
 #include <QCheckBox>
@@ -40,7 +41,7 @@ public:
     }
 
     // True when accepted.
-    bool exec() { return m_dialog.exec() == QDialog::Accepted; }
+    bool exec() { return rtl::execDialog(m_dialog) == QDialog::Accepted; }
 
 private:
     QDialog m_dialog;

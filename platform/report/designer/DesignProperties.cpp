@@ -7,6 +7,7 @@
 #include "ReportData.h"
 #include "ReportModel.h"
 
+#include "FileDialog.h"
 #include "MessageBox.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -293,8 +293,11 @@ QWidget *DesignProperties::dataPage()
     buttons->addWidget(load);
     buttons->addWidget(clear);
     connect(load, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Wczytaj obraz"), {},
-                                                          QStringLiteral("Obrazy (*.png *.jpg *.jpeg *.bmp *.gif)"));
+        rtl::FileDialogRequest request;
+        request.parent = this;
+        request.caption = QStringLiteral("Wczytaj obraz");
+        request.filter = QStringLiteral("Obrazy (*.png *.jpg *.jpeg *.bmp *.gif)");
+        const QString path = rtl::fileDialog(request);
         QString error;
         if (!path.isEmpty() && !loadPicture(path, error))
             rtl::messageBox({QStringLiteral("Obraz"), error, rtl::MessageKind::Warning, rtl::MessageButtons::Ok});

@@ -11,13 +11,14 @@
 #include "ReportPreview.h"
 #include "TemplateXml.h"
 
+#include "DialogExec.h"
+#include "FileDialog.h"
 #include "MessageBox.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -43,6 +44,16 @@ const QString kTitle = QStringLiteral("Projektant szablonu");
 void warn(const QString &text)
 {
     rtl::messageBox({kTitle, text, rtl::MessageKind::Warning, rtl::MessageButtons::Ok});
+}
+
+QString templateDialog(QWidget *parent, rtl::FileDialogRequest::Mode mode, const QString &caption)
+{
+    rtl::FileDialogRequest request;
+    request.mode = mode;
+    request.parent = parent;
+    request.caption = caption;
+    request.filter = QStringLiteral("Szablony (*.xml)");
+    return rtl::fileDialog(request);
 }
 
 }   // namespace
@@ -455,7 +466,7 @@ void ReportDesigner::Private::editExpression()
     };
     detail::DesignExpression dialog(
         report, model.design(), memo->text, [&](const QString &text) { return trial(withText(text), nullptr); }, q);
-    if (dialog.exec() == QDialog::Accepted)
+    if (rtl::execDialog(dialog) == QDialog::Accepted)
         model.setObject(QString(memo->name), withText(dialog.text()).pages[at.page].bands[at.band].memos[at.index]);
 }
 
@@ -507,8 +518,7 @@ void ReportDesigner::Private::editData()
 
 void ReportDesigner::Private::openFile()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(q, QStringLiteral("Otwórz szablon"), {}, QStringLiteral("Szablony (*.xml)"));
+    const QString path = templateDialog(q, rtl::FileDialogRequest::Mode::Open, QStringLiteral("Otwórz szablon"));
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
@@ -523,8 +533,7 @@ void ReportDesigner::Private::openFile()
 
 void ReportDesigner::Private::saveFile()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(q, QStringLiteral("Zapisz szablon"), {}, QStringLiteral("Szablony (*.xml)"));
+    const QString path = templateDialog(q, rtl::FileDialogRequest::Mode::Save, QStringLiteral("Zapisz szablon"));
     if (path.isEmpty())
         return;
     QSaveFile file(path);

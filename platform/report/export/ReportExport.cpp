@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportExport.h"
 
+#include "DialogExec.h"
 #include "ExportWriters.h"
+#include "FileDialog.h"
 #include "Paths.h"
 #include "StagedFile.h"
 
@@ -10,7 +12,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -193,8 +194,14 @@ bool defaultExportDialog(ReportExporter &writer, QString &fileName, QWidget *par
     auto *browse = new QPushButton(QStringLiteral("..."), &dialog);
     browse->setFixedWidth(32);
     QObject::connect(browse, &QPushButton::clicked, &dialog, [&] {
-        const QString chosen = QFileDialog::getSaveFileName(&dialog, writer.title(), file->text(), writer.fileFilter(),
-                                                            nullptr, QFileDialog::DontConfirmOverwrite);
+        rtl::FileDialogRequest request;
+        request.mode = rtl::FileDialogRequest::Mode::Save;
+        request.parent = &dialog;
+        request.caption = writer.title();
+        request.fileName = file->text();
+        request.filter = writer.fileFilter();
+        request.confirmOverwrite = false;
+        const QString chosen = rtl::fileDialog(request);
         if (!chosen.isEmpty())
             file->setText(chosen);
     });
@@ -232,7 +239,7 @@ bool defaultExportDialog(ReportExporter &writer, QString &fileName, QWidget *par
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    if (rtl::execDialog(dialog) != QDialog::Accepted)
         return false;
     fileName = file->text().trimmed();
     for (const auto &step : apply)

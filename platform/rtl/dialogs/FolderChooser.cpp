@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderChooser.h"
 
+#include "DialogExec.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -34,7 +36,7 @@ QString defaultFolderChooser(const FolderRequest &request)
         return {};
     QFileDialog dialog(request.parent);
     prepareFolderDialog(dialog, request);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }

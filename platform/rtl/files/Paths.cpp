@@ -38,8 +38,10 @@ QString basePath(const QString &fileName)
 
 QString documentsFolder()
 {
+    // The platform names ~/Documents whether or not it exists; a file dialog started in a missing
+    // folder would take the folder's name into the file name.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
+    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
 }
 
 QString documentsFilePath(const QString &title, const QString &extension, const QString &fallback)

@@ -112,12 +112,9 @@ private:
         }
         if (o.valueText)
             v = o.valueText(v);
-        if (c.op == FilterOperator::Like || c.op == FilterOperator::NotLike) {
-            if (!o.percentWildcard.isNull())
-                v.replace(o.percentWildcard, QLatin1Char('%'));
-            if (!o.underscoreWildcard.isNull())
-                v.replace(o.underscoreWildcard, QLatin1Char('_'));
-        }
+        QString escape;
+        if (c.op == FilterOperator::Like || c.op == FilterOperator::NotLike)
+            v = likePattern(v, escape);
 
         const bool between = c.op == FilterOperator::Between || c.op == FilterOperator::NotBetween;
         if (between && c.value.typeId() == QMetaType::QVariantList && elements.size() == 2)
@@ -135,7 +132,36 @@ private:
             }
             return text + QStringLiteral(" ) ");
         }
-        return QLatin1Char(' ') + f + QLatin1Char(' ') + op + QLatin1Char(' ') + literal(v, type) + QLatin1Char(' ');
+        return QLatin1Char(' ') + f + QLatin1Char(' ') + op + QLatin1Char(' ') + literal(v, type) + escape
+            + QLatin1Char(' ');
+    }
+
+    // The view's wildcards become the server's. Where the view has wildcards of its own, a "%" or
+    // "_" typed that is not one of them means itself: it is escaped (so is the escape character)
+    // and `escape` is set to the ESCAPE clause. Without wildcards of the view the value is as typed.
+    QString likePattern(const QString &value, QString &escape) const
+    {
+        static constexpr QChar kEscape = u'\\';
+        const bool own = !o.percentWildcard.isNull() || !o.underscoreWildcard.isNull();
+        const auto literalSign = [](QChar ch, QChar sign, QChar wildcard) { return ch == sign && wildcard != sign; };
+        QString pattern;
+        pattern.reserve(value.size());
+        for (const QChar ch : value) {
+            if (!o.percentWildcard.isNull() && ch == o.percentWildcard) {
+                pattern += QLatin1Char('%');
+            } else if (!o.underscoreWildcard.isNull() && ch == o.underscoreWildcard) {
+                pattern += QLatin1Char('_');
+            } else if (own
+                       && (ch == kEscape || literalSign(ch, u'%', o.percentWildcard)
+                           || literalSign(ch, u'_', o.underscoreWildcard))) {
+                pattern += kEscape;
+                pattern += ch;
+                escape = QStringLiteral(" ESCAPE '\\'");
+            } else {
+                pattern += ch;
+            }
+        }
+        return pattern;
     }
 
     // A nested list without any condition is left out with its connector.

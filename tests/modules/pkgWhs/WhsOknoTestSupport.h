@@ -12,6 +12,21 @@
 
 namespace whs_test {
 
+// A closed main window disconnects the database, as the program does at its end. Made before the
+// window, this connects it again once the window has gone, so that the program's other tests read
+// through it whatever their order.
+struct PolaczenieZaOknem
+{
+    PolaczenieZaOknem() = default;
+    PolaczenieZaOknem(const PolaczenieZaOknem &) = delete;
+    PolaczenieZaOknem &operator=(const PolaczenieZaOknem &) = delete;
+    ~PolaczenieZaOknem()
+    {
+        if (AppDM && AppDM->DbT)
+            AppDM->DbT->Connect();
+    }
+};
+
 inline void kontrolerZakladek(TfrMain &okno)
 {
     static const bool akcja = IF->ActReg(QStringLiteral("FRAME_REGISTER"), vynNew<TvynFCn_FrameRegister>());

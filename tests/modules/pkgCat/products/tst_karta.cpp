@@ -703,11 +703,10 @@ TEST_F(Karta, PrzeliczenieOdswiezaZakladkeCen)
 namespace {
 
 // With TARVO_ZRZUTY naming a folder: the card of a product, a service and a raw material as PNGs.
-TEST_F(Karta, Zrzuty)
+TEST_F(Karta, DISABLED_Zrzuty)
 {
     const QString folder = qEnvironmentVariable("TARVO_ZRZUTY");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TARVO_ZRZUTY not set";
+    ASSERT_FALSE(folder.isEmpty()) << "TARVO_ZRZUTY names no folder";
     const std::pair<const char *, int> karty[] = {
         {"karta_produkt",
          towar(QStringLiteral("ZRZUT-PRODUKT"), QStringLiteral("PRODUKT_KONCOWY, PRODUKT_DEFINIOWALNY_SZABLON, NAZWA"),

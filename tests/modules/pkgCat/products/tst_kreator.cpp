@@ -254,11 +254,10 @@ TEST_F(Kreator, CzescIKopia)
 namespace {
 
 // With TARVO_ZRZUTY naming a folder: the wizard in its three types as PNGs.
-TEST_F(Kreator, Zrzuty)
+TEST_F(Kreator, DISABLED_Zrzuty)
 {
     const QString folder = qEnvironmentVariable("TARVO_ZRZUTY");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TARVO_ZRZUTY not set";
+    ASSERT_FALSE(folder.isEmpty()) << "TARVO_ZRZUTY names no folder";
     const int z = grupa(QStringLiteral("KR-ZRZUT"), 1);
     wpis("RODZINA", "G_RDZ_ID", z, QStringLiteral("FOT"), QStringLiteral("Fotel"));
     wpis("RODZINA_ELEMENTY", "G_REL_ID", z, QStringLiteral("SK"), QStringLiteral("Skóra"));

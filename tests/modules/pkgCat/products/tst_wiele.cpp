@@ -165,11 +165,10 @@ TEST_F(Wiele, WyczyszczonaGrupaKontroliIPustePoleWymagane)
 namespace {
 
 // With TARVO_ZRZUTY naming a folder: the multi-record form as a PNG.
-TEST_F(Wiele, Zrzut)
+TEST_F(Wiele, DISABLED_Zrzut)
 {
     const QString folder = qEnvironmentVariable("TARVO_ZRZUTY");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "TARVO_ZRZUTY not set";
+    ASSERT_FALSE(folder.isEmpty()) << "TARVO_ZRZUTY names no folder";
     auto f = forma();
     klik(f->Zmiana(QStringLiteral("KRAJ_POCHODZENIA")));
     f->show();

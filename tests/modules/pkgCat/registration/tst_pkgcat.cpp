@@ -26,10 +26,7 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_ZLC",
-    "MI_GLBZLC",
-};
+const QSet<QString> kOczekujace = {};
 
 class Cat : public ::testing::Test
 {

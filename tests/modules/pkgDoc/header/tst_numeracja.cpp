@@ -109,8 +109,8 @@ TEST_F(Rejestr, RecznyKodZajety)
 
 // An empty text for a number of the header: a nullable column saves NULL; a column that must hold a
 // value is refused by the table's check naming it (the edit form shows that), or without the checks
-// by the server, told in Polish once, naming no column. A refused save keeps no header, no history
-// and no number: the next header takes it.
+// by the server, told in Polish once, the table leaving the last column it checked (the last of the
+// values). A refused save keeps no header, no history and no number: the next header takes it.
 TEST_F(Rejestr, PustaLiczbaWNaglowku)
 {
     const QString r = nowyRodzaj();
@@ -125,8 +125,8 @@ TEST_F(Rejestr, PustaLiczbaWNaglowku)
         {"FK_DEW_ADR", true, 1, nullptr, nullptr},
         {"FK_KNT2_", true, -102, "FK_KNT2_", nullptr},
         {"KURS_EURO", true, -102, "KURS_EURO", nullptr},
-        {"FK_KNT2_", false, -1, "", "Pole „FK_KNT2_” musi mieć wartość."},
-        {"KOD_TRANSAKCJI", false, -1, "", "Pole „KOD_TRANSAKCJI” musi mieć wartość."},
+        {"FK_KNT2_", false, -1, "UZT_ID", "Pole „FK_KNT2_” musi mieć wartość."},
+        {"KOD_TRANSAKCJI", false, -1, "UZT_ID", "Pole „KOD_TRANSAKCJI” musi mieć wartość."},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(std::string(p.kolumna) + (p.sprawdzaj ? " checked" : " unchecked"));

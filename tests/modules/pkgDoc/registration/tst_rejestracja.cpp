@@ -33,10 +33,7 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_DEW",
-    "DI_NSR2",
-};
+const QSet<QString> kOczekujace = {};
 
 int ileKrokow(TKrokRejestracji krok)
 {

@@ -263,7 +263,8 @@ TEST_F(Harmonogram, UsuwanieZaznaczonychPytaRaz)
 }
 
 // 1,200 selected rows of which one is executed: the executed ones are counted in batches of 500,
-// the warning is asked once and "Tak" deletes them all.
+// each batch through the data layer's key table, the warning is asked once and "Tak" deletes them
+// all.
 TEST_F(Harmonogram, UsuniecieTysiacaDwustuWierszy)
 {
     QList<int> klucze1200;
@@ -295,6 +296,9 @@ TEST_F(Harmonogram, UsuniecieTysiacaDwustuWierszy)
     ASSERT_EQ(f->tvMain->rowCount(), 1200);
     f->tvMain->selectAll();
     EXPECT_EQ(f->Wykonanych(klucze(f)), 1);
+    const QString odczyt = AppIF->Views.Val(IDX("MI_SRWDZL"))->getLastSql();
+    EXPECT_TRUE(odczyt.contains(QStringLiteral("TMP_KLUCZE")) && !odczyt.contains(u','))
+        << odczyt.left(200).toStdString();
     komunikaty.clear();
     komunikaty.answer(MessageAnswer::Yes);
     f->DeleteRecord();

@@ -315,6 +315,11 @@ TEST_F(Czynnosci, PracownicyPrzydzielaniIUsuwaniZWybranychCzynnosci)
     // Removing Jan from the first two: the chooser offers the employees found, Ewa stays.
     wybierz(kPrc, {1, {jan}});
     EXPECT_EQ(funkcja("Sdz_Usun_Pracownikow", lista(wybrane.mid(0, 2))), 2);
+    // One deletion for both activities, its keys as the data layer's conditions.
+    const QString usuniecie = AppIF->Tables.Val(IDX("MI_SPC"))->getLastSql();
+    EXPECT_TRUE(usuniecie.startsWith(QStringLiteral("DELETE")) && usuniecie.contains(QStringLiteral("FK_SPC_SDZ IN"))
+                && usuniecie.contains(QStringLiteral("FK_SPC_PRC IN")))
+        << usuniecie.toStdString();
     EXPECT_EQ(
         obsada(wybrane),
         QStringLiteral("%1:%4 %2:%4 %3:%5 %3:%4").arg(wybrane[0]).arg(wybrane[1]).arg(wybrane[2]).arg(ewa).arg(jan));

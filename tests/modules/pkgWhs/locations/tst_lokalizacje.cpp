@@ -9,9 +9,11 @@
 #include "MessageRecorder.h"
 #include "TestDatabase.h"
 #include "uLogLkl.h"
+#include "uAppData.h"
 #include "uLogPlk.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -167,6 +169,14 @@ TEST_F(Lokalizacje, DodajWybieraLokalizacjeMagazynu)
 
 TEST_F(Lokalizacje, DodajWieleJednymPoleceniem)
 {
+    // The login the history rows name: without it no history row can be written at all, and the
+    // count of history rows below would hold whatever the code does.
+    struct Logowanie
+    {
+        QString &id = AppData->Wartosci()[QStringLiteral("ID")];
+        const QString przed = std::exchange(id, QStringLiteral("1"));
+        ~Logowanie() { id = przed; }
+    } const logowanie;
     const int mgz = magazyn(QStringLiteral("K7-L5"), QStringLiteral("KL5"));
     const int lkl = zapisz(mgz, QStringLiteral("E-01"));
     const int p1 = produkt();
@@ -205,6 +215,17 @@ TEST_F(Lokalizacje, DodajWieleJednymPoleceniem)
     const QString wiele = tekst(QStringLiteral("SELECT LIST(ID, ',') FROM PRODUKTY WHERE KOD STARTING WITH 'K7-W'"));
     EXPECT_EQ(dodaj(wiele, lkl), 1);
     EXPECT_EQ(naLokalizacji(), 155);
+    EXPECT_EQ(historii(), historiaPrzed);
+
+    // The control of the count: a save of one pair through the record's logic, as a save per product
+    // would go, writes its history row, which the one statement does not.
+    const int p4 = produkt();
+    TAppMapa para{{QStringLiteral("FK_PLK_PRD"), QString::number(p4)},
+                  {QStringLiteral("FK_PLK_LKL"), QString::number(lkl)}};
+    QString pole;
+    ASSERT_GT(logika("MI_PLK").Zapisz(false, QStringLiteral("0"), pole, &para, true, true), 0) << pole.toStdString();
+    EXPECT_EQ(naLokalizacji(), 156);
+    EXPECT_EQ(historii(), historiaPrzed + 1);
 }
 
 }   // namespace

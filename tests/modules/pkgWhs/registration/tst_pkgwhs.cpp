@@ -32,11 +32,8 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPZSZ", "MI_DPZRZR",     "MI_INW",    "MI_IWP",   "MI_IPR",      "MI_IWP2INW", "MI_MGZDKM",
-    "MI_MGZ",   "MI_MGZWRT",     "MI_NSRHS",  "MI_PCCPR", "MI_PCCSMG",   "MI_SJN",     "MI_SMGZAL",
-    "MI_SMG",   "MI_SMGPRD",     "MI_SMGPR",  "MI_SMGWD", "MI_ZMNSTN",   "MI_LKL",     "MI_PLK",
-    "PV_DPZDS", "PI_DEWDKM",     "MI_RZW",    "MI_WRZ",   "MI_DEWZK",    "MI_TWCRZ",   "MI_DPZRZW",
-    "DI_WRZ",   "DI_PRT_DS_PRN", "PV_MGZWRT", "MI_PRT",   "PI_PRTNSRDS", "PI_MOD",     "PI_MGZPZFZ",
+    "MI_DPZRZR",
+    "MI_DEWZK",
 };
 
 class Whs : public ::testing::Test

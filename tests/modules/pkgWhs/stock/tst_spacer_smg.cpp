@@ -68,6 +68,7 @@ TEST(SpacerSmg, OdCzesciPrzezStanyDoWydania)
     wydanie.nowy = dew;
     Zastepca<decltype(AppIF->Logs), TLog *> logika(AppIF->Logs, IDX("MI_DPZ"), &wydanie);
 
+    const PolaczenieZaOknem polaczenie;
     TfrMain okno;
     okno.resize(1300, 850);
     kontrolerZakladek(okno);

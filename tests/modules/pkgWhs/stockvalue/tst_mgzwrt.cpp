@@ -513,6 +513,7 @@ TEST_F(WartoscMagazynu, WierszeJakZapytanieGrupowane)
 TEST_F(WartoscMagazynu, KatalogAnalizOtwieraListyPivotIWydruk)
 {
     whs_test::prawa(QStringLiteral("UPR_MGZ UPR_MGZ_DST UPR_MGZ_WSZ UPR_MGZ_STN_RPR"));
+    const whs_test::PolaczenieZaOknem polaczenie;
     TfrMain okno;
     okno.resize(1200, 700);
     whs_test::kontrolerZakladek(okno);

@@ -75,11 +75,17 @@ protected:
             lista->Refresh(0);
         return lista;
     }
+    // The codes of the built-in warehouses and of this suite's ("T-…"), sorted: the program's other
+    // tests add warehouses of their own to the shared database, in any order.
     static QStringList kody(const TfmMgzLst &lista)
     {
+        static const QStringList wbudowane{QStringLiteral("CZĘŚCI ZAMIENNE"), QStringLiteral("GŁÓWNY")};
         QStringList k;
-        for (int r = 0; r < lista.tvMain->rowCount(); ++r)
-            k << lista.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+        for (int r = 0; r < lista.tvMain->rowCount(); ++r) {
+            const QString kod = lista.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+            if (kod.startsWith(QLatin1String("T-")) || wbudowane.contains(kod))
+                k << kod;
+        }
         k.sort();
         return k;
     }
@@ -150,7 +156,8 @@ TEST_F(MgzLst, KolumnyTytulIOdswiezanieCalosci)
     EXPECT_EQ(lista->tvMain->column(czesci).repositoryItem, QStringLiteral("erNieTak"));
 
     // After an edit the whole list is read again: a warehouse added meanwhile shows.
-    const int nowy = magazyn(QStringLiteral("T-NOWY"), QStringLiteral("NW"));
+    // A mark of this test's own: the form's test saves "NW".
+    const int nowy = magazyn(QStringLiteral("T-NOWY"), QStringLiteral("TNW"));
     lista->RefreshRecord(nowy - 1, nullptr);
     EXPECT_TRUE(kody(*lista).contains(QStringLiteral("T-NOWY")));
     wykonaj(QStringLiteral("DELETE FROM MAGAZYNY WHERE ID = %1").arg(nowy));

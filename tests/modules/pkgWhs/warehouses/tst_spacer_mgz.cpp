@@ -44,6 +44,7 @@ TEST(SpacerMgz, OdMagazynowPrzezNowyMagazynDoUlozonychLokalizacji)
     aplikacja();
     prawa(QStringLiteral("UPR_MGZ UPR_MSZ_MCZ"));
     MessageRecorder komunikaty;
+    const PolaczenieZaOknem polaczenie;
     TfrMain okno;
     okno.resize(1200, 800);
     kontrolerZakladek(okno);
