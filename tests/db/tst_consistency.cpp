@@ -164,7 +164,7 @@ TEST(SchemaConsistency, EveryDictionaryRecordMatchesTheCreatedDatabases)
             << p.name.toStdString() << " joined the pending list; it may only shrink";
 }
 
-// ---- the checker on its own fixture (tests/system_tables/sql/010_fixture.sql) ----------------------------
+// ---- the checker on its own fixture (tests/db/sql/010_fixture.sql) ----------------------------
 
 namespace {
 
