@@ -82,6 +82,57 @@ FbError scriptError(const QString &text)
     return e;
 }
 
+// Replaces each FILE_TEXT('<path>') outside quoted text by a parameter marker and gives the paths in
+// their order; a path that is absolute or leaves the file folder is an error.
+QString fileTextParameters(QString &statement, QStringList *paths)
+{
+    static const QRegularExpression call(QStringLiteral("FILE_TEXT\\s*\\(\\s*'([^']*)'\\s*\\)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype i = 0;
+    while (i < statement.size()) {
+        const QChar c = statement[i];
+        if (c == u'\'' || c == u'"') {
+            // A quoted text, its doubled quotes included, is copied as it stands.
+            qsizetype end = i + 1;
+            while (end < statement.size()
+                   && (statement[end] != c || (end + 1 < statement.size() && statement[end + 1] == c)))
+                end += statement[end] == c ? 2 : 1;
+            out += QStringView(statement).mid(i, end + 1 - i);
+            i = end + 1;
+            continue;
+        }
+        // Comments too, so that a quote in one does not open a text.
+        const QStringView rest = QStringView(statement).mid(i);
+        if (rest.startsWith(QStringLiteral("--")) || rest.startsWith(QStringLiteral("/*"))) {
+            const bool line = rest.startsWith(QStringLiteral("--"));
+            qsizetype end = statement.indexOf(line ? QStringLiteral("\n") : QStringLiteral("*/"), i + 2);
+            end = end < 0 ? statement.size() : end + (line ? 1 : 2);
+            out += QStringView(statement).mid(i, end - i);
+            i = end;
+            continue;
+        }
+        const bool wordStart = i == 0 || !(statement[i - 1].isLetterOrNumber() || statement[i - 1] == u'_');
+        const QRegularExpressionMatch m = wordStart
+            ? call.match(statement, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+            : QRegularExpressionMatch();
+        if (!m.hasMatch()) {
+            out += c;
+            ++i;
+            continue;
+        }
+        const QString path = m.captured(1);
+        if (path.isEmpty() || QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path
+            || path.startsWith(QStringLiteral("..")))
+            return QStringLiteral("FILE_TEXT names a path outside the file folder: ") + path;
+        *paths << path;
+        out += u'?';
+        i = m.capturedEnd(0);
+    }
+    statement = out;
+    return QString();
+}
+
 }   // namespace
 
 QList<FbScriptStatement> splitScript(const QString &script, FbError *error)
@@ -182,8 +233,12 @@ bool FbScriptRunner::runScript(const QString &script, const QString &sourceName)
                         s);
         case Command::Sql: break;
         }
+        QString text = s.text;
+        QVariantList files;
+        if (!fileTexts(text, &files))
+            return fail(m_error, s);
         FbStatement statement(m_attachment);
-        if (!statement.prepare(transaction, s.text) || !statement.execute(transaction))
+        if (!statement.prepare(transaction, text) || !statement.bindAll(files) || !statement.execute(transaction))
             return fail(statement.lastError(), s);
         // As isql, read the rows: a selectable procedure runs as far as it is read.
         while (statement.fetch()) {}
@@ -200,6 +255,33 @@ bool FbScriptRunner::runScript(const QString &script, const QString &sourceName)
         return false;
     }
     m_error = FbError();
+    return true;
+}
+
+bool FbScriptRunner::fileTexts(QString &statement, QVariantList *values)
+{
+    QStringList paths;
+    const QString refused = fileTextParameters(statement, &paths);
+    if (!refused.isEmpty()) {
+        m_error = scriptError(refused);
+        return false;
+    }
+    if (!paths.isEmpty() && m_fileFolder.isEmpty()) {
+        m_error = scriptError(QStringLiteral("FILE_TEXT needs a file folder"));
+        return false;
+    }
+    for (const QString &path : paths) {
+        QFile file(QDir(m_fileFolder).filePath(path));
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_error = scriptError(QStringLiteral("cannot read ") + path + QStringLiteral(": ") + file.errorString());
+            return false;
+        }
+        QString text = QString::fromUtf8(file.readAll());
+        // The file ends its last line; the stored text does not.
+        if (text.endsWith(u'\n'))
+            text.chop(1);
+        values->append(text);
+    }
     return true;
 }
 
@@ -228,6 +310,7 @@ bool FbScriptRunner::runFolder(const QString &folder)
     const QStringList files = scriptOrder(folder, &m_error);
     if (m_error)
         return false;
+    m_fileFolder = QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("..")));
     for (int i = 0; i < files.size(); ++i) {
         const QString &name = files[i];
         if (m_before)

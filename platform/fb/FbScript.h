@@ -36,6 +36,10 @@ public:
     bool runScript(const QString &script, const QString &sourceName = QString());
     bool runFile(const QString &path);       // UTF-8
     bool runFolder(const QString &folder);   // its scripts in scriptOrder(), each named by its path there
+    // FILE_TEXT('<path>') in a statement, outside quoted text, stands for the text of that file (UTF-8,
+    // without the line break that ends it) as a bound parameter; the path is relative to the file
+    // folder and may not leave it. runFolder sets the folder to the script folder's parent (db/).
+    void setFileFolder(const QString &folder) { m_fileFolder = folder; }
     // Told before each file runFolder runs (see FbCreateOptions::beforeScript).
     void setBeforeScript(std::function<void(const QString &, int, int)> before) { m_before = std::move(before); }
     int executedCount() const { return m_executed; }
@@ -43,9 +47,11 @@ public:
 
 private:
     bool runFile(const QString &path, const QString &sourceName);
+    bool fileTexts(QString &statement, QVariantList *values);
 
     FbAttachment m_attachment;
     FbError m_error;
+    QString m_fileFolder;
     int m_executed = 0;
     std::function<void(const QString &, int, int)> m_before;
 };

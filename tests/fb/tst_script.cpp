@@ -294,3 +294,78 @@ TEST(ScriptOrder, TheProgramsScriptsAreInOrder)
         EXPECT_EQ(faultsOf(path).join(u'\n').toStdString(), "");
     }
 }
+
+// ---- a file's text as a statement's parameter (FILE_TEXT) ----------------------------------------------
+
+TEST(ScriptFileText, BindsTheTextOfAFileBelowTheFileFolder)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("templates/a.xml")), "<a>'zażółć'</a>\n");
+    writeFile(dir.filePath(QStringLiteral("templates/b.xml")), "<b/>");
+    writeFile(dir.filePath(QStringLiteral("templates/c.xml")), "<c/>\n\n");
+    FbAttachment db = TestDatabase::instance().openAttachment();
+    FbScriptRunner runner(db);
+    runner.setFileFolder(dir.path());
+    ASSERT_TRUE(runner.runScript(QStringLiteral("RECREATE TABLE T_PLIK (ID INTEGER, TRESC BLOB SUB_TYPE TEXT);\n"
+                                                "INSERT INTO T_PLIK VALUES (1, FILE_TEXT('templates/a.xml'));\n"
+                                                "INSERT INTO T_PLIK VALUES (2, file_text ( 'templates/b.xml' ));\n"
+                                                "INSERT INTO T_PLIK VALUES (3, FILE_TEXT('templates/c.xml'));\n"
+                                                "-- FILE_TEXT('nie/ma.xml') in a comment is no call\n"
+                                                "INSERT INTO T_PLIK VALUES (4, 'FILE_TEXT(''nie/ma.xml'')');\n")))
+        << runner.lastError().toString().toStdString();
+    FbTransaction tr(db);
+    const auto tresc = [&](int id) {
+        return db.selectValue(tr, QStringLiteral("SELECT TRESC FROM T_PLIK WHERE ID = ?"), {id}).toString();
+    };
+    // The file's last line break is not stored; anything before it is.
+    EXPECT_EQ(tresc(1), QStringLiteral("<a>'zażółć'</a>"));
+    EXPECT_EQ(tresc(2), QStringLiteral("<b/>"));
+    EXPECT_EQ(tresc(3), QStringLiteral("<c/>\n"));
+    EXPECT_EQ(tresc(4), QStringLiteral("FILE_TEXT('nie/ma.xml')"));
+    tr.commit();
+    EXPECT_TRUE(runner.runScript(QStringLiteral("DROP TABLE T_PLIK;")));
+}
+
+TEST(ScriptFileText, RefusesAPathOutsideTheFolderAndAMissingFile)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("db/templates/a.xml")), "<a/>\n");
+    writeFile(dir.filePath(QStringLiteral("secret.txt")), "x\n");
+    const struct
+    {
+        const char *path;
+        const char *error;
+    } cases[] = {
+        {"../secret.txt", "FILE_TEXT names a path outside the file folder: ../secret.txt"},
+        {"templates/../../secret.txt", "FILE_TEXT names a path outside the file folder: templates/../../secret.txt"},
+        {"/etc/hostname", "FILE_TEXT names a path outside the file folder: /etc/hostname"},
+        {"", "FILE_TEXT names a path outside the file folder: "},
+        {"templates/b.xml", "cannot read templates/b.xml"},
+    };
+    FbScriptRunner runner(TestDatabase::instance().openAttachment());
+    runner.setFileFolder(dir.filePath(QStringLiteral("db")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_FALSE(runner.runScript(
+            QStringLiteral("SELECT CHAR_LENGTH(FILE_TEXT('%1')) FROM RDB$DATABASE;").arg(QLatin1String(c.path))));
+        EXPECT_TRUE(runner.lastError().text.startsWith(QLatin1String(c.error)))
+            << runner.lastError().text.toStdString();
+        EXPECT_EQ(runner.lastError().line, 1);
+    }
+    // A runner given no folder reads no file.
+    FbScriptRunner bare(TestDatabase::instance().openAttachment());
+    EXPECT_FALSE(bare.runScript(QStringLiteral("SELECT FILE_TEXT('templates/a.xml') FROM RDB$DATABASE;")));
+    EXPECT_EQ(bare.lastError().text, QStringLiteral("FILE_TEXT needs a file folder"));
+    // runFolder reads below the script folder's parent.
+    writeFile(
+        dir.filePath(QStringLiteral("db/main/01.sql")),
+        "RECREATE TABLE T_PLIK2 (TRESC VARCHAR(10));\nINSERT INTO T_PLIK2 VALUES (FILE_TEXT('templates/a.xml'));\n");
+    FbAttachment db = TestDatabase::instance().openAttachment();
+    FbScriptRunner folder(db);
+    ASSERT_TRUE(folder.runFolder(dir.filePath(QStringLiteral("db/main"))))
+        << folder.lastError().toString().toStdString();
+    FbTransaction tr(db);
+    EXPECT_EQ(db.selectValue(tr, QStringLiteral("SELECT TRESC FROM T_PLIK2")).toString(), QStringLiteral("<a/>"));
+    tr.commit();
+    EXPECT_TRUE(folder.runScript(QStringLiteral("DROP TABLE T_PLIK2;")));
+}

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -28,8 +29,23 @@ TestDatabase *s_instance = nullptr;
     qFatal("%s", qPrintable(what + QStringLiteral(": ") + error.toString()));
 }
 
+// Adds each named file of a folder to the hash, name and text; false when one cannot be read.
+bool addFiles(QCryptographicHash &hash, const QDir &dir, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        hash.addData(name.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(file.readAll());
+        hash.addData(QByteArrayView("\0", 1));
+    }
+    return true;
+}
+
 // The name of a script folder's finished database in the cache: it changes with the run order, every
-// script's path or text and with the options the database is made with.
+// script's path or text, the files the scripts read and with the options the database is made with.
 QString templateName(const QString &folder)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -42,17 +58,16 @@ QString templateName(const QString &folder)
     const QDir dir(folder);
     vyn::fb::FbError error;
     const QStringList order = vyn::fb::scriptOrder(folder, &error);
-    if (error)
+    if (error || !addFiles(hash, dir, order))
         return QString();
-    for (const QString &name : order) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        hash.addData(name.toUtf8());
-        hash.addData(QByteArrayView("\0", 1));
-        hash.addData(file.readAll());
-        hash.addData(QByteArrayView("\0", 1));
-    }
+    // The files its scripts read (FILE_TEXT) lie below the folder's parent.
+    const QDir templates(dir.filePath(QStringLiteral("../templates")));
+    QStringList files;
+    for (QDirIterator it(templates.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << templates.relativeFilePath(it.next());
+    std::sort(files.begin(), files.end());
+    if (!addFiles(hash, templates, files))
+        return QString();
     return dir.dirName() + u'-' + QString::fromLatin1(hash.result().toHex().left(24)) + QStringLiteral(".FDB");
 }
 

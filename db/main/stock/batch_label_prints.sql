@@ -12,18 +12,7 @@ VALUES (48, 'ETYKIETY_PARTII_DOKUMENTU', 'Etykiety partii dokumentu', 1, 1, 'dsS
 
 INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, OPIS, GRUPA, DOMYSLNY, SYSTEMOWY, SORTOWANIE, SCHEMAT_XML)
 VALUES (NEXT VALUE FOR G_WSC_ID, 'Etykieta partii', 'Numer partii z kodem kreskowym', 46, 1, 1, NULL,
-'<?xml version="1.0" encoding="UTF-8"?>
-<report version="1" twoPass="true" description="Etykieta partii">
- <dataSets>
-  <dataSet name="specyfikacja"/>
- </dataSets>
- <page name="Strona1" orientation="landscape" paper="Custom" paperWidth="50" paperHeight="100" marginLeft="5" marginTop="5" marginRight="5" marginBottom="5">
-  <band type="MasterData" name="MasterData1" height="151" dataSet="specyfikacja" startNewPage="true">
-   <barcode name="KodPartii" width="340" height="98" type="Code39" showText="false">[specyfikacja."partia_numer"]</barcode>
-   <text name="NumerPartii" top="106" width="340" height="38" fontName="DejaVu Sans" fontSize="14" bold="true" align="center">[specyfikacja."partia_numer"]</text>
-  </band>
- </page>
-</report>');
+FILE_TEXT('templates/stock/batch_label.xml'));
 
 /* The document's group starts from the same label. */
 INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, OPIS, GRUPA, DOMYSLNY, SYSTEMOWY, SORTOWANIE, SCHEMAT_XML)

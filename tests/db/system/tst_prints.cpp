@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The default report templates a new database holds (system/prints.sql's table, filled by the print
+// scripts from the files of db/templates): each row's text byte for byte as it was when the templates
+// were inlined in the scripts, by its print group and code.
+
+#include "FbStatement.h"
+#include "FbTransaction.h"
+#include "TestDatabase.h"
+
+#include <QCryptographicHash>
+#include <gtest/gtest.h>
+
+TEST(DefaultTemplates, AreStoredByteForByte)
+{
+    const struct
+    {
+        int grupa;
+        const char *kod;
+        qsizetype bytes;
+        const char *sha256;
+    } expected[] = {
+        {37, "Rejestr obiektu", 6002, "aa7518b100340fe4e4ebe7aa923f022d588db292a4d32262504861cc36745b90"},
+        {39, "Zgłoszenie", 6225, "bdf44fc51e64955727a5d6cb24fe5c10e8c94fe2b3c34035c0679ad66d76dd99"},
+        {40, "Zlecenie serwisowe", 15319, "1dc9fdf402e3d3071aa3fc4ef6f467510328537211666f473c3d61338adeec37"},
+        {47, "Czynności do wykonania", 4792, "f5eafc3ac3aef55b2bc92eae9dd66b4e0d07e1f724ad35cac07c20716fd75ce0"},
+        {17, "SYSTEMOWY", 810, "005d0c7112f8612d16f112fb57bc72027e0f70f57f7039c30f85139035e33488"},
+        {16, "Wydanie", 8864, "adf146b84700c8325c7dbeab36b8cfb807ac489d5a4dec8bf9471020325de7fe"},
+        {27, "Zamówienie do dostawcy", 5357, "6b2f79382aed4e9352745cfc6816bc9ec744e1db2617da23f7198bf73df8a60a"},
+        {28, "Przyjęcie", 5357, "6b2f79382aed4e9352745cfc6816bc9ec744e1db2617da23f7198bf73df8a60a"},
+        {35, "Dokument zakupu", 5357, "6b2f79382aed4e9352745cfc6816bc9ec744e1db2617da23f7198bf73df8a60a"},
+        {32, "Lista kompletacyjna", 4118, "87b5cc4064c98935eb5b638928f4fbaedeb66d49ac0f12b76009e706ecc39c67"},
+        {46, "Etykieta partii", 738, "25f30c9d4d0d450b3d32678db4b9a7ab9f4419abcefa2345418199cbb84017ff"},
+        {48, "Etykieta partii dokumentu", 748, "a688f23beb284de49a771ace9b4b2847818af661f6dea3f3d7d33c83f3239b95"},
+        {45, "Raport z dekompletacji", 1506, "d6f6b42e7e818fc50320f67f479a26a446e9a8e4f26139d4faff586fde45a5f0"},
+        {11, "Podsumowanie wartości magazynu", 3709,
+         "7b680d6a1b184a6aefa09f5a0429950aec537d66678e01d22e7534a0a55eab8b"},
+        {42, "Raport różnic PZ i FZ", 4427, "b4db6f20812f19cdaba32f05cedbd0306aeb06c9a01724bfa015bff4f64b7f55"},
+        {29, "List przewozowy CMR", 8515, "931c76ee01c8c4bc6aaa4603d046f4f2676b8ca824c5e464504331315c6e8f63"},
+    };
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db);
+    vyn::fb::FbStatement st(db);
+    ASSERT_TRUE(st.prepare(tr, QStringLiteral("SELECT GRUPA, KOD, SCHEMAT_XML FROM WYDRUKI_SCHEMATY ORDER BY ID"))
+                && st.execute(tr))
+        << st.lastError().toString().toStdString();
+    qsizetype row = 0;
+    for (; st.fetch(); ++row) {
+        ASSERT_LT(row, qsizetype(std::size(expected)));
+        const auto &e = expected[row];
+        SCOPED_TRACE(e.kod);
+        const QByteArray xml = st.value(2).toString().toUtf8();
+        EXPECT_EQ(st.value(0).toInt(), e.grupa);
+        EXPECT_EQ(st.value(1).toString(), QString::fromUtf8(e.kod));
+        EXPECT_EQ(xml.size(), e.bytes);
+        EXPECT_EQ(QCryptographicHash::hash(xml, QCryptographicHash::Sha256).toHex().toStdString(), e.sha256);
+    }
+    EXPECT_EQ(row, qsizetype(std::size(expected)));
+    tr.commit();
+}
