@@ -258,6 +258,23 @@ bool FbScriptRunner::runScript(const QString &script, const QString &sourceName)
     return true;
 }
 
+FbCreatedObject createdObject(const QString &statement)
+{
+    static const QRegularExpression create(
+        QStringLiteral("^(?:RE)?CREATE\\s+(OR\\s+ALTER\\s+)?(?:(?:UNIQUE|ASC|ASCENDING|DESC|DESCENDING|GLOBAL|"
+                       "TEMPORARY)\\s+)*(TABLE|VIEW|PROCEDURE|TRIGGER|INDEX|GENERATOR|SEQUENCE|DOMAIN|EXCEPTION|"
+                       "FUNCTION|COLLATION|ROLE|PACKAGE(?:\\s+BODY)?)\\s+(\"[^\"]+\"|[A-Za-z0-9_$]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = create.match(statement);
+    if (!m.hasMatch())
+        return {};
+    QString kind = m.captured(2).toUpper().simplified();
+    if (kind == QStringLiteral("GENERATOR"))
+        kind = QStringLiteral("SEQUENCE");
+    const QString name = m.captured(3);
+    return {kind, name.startsWith(u'"') ? name : name.toUpper(), m.capturedLength(1) > 0};
+}
+
 bool FbScriptRunner::fileTexts(QString &statement, QVariantList *values)
 {
     QStringList paths;

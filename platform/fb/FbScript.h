@@ -26,6 +26,18 @@ struct FbScriptStatement
 // statement. An unterminated quoted text or comment is an error (with its line and column).
 VYNFB_EXPORT QList<FbScriptStatement> splitScript(const QString &script, FbError *error = nullptr);
 
+// The object a statement creates: CREATE, RECREATE or CREATE OR ALTER of a table, view, procedure,
+// trigger, index, sequence (GENERATOR counts as SEQUENCE), domain, exception, function, collation, role
+// or package. `kind` upper case, `name` as written in double quotes or else upper case; empty when the
+// statement creates none.
+struct FbCreatedObject
+{
+    QString kind;
+    QString name;
+    bool orAlter = false;   // CREATE OR ALTER: may redefine an object an earlier script created
+};
+VYNFB_EXPORT FbCreatedObject createdObject(const QString &statement);
+
 class VYNFB_EXPORT FbScriptRunner
 {
 public:

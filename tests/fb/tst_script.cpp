@@ -154,25 +154,6 @@ TEST(Script, CreatesTheDatabaseAndItsCompanionOrNeither)
 
 namespace {
 
-// The objects a statement creates (CREATE or RECREATE, not CREATE OR ALTER), by kind and name.
-QString createdObject(const QString &statement)
-{
-    static const QRegularExpression create(
-        QStringLiteral("^(?:RE)?CREATE\\s+(?!OR\\s+ALTER\\b)(?:(?:UNIQUE|ASC|ASCENDING|DESC|DESCENDING|GLOBAL|"
-                       "TEMPORARY)\\s+)*(TABLE|VIEW|PROCEDURE|TRIGGER|INDEX|GENERATOR|SEQUENCE|DOMAIN|EXCEPTION|"
-                       "FUNCTION|COLLATION|ROLE|PACKAGE(?:\\s+BODY)?)\\s+(\"[^\"]+\"|[A-Za-z0-9_$]+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = create.match(statement);
-    if (!m.hasMatch())
-        return QString();
-    QString kind = m.captured(1).toUpper();
-    // A generator and a sequence are one kind of object.
-    if (kind == QStringLiteral("GENERATOR"))
-        kind = QStringLiteral("SEQUENCE");
-    const QString name = m.captured(2);
-    return kind + u' ' + (name.startsWith(u'"') ? name : name.toUpper());
-}
-
 // What is wrong with a script folder: the fault of its run order, then each object created by two
 // scripts. Empty when nothing is.
 QStringList faultsOf(const QString &folder)
@@ -191,9 +172,10 @@ QStringList faultsOf(const QString &folder)
         if (error)
             return {script + QStringLiteral(": ") + error.text};
         for (const FbScriptStatement &s : statements) {
-            const QString object = createdObject(s.text);
-            if (object.isEmpty())
+            const FbCreatedObject created = createdObject(s.text);
+            if (created.kind.isEmpty() || created.orAlter)
                 continue;
+            const QString object = created.kind + u' ' + created.name;
             const auto first = createdBy.constFind(object);
             if (first == createdBy.cend())
                 createdBy.insert(object, script);
