@@ -344,10 +344,12 @@ namespace {
 // Every *.sql below a folder, as paths relative to it.
 QSet<QString> scriptsBelow(const QDir &dir)
 {
+    // Absolute on both sides: a folder given as "../db/main" would give "../db/main/x.sql" otherwise.
+    const QDir folder(dir.absolutePath());
     QSet<QString> found;
-    QDirIterator it(dir.path(), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder.path(), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
-        found.insert(dir.relativeFilePath(it.next()));
+        found.insert(folder.relativeFilePath(it.next()));
     return found;
 }
 

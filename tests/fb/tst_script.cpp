@@ -252,6 +252,10 @@ TEST(ScriptOrder, ListsTheScriptsAndRefusesAFaultyOrder)
         EXPECT_EQ(scriptOrder(dir.path(), &error).join(u'|').toStdString(), c.order.join(u'|').toStdString());
         EXPECT_EQ(bool(error), c.order.isEmpty());
         EXPECT_EQ(faultsOf(dir.path()).join(u'\n').toStdString(), c.faults.join(u'\n').toStdString());
+        // The same folder named relative to the working folder.
+        const QString relative = QDir::current().relativeFilePath(dir.path());
+        EXPECT_EQ(scriptOrder(relative).join(u'|').toStdString(), c.order.join(u'|').toStdString())
+            << relative.toStdString();
     }
 }
 
