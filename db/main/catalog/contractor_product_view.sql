@@ -1,9 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Contractor-product links (219) with their product (214), contractor (490), contact person (492)
-  and the rate of their currency (552). The rate is the currency's newest one not later than
-  today, of the default rate type before a system type before any other on one date; a currency
-  without a rate (the base one) counts at 1 in CENA_NETTO_PLN. A link whose contractor or
+  Contractor-product links (catalog/contractor_products.sql) with their product (catalog/products.sql),
+  contractor (contractors/contractors.sql), contact person (contractors/contact_persons.sql) and the
+  rate of their currency (finance/exchange_rates_vat_payment.sql). The rate is the currency's newest one
+  not later than today, of the default rate type before a system type before any other on one date; a
+  currency without a rate (the base one) counts at 1 in CENA_NETTO_PLN. A link whose contractor or
   contact person does not exist stays, with those columns empty. SYSTEMOWY is the product's.
   PRZELICZNIK_OPIS: the decimal for a link entered as a decimal fraction, else numerator/denominator.
 */

@@ -7,7 +7,7 @@
   contact person (OSOBY_KONTAKTOWE, not created yet).
   Products at their recipients (PRODUKTY_ODBIORCY): a recipient's code and name of a product,
   one row per product and recipient; the contractor key and the recipient views come with the
-  contractors (490).
+  contractors (contractors/contractors.sql).
 */
 
 CREATE TABLE KNT_2_PRD (

@@ -2,7 +2,7 @@
 /*
   Feature groups (CECHY_GRUPY) and the values of each group (CECHY_WARTOSCI). A value's code
   (WARTOSC) is not unique, not even within its group. The feature values given to products
-  (PRODUKTY_CECHY) and the procedures that work on them come with PRODUKTY (214).
+  (PRODUKTY_CECHY) and the procedures that work on them come with PRODUKTY (catalog/products.sql).
 */
 
 CREATE TABLE CECHY_GRUPY (

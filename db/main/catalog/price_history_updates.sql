@@ -1,12 +1,12 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Price history and proposed sale-price updates. The database writes the history itself:
-  T_CENY_AU keeps one HISTORIA_CEN_SPRZEDAZY row per change of a sale price (CENY.CENA, the net
-  price in the base currency), and the stock script (300) keeps HISTORIA_CEN_ZAKUPU for the
-  current purchase price of a stock row (STANY.RD_CENA_ZAKUPU_PODSTAWOWA) and adds the stock
-  key; the history views, which show warehouse codes, come with the warehouses (310).
-  A proposed update (AKTUALIZACJA_CEN_SPRZEDAZY) waits for approval or rejection by
-  P_ACS_ZATWIERDZ_ODRZUC. FK_DPZ holds the document item behind a change, 0 for none.
+  Price history and proposed sale-price updates. The database writes the history itself: T_CENY_AU keeps
+  one HISTORIA_CEN_SPRZEDAZY row per change of a sale price (CENY.CENA, the net price in the base
+  currency), and the stock script (stock/levels.sql) keeps HISTORIA_CEN_ZAKUPU for the current purchase
+  price of a stock row (STANY.RD_CENA_ZAKUPU_PODSTAWOWA) and adds the stock key; the history views,
+  which show warehouse codes, come with the warehouses (warehouses/warehouses.sql). A proposed update
+  (AKTUALIZACJA_CEN_SPRZEDAZY) waits for approval or rejection by P_ACS_ZATWIERDZ_ODRZUC. FK_DPZ holds
+  the document item behind a change, 0 for none.
 */
 
 CREATE TABLE HISTORIA_CEN_SPRZEDAZY (

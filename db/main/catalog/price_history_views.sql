@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Price history (217) with the codes of product, price list and warehouse: a sale price shows
-  the product's own warehouse, a purchase price the warehouse of its stock row.
+  Price history (catalog/price_history_updates.sql) with the codes of product, price list and warehouse:
+  a sale price shows the product's own warehouse, a purchase price the warehouse of its stock row.
 */
 CREATE VIEW V_HISTORIA_CEN_SPRZEDAZY (ID, FK_CEN, RD_CENA_STARA, RD_CENA_NOWA, DATA_ZMIANY, SPOSOB_ZMIANY_CENY,
         CEN_FK_PRD, PRD_KOD, CNN_KOD, MGZ_KOD) AS

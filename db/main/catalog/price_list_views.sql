@@ -1,7 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The views of price lists (216), feature modifiers and price groups (218) that show the codes
-  of their currencies (550) and base products (214).
+  The views of price lists (catalog/price_lists.sql), feature modifiers and price groups
+  (catalog/price_groups.sql) that show the codes of their currencies (finance/currencies.sql) and base
+  products (catalog/products.sql).
 */
 /* Price types as text: 0 net, 1 gross. */
 CREATE VIEW V_CENNIKI (ID, KOD, FK_WLT, WLT_KOD, WLT_PODSTAWOWA, KOREKTA, BRUTTO, BRUTTO_, DOMYSLNY,

@@ -6,7 +6,7 @@
   STALE_SYSTEMOWE: the not-applicable group 1 (GPR_ND), the product group 2 (GPR_PRODUKT),
   the other-products category 1 (KPR_INNE), the default user group 1 (GPU_PRODUKTY_DOMYSLNIE)
   and the not-defined family 1 and family element 1 (RDZ_ND, REL_ND).
-  The views that count or list products are created with PRODUKTY (214).
+  The views that count or list products are created with PRODUKTY (catalog/products.sql).
 */
 
 CREATE TABLE GRUPA_PRODUKTOWA (

@@ -1,10 +1,11 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The product label view over the product view (v220), production orders (341), recipes (353)
-  and serial numbers (301): one row per product, so that a label print selects by product key.
-  The order columns are those of the product's newest production-order item (the greatest key
-  among the items whose recipe is of the product), with that item's batch number; the serial
-  number is the product's newest one (the greatest key). Without either the columns are empty.
+  The product label view over the product view (catalog/product_view.sql), production orders
+  (production/orders.sql), recipes (production/recipes.sql) and serial numbers
+  (stock/batches_serial_numbers.sql): one row per product, so that a label print selects by product key.
+  The order columns are those of the product's newest production-order item (the greatest key among the
+  items whose recipe is of the product), with that item's batch number; the serial number is the
+  product's newest one (the greatest key). Without either the columns are empty.
 */
 CREATE VIEW V_PRD_ETYKIETA (ID, KOD, NAZWA, GRUPA, GRUPA_PRODUKCYJNA, JM_SYMBOL, KOD_KRESKOWY, NR_KATALOGOWY,
         NR_HANDLOWY, KOD_U_DOSTAWCY, PKWIU, KOD_CN, STAN_MIN, STAN_MAX, BAZOWA_CENA_ZAKUPU, MARZA_MINIMALNA,

@@ -1,10 +1,11 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The views of recipients' codes (219) over products (214) and contractors (490).
-  A product is visible to a recipient when the recipient has a row for it, or when neither the
-  product is kept for its recipients only (TYLKO_DLA_ODBIORCOW) nor the contractor takes only
-  the products assigned to it (TYLKO_PRZYDZIELONY_ASORTYMENT). V_PRD_ODBIORCY has a row for
-  every product and contractor; its readers name both keys or the contractor.
+  The views of recipients' codes (catalog/contractor_products.sql) over products (catalog/products.sql)
+  and contractors (contractors/contractors.sql). A product is visible to a recipient when the recipient
+  has a row for it, or when neither the product is kept for its recipients only (TYLKO_DLA_ODBIORCOW)
+  nor the contractor takes only the products assigned to it (TYLKO_PRZYDZIELONY_ASORTYMENT).
+  V_PRD_ODBIORCY has a row for every product and contractor; its readers name both keys or the
+  contractor.
 */
 CREATE VIEW V_PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, UZYJ_NAZWY_ODBIORCY, KOD, NAZWA, KNT_KOD, KNT_NAZWA,
         PRD_KOD, PRD_NAZWA) AS

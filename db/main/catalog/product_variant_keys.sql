@@ -1,11 +1,11 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Product variants beyond their table (120) and the packing logic's key.
+  Product variants beyond their table (maintenance/machine_tables.sql) and the packing logic's key.
 
   A variant (PRODUKTY_EGZEMPLARZE) is identified by its template FK_PRD_SZABLON, ten category keys
   KPR1..KPR10 (rows of KATEGORIE_PRODUKTOW, 0 for none) and the recipe FK_RCP it was made with
   (0 for none). The table record has KPR1..KPR5; KPR6..KPR10 and FK_RCP follow its columns. The
-  variant procedure and view are in v230.
+  variant procedure and view are in catalog/product_variants.sql.
 
   G_DPZOP_ID: the keys the packing logic asks for (the packages of a packing document).
 

@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Product variants (PRODUKTY_EGZEMPLARZE, 230).
+  Product variants (PRODUKTY_EGZEMPLARZE, catalog/product_variant_keys.sql).
 
   V_PRODUKTY_EGZEMPLARZE: one row per variant, ID the variant's product (the product logic edits and
   deletes it), PEG_ID the variant row, KPR1..KPR10 its category keys with RD_KPRn_KOD their codes

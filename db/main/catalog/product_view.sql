@@ -1,15 +1,15 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The product view over products (214), price lists (216), contractor links (219), contractors
-  (490), currencies (550) and VAT rates (552): one row per product.
-  TYP: 1 a final product, 2 a service, else 0 (raw material or goods).
-  CECHY_STATUS: 2 a feature variant (POZIOM_CECHY > 0), 1 a product with a feature group, else 0.
-  BAZOWY: 1 for a product that is its own base product.
-  The supplier is the one of the product's default link (a product has at most one, see 219),
-  else the product's own FK_KNT_DOSTAWCA; the purchase price and its currency are the default
-  link's. The default sale price is the product's price on the basic price list
-  (STALE_SYSTEMOWE.CNN_PODSTAWOWY) in that list's currency.
-  PRODUKT_DEFINIOWALNY: 1 for a definable template or a product of a definable product group.
+  The product view over products (catalog/products.sql), price lists (catalog/price_lists.sql),
+  contractor links (catalog/contractor_products.sql), contractors (contractors/contractors.sql),
+  currencies (finance/currencies.sql) and VAT rates (finance/exchange_rates_vat_payment.sql): one row
+  per product. TYP: 1 a final product, 2 a service, else 0 (raw material or goods). CECHY_STATUS: 2 a
+  feature variant (POZIOM_CECHY > 0), 1 a product with a feature group, else 0. BAZOWY: 1 for a product
+  that is its own base product. The supplier is the one of the product's default link (a product has at
+  most one, see catalog/contractor_products.sql), else the product's own FK_KNT_DOSTAWCA; the purchase
+  price and its currency are the default link's. The default sale price is the product's price on the
+  basic price list (STALE_SYSTEMOWE.CNN_PODSTAWOWY) in that list's currency. PRODUKT_DEFINIOWALNY: 1 for
+  a definable template or a product of a definable product group.
 */
 CREATE VIEW V_PRODUKTY (ID, KOD, NAZWA, TYP, GRUPA, JM_SYMBOL, USLUGA, KONTROLUJ_STAN, DO_SPRZEDAZY, STAN_MIN,
         STAN_MAX, FK_KNT_DOSTAWCA, KOD_KRESKOWY, NR_KATALOGOWY, NR_HANDLOWY, KOD_U_DOSTAWCY, PKWIU, SYSTEMOWY,

@@ -1,8 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Corrections of documents (db/README.md, "Document corrections" and "Document procedures"), and
-  the two pieces every document made from a document is built of. They sort after v320, whose
-  refusal steps they share.
+  Corrections of documents (db/README.md, "Document corrections" and "Document procedures"), and the two
+  pieces every document made from a document is built of. They sort after
+  documents/status_procedures.sql, whose refusal steps they share.
 
   P_DEW_Z_DOKUMENTU      a numbered draft (P_DEW_UTWORZ) of a kind made from a source document: its
                          warehouse, series, contractor (another when given), currency and rate,

@@ -1,18 +1,18 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What the document headers and lines (240) need of warehouses, contractors, currencies, users
-  and VAT rates: their keys, and the triggers that keep the copied and computed columns.
+  What the document headers and lines (documents/tables.sql) need of warehouses, contractors,
+  currencies, users and VAT rates: their keys, and the triggers that keep the copied and computed
+  columns.
 
-  Headers (T_DOKUMENTY_EWIDENCJA_BIU): DEW_STATUS "NZN" and DEW_ZRODLO "DEW" when they arrive
-  empty, KWL_KURS 1 when it arrives 0 or empty (a base-currency document), TERMIN_ZAPLATY the
-  issue date when it arrives empty, FK_KNT the unspecified contractor and FK_WLT the base
-  currency (STALE_SYSTEMOWE) when they arrive empty; on insert and when their key changes the kind's copies
-  (RD_DKM_KIERUNEK, RD_DKM_GRUPA, RD_DKM_REZERWUJACY, RD_DKM_REZERWACJA_CZESCIOWA, DKM_NAZWA and
-  the party labels DPD_KOD, DPD2_KOD, swapped when the kind's group is reversed), UZT_NAZWA and
-  WLT_KOD. A later rename of a kind, user or currency stays out of issued documents.
-  DEW_ZRODLO names the creator of a header: "DEW" entered by hand; the procedures that make
-  documents from documents write their own codes ("KOR" a correction, "GEN" generated from a
-  document, "KOL" a data collector, "IMP" an import).
+  Headers (T_DOKUMENTY_EWIDENCJA_BIU): DEW_STATUS "NZN" and DEW_ZRODLO "DEW" when they arrive empty,
+  KWL_KURS 1 when it arrives 0 or empty (a base-currency document), TERMIN_ZAPLATY the issue date when
+  it arrives empty, FK_KNT the unspecified contractor and FK_WLT the base currency (STALE_SYSTEMOWE)
+  when they arrive empty; on insert and when their key changes the kind's copies (RD_DKM_KIERUNEK,
+  RD_DKM_GRUPA, RD_DKM_REZERWUJACY, RD_DKM_REZERWACJA_CZESCIOWA, DKM_NAZWA and the party labels DPD_KOD,
+  DPD2_KOD, swapped when the kind's group is reversed), UZT_NAZWA and WLT_KOD. A later rename of a kind,
+  user or currency stays out of issued documents. DEW_ZRODLO names the creator of a header: "DEW"
+  entered by hand; the procedures that make documents from documents write their own codes ("KOR" a
+  correction, "GEN" generated from a document, "KOL" a data collector, "IMP" an import).
 
   Lines (T_DOKUMENTY_POZYCJE_BIU): LP one above the document's highest when it arrives NULL;
   the header's copies (RD_FK_MGZ, RD_STATUS, RD_DATA_EWIDENCJI, RD_KWL_KURS, RD_DKM_KIERUNEK,

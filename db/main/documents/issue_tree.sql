@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The tree of onward issues (DRZEWO_DOKUMENTOW_TEMP, 240) of a batch, a document line or a
-  document, written for one login (FK_DDK_LGW); another login's tree stays.
+  The tree of onward issues (DRZEWO_DOKUMENTOW_TEMP, documents/tables.sql) of a batch, a document line
+  or a document, written for one login (FK_DDK_LGW); another login's tree stays.
 
   Nodes: a batch (FK_DDK_PRT the batch, FK_DDK_DEW the document that received it, DDK_ILOSC its
   quantity taken in, no FK_DDK_PDPZ); an issue line that drew from a batch, under the batch

@@ -2,17 +2,17 @@
 /*
   Views of document lines.
 
-  V_DOKUMENTY_POZYCJE: one row per line with its quantities, reservation settings and state, prices
-  and values (the RD__ columns). ILOSC_DO_REZERWACJI is what a reserving line (RD_REZERWACJA 1)
-  needs, its ILOSC, 0 on any other line; ILOSC_ZAREZERWOWANA what its reservations hold, general
-  and batch-bound (the sum V_RZW_DPZ_SUMY of v312 shows); ILOSC_BRAK their difference, never below 0. STATUS_REZERWACJI:
-  -1 a product that is not stock-kept (a service), -2 a line of zero quantity, 2 reserved in full,
-  1 when the free stock of the line's warehouse (STANY.ILOSC - ILOSC_REZ - ILOSC_REZ_PARTIE) covers
-  what is not reserved, 0 otherwise. ILOSC_WYDANA is the realised quantity, ILOSC_DOKUMENT the
-  quantity in the line's unit. The _TEXT columns say the three switches in words.
+  V_DOKUMENTY_POZYCJE: one row per line with its quantities, reservation settings and state, prices and
+  values (the RD__ columns). ILOSC_DO_REZERWACJI is what a reserving line (RD_REZERWACJA 1) needs, its
+  ILOSC, 0 on any other line; ILOSC_ZAREZERWOWANA what its reservations hold, general and batch-bound
+  (the sum V_RZW_DPZ_SUMY of stock/buffer_views.sql shows); ILOSC_BRAK their difference, never below 0.
+  STATUS_REZERWACJI: -1 a product that is not stock-kept (a service), -2 a line of zero quantity, 2
+  reserved in full, 1 when the free stock of the line's warehouse (STANY.ILOSC - ILOSC_REZ -
+  ILOSC_REZ_PARTIE) covers what is not reserved, 0 otherwise. ILOSC_WYDANA is the realised quantity,
+  ILOSC_DOKUMENT the quantity in the line's unit. The _TEXT columns say the three switches in words.
   V_DOKUMENTY_POZYCJE_SZCZEGOLY: one row per line with its document and kind; in the base currency
-    ZYSK     net value - value at purchase prices (ILOSC x CENA_ZAKUPU)
-    ZYSK_JM  ZYSK / ILOSC,  MARZA  ZYSK / net value x 100,  NARZUT  ZYSK / value at purchase prices x 100
+    ZYSK     net value - value at purchase prices (ILOSC x CENA_ZAKUPU) ZYSK_JM  ZYSK / ILOSC,  MARZA
+    ZYSK / net value x 100,  NARZUT  ZYSK / value at purchase prices x 100
   each NULL where its divisor is 0. DOKUMENT_POWIAZANY 1 for a document made from a till receipt
   (the receipt linked to it by kind 4 or 11), so that a sale counts once in the sales history.
   ILOSC_ZREALIZOWANA and ILOSC_WYDANA are RD_ILOSC_ZREALIZOWANA, ILOSC_PRZYJETA RD_PRZYJETO,

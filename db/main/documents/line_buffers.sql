@@ -1,9 +1,9 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The line buffers (311) of a document and its items (240), by the rule of db/README.md
-  ("Buffers and items"). A receipt-side document (RD_DKM_KIERUNEK 1) keeps its rows in
-  PRZYCHODY_BUFOR with their batches (PARTIE.FK_PRT_PBF), any other in ROZCHODY_BUFOR with their
-  reservations (REZERWACJE.FK_RZW_RBF).
+  The line buffers (stock/buffers_reservations.sql) of a document and its items (documents/tables.sql),
+  by the rule of db/README.md ("Buffers and items"). A receipt-side document (RD_DKM_KIERUNEK 1) keeps
+  its rows in PRZYCHODY_BUFOR with their batches (PARTIE.FK_PRT_PBF), any other in ROZCHODY_BUFOR with
+  their reservations (REZERWACJE.FK_RZW_RBF).
 
   A row stands for an item through FK_DPZ_: an ordinary row (KOREKTA 0) names its item, 0 a new
   line; a correcting row names the corrected item, and its item is the document's item of the
@@ -18,9 +18,9 @@
                        then the rows and the edit's snapshot go.
                        Nothing happens to a document without rows and without an open edit.
   P_DEW_BUFOR_WYPELNIJ opens an edit: a snapshot of the document's reservations naming the login
-                       (DOKUMENTY_EDYCJA, 242), a row for each item no row stands for yet (rows
-                       already there stay), the batches and reservations of the items moved to
-                       their rows. An edit already open keeps its first snapshot.
+                       (DOKUMENTY_EDYCJA, documents/edit_snapshots.sql), a row for each item no row
+                       stands for yet (rows already there stay), the batches and reservations of the
+                       items moved to their rows. An edit already open keeps its first snapshot.
   P_DEW_BUFOR_PORZUC   abandons an edit: the reservations restored exactly from the snapshot, the
                        batches made on the rows deleted, the rows and the snapshot deleted; the
                        items stay untouched. Nothing happens without an open edit.

@@ -1,9 +1,9 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Documents made from documents (db/README.md, "Document procedures"): each is a numbered draft
-  made by P_DEW_UTWORZ (through P_DEW_Z_DOKUMENTU, v330) with its source's lines at the source's
-  prices, FK_DEW_ZRODLO_ its source and the link its callers read; the source's header is locked
-  first, every check comes before a write, and a refusal leaves nothing.
+  Documents made from documents (db/README.md, "Document procedures"): each is a numbered draft made by
+  P_DEW_UTWORZ (through P_DEW_Z_DOKUMENTU, documents/corrections.sql) with its source's lines at the
+  source's prices, FK_DEW_ZRODLO_ its source and the link its callers read; the source's header is
+  locked first, every check comes before a write, and a refusal leaves nothing.
 
   P_DEW_POCHODNY_KROKI      the draft of a kind made from a source with its lines and the link of
                             a kind from the source (FK_DEW) to it; a refusal undoes the statement.

@@ -18,8 +18,8 @@
                         separator's first character and the series when there is a series; an empty
                         FORMAT gives an empty text.
 
-  The header's number is given by P_DEW_NUMERUJ (v241) under the lock of the kind's row, which the
-  program's numbering takes too, so two workstations never take one number.
+  The header's number is given by P_DEW_NUMERUJ (documents/header_maker.sql) under the lock of the
+  kind's row, which the program's numbering takes too, so two workstations never take one number.
 */
 
 SET TERM ^ ;

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What needs the document procedures (v320): a receipt's lines taken from a supplier order, and
-  the release after each login.
+  What needs the document procedures (documents/status_procedures.sql): a receipt's lines taken from a
+  supplier order, and the release after each login.
 
   P_DPZ_DO_BUFORA_PRZYCHODU  PI_DEW_ID a receipt in entry or draft (an approved one -111, not a
                              receipt -1326), PI_DEW_ID_ZRODLO an approved supplier order (else

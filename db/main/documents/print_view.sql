@@ -1,12 +1,12 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  V_DEW_WYDRUK: one row per document header, the data set of the document prints: the header and
-  the copies it keeps of its two contractors, the contractors' records, the kind with its print
-  settings, currency, price list, warehouse and payment method, and the values the header keeps of
-  its lines (245, v240). Then the seven columns of the place of delivery (KNT_DOSTAWA_*), taken from
-  the header's delivery address (FK_DEW_ADR) when it names one, else from the second contractor.
-  MASTER_ID: the document whose lines a sale print lists, the document itself, or for an invoice
-  made from a till receipt (linked to it by kind 4 or 11) that receipt.
+  V_DEW_WYDRUK: one row per document header, the data set of the document prints: the header and the
+  copies it keeps of its two contractors, the contractors' records, the kind with its print settings,
+  currency, price list, warehouse and payment method, and the values the header keeps of its lines
+  (documents/sums.sql, documents/header_item_triggers.sql). Then the seven columns of the place of
+  delivery (KNT_DOSTAWA_*), taken from the header's delivery address (FK_DEW_ADR) when it names one,
+  else from the second contractor. MASTER_ID: the document whose lines a sale print lists, the document
+  itself, or for an invoice made from a till receipt (linked to it by kind 4 or 11) that receipt.
   Settlements (ROZRACHUNKI), each unpaid part WARTOSC - RD_SUMA_WPLAT taken in PLN at its rate:
     KNT_NALEZNOSCI, KNT2_           the contractor's receivables (KIERUNEK 1)
     ..._PO_TERMINIE                 of them those past their due date

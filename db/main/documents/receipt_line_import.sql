@@ -1,11 +1,12 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Imported receipt lines (316) matched to products and units, and carried into a document's receipt
-  buffer (311) once all of a login's lines are matched. Texts compare in the default collation,
-  so letter case is ignored. An index of that collation finds an equal code by scanning every code
-  it begins (B1 reads B10..B19999), so the codes are looked up through indexes of their upper-case
-  text in the binary collation, the default collation's equality still deciding; that equality is
-  written on an expression (KOD || '') so that no index of the column is chosen for it.
+  Imported receipt lines (stock/import_staging.sql) matched to products and units, and carried into a
+  document's receipt buffer (stock/buffers_reservations.sql) once all of a login's lines are matched.
+  Texts compare in the default collation, so letter case is ignored. An index of that collation finds an
+  equal code by scanning every code it begins (B1 reads B10..B19999), so the codes are looked up through
+  indexes of their upper-case text in the binary collation, the default collation's equality still
+  deciding; that equality is written on an expression (KOD || '') so that no index of the column is
+  chosen for it.
 
   P_PBFIMP_JEDNOSTKA       the unit of a product that an imported unit text names: a symbol of its
                            units (PRD_2_JM), its own base unit, then a symbol of its units of

@@ -2,24 +2,23 @@
 /*
   Views of the document register.
 
-  V_DOKUMENTY_EWIDENCJA: one row per header with its kind, currency and warehouse. The values come
-  from the sums the header keeps of its lines (245, v240): net, VAT (gross - net) and gross in the
-  document's currency and in the base one; WARTOSC_CENY_ZAKUPU the value at purchase prices;
-  KWL_KURS the header's rate (1 for a base-currency document). The net value in the base currency
-  is the column WATROSC_NETTO_PLN (so spelled). REJESTR_VAT is the VAT register of the kind (0 for
-  none). FILTR, the rights class: 3 an order (group 3); otherwise by direction, 0 a receipt or
-  purchase (direction 1), 1 a warehouse issue (group 0, direction -1), 2 a sale document (any other
-  group, direction -1).
-  V_DEW_FAKTURY_WEWNETRZNE: the internal invoices (group 10) with their price list, values, states
-  and the state of their receivable (the document's settlement row with the lowest key; 0 and no
-  delay without one): RZR_STATUS 1 once paid in full, RZR_DO_ZAPLATY what is left in the
-  settlement's currency and RZR_DO_ZAPLATY_PLN at its rate, RZR_ZWLOKA the days past the due date
-  while unpaid. DPW_ID the key of the kind-21 link that makes the invoice another document's
-  internal document, 0 when none.
-  V_DEW_PZFZ_RZN: one row per receipt (the built-in kind PZ, or a warehouse receipt with a purchase
-  invoice linked by kind 18) beside that invoice: the two documents' net and gross values in the
-  base currency and their differences (receipt - invoice); STATUS 0 when both values agree, 1 when
-  they differ, 2 for a receipt without invoice (the invoice's columns and the differences NULL).
+  V_DOKUMENTY_EWIDENCJA: one row per header with its kind, currency and warehouse. The values come from
+  the sums the header keeps of its lines (documents/sums.sql, documents/header_item_triggers.sql): net,
+  VAT (gross - net) and gross in the document's currency and in the base one; WARTOSC_CENY_ZAKUPU the
+  value at purchase prices; KWL_KURS the header's rate (1 for a base-currency document). The net value
+  in the base currency is the column WATROSC_NETTO_PLN (so spelled). REJESTR_VAT is the VAT register of
+  the kind (0 for none). FILTR, the rights class: 3 an order (group 3); otherwise by direction, 0 a
+  receipt or purchase (direction 1), 1 a warehouse issue (group 0, direction -1), 2 a sale document (any
+  other group, direction -1). V_DEW_FAKTURY_WEWNETRZNE: the internal invoices (group 10) with their
+  price list, values, states and the state of their receivable (the document's settlement row with the
+  lowest key; 0 and no delay without one): RZR_STATUS 1 once paid in full, RZR_DO_ZAPLATY what is left
+  in the settlement's currency and RZR_DO_ZAPLATY_PLN at its rate, RZR_ZWLOKA the days past the due date
+  while unpaid. DPW_ID the key of the kind-21 link that makes the invoice another document's internal
+  document, 0 when none. V_DEW_PZFZ_RZN: one row per receipt (the built-in kind PZ, or a warehouse
+  receipt with a purchase invoice linked by kind 18) beside that invoice: the two documents' net and
+  gross values in the base currency and their differences (receipt - invoice); STATUS 0 when both values
+  agree, 1 when they differ, 2 for a receipt without invoice (the invoice's columns and the differences
+  NULL).
 */
 
 CREATE VIEW V_DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, FK_KNT, FK_KNT2_, FK_CNN_, DKM_KIERUNEK, DKM_GRUPA,

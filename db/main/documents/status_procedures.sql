@@ -10,8 +10,9 @@
   (P_DEW_ODMOWA: the code kept in the transaction's context, E_DEW_ODMOWA raised) undoes that
   statement, so nothing is left behind, and the procedure answers the code.
 
-  P_DEW_0TO1            0 -> 1 (else -111): the rows written back (P_DEW_BUFOR_ZAPISZ, v242).
-  P_DEW_EDYTUJ          a draft only (else -111): the buffers filled, the reservations' snapshot
+  P_DEW_0TO1            0 -> 1 (else -111): the rows written back (P_DEW_BUFOR_ZAPISZ,
+  documents/line_buffers.sql). P_DEW_EDYTUJ          a draft only (else -111): the buffers filled, the
+  reservations' snapshot
                         taken (P_DEW_BUFOR_WYPELNIJ).
   P_DEW_EDYCJA_ZAKONCZ  any status: PI_ZATWIERDZENIE 1 writes the rows back (nothing for an
                         approved document or a change of the header alone) and recomputes the
@@ -36,10 +37,10 @@
                         kind 20) back to draft and deletes it, and an issue's correction the trade
                         correction made with it (link kind 8). PO_PRD_ID 0.
 
-  The stock moves: P_DEW_1TO2_KROKI posts the document (P_STN_ZAKSIEGUJ, v302) right before its
-  status reaches 2, P_DEW_2TO1_KROKI (which P_DEW_USUN goes through) unposts it (P_STN_WYCOFAJ)
-  right before the status leaves 2, after deleting what the return voids; the ledger's refusal
-  (-378, -412, -621, -707, -1021) is the procedure's answer and leaves everything as it was.
+  The stock moves: P_DEW_1TO2_KROKI posts the document (P_STN_ZAKSIEGUJ, stock/ledger.sql) right before
+  its status reaches 2, P_DEW_2TO1_KROKI (which P_DEW_USUN goes through) unposts it (P_STN_WYCOFAJ)
+  right before the status leaves 2, after deleting what the return voids; the ledger's refusal (-378,
+  -412, -621, -707, -1021) is the procedure's answer and leaves everything as it was.
 */
 
 SET TERM ^ ;

@@ -1,8 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Sums of a document's lines kept on its header beside RD_WARTOSC and RD_WARTOSC_WALUTA_SYSTEMOWA
-  (the gross sums, v240), so that the register and print views read a header's values without
-  summing its lines on every row:
+  Sums of a document's lines kept on its header beside RD_WARTOSC and RD_WARTOSC_WALUTA_SYSTEMOWA (the
+  gross sums, documents/header_item_triggers.sql), so that the register and print views read a header's
+  values without summing its lines on every row:
     RD_WARTOSC_NETTO_WALUTA  the net value in the document's currency (sum of RD__WN_WALUTA)
     RD_WARTOSC_NETTO         the net value in the base currency (sum of RD__WN_WALUTA_SYSTEMOWA)
     RD_WARTOSC_CENY_ZAKUPU   the value at purchase prices (sum of ILOSC x CENA_ZAKUPU)

@@ -9,16 +9,16 @@
   next value of its generator (the database writes those rows, or the caller leaves ID out).
   A line link without ILOSC_ZRODLO covers its ILOSC on the source side too.
 
-  Foreign keys only where a row must exist: lines, links, duplicates and cut pieces to their
-  headers and lines (deleted with them), kinds to their group, parties and correction kind,
-  lines to their product; headers to warehouse, currency and first contractor and lines to
-  their VAT rate in v240 (those tables come later). 0 stands for "none" in FK_DPZ_,
+  Foreign keys only where a row must exist: lines, links, duplicates and cut pieces to their headers and
+  lines (deleted with them), kinds to their group, parties and correction kind, lines to their product;
+  headers to warehouse, currency and first contractor and lines to their VAT rate in
+  documents/header_item_triggers.sql (those tables come later). 0 stands for "none" in FK_DPZ_,
   FK_DPZ_ZAMOWIENIE_, FK_DPZ_ZRODLO_, FK_RAR_, FK_KNT2_, FK_DEW_ZRODLO_, FK_DEW_KORYGOWANY_,
   FK_MGZ_DOCELOWY_, FK_TRS, FK_SZP and FK_TKR, which have an index and no key.
 
-  Kinds: SYGNATURA is unique (two kinds with one signature would number their documents
-  alike); a kind saved with an empty KOD takes its SYGNATURA; RD_DKM_KIERUNEK is KIERUNEK.
-  The header and line triggers, which read currencies, users and VAT rates, are in v240.
+  Kinds: SYGNATURA is unique (two kinds with one signature would number their documents alike); a kind
+  saved with an empty KOD takes its SYGNATURA; RD_DKM_KIERUNEK is KIERUNEK. The header and line
+  triggers, which read currencies, users and VAT rates, are in documents/header_item_triggers.sql.
 
   Amounts: F_DPZ_KWOTY gives the RD__ amounts of a line from its quantity in its unit, its price
   per unit, discount, price basis, VAT rate and exchange rate. The line buffers use it too, so a

@@ -5,7 +5,7 @@
   type and day (KURSY_WALUT, one row per currency, type and day), VAT rates (STAWKI_VAT) with the
   built-in rates and their view, and payment methods (SPOSOB_ZAPLATY) with the built-in cash
   method 1 (SZP_GOTOWKA). The payment-method view and the key of a method's register come with the
-  cash and bank registers (555).
+  cash and bank registers (finance/cash_bank_registers.sql).
 
   Built-in VAT rates: 1 "23%" (SVT_PODSTAWOWA), 2 "8%", 3 "5%", 4 "0%", 5 "zw.", 6 "np.";
   "23%", "0%" and "np." are the system's (looked up by code), "0%" and "np." export rates.

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Views of the maintenance activities, meters, production lines and object lending documents.
-  Run after every numbered script (see v123).
+  Run after every numbered script (see maintenance/machine_views.sql).
 
   V_DZIALANIA_AWARIE: one row per assignment of a failure activity (RODZAJ 4) to an object, keyed
   by the MASZYNY_DZIALANIA row; ILOSC counts the failure reports of that failure on that object.

@@ -1,10 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   What the parts and object links of maintenance activities need of the database beyond their
-  tables (120, 122):
+  tables (maintenance/machine_tables.sql, maintenance/activity_meter_line_tables.sql):
   - a part row inserted without ID (the product chooser inserts the activity and the product
     only) takes it from G_DCZ_ID; its ILOSC keeps the column's default 0. The object links take
-    theirs from G_MDZ_ID (140);
+    theirs from G_MDZ_ID (maintenance/machine_rules.sql);
   - each (object, activity) and (activity, product) pair stands once: the choosers skip pairs
     that exist, and the database refuses a second row that another workstation inserts at the
     same time.

@@ -1,14 +1,14 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   What plan generation and notifications need of the tables beyond their keys: the indexes their
-  procedures search by (an object's activity rows and notifications by object and activity, the
-  plan by day, a meter's readings by day) and LICZNIKI_STANY, the state of each meter with
-  readings (the sum of its readings from its last reset on), kept by the readings' trigger so that
-  the notification run does not add up a year of readings per object, and
-  MASZYNY_DZIALANIA_TERMINY, what the notification run compares with today and the meters for each
-  link of an activity to an object, kept by the triggers of its sources so that the run reads one
-  row per link instead of working out every link's due day. The procedures and the triggers read
-  the period units (551), so they run after every numbered script: v162.
+  procedures search by (an object's activity rows and notifications by object and activity, the plan by
+  day, a meter's readings by day) and LICZNIKI_STANY, the state of each meter with readings (the sum of
+  its readings from its last reset on), kept by the readings' trigger so that the notification run does
+  not add up a year of readings per object, and MASZYNY_DZIALANIA_TERMINY, what the notification run
+  compares with today and the meters for each link of an activity to an object, kept by the triggers of
+  its sources so that the run reads one row per link instead of working out every link's due day. The
+  procedures and the triggers read the period units (finance/period_units.sql), so they run after every
+  numbered script: maintenance/activity_plan_notifications.sql.
 */
 
 CREATE TABLE LICZNIKI_STANY (

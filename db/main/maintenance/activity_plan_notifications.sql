@@ -14,21 +14,20 @@
   - An execution is an activity row of the pair with a result (SERWIS_DZIALANIA.WYKONANO 1 or 2):
     its day (DATA, else DATA_PLANOWANA) and its meter state.
 
-  P_DPL_GENERUJ(PI_DATA_OD, PI_DATA_DO, PI_SPRAWDZ) plans the days of the period (both ends in):
-  every due day of a periodic activity, and for a meter-driven one the thresholds from the first
-  after the last execution's meter state on (those reached already once, today), each on the day
-  it is forecast: the last reading's day plus the
-  missing units over the average daily advance of the last 90 days (the readings after the first
-  of those days' readings, over the days between their first and last reading), today at the
-  earliest; no forecast without two readings on different days in that window. The planned time
-  is the activity's GODZINA, MINUTA, SEKUNDA in whole minutes (rounded up).
-  PI_SPRAWDZ 1 writes nothing and answers -2041 when a day to plan has a zero time, else the number
-  of days it would plan. PI_SPRAWDZ 0 replaces the plan rows of the period (DZIALANIA_PLAN) and adds
-  a schedule row (SERWIS_DZIALANIA without order, WYKONANO 0) for every object, activity and day
-  that has no activity row yet, so a second run changes nothing; it answers 1. An empty period
-  (a start after the end or a missing end) plans nothing. It works on sets: the due days of each
-  periodic activity come from the whole steps of LICZBY_KOLEJNE (164) joined to its objects, and
-  the plan rows that already hold a planned day stay, so a plan that did not change writes nothing.
+  P_DPL_GENERUJ(PI_DATA_OD, PI_DATA_DO, PI_SPRAWDZ) plans the days of the period (both ends in): every
+  due day of a periodic activity, and for a meter-driven one the thresholds from the first after the
+  last execution's meter state on (those reached already once, today), each on the day it is forecast:
+  the last reading's day plus the missing units over the average daily advance of the last 90 days (the
+  readings after the first of those days' readings, over the days between their first and last reading),
+  today at the earliest; no forecast without two readings on different days in that window. The planned
+  time is the activity's GODZINA, MINUTA, SEKUNDA in whole minutes (rounded up). PI_SPRAWDZ 1 writes
+  nothing and answers -2041 when a day to plan has a zero time, else the number of days it would plan.
+  PI_SPRAWDZ 0 replaces the plan rows of the period (DZIALANIA_PLAN) and adds a schedule row
+  (SERWIS_DZIALANIA without order, WYKONANO 0) for every object, activity and day that has no activity
+  row yet, so a second run changes nothing; it answers 1. An empty period (a start after the end or a
+  missing end) plans nothing. It works on sets: the due days of each periodic activity come from the
+  whole steps of LICZBY_KOLEJNE (maintenance/activity_plan_numbers.sql) joined to its objects, and the
+  plan rows that already hold a planned day stay, so a plan that did not change writes nothing.
 
   P_PWD_GENERUJ_MSZ(PI_MSZ_ID) gives each activity of the object without an open notification
   (STATUS 0) of the pair at most one new one:
@@ -38,12 +37,12 @@
   - else meter-driven: the first threshold after the meter state of the last execution and after
     the threshold of the pair's last meter notification, when the system meter has reached it less
     PRZYPOMNIJ_JEDNOSTEK_PRZED: RODZAJ 1, STAN_LICZNIKA the threshold, DATA today.
-  A closed notification thus counts as handled: closing one never brings the same due back.
-  DATA_DODANIA is the time of the run; the object goes to FK_PWD_MSZ. It answers 1.
-  P_PWD_GENERUJ does the same for every object in one pass and answers 1. Both insert what
-  V_PWD_NALEZNE shows due: each link's next due day and threshold wait in MASZYNY_DZIALANIA_TERMINY
-  (162), worked out by P_MDT_LICZ whenever one of their sources changes, so that a run compares
-  one row per link with today and the meter.
+  A closed notification thus counts as handled: closing one never brings the same due back. DATA_DODANIA
+  is the time of the run; the object goes to FK_PWD_MSZ. It answers 1. P_PWD_GENERUJ does the same for
+  every object in one pass and answers 1. Both insert what V_PWD_NALEZNE shows due: each link's next due
+  day and threshold wait in MASZYNY_DZIALANIA_TERMINY (maintenance/activity_plan_indexes.sql), worked
+  out by P_MDT_LICZ whenever one of their sources changes, so that a run compares one row per link with
+  today and the meter.
 */
 
 /* The recurring activities of the objects: one row per link of an active activity to an object

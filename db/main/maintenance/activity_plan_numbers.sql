@@ -1,11 +1,11 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What set-based plan generation needs beyond the indexes of 162: LICZBY_KOLEJNE, the numbers
-  0..4095, joined to the periodic activities as the whole steps of a period's due days (P_DPL_TERMINY,
-  v162, walks a longer period in parts), and the index by which a meter's last reset is found
-  without reading all its readings. Plan generation compares the period's plan rows in one sorted
-  pass, so the plan needs no index beyond its keys and its day (every index costs each of the
-  rows a year's generation writes).
+  What set-based plan generation needs beyond the indexes of 162: LICZBY_KOLEJNE, the numbers 0..4095,
+  joined to the periodic activities as the whole steps of a period's due days (P_DPL_TERMINY,
+  maintenance/activity_plan_notifications.sql, walks a longer period in parts), and the index by which a
+  meter's last reset is found without reading all its readings. Plan generation compares the period's
+  plan rows in one sorted pass, so the plan needs no index beyond its keys and its day (every index
+  costs each of the rows a year's generation writes).
 */
 
 CREATE TABLE LICZBY_KOLEJNE (

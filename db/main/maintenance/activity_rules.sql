@@ -1,6 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What the maintenance activities (DZIALANIA, 122) need of the database beyond their tables:
+  What the maintenance activities (DZIALANIA, maintenance/activity_meter_line_tables.sql) need of the
+  database beyond their tables:
   - the description takes up to 1000 characters, as the activity form does;
   - a blank activity (only KOD, FK_DZL_OJD and RODZAJ given, or less) can be inserted: a missing
     key comes from G_DZL_ID, the kind is an inspection (1), the period unit a month (3), flags and

@@ -1,8 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Texts of the maintenance codes, in one place for every view that shows them (the machine,
-  activity, meter and lending views of v123..v125 and the service-order views): each function
-  maps a stored code to the text the lists show, NULL for a NULL code.
+  Texts of the maintenance codes, in one place for every view that shows them (the machine, activity,
+  meter and lending views of maintenance/machine_views.sql..v125 and the service-order views): each
+  function maps a stored code to the text the lists show, NULL for a NULL code.
 
     F_MSZ_RODZAJ_TXT      MASZYNY.RODZAJ          0 maszyna, 1 osprzęt, 2 narzędzie, 3 budynek, 4 inne
     F_DZL_RODZAJ_TXT      DZIALANIA.RODZAJ and    0 naprawa, 1 przegląd, 2 remont, 3 konserwacja,

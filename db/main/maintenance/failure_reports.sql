@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What a failure report needs of the database beyond its table (121):
+  What a failure report needs of the database beyond its table (maintenance/service_failure_tables.sql):
 
   - NUMER comes from G_SZG_NUMER in T_SERWIS_ZGLOSZENIA_BI on every insert, whatever the insert
     gave: the program never writes it and reads it back after the insert (the subject of the

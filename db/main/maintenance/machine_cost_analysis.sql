@@ -1,7 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The source of the analysis "Analiza kosztów i przestojów": one row per executed service order
-  (STATUS 2) with its object, the object's group and type, and the sums of V_SERWIS (v126):
+  The source of the analysis "Analiza kosztów i przestojów": one row per executed service order (STATUS
+  2) with its object, the object's group and type, and the sums of V_SERWIS
+  (maintenance/service_order_views.sql):
     SRW_PRZESTOJ, SRW_PRZESTOJ_PLANOWANY   minutes of the actual and planned downtimes
     KOSZT, KOSZT_PLAN (= KOSZT_PLANOWANY)  actual and planned cost rows
     SRW_CZAS_RZECZYWISTY, SRW_CZAS_PLANOWANY  minutes of the work times and of the planned activities

@@ -1,7 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Views that join the objects with products, work centres, lending documents and service work,
-  the object tree and the weekly failure analysis. Run after every numbered script (see v123).
+  Views that join the objects with products, work centres, lending documents and service work, the
+  object tree and the weekly failure analysis. Run after every numbered script (see
+  maintenance/machine_views.sql).
 
   V_MSZ_2_PRD carries, after its listed columns, the product flags PRD_CZESC and PRD_USLUGA that
   the parts and services lists of an object restrict on; STAN is the product's stock in all

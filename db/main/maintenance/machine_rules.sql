@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What the maintained objects need of the database beyond their tables (120):
+  What the maintained objects need of the database beyond their tables (maintenance/machine_tables.sql):
   - a blank object (only KOD and the dates given) can be inserted: a missing producer becomes the
     unspecified contractor and missing currencies the base currency (row 1 of STALE_SYSTEMOWE),
     a missing kind, approval flag, user and amounts 0;

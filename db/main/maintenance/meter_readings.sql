@@ -1,6 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What meters and their readings need of the database beyond their tables (122):
+  What meters and their readings need of the database beyond their tables
+  (maintenance/activity_meter_line_tables.sql):
 
   - A reading written without DATA gets the current time (a meter reset passes none);
     ZEROWANIE defaults to 0 and LWP_KOSZT to the meter's LCZ_KOSZT (the program writes neither
@@ -8,7 +9,7 @@
   - A meter's SYSTEMOWY is the database's: an update keeps it, and a system meter keeps its unit
     and kind as well.
   The system meter of each object (made on insert of the object and once for the objects present)
-  needs the units: v163.
+  needs the units: maintenance/system_meters.sql.
 */
 
 ALTER TABLE LICZNIKI_WPISY ALTER COLUMN LWP_KOSZT DROP DEFAULT;

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   What scheduled activities (SERWIS_DZIALANIA) and the staff of an order (SERWIS_PRACOWNICY) need of
-  the database beyond their tables (121):
+  the database beyond their tables (maintenance/service_failure_tables.sql):
 
   - an activity inserted with only its definition and order is complete: the key from G_SRWDZL_ID,
     the object from the order (FK_SRW_MSZ), the planned minutes from the definition (DZIALANIA.CZAS
@@ -16,7 +16,8 @@
     (DZIALANIA_CZESCI; a part listed twice once, with the summed quantity), used quantity 0; a part
     the activity has already is not planned again, an activity of no order gets nothing. Answers 1,
     -911 for a missing activity.
-  The date shift of activities reads the period units (551): v151.
+  The date shift of activities reads the period units (finance/period_units.sql):
+  maintenance/scheduled_activity_dates.sql.
 */
 
 ALTER TABLE SERWIS_DZIALANIA ALTER COLUMN CZAS_PLANOWANY DROP DEFAULT;

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The date shift of scheduled activities; it reads the period units (551), so it runs after every
-  numbered script (see v123).
+  The date shift of scheduled activities; it reads the period units (finance/period_units.sql), so it
+  runs after every numbered script (see maintenance/machine_views.sql).
 
   P_SDZ_ZMIEN_DATY moves the planned day (DATA_PLANOWANA) of the activities whose keys PI_SDZ_IDS
   lists (comma-separated integers; blanks around a key and empty items are ignored):

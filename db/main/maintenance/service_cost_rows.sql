@@ -1,7 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The automatic cost rows of the work times (see 152); they read the employees' hourly rates
-  (PRACOWNICY.STAWKA, 530), so they run after every numbered script (see v123).
+  The automatic cost rows of the work times (see maintenance/service_costs.sql); they read the
+  employees' hourly rates (PRACOWNICY.STAWKA, employees/employees.sql), so they run after every numbered
+  script (see maintenance/machine_views.sql).
 
   - Every work time of an order has one cost row of type 1 that the database keeps: AUTOMAT 1,
     RZECZYWISTY 1, FK_SSZ_SCS the time, the employee, the order's activity and object, and KOSZT =

@@ -11,7 +11,8 @@
     (one ends when the other starts) passes. Times given in minutes only (no start) are never
     compared, and a period without a start passes. A period without an end stands for its start.
     An overlap answers -1851.
-  The automatic cost rows of the work times read the employees' rates (530): v152.
+  The automatic cost rows of the work times read the employees' rates (employees/employees.sql):
+  maintenance/service_cost_rows.sql.
 */
 
 INSERT INTO SERWIS_SZCZEGOLY_TYPY (ID, KOD, OPIS, SYSTEMOWY) VALUES (1, 'PRACOWNIK', 'Koszt pracy pracownika', 1);

@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What a service order needs of the database beyond its tables (121):
+  What a service order needs of the database beyond its tables (maintenance/service_failure_tables.sql):
 
   - NUMER comes from G_SRW_NUMER in T_SERWIS_BI on every insert, whatever the insert gave: unique,
     increasing and never given twice (a rolled-back insert leaves a gap). STATUS defaults to 0.
@@ -16,7 +16,8 @@
     (RZECZYWISTY 0, no work time or document line) and planned downtimes follow their activity's
     copy. Work times, done staff, real costs and actual downtimes stay behind. The copy's key
     comes back in PO_SRW_ID; a missing order answers -701.
-  The staff rule of a new order (P_SRW_PRZYDZIEL_PRACOWNIKOW) reads the employees: v150.
+  The staff rule of a new order (P_SRW_PRZYDZIEL_PRACOWNIKOW) reads the employees:
+  maintenance/service_order_staff.sql.
 */
 
 CREATE SEQUENCE G_SRW_NUMER;

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The staff of a new service order; it reads the employees (530), so it runs after every numbered
-  script (see v123).
+  The staff of a new service order; it reads the employees (employees/employees.sql), so it runs after
+  every numbered script (see maintenance/machine_views.sql).
 
   P_SRW_PRZYDZIEL_PRACOWNIKOW gives every activity of the order one staff row (STATUS 0) per active
   employee (PRACOWNICY.NIEAKTYWNY 0) of the order's object (MASZYNY_PRACOWNICY) who is responsible

@@ -1,11 +1,11 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Views of the service orders and of what they consumed (activities, staff, work times, parts,
-  cost rows), of the failure reports and notifications, the two calendar views of the machine
-  calendar and the activities of a product. They read employees, contractors, work centres,
-  products, units, stock levels and period units, so they run after every numbered script (see
-  v123). Code texts come from the functions of 123; a linked record that is missing gives NULL,
-  never a missing row.
+  Views of the service orders and of what they consumed (activities, staff, work times, parts, cost
+  rows), of the failure reports and notifications, the two calendar views of the machine calendar and
+  the activities of a product. They read employees, contractors, work centres, products, units, stock
+  levels and period units, so they run after every numbered script (see maintenance/machine_views.sql).
+  Code texts come from the functions of 123; a linked record that is missing gives NULL, never a missing
+  row.
 
   Sums of an order (V_SERWIS), 0 when the order has no such rows:
     KOSZT, KOSZT_PLAN        cost rows (SERWIS_SZCZEGOLY) with RZECZYWISTY 1 and 0
@@ -18,16 +18,15 @@
   PAW_NAZWA the order's failure, effect and cause; the SZG_ columns its failure report.
 
   Work cost: a time entry costs its minutes at the employee's hourly rate (PRACOWNICY.STAWKA).
-  CZAS_RZECZYWISTY of an order activity is the minutes of all its entries, CZAS_RZECZYWISTY_MAX
-  the largest sum of one employee's entries; V_SPC_PRACOWNICY's is the employee's own minutes.
-  The largest sum takes each entry's employee sum through the activity's index (FK_SCS_PRC + 0
-  keeps the wide employee index out), without a grouping sort per row: a list of 100,000
-  activities shows its first rows at once.
-  PRACOWNICY_PRZYDZIELENI lists the codes of the employees assigned to the order activity, in the
-  order of the codes, joined by ", ".
-  STN_ILOSC is the available stock (STANY.ILOSC) of the part in the parts warehouse: the first
-  warehouse (lowest key) with SYSTEMOWY 1 and MAGAZYN_CZESCI 1; 0 without one or without stock.
-  V_SERWIS_CZASY.KOSZT is rounded to grosze, as the automatic cost row of the time (v152).
+  CZAS_RZECZYWISTY of an order activity is the minutes of all its entries, CZAS_RZECZYWISTY_MAX the
+  largest sum of one employee's entries; V_SPC_PRACOWNICY's is the employee's own minutes. The largest
+  sum takes each entry's employee sum through the activity's index (FK_SCS_PRC + 0 keeps the wide
+  employee index out), without a grouping sort per row: a list of 100,000 activities shows its first
+  rows at once. PRACOWNICY_PRZYDZIELENI lists the codes of the employees assigned to the order activity,
+  in the order of the codes, joined by ", ". STN_ILOSC is the available stock (STANY.ILOSC) of the part
+  in the parts warehouse: the first warehouse (lowest key) with SYSTEMOWY 1 and MAGAZYN_CZESCI 1; 0
+  without one or without stock. V_SERWIS_CZASY.KOSZT is rounded to grosze, as the automatic cost row of
+  the time (maintenance/service_cost_rows.sql).
 */
 
 CREATE VIEW V_SERWIS (ID, TYP, NUMER, FK_SRW_SRD, FK_SRW_MSZ, DATA_PRZYJECIA, FK_SRW_PRC_PRZYJAL,

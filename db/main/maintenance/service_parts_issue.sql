@@ -1,8 +1,9 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The issue of a service order's parts (121, 150) from the parts warehouse (MAGAZYNY.MAGAZYN_CZESCI 1,
-  the system's own first) as an internal issue document ("RW") approved through P_DEW_1TO2 (v320),
-  so the stock leaves through the ledger.
+  The issue of a service order's parts (maintenance/service_failure_tables.sql,
+  maintenance/service_order_rules.sql) from the parts warehouse (MAGAZYNY.MAGAZYN_CZESCI 1, the system's
+  own first) as an internal issue document ("RW") approved through P_DEW_1TO2
+  (documents/status_procedures.sql), so the stock leaves through the ledger.
 
   What is to be issued of an order: per part (SERWIS_CZESCI.FK_SCZ_PRD) the used quantity
   (ILOSC_WYKONANA) less what the approved issue lines of the order (FK_DPZ_SRW) of that part

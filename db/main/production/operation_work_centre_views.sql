@@ -1,8 +1,9 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Views of operations, activities, work-centre types and work centres (351, 350), with the codes of
-  the employee groups, employees (530), machines and warehouses they name. Run after every numbered
-  script.
+  Views of operations, activities, work-centre types and work centres
+  (production/operations_work_centre_types.sql, production/work_centres.sql), with the codes of the
+  employee groups, employees (employees/employees.sql), machines and warehouses they name. Run after
+  every numbered script.
 
   - TYP_TEXT is "Obróbka" (0) or "Montaż" (1).
   - V_OTC_DISTINCT and V_GPD_DISTINCT list every operation and every work centre once.

@@ -1,9 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   The quantity of a kept product ordered for production in a warehouse (STANY.ILOSC_ZLEC_DO_PRODUKCJI):
-  what the production order items of its recipes (353) still have to make in their order's
-  warehouse (341) while they are planned or in production (STATUS 1 or 2, not cancelled): the
-  item's quantity less what was made, never below 0 (the planned production of the MRP run).
+  what the production order items of its recipes (production/recipes.sql) still have to make in their
+  order's warehouse (production/orders.sql) while they are planned or in production (STATUS 1 or 2, not
+  cancelled): the item's quantity less what was made, never below 0 (the planned production of the MRP
+  run).
 
   - P_STN_ZLECONE writes it to the stock row of one product and warehouse, making the row only
     when it is not 0; a row already in step is not written.

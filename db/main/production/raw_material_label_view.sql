@@ -1,10 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The raw-material labels of production orders: one row per consumption row (its ID) with its
-  material described by the product view (v220) under that view's column names, the order, the
-  item with its batch number and the item's serial number (v344's V_ZSR_SUROWIEC gives the
-  material and the item). A row whose material is unknown is left out; an item without a serial
-  number has an empty one.
+  The raw-material labels of production orders: one row per consumption row (its ID) with its material
+  described by the product view (catalog/product_view.sql) under that view's column names, the order,
+  the item with its batch number and the item's serial number (v344's V_ZSR_SUROWIEC gives the material
+  and the item). A row whose material is unknown is left out; an item without a serial number has an
+  empty one.
 */
 CREATE VIEW V_ZSR_PRD (ID, ZPR_ID, ZPR_KOD, ZPR_NUMER_WEWNETRZNY, ZPRPZ_ID, ZPRPZ_NUMER_PARTII, NSR_NUMER_SERYJNY,
         PRD_ID, KOD, NAZWA, GRUPA, GRUPA_PRODUKCYJNA, JM_SYMBOL, KOD_KRESKOWY, NR_KATALOGOWY, NR_HANDLOWY,

@@ -1,8 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Views of recipes, their components, time norms and usage matrices (353, 354) with the products,
-  units, groups of raw materials, technologies, stages and work-centre types they name. Run after
-  every numbered script.
+  Views of recipes, their components, time norms and usage matrices (production/recipes.sql,
+  production/usage_matrices.sql) with the products, units, groups of raw materials, technologies, stages
+  and work-centre types they name. Run after every numbered script.
 
   - V_RECEPTURY: the product group is the product's, or the technology's for a recipe without a
     product; ILOSC_SKLADNIKOW the number of components, MA_PRODUKT 1 exactly when FK_PRD is set,

@@ -1,9 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The serial-number label data of production order items (341) with their serial numbers (301),
-  products (214, through V_ZPRPZ_PRODUKT of v342: the recipe's product, else the serial number's),
-  recipes (353), customer orders (240) with their orderer and receiver (490), packages, families
-  and CN codes.
+  The serial-number label data of production order items (production/orders.sql) with their serial
+  numbers (stock/batches_serial_numbers.sql), products (catalog/products.sql, through V_ZPRPZ_PRODUKT of
+  production/stage_views.sql: the recipe's product, else the serial number's), recipes
+  (production/recipes.sql), customer orders (documents/tables.sql) with their orderer and receiver
+  (contractors/contractors.sql), packages, families and CN codes.
 
   V_NSR_ETYKIETA holds the label's columns but the worker; V_NUMER_SERYJNY and V_NUMER_SERYJNY2
   add him. V_NUMER_SERYJNY: one row per production order item (ID the item). The order is the item's

@@ -1,8 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Views of technologies, their stages and links (352) with their product groups, operations,
-  work-centre types, employee groups (530), machines and work centres. Run after every numbered
-  script.
+  Views of technologies, their stages and links (production/technologies.sql) with their product groups,
+  operations, work-centre types, employee groups (employees/employees.sql), machines and work centres.
+  Run after every numbered script.
 
   - V_TECHNOLOGIE_OPERACJE: TYP_TEXT "Obróbka"/"Montaż", WYMAGANA_TEXT and
     PRZYDZIELANIE_PRACOWNIKOW_TEXT "Tak"/"Nie"; FK_MSZ and MSZ_KOD the stage's own default machine,

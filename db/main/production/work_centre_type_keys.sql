@@ -1,7 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The employee group of a work-centre type (351): the employees' tables (530) come later, and the
-  built-in type names the built-in group GPC_NIEOKRESLONA.
+  The employee group of a work-centre type (production/operations_work_centre_types.sql): the employees'
+  tables (employees/employees.sql) come later, and the built-in type names the built-in group
+  GPC_NIEOKRESLONA.
 */
 
 ALTER TABLE TYPY_GNIAZD

@@ -16,10 +16,10 @@
     it keeps the source's. The source keeps its issues and reservations; STANY does not change.
     PO_WYNIK 1 and PO_PRT_ID the new batch; -1326 an unknown batch; -1227 the stock row is held by
     another transaction.
-  - P_PRT_ZMIANA_LOK_KOLEKTOR: every untaken "MM" collector row of the warehouse with no other
-    target warehouse moves its batch (the product and batch found as the collector documents find
-    them, 328 and v328) to the location of the warehouse whose code is LOKALIZACJA_DOCELOWA, and the
-    row is taken. Rows whose batch or location is not found stay untaken. PO_WYNIK 1.
+  - P_PRT_ZMIANA_LOK_KOLEKTOR: every untaken "MM" collector row of the warehouse with no other target
+    warehouse moves its batch (the product and batch found as the collector documents find them, 328 and
+    stock/collector_documents.sql) to the location of the warehouse whose code is LOKALIZACJA_DOCELOWA,
+    and the row is taken. Rows whose batch or location is not found stay untaken. PO_WYNIK 1.
 */
 
 SET TERM ^ ;

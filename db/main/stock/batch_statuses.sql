@@ -1,13 +1,15 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What the stock ledger needs of the stock tables (300, 301) and the batch statuses:
+  What the stock ledger needs of the stock tables (stock/levels.sql, stock/batches_serial_numbers.sql)
+  and the batch statuses:
     - STANY holds one row per product and warehouse (UQ_STANY_PRD_MGZ): every reader finds a row
       by the pair, and the ledger makes the row of a pair once;
     - STATUSY_PARTII: the statuses quality control gives to batches (FK_PRT_SPR, NULL for none);
       BLOKUJ_WYDANIA 1 keeps a batch out of issues unless a line reserved it; SYSTEMOWY 1 marks the
       built-in rows 1 (a batch separated from a control) and 3 (a batch under control, blocked),
       which quality control names by number. A code must not be empty; it may repeat.
-  The stock ledger itself (posting and unposting of documents) reads the documents and is in v302.
+  The stock ledger itself (posting and unposting of documents) reads the documents and is in
+  stock/ledger.sql.
 */
 
 ALTER TABLE STANY ADD CONSTRAINT UQ_STANY_PRD_MGZ UNIQUE (FK_PRD, FK_MGZ);

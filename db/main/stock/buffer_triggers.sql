@@ -1,20 +1,19 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What the line buffers (311) need of VAT rates: their keys and the triggers that keep the copied
-  and computed columns.
+  What the line buffers (stock/buffers_reservations.sql) need of VAT rates: their keys and the triggers
+  that keep the copied and computed columns.
 
-  Both buffers (T_PRZYCHODY_BUFOR_BIU, T_ROZCHODY_BUFOR_BIU): LP one above the document's highest
-  when it arrives NULL; RD_KWL_KURS the header's rate (1 for a base-currency document); the VAT
-  rate's RD_SVT_KOD and RD_SVT_WARTOSC (and RD_SVT_GRUPA of an issue line); RD_RABAT_OD_SUMY 0; the
-  RD__ prices and amounts by P_BUFOR_KWOTY, which applies F_DPZ_KWOTA (240) to the line's quantity in
-  its unit (ILOSC_JM) and its price per that unit: CENA_ZAKUPU_JM of a receipt line, CENA_WALUTA of
-  an issue line. A buffer row holds what the user enters, so a correcting row is valued as an
-  ordinary one; its item carries the signed effect (v240).
-  An issue line also copies its header's warehouse (RD_FK_MGZ) and reservation switches
-  (RD_REZERWACJA 1 on a reserving kind for a product that is not a service, RD_REZERWACJA_CZESCIOWA,
-  RD_REZERWACJA_AUTOMATYCZNA) and takes FK_PRD_BAZOWY as the items do.
-  A change of the header's rate, warehouse or kind reaches its buffer lines
-  (T_DOKUMENTY_EWIDENCJA_AU_BUFOR).
+  Both buffers (T_PRZYCHODY_BUFOR_BIU, T_ROZCHODY_BUFOR_BIU): LP one above the document's highest when
+  it arrives NULL; RD_KWL_KURS the header's rate (1 for a base-currency document); the VAT rate's
+  RD_SVT_KOD and RD_SVT_WARTOSC (and RD_SVT_GRUPA of an issue line); RD_RABAT_OD_SUMY 0; the RD__ prices
+  and amounts by P_BUFOR_KWOTY, which applies F_DPZ_KWOTA (documents/tables.sql) to the line's quantity
+  in its unit (ILOSC_JM) and its price per that unit: CENA_ZAKUPU_JM of a receipt line, CENA_WALUTA of
+  an issue line. A buffer row holds what the user enters, so a correcting row is valued as an ordinary
+  one; its item carries the signed effect (documents/header_item_triggers.sql). An issue line also
+  copies its header's warehouse (RD_FK_MGZ) and reservation switches (RD_REZERWACJA 1 on a reserving
+  kind for a product that is not a service, RD_REZERWACJA_CZESCIOWA, RD_REZERWACJA_AUTOMATYCZNA) and
+  takes FK_PRD_BAZOWY as the items do. A change of the header's rate, warehouse or kind reaches its
+  buffer lines (T_DOKUMENTY_EWIDENCJA_AU_BUFOR).
 */
 
 ALTER TABLE PRZYCHODY_BUFOR

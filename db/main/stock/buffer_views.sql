@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The views of the line buffers (311) and of reserved sums.
+  The views of the line buffers (stock/buffers_reservations.sql) and of reserved sums.
 
   V_PRZYCHODY_BUFOR, V_ROZCHODY_BUFOR: the buffer lines with the VAT rate's code, the amounts of
   their RD__ columns (in the document's currency, then in PLN), the batch numbers of the line joined

@@ -5,11 +5,11 @@
   line (FK_RZW_DPZ) or an issue-buffer line (FK_RZW_RBF), the other of the two NULL, bound to a
   batch by FK_RZW_PRT (NULL: stock not tied to a batch).
 
-  Buffer lines and reservations go with their document and line (delete cascade); a batch has no
-  key to the buffers. 0 stands for "none" in FK_DPZ_, FK_DPZ_ZRODLO_, FK_UZT_ and FK_NSR.
-  The lines' keys to VAT rates, their triggers (LP, the header's and rate's copies, the RD__
-  amounts by F_DPZ_KWOTA) and views are in v311; the reservation procedures and the trigger that
-  keeps STANY.ILOSC_REZ and ILOSC_REZ_PARTIE are in 312.
+  Buffer lines and reservations go with their document and line (delete cascade); a batch has no key to
+  the buffers. 0 stands for "none" in FK_DPZ_, FK_DPZ_ZRODLO_, FK_UZT_ and FK_NSR. The lines' keys to
+  VAT rates, their triggers (LP, the header's and rate's copies, the RD__ amounts by F_DPZ_KWOTA) and
+  views are in stock/buffer_triggers.sql; the reservation procedures and the trigger that keeps
+  STANY.ILOSC_REZ and ILOSC_REZ_PARTIE are in 312.
 */
 
 CREATE TABLE PRZYCHODY_BUFOR (

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The documents made from collector lines (DOKUMENTY_KOLEKTOR, 328), and the view of the
-  issue-side lines still to take.
+  The documents made from collector lines (DOKUMENTY_KOLEKTOR, stock/data_collector.sql), and the view
+  of the issue-side lines still to take.
 
   One rule for every maker: a row's product is FK_PRD, else the one product whose code equals the
   row's PRD_KOD or whose barcode equals its PRD_KOD_KRESKOWY (P_DKL_WIERSZE); a batch text names a

@@ -15,9 +15,10 @@
                           before (the corrected item, _PRZED).
   V_RBF_KOREKTY           an issue's return rows: ILOSC_PRZED_KOREKTA the corrected item net of its
                           approved corrections (its ILOSC_DO_KOREKTY, the figure the approval of a
-                          return checks, v320), ILOSC_PO_KOREKCIE that less the row, ILOSC_DOSTEPNA
-                          what is left to correct (the net less the other claims), ILOSC_PRZYJETA
-                          what approved returns took back; the _JM forms in the row's unit.
+                          return checks, documents/status_procedures.sql), ILOSC_PO_KOREKCIE that less
+                          the row, ILOSC_DOSTEPNA what is left to correct (the net less the other
+                          claims), ILOSC_PRZYJETA what approved returns took back; the _JM forms in the
+                          row's unit.
   V_RBF_SPR_KOREKTY       a sales correction's rows, after and before as V_PBF_ZAK_KOREKTY.
 
   V_REZERWACJE            one row per reservation of a batch: the batch, the receipt that took it

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  V_PRZYCHODY_BUFOR_IMPORT: the imported receipt lines (316) with KOD_PRODUKTU the matched
-  product's code (the imported KOD until a product is matched), and after the record's columns
+  V_PRZYCHODY_BUFOR_IMPORT: the imported receipt lines (stock/import_staging.sql) with KOD_PRODUKTU the
+  matched product's code (the imported KOD until a product is matched), and after the record's columns
   what the imported-lines list shows: the imported code, the product chosen by hand (KOD_NEW,
   NAZWA_NEW), the supplier's key and code (DOSTAWCA).
 */

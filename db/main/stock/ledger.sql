@@ -35,29 +35,27 @@
                   the batch's PRT_ILOSC_MAX (else -621);
     return to the supplier (correction of kind 1 taking stock): from the corrected line's own
                   batches while they hold it (else -1021).
-  Then no product's balance may be negative on the document's day or any later day (-378): a
-  back-dated issue a later day cannot afford is refused.
-  A document that moves stock and is dated (DATA_EWIDENCJI) on or before the last day of a closed
-  issue valuation (the latest DATA_DO of WYCENA_ROZCHODU with ZAMKNIETA 1) is neither posted (-379)
-  nor unposted (-1266).
-  Unposting (P_STN_WYCOFAJ) of an approved document reverses its rows of PARTIE_DPZ: a batch the
-  posting made is deleted, one entered for the line loses FK_PRT_DPZ, the consumed reservations
-  of batches come back; refused (-707) while a batch of a receipt has been issued from or is
-  reserved, and (-378) when taking back a return would leave too little.
-  A stock row is found by its product's index (FK_MGZ + 0: the warehouse's index holds a third of
-  the rows), and no product order walks an index over every line.
-  Both lock the STANY rows of the document's products in the document's warehouse in product order
-  before they read them (making a missing row); the batches of a product in a warehouse change
-  only under that lock. A lock held elsewhere ends the statement with the engine's lock conflict,
-  which undoes the whole call. A refusal undoes everything the call wrote and answers PO_WYNIK
-  (the code) and PO_DPZ_ID (the failing line); success answers 1 and 0.
-  Unposting a receipt restores the stock row's purchase prices (P_STN_CENY_WYCOFAJ) from the
-  receipts that stay posted; the history row of a changed base price carries reason 2.
-  The open quantities of STANY (to reserve, ordered from suppliers, entrusted) are recomputed for
-  a document's products by P_STN_ILOSCI_OTWARTE, two reads per product: when its status changes (the
-  trigger T_DEW_STN_ILOSCI), when its edit is saved or abandoned, before it is
-  deleted and when its reservations are released (the document procedures of v320 and v326).
-  The quantity ordered for production (ILOSC_ZLEC_DO_PRODUKCJI) follows the production items (main/359).
+  Then no product's balance may be negative on the document's day or any later day (-378): a back-dated
+  issue a later day cannot afford is refused. A document that moves stock and is dated (DATA_EWIDENCJI)
+  on or before the last day of a closed issue valuation (the latest DATA_DO of WYCENA_ROZCHODU with
+  ZAMKNIETA 1) is neither posted (-379) nor unposted (-1266). Unposting (P_STN_WYCOFAJ) of an approved
+  document reverses its rows of PARTIE_DPZ: a batch the posting made is deleted, one entered for the
+  line loses FK_PRT_DPZ, the consumed reservations of batches come back; refused (-707) while a batch of
+  a receipt has been issued from or is reserved, and (-378) when taking back a return would leave too
+  little. A stock row is found by its product's index (FK_MGZ + 0: the warehouse's index holds a third
+  of the rows), and no product order walks an index over every line. Both lock the STANY rows of the
+  document's products in the document's warehouse in product order before they read them (making a
+  missing row); the batches of a product in a warehouse change only under that lock. A lock held
+  elsewhere ends the statement with the engine's lock conflict, which undoes the whole call. A refusal
+  undoes everything the call wrote and answers PO_WYNIK (the code) and PO_DPZ_ID (the failing line);
+  success answers 1 and 0. Unposting a receipt restores the stock row's purchase prices
+  (P_STN_CENY_WYCOFAJ) from the receipts that stay posted; the history row of a changed base price
+  carries reason 2. The open quantities of STANY (to reserve, ordered from suppliers, entrusted) are
+  recomputed for a document's products by P_STN_ILOSCI_OTWARTE, two reads per product: when its status
+  changes (the trigger T_DEW_STN_ILOSCI), when its edit is saved or abandoned, before it is deleted and
+  when its reservations are released (the document procedures of documents/status_procedures.sql and
+  documents/order_receipt_release.sql). The quantity ordered for production (ILOSC_ZLEC_DO_PRODUKCJI)
+  follows the production items (main/359).
 */
 
 CREATE EXCEPTION E_STN_ODMOWA 'The stock ledger refused the document';

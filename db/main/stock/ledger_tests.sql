@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The consistency tests of the stock ledger (v302), run from the consistency-test list: each
+  The consistency tests of the stock ledger (stock/ledger.sql), run from the consistency-test list: each
   difference found is one TESTY line of the connection's login (RDB$GET_CONTEXT('USER_SESSION',
   'LGW_ID')), ILOSC the difference (found less expected).
 

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Reservations of stock (311) and what they keep: the reserved sums of STANY and the procedures
-  that reserve and release. The figures are those of db/README.md (Stock figures):
+  Reservations of stock (stock/buffers_reservations.sql) and what they keep: the reserved sums of STANY
+  and the procedures that reserve and release. The figures are those of db/README.md (Stock figures):
     free stock of a product in a warehouse  STANY.ILOSC - ILOSC_REZ - ILOSC_REZ_PARTIE (0 without a row)
     remaining quantity of a batch           PRT_ILOSC - PRT_ILOSC_MAX (P_PRT_POZOSTALO)
     free quantity of a batch                remaining - the RZW_ILOSC of its reservations; a blocked

@@ -5,12 +5,12 @@
       with the substitute's stock there (0 without a stock row): ILOSC the total, ordered from
       suppliers, ZAPOTRZEBOWANIE the quantity to reserve (STANY.ILOSC_DO_REZERWACJI, as V_STANY),
       reserved and entrusted; the warehouse's production flag; the substitute's base unit.
-    - V_STANY_ZAPOTRZEBOWANIE: the demand rows of a login's run (ZAPOTRZEBOWANIE under FK_ZPT_LGW)
-      once per warehouse, ID the product: the unsuffixed stock columns are the row's warehouse's,
-      the _RAZEM ones over every warehouse as the run took them (ILOSC_RAZEM free,
-      ILOSC_REZ_RAZEM reserved, ILOSC_ZAMOWIONA_RAZEM ordered). Missing is the unreserved demand
-      the free stock does not cover, missing to the minimum adds the minimum stock; their value is
-      at the base purchase price, to 2 decimals (the demand list's rule, v357).
+    - V_STANY_ZAPOTRZEBOWANIE: the demand rows of a login's run (ZAPOTRZEBOWANIE under FK_ZPT_LGW) once
+      per warehouse, ID the product: the unsuffixed stock columns are the row's warehouse's, the _RAZEM
+      ones over every warehouse as the run took them (ILOSC_RAZEM free, ILOSC_REZ_RAZEM reserved,
+      ILOSC_ZAMOWIONA_RAZEM ordered). Missing is the unreserved demand the free stock does not cover,
+      missing to the minimum adds the minimum stock; their value is at the base purchase price, to 2
+      decimals (the demand list's rule, production/mrp_demand_views.sql).
 */
 
 CREATE VIEW V_ZAMIENNIKI_STANY (ID, FK_PRD, FK_PRD_ZAMIENNIK, PRD_ZAMIENNIK_KOD, PRD_ZAMIENNIK_NAZWA, PRD_ZAMIENNIK_OPIS,

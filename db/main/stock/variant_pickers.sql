@@ -2,7 +2,7 @@
 /*
   The variant pickers: the variants of a base product (PRODUKTY_CECHY: ID the variant, which is
   also its product's key, FK_PRD_BAZOWY the base) in every warehouse, with the figures of the stock
-  lists (v305):
+  lists (stock/stock_lists.sql):
     - V_PCC_PRZYJECIE: for receipt lines, per warehouse, with the purchase VAT rate and the base
       purchase price;
     - V_PCC_STANY_MAGAZYNOWE: for issue lines, per warehouse and price list, with the prices of

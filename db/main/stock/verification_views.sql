@@ -1,6 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The count of a document's goods (317) and the transfers whose two sides disagree.
+  The count of a document's goods (stock/verification_buffer.sql) and the transfers whose two sides
+  disagree.
 
   V_WERYFIKACJA_BUFOR          the counted rows with the product's code, name and barcode.
   V_WBF_NIEZGODNOSCI           per counted document, one row per product whose quantity in the

@@ -1,8 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The fill and the close of a stocktaking (327, 338). A product is kept in batches when any of
-  PARTIE_MAGAZYNOWE, TERMIN_WAZNOSCI, REZERWACJA_PARTII is 1; a batch is in a warehouse by its
-  approved receipt line there, and holds PRT_ILOSC - PRT_ILOSC_MAX.
+  The fill and the close of a stocktaking (stocktaking/tables.sql, stocktaking/rules.sql). A product is
+  kept in batches when any of PARTIE_MAGAZYNOWE, TERMIN_WAZNOSCI, REZERWACJA_PARTII is 1; a batch is in
+  a warehouse by its approved receipt line there, and holds PRT_ILOSC - PRT_ILOSC_MAX.
 
   P_IWP_WYPELNIJ (PI_INW_ID) one entry per stock-kept product with a stock row in the count's
                 warehouse, limited to FK_GPRUZ and its subgroups (P_GPRUZ_IDS) unless it is 0 or

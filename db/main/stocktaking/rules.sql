@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What a stocktaking (327) needs of the database beyond its tables:
+  What a stocktaking (stocktaking/tables.sql) needs of the database beyond its tables:
   - a new count without DATA is dated on the day it is saved;
   - counted quantities (ILOSC_RZECZYWISTA) of entries and batch positions are never below 0;
   - an entry's counted quantity is the sum of its batch positions whenever one of them is added,

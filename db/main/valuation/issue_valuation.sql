@@ -1,21 +1,20 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   The issue valuation (db/README.md, "Issue valuation"). One consumption routine (P_WRZ_DZIEN) runs
-  a day over the work table WYCENA_ROBOCZA (314_valuation_runs): the daily valuation writes its
+  a day over the work table WYCENA_ROBOCZA (valuation/run_rules.sql): the daily valuation writes its
   result out, the simulation only reports on it.
 
-  Valued lines: those that move stock (F_DPZ_RUCH, v302) on approved documents of groups 0 and 1,
-  in the document's warehouse. An inflow is a layer: a receipt at its purchase price (the net value
-  with its approved price corrections, per unit), the return of an issue at the price of the line
-  it corrects, a transfer's receipt at the valued price of the issue it mirrors (F_WRZ_ODBICIE).
-  An outflow takes from the layers of its product and warehouse: a return to the supplier from the
-  line it corrects; by ALGORYTM_WYCENY 1 the oldest first, 2 the youngest first, 3 first the
-  receipt lines of the batches the line took (PARTIE_DPZ), the rest as 1; anything else as 1. A
-  day's own receipts are layers before its issues; the other lines of the day go in document
-  order. An outflow's CENA_ZAKUPU is the weighted price of what it took.
-  The layers left before a period come from those the valuation keeps (314_valuation_layers) when
-  they are valued through the day before it and nothing changed since, else from the lines and
-  their details; a daily call keeps what its days took and added.
+  Valued lines: those that move stock (F_DPZ_RUCH, stock/ledger.sql) on approved documents of groups 0
+  and 1, in the document's warehouse. An inflow is a layer: a receipt at its purchase price (the net
+  value with its approved price corrections, per unit), the return of an issue at the price of the line
+  it corrects, a transfer's receipt at the valued price of the issue it mirrors (F_WRZ_ODBICIE). An
+  outflow takes from the layers of its product and warehouse: a return to the supplier from the line it
+  corrects; by ALGORYTM_WYCENY 1 the oldest first, 2 the youngest first, 3 first the receipt lines of
+  the batches the line took (PARTIE_DPZ), the rest as 1; anything else as 1. A day's own receipts are
+  layers before its issues; the other lines of the day go in document order. An outflow's CENA_ZAKUPU is
+  the weighted price of what it took. The layers left before a period come from those the valuation
+  keeps (valuation/layers.sql) when they are valued through the day before it and nothing changed since,
+  else from the lines and their details; a daily call keeps what its days took and added.
 
   P_DEW_RZ_WYCEN_DATA_OD    the first day not valued: the day after F_WRZ_OSTATNI_DZIEN, else the
                             first day of an approved warehouse document, else today.

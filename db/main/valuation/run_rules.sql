@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What the issue valuation keeps beyond its tables (314_issue_valuation_tests):
+  What the issue valuation keeps beyond its tables (valuation/runs_details_tests.sql):
     - WYCENA_ROZCHODU.W_TOKU: 1 while a run is open, NULL once closed; its UNIQUE constraint lets one
       run be open at a time (the second insert is refused, also when two start at once);
     - WYCENA_ROZCHODU_GRANICE: the first days a cancelling may start on for data converted from an

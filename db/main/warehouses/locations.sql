@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  What warehouses need beyond their table (310) and their storage locations:
+  What warehouses need beyond their table (warehouses/warehouses.sql) and their storage locations:
     - a warehouse never names itself as the default target of its transfers (FK_MGZ_MM; "none"
       is NULL), and a new warehouse opens on the stock view by product (TYP_WIDOKU 1);
     - the system's spare-parts warehouse (key 10, SYSTEMOWY 1, MAGAZYN_CZESCI 1), which the
