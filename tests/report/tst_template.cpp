@@ -303,8 +303,9 @@ TEST(ReportTemplate, ObjectsPastTheLimitsAreRefusedWhenRead)
         QString error;
         const bool expected = QByteArrayView(c.message).isEmpty();
         EXPECT_EQ(readTemplate(c.xml, design, error), expected) << c.what << ": " << error.toStdString();
-        if (!expected)
+        if (!expected) {
             EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << c.what << ": " << error.toStdString();
+        }
     }
 }
 
