@@ -22,6 +22,10 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <QThread>
+
+#include <algorithm>
+#include <map>
 
 using vyn::rtl::IniFile;
 
@@ -353,6 +357,71 @@ int Zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
 
 const QString NiepoprawneLogowanie = QStringLiteral("Niepoprawny login lub hasło !");
 
+namespace {
+
+constexpr int kProbBezPauzy = 5;
+constexpr int kNajdluzszaPauzaMs = 30000;
+constexpr std::size_t kPamietanychLoginow = 10000;
+
+vyn::rtl::PauseFunction &pauzaLogowania()
+{
+    static vyn::rtl::PauseFunction pauza;
+    return pauza;
+}
+
+// Wrong attempts in a row by the login as typed, folded as the database compares it.
+std::map<QString, int> &nieudaneProby()
+{
+    static std::map<QString, int> proby;
+    return proby;
+}
+
+// The wait before an attempt with `bledne` wrong attempts behind it: none for the first five,
+// then doubling from 1 s up to the longest.
+int pauzaPrzedProba(int bledne)
+{
+    if (bledne < kProbBezPauzy)
+        return 0;
+    return std::min(1000 << std::min(bledne - kProbBezPauzy, 5), kNajdluzszaPauzaMs);
+}
+
+// Holds the attempt back after too many wrong ones for the login, with a WARNING line.
+void wstrzymajProbe(const QString &klucz, const QString &login)
+{
+    const auto it = nieudaneProby().find(klucz);
+    const int ms = it == nieudaneProby().end() ? 0 : pauzaPrzedProba(it->second);
+    if (ms <= 0)
+        return;
+    IF->Log->Warning(QStringLiteral("AutentykacjaUzytkownika: %1 nieudanych prób logowania jako „%2”, odpowiedź "
+                                    "wstrzymana o %3 ms")
+                         .arg(it->second)
+                         .arg(login.left(64).simplified())
+                         .arg(ms));
+    if (pauzaLogowania())
+        pauzaLogowania()(ms);
+    else
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void zapiszWynikProby(const QString &klucz, bool udana)
+{
+    auto &proby = nieudaneProby();
+    if (udana) {
+        proby.erase(klucz);
+        return;
+    }
+    if (proby.size() >= kPamietanychLoginow && !proby.count(klucz))
+        proby.clear();
+    ++proby[klucz];
+}
+
+}   // namespace
+
+vyn::rtl::PauseFunction UstawPauzeLogowania(vyn::rtl::PauseFunction pauza)
+{
+    return std::exchange(pauzaLogowania(), std::move(pauza));
+}
+
 int AutentykacjaUzytkownika(TAppMapa *params)
 {
     TvynTable *uzytkownicy = AppIF ? AppIF->Tables.Val(IDX("MI_UZT")) : nullptr;
@@ -366,12 +435,16 @@ int AutentykacjaUzytkownika(TAppMapa *params)
     // The login is unique: one read tells whether the account exists and gives its row. A read that
     // failed (the back-end has shown why) leaves the row empty, which no password matches. An unknown
     // login and a wrong password get one message, after the same work, so neither tells the other.
+    const QString login = vynValue(params, kLogin);
+    const QString klucz = login.toCaseFolded();
+    wstrzymajProbe(klucz, login);
     TAppMapa wiersz;
     const bool jest = uzytkownicy->SelectRecordWhere(&wiersz, uzytkownicy->MakeWhere(&rowne, QString()), true) != 0;
-    static const QString kPozorny = SkrotHasla(QString());
     const QString haslo = vynValue(params, QStringLiteral("HASLO"));
     bool dawnaPostac = false;
-    const bool zgodne = HasloZgodne(haslo, jest ? vynValue(&wiersz, QStringLiteral("HASLO")) : kPozorny, &dawnaPostac);
+    // An unknown login is checked against no stored value: the same one derivation runs.
+    const bool zgodne = HasloZgodne(haslo, jest ? vynValue(&wiersz, QStringLiteral("HASLO")) : QString(), &dawnaPostac);
+    zapiszWynikProby(klucz, jest && zgodne);
     if (!jest || !zgodne) {
         AppIF->Kom(NiepoprawneLogowanie, vynKmn::kmnBlad);
         return 0;

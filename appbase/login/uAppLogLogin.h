@@ -18,6 +18,7 @@
 // "dbhaslo" (enciphered with INI_KEY), "stanowisko" and "stanowisko_produkcyjne" (this
 // workstation's ids in that database).
 
+#include "Attempts.h"
 #include "uAppLog.h"
 
 class QByteArray;
@@ -62,7 +63,14 @@ PKGAPPBASE_EXPORT int Zaloguj(vyn::rtl::IniFile *bazy, QString &baza, QWidget *o
 // "HASLO"; 0 after showing NiepoprawneLogowanie, for an unknown login and a wrong password alike.
 // A password stored in the former MD5 form is rewritten in the current form (SkrotHasla) on success.
 PKGAPPBASE_EXPORT extern const QString NiepoprawneLogowanie;
+// After five wrong attempts for one login, each next attempt for it first waits, longer each time
+// (1 s, 2 s, 4 s ... at most 30 s), with a WARNING line in the log; a success forgets the count.
+// UstawPauzeLogowania replaces how the wait is spent (empty: sleeping) and returns the previous way.
 PKGAPPBASE_EXPORT int AutentykacjaUzytkownika(TAppMapa *params);
+PKGAPPBASE_EXPORT vyn::rtl::PauseFunction UstawPauzeLogowania(vyn::rtl::PauseFunction pauza);
+// How many key derivations this process has run: every check of a password (HasloZgodne) runs
+// exactly one, whatever the stored value is, so that no answer is quicker than another.
+PKGAPPBASE_EXPORT int WyprowadzeniaKlucza();
 
 // Connects DbT and DbTBin to the database of the definition (keys read as prefix + key) and checks
 // the server (once AppData map 8 "PO_POLACZENIU_TESTOWYM" is 1) and the database version: one of

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // AppLog: passwords and digests through the actions of the cipher libraries.
 #include "uAppLog.h"
+#include "uAppLogLogin.h"
 
 #include "uAppInterface.h"
 #include "uvynInterface.h"
@@ -9,6 +10,8 @@
 
 #include <QRegularExpression>
 #include <QUuid>
+
+#include <atomic>
 
 #include <cryptopp/misc.h>
 #include <cryptopp/osrng.h>
@@ -63,8 +66,11 @@ const QString kPbkdf2 = QStringLiteral("PBKDF2-SHA256");
 constexpr int kSol = 16;
 constexpr int kSkrot = 32;
 
+std::atomic<int> wyprowadzen{0};
+
 QByteArray pbkdf2(const QString &haslo, const QByteArray &sol, int iteracje)
 {
+    ++wyprowadzen;
     const QByteArray tekst = haslo.toUtf8();
     QByteArray wynik(kSkrot, '\0');
     CryptoPP::PKCS5_PBKDF2_HMAC<CryptoPP::SHA256> kdf;
@@ -107,6 +113,11 @@ QString SkrotHasla(const QString &haslo)
     return zapis(sol, iITERACJE_HASLA, pbkdf2(haslo, sol, iITERACJE_HASLA));
 }
 
+int WyprowadzeniaKlucza()
+{
+    return wyprowadzen;
+}
+
 bool HasloZgodne(const QString &haslo, const QString &zapisany, bool *dawnaPostac)
 {
     if (dawnaPostac)
@@ -119,6 +130,10 @@ bool HasloZgodne(const QString &haslo, const QString &zapisany, bool *dawnaPosta
                                          reinterpret_cast<const CryptoPP::byte *>(skrot.constData()),
                                          std::size_t(kSkrot));
     }
+    // Any other stored value runs the same derivation for nothing, so that its answer takes as
+    // long as one for a stored value of the current form.
+    static const QByteArray kSolPozorna(kSol, '\x5a');
+    pbkdf2(haslo, kSolPozorna, iITERACJE_HASLA);
     if (!JestMd5(zapisany.toUpper()))
         return false;
     const QString md5 = GetMd5(haslo);

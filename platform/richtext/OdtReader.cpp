@@ -5,12 +5,15 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextImageFormat>
 #include <QTextTable>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -147,6 +150,12 @@ struct Style
     QTextTableCellFormat cell;
 };
 
+// The spaces a <text:s> stands for.
+int repeatedSpaces(const Node &space)
+{
+    return std::clamp(space.attr("text:c").isEmpty() ? 1 : space.attr("text:c").toInt(), 1, 1000);
+}
+
 class Builder
 {
 public:
@@ -163,12 +172,20 @@ private:
     void image(const Node &frame, QTextCursor &cursor);
     void newBlock(QTextCursor &cursor);
 
+    // A picture file of the package already made a document resource: its name and size.
+    struct Picture
+    {
+        QString name;
+        QSize size;
+    };
+
     zip_t *m_zip;
     QTextDocument *m_doc;
     QHash<QString, Style> m_styles;
     QHash<QString, QTextListFormat::Style> m_listStyles;
     bool m_blockOpen = true;   // the cursor's block holds nothing yet
     QTextList *m_list = nullptr;
+    QHash<QString, Picture> m_pictures;   // by the entry's name; a null name: no picture there
 };
 
 void Builder::styles(const Node &node)
@@ -327,8 +344,7 @@ void Builder::inlines(const Node &node, QTextCursor &cursor, const QTextCharForm
             f.setAnchorHref(child.attr("xlink:href"));
             inlines(child, cursor, f);
         } else if (child.name == QLatin1String("text:s")) {
-            const int count = std::clamp(child.attr("text:c").isEmpty() ? 1 : child.attr("text:c").toInt(), 1, 1000);
-            cursor.insertText(QString(count, u' '), format);
+            cursor.insertText(QString(repeatedSpaces(child), u' '), format);
         } else if (child.name == QLatin1String("text:tab")) {
             cursor.insertText(QStringLiteral("\t"), format);
         } else if (child.name == QLatin1String("text:line-break")) {
@@ -424,11 +440,28 @@ void Builder::image(const Node &frame, QTextCursor &cursor)
     for (const Node &child : frame.children) {
         if (child.name != QLatin1String("draw:image"))
             continue;
-        const std::optional<QByteArray> data = readEntry(m_zip, child.attr("xlink:href"));
-        const QImage picture = data ? QImage::fromData(*data) : QImage();
-        if (picture.isNull())
+        // Each picture file is decoded and added to the document once, however many frames show it.
+        const QString entry = child.attr("xlink:href");
+        auto it = m_pictures.find(entry);
+        if (it == m_pictures.end()) {
+            const std::optional<QByteArray> data = readEntry(m_zip, entry);
+            const QImage picture = data ? QImage::fromData(*data) : QImage();
+            Picture made;
+            if (!picture.isNull()) {
+                made = {newImageName(), picture.size()};
+                m_doc->addResource(QTextDocument::ImageResource, QUrl(made.name), picture);
+            }
+            it = m_pictures.insert(entry, made);
+        }
+        if (it->name.isEmpty())
             return;
-        insertImage(cursor, picture, pixels(frame.attr("svg:width")), pixels(frame.attr("svg:height")));
+        const double width = pixels(frame.attr("svg:width"));
+        const double height = pixels(frame.attr("svg:height"));
+        QTextImageFormat format;
+        format.setName(it->name);
+        format.setWidth(width > 0 ? width : it->size.width());
+        format.setHeight(height > 0 ? height : it->size.height());
+        cursor.insertImage(format);
         return;
     }
 }
@@ -444,11 +477,14 @@ const Node *find(const Node &node, const QString &name)
     return nullptr;
 }
 
-// The deepest nesting of tables under the node, and the cells of their grids.
+// The deepest nesting of tables under the node, the cells of their grids, the pictures placed and
+// the characters of the text (repeated spaces as many as they stand for).
 struct Tables
 {
     int depth = 0;
     qint64 cells = 0;
+    qint64 pictures = 0;
+    qint64 characters = 0;
 };
 
 Tables tables(const Node &node)
@@ -458,7 +494,15 @@ Tables tables(const Node &node)
         const Tables inner = tables(child);
         t.depth = std::max(t.depth, inner.depth);
         t.cells += inner.cells;
+        t.pictures += inner.pictures;
+        t.characters += inner.characters;
     }
+    if (node.name.isEmpty())
+        t.characters += node.text.size();
+    else if (node.name == QLatin1String("text:s"))
+        t.characters += repeatedSpaces(node);
+    else if (node.name == QLatin1String("draw:image"))
+        ++t.pictures;
     if (node.name == QLatin1String("table:table")) {
         const std::vector<const Node *> rows = tableRows(node);
         ++t.depth;
@@ -477,6 +521,10 @@ QString pastLimit(const Node &text, int elements)
         return QStringLiteral("plik zawiera tabele zagnieżdżone głębiej niż %1 poziomów").arg(kOdtMaxTableDepth);
     if (t.cells > kOdtMaxTableCells)
         return QStringLiteral("tabele pliku mają razem więcej niż %1 komórek").arg(kOdtMaxTableCells);
+    if (t.pictures > kOdtMaxPictures)
+        return QStringLiteral("plik zawiera więcej niż %1 obrazów").arg(kOdtMaxPictures);
+    if (t.characters > kOdtMaxCharacters)
+        return QStringLiteral("tekst pliku ma więcej niż %1 znaków").arg(kOdtMaxCharacters);
     return QString();
 }
 
@@ -488,6 +536,14 @@ bool readOdt(const QString &path, QTextDocument *document, QString *reason)
     std::unique_ptr<zip_t, ZipCloser> archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
     if (!archive)
         return false;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive.get(), "content.xml", 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
+        && stat.size > zip_uint64_t(kOdtMaxContentBytes)) {
+        if (reason)
+            *reason = QStringLiteral("treść pliku ma więcej niż %1 MB").arg(kOdtMaxContentBytes / (1024 * 1024));
+        return false;
+    }
     const std::optional<QByteArray> content = readEntry(archive.get(), QStringLiteral("content.xml"));
     if (!content)
         return false;

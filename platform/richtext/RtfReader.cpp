@@ -234,6 +234,7 @@ private:
     std::vector<State> m_states{State()};
     QString m_refusal;
     int m_paragraphs = 0;
+    int m_listParagraphs = 0;
     qint64 m_cells = 0;   // of the tables' grids, rows times columns
     qint64 m_picturePixels = 0;
     int m_ansiCodePage = 0;
@@ -625,6 +626,8 @@ void Reader::endParagraph(bool last)
         op.blk.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_breakBefore = false;
     }
+    if (op.listKey >= 0 && ++m_listParagraphs > kRtfMaxListParagraphs)
+        refuse(QStringLiteral("plik zawiera więcej niż %1 akapitów list").arg(kRtfMaxListParagraphs));
     if (!last) {
         if (++m_paragraphs > kRtfMaxParagraphs)
             refuse(QStringLiteral("plik zawiera więcej niż %1 akapitów").arg(kRtfMaxParagraphs));

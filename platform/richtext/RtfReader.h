@@ -24,6 +24,9 @@ inline constexpr int kRtfMaxGroupDepth = 200;
 inline constexpr int kRtfMaxParagraphs = 200000;
 inline constexpr int kRtfMaxTableCells = 20000;
 inline constexpr qint64 kRtfMaxPicturePixels = 100'000'000;
+// Paragraphs that are list items: the text engine takes time growing with the square of a list's
+// items to add each one (20,000 took 12 s); letters hold a few dozen.
+inline constexpr int kRtfMaxListParagraphs = 5000;
 
 // Whether the data begins as RTF does ("{\rtf", leading blanks allowed).
 VYNRICHTEXT_EXPORT bool isRtf(QByteArrayView data);

@@ -2,6 +2,8 @@
 // .csv: one sheet named after the file; the separator is the one the first line uses most.
 #include "Readers.h"
 
+#include <algorithm>
+
 #include "Cp1250.h"
 
 #include <QFile>
@@ -80,6 +82,14 @@ bool readCsv(const QString &path, QList<Sheet> &sheets, QString &error)
         return false;
     }
     const QString text = vyn::rtl::decodeText(file.readAll());
+    // Text has no control characters but tabs and line ends: anything else is another kind of file.
+    const bool binary = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+    });
+    if (binary) {
+        error = QStringLiteral("Plik nie jest plikiem tekstowym CSV.");
+        return false;
+    }
     sheets << Sheet{QFileInfo(path).completeBaseName(), parse(text, separatorOf(text))};
     return true;
 }

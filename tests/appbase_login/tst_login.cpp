@@ -66,8 +66,14 @@ protected:
     {
         LoginTest::SetUp();
         definicja(Definicja, TestDatabase::instance().path(), konfiguracja());
+        // The waits after wrong attempts are recorded, never slept.
+        poprzedniaPauza = AppLog::UstawPauzeLogowania([this](int ms) { pauzy << ms; });
     }
-    void TearDown() override { AppLog::RozlaczBaze(); }
+    void TearDown() override
+    {
+        AppLog::UstawPauzeLogowania(std::move(poprzedniaPauza));
+        AppLog::RozlaczBaze();
+    }
 
     int zaloguj()
     {
@@ -83,7 +89,15 @@ protected:
     }
 
     QString baza;
+    QList<int> pauzy;
+    vyn::rtl::PauseFunction poprzedniaPauza;
 };
+
+int autentykacja(const QString &login, const QString &haslo)
+{
+    TAppMapa params{{QStringLiteral("LOGIN"), login}, {QStringLiteral("HASLO"), haslo}};
+    return AppLog::AutentykacjaUzytkownika(&params);
+}
 
 TEST_F(Logowanie, OnlyAnActiveOrdinaryAccountWithItsPasswordLogsIn)
 {
@@ -408,6 +422,71 @@ TEST_F(Logowanie, AnMd5PasswordLogsInOnceAndIsRewrittenSalted)
                            QStringLiteral("PBKDF2-SHA256$1$") + nowy.mid(22)};
     for (const QString &zapisany : obce)
         EXPECT_FALSE(AppLog::HasloZgodne(QStringLiteral("tajne"), zapisany)) << zapisany.toStdString();
+}
+
+// Every answer costs one key derivation, whatever the stored value, so no answer is quicker.
+TEST_F(Logowanie, EveryAnswerTakesTheSameWork)
+{
+    AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString());
+    exec(QStringLiteral("UPDATE UZYTKOWNICY SET HASLO = ? WHERE ID = 101"), {kMd5Admina});
+    exec(QStringLiteral("UPDATE UZYTKOWNICY SET HASLO = ? WHERE ID = 102"),
+         {AppLog::SkrotHasla(QStringLiteral("haslo1"))});
+    const struct
+    {
+        const char *opis;
+        const char *login;
+        const char *haslo;
+        int id;
+    } przypadki[] = {
+        {"nieznany login", "NIKT", "zle", 0},
+        {"złe hasło", "JAN", "zle", 0},
+        {"złe hasło konta MD5", "ADMIN", "zle", 0},
+        {"dobre hasło", "JAN", "haslo1", 102},
+    };
+    for (const auto &p : przypadki) {
+        const int przed = AppLog::WyprowadzeniaKlucza();
+        EXPECT_EQ(autentykacja(QString::fromLatin1(p.login), QString::fromLatin1(p.haslo)), p.id) << p.opis;
+        EXPECT_EQ(AppLog::WyprowadzeniaKlucza() - przed, 1) << p.opis;
+    }
+    for (const QString &zapisany : {QString(), QStringLiteral("tajne")}) {
+        const int przed = AppLog::WyprowadzeniaKlucza();
+        EXPECT_FALSE(AppLog::HasloZgodne(QStringLiteral("tajne"), zapisany));
+        EXPECT_EQ(AppLog::WyprowadzeniaKlucza() - przed, 1) << zapisany.toStdString();
+    }
+    EXPECT_EQ(autentykacja(QStringLiteral("ADMIN"), QStringLiteral("tajne")), 101);   // rewritten salted
+    EXPECT_TRUE(pauzy.isEmpty());
+}
+
+TEST_F(Logowanie, AfterFiveWrongAttemptsEachNextWaitsLongerUntilASuccess)
+{
+    AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString());
+    const auto ostrzezenia = [start = IF->Log->GetWlasnaLista().Linie().size()] {
+        QStringList w;
+        for (const QString &linia : IF->Log->GetWlasnaLista().Linie().mid(start))
+            if (linia.contains(QLatin1String("WARN")))
+                w << linia;
+        return w;
+    };
+    for (int i = 0; i < 11; ++i)   // the login's case does not matter
+        EXPECT_EQ(autentykacja(i % 2 ? QStringLiteral("jan") : QStringLiteral("JAN"), QStringLiteral("zle")), 0);
+    EXPECT_EQ(pauzy, QList<int>({1000, 2000, 4000, 8000, 16000, 30000}));
+    const QStringList w = ostrzezenia();
+    ASSERT_EQ(w.size(), 6);
+    EXPECT_TRUE(w.back().contains(QLatin1String("JAN"))) << w.back().toStdString();
+    EXPECT_FALSE(w.back().contains(QLatin1String("zle"))) << w.back().toStdString();
+
+    // Another login is not held back; the right password still waits, then forgets the count.
+    pauzy.clear();
+    EXPECT_EQ(autentykacja(QStringLiteral("ADMIN"), QStringLiteral("zle")), 0);
+    EXPECT_TRUE(pauzy.isEmpty());
+    EXPECT_EQ(autentykacja(QStringLiteral("JAN"), QStringLiteral("haslo1")), 102);
+    EXPECT_EQ(pauzy, QList<int>{30000});
+    pauzy.clear();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(autentykacja(QStringLiteral("JAN"), QStringLiteral("zle")), 0);
+    EXPECT_TRUE(pauzy.isEmpty());
+    EXPECT_EQ(autentykacja(QStringLiteral("JAN"), QStringLiteral("haslo1")), 102);
+    EXPECT_EQ(autentykacja(QStringLiteral("ADMIN"), QStringLiteral("tajne")), 101);
 }
 
 }   // namespace

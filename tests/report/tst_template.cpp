@@ -214,10 +214,13 @@ TEST(ReportTemplate, AReportKeepsItsDesignWhenATemplateIsRefused)
 
 TEST(ReportTemplate, LargeAndTruncatedInputIsReadOrRefused)
 {
-    // 10 MB of objects, whole and cut at many places.
+    // 10 MB of objects in bands of at most the objects a band may hold, whole and cut at many places.
     QByteArray xml = "<report version=\"1\"><page><band type=\"MasterData\" name=\"B\">";
-    for (int i = 0; xml.size() < 10 * 1024 * 1024; ++i)
+    for (int i = 0; xml.size() < 10 * 1024 * 1024; ++i) {
+        if (i > 0 && i % kTemplateMaxObjectsPerBand == 0)
+            xml += "</band><band type=\"MasterData\" name=\"B" + QByteArray::number(i) + "\">";
         xml += "<text name=\"T" + QByteArray::number(i) + "\" left=\"1\" width=\"20\">[a.\"b\"] &amp; tekst</text>";
+    }
     xml += "</band></page></report>";
     Design design;
     QString error;
@@ -247,6 +250,63 @@ TEST(ReportTemplate, AnElementOfVeryManyAttributesIsRefusedAtOnce)
         + "--><page><band type=\"MasterData\" name=\"B\"><text name=\"T\" left=\"1\" width=\"20\">"
         + QByteArray("a=b ").repeated(300) + "</text></band></page></report>";
     EXPECT_TRUE(readTemplate(hidden, design, error)) << error.toStdString();
+}
+
+// A template whose objects would take minutes to prepare and export is refused when read, with its
+// reason: a barcode or picture larger than a page many times over, a band of more objects than any
+// form has, a text longer than any form prints (character references counted as what they stand for).
+TEST(ReportTemplate, ObjectsPastTheLimitsAreRefusedWhenRead)
+{
+    const auto band = [](const QByteArray &objects) -> QByteArray {
+        return "<report version=\"1\"><dataSets><dataSet name=\"pozycje\"/></dataSets><page name=\"S\">"
+               "<band type=\"MasterData\" name=\"M\" dataSet=\"pozycje\" height=\"20\">"
+            + objects + "</band></page></report>";
+    };
+    const QByteArray side = QByteArray::number(kTemplateMaxGraphicUnits);
+    const QByteArray past = QByteArray::number(kTemplateMaxGraphicUnits + 1);
+    const auto texts = [](int n) {
+        QByteArray objects;
+        for (int i = 0; i < n; ++i)
+            objects += "<text name=\"T" + QByteArray::number(i) + "\" width=\"20\">a</text>";
+        return objects;
+    };
+    const struct
+    {
+        const char *what;
+        QByteArray xml;
+        const char *message;   // empty: read
+    } cases[] = {
+        {"a barcode of the largest size",
+         band("<barcode name=\"B\" type=\"Code128\" width=\"" + side + "\" height=\"" + side + "\">1</barcode>"), ""},
+        {"a barcode of 20,000 units",
+         band("<barcode name=\"B\" type=\"Code128\" width=\"20000\" height=\"20000\">[pozycje.\"KOD\"]</barcode>"),
+         "„B” jest większy niż"},
+        {"a QR code of 60,000 units", band("<barcode name=\"Q\" type=\"QR\" width=\"60000\" height=\"10\">x</barcode>"),
+         "„Q” jest większy niż"},
+        {"a picture one unit too tall", band("<picture name=\"P\" width=\"10\" height=\"" + past + "\"></picture>"),
+         "„P” jest większy niż"},
+        {"a text as large", band("<text name=\"T\" width=\"" + past + "\" height=\"" + past + "\">a</text>"), ""},
+        {"a band of the most objects", band(texts(kTemplateMaxObjectsPerBand)), ""},
+        {"50,000 texts in a band", band(texts(50000)), "więcej niż"},
+        {"a text of the longest length",
+         band("<text name=\"T\" width=\"20\">" + QByteArray(kTemplateMaxTextLength, 'a') + "</text>"), ""},
+        {"a stretching text of 1.2 MB",
+         band("<text name=\"T\" width=\"20\" stretch=\"true\">" + QByteArray(1200 * 1024, 'a') + "</text>"),
+         "„T” ma tekst dłuższy niż"},
+        {"a text of character references",
+         band("<text name=\"T\" width=\"20\">" + QByteArray("&#x17C;").repeated(kTemplateMaxTextLength + 1)
+              + "</text>"),
+         "„T” ma tekst dłuższy niż"},
+    };
+    for (const auto &c : cases) {
+        Design design;
+        QString error;
+        const bool expected = QByteArrayView(c.message).isEmpty();
+        EXPECT_EQ(readTemplate(c.xml, design, error), expected) << c.what << ": " << error.toStdString();
+        if (!expected) {
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << c.what << ": " << error.toStdString();
+        }
+    }
 }
 
 }   // namespace

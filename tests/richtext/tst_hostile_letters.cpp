@@ -2,20 +2,28 @@
 // Hostile letters end quickly: RTF paragraphs of very many runs are read in linear time (the
 // document laid out after each run made them quadratic: 100,000 tabs took minutes); letters past a
 // reader's limits (nesting, elements, cells, pictures) are refused with a message.
+#include "OdtPackage.h"
 #include "OdtReader.h"
 #include "RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <zip.h>
 
 
 using namespace vyn::richtext;
+using namespace richtext_test;
 
 namespace {
 
@@ -105,6 +113,10 @@ TEST(HostileLetters, RtfLettersPastTheLimitsAreRefused)
          QStringLiteral("plik zawiera grupy zagnieżdżone głębiej niż 200 poziomów")},
         {"200,000 paragraphs", repeated("x\\par ", 199999), QString()},
         {"200,001 paragraphs", repeated("x\\par ", 200000), QStringLiteral("plik zawiera więcej niż 200000 akapitów")},
+        // the letter's closing paragraph is an item of the list too
+        {"5,000 list paragraphs", repeated("\\ls1\\ilvl0 b\\par ", kRtfMaxListParagraphs - 1), QString()},
+        {"20,000 list paragraphs", repeated("\\ls999999\\ilvl8 b\\par ", 20000),
+         QStringLiteral("plik zawiera więcej niż 5000 akapitów list")},
         {"10,000 rows of 2 cells", tableRows(10000), QString()},
         {"a row of 20,001 cells, 63 of them kept", "\\trowd" + repeated("\\intbl x\\cell", 20001) + "\\row ",
          QString()},
@@ -140,28 +152,6 @@ TEST(HostileLetters, RtfLettersPastTheLimitsAreRefused)
         EXPECT_EQ(reason, c.reason);
         EXPECT_EQ(target.toPlainText(), QStringLiteral("kept"));
     }
-}
-
-// An OpenDocument text package holding only content.xml with the body.
-bool writeOdt(const QString &path, const QByteArray &body)
-{
-    const QByteArray content =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
-        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\"><office:body><office:text>"
-        + body + "</office:text></office:body></office:document-content>";
-    int error = 0;
-    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!zip)
-        return false;
-    zip_source_t *source = zip_source_buffer(zip, content.constData(), zip_uint64_t(content.size()), 0);
-    if (!source || zip_file_add(zip, "content.xml", source, ZIP_FL_OVERWRITE) < 0) {
-        zip_source_free(source);
-        zip_discard(zip);
-        return false;
-    }
-    return zip_close(zip) == 0;   // reads the buffer before it returns
 }
 
 QByteArray nestedTables(int depth)
@@ -204,12 +194,23 @@ TEST(HostileLetters, OdtLettersPastTheLimitsAreRefused)
          QStringLiteral("tabele pliku mają razem więcej niż 20000 komórek")},
         {"250,000 elements", "<text:p>" + QByteArray("<text:span/>").repeated(250000) + "</text:p>",
          QStringLiteral("plik zawiera więcej niż 200000 elementów")},
+        {"one picture in 1,000 frames", frames(kOdtMaxPictures), QString()},
+        {"one picture in 20,000 frames", frames(20000), QStringLiteral("plik zawiera więcej niż 1000 obrazów")},
+        {"1,000,000 characters in paragraphs of words and repeated spaces",
+         QByteArray("<text:p>" + QByteArray("slowo ").repeated(100) + "<text:s text:c=\"400\"/></text:p>")
+             .repeated(1000),
+         QString()},
+        {"60 MB of repeated spaces", "<text:p>" + QByteArray("<text:s text:c=\"1000\"/>").repeated(60000) + "</text:p>",
+         QStringLiteral("tekst pliku ma więcej niż 1000000 znaków")},
+        {"content of 60 MB", QByteArray("<text:p>" + QByteArray(1 << 20, 'a') + "</text:p>").repeated(60),
+         QStringLiteral("treść pliku ma więcej niż 16 MB")},
     };
     QTemporaryDir dir;
+    const QByteArray picture = smallPng();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = dir.filePath(QStringLiteral("list.odt"));
-        ASSERT_TRUE(writeOdt(path, c.body));
+        ASSERT_TRUE(writeOdt(path, c.body, picture));
         QTextDocument doc;
         QString reason;
         QElapsedTimer time;
@@ -219,6 +220,28 @@ TEST(HostileLetters, OdtLettersPastTheLimitsAreRefused)
         EXPECT_LT(time.elapsed(), kLimitMs);
         EXPECT_EQ(reason, c.reason);
     }
+}
+
+// A picture file shown in many frames becomes one resource of the document, decoded once.
+TEST(HostileLetters, OdtPictureOfManyFramesIsOneResource)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pictures.odt"));
+    ASSERT_TRUE(writeOdt(path, frames(300), smallPng()));
+    QTextDocument doc;
+    ASSERT_TRUE(readOdt(path, &doc));
+    QSet<QString> names;
+    int shown = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                shown += it.fragment().length();
+                names.insert(it.fragment().charFormat().toImageFormat().name());
+            }
+    EXPECT_EQ(shown, 300);
+    ASSERT_EQ(names.size(), 1);
+    const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(*names.begin())).value<QImage>();
+    EXPECT_EQ(image.size(), QSize(64, 64));
 }
 
 }   // namespace

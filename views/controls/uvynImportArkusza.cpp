@@ -35,6 +35,17 @@ const QString kExcel = QStringLiteral("Kolumny w Excelu");
 const QString kKombo = QStringLiteral("gcExel");
 constexpr int kKolumnaExcel = 1;
 
+// Why a chosen file gives no sheet to import, as the user reads it.
+QString nieczytelny(const QString &sciezka, const QString &powod)
+{
+    QString tekst = QStringLiteral("Nie można odczytać pliku „%1”.").arg(QFileInfo(sciezka).fileName());
+    if (powod.isEmpty())
+        return tekst + QStringLiteral(" Plik nie zawiera żadnego arkusza.");
+    if (!powod.startsWith(QLatin1String("Nie można odczytać pliku")))
+        tekst += u' ' + powod;
+    return tekst;
+}
+
 QString wyborPliku(QWidget *rodzic)
 {
     vyn::rtl::FileDialogRequest zadanie;
@@ -182,8 +193,16 @@ void TvynImportArkusza::btFileClick()
                        vynKmn::kmnInformacja);
         return;
     }
-    if (!ConnectToExcel(sciezka))
+    if (!ConnectToExcel(sciezka)) {
+        // Nothing of an earlier file stays to be imported under the new file's name.
+        UtworzNoweKolumny();
+        UsunRekordy();
+        WyczyscPolaczenia();
+        Q_EMIT maRekordy(false);
+        if (AppIF)
+            AppIF->Kom(nieczytelny(sciezka, d->skoroszyt.errorString()), vynKmn::kmnInformacja);
         return;
+    }
     UtworzNoweKolumny();
     UstawKomboNaGridzie();
     UsunRekordy();

@@ -139,7 +139,13 @@ BEGIN
     UPDATE DOKUMENTY_KOLEKTOR SET ILOSC_WYKORZYSTANA = ILOSC WHERE ID = :PI_DKL_ID;
 END^
 
-/* The steps of the three makers of free lines: one draft per target, the rows that name a product. */
+/*
+  The steps of the three makers of free lines: one draft per target, the rows that name a product.
+  A row whose quantity the line cannot hold (a value past its column's range) is left untaken and
+  the rest received; the refused rows' keys, joined by ",", are the transaction's context
+  DKL_POMINIETE and their count DKL_POMINIETYCH for the run's report. A draft that received no row
+  is not kept.
+*/
 CREATE PROCEDURE P_DKL_DOKUMENTY_KROKI (PI_TYP VARCHAR(35), PI_MGZ_ID INTEGER, PI_UZT_ID INTEGER)
     RETURNS (PO_WYNIK INTEGER)
 AS
@@ -148,6 +154,10 @@ AS
     DECLARE DKL INTEGER;
     DECLARE PRD INTEGER;
     DECLARE X INTEGER;
+    DECLARE PRZYJETYCH INTEGER;
+    DECLARE POMINIETYCH INTEGER = 0;
+    DECLARE POMINIETE VARCHAR(255) = '';
+    DECLARE ZNAK INTEGER;
 BEGIN
     PO_WYNIK = 0;
     FOR SELECT DISTINCT COALESCE(PO_MGZ_DOCELOWY, 0) FROM P_DKL_WIERSZE(:PI_TYP, :PI_MGZ_ID, NULL)
@@ -159,13 +169,32 @@ BEGIN
         RETURNING_VALUES :DEW;
         IF (PI_TYP = 'MM') THEN
             UPDATE DOKUMENTY_EWIDENCJA SET FK_MGZ_DOCELOWY_ = :CEL WHERE ID = :DEW;
+        PRZYJETYCH = 0;
         FOR SELECT PO_DKL_ID, PO_PRD_ID FROM P_DKL_WIERSZE(:PI_TYP, :PI_MGZ_ID, NULL)
             WHERE PO_PRD_ID IS NOT NULL AND COALESCE(PO_MGZ_DOCELOWY, 0) = :CEL
             INTO :DKL, :PRD DO
+        BEGIN
             EXECUTE PROCEDURE P_DKL_DODAJ_POZYCJE(:DEW, :DKL, :PRD,
                 IIF(:PI_TYP = 'DOWOLNE_PRZYJECIE', (SELECT BAZOWA_CENA_ZAKUPU FROM PRODUKTY WHERE ID = :PRD), 0), NULL)
             RETURNING_VALUES :X;
-        PO_WYNIK = PO_WYNIK + 1;
+            PRZYJETYCH = PRZYJETYCH + 1;
+            /* The row's own changes are undone with its block; the row stays untaken. */
+            WHEN SQLCODE -802 DO
+            BEGIN
+                POMINIETYCH = POMINIETYCH + 1;
+                IF (CHAR_LENGTH(POMINIETE) < 240) THEN
+                    POMINIETE = IIF(POMINIETE = '', DKL, POMINIETE || ',' || DKL);
+            END
+        END
+        IF (PRZYJETYCH = 0) THEN
+            DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = :DEW;
+        ELSE
+            PO_WYNIK = PO_WYNIK + 1;
+    END
+    IF (POMINIETYCH > 0) THEN
+    BEGIN
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'DKL_POMINIETE', POMINIETE);
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'DKL_POMINIETYCH', POMINIETYCH);
     END
 END^
 

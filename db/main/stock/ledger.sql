@@ -104,7 +104,8 @@ BEGIN
     RETURN IIF(KIERUNEK < 0, -1, 1);
 END^
 
-/* Locks the STANY row of a product in a warehouse, making it (with the warehouse's price rule) when missing. */
+/* Locks the STANY row of a product in a warehouse, making it (with the warehouse's price rule) when missing;
+   the postings answer -110 when another transaction holds it. */
 CREATE PROCEDURE P_STN_ZAJMIJ (PI_PRD INTEGER, PI_MGZ INTEGER)
 AS
 BEGIN
@@ -488,6 +489,9 @@ BEGIN
         END
         WHEN EXCEPTION E_STN_ODMOWA DO
             PO_WYNIK = KOD;
+        /* A stock row another transaction holds: -110, as a held document header answers. */
+        WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+            PO_WYNIK = -110;
     END
     SUSPEND;
 END^
@@ -589,6 +593,9 @@ BEGIN
         END
         WHEN EXCEPTION E_STN_ODMOWA DO
             PO_WYNIK = KOD;
+        /* A stock row another transaction holds: -110, as a held document header answers. */
+        WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+            PO_WYNIK = -110;
     END
     SUSPEND;
 END^

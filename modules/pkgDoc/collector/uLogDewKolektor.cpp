@@ -70,6 +70,33 @@ int najnowszePw(int pw, const QString &mgz, int nad)
     return klucz.trimmed().toInt();
 }
 
+// The collector rows the procedure left untaken because the line could not hold them: their
+// count and keys, from the transaction's context; read inside the procedure's transaction.
+std::pair<int, QString> pominieteWiersze()
+{
+    TvynTable *dew = AppIF ? AppIF->Tables.Val(IDX("MI_DEW")) : nullptr;
+    QString tekst;
+    if (!dew
+        || dew->SelectFieldWhere(tekst,
+                                 QStringLiteral("COALESCE(MAX(''), '') || COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', "
+                                                "'DKL_POMINIETYCH'), '0') || ';' || COALESCE(RDB$GET_CONTEXT("
+                                                "'USER_TRANSACTION', 'DKL_POMINIETE'), '')"),
+                                 QStringLiteral(" WHERE 1 = 0"))
+            <= 0)
+        return {0, QString()};
+    return {tekst.section(u';', 0, 0).toInt(), tekst.section(u';', 1)};
+}
+
+void pokazPominiete(const std::pair<int, QString> &pominiete)
+{
+    if (pominiete.first > 0 && AppIF)
+        AppIF->Kom(QStringLiteral("Pominięto wiersze kolektora (%1, nr %2): ich ilość przekracza zakres, który można "
+                                  "zapisać na dokumencie. Pozostałe wiersze przyjęto.")
+                       .arg(pominiete.first)
+                       .arg(pominiete.second),
+                   vynKmn::kmnInformacja, 0);
+}
+
 int proceduraKolektora(int numer, const char *poleMagazynu, const QString &mgz)
 {
     TAppMapa we{{QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QStringLiteral("0")},
@@ -92,14 +119,18 @@ int LogDew::DowolnePrzyjecieKolektor(TAppMapa *params, QWidget *owner, int id, T
     }
     int wynik = 0;
     int nowy = 0;
+    std::pair<int, QString> pominiete;
     const int w = vyn::views::WTransakcji(*this, [&] {
         const int pw = rodzajPw();
         const int przed = najnowszePw(pw, mgz, 0);
         wynik = proceduraKolektora(IDX("SPI_P_DEW_PRZYJECIE_KOLEKTOR"), "PI_FK_MGZ", mgz);
+        if (wynik >= 0)
+            pominiete = pominieteWiersze();
         if (wynik > 0)
             nowy = najnowszePw(pw, mgz, przed);
         return wynik;
     });
+    pokazPominiete(pominiete);
     if (w > 0 && nowy > 0 && wynikMapa)
         (*wynikMapa)[QStringLiteral("ID")] = QString::number(nowy);
     return w > 0 ? 1 : (wynik > 0 ? w : wynik);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <cmath>
 #include <optional>
 
 using vyn::widgets::LayoutGroup;
@@ -70,6 +71,20 @@ QString wartoscPola(const TPole &p, const QString &tekst, int ordinal)
         return QString::number(AppLog::vynStrToDouble(tekst.trimmed(), 0), 'g', 15);
     const QString cut = tekst.left(p.szerokosc).trimmed();
     return cut.isEmpty() && klucz == QLatin1String("JM") ? QStringLiteral(" ") : cut;
+}
+
+// The largest magnitude the staging table's quantity and price (NUMERIC(18,4)) hold.
+constexpr double kNajwiekszaLiczba = 922337203685477.0;
+
+// Why a bound cell cannot be written, as the user reads it; empty when it can.
+QString odmowaKomorki(const TPole &p, const QString &kolumna, const QString &tekst, int wiersz)
+{
+    if (p.szerokosc != 0 || QLatin1String(p.klucz) == QLatin1String("LP")
+        || std::abs(AppLog::vynStrToDouble(tekst.trimmed(), 0)) < kNajwiekszaLiczba)
+        return QString();
+    return QStringLiteral("Wiersz %1, kolumna „%2”: wartość „%3” jest poza dopuszczalnym zakresem.")
+        .arg(wiersz)
+        .arg(kolumna, tekst.trimmed().left(40));
 }
 
 LayoutItem *pozycja(const char *nazwa, const QString &podpis, QWidget *kontrolka, bool wypelnia)
@@ -161,11 +176,20 @@ int TfrPbfImpDlg::Importuj()
     int wynik = n;
     for (int i = 0; i < n && wynik >= 0; ++i) {
         TvynRecord rekord;
+        QString odmowa;
         for (const TPole &p : kPola) {
             const QString kolumna = Arkusz->Mapa[QLatin1String(p.klucz)];
+            const QString tekst = kolumna.isEmpty() ? QString() : Arkusz->Wartosc(i, kolumna);
+            // The sheet's row: its header is row 1.
+            if (odmowa.isEmpty())
+                odmowa = odmowaKomorki(p, kolumna, tekst, i + 2);
             if (!kolumna.isEmpty() || QLatin1String(p.klucz) == QLatin1String("LP"))
-                rekord[QLatin1String(p.klucz)] =
-                    wartoscPola(p, kolumna.isEmpty() ? QString() : Arkusz->Wartosc(i, kolumna), i + 1);
+                rekord[QLatin1String(p.klucz)] = wartoscPola(p, tekst, i + 1);
+        }
+        if (!odmowa.isEmpty()) {
+            wynik = -2;
+            AppIF->Kom(odmowa, vynKmn::kmnInformacja);
+            break;
         }
         rekord[QStringLiteral("UZT_ID")] = uzytkownik;
         rekord[QStringLiteral("SESJA")] = logowanie;
@@ -174,7 +198,6 @@ int TfrPbfImpDlg::Importuj()
         if (tabela->Insert(&rekord, pole, true, true, dbt) > 0)
             continue;
         wynik = -2;
-        // The sheet's row: its header is row 1.
         QString powod;
         if (blad) {
             powod = TvynFireBirdErrorCodes::odmowa(*blad);

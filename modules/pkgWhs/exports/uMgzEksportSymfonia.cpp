@@ -168,8 +168,9 @@ QString przytnij(const QString &tekst)
 
 QString LogMgz::DodajRekordEksport(int poziom, const QString &klucz, const QString &wartosc, const QString &)
 {
-    const QString linia = QString(poziom, u'\t')
-        + (klucz.isEmpty() ? ZlaczWJednaLinie(wartosc) : klucz + QStringLiteral(" =") + ZlaczWJednaLinie(wartosc));
+    // A record without a key is the export's own structure ("Zapis{", "}"); a keyed value is data.
+    const QString linia =
+        QString(poziom, u'\t') + (klucz.isEmpty() ? wartosc : klucz + QStringLiteral(" =") + ZlaczWJednaLinie(wartosc));
     if (m_linie)
         m_linie->append(linia);
     return linia;
@@ -210,9 +211,26 @@ QString LogMgz::DodajZnakMinusDlaKwoty(const QString &kwota)
 
 QString LogMgz::ZlaczWJednaLinie(const QString &tekst)
 {
-    QString wynik = tekst;
-    wynik.remove(u'\r');
-    return wynik.replace(u'\n', QStringLiteral("#&#*"));
+    // A value stays one line of its block: a line break becomes the format's own mark, a brace
+    // (which opens or closes a block) a parenthesis, any other control character a space.
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (const QChar c : tekst) {
+        if (c == u'\r')
+            continue;
+        if (c == u'\n')
+            wynik += QStringLiteral("#&#*");
+        else if (c == u'{')
+            wynik += u'(';
+        else if (c == u'}')
+            wynik += u')';
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+                 || c.category() == QChar::Separator_Paragraph)
+            wynik += u' ';
+        else
+            wynik += c;
+    }
+    return wynik;
 }
 
 int LogMgz::EksportKont(const TAppMapa &dokument)
@@ -286,7 +304,7 @@ bool LogMgz::zapisz(const QString &folder) const
 {
     QByteArray bajty;
     for (const QString &linia : *m_linie)
-        bajty += vyn::rtl::toCp1250(linia) + QByteArrayLiteral("\r\n");
+        bajty += vyn::rtl::toCp1250(linia, vyn::rtl::Cp1250Fallback::BestFit) + QByteArrayLiteral("\r\n");
     // A file for another program to read: readable by everyone, as files the user saves are.
     vyn::rtl::StagedFile plik(QDir(folder).filePath(kPlik),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup

@@ -84,7 +84,8 @@ public:
     // Trims the account; whether it books with a minus.
     static bool CzyUjemneKonto(QString &konto);
     static QString DodajZnakMinusDlaKwoty(const QString &kwota);
-    // The text on one line: CR removed, LF written as "#&#*".
+    // The value on one line of its block: CR removed, LF written as "#&#*", braces as parentheses,
+    // other control characters as spaces.
     static QString ZlaczWJednaLinie(const QString &tekst);
 
 private:

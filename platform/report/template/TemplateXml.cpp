@@ -533,8 +533,19 @@ private:
                 }
             if (!known)
                 return fail(QStringLiteral("nieznany element <%1>").arg(m_xml.name()));
+            if (band.memos.size() >= kTemplateMaxObjectsPerBand)
+                return fail(QStringLiteral("pasmo „%1” ma więcej niż %2 obiektów")
+                                .arg(band.name)
+                                .arg(kTemplateMaxObjectsPerBand));
             if (!attributes([&](Reader &r) { objectFields(r, memo); }))
                 return false;
+            if ((memo.kind == ObjectKind::Barcode || memo.kind == ObjectKind::Picture)
+                && (memo.width > kTemplateMaxGraphicUnits || memo.height > kTemplateMaxGraphicUnits))
+                return fail(QStringLiteral("%1 „%2” jest większy niż %3 × %3 jednostek")
+                                .arg(memo.kind == ObjectKind::Barcode ? QStringLiteral("kod kreskowy")
+                                                                      : QStringLiteral("obraz"),
+                                     memo.name)
+                                .arg(kTemplateMaxGraphicUnits));
             if (memo.kind == ObjectKind::Line || memo.kind == ObjectKind::Rectangle) {
                 if (!empty())
                     return false;
@@ -548,6 +559,10 @@ private:
                     if (!decoded)
                         return fail(QStringLiteral("<picture>: błędne dane base64"));
                     memo.picture = *decoded;
+                } else if (text.size() > kTemplateMaxTextLength) {
+                    return fail(QStringLiteral("obiekt „%1” ma tekst dłuższy niż %2 znaków")
+                                    .arg(memo.name)
+                                    .arg(kTemplateMaxTextLength));
                 } else {
                     memo.text = text;
                 }

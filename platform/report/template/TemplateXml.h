@@ -19,6 +19,12 @@ constexpr qsizetype kTemplateMaxBytes = 32 * 1024 * 1024;
 // An element with more attributes is refused before the XML is parsed (the parser's check of
 // repeated names takes time growing with their square); the richest element has a few dozen.
 constexpr int kTemplateMaxAttributes = 256;
+// Objects a reader refuses, each taking minutes to prepare and export: a barcode or picture wider
+// or taller than this many report units (about 53 cm), a band of more objects, a text (its
+// character references resolved) of more characters.
+constexpr double kTemplateMaxGraphicUnits = 2000;
+constexpr int kTemplateMaxObjectsPerBand = 1000;
+constexpr int kTemplateMaxTextLength = 65536;
 
 // Fills design and returns true; on a refusal returns false with a message (Polish, for the
 // user) and leaves design as it was.

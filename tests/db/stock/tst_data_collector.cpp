@@ -128,6 +128,31 @@ TEST(Collector, FreeReceiptsMatchByCodeOrBarcode)
     EXPECT_EQ(c.l.broken(c.a), QString());
 }
 
+// A row whose quantity the line cannot hold (its amount past the column's range) is refused and
+// left untaken, named for the run's report; the other rows are received, and the next run again.
+TEST(Collector, ARowBeyondTheColumnsRangeIsSkippedAndTheRestReceived)
+{
+    DictionarySession s;
+    Collector c(s);
+    const QString after = c.lastDocument();
+    c.byCode("DOWOLNE_PRZYJECIE", "2");
+    const QString big = c.byCode("DOWOLNE_PRZYJECIE", "900000000000000");
+    const QString bigger = c.byCode("DOWOLNE_PRZYJECIE", "900000000000000");
+    const QString skipped = QStringLiteral("SELECT COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'DKL_POMINIETE'), '-') "
+                                           "FROM RDB$DATABASE");
+    EXPECT_EQ(c.run("P_DEW_PRZYJECIE_KOLEKTOR", "PI_FK_MGZ"), QStringLiteral("1"));
+    EXPECT_EQ(c.made("PW", after), QStringLiteral("1 2.0000@6.00"));
+    EXPECT_EQ(c.untaken(), big + u' ' + bigger);
+    EXPECT_EQ(s.value(skipped), big + u',' + bigger);
+
+    // Only refused rows left: no document, the same report.
+    const QString again = c.lastDocument();
+    EXPECT_EQ(c.run("P_DEW_PRZYJECIE_KOLEKTOR", "PI_FK_MGZ"), QStringLiteral("0"));
+    EXPECT_EQ(c.made("PW", again), QString());
+    EXPECT_EQ(s.value(skipped), big + u',' + bigger);
+    EXPECT_EQ(c.untaken(), big + u' ' + bigger);
+}
+
 TEST(Collector, FreeIssuesReserveTheNamedBatch)
 {
     DictionarySession s;

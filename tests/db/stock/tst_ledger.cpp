@@ -463,15 +463,14 @@ struct Workstation
     QString dew;
     QString result;   // "" while it has to try again
 
-    // One attempt: the posting and the status, or the refusal rolled back; a lock conflict leaves it to retry.
+    // One attempt: the posting and the status, or the refusal rolled back; a stock row held by
+    // another workstation is answered -110 (never the engine's conflict) and leaves it to retry.
     bool attempt(int *conflicts)
     {
         tr.start();
         const QVariant r = db.selectValue(tr, QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(dew));
-        if (!r.isValid()) {
-            const auto kind = db.lastError().kind;
-            EXPECT_TRUE(kind == vyn::fb::FbErrorKind::LockConflict || kind == vyn::fb::FbErrorKind::UpdateConflict)
-                << db.lastError().text.toStdString();
+        EXPECT_TRUE(r.isValid()) << db.lastError().text.toStdString();
+        if (!r.isValid() || r.toInt() == -110) {
             ++*conflicts;
             tr.rollback();
             return false;
@@ -511,7 +510,7 @@ void rounds(std::vector<std::unique_ptr<Workstation>> &stations, int *conflicts,
 
 }   // namespace
 
-TEST(StockLedger, ConcurrentPostingsOfOneBatchEndInLockConflictsThatChangeNothing)
+TEST(StockLedger, ConcurrentPostingsOfOneBatchAreAnsweredMinus110AndChangeNothing)
 {
     Shared shared;
     const QString prd = shared.product(QStringLiteral("STN-RACE-%1").arg(QDateTime::currentMSecsSinceEpoch()));
@@ -545,6 +544,34 @@ TEST(StockLedger, ConcurrentPostingsOfOneBatchEndInLockConflictsThatChangeNothin
     EXPECT_GT(conflicts, 0);
     DictionarySession s;
     EXPECT_EQ(Ledger(s).broken(prd), QString());
+}
+
+TEST(StockLedger, AStockRowHeldElsewhereIsAnsweredMinus110ByBothDirections)
+{
+    Shared shared;
+    const QString prd = shared.product(QStringLiteral("STN-HELD-%1").arg(QDateTime::currentMSecsSinceEpoch()));
+    const QString approved = shared.document("PZ", QStringLiteral("1"), {prd}, "10", true);
+    Workstation holder;
+    holder.dew = shared.document("PZ", QStringLiteral("1"), {prd}, "2", false);
+    const QString waiting = shared.document("WZ", QStringLiteral("1"), {prd}, "1", false);
+    ASSERT_TRUE(shared.tr.commit());
+    int conflicts = 0;
+    ASSERT_TRUE(holder.attempt(&conflicts));   // posted, its stock row held until it commits
+    Workstation other;
+    other.tr.start();
+    for (const char *posting : {"P_STN_ZAKSIEGUJ", "P_STN_WYCOFAJ"}) {
+        const QString dew = QLatin1String(posting) == QLatin1String("P_STN_ZAKSIEGUJ") ? waiting : approved;
+        const QVariant r = other.db.selectValue(
+            other.tr,
+            QStringLiteral("SELECT PO_WYNIK || ':' || PO_DPZ_ID FROM %1(%2)").arg(QLatin1String(posting), dew));
+        EXPECT_EQ(r.toString(), QStringLiteral("-110:0")) << posting << " " << other.db.lastError().text.toStdString();
+    }
+    other.tr.rollback();
+    EXPECT_TRUE(holder.tr.commit());
+    DictionarySession s;
+    Ledger l(s);
+    EXPECT_EQ(l.broken(prd), QString());
+    EXPECT_EQ(l.stock(prd), QStringLiteral("12.0000"));
 }
 
 TEST(StockLedger, TransfersBothWaysNeverDeadlock)

@@ -182,10 +182,45 @@ TEST_F(ImportDialog, OdrzuconyWierszCofaCalyImport)
     wybierzArkusz(3);
     powiaz({{kNazwa, "Nazwa"}, {kIlosc, "Ilość"}});
     dlg->btZatwierdzClick();
-    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join("/").toStdString();
-    EXPECT_TRUE(komunikaty.texts().at(0).startsWith("Wiersz 3: ")) << komunikaty.texts().at(0).toStdString();
+    // The row, the sheet's column and the value, in words the user reads.
+    EXPECT_EQ(
+        komunikaty.texts(),
+        QStringList{QStringLiteral("Wiersz 3, kolumna „Ilość”: wartość „1e20” jest poza dopuszczalnym zakresem.")});
     EXPECT_EQ(dlg->JakiWynik(), 0);
     EXPECT_TRUE(wiersze("ID").isEmpty());
+}
+
+// A file no reader understands says so when chosen, and nothing of an earlier file stays to import.
+TEST_F(ImportDialog, NieczytelnyPlikMowiOTymPrzyWyborze)
+{
+    dlg->Arkusz->btFileClick();
+    ASSERT_GT(dlg->Arkusz->LiczbaRekordow(), 0);
+    QByteArray smieci("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    smieci += QByteArray(4000, '\xFF');
+    QByteArray binarny;
+    for (int i = 0; i < 4096; ++i)
+        binarny += char(i * 37 % 256);
+    const struct
+    {
+        const char *nazwa;
+        QByteArray bajty;
+    } pliki[] = {{"uszkodzony.xls", smieci}, {"binarny.csv", binarny}};
+    for (const auto &p : pliki) {
+        komunikaty.clear();
+        plik = dir.filePath(QLatin1String(p.nazwa));
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.bajty);
+        f.close();
+        dlg->Arkusz->btFileClick();
+        ASSERT_EQ(komunikaty.count(), 1) << p.nazwa;
+        EXPECT_TRUE(komunikaty.texts().at(0).startsWith(QStringLiteral("Nie można odczytać pliku")))
+            << komunikaty.texts().at(0).toStdString();
+        EXPECT_TRUE(komunikaty.texts().at(0).contains(QLatin1String(p.nazwa)))
+            << komunikaty.texts().at(0).toStdString();
+        EXPECT_EQ(dlg->Arkusz->LiczbaRekordow(), 0) << p.nazwa;
+        EXPECT_EQ(dlg->Arkusz->cbArkusz->count(), 0) << p.nazwa;
+    }
 }
 
 TEST_F(ImportDialog, ProfileZapisWczytanieUsuniecie)

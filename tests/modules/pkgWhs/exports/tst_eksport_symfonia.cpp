@@ -431,6 +431,50 @@ TEST_F(EksportSymfonia, OdmowyBezPlikuIBezOznaczenia)
     }
 }
 
+// The name of the contractor whose change the export of February carries (no quote in it).
+void nazwaKontrahenta(const QString &nazwa)
+{
+    wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET NAZWA = '%1' WHERE ID = 9101").arg(nazwa));
+}
+
+// Names as a trial wrote them: the format's braces, control bytes and characters the code page
+// lacks never reach the file as they are, so the record stays one line of its block.
+TEST_F(EksportSymfonia, WartosciBezZnakowStrukturyIBajtowSterujacych)
+{
+    struct Przypadek
+    {
+        QString nazwa;
+        QByteArray zapisana;
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("Firma {ABC} }{"), QByteArrayLiteral("Firma (ABC) )(")},
+        {QStringLiteral("A\tB\x01"
+                        "C\x1B"
+                        "D\x7F"
+                        "E"),
+         QByteArrayLiteral("A B C D E")},
+        {QStringLiteral("x}\r\n\tKonto =666\r\n{"), QByteArrayLiteral("x)#&#* Konto =666#&#*(")},
+        {QStringLiteral("Ångström Żółw"), QByteArrayLiteral("Angstr\xF6m \xAF\xF3\xB3w")},
+        {QStringLiteral("Øresund 東京 😀 ﬁ"), QByteArrayLiteral("?resund ?? ? ?")},
+    };
+    for (const Przypadek &p : przypadki) {
+        nazwaKontrahenta(p.nazwa);
+        QFile::remove(plik());
+        wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET EKSPORT = 0"));
+        ASSERT_EQ(eksport(502), 3);
+        const QList<QByteArray> linie = czytaj(plik()).split('\n');
+        const qsizetype id = linie.indexOf(QByteArrayLiteral("\tid =9101\r"));
+        ASSERT_GE(id, 0);
+        ASSERT_LT(id + 2, linie.size());
+        EXPECT_EQ(linie[id + 1], QByteArrayLiteral("\tkod =K-LUTY\r"));
+        EXPECT_EQ(linie[id + 2], QByteArrayLiteral("\tnazwa =") + p.zapisana + '\r') << p.nazwa.toStdString();
+        EXPECT_EQ(linie[id + 3],
+                  QByteArrayLiteral("\tmiejscowosc =\xA3\xF3"
+                                    "d\x9F\r"));
+    }
+    nazwaKontrahenta(QStringLiteral("Żółw i\r\nsynowie"));
+}
+
 TEST_F(EksportSymfonia, FolderBezZapisuToBladIWycenaNieoznaczona)
 {
     folder = QDir(cel.path()).filePath(QStringLiteral("nie-ma-takiego/folderu"));
