@@ -48,6 +48,22 @@ void BM_RtfLists(benchmark::State &state)
 // 20,000 as the trial wrote them, and as many as a letter may hold.
 BENCHMARK(BM_RtfLists)->Arg(20000)->Arg(kRtfMaxListParagraphs - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Paragraphs of very many runs (the letter laid out after each run made them quadratic): 100,000
+// tabs, runs of changing format and paragraphs, each read and laid out once.
+void BM_RtfManyRuns(benchmark::State &state)
+{
+    static const QByteArray pieces[] = {"\\tab x", "\\b a\\b0 b", "x\\par "};
+    const QByteArray rtf = "{\\rtf1\\ansi " + pieces[state.range(0)].repeated(100000) + "}";
+    for (auto _ : state) {
+        QTextDocument doc;
+        QString reason;
+        const bool read = readRtf(rtf, &doc, &reason);
+        doc.documentLayout()->documentSize();
+        report(state, read, doc);
+    }
+}
+BENCHMARK(BM_RtfManyRuns)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void readOdtCase(benchmark::State &state, const QByteArray &body, const QByteArray &picture)
 {
     QTemporaryDir dir;

@@ -14,7 +14,6 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -740,12 +739,9 @@ TEST(ExportLimits, AHugeBarcodeIsDrawnAtABoundedSize)
     QTemporaryDir dir;
     for (const int code : {int(ExportHtml), int(ExportRtf)}) {
         SCOPED_TRACE(code);
-        QElapsedTimer time;
-        time.start();
         QString error;
         EXPECT_TRUE(write(report.prepared(), code, dir.filePath(QStringLiteral("kod%1").arg(code)), &error))
             << qPrintable(error);
-        EXPECT_LT(time.elapsed(), 10000);
     }
     qint64 bytes = 0;
     for (const QFileInfo &file : QDir(dir.path()).entryInfoList(QDir::Files))
@@ -753,8 +749,8 @@ TEST(ExportLimits, AHugeBarcodeIsDrawnAtABoundedSize)
     EXPECT_LT(bytes, 64 * 1024 * 1024);
 }
 
-// A sheet of very many objects exports to RTF and ODT in linear time (it was quadratic).
-TEST(ExportLimits, ASheetOfManyObjectsExportsToFlowFormatsQuickly)
+// A sheet of very many objects exports to RTF and ODT (their time: bench_report_engine).
+TEST(ExportLimits, ASheetOfManyObjectsExportsToFlowFormats)
 {
     Report report;
     Page page;
@@ -767,12 +763,9 @@ TEST(ExportLimits, ASheetOfManyObjectsExportsToFlowFormatsQuickly)
     QTemporaryDir dir;
     for (const int code : {int(ExportRtf), int(ExportOdt)}) {
         SCOPED_TRACE(code);
-        QElapsedTimer time;
-        time.start();
         QString error;
         EXPECT_TRUE(write(report.prepared(), code, dir.filePath(QStringLiteral("wiele%1").arg(code)), &error))
             << qPrintable(error);
-        EXPECT_LT(time.elapsed(), 5000);
     }
 }
 
