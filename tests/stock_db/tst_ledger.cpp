@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <functional>
 #include <memory>
+#include <random>
 #include <tuple>
 
 using namespace stockdb;
@@ -19,6 +20,19 @@ namespace {
 QString code(const QString &result)
 {
     return result.section(QLatin1Char(':'), 0, 0);
+}
+
+// The days (DATA_EWIDENCJI) on which the product's balance in warehouse 1 ends below 0, from an
+// independent sum of the approved moving lines dated on or before each day ("" when none).
+QString negativeDays(DictionarySession &s, const QString &prd)
+{
+    return s.value(
+        QStringLiteral("SELECT COALESCE(LIST(X.DZIEN, ' '), '') FROM (SELECT DISTINCT RD_DATA_EWIDENCJI AS DZIEN "
+                       "FROM DOKUMENTY_POZYCJE WHERE FK_PRD = %1) X WHERE (SELECT COALESCE(SUM(D.RD_DKM_KIERUNEK * "
+                       "ROUND(D.ILOSC, 4)), 0) FROM DOKUMENTY_POZYCJE D WHERE D.FK_PRD = %1 AND D.RD_STATUS = 2 AND "
+                       "D.RD_DKM_GRUPA = 0 AND D.RD_FK_MGZ = 1 AND D.KOREKTA NOT IN (2, 3) AND "
+                       "D.RD_DATA_EWIDENCJI <= X.DZIEN) < 0")
+            .arg(prd));
 }
 
 }   // namespace
@@ -174,6 +188,111 @@ TEST(StockLedger, ABackDatedIssueMustBeAffordableOnEveryLaterDay)
     EXPECT_EQ(code(l.approve(late)), QStringLiteral("1"));
     EXPECT_EQ(l.stock(prd), QStringLiteral("7.0000"));
     EXPECT_EQ(l.broken(prd), QString());
+}
+
+// PZ 10 on 03-10, PZ 10 on 03-01, WZ 10 on 03-05 (drawing the later batch): the 03-01 receipt back
+// to draft would leave 03-05 at -10, so it is refused with nothing changed; the 03-10 one too.
+TEST(StockLedger, NoUnpostingLeavesADayNegative)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString late = l.docOf(l.posted("PZ", prd, "10", "2025-03-10"));
+    const QString early = l.docOf(l.posted("PZ", prd, "10", "2025-03-01"));
+    l.posted("WZ", prd, "10", "2025-03-05");
+    const QString before = l.snapshot(prd);
+    for (const QString &pz : {early, late}) {
+        EXPECT_EQ(code(l.draft(pz)), QStringLiteral("-707"));
+        EXPECT_EQ(l.snapshot(prd), before);
+    }
+    // Through the status procedure as the program calls it: the same refusal, the receipt approved.
+    TvynRecord out;
+    sysdict::run(s, "P_DEW_2TO1", {{"PI_DEW_ID", early}}, &out);
+    EXPECT_EQ(out[QStringLiteral("PO_WYNIK")], QStringLiteral("-707"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(early)),
+              QStringLiteral("2"));
+    EXPECT_EQ(negativeDays(s, prd), QString());
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // A receipt whose batch an issue drew and a return gave all back keeps the two lines' moves.
+    const QString p2 = l.kept();
+    const QString pz = l.docOf(l.posted("PZ", p2, "5", "2025-03-01"));
+    const QString wz = l.posted("WZ", p2, "2", "2025-03-02");
+    ASSERT_EQ(l.approved(l.correction("KWZ", wz, "-2", "2025-03-03")), 1);
+    const QString przed = l.snapshot(p2);
+    EXPECT_EQ(code(l.draft(pz)), QStringLiteral("-707"));
+    EXPECT_EQ(l.snapshot(p2), przed);
+    EXPECT_EQ(l.broken(p2), QString());
+}
+
+// A seeded history of receipts, issues, returns, unpostings and approvals again, each dated on a
+// random day: after every step the ledger's invariants hold and no day's balance is below 0.
+TEST(StockLedger, ASeededHistoryNeverLeavesADayNegative)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    std::mt19937 los(242);
+    const auto losuj = [&](int od, int doo) { return std::uniform_int_distribution<int>(od, doo)(los); };
+    QStringList zatwierdzone, szkice, wydania;
+    int przyjete = 0, odmowy = 0;
+    for (int krok = 0; krok < 300; ++krok) {
+        SCOPED_TRACE(krok);
+        const QByteArray dzien = QStringLiteral("2025-03-%1").arg(losuj(1, 20), 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray ilosc = QByteArray::number(losuj(1, 9));
+        QString dew;
+        const int operacja = losuj(0, 4);
+        SCOPED_TRACE(operacja);
+        switch (operacja) {
+        case 0:
+        case 1: {
+            const bool przyjecie = losuj(0, 1) == 0;
+            dew = l.doc(przyjecie ? "PZ" : "WZ", dzien.constData());
+            const QString linia = item(s, dew, prd, QString::fromLatin1(ilosc));
+            if (!przyjecie)
+                wydania << linia;
+            break;
+        }
+        case 2:
+            if (!wydania.isEmpty())
+                dew = l.correction("KWZ", wydania[losuj(0, int(wydania.size()) - 1)], "-1", dzien.constData());
+            break;
+        case 3:
+            if (!zatwierdzone.isEmpty()) {
+                const QString d = zatwierdzone[losuj(0, int(zatwierdzone.size()) - 1)];
+                const QString before = l.snapshot(prd);
+                if (l.drafted(d) > 0) {
+                    zatwierdzone.removeOne(d);
+                    szkice << d;
+                    ++przyjete;
+                } else {
+                    EXPECT_EQ(l.snapshot(prd), before);
+                    ++odmowy;
+                }
+            }
+            break;
+        default:
+            if (!szkice.isEmpty())
+                dew = szkice.takeAt(losuj(0, int(szkice.size()) - 1));
+        }
+        if (!dew.isEmpty()) {
+            const QString before = l.snapshot(prd);
+            if (l.approved(dew) > 0) {
+                zatwierdzone << dew;
+                ++przyjete;
+            } else {
+                EXPECT_EQ(l.snapshot(prd), before);
+                szkice << dew;
+                ++odmowy;
+            }
+        }
+        ASSERT_EQ(negativeDays(s, prd), QString());
+        ASSERT_EQ(l.broken(prd), QString());
+    }
+    // The history exercised both outcomes.
+    EXPECT_GT(przyjete, 50);
+    EXPECT_GT(odmowy, 10);
+    EXPECT_EQ(l.tests(prd), QString());
 }
 
 TEST(StockLedger, NothingDatedInAClosedValuationMoves)

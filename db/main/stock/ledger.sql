@@ -34,7 +34,9 @@
                   line drew, the latest first, never beyond what it and its corrections drew nor
                   the batch's PRT_ILOSC_MAX (else -621);
     return to the supplier (correction of kind 1 taking stock): from the corrected line's own
-                  batches while they hold it (else -1021).
+                  batches while they hold it (else -1021): those the return line reserved first
+                  (consumed), then one whose quality control names the return's document, then
+                  the latest.
   Then no product's balance may be negative on the document's day or any later day (-378): a
   back-dated issue a later day cannot afford is refused.
   A document that moves stock and is dated (DATA_EWIDENCJI) on or before the last day of a closed
@@ -42,10 +44,12 @@
   nor unposted (-1266).
   Unposting (P_STN_WYCOFAJ) of an approved document reverses its rows of PARTIE_DPZ: a batch the
   posting made is deleted, one entered for the line loses FK_PRT_DPZ, the consumed reservations
-  of batches come back; refused (-707) while a batch of a receipt has been issued from or is
-  reserved, and (-378) when taking back a return would leave too little.
-  A stock row is found by its product's index (FK_MGZ + 0: the warehouse's index holds a third of
-  the rows), and no product order walks an index over every line.
+  of batches come back; refused (-707) while a batch of a receipt has been issued from (even when
+  returns gave it all back) or is reserved, and (-378) when taking back a return would leave too little; refused (-707) too when
+  the running balance of the product in the warehouse, or of a batch it lowers, would fall below 0
+  on the document's day or any later day (P_STN_NAJNIZSZY, P_PRT_NAJNIZSZY).
+  A stock row is found by the pair key UQ_STANY_PRD_MGZ (product and warehouse), and no product
+  order walks an index over every line.
   Both lock the STANY rows of the document's products in the document's warehouse in product order
   before they read them (making a missing row); the batches of a product in a warehouse change
   only under that lock. A lock held elsewhere ends the statement with the engine's lock conflict,
@@ -110,7 +114,7 @@ END^
 CREATE PROCEDURE P_STN_ZAJMIJ (PI_PRD INTEGER, PI_MGZ INTEGER)
 AS
 BEGIN
-    UPDATE STANY SET ILOSC = ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+    UPDATE STANY SET ILOSC = ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
     IF (ROW_COUNT = 0) THEN
         INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM)
         SELECT NEXT VALUE FOR G_STN_ID, :PI_PRD, :PI_MGZ, CENY_SPRZEDAZY_ALGORYTM FROM MAGAZYNY WHERE ID = :PI_MGZ;
@@ -120,7 +124,7 @@ END^
 CREATE PROCEDURE P_STN_ZMIEN (PI_PRD INTEGER, PI_MGZ INTEGER, PI_ILOSC NUMERIC(18,4))
 AS
 BEGIN
-    UPDATE STANY SET ILOSC = ILOSC + :PI_ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+    UPDATE STANY SET ILOSC = ILOSC + :PI_ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
 END^
 
 /* The free stock: STANY.ILOSC less every reservation. */
@@ -130,7 +134,7 @@ AS
 BEGIN
     PO_ILOSC = 0;
     PO_WOLNE = 0;
-    SELECT ILOSC, ILOSC - ILOSC_REZ - ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ
+    SELECT ILOSC, ILOSC - ILOSC_REZ - ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ
     INTO :PO_ILOSC, :PO_WOLNE;
     SUSPEND;
 END^
@@ -161,6 +165,27 @@ BEGIN
         BILANS = BILANS - SUMA;
         PO_NAJNIZSZY = MINVALUE(PO_NAJNIZSZY, BILANS);
     END
+    SUSPEND;
+END^
+
+/*
+  The lowest running balance of a batch at the end of PI_DATA and of every later day: what remains
+  of it, walked back over the moves of approved lines dated after each day.
+*/
+CREATE PROCEDURE P_PRT_NAJNIZSZY (PI_PRT_ID INTEGER, PI_DATA DATE)
+    RETURNS (PO_NAJNIZSZY NUMERIC(18,4))
+AS
+    DECLARE BILANS NUMERIC(18,4);
+BEGIN
+    SELECT PRT_ILOSC - PRT_ILOSC_MAX FROM PARTIE WHERE ID = :PI_PRT_ID INTO :BILANS;
+    /* Each day's balance before it: what remains less the running sum of the later days' moves. */
+    SELECT MINVALUE(:BILANS, COALESCE(MIN(Y.PRZED), :BILANS))
+    FROM (SELECT :BILANS - SUM(X.RUCH) OVER (ORDER BY X.DZIEN DESC) AS PRZED
+          FROM (SELECT D.RD_DATA_EWIDENCJI AS DZIEN, SUM(D.RD_DKM_KIERUNEK * R.ILOSC) AS RUCH
+                FROM PARTIE_DPZ R JOIN DOKUMENTY_POZYCJE D ON D.ID = R.FK_DPZ
+                WHERE R.FK_PRT = :PI_PRT_ID AND D.RD_STATUS = 2 AND D.RD_DATA_EWIDENCJI > :PI_DATA
+                GROUP BY 1) X) Y
+    INTO :PO_NAJNIZSZY;
     SUSPEND;
 END^
 
@@ -203,7 +228,7 @@ BEGIN
         EXIT;
     SELECT S.ILOSC, S.SREDNIOWAZONA_CENA_ZAKUPU, S.NAJWYZSZA_CENA_ZAKUPU, S.NAJNIZSZA_CENA_ZAKUPU, M.CENY_SPRZEDAZY_ALGORYTM
     FROM STANY S JOIN MAGAZYNY M ON M.ID = S.FK_MGZ
-    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ + 0 = :PI_MGZ
+    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ = :PI_MGZ
     INTO :ILOSC, :SREDNIA, :NAJWYZSZA, :NAJNIZSZA, :ALGORYTM;
     /* ILOSC already holds the receipt. */
     SREDNIA = IIF(ILOSC - PI_ILOSC > 0 AND SREDNIA > 0 AND ILOSC > 0,
@@ -215,7 +240,7 @@ BEGIN
                      RD_MGZ_CENY_SPRZEDAZY_ALGORYTM = :ALGORYTM,
                      RD_CENA_ZAKUPU_PODSTAWOWA = CASE :ALGORYTM WHEN 1 THEN :NAJWYZSZA WHEN 2 THEN :NAJNIZSZA ELSE :CENA END,
                      PRZYCZYNA_ZMIANY_CENY = 1, FK_DPZ_PRZYCZYNA_ZMIANY_CENY = :PI_DPZ_ID
-    WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+    WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
 END^
 
 /*
@@ -248,7 +273,7 @@ BEGIN
     SELECT S.ILOSC, S.SREDNIOWAZONA_CENA_ZAKUPU, S.OSTATNIA_CENA_ZAKUPU, S.RD_CENA_ZAKUPU_PODSTAWOWA,
            S.FK_DPZ_PRZYCZYNA_ZMIANY_CENY, M.CENY_SPRZEDAZY_ALGORYTM
     FROM STANY S JOIN MAGAZYNY M ON M.ID = S.FK_MGZ
-    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ + 0 = :PI_MGZ
+    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ = :PI_MGZ
     INTO :ILOSC, :SREDNIA, :OSTATNIA, :BAZOWA, :PRZYCZYNA, :ALGORYTM;
     SELECT MAX(X.CENA), MIN(X.CENA) FROM (
         SELECT CAST(D.RD__WN_WALUTA_SYSTEMOWA / D.ILOSC AS NUMERIC(18,4)) AS CENA
@@ -274,7 +299,7 @@ BEGIN
                      RD_CENA_ZAKUPU_PODSTAWOWA = :NOWA,
                      PRZYCZYNA_ZMIANY_CENY = IIF(:NOWA <> :BAZOWA, 2, PRZYCZYNA_ZMIANY_CENY),
                      FK_DPZ_PRZYCZYNA_ZMIANY_CENY = IIF(:NOWA <> :BAZOWA, :PI_DPZ_ID, FK_DPZ_PRZYCZYNA_ZMIANY_CENY)
-    WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+    WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
 END^
 
 /* A receipt line of PI_ILOSC > 0 into its batches. */
@@ -397,16 +422,29 @@ CREATE PROCEDURE P_STN_ZWROT_DOSTAWCY (PI_DPZ_ID INTEGER, PI_KORYGOWANA INTEGER,
     RETURNS (PO_WYNIK INTEGER)
 AS
     DECLARE RESZTA NUMERIC(18,4);
+    DECLARE DEW INTEGER;
     DECLARE PRT INTEGER;
     DECLARE ILOSC NUMERIC(18,4);
 BEGIN
     RESZTA = PI_ILOSC;
-    FOR SELECT ID, PRT_ILOSC - PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = :PI_KORYGOWANA ORDER BY ID DESC
+    /* The corrected line's batches the return line reserved first (consumed), then a batch whose
+       quality control names the return's document, then the latest. */
+    FOR SELECT Z.FK_RZW_PRT, MINVALUE(Z.RZW_ILOSC, P.PRT_ILOSC - P.PRT_ILOSC_MAX)
+        FROM REZERWACJE Z JOIN PARTIE P ON P.ID = Z.FK_RZW_PRT
+        WHERE Z.FK_RZW_DPZ = :PI_DPZ_ID AND P.FK_PRT_DPZ = :PI_KORYGOWANA
+        ORDER BY Z.ID
+        INTO :PRT, :ILOSC DO
+        EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, -1, -1, 0) RETURNING_VALUES :RESZTA;
+    DELETE FROM REZERWACJE WHERE FK_RZW_DPZ = :PI_DPZ_ID;
+    SELECT FK_DEW FROM DOKUMENTY_POZYCJE WHERE ID = :PI_DPZ_ID INTO :DEW;
+    FOR SELECT P.ID, P.PRT_ILOSC - P.PRT_ILOSC_MAX FROM PARTIE P WHERE P.FK_PRT_DPZ = :PI_KORYGOWANA
+        ORDER BY IIF(EXISTS (SELECT 1 FROM KONTROLA_JAKOSCI K WHERE K.FK_PRT = P.ID AND K.FK_KJK_DEW = :DEW), 0, 1),
+                 P.ID DESC
         INTO :PRT, :ILOSC DO
     BEGIN
-        EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, -1, -1, 1) RETURNING_VALUES :RESZTA;
         IF (RESZTA <= 0) THEN
             LEAVE;
+        EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, -1, -1, 1) RETURNING_VALUES :RESZTA;
     END
     PO_WYNIK = -1021;
     IF (RESZTA > 0) THEN
@@ -517,6 +555,7 @@ AS
     DECLARE KOD INTEGER;
     DECLARE ZAMKNIETY DATE;
     DECLARE ZNAK VARCHAR(255);
+    DECLARE NAJNIZSZY NUMERIC(18,4);
 BEGIN
     PO_WYNIK = -1326;
     PO_DPZ_ID = 0;
@@ -553,8 +592,11 @@ BEGIN
                 SELECT PRT_ILOSC, PRT_ILOSC_MAX FROM PARTIE WHERE ID = :PRT INTO :PRT_ILOSC, :WYDANO;
                 IF (WLASNA = 1) THEN
                 BEGIN
+                    /* Drawn from, even when returns gave it all back: deleting the batch would take
+                       the other lines' moves with it. */
                     KOD = -707;
-                    IF (WYDANO <> 0 OR EXISTS (SELECT 1 FROM REZERWACJE WHERE FK_RZW_PRT = :PRT)) THEN
+                    IF (WYDANO <> 0 OR EXISTS (SELECT 1 FROM REZERWACJE WHERE FK_RZW_PRT = :PRT)
+                        OR EXISTS (SELECT 1 FROM PARTIE_DPZ X WHERE X.FK_PRT = :PRT AND X.FK_DPZ <> :DPZ)) THEN
                         EXCEPTION E_STN_ODMOWA;
                     EXECUTE PROCEDURE P_STN_CENY_WYCOFAJ(:DPZ, :PRD, :MGZ, :RUCH);
                     IF (AUTOMAT = 1) THEN
@@ -570,11 +612,19 @@ BEGIN
                     KOD = -378;
                     IF (WYDANO + RUCH < 0 OR WYDANO + RUCH > PRT_ILOSC) THEN
                         EXCEPTION E_STN_ODMOWA;
+                    /* What the batch loses must not be missed on any day from the document's on (a
+                       batch an earlier-dated issue drew before its receipt stays as low as it was). */
+                    IF (RUCH > 0) THEN
+                        SELECT PO_NAJNIZSZY FROM P_PRT_NAJNIZSZY(:PRT, :DATA_EW) INTO :NAJNIZSZY;
                     UPDATE PARTIE SET PRT_ILOSC_MAX = PRT_ILOSC_MAX + :RUCH WHERE ID = :PRT;
                     DELETE FROM PARTIE_DPZ WHERE ID = :PDPZ;
+                    KOD = -707;
+                    IF (RUCH > 0 AND (SELECT MINVALUE(PO_NAJNIZSZY, 0) FROM P_PRT_NAJNIZSZY(:PRT, :DATA_EW))
+                                     < MINVALUE(:NAJNIZSZY, 0)) THEN
+                        EXCEPTION E_STN_ODMOWA;
                     /* A reserved batch the issue consumed is reserved again. */
                     IF (AUTOMAT = 0 AND RUCH < 0) THEN
-                        EXECUTE PROCEDURE P_RZW_DODAJ(:DPZ, NULL, :PRT, :ILOSC);
+                        EXECUTE PROCEDURE P_RZW_DODAJ(:DPZ, NULL, :PRT, ABS(:ILOSC));
                 END
                 EXECUTE PROCEDURE P_STN_ZMIEN(:PRD, :MGZ, -:RUCH);
             END
@@ -582,9 +632,16 @@ BEGIN
             KOD = -378;
             PO_DPZ_ID = 0;
             IF (EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D
-                        JOIN STANY S ON S.FK_PRD = D.FK_PRD AND S.FK_MGZ + 0 = :MGZ
+                        JOIN STANY S ON S.FK_PRD = D.FK_PRD AND S.FK_MGZ = :MGZ
                         WHERE D.FK_DEW = :PI_DEW_ID AND S.ILOSC < S.ILOSC_REZ + S.ILOSC_REZ_PARTIE)) THEN
                 EXCEPTION E_STN_ODMOWA;
+            /* Nor may any day's balance from the document's day on fall below 0. */
+            KOD = -707;
+            FOR SELECT DISTINCT D.FK_PRD + 0 FROM DOKUMENTY_POZYCJE D
+                WHERE D.FK_DEW = :PI_DEW_ID AND F_DPZ_RUCH(D.ID) * D.ILOSC > 0
+                INTO :PRD DO
+                IF ((SELECT PO_NAJNIZSZY FROM P_STN_NAJNIZSZY(:PRD, :MGZ, :DATA_EW)) < 0) THEN
+                    EXCEPTION E_STN_ODMOWA;
             PO_DPZ_ID = 0;
             PO_WYNIK = 1;
             ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', PI_DEW_ID || ':1');
@@ -649,11 +706,11 @@ BEGIN
         INTO :POWIERZONE;
         UPDATE STANY SET ILOSC_DO_REZERWACJI = :DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY = :ZAMOWIONE,
                          ILOSC_POWIERZONA = :POWIERZONE
-        WHERE FK_PRD = :PRD AND FK_MGZ + 0 = :MGZ
+        WHERE FK_PRD = :PRD AND FK_MGZ = :MGZ
           AND (ILOSC_DO_REZERWACJI <> :DO_REZERWACJI OR ILOSC_ZAM_DOSTAWCY <> :ZAMOWIONE
                OR ILOSC_POWIERZONA <> :POWIERZONE);
         IF (ROW_COUNT = 0 AND (DO_REZERWACJI <> 0 OR ZAMOWIONE <> 0 OR POWIERZONE <> 0)
-            AND NOT EXISTS (SELECT 1 FROM STANY WHERE FK_PRD = :PRD AND FK_MGZ + 0 = :MGZ)) THEN
+            AND NOT EXISTS (SELECT 1 FROM STANY WHERE FK_PRD = :PRD AND FK_MGZ = :MGZ)) THEN
             INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM, ILOSC_DO_REZERWACJI,
                     ILOSC_ZAM_DOSTAWCY, ILOSC_POWIERZONA)
             SELECT NEXT VALUE FOR G_STN_ID, :PRD, :MGZ, CENY_SPRZEDAZY_ALGORYTM, :DO_REZERWACJI, :ZAMOWIONE, :POWIERZONE
