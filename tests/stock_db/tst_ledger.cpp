@@ -35,6 +35,27 @@ QString negativeDays(DictionarySession &s, const QString &prd)
             .arg(prd));
 }
 
+// The open quantities of the product's stock row in warehouse 1 against an independent sum over
+// the lines and their headers ("" when they agree): what open reserving lines still miss in
+// reservations, what approved supplier orders not realised still await.
+QString openFiguresDiffer(DictionarySession &s, const QString &prd)
+{
+    return s.value(
+        QStringLiteral(
+            "SELECT IIF(X.R = X.SR AND X.Z = X.SZ, '', X.SR || '/' || X.SZ || ' <> ' || X.R || '/' || X.Z) FROM "
+            "(SELECT COALESCE((SELECT ILOSC_DO_REZERWACJI FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1), 0) AS SR, "
+            "COALESCE((SELECT ILOSC_ZAM_DOSTAWCY FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1), 0) AS SZ, "
+            "COALESCE((SELECT SUM(MAXVALUE(D.ILOSC - COALESCE((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z WHERE "
+            "Z.FK_RZW_DPZ = D.ID), 0), 0)) FROM DOKUMENTY_POZYCJE D JOIN DOKUMENTY_EWIDENCJA E ON E.ID = D.FK_DEW "
+            "JOIN DOKUMENTY K ON K.ID = E.FK_DKM WHERE D.FK_PRD = %1 AND E.FK_MGZ = 1 AND E.STATUS < 2 AND "
+            "K.DOKUMENT_REZERWUJACY = 1 AND D.KOREKTA = 0 AND D.STATUS_REALIZACJI <> 1), 0) AS R, "
+            "COALESCE((SELECT SUM(MAXVALUE(D.ILOSC - D.RD_ILOSC_ZREALIZOWANA, 0)) FROM DOKUMENTY_POZYCJE D JOIN "
+            "DOKUMENTY_EWIDENCJA E ON E.ID = D.FK_DEW JOIN DOKUMENTY K ON K.ID = E.FK_DKM WHERE D.FK_PRD = %1 AND "
+            "E.FK_MGZ = 1 AND E.STATUS = 2 AND K.GRUPA = 3 AND K.KIERUNEK = 1 AND D.STATUS_REALIZACJI <> 1), 0) "
+            "AS Z FROM RDB$DATABASE) X")
+            .arg(prd));
+}
+
 }   // namespace
 
 TEST(StockLedger, ReceiptsMakeBatchesThatAddUpToTheLine)
@@ -226,7 +247,10 @@ TEST(StockLedger, NoUnpostingLeavesADayNegative)
 }
 
 // A seeded history of receipts, issues, returns, unpostings and approvals again, each dated on a
-// random day: after every step the ledger's invariants hold and no day's balance is below 0.
+// random day, with the other writers of the open quantities between them (reservations made and
+// released through the reservation procedures outside any edit, lines put straight into drafts, a
+// supplier order's realised quantity): after every step the ledger's invariants hold, no day's
+// balance is below 0 and the open quantities equal an independent sum.
 TEST(StockLedger, ASeededHistoryNeverLeavesADayNegative)
 {
     DictionarySession s;
@@ -235,13 +259,14 @@ TEST(StockLedger, ASeededHistoryNeverLeavesADayNegative)
     std::mt19937 los(242);
     const auto losuj = [&](int od, int doo) { return std::uniform_int_distribution<int>(od, doo)(los); };
     QStringList zatwierdzone, szkice, wydania;
+    QString zamowienie;
     int przyjete = 0, odmowy = 0;
     for (int krok = 0; krok < 300; ++krok) {
         SCOPED_TRACE(krok);
         const QByteArray dzien = QStringLiteral("2025-03-%1").arg(losuj(1, 20), 2, 10, QLatin1Char('0')).toLatin1();
         const QByteArray ilosc = QByteArray::number(losuj(1, 9));
         QString dew;
-        const int operacja = losuj(0, 4);
+        const int operacja = losuj(0, 8);
         SCOPED_TRACE(operacja);
         switch (operacja) {
         case 0:
@@ -271,9 +296,52 @@ TEST(StockLedger, ASeededHistoryNeverLeavesADayNegative)
                 }
             }
             break;
-        default:
+        case 4:
             if (!szkice.isEmpty())
                 dew = szkice.takeAt(losuj(0, int(szkice.size()) - 1));
+            break;
+        case 5:
+        case 6: {
+            // A reservation of a draft issue's line made or released outside any edit.
+            const QString linia = s.value(
+                QStringLiteral("SELECT FIRST 1 D.ID FROM DOKUMENTY_POZYCJE D JOIN DOKUMENTY_EWIDENCJA E ON E.ID = "
+                               "D.FK_DEW WHERE D.FK_PRD = %1 AND E.STATUS < 2 AND D.RD_REZERWACJA = 1 AND D.KOREKTA = "
+                               "0 ORDER BY MOD(D.ID * 7919, %2)")
+                    .arg(prd)
+                    .arg(losuj(1, 97)));
+            if (linia.isEmpty())
+                break;
+            if (operacja == 5)
+                s.execute(QStringLiteral("P_DPZ_REZERWUJ"),
+                          {{"PI_DPZ_ID", linia}, {"PI_ILOSC", QString::fromLatin1(ilosc)}, {"PI_MAX", "1"}});
+            else
+                s.execute(QStringLiteral("P_RZW_REZERWACJE"),
+                          {{"PI_ILOSC", "0"}, {"PI_DPZ_ID_REZERWUJACY", linia}, {"PI_TRYB", "-1"}});
+            break;
+        }
+        case 7:
+            // A line put straight into a draft issue (the repair path writes lines so).
+            if (!szkice.isEmpty()) {
+                const QString d = szkice[losuj(0, int(szkice.size()) - 1)];
+                if (s.value(QStringLiteral("SELECT K.KOD FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = "
+                                           "E.FK_DKM WHERE E.ID = %1")
+                                .arg(d))
+                    == QLatin1String("WZ"))
+                    wydania << item(s, d, prd, QString::fromLatin1(ilosc));
+            }
+            break;
+        default:
+            // The supplier order: approved once, its realised quantity moving.
+            if (zamowienie.isEmpty()) {
+                const QString zd = l.doc("ZD", dzien.constData());
+                zamowienie = item(s, zd, prd, QStringLiteral("12"));
+                ASSERT_EQ(l.approved(zd), 1);
+            } else {
+                EXPECT_TRUE(
+                    s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RD_ILOSC_ZREALIZOWANA = %1 WHERE ID = %2")
+                              .arg(losuj(0, 14))
+                              .arg(zamowienie)));
+            }
         }
         if (!dew.isEmpty()) {
             const QString before = l.snapshot(prd);
@@ -288,6 +356,7 @@ TEST(StockLedger, ASeededHistoryNeverLeavesADayNegative)
         }
         ASSERT_EQ(negativeDays(s, prd), QString());
         ASSERT_EQ(l.broken(prd), QString());
+        ASSERT_EQ(openFiguresDiffer(s, prd), QString());
     }
     // The history exercised both outcomes.
     EXPECT_GT(przyjete, 50);
@@ -815,7 +884,10 @@ TEST(StockTests, FindRepairAndThenStaySilent)
     };
     const auto clear = [&] { EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM TESTY WHERE PRD_ID = %1").arg(prd))); };
 
-    // The demand of the reserving draft is not kept yet: the test says so, the repair writes it.
+    // The demand of the reserving draft follows its reservation at once; broken behind the writers'
+    // back it is found and repaired.
+    EXPECT_EQ(stany("0"), QString());
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE STANY SET ILOSC_DO_REZERWACJI = 0 WHERE ID = %1").arg(stn)));
     EXPECT_EQ(stany("1"), QStringLiteral("STANY_ZAPOTRZEBOWANIE=-2@STN%1/4242").arg(stn));
     clear();
     EXPECT_EQ(stany("0"), QString());

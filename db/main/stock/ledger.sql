@@ -58,9 +58,13 @@
   Unposting a receipt restores the stock row's purchase prices (P_STN_CENY_WYCOFAJ) from the
   receipts that stay posted; the history row of a changed base price carries reason 2.
   The open quantities of STANY (to reserve, ordered from suppliers, entrusted) are recomputed for
-  a document's products by P_STN_ILOSCI_OTWARTE, two reads per product: when its status changes (the
-  trigger T_DEW_STN_ILOSCI), when its edit is saved or abandoned, before it is
-  deleted and when its reservations are released (the document procedures of v320 and v326).
+  a document's products by P_STN_ILOSCI_OTWARTE, two reads per product (P_STN_ILOSCI_PARY): when its
+  status changes (the trigger T_DEW_STN_ILOSCI), when its edit is saved or abandoned, before it is
+  deleted and when its reservations are released (the document procedures of v320 and v326); and
+  for the line's product and warehouse whenever a line that counts in them is written
+  (T_DPZ_STN_ILOSCI: inserted, deleted, its quantity, product, realisation or kind changed) or a
+  reservation of such a line changes (T_REZERWACJE_STN_ILOSCI), but not for the reservations the
+  posting of a document consumes (its status change follows).
   The quantity ordered for production (ILOSC_ZLEC_DO_PRODUKCJI) follows the production items (main/359).
 */
 
@@ -498,6 +502,7 @@ BEGIN
                     EXCEPTION E_STN_ODMOWA;
                 EXECUTE PROCEDURE P_STN_ZAJMIJ(:PRD, :MGZ);
             END
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGUJE', PI_DEW_ID);
             FOR SELECT ID, FK_PRD, KOREKTA, FK_DPZ_, CAST(ROUND(F_DPZ_RUCH(ID) * ILOSC, 4) AS NUMERIC(18,4))
                 FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID ORDER BY LP, ID
                 INTO :DPZ, :PRD, :KOREKTA, :KORYGOWANA, :Q DO
@@ -524,10 +529,14 @@ BEGIN
             END
             PO_WYNIK = 1;
             PO_DPZ_ID = 0;
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGUJE', NULL);
             ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', PI_DEW_ID || ':2');
         END
         WHEN EXCEPTION E_STN_ODMOWA DO
+        BEGIN
             PO_WYNIK = KOD;
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGUJE', NULL);
+        END
     END
     SUSPEND;
 END^
@@ -667,55 +676,62 @@ END^
   made only when one of them is not 0; a row already in step is not written. Two reads per product:
   its lines in the warehouse once for both document figures, its entrusted batches once.
 */
+/* The open quantities of one kept product in one warehouse, as P_STN_ILOSCI_OTWARTE gives them. */
+CREATE PROCEDURE P_STN_ILOSCI_PARY (PI_PRD INTEGER, PI_MGZ INTEGER, PI_BEZ INTEGER)
+AS
+    DECLARE DO_REZERWACJI NUMERIC(18,4);
+    DECLARE ZAMOWIONE NUMERIC(18,4);
+    DECLARE POWIERZONE NUMERIC(18,4);
+BEGIN
+    IF (PI_MGZ IS NULL OR NOT EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :PI_PRD AND KONTROLUJ_STAN = 1
+                                      AND USLUGA = 0)) THEN
+        EXIT;
+    /* Each figure is read once into a variable: an expression of a derived table would be read again
+       wherever a statement names it. */
+    SELECT COALESCE(SUM(IIF(D.RD_REZERWACJA = 1 AND D.RD_STATUS < 2 AND D.STATUS_REALIZACJI <> 1 AND D.KOREKTA = 0,
+                            MAXVALUE(CAST(D.ILOSC AS NUMERIC(18,4))
+                                     - COALESCE((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z
+                                                 WHERE Z.FK_RZW_DPZ = D.ID), 0), 0), 0)), 0),
+           COALESCE(SUM(IIF(D.RD_DKM_GRUPA = 3 AND D.RD_DKM_KIERUNEK = 1 AND D.RD_STATUS = 2
+                              AND D.STATUS_REALIZACJI <> 1,
+                            MAXVALUE(CAST(D.ILOSC - D.RD_ILOSC_ZREALIZOWANA AS NUMERIC(18,4)), 0), 0)), 0)
+    FROM DOKUMENTY_POZYCJE D
+    WHERE D.FK_PRD = :PI_PRD AND D.RD_FK_MGZ + 0 = :PI_MGZ AND D.FK_DEW + 0 <> :PI_BEZ
+    INTO :DO_REZERWACJI, :ZAMOWIONE;
+    SELECT COALESCE(SUM(B.PRT_ILOSC - B.PRT_ILOSC_MAX), 0)
+    FROM PARTIE B
+    WHERE B.RD_FK_PRT_PRD = :PI_PRD AND B.MATERIAL_POWIERZONY = 1
+      AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D WHERE D.ID = B.FK_PRT_DPZ AND D.RD_FK_MGZ + 0 = :PI_MGZ
+                    AND D.RD_STATUS = 2 AND D.FK_DEW + 0 <> :PI_BEZ)
+    INTO :POWIERZONE;
+    UPDATE STANY SET ILOSC_DO_REZERWACJI = :DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY = :ZAMOWIONE,
+                     ILOSC_POWIERZONA = :POWIERZONE
+    WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ
+      AND (ILOSC_DO_REZERWACJI <> :DO_REZERWACJI OR ILOSC_ZAM_DOSTAWCY <> :ZAMOWIONE
+           OR ILOSC_POWIERZONA <> :POWIERZONE);
+    IF (ROW_COUNT = 0 AND (DO_REZERWACJI <> 0 OR ZAMOWIONE <> 0 OR POWIERZONE <> 0)
+        AND NOT EXISTS (SELECT 1 FROM STANY WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ)) THEN
+        INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM, ILOSC_DO_REZERWACJI,
+                ILOSC_ZAM_DOSTAWCY, ILOSC_POWIERZONA)
+        SELECT NEXT VALUE FOR G_STN_ID, :PI_PRD, :PI_MGZ, CENY_SPRZEDAZY_ALGORYTM, :DO_REZERWACJI, :ZAMOWIONE,
+               :POWIERZONE
+        FROM MAGAZYNY WHERE ID = :PI_MGZ;
+END^
+
 CREATE PROCEDURE P_STN_ILOSCI_OTWARTE (PI_DEW_ID INTEGER, PI_MGZ INTEGER, PI_BEZ SMALLINT)
 AS
     DECLARE BEZ INTEGER;
     DECLARE PRD INTEGER;
     DECLARE MGZ INTEGER;
-    DECLARE DO_REZERWACJI NUMERIC(18,4);
-    DECLARE ZAMOWIONE NUMERIC(18,4);
-    DECLARE POWIERZONE NUMERIC(18,4);
 BEGIN
     BEZ = IIF(PI_BEZ = 1, PI_DEW_ID, 0);
-    /* Each figure is read once into a variable: an expression of a derived table would be read again
-       wherever a statement names it. */
-    FOR SELECT X.PRD, X.MGZ
-        FROM (SELECT DISTINCT L.FK_PRD AS PRD, L.RD_FK_MGZ AS MGZ FROM DOKUMENTY_POZYCJE L
-              WHERE L.FK_DEW = :PI_DEW_ID AND L.RD_FK_MGZ IS NOT NULL
-              UNION
-              SELECT DISTINCT L.FK_PRD, CAST(:PI_MGZ AS INTEGER) FROM DOKUMENTY_POZYCJE L
-              WHERE L.FK_DEW = :PI_DEW_ID AND :PI_MGZ IS NOT NULL) X
-        JOIN PRODUKTY P ON P.ID = X.PRD AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0
+    FOR SELECT DISTINCT L.FK_PRD, L.RD_FK_MGZ FROM DOKUMENTY_POZYCJE L
+        WHERE L.FK_DEW = :PI_DEW_ID AND L.RD_FK_MGZ IS NOT NULL
+        UNION
+        SELECT DISTINCT L.FK_PRD, CAST(:PI_MGZ AS INTEGER) FROM DOKUMENTY_POZYCJE L
+        WHERE L.FK_DEW = :PI_DEW_ID AND :PI_MGZ IS NOT NULL
         INTO :PRD, :MGZ DO
-    BEGIN
-        SELECT COALESCE(SUM(IIF(D.RD_REZERWACJA = 1 AND D.RD_STATUS < 2 AND D.STATUS_REALIZACJI <> 1 AND D.KOREKTA = 0,
-                                MAXVALUE(CAST(D.ILOSC AS NUMERIC(18,4))
-                                         - COALESCE((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z
-                                                     WHERE Z.FK_RZW_DPZ = D.ID), 0), 0), 0)), 0),
-               COALESCE(SUM(IIF(D.RD_DKM_GRUPA = 3 AND D.RD_DKM_KIERUNEK = 1 AND D.RD_STATUS = 2
-                                  AND D.STATUS_REALIZACJI <> 1,
-                                MAXVALUE(CAST(D.ILOSC - D.RD_ILOSC_ZREALIZOWANA AS NUMERIC(18,4)), 0), 0)), 0)
-        FROM DOKUMENTY_POZYCJE D
-        WHERE D.FK_PRD = :PRD AND D.RD_FK_MGZ + 0 = :MGZ AND D.FK_DEW + 0 <> :BEZ
-        INTO :DO_REZERWACJI, :ZAMOWIONE;
-        SELECT COALESCE(SUM(B.PRT_ILOSC - B.PRT_ILOSC_MAX), 0)
-        FROM PARTIE B
-        WHERE B.RD_FK_PRT_PRD = :PRD AND B.MATERIAL_POWIERZONY = 1
-          AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D WHERE D.ID = B.FK_PRT_DPZ AND D.RD_FK_MGZ + 0 = :MGZ
-                        AND D.RD_STATUS = 2 AND D.FK_DEW + 0 <> :BEZ)
-        INTO :POWIERZONE;
-        UPDATE STANY SET ILOSC_DO_REZERWACJI = :DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY = :ZAMOWIONE,
-                         ILOSC_POWIERZONA = :POWIERZONE
-        WHERE FK_PRD = :PRD AND FK_MGZ = :MGZ
-          AND (ILOSC_DO_REZERWACJI <> :DO_REZERWACJI OR ILOSC_ZAM_DOSTAWCY <> :ZAMOWIONE
-               OR ILOSC_POWIERZONA <> :POWIERZONE);
-        IF (ROW_COUNT = 0 AND (DO_REZERWACJI <> 0 OR ZAMOWIONE <> 0 OR POWIERZONE <> 0)
-            AND NOT EXISTS (SELECT 1 FROM STANY WHERE FK_PRD = :PRD AND FK_MGZ = :MGZ)) THEN
-            INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM, ILOSC_DO_REZERWACJI,
-                    ILOSC_ZAM_DOSTAWCY, ILOSC_POWIERZONA)
-            SELECT NEXT VALUE FOR G_STN_ID, :PRD, :MGZ, CENY_SPRZEDAZY_ALGORYTM, :DO_REZERWACJI, :ZAMOWIONE, :POWIERZONE
-            FROM MAGAZYNY WHERE ID = :MGZ;
-    END
+        EXECUTE PROCEDURE P_STN_ILOSCI_PARY(:PRD, :MGZ, :BEZ);
 END^
 
 /* A document approved, returned to draft or moved to another warehouse: its products' open quantities. */
@@ -723,6 +739,59 @@ CREATE TRIGGER T_DEW_STN_ILOSCI FOR DOKUMENTY_EWIDENCJA AFTER UPDATE POSITION 20
 BEGIN
     IF (NEW.STATUS IS DISTINCT FROM OLD.STATUS OR NEW.FK_MGZ IS DISTINCT FROM OLD.FK_MGZ) THEN
         EXECUTE PROCEDURE P_STN_ILOSCI_OTWARTE(NEW.ID, IIF(NEW.FK_MGZ IS DISTINCT FROM OLD.FK_MGZ, OLD.FK_MGZ, NULL), 0);
+END^
+
+/* Whether a line counts in an open quantity: an open reserving line, or an approved supplier order's. */
+CREATE FUNCTION F_DPZ_OTWARTA (PI_REZERWACJA SMALLINT, PI_STATUS INTEGER, PI_REALIZACJA INTEGER, PI_KOREKTA INTEGER,
+        PI_GRUPA INTEGER, PI_KIERUNEK INTEGER) RETURNS SMALLINT
+AS
+BEGIN
+    RETURN IIF(PI_REALIZACJA IS DISTINCT FROM 1
+               AND ((PI_REZERWACJA = 1 AND PI_STATUS < 2 AND PI_KOREKTA = 0)
+                    OR (PI_GRUPA = 3 AND PI_KIERUNEK = 1 AND PI_STATUS = 2)), 1, 0);
+END^
+
+/*
+  Every other write of what the open quantities read follows in its own transaction: a line
+  inserted, deleted or changed in quantity, product, realisation or kind (its status and warehouse
+  come through the header), and a reservation of an open line. The posting consumes the
+  reservations of the document it posts, whose status change recomputes them once.
+*/
+CREATE TRIGGER T_DPZ_STN_ILOSCI FOR DOKUMENTY_POZYCJE AFTER INSERT OR UPDATE OR DELETE POSITION 20 AS
+    DECLARE BYLA SMALLINT = 0;
+    DECLARE JEST SMALLINT = 0;
+BEGIN
+    IF (UPDATING AND NEW.ILOSC = OLD.ILOSC AND NEW.FK_PRD = OLD.FK_PRD
+        AND NEW.STATUS_REALIZACJI = OLD.STATUS_REALIZACJI AND NEW.RD_ILOSC_ZREALIZOWANA = OLD.RD_ILOSC_ZREALIZOWANA
+        AND NEW.KOREKTA = OLD.KOREKTA AND NEW.RD_REZERWACJA IS NOT DISTINCT FROM OLD.RD_REZERWACJA) THEN
+        EXIT;
+    IF (NOT INSERTING) THEN
+        BYLA = F_DPZ_OTWARTA(OLD.RD_REZERWACJA, OLD.RD_STATUS, OLD.STATUS_REALIZACJI, OLD.KOREKTA, OLD.RD_DKM_GRUPA,
+                             OLD.RD_DKM_KIERUNEK);
+    IF (NOT DELETING) THEN
+        JEST = F_DPZ_OTWARTA(NEW.RD_REZERWACJA, NEW.RD_STATUS, NEW.STATUS_REALIZACJI, NEW.KOREKTA, NEW.RD_DKM_GRUPA,
+                             NEW.RD_DKM_KIERUNEK);
+    IF (BYLA = 1) THEN
+        EXECUTE PROCEDURE P_STN_ILOSCI_PARY(OLD.FK_PRD, OLD.RD_FK_MGZ, 0);
+    IF (JEST = 1 AND (BYLA = 0 OR NEW.FK_PRD IS DISTINCT FROM OLD.FK_PRD)) THEN
+        EXECUTE PROCEDURE P_STN_ILOSCI_PARY(NEW.FK_PRD, NEW.RD_FK_MGZ, 0);
+END^
+
+CREATE TRIGGER T_REZERWACJE_STN_ILOSCI FOR REZERWACJE AFTER INSERT OR UPDATE OR DELETE POSITION 20 AS
+    DECLARE PRD INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE KSIEGOWANY INTEGER;
+BEGIN
+    IF (UPDATING AND NEW.RZW_ILOSC = OLD.RZW_ILOSC AND NEW.FK_RZW_DPZ IS NOT DISTINCT FROM OLD.FK_RZW_DPZ) THEN
+        EXIT;
+    KSIEGOWANY = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGUJE') AS INTEGER);
+    FOR SELECT DISTINCT D.FK_PRD, D.RD_FK_MGZ FROM DOKUMENTY_POZYCJE D
+        WHERE D.ID IN (IIF(DELETING, NULL, NEW.FK_RZW_DPZ), IIF(INSERTING, NULL, OLD.FK_RZW_DPZ))
+          AND D.FK_DEW IS DISTINCT FROM :KSIEGOWANY
+          AND F_DPZ_OTWARTA(D.RD_REZERWACJA, D.RD_STATUS, D.STATUS_REALIZACJI, D.KOREKTA, D.RD_DKM_GRUPA,
+                            D.RD_DKM_KIERUNEK) = 1
+        INTO :PRD, :MGZ DO
+        EXECUTE PROCEDURE P_STN_ILOSCI_PARY(:PRD, :MGZ, 0);
 END^
 
 /*
