@@ -647,7 +647,7 @@ BEGIN
             /* Nor may any day's balance from the document's day on fall below 0. */
             KOD = -707;
             FOR SELECT DISTINCT D.FK_PRD + 0 FROM DOKUMENTY_POZYCJE D
-                WHERE D.FK_DEW = :PI_DEW_ID AND F_DPZ_RUCH(D.ID) * D.ILOSC > 0
+                WHERE D.FK_DEW = :PI_DEW_ID AND D.RD_DKM_KIERUNEK * D.ILOSC > 0 AND F_DPZ_RUCH(D.ID) <> 0
                 INTO :PRD DO
                 IF ((SELECT PO_NAJNIZSZY FROM P_STN_NAJNIZSZY(:PRD, :MGZ, :DATA_EW)) < 0) THEN
                     EXCEPTION E_STN_ODMOWA;
