@@ -231,6 +231,7 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1233, u"Nie odnaleziono wskazanej paczki. [1233]"},
     {-1241, u" [1241]"},
     {-1251, u"Aby zakończyć inwentaryzację należy zwolnić rezerwacje partii. [1251]"},
+    {-1254, u"Pozycje można dodać tylko do dokumentu otwartego do edycji. [1254]"},
     {-1256, u"Arkusz inwentaryzacyjny został już zatwierdzony. [1256]"},
     {-1257, u"Nie odnaleziono arkusza inwentaryzacyjnego. [1257]"},
     {-1261, u"Ilość wydzielana przekracza ilość w partii. [1261]"},

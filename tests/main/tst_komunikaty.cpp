@@ -125,11 +125,11 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas467CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas468CodesAndEveryGenericRowFollowsTheRule)
 {
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 201u);
     const std::map<int, QString> w = wszystkie();
-    EXPECT_EQ(w.size(), 467u);   // no code is in two lists
+    EXPECT_EQ(w.size(), 468u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2081);
     EXPECT_EQ(w.rbegin()->first, -110);
 

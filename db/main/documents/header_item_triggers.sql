@@ -26,10 +26,12 @@
   discount and rate. A correcting item (KOREKTA 1 quantity down, 2 price or discount, 3 VAT rate,
   4 quantity up; FK_DPZ_ the corrected item) holds its signed effect on the corrected item:
     1, 4  the rule on its signed ILOSC_JM at the corrected item's price, discount and rate;
-    2     the rule on q at its own price and discount minus the same at the corrected item's, q
+    2     the rule on q at its own price and discount minus the same at the price before it, q
           the corrected item's quantity after the approved quantity corrections (1 and 4);
-    3     net 0, VAT round(net of q x its own rate / 100, 2) minus the corrected item's VAT on q,
+    3     net 0, VAT round(net of q x its own rate / 100, 2) minus the VAT on q before it,
           gross = VAT.
+  "Before" a price or rate correction is the corrected item as the approved price and rate
+  corrections older than it left it (F_DPZ_STAN_CENY): each such row carries the whole state.
   A document's value is the sum of its lines, corrections included.
 
   Header and lines: a change of STATUS, FK_MGZ, DATA_EWIDENCJI, KWL_KURS, the kind or the
@@ -105,6 +107,19 @@ BEGIN
         UPDATE DOKUMENTY_POZYCJE SET RD_STATUS = NEW.STATUS WHERE FK_DEW = NEW.ID;
 END^
 
+/*
+  The row holding a line's price, discount and rate as its approved price and rate corrections
+  (KOREKTA 2, 3) older than row PI_PRZED left it (all of them when NULL): the last of them, else
+  the line itself. Each correction starts from the one before, so the last one carries the state.
+*/
+CREATE FUNCTION F_DPZ_STAN_CENY (PI_DPZ_ID INTEGER, PI_PRZED INTEGER) RETURNS INTEGER
+AS
+BEGIN
+    RETURN COALESCE((SELECT MAX(C.ID) FROM DOKUMENTY_POZYCJE C
+                     WHERE C.FK_DPZ_ = :PI_DPZ_ID AND C.KOREKTA IN (2, 3) AND C.RD_STATUS = 2
+                       AND C.ID < COALESCE(:PI_PRZED, 2147483647)), :PI_DPZ_ID);
+END^
+
 CREATE TRIGGER T_DOKUMENTY_POZYCJE_BIU FOR DOKUMENTY_POZYCJE BEFORE INSERT OR UPDATE AS
     DECLARE REZERWUJACY INTEGER;
     DECLARE USLUGA INTEGER;
@@ -148,8 +163,10 @@ BEGIN
                              NEW.RD__CENA_WALUTA_RABAT);
 
     IF (NEW.KOREKTA BETWEEN 1 AND 4) THEN
-        SELECT ILOSC_JM, CENA_WALUTA, RABAT, RD_SVT_WARTOSC, CENA_BRUTTO FROM DOKUMENTY_POZYCJE
-        WHERE ID = NEW.FK_DPZ_ INTO :K_ILOSC, :K_CENA, :K_RABAT, :K_STAWKA, :K_BRUTTO;
+        SELECT L.ILOSC_JM, S.CENA_WALUTA, S.RABAT, S.RD_SVT_WARTOSC, S.CENA_BRUTTO
+        FROM DOKUMENTY_POZYCJE L
+        JOIN DOKUMENTY_POZYCJE S ON S.ID = IIF(NEW.KOREKTA IN (2, 3), F_DPZ_STAN_CENY(L.ID, NEW.ID), L.ID)
+        WHERE L.ID = NEW.FK_DPZ_ INTO :K_ILOSC, :K_CENA, :K_RABAT, :K_STAWKA, :K_BRUTTO;
     IF (K_CENA IS NULL) THEN
     BEGIN
         /* An ordinary line, or a correction whose item is gone: the rule on its own values. */

@@ -10,8 +10,13 @@
                   (F_DKM_NUMER_NASTEPNY, F_DKM_NUMER_TEKST of 241) under that lock; the header's own
                   number does not count. A number whose code another header already holds is passed
                   over (a header moved to another period keeps its code), unless the code does not
-                  change with the number. PO_WYNIK the number; 0 for the key 0 or NULL, -911 an
-                  unknown header, -110 the kind's row held elsewhere.
+                  change with the number; so is a code given up (DOKUMENTY_KODY_WYCOFANE).
+                  PO_WYNIK the number; 0 for the key 0 or NULL, -911 an unknown header, -110 the
+                  kind's row held elsewhere.
+  P_DEW_NUMERUJ_OKRES  (PI_DEW_ID) before an approval: a header of a kind numbered automatically
+                  whose code is not the text of its number on its issue date (the date moved to
+                  another numbering period) is numbered again by P_DEW_NUMERUJ, its old code given
+                  up; PO_WYNIK 1, or the numbering's refusal.
   P_DEW_UTWORZ    a numbered draft header (STATUS 1) of a kind in a warehouse: the unspecified
                   contractor for 0 or NULL, the base currency at the rate 1, the issue date today
                   when NULL. PO_WYNIK 1 and PO_DEW_ID its key; -1326 for an unknown kind or warehouse,
@@ -78,7 +83,8 @@ BEGIN
     KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :DZIEN, :NUMER, :SERIA);
     POPRZEDNI = NULL;
     WHILE (KOD IS DISTINCT FROM POPRZEDNI
-           AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE KOD = :KOD AND ID <> :PI_DEW_ID)) DO
+           AND (EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE KOD = :KOD AND ID <> :PI_DEW_ID)
+                OR EXISTS (SELECT 1 FROM DOKUMENTY_KODY_WYCOFANE WHERE KOD = :KOD))) DO
     BEGIN
         POPRZEDNI = KOD;
         NUMER = NUMER + 1;
@@ -86,6 +92,30 @@ BEGIN
     END
     UPDATE DOKUMENTY_EWIDENCJA SET NUMER = :NUMER, KOD = :KOD WHERE ID = :PI_DEW_ID;
     PO_WYNIK = NUMER;
+END^
+
+CREATE PROCEDURE P_DEW_NUMERUJ_OKRES (PI_DEW_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE KOD VARCHAR(35);
+    DECLARE TEKST VARCHAR(200);
+BEGIN
+    PO_WYNIK = 1;
+    SELECT E.KOD, F_DKM_NUMER_TEKST(K.FORMAT, K.SEPARATOR, K.SYGNATURA, M.SYGNATURA, E.DATA_WYSTAWIENIA, E.NUMER,
+                                    E.SERIA)
+    FROM DOKUMENTY_EWIDENCJA E
+    JOIN DOKUMENTY K ON K.ID = E.FK_DKM
+    LEFT JOIN MAGAZYNY M ON M.ID = E.FK_MGZ
+    WHERE E.ID = :PI_DEW_ID AND E.NUMER > 0 AND K.AUTONUMEROWANIE = 1
+    INTO :KOD, :TEKST;
+    IF (KOD IS NULL OR KOD = TEKST) THEN
+        EXIT;
+    EXECUTE PROCEDURE P_DEW_NUMERUJ(:PI_DEW_ID) RETURNING_VALUES :PO_WYNIK;
+    IF (PO_WYNIK > 0) THEN
+    BEGIN
+        INSERT INTO DOKUMENTY_KODY_WYCOFANE (KOD, FK_DEW) VALUES (:KOD, :PI_DEW_ID);
+        PO_WYNIK = 1;
+    END
 END^
 
 CREATE PROCEDURE P_DEW_UTWORZ (PI_DKM_ID INTEGER, PI_MGZ_ID INTEGER, PI_KNT_ID INTEGER, PI_DATA_WYSTAWIENIA DATE,

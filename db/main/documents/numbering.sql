@@ -20,7 +20,18 @@
 
   The header's number is given by P_DEW_NUMERUJ (documents/header_maker.sql) under the lock of the
   kind's row, which the program's numbering takes too, so two workstations never take one number.
+
+  DOKUMENTY_KODY_WYCOFANE  the codes headers gave up when they were numbered again (approved under
+                        a date of another numbering period): a code stands for one document, so
+                        the numbering never gives them again.
 */
+
+CREATE TABLE DOKUMENTY_KODY_WYCOFANE (
+    KOD                            VARCHAR(35) NOT NULL,
+    FK_DEW                         INTEGER NOT NULL,
+    CONSTRAINT PK_DOKUMENTY_KODY_WYCOFANE PRIMARY KEY (KOD)
+);
+
 
 SET TERM ^ ;
 

@@ -4,7 +4,7 @@
   supplier order, and the release after each login.
 
   P_DPZ_DO_BUFORA_PRZYCHODU  PI_DEW_ID a receipt in entry or draft (an approved one -111, not a
-                             receipt -1326), PI_DEW_ID_ZRODLO an approved supplier order (else
+                             receipt -1326, a draft not open for editing -1254), PI_DEW_ID_ZRODLO an approved supplier order (else
                              -701): every order line with quantity still to receive (ordered less
                              what approved receipts took in for it, less what this buffer holds of
                              it already) becomes a receipt-buffer row of that rest, at the line's
@@ -35,6 +35,10 @@ BEGIN
         EXIT;
     PO_WYNIK = -111;
     IF (STATUS NOT IN (0, 1)) THEN
+        EXIT;
+    /* A draft's rows outside its edit would be written back as the whole document, its lines gone. */
+    PO_WYNIK = -1254;
+    IF (STATUS = 1 AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_EDYCJA WHERE FK_DEW = :PI_DEW_ID)) THEN
         EXIT;
     PO_WYNIK = -701;
     IF (NOT EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID_ZRODLO AND STATUS = 2

@@ -17,7 +17,8 @@
   P_DEW_EDYCJA_ZAKONCZ  any status: PI_ZATWIERDZENIE 1 writes the rows back (nothing for an
                         approved document or a change of the header alone) and recomputes the
                         totals; 0 abandons the edit (P_DEW_BUFOR_PORZUC).
-  P_DEW_1TO2            1 -> 2 (else -111): the rows left written back; DEW_DATA_ZATWIERDZENIA the
+  P_DEW_1TO2            1 -> 2 (else -111): the rows left written back; a header whose issue date
+                        left its number's period numbered again (P_DEW_NUMERUJ_OKRES); DEW_DATA_ZATWIERDZENIA the
                         input or now, an empty DATA_EWIDENCJI the issue date; a correcting item
                         (kinds 1 and 4) moves ILOSC_DO_KOREKTY of its corrected item, a return
                         never beyond it (-621); an MM- makes its one MM+ (P_DEW_UTWORZ, in its
@@ -28,7 +29,9 @@
                         (-708) or exported (-706), also when what its return voids is so, and when
                         an approved correction names it (-692); the unposting; the documents its
                         return voids deleted (the MM+ of kind 10, the trade document made from an
-                        issue, kind 1); ILOSC_DO_KOREKTY of the corrected items restored.
+                        issue, kind 1); the approved trade correction made with an issue's
+                        correction (kind 8) back to draft with it; ILOSC_DO_KOREKTY of the corrected
+                        items restored.
   P_DEW_USUN            the document with its items, buffers, reservations, batches, line links,
                         links both ways, duplicates and cut pieces; an approved one through the
                         steps of P_DEW_2TO1 first; -691 when a correction names it, -113 for a
@@ -193,6 +196,11 @@ BEGIN
     KOD = PI_KOD;
     EXECUTE PROCEDURE P_DEW_BUFOR_ZAPISZ(:PI_DEW_ID) RETURNING_VALUES :R;
 
+    /* Approved under a date of another numbering period: that period's number. */
+    EXECUTE PROCEDURE P_DEW_NUMERUJ_OKRES(:PI_DEW_ID) RETURNING_VALUES :R;
+    IF (R <= 0) THEN
+        EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
+
     /* Corrected quantities: a return never beyond what is left to correct. */
     EXECUTE PROCEDURE P_DEW_KOREKTY_ILOSCI(:PI_DEW_ID, 1) RETURNING_VALUES :PO_WYNIK;
     IF (PO_WYNIK <= 0) THEN
@@ -279,6 +287,18 @@ BEGIN
             EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
     END
 
+    /* The trade correction made with an issue's correction (kind 8) goes back to draft with it, so
+       that it follows the issue correction's quantities again. */
+    FOR SELECT W.FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA W
+        JOIN DOKUMENTY_EWIDENCJA E ON E.ID = W.FK_DEW_POWIAZANY
+        WHERE W.FK_DEW = :PI_DEW_ID AND W.RODZAJ_POWIAZANIA = 8 AND E.STATUS = 2
+        INTO :UNIEWAZNIONY DO
+    BEGIN
+        EXECUTE PROCEDURE P_DEW_2TO1_KROKI(:UNIEWAZNIONY) RETURNING_VALUES :R;
+        IF (R <= 0) THEN
+            EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
+    END
+
     EXECUTE PROCEDURE P_DEW_KOREKTY_ILOSCI(:PI_DEW_ID, -1) RETURNING_VALUES :R;
 
     /* The stock back, after what the return voids (an MM+ gives its receipt back first) and right
@@ -304,12 +324,13 @@ BEGIN
     PO_WYNIK = -111;
     IF (STATUS <> 2) THEN
         EXIT;
-    /* The document and what its return voids: the MM+ (kind 10) and a trade document made from it (kind 1). */
+    /* The document and what its return voids or takes along: the MM+ (kind 10), a trade document
+       made from it (kind 1), the trade correction made with it (kind 8). */
     SELECT FIRST 1 IIF(MAX(ZAKSIEGOWANY) > 0, -114, IIF(MAX(FISKALIZACJA) > 0, -708, IIF(MAX(DEW_EXPORT) > 0, -706, 1)))
     FROM DOKUMENTY_EWIDENCJA
     WHERE ID = :PI_DEW_ID
        OR ID IN (SELECT FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA
-                 WHERE FK_DEW = :PI_DEW_ID AND RODZAJ_POWIAZANIA IN (1, 10))
+                 WHERE FK_DEW = :PI_DEW_ID AND RODZAJ_POWIAZANIA IN (1, 8, 10))
     INTO :PO_WYNIK;
     IF (PO_WYNIK <= 0) THEN
         EXIT;

@@ -556,7 +556,7 @@ UNION ALL SELECT  5, 'RW'  , 'RW'  , 'Rozchód wewnętrzny'                     
 UNION ALL SELECT  6, 'PW'  , 'PW'  , 'Przychód wewnętrzny'                      ,  0, 0,  1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT  7, 'FA'  , 'FA'  , 'Faktura VAT'                              ,  1, 1, -1, 3, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT  8, 'FZ'  , 'FZ'  , 'Faktura zakupu'                           ,  1, 0,  1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
-UNION ALL SELECT  9, 'FZA' , 'FZA' , 'Faktura zaliczkowa'                       ,  1, 1, -1, 3, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
+UNION ALL SELECT  9, 'FZA' , 'FZA' , 'Faktura zaliczkowa'                       ,  1, 1, -1, 3, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 10, 'FAP' , 'FAP' , 'Faktura do paragonu'                      ,  1, 1, -1, 3, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 11, 'FWZ' , 'FWZ' , 'Faktura wewnętrzna zakupu'                , 10, 0,  1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 12, 'FWS' , 'FWS' , 'Faktura wewnętrzna sprzedaży'             , 10, 1, -1, 3, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE

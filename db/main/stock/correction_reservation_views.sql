@@ -12,13 +12,14 @@
                           NUMER_SERYJNY the corrected line's serial number when it received exactly
                           one batch.
   V_PBF_ZAK_KOREKTY       a purchase correction's rows: price, discount and rate after (the row) and
-                          before (the corrected item, _PRZED).
+                          before (_PRZED: the corrected item as its approved price and rate
+                          corrections left it, F_DPZ_STAN_CENY).
   V_RBF_KOREKTY           an issue's return rows: ILOSC_PRZED_KOREKTA the corrected item net of its
                           approved corrections (its ILOSC_DO_KOREKTY, the figure the approval of a
-                          return checks, documents/status_procedures.sql), ILOSC_PO_KOREKCIE that less
-                          the row, ILOSC_DOSTEPNA what is left to correct (the net less the other
-                          claims), ILOSC_PRZYJETA what approved returns took back; the _JM forms in the
-                          row's unit.
+                          return checks, documents/status_procedures.sql), ILOSC_PO_KOREKCIE that less a return's row or
+                          plus a further issue's (KOREKTA 4), ILOSC_DOSTEPNA
+                          what is left to correct (the net less the other claims), ILOSC_PRZYJETA
+                          what approved returns took back; the _JM forms in the row's unit.
   V_RBF_SPR_KOREKTY       a sales correction's rows, after and before as V_PBF_ZAK_KOREKTY.
 
   V_REZERWACJE            one row per reservation of a batch: the batch, the receipt that took it
@@ -76,7 +77,7 @@ SELECT B.ID, B.FK_DEW, B.FK_PRD, B.FK_DPZ_, B.PRD_KOD, B.PRD_NAZWA, B.PRD_OPIS, 
        B.CENA_BRUTTO, B.RABAT, B.FK_SVT, B.RD_SVT_KOD, B.RD__WN_WALUTA, B.RD__WV, B.RD__WB, K.CENA_WALUTA, K.RABAT,
        K.FK_SVT, SK.KOD
 FROM PRZYCHODY_BUFOR B
-LEFT JOIN DOKUMENTY_POZYCJE K ON K.ID = B.FK_DPZ_
+LEFT JOIN DOKUMENTY_POZYCJE K ON K.ID = F_DPZ_STAN_CENY(B.FK_DPZ_, NULL)
 LEFT JOIN STAWKI_VAT SK ON SK.ID = K.FK_SVT
 WHERE B.KOREKTA > 0;
 
@@ -88,14 +89,15 @@ SELECT X.ID, X.LP, X.FK_DEW, X.FK_PRD, X.PRD_KOD, X.PRD_NAZWA, X.PRD_OPIS, X.JM_
        X.CENA_WALUTA, X.RABAT, X.CENA_WALUTA_RABAT, X.WARTOSC_NETTO, X.WARTOSC_VAT, X.WARTOSC_BRUTTO, X.ILOSC_JM,
        X.CENA_ZAKUPU, X.ZWROCONO, CAST(X.NETTO - X.ZGLOSZONE AS NUMERIC(18,4)), X.JM_PRZELICZNIK_LICZNIK,
        X.JM_PRZELICZNIK_MIANOWNIK, X.FK_DPZ_, X.JM_BAZOWA_KOD, X.NUMERY_PARTII, X.NETTO,
-       CAST(X.NETTO - X.ILOSC AS NUMERIC(18,4)),
+       CAST(X.NETTO + X.ZNAK * X.ILOSC AS NUMERIC(18,4)),
        CAST(X.NETTO * X.JM_PRZELICZNIK_MIANOWNIK / NULLIF(X.JM_PRZELICZNIK_LICZNIK, 0) AS NUMERIC(18,4)),
-       CAST((X.NETTO - X.ILOSC) * X.JM_PRZELICZNIK_MIANOWNIK / NULLIF(X.JM_PRZELICZNIK_LICZNIK, 0) AS NUMERIC(18,4))
+       CAST((X.NETTO + X.ZNAK * X.ILOSC) * X.JM_PRZELICZNIK_MIANOWNIK / NULLIF(X.JM_PRZELICZNIK_LICZNIK, 0)
+            AS NUMERIC(18,4))
 FROM (SELECT B.ID, B.LP, B.FK_DEW, B.FK_PRD, B.PRD_KOD, B.PRD_NAZWA, B.PRD_OPIS, B.JM_KOD, B.ILOSC, B.FK_SVT,
              S.KOD AS SVT_KOD, B.CENA_WALUTA, B.RABAT, B.RD__CENA_WALUTA_RABAT AS CENA_WALUTA_RABAT,
              B.RD__WN_WALUTA AS WARTOSC_NETTO, B.RD__WB_WALUTA - B.RD__WN_WALUTA AS WARTOSC_VAT,
              B.RD__WB_WALUTA AS WARTOSC_BRUTTO, B.ILOSC_JM, B.CENA_ZAKUPU, B.JM_PRZELICZNIK_LICZNIK,
-             B.JM_PRZELICZNIK_MIANOWNIK, B.FK_DPZ_, B.JM_BAZOWA_KOD,
+             B.JM_PRZELICZNIK_MIANOWNIK, B.FK_DPZ_, B.JM_BAZOWA_KOD, IIF(B.KOREKTA = 4, 1, -1) AS ZNAK,
              (SELECT CAST(LIST(P.NUMER_PARTII, ', ') AS VARCHAR(1000)) FROM REZERWACJE Z
               JOIN PARTIE P ON P.ID = Z.FK_RZW_PRT WHERE Z.FK_RZW_RBF = B.ID AND Z.RZW_ILOSC > 0) AS NUMERY_PARTII,
              COALESCE((SELECT K.ILOSC_DO_KOREKTY FROM DOKUMENTY_POZYCJE K WHERE K.ID = B.FK_DPZ_), 0) AS NETTO,
@@ -114,7 +116,7 @@ SELECT B.ID, B.LP, B.FK_DEW, B.FK_PRD, B.PRD_KOD, B.PRD_NAZWA, B.PRD_OPIS, B.JM_
        B.RD__WB_WALUTA, K.CENA_WALUTA, K.RABAT, K.FK_SVT, SK.KOD, B.FK_DPZ_
 FROM ROZCHODY_BUFOR B
 LEFT JOIN STAWKI_VAT S ON S.ID = B.FK_SVT
-LEFT JOIN DOKUMENTY_POZYCJE K ON K.ID = B.FK_DPZ_
+LEFT JOIN DOKUMENTY_POZYCJE K ON K.ID = F_DPZ_STAN_CENY(B.FK_DPZ_, NULL)
 LEFT JOIN STAWKI_VAT SK ON SK.ID = K.FK_SVT
 WHERE B.KOREKTA > 0;
 

@@ -15,8 +15,9 @@
                               negative when nothing limits; 0 with -1151 for an unknown recipe.
   P_DPZ_KOMPLETACJA           PI_RODZAJ_OPERACJI 0 kitting: an "RW" of the recipe's components for
                               PI_ILOSC units (component x PI_ILOSC / ILOSC_PRODUKTU) and a "PW" of
-                              the product at the cost of what the issue drew, both approved, linked
-                              by kind 15; 1 de-kitting: an "RW" of the product, approved, and a draft
+                              the product at the cost of what the issue drew (to the cent: the
+                              rounding rest of the unit price on one unit of a second line), both
+                              approved, linked by kind 15; 1 de-kitting: an "RW" of the product, approved, and a draft
                               "PW" of the components for the user, linked by kind 20. Both dated
                               PI_DATA_OPERACJI, numbered in the series of KONFIGURACJA. PO_WYNIK the
                               receipt's key, also in PO_DEW_ID_PRZYCHOD. Refusals, before anything is
@@ -164,6 +165,7 @@ AS
     DECLARE PRD INTEGER;
     DECLARE ILOSC NUMERIC(18,4);
     DECLARE CENA NUMERIC(18,4);
+    DECLARE KOSZT NUMERIC(18,2);
     DECLARE X INTEGER;
 BEGIN
     DEKOMPLETACJA = IIF(PI_RODZAJ_OPERACJI = 1, 1, 0);
@@ -183,10 +185,19 @@ BEGIN
             EXECUTE PROCEDURE P_DPZ_DODAJ(:PO_DEW_ID_PRZYCHOD, :PRD, :ILOSC, :CENA) RETURNING_VALUES :X;
     ELSE
     BEGIN
-        /* The kit at the cost of what its issue drew. */
-        CENA = ROUND(COALESCE((SELECT SUM(F_DPZ_KOSZT(ID)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID_ROZCHOD), 0)
-                     / :PI_ILOSC, 4);
-        EXECUTE PROCEDURE P_DPZ_DODAJ(:PO_DEW_ID_PRZYCHOD, :PI_PRD_ID, :PI_ILOSC, :CENA) RETURNING_VALUES :X;
+        /* The kit at the cost of what its issue drew, to the cent: a unit price of 4 decimals seldom
+           carries it, so the rounding rest goes on one unit of its own line. */
+        KOSZT = ROUND(COALESCE((SELECT SUM(F_DPZ_KOSZT(ID)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID_ROZCHOD),
+                               0), 2);
+        CENA = ROUND(KOSZT / PI_ILOSC, 4);
+        IF (PI_ILOSC > 1 AND ROUND(PI_ILOSC * CENA, 2) <> KOSZT) THEN
+        BEGIN
+            EXECUTE PROCEDURE P_DPZ_DODAJ(:PO_DEW_ID_PRZYCHOD, :PI_PRD_ID, :PI_ILOSC - 1, :CENA) RETURNING_VALUES :X;
+            EXECUTE PROCEDURE P_DPZ_DODAJ(:PO_DEW_ID_PRZYCHOD, :PI_PRD_ID, 1, :KOSZT - ROUND((:PI_ILOSC - 1) * :CENA, 2))
+            RETURNING_VALUES :X;
+        END
+        ELSE
+            EXECUTE PROCEDURE P_DPZ_DODAJ(:PO_DEW_ID_PRZYCHOD, :PI_PRD_ID, :PI_ILOSC, :CENA) RETURNING_VALUES :X;
     END
     INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA, UZT_ID)
     VALUES (NEXT VALUE FOR G_DPW_ID, :PI_DEW_ID_ROZCHOD, :PO_DEW_ID_PRZYCHOD, IIF(:DEKOMPLETACJA = 1, 20, 15),

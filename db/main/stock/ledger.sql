@@ -34,28 +34,39 @@
                   line drew, the latest first, never beyond what it and its corrections drew nor
                   the batch's PRT_ILOSC_MAX (else -621);
     return to the supplier (correction of kind 1 taking stock): from the corrected line's own
-                  batches while they hold it (else -1021).
-  Then no product's balance may be negative on the document's day or any later day (-378): a back-dated
-  issue a later day cannot afford is refused. A document that moves stock and is dated (DATA_EWIDENCJI)
-  on or before the last day of a closed issue valuation (the latest DATA_DO of WYCENA_ROZCHODU with
-  ZAMKNIETA 1) is neither posted (-379) nor unposted (-1266). Unposting (P_STN_WYCOFAJ) of an approved
-  document reverses its rows of PARTIE_DPZ: a batch the posting made is deleted, one entered for the
-  line loses FK_PRT_DPZ, the consumed reservations of batches come back; refused (-707) while a batch of
-  a receipt has been issued from or is reserved, and (-378) when taking back a return would leave too
-  little. A stock row is found by its product's index (FK_MGZ + 0: the warehouse's index holds a third
-  of the rows), and no product order walks an index over every line. Both lock the STANY rows of the
-  document's products in the document's warehouse in product order before they read them (making a
-  missing row); the batches of a product in a warehouse change only under that lock. A lock held
-  elsewhere ends the statement with the engine's lock conflict, which undoes the whole call. A refusal
-  undoes everything the call wrote and answers PO_WYNIK (the code) and PO_DPZ_ID (the failing line);
-  success answers 1 and 0. Unposting a receipt restores the stock row's purchase prices
-  (P_STN_CENY_WYCOFAJ) from the receipts that stay posted; the history row of a changed base price
-  carries reason 2. The open quantities of STANY (to reserve, ordered from suppliers, entrusted) are
-  recomputed for a document's products by P_STN_ILOSCI_OTWARTE, two reads per product: when its status
-  changes (the trigger T_DEW_STN_ILOSCI), when its edit is saved or abandoned, before it is deleted and
-  when its reservations are released (the document procedures of documents/status_procedures.sql and
-  documents/order_receipt_release.sql). The quantity ordered for production (ILOSC_ZLEC_DO_PRODUKCJI)
-  follows the production items (main/359).
+                  batches while they hold it (else -1021): those the return line reserved first
+                  (consumed), then one whose quality control names the return's document, then
+                  the latest.
+  Then no product's balance may be negative on the document's day or any later day (-378): a
+  back-dated issue a later day cannot afford is refused.
+  A document that moves stock and is dated (DATA_EWIDENCJI) on or before the last day of a closed
+  issue valuation (the latest DATA_DO of WYCENA_ROZCHODU with ZAMKNIETA 1) is neither posted (-379)
+  nor unposted (-1266).
+  Unposting (P_STN_WYCOFAJ) of an approved document reverses its rows of PARTIE_DPZ: a batch the
+  posting made is deleted, one entered for the line loses FK_PRT_DPZ, the consumed reservations
+  of batches come back; refused (-707) while a batch of a receipt has been issued from (even when
+  returns gave it all back) or is reserved, and (-378) when taking back a return would leave too little; refused (-707) too when
+  the running balance of the product in the warehouse, or of a batch it lowers, would fall below 0
+  on the document's day or any later day (P_STN_NAJNIZSZY, P_PRT_NAJNIZSZY).
+  A stock row is found by the pair key UQ_STANY_PRD_MGZ (product and warehouse), and no product
+  order walks an index over every line.
+  Both lock the STANY rows of the document's products in the document's warehouse in product order
+  before they read them (making a missing row); the batches of a product in a warehouse change
+  only under that lock. A lock held elsewhere answers -110 (as a held document header does) and
+  undoes the whole call. A refusal undoes everything the call wrote and answers PO_WYNIK
+  (the code) and PO_DPZ_ID (the failing line); success answers 1 and 0.
+  Unposting a receipt restores the stock row's purchase prices (P_STN_CENY_WYCOFAJ) from the
+  receipts that stay posted; the history row of a changed base price carries reason 2.
+  The open quantities of STANY (to reserve, ordered from suppliers, entrusted) are recomputed for
+  a document's products by P_STN_ILOSCI_OTWARTE, two reads per product (P_STN_ILOSCI_PARY): when its
+  status changes (the trigger T_DEW_STN_ILOSCI), when its edit is saved or abandoned, before it is
+  deleted and when its reservations are released (the document procedures of
+  documents/status_procedures.sql and documents/order_receipt_release.sql); and
+  for the line's product and warehouse whenever a line that counts in them is written
+  (T_DPZ_STN_ILOSCI: inserted, deleted, its quantity, product, realisation or kind changed) or a
+  reservation of such a line changes (T_REZERWACJE_STN_ILOSCI), but not for the reservations the
+  posting of a document consumes (its status change follows).
+  The quantity ordered for production (ILOSC_ZLEC_DO_PRODUKCJI) follows the production items (main/359).
 */
 
 CREATE EXCEPTION E_STN_ODMOWA 'The stock ledger refused the document';
@@ -109,7 +120,7 @@ END^
 CREATE PROCEDURE P_STN_ZAJMIJ (PI_PRD INTEGER, PI_MGZ INTEGER)
 AS
 BEGIN
-    UPDATE STANY SET ILOSC = ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+    UPDATE STANY SET ILOSC = ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
     IF (ROW_COUNT = 0) THEN
         INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM)
         SELECT NEXT VALUE FOR G_STN_ID, :PI_PRD, :PI_MGZ, CENY_SPRZEDAZY_ALGORYTM FROM MAGAZYNY WHERE ID = :PI_MGZ;
@@ -119,7 +130,7 @@ END^
 CREATE PROCEDURE P_STN_ZMIEN (PI_PRD INTEGER, PI_MGZ INTEGER, PI_ILOSC NUMERIC(18,4))
 AS
 BEGIN
-    UPDATE STANY SET ILOSC = ILOSC + :PI_ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+    UPDATE STANY SET ILOSC = ILOSC + :PI_ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
 END^
 
 /* The free stock: STANY.ILOSC less every reservation. */
@@ -129,7 +140,7 @@ AS
 BEGIN
     PO_ILOSC = 0;
     PO_WOLNE = 0;
-    SELECT ILOSC, ILOSC - ILOSC_REZ - ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ
+    SELECT ILOSC, ILOSC - ILOSC_REZ - ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ
     INTO :PO_ILOSC, :PO_WOLNE;
     SUSPEND;
 END^
@@ -160,6 +171,27 @@ BEGIN
         BILANS = BILANS - SUMA;
         PO_NAJNIZSZY = MINVALUE(PO_NAJNIZSZY, BILANS);
     END
+    SUSPEND;
+END^
+
+/*
+  The lowest running balance of a batch at the end of PI_DATA and of every later day: what remains
+  of it, walked back over the moves of approved lines dated after each day.
+*/
+CREATE PROCEDURE P_PRT_NAJNIZSZY (PI_PRT_ID INTEGER, PI_DATA DATE)
+    RETURNS (PO_NAJNIZSZY NUMERIC(18,4))
+AS
+    DECLARE BILANS NUMERIC(18,4);
+BEGIN
+    SELECT PRT_ILOSC - PRT_ILOSC_MAX FROM PARTIE WHERE ID = :PI_PRT_ID INTO :BILANS;
+    /* Each day's balance before it: what remains less the running sum of the later days' moves. */
+    SELECT MINVALUE(:BILANS, COALESCE(MIN(Y.PRZED), :BILANS))
+    FROM (SELECT :BILANS - SUM(X.RUCH) OVER (ORDER BY X.DZIEN DESC) AS PRZED
+          FROM (SELECT D.RD_DATA_EWIDENCJI AS DZIEN, SUM(D.RD_DKM_KIERUNEK * R.ILOSC) AS RUCH
+                FROM PARTIE_DPZ R JOIN DOKUMENTY_POZYCJE D ON D.ID = R.FK_DPZ
+                WHERE R.FK_PRT = :PI_PRT_ID AND D.RD_STATUS = 2 AND D.RD_DATA_EWIDENCJI > :PI_DATA
+                GROUP BY 1) X) Y
+    INTO :PO_NAJNIZSZY;
     SUSPEND;
 END^
 
@@ -202,7 +234,7 @@ BEGIN
         EXIT;
     SELECT S.ILOSC, S.SREDNIOWAZONA_CENA_ZAKUPU, S.NAJWYZSZA_CENA_ZAKUPU, S.NAJNIZSZA_CENA_ZAKUPU, M.CENY_SPRZEDAZY_ALGORYTM
     FROM STANY S JOIN MAGAZYNY M ON M.ID = S.FK_MGZ
-    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ + 0 = :PI_MGZ
+    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ = :PI_MGZ
     INTO :ILOSC, :SREDNIA, :NAJWYZSZA, :NAJNIZSZA, :ALGORYTM;
     /* ILOSC already holds the receipt. */
     SREDNIA = IIF(ILOSC - PI_ILOSC > 0 AND SREDNIA > 0 AND ILOSC > 0,
@@ -214,7 +246,7 @@ BEGIN
                      RD_MGZ_CENY_SPRZEDAZY_ALGORYTM = :ALGORYTM,
                      RD_CENA_ZAKUPU_PODSTAWOWA = CASE :ALGORYTM WHEN 1 THEN :NAJWYZSZA WHEN 2 THEN :NAJNIZSZA ELSE :CENA END,
                      PRZYCZYNA_ZMIANY_CENY = 1, FK_DPZ_PRZYCZYNA_ZMIANY_CENY = :PI_DPZ_ID
-    WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+    WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
 END^
 
 /*
@@ -247,7 +279,7 @@ BEGIN
     SELECT S.ILOSC, S.SREDNIOWAZONA_CENA_ZAKUPU, S.OSTATNIA_CENA_ZAKUPU, S.RD_CENA_ZAKUPU_PODSTAWOWA,
            S.FK_DPZ_PRZYCZYNA_ZMIANY_CENY, M.CENY_SPRZEDAZY_ALGORYTM
     FROM STANY S JOIN MAGAZYNY M ON M.ID = S.FK_MGZ
-    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ + 0 = :PI_MGZ
+    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ = :PI_MGZ
     INTO :ILOSC, :SREDNIA, :OSTATNIA, :BAZOWA, :PRZYCZYNA, :ALGORYTM;
     SELECT MAX(X.CENA), MIN(X.CENA) FROM (
         SELECT CAST(D.RD__WN_WALUTA_SYSTEMOWA / D.ILOSC AS NUMERIC(18,4)) AS CENA
@@ -273,7 +305,7 @@ BEGIN
                      RD_CENA_ZAKUPU_PODSTAWOWA = :NOWA,
                      PRZYCZYNA_ZMIANY_CENY = IIF(:NOWA <> :BAZOWA, 2, PRZYCZYNA_ZMIANY_CENY),
                      FK_DPZ_PRZYCZYNA_ZMIANY_CENY = IIF(:NOWA <> :BAZOWA, :PI_DPZ_ID, FK_DPZ_PRZYCZYNA_ZMIANY_CENY)
-    WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+    WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
 END^
 
 /* A receipt line of PI_ILOSC > 0 into its batches. */
@@ -396,16 +428,29 @@ CREATE PROCEDURE P_STN_ZWROT_DOSTAWCY (PI_DPZ_ID INTEGER, PI_KORYGOWANA INTEGER,
     RETURNS (PO_WYNIK INTEGER)
 AS
     DECLARE RESZTA NUMERIC(18,4);
+    DECLARE DEW INTEGER;
     DECLARE PRT INTEGER;
     DECLARE ILOSC NUMERIC(18,4);
 BEGIN
     RESZTA = PI_ILOSC;
-    FOR SELECT ID, PRT_ILOSC - PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = :PI_KORYGOWANA ORDER BY ID DESC
+    /* The corrected line's batches the return line reserved first (consumed), then a batch whose
+       quality control names the return's document, then the latest. */
+    FOR SELECT Z.FK_RZW_PRT, MINVALUE(Z.RZW_ILOSC, P.PRT_ILOSC - P.PRT_ILOSC_MAX)
+        FROM REZERWACJE Z JOIN PARTIE P ON P.ID = Z.FK_RZW_PRT
+        WHERE Z.FK_RZW_DPZ = :PI_DPZ_ID AND P.FK_PRT_DPZ = :PI_KORYGOWANA
+        ORDER BY Z.ID
+        INTO :PRT, :ILOSC DO
+        EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, -1, -1, 0) RETURNING_VALUES :RESZTA;
+    DELETE FROM REZERWACJE WHERE FK_RZW_DPZ = :PI_DPZ_ID;
+    SELECT FK_DEW FROM DOKUMENTY_POZYCJE WHERE ID = :PI_DPZ_ID INTO :DEW;
+    FOR SELECT P.ID, P.PRT_ILOSC - P.PRT_ILOSC_MAX FROM PARTIE P WHERE P.FK_PRT_DPZ = :PI_KORYGOWANA
+        ORDER BY IIF(EXISTS (SELECT 1 FROM KONTROLA_JAKOSCI K WHERE K.FK_PRT = P.ID AND K.FK_KJK_DEW = :DEW), 0, 1),
+                 P.ID DESC
         INTO :PRT, :ILOSC DO
     BEGIN
-        EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, -1, -1, 1) RETURNING_VALUES :RESZTA;
         IF (RESZTA <= 0) THEN
             LEAVE;
+        EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, -1, -1, 1) RETURNING_VALUES :RESZTA;
     END
     PO_WYNIK = -1021;
     IF (RESZTA > 0) THEN
@@ -459,6 +504,7 @@ BEGIN
                     EXCEPTION E_STN_ODMOWA;
                 EXECUTE PROCEDURE P_STN_ZAJMIJ(:PRD, :MGZ);
             END
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGUJE', PI_DEW_ID);
             FOR SELECT ID, FK_PRD, KOREKTA, FK_DPZ_, CAST(ROUND(F_DPZ_RUCH(ID) * ILOSC, 4) AS NUMERIC(18,4))
                 FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID ORDER BY LP, ID
                 INTO :DPZ, :PRD, :KOREKTA, :KORYGOWANA, :Q DO
@@ -485,13 +531,20 @@ BEGIN
             END
             PO_WYNIK = 1;
             PO_DPZ_ID = 0;
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGUJE', NULL);
             ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', PI_DEW_ID || ':2');
         END
         WHEN EXCEPTION E_STN_ODMOWA DO
+        BEGIN
             PO_WYNIK = KOD;
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGUJE', NULL);
+        END
         /* A stock row another transaction holds: -110, as a held document header answers. */
         WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+        BEGIN
             PO_WYNIK = -110;
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGUJE', NULL);
+        END
     END
     SUSPEND;
 END^
@@ -519,6 +572,7 @@ AS
     DECLARE KOD INTEGER;
     DECLARE ZAMKNIETY DATE;
     DECLARE ZNAK VARCHAR(255);
+    DECLARE NAJNIZSZY NUMERIC(18,4);
 BEGIN
     PO_WYNIK = -1326;
     PO_DPZ_ID = 0;
@@ -555,8 +609,11 @@ BEGIN
                 SELECT PRT_ILOSC, PRT_ILOSC_MAX FROM PARTIE WHERE ID = :PRT INTO :PRT_ILOSC, :WYDANO;
                 IF (WLASNA = 1) THEN
                 BEGIN
+                    /* Drawn from, even when returns gave it all back: deleting the batch would take
+                       the other lines' moves with it. */
                     KOD = -707;
-                    IF (WYDANO <> 0 OR EXISTS (SELECT 1 FROM REZERWACJE WHERE FK_RZW_PRT = :PRT)) THEN
+                    IF (WYDANO <> 0 OR EXISTS (SELECT 1 FROM REZERWACJE WHERE FK_RZW_PRT = :PRT)
+                        OR EXISTS (SELECT 1 FROM PARTIE_DPZ X WHERE X.FK_PRT = :PRT AND X.FK_DPZ <> :DPZ)) THEN
                         EXCEPTION E_STN_ODMOWA;
                     EXECUTE PROCEDURE P_STN_CENY_WYCOFAJ(:DPZ, :PRD, :MGZ, :RUCH);
                     IF (AUTOMAT = 1) THEN
@@ -572,11 +629,19 @@ BEGIN
                     KOD = -378;
                     IF (WYDANO + RUCH < 0 OR WYDANO + RUCH > PRT_ILOSC) THEN
                         EXCEPTION E_STN_ODMOWA;
+                    /* What the batch loses must not be missed on any day from the document's on (a
+                       batch an earlier-dated issue drew before its receipt stays as low as it was). */
+                    IF (RUCH > 0) THEN
+                        SELECT PO_NAJNIZSZY FROM P_PRT_NAJNIZSZY(:PRT, :DATA_EW) INTO :NAJNIZSZY;
                     UPDATE PARTIE SET PRT_ILOSC_MAX = PRT_ILOSC_MAX + :RUCH WHERE ID = :PRT;
                     DELETE FROM PARTIE_DPZ WHERE ID = :PDPZ;
+                    KOD = -707;
+                    IF (RUCH > 0 AND (SELECT MINVALUE(PO_NAJNIZSZY, 0) FROM P_PRT_NAJNIZSZY(:PRT, :DATA_EW))
+                                     < MINVALUE(:NAJNIZSZY, 0)) THEN
+                        EXCEPTION E_STN_ODMOWA;
                     /* A reserved batch the issue consumed is reserved again. */
                     IF (AUTOMAT = 0 AND RUCH < 0) THEN
-                        EXECUTE PROCEDURE P_RZW_DODAJ(:DPZ, NULL, :PRT, :ILOSC);
+                        EXECUTE PROCEDURE P_RZW_DODAJ(:DPZ, NULL, :PRT, ABS(:ILOSC));
                 END
                 EXECUTE PROCEDURE P_STN_ZMIEN(:PRD, :MGZ, -:RUCH);
             END
@@ -584,9 +649,16 @@ BEGIN
             KOD = -378;
             PO_DPZ_ID = 0;
             IF (EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D
-                        JOIN STANY S ON S.FK_PRD = D.FK_PRD AND S.FK_MGZ + 0 = :MGZ
+                        JOIN STANY S ON S.FK_PRD = D.FK_PRD AND S.FK_MGZ = :MGZ
                         WHERE D.FK_DEW = :PI_DEW_ID AND S.ILOSC < S.ILOSC_REZ + S.ILOSC_REZ_PARTIE)) THEN
                 EXCEPTION E_STN_ODMOWA;
+            /* Nor may any day's balance from the document's day on fall below 0. */
+            KOD = -707;
+            FOR SELECT DISTINCT D.FK_PRD + 0 FROM DOKUMENTY_POZYCJE D
+                WHERE D.FK_DEW = :PI_DEW_ID AND D.RD_DKM_KIERUNEK * D.ILOSC > 0 AND F_DPZ_RUCH(D.ID) <> 0
+                INTO :PRD DO
+                IF ((SELECT PO_NAJNIZSZY FROM P_STN_NAJNIZSZY(:PRD, :MGZ, :DATA_EW)) < 0) THEN
+                    EXCEPTION E_STN_ODMOWA;
             PO_DPZ_ID = 0;
             PO_WYNIK = 1;
             ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', PI_DEW_ID || ':1');
@@ -615,55 +687,62 @@ END^
   made only when one of them is not 0; a row already in step is not written. Two reads per product:
   its lines in the warehouse once for both document figures, its entrusted batches once.
 */
+/* The open quantities of one kept product in one warehouse, as P_STN_ILOSCI_OTWARTE gives them. */
+CREATE PROCEDURE P_STN_ILOSCI_PARY (PI_PRD INTEGER, PI_MGZ INTEGER, PI_BEZ INTEGER)
+AS
+    DECLARE DO_REZERWACJI NUMERIC(18,4);
+    DECLARE ZAMOWIONE NUMERIC(18,4);
+    DECLARE POWIERZONE NUMERIC(18,4);
+BEGIN
+    IF (PI_MGZ IS NULL OR NOT EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :PI_PRD AND KONTROLUJ_STAN = 1
+                                      AND USLUGA = 0)) THEN
+        EXIT;
+    /* Each figure is read once into a variable: an expression of a derived table would be read again
+       wherever a statement names it. */
+    SELECT COALESCE(SUM(IIF(D.RD_REZERWACJA = 1 AND D.RD_STATUS < 2 AND D.STATUS_REALIZACJI <> 1 AND D.KOREKTA = 0,
+                            MAXVALUE(CAST(D.ILOSC AS NUMERIC(18,4))
+                                     - COALESCE((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z
+                                                 WHERE Z.FK_RZW_DPZ = D.ID), 0), 0), 0)), 0),
+           COALESCE(SUM(IIF(D.RD_DKM_GRUPA = 3 AND D.RD_DKM_KIERUNEK = 1 AND D.RD_STATUS = 2
+                              AND D.STATUS_REALIZACJI <> 1,
+                            MAXVALUE(CAST(D.ILOSC - D.RD_ILOSC_ZREALIZOWANA AS NUMERIC(18,4)), 0), 0)), 0)
+    FROM DOKUMENTY_POZYCJE D
+    WHERE D.FK_PRD = :PI_PRD AND D.RD_FK_MGZ + 0 = :PI_MGZ AND D.FK_DEW + 0 <> :PI_BEZ
+    INTO :DO_REZERWACJI, :ZAMOWIONE;
+    SELECT COALESCE(SUM(B.PRT_ILOSC - B.PRT_ILOSC_MAX), 0)
+    FROM PARTIE B
+    WHERE B.RD_FK_PRT_PRD = :PI_PRD AND B.MATERIAL_POWIERZONY = 1
+      AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D WHERE D.ID = B.FK_PRT_DPZ AND D.RD_FK_MGZ + 0 = :PI_MGZ
+                    AND D.RD_STATUS = 2 AND D.FK_DEW + 0 <> :PI_BEZ)
+    INTO :POWIERZONE;
+    UPDATE STANY SET ILOSC_DO_REZERWACJI = :DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY = :ZAMOWIONE,
+                     ILOSC_POWIERZONA = :POWIERZONE
+    WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ
+      AND (ILOSC_DO_REZERWACJI <> :DO_REZERWACJI OR ILOSC_ZAM_DOSTAWCY <> :ZAMOWIONE
+           OR ILOSC_POWIERZONA <> :POWIERZONE);
+    IF (ROW_COUNT = 0 AND (DO_REZERWACJI <> 0 OR ZAMOWIONE <> 0 OR POWIERZONE <> 0)
+        AND NOT EXISTS (SELECT 1 FROM STANY WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ)) THEN
+        INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM, ILOSC_DO_REZERWACJI,
+                ILOSC_ZAM_DOSTAWCY, ILOSC_POWIERZONA)
+        SELECT NEXT VALUE FOR G_STN_ID, :PI_PRD, :PI_MGZ, CENY_SPRZEDAZY_ALGORYTM, :DO_REZERWACJI, :ZAMOWIONE,
+               :POWIERZONE
+        FROM MAGAZYNY WHERE ID = :PI_MGZ;
+END^
+
 CREATE PROCEDURE P_STN_ILOSCI_OTWARTE (PI_DEW_ID INTEGER, PI_MGZ INTEGER, PI_BEZ SMALLINT)
 AS
     DECLARE BEZ INTEGER;
     DECLARE PRD INTEGER;
     DECLARE MGZ INTEGER;
-    DECLARE DO_REZERWACJI NUMERIC(18,4);
-    DECLARE ZAMOWIONE NUMERIC(18,4);
-    DECLARE POWIERZONE NUMERIC(18,4);
 BEGIN
     BEZ = IIF(PI_BEZ = 1, PI_DEW_ID, 0);
-    /* Each figure is read once into a variable: an expression of a derived table would be read again
-       wherever a statement names it. */
-    FOR SELECT X.PRD, X.MGZ
-        FROM (SELECT DISTINCT L.FK_PRD AS PRD, L.RD_FK_MGZ AS MGZ FROM DOKUMENTY_POZYCJE L
-              WHERE L.FK_DEW = :PI_DEW_ID AND L.RD_FK_MGZ IS NOT NULL
-              UNION
-              SELECT DISTINCT L.FK_PRD, CAST(:PI_MGZ AS INTEGER) FROM DOKUMENTY_POZYCJE L
-              WHERE L.FK_DEW = :PI_DEW_ID AND :PI_MGZ IS NOT NULL) X
-        JOIN PRODUKTY P ON P.ID = X.PRD AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0
+    FOR SELECT DISTINCT L.FK_PRD, L.RD_FK_MGZ FROM DOKUMENTY_POZYCJE L
+        WHERE L.FK_DEW = :PI_DEW_ID AND L.RD_FK_MGZ IS NOT NULL
+        UNION
+        SELECT DISTINCT L.FK_PRD, CAST(:PI_MGZ AS INTEGER) FROM DOKUMENTY_POZYCJE L
+        WHERE L.FK_DEW = :PI_DEW_ID AND :PI_MGZ IS NOT NULL
         INTO :PRD, :MGZ DO
-    BEGIN
-        SELECT COALESCE(SUM(IIF(D.RD_REZERWACJA = 1 AND D.RD_STATUS < 2 AND D.STATUS_REALIZACJI <> 1 AND D.KOREKTA = 0,
-                                MAXVALUE(CAST(D.ILOSC AS NUMERIC(18,4))
-                                         - COALESCE((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z
-                                                     WHERE Z.FK_RZW_DPZ = D.ID), 0), 0), 0)), 0),
-               COALESCE(SUM(IIF(D.RD_DKM_GRUPA = 3 AND D.RD_DKM_KIERUNEK = 1 AND D.RD_STATUS = 2
-                                  AND D.STATUS_REALIZACJI <> 1,
-                                MAXVALUE(CAST(D.ILOSC - D.RD_ILOSC_ZREALIZOWANA AS NUMERIC(18,4)), 0), 0)), 0)
-        FROM DOKUMENTY_POZYCJE D
-        WHERE D.FK_PRD = :PRD AND D.RD_FK_MGZ + 0 = :MGZ AND D.FK_DEW + 0 <> :BEZ
-        INTO :DO_REZERWACJI, :ZAMOWIONE;
-        SELECT COALESCE(SUM(B.PRT_ILOSC - B.PRT_ILOSC_MAX), 0)
-        FROM PARTIE B
-        WHERE B.RD_FK_PRT_PRD = :PRD AND B.MATERIAL_POWIERZONY = 1
-          AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D WHERE D.ID = B.FK_PRT_DPZ AND D.RD_FK_MGZ + 0 = :MGZ
-                        AND D.RD_STATUS = 2 AND D.FK_DEW + 0 <> :BEZ)
-        INTO :POWIERZONE;
-        UPDATE STANY SET ILOSC_DO_REZERWACJI = :DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY = :ZAMOWIONE,
-                         ILOSC_POWIERZONA = :POWIERZONE
-        WHERE FK_PRD = :PRD AND FK_MGZ + 0 = :MGZ
-          AND (ILOSC_DO_REZERWACJI <> :DO_REZERWACJI OR ILOSC_ZAM_DOSTAWCY <> :ZAMOWIONE
-               OR ILOSC_POWIERZONA <> :POWIERZONE);
-        IF (ROW_COUNT = 0 AND (DO_REZERWACJI <> 0 OR ZAMOWIONE <> 0 OR POWIERZONE <> 0)
-            AND NOT EXISTS (SELECT 1 FROM STANY WHERE FK_PRD = :PRD AND FK_MGZ + 0 = :MGZ)) THEN
-            INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM, ILOSC_DO_REZERWACJI,
-                    ILOSC_ZAM_DOSTAWCY, ILOSC_POWIERZONA)
-            SELECT NEXT VALUE FOR G_STN_ID, :PRD, :MGZ, CENY_SPRZEDAZY_ALGORYTM, :DO_REZERWACJI, :ZAMOWIONE, :POWIERZONE
-            FROM MAGAZYNY WHERE ID = :MGZ;
-    END
+        EXECUTE PROCEDURE P_STN_ILOSCI_PARY(:PRD, :MGZ, :BEZ);
 END^
 
 /* A document approved, returned to draft or moved to another warehouse: its products' open quantities. */
@@ -671,6 +750,59 @@ CREATE TRIGGER T_DEW_STN_ILOSCI FOR DOKUMENTY_EWIDENCJA AFTER UPDATE POSITION 20
 BEGIN
     IF (NEW.STATUS IS DISTINCT FROM OLD.STATUS OR NEW.FK_MGZ IS DISTINCT FROM OLD.FK_MGZ) THEN
         EXECUTE PROCEDURE P_STN_ILOSCI_OTWARTE(NEW.ID, IIF(NEW.FK_MGZ IS DISTINCT FROM OLD.FK_MGZ, OLD.FK_MGZ, NULL), 0);
+END^
+
+/* Whether a line counts in an open quantity: an open reserving line, or an approved supplier order's. */
+CREATE FUNCTION F_DPZ_OTWARTA (PI_REZERWACJA SMALLINT, PI_STATUS INTEGER, PI_REALIZACJA INTEGER, PI_KOREKTA INTEGER,
+        PI_GRUPA INTEGER, PI_KIERUNEK INTEGER) RETURNS SMALLINT
+AS
+BEGIN
+    RETURN IIF(PI_REALIZACJA IS DISTINCT FROM 1
+               AND ((PI_REZERWACJA = 1 AND PI_STATUS < 2 AND PI_KOREKTA = 0)
+                    OR (PI_GRUPA = 3 AND PI_KIERUNEK = 1 AND PI_STATUS = 2)), 1, 0);
+END^
+
+/*
+  Every other write of what the open quantities read follows in its own transaction: a line
+  inserted, deleted or changed in quantity, product, realisation or kind (its status and warehouse
+  come through the header), and a reservation of an open line. The posting consumes the
+  reservations of the document it posts, whose status change recomputes them once.
+*/
+CREATE TRIGGER T_DPZ_STN_ILOSCI FOR DOKUMENTY_POZYCJE AFTER INSERT OR UPDATE OR DELETE POSITION 20 AS
+    DECLARE BYLA SMALLINT = 0;
+    DECLARE JEST SMALLINT = 0;
+BEGIN
+    IF (UPDATING AND NEW.ILOSC = OLD.ILOSC AND NEW.FK_PRD = OLD.FK_PRD
+        AND NEW.STATUS_REALIZACJI = OLD.STATUS_REALIZACJI AND NEW.RD_ILOSC_ZREALIZOWANA = OLD.RD_ILOSC_ZREALIZOWANA
+        AND NEW.KOREKTA = OLD.KOREKTA AND NEW.RD_REZERWACJA IS NOT DISTINCT FROM OLD.RD_REZERWACJA) THEN
+        EXIT;
+    IF (NOT INSERTING) THEN
+        BYLA = F_DPZ_OTWARTA(OLD.RD_REZERWACJA, OLD.RD_STATUS, OLD.STATUS_REALIZACJI, OLD.KOREKTA, OLD.RD_DKM_GRUPA,
+                             OLD.RD_DKM_KIERUNEK);
+    IF (NOT DELETING) THEN
+        JEST = F_DPZ_OTWARTA(NEW.RD_REZERWACJA, NEW.RD_STATUS, NEW.STATUS_REALIZACJI, NEW.KOREKTA, NEW.RD_DKM_GRUPA,
+                             NEW.RD_DKM_KIERUNEK);
+    IF (BYLA = 1) THEN
+        EXECUTE PROCEDURE P_STN_ILOSCI_PARY(OLD.FK_PRD, OLD.RD_FK_MGZ, 0);
+    IF (JEST = 1 AND (BYLA = 0 OR NEW.FK_PRD IS DISTINCT FROM OLD.FK_PRD)) THEN
+        EXECUTE PROCEDURE P_STN_ILOSCI_PARY(NEW.FK_PRD, NEW.RD_FK_MGZ, 0);
+END^
+
+CREATE TRIGGER T_REZERWACJE_STN_ILOSCI FOR REZERWACJE AFTER INSERT OR UPDATE OR DELETE POSITION 20 AS
+    DECLARE PRD INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE KSIEGOWANY INTEGER;
+BEGIN
+    IF (UPDATING AND NEW.RZW_ILOSC = OLD.RZW_ILOSC AND NEW.FK_RZW_DPZ IS NOT DISTINCT FROM OLD.FK_RZW_DPZ) THEN
+        EXIT;
+    KSIEGOWANY = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGUJE') AS INTEGER);
+    FOR SELECT DISTINCT D.FK_PRD, D.RD_FK_MGZ FROM DOKUMENTY_POZYCJE D
+        WHERE D.ID IN (IIF(DELETING, NULL, NEW.FK_RZW_DPZ), IIF(INSERTING, NULL, OLD.FK_RZW_DPZ))
+          AND D.FK_DEW IS DISTINCT FROM :KSIEGOWANY
+          AND F_DPZ_OTWARTA(D.RD_REZERWACJA, D.RD_STATUS, D.STATUS_REALIZACJI, D.KOREKTA, D.RD_DKM_GRUPA,
+                            D.RD_DKM_KIERUNEK) = 1
+        INTO :PRD, :MGZ DO
+        EXECUTE PROCEDURE P_STN_ILOSCI_PARY(:PRD, :MGZ, 0);
 END^
 
 /*

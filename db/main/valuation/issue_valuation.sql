@@ -19,7 +19,7 @@
   P_DEW_RZ_WYCEN_DATA_OD    the first day not valued: the day after F_WRZ_OSTATNI_DZIEN, else the
                             first day of an approved warehouse document, else today.
   P_DEW_WYCENA_ROZCHODU     values the days: -1266 inside a closed valuation, -1267 a draft
-                            warehouse document on a day to post; first removes the details, prices
+                            warehouse document with a line that moves stock on a day to post; first removes the details, prices
                             and booking marks of the first day on (a rerun is idempotent); -1271
                             with PO_DPZ_ID when earlier receipts cannot cover an outflow, nothing
                             of the period written; PI_ZAKSIEGUJ 1 books the days' valued documents.
@@ -382,14 +382,19 @@ BEGIN
     PO_WYNIK = -1266;
     IF (PI_DATA_OD <= F_WRZ_OSTATNI_DZIEN()) THEN
         EXIT;
+    /* Only a draft that would move stock on a day keeps the day from being valued. */
     PO_WYNIK = -1267;
-    IF (PI_ZAKSIEGUJ = 1 AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA
-                                     WHERE DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
-                                       AND DATA_EWIDENCJI IS NULL AND STATUS IN (0, 1) AND RD_DKM_GRUPA = 0)) THEN
+    IF (PI_ZAKSIEGUJ = 1 AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA E
+                                     WHERE E.DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+                                       AND E.DATA_EWIDENCJI IS NULL AND E.STATUS IN (0, 1) AND E.RD_DKM_GRUPA = 0
+                                       AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE L
+                                                   WHERE L.FK_DEW = E.ID AND F_DPZ_RUCH(L.ID) <> 0))) THEN
         EXIT;
-    IF (PI_ZAKSIEGUJ = 1 AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA
-                                     WHERE DATA_EWIDENCJI BETWEEN :PI_DATA_OD AND :PI_DATA_DO
-                                       AND STATUS IN (0, 1) AND RD_DKM_GRUPA = 0)) THEN
+    IF (PI_ZAKSIEGUJ = 1 AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA E
+                                     WHERE E.DATA_EWIDENCJI BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+                                       AND E.STATUS IN (0, 1) AND E.RD_DKM_GRUPA = 0
+                                       AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE L
+                                                   WHERE L.FK_DEW = E.ID AND F_DPZ_RUCH(L.ID) <> 0))) THEN
         EXIT;
 
     EXECUTE PROCEDURE P_WRZ_USUN_OD(:PI_DATA_OD);

@@ -420,10 +420,10 @@ void TfrDewZatwierdzDlg::ustawPlatnosc()
         for (const char *n : kUkryteWDetalu)
             w::LayoutGroup::setItemVisible(this, QLatin1String(n), false);
         const TvynConditions warunki{
-            {QStringLiteral("TERMIN_ZAPLATY"), TvynDbWhereConditions(vynSqlGlobal::woEqual, kZero, {}, false, false)},
-            {QStringLiteral("RBN_RODZAJ"), TvynDbWhereConditions(vynSqlGlobal::woNotEqual, kJeden, {}, false, false)}};
+            {QStringLiteral("TERMIN_ZAPLATY"), TvynDbWhereConditions(vynSqlGlobal::woEqual, kZero, {}, false, false)}};
+        // A method without a register (its kind empty) is no bank's: "<> 1" alone would drop it.
         if (sposoby)
-            gdzie = sposoby->MakeWhere(&warunki, QString());
+            gdzie = sposoby->MakeWhere(&warunki, QStringLiteral(" WHERE COALESCE(RBN_RODZAJ, 0) <> 1"));
     } else {
         ustawDate(dtTermin_Zaplaty,
                   dataZ(dokumentu("TERMIN_ZAPLATY"), "TERMIN_ZAPLATY", dataEdytora(dtData_Wystawienia)));

@@ -358,11 +358,18 @@ TEST_F(DocumentCorrections, AnInvoiceIsCorrectedThroughItsIssue)
               QStringLiteral("0"));
     EXPECT_EQ(head(kfa).section(u'|', 3, 3), QStringLiteral("2"));
 
-    // The issue's correction back in draft and changed: the approved invoice correction keeps its items.
+    // The issue's correction back in draft takes the invoice's along, in one transaction: changed,
+    // the invoice correction follows it again, and both are approved anew.
     ASSERT_EQ(sp("P_DEW_2TO1", {{"PI_DEW_ID", kwz}}), 1);
+    EXPECT_EQ(head(kfa).section(u'|', 3, 3), QStringLiteral("1"));
+    EXPECT_EQ(leftToCorrect(fl), QStringLiteral("5"));
     enter(kwz, QStringLiteral("ILOSC = 1, ILOSC_JM = 1"));
     EXPECT_EQ(items(kwz), QStringLiteral("%1:1:-1.00@10.00/1").arg(wl));
-    EXPECT_EQ(items(kfa), QStringLiteral("%1:1:-2.00@12.00/1").arg(fl));
+    EXPECT_EQ(items(kfa), QStringLiteral("%1:1:-1.00@12.00/1").arg(fl));
+    ASSERT_EQ(approve(kwz), 1);
+    ASSERT_EQ(approve(kfa), 1);
+    EXPECT_EQ(stock(prd), QStringLiteral("6"));
+    EXPECT_EQ(leftToCorrect(fl), QStringLiteral("4"));
 }
 
 namespace {
@@ -638,6 +645,37 @@ TEST_F(DocumentCorrections, AReturnAfterQualityControl)
               QStringLiteral("0"));
     // An approved correction is no longer turned into a return.
     expectRefused(-611, [&] { return fromControl(batch, "1"); });
+}
+
+// The controlled batch is the one returned: a line received in B1 (controlled) and B2 (the newer),
+// its return after the control of B1 takes B1's 4, not the newest batch's.
+TEST_F(DocumentCorrections, AReturnAfterQualityControlTakesTheControlledBatch)
+{
+    const QString prd = product(QStringLiteral("KJK-PARTIA"), true);
+    const QString pz = draft("PZ");
+    const QString l = line(pz, prd, "8", "6.00");
+    QStringList partie;
+    for (int i = 1; i <= 2; ++i) {
+        partie << q(QStringLiteral("SELECT NEXT VALUE FOR G_PRT_ID FROM RDB$DATABASE"));
+        exec(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC) "
+                            "VALUES (%1, 'KJK-B%2', %3, %4, 4)")
+                 .arg(partie.last())
+                 .arg(i)
+                 .arg(l, prd));
+    }
+    ASSERT_EQ(approve(pz), 1);
+    exec(QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (ID, FK_UZT, FK_PRT) VALUES (NEXT VALUE FOR G_KJK_ID, 1, %1)")
+             .arg(partie[0]));
+    const QString k = QString::number(correct(pz, "1"));
+    EXPECT_EQ(sp("P_DEW_KOREKTA_Z_KONTROLI_JAKOSC",
+                 {{"PI_DEW_ID", k}, {"PI_PRT_ID", partie[0]}, {"PI_GENERUJ_CALY_ZWROT", "1"}}),
+              k.toInt());
+    ASSERT_EQ(approve(k), 1);
+    EXPECT_EQ(q(QStringLiteral("SELECT LIST(R, ' ') FROM (SELECT CAST(PRT_ILOSC - PRT_ILOSC_MAX AS INTEGER) AS R "
+                               "FROM PARTIE WHERE ID IN (%1, %2) ORDER BY ID)")
+                    .arg(partie[0], partie[1])),
+              QStringLiteral("0 4"));
+    EXPECT_EQ(stock(prd), QStringLiteral("4"));
 }
 
 // The status, edit, copy and delete procedures as the program calls them: each step's answer and

@@ -197,6 +197,32 @@ TEST(ReceiptFromOrder, TheRestOfEachOrderLineOnceLinked)
               QStringLiteral("2"));
 }
 
+// A draft takes an order's lines only while it is open for editing: outside an edit its rows would
+// be written back at its approval as the whole document and its own line would go.
+TEST(ReceiptFromOrder, ADraftOnlyInItsEdit)
+{
+    DictionarySession s;
+    const QString a = sysdict::product(s, QStringLiteral("ZD-E"));
+    const QString order = header(s, "ZD", QStringLiteral(", STATUS"), QStringLiteral(", 2"));
+    item(s, order, a, QStringLiteral("3"));
+    const QString draft = header(s, "PZ", QStringLiteral(", STATUS"), QStringLiteral(", 1"));
+    item(s, draft, a, QStringLiteral("1"));
+    const auto take = [&] {
+        return sysdict::run(s, "P_DPZ_DO_BUFORA_PRZYCHODU", {{"PI_DEW_ID", draft}, {"PI_DEW_ID_ZRODLO", order}});
+    };
+    const QString rows = QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR WHERE FK_DEW = ") + draft;
+    EXPECT_EQ(take(), QStringLiteral("-1254"));
+    EXPECT_EQ(s.value(rows), QStringLiteral("0"));
+    ASSERT_EQ(sysdict::run(s, "P_DEW_EDYTUJ", {{"PI_DEW_ID", draft}}), QStringLiteral("1"));
+    EXPECT_EQ(take(), QStringLiteral("1"));
+    ASSERT_EQ(sysdict::run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", draft}, {"PI_ZATWIERDZENIE", "1"}}),
+              QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(CAST(ILOSC AS INTEGER), ' ') FROM (SELECT ILOSC FROM "
+                                     "DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY LP)")
+                          .arg(draft)),
+              QStringLiteral("1 3"));
+}
+
 TEST(CorrectionLists, WhatMayStillBeReturnedAndCorrected)
 {
     DictionarySession s;

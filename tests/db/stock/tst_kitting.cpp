@@ -151,6 +151,43 @@ TEST(Kitting, KitsWhatTheComponentsAllowAtTheirCost)
               QStringLiteral("2"));
 }
 
+// 1,000 kits of one component drawn from 999 at 1.5006 and 1 at 1.5306 (worth 1,500.63): the unit
+// price 1.5006 alone would make 1,500.60, so the rest goes on one unit and the values agree to the cent.
+TEST(Kitting, TheKitKeepsTheCentsOfWhatItsIssueDrew)
+{
+    DictionarySession s;
+    Kit kit(s);
+    kit.lines.clear();
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1").arg(kit.rcp)));
+    const QString c = kit.l.kept();
+    kit.component(c, "1");
+    for (const auto &[ilosc, cena] : {std::pair{"999", "1.5006"}, std::pair{"1", "1.5306"}})
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2")
+                              .arg(QLatin1String(cena), kit.receipt(c, ilosc))));
+    kit.postReceipts();
+
+    const QString pw = kit.operation("1000", 0).section(u'/', 1);
+    ASSERT_NE(pw, QStringLiteral("0"));
+    const QString rw = s.value(
+        QStringLiteral("SELECT FK_DEW FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW_POWIAZANY = %1 AND RODZAJ_POWIAZANIA = 15")
+            .arg(pw));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT '' || CAST(SUM(F_DPZ_KOSZT(ID)) AS NUMERIC(18,2)) FROM "
+                                     "DOKUMENTY_POZYCJE WHERE FK_DEW = %1")
+                          .arg(rw)),
+              QStringLiteral("1500.63"));
+    // The receipt's net value, its lines at their purchase prices, and the quantity received.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT CAST(SUM(RD__WN_WALUTA) AS NUMERIC(18,2)) || ' ' || "
+                                     "CAST(SUM(ROUND(ILOSC * CENA_ZAKUPU, 2)) AS NUMERIC(18,2)) || ' ' || "
+                                     "CAST(SUM(ILOSC) AS NUMERIC(18,4)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1")
+                          .arg(pw)),
+              QStringLiteral("1500.63 1500.63 1000.0000"));
+    EXPECT_EQ(kit.l.stock(kit.k), QStringLiteral("1000.0000"));
+    for (const QString &prd : {c, kit.k}) {
+        EXPECT_EQ(kit.l.broken(prd), QString());
+        EXPECT_EQ(kit.ledgerTests(prd), QString());
+    }
+}
+
 TEST(Kitting, RefusalsLeaveNothing)
 {
     struct Case

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <functional>
 #include <memory>
+#include <random>
 #include <tuple>
 
 using namespace stockdb;
@@ -19,6 +20,40 @@ namespace {
 QString code(const QString &result)
 {
     return result.section(QLatin1Char(':'), 0, 0);
+}
+
+// The days (DATA_EWIDENCJI) on which the product's balance in warehouse 1 ends below 0, from an
+// independent sum of the approved moving lines dated on or before each day ("" when none).
+QString negativeDays(DictionarySession &s, const QString &prd)
+{
+    return s.value(
+        QStringLiteral("SELECT COALESCE(LIST(X.DZIEN, ' '), '') FROM (SELECT DISTINCT RD_DATA_EWIDENCJI AS DZIEN "
+                       "FROM DOKUMENTY_POZYCJE WHERE FK_PRD = %1) X WHERE (SELECT COALESCE(SUM(D.RD_DKM_KIERUNEK * "
+                       "ROUND(D.ILOSC, 4)), 0) FROM DOKUMENTY_POZYCJE D WHERE D.FK_PRD = %1 AND D.RD_STATUS = 2 AND "
+                       "D.RD_DKM_GRUPA = 0 AND D.RD_FK_MGZ = 1 AND D.KOREKTA NOT IN (2, 3) AND "
+                       "D.RD_DATA_EWIDENCJI <= X.DZIEN) < 0")
+            .arg(prd));
+}
+
+// The open quantities of the product's stock row in warehouse 1 against an independent sum over
+// the lines and their headers ("" when they agree): what open reserving lines still miss in
+// reservations, what approved supplier orders not realised still await.
+QString openFiguresDiffer(DictionarySession &s, const QString &prd)
+{
+    return s.value(
+        QStringLiteral(
+            "SELECT IIF(X.R = X.SR AND X.Z = X.SZ, '', X.SR || '/' || X.SZ || ' <> ' || X.R || '/' || X.Z) FROM "
+            "(SELECT COALESCE((SELECT ILOSC_DO_REZERWACJI FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1), 0) AS SR, "
+            "COALESCE((SELECT ILOSC_ZAM_DOSTAWCY FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1), 0) AS SZ, "
+            "COALESCE((SELECT SUM(MAXVALUE(D.ILOSC - COALESCE((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z WHERE "
+            "Z.FK_RZW_DPZ = D.ID), 0), 0)) FROM DOKUMENTY_POZYCJE D JOIN DOKUMENTY_EWIDENCJA E ON E.ID = D.FK_DEW "
+            "JOIN DOKUMENTY K ON K.ID = E.FK_DKM WHERE D.FK_PRD = %1 AND E.FK_MGZ = 1 AND E.STATUS < 2 AND "
+            "K.DOKUMENT_REZERWUJACY = 1 AND D.KOREKTA = 0 AND D.STATUS_REALIZACJI <> 1), 0) AS R, "
+            "COALESCE((SELECT SUM(MAXVALUE(D.ILOSC - D.RD_ILOSC_ZREALIZOWANA, 0)) FROM DOKUMENTY_POZYCJE D JOIN "
+            "DOKUMENTY_EWIDENCJA E ON E.ID = D.FK_DEW JOIN DOKUMENTY K ON K.ID = E.FK_DKM WHERE D.FK_PRD = %1 AND "
+            "E.FK_MGZ = 1 AND E.STATUS = 2 AND K.GRUPA = 3 AND K.KIERUNEK = 1 AND D.STATUS_REALIZACJI <> 1), 0) "
+            "AS Z FROM RDB$DATABASE) X")
+            .arg(prd));
 }
 
 }   // namespace
@@ -174,6 +209,159 @@ TEST(StockLedger, ABackDatedIssueMustBeAffordableOnEveryLaterDay)
     EXPECT_EQ(code(l.approve(late)), QStringLiteral("1"));
     EXPECT_EQ(l.stock(prd), QStringLiteral("7.0000"));
     EXPECT_EQ(l.broken(prd), QString());
+}
+
+// PZ 10 on 03-10, PZ 10 on 03-01, WZ 10 on 03-05 (drawing the later batch): the 03-01 receipt back
+// to draft would leave 03-05 at -10, so it is refused with nothing changed; the 03-10 one too.
+TEST(StockLedger, NoUnpostingLeavesADayNegative)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString late = l.docOf(l.posted("PZ", prd, "10", "2025-03-10"));
+    const QString early = l.docOf(l.posted("PZ", prd, "10", "2025-03-01"));
+    l.posted("WZ", prd, "10", "2025-03-05");
+    const QString before = l.snapshot(prd);
+    for (const QString &pz : {early, late}) {
+        EXPECT_EQ(code(l.draft(pz)), QStringLiteral("-707"));
+        EXPECT_EQ(l.snapshot(prd), before);
+    }
+    // Through the status procedure as the program calls it: the same refusal, the receipt approved.
+    TvynRecord out;
+    sysdict::run(s, "P_DEW_2TO1", {{"PI_DEW_ID", early}}, &out);
+    EXPECT_EQ(out[QStringLiteral("PO_WYNIK")], QStringLiteral("-707"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(early)),
+              QStringLiteral("2"));
+    EXPECT_EQ(negativeDays(s, prd), QString());
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // A receipt whose batch an issue drew and a return gave all back keeps the two lines' moves.
+    const QString p2 = l.kept();
+    const QString pz = l.docOf(l.posted("PZ", p2, "5", "2025-03-01"));
+    const QString wz = l.posted("WZ", p2, "2", "2025-03-02");
+    ASSERT_EQ(l.approved(l.correction("KWZ", wz, "-2", "2025-03-03")), 1);
+    const QString przed = l.snapshot(p2);
+    EXPECT_EQ(code(l.draft(pz)), QStringLiteral("-707"));
+    EXPECT_EQ(l.snapshot(p2), przed);
+    EXPECT_EQ(l.broken(p2), QString());
+}
+
+// A seeded history of receipts, issues, returns, unpostings and approvals again, each dated on a
+// random day, with the other writers of the open quantities between them (reservations made and
+// released through the reservation procedures outside any edit, lines put straight into drafts, a
+// supplier order's realised quantity): after every step the ledger's invariants hold, no day's
+// balance is below 0 and the open quantities equal an independent sum.
+TEST(StockLedger, ASeededHistoryNeverLeavesADayNegative)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    std::mt19937 los(242);
+    const auto losuj = [&](int od, int doo) { return std::uniform_int_distribution<int>(od, doo)(los); };
+    QStringList zatwierdzone, szkice, wydania;
+    QString zamowienie;
+    int przyjete = 0, odmowy = 0;
+    for (int krok = 0; krok < 300; ++krok) {
+        SCOPED_TRACE(krok);
+        const QByteArray dzien = QStringLiteral("2025-03-%1").arg(losuj(1, 20), 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray ilosc = QByteArray::number(losuj(1, 9));
+        QString dew;
+        const int operacja = losuj(0, 8);
+        SCOPED_TRACE(operacja);
+        switch (operacja) {
+        case 0:
+        case 1: {
+            const bool przyjecie = losuj(0, 1) == 0;
+            dew = l.doc(przyjecie ? "PZ" : "WZ", dzien.constData());
+            const QString linia = item(s, dew, prd, QString::fromLatin1(ilosc));
+            if (!przyjecie)
+                wydania << linia;
+            break;
+        }
+        case 2:
+            if (!wydania.isEmpty())
+                dew = l.correction("KWZ", wydania[losuj(0, int(wydania.size()) - 1)], "-1", dzien.constData());
+            break;
+        case 3:
+            if (!zatwierdzone.isEmpty()) {
+                const QString d = zatwierdzone[losuj(0, int(zatwierdzone.size()) - 1)];
+                const QString before = l.snapshot(prd);
+                if (l.drafted(d) > 0) {
+                    zatwierdzone.removeOne(d);
+                    szkice << d;
+                    ++przyjete;
+                } else {
+                    EXPECT_EQ(l.snapshot(prd), before);
+                    ++odmowy;
+                }
+            }
+            break;
+        case 4:
+            if (!szkice.isEmpty())
+                dew = szkice.takeAt(losuj(0, int(szkice.size()) - 1));
+            break;
+        case 5:
+        case 6: {
+            // A reservation of a draft issue's line made or released outside any edit.
+            const QString linia = s.value(
+                QStringLiteral("SELECT FIRST 1 D.ID FROM DOKUMENTY_POZYCJE D JOIN DOKUMENTY_EWIDENCJA E ON E.ID = "
+                               "D.FK_DEW WHERE D.FK_PRD = %1 AND E.STATUS < 2 AND D.RD_REZERWACJA = 1 AND D.KOREKTA = "
+                               "0 ORDER BY MOD(D.ID * 7919, %2)")
+                    .arg(prd)
+                    .arg(losuj(1, 97)));
+            if (linia.isEmpty())
+                break;
+            if (operacja == 5)
+                s.execute(QStringLiteral("P_DPZ_REZERWUJ"),
+                          {{"PI_DPZ_ID", linia}, {"PI_ILOSC", QString::fromLatin1(ilosc)}, {"PI_MAX", "1"}});
+            else
+                s.execute(QStringLiteral("P_RZW_REZERWACJE"),
+                          {{"PI_ILOSC", "0"}, {"PI_DPZ_ID_REZERWUJACY", linia}, {"PI_TRYB", "-1"}});
+            break;
+        }
+        case 7:
+            // A line put straight into a draft issue (the repair path writes lines so).
+            if (!szkice.isEmpty()) {
+                const QString d = szkice[losuj(0, int(szkice.size()) - 1)];
+                if (s.value(QStringLiteral("SELECT K.KOD FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = "
+                                           "E.FK_DKM WHERE E.ID = %1")
+                                .arg(d))
+                    == QLatin1String("WZ"))
+                    wydania << item(s, d, prd, QString::fromLatin1(ilosc));
+            }
+            break;
+        default:
+            // The supplier order: approved once, its realised quantity moving.
+            if (zamowienie.isEmpty()) {
+                const QString zd = l.doc("ZD", dzien.constData());
+                zamowienie = item(s, zd, prd, QStringLiteral("12"));
+                ASSERT_EQ(l.approved(zd), 1);
+            } else {
+                EXPECT_TRUE(
+                    s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RD_ILOSC_ZREALIZOWANA = %1 WHERE ID = %2")
+                              .arg(losuj(0, 14))
+                              .arg(zamowienie)));
+            }
+        }
+        if (!dew.isEmpty()) {
+            const QString before = l.snapshot(prd);
+            if (l.approved(dew) > 0) {
+                zatwierdzone << dew;
+                ++przyjete;
+            } else {
+                EXPECT_EQ(l.snapshot(prd), before);
+                szkice << dew;
+                ++odmowy;
+            }
+        }
+        ASSERT_EQ(negativeDays(s, prd), QString());
+        ASSERT_EQ(l.broken(prd), QString());
+        ASSERT_EQ(openFiguresDiffer(s, prd), QString());
+    }
+    // The history exercised both outcomes.
+    EXPECT_GT(przyjete, 50);
+    EXPECT_GT(odmowy, 10);
+    EXPECT_EQ(l.tests(prd), QString());
 }
 
 TEST(StockLedger, NothingDatedInAClosedValuationMoves)
@@ -723,7 +911,10 @@ TEST(StockTests, FindRepairAndThenStaySilent)
     };
     const auto clear = [&] { EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM TESTY WHERE PRD_ID = %1").arg(prd))); };
 
-    // The demand of the reserving draft is not kept yet: the test says so, the repair writes it.
+    // The demand of the reserving draft follows its reservation at once; broken behind the writers'
+    // back it is found and repaired.
+    EXPECT_EQ(stany("0"), QString());
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE STANY SET ILOSC_DO_REZERWACJI = 0 WHERE ID = %1").arg(stn)));
     EXPECT_EQ(stany("1"), QStringLiteral("STANY_ZAPOTRZEBOWANIE=-2@STN%1/4242").arg(stn));
     clear();
     EXPECT_EQ(stany("0"), QString());

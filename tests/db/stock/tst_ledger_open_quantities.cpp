@@ -37,14 +37,23 @@ QString reserve(DictionarySession &s, const QString &line, const char *ilosc)
                    .arg(QStringLiteral("%1"), line, QLatin1String(ilosc)));
 }
 
+// A kept product with 10 received in warehouse 1.
+struct Received
+{
+    DictionarySession s;
+    Ledger l{s};
+    QString prd = l.kept();
+    Received() { l.posted("PZ", prd, "10"); }
+};
+
 }   // namespace
 
 TEST(StockOpenQuantities, ReservingDraftsMissWhatTheirReservationsDoNotHold)
 {
-    DictionarySession s;
-    Ledger l(s);
-    const QString prd = l.kept();
-    l.posted("PZ", prd, "10");
+    Received r;
+    DictionarySession &s = r.s;
+    Ledger &l = r.l;
+    const QString &prd = r.prd;
     const QString wz = l.doc("WZ");
     const QString line = item(s, wz, prd, QStringLiteral("5"));
     EXPECT_EQ(saved(s, wz), QStringLiteral("1"));
@@ -73,6 +82,36 @@ TEST(StockOpenQuantities, ReservingDraftsMissWhatTheirReservationsDoNotHold)
     item(s, unkept, plain, QStringLiteral("5"));
     EXPECT_EQ(saved(s, unkept), QStringLiteral("1"));
     EXPECT_EQ(open(s, plain), QStringLiteral("none"));
+}
+
+// Every writer moves the figures in its own statement, with no save, status change or release
+// after it: a line put into a draft, a reservation made and released through the reservation
+// procedures outside an edit, a supplier order line's realised quantity.
+TEST(StockOpenQuantities, EveryWriterMovesThemAtOnce)
+{
+    Received r;
+    const QString wz = r.l.doc("WZ");
+    EXPECT_EQ(sysdict::run(r.s, "P_DEW_0TO1", {{"PI_DEW_ID", wz}}), QStringLiteral("1"));
+    const QString line = item(r.s, wz, r.prd, QStringLiteral("5"));
+    EXPECT_EQ(open(r.s, r.prd), QStringLiteral("5.0000/0.0000/0.0000"));
+    ASSERT_EQ(sysdict::run(r.s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "2"}, {"PI_MAX", "0"}}),
+              QStringLiteral("1"));
+    EXPECT_EQ(open(r.s, r.prd), QStringLiteral("3.0000/0.0000/0.0000"));
+    ASSERT_EQ(
+        sysdict::run(r.s, "P_RZW_REZERWACJE", {{"PI_ILOSC", "0"}, {"PI_DPZ_ID_REZERWUJACY", line}, {"PI_TRYB", "-1"}}),
+        QStringLiteral("1"));
+    EXPECT_EQ(open(r.s, r.prd), QStringLiteral("5.0000/0.0000/0.0000"));
+    EXPECT_TRUE(set(r.s, line, "ILOSC = 4, ILOSC_JM = 4"));
+    EXPECT_EQ(open(r.s, r.prd), QStringLiteral("4.0000/0.0000/0.0000"));
+
+    const QString zd = r.l.doc("ZD");
+    const QString order = item(r.s, zd, r.prd, QStringLiteral("10"));
+    ASSERT_EQ(r.l.approved(zd), 1);
+    EXPECT_EQ(open(r.s, r.prd), QStringLiteral("4.0000/10.0000/0.0000"));
+    EXPECT_TRUE(set(r.s, order, "RD_ILOSC_ZREALIZOWANA = 4"));
+    EXPECT_EQ(open(r.s, r.prd), QStringLiteral("4.0000/6.0000/0.0000"));
+    EXPECT_TRUE(r.s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = %1").arg(line)));
+    EXPECT_EQ(open(r.s, r.prd), QStringLiteral("0.0000/6.0000/0.0000"));
 }
 
 TEST(StockOpenQuantities, ReleasedReservationsAreMissedAgain)

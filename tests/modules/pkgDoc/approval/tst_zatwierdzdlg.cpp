@@ -393,9 +393,9 @@ TEST_F(DialogZatwierdzenia, AmountDueAndCurrency)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
 }
 
-// Retail kinds offer only immediate methods whose register is no bank and only cash registers, with
-// the due date, sale date, payment date and payment rows hidden; without the restriction the
-// register list starts with "NIE REJESTRUJ WPŁATY".
+// Retail kinds offer only immediate methods whose register is no bank (cash without a register
+// among them) and only cash registers, with the due date, sale date, payment date and payment rows
+// hidden; without the restriction the register list starts with "NIE REJESTRUJ WPŁATY".
 TEST_F(DialogZatwierdzenia, RetailRestriction)
 {
     struct Przypadek
@@ -407,7 +407,7 @@ TEST_F(DialogZatwierdzenia, RetailRestriction)
         bool ukryte;
     };
     const Przypadek przypadki[] = {
-        {"detal", 0, {"KARTA", "KASA_STALA"}, {"KASA", "KASA2"}, true},
+        {"detal", 0, {"GOTÓWKA", "KARTA", "KASA_STALA"}, {"KASA", "KASA2"}, true},
         {"wszystkie sposoby",
          1,
          {"GOTÓWKA", "PRZELEW14", "KARTA", "KASA_STALA", "PRZELEW7"},

@@ -261,6 +261,48 @@ TEST_F(Zatwierdzenie, TheDialogsValuesReachTheHeader)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
 }
 
+// Approved under a date of another numbering period: that period's number, drawn in the approving
+// transaction; the code it gave up is never given to another document. Within the period the code stays.
+TEST_F(Zatwierdzenie, AnotherPeriodsDateGetsThatPeriodsNumber)
+{
+    const QString rodzaj = nowyRodzaj({QStringLiteral("NUMERACJA = 0"), QStringLiteral("AUTONUMEROWANIE = 1")});
+    const auto szkic = [&](const char *dzien) {
+        TAppMapa wartosci = naglowek(rodzaj, QLatin1String(dzien));
+        wartosci[QStringLiteral("STATUS")] = QStringLiteral("1");
+        const int id = zapisz(wartosci);
+        EXPECT_GT(id, 0) << dzien;
+        return id;
+    };
+    const auto kod = [](int id) { return pole(id, "KOD"); };
+    const QString t = QStringLiteral("T") + rodzaj;
+    const int pierwszy = szkic("2025-12-20");
+    const int drugi = szkic("2025-12-30");
+    ASSERT_EQ(kod(pierwszy), t + QStringLiteral("/0001/2025"));
+    ASSERT_EQ(kod(drugi), t + QStringLiteral("/0002/2025"));
+
+    struct TPrzypadek
+    {
+        int id;
+        const char *dzien, *kod;
+    };
+    const TPrzypadek przypadki[] = {
+        {drugi, "2026-01-02", "/0001/2026"},
+        {pierwszy, "2025-12-21", "/0001/2025"},
+    };
+    for (const TPrzypadek &p : przypadki) {
+        SCOPED_TRACE(p.dzien);
+        odpowiedzDialogu = TAppMapa{{QStringLiteral("DATA_ZATWIERDZENIA"), QLatin1String(p.dzien)},
+                                    {QStringLiteral("DATA_WYSTAWIENIA"), QLatin1String(p.dzien)},
+                                    {QStringLiteral("FK_RKB"), QStringLiteral("0")}};
+        EXPECT_GT(zatwierdz(p.id), 0);
+        EXPECT_EQ(status(p.id), 2);
+        EXPECT_EQ(kod(p.id), t + QLatin1String(p.kod));
+    }
+    // The code the second draft gave up stays its own: the next header of 2025 passes over it.
+    EXPECT_EQ(kod(szkic("2025-12-31")), t + QStringLiteral("/0003/2025"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+}
+
 TEST_F(Zatwierdzenie, ARefusedStatusChangeLeavesTheDraftAsItWas)
 {
     const int id = dokument(1, -1);

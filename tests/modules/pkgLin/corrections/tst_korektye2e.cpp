@@ -146,6 +146,48 @@ TEST_F(KorektyKoniecKonca, KorektaCeny)
     EXPECT_EQ(kwoty(k), QStringLiteral("-5.00/-1.15"));
 }
 
+// A second price correction starts from the first: 5.00 → 4.50 approved, then the form shows 4.50 as
+// "before" and 4.50 → 4.00 corrects by -5.00; the receipt's value and its valuation price follow.
+TEST_F(KorektyKoniecKonca, DrugaKorektaCeny)
+{
+    Przyjecie pz("10", {"10"});
+    struct TKrok
+    {
+        double przed, po;
+        const char *kwoty;
+    };
+    for (const TKrok &krok : {TKrok{5.0, 4.5, "-5.00/-1.15"}, TKrok{4.5, 4.0, "-5.00/-1.15"}}) {
+        SCOPED_TRACE(krok.po);
+        QString pbf;
+        const QString k = korekta(pz.pz, "2", pz.dpz, pbf);
+        EXPECT_EQ(tekst(QStringLiteral("SELECT '' || CAST(CENA_WALUTA_PRZED AS NUMERIC(18,2)) FROM V_PBF_ZAK_KOREKTY "
+                                       "WHERE ID = %1")
+                            .arg(pbf)),
+                  QString::number(krok.przed, 'f', 2));
+        double przed = 0;
+        EXPECT_EQ(korektaZakupu(pbf,
+                                [&](TfrPbfZakKorEdc &f) {
+                                    przed = liczbaZ(f.meCena_Waluta_Przed);
+                                    f.meCena_Zakupu_Jm->setValue(krok.po);
+                                }),
+                  pbf.toInt());
+        EXPECT_DOUBLE_EQ(przed, krok.przed);
+        ASSERT_EQ(zapiszEdycje(k), 1);
+        ASSERT_EQ(zatwierdz(k), 1);
+        EXPECT_EQ(kwoty(k), QLatin1String(krok.kwoty));
+    }
+    EXPECT_EQ(stan(pz.prd), QStringLiteral("10.00"));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT CAST(SUM(RD__WN_WALUTA) AS NUMERIC(18,2)) || '/' || "
+                                   "CAST(SUM(RD__WB_WALUTA) AS NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE "
+                                   "WHERE ID = %1 OR FK_DPZ_ = %1")
+                        .arg(pz.dpz)),
+              QStringLiteral("40.00/49.20"));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT '' || CAST(F_WRZ_CENA_PRZYCHODU(%1) * 10 AS NUMERIC(18,2)) FROM "
+                                   "RDB$DATABASE")
+                        .arg(pz.dpz)),
+              QStringLiteral("40.00"));
+}
+
 // A rate correction 23 % → 8 % on a net of 50.00: the net unchanged, VAT -7.50.
 TEST_F(KorektyKoniecKonca, KorektaStawki)
 {
@@ -252,8 +294,62 @@ TEST_F(KorektyKoniecKonca, KorektyIlosciWydania)
         QStringLiteral("30.00"));
 }
 
+// A further issue of 3 on a line of 5: the row shows 5 before and 8 after, in the view and when the
+// form opens it again; confirmed unchanged it keeps its 3.
+TEST_F(KorektyKoniecKonca, DalszeWydaniePokazujeIloscPoKorekcie)
+{
+    const WydanieZeStanem w;
+    LogRezerwacji rzw;
+    LogProduktuWydan produkt;
+    produkt.stan = "5";
+    QString rbf;
+    const QString k = w.korekta("4", rbf);
+    ASSERT_EQ(korektaIlosci("4", rbf, 3), rbf.toInt()) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(tekst(QStringLiteral("SELECT CAST(ILOSC_PRZED_KOREKTA AS NUMERIC(18,2)) || '/' || "
+                                   "CAST(ILOSC_PO_KOREKCIE AS NUMERIC(18,2)) FROM V_RBF_KOREKTY WHERE ID = %1")
+                        .arg(rbf)),
+              QStringLiteral("5.00/8.00"));
+    double po = 0;
+    FormaZatwierdzana<TfrRbfKorEdc> forma(IDX("MI_RBFKOR"),
+                                          [&po](TfrRbfKorEdc &f) { po = liczbaZ(f.edIloscPoKorekcie); });
+    TAppMapa params{{"PI_RODZAJ_KOREKTY", "4"}};
+    TAppMapa wartosci;
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_RBFKOR"))->Edytuj(rbf.toInt(), &params, &wartosci, nullptr), rbf.toInt())
+        << komunikaty.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(po, 8.0);
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT '' || CAST(ILOSC AS NUMERIC(18,2)) FROM ROZCHODY_BUFOR WHERE ID = %1").arg(rbf)),
+        QStringLiteral("3.00"));
+    EXPECT_EQ(procedura("P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", k}, {"PI_ZATWIERDZENIE", "0"}}), 1);
+}
+
+// The built-in advance invoice takes a price correction (the one its list offers): a draft correction
+// with the invoice's line, linked by kind 6; it allows no other kind.
+TEST_F(KorektyKoniecKonca, FakturaZaliczkowaMaKorekteWartosci)
+{
+    const QString fza = szkic("FZA");
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                           "CENA_WALUTA) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'Z', 1, 1, 100)")
+                .arg(fza, produkt()));
+    ASSERT_EQ(zatwierdz(fza), 1);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT KOREKTA_ILOSCI || KOREKTA_WARTOSCI || KOREKTA_VAT || KOREKTA_ILOSCI_PLUS "
+                                   "FROM DOKUMENTY WHERE KOD = 'FZA'")),
+              QStringLiteral("0100"));
+    EXPECT_EQ(procedura("P_DEW_KOREKTA", {{"PI_DEW_ID", fza}, {"PI_RODZAJ_KOREKTY", "3"}, {"PI_UZT_ID", "1"}}), -511);
+    const int k = procedura("P_DEW_KOREKTA", {{"PI_DEW_ID", fza}, {"PI_RODZAJ_KOREKTY", "2"}, {"PI_UZT_ID", "1"}});
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT K.KOD || '/' || (SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 "
+                                   "AND KOREKTA = 2) || '/' || (SELECT RODZAJ_POWIAZANIA FROM DOKUMENTY_POWIAZANIA "
+                                   "WHERE FK_DEW = %2 AND FK_DEW_POWIAZANY = %1) FROM DOKUMENTY_EWIDENCJA E JOIN "
+                                   "DOKUMENTY K ON K.ID = E.FK_DKM WHERE E.ID = %1")
+                        .arg(k)
+                        .arg(fza)),
+              QStringLiteral("KFA/1/6"));
+}
+
 // Sales corrections of the WZ through their logic and the real form: the price 10.00 → 9.00 (stock
-// unchanged, net -5.00, VAT -1.15), the rate 23 % → 8 % (net unchanged, VAT -7.50).
+// unchanged, net -5.00, VAT -1.15), then the rate 23 % → 8 % from that price (net 45.00 unchanged,
+// VAT 10.35 → 3.60: -6.75).
 TEST_F(KorektyKoniecKonca, KorektySprzedazyWydania)
 {
     LogStawek stawki{QString()};
@@ -266,7 +362,7 @@ TEST_F(KorektyKoniecKonca, KorektySprzedazyWydania)
     };
     const TPrzypadek przypadki[] = {
         {"2", [](TfrRbfSprKorEdc &f) { f.meCena_Waluta->setValue(9.0); }, "-5.00/-1.15"},
-        {"3", [](TfrRbfSprKorEdc &f) { wybierzStawke(f, "8%"); }, "0.00/-7.50"},
+        {"3", [](TfrRbfSprKorEdc &f) { wybierzStawke(f, "8%"); }, "0.00/-6.75"},
     };
     for (const TPrzypadek &p : przypadki) {
         SCOPED_TRACE(p.rodzaj);

@@ -226,6 +226,21 @@ TEST_F(WycenaSilnik, NiepokrytyRozchodZatrzymujeDzienINicZNiegoNieZostaje)
         QStringLiteral("0"));
 }
 
+// A draft warehouse document keeps its day from being valued only while it would move stock: one
+// of a product whose stock is not kept lets the day through, one of a kept product stops it.
+TEST_F(WycenaSilnik, TylkoSzkicRuszajacyStanWstrzymujeDzien)
+{
+    const QString dzien = QStringLiteral("2032-04-05");
+    const int kept = produkt(1);
+    ruch("PZ", kept, "5", QStringLiteral("2032-04-01"), "10");
+    ruch("WZ", kept, "2", dzien);
+    pozycja(dokument("WZ", 1, dzien), produkt(1, 0), "1");
+    EXPECT_EQ(wycen(dzien, dzien).section(u':', 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(anuluj(dzien), 1);
+    pozycja(dokument("WZ", 1, dzien), kept, "1");
+    EXPECT_EQ(wycen(dzien, dzien).section(u':', 0, 0), QStringLiteral("-1267"));
+}
+
 TEST_F(WycenaSilnik, AnulowanieOdDniaCofaDokladnieIPonownaWycenaDajeToSamo)
 {
     const Miesiac m(2033);
