@@ -294,10 +294,11 @@ void TfmDokumentyLst::DodajWarunki()
 
 int TfmDokumentyLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
-    if (params) {
-        params->insert({QStringLiteral("FK_DKM"), parametr(QStringLiteral("DKM_TYP"))});
+    // The kind and the warehouse are values of the new header: the document logic reads them there.
+    if (values) {
+        values->insert({QStringLiteral("FK_DKM"), parametr(QStringLiteral("DKM_TYP"))});
         if (!paFilters->isHidden())
-            params->insert({QStringLiteral("FK_MGZ"), QString::number(Magazyny->GetId())});
+            values->insert({QStringLiteral("FK_MGZ"), QString::number(Magazyny->GetId())});
     }
     return TxfmLista::DodajRekord(values, params);
 }

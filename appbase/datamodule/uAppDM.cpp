@@ -231,6 +231,14 @@ QString TAppDM::TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSq
 
 namespace {
 
+// Whether the statement only reads (a SELECT, or one beginning with its WITH).
+bool odczyt(const QString &polecenie)
+{
+    const QString p = polecenie.trimmed();
+    return p.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)
+        || p.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
+}
+
 const QString kNieznanyWynikZatwierdzenia = QStringLiteral(
     "Utracono połączenie z serwerem bazy danych Firebird podczas zatwierdzania zmian. Nie wiadomo, czy zmiany "
     "zostały zapisane: sprawdź to po ponownym połączeniu z bazą.");
@@ -250,6 +258,14 @@ void TAppDM::AppDbError(const vyn::fb::FbError &blad)
     // Only errors the server reported; the wrapper's own (no connection, bad input) are not shown here.
     if (blad.gdsCode == 0 || !AppIF)
         return;
+    // A read of an object a later part of the schema creates (a pending one) finds nothing: a
+    // WARNING line, no message.
+    if (blad.kind == vyn::fb::FbErrorKind::MissingObject && odczyt(blad.statement)) {
+        if (IF && IF->Log)
+            IF->Log->Warning(QStringLiteral("[AppDM] brak obiektu w bazie danych, odczyt bez wierszy: ")
+                             + blad.toString());
+        return;
+    }
     // The engine's text, the statement and its values go to the log; the person reads Polish words.
     if (IF && IF->Log)
         IF->Log->Error(QStringLiteral("[AppDM] ") + blad.toString());

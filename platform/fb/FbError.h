@@ -19,7 +19,8 @@ enum class FbErrorKind {
     ForeignKeyOnDelete,    // a delete or key change of a row that others still refer to
     NotNull,               // a validation failure: NULL in a NOT NULL column, a CHECK
     ReadOnlyTransaction,   // a write in a read-only transaction
-    Syntax,                // the statement was refused when prepared (syntax, unknown object)
+    MissingObject,         // the statement names a table, view or procedure the database lacks (-204)
+    Syntax,                // the statement was refused when prepared (syntax, other unknown names)
     ConnectionLost,        // the attachment or the server went away
     Other,
 };
@@ -73,6 +74,8 @@ constexpr qint64 NotValidForVar = 335544879;                // isc_not_valid_for
 constexpr qint64 NoDuplicate = 335544349;                   // isc_no_dup (unique index)
 constexpr qint64 UniqueKey = 335544665;                     // isc_unique_key_violation
 constexpr qint64 DsqlError = 335544569;                     // isc_dsql_error (syntax, unknown object)
+constexpr qint64 RelationUnknown = 335544580;               // isc_dsql_relation_err (table or view unknown)
+constexpr qint64 ProcedureUnknown = 335544581;              // isc_dsql_procedure_err (procedure unknown)
 constexpr qint64 Deadlock = 335544336;                      // isc_deadlock (also a no-wait update conflict)
 constexpr qint64 UpdateConflict = 335544451;                // isc_update_conflict
 constexpr qint64 ConcurrentTransaction = 335544878;         // isc_concurrent_transaction

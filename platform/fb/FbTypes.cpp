@@ -70,6 +70,8 @@ FbErrorKind FbError::classify(int sqlCode, const QList<qint64> &gdsCodes)
     if (any({gds::ConnectionLost, gds::NetworkError, gds::NetReadError, gds::NetWriteError, gds::LostDbConnection,
              gds::AttachmentShutdown, gds::Shutdown, gds::Unavailable}))
         return FbErrorKind::ConnectionLost;
+    if (sqlCode == -204 && any({gds::RelationUnknown, gds::ProcedureUnknown}))
+        return FbErrorKind::MissingObject;
     if (any({gds::DsqlError}))
         return FbErrorKind::Syntax;
     return FbErrorKind::Other;

@@ -84,6 +84,34 @@ TEST_F(ServerErrors, ATranslatedEntryOfTheErrorCodeFileIsUsedForOtherErrors)
                              "'Nie ma takiej tabeli'.\n(Kod komunikatu: -204/335544569)"));
 }
 
+// A read of an object the database lacks (one a later part of the schema creates) finds nothing:
+// one WARNING line with the engine's text, no ERROR line, no message; a write still tells it.
+TEST_F(ServerErrors, AReadOfAMissingObjectFindsNothingWithAWarning)
+{
+    const char *const odczyty[] = {"SELECT * FROM V_AB_NIE_MA WHERE ID = 1", "  select count(*) from T_AB_NIE_MA",
+                                   "WITH X AS (SELECT ID FROM T_AB_NIE_MA) SELECT * FROM X"};
+    for (const char *sql : odczyty) {
+        SCOPED_TRACE(sql);
+        TvynLogLista log;
+        TvynLogOdbiorca *previous = IF->Log->Przekieruj(&log);
+        recorder.clear();
+        TvynRecordSet wiersze;
+        EXPECT_LT(dm.DbT->SelRecordSet(QLatin1String(sql), &wiersze, false), 1);
+        dm.DbT->RollbackTrans();
+        IF->Log->Przekieruj(previous);
+        EXPECT_TRUE(wiersze.empty());
+        EXPECT_EQ(recorder.count(), 0) << recorder.texts().join(u'|').toStdString();
+        ASSERT_EQ(log.Linie().size(), 1);
+        EXPECT_TRUE(log.Linie().constFirst().contains(QStringLiteral("WARN ")))
+            << log.Linie().constFirst().toStdString();
+        EXPECT_TRUE(log.Linie().constFirst().contains(QStringLiteral("_AB_NIE_MA")));
+    }
+    recorder.clear();
+    EXPECT_EQ(dm.DbT->ModSql(QStringLiteral("DELETE FROM T_AB_NIE_MA")), -1);
+    dm.DbT->RollbackTrans();
+    EXPECT_EQ(recorder.count(), 1);
+}
+
 // Refusals the embedded server really reports, as the person reads them: Polish words naming the
 // field or table, never the engine's text.
 TEST_F(ServerErrors, RefusalsOfTheDatabaseInPolish)

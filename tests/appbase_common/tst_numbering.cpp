@@ -297,13 +297,13 @@ TEST_F(Numeracja, BuiltInKindsAndTheirNumbers)
 
 TEST_F(Numeracja, FailureOfTheCountGivesMinusOne)
 {
-    MessageRecorder messages;   // the back-end shows its query error
+    MessageRecorder messages;   // a read of a missing table finds nothing: a WARN line, no message
     Mapa rodzaj = kind("0");
     TvynTable missing(QStringLiteral("NIE_MA_TAKIEJ_TABELI"), common_db::fields({{"ID", vynSqlGlobal::dbfInteger}}),
                       QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
     EXPECT_EQ(LogCommon::NumerDokumentu(&missing, &rodzaj, day("2013-05-01"), "1", ""), -1);
     EXPECT_EQ(LogCommon::NumerDokumentu(nullptr, &rodzaj, day("2013-05-01"), "1", ""), -1);
-    EXPECT_GE(messages.count(), 1);
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(u'|').toStdString();
 }
 
 }   // namespace

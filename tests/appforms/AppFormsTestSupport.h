@@ -118,15 +118,15 @@ public:
             });
     }
 
-    int Dodaj(TAppMapa *params, TAppMapa *, QWidget *) override
+    int Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *) override
     {
-        parametryDodania = params ? *params : TAppMapa();
+        wartosciDodania = wartosci ? *wartosci : TAppMapa();
         return 0;
     }
 
     std::vector<Wywolanie> wywolania;
     std::map<int, int> wyniki;
-    TAppMapa parametryDodania;
+    TAppMapa wartosciDodania;
 };
 
 }   // namespace appforms_test

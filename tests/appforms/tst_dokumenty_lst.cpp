@@ -256,10 +256,10 @@ TEST_F(DokumentyLst, FiltrMagazynuINowyDokument)
     EXPECT_EQ(f->warunek("FK_MGZ")->Value, QStringLiteral("2"));
     EXPECT_EQ(f->warunek("FK_MGZ")->Operator, vynSqlGlobal::woEqual);
     EXPECT_EQ(f->klucze(), QList<int>({11, 12}));
-    TAppMapa w;
-    TAppMapa p{{QStringLiteral("FK_DKM"), QStringLiteral("3")}};
+    TAppMapa w{{QStringLiteral("FK_DKM"), QStringLiteral("3")}};
+    TAppMapa p;
     f->DodajRekord(&w, &p);
-    EXPECT_EQ(logika.parametryDodania, TAppMapa({{"FK_DKM", "3"}, {"FK_MGZ", "2"}})) << "an existing kind is kept";
+    EXPECT_EQ(logika.wartosciDodania, TAppMapa({{"FK_DKM", "3"}, {"FK_MGZ", "2"}})) << "an existing kind is kept";
 
     // Another warehouse chosen: the list follows.
     auto *lista = qobject_cast<QComboBox *>(f->cbFk_Mgz->inputWidget());
@@ -273,9 +273,10 @@ TEST_F(DokumentyLst, FiltrMagazynuINowyDokument)
     EXPECT_TRUE(bez->paFilters->isHidden());
     EXPECT_EQ(bez->warunek("FK_MGZ"), nullptr);
     EXPECT_EQ(bez->klucze(), QList<int>({11, 12, 13}));
+    TAppMapa w2;
     TAppMapa p2;
-    bez->DodajRekord(&w, &p2);
-    EXPECT_EQ(logika.parametryDodania, TAppMapa({{"FK_DKM", "2"}}));
+    bez->DodajRekord(&w2, &p2);
+    EXPECT_EQ(logika.wartosciDodania, TAppMapa({{"FK_DKM", "2"}}));
 }
 
 TEST_F(DokumentyLst, OknoDatGrupyDokumentow)

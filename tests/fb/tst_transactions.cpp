@@ -67,7 +67,9 @@ TEST_F(Transactions, ConstraintAndSyntaxErrorsKeepTheAttachmentUsable)
         {"UPDATE T_MASTER SET ID = 7 WHERE ID = 2", -530, gds::ForeignKey, FbErrorKind::ForeignKeyOnDelete},
         {"INSERT INTO T_MASTER (ID) VALUES (9)", -625, gds::NotNull, FbErrorKind::NotNull},
         {"SELEC 1 FROM RDB$DATABASE", -104, gds::DsqlError, FbErrorKind::Syntax},
-        {"SELECT * FROM NO_SUCH_TABLE", -204, gds::DsqlError, FbErrorKind::Syntax},
+        {"SELECT * FROM NO_SUCH_TABLE", -204, gds::DsqlError, FbErrorKind::MissingObject},
+        {"EXECUTE PROCEDURE NO_SUCH_PROCEDURE", -204, gds::DsqlError, FbErrorKind::MissingObject},
+        {"SELECT ID FROM T_MASTER A, T_DETAIL B", -204, gds::DsqlError, FbErrorKind::Syntax},   // ambiguous
     };
     FbTransaction tr(db);
     for (const auto &c : cases) {

@@ -278,9 +278,24 @@ TEST_F(Tablica, BrakTworcyListyZostawiaPustyModul)
     AppIF->ListFrames.InsOvr(id("MI_GPRC"), &UtworzRamke<tablice_test::ListaModulu>);
     EXPECT_EQ(t->ManagedFrames.size(), 4u);
     EXPECT_EQ(t->Element(QStringLiteral("i31"))->control(), nullptr);
-    ASSERT_EQ(bledy().size(), 1);
-    EXPECT_TRUE(bledy().front().contains(QStringLiteral("MI_GPRC")));
+    // A missing function, not a fault: a WARN line naming it, no ERROR line, no message.
+    EXPECT_TRUE(bledy().isEmpty()) << bledy().join(u'\n').toStdString();
+    EXPECT_EQ(log.Linie().filter(QStringLiteral("WARN")).filter(QStringLiteral("MI_GPRC")).size(), 1);
     EXPECT_EQ(komunikaty.count(), 0);
+
+    // None of the board's lists: the board says once that the function is not there.
+    const char *const listy[] = {"MI_PRCMAIN", "MI_MAIN", "MI_GPRC"};
+    std::vector<TListFrameCreator> tworcy;
+    for (const char *n : listy) {
+        tworcy.push_back(AppIF->ListFrames.Val(id(n)));
+        AppIF->ListFrames.InsOvr(id(n), nullptr);
+    }
+    auto pusta = tablica("PRACOWNICY");
+    for (size_t i = 0; i < std::size(listy); ++i)
+        AppIF->ListFrames.InsOvr(id(listy[i]), tworcy[i]);
+    EXPECT_TRUE(pusta->ManagedFrames.empty());
+    EXPECT_TRUE(bledy().isEmpty()) << bledy().join(u'\n').toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
 }
 
 TEST_F(Tablica, Zrzuty)

@@ -4,6 +4,7 @@
 #include "FbQuery.h"
 #include "LayoutGroup.h"
 #include "MessageBox.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uvynInterface.h"
 #include "uvynRefreshData.h"
@@ -352,6 +353,7 @@ void TfmDragDropManager::AfterCreate()
 void TfmDragDropManager::zbudujKonfiguracje(const QString &konfiguracja)
 {
     std::map<int, TvynFrame *> wiersze;   // row number -> its list
+    QStringList brakujace;
     int wiersz = 0;
     for (const ListaTablicy &l : kListy) {
         ++wiersz;
@@ -364,15 +366,21 @@ void TfmDragDropManager::zbudujKonfiguracje(const QString &konfiguracja)
         TvynFrame *ramka =
             AppIF ? AppIF->fmLista(n, l.logika ? numer(l.logika) : -1, numer(l.sql), &parametry, nullptr) : nullptr;
         if (!ramka) {
-            bladLogu(QStringLiteral("TfmDragDropManager: brak listy '") + QString::fromLatin1(l.identyfikator)
-                     + QStringLiteral("' dla miejsca ") + QString::fromLatin1(l.slot));
+            // A list no module registers yet is a missing function, not a fault.
+            brakujace << QString::fromLatin1(l.identyfikator);
+            if (IF)
+                IF->Log->Warning(QStringLiteral("TfmDragDropManager: brak listy '")
+                                 + QString::fromLatin1(l.identyfikator) + QStringLiteral("' dla miejsca ")
+                                 + QString::fromLatin1(l.slot));
             continue;
         }
         wiersze[wiersz] = ramka;
         AddListToManager(Element(QString::fromLatin1(l.slot)), ramka, QString::fromUtf8(l.podpis));
         if (l.master == 0)
             continue;
-        auto *master = qobject_cast<TxfmListaBazowa *>(wiersze.count(l.master) ? wiersze[l.master] : nullptr);
+        if (!wiersze.count(l.master))
+            continue;   // its master is missing, told above
+        auto *master = qobject_cast<TxfmListaBazowa *>(wiersze[l.master]);
         auto *detal = qobject_cast<TxfmListaBazowa *>(ramka);
         if (master && detal)
             SetMasterList(master, detal, QString::fromLatin1(l.klucz));
@@ -380,6 +388,10 @@ void TfmDragDropManager::zbudujKonfiguracje(const QString &konfiguracja)
             bladLogu(QStringLiteral("TfmDragDropManager: lista '") + QString::fromLatin1(l.slot)
                      + QStringLiteral("' bez listy nadrzędnej"));
     }
+    // A board none of whose lists exists yet says so once.
+    if (ManagedFrames.empty() && !brakujace.isEmpty())
+        FunkcjaNiedostepna(QStringLiteral("TfmDragDropManager ") + konfiguracja + QStringLiteral(": ")
+                           + brakujace.join(QStringLiteral(", ")));
     for (const GrupyKonfiguracji &g : kGrupy)
         if (konfiguracja == QLatin1String(g.konfiguracja))
             for (const auto &[nazwa, podpis] : g.grupy)

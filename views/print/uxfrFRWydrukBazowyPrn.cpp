@@ -14,6 +14,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppPainter.h"
+#include "uAppWidoki.h"
 #include "uLog.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
@@ -40,22 +41,41 @@ namespace {
 const QString kJeden = QStringLiteral("1");
 
 // The company's own data valid on :ADR_DATA_OD and the user :UZT_ID. An account prints only
-// when its RODZAJ plus WYDRUK is 2; the firm's data print also when there is no account.
-const char *const kZapytanieFirmy = R"(SELECT FIRST 1 K.KOD, K.FAX, K.EMAIL, K.URL, K.REGON, K.PESEL, K.PRZEDSTAWICIEL,
- K.UWAGI, A.NAZWA, A.NAZWA2, A.KOD_POCZTOWY, A.MIASTO, A.ADRES, A.TEL, A.UWAGI AS NIP,
+// when its RODZAJ plus WYDRUK is 2; the firm's data print also when there is no account. While the
+// database has no bank tables yet, the firm's data print without an account.
+const char *const kKolumnyFirmy = R"(SELECT FIRST 1 K.KOD, K.FAX, K.EMAIL, K.URL, K.REGON, K.PESEL, K.PRZEDSTAWICIEL,
+ K.UWAGI, A.NAZWA, A.NAZWA2, A.KOD_POCZTOWY, A.MIASTO, A.ADRES, A.TEL, A.UWAGI AS NIP, )";
+const char *const kKontoFirmy = R"(
  CASE WHEN COALESCE(R.RODZAJ, 0) + COALESCE(R.WYDRUK, 0) = 2 THEN B.NAZWA ELSE '' END AS BANK_NAZWA,
- CASE WHEN COALESCE(R.RODZAJ, 0) + COALESCE(R.WYDRUK, 0) = 2 THEN R.NR_RACHUNKU ELSE '' END AS BANK_NR_RACHUNKU,
+ CASE WHEN COALESCE(R.RODZAJ, 0) + COALESCE(R.WYDRUK, 0) = 2 THEN R.NR_RACHUNKU ELSE '' END AS BANK_NR_RACHUNKU,)";
+const char *const kBezKontaFirmy = R"(
+ CAST('' AS VARCHAR(1)) AS BANK_NAZWA, CAST('' AS VARCHAR(1)) AS BANK_NR_RACHUNKU,)";
+const char *const kZrodlaFirmy = R"(
  C.LOGO, U.KOD AS UZT_KOD, U.NAZWA AS UZT_NAZWA
 FROM KONTRAHENCI K
  JOIN ADRESY A ON A.FK_ADR_KNT = K.ID
   AND A.ID = (SELECT FIRST 1 A2.ID FROM ADRESY A2 WHERE A2.FK_ADR_KNT = K.ID AND A2.ADR_DATA_OD <= :ADR_DATA_OD
               ORDER BY A2.ADR_DATA_OD DESC, A2.ID DESC)
  CROSS JOIN KONFIGURACJA C
- JOIN UZYTKOWNICY U ON U.ID = :UZT_ID
+ JOIN UZYTKOWNICY U ON U.ID = :UZT_ID)";
+const char *const kZrodlaKontaFirmy = R"(
  LEFT JOIN RACHUNKI_BANKOWE R ON 1 = 1
  LEFT JOIN BANKI B ON B.ID = R.FK_BNK
 WHERE K.FIRMA = 1
 ORDER BY COALESCE(R.RODZAJ, 1) DESC, COALESCE(R.WYDRUK, 1) DESC)";
+const char *const kWarunekFirmy = R"(
+WHERE K.FIRMA = 1)";
+
+// The firm's query, with its bank account where the database holds the bank tables.
+QString zapytanieFirmy()
+{
+    const QStringList bankowe{QStringLiteral("RACHUNKI_BANKOWE"), QStringLiteral("BANKI")};
+    const bool konto = IstniejaceWidoki(bankowe).size() == bankowe.size();
+    if (!konto && IF && IF->Log)
+        IF->Log->Warning(QStringLiteral("[Wydruk] brak tabel RACHUNKI_BANKOWE/BANKI w bazie - dane firmy bez konta"));
+    return QString::fromLatin1(kKolumnyFirmy) + QLatin1String(konto ? kKontoFirmy : kBezKontaFirmy)
+        + QLatin1String(kZrodlaFirmy) + QLatin1String(konto ? kZrodlaKontaFirmy : kWarunekFirmy);
+}
 
 const char *const kAliasyFirmy[] = {"KOD",
                                     "NAZWA",
@@ -207,7 +227,7 @@ TxfrFRWydrukBazowyPrn::TxfrFRWydrukBazowyPrn(int idRekordu, int identyfikator, c
         iqMain->setTransaction(*AppDM->itr1);
         iqFrm->setTransaction(*AppDM->itr1);
     }
-    iqFrm->setSql(QString::fromLatin1(kZapytanieFirmy));
+    iqFrm->setSql(zapytanieFirmy());
     dsMain = new TxfrDaneRaportu(QStringLiteral("dsMain"), QStringLiteral("dsMain"), frxReport1, iqMain, this);
     dsFrm = new TxfrDaneRaportu(QStringLiteral("dsFrm"), QStringLiteral("dsFrm"), frxReport1, iqFrm, this);
     dsFrm->UstawAliasy(aliasyFirmy());

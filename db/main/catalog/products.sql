@@ -35,7 +35,7 @@ CREATE TABLE PRODUKTY (
     WAGA_JM                          NUMERIC(15,4) DEFAULT 0 NOT NULL,
     STAN_MIN                         NUMERIC(15,4) DEFAULT 0 NOT NULL,
     STAN_MAX                         NUMERIC(15,4) DEFAULT 0 NOT NULL,
-    SPRZEDAWAC_PO                    NUMERIC(15,4) DEFAULT 0 NOT NULL,
+    SPRZEDAWAC_PO                    NUMERIC(15,4) DEFAULT 1 NOT NULL,
     ZAMAWIAC_PO                      NUMERIC(15,4) DEFAULT 0 NOT NULL,
     FK_KNT_DOSTAWCA                  INTEGER DEFAULT 1 NOT NULL,
     NOWY                             INTEGER DEFAULT 0 NOT NULL,

@@ -210,14 +210,24 @@ QString SlowoZamowienia(const TAppMapa &zamowienie)
 
 namespace {
 
+// A new document without a kind of document is refused aloud: a list or caller that gave none.
+void brakRodzaju(const QString &klucz)
+{
+    if (IF && IF->Log)
+        IF->Log->Warning(QStringLiteral("[LogDew] Dodaj: brak rodzaju dokumentu o kluczu '%1'").arg(klucz));
+    AppIF->Kom(QStringLiteral("Nie wskazano rodzaju dokumentu."), vynKmn::kmnOstrzezenie);
+}
+
 int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *owner)
 {
     if (vynValue(&params, QStringLiteral("WYBOR_DOKUMENTU"), kJeden) == kJeden) {
         TAppMapa rodzaj;
         if (TvynTable *rodzaje = AppIF->Tables.Val(IDX("MI_DKM")); rodzaje && vynIntValue(&wartosci, kFkDkm, 0) > 0)
             rodzaje->SelectRecordPk(&rodzaj, QString::number(vynIntValue(&wartosci, kFkDkm, 0)), true);
-        if (rodzaj.empty())
+        if (rodzaj.empty()) {
+            brakRodzaju(vynValue(&wartosci, kFkDkm));
             return 0;
+        }
         const QString grupa = vynValue(&rodzaj, QStringLiteral("GRUPA"));
         if (grupa == kZero || grupa == kJeden) {
             TAppMapa wybor{{QStringLiteral("DKM_ID"), vynValue(&wartosci, kFkDkm)},

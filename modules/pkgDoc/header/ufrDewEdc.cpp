@@ -9,6 +9,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppWidoki.h"
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uOczekujaceSloty.h"
@@ -17,6 +18,7 @@
 #include "uvynFormularz.h"
 #include "uvynInterface.h"
 #include "uvynSql.h"
+#include "uvynSystemLog.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 #include "uvynZakladki.h"
@@ -482,6 +484,25 @@ QString TfrDewEdc::filtrCennikow() const
     return cenniki ? cenniki->MakeWhere(&warunki, QString()) : QString();
 }
 
+namespace {
+
+// The views of the look-ups that the database does not hold yet.
+QStringList brakujaceWidoki()
+{
+    QStringList widoki;
+    for (const Zrodlo &z : kZrodla)
+        if (const TvynView *w = z.widok && AppIF ? AppIF->Views.Val(z.identyfikator) : nullptr)
+            widoki << w->getName().toUpper();
+    const QStringList sa = IstniejaceWidoki(widoki);
+    QStringList brak;
+    for (const QString &w : widoki)
+        if (!sa.contains(w))
+            brak << w;
+    return brak;
+}
+
+}   // namespace
+
 void TfrDewEdc::ustawZrodla()
 {
     const QString s = AppLog::vynValue(&Rodzaj, QStringLiteral("CENY_SPRZEDAZY"));
@@ -492,12 +513,20 @@ void TfrDewEdc::ustawZrodla()
         pierwsza = QStringLiteral("SPECYFIKACJA ILOŚCIOWA");
     if (TvynComboBoxId2 *cennik = Lista(QStringLiteral("cbFk_Cnn_")))
         cennik->SetProperty(QStringLiteral("FIRST_POSITION"), pierwsza);
+    const QStringList brakujace = brakujaceWidoki();
     for (const Zrodlo &z : kZrodla) {
         if (!AppIF)
             break;
         const int n = z.identyfikator;
         TvynView *widok =
             z.widok ? static_cast<TvynView *>(AppIF->Views.Val(n)) : static_cast<TvynView *>(AppIF->Tables.Val(n));
+        // A view a later part of the schema creates: the picker shows the rows of its table meanwhile.
+        if (widok && z.widok && brakujace.contains(widok->getName(), Qt::CaseInsensitive)) {
+            if (IF && IF->Log)
+                IF->Log->Warning(QStringLiteral("[TfrDewEdc] brak widoku %1 w bazie - %2 wybiera z tabeli")
+                                     .arg(widok->getName(), QLatin1String(z.nazwa)));
+            widok = AppIF->Tables.Val(n);
+        }
         if (!widok)
             continue;
         QString warunek;

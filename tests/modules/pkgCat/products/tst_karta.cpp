@@ -216,6 +216,20 @@ TEST_F(Karta, SciezkaZapisu)
               QStringLiteral("STANOWY|"));
 }
 
+// A product as the wizard leaves it (the table's defaults, not for sale): the card's disabled
+// "Sprzedawać po" holds the card's default 1 and the first save goes through.
+TEST_F(Karta, NowyProduktZapisujeSieZDomyslnymi)
+{
+    const int p = produkt(QStringLiteral("Z-KREATORA"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT SPRZEDAWAC_PO FROM PRODUKTY WHERE ID = %1").arg(p)).toDouble(), 1.0);
+    auto k = karta(p);
+    EXPECT_FALSE(wlaczony(*k, "SPRZEDAWAC_PO"));
+    EXPECT_EQ(wartoscPola(*k, "SPRZEDAWAC_PO").toDouble(), 1.0);
+    komunikaty.clear();
+    EXPECT_EQ(k->Zatwierdz(), p);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+}
+
 TEST_F(Karta, Widocznosc)
 {
     const int gprDef = nowyKlucz("G_GPR_ID");

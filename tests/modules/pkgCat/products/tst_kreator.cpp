@@ -131,8 +131,10 @@ TEST_F(Kreator, TypyIZapisaneWartosci)
     EXPECT_EQ(pole(*u, "CZESC"), QStringLiteral("0"));
     EXPECT_TRUE(wlaczony(*u, "cbFk_Jm"));
     wpisz(*u, "KOD", QStringLiteral("KR-USLUGA"));
-    EXPECT_EQ(zapisz(*u, "USLUGA || '|' || KONTROLUJ_STAN || '|' || FK_GPR || '|' || PARTIE_MAGAZYNOWE"),
-              QStringLiteral("1|0|%1|0").arg(AppLog::System(QStringLiteral("GPR_ND"))));
+    EXPECT_EQ(zapisz(*u,
+                     "USLUGA || '|' || KONTROLUJ_STAN || '|' || FK_GPR || '|' || PARTIE_MAGAZYNOWE || '|' || "
+                     "CAST(SPRZEDAWAC_PO AS INTEGER)"),
+              QStringLiteral("1|0|%1|0|1").arg(AppLog::System(QStringLiteral("GPR_ND"))));
 
     // A product: the category hidden, the group shown; saved in the other category, with batches,
     // the production warehouse and the group's definable flag.

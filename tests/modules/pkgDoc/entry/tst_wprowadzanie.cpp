@@ -183,12 +183,13 @@ TEST_F(Wprowadzanie, NothingHalfMadeStays)
         int wybranyRodzaj;   // the kinds list's answer
         bool formularzAnulowany;
         int formularzy;
+        QStringList komunikaty;
     };
     const Przypadek przypadki[] = {
-        {"rodzaj bez wiersza", QStringLiteral("987654"), false, 0, false, 0},
-        {"rodzaj nie wybrany", rodzaj, false, 0, false, 0},
-        {"formularz anulowany", rodzaj, false, rodzaj.toInt(), true, 1},
-        {"kontrahent nie wybrany", zKontrahentem, true, 0, false, 0},
+        {"rodzaj bez wiersza", QStringLiteral("987654"), false, 0, false, 0, {"Nie wskazano rodzaju dokumentu."}},
+        {"rodzaj nie wybrany", rodzaj, false, 0, false, 0, {}},
+        {"formularz anulowany", rodzaj, false, rodzaj.toInt(), true, 1, {}},
+        {"kontrahent nie wybrany", zKontrahentem, true, 0, false, 0, {}},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -208,7 +209,7 @@ TEST_F(Wprowadzanie, NothingHalfMadeStays)
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), przed);
         EXPECT_EQ(int(formularze.size()), p.formularzy);
         EXPECT_TRUE(okna[IDX("MI_PBF")].pokazane.empty());
-        EXPECT_EQ(komunikaty.count(), 0);
+        EXPECT_EQ(komunikaty.texts(), p.komunikaty);
     }
     EXPECT_TRUE(wywolania().isEmpty());
 

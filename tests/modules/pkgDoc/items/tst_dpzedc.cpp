@@ -420,8 +420,9 @@ TEST_F(FormularzPozycji, PoZapisieOdswiezaOtwartaListe)
         EXPECT_GT(f->Zatwierdz(), 0);
     }
     EXPECT_EQ(lista.odswiezenia, 1);
-    // A refused save refreshes nothing.
+    // A refused save (no quantity) refreshes nothing.
     auto f = nowa(dew, towar(), {{QStringLiteral("BFLST_REFRESH"), QStringLiteral("1")}});
+    wpisz(f->meIlosc_Jm, 0.0);
     EXPECT_EQ(f->Zatwierdz(), LogDpz::iILOSC);
     EXPECT_EQ(lista.odswiezenia, 1);
     AppIF->OpenLists.InsOvr(zo, nullptr);
