@@ -209,6 +209,29 @@ void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWid
     });
 }
 
+// The rows of a list when all are read (the grid's last() reads them all), from an opening of its own.
+template <class Lista>
+int WszystkieWiersze(Lista *(*otworz)(QWidget &, TAppMapa &))
+{
+    const auto [strona, lista] = OtwartaLista(otworz);
+    if (!lista || !lista->tvMain->last())
+        return 0;
+    return lista->tvMain->rowCount();
+}
+
+// PierwszeSortowanieWszystkich over every row the list holds, counted first (untimed).
+template <class Lista>
+void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
+                                  const QString &kolumna, Qt::SortOrder kierunek)
+{
+    const int wiersze = WszystkieWiersze(otworz);
+    if (wiersze == 0) {
+        state.SkipWithError("no rows");
+        return;
+    }
+    PierwszeSortowanieWszystkich(state, otworz, kolumna, kierunek, wiersze);
+}
+
 // From the first screen of a list just opened to its last row painted, every row read (the grid's
 // last() reads them all); beside the time, the statements the scroll ran (a statement per row
 // would show here as thousands) and the rows the database read for it.

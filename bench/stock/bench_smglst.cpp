@@ -48,6 +48,13 @@ void BM_SmgLstSortByColumn(benchmark::State &state)
 }
 BENCHMARK(BM_SmgLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first sort of a list just opened, until every row is read, sorted and painted.
+void BM_SmgLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworz, QStringLiteral("PRD_KOD"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_SmgLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The scroll from the first screen to the last row, with the statements it ran.
 void BM_SmgLstScrollToEnd(benchmark::State &state)
 {
@@ -103,6 +110,13 @@ void BM_SmgWdLstSortByColumn(benchmark::State &state)
                Qt::DescendingOrder);
 }
 BENCHMARK(BM_SmgWdLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first sort of a list just opened, until every row is read, sorted and painted.
+void BM_SmgWdLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzWydanie, QStringLiteral("NAZWA"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_SmgWdLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The scroll from the first screen to the last row, with the statements it ran.
 void BM_SmgWdLstScrollToEnd(benchmark::State &state)
