@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list-frame benchmarks' shared runs, over a frame that `otworz` makes in a page of the main
-// tabs' size (1400 x 900): from its creator to the first rows painted, and a change of the sort
-// column painted; and their program's start.
+// tabs' size (1400 x 900): from its creator to the first rows painted, a change of the sort column
+// painted, the first sort of all rows, the scroll to the last row with the statements it ran; and
+// their program's start.
 
 #include "AppDmTestSupport.h"
 #include "GridSort.h"
 #include "GridTableView.h"
+#include "uAppDM.h"
 #include "uAppData.h"
 #include "uAppSql.h"
+#include "uvynDbTech.h"
 #include "uxfmListaBazowa.h"
 
 #include <QApplication>
@@ -37,6 +40,54 @@ inline int UruchomBenchmarkiList(int argc, char **argv, const std::function<void
     benchmark::Shutdown();
     return 0;
 }
+
+// The id of a statement run now on the data module's connection: statement ids are numbered in
+// order across the database, so the difference of two counts every statement run between them, on
+// any attachment (a probe counts itself).
+inline qint64 numerStatementu()
+{
+    QString id;
+    AppDM->DbT->CommitTrans();   // the monitoring tables are a snapshot of the transaction
+    AppDM->DbT->SelField(QStringLiteral("SELECT MAX(MON$STATEMENT_ID) FROM MON$STATEMENTS "
+                                        "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
+                         id, false);
+    return id.toLongLong();
+}
+
+// The rows read by every attachment so far.
+inline qint64 wierszeCzytane()
+{
+    return wartoscZBazy(
+               QStringLiteral("SELECT SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS) "
+                              "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"))
+        .toLongLong();
+}
+
+// The statements and rows read between `poczatek()` and `koniec()`, the probes' own left out.
+class LicznikStatementow
+{
+public:
+    void poczatek()
+    {
+        przed = numerStatementu();
+        sonda = numerStatementu() - przed;
+        wierszePrzed = wierszeCzytane();
+    }
+    void koniec()
+    {
+        czytane = wierszeCzytane() - wierszePrzed;
+        statements = numerStatementu() - przed - 2 * sonda;
+    }
+    // The counters "statements" and "rows_read" of the last count.
+    void zapisz(benchmark::State &state) const
+    {
+        state.counters["statements"] = double(statements);
+        state.counters["rows_read"] = double(czytane);
+    }
+
+private:
+    qint64 przed = 0, sonda = 0, wierszePrzed = 0, statements = 0, czytane = 0;
+};
 
 // A page of the main tabs' size for a list.
 inline std::unique_ptr<QWidget> StronaListy()
@@ -158,12 +209,38 @@ void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWid
     });
 }
 
-// From the first screen of a list just opened to its last row painted, all `wiersze` rows read;
-// `przed` and `po` run untimed around each scroll (to count what it ran).
+// The rows of a list when all are read (the grid's last() reads them all), from an opening of its own.
 template <class Lista>
-void DoOstatniegoWiersza(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &), int wiersze,
-                         const std::function<void()> &przed, const std::function<void()> &po)
+int WszystkieWiersze(Lista *(*otworz)(QWidget &, TAppMapa &))
 {
+    const auto [strona, lista] = OtwartaLista(otworz);
+    if (!lista || !lista->tvMain->last())
+        return 0;
+    return lista->tvMain->rowCount();
+}
+
+// PierwszeSortowanieWszystkich over every row the list holds, counted first (untimed).
+template <class Lista>
+void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
+                                  const QString &kolumna, Qt::SortOrder kierunek)
+{
+    const int wiersze = WszystkieWiersze(otworz);
+    if (wiersze == 0) {
+        state.SkipWithError("no rows");
+        return;
+    }
+    PierwszeSortowanieWszystkich(state, otworz, kolumna, kierunek, wiersze);
+}
+
+// From the first screen of a list just opened to its last row painted, every row read (the grid's
+// last() reads them all); beside the time, the statements the scroll ran (a statement per row
+// would show here as thousands) and the rows the database read for it.
+template <class Lista>
+void DoOstatniegoWiersza(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &))
+{
+    LicznikStatementow licznik;
     DoWszystkichWierszy<Lista>(
-        state, otworz, wiersze, [](Lista &lista) { lista.tvMain->last(); }, przed, po);
+        state, otworz, 0, [](Lista &lista) { lista.tvMain->last(); }, [&] { licznik.poczatek(); },
+        [&] { licznik.koniec(); });
+    licznik.zapisz(state);
 }

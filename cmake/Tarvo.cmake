@@ -196,8 +196,61 @@ endfunction()
 # above this one.
 set(TARVO_TEST_TIMEOUT 300 CACHE STRING "Time limit of each test, in seconds")
 
+# tarvo_test_names(<out> <source>): GoogleTest filter patterns of the tests a source defines (TEST,
+# TEST_F: `Suite.Name`; TEST_P: `*/Suite.Name/*`), read from its text.
+function(tarvo_test_names out source)
+    file(READ ${source} text)
+    # List separators and brackets in the text would split or join CMake list items.
+    string(REPLACE ";" " " text "${text}")
+    string(REPLACE "[" " " text "${text}")
+    string(REPLACE "]" " " text "${text}")
+    set(space "[ \t\r\n]*")
+    set(id "[A-Za-z_][A-Za-z0-9_]*")
+    string(REGEX MATCHALL "(^|[^A-Za-z0-9_])TEST(_F|_P)?${space}\\(${space}${id}${space},${space}${id}" found "${text}")
+    set(names "")
+    foreach(match IN LISTS found)
+        string(REGEX MATCH "TEST(_F|_P)?${space}\\(${space}(${id})${space},${space}(${id})" parts "${match}")
+        if(CMAKE_MATCH_1 STREQUAL "_P")
+            list(APPEND names "*/${CMAKE_MATCH_2}.${CMAKE_MATCH_3}/*")
+        else()
+            list(APPEND names "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
+        endif()
+    endforeach()
+    set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# tarvo_test_entry(<entry> <program> <capability> [ARGS ...]): one ctest entry running the program
+# (with ARGS) with Qt offscreen, its own writable base folder and its own engine lock folder,
+# labelled with its folder's LABELS and, given a capability (sub-folder), with `<label>.<capability>`.
+function(tarvo_test_entry entry program capability)
+    add_test(NAME ${entry} COMMAND ${program} ${ARGN})
+    set(home ${CMAKE_BINARY_DIR}/testhome/${entry})
+    file(MAKE_DIRECTORY ${home})
+    # The embedded engine's shared lock files apart from every other program on the machine: a test killed
+    # inside the engine can leave a shared mutex held and would stall every later embedded attachment.
+    set(fblock ${CMAKE_BINARY_DIR}/fblock/${entry})
+    file(MAKE_DIRECTORY ${fblock})
+    set_tests_properties(${entry} PROPERTIES
+        WORKING_DIRECTORY ${home}
+        TIMEOUT ${TARVO_TEST_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVO_HOME=${home};LC_ALL=C.UTF-8;FIREBIRD_LOCK=${fblock}")
+    # ctest does not give a folder's LABELS to the tests whose properties are set, so they are named.
+    get_property(labels DIRECTORY PROPERTY LABELS)
+    if(labels AND capability)
+        list(APPEND labels ${labels}.${capability})
+    endif()
+    if(labels)
+        set_tests_properties(${entry} PROPERTIES LABELS "${labels}")
+    endif()
+endfunction()
+
 # tarvo_add_test(<name> SOURCES ... [LIBS ...])
-# One test program run by ctest with Qt offscreen and its own writable base folder.
+# One test program, run by ctest per capability: a folder's LABELS (`pkgDoc`, `platform.fb`) label
+# its tests; a source in a sub-folder of it (`approval/tst_x.cpp`) is of the capability
+# `<label>.<sub-folder>` (`pkgDoc.approval`). A program whose sources are of one capability is one
+# ctest entry, named as the program; one of several capabilities is an entry per capability,
+# `<name>.<sub-folder>`, running only the tests of its sources (a filter by their names), so
+# `ctest -L pkgDoc.approval` runs exactly those tests.
 function(tarvo_add_test name)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
@@ -217,17 +270,49 @@ function(tarvo_add_test name)
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 0)
         target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     endif()
-    add_test(NAME ${name} COMMAND ${name})
-    set(home ${CMAKE_BINARY_DIR}/testhome/${name})
-    file(MAKE_DIRECTORY ${home})
-    # The embedded engine's shared lock files apart from every other program on the machine: a test killed
-    # inside the engine can leave a shared mutex held and would stall every later embedded attachment.
-    set(fblock ${CMAKE_BINARY_DIR}/fblock/${name})
-    file(MAKE_DIRECTORY ${fblock})
-    set_tests_properties(${name} PROPERTIES
-        WORKING_DIRECTORY ${home}
-        TIMEOUT ${TARVO_TEST_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVO_HOME=${home};LC_ALL=C.UTF-8;FIREBIRD_LOCK=${fblock}")
+
+    # The capabilities of the sources (a sub-folder of this folder, "." for the folder itself or a
+    # source from elsewhere) and the tests of each.
+    set(groups "")
+    foreach(source IN LISTS A_SOURCES)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        get_filename_component(path ${source} ABSOLUTE)
+        file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${path})
+        set(group ".")
+        if(relative MATCHES "^([^./][^/]*)/")
+            set(group ${CMAKE_MATCH_1})
+        endif()
+        tarvo_test_names(names ${path})
+        if(names)
+            list(APPEND groups ${group})
+            list(APPEND tests_${group} ${names})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES groups)
+    list(LENGTH groups count)
+    if(count LESS_EQUAL 1)
+        set(capability "")
+        if(groups AND NOT groups STREQUAL ".")
+            set(capability ${groups})
+        endif()
+        tarvo_test_entry(${name} ${name} "${capability}")
+        return()
+    endif()
+    foreach(group IN LISTS groups)
+        set(entry ${name}.${group})
+        set(capability ${group})
+        if(group STREQUAL ".")
+            set(entry ${name})
+            set(capability "")
+        endif()
+        list(JOIN tests_${group} ":" filter)
+        tarvo_test_entry(${entry} ${name} "${capability}" --gtest_filter=${filter})
+        set_property(GLOBAL APPEND_STRING PROPERTY TARVO_TEST_SPLITS "$<TARGET_FILE:${name}> ${filter}\n")
+        # A filter that selects nothing runs no test and would pass.
+        set_tests_properties(${entry} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+    endforeach()
 endfunction()
 
 # tarvo_export_all(<target> <kind>): an internal shared library whose classes carry no export macros

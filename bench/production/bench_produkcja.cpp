@@ -45,7 +45,7 @@ void BM_MrpConsumptionWhole(benchmark::State &state)
                  "AND ZAMOWIENIE_STATUS IN (-1, 2) AND FK_MGZ IN (1)"),
              true, 67000);
 }
-BENCHMARK(BM_MrpConsumptionWhole)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MrpConsumptionWhole)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // The batch quality list: batches under control of approved receipts, not yet controlled.
 void BM_BatchQualityFirstBlock(benchmark::State &state)
@@ -55,20 +55,20 @@ void BM_BatchQualityFirstBlock(benchmark::State &state)
                             "SKONTROLOWANO < 1"),
              false, 256);
 }
-BENCHMARK(BM_BatchQualityFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BatchQualityFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // The stage list and the order list open on their first block.
 void BM_StagesFirstBlock(benchmark::State &state)
 {
     readRows(state, QStringLiteral("SELECT * FROM V_ETAPY_PRODUKCJI"), false, 256);
 }
-BENCHMARK(BM_StagesFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StagesFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_OrdersFirstBlock(benchmark::State &state)
 {
     readRows(state, QStringLiteral("SELECT * FROM V_ZLECENIE_PRODUKCYJNE"), false, 256);
 }
-BENCHMARK(BM_OrdersFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OrdersFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // The report of finished production by product over March: 100,000 items in one line.
 void BM_ProductionReportMonth(benchmark::State &state)
@@ -78,7 +78,7 @@ void BM_ProductionReportMonth(benchmark::State &state)
                             "'2026-03-01' AND DATA <= '2026-03-31' GROUP BY ID, KOD, OPIS"),
              true, 1);
 }
-BENCHMARK(BM_ProductionReportMonth)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProductionReportMonth)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // The same month by product names alone (V_RPRPRD_PRD groups a name of 100 characters where
 // V_RPRPRD_PRDBAZ groups the description of 1,000).
@@ -89,7 +89,7 @@ void BM_ProductionReportMonthByName(benchmark::State &state)
                             "AND DATA <= '2026-03-31' GROUP BY ID, KOD, OPIS"),
              true, 1);
 }
-BENCHMARK(BM_ProductionReportMonthByName)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProductionReportMonthByName)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

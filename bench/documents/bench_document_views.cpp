@@ -22,7 +22,7 @@ void BM_RegisterByKindAndYear(benchmark::State &state)
                               "KOD = 'FA') AND DATA_WYSTAWIENIA BETWEEN '2024-01-01' AND '2024-12-31' "
                               "ORDER BY DATA_WYSTAWIENIA"));
 }
-BENCHMARK(BM_RegisterByKindAndYear)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RegisterByKindAndYear)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_SalesHistoryOfAProduct(benchmark::State &state)
 {
@@ -31,13 +31,13 @@ void BM_SalesHistoryOfAProduct(benchmark::State &state)
                               "DKM_GRUPA = 1 AND DKM_KIERUNEK = -1 AND STATUS = 2 AND ILOSC > 0 AND "
                               "DOKUMENT_POWIAZANY = 0"));
 }
-BENCHMARK(BM_SalesHistoryOfAProduct)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SalesHistoryOfAProduct)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_PrintRowOfADocument(benchmark::State &state)
 {
     firstBlock(state, QStringLiteral("SELECT * FROM V_DEW_WYDRUK WHERE ID IN (150001)"));
 }
-BENCHMARK(BM_PrintRowOfADocument)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrintRowOfADocument)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -85,6 +85,20 @@ void BM_SmgPrLstFirstSortAllRows(benchmark::State &state)
 }
 BENCHMARK(BM_SmgPrLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The scroll from the first screen to the last row, with the statements it ran.
+void BM_SmgPrdLstScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworzPartie);
+}
+BENCHMARK(BM_SmgPrdLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The scroll from the first screen to the last row, with the statements it ran.
+void BM_SmgPrLstScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworzProdukty);
+}
+BENCHMARK(BM_SmgPrLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // ---- stocktaking of warehouse 1 ----
 
 constexpr int kInwBench = 900001;
@@ -184,6 +198,13 @@ void BM_IwpLstSortByColumn(benchmark::State &state)
                Qt::DescendingOrder);
 }
 BENCHMARK(BM_IwpLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The scroll from the first screen to the last row, with the statements it ran.
+void BM_IwpLstScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworzArkusz);
+}
+BENCHMARK(BM_IwpLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The close in a transaction rolled back after each run, so that every run books the same.
 void BM_InwClose(benchmark::State &state)

@@ -58,7 +58,7 @@ BENCHMARK(BM_ApproveIssueOf50Lines)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->Iterations(10)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 void BM_ReturnIssueOf50LinesToDraft(benchmark::State &state)
 {
@@ -76,7 +76,7 @@ BENCHMARK(BM_ReturnIssueOf50LinesToDraft)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->Iterations(10)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 // The stock lists as their lists open them: one warehouse and price list with the stock list's
 // standing conditions; the first block and the record count.
@@ -89,25 +89,25 @@ void BM_StockListFirstBlock(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * ") + kStockList, {0, 11, 48, 50});
 }
-BENCHMARK(BM_StockListFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StockListFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_StockListCount(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT COUNT(*) ") + kStockList);
 }
-BENCHMARK(BM_StockListCount)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StockListCount)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_IssueChoiceFirstBlock(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * ") + kIssueChoice, {0, 20, 26, 34});
 }
-BENCHMARK(BM_IssueChoiceFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_IssueChoiceFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_IssueChoiceCount(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT COUNT(*) ") + kIssueChoice);
 }
-BENCHMARK(BM_IssueChoiceCount)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_IssueChoiceCount)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // The stock-value list in value mode at a day in warehouse 1 (200,000 of the lines), every group read.
 void BM_StockValueAtADay(benchmark::State &state)
@@ -130,7 +130,7 @@ BENCHMARK(BM_StockValueAtADay)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->Iterations(1)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 }   // namespace
 

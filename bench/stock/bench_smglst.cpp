@@ -48,6 +48,20 @@ void BM_SmgLstSortByColumn(benchmark::State &state)
 }
 BENCHMARK(BM_SmgLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first sort of a list just opened, until every row is read, sorted and painted.
+void BM_SmgLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworz, QStringLiteral("PRD_KOD"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_SmgLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The scroll from the first screen to the last row, with the statements it ran.
+void BM_SmgLstScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworz);
+}
+BENCHMARK(BM_SmgLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Warehouse 1 to BENCH-2 and back, each change timed, with the registered tabs made.
 void BM_SmgLstChangeWarehouse(benchmark::State &state)
 {
@@ -97,6 +111,20 @@ void BM_SmgWdLstSortByColumn(benchmark::State &state)
 }
 BENCHMARK(BM_SmgWdLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first sort of a list just opened, until every row is read, sorted and painted.
+void BM_SmgWdLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzWydanie, QStringLiteral("NAZWA"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_SmgWdLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The scroll from the first screen to the last row, with the statements it ran.
+void BM_SmgWdLstScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworzWydanie);
+}
+BENCHMARK(BM_SmgWdLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 TfmMgzWrtLst *otworzWartosc(QWidget &strona, TAppMapa &parametry)
 {
     const int n = AppIF->IConst(QStringLiteral("MI_MGZWRT"));
@@ -111,6 +139,13 @@ void BM_MgzWrtLstFirstRows(benchmark::State &state)
     PierwszeWiersze(state, &otworzWartosc);
 }
 BENCHMARK(BM_MgzWrtLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The scroll from the first screen to the last row, with the statements it ran.
+void BM_MgzWrtLstScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworzWartosc);
+}
+BENCHMARK(BM_MgzWrtLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 

@@ -43,6 +43,20 @@ void BM_PrdLstSortByName(benchmark::State &state)
 }
 BENCHMARK(BM_PrdLstSortByName)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first sort of a list just opened, until every row is read, sorted and painted.
+void BM_PrdLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworz, QStringLiteral("NAZWA"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_PrdLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The scroll from the first screen to the last row, with the statements it ran.
+void BM_PrdLstScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworz);
+}
+BENCHMARK(BM_PrdLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }   // namespace
 
 int main(int argc, char **argv)

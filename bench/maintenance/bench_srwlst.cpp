@@ -54,14 +54,18 @@ void BM_SrwFirstBlock(benchmark::State &state)
 }
 BENCHMARK(BM_SrwFirstBlock)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
 
-// The list opened without its tabs on its first order; the tree rebuilt for it.
+// The list opened without its tabs, on its first order.
+TfmSrwLst *otworz(QWidget &strona, TAppMapa &parametry)
+{
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
+                 {QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}};
+    return qobject_cast<TfmSrwLst *>(AppIF->fmLista(srw(), srw(), srw(), &parametry, &strona));
+}
+
+// The tree rebuilt for the list's first order.
 void BM_SrwDetailTree(benchmark::State &state)
 {
-    QWidget strona;
-    strona.resize(1400, 900);
-    TAppMapa parametry{{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
-                       {QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}};
-    auto *lista = qobject_cast<TfmSrwLst *>(AppIF->fmLista(srw(), srw(), srw(), &parametry, &strona));
+    const auto [strona, lista] = OtwartaLista(&otworz);
     if (!lista) {
         state.SkipWithError("no list");
         return;
@@ -73,6 +77,13 @@ void BM_SrwDetailTree(benchmark::State &state)
         state.SkipWithError("the tree lacks the order's rows");
 }
 BENCHMARK(BM_SrwDetailTree)->Unit(benchmark::kMillisecond);
+
+// The scroll from the first screen to the last order, with the statements it ran.
+void BM_SrwLstScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworz);
+}
+BENCHMARK(BM_SrwLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 

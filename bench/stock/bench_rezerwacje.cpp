@@ -33,7 +33,7 @@ void BM_AutomaticBatchesFor50Of10000(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AutomaticBatchesFor50Of10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AutomaticBatchesFor50Of10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void firstBlock(benchmark::State &state, const QString &sql)
 {
@@ -44,13 +44,13 @@ void BM_IssueLinesFirstBlock(benchmark::State &state)
 {
     firstBlock(state, QStringLiteral("SELECT * FROM V_ROZCHODY_BUFOR WHERE FK_DEW = 9103"));
 }
-BENCHMARK(BM_IssueLinesFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_IssueLinesFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_IssueLinesFirstBlockByNumber(benchmark::State &state)
 {
     firstBlock(state, QStringLiteral("SELECT * FROM V_ROZCHODY_BUFOR WHERE FK_DEW = 9103 ORDER BY LP"));
 }
-BENCHMARK(BM_IssueLinesFirstBlockByNumber)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_IssueLinesFirstBlockByNumber)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

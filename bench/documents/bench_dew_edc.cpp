@@ -36,26 +36,6 @@ void otworz()
     benchmark::DoNotOptimize(f.get());
 }
 
-// The id of a statement run now on the form's connection: statement ids are numbered in order.
-qint64 numerStatementu()
-{
-    QString id;
-    AppDM->DbT->CommitTrans();   // the monitoring tables are a snapshot of the transaction
-    AppDM->DbT->SelField(QStringLiteral("SELECT MAX(MON$STATEMENT_ID) FROM MON$STATEMENTS "
-                                        "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
-                         id, false);
-    return id.toLongLong();
-}
-
-// The rows read by every attachment so far.
-qint64 wierszeCzytane()
-{
-    return wartoscZBazy(
-               QStringLiteral("SELECT SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS) "
-                              "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"))
-        .toLongLong();
-}
-
 void BM_DewEdcOpen(benchmark::State &state)
 {
     otworz();   // warm: the dictionary's first reads
@@ -71,7 +51,7 @@ void BM_DewEdcOpen(benchmark::State &state)
     state.counters["statements"] = double(po - pustePrzed - 2 * sonda);
     state.counters["rows_read"] = double(wierszePo - wierszePrzed);
 }
-BENCHMARK(BM_DewEdcOpen)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DewEdcOpen)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // ---- the warehouse receipts list ----
 
@@ -109,24 +89,9 @@ void BM_DewMgzDsLstFirstSortAllRows(benchmark::State &state)
 }
 BENCHMARK(BM_DewMgzDsLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// From the first screen to the last row painted (every row read); beside the time, the statements
-// the scroll ran (a query per row would show here as thousands) and the rows it read.
 void BM_DewMgzDsLstScrollToEnd(benchmark::State &state)
 {
-    qint64 przed = 0, sonda = 0, wierszePrzed = 0, statements = 0, czytane = 0;
-    DoOstatniegoWiersza(
-        state, &otworzPrzyjecia, kPrzyjec,
-        [&] {
-            przed = numerStatementu();
-            sonda = numerStatementu() - przed;
-            wierszePrzed = wierszeCzytane();
-        },
-        [&] {
-            czytane = wierszeCzytane() - wierszePrzed;
-            statements = numerStatementu() - przed - 2 * sonda;
-        });
-    state.counters["statements"] = double(statements);
-    state.counters["rows_read"] = double(czytane);
+    DoOstatniegoWiersza(state, &otworzPrzyjecia);
 }
 BENCHMARK(BM_DewMgzDsLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -28,7 +28,7 @@ void BM_NumberedSave(benchmark::State &state)
             state.SkipWithError("the save failed");
     }
 }
-BENCHMARK(BM_NumberedSave)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NumberedSave)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -50,13 +50,13 @@ void BM_DocumentLinesWithTriggers(benchmark::State &state)
 {
     insertLines(state, true);
 }
-BENCHMARK(BM_DocumentLinesWithTriggers)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DocumentLinesWithTriggers)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_DocumentLinesWithoutTriggers(benchmark::State &state)
 {
     insertLines(state, false);
 }
-BENCHMARK(BM_DocumentLinesWithoutTriggers)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DocumentLinesWithoutTriggers)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

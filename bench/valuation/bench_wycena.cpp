@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The issue valuation over a month of 20,000 receipt lines and 20,000 issue lines of 2,000 products
-// (bench/sql_wycena): the month valued day by day, each day posted in its own transaction as the
+// (bench/valuation/sql_wycena): the month valued day by day, each day posted in its own transaction as the
 // period dialog runs it, and closed; and one day of 1,000 issue lines valued. Each run starts from
 // the valuation cancelled and the rows it removed collected, outside the timing.
 #include "BenchDatabase.h"
@@ -66,7 +66,7 @@ BENCHMARK(BM_OneDayOf1000IssueLines)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->Iterations(1)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 void BM_MonthDayByDayAndClose(benchmark::State &state)
 {
@@ -112,7 +112,7 @@ BENCHMARK(BM_MonthDayByDayAndClose)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->Iterations(1)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 }   // namespace
 

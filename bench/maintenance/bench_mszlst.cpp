@@ -38,6 +38,13 @@ void BM_MszLstFirstRows(benchmark::State &state)
 }
 BENCHMARK(BM_MszLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The scroll from the first screen to the last row, with the statements it ran.
+void BM_MszLstScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworz);
+}
+BENCHMARK(BM_MszLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_MszLstRefreshActive(benchmark::State &state)
 {
     QWidget strona;
