@@ -20,7 +20,6 @@ namespace {
 // only with a record whose tables or caller come with a later change (its db/PENDING.md row says which).
 const QSet<QString> kMayStillWait = {
     QStringLiteral("V_LOGOWANIA"),
-    QStringLiteral("V_KONTRAHENCI"),
     QStringLiteral("V_HISTORIA"),
     QStringLiteral("P_DEW_PZ_DOKUMENT_SPRZEDAZY"),
     QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),

@@ -177,11 +177,69 @@ constexpr Column t_adresy[] = {
     {"ADR_DATA_OD", tDate, false, false, "ADR_DATA_OD"},
 };
 
+constexpr Column t_kontrahenci_grupy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"FK_KGR_KGR", tInt, false, false, "FK_KGR_KGR"},
+    {"OPIS", tText, false, false, "Opis"},
+};
+
+constexpr Column t_kontrahenci_statusy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_KST_UZT", tInt, true, false, "FK_KST_UZT"},
+    {"NAZWA", tText, false, false, "NAZWA"},
+    {"DOMYSLNY", tInt, true, false, "DOMYSLNY"},
+};
+
+constexpr Column t_knt_2_kgr[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_K2K_KGR", tInt, true, false, "FK_K2K_KGR"},
+    {"FK_K2K_KNT", tInt, true, false, "FK_K2K_KNT"},
+};
+
+constexpr Column t_miejscowosci[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"FK_WJW", tInt, true, false, "FK_WJW"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Column t_wojewodztwa[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, true, "KOD"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Column t_aktywnosc[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_OKN", tInt, true, false, "FK_OKN"},
+    {"RODZAJ_KONTAKTU", tText, true, false, "RODZAJ_KONTAKTU"},
+    {"FK_PRJ", tInt, false, false, "FK_PRJ"},
+    {"KOSZT", tNum, true, false, "KOSZT"},
+    {"DATA_KONTAKTU", tDate, true, false, "DATA_KONTAKTU"},
+    {"CZAS_KONTAKTU", tTime, true, false, "CZAS_KONTAKTU"},
+    {"OPIS", tText, false, false, "OPIS"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"KIERUNEK", tInt, true, false, "KIERUNEK"},
+    {"FK_UZT", tInt, true, false, "FK_UZT"},
+    {"SZANSE_SPRZEDAZY", tNum, false, false, "SZANSE_SPRZEDAZY"},
+    {"POZIOM_ZADOWOLENIA", tNum, false, false, "POZIOM_ZADOWOLENIA"},
+    {"NOWY", tInt, true, false, "NOWY"},
+    {"FK_AKT_KLN", tInt, false, false, "FK_AKT_KLN"},
+};
+
 constexpr Record records_ContractorTables[] = {
     {RecordKind::Table, "KONTRAHENCI", "MI_KNT", "ID", t_kontrahenci, {}},
     {RecordKind::Table, "OSOBY_KONTAKTOWE", "MI_OKN", "ID", t_osoby_kontaktowe, {}},
     {RecordKind::View, "V_KONTRAHENCI", "MI_KNT", "ID", v_kontrahenci, {}},
     {RecordKind::Table, "ADRESY", "MI_ADR", "ID", t_adresy, {}},
+    {RecordKind::Table, "KONTRAHENCI_GRUPY", "MI_KGR", "ID", t_kontrahenci_grupy, {}},
+    {RecordKind::Table, "KONTRAHENCI_STATUSY", "MI_KST", "ID", t_kontrahenci_statusy, {}},
+    {RecordKind::Table, "KNT_2_KGR", "MI_K2K", "ID", t_knt_2_kgr, {}},
+    {RecordKind::Table, "MIEJSCOWOSCI", "MI_MJS", "ID", t_miejscowosci, {}},
+    {RecordKind::Table, "WOJEWODZTWA", "MI_WJW", "ID", t_wojewodztwa, {}},
+    {RecordKind::Table, "AKTYWNOSC", "MI_AKT", "ID", t_aktywnosc, {}},
 };
 
 // Employee and group tables.
@@ -258,8 +316,67 @@ constexpr Param p_dew_kontrahenci[] = {
     {"PI_ZPRPZ_ID", pIn, tInt},
 };
 
+constexpr Column v_kontrahenci_export[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"NAZWA", tText, false, false, "NAZWA"},
+    {"NAZWA2", tText, false, false, "NAZWA2"},
+    {"KOD_POCZTOWY", tText, false, false, "KOD_POCZTOWY"},
+    {"MIASTO", tText, false, false, "MIASTO"},
+    {"ADRES", tText, false, false, "ADRES"},
+    {"KRAJ", tText, false, false, "KRAJ"},
+    {"WOJEWODZTWO", tText, false, false, "WOJEWODZTWO"},
+    {"TEL", tText, false, false, "TEL"},
+    {"FAX", tText, false, false, "FAX"},
+    {"URL", tText, false, false, "URL"},
+    {"INTERNET", tInt, true, false, "INTERNET"},
+    {"DEALER", tInt, true, false, "DEALER"},
+    {"HASLO", tText, false, false, "HASLO"},
+    {"LOGIN", tText, false, false, "LOGIN"},
+};
+
+constexpr Column v_knt_2_kgr[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_K2K_KGR", tInt, false, false, "FK_K2K_KGR"},
+    {"FK_K2K_KNT", tInt, false, false, "FK_K2K_KNT"},
+    {"KGR_KOD", tText, false, false, "Kod"},
+    {"KGR_OPIS", tText, false, false, "Opis"},
+};
+
+constexpr Column v_miejscowosci[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"FK_WJW", tInt, true, false, "FK_WJW"},
+    {"WJW_KOD", tText, true, false, "Województwo"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Column v_osoby_kontaktowe[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"NAZWISKO", tText, false, false, "Nazwisko"},
+    {"IMIE", tText, false, false, "Imię"},
+    {"IMIE_I_NAZWISKO", tText, false, false, "Imię i nazwisko"},
+    {"STANOWISKO", tText, false, false, "Stanowisko"},
+    {"ODPOWIEDZIALNY_ZA", tText, false, false, "Odpowiada za"},
+    {"TELEFON_DOMYSLNY", tText, false, false, "Nr telefonu"},
+    {"EMAIL_DOMYSLNY", tText, false, false, "E-mail"},
+    {"KOMUNIKATOR_DOMYSLNY", tText, false, false, "Komunikator"},
+    {"PRZETW_DANYCH_OSOBOWYCH", tText, false, false, "Przetwarzanie danych osobowych"},
+    {"UPOWAZN_DO_ODBIOR_FAKT", tText, false, false, "Upoważniony do odbioru faktur"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"KATEGORIA", tText, false, false, "Kategoria"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+    {"KNT_KOD", tText, true, false, "Kontrahent"},
+    {"KNT_NIEAKTYWNY", tInt, true, false, "Nieaktywny"},
+};
+
 constexpr Record records_ContractorViewsContractorProcedure[] = {
     {RecordKind::Procedure, "P_DEW_KONTRAHENCI", "SPI_P_DEW_KONTRAHENCI", nullptr, {}, p_dew_kontrahenci},
+    {RecordKind::View, "V_KONTRAHENCI_EXPORT", "MI_KXP", "ID", v_kontrahenci_export, {}},
+    {RecordKind::View, "V_KNT_2_KGR", "MI_K2K", "ID", v_knt_2_kgr, {}},
+    {RecordKind::View, "V_MIEJSCOWOSCI", "MI_MJS", "ID", v_miejscowosci, {}},
+    {RecordKind::View, "V_OSOBY_KONTAKTOWE", "MI_OKN", "ID", v_osoby_kontaktowe, {}},
 };
 
 } // namespace

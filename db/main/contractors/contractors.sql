@@ -20,11 +20,11 @@ CREATE TABLE KONTRAHENCI (
     REGION                          VARCHAR(20),
     TEL                             VARCHAR(50),
     FAX                             VARCHAR(50),
-    EMAIL                           VARCHAR(200),
+    EMAIL                           VARCHAR(100),
     URL                             VARCHAR(100),
     GRUPA                           VARCHAR(20),
     NIP_KRAJ                        VARCHAR(3),
-    NIP                             VARCHAR(50),
+    NIP                             VARCHAR(20),
     STATUS                          INTEGER DEFAULT 0 NOT NULL,
     VAT                             INTEGER DEFAULT 0 NOT NULL,
     EXPORT                          INTEGER DEFAULT 0 NOT NULL,
@@ -39,7 +39,7 @@ CREATE TABLE KONTRAHENCI (
     RABAT                           NUMERIC(18,4) DEFAULT 0 NOT NULL,
     TERMIN_REALIZACJI_ZAMOWIEN      INTEGER DEFAULT 0 NOT NULL,
     FK_MGZ_                         INTEGER DEFAULT 1 NOT NULL,
-    UWAGI                           VARCHAR(1000),
+    UWAGI                           VARCHAR(8190),
     SYSTEMOWY                       INTEGER DEFAULT 0 NOT NULL,
     FIRMA                           INTEGER DEFAULT 0 NOT NULL,
     FIRMA_FK_MGZ_                   INTEGER DEFAULT 0 NOT NULL,
@@ -72,6 +72,8 @@ CREATE INDEX IX_KONTRAHENCI_FK_SZP ON KONTRAHENCI (FK_SZP);
 CREATE INDEX IX_KONTRAHENCI_FK_CNN ON KONTRAHENCI (FK_CNN);
 CREATE INDEX IX_KONTRAHENCI_FK_TRS ON KONTRAHENCI (FK_TRS);
 CREATE INDEX IX_KONTRAHENCI_FK_UZT ON KONTRAHENCI (FK_UZT);
+/* The contractor list reads the contractors in code order. */
+CREATE INDEX IX_KONTRAHENCI_KOD ON KONTRAHENCI (KOD);
 
 ALTER SEQUENCE G_KNT_ID RESTART WITH 2;
 
