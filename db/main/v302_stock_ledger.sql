@@ -765,8 +765,8 @@ BEGIN
 END^
 
 /*
-  The guards beside the ledger. A line of an approved document keeps what the ledger posted from
-  it: no line joins or leaves such a document (but the lines of one deleted after its unposting,
+  The guards beside the ledger (all of them let the ledger's mark through). A line of an approved
+  document keeps what the ledger posted from it: no line joins or leaves such a document (but the lines of one deleted after its unposting,
   whose mark is 'id:1'), and its document, product, quantities, unit, prices, discount, VAT rate
   and corrected line stay until it returns to draft. The columns the database itself keeps on
   approved lines (the valuation's purchase price, the quantities corrected and realised, the
@@ -776,6 +776,8 @@ CREATE TRIGGER T_DPZ_ZATWIERDZONE FOR DOKUMENTY_POZYCJE BEFORE INSERT OR UPDATE 
     DECLARE STARY INTEGER;
     DECLARE NOWY INTEGER;
 BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA') IS NOT DISTINCT FROM '1') THEN
+        EXIT;
     IF (NOT INSERTING) THEN
         SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = OLD.FK_DEW INTO :STARY;
     IF (NOT DELETING) THEN

@@ -80,7 +80,7 @@ TEST(StockLedgerGuards, PlainSqlOnApprovedDocumentsIsRefused)
     };
     QStringList przepuszczone;
     for (const Zapis &z : zapisy)
-        if (s.run(z.sql))
+        if (s.runBesideLedger(z.sql))
             przepuszczone << QLatin1String(z.opis);
     EXPECT_TRUE(przepuszczone.isEmpty()) << qPrintable(przepuszczone.join(u'\n'));
     std::cout << "Statements run beside the ledger: " << zapisy.size()
@@ -97,18 +97,18 @@ TEST(StockLedgerGuards, PlainSqlOnApprovedDocumentsIsRefused)
     // Back in draft through the ledger, the issue's line changes and the issue is approved again.
     const QString dewWz = l.docOf(wz);
     ASSERT_EQ(l.drafted(dewWz), 1);
-    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = 1, ILOSC_JM = 1 WHERE ID = %1").arg(wz)));
+    EXPECT_TRUE(s.runBesideLedger(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = 1, ILOSC_JM = 1 WHERE ID = %1").arg(wz)));
     ASSERT_EQ(l.approved(dewWz), 1);
     EXPECT_EQ(l.stock(prd), QStringLiteral("4.0000"));
     EXPECT_EQ(l.broken(prd), QString());
 
     // What the database keeps beside the ledger stays writable: a line's description and
     // realisation mark, a batch's expiry and block, a stock row's reservation block.
-    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET PRD_OPIS = 'opis', STATUS_REALIZACJI = 1 "
+    EXPECT_TRUE(s.runBesideLedger(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET PRD_OPIS = 'opis', STATUS_REALIZACJI = 1 "
                                      "WHERE ID = %1")
                           .arg(linia)));
-    EXPECT_TRUE(s.run(
+    EXPECT_TRUE(s.runBesideLedger(
         QStringLiteral("UPDATE PARTIE SET TERMIN_WAZNOSCI = '2030-01-01', PRT_BLOKADA = 1 WHERE ID = %1").arg(partia)));
     EXPECT_TRUE(
-        s.run(QStringLiteral("UPDATE STANY SET BLOKADA_REZERWACJI = 1 WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(prd)));
+        s.runBesideLedger(QStringLiteral("UPDATE STANY SET BLOKADA_REZERWACJI = 1 WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(prd)));
 }

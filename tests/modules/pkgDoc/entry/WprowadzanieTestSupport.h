@@ -6,6 +6,7 @@
 // list, packing list, dialogs, the header form) replaced by stand-ins that record what they were
 // given and answer as the test says.
 
+#include "ZatwierdzonySql.h"
 #include "DewTestSupport.h"
 
 #include "AppIFZastepca.h"
@@ -199,7 +200,7 @@ protected:
         m_formularz.reset();
         m_listy.clear();
         m_procedury.reset();
-        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
     }
 
     LogDew *dew() const { return m_dew; }

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Fixtures that stand for an approved document without its stock, or for stock figures the ledger
+// did not write: the database lets no line join or change an approved document, no status reach 2
+// and no stock figure change beside the ledger, so a fixture's direct write runs as one block under
+// the ledger's marks, as the ledger itself would.
+
+#include <QString>
+
+namespace vyn::test {
+
+// A statement that runs `zapis` (one SQL statement, no terminator) on document `dew`, stepping the
+// document out of status 2 around it when it is approved.
+inline QString ZapisZatwierdzonego(const QString &dew, const QString &zapis)
+{
+    return QStringLiteral("EXECUTE BLOCK AS DECLARE S INTEGER; DECLARE Z VARCHAR(255); BEGIN "
+                          "SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1 INTO :S; "
+                          "IF (S = 2) THEN BEGIN Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', '%1:1'); "
+                          "UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1 WHERE ID = %1; END "
+                          "%2; "
+                          "IF (S = 2) THEN BEGIN Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', '%1:2'); "
+                          "UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1; END END")
+        .arg(dew, zapis);
+}
+
+// A statement that runs `zapis` (one SQL statement, no terminator) under the ledger's mark: a
+// fixture's stock or batch figures written directly (an inconsistent stock for the tests to find).
+inline QString ZapisKsiegi(const QString &zapis)
+{
+    return QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1'); %1; "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', NULL); END")
+        .arg(zapis);
+}
+
+// Document `dew` set to status 2 without posting (a fixture's approved document).
+inline QString ZatwierdzBezKsiegowania(const QString &dew)
+{
+    return QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', '%1:2'); "
+                          "UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1; END")
+        .arg(dew);
+}
+
+}   // namespace vyn::test
+
+namespace vyn::test {
+
+// The rights of the logic objects' commands (add, edit, delete, approval, return to draft of every
+// kind of document and record), which the logged-in user of a fixture holds unless a test sets its
+// own: a fixture not about rights is let through where the change is made. The spare-parts rights
+// are left out: they change which warehouse a user works in.
+inline QString PrawaLogiki()
+{
+    return QStringLiteral(
+        "UPR_MGZ_DST,UPR_MGZ_WDN,UPR_SPR_WDK,UPR_SPR_EDK,UPR_SPR_UDK,UPR_SPR_DKM_BRD,UPR_MGZ_ZKP_DDW,"
+        "UPR_MGZ_ZKP_EDC,UPR_MGZ_ZKP_USW,UPR_MGZ_ZKP_BRD,UPR_FNN_DKM,UPR_ZMW_EWD,UPR_ZMW_BRD,UPR_PRD_ZPR,"
+        "UPR_FNN_RZR,UPR_LGS,UPR_MSZ_URZ_DDJ,UPR_MSZ_URZ_EDC,UPR_MSZ_URZ_USN,UPR_MSZ_ZAW_DDJ,UPR_MSZ_ZAW_EDC,"
+        "UPR_MSZ_ZAW_USN,UPR_MSZ_CZN_DDJ,UPR_MSZ_CZN_EDC,UPR_MSZ_CZN_USN,UPR_MSZ_ZLC_DDJ,UPR_MSZ_ZLC_EDC,"
+        "UPR_MSZ_ZLC_USN,UPR_PRD,UPR_MGZ_STN_INW,UPR_MGZ_ASR_EDC,UPR_MGZ_ASR_USW,UPR_ADM_KNF,UPR_MGZ_WCN,"
+        "UPR_QVR_OPR,UPR_SPR_ECNSP");
+}
+
+}   // namespace vyn::test
