@@ -41,7 +41,6 @@ bool potwierdz(const QString &pytanie)
 
 LogLgw::LogLgw() : TLog(AppIF->IConst(QStringLiteral("MI_LGW")))
 {
-    UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
     UstawOperacje(0, &LogLgw::CzyMoznaLogowac);
     UstawOperacje(1, &LogLgw::Wyloguj);
     UstawOperacje(2, &LogLgw::SprawdzDaty);

@@ -2,7 +2,6 @@
 #pragma once
 // The program's data module on the test program's database.
 
-#include "ZatwierdzonySql.h"
 #include "AppBaseTestSupport.h"
 #include "FbTypes.h"
 #include "TestDatabase.h"
@@ -54,11 +53,7 @@ inline bool wykonajWBazie(const QString &sql, QString *blad = nullptr)
 {
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr(db);
-    // A fixture writes stock, batches and lines of approved documents as the ledger would: under
-    // its mark, which the database's guards beside the ledger ask.
-    const QString znak = QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
-                                        "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1'); END");
-    if (!db.execute(tr, znak) || !db.execute(tr, sql)) {
+    if (!db.execute(tr, sql)) {
         if (blad)
             *blad = db.lastError().toString();
         return false;
@@ -76,7 +71,6 @@ inline void aplikacjaPoZalogowaniu()
     appConst();
     AppData = new TAppData();
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
     IF->SetKnf(QStringLiteral("PROGRAM_CAPTION"), QStringLiteral("Tarvo test"));
     AppSql = new TAppSql();
 }

@@ -8,9 +8,7 @@
 #include "vynStringList.h"
 
 LogZng::LogZng() : TLog(IDX("MI_ZNG"))
-{
-    UstawPrawa(QStringLiteral("UPR_QVR_OPR"));
-}
+{}
 
 QString LogZng::NewPKValue()
 {
@@ -19,8 +17,6 @@ QString LogZng::NewPKValue()
 
 int LogZng::Usun(const QString &pk, TAppMapa *)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
-        return uprawnienie;
     bool liczba = false;
     const int naglowek = pk.toInt(&liczba);
     TvynTable *wersje = AppIF ? AppIF->Tables.Val(IDX("MI_ZLC")) : nullptr;

@@ -9,10 +9,7 @@
 using AppLog::vynValue;
 
 LogKnt2Prd::LogKnt2Prd() : TLog(IDX("MI_KNT2PRD"))
-{
-    UstawPrawa(
-        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
-}
+{}
 
 QString LogKnt2Prd::NewPKValue()
 {

@@ -6,7 +6,7 @@
 #include "uAppLog.h"
 #include "uvynTable.h"
 
-LogDpzOp::LogDpzOp() : TLogPozycjiDokumentu(IDX("MI_DPZ"))
+LogDpzOp::LogDpzOp() : TLog(IDX("MI_DPZ"))
 {}
 
 QString LogDpzOp::NewPKValue()

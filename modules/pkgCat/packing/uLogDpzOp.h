@@ -4,9 +4,9 @@
 // the document lines (MI_DPZ): adding, saving and deleting act on DOKUMENTY_POZYCJE through the
 // document-line form. Its new keys come from P_DPZOP_ID.
 
-#include "uLogPrawaDokumentow.h"
+#include "uLog.h"
 
-class LogDpzOp : public TLogPozycjiDokumentu
+class LogDpzOp : public TLog
 {
 public:
     LogDpzOp();

@@ -11,10 +11,7 @@
 using AppLog::vynValue;
 
 LogZmn::LogZmn() : TLog(IDX("MI_ZMN"))
-{
-    UstawPrawa(
-        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
-}
+{}
 
 QString LogZmn::NewPKValue()
 {

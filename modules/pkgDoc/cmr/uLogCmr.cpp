@@ -41,9 +41,7 @@ QString rodzajWz()
 }   // namespace
 
 LogCmr::LogCmr() : TLog(IDX("MI_CMR"))
-{
-    UstawPrawa(QStringLiteral("UPR_LGS"));
-}
+{}
 
 QString LogCmr::NewPKValue()
 {
@@ -95,7 +93,6 @@ void LogCmr::ZmienDbTech(TvynDbTech *dbt)
 
 LogCmrdok::LogCmrdok() : TLog(IDX("MI_CMRDOK"))
 {
-    UstawPrawa(QStringLiteral("UPR_LGS"));
     // The pair attached twice at once by two workstations is refused by the database in the same words.
     TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(QStringLiteral("UQ_CMR2DEW_PARA"),
                                                     ListaBledow(iJUZ_NA_LISCIE, QString()));

@@ -299,7 +299,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
 
 int LogDew::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
         return prawo;
     TAppMapa p;
     TAppMapa w;
@@ -447,7 +447,7 @@ int edytujDokument(LogDew &log, int id, TAppMapa &params, TAppMapa &wartosci, QW
 
 int LogDew::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
         return prawo;
     TAppMapa p;
     TAppMapa w;

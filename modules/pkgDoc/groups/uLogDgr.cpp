@@ -5,9 +5,7 @@
 #include "uAppLog.h"
 
 LogDgr::LogDgr() : TLog(IDX("MI_DGR"))
-{
-    UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
-}
+{}
 
 QString LogDgr::NewPKValue()
 {

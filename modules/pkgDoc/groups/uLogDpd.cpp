@@ -5,9 +5,7 @@
 #include "uAppLog.h"
 
 LogDpd::LogDpd() : TLog(IDX("MI_DPD"))
-{
-    UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
-}
+{}
 
 QString LogDpd::NewPKValue()
 {

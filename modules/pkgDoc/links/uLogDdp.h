@@ -4,9 +4,9 @@
 // duplicate of a document printed on a day by a user. Everything but the key generator is TLog's:
 // saving with history, deleting, no slots.
 
-#include "uLogPrawaDokumentow.h"
+#include "uLog.h"
 
-class LogDdp : public TLogPozycjiDokumentu
+class LogDdp : public TLog
 {
 public:
     LogDdp();

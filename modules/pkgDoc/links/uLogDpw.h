@@ -5,9 +5,9 @@
 // history, deleting, no slots. Its table follows the transactions of the document logic, whose
 // ZmienDbTech moves it.
 
-#include "uLogPrawaDokumentow.h"
+#include "uLog.h"
 
-class LogDpw : public TLogPozycjiDokumentu
+class LogDpw : public TLog
 {
 public:
     LogDpw();

@@ -6,9 +6,7 @@
 #include "uAppLog.h"
 
 LogDewCen::LogDewCen() : TLog(IDX("MI_DEW"))
-{
-    UstawPrawa(QStringLiteral("UPR_SPR_ECNSP"));
-}
+{}
 
 QString LogDewCen::NewPKValue()
 {
@@ -44,9 +42,7 @@ int LogDewCen::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString 
 }
 
 LogDpzCen::LogDpzCen() : TLog(IDX("MI_DPZ"))
-{
-    UstawPrawa(QStringLiteral("UPR_SPR_ECNSP"));
-}
+{}
 
 QString LogDpzCen::NewPKValue()
 {
@@ -55,8 +51,6 @@ QString LogDpzCen::NewPKValue()
 
 int LogDpzCen::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
-        return uprawnienie;
     constexpr int forma = IDX("MI_DPZCEN");
     if (!AppIF || !AppIF->Edits.Exs(forma))
         return -1;

@@ -45,7 +45,7 @@ QString kluczLinii()
 
 }   // namespace
 
-LogPbfKor::LogPbfKor() : TLogPozycjiDokumentu(IDX("MI_PBF"))
+LogPbfKor::LogPbfKor() : TLog(IDX("MI_PBF"))
 {}
 
 QString LogPbfKor::NewPKValue()
@@ -97,8 +97,6 @@ int LogPbfKor::partiePoZwrocie(int r, const QString &zwrot, QWidget *owner)
 
 int LogPbfKor::Usun(const QString &pk, TAppMapa *)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
-        return uprawnienie;
     return wTransakcji(*this, [&] {
         TAppMapa zera{{QStringLiteral("ILOSC"), QStringLiteral("0")},
                       {QStringLiteral("ILOSC_JM"), QStringLiteral("0")}};
@@ -129,7 +127,7 @@ int LogPbfKor::ZerujPartie(const QString &id)
     return prt->UpdateWhere(&zero, pole, where, false);
 }
 
-LogPbfZakKor::LogPbfZakKor() : TLogPozycjiDokumentu(IDX("MI_PBF"))
+LogPbfZakKor::LogPbfZakKor() : TLog(IDX("MI_PBF"))
 {}
 
 QString LogPbfZakKor::NewPKValue()

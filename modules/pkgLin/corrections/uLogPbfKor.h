@@ -13,9 +13,9 @@
 //
 // LogPbfZakKor, purchase corrections of price, discount or VAT rate: the form only.
 
-#include "uLogPrawaDokumentow.h"
+#include "uLog.h"
 
-class LogPbfKor : public TLogPozycjiDokumentu
+class LogPbfKor : public TLog
 {
 public:
     LogPbfKor();
@@ -38,7 +38,7 @@ private:
     int partiePoZwrocie(int r, const QString &zwrot, QWidget *owner);
 };
 
-class LogPbfZakKor : public TLogPozycjiDokumentu
+class LogPbfZakKor : public TLog
 {
 public:
     LogPbfZakKor();

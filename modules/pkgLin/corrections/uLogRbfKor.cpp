@@ -53,7 +53,7 @@ double liczba(const QString &tekst)
 
 }   // namespace
 
-LogRbfKor::LogRbfKor() : TLogPozycjiDokumentu(IDX("MI_RBF"))
+LogRbfKor::LogRbfKor() : TLog(IDX("MI_RBF"))
 {}
 
 QString LogRbfKor::NewPKValue()
@@ -118,8 +118,6 @@ int LogRbfKor::rezerwacjePoKorekcie(int r, const QString &klucz, int &lista, QWi
 
 int LogRbfKor::Usun(const QString &pk, TAppMapa *)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
-        return uprawnienie;
     return wTransakcji(*this, [&] {
         TAppMapa zera{{QStringLiteral("ILOSC"), QStringLiteral("0")},
                       {QStringLiteral("ILOSC_JM"), QStringLiteral("0")}};
@@ -142,7 +140,7 @@ void LogRbfKor::ZmienDbTech(TvynDbTech *dbt)
     vyn::views::PrzeniesRekordy(kRekordy, dbt);
 }
 
-LogRbfSprKor::LogRbfSprKor() : TLogPozycjiDokumentu(IDX("MI_RBF"))
+LogRbfSprKor::LogRbfSprKor() : TLog(IDX("MI_RBF"))
 {}
 
 QString LogRbfSprKor::NewPKValue()
@@ -181,7 +179,7 @@ int LogRbfSprKor::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *
     return edycjaLinii(IDX("MI_RBFSPRKOR"), IDX("MI_RBF"), true, klucz, params, wartosci, owner);
 }
 
-LogZalKor::LogZalKor() : TLogPozycjiDokumentu(IDX("MI_RBF"))
+LogZalKor::LogZalKor() : TLog(IDX("MI_RBF"))
 {}
 
 QString LogZalKor::NewPKValue()

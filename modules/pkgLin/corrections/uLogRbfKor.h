@@ -17,9 +17,9 @@
 // LogZalKor, corrections of an advance invoice's amounts (MI_ZALKOR): the advance form saves
 // through it; it checks nothing of its own.
 
-#include "uLogPrawaDokumentow.h"
+#include "uLog.h"
 
-class LogRbfKor : public TLogPozycjiDokumentu
+class LogRbfKor : public TLog
 {
 public:
     LogRbfKor();
@@ -42,7 +42,7 @@ private:
     int rezerwacjePoKorekcie(int r, const QString &klucz, int &lista, QWidget *owner);
 };
 
-class LogRbfSprKor : public TLogPozycjiDokumentu
+class LogRbfSprKor : public TLog
 {
 public:
     static constexpr int iRABAT = -201;
@@ -61,7 +61,7 @@ public:
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
 };
 
-class LogZalKor : public TLogPozycjiDokumentu
+class LogZalKor : public TLog
 {
 public:
     LogZalKor();

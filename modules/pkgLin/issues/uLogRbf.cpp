@@ -168,7 +168,7 @@ TJednostka jednostkaWydania(const QString &produkt, const QString &symbolProdukt
 
 }   // namespace
 
-LogRbf::LogRbf() : TLogPozycjiDokumentu(IDX("MI_RBF"))
+LogRbf::LogRbf() : TLog(IDX("MI_RBF"))
 {
     UstawOperacje(sDodajDoSpecyfikacji, &LogRbf::DodajDoSpecyfikacji);
 }
@@ -266,8 +266,6 @@ void LogRbf::parametryListy(TAppMapa &p, const TAppMapa &naglowek) const
 
 int LogRbf::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
-        return uprawnienie;
     TAppMapa pusteParametry;
     TAppMapa puste;
     TAppMapa &p = params ? *params : pusteParametry;
@@ -473,8 +471,6 @@ int LogRbf::przegladRezerwacji(const QString &klucz, int linia, QWidget *owner)
 
 int LogRbf::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
-        return uprawnienie;
     const QString klucz = QString::number(id);
     int forma = 0;
     wTransakcji(*this, [&] {
@@ -488,8 +484,6 @@ int LogRbf::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 int LogRbf::Usun(const QString &pk, TAppMapa *)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
-        return uprawnienie;
     bool ok = false;
     const int linia = pk.toInt(&ok);
     return wTransakcji(*this, [&] {

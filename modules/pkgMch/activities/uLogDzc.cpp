@@ -34,10 +34,7 @@ int rodzajDzialania(const QString &klucz, int domyslny)
 }   // namespace
 
 LogDzc::LogDzc() : TLog(IDX("MI_DZC"))
-{
-    UstawPrawa(
-        {QStringLiteral("UPR_MSZ_CZN_DDJ"), QStringLiteral("UPR_MSZ_CZN_EDC"), QStringLiteral("UPR_MSZ_CZN_USN")});
-}
+{}
 
 QString LogDzc::NewPKValue()
 {
@@ -53,8 +50,6 @@ QString LogDzc::ListaBledow(int kod, const QString &)
 
 int LogDzc::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
-        return uprawnienie;
     const int rodzic = AppLog::vynIntValue(wartosci, kRodzic, 0);
     if (rodzic <= 0)
         return 0;

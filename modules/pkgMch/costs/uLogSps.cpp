@@ -17,9 +17,7 @@ const QString kRzeczywisty = QStringLiteral("RZECZYWISTY");
 }   // namespace
 
 LogSps::LogSps() : TLog(IDX("MI_SPS"))
-{
-    UstawPrawa(QStringLiteral("UPR_MSZ_ZLC_EDC"));
-}
+{}
 
 QString LogSps::NewPKValue()
 {

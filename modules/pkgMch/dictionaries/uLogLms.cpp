@@ -4,7 +4,4 @@
 #include "Identifiers.h"
 
 LogLms::LogLms() : LogSlownikMsz(IDX("MI_LMS"), "P_LMS_ID", "KOD", "Lokalizacja o podanym kodzie już isnieje.")
-{
-    UstawPrawa(
-        {QStringLiteral("UPR_MSZ_URZ_DDJ"), QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_URZ_USN")});
-}
+{}

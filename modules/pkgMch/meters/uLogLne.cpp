@@ -10,9 +10,7 @@ const QString kKod = QStringLiteral("KOD");
 }
 
 LogLne::LogLne() : TLog(IDX("MI_LNE"))
-{
-    UstawPrawa(QStringLiteral("UPR_MSZ_URZ_EDC"));
-}
+{}
 
 QString LogLne::NewPKValue()
 {

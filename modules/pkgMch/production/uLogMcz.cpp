@@ -30,9 +30,7 @@ qint64 minuty(const TvynRecord &slot)
 }   // namespace
 
 LogMcz::LogMcz() : TLog(IDX("MI_MCZ"))
-{
-    UstawPrawa(QStringLiteral("UPR_PRD_ZPR"));
-}
+{}
 
 QString LogMcz::NewPKValue()
 {

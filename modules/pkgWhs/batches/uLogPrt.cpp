@@ -54,7 +54,6 @@ int informacja(const QString &tekst)
 
 LogPrt::LogPrt() : TLog(IDX("MI_PRT"))
 {
-    UstawPrawa(QStringLiteral("UPR_MGZ_DST"));
     UstawOperacje(0, &LogPrt::RozdzielPartie);
     UstawOperacje(1, &LogPrt::ZmianaLokalizacjiKolektor);
     if (IF)
@@ -85,8 +84,6 @@ QString LogPrt::ListaBledow(int kod, const QString &)
 
 int LogPrt::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
-        return uprawnienie;
     TAppMapa lokalne;
     TAppMapa *w = wartosci ? wartosci : &lokalne;
     const QString linia = AppLog::vynValue(w, QStringLiteral("FK_PRT_PBF"), QStringLiteral("0"));
@@ -127,8 +124,6 @@ bool LogPrt::Rozdzielona(int id) const
 
 int LogPrt::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
-        return uprawnienie;
     const TvynRecord partia = rekord(Identyfikator(), QString::number(id));
     const TvynRecord produkt = rekord(IDX("MI_PRD"), pole(partia, QStringLiteral("RD_FK_PRT_PRD")));
     if (pole(produkt, QStringLiteral("PARTIE_MAGAZYNOWE")) == QLatin1String("0"))

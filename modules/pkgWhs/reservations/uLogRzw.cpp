@@ -51,7 +51,6 @@ QString rzwWartoscGdzie(int identyfikator, const QString &kolumna, const TvynRec
 
 LogRzw::LogRzw() : TLog(IDX("MI_RZW"))
 {
-    UstawPrawa(QStringLiteral("UPR_MGZ_WDN"));
     UstawOperacje(0, &LogRzw::ZarezerwujZPartii);
     UstawOperacje(1, &LogRzw::ZwolnijRezerwacjeOgolna);
     UstawOperacje(2, &LogRzw::PokazListeRezerwacji);
@@ -151,8 +150,6 @@ int LogRzw::ZwolnijCalaRezerwacje(TAppMapa *params, QWidget *, int, TAppMapa *)
 
 int LogRzw::Usun(const QString &pk, TAppMapa *)
 {
-    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
-        return uprawnienie;
     TvynTable *t = Tabela();
     if (!t)
         return -1;

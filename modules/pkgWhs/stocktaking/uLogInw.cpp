@@ -44,7 +44,6 @@ int oznaczMagazyn(const QString &inw, int mgz, QWidget *owner)
 
 LogInw::LogInw() : TLog(IDX("MI_INW"))
 {
-    UstawPrawa(QStringLiteral("UPR_MGZ_STN_INW"));
     UstawOperacje(0, &LogInw::RozpocznijInwentaryzacje);
     UstawOperacje(1, &LogInw::ZakonczInwentaryzacje);
 }

@@ -56,7 +56,6 @@ QString pole(int identyfikator, const QString &kolumna, const QString &klucz)
 
 LogWrz::LogWrz() : TLog(IDX("MI_WRZ"))
 {
-    UstawPrawa(QStringLiteral("UPR_MGZ_WCN"));
     UstawOperacje(0, &LogWrz::WycenRozchod);
     UstawOperacje(1, &LogWrz::AnulujWycene);
     UstawOperacje(2, &LogWrz::SymulacjaWycenyRozchodu);

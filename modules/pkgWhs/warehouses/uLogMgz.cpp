@@ -13,7 +13,6 @@
 
 LogMgz::LogMgz() : TLog(IDX("MI_MGZ"))
 {
-    UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
     UstawOperacje(0, &LogMgz::DrukujMgzOdDo);
     UstawOperacje(1, &LogMgz::Inwentaryzuj);
     UstawOperacje(2, &LogMgz::JestInwentaryzacja);

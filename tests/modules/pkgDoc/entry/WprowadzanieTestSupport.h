@@ -6,7 +6,6 @@
 // list, packing list, dialogs, the header form) replaced by stand-ins that record what they were
 // given and answer as the test says.
 
-#include "ZatwierdzonySql.h"
 #include "DewTestSupport.h"
 
 #include "AppIFZastepca.h"
@@ -200,7 +199,7 @@ protected:
         m_formularz.reset();
         m_listy.clear();
         m_procedury.reset();
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
+        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
     }
 
     LogDew *dew() const { return m_dew; }

@@ -3,7 +3,6 @@
 // refusals (no supplier number, a line without a price, the check failing) and its save; the item
 // price form's arithmetic and its save of the two prices only; the logic objects' keys and edit.
 
-#include "ZatwierdzonySql.h"
 #include "AppIFZastepca.h"
 #include "DpzTestSupport.h"
 #include "EditorTypes.h"
@@ -32,7 +31,7 @@ protected:
         Dokumenty::SetUpTestSuite();
         logikaPrd();
         AppData->Waluta()[QStringLiteral("KOD")] = QStringLiteral("PLN");
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki();
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
         AppData->Systemowe()[QStringLiteral("CNN_PODSTAWOWY")] = QStringLiteral("1");
     }
     // A receipt of two lines priced 5 and `druga`, numbered in reverse.

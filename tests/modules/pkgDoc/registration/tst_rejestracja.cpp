@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The registration table of the documents plug-in and its entry point, loaded by the host's loader.
 
-#include "ZatwierdzonySql.h"
 #include "TabelaRejestracjiTestSupport.h"
 #include "DocTestSupport.h"
 #include "uDocRejestracja.h"
@@ -146,7 +145,7 @@ TEST_F(Dokumenty, WpisyWierszaTylkoDlaZbudowanychKrokow)
 TEST_F(Dokumenty, OknoListyRodzajowWybieraIZostajeNaWierzchu)
 {
     const int dkm = IDX("MI_DKM");
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki();
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
     int kliknieta = 0;
     ModalDriver driver;
     driver.then([&](QWidget *okno) {
@@ -169,7 +168,7 @@ TEST_F(Dokumenty, OknoListyRodzajowWybieraIZostajeNaWierzchu)
     ASSERT_NE(okno, nullptr);
     EXPECT_TRUE(okno->isVisible());
     EXPECT_FALSE(okno->isModal());
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
+    AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
 }
 
 }   // namespace

@@ -3,7 +3,6 @@
 // program's correction lines: the information panel, the cleared lines left out of the return list
 // and its footer, confirming an empty return, the edit passing the document and the row's product.
 
-#include "ZatwierdzonySql.h"
 #include "GridTableView.h"
 #include "KorTestSupport.h"
 #include "RbfTestSupport.h"
@@ -25,7 +24,7 @@ class ListyKorekt : public Linie
 protected:
     void SetUp() override
     {
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki();
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
         host = std::make_unique<QWidget>();
         host->resize(1000, 500);
     }
@@ -33,7 +32,7 @@ protected:
     {
         lista.reset();
         host.reset();
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
+        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
     }
     template <class T>
     T &otworz(const char *identyfikator, const QString &dew, const TAppMapa &dodatkowe = {})

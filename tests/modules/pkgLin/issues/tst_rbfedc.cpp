@@ -4,7 +4,6 @@
 // contractor, the maintenance pickers and the meter readings. The product logic (sale price and
 // stock), the sales logic and the list windows are stand-ins at their numbers.
 
-#include "ZatwierdzonySql.h"
 #include "LayoutGroup.h"
 #include "RbfTestSupport.h"
 #include "uAppData.h"
@@ -33,11 +32,11 @@ QString stawkaFormy(const TfrRbfEdc &f)
 class EdycjaWydania : public Linie
 {
 protected:
-    void SetUp() override { AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki(); }
+    void SetUp() override { AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ"); }
     void TearDown() override
     {
         forma.reset();
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
+        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
     }
     // An issue document with the price list (0: none) and a product for sale at VAT 23%.
     static QString wydanie(const QString &cennik)

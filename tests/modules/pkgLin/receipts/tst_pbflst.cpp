@@ -3,7 +3,6 @@
 // (zeroed ones hidden unless asked), the search modes, adding by a typed code, the questions on
 // confirming and cancelling, and the "get_dew" command.
 
-#include "ZatwierdzonySql.h"
 #include "DataSetModel.h"
 #include "GridTableView.h"
 #include "LinTestSupport.h"
@@ -28,7 +27,7 @@ class ListaLinii : public Linie
 protected:
     void SetUp() override
     {
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki();
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
         host = std::make_unique<QWidget>();
         host->resize(1000, 600);
     }
@@ -36,7 +35,7 @@ protected:
     {
         lista.reset();
         host.reset();
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
+        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
         AppData->Uzytkownik().erase(QStringLiteral("PRZYJECIE_BEZ_LISTY_ASORTYMENTU"));
     }
     TfmPbfLst &otworz(const QString &dew, TAppMapa p = {})
