@@ -53,7 +53,11 @@ inline bool wykonajWBazie(const QString &sql, QString *blad = nullptr)
 {
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr(db);
-    if (!db.execute(tr, sql)) {
+    // A fixture writes stock, batches and lines of approved documents as the ledger would: under
+    // its mark, which the database's guards beside the ledger ask.
+    const QString znak = QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
+                                        "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1'); END");
+    if (!db.execute(tr, znak) || !db.execute(tr, sql)) {
         if (blad)
             *blad = db.lastError().toString();
         return false;

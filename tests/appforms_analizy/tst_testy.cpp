@@ -2,6 +2,7 @@
 // The consistency tests list over the database's own tests of stock and batches: each opening
 // shows only this login's findings of its own run; another login's rows stay and stay hidden.
 
+#include "ZatwierdzonySql.h"
 #include "AnalizyTestSupport.h"
 
 #include "MessageRecorder.h"
@@ -97,8 +98,11 @@ TEST_F(TstLst, NiespojnyStanAzDoNaprawy)
     // A stock row raised by 2 behind the ledger's back.
     sql(QStringLiteral(
         "INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (NEXT VALUE FOR G_PRD_ID, 'TST-STN', 1)"));
-    sql(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) SELECT NEXT VALUE FOR G_STN_ID, ID, 1, 2 FROM "
-                       "PRODUKTY WHERE KOD = 'TST-STN'"));
+    const QString stan = QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) SELECT NEXT VALUE FOR "
+                                        "G_STN_ID, ID, 1, 2 FROM PRODUKTY WHERE KOD = 'TST-STN'");
+    // The database refuses a stock figure beside the ledger: the fixture writes it under its mark.
+    ASSERT_GE(AppDM->DbT->ModSql(vyn::test::ZapisKsiegi(stan)), 0);
+    AppDM->DbT->CommitTrans();
     auto f = otworz();
     ASSERT_EQ(f->tvMain->rowCount(), 1);
     EXPECT_EQ(f->tvMain->value(0, QStringLiteral("tvMainTEST_ID")).toString(), QStringLiteral("STANY_ILOSC"));

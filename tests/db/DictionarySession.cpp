@@ -84,9 +84,22 @@ QString DictionarySession::value(const QString &sql)
     return result;
 }
 
-bool DictionarySession::run(const QString &sql)
+bool DictionarySession::runBesideLedger(const QString &sql)
 {
     return m_tech.ModSql(sql) > 0;
+}
+
+bool DictionarySession::run(const QString &sql)
+{
+    const auto znak = [this](const char *wartosc) {
+        return m_tech.ModSql(QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN Z = "
+                                            "RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', %1); END")
+                                 .arg(QLatin1String(wartosc)))
+            >= 0;
+    };
+    const bool wynik = znak("'1'") && runBesideLedger(sql);
+    znak("NULL");
+    return wynik;
 }
 
 QString DictionarySession::addUser(const QString &login, TvynRecord values)

@@ -46,8 +46,12 @@ public:
     int execute(const QString &procedure, TvynRecord in, TvynRecord *out = nullptr);
     // One value of a query run in the session's transaction ("" for NULL or no row).
     QString value(const QString &sql);
-    // A statement without rows in the session's transaction; false when it failed.
+    // A statement without rows in the session's transaction; false when it failed. It runs under the
+    // stock ledger's mark: a fixture writes stock, batches and lines of approved documents as the
+    // ledger would (the database refuses them beside it).
     bool run(const QString &sql);
+    // The same without the mark, as any other client writes.
+    bool runBesideLedger(const QString &sql);
 
     // A user (key from G_UZT_ID) or a workstation (key from G_KMP_ID, as the silent registration
     // draws it) inserted through its table record with only the given columns; its ID.

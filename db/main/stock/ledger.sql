@@ -72,6 +72,10 @@
 CREATE EXCEPTION E_STN_ODMOWA 'The stock ledger refused the document';
 CREATE EXCEPTION E_DEW_STATUS_STANY
     'Dokument można zatwierdzić lub przywrócić do bufora tylko wraz z ruchem jego asortymentu na magazynie.';
+CREATE EXCEPTION E_DPZ_ZATWIERDZONY
+    'Operacja dozwolona tylko dla dokumentów w brudnopisie: pozycji zatwierdzonego dokumentu nie można zmienić.';
+CREATE EXCEPTION E_STN_KSIEGA
+    'Stany magazynowe i partie zmienia tylko zatwierdzenie dokumentu lub jego przywrócenie do brudnopisu.';
 
 COMMIT;
 
@@ -129,8 +133,13 @@ END^
 /* Moves the stock of a product in a warehouse by PI_ILOSC (its row locked and present). */
 CREATE PROCEDURE P_STN_ZMIEN (PI_PRD INTEGER, PI_MGZ INTEGER, PI_ILOSC NUMERIC(18,4))
 AS
+    DECLARE ZNAK VARCHAR(255);
+    DECLARE POPRZEDNI VARCHAR(255);
 BEGIN
+    POPRZEDNI = RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA');
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
     UPDATE STANY SET ILOSC = ILOSC + :PI_ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', POPRZEDNI);
 END^
 
 /* The free stock: STANY.ILOSC less every reservation. */
@@ -206,15 +215,20 @@ CREATE PROCEDURE P_PRT_RUCH (PI_PRT_ID INTEGER, PI_DPZ_ID INTEGER, PI_DOSTEPNE N
     RETURNS (PO_RESZTA NUMERIC(18,4))
 AS
     DECLARE WEZ NUMERIC(18,4);
+    DECLARE ZNAK VARCHAR(255);
+    DECLARE POPRZEDNI VARCHAR(255);
 BEGIN
     PO_RESZTA = PI_RESZTA;
     WEZ = MINVALUE(PI_DOSTEPNE, PI_RESZTA);
     IF (WEZ <= 0) THEN
         EXIT;
+    POPRZEDNI = RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA');
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
     UPDATE PARTIE SET PRT_ILOSC_MAX = PRT_ILOSC_MAX - :PI_ZNAK_RUCHU * :WEZ
     WHERE ID = :PI_PRT_ID AND FK_PRT_DPZ IS DISTINCT FROM :PI_DPZ_ID;
     INSERT INTO PARTIE_DPZ (ID, FK_PRT, FK_DPZ, ILOSC, AUTOMAT)
     VALUES (NEXT VALUE FOR G_PDPZ_ID, :PI_PRT_ID, :PI_DPZ_ID, :PI_ZNAK_ILOSCI * :WEZ, :PI_AUTOMAT);
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', POPRZEDNI);
     PO_RESZTA = PI_RESZTA - WEZ;
 END^
 
@@ -585,6 +599,8 @@ BEGIN
         SUSPEND;
         EXIT;
     END
+    /* The ledger's own writes carry its mark, which the guards of STANY, PARTIE and PARTIE_DPZ ask. */
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
     BEGIN
         BEGIN
             FOR SELECT DISTINCT D.FK_PRD + 0 FROM DOKUMENTY_POZYCJE D
@@ -668,7 +684,13 @@ BEGIN
         /* A stock row another transaction holds: -110, as a held document header answers. */
         WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
             PO_WYNIK = -110;
+        WHEN ANY DO
+        BEGIN
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', NULL);
+            EXCEPTION;
+        END
     END
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', NULL);
     SUSPEND;
 END^
 
@@ -840,6 +862,7 @@ AS
     DECLARE ILOSC NUMERIC(18,4);
     DECLARE WYDANO NUMERIC(18,4);
     DECLARE KROKI INTEGER = 0;
+    DECLARE ZNAK VARCHAR(255);
 BEGIN
     PO_WYNIK = -1326;
     SELECT FK_PRT_ZRODLO, PRT_ILOSC, PRT_ILOSC_MAX FROM PARTIE WHERE ID = :PI_PRT_ID WITH LOCK
@@ -869,11 +892,97 @@ BEGIN
     PO_WYNIK = -1326;
     IF (NOT EXISTS (SELECT 1 FROM PARTIE WHERE ID = :PIERWSZA)) THEN
         EXIT;
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
     UPDATE PARTIE SET PRT_ILOSC = PRT_ILOSC + :ILOSC WHERE ID = :PIERWSZA;
     UPDATE PARTIE_DPZ SET FK_PRT = :PIERWSZA WHERE FK_PRT = :PI_PRT_ID;
     UPDATE PARTIE SET FK_PRT_ZRODLO = :PIERWSZA WHERE FK_PRT_ZRODLO = :PI_PRT_ID;
     DELETE FROM PARTIE WHERE ID = :PI_PRT_ID;
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', NULL);
     PO_WYNIK = 1;
+END^
+
+/*
+  The guards beside the ledger (all of them let the ledger's mark through). A line of an approved
+  document keeps what the ledger posted from it: no line joins or leaves such a document (but the lines of one deleted after its unposting,
+  whose mark is 'id:1'), and its document, product, quantities, unit, prices, discount, VAT rate
+  and corrected line stay until it returns to draft. The columns the database itself keeps on
+  approved lines (the valuation's purchase price, the quantities corrected and realised, the
+  realisation mark, the copies of the header) stay writable by their procedures and triggers.
+*/
+CREATE TRIGGER T_DPZ_ZATWIERDZONE FOR DOKUMENTY_POZYCJE BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
+    DECLARE STARY INTEGER;
+    DECLARE NOWY INTEGER;
+BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA') IS NOT DISTINCT FROM '1') THEN
+        EXIT;
+    IF (NOT INSERTING) THEN
+        SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = OLD.FK_DEW INTO :STARY;
+    IF (NOT DELETING) THEN
+        SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = NEW.FK_DEW INTO :NOWY;
+    IF (DELETING) THEN
+    BEGIN
+        IF (STARY = 2 AND RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_DEW') IS DISTINCT FROM OLD.FK_DEW || ':1') THEN
+            EXCEPTION E_DPZ_ZATWIERDZONY;
+    END
+    ELSE IF (INSERTING) THEN
+    BEGIN
+        IF (NOWY = 2) THEN
+            EXCEPTION E_DPZ_ZATWIERDZONY;
+    END
+    ELSE IF ((STARY = 2 OR NOWY = 2)
+             AND (NEW.FK_DEW IS DISTINCT FROM OLD.FK_DEW OR NEW.FK_PRD IS DISTINCT FROM OLD.FK_PRD
+                  OR NEW.ILOSC IS DISTINCT FROM OLD.ILOSC OR NEW.ILOSC_JM IS DISTINCT FROM OLD.ILOSC_JM
+                  OR NEW.JM_PRZELICZNIK_LICZNIK IS DISTINCT FROM OLD.JM_PRZELICZNIK_LICZNIK
+                  OR NEW.JM_PRZELICZNIK_MIANOWNIK IS DISTINCT FROM OLD.JM_PRZELICZNIK_MIANOWNIK
+                  OR NEW.CENA_WALUTA IS DISTINCT FROM OLD.CENA_WALUTA
+                  OR NEW.CENA_BRUTTO IS DISTINCT FROM OLD.CENA_BRUTTO OR NEW.RABAT IS DISTINCT FROM OLD.RABAT
+                  OR NEW.FK_SVT IS DISTINCT FROM OLD.FK_SVT OR NEW.KOREKTA IS DISTINCT FROM OLD.KOREKTA
+                  OR NEW.FK_DPZ_ IS DISTINCT FROM OLD.FK_DPZ_)) THEN
+        EXCEPTION E_DPZ_ZATWIERDZONY;
+END^
+
+/*
+  STANY.ILOSC, the batches' quantities and PARTIE_DPZ change only under the ledger's mark
+  (USER_TRANSACTION 'STN_KSIEGA' '1', set by its writers around their writes and by the batch
+  split, the deletion of a split batch and the stock repair of the consistency tests): a stock row's
+  quantity, a batch's issued quantity, a batch received by an approved line (made, deleted, its
+  quantity or receipt line changed), and every row of PARTIE_DPZ. The other columns (reservations, open quantities,
+  prices, a batch's expiry, block, status and location) stay their procedures' and forms'.
+*/
+CREATE TRIGGER T_STANY_KSIEGA FOR STANY BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
+BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA') IS NOT DISTINCT FROM '1') THEN
+        EXIT;
+    IF ((INSERTING AND NEW.ILOSC <> 0) OR (UPDATING AND NEW.ILOSC IS DISTINCT FROM OLD.ILOSC)
+        OR (DELETING AND OLD.ILOSC <> 0)) THEN
+        EXCEPTION E_STN_KSIEGA;
+END^
+
+CREATE TRIGGER T_PARTIE_KSIEGA FOR PARTIE BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
+BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA') IS NOT DISTINCT FROM '1') THEN
+        EXIT;
+    IF (INSERTING) THEN
+    BEGIN
+        IF (EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE WHERE ID = NEW.FK_PRT_DPZ AND RD_STATUS = 2)) THEN
+            EXCEPTION E_STN_KSIEGA;
+    END
+    ELSE IF (DELETING) THEN
+    BEGIN
+        IF (EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE WHERE ID = OLD.FK_PRT_DPZ AND RD_STATUS = 2)) THEN
+            EXCEPTION E_STN_KSIEGA;
+    END
+    ELSE IF (NEW.PRT_ILOSC_MAX IS DISTINCT FROM OLD.PRT_ILOSC_MAX
+             OR ((NEW.PRT_ILOSC IS DISTINCT FROM OLD.PRT_ILOSC OR NEW.FK_PRT_DPZ IS DISTINCT FROM OLD.FK_PRT_DPZ)
+                 AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE
+                             WHERE ID IN (OLD.FK_PRT_DPZ, NEW.FK_PRT_DPZ) AND RD_STATUS = 2))) THEN
+        EXCEPTION E_STN_KSIEGA;
+END^
+
+CREATE TRIGGER T_PARTIE_DPZ_KSIEGA FOR PARTIE_DPZ BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
+BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA') IS DISTINCT FROM '1') THEN
+        EXCEPTION E_STN_KSIEGA;
 END^
 
 SET TERM ; ^

@@ -41,6 +41,7 @@ AS
     DECLARE TEST_ID VARCHAR(100);
     DECLARE ROZNICA NUMERIC(18,4);
     DECLARE N INTEGER;
+    DECLARE ZNAK VARCHAR(255);
 BEGIN
     LGW = RDB$GET_CONTEXT('USER_SESSION', 'LGW_ID');
     FOR SELECT S.ID, S.FK_PRD, S.FK_MGZ, S.ILOSC, S.ILOSC_REZ, S.ILOSC_REZ_PARTIE, S.ILOSC_DO_REZERWACJI
@@ -90,11 +91,16 @@ BEGIN
             N = N + 1;
         END
         IF (PI_NAPRAW = 1) THEN
+        BEGIN
+            /* The repair sets the stock the approved lines give, under the stock ledger's mark (v302). */
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
             UPDATE STANY SET ILOSC = IIF(:PI_TEST_ILOSC = 1, :E_ILOSC, ILOSC),
                              ILOSC_REZ = IIF(:PI_TEST_REZERWACJI = 1, :E_REZ, ILOSC_REZ),
                              ILOSC_REZ_PARTIE = IIF(:PI_TEST_REZERWACJI = 1, :E_REZ_PARTIE, ILOSC_REZ_PARTIE),
                              ILOSC_DO_REZERWACJI = IIF(:PI_TEST_ZAPOTRZEBOWANIA = 1, :E_DO_REZERWACJI, ILOSC_DO_REZERWACJI)
             WHERE ID = :STN;
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', NULL);
+        END
     END
 END^
 

@@ -138,6 +138,10 @@ int LogDpz::EdycjaPozycjiPrzyjecia(TAppMapa *, QWidget *owner, int id, TAppMapa 
         return 0;
     const QString dokument = vynValue(&linia, QStringLiteral("FK_DEW"));
     const TAppMapa naglowek = op::Wiersz(IDX("MI_DEW"), dokument);
+    // The approved receipt's stock is posted from its lines: a changed line would leave the stock
+    // behind, so the line changes only after a return to draft.
+    if (vynValue(&naglowek, QStringLiteral("STATUS")) == QLatin1String("2"))
+        return Blad(iDOKUMENT_NIE_DRAFT, QString(), vynKmn::kmnInformacja);
     if (const char *odmowa = odmowaEdycji(klucz, dokument, naglowek)) {
         op::Informacja(odmowa);
         return 0;

@@ -132,6 +132,8 @@ int LogDpz::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
 {
     if (usuwanie)
         return sprawdzUsuniecie(wartosci);
+    if (zatwierdzony(pk, wartosci, edycja))
+        return Blad(iDOKUMENT_NIE_DRAFT, QString(), vynKmn::kmnInformacja);
     const auto odmowa = [&](const char *kolumna, int kod) {
         pole = QLatin1String(kolumna);
         return Blad(kod, QString(), vynKmn::kmnInformacja);
@@ -151,6 +153,26 @@ int LogDpz::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     if (wynik > 0 && wartosci && vynValue(wartosci, QStringLiteral("LP")) == QLatin1String("_@NULL"))
         wartosci->erase(QStringLiteral("LP"));
     return wynik;
+}
+
+bool LogDpz::zatwierdzony(const QString &pk, const TAppMapa *wartosci, bool edycja) const
+{
+    // The stored line's document and the one the values name: neither may be approved.
+    QStringList dokumenty{vynValue(wartosci, QStringLiteral("FK_DEW"))};
+    if (edycja && Tabela()) {
+        QString zapisany;
+        Tabela()->SelectFieldPk(zapisany, QStringLiteral("FK_DEW"), pk);
+        dokumenty << zapisany;
+    }
+    TvynTable *naglowki = AppIF->Tables.Val(IDX("MI_DEW"));
+    for (const QString &dokument : dokumenty) {
+        QString status;
+        if (naglowki && !dokument.trimmed().isEmpty())
+            naglowki->SelectFieldPk(status, QStringLiteral("STATUS"), dokument);
+        if (status.trimmed() == QLatin1String("2"))
+            return true;
+    }
+    return false;
 }
 
 int LogDpz::sprawdzUsuniecie(const TAppMapa *wartosci)

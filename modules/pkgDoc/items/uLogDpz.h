@@ -35,7 +35,8 @@ public:
     // The text of codes -201 to -221; the empty text for any other.
     QString ListaBledow(int kod, const QString &szczegoly) override;
     // Delete: -210 unless the header is a draft, -217 for an item of a correcting kind (GRUPA, KIERUNEK
-    // and KOREKTA "1"). Save: RABAT of -100 or less (or no number) -211, ILOSC of 0 or less (or no
+    // and KOREKTA "1"). Save: -210 for a line of an approved document (its stock is posted: only the
+    // return to draft changes it), RABAT of -100 or less (or no number) -211, ILOSC of 0 or less (or no
     // number) -213, a zero price -212 or the question (0 on "Nie") unless the header has no price list,
     // and for a change of an item reserved in two or more rows a quantity below the reserved sum -215.
     // A quantity lowered below the single reservation row of the item lowers that row to it, on the
@@ -68,6 +69,8 @@ private:
     // The named function "Dpz_Zwolnij_Rezerwacje": the reservations of item "DPZ.ID" released.
     QVariant ZwolnijRezerwacje(TvynParametry *parametry);
 
+    // Whether the stored line (edycja) or the document the values name is approved.
+    bool zatwierdzony(const QString &pk, const TAppMapa *wartosci, bool edycja) const;
     int sprawdzUsuniecie(const TAppMapa *wartosci);
     int sprawdzCene(const TAppMapa *wartosci, QString &pole);
     int sprawdzRezerwacje(const QString &pk, const TAppMapa *wartosci);

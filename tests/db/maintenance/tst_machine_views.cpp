@@ -43,7 +43,13 @@ public:
             m_s.value(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
         values[QStringLiteral("ID")] = id;
         QString field;
-        if (m_s.table(QLatin1String(table)).Insert(&values, field, false, false) < 1) {
+        // A fixture's stock row is written as the ledger would: under its mark.
+        m_s.tech().ModSql(QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
+                                         "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1'); END"));
+        const bool dodany = m_s.table(QLatin1String(table)).Insert(&values, field, false, false) >= 1;
+        m_s.tech().ModSql(QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
+                                         "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', NULL); END"));
+        if (!dodany) {
             ADD_FAILURE() << "cannot add a row to " << table << " (" << field.toStdString() << ")";
             return QString();
         }

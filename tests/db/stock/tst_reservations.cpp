@@ -3,6 +3,7 @@
 // the invariants of the stock figures; two connections racing for the last unit; what remains of a
 // batch.
 
+#include "ZatwierdzonySql.h"
 #include "FbTransaction.h"
 #include "StockDbSupport.h"
 #include "TestDatabase.h"
@@ -467,7 +468,10 @@ TEST(Reservations, TwoWorkstationsNeverBothTakeTheLastUnit)
     {
         vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
         vyn::fb::FbTransaction tr(db);
-        const auto one = [&](const QString &sql) { EXPECT_TRUE(db.execute(tr, sql)) << sql.toStdString(); };
+        // Fixture rows written as the ledger would (its mark lets the stock figure through).
+        const auto one = [&](const QString &sql) {
+            EXPECT_TRUE(db.execute(tr, vyn::test::ZapisKsiegi(sql))) << sql.toStdString();
+        };
         one(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (NEXT VALUE FOR G_PRD_ID, 'RZW-LAST')"));
         one(QStringLiteral(
             "INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) SELECT NEXT VALUE FOR G_STN_ID, ID, 1, 1 FROM "

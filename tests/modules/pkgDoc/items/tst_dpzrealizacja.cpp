@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The realisation mark of approved order lines and the edit of a line of an approved receipt, on
-// real documents; the receipt line form answered by a scripted opener that saves through the item
+// The realisation mark of approved order lines and the edit of a receipt line (refused while the
+// receipt is approved), on real documents; the receipt line form answered by a scripted opener that saves through the item
 // logic, the rows looked at from the test's own connection.
 
 #include "OperacjeTestSupport.h"
+#include "ZatwierdzonySql.h"
 
 using namespace dpz_test;
 using vyn::rtl::MessageAnswer;
@@ -139,7 +140,7 @@ struct TPrzyjecie
 TPrzyjecie przyjecie(const QString &dkm, const QString &kolumny = QString(), const QString &wartosci = QString())
 {
     TPrzyjecie p;
-    p.dew = naglowek(dkm, QStringLiteral("NULL"), QStringLiteral("2"), kolumny, wartosci);
+    p.dew = naglowek(dkm, QStringLiteral("NULL"), QStringLiteral("1"), kolumny, wartosci);
     p.linia = pozycja(p.dew, produkt(), QStringLiteral("2"));
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET PRD_KOD = 'PRZ1' WHERE ID = ") + p.linia);
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = 0 WHERE ID = ") + p.dew);
@@ -211,6 +212,9 @@ TEST_F(Operacje, EdycjaPrzyjeciaOdmowy)
     const TPrzyjecie mm = przyjecie(przychod);
     powiaz(naglowek(przychod), mm.dew, "10");
     const TPrzyjecie faktura = przyjecie(przychod);
+    // An approved receipt: its line changes only after a return to draft, before any other check.
+    const TPrzyjecie zatwierdzone = przyjecie(przychod, QStringLiteral(", ZAKSIEGOWANY"), QStringLiteral(", 1"));
+    wykonaj(vyn::test::ZatwierdzBezKsiegowania(zatwierdzone.dew));
     const QString zakup = pozycja(naglowek(przychod), produkt(), QStringLiteral("2"));
     wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE_POWIAZANIA (FK_DPZ_ZRODLO, FK_DPZ_POWIAZANY, "
                            "TYP_POWIAZANIA, ILOSC_ZRODLO) VALUES (%1, %2, 18, 2)")
@@ -221,6 +225,7 @@ TEST_F(Operacje, EdycjaPrzyjeciaOdmowy)
         QString linia;
         const char *tekst;
     } przypadki[] = {
+        {"approved", zatwierdzone.linia, "Operacja dozwolna tylko dla dokumentów w brudnopisie."},
         {"closed valuation, before the links", wycenione.linia,
          "Operacja dozwolona tylko dla dokumentów nieobjętych wyceną magazynu."},
         {"return from a customer", zwrotu.linia, "Operacja nie jest dostępna dla dokumentów zwrotu od odbiorcy."},
@@ -236,7 +241,7 @@ TEST_F(Operacje, EdycjaPrzyjeciaOdmowy)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
         komunikaty.clear();
-        EXPECT_EQ(edytuj(p.linia), 0);
+        EXPECT_LE(edytuj(p.linia), 0);   // refused: 0, or -210 for the approved one
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList{});
     }
     EXPECT_EQ(formularz.otwarcia, 0);
