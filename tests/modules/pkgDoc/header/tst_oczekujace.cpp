@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document header form and the return to draft on a database made by the program's scripts
-// alone, where the views of later subsystems (the contractors' view with their settlements, the
-// claims view) are not created yet: what reads them finds nothing, with a WARNING line, and no
-// engine message reaches the person.
+// alone, where the views of later subsystems (the claims view) are not created yet: what reads them
+// finds nothing, with a WARNING line, and no engine message reaches the person; the header form
+// shows its contractor from the contractors' view.
 
 #include "DewTestSupport.h"
 #include "uAppData.h"
@@ -31,8 +31,7 @@ protected:
     void SetUp() override
     {
         Rejestr::SetUp();
-        ASSERT_TRUE(IstniejaceWidoki({QStringLiteral("V_KONTRAHENCI"), QStringLiteral("V_RSP")}).isEmpty())
-            << "the case needs both views still pending";
+        ASSERT_TRUE(IstniejaceWidoki({QStringLiteral("V_RSP")}).isEmpty()) << "the case needs the claims view pending";
         m_poprzedni = IF->Log->Przekieruj(&log);
     }
     void TearDown() override { IF->Log->Przekieruj(m_poprzedni); }
@@ -61,7 +60,6 @@ TEST_F(Oczekujace, AnExistingReceiptOpensWithItsContractorAndNoEngineMessage)
     EXPECT_EQ(kontrahent->GetId(), 1);
     EXPECT_EQ(kontrahent->GetValue(QStringLiteral("KOD")),
               wartosc(QStringLiteral("SELECT KOD FROM KONTRAHENCI WHERE ID = 1")).toString());
-    EXPECT_FALSE(log.Linie().filter(QStringLiteral("V_KONTRAHENCI")).isEmpty());
 }
 
 TEST_F(Oczekujace, BackToDraftCountsNoClaimsOfThePendingView)
