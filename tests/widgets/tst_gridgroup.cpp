@@ -112,17 +112,21 @@ TEST_F(Grouped, FooterSummariesFollowTheFilterAndGridModeShowsTheOwnersTexts)
     EXPECT_EQ(footerOf(0), QStringLiteral("5 pozycji"));
     EXPECT_EQ(footerOf(1), QStringLiteral("Suma: 8,75"));   // 0+1.25+2.5+5 + 4 * 0.0001
 
-    // Grid mode: nothing computed; the owner's texts shown as given.
+    // Grid mode: nothing computed; the owner's values (a server's aggregate comes as text) in the
+    // item's form when they read as numbers, other texts as given.
     int hooks = 0;
     view.setAfterSummaryHook([&] {
         ++hooks;
-        if (view.gridMode())
-            view.setFooterValue(1, QStringLiteral("123"));
+        if (view.gridMode()) {
+            view.setFooterValue(1, QStringLiteral("123.5"));
+            view.setFooterValue(2, QStringLiteral("brak"));
+        }
     });
     view.setGridMode(true);
     view.recalculateSummaries();
     EXPECT_GE(hooks, 1);
-    EXPECT_EQ(footerOf(1), QStringLiteral("123"));
+    EXPECT_EQ(footerOf(1), QStringLiteral("Suma: ") + vyn::rtl::FormatFloat(QStringLiteral(",0.00;-,0.00"), 123.5));
+    EXPECT_EQ(footerOf(2), QStringLiteral("brak"));
     EXPECT_EQ(footerOf(0), QString());
 }
 

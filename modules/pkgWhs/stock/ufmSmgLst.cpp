@@ -449,9 +449,16 @@ void TfmSmgLst::AfterCreate()
     warunekStaly(QStringLiteral("DEFINIOWALNY_SZABLON"), kZero);
     if (Params && Params->count(QStringLiteral("_@TITLE")) == 0)
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · STANY MAGAZYNOWE · "));
-    // 6.
+    // 6. Grid mode unless the caller chose: the server sorts and counts, the list reads its first block.
+    if (Params && Params->count(QStringLiteral("_@GRID_MODE")) == 0)
+        SetParam(QStringLiteral("_@GRID_MODE"), QStringLiteral("1"));
     Ustawienia();
     TxfmLista::AfterCreate();
+    // Grid mode switches the footer off; the count is the server's, so it stays.
+    if (tvMain->gridMode() && !tvMain->isFooterVisible()) {
+        miPodsumowania->setChecked(false);
+        miPodsumowaniaClick();
+    }
     // 7. The warehouses by the two rights, on the current warehouse.
     if (AppData) {
         const QString warunek =

@@ -627,8 +627,14 @@ struct GridTableView::Private
         if (item >= footerItems.size() || item >= footerValues.size())
             return QString();
         const QVariant &v = footerValues[item];
-        if (gridMode)
-            return isNullValue(v) ? QString() : v.toString();   // the owner's text as given
+        if (gridMode && !vyn::rtl::isNumericValue(v)) {
+            // The owner's value as given, in the item's form when it is a number (a server's count).
+            bool liczba = false;
+            const double x = v.toString().toDouble(&liczba);
+            if (!liczba)
+                return isNullValue(v) ? QString() : v.toString();
+            return summaryText(footerItems[item], x == double(qint64(x)) ? QVariant(qint64(x)) : QVariant(x));
+        }
         return summaryText(footerItems[item], v);
     }
 

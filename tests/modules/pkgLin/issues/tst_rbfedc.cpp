@@ -136,6 +136,30 @@ TEST_F(EdycjaWydania, CenyNettoIBrutto)
     }
 }
 
+// A new line on a gross list, as the form opens it: the price list's gross 100 gives the net 81.30
+// (with and without discount, none given) and VAT 18.70, and a change of the quantity keeps them.
+TEST_F(EdycjaWydania, NowaPozycjaNaCennikuBrutto)
+{
+    produkty.cena = QStringLiteral("100");
+    TfrRbfEdc &f = otworz(wydanie(cennikBrutto()), towar());
+    ASSERT_TRUE(lin::zaznaczony(f.ckCena_Brutto));
+    const auto sprawdz = [&f](const char *kiedy) {
+        SCOPED_TRACE(kiedy);
+        EXPECT_NEAR(liczbaZ(f.meCena_Sprzedazy), 100.0, 1e-9);
+        for (const auto *e : {f.meCena_Sprzedazy_NB, f.meCena_Z_Rabatem_NB, f.meKwota_Vat}) {
+            EXPECT_FALSE(e->value().toString().isEmpty()) << e->objectName().toStdString();
+            EXPECT_TRUE(e->isVisible()) << e->objectName().toStdString();
+        }
+        EXPECT_NEAR(liczbaZ(f.meCena_Sprzedazy_NB), 81.30, 1e-9);
+        EXPECT_NEAR(liczbaZ(f.meCena_Z_Rabatem_NB), 81.30, 1e-9);
+        EXPECT_NEAR(liczbaZ(f.meKwota_Vat), 18.70, 1e-9);
+    };
+    sprawdz("opened");
+    f.meIlosc_Jm->setValue(5.0);
+    Q_EMIT f.meIlosc_Jm->valueChanged();
+    sprawdz("after the quantity");
+}
+
 // The quantity from an amount: 123 at a discounted net 10.00 with S 23 gives 10; a price 0 gives 0.
 TEST_F(EdycjaWydania, IloscZKwoty)
 {

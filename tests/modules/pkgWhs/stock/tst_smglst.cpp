@@ -7,12 +7,16 @@
 #include "StnTestSupport.h"
 
 #include "AppIFZastepca.h"
+#include "DataSetModel.h"
 #include "EditorTypes.h"
+#include "FbQuery.h"
+#include "Regional.h"
 #include "uStnKomorki.h"
 #include "ufmSmgLst.h"
 #include "uvynDbControls2.h"
 #include "uvynRefreshData.h"
 #include "uvynRejestracjaModulu.h"
+#include "uvynView.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
 
@@ -165,6 +169,42 @@ TEST_F(SmgLst, FiltryAsortymentu)
     EXPECT_EQ(AppLog::vynValue(zakup->Params, QStringLiteral("_@UR_DELETE")), QStringLiteral("UPR_MGZ_ASR_USW"));
     host->show();
     zrzut(host.get(), "smglst.png");
+}
+
+// Left open and untouched, the list reads its first block only: the server sorts by the product code
+// and counts the footer's rows over the whole list.
+TEST_F(SmgLst, BezczynnaListaCzytaPierwszyBlok)
+{
+    constexpr int kTowarow = 700;
+    wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                           "INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN) VALUES (NEXT VALUE FOR G_PRD_ID, "
+                           "'J9B-' || LPAD(:I, 4, '0'), 'J9B', 1); I = I + 1; END END")
+                .arg(kTowarow));
+    struct Sprzatanie
+    {
+        ~Sprzatanie() { wykonajWBazie(QStringLiteral("DELETE FROM PRODUKTY WHERE KOD STARTING WITH 'J9B-'"), nullptr); }
+    } sprzatanie;
+
+    // ZAKUP: the whole assortment, the new products without stock among it.
+    auto lista = stany({{QStringLiteral("ZAKUP"), QStringLiteral("1")}});
+    ASSERT_TRUE(lista);
+    for (int i = 0; i < 100 && lista->mdMain->isFetchingAll(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+
+    const QString zrodlo = QStringLiteral(" FROM ") + lista->View->getName() + lista->rdMain->ShowWhere();
+    const int wszystkich = wartosc(QStringLiteral("SELECT COUNT(*)") + zrodlo).toInt();
+    ASSERT_GT(wszystkich, kTowarow);
+    EXPECT_TRUE(lista->tvMain->gridMode());
+    EXPECT_FALSE(lista->mdMain->isFetchingAll());
+    EXPECT_LE(lista->iqMain->recordCount(), lista->iqMain->fetchBlockSize()) << "rows read by the idle list";
+    EXPECT_EQ(lista->tvMain->value(0, QStringLiteral("tvMainPRD_KOD")).toString().trimmed(),
+              wartosc(QStringLiteral("SELECT MIN(PRD_KOD)") + zrodlo).toString().trimmed())
+        << "the server's order";
+    EXPECT_TRUE(lista->tvMain->isFooterVisible());
+    EXPECT_TRUE(
+        lista->tvMain->footerText(0).startsWith(vyn::rtl::FormatFloat(QStringLiteral("# ##0"), wszystkich) + u' '))
+        << lista->tvMain->footerText(0).toStdString();
 }
 
 // The warehouses offered by the two rights; the picker is enabled by the first only.
