@@ -200,6 +200,8 @@ set(TARVO_TEST_TIMEOUT 300 CACHE STRING "Time limit of each test, in seconds")
 # TEST_F: `Suite.Name`; TEST_P: `*/Suite.Name/*`), read from its text.
 function(tarvo_test_names out source)
     file(READ ${source} text)
+    # A test added to the source changes the filters: the build configures again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
     # List separators and brackets in the text would split or join CMake list items.
     string(REPLACE ";" " " text "${text}")
     string(REPLACE "[" " " text "${text}")
