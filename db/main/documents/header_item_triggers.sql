@@ -93,6 +93,9 @@ BEGIN
         NEW.UZT_NAZWA = (SELECT COALESCE(NAZWA, KOD) FROM UZYTKOWNICY WHERE ID = NEW.UZT_ID);
     IF (INSERTING OR NEW.FK_WLT IS DISTINCT FROM OLD.FK_WLT) THEN
         NEW.WLT_KOD = (SELECT KOD FROM WALUTY WHERE ID = NEW.FK_WLT);
+    -- the contractor's code beside the name the form copies, for the lists and exports that show it
+    IF (COALESCE(NEW.KNT_KOD, '') = '' OR (UPDATING AND NEW.FK_KNT IS DISTINCT FROM OLD.FK_KNT)) THEN
+        NEW.KNT_KOD = (SELECT KOD FROM KONTRAHENCI WHERE ID = NEW.FK_KNT);
 END^
 
 /* What the lines copy of their header: touching them makes their trigger take it again. */

@@ -19,8 +19,10 @@
   ILOSC_NIEZREALIZOWANA ILOSC less the realised quantity.
   Every line has its header, kind and product, so the outer joins only fix the order: a query
   starts from the lines it selects (by product, document or key) and reads their headers by key.
-  V_DPZ_DPZPW: the line's status, its document's status and DPZPW_STATUS, 0 while the line is the
-  source of no kind-10 line link, 1 once it is; FK_NSR, the line's serial number, after them.
+  V_DPZ_DPZPW: the line's status, its document's status and DPZPW_STATUS, 0 while a line of a transfer
+  issue (MM-) is the source of no kind-10 line link, 1 once it is, 2 for a line of any other kind (the
+  piece's purchase line is never the transfer a receipt by reader links); FK_NSR, the line's serial
+  number, after them.
   V_DPZ_SPECYFIKACJA: one row per line with the product's master data, CN code, units, quantities,
   prices and values in both currencies. PRD_TYP: 2 a service, 3 packaging, 4 a part, 1 a final
   product, 0 a raw material (in that order of precedence). PRD_KOD_U_ODBIORCY and
@@ -87,11 +89,13 @@ LEFT JOIN CENNIKI C ON C.ID = E.FK_CNN_;
 
 CREATE VIEW V_DPZ_DPZPW (ID, DEW_STATUS, STATUS, DPZPW_STATUS, FK_NSR) AS
 SELECT L.ID, E.STATUS, L.RD_STATUS,
-    IIF(EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE_POWIAZANIA W WHERE W.FK_DPZ_ZRODLO = L.ID AND W.TYP_POWIAZANIA = 10),
-        1, 0),
+    IIF(K.KOD <> 'MM-', 2,
+        IIF(EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE_POWIAZANIA W WHERE W.FK_DPZ_ZRODLO = L.ID AND W.TYP_POWIAZANIA = 10),
+            1, 0)),
     L.FK_NSR
 FROM DOKUMENTY_POZYCJE L
-JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW;
+JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
+JOIN DOKUMENTY K ON K.ID = E.FK_DKM;
 
 CREATE VIEW V_DPZ_SPECYFIKACJA (ID, FK_DEW, FK_PRD, PRD_FK_GPR, PRD_KOD, DPZ_PRD_KOD, DPZ_PRD_NAZWA, DPZ_PRD_OPIS,
     DPZ_PRD_KOD_U_DOSTAWCY, JM_SYMBOL, PRD_TYP, PRD_KOD_KRESKOWY, PRD_NR_KATALOGOWY, PRD_NR_HANDLOWY, PRD_PKWIU,

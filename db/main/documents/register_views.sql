@@ -9,7 +9,7 @@
   in the base currency is the column WATROSC_NETTO_PLN (so spelled). REJESTR_VAT is the VAT register of
   the kind (0 for none). FILTR, the rights class: 3 an order (group 3); otherwise by direction, 0 a
   receipt or purchase (direction 1), 1 a warehouse issue (group 0, direction -1), 2 a sale document (any
-  other group, direction -1). V_DEW_FAKTURY_WEWNETRZNE: the internal invoices (group 10) with their
+  other group, direction -1). NAZWA, the kind's name, which the accounting export writes. V_DEW_FAKTURY_WEWNETRZNE: the internal invoices (group 10) with their
   price list, values, states and the state of their receivable (the document's settlement row with the
   lowest key; 0 and no delay without one): RZR_STATUS 1 once paid in full, RZR_DO_ZAPLATY what is left
   in the settlement's currency and RZR_DO_ZAPLATY_PLN at its rate, RZR_ZWLOKA the days past the due date
@@ -28,7 +28,7 @@ CREATE VIEW V_DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, FK_KNT, FK_KNT2_, FK_CNN_
     WARTOSC_BRUTTO_PLN, ZALICZKA, FK_SZP, TERMIN_ZAPLATY, TERMIN_REALIZACJI, STATUS_WYDRUKU, KOREKTA,
     REJESTR_VAT, DKM_CENY_SPRZEDAZY, CENY_ZEROWE, UZT_ID, FK_KSJ, SYSTEMOWY, FILTR, DEW_EXPORT,
     DEW_KOLEKTOR_STATUS, DKM_KOD, ZAKSIEGOWANY, MGZ_KOD, MGZ_SYGNATURA, WARTOSC_CENY_ZAKUPU,
-    PODMIOTY_ODWROTNIE) AS
+    PODMIOTY_ODWROTNIE, NAZWA) AS
 SELECT E.ID, E.FK_MGZ, E.FK_DKM, E.FK_KNT, E.FK_KNT2_, E.FK_CNN_, E.RD_DKM_KIERUNEK, E.RD_DKM_GRUPA,
     K.TYLKO_AUTOMAT, E.RD_DKM_REZERWACJA_CZESCIOWA, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI, E.NUMER, E.SERIA,
     E.KOD, E.FK_WLT, W.KOD, W.PODSTAWOWA, E.FK_TKR, E.KWL_KURS, E.KWL_Z_DNIA, E.STATUS, E.DOKUMENT_KOD,
@@ -39,7 +39,7 @@ SELECT E.ID, E.FK_MGZ, E.FK_DKM, E.FK_KNT, E.FK_KNT2_, E.FK_CNN_, E.RD_DKM_KIERU
     K.CENY_SPRZEDAZY, E.CENY_ZEROWE, E.UZT_ID, E.FK_KSJ, E.SYSTEMOWY,
     CASE WHEN E.RD_DKM_GRUPA = 3 THEN 3 WHEN E.RD_DKM_KIERUNEK = 1 THEN 0 WHEN E.RD_DKM_GRUPA = 0 THEN 1 ELSE 2 END,
     E.DEW_EXPORT, E.DEW_KOLEKTOR_STATUS, K.KOD, E.ZAKSIEGOWANY, M.KOD, M.SYGNATURA, E.RD_WARTOSC_CENY_ZAKUPU,
-    E.PODMIOTY_ODWROTNIE
+    E.PODMIOTY_ODWROTNIE, K.NAZWA
 FROM DOKUMENTY_EWIDENCJA E
 JOIN DOKUMENTY K ON K.ID = E.FK_DKM
 LEFT JOIN WALUTY W ON W.ID = E.FK_WLT

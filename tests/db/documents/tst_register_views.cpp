@@ -225,6 +225,21 @@ TEST(DocumentViews, RegisterRowsCarryTheValuesOfTheirLines)
               "FA" + rvt.toStdString());
 }
 
+// A header carries its contractor's code (kept when the contractor changes) and its kind's name, which
+// the accounting export writes.
+TEST(DocumentViews, HeadersCarryTheirContractorsCodeAndKindsName)
+{
+    DictionarySession s;
+    const QString dew = stockdb::header(s, "PZ");
+    const QString knt = stockdb::add(
+        s, "G_KNT_ID", QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, 'K-DRUGI', 'Drugi')"));
+    const QString query =
+        QStringLiteral("V.KNT_KOD || '|' || V.NAZWA FROM V_DOKUMENTY_EWIDENCJA V WHERE V.ID = %1").arg(dew);
+    EXPECT_EQ(rows(s, query), rows(s, QStringLiteral("KOD || '|Przyjęcie zewnętrzne' FROM KONTRAHENCI WHERE ID = 1")));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_KNT = %1 WHERE ID = %2").arg(knt, dew)));
+    EXPECT_EQ(rows(s, query), "K-DRUGI|Przyjęcie zewnętrzne");
+}
+
 // The internal invoices list reads only invoices that are nobody's internal document; a receivable
 // partly paid and past its due date shows what is left and the delay.
 TEST(DocumentViews, InternalInvoicesWithTheirSettlement)
@@ -388,24 +403,34 @@ TEST(DocumentViews, LineLinksAndProductListing)
     const QString prd = product(s, QStringLiteral("SPEC"), QStringLiteral(", NAZWA, CZESC, KOD_KRESKOWY"),
                                 QStringLiteral(", 'Śruba', 1, '590123'"));
     const QString pz = stockdb::header(s, "PZ");
-    const QString source = stockdb::item(s, pz, prd, QStringLiteral("1"));
+    const QString purchase = stockdb::item(s, pz, prd, QStringLiteral("1"));
     const QString target = stockdb::item(s, pz, prd, QStringLiteral("1"));
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_NSR = 5 WHERE ID = %1").arg(source)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET JM_KOD = 'SZTUKA' WHERE ID = %1").arg(target)));
+    // The piece's purchase line comes first; only the transfer's line is free to be a receipt's source.
+    const QString mm = stockdb::header(s, "MM-");
+    const QString transfer = stockdb::item(s, mm, prd, QStringLiteral("1"));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_NSR = 5 WHERE ID IN (%1, %2)").arg(purchase, transfer)));
     const QString state =
-        QStringLiteral("ID || '|' || STATUS || DEW_STATUS || DPZPW_STATUS FROM V_DPZ_DPZPW WHERE ID IN (%1, %2)")
-            .arg(source, target);
-    EXPECT_EQ(rows(s, state, QStringLiteral("ID")), QStringLiteral("%1|000;%2|000").arg(source, target).toStdString());
+        QStringLiteral("ID || '|' || STATUS || DEW_STATUS || DPZPW_STATUS FROM V_DPZ_DPZPW WHERE ID IN (%1, %2, %3)")
+            .arg(purchase, transfer, target);
+    EXPECT_EQ(rows(s, state, QStringLiteral("ID")),
+              QStringLiteral("%1|002;%2|002;%3|000").arg(purchase, target, transfer).toStdString());
     ASSERT_TRUE(s.run(
         QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE_POWIAZANIA (FK_DPZ_ZRODLO, FK_DPZ_POWIAZANY, TYP_POWIAZANIA, "
                        "ILOSC) VALUES (%1, %2, 10, 1)")
-            .arg(source, target)));
-    EXPECT_EQ(rows(s, state, QStringLiteral("ID")), QStringLiteral("%1|001;%2|000").arg(source, target).toStdString());
+            .arg(transfer, target)));
+    EXPECT_EQ(rows(s, state, QStringLiteral("ID")),
+              QStringLiteral("%1|002;%2|002;%3|001").arg(purchase, target, transfer).toStdString());
     TvynView &dpzpw = s.view(QStringLiteral("V_DPZ_DPZPW"));
     EXPECT_EQ(dpzpw.getDescription(QStringLiteral("FK_NSR")), QString());
     EXPECT_FALSE(dpzpw.IsType(QStringLiteral("FK_NSR"), vynSqlGlobal::dbfInteger));
-    const TvynRecord byNumber = {{"FK_NSR", "5"}};
-    EXPECT_EQ(dpzpw.SelectPkValue(dpzpw.MakeWhere(&byNumber, QString())), source.toInt());
+    const TvynRecord byNumber = {{"FK_NSR", "5"}, {"DPZPW_STATUS", "2"}};
+    EXPECT_EQ(dpzpw.SelectPkValue(dpzpw.MakeWhere(&byNumber, QString())), purchase.toInt());
+    ASSERT_TRUE(
+        s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE_POWIAZANIA WHERE FK_DPZ_ZRODLO = %1").arg(transfer)));
+    const TvynRecord free = {{"FK_NSR", "5"}, {"DPZPW_STATUS", "0"}};
+    EXPECT_EQ(dpzpw.SelectPkValue(dpzpw.MakeWhere(&free, QString())), transfer.toInt());
 
     // The product listing of the lines: the product's type and master data, and its code at the customer.
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, KOD, NAZWA) "

@@ -177,7 +177,7 @@ QString nazwaNumeru(const QString &nsr)
     return QStringLiteral("NS") + nsr;
 }
 
-// The sending line of the piece on an approved issue, with its batch row (PARTIE_DPZ) of a batch
+// The sending line of the piece on an approved transfer issue, with its batch row (PARTIE_DPZ) of a batch
 // carrying the columns the receipt copies.
 QString liniaWysylki(const QString &dew, const QString &prd, const QString &nsr)
 {
@@ -267,8 +267,7 @@ TEST_F(Odbior, OdmowyIDobraSztuka)
 {
     const QString prd = produkt();
     const QString dobry = numerSeryjny(prd, 4);
-    const QString wysylka =
-        naglowek(rodzajDokumentu({.grupa = 1, .kierunek = -1}), QStringLiteral("NULL"), QStringLiteral("2"));
+    const QString wysylka = naglowek(rodzaj("MM-"), QStringLiteral("NULL"), QStringLiteral("2"));
     const QString zrodlo = liniaWysylki(wysylka, prd, dobry);
     partiaWysylki(zrodlo, prd);
     // The product's last approved receipt gives the price.
@@ -345,8 +344,7 @@ TEST_F(Odbior, BrakLiniiWysylkiIOdmowaPartii)
     OdmownaLogikaPrt odmowna;
     Zastepca<decltype(AppIF->Logs), TLog *> wpis(AppIF->Logs, IDX("MI_PRT"), &odmowna);
     const QString nsr = numerSeryjny(prd, 4);
-    const QString wysylka =
-        naglowek(rodzajDokumentu({.grupa = 1, .kierunek = -1}), QStringLiteral("NULL"), QStringLiteral("2"));
+    const QString wysylka = naglowek(rodzaj("MM-"), QStringLiteral("NULL"), QStringLiteral("2"));
     const QString zrodlo = liniaWysylki(wysylka, prd, nsr);
     partiaWysylki(zrodlo, prd);
     const QString drugi = mmPlus();
