@@ -261,6 +261,17 @@ BEGIN
 END^
 
 /*
+  The base unit's symbol is kept on the product row: a product written without it (the wizard
+  writes only FK_JM) takes its unit's symbol, and so does a product whose unit changes.
+*/
+CREATE TRIGGER T_PRODUKTY_BIU_JM FOR PRODUKTY BEFORE INSERT OR UPDATE POSITION 11 AS
+BEGIN
+    IF ((INSERTING AND COALESCE(NEW.RD_JM_SYMBOL, '') = '')
+        OR (UPDATING AND NEW.FK_JM IS DISTINCT FROM OLD.FK_JM)) THEN
+        NEW.RD_JM_SYMBOL = COALESCE((SELECT SYMBOL FROM JM WHERE ID = NEW.FK_JM), '');
+END^
+
+/*
   Moves a package PI_DELTA places in its product's numbering (negative: towards LP 1) and
   numbers the product's packages 1..n again. A move past either end stops there. PO_WYNIK 1,
   or -1233 when the package does not exist.

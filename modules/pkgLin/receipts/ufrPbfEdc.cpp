@@ -344,7 +344,9 @@ void TfrPbfEdc::ControlsDep(int sekcja)
         // A unit row whose factors are empty or no numbers counts as 1 and 1.
         ustaw(meJm_Przelicznik_Licznik, nieZero(liczba(jednostka("PRZELICZNIK_LICZNIK"))));
         ustaw(meJm_Przelicznik_Mianownik, nieZero(liczba(jednostka("PRZELICZNIK_MIANOWNIK"))));
-        edJm_Kod->setValue(tekstListy(cbFk_Jm));
+        // A product without units of delivery (a new one has only its base unit) is received in
+        // its base unit: the factors are 1 and 1 above, and the code must not stay empty.
+        edJm_Kod->setValue(jednostka("SYMBOL").isEmpty() ? laJm_Bazowa_Kod->text() : tekstListy(cbFk_Jm));
         break;
     case 2: {
         edPrd_Nazwa->setValue(produkt("NAZWA"));

@@ -423,6 +423,29 @@ TEST(ProductProcedures, BaseProductsHoldTheirOwnKey)
         QStringLiteral("16|16|PRODUKTY|1|1|Asortyment"));
 }
 
+// The base unit's symbol is kept on the product row: a product written with only its unit (as the
+// wizard writes it) gets the unit's symbol, a change of unit brings the new one, a given symbol stays.
+TEST(ProductProcedures, ProductsKeepTheirBaseUnitsSymbol)
+{
+    DictionarySession s;
+    const QString jm = key(s, "G_JM_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'KARTON', 'krt')").arg(jm)));
+    const auto symbol = [&](const QString &prd) {
+        return s.value(QStringLiteral("SELECT RD_JM_SYMBOL FROM PRODUKTY WHERE ID = %1").arg(prd));
+    };
+    const QString plain = product(s, QStringLiteral("JM-DOMYSLNA"));
+    const QString boxed = product(s, QStringLiteral("JM-KARTON"), QStringLiteral(", FK_JM"), QStringLiteral(", ") + jm);
+    const QString given =
+        product(s, QStringLiteral("JM-PODANA"), QStringLiteral(", RD_JM_SYMBOL"), QStringLiteral(", 'xyz'"));
+    EXPECT_EQ(symbol(plain), QStringLiteral("szt."));
+    EXPECT_EQ(symbol(boxed), QStringLiteral("krt"));
+    EXPECT_EQ(symbol(given), QStringLiteral("xyz"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET FK_JM = %1 WHERE ID = %2").arg(jm, plain)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET NAZWA = 'Inna' WHERE ID = %1").arg(given)));
+    EXPECT_EQ(symbol(plain), QStringLiteral("krt"));
+    EXPECT_EQ(symbol(given), QStringLiteral("xyz"));
+}
+
 TEST(ProductProcedures, CloneCopiesTheDependentDataAskedFor)
 {
     DictionarySession s;

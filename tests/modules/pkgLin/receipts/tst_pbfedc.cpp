@@ -146,6 +146,28 @@ TEST_F(EdycjaLinii, ZapisywaneWartosci)
     EXPECT_EQ(params["__ILOSC_CALKOWITA"], w["ILOSC"]);
 }
 
+// A product with only its base unit (no unit of delivery, as a new product starts) is received in
+// that unit at the factors 1 and 1: the clerk's first line saves with no message.
+TEST_F(EdycjaLinii, BezJednostkiDostawyPrzyjmujeWJednostceBazowej)
+{
+    const QString dew = dokument(0);
+    const QString prd = produkt();
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET RD_JM_SYMBOL = 'szt' WHERE ID = %1").arg(prd));
+    TfrPbfEdc &f = otworz(dew, prd);
+    EXPECT_EQ(f.edJm_Kod->value().toString(), QStringLiteral("szt"));
+    f.meIlosc_Jm->setValue(100.0);
+    f.meCena_Zakupu_Jm->setValue(0.35);
+    f.Przelicz();
+    const int id = f.Zatwierdz();
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    EXPECT_EQ(tekst(QStringLiteral("SELECT JM_KOD || '/' || JM_BAZOWA_KOD || '/' || CAST(ILOSC AS INTEGER) || '/' || "
+                                   "CAST(JM_PRZELICZNIK_LICZNIK AS INTEGER) || '/' || "
+                                   "CAST(JM_PRZELICZNIK_MIANOWNIK AS INTEGER) FROM PRZYCHODY_BUFOR WHERE ID = %1")
+                        .arg(id)),
+              QStringLiteral("szt/szt/100/1/1"));
+}
+
 // The completion-date group shows on order documents only.
 TEST_F(EdycjaLinii, TerminRealizacjiNaZamowieniach)
 {
