@@ -583,12 +583,12 @@ TEST_F(Views, ReportsGroupTheirRowsByMaterialEmployeeAndProduct)
     const QString day = QStringLiteral("ZPRPZ_DATA_ZAKONCZENIA");
     // Without dates every row; a material of no recipe quantity changes by 0.
     EXPECT_EQ(r.report(materials, sums, srw, day, QString(), QString()),
-              QStringLiteral("SUR-EXTRA::0.0000:1.0000:0.0000:0.0000|SUR-RAP::5.0000:6.0000:12.0000:20.0000"));
+              QStringLiteral("SUR-EXTRA:szt.:0.0000:1.0000:0.0000:0.0000|SUR-RAP:szt.:5.0000:6.0000:12.0000:20.0000"));
     // One bound alone applies.
     EXPECT_EQ(r.report(materials, sums, srw, day, QStringLiteral("2026-03-10"), QString()),
-              QStringLiteral("SUR-EXTRA::0.0000:1.0000:0.0000:0.0000|SUR-RAP::3.0000:3.0000:6.0000:0.0000"));
+              QStringLiteral("SUR-EXTRA:szt.:0.0000:1.0000:0.0000:0.0000|SUR-RAP:szt.:3.0000:3.0000:6.0000:0.0000"));
     EXPECT_EQ(r.report(materials, sums, srw, day, QString(), QStringLiteral("2026-03-10")),
-              QStringLiteral("SUR-RAP::2.0000:3.0000:6.0000:50.0000"));
+              QStringLiteral("SUR-RAP:szt.:2.0000:3.0000:6.0000:50.0000"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(DISTINCT FK_PRD) || ':' || COUNT(*) FROM V_RPRPRD_SRW WHERE ZPR_KOD "
                                      "= 'ZP-WID'")),
               QStringLiteral("2:3"));

@@ -225,8 +225,9 @@ TEST_F(LklLst, WydrukPozycjiWKolejnosciLokalizacji)
             pozycje << l.simplified();
     // Location, product, name, quantity, unit, number of locations, several.
     EXPECT_EQ(pozycje,
-              QStringList({QStringLiteral("R-1 PRD-B Nakrętka 20 1"), QStringLiteral("R-2 PRD-C Podkładka 30 2 wiele"),
-                           QStringLiteral("R-3 PRD-A Wkręt 10 1")}))
+              QStringList({QStringLiteral("R-1 PRD-B Nakrętka 20 szt. 1"),
+                           QStringLiteral("R-2 PRD-C Podkładka 30 szt. 2 wiele"),
+                           QStringLiteral("R-3 PRD-A Wkręt 10 szt. 1")}))
         << pdfText(pdf).toStdString();
 
     // A page of the preview.
