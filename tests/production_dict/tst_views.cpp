@@ -617,9 +617,9 @@ TEST_F(Views, ReportsGroupTheirRowsByMaterialEmployeeAndProduct)
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
-// The finished-production rows read their product and its names through subqueries; they equal the
-// rows of the joins they replace, over items made by a recipe, by a serial number, by a serial number
-// naming no product or a missing one, and an item not finished.
+// The finished-production rows read the base product's, groups' and family's names through
+// subqueries; they equal the rows of the joins they replace, over items made by a recipe, by a serial
+// number, by a serial number naming no product or a missing one, and an item not finished.
 TEST_F(Views, FinishedProductionRowsEqualTheJoinsTheyReplace)
 {
     DictionarySession s;
