@@ -91,6 +91,18 @@ void BM_ProductionReportMonthByName(benchmark::State &state)
 }
 BENCHMARK(BM_ProductionReportMonthByName)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
+// The same month grouped by the product's key alone, its code and description read once per group
+// (the list frame's grouped statement with GroupKeys and GroupNames).
+void BM_ProductionReportMonthByKey(benchmark::State &state)
+{
+    readRows(state,
+             QStringLiteral("SELECT * FROM (SELECT G.ID, N.KOD, N.OPIS, G.ZPRPZ FROM (SELECT ID, COUNT(ZPRPZ) AS ZPRPZ "
+                            "FROM V_RPRPRD_PRDBAZ WHERE DATA >= '2026-03-01' AND DATA <= '2026-03-31' GROUP BY ID) G "
+                            "JOIN PRODUKTY N ON N.ID = G.ID) ORDER BY KOD"),
+             true, 1);
+}
+BENCHMARK(BM_ProductionReportMonthByKey)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
 }   // namespace
 
 int main(int argc, char **argv)

@@ -617,6 +617,71 @@ TEST_F(Views, ReportsGroupTheirRowsByMaterialEmployeeAndProduct)
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
+// The finished-production rows read the base product's, groups' and family's names through
+// subqueries; they equal the rows of the joins they replace, over items made by a recipe, by a serial
+// number, by a serial number naming no product or a missing one, and an item not finished.
+TEST_F(Views, FinishedProductionRowsEqualTheJoinsTheyReplace)
+{
+    DictionarySession s;
+    Reports r(s);
+    for (const char *sql :
+         {"INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD) VALUES (9701, 'GPU-WID')",
+          "INSERT INTO RODZINA (ID, KOD) VALUES (9702, 'RDZ-WID')",
+          "INSERT INTO RODZINA_ELEMENTY (ID, KOD) VALUES (9703, 'REL-WID')",
+          "INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (9711, 'NS-EXTRA', @EXTRA)",
+          "INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (9712, 'NS-ZERO', 0)",
+          "INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (9713, 'NS-GONE', 987654)",
+          "UPDATE PRODUKTY SET FK_PRD_BAZOWY = @MATERIAL, FK_GPU = 9701, FK_RDZ = 9702, FK_REL = 9703 "
+          "WHERE ID = @PRODUCT"}) {
+        const QString statement = QString::fromLatin1(sql)
+                                      .replace(QStringLiteral("@EXTRA"), r.extra)
+                                      .replace(QStringLiteral("@MATERIAL"), r.material)
+                                      .replace(QStringLiteral("@PRODUCT"), r.product);
+        ASSERT_TRUE(s.run(statement)) << sql;
+    }
+    const std::pair<const char *, const char *> items[] = {{"9711", "4"}, {"9712", "3"}, {"9713", "3"}, {"0", "2"}};
+    for (const auto &[serial, status] : items) {
+        const QString id = proddict::add(
+            s, "G_ZPRPZ_ID",
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, FK_NSR) "
+                           "VALUES (%1, %2, 'P/S', 2, %3)")
+                .arg(QStringLiteral("%1"), r.order, QLatin1String(serial)));
+        ASSERT_TRUE(s.run(
+            QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = %1, DATA_ZAKONCZENIA = "
+                           "'2026-03-21', FK_ZPRPZ_RCP = %2 WHERE ID = %3")
+                .arg(QLatin1String(status),
+                     qstrcmp(status, "2") == 0 ? r.keys.at(QStringLiteral("@RCP")) : QStringLiteral("NULL"), id)));
+    }
+    const QString columns = QStringLiteral(
+        "SELECT X.ZPRPZ || ':' || X.ID || ':' || X.KOD || ':' || COALESCE(X.NAZWA, '-') || ':' || COALESCE(X.OPIS, "
+        "'-') || ':' || X.DATA || ':' || COALESCE(X.KOD_PRD_BAZ, '-') || ':' || COALESCE(X.NAZWA_PRD_BAZ, '-') || ':' "
+        "|| COALESCE(X.GPRD_KOD, '-') || ':' || COALESCE(X.GPU_KOD, '-') || ':' || COALESCE(X.RDZ_KOD, '-') || ':' || "
+        "COALESCE(X.REL_KOD, '-') || ':' || X.ZPRPZ_ILOSC AS R FROM ");
+    const QString joins = QStringLiteral(
+        "(SELECT P.ID, P.KOD, P.NAZWA, P.OPIS, I.ID AS ZPRPZ, I.DATA_ZAKONCZENIA AS DATA, B.KOD AS KOD_PRD_BAZ, "
+        "B.NAZWA AS NAZWA_PRD_BAZ, G.KOD AS GPRD_KOD, U.KOD AS GPU_KOD, R.KOD AS RDZ_KOD, E.KOD AS REL_KOD, "
+        "I.ZPRPZ_ILOSC FROM ZLECENIE_PRODUKCYJNE_POZYCJE I "
+        "LEFT JOIN RECEPTURY RC ON RC.ID = I.FK_ZPRPZ_RCP "
+        "LEFT JOIN NUMERY_SERYJNE N ON N.ID = I.FK_NSR AND I.FK_NSR > 0 "
+        "LEFT JOIN PRODUKTY P ON P.ID = COALESCE(RC.FK_PRD, NULLIF(N.FK_PRD, 0)) "
+        "LEFT JOIN PRODUKTY B ON B.ID = P.FK_PRD_BAZOWY LEFT JOIN GRUPA_PRODUKTOWA G ON G.ID = P.FK_GPR "
+        "LEFT JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID = P.FK_GPU LEFT JOIN RODZINA R ON R.ID = P.FK_RDZ "
+        "LEFT JOIN RODZINA_ELEMENTY E ON E.ID = P.FK_REL WHERE I.STATUS IN (3, 4) AND P.ID IS NOT NULL) X");
+    const QString joined = r.rows(columns + joins + QStringLiteral(" ORDER BY X.ZPRPZ"));
+    EXPECT_EQ(r.rows(columns + QStringLiteral("V_RPRPRD_PRDBAZ X ORDER BY X.ZPRPZ")), joined);
+    // Not vacuous: the two recipe items with every name, the serial number's item; no other.
+    EXPECT_EQ(joined.count(u'|'), 2) << joined.toStdString();
+    EXPECT_TRUE(joined.contains(QStringLiteral(":SUR-RAP:"))
+                && joined.contains(QStringLiteral(":GPU-WID:RDZ-WID:REL-WID:")))
+        << joined.toStdString();
+    EXPECT_TRUE(joined.contains(QStringLiteral(":SUR-EXTRA:"))) << joined.toStdString();
+    // The product view and the by-key grouping give the same counts.
+    EXPECT_EQ(r.rows(QStringLiteral("SELECT ID || ':' || COUNT(*) AS R FROM V_RPRPRD_PRDBAZ GROUP BY ID ORDER BY ID")),
+              r.rows(QStringLiteral("SELECT X.ID || ':' || COUNT(*) AS R FROM ") + joins
+                     + QStringLiteral(" GROUP BY X.ID ORDER BY X.ID")));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
 // The views whose tables no change of this batch builds wait on db/PENDING.md, each naming what it
 // waits for: a subsystem's tables.
 TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)

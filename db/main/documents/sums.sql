@@ -27,6 +27,10 @@ DECLARE NETTO_NEW NUMERIC(18,4) = 0;
 DECLARE NETTO_SYS_NEW NUMERIC(18,4) = 0;
 DECLARE ZAKUP_NEW NUMERIC(18,4) = 0;
 BEGIN
+    /* Under the valuation's mark (a price write alone) the valuation moves the headers' purchase
+       values itself, one update per document (valuation/issue_valuation.sql). */
+    IF (UPDATING AND RDB$GET_CONTEXT('USER_TRANSACTION', 'WRZ_CENA') IS NOT DISTINCT FROM '1') THEN
+        EXIT;
     IF (NOT INSERTING) THEN
     BEGIN
         NETTO_OLD = OLD.RD__WN_WALUTA;

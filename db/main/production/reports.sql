@@ -16,7 +16,8 @@
   - The items' finishing day and the registrations' stop are indexed for the period conditions.
     The products join their rows as outer joins, so that the server reads the period's rows first
     and looks each product up by its key (an inner join on the computed product may start from the
-    products and scan the items once for each).
+    products and scan the items once for each). The base product's, groups' and family's columns
+    are subqueries: a report grouped by the product's key reads only the product.
 */
 
 CREATE INDEX IX_ZPRPZ_DATA_ZAKONCZENIA ON ZLECENIE_PRODUKCYJNE_POZYCJE (DATA_ZAKONCZENIA);
@@ -25,15 +26,16 @@ CREATE INDEX IX_ECZ_DATA_STOP ON ETAPY_CZASY (DATA_STOP);
 CREATE VIEW V_RPRPRD_PRDBAZ (
     ID, KOD, NAZWA, OPIS, ZPRPZ, DATA, KOD_PRD_BAZ, NAZWA_PRD_BAZ, GPRD_KOD, GPU_KOD, RDZ_KOD, REL_KOD, ZPRPZ_ILOSC
 ) AS
-SELECT P.ID, P.KOD, P.NAZWA, P.OPIS, I.ID, I.DATA_ZAKONCZENIA, B.KOD, B.NAZWA, G.KOD, U.KOD, R.KOD, E.KOD,
+SELECT P.ID, P.KOD, P.NAZWA, P.OPIS, I.ID, I.DATA_ZAKONCZENIA,
+       (SELECT B.KOD FROM PRODUKTY B WHERE B.ID = P.FK_PRD_BAZOWY),
+       (SELECT B.NAZWA FROM PRODUKTY B WHERE B.ID = P.FK_PRD_BAZOWY),
+       (SELECT G.KOD FROM GRUPA_PRODUKTOWA G WHERE G.ID = P.FK_GPR),
+       (SELECT U.KOD FROM GRUPY_PRODUKTOW_UZYTKOWNIKA U WHERE U.ID = P.FK_GPU),
+       (SELECT R.KOD FROM RODZINA R WHERE R.ID = P.FK_RDZ),
+       (SELECT E.KOD FROM RODZINA_ELEMENTY E WHERE E.ID = P.FK_REL),
        I.ZPRPZ_ILOSC
 FROM V_ZPRPZ_PRODUKT I
 LEFT JOIN PRODUKTY P ON P.ID = I.FK_PRD
-LEFT JOIN PRODUKTY B ON B.ID = P.FK_PRD_BAZOWY
-LEFT JOIN GRUPA_PRODUKTOWA G ON G.ID = P.FK_GPR
-LEFT JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID = P.FK_GPU
-LEFT JOIN RODZINA R ON R.ID = P.FK_RDZ
-LEFT JOIN RODZINA_ELEMENTY E ON E.ID = P.FK_REL
 WHERE I.STATUS IN (3, 4) AND P.ID IS NOT NULL;
 
 CREATE VIEW V_RPRPRD_PRD (ID, KOD, OPIS, ZPRPZ, DATA) AS

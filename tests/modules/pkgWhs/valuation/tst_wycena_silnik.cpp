@@ -204,6 +204,74 @@ QString liczba(const QString &sql)
     return tekst(sql);
 }
 
+// The valuation writes the lines' prices under its mark, which the line triggers pass over, and moves
+// the headers' purchase values itself: every header's value equals the sum over its lines after the
+// month is valued, cancelled from a day and valued again; the lines' copies and amounts stay as the
+// line triggers left them; the mark is gone once the call returns.
+TEST_F(WycenaSilnik, CenyWycenyZgadzajaSieZSumamiNaglowkowIKopiamiPozycji)
+{
+    const Miesiac m(2047);
+    const QString rok = QStringLiteral("EXTRACT(YEAR FROM E.DATA_EWIDENCJI) = ") + m.rok;
+    const QString naglowki = QStringLiteral("SELECT COALESCE(LIST(E.ID || '=' || E.RD_WARTOSC_CENY_ZAKUPU || '<>' || "
+                                            "S.ZAKUP), '') FROM DOKUMENTY_EWIDENCJA "
+                                            "E JOIN (SELECT FK_DEW, SUM(CAST(ILOSC * CENA_ZAKUPU AS NUMERIC(18,4))) AS "
+                                            "ZAKUP FROM DOKUMENTY_POZYCJE GROUP "
+                                            "BY FK_DEW) S ON S.FK_DEW = E.ID WHERE ")
+        + rok + QStringLiteral(" AND E.RD_WARTOSC_CENY_ZAKUPU <> S.ZAKUP");
+    // Every copy and amount the line triggers keep, NULL shown as '~'.
+    QStringList kolumny;
+    for (const char *c : {"RD_STATUS", "RD_FK_MGZ", "RD_DATA_EWIDENCJI", "RD_DKM_KIERUNEK", "RD_SVT_KOD",
+                          "RD__CENA_NETTO", "RD__WN_WALUTA", "RD__WB_WALUTA", "RD__WN_WALUTA_SYSTEMOWA", "RD__WV",
+                          "RD__WB", "FK_PRD_BAZOWY", "ILOSC_DO_KOREKTY"})
+        kolumny << QStringLiteral("COALESCE(CAST(D.%1 AS VARCHAR(40)), '~')").arg(QLatin1String(c));
+    const QString kopie = QStringLiteral("SELECT LIST(X, ',') FROM (SELECT D.ID || ':' || ")
+        + kolumny.join(QStringLiteral(" || ':' || "))
+        + QStringLiteral(" AS X FROM DOKUMENTY_POZYCJE D JOIN DOKUMENTY_EWIDENCJA E ON E.ID = D.FK_DEW WHERE ") + rok
+        + QStringLiteral(" ORDER BY D.ID)");
+    const QString sumy =
+        QStringLiteral("SELECT LIST(X, ',') FROM (SELECT E.ID || ':' || E.RD_WARTOSC || ':' || "
+                       "E.RD_WARTOSC_WALUTA_SYSTEMOWA || ':' || "
+                       "E.RD_WARTOSC_NETTO || ':' || E.RD_WARTOSC_NETTO_WALUTA AS X FROM DOKUMENTY_EWIDENCJA E WHERE ")
+        + rok + QStringLiteral(" ORDER BY E.ID)");
+    const QString kopiePrzed = tekst(kopie);
+    const QString sumyPrzed = tekst(sumy);
+    ASSERT_FALSE(kopiePrzed.isEmpty());
+    EXPECT_EQ(tekst(naglowki), QString());
+
+    m.okres(1, 31);
+    EXPECT_NE(cena(m.pozneWz), QStringLiteral("0.00"));
+    EXPECT_EQ(tekst(naglowki), QString()) << "valued";
+    EXPECT_EQ(tekst(kopie), kopiePrzed);
+    EXPECT_EQ(tekst(sumy), sumyPrzed);
+    const QString wycenione = tekst(QStringLiteral("SELECT SUM(E.RD_WARTOSC_CENY_ZAKUPU) FROM DOKUMENTY_EWIDENCJA E "
+                                                   "WHERE ")
+                                    + rok);
+    EXPECT_NE(wycenione.toDouble(), 0.0);
+
+    EXPECT_EQ(anuluj(m.dzien(5)), 1);
+    EXPECT_EQ(cena(m.pozneWz), QStringLiteral("0.00"));
+    EXPECT_EQ(tekst(naglowki), QString()) << "cancelled from the 5th";
+    EXPECT_EQ(tekst(kopie), kopiePrzed);
+
+    // Valued again in one transaction with a line write after it: the mark no longer holds, so the
+    // line's trigger recomputes its amounts and its header's sums.
+    run(m.dzien(5), m.dzien(31));
+    EXPECT_EQ(
+        tekst(QStringLiteral(
+                  "EXECUTE BLOCK RETURNS (R VARCHAR(60)) AS DECLARE W INTEGER; DECLARE N INTEGER; DECLARE D INTEGER; "
+                  "BEGIN EXECUTE PROCEDURE P_DEW_WYCENA_ROZCHODU('%1', '%2', 1) RETURNING_VALUES :W, :N, :D; "
+                  "R = W || ':' || COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'WRZ_CENA'), '-'); "
+                  "UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = CENA_ZAKUPU + 1 WHERE ID = %3; SUSPEND; END")
+                  .arg(m.dzien(5), m.dzien(31))
+                  .arg(m.faktura)),
+        QStringLiteral("1:-"));
+    EXPECT_EQ(tekst(naglowki), QString()) << "valued again, then a line's price written";
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = CENA_ZAKUPU - 1 WHERE ID = %1").arg(m.faktura));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT SUM(E.RD_WARTOSC_CENY_ZAKUPU) FROM DOKUMENTY_EWIDENCJA E WHERE ") + rok),
+              wycenione);
+    EXPECT_EQ(tekst(kopie), kopiePrzed);
+}
+
 TEST_F(WycenaSilnik, NiepokrytyRozchodZatrzymujeDzienINicZNiegoNieZostaje)
 {
     const QString dzien = QStringLiteral("2032-03-05");
