@@ -76,16 +76,21 @@ bool wykonaj(const vyn::fb::FbConnectParams &params, const QStringList &poleceni
 {
     vyn::fb::FbAttachment baza;
     bool gotowe = baza.attach(params);
+    QString tekst = baza.lastError().text;
     if (gotowe) {
         vyn::fb::FbTransaction tr(baza);
         for (const QString &sql : polecenia)
             gotowe = gotowe && baza.execute(tr, sql);
-        gotowe = gotowe && tr.commit();
+        tekst = baza.lastError().text;
+        if (gotowe && !tr.commit()) {
+            gotowe = false;
+            tekst = tr.lastError().text;
+        }
         if (!gotowe)
             tr.rollback();
     }
     if (!gotowe && blad)
-        *blad = baza.lastError().text;
+        *blad = tekst;
     baza.detach();
     return gotowe;
 }
