@@ -61,22 +61,45 @@ QString wartosc(const TAppMapa &mapa, const QString &klucz)
     return vynValue(&mapa, klucz);
 }
 
-// Writes a definition map into its section; the password enciphered. A password that cannot be
+// The program's own database user made with a new database: kept beside the definition's user, its
+// password enciphered as the definition's is; written only by a map that carries it.
+const struct
+{
+    const char *uzytkownik;
+    const char *haslo;
+    const char *iniUzytkownik;
+    const char *iniHaslo;
+} kUzytkownicyDefinicji[] = {
+    {"DBUZYTKOWNIK", "DBHASLO", nullptr, "dbhaslo"},
+    {"PROGRAM_DBUZYTKOWNIK", "PROGRAM_DBHASLO", "dbuzytkownik_programu", "dbhaslo_programu"},
+};
+
+// Writes a definition map into its section; the passwords enciphered. A password that cannot be
 // enciphered (no cipher library) writes nothing, keeping the stored definition, and tells the user.
 bool zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
 {
-    const QString haslo = wartosc(d, QStringLiteral("DBHASLO"));
-    const QString szyfr = EncodePass(haslo, iniKey());
-    if (szyfr.isEmpty() && !haslo.isEmpty()) {
-        AppIF->Kom(QStringLiteral("Nie udało się zaszyfrować hasła bazy danych. Definicja bazy nie została zapisana."),
-                   vynKmn::kmnBlad);
-        return false;
+    std::map<QString, QString> szyfry;
+    for (const auto &u : kUzytkownicyDefinicji) {
+        if (u.iniUzytkownik && !d.count(QLatin1String(u.uzytkownik)))
+            continue;
+        const QString haslo = wartosc(d, QLatin1String(u.haslo));
+        const QString szyfr = EncodePass(haslo, iniKey());
+        if (szyfr.isEmpty() && !haslo.isEmpty()) {
+            AppIF->Kom(
+                QStringLiteral("Nie udało się zaszyfrować hasła bazy danych. Definicja bazy nie została zapisana."),
+                vynKmn::kmnBlad);
+            return false;
+        }
+        szyfry[QLatin1String(u.iniHaslo)] = szyfr;
+        if (u.iniUzytkownik)
+            szyfry[QLatin1String(u.iniUzytkownik)] = wartosc(d, QLatin1String(u.uzytkownik));
     }
     const QString sekcja = wartosc(d, QStringLiteral("KOD"));
     bazy->setAutoSave(false);
     for (const auto &k : kKluczeDefinicji)
         bazy->WriteString(sekcja, QLatin1String(k.ini), wartosc(d, QLatin1String(k.mapa)));
-    bazy->WriteString(sekcja, QStringLiteral("dbhaslo"), szyfr);
+    for (const auto &[klucz, tekst] : szyfry)
+        bazy->WriteString(sekcja, klucz, tekst);
     bazy->UpdateFile();
     bazy->setAutoSave(true);
     return true;
@@ -87,7 +110,13 @@ TAppMapa czytajDefinicje(IniFile *bazy, const QString &sekcja)
     TAppMapa d{{QStringLiteral("KOD"), sekcja}};
     for (const auto &k : kKluczeDefinicji)
         d[QLatin1String(k.mapa)] = bazy->ReadString(sekcja, QLatin1String(k.ini), QString());
-    d[QStringLiteral("DBHASLO")] = DecodePass(bazy->ReadString(sekcja, QStringLiteral("dbhaslo"), QString()), iniKey());
+    for (const auto &u : kUzytkownicyDefinicji) {
+        if (u.iniUzytkownik && bazy->ValueExists(sekcja, QLatin1String(u.iniUzytkownik)))
+            d[QLatin1String(u.uzytkownik)] = bazy->ReadString(sekcja, QLatin1String(u.iniUzytkownik), QString());
+        if (!u.iniUzytkownik || d.count(QLatin1String(u.uzytkownik)))
+            d[QLatin1String(u.haslo)] =
+                DecodePass(bazy->ReadString(sekcja, QLatin1String(u.iniHaslo), QString()), iniKey());
+    }
     return d;
 }
 

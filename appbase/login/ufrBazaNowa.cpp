@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,12 +62,72 @@ bool dodajAdministratora(const vyn::fb::FbConnectParams &params, const QString &
     return gotowe;
 }
 
+// `dlugosc` characters of `znaki`, drawn from the system's secure source.
+QString losowy(const QLatin1String &znaki, int dlugosc)
+{
+    QString tekst;
+    for (int i = 0; i < dlugosc; ++i)
+        tekst += QChar(znaki[int(QRandomGenerator::system()->bounded(quint32(znaki.size())))]);
+    return tekst;
+}
+
+// Runs the statements on an attachment of `params` in one transaction; false with the server's text.
+bool wykonaj(const vyn::fb::FbConnectParams &params, const QStringList &polecenia, QString *blad)
+{
+    vyn::fb::FbAttachment baza;
+    bool gotowe = baza.attach(params);
+    QString tekst = baza.lastError().text;
+    if (gotowe) {
+        vyn::fb::FbTransaction tr(baza);
+        for (const QString &sql : polecenia)
+            gotowe = gotowe && baza.execute(tr, sql);
+        tekst = baza.lastError().text;
+        if (gotowe && !tr.commit()) {
+            gotowe = false;
+            tekst = tr.lastError().text;
+        }
+        if (!gotowe)
+            tr.rollback();
+    }
+    if (!gotowe && blad)
+        *blad = tekst;
+    baza.detach();
+    return gotowe;
+}
+
 }   // namespace
+
+QString RolaProgramu()
+{
+    return QStringLiteral("TARVO_PROGRAM");
+}
+
+bool UtworzUzytkownikaProgramu(const vyn::fb::FbConnectParams &admin, TUzytkownikProgramu *program, QString *blad)
+{
+    if (!program)
+        return false;
+    // Only letters and digits: the name is an identifier and the password a literal of CREATE USER,
+    // which binds no parameters.
+    program->nazwa = QStringLiteral("TARVO_") + losowy(QLatin1String("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), 10);
+    program->haslo = losowy(QLatin1String("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), 24);
+    const QString nadanie = QStringLiteral("GRANT %1 TO USER %2").arg(RolaProgramu(), program->nazwa);
+    vyn::fb::FbConnectParams companion = admin;
+    companion.database = vyn::fb::companionDatabasePath(admin.database);
+    const bool naSerwerze = !vyn::fb::FbService::serverOf(admin.database).isEmpty();
+    if (naSerwerze
+        && !wykonaj(admin, {QStringLiteral("CREATE USER %1 PASSWORD '%2'").arg(program->nazwa, program->haslo)}, blad))
+        return false;
+    if (wykonaj(admin, {nadanie}, blad) && wykonaj(companion, {nadanie}, blad))
+        return true;
+    if (naSerwerze)
+        wykonaj(admin, {QStringLiteral("DROP USER %1").arg(program->nazwa)}, nullptr);
+    return false;
+}
 
 namespace {
 
 bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, const QString &haslo, QString *blad,
-                const QString &skrypty)
+                const QString &skrypty, TUzytkownikProgramu *program)
 {
     const auto porazka = [blad](const QString &tekst) {
         if (blad)
@@ -99,8 +160,12 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
     if (vyn::fb::FbService::serverOf(plik).isEmpty())
         for (const QString &f : {plik, vyn::fb::companionDatabasePath(plik)})
             QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
-    if (dodajAdministratora(params, login, skrot, blad))
+    TUzytkownikProgramu uzytkownik;
+    if (dodajAdministratora(params, login, skrot, blad) && UtworzUzytkownikaProgramu(params, &uzytkownik, blad)) {
+        if (program)
+            *program = uzytkownik;
         return true;
+    }
     usunBaze(params);
     vyn::fb::FbConnectParams companion = params;
     companion.database = vyn::fb::companionDatabasePath(plik);
@@ -111,22 +176,22 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
 }   // namespace
 
 bool UtworzBazeProgramu(const QString &plik, const QString &login, const QString &haslo, QString *blad,
-                        const QString &skrypty)
+                        const QString &skrypty, TUzytkownikProgramu *program)
 {
     vyn::fb::FbConnectParams params;
     params.database = plik;
-    return utworzBaze(params, login, haslo, blad, skrypty);
+    return utworzBaze(params, login, haslo, blad, skrypty, program);
 }
 
 bool UtworzBazeNaSerwerze(const QString &serwer, const QString &plik, const QString &dbUzytkownik,
                           const QString &dbHaslo, const QString &login, const QString &haslo, QString *blad,
-                          const QString &skrypty)
+                          const QString &skrypty, TUzytkownikProgramu *program)
 {
     vyn::fb::FbConnectParams params;
     params.database = serwer + u':' + plik;
     params.user = dbUzytkownik;
     params.password = dbHaslo;
-    return utworzBaze(params, login, haslo, blad, skrypty);
+    return utworzBaze(params, login, haslo, blad, skrypty, program);
 }
 
 TfrBazaNowa::TfrBazaNowa(const QString &plik, QWidget *owner)
@@ -240,9 +305,9 @@ void TfrBazaNowa::btUtworzClick()
     AppIF->Czekaj(true, QStringLiteral("Tworzenie bazy danych"));
     QString blad;
     const bool utworzona = Serwer().isEmpty()
-        ? UtworzBazeProgramu(Plik(), Login(), edHaslo->text(), &blad)
+        ? UtworzBazeProgramu(Plik(), Login(), edHaslo->text(), &blad, QString(), &m_program)
         : UtworzBazeNaSerwerze(Serwer(), Plik(), edUzytkownikSerwera->text().trimmed(), edHasloSerwera->text(), Login(),
-                               edHaslo->text(), &blad);
+                               edHaslo->text(), &blad, QString(), &m_program);
     AppIF->Czekaj(false);
     if (!utworzona) {
         AppIF->Kom(QStringLiteral("Nie udało się utworzyć bazy danych.\n") + blad, vynKmn::kmnBlad);
@@ -284,6 +349,8 @@ bool TfrBazaNowa::Utworz(TMapa &definicja, QString &login, QWidget *owner)
     if (naSerwerze)
         definicja[QStringLiteral("DBUZYTKOWNIK")] = okno.edUzytkownikSerwera->text().trimmed();
     definicja[QStringLiteral("DBHASLO")] = naSerwerze ? okno.edHasloSerwera->text() : QString();
+    definicja[QStringLiteral("PROGRAM_DBUZYTKOWNIK")] = okno.m_program.nazwa;
+    definicja[QStringLiteral("PROGRAM_DBHASLO")] = okno.m_program.haslo;
     login = okno.Login();
     return true;
 }

@@ -49,8 +49,8 @@ QString literalTekstu(const TvynDbEngine *silnik, const QString &tekst)
 bool konfliktBlokady(const vyn::fb::FbError &blad)
 {
     using namespace vyn::fb::gds;
-    return blad.hasCode(LockConflict) || blad.hasCode(Deadlock) || blad.hasCode(UpdateConflict)
-        || blad.hasCode(ConcurrentTransaction);
+    return blad.hasCode(LockConflict) || blad.hasCode(LockTimeout) || blad.hasCode(Deadlock)
+        || blad.hasCode(UpdateConflict) || blad.hasCode(ConcurrentTransaction);
 }
 
 constexpr unsigned long kOdstepProbMs = 100;

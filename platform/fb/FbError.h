@@ -12,7 +12,7 @@ namespace vyn::fb {
 // What kind of failure an error is, computed once from its codes (FbError::classify).
 enum class FbErrorKind {
     None,                  // no error
-    LockConflict,          // a lock held by another transaction on a no-wait one (-901, lock conflict)
+    LockConflict,          // a lock held by another transaction: at once on a no-wait one, after the lock timeout
     UpdateConflict,        // a row changed or locked by a concurrent transaction (-913, deadlock)
     UniqueViolation,       // a unique or primary key already holds the value
     ForeignKeyOnWrite,     // an insert or update refers to a row that does not exist
@@ -65,6 +65,7 @@ namespace gds {
 constexpr qint64 ArithmeticException = 335544321;           // isc_arith_except (overflow, truncation)
 constexpr qint64 ConversionError = 335544334;               // isc_convert_error
 constexpr qint64 LockConflict = 335544345;                  // isc_lock_conflict
+constexpr qint64 LockTimeout = 335544510;                   // isc_lock_timeout (a wait for a lock ran out)
 constexpr qint64 ForeignKey = 335544466;                    // isc_foreign_key
 constexpr qint64 ForeignKeyTargetMissing = 335544838;       // isc_foreign_key_target_doesnt_exist
 constexpr qint64 ForeignKeyReferencesPresent = 335544839;   // isc_foreign_key_references_present

@@ -146,7 +146,15 @@ ITransaction *TransactionData::handle()
     tpb->insertTag(&st, mode == FbTransactionMode::ReadOnly ? isc_tpb_read : isc_tpb_write);
     tpb->insertTag(&st, isc_tpb_read_committed);
     tpb->insertTag(&st, isc_tpb_rec_version);
-    tpb->insertTag(&st, isc_tpb_nowait);
+    // A write waits briefly for a row another transaction holds (the kind's row of the numbering
+    // above all) instead of failing at once; Firebird 3 sets the wait per transaction only.
+    const int wait = lockTimeout < 0 ? defaultLockTimeout() : lockTimeout;
+    if (mode == FbTransactionMode::ReadWrite && wait > 0) {
+        tpb->insertTag(&st, isc_tpb_wait);
+        tpb->insertInt(&st, isc_tpb_lock_timeout, wait);
+    } else {
+        tpb->insertTag(&st, isc_tpb_nowait);
+    }
     tra.reset(att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st)));
     return tra.get();
 }

@@ -3,6 +3,8 @@
 
 #include "FbPrivate.h"
 
+#include <atomic>
+
 namespace vyn::fb {
 
 using detail::guarded;
@@ -17,7 +19,21 @@ const FbError &noTransaction()
     }();
     return e;
 }
+
+
+std::atomic<int> g_lockTimeout{kDefaultLockTimeout};
+
 }   // namespace
+
+void setDefaultLockTimeout(int seconds)
+{
+    g_lockTimeout = seconds < 0 ? kDefaultLockTimeout : seconds;
+}
+
+int defaultLockTimeout()
+{
+    return g_lockTimeout;
+}
 
 FbTransaction::FbTransaction() = default;
 
@@ -37,6 +53,17 @@ FbAttachment FbTransaction::attachment() const
 FbTransactionMode FbTransaction::mode() const
 {
     return d ? d->mode : FbTransactionMode::ReadWrite;
+}
+
+void FbTransaction::setLockTimeout(int seconds)
+{
+    if (d)
+        d->lockTimeout = qMax(0, seconds);
+}
+
+int FbTransaction::lockTimeout() const
+{
+    return d && d->lockTimeout >= 0 ? d->lockTimeout : defaultLockTimeout();
 }
 
 bool FbTransaction::start()

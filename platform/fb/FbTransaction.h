@@ -3,6 +3,8 @@
 // A transaction on an attachment. Copies share one transaction. It starts on start() or on the
 // first statement run in it; commit() and rollback() end it and it may start again.
 // Open FbQuery cursors in it read their remaining rows before it ends.
+// A read-write transaction waits for a row another transaction holds up to its lock timeout
+// (defaultLockTimeout unless set), then fails with the lock conflict; read-only ones never wait.
 
 #include "FbAttachment.h"
 #include "FbError.h"
@@ -17,6 +19,11 @@ namespace detail {
 struct TransactionData;
 }
 
+inline constexpr int kDefaultLockTimeout = 5;
+
+VYNFB_EXPORT void setDefaultLockTimeout(int seconds);   // below 0: kDefaultLockTimeout; 0: no wait
+VYNFB_EXPORT int defaultLockTimeout();
+
 class VYNFB_EXPORT FbTransaction
 {
 public:
@@ -29,6 +36,11 @@ public:
     bool isValid() const { return bool(d); }
     FbAttachment attachment() const;
     FbTransactionMode mode() const;
+
+    // Seconds a read-write transaction waits for a held row (0: it fails at once); takes effect
+    // at its next start.
+    void setLockTimeout(int seconds);
+    int lockTimeout() const;
 
     bool start();    // does nothing when already active
     bool commit();   // true also when nothing was active

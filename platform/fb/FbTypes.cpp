@@ -49,7 +49,7 @@ FbErrorKind FbError::classify(int sqlCode, const QList<qint64> &gdsCodes)
     const auto any = [&gdsCodes](std::initializer_list<qint64> codes) {
         return std::any_of(codes.begin(), codes.end(), [&gdsCodes](qint64 c) { return gdsCodes.contains(c); });
     };
-    if (sqlCode == -901 && first == gds::LockConflict)
+    if ((sqlCode == -901 && first == gds::LockConflict) || first == gds::LockTimeout)
         return FbErrorKind::LockConflict;
     if (sqlCode == -913 && first == gds::Deadlock)
         return FbErrorKind::UpdateConflict;

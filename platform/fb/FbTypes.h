@@ -34,7 +34,7 @@ struct FbCreateOptions
 };
 
 enum class FbTransactionMode {
-    ReadWrite,   // read committed, record version, no wait: the program's writing transaction
+    ReadWrite,   // read committed, record version, waits up to its lock timeout: the program's writing transaction
     ReadOnly,    // read-only read committed: grids and lists; never blocks and survives other commits
 };
 

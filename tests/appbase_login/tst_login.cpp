@@ -6,7 +6,9 @@
 #include "ufrBazaNowa.h"
 #include "ufrLgw.h"
 #include "CzekanieProba.h"
+#include "FbAttachment.h"
 #include "FbScript.h"
+#include "FbTransaction.h"
 #include "Paths.h"
 #include "uvynDbConnectionManager.h"
 #include "uvynInterface.h"
@@ -58,6 +60,81 @@ public:
 private:
     QList<TvynObject *> m_akcje;
 };
+
+// The program's database user of a new database `plik`, from its definition `sekcja`: named and with
+// a password stored enciphered; with the program's role it reads, writes and runs procedures in both
+// databases and changes no schema; without the role it reads nothing.
+void sprawdzUzytkownikaProgramu(vyn::rtl::IniFile &bazy, const QString &sekcja, const QString &plik)
+{
+    const QString nazwa = bazy.ReadString(sekcja, QStringLiteral("dbuzytkownik_programu"), QString());
+    const QString szyfr = bazy.ReadString(sekcja, QStringLiteral("dbhaslo_programu"), QString());
+    EXPECT_TRUE(nazwa.startsWith(QLatin1String("TARVO_"))) << nazwa.toStdString();
+    const QString haslo = AppLog::DecodePass(szyfr, iniKey());
+    EXPECT_GE(haslo.size(), 20);
+    EXPECT_FALSE(szyfr.contains(haslo));   // never in the clear
+    EXPECT_EQ(bazy.ReadString(sekcja, QStringLiteral("dbuzytkownik"), QString()), QStringLiteral("SYSDBA"));
+
+    vyn::fb::FbConnectParams params;
+    params.database = plik;
+    params.user = nazwa;
+    params.password = haslo;
+    {
+        params.role = RolaProgramu();
+        vyn::fb::FbAttachment db;
+        ASSERT_TRUE(db.attach(params)) << db.lastError().text.toStdString();
+        vyn::fb::FbTransaction tr(db);
+        EXPECT_EQ(db.selectValue(tr, QStringLiteral("SELECT CURRENT_USER || '/' || CURRENT_ROLE FROM RDB$DATABASE"))
+                      .toString(),
+                  nazwa + QStringLiteral("/TARVO_PROGRAM"));
+        EXPECT_EQ(db.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY")).toInt(), 1)
+            << db.lastError().text.toStdString();
+        const qint64 kmp = db.generatorValue(tr, QStringLiteral("G_KMP_ID"));
+        EXPECT_GT(kmp, 0) << db.lastError().text.toStdString();
+        EXPECT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD) VALUES (?, 'STANOWISKO')"), {kmp}))
+            << db.lastError().text.toStdString();
+        const QVariant uzt = db.selectValue(tr, QStringLiteral("SELECT MIN(ID) FROM UZYTKOWNICY"));
+        EXPECT_GT(db.selectValue(tr, QStringLiteral("EXECUTE PROCEDURE P_LGW_LOGUJ(?, ?)"), {uzt, kmp}).toInt(), 0)
+            << db.lastError().text.toStdString();
+        EXPECT_TRUE(db.execute(tr, QStringLiteral("DELETE FROM KOMPUTERY WHERE ID = ?"), {kmp}))
+            << db.lastError().text.toStdString();
+        EXPECT_TRUE(tr.commit());
+        // Refused for want of a right (not because an object is in use).
+        for (const char *ddl : {"CREATE TABLE OBCA (A INTEGER)", "ALTER TABLE KOMPUTERY ADD OBCA INTEGER",
+                                "DROP TABLE LOGOWANIA", "CREATE OR ALTER PROCEDURE P_LGW_AKTYWNY AS BEGIN END",
+                                "GRANT SELECT ON UZYTKOWNICY TO PUBLIC", "ALTER SEQUENCE G_KMP_ID RESTART WITH 0"}) {
+            vyn::fb::FbTransaction ddlTr(db);
+            const bool przyjete = db.execute(ddlTr, QLatin1String(ddl)) && ddlTr.commit();
+            const QString tekst = db.lastError().text + ddlTr.lastError().text;
+            EXPECT_FALSE(przyjete) << ddl;
+            EXPECT_TRUE(tekst.contains(QLatin1String("permission")) || tekst.contains(QLatin1String("privilege")))
+                << ddl << ": " << tekst.toStdString();
+            ddlTr.rollback();
+        }
+        db.detach();
+    }
+    {
+        params.role = RolaProgramu();
+        params.database = vyn::fb::companionDatabasePath(plik);
+        vyn::fb::FbAttachment bin;
+        ASSERT_TRUE(bin.attach(params)) << bin.lastError().text.toStdString();
+        vyn::fb::FbTransaction tr(bin);
+        EXPECT_EQ(bin.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM BINARIA")).toInt(), 0)
+            << bin.lastError().text.toStdString();
+        EXPECT_FALSE(bin.execute(tr, QStringLiteral("DROP TABLE BINARIA")) && tr.commit());
+        tr.rollback();
+        bin.detach();
+    }
+    {
+        params.role.clear();
+        params.database = plik;
+        vyn::fb::FbAttachment bez;
+        ASSERT_TRUE(bez.attach(params)) << bez.lastError().text.toStdString();
+        vyn::fb::FbTransaction tr(bez);
+        EXPECT_FALSE(bez.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY")).isValid());
+        tr.rollback();
+        bez.detach();
+    }
+}
 
 class Logowanie : public LoginTest
 {
@@ -337,6 +414,7 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
               1);
     EXPECT_TRUE(haslo.startsWith(QStringLiteral("PBKDF2-SHA256$"))) << haslo.toStdString();   // the salted form at once
     AppLog::RozlaczBaze();
+    sprawdzUzytkownikaProgramu(*AppDM->BazyIni, QStringLiteral("TarvoTest"), plik);
 }
 
 // Without the cipher libraries a database password cannot be stored, so the stored one stays and the

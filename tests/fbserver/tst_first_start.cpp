@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The first start of a workstation through the new-database dialog with a server location: both
-// databases are made on the server, the definition names the server, the login goes there, and the
-// dictionary matches the databases the server made as it matches embedded ones.
+// databases are made on the server, the definition names the server, the login goes there, the
+// program's database user is a user of the server, and the dictionary matches the databases the
+// server made as it matches embedded ones.
 #include "ServerSupport.h"
 
 #include "DictionaryRecords.h"
@@ -37,6 +38,10 @@ TEST(FirstStart, TheNewDatabaseDialogCreatesItOnTheServerAndTheLoginGoesThere)
         o.edUzytkownikSerwera->setText(server.user());
         o.edHasloSerwera->setText(server.password());
         o.btUtworzClick();
+        if (o.result() != QDialog::Accepted) {   // a refused creation leaves the dialog open: end it
+            ADD_FAILURE() << komunikaty.texts().join(u'|').toStdString();
+            o.reject();
+        }
     }});
     Okna<TfrLgw> okna({[](TfrLgw &o) {
         o.edLogin->setText(QStringLiteral("SZEF"));
@@ -55,6 +60,26 @@ TEST(FirstStart, TheNewDatabaseDialogCreatesItOnTheServerAndTheLoginGoesThere)
     EXPECT_EQ(bazy.ReadString(baza, QStringLiteral("dbuzytkownik"), QString()), server.user());
     EXPECT_EQ(AppLog::DecodePass(bazy.ReadString(baza, QStringLiteral("dbhaslo"), QString()), fbserver::iniKey()),
               server.password());
+
+    // The program's database user is a user of the server: its generated password and the program's
+    // role let it read both databases; a wrong password or no role does not.
+    vyn::fb::FbConnectParams program = server.params(plik);
+    program.user = bazy.ReadString(baza, QStringLiteral("dbuzytkownik_programu"), QString());
+    program.password =
+        AppLog::DecodePass(bazy.ReadString(baza, QStringLiteral("dbhaslo_programu"), QString()), fbserver::iniKey());
+    program.role = RolaProgramu();
+    EXPECT_TRUE(program.user.startsWith(QLatin1String("TARVO_"))) << program.user.toStdString();
+    EXPECT_EQ(fbserver::value(program, QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE KOD = 'SZEF'")).toInt(),
+              1);
+    vyn::fb::FbConnectParams bin = program;
+    bin.database = server.params(vyn::fb::companionDatabasePath(plik)).database;
+    EXPECT_EQ(fbserver::value(bin, QStringLiteral("SELECT COUNT(*) FROM BINARIA")).toString(), QStringLiteral("0"));
+    vyn::fb::FbConnectParams zle = program;
+    zle.password = QStringLiteral("nie-to-haslo");
+    EXPECT_FALSE(vyn::fb::FbAttachment().attach(zle));
+    vyn::fb::FbConnectParams bezRoli = program;
+    bezRoli.role.clear();
+    EXPECT_FALSE(fbserver::value(bezRoli, QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY")).isValid());
 
     QFile notatki(fbserver::scriptRoot() + QStringLiteral("/PENDING.md"));
     ASSERT_TRUE(notatki.open(QIODevice::ReadOnly));

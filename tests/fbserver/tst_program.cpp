@@ -251,7 +251,8 @@ TEST_F(Program, ABackupOfAServerDatabaseLandsOnTheServersDiskAndRestores)
     EXPECT_EQ(value(server().params(odtworzona), QStringLiteral("SELECT COUNT(*) FROM KOPIE_ZAPASOWE")).toInt(), 0);
 }
 
-TEST_F(Program, ARowLockedOnOneWorkstationGivesTheOtherTheLockConflictAtOnce)
+// The other waits for the row up to its lock timeout (a second here), then reads the lock text.
+TEST_F(Program, ARowLockedOnOneWorkstationGivesTheOtherTheLockConflictAfterItsLockTimeout)
 {
     naWspolnej();
     ASSERT_TRUE(exec(sharedParams(), QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (40, 'wolny')")));
@@ -263,12 +264,10 @@ TEST_F(Program, ARowLockedOnOneWorkstationGivesTheOtherTheLockConflictAtOnce)
     drugie.DbEngine = AppDM->DbE;
     drugie.SetMainConnection(&polaczenie);
     drugie.OnError = AppDM->DbT->OnError;
+    drugie.getTransaction().setLockTimeout(1);
 
     ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE T_SRV SET NAZWA = 'pierwsze' WHERE ID = 40")), 1);
-    QElapsedTimer zegar;
-    zegar.start();
     EXPECT_EQ(drugie.ModSql(QStringLiteral("UPDATE T_SRV SET NAZWA = 'drugie' WHERE ID = 40")), -1);
-    EXPECT_LT(zegar.elapsed(), 2000);
     // The person reads the lock-conflict text, and only that.
     EXPECT_EQ(komunikaty.texts(),
               QStringList{QStringLiteral(

@@ -98,14 +98,12 @@ TEST(Server, TwoWorkstationsSeeWhatTheOtherCommittedAndNoMore)
               QStringLiteral("Łódź – pierwsze stanowisko"));
     reading.commit();
 
-    // A row the first holds: the second is refused at once, not kept waiting.
+    // A row the first holds: the second waits for it up to its lock timeout, then is refused.
     FbTransaction holding(first);
     ASSERT_TRUE(first.execute(holding, QStringLiteral("UPDATE T_SRV SET NAZWA = 'A' WHERE ID = 1")));
     FbTransaction blocked(second);
-    QElapsedTimer clock;
-    clock.start();
+    blocked.setLockTimeout(1);
     EXPECT_FALSE(second.execute(blocked, QStringLiteral("UPDATE T_SRV SET NAZWA = 'B' WHERE ID = 1")));
-    EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_TRUE(second.lastError().hasCode(gds::Deadlock) || second.lastError().hasCode(gds::LockConflict))
         << why(second);
     blocked.rollback();

@@ -23,7 +23,8 @@ namespace {
 
 const QString kDefaultServer = QStringLiteral("/usr/sbin/firebird");
 const QString kDefaultIsql = QStringLiteral("/usr/bin/isql-fb");
-const QString kUser = QStringLiteral("TARVO_TEST");
+// The server's administrator, as a server installed from its package has it.
+const QString kUser = QStringLiteral("SYSDBA");
 constexpr int kStartMs = 20000;
 constexpr int kGracefulStopMs = 3000;   // the server does not always end on SIGTERM
 constexpr int kStopMs = 15000;
@@ -167,7 +168,8 @@ bool FbTestServer::Private::configure()
         return false;
     }
 
-    // The security database with the server's one user, made by the embedded engine of isql.
+    // The security database with the server's one user, made by the embedded engine of isql: its
+    // administrator, whom the person who creates a database names (it makes the program's user).
     QProcess isql;
     isql.setProcessEnvironment(environment());
     isql.setProcessChannelMode(QProcess::MergedChannels);

@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 
 #include "FbScript.h"
+#include "FbTransaction.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -154,6 +155,9 @@ TestDatabase::TestDatabase() : d(std::make_unique<Private>())
 {
     if (!d->folder.isValid())
         qFatal("cannot make a temporary folder for the test database");
+    // A row the test itself holds on another attachment is refused after a second; a test that
+    // drives a wait gives its transaction a lock timeout of its own.
+    vyn::fb::setDefaultLockTimeout(1);
     d->params.database = QDir(d->folder.path()).filePath(QStringLiteral("TARVO_TEST.FDB"));
     vyn::fb::FbError error;
     if (!createFromFolder(d->params.database, QDir(scriptRoot()).filePath(QStringLiteral("main")), &error))

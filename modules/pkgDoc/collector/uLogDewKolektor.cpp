@@ -87,13 +87,14 @@ std::pair<int, QString> pominieteWiersze()
     return {tekst.section(u';', 0, 0).toInt(), tekst.section(u';', 1)};
 }
 
-void pokazPominiete(const std::pair<int, QString> &pominiete)
+// The run's report of those rows; `pozostale` says what became of the rest ("przyjęto", "wydano").
+void pokazPominiete(const std::pair<int, QString> &pominiete, const QString &pozostale)
 {
     if (pominiete.first > 0 && AppIF)
         AppIF->Kom(QStringLiteral("Pominięto wiersze kolektora (%1, nr %2): ich ilość przekracza zakres, który można "
-                                  "zapisać na dokumencie. Pozostałe wiersze przyjęto.")
+                                  "zapisać na dokumencie. Pozostałe wiersze %3.")
                        .arg(pominiete.first)
-                       .arg(pominiete.second),
+                       .arg(pominiete.second, pozostale),
                    vynKmn::kmnInformacja, 0);
 }
 
@@ -130,7 +131,7 @@ int LogDew::DowolnePrzyjecieKolektor(TAppMapa *params, QWidget *owner, int id, T
             nowy = najnowszePw(pw, mgz, przed);
         return wynik;
     });
-    pokazPominiete(pominiete);
+    pokazPominiete(pominiete, QStringLiteral("przyjęto"));
     if (w > 0 && nowy > 0 && wynikMapa)
         (*wynikMapa)[QStringLiteral("ID")] = QString::number(nowy);
     return w > 0 ? 1 : (wynik > 0 ? w : wynik);
@@ -143,8 +144,17 @@ int LogDew::DowolneWydanieKolektor(TAppMapa *params, QWidget *owner, int id, TAp
     importKolektora(typ, mgz, owner, id);
     if (ileWierszy(typ, mgz) < 1)
         return 0;
-    const int wynik = proceduraKolektora(IDX("SPI_P_DEW_WYDANIE_KOLEKTOR_NAGLOWKI"), "PI_FK_MGZ", mgz);
-    return wynik > 0 ? 1 : wynik;
+    // In a transaction of its own, so the rows the procedure skipped can be read before it ends.
+    int wynik = 0;
+    std::pair<int, QString> pominiete;
+    const int w = vyn::views::WTransakcji(*this, [&] {
+        wynik = proceduraKolektora(IDX("SPI_P_DEW_WYDANIE_KOLEKTOR_NAGLOWKI"), "PI_FK_MGZ", mgz);
+        if (wynik >= 0)
+            pominiete = pominieteWiersze();
+        return wynik;
+    });
+    pokazPominiete(pominiete, QStringLiteral("wydano"));
+    return w > 0 ? 1 : (wynik > 0 ? w : wynik);
 }
 
 int LogDew::PrzesuniecieMiedzymagazynoweKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *)

@@ -150,6 +150,7 @@ constexpr TPrzeniesienie kPrzeniesienia[] = {
     {TPrzeniesienie::Procedura, IDX("SPI_P_DPZ_USTAW_LP2")},
     {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_PRZYJECIE_KOLEKTOR")},
     {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_WYDANIE_KOLEKTOR")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_WYDANIE_KOLEKTOR_NAGLOWKI")},
     {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_MM_KOLEKTOR")},
     {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_DOKUMENT_WEWNETRZNY")},
 };

@@ -313,6 +313,57 @@ TEST_F(Surowce, BezProcedury)
     EXPECT_TRUE(uruchomienia().isEmpty());
 }
 
+// A collector row that the product's line can no longer hold (its quantity past the column's range
+// once added) is skipped by both free makers, counted and named in one message; the other rows make
+// the document.
+TEST_F(Surowce, WierszePozaZakresemSaPominieteIZgloszone)
+{
+    Logika zamowienia(IDX("MI_ZEW"), {11});   // the import of the collector's rows: they are staged below
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                           "VALUES (956, 'M956', 'K6', 0, 'Kolektor poza zakresem', 0, 0) MATCHING (ID)"));
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO PRODUKTY (ID, KOD) VALUES (97102, 'G9B97102') MATCHING (ID)"));
+    const struct
+    {
+        int slot;
+        const char *typ;
+        const char *rodzaj;
+        const char *pozostale;
+        int pierwszy;
+    } przypadki[] = {
+        {23, "DOWOLNE_PRZYJECIE", "PW", "przyjęto", 96911},
+        {24, "DOWOLNE_WYDANIE", "RW", "wydano", 96921},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.typ);
+        const QString ilosci[] = {QStringLiteral("2"), QStringLiteral("900000000000000"),
+                                  QStringLiteral("900000000000000")};
+        for (int i = 0; i < 3; ++i)
+            wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_KOLEKTOR (ID, ILOSC, ILOSC_JM, FK_MGZ, FK_PRD, FK_UZT, "
+                                   "TYP_OPERACJI) VALUES (%1, %2, %2, 956, 97102, 1, '%3')")
+                        .arg(p.pierwszy + i)
+                        .arg(ilosci[i], QLatin1String(p.typ)));
+        const QString dokumenty = QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON "
+                                                 "K.ID = E.FK_DKM WHERE K.KOD = '%1' AND E.FK_MGZ = 956")
+                                      .arg(QLatin1String(p.rodzaj));
+        const int przed = wartosc(dokumenty).toInt();
+        komunikaty.clear();
+        EXPECT_EQ(operacja(p.slot, mapa({{"FK_MGZ", "956"}})), 1);
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Pominięto wiersze kolektora (1, nr %1): ich ilość przekracza zakres, "
+                                             "który można zapisać na dokumencie. Pozostałe wiersze %2.")
+                                  .arg(p.pierwszy + 2)
+                                  .arg(QString::fromUtf8(p.pozostale))});
+        EXPECT_EQ(wartosc(dokumenty).toInt(), przed + 1);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID) FROM (SELECT ID FROM DOKUMENTY_KOLEKTOR WHERE ID BETWEEN "
+                                         "%1 AND %2 AND ILOSC_WYKORZYSTANA = 0 ORDER BY ID)")
+                              .arg(p.pierwszy)
+                              .arg(p.pierwszy + 2))
+                      .toString(),
+                  QString::number(p.pierwszy + 2));
+        wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_KOLEKTOR WHERE FK_MGZ = 956"));
+    }
+}
+
 // The lists on the test's database, their logic the plug-in's LogDew.
 class SurowceListy : public Surowce
 {

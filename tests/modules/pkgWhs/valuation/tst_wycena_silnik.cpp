@@ -380,6 +380,30 @@ TEST_F(WycenaSilnik, DrugaWycenaInnegoStanowiskaJestOdrzucanaPokiPierwszaTrwa)
     }
 }
 
+// A run whose login is alive in the login table counts as running though no attachment the
+// monitoring tables show carries its mark (a workstation of another database user sees none of
+// them); once that login is logged out, the next run removes it and starts.
+TEST_F(WycenaSilnik, ZywyLoginZTabeliLogowanTrzymaOtwartaWycene)
+{
+    const QString wstaw = QStringLiteral(
+        "INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO) VALUES (NEXT VALUE FOR G_WRZ_ID, '2035-06-01', "
+        "'2035-06-30')");
+    wykonaj(QStringLiteral("INSERT INTO LOGOWANIA (ID, UZT_ID, KMP_ID) VALUES (7010, 1, 1)"));
+    {
+        Stanowisko niewidoczne(7010);
+        ASSERT_EQ(niewidoczne.wykonaj(wstaw), QString());
+    }   // its attachment is gone, its login stays open
+    Stanowisko drugie(7011);
+    EXPECT_TRUE(drugie.wykonaj(wstaw).contains(QLatin1String("UQ_WYCENA_ROZCHODU_W_TOKU")));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT LIST(FK_LGW) FROM WYCENA_ROZCHODU WHERE W_TOKU = 1")),
+              QStringLiteral("7010"));
+    wykonaj(QStringLiteral("UPDATE LOGOWANIA SET WYLOGOWANO = CURRENT_TIMESTAMP WHERE ID = 7010"));
+    EXPECT_EQ(drugie.wykonaj(wstaw), QString());
+    EXPECT_EQ(liczba(QStringLiteral("SELECT LIST(FK_LGW) FROM WYCENA_ROZCHODU WHERE W_TOKU = 1")),
+              QStringLiteral("7011"));
+    wykonaj(QStringLiteral("DELETE FROM WYCENA_ROZCHODU WHERE DATA_OD = '2035-06-01'"));
+}
+
 TEST_F(WycenaSilnik, SymulacjaPiszeTylkoWierszeTestowSwojegoLogowania)
 {
     const Miesiac m(2036);
