@@ -3,12 +3,15 @@
 // controller: the tab's caption is the list's own title (never the base list's placeholder nor
 // blank), and every column it shows is at least as wide as its caption.
 #include "OknoTestSupport.h"
+#include "uAppConst.h"
+#include "uAppData.h"
 #include "ucxPageControlFrameController.h"
 #include "ufrMainElementy.h"
 #include "uvynFrame.h"
 #include "uxfmListaBazowa.h"
 #include "GridTableView.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <iostream>
@@ -79,8 +82,18 @@ QStringList przyciete(TxfmListaBazowa *lista)
     return wynik;
 }
 
+// The grids' layouts the lists saved for the user (a list closed saves its own, the next opening
+// restores it): a walk after another would measure the widths of the one before.
+void usunUkladySiatek()
+{
+    QDir folder(UserSettingsFolder(*AppIF->AppConst, AppData->Val(1, QStringLiteral("ID"))));
+    for (const QString &plik : folder.entryList({QStringLiteral("qgr*")}, QDir::Files))
+        folder.remove(plik);
+}
+
 TEST_F(Otwieranie, ListyZMenuMajaWlasneTytulyIPelnePodpisyKolumn)
 {
+    usunUkladySiatek();
     QTabWidget taby;
     taby.resize(1200, 800);
     TcxPageControlFrameController kontroler(&taby);
@@ -111,6 +124,7 @@ TEST_F(Otwieranie, ListyZMenuMajaWlasneTytulyIPelnePodpisyKolumn)
         delete taby.widget(taby.currentIndex());
     }
     IF->FrameControllers.InsOvr(QStringLiteral("MAIN"), rejestrator);
+    usunUkladySiatek();
 
     std::cout << "opened " << otwarte << ", not opened: " << qPrintable(nieOtwarte.join(u' ')) << std::endl;
     EXPECT_GT(otwarte, 40) << qPrintable(nieOtwarte.join(u' '));
