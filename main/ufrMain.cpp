@@ -711,6 +711,7 @@ void TfrMain::FormShow()
         IF->Log->Warning(QStringLiteral("[TfrMain] Brak procedury zwalniania rezerwacji."));
     }
     ustawWidocznosc();
+    JednaGrupaNaStart();
     if (prawo("UPR_SPR_ECNSP"))
         Operacja(QStringLiteral("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, nullptr, nullptr);
     paNavBar->show();

@@ -101,6 +101,8 @@ public:
     void pmiDodajClick();
     void pmiUsunClick();
     void nbMainGroupClick(int grupa);
+    // One-group mode as the window opens: the first shown open group and the favourites stay open.
+    void JednaGrupaNaStart();
     // Applies the skin of the item (null: the user's stored one, else "Office2010Silver"); a skin
     // without its file leaves the standard look.
     void UstawMotyw(QAction *pozycja);

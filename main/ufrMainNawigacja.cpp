@@ -167,6 +167,21 @@ void TfrMain::nbMainGroupClick(int grupa)
         nbMain->setGroupExpanded(g, g == grupa || g == m_grupaUlubionych);
 }
 
+// The bar's design (or a layout saved before the option was ticked) opens several groups; a first
+// start in one-group mode must look as a click would leave it.
+void TfrMain::JednaGrupaNaStart()
+{
+    if (!cbNavBar->isChecked())
+        return;
+    for (int pozycja = 0; pozycja < nbMain->groupCount(); ++pozycja) {
+        const int g = nbMain->groupAt(pozycja);
+        if (g != m_grupaUlubionych && nbMain->isGroupVisible(g) && nbMain->isGroupExpanded(g)) {
+            nbMainGroupClick(g);
+            return;
+        }
+    }
+}
+
 void TfrMain::zbudujMotywy()
 {
     QMenu *menu = menuBar()->findChild<QMenu *>(QStringLiteral("miSkinsMenu"));

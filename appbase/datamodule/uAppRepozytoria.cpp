@@ -256,6 +256,9 @@ std::vector<TAppEdytor> noweEdytory()
     e.push_back(obrazkiWSrodku(
         zWartosciami("erPrtBlokada", R::ListaObrazkow, {{0, "Partia dostępna", -1}, {1, "Partia zablokowana", 52}})));
     e.push_back(obrazkiWSrodku(zWartosciami("erNieTak", R::ListaObrazkow, {{0, "Nie", -1}, {1, "Tak", 74}})));
+    // the product list: the image marks a product not kept in stock
+    e.push_back(
+        obrazkiWSrodku(zWartosciami("imPrdNiestanowy", R::ListaObrazkow, {{0, "Niestanowy", 50}, {1, nullptr, -1}})));
     // the kind of a link between documents (a kind outside the table shows nothing)
     e.push_back(zWartosciami("erDpwRodzaj", R::ListaObrazkow,
                              {{1, "Dokument sprzedaży", -1},

@@ -21,9 +21,9 @@ struct Komunikat
 // update conflict (-913/335544336).
 const Komunikat kKomunikaty[] = {
     {FbErrorKind::LockConflict,
-     "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
+     "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie."},
     {FbErrorKind::UpdateConflict,
-     "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
+     "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie."},
     {FbErrorKind::ForeignKeyOnDelete, "Nie można usunąć rekordu, ponieważ istnieją powiązania w innych ewidencjach."},
     {FbErrorKind::ForeignKeyOnWrite, "Wymagane powiązania nie pozwalają na wykonanie operacji."},
 };

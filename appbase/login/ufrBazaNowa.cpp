@@ -9,6 +9,7 @@
 #include "Paths.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "ufrWait.h"
 #include "uvynInterface.h"
 
 #include <QDialogButtonBox>
@@ -16,9 +17,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
@@ -149,10 +152,16 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
 
     vyn::fb::FbError bladBazy;
     vyn::fb::FbCreateOptions opcje;
-    // The wait window (when shown) says how far the scripts are.
+    // The wait window (when shown) says how far the scripts are, in words and on its bar: the bar
+    // shows the share of the scripts run instead of its busy loop, which cannot turn while they run.
     opcje.beforeScript = [](const QString &, int numer, int ile) {
-        if (AppIF)
-            AppIF->CzekajKrok(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(numer).arg(ile));
+        if (!AppIF)
+            return;
+        if (TfrWait *okno = AppIF->frWait; okno && okno->isVisible() && ile > 0) {
+            okno->tmrWait->stop();
+            okno->acpWait->setValue(100 * (numer - 1) / ile);
+        }
+        AppIF->CzekajKrok(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(numer).arg(ile));
     };
     if (!vyn::fb::createProgramDatabases(params, folderSkryptow, &bladBazy, opcje))
         return porazka(bladBazy.text);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up up to the login window: the globals, the data dictionary and the registration step with
-// the 23 plug-ins beside the program, then the main window's creation chain up to the login.
+// the 23 plug-ins beside the program, then the main window's creation chain up to the login; and the
+// creation of a new database from the scripts.
 // Run with QT_QPA_PLATFORM=offscreen.
+#include "FbScript.h"
+#include "FbTypes.h"
 #include "MessageBox.h"
+#include "Paths.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppData.h"
@@ -75,6 +79,25 @@ void BM_OknoKonstrukcja(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OknoKonstrukcja)->Unit(benchmark::kMillisecond);
+
+// The program's database and its companion made from the scripts beside the program, as the first
+// start makes them (target 5 s); each run writes new files in the run's folder.
+void BM_TworzenieBazy(benchmark::State &state)
+{
+    const QString skrypty = vyn::rtl::programFolder() + QStringLiteral("/db");
+    QTemporaryDir folder;
+    int numer = 0;
+    for (auto _ : state) {
+        vyn::fb::FbConnectParams params;
+        params.database = folder.filePath(QStringLiteral("firma%1.fdb").arg(++numer));
+        vyn::fb::FbError blad;
+        if (!vyn::fb::createProgramDatabases(params, skrypty, &blad)) {
+            state.SkipWithError(blad.text.toUtf8().constData());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_TworzenieBazy)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }   // namespace
 

@@ -159,6 +159,20 @@ bool FbAttachment::create(const FbConnectParams &params, const FbCreateOptions &
     return connect(params, &options);
 }
 
+bool detail::setForcedWrites(const FbConnectParams &params, bool on, FbError &error)
+{
+    return guarded(error, QString(), [&] {
+        Status st;
+        Dpb dpb(st, params);
+        dpb.addInt(isc_dpb_force_write, on ? 1 : 0);
+        Ref<IProvider> provider(detail::master()->getDispatcher());
+        const QByteArray database = params.database.toUtf8();
+        Ref<IAttachment> att(provider->attachDatabase(&st, database.constData(), dpb.length(), dpb.buffer()));
+        att->detach(&st);
+        att.forget();
+    });
+}
+
 bool FbAttachment::connect(const FbConnectParams &params, const FbCreateOptions *create)
 {
     if (d->att)

@@ -123,6 +123,10 @@ bool guarded(FbError &error, const QString &statement, F &&f)
 
 // ---- attachments and transactions -----------------------------------------------------------
 
+// Sets a database's forced writes (the disk waited for at each commit) by an attachment of its own;
+// the database's owner or SYSDBA.
+bool setForcedWrites(const FbConnectParams &params, bool on, FbError &error);
+
 struct TransactionData;
 
 struct AttachmentData

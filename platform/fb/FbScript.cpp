@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FbScript.h"
 
+#include "FbPrivate.h"
 #include "FbService.h"
 #include "FbSqlText.h"
 #include "FbStatement.h"
@@ -422,7 +423,12 @@ bool createDatabaseFromScripts(const FbConnectParams &params, const QStringList 
 {
     FbAttachment attachment;
     FbError failure;
-    if (!attachment.create(params, options)) {
+    // Built without waiting for the disk at each of its thousands of commits (most of the time of a
+    // creation), the database gets the forced writes asked for once it is whole; one that fails is
+    // dropped anyway.
+    FbCreateOptions bezCzekania = options;
+    bezCzekania.forcedWrites = false;
+    if (!attachment.create(params, bezCzekania)) {
         failure = attachment.lastError();
     } else {
         FbScriptRunner runner(attachment);
@@ -436,6 +442,9 @@ bool createDatabaseFromScripts(const FbConnectParams &params, const QStringList 
         }
         if (!failure && !attachment.detach())
             failure = attachment.lastError();
+        if (!failure && options.forcedWrites && !detail::setForcedWrites(params, true, failure)
+            && attachment.attach(params))
+            attachment.dropDatabase();
     }
     if (error)
         *error = failure;

@@ -56,9 +56,10 @@ TEST_F(ServerErrors, LockConflictShowsTheLockTextAndLogsTheEngineText)
     const QStringList texts = lockConflict();
     IF->Log->Przekieruj(previous);
     ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
-    EXPECT_EQ(texts[0],
-              QStringLiteral(
-                  "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."));
+    EXPECT_EQ(
+        texts[0],
+        QStringLiteral(
+            "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie."));
     EXPECT_EQ(recorder.messages()[0].kind, MessageKind::Information);
     EXPECT_EQ(recorder.messages()[0].autoCloseSeconds, 0);
     // The engine's text and the statement are in the log only.
@@ -125,7 +126,7 @@ TEST_F(ServerErrors, RefusalsOfTheDatabaseInPolish)
         const char *text;
     } cases[] = {
         {"UPDATE T_AB_BLOKADA SET NAZWA = 'x' WHERE ID = 2",
-         "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
+         "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie."},
         {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (2, 1, 'A')",
          "Rekord o takiej wartości pola „KOD” już istnieje."},
         {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (1, 1, 'B')",
@@ -178,8 +179,8 @@ TEST_F(ServerErrors, ErrorsThatAreNotTheServersShowNothingHere)
 TEST(FireBirdErrorCodes, RealErrorsGiveTheirShortMessages)
 {
     appDM();
-    const QString locked =
-        QStringLiteral("Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie.");
+    const QString locked = QStringLiteral(
+        "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie.");
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbAttachment other = TestDatabase::instance().openAttachment();
     vyn::fb::FbTransaction holder(other);
@@ -217,9 +218,9 @@ TEST(FireBirdErrorCodes, ShortMessagesForThreeErrorsAndTheDefault)
         const char *text;
     } cases[] = {
         {-901, 335544345,
-         "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
+         "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie."},
         {-913, 335544336,
-         "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
+         "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie."},
         {-530, 335544466, "Nie można usunąć rekordu, ponieważ istnieją powiązania w innych ewidencjach."},
         {-530, 335544838, "Wymagane powiązania nie pozwalają na wykonanie operacji."},
         {-530, 335544839, "Wymagane powiązania nie pozwalają na wykonanie operacji."},

@@ -35,7 +35,7 @@ EditItem *item(const char *name)
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
     EditRepository &r = TAppRepozytoria::cxerMain();
-    EXPECT_EQ(r.count(), 71);
+    EXPECT_EQ(r.count(), 72);
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
@@ -85,6 +85,8 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
         {"erNieTak", 0, QString(), -1},
         {"erNieTak", 1, QString(), 74},
         {"erStanyStatus", -1, QStringLiteral("Niestanowy"), 50},
+        {"imPrdNiestanowy", 0, QString(), 50},
+        {"imPrdNiestanowy", 1, QString(), -1},
         {"imDewEtykieta", QStringLiteral("ARC"), QStringLiteral("Archiwum"), 31},
         {"imDewEtykieta", QStringLiteral("NZN"), QString(), -1},
         {"cxerDataCzas", QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QStringLiteral("2024-03-05 14:07"), -1},

@@ -5,6 +5,7 @@
 #include "uAppInterface.h"
 #include "ufrBazaNowa.h"
 #include "ufrLgw.h"
+#include "ufrWait.h"
 #include "CzekanieProba.h"
 #include "FbAttachment.h"
 #include "FbScript.h"
@@ -17,6 +18,9 @@
 #include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QSet>
+#include <algorithm>
 
 using namespace logintest;
 
@@ -379,12 +383,16 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
                        [&](TfrLgw &o) { wpisz(proponowany, QStringLiteral("Sekret-1"))(o); }});
     // What the wait window says while the database is made.
     QStringList czekanie;
+    QList<int> pasek;   // the wait window's bar, each value it takes
+    const QMetaObject::Connection postep =
+        QObject::connect(AppIF->frWait->acpWait, &QProgressBar::valueChanged, [&pasek](int v) { pasek << v; });
     int uzytkownik = 0;
     {
         const CzekanieProba proba;
         uzytkownik = zaloguj();
         czekanie = proba.teksty();
     }
+    QObject::disconnect(postep);
     EXPECT_GT(uzytkownik, 0);
     EXPECT_EQ(nowa.ile(), 1);
     const auto skrypty = vyn::fb::scriptOrder(vyn::rtl::programFolder() + QStringLiteral("/db/main"));
@@ -392,6 +400,10 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     for (const qsizetype krok : {qsizetype(1), skrypty.size() / 2, skrypty.size()})
         EXPECT_TRUE(czekanie.contains(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(krok).arg(skrypty.size())))
             << krok << ": " << czekanie.join(u'|').toStdString();
+    // The bar moves with the scripts: up to nearly full, a step per script or so, never its busy loop.
+    ASSERT_FALSE(pasek.isEmpty());
+    EXPECT_GE(*std::max_element(pasek.begin(), pasek.end()), 90) << pasek.size();
+    EXPECT_GE(QSet<int>(pasek.begin(), pasek.end()).size(), 50) << pasek.size();
     EXPECT_FALSE(AppIF->frWait->isVisible());
     EXPECT_TRUE(bledy.contains(QStringLiteral("Hasła nie są zgodne.")));
     EXPECT_EQ(proponowany, QStringLiteral("SZEF"));

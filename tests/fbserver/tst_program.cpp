@@ -269,9 +269,10 @@ TEST_F(Program, ARowLockedOnOneWorkstationGivesTheOtherTheLockConflictAfterItsLo
     ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE T_SRV SET NAZWA = 'pierwsze' WHERE ID = 40")), 1);
     EXPECT_EQ(drugie.ModSql(QStringLiteral("UPDATE T_SRV SET NAZWA = 'drugie' WHERE ID = 40")), -1);
     // The person reads the lock-conflict text, and only that.
-    EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral(
-                  "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie.")});
+    EXPECT_EQ(
+        komunikaty.texts(),
+        QStringList{QStringLiteral(
+            "Nie można dokończyć operacji. Inny użytkownik programu TARVO wykonuje operacje na wybranym rekordzie.")});
     drugie.RollbackTrans();
     ASSERT_EQ(AppDM->DbT->CommitTrans(), 1);
     EXPECT_EQ(value(sharedParams(), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 40")).toString(),

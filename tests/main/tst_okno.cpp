@@ -3,9 +3,11 @@
 // chain's steps, the login record's logic, the first show with the items each user sees, and the
 // opening requests of the dispatcher and the openers as a recording frame controller receives them.
 #include "OknoTestSupport.h"
+#include "IniFile.h"
 #include "Shell.h"
 #include "uRejestracja.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -205,6 +207,24 @@ TEST_F(Okno, PierwszePokazanieOtwieraJedenRekordLogowania)
     okno->close();
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM LOGOWANIA WHERE WYLOGOWANO IS NOT NULL")).toInt(), 1);
     // The logic objects went with the window: the plug-ins register theirs again.
+    RegisterActionsAndModules();
+}
+
+// In one-group mode (the default) the window opens with one group beside the favourites, whatever
+// the bar's design or a layout saved before opens.
+TEST_F(Okno, JednaGrupaRozwinietaOdPierwszegoPokazania)
+{
+    AppDM->AppIni->DeleteKey(QStringLiteral("config"), QStringLiteral("cbNavBar"));
+    auto okno = pokazane();
+    ASSERT_TRUE(okno->cbNavBar->isChecked());
+    const vyn::widgets::NavBar *pasek = okno->nbMain;
+    QStringList otwarte;
+    for (int g = 0; g < pasek->groupCount(); ++g)
+        if (pasek->isGroupVisible(g) && pasek->isGroupExpanded(g) && pasek->groupName(g) != u"nbgrUlubione")
+            otwarte << pasek->groupName(g);
+    EXPECT_EQ(otwarte.size(), 1) << qPrintable(otwarte.join(u' '));
+    EXPECT_TRUE(pasek->isGroupExpanded(pasek->groupIndex(QStringLiteral("nbgrUlubione"))));
+    okno->close();
     RegisterActionsAndModules();
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file dialog: every pick of a file in the program goes through the one replaceable function,
-// so that no test meets a real dialog it would have to race.
+// The product's sources scanned: every pick of a file goes through the one replaceable function,
+// so that no test meets a real dialog it would have to race; and no text keeps a plain misspelling.
 #include "FileDialog.h"
 
 #include <QDir>
@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,22 +34,30 @@ QStringList productSources()
     return files;
 }
 
+// Each product source with its text; fails the test when a source cannot be read.
+std::vector<std::pair<QString, QString>> productTexts()
+{
+    std::vector<std::pair<QString, QString>> texts;
+    for (const QString &path : productSources()) {
+        QFile file(QDir(QStringLiteral(TARVO_SOURCE_DIR)).filePath(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        texts.emplace_back(path, QString::fromUtf8(file.readAll()));
+    }
+    return texts;
+}
+
 }   // namespace
 
 TEST(FileDialog, EveryFilePickOfTheProgramGoesThroughTheReplaceableFunction)
 {
     // Neither its static functions nor a dialog of its own: both would open a real dialog in a test.
     static const QRegularExpression direct(QStringLiteral("\\bQFileDialog\\b(::\\w+)?"));
-    const QStringList files = productSources();
-    ASSERT_GT(files.size(), 100) << "the sources were not found under " TARVO_SOURCE_DIR;
+    const auto texts = productTexts();
+    ASSERT_GT(texts.size(), 100u) << "the sources were not found under " TARVO_SOURCE_DIR;
     QStringList found;
-    for (const QString &path : files) {
-        QFile file(QDir(QStringLiteral(TARVO_SOURCE_DIR)).filePath(path));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QString text = QString::fromUtf8(file.readAll());
+    for (const auto &[path, text] : texts)
         for (auto m = direct.globalMatch(text); m.hasNext();)
             found << path + u' ' + m.next().captured();
-    }
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
@@ -66,4 +76,21 @@ TEST(FileDialog, TheReplacedFunctionAnswersAndTheDefaultComesBack)
     EXPECT_EQ(seen.caption, QStringLiteral("Zapisz"));
     EXPECT_EQ(seen.mode, vyn::rtl::FileDialogRequest::Mode::Save);
     EXPECT_TRUE(vyn::rtl::setFileDialogFunction(previous));
+}
+
+// The same sources hold none of the plain misspellings the texts were once given: the user reads
+// "istnieje", "Kod kreskowy" and "programu TARVO". (Report field names such as
+// "asortyment_kod_kresowy" are names, not texts, and stay.)
+TEST(ProductTexts, PlainMisspellingsAreCorrected)
+{
+    const QStringList bledne = {QStringLiteral("isnieje"), QStringLiteral("Kod kresowy"),
+                                QStringLiteral("użytkownik tarvoa")};
+    const auto texts = productTexts();
+    ASSERT_GT(texts.size(), 100u) << "the sources were not found under " TARVO_SOURCE_DIR;
+    QStringList found;
+    for (const auto &[path, text] : texts)
+        for (const QString &b : bledne)
+            if (text.contains(b, Qt::CaseInsensitive))
+                found << path + QStringLiteral(": ") + b;
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }

@@ -722,7 +722,7 @@ TEST_F(DbControlsTest, MultiPickerShowsNamesOrCounts)
         {"1,2,3", "( 3 pozycje )"},
         {"1,2,3,4", "( 4 pozycje )"},
         {"1,2,3,4,5", "( 5 pozycji )"},
-        {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22", "( 22 pozycji )"},
+        {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22", "( 22 pozycje )"},
         {"2001,2002,2003,2004,2005,2006,2007", "( 6 pozycji )"},   // a row without a name is left out
     };
     for (const Case &c : cases) {
@@ -736,7 +736,7 @@ TEST_F(DbControlsTest, MultiPickerShowsNamesOrCounts)
     const int before = tech->statements;
     picker.ChangeId(QStringLiteral("1,2,3"));
     EXPECT_EQ(tech->statements, before);
-    EXPECT_EQ(TvynEditMultiId::CountText(23), QStringLiteral("( 23 pozycji )"));
+    EXPECT_EQ(TvynEditMultiId::CountText(23), QStringLiteral("( 23 pozycje )"));
     picker.Fill(QString());
     EXPECT_EQ(e->text(), QStringLiteral("(wszystkie)"));
     EXPECT_EQ(picker.GetId(), QString());

@@ -98,7 +98,7 @@ TEST_F(DrillDown, OknoZKolumnamiIPodsumowaniamiKomorki)
                              EXPECT_EQ(v->rowCount(), 3);
                              EXPECT_TRUE(v->isFooterVisible());
                              EXPECT_EQ(v->groupFooterMode(), vyn::widgets::GroupFooterMode::AlwaysVisible);
-                             EXPECT_EQ(v->footerText(0), QStringLiteral("3 pozycji"));
+                             EXPECT_EQ(v->footerText(0), QStringLiteral("3 pozycje"));
                              EXPECT_EQ(v->groupSummaries().size(), 2u);
                              EXPECT_EQ(v->gridLines(), vyn::widgets::GridLines::Vertical);
                              EXPECT_EQ(f->getTitle(), QStringLiteral("Sprzedaż"));

@@ -44,6 +44,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QDropEvent>
@@ -1115,6 +1117,8 @@ TEST_F(ListaBazowa, KolumnaZaznaczenia)
 TEST_F(ListaBazowa, EksportSiatki)
 {
     auto f = otworz();
+    QMainWindow glowne;   // the program's main window, whose status bar says where the file went
+    f->stxTytul->setText(QStringLiteral(" · LISTA TESTOWA · "));
     QTemporaryDir folder;
     QStringList dialogi;
     QString odpowiedz = folder.filePath(QStringLiteral("lista"));
@@ -1140,6 +1144,10 @@ TEST_F(ListaBazowa, EksportSiatki)
     EXPECT_EQ(dialogi, QStringList({proponowany("xlsx") + QStringLiteral(">Plik programu Excel (*.xlsx)|*.xlsx")}));
     vyn::workbook::Workbook arkusz;
     ASSERT_TRUE(arkusz.open(odpowiedz + QStringLiteral(".xlsx"))) << arkusz.errorString().toStdString();
+    // The sheet takes the list's title, the status bar the file's place.
+    EXPECT_EQ(arkusz.sheetNames(), QStringList{QStringLiteral("LISTA TESTOWA")});
+    EXPECT_EQ(glowne.statusBar()->currentMessage(),
+              QStringLiteral("Zapisano plik: ") + QDir::toNativeSeparators(odpowiedz + QStringLiteral(".xlsx")));
     QStringList komorki;
     for (const vyn::workbook::Row &w : arkusz.sheet(arkusz.sheetNames().value(0))->rows)
         for (int c = 0; c < 6; ++c)

@@ -3,6 +3,7 @@
 #include "uvynDbControls2.h"
 
 #include "Convert.h"
+#include "PluralForms.h"
 #include "EditorTypes.h"
 #include "uvynView.h"
 #include "vynStringList.h"
@@ -254,7 +255,8 @@ void TvynEditMultiId::SetView(TvynView *view, const QString &listField, const QS
 
 QString TvynEditMultiId::CountText(int count)
 {
-    const QString word = count >= 2 && count <= 4 ? QStringLiteral("pozycje") : QStringLiteral("pozycji");
+    const QString word =
+        vyn::rtl::pluralForm(count, QStringLiteral("pozycja"), QStringLiteral("pozycje"), QStringLiteral("pozycji"));
     return QStringLiteral("( ") + QString::number(count) + QLatin1Char(' ') + word + QStringLiteral(" )");
 }
 

@@ -98,9 +98,11 @@ void TxfrOknoBazowe::zbudujUklad(const TxfrNazwyUkladu &nazwy)
     glowna->addItem(kontrolki, 1);
     lcMain->addItem(GrupaZElementem(nazwy.tytul, nazwy.tytulElement, paTytul));
     lcMain->addItem(glowna, 1);
-    lcMain->addItem(GrupaZElementem(nazwy.przyciski, nazwy.przyciskiElement, LMDPanelFill1));
+    // The buttons stay below the scrolled content: a form taller than the screen never hides them.
+    LayoutGroup *przyciskiOkna = GrupaZElementem(nazwy.przyciski, nazwy.przyciskiElement, LMDPanelFill1);
 
     paMain = Osadz(this, lcMain);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, przyciskiOkna);
     // Made the default only now that it is in the window: the dialog keeps it as its main default,
     // which Enter presses and which comes back when the focus leaves another button.
     btZatwierdz->setDefault(true);
@@ -236,7 +238,12 @@ QString TxfrOknoBazowe::LinkPomocy() const
 
 QSize TxfrOknoBazowe::RozmiarTresci() const
 {
-    return RozmiarTresci(lcMain);
+    QSize rozmiar = RozmiarTresci(lcMain);
+    // The buttons' group under the scrolled content (see the constructor).
+    if (QLayoutItem *stopka = layout() && layout()->count() > 2 ? layout()->itemAt(1) : nullptr)
+        if (const QWidget *w = stopka->widget(); w && !w->isHidden())
+            rozmiar = QSize(qMax(rozmiar.width(), w->sizeHint().width()), rozmiar.height() + w->sizeHint().height());
+    return rozmiar;
 }
 
 QSize TxfrOknoBazowe::RozmiarTresci(QWidget *tresc)

@@ -11,7 +11,11 @@
 #include "uAppInterface.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <algorithm>
 #include <iterator>
 
@@ -69,6 +73,15 @@ void TxfmListaBazowa::Eksportuj(int format)
     if (QFileInfo(plik).suffix().compare(rozszerzenie, Qt::CaseInsensitive) != 0)
         plik += u'.' + rozszerzenie;
     QString blad;
-    if (!vyn::widgets::exportGrid(*widok, f->format, plik, &blad))
+    if (!vyn::widgets::exportGrid(*widok, f->format, plik, &blad, getTitle())) {
         vyn::rtl::messageBox({QString(), blad, vyn::rtl::MessageKind::Error});
+        return;
+    }
+    // Where the file went, on the main window's status bar (a list in a dialog has none of its own).
+    QMainWindow *okno = qobject_cast<QMainWindow *>(window());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!okno)
+            okno = qobject_cast<QMainWindow *>(w);
+    if (okno)
+        okno->statusBar()->showMessage(QStringLiteral("Zapisano plik: ") + QDir::toNativeSeparators(plik), 15000);
 }

@@ -747,7 +747,7 @@ constexpr Column v_msz_budynki[] = {
     {"GMS_NAZWA", tText, false, false, "GMS_NAZWA"},
     {"DATA_GWARANCJI", tDate, false, false, "Data gwarancji"},
     {"DATA_WYCOFANIA", tDate, false, false, "Data wycofania"},
-    {"KOD_KRESKOWY", tText, false, false, "Kod kresowy"},
+    {"KOD_KRESKOWY", tText, false, false, "Kod kreskowy"},
     {"PRIORYTET", tInt, false, false, "Priorytet"},
     {"LMS_KOD", tText, false, false, "Lokalizacja"},
     {"RODZAJ", tInt, false, false, "RODZAJ"},

@@ -9,7 +9,8 @@
   most one, see catalog/contractor_products.sql), else the product's own FK_KNT_DOSTAWCA; the purchase
   price and its currency are the default link's. The default sale price is the product's price on the
   basic price list (STALE_SYSTEMOWE.CNN_PODSTAWOWY) in that list's currency. PRODUKT_DEFINIOWALNY: 1 for
-  a definable template or a product of a definable product group.
+  a definable template or a product of a definable product group. GRUPA_PRODUKCYJNA is the group the
+  product card shows: the product group (GPR) of a final product, the category (KPR) of any other.
 */
 CREATE VIEW V_PRODUKTY (ID, KOD, NAZWA, TYP, GRUPA, JM_SYMBOL, USLUGA, KONTROLUJ_STAN, DO_SPRZEDAZY, STAN_MIN,
         STAN_MAX, FK_KNT_DOSTAWCA, KOD_KRESKOWY, NR_KATALOGOWY, NR_HANDLOWY, KOD_U_DOSTAWCY, PKWIU, SYSTEMOWY,
@@ -28,7 +29,8 @@ SELECT P.ID, P.KOD, P.NAZWA,
        CASE WHEN P.PRODUKT_KONCOWY = 1 THEN 1 WHEN P.USLUGA = 1 THEN 2 ELSE 0 END,
        U.KOD, J.SYMBOL, P.USLUGA, P.KONTROLUJ_STAN, P.DO_SPRZEDAZY, P.STAN_MIN, P.STAN_MAX,
        COALESCE(D.FK_KNT, P.FK_KNT_DOSTAWCA), P.KOD_KRESKOWY, P.NR_KATALOGOWY, P.NR_HANDLOWY, P.KOD_U_DOSTAWCY,
-       P.PKWIU, P.SYSTEMOWY, P.FK_KPR, KP.SYMBOL, KP.OPIS, P.FK_GPR, G.KOD, G.KOD, P.PRODUKT_KONCOWY,
+       P.PKWIU, P.SYSTEMOWY, P.FK_KPR, KP.SYMBOL, KP.OPIS, P.FK_GPR, G.KOD,
+       IIF(P.PRODUKT_KONCOWY = 1, G.KOD, KP.SYMBOL), P.PRODUKT_KONCOWY,
        P.PRODUKT_DEFINIOWALNY_SZABLON, P.PRODUKT_DEFINIOWALNY_EGZEMPLARZ, P.FK_GPU, P.BAZOWA_CENA_ZAKUPU,
        P.MARZA_MINIMALNA, P.FK_RDZ, P.FK_REL, P.FK_MGZ, P.TRUDNE_DO_ZDOBYCIA, P.FK_PRD_BAZOWY, P.OPIS,
        P.FK_GCNAS, P.FK_GCNPR, P.MODULY, CN.KOD, P.RD_GRUPY_CENOWE, P.GCNAS_ZABLOKUJ,

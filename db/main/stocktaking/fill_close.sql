@@ -5,8 +5,9 @@
   a warehouse by its approved receipt line there, and holds PRT_ILOSC - PRT_ILOSC_MAX.
 
   P_IWP_WYPELNIJ (PI_INW_ID) one entry per stock-kept product with a stock row in the count's
-                warehouse, limited to FK_GPRUZ and its subgroups (P_GPRUZ_IDS) unless it is 0 or
-                empty; ILOSC_RZECZYWISTA the stock (ILOSC_POCZATKOWA 0) or 0 (1). An entry of a
+                warehouse, and per active stock-kept product stored there (FK_MGZ) without one (an
+                opening count, from 0), limited to FK_GPRUZ and its subgroups (P_GPRUZ_IDS) unless it
+                is 0 or empty; ILOSC_RZECZYWISTA the stock (ILOSC_POCZATKOWA 0) or 0 (1). An entry of a
                 product kept in batches gets one batch position per batch in the warehouse that
                 still holds stock, preset the same way, and the sum of them. A count that has
                 entries is not filled again.
@@ -59,6 +60,13 @@ BEGIN
     FROM STANY S JOIN PRODUKTY P ON P.ID = S.FK_PRD
     WHERE S.FK_MGZ = :MGZ AND P.KONTROLUJ_STAN = 1
       AND (:GRUPA = 0 OR POSITION(',' || P.FK_GPU || ',' IN :IDS) > 0);
+    /* An opening count: a product stored in the warehouse that has no stock there yet, counted from 0. */
+    INSERT INTO INWENTARYZACJE_WPISY (ID, FK_INW, FK_PRD, ILOSC_RZECZYWISTA)
+    SELECT NEXT VALUE FOR G_IWP_ID, :PI_INW_ID, P.ID, 0
+    FROM PRODUKTY P
+    WHERE P.FK_MGZ = :MGZ AND P.KONTROLUJ_STAN = 1 AND P.SYSTEMOWY = 0 AND P.NIEAKTYWNY = 0
+      AND (:GRUPA = 0 OR POSITION(',' || P.FK_GPU || ',' IN :IDS) > 0)
+      AND NOT EXISTS (SELECT 1 FROM STANY S WHERE S.FK_PRD = P.ID AND S.FK_MGZ = :MGZ);
 
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'INW_WYPELNIJ', '1');
     INSERT INTO INWENTARYZACJE_PARTIE (ID, FK_IWP, FK_PRT, ILOSC_RZECZYWISTA)

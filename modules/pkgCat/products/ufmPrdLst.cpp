@@ -54,7 +54,7 @@ const Kolumna kKolumny[] = {
     {"KOD", 150},
     {"NAZWA", 200},
     {"OPIS", 200, false},
-    {"TYP", 75},
+    {"TYP", 75, true, true, "cxerPrdTyp"},
     {"GRUPA", 100},
     {"GRUPA_PRODUKCYJNA", 100},
     {"RDZ_KOD", 150},
@@ -68,8 +68,8 @@ const Kolumna kKolumny[] = {
     {"PKWIU", 100, false},
     {"KOD_CN", 80, false},
     {"CECHY_STATUS", 30, false},
-    {"KONTROLUJ_STAN", 30},
-    {"DO_SPRZEDAZY", 30, false},
+    {"KONTROLUJ_STAN", 30, true, true, "imPrdNiestanowy"},
+    {"DO_SPRZEDAZY", 30, false, true, "erPrdHandlowy"},
     {"DO_SPRZEDAZY_INTERNET", 30, false},
     {"STAN_MIN", 70, false},
     {"STAN_MAX", 70, false},
@@ -79,8 +79,8 @@ const Kolumna kKolumny[] = {
     {"SVT_ZAKUP_KOD", 40, false},
     {"KNT_KOD_DOSTAWCY", 100},
     {"KNT_NAZWA_DOSTAWCY", 150, false},
-    {"PARTIE_MAGAZYNOWE", 30},
-    {"KONTROLA_JAKOSCI", 30},
+    {"PARTIE_MAGAZYNOWE", 30, true, true, "erPrdPartie"},
+    {"KONTROLA_JAKOSCI", 30, true, true, "erPrdKontrolaJakosci"},
     {"OBJETOSC", 70, false},
     {"WAGA_JM", 70, false},
     {"WAGA_JM_NETTO", 70, false},
@@ -197,7 +197,8 @@ void TfmPrdLst::zbuduj()
     sbKlonujJednymOknem =
         przycisk("sbKlonujJednymOknem", QStringLiteral("Klonuj"), QStringLiteral("Klonuj bieżący rekord"));
     sbDodajJednymOknem = przycisk("sbDodajJednymOknem", QStringLiteral("Dodaj"), QStringLiteral("Dodaj nowy rekord"));
-    sbPodepnij = przycisk("sbPodepnij", QString(), QStringLiteral("Podepnij asortyment jako cecha"));
+    // The button has no image here: a caption, so that it is never an empty button.
+    sbPodepnij = przycisk("sbPodepnij", QStringLiteral("Podepnij"), QStringLiteral("Podepnij asortyment jako cecha"));
     btDekompletuj = przycisk("btDekompletuj", QStringLiteral("Dekompletuj"), QStringLiteral("Dekompletuj asortyment"));
     btKompletuj = przycisk("btKompletuj", QStringLiteral("Kompletuj"), QStringLiteral("Kompletuj asortyment"));
     sbPodepnij->hide();
@@ -337,6 +338,9 @@ void TfmPrdLst::AfterCreate()
     }
 
     SetParam(QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_GPU"));
+    // Opened from the menu without a title, the list has its own, never the base's placeholder.
+    if (parametr(QStringLiteral("_@TITLE")).trimmed().isEmpty())
+        SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · ASORTYMENT · "));
     Ustawienia();
     warunekStaly(QStringLiteral("BAZOWY"), woEqual, kJeden);
     TxfmLista::AfterCreate();

@@ -3,5 +3,5 @@
 
 #include "Identifiers.h"
 
-LogLms::LogLms() : LogSlownikMsz(IDX("MI_LMS"), "P_LMS_ID", "KOD", "Lokalizacja o podanym kodzie już isnieje.")
+LogLms::LogLms() : LogSlownikMsz(IDX("MI_LMS"), "P_LMS_ID", "KOD", "Lokalizacja o podanym kodzie już istnieje.")
 {}

@@ -60,8 +60,8 @@ QString LogMsz::NewPKValue()
 QString LogMsz::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case iKOD_ZAJETY: return QStringLiteral("Obiekt o podanym kodzie już isnieje w bazie!");
-    case iKOD_KRESKOWY_ZAJETY: return QStringLiteral("Obiekt o podanym kodzie kreskowym już isnieje w bazie!");
+    case iKOD_ZAJETY: return QStringLiteral("Obiekt o podanym kodzie już istnieje w bazie!");
+    case iKOD_KRESKOWY_ZAJETY: return QStringLiteral("Obiekt o podanym kodzie kreskowym już istnieje w bazie!");
     case iZLY_PRIORYTET: return QStringLiteral("Niepoprawna wartość priorytetu obiektu.");
     case iBRAK_UPRAWNIEN: return BrakUprawnien;
     default: return QString();

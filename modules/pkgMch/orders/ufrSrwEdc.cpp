@@ -118,6 +118,8 @@ void TfrSrwEdc::BeforeShow()
     const int typ = AppLog::vynIntValue(&Zlecenie, QStringLiteral("TYP"), -1);
     if (auto *rodzaj = findChild<LayoutItem *>(QStringLiteral("lciRodzaj")); rodzaj && typ >= 0 && typ < 4)
         rodzaj->setCaption(QString::fromUtf8(kRodzaje[typ]));
+    // Only an open order (planned 0, in progress 1) can still be executed from its edit form.
+    btZatwierdzIWykonaj->setVisible(AppLog::vynIntValue(&Zlecenie, QStringLiteral("STATUS"), 0) <= 1);
     SetFormWeightAndHeight();
     ParametrAwarii();
 }

@@ -131,5 +131,29 @@ int LogInw::ZakonczInwentaryzacje(TAppMapa *params, QWidget *owner, int, TAppMap
         return zamkniecie;
     }
     oznaczMagazyn(QStringLiteral("0"), AppLog::vynIntValue(params, QStringLiteral("mgzId"), 0), owner);
+    AppIF->Kom(podsumowanieZakonczenia(wy), vynKmn::kmnInformacja);
     return 1;
+}
+
+// The close ends silently otherwise: the user learns which documents booked the differences, or
+// that there were none to book.
+QString LogInw::podsumowanieZakonczenia(const TAppMapa &wyniki)
+{
+    QStringList dokumenty;
+    TvynTable *naglowki = vyn::views::Tabela(IDX("MI_DEW"));
+    for (const auto &[wyjscie, rodzaj] :
+         {std::pair{"PO_DEW_ROZCHOD", "niedobory"}, std::pair{"PO_DEW_PRZYCHOD", "nadwyżki"}}) {
+        const int dew = AppLog::vynIntValue(&wyniki, QLatin1String(wyjscie), 0);
+        if (dew <= 0)
+            continue;
+        QString kod;
+        if (naglowki)
+            naglowki->SelectFieldPk(kod, QStringLiteral("KOD"), QString::number(dew));
+        dokumenty << QStringLiteral("%1 (%2)").arg(kod.trimmed(), QString::fromUtf8(rodzaj));
+    }
+    if (dokumenty.isEmpty())
+        return QStringLiteral("Inwentaryzacja została zakończona. Ilości policzone zgadzają się ze stanem w systemie, "
+                              "więc nie utworzono dokumentów różnic.");
+    return QStringLiteral("Inwentaryzacja została zakończona. Utworzono dokumenty różnic: ") + dokumenty.join(u", ")
+        + u'.';
 }

@@ -25,6 +25,7 @@ private:
     int ZakonczInwentaryzacje(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // The steps of the start after the header's form, on the start's back-end.
     int wypelnijIOznacz(int inw, const QString &mgz, QWidget *owner);
+    static QString podsumowanieZakonczenia(const TAppMapa &wyniki);
 
     TvynDbTech *m_dbt = nullptr;
 };

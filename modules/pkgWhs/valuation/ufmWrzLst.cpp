@@ -95,6 +95,8 @@ void TfmWrzLst::zbuduj()
 
 void TfmWrzLst::AfterCreate()
 {
+    // Opened by the frame creator (the menu), too, the list has its own title.
+    wrzDomyslnie(*this, kWrzTytul, QStringLiteral(" · WYCENA MAGAZYNÓW · "));
     wrzDomyslnie(*this, kWrzBezEdycji, kWrzJeden);
     TxfmLista::AfterCreate();
 }

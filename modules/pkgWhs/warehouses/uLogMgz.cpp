@@ -20,9 +20,14 @@ LogMgz::LogMgz() : TLog(IDX("MI_MGZ"))
     UstawOperacje(sloty::mgz::kIloscMagazynow, &LogMgz::IloscMagazynow);
     UstawOperacje(sloty::mgz::kEksportMagazynyKolektor, &LogMgz::EksportMagazynyKolektor);
     UstawOperacje(sloty::mgz::kEksportDoSymfoni, &LogMgz::EksportDoSymfoni);
+    // The function outlives this object when the logic objects are made again (the first one
+    // registered stays): it asks the object registered now, never a freed one.
     if (IF)
-        IF->Funkcje.Ins(QStringLiteral("Mgz_Lista_Magazynow_Where"),
-                        [this](TvynParametry *p) { return Mgz_Lista_Magazynow_Where(p); });
+        IF->Funkcje.Ins(QStringLiteral("Mgz_Lista_Magazynow_Where"), [](TvynParametry *p) {
+            const int mgz = IDX("MI_MGZ");
+            auto *biezacy = AppIF && AppIF->Logs.Exs(mgz) ? dynamic_cast<LogMgz *>(AppIF->Logs.Val(mgz)) : nullptr;
+            return biezacy ? biezacy->Mgz_Lista_Magazynow_Where(p) : QVariant(QString());
+        });
 }
 
 LogMgz::~LogMgz() = default;

@@ -3,6 +3,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
@@ -65,6 +66,24 @@ struct XlsxWriter::Private
     }
 };
 
+namespace {
+
+// A name Excel takes for a sheet: no []:*?/\\, no blanks or middle dots at its ends (a list's title
+// reads " · ASORTYMENT · "), at most 31 characters; empty when nothing is left.
+QString sheetNameOf(const QString &name)
+{
+    QString n = name;
+    n.remove(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]")));
+    const auto edge = [](QChar c) { return c.isSpace() || c == QChar(0xB7) || c == u'\''; };
+    while (!n.isEmpty() && edge(n.front()))
+        n.remove(0, 1);
+    while (!n.isEmpty() && edge(n.back()))
+        n.chop(1);
+    return n.left(31).trimmed();
+}
+
+}   // namespace
+
 XlsxWriter::XlsxWriter(const QString &fileName, const QString &sheetName) : d(std::make_unique<Private>())
 {
     const QByteArray path = QFile::encodeName(fileName);
@@ -75,7 +94,8 @@ XlsxWriter::XlsxWriter(const QString &fileName, const QString &sheetName) : d(st
         d->failure = QStringLiteral("nie można utworzyć skoroszytu");
         return;
     }
-    d->sheet = workbook_add_worksheet(d->book, sheetName.isEmpty() ? nullptr : sheetName.toUtf8().constData());
+    const QByteArray sheet = sheetNameOf(sheetName).toUtf8();
+    d->sheet = workbook_add_worksheet(d->book, sheet.isEmpty() ? nullptr : sheet.constData());
     if (!d->sheet)
         d->failure = QStringLiteral("nie można dodać arkusza");
 }

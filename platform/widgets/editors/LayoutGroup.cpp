@@ -93,6 +93,10 @@ LayoutGroup::LayoutGroup(const QString &name, Direction direction, QWidget *pare
     m_layout->setContentsMargins(0, 0, 0, 0);
     if (direction == Tabbed) {
         m_tabs = new QTabWidget(this);
+        // Every tab stays on the bar, its caption shortened when the bar is narrow: the bar's scroll
+        // buttons lose the tabs after the current one once some tabs are hidden.
+        m_tabs->setUsesScrollButtons(false);
+        m_tabs->setElideMode(Qt::ElideRight);
         m_layout->addWidget(m_tabs);
     }
 }
@@ -107,7 +111,8 @@ void LayoutGroup::addItem(QWidget *item, int stretch)
     if (m_tabs) {
         const auto *grupa = qobject_cast<LayoutGroup *>(item);
         const auto *element = qobject_cast<LayoutItem *>(item);
-        m_tabs->addTab(item, grupa ? grupa->caption() : element ? element->caption() : item->objectName());
+        const QString podpis = grupa ? grupa->caption() : element ? element->caption() : item->objectName();
+        m_tabs->setTabToolTip(m_tabs->addTab(item, podpis), podpis);   // the whole caption of a shortened tab
     } else {
         m_layout->addWidget(item, stretch);
         showItem(item, !ukryty);

@@ -181,7 +181,7 @@ bool writeXml(const GridExportTable &t, const QString &fileName, QString *error)
 
 bool writeXlsx(const GridExportTable &t, const QString &fileName, QString *error)
 {
-    vyn::rtl::XlsxWriter book(fileName);
+    vyn::rtl::XlsxWriter book(fileName, t.title);
     const vyn::rtl::XlsxWriter::CellFormat bold{true, QString()};
     for (int c = 0; c < t.captions.size(); ++c) {
         book.writeText(0, c, t.captions[c], bold);
@@ -280,9 +280,12 @@ QString gridExportExtension(GridExportFormat format)
     return QString();
 }
 
-bool exportGrid(GridTableView &view, GridExportFormat format, const QString &fileName, QString *error)
+bool exportGrid(GridTableView &view, GridExportFormat format, const QString &fileName, QString *error,
+                const QString &title)
 {
-    return writeGridExport(gridExportTable(view), format, fileName, error);
+    GridExportTable table = gridExportTable(view);
+    table.title = title;
+    return writeGridExport(table, format, fileName, error);
 }
 
 bool writeGridExport(const GridExportTable &t, GridExportFormat format, const QString &fileName, QString *error)

@@ -34,6 +34,7 @@ struct GridExportTable
     QStringList captions;
     std::vector<int> widths;   // pixels
     std::vector<GridExportRow> rows;
+    QString title;   // the workbook sheet's name (a list's title); empty: the writer's own
 };
 
 // The rows and columns an export writes.
@@ -44,7 +45,7 @@ VYNWIDGETS_EXPORT QString gridExportExtension(GridExportFormat format);
 
 // Writes the file; false with `error` set when it cannot.
 VYNWIDGETS_EXPORT bool exportGrid(GridTableView &view, GridExportFormat format, const QString &fileName,
-                                  QString *error = nullptr);
+                                  QString *error = nullptr, const QString &title = QString());
 // Writes a table made elsewhere (a pivot grid's) the same way.
 VYNWIDGETS_EXPORT bool writeGridExport(const GridExportTable &table, GridExportFormat format, const QString &fileName,
                                        QString *error = nullptr);

@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "DataSet.h"
+#include "PluralForms.h"
 #include "Regional.h"
 
 #include <QCollator>
@@ -118,7 +119,11 @@ QString summaryText(const SummaryItem &item, const QVariant &value)
 {
     if (item.kind == SummaryKind::None)
         return QString();
-    return valueText(value, item.format);
+    const QString text = valueText(value, item.format);
+    // "# ##0 pozycji" reads "1 pozycja", "3 pozycje": the noun agrees with the count.
+    if (item.kind == SummaryKind::Count && vyn::rtl::isNumericValue(value))
+        return vyn::rtl::agreeCountNoun(text, value.toLongLong());
+    return text;
 }
 
 QString valueText(const QVariant &value, const QString &format)

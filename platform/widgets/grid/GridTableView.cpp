@@ -1418,8 +1418,19 @@ void GridTableView::setColumnCaption(int index, const QString &caption)
 {
     if (index < 0 || index >= columnCount())
         return;
-    d->specs[size_t(index)].caption = caption;
+    GridColumnSpec &spec = d->specs[size_t(index)];
+    spec.caption = caption;
     d->rowModel.setColumnCaption(index, caption);
+    // A column still at its declared width grows to show its caption whole ("Grupa magazynowa", not
+    // "rupa magazynow"); a width the user or a restored layout chose stays as it is.
+    QHeaderView *header = d->table->horizontalHeader();
+    if (spec.checkBox || caption.isEmpty() || header->sectionSize(index) != spec.width)
+        return;
+    const int potrzebna = header->sectionSizeHint(index);
+    if (potrzebna > spec.width) {
+        spec.width = potrzebna;
+        header->resizeSection(index, potrzebna);
+    }
 }
 
 void GridTableView::setColumnCustomizable(int index, bool on)

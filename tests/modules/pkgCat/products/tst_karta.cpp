@@ -22,6 +22,7 @@
 #include <QFocusEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -228,6 +229,59 @@ TEST_F(Karta, NowyProduktZapisujeSieZDomyslnymi)
     komunikaty.clear();
     EXPECT_EQ(k->Zatwierdz(), p);
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+}
+
+// The card's tab bar, narrower than its tabs: every tab shown can be reached. The scroll buttons
+// (or, without them, the whole bar) bring each shown tab into the bar, after the current one too.
+TEST_F(Karta, PasekZakladekPokazujeKazdaZakladke)
+{
+    const int p = towar(QStringLiteral("ZAKLADKI"));
+    auto k = karta(p);
+    k->resize(700, 600);
+    k->show();
+    QCoreApplication::processEvents();
+    for (QTabWidget *taby : k->findChildren<QTabWidget *>()) {
+        if (!taby->isVisible() || taby->count() < 2)
+            continue;
+        QTabBar *pasek = taby->tabBar();
+        SCOPED_TRACE(taby->objectName().toStdString());
+        for (int i = 0; i < taby->count(); ++i) {
+            if (!taby->isTabVisible(i))
+                continue;
+            SCOPED_TRACE(taby->tabText(i).toStdString());
+            taby->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            // The current tab lies within the bar, and so does its neighbour once it is made current.
+            const QRect r = pasek->tabRect(i);
+            EXPECT_FALSE(r.isEmpty());
+            EXPECT_TRUE(pasek->rect().intersects(r)) << r.x() << " " << r.width() << " of " << pasek->width();
+        }
+        // From the first tab the right scroll button moves on to the later tabs.
+        taby->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        const auto widoczne = [&] {
+            QStringList w;
+            for (int i = 0; i < taby->count(); ++i)
+                if (taby->isTabVisible(i) && pasek->rect().contains(pasek->tabRect(i)))
+                    w << taby->tabText(i);
+            return w;
+        };
+        int ostatnia = -1;
+        for (int i = 0; i < taby->count(); ++i)
+            if (taby->isTabVisible(i))
+                ostatnia = i;
+        QStringList przewijane = widoczne();
+        for (QToolButton *b : pasek->findChildren<QToolButton *>()) {
+            if (!b->isVisible() || b->arrowType() != Qt::RightArrow)
+                continue;
+            for (int krok = 0; krok < taby->count() && !pasek->rect().contains(pasek->tabRect(ostatnia)); ++krok) {
+                b->click();
+                QCoreApplication::processEvents();
+            }
+            przewijane = widoczne();
+        }
+        EXPECT_TRUE(przewijane.contains(taby->tabText(ostatnia))) << qPrintable(przewijane.join(u'|'));
+    }
 }
 
 TEST_F(Karta, Widocznosc)

@@ -14,6 +14,8 @@
 #include "uvynParametry.h"
 
 #include "DataSet.h"
+#include "EditItem.h"
+#include "uAppRepozytoria.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -577,4 +579,68 @@ TEST_F(PrdLst, TheProductionUsageTabShowsTheRecipeLinesOfTheFocusedProductWithIt
     WykorzystanieSurowca::wywolania().clear();
     std::unique_ptr<TfmPrdLst> bezPrawa(lista());
     EXPECT_TRUE(WykorzystanieSurowca::wywolania().empty());
+}
+
+// What the list shows of a product is what the card shows: the kind by its name, the production
+// group the card shows (a raw material's category, a final product's product group), the mark of a
+// product not kept in stock and none on a stock-kept one; the built-in system product is not
+// listed; the list opened without a title has its own, and no button of its bar is empty.
+TEST_F(PrdLst, PokazujeTypGrupeIStanJakKarta)
+{
+    const ProduktyListy &p = produktyListy();
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 1 WHERE ID IN (%1, %2)").arg(p.surowiec).arg(p.wyrob));
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 0 WHERE ID = %1").arg(p.usluga));
+    TfmPrdLst *l = lista();
+    ASSERT_NE(l, nullptr);
+    vyn::widgets::GridTableView *g = l->tvMain;
+    const auto wiersz = [g](int id) {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->value(r, QStringLiteral("tvMainID")).toInt() == id)
+                return r;
+        return -1;
+    };
+    const auto pokazane = [g](int r, const char *pole) {
+        const int c = g->columnIndex(QStringLiteral("tvMain") + QLatin1String(pole));
+        const QVariant v = g->value(r, QStringLiteral("tvMain") + QLatin1String(pole));
+        const vyn::widgets::EditItem *e = TAppRepozytoria::cxerMain().get(g->column(c).repositoryItem);
+        return std::pair{e ? e->displayText(v) : v.toString(), e ? e->imageIndex(v) : -1};
+    };
+    const struct
+    {
+        int id;
+        const char *typ;
+        QString grupa;
+        int stan;   // the image of KONTROLUJ_STAN, -1 none
+    } przypadki[] = {
+        {p.surowiec, "Surowiec",
+         wartosc(QStringLiteral("SELECT K.SYMBOL FROM PRODUKTY P JOIN KATEGORIE_PRODUKTOW K ON K.ID = P.FK_KPR "
+                                "WHERE P.ID = %1")
+                     .arg(p.surowiec)),
+         -1},
+        {p.wyrob, "Produkt",
+         wartosc(
+             QStringLiteral("SELECT G.KOD FROM PRODUKTY P JOIN GRUPA_PRODUKTOWA G ON G.ID = P.FK_GPR WHERE P.ID = %1")
+                 .arg(p.wyrob)),
+         -1},
+        {p.usluga, "Usługa", QString(), 50},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.typ);
+        const int r = wiersz(c.id);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(pokazane(r, "TYP").first, QString::fromUtf8(c.typ));
+        if (!c.grupa.isEmpty()) {
+            EXPECT_EQ(g->value(r, QStringLiteral("tvMainGRUPA_PRODUKCYJNA")).toString(), c.grupa);
+        }
+        EXPECT_EQ(pokazane(r, "KONTROLUJ_STAN").second, c.stan);
+    }
+    EXPECT_NE(przypadki[0].grupa, przypadki[1].grupa) << "a raw material's group is not the product group";
+    for (int r = 0; r < g->rowCount(); ++r)
+        EXPECT_NE(g->value(r, QStringLiteral("tvMainKOD")).toString(), QStringLiteral("SYSTEMOWY"));
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" · ASORTYMENT · "));
+    for (QToolButton *b : l->paButtons->findChildren<QToolButton *>()) {
+        if (!b->isHidden()) {
+            EXPECT_FALSE(b->text().isEmpty() && b->icon().isNull()) << b->objectName().toStdString();
+        }
+    }
 }

@@ -119,7 +119,7 @@ TEST_F(HistoriaSprzedazy, OnlyApprovedSaleLinesOfTheProductAndItsVariantsNewestF
     (void)l->grab();   // the footer as painted
     EXPECT_EQ(l->stxTytul->text(), QStringLiteral(" · HISTORIA SPRZEDAŻY ASORTYMENTU · "));
     EXPECT_EQ(stopka(*l, "CENA_ZAKUPU"), QStringLiteral("ŚR 13,33"));
-    EXPECT_EQ(stopka(*l, "DEW_KOD"), QStringLiteral("3 pozycji"));
+    EXPECT_EQ(stopka(*l, "DEW_KOD"), QStringLiteral("3 pozycje"));
     EXPECT_EQ(stopka(*l, "ILOSC"), QStringLiteral("4,0000"));
     EXPECT_EQ(l->tvMain->footerSummaries().size(), 13u);
     obraz(l.get(), "historia_sprzedazy");

@@ -139,6 +139,39 @@ TEST_F(FormularzPozycji, CenyNettoIBruttoZRabatemIVat)
     EXPECT_EQ(logikaPrd().cenaParametry.at(QStringLiteral("FK_KNT")), QStringLiteral("1"));
 }
 
+// On a gross price list the net prices and the VAT amount are filled as the form opens, before
+// anything is typed, for a new line and for a stored one, and again after the quantity changes
+// (the VAT amount is the unit price's).
+TEST_F(FormularzPozycji, CennikBruttoWypelniaNettoIVatBezWpisywania)
+{
+    const QString dew = naglowek(rodzajDokumentu({}), cennikTestowy(true));
+    logikaPrd().cena = QStringLiteral("123");
+    const QString prd = towar();
+    const auto sprawdz = [](TfrDpzEdc &f, const char *kiedy, double vat) {
+        SCOPED_TRACE(kiedy);
+        EXPECT_DOUBLE_EQ(v(f.meCena_Sprzedazy), 123.0);
+        EXPECT_DOUBLE_EQ(v(f.meCena_Z_Rabatem), 123.0);
+        EXPECT_DOUBLE_EQ(v(f.meCena_Sprzedazy_NB), 100.0);
+        EXPECT_DOUBLE_EQ(v(f.meCena_Z_Rabatem_NB), 100.0);
+        EXPECT_DOUBLE_EQ(v(f.meKwota_Vat), vat);
+        for (const w::EditorWidget *e : {f.meCena_Sprzedazy_NB, f.meCena_Z_Rabatem_NB, f.meKwota_Vat})
+            EXPECT_TRUE(e->value().isValid() && !e->value().isNull()) << e->objectName().toStdString();
+    };
+    auto f = nowa(dew, prd);
+    sprawdz(*f, "nowa", 23.0);
+    wpisz(f->meIlosc_Jm, 2.0);
+    sprawdz(*f, "nowa, ilość 2", 23.0);
+    obraz(f.get(), "dpz_cennik_brutto_bez_wpisywania");
+    const int id = f->Zatwierdz();
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'|').toStdString();
+    f.reset();
+
+    auto zapisana = istniejaca(QString::number(id));
+    sprawdz(*zapisana, "zapisana", 23.0);
+    wpisz(zapisana->meIlosc_Jm, 3.0);
+    sprawdz(*zapisana, "zapisana, ilość 3", 23.0);
+}
+
 TEST_F(FormularzPozycji, IloscZKwotyMarzaIJednostki)
 {
     const QString dew = naglowek(rodzajDokumentu({}), cennikTestowy(false));

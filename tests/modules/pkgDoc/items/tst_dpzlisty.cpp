@@ -368,7 +368,7 @@ TEST_F(ListyPozycji, SpecyfikacjaSumyITylkoDoOdczytu)
                 .toDouble(),
             'f', 2)
             .replace(u'.', u',');
-    EXPECT_EQ(l.tvMain->footerText(0), QStringLiteral("3 pozycji"));
+    EXPECT_EQ(l.tvMain->footerText(0), QStringLiteral("3 pozycje"));
     EXPECT_EQ(l.tvMain->footerText(1).replace(QChar(0xA0), u' '), netto);
     ASSERT_EQ(l.tvMain->groupSummaries().size(), 5u);
     EXPECT_EQ(l.tvMain->groupSummaries()[0].format, QStringLiteral("# ##0 pozycji"));

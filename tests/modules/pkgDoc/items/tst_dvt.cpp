@@ -3,6 +3,7 @@
 // footer and currency columns, no adding, cloning or deleting; the edit form of a line of a "PLN"
 // and of an "EUR" document, what it saves and what it never writes.
 
+#include "PluralForms.h"
 #include "AppIFZastepca.h"
 #include "DpzTestSupport.h"
 #include "EditorTypes.h"
@@ -114,7 +115,7 @@ TEST_F(LinieVat, ListaWierszyPodsumowaniaDokumentu)
         const int ile =
             wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_VAT WHERE DOKUMENT = 1") + gdzie).toInt();
         ASSERT_EQ(l.tvMain->rowCount(), ile);
-        EXPECT_EQ(l.tvMain->footerText(0), QStringLiteral("%1 pozycji").arg(ile));
+        EXPECT_EQ(l.tvMain->footerText(0), vyn::rtl::agreeCountNoun(QStringLiteral("%1 pozycji").arg(ile), ile));
         for (int r = 0; r < l.tvMain->rowCount(); ++r)
             EXPECT_NE(l.tvMain->value(r, QStringLiteral("ID")).toString(), wPln[2]);
         for (const char *k : {"WARTOSC_NETTO_WALUTA", "WARTOSC_BRUTTO_WALUTA"})

@@ -5,6 +5,7 @@
 // leaving nothing behind. With TARVO_SCREENSHOTS set, pictures of both lists and of the linked
 // documents tab.
 
+#include "PluralForms.h"
 #include "MgzListyTestSupport.h"
 
 #include "FbAttachment.h"
@@ -170,7 +171,9 @@ TEST_F(ZakladkiList, PowiazaneNaZakladcePierwszegoPokazania)
         EXPECT_EQ(powiazane->Params->at(QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_DEW_ZRODLOWY"));
         EXPECT_EQ(klucze(powiazane), p.pierwszegoPowiazane);
         ASSERT_FALSE(powiazane->tvMain->footerSummaries().empty());
-        EXPECT_EQ(powiazane->tvMain->footerText(0), QStringLiteral("%1 pozycji").arg(p.pierwszegoPowiazane.size()));
+        EXPECT_EQ(powiazane->tvMain->footerText(0),
+                  vyn::rtl::agreeCountNoun(QStringLiteral("%1 pozycji").arg(p.pierwszegoPowiazane.size()),
+                                           qint64(p.pierwszegoPowiazane.size())));
 
         // Another document: the tab's list follows; the same list, not a second one.
         lista->Refresh(p.drugiDokument);

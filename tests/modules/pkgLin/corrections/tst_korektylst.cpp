@@ -96,7 +96,7 @@ TEST_F(ListyKorekt, ZwrotyBezWyczyszczonychLiniiIPusteNieDoZatwierdzenia)
     EXPECT_EQ(l.laKnt->text(), QStringLiteral(" ") + knt);
     EXPECT_GT(l.laDew_Data_Wystawienia->text().size(), 1);
     ASSERT_EQ(l.tvMain->rowCount(), 2);
-    EXPECT_EQ(stopka(l, 2), (QStringList{"2 pozycji", "5,00"}));
+    EXPECT_EQ(stopka(l, 2), (QStringList{"2 pozycje", "5,00"}));
     lin_test::obraz(host.get(), "pbfkorlst");
     EXPECT_TRUE(l.Potwierdz());
 
@@ -104,7 +104,7 @@ TEST_F(ListyKorekt, ZwrotyBezWyczyszczonychLiniiIPusteNieDoZatwierdzenia)
     EXPECT_GT(zwroty().Usun(druga, nullptr), 0);
     l.Refresh(0);
     ASSERT_EQ(l.tvMain->rowCount(), 1);
-    EXPECT_EQ(stopka(l, 2), (QStringList{"1 pozycji", "3,00"}));
+    EXPECT_EQ(stopka(l, 2), (QStringList{"1 pozycja", "3,00"}));
     EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR WHERE ID = %1").arg(druga)), "1");
     EXPECT_GT(zwroty().Usun(pbf, nullptr), 0);
     l.Refresh(0);
@@ -224,7 +224,7 @@ TEST_F(ListyKorekt, KorektyIlosciWydanPoRodzaju)
     EXPECT_EQ(zwrot.laDew_Pierwotny->text(), QStringLiteral(" ") + kod(w.wz));
     EXPECT_EQ(zwrot.tvMain->rowCount(), 1);
     EXPECT_EQ(widoczne(zwrot, ilosci), (QStringList{"ILOSC_PRZYJETA", "ILOSC_DOSTEPNA", "ILOSC"}));
-    EXPECT_EQ(stopka(zwrot, 1), QStringList{"1 pozycji"});
+    EXPECT_EQ(stopka(zwrot, 1), QStringList{"1 pozycja"});
     lin_test::obraz(host.get(), "rbfkorlst_1");
     // The layout file's name carries "_@MASTER_MI": set only for kind "4".
     const QString wyroznik = QStringLiteral("_@MASTER_MI = PI_RODZAJ_KOREKTY_4");
@@ -277,7 +277,7 @@ TEST_F(ListyKorekt, KorektySprzedazyIZaliczki)
     EXPECT_EQ(l.sbEdytuj->toolTip(), QStringLiteral("Dokonaj korekty pozycji"));
     EXPECT_EQ(l.sbUsun->toolTip(), QStringLiteral("Usuń pozycję z korekty"));
     EXPECT_EQ(l.findChild<QLabel *>(QStringLiteral("laOpisDew"))->text(), QStringLiteral("Korekta faktury "));
-    EXPECT_EQ(stopka(l, 1), QStringList{"1 pozycji"});
+    EXPECT_EQ(stopka(l, 1), QStringList{"1 pozycja"});
     lin_test::obraz(host.get(), "rbfsprkorlst");
     Edycja sprzedaz(IDX("MI_RBFSPRKOR"));
     Edycja zaliczka(IDX("MI_ZALKOR"));

@@ -200,7 +200,7 @@ TEST_F(ListaLinii, StopkaZSumami)
     TfmPbfLst &l = otworz(dew);
     ASSERT_TRUE(l.tvMain->isFooterVisible());
     ASSERT_TRUE(l.tvMain->footerWidget() && l.tvMain->footerWidget()->isVisible());
-    const QStringList oczekiwane = {QStringLiteral("2 pozycji"), QStringLiteral("25,00"), QStringLiteral("5,75"),
+    const QStringList oczekiwane = {QStringLiteral("2 pozycje"), QStringLiteral("25,00"), QStringLiteral("5,75"),
                                     QStringLiteral("30,75")};
     QStringList teksty;
     for (int i = 0; i < oczekiwane.size(); ++i)

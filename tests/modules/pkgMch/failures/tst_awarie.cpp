@@ -4,6 +4,7 @@
 // the objects tab, on the test program's database; choosers scripted, questions answered by the
 // recorder.
 
+#include "PluralForms.h"
 #include "LogikaTestSupport.h"
 #include "GridTableView.h"
 #include "uAppInterface.h"
@@ -344,10 +345,11 @@ TEST_F(Awarie, ListySlownikow)
         EXPECT_EQ(kolumnySiatki(lista), QLatin1String(p.kolumny));
         EXPECT_TRUE(lista->tvMain->multiSelect());
         EXPECT_GE(lista->tvMain->rowCount(), 1);
-        EXPECT_TRUE(lista->tvMain->footerText(0).endsWith(QStringLiteral(" pozycji")));
+        EXPECT_TRUE(lista->tvMain->footerText(0).contains(QStringLiteral(" pozycj")));
         if (p.identyfikator == IDX("MI_AWR")) {   // the count column holds a code in every row
             EXPECT_EQ(lista->tvMain->footerText(0),
-                      QString::number(lista->tvMain->rowCount()) + QStringLiteral(" pozycji"));
+                      vyn::rtl::agreeCountNoun(QString::number(lista->tvMain->rowCount()) + QStringLiteral(" pozycji"),
+                                               lista->tvMain->rowCount()));
         }
         delete lista;
     }

@@ -276,7 +276,7 @@ TEST_F(ListyZalezne, ObiektyLiniiProdukcyjnej)
     lista->AddRecord();
     EXPECT_EQ(ile(QStringLiteral("SELECT FK_MSZ_LNE FROM MASZYNY WHERE ID = 5102")), 5001);
     EXPECT_EQ(kolumna(lista, "KOD"), QStringList({"M1", "M2"}));
-    EXPECT_EQ(lista->tvMain->footerText(0), u"2 pozycji");
+    EXPECT_EQ(lista->tvMain->footerText(0), u"2 pozycje");
 
     ustawNa(lista, "M2");
     komunikaty.answer(MessageAnswer::No);

@@ -160,8 +160,8 @@ TEST_F(Msz, ValidationOfCodesBarcodesAndPriorities)
         {"priority abc", {{"KOD", "WAL-10"}, {"PRIORYTET", "abc"}}, -303, "PRIORYTET"},
     };
     const std::map<int, QString> texts = {
-        {-301, QStringLiteral("Obiekt o podanym kodzie już isnieje w bazie!")},
-        {-302, QStringLiteral("Obiekt o podanym kodzie kreskowym już isnieje w bazie!")},
+        {-301, QStringLiteral("Obiekt o podanym kodzie już istnieje w bazie!")},
+        {-302, QStringLiteral("Obiekt o podanym kodzie kreskowym już istnieje w bazie!")},
         {-303, QStringLiteral("Niepoprawna wartość priorytetu obiektu.")},
     };
     for (const Case &c : cases) {

@@ -22,7 +22,7 @@ TEST_F(Logika, KomunikatyKlas)
         const char *tekst;
     } przypadki[] = {
         {IDX("MI_TMS"), -301, "Typ obiektu o podanej nazwie już isntnieje."},
-        {IDX("MI_LMS"), -301, "Lokalizacja o podanym kodzie już isnieje."},
+        {IDX("MI_LMS"), -301, "Lokalizacja o podanym kodzie już istnieje."},
         {IDX("MI_LNE"), -301, "Pole kod jest wymagane."},
         {IDX("MI_LNE"), -302, "Pole kod musi być unikalne."},
         {IDX("MI_MCW"), -301, "Kod cechy musi być wartością unikalną."},
@@ -61,7 +61,7 @@ TEST_F(Logika, UnikalnoscSlownikow)
         const char *tekst;
     } przypadki[] = {
         {IDX("MI_TMS"), "NAZWA", "Tokarka", -301, "Typ obiektu o podanej nazwie już isntnieje."},
-        {IDX("MI_LMS"), "KOD", "Hala A", -301, "Lokalizacja o podanym kodzie już isnieje."},
+        {IDX("MI_LMS"), "KOD", "Hala A", -301, "Lokalizacja o podanym kodzie już istnieje."},
         {IDX("MI_LNE"), "KOD", "L1", -302, "Pole kod musi być unikalne."},
         {IDX("MI_LNE"), "KOD", "", -301, "Pole kod jest wymagane."},
     };

@@ -58,17 +58,15 @@ void obraz(QWidget *okno, const char *nazwa)
         okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
 }
 
-// Whether the confirm button lies wholly in the window's visible part: inside the viewport of the
-// scrolling layout control, no scroll bar showing.
+// Whether the confirm button lies wholly in the window's visible part (below the scrolling layout
+// control, never clipped by it), no scroll bar showing.
 bool zatwierdzWidoczny(QWidget *okno)
 {
     const auto *przewijanie = okno->findChild<QScrollArea *>(QStringLiteral("lcMain"));
     const auto *przycisk = okno->findChild<QPushButton *>(QStringLiteral("btZatwierdz"));
     if (!przewijanie || !przycisk || !przycisk->isVisible())
         return false;
-    const QWidget *widok = przewijanie->viewport();
-    const QRect obszar(przycisk->mapTo(widok, QPoint(0, 0)), przycisk->size());
-    return widok->rect().contains(obszar)
+    return przycisk->visibleRegion().boundingRect() == przycisk->rect()
         && okno->rect().contains(QRect(przycisk->mapTo(okno, QPoint(0, 0)), przycisk->size()))
         && !przewijanie->verticalScrollBar()->isVisible() && !przewijanie->horizontalScrollBar()->isVisible();
 }

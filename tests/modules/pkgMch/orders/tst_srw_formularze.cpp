@@ -6,6 +6,7 @@
 #include "SrwTestSupport.h"
 #include "SdzTestSupport.h"
 #include "EditorTypes.h"
+#include "uAppData.h"
 #include "LayoutGroup.h"
 #include "uvynDbControls2.h"
 #include "ufrSrwEdc.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -118,6 +120,60 @@ TEST_F(Formularze, TytulIRodzajWedlugTypuZlecenia)
         EXPECT_EQ(otworzWykonanie(id), 0);
         EXPECT_EQ(driver.pending(), 0);
     }
+}
+
+// On a screen 1,000 pixels high both forms are taller than the window may be: the content scrolls
+// and every button stays in sight below it. An executed or cancelled order's edit form no longer
+// offers "Zatwierdź i wykonaj".
+TEST_F(Formularze, PrzyciskiWZasieguNaEkranie1000)
+{
+    QString &ekran = AppData->Wartosci()[QStringLiteral("WYSOKOSC_EKRANU")];
+    const QString przed = ekran;
+    ekran = QStringLiteral("1000");
+    const auto wZasiegu = [](QWidget *okno, std::initializer_list<const char *> nazwy) {
+        EXPECT_LE(okno->height(), 800);
+        for (const char *nazwa : nazwy) {
+            SCOPED_TRACE(nazwa);
+            auto *b = okno->findChild<QPushButton *>(QLatin1String(nazwa));
+            ASSERT_NE(b, nullptr);
+            ASSERT_TRUE(b->isVisible());
+            EXPECT_TRUE(okno->rect().contains(QRect(b->mapTo(okno, QPoint(0, 0)), b->size())));
+            EXPECT_EQ(b->visibleRegion().boundingRect(), b->rect());
+        }
+    };
+    const int maszyna = obiekt(QStringLiteral("SRW-F-EKR"));
+    const struct
+    {
+        int status;
+        bool wykonaj;
+    } przypadki[] = {{0, true}, {1, true}, {2, false}, {3, false}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.status);
+        const int id = zlecenie(maszyna, 0, p.status);
+        driver.then([&](QWidget *okno) {
+            if (p.wykonaj)
+                wZasiegu(okno, {"btZatwierdz", "btZatwierdzCyklicznie", "btZatwierdzIWykonaj", "btAnuluj"});
+            else
+                wZasiegu(okno, {"btZatwierdz", "btZatwierdzCyklicznie", "btAnuluj"});
+            auto *wykonaj = okno->findChild<QPushButton *>(QStringLiteral("btZatwierdzIWykonaj"));
+            ASSERT_NE(wykonaj, nullptr);
+            EXPECT_EQ(wykonaj->isVisible(), p.wykonaj);
+            if (p.status == 0)
+                zrzut(okno, "TfrSrwEdc_1000");
+        });
+        driver.press(QStringLiteral("btAnuluj"));
+        TAppMapa params;
+        EXPECT_EQ(otworzEdycje(id, params), 0);
+        driver.then([&](QWidget *okno) {
+            wZasiegu(okno, {"btZatwierdz", "btAnuluj"});
+            if (p.status == 0)
+                zrzut(okno, "TfrSrwWykEdc_1000");
+        });
+        driver.press(QStringLiteral("btAnuluj"));
+        EXPECT_EQ(otworzWykonanie(id), 0);
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    ekran = przed;
 }
 
 // Choosing a report fills the group's texts and only the failure pickers still empty; the group

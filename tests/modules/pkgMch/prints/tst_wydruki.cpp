@@ -413,6 +413,12 @@ TEST_F(Wydruki, ZlecenieZeSzczegolamiTylkoSwoimi)
     EXPECT_LT(domyslny.indexOf(QStringLiteral("ADAM")), domyslny.indexOf(QStringLiteral("ZENON")));
     EXPECT_FALSE(domyslny.contains(QStringLiteral("WYMIANA")) || domyslny.contains(QStringLiteral("OBCY")));
     EXPECT_EQ(domyslny.count(QStringLiteral("Łożysko 6204")), 3);   // the part, its planned and its real cost
+    // Dates to the minute, costs as amounts.
+    wykonaj(QStringLiteral("UPDATE SERWIS SET DATA_PRZYJECIA = '2026-05-03 08:30:15' WHERE ID = %1").arg(pelny));
+    const QString zDatami = drukuj("PI_SRWPRN", pelny);
+    EXPECT_TRUE(zDatami.contains(QStringLiteral("2026-05-03 08:30"))) << zDatami.toStdString();
+    EXPECT_FALSE(zDatami.contains(QStringLiteral("08:30:15"))) << zDatami.toStdString();
+    EXPECT_TRUE(zDatami.contains(QStringLiteral("150,00"))) << zDatami.toStdString();
 
     // A template of the group that names czesc_opis in both costs finds it only in the real ones.
     const int szablon = nowyKlucz("G_WSC_ID");

@@ -99,7 +99,7 @@ TEST_F(PccLst, MagazynCennikIStanyZerowe)
     ASSERT_TRUE(przyjecie);
     EXPECT_EQ(wiersze(*przyjecie, QStringLiteral("KOD")), QStringLiteral("J9C-V1 J9C-V2 J9C-V3"));
     EXPECT_EQ(wiersze(*przyjecie, QStringLiteral("ILOSC")), QStringLiteral("2 0 0"));
-    EXPECT_EQ(przyjecie->tvMain->footerText(0), QStringLiteral("3 pozycji"));
+    EXPECT_EQ(przyjecie->tvMain->footerText(0), QStringLiteral("3 pozycje"));
     EXPECT_EQ(przyjecie->tvMain->footerText(1), QStringLiteral("2,0000"));
     EXPECT_TRUE(przyjecie->sbKlonuj->isHidden());
     EXPECT_TRUE(przyjecie->sbUsun->isHidden());

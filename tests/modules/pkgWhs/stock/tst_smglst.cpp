@@ -4,6 +4,7 @@
 // and issue documents, the stocktaking lock, the spare-parts mode and the actions, every other
 // module's entry a recording stand-in.
 
+#include "PluralForms.h"
 #include "StnTestSupport.h"
 
 #include "AppIFZastepca.h"
@@ -156,7 +157,9 @@ TEST_F(SmgLst, FiltryAsortymentu)
     lista->btAsortymentNiehandlowy->click();
     lista->btAsortymentNaStanie->click();
     EXPECT_EQ(kody(*lista, prefiks), QStringLiteral("J8F-A J8F-E"));
-    EXPECT_EQ(lista->tvMain->footerText(0), QStringLiteral("%1 pozycji").arg(lista->tvMain->rowCount()));
+    EXPECT_EQ(lista->tvMain->footerText(0),
+              vyn::rtl::agreeCountNoun(QStringLiteral("%1 pozycji").arg(lista->tvMain->rowCount()),
+                                       lista->tvMain->rowCount()));
 
     // ZAKUP starts on the whole assortment; a caller's right of editing stays.
     auto zakup =

@@ -218,6 +218,43 @@ TEST_F(InwentaryzacjaBaza, CloseBooksExactlyTheDifferences)
               2);
 }
 
+// An opening count: a product stored in the warehouse that has never been received there gets an
+// entry from 0, and its count is received; a product stored elsewhere, an inactive one and one not
+// kept in stock get none.
+TEST_F(InwentaryzacjaBaza, OpeningCountTakesProductsStoredWithoutStock)
+{
+    Magazyn m;
+    const QString tutaj = QStringLiteral("FK_MGZ = %1").arg(m.mgz);
+    const int nowy = produkt(QStringLiteral("E"), tutaj, m.grupa);
+    const int nieaktywny = produkt(QStringLiteral("F"), tutaj + QStringLiteral(", NIEAKTYWNY = 1"), m.grupa);
+    const int niestanowy = produkt(QStringLiteral("G"), tutaj + QStringLiteral(", KONTROLUJ_STAN = 0"), m.grupa);
+    const int gdzieIndziej = produkt(QStringLiteral("H"), {}, m.grupa);
+    for (const int zero : {0, 1}) {
+        SCOPED_TRACE(zero);
+        wykonaj(QStringLiteral("DELETE FROM INWENTARYZACJE WHERE FK_MGZ = %1").arg(m.mgz));
+        const int inw = rozpocznij(m.mgz, 0, zero);
+        const auto wpisow = [inw](int prd) {
+            return ile(QStringLiteral("SELECT COUNT(*) FROM INWENTARYZACJE_WPISY WHERE FK_INW = %1 AND FK_PRD = %2")
+                           .arg(inw)
+                           .arg(prd));
+        };
+        EXPECT_EQ(wpisow(nowy), 1);
+        EXPECT_EQ(tekst(QStringLiteral("SELECT CAST(ILOSC_BAZA AS NUMERIC(18,2)) || ':' || CAST(ILOSC_RZECZYWISTA AS "
+                                       "NUMERIC(18,2)) FROM V_INWENTARYZACJE_WPISY WHERE FK_INW = %1 AND FK_PRD = %2")
+                            .arg(inw)
+                            .arg(nowy)),
+                  QStringLiteral("0.00:0.00"));
+        for (const int bez : {nieaktywny, niestanowy, gdzieIndziej})
+            EXPECT_EQ(wpisow(bez), 0) << bez;
+    }
+    const int inw = ile(QStringLiteral("SELECT MAX(ID) FROM INWENTARYZACJE WHERE FK_MGZ = %1").arg(m.mgz));
+    policz(inw, nowy, "4");
+    const QStringList wynik = zamknij(inw);
+    ASSERT_EQ(wynik.size(), 4);
+    ASSERT_GT(wynik[2].toInt(), 0) << qPrintable(wynik.join(u' '));
+    EXPECT_EQ(stan(m.mgz, nowy), QStringLiteral("4.00"));
+}
+
 TEST_F(InwentaryzacjaBaza, SideWithoutDifferenceGetsNoDocument)
 {
     Magazyn m;

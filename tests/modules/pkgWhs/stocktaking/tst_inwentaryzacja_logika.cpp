@@ -240,9 +240,27 @@ TEST_F(LogikaInwentaryzacji, FinishAsksChecksAndCloses)
     EXPECT_EQ(koniec(inw, &wynik), 1);
     EXPECT_EQ(znacznik(), 0);
     EXPECT_EQ(stan(mgz, d), QStringLiteral("1.00"));
-    EXPECT_GT(ile(QStringLiteral("SELECT FK_DEW_ROZCHOD FROM INWENTARYZACJE WHERE ID = %1").arg(inw)), 0);
+    const int rw = ile(QStringLiteral("SELECT FK_DEW_ROZCHOD FROM INWENTARYZACJE WHERE ID = %1").arg(inw));
+    EXPECT_GT(rw, 0);
+    // The end says which documents it made.
+    const QString kodRw = tekst(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(rw));
+    EXPECT_EQ(
+        komunikaty.lastText(),
+        QStringLiteral("Inwentaryzacja została zakończona. Utworzono dokumenty różnic: %1 (niedobory).").arg(kodRw));
     // Once closed, the close is refused with its own message.
     EXPECT_EQ(koniec(inw), -1256);
+
+    // A count that agrees with the stock makes no document and says so.
+    const int zgodna = rozpocznij(mgz);
+    komunikaty.clear();
+    EXPECT_EQ(koniec(zgodna), 1);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COALESCE(FK_DEW_ROZCHOD, 0) + COALESCE(FK_DEW_PRZYCHOD, 0) FROM "
+                                 "INWENTARYZACJE WHERE ID = %1")
+                      .arg(zgodna)),
+              0);
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Inwentaryzacja została zakończona. Ilości policzone zgadzają się "
+                             "ze stanem w systemie, więc nie utworzono dokumentów różnic."));
 }
 
 TEST_F(LogikaInwentaryzacji, PositionEditFollowsTheBatchFlags)

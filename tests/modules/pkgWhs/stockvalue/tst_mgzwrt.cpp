@@ -195,7 +195,7 @@ TEST_F(WartoscMagazynu, TrybyMagazynyIData)
             .toDouble();
     EXPECT_DOUBLE_EQ(wartoscDnia, 48.0);
     EXPECT_EQ(l->tvMain->footerText(0), QStringLiteral("48,00"));
-    EXPECT_EQ(l->tvMain->footerText(1), QStringLiteral("1 pozycji"));
+    EXPECT_EQ(l->tvMain->footerText(1), QStringLiteral("1 pozycja"));
     TAppMapa warunki;
     EXPECT_EQ(l->ExecCmd(QStringLiteral("get_conditions"), &warunki), 0);
     EXPECT_EQ(warunki,

@@ -232,7 +232,7 @@ TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
     EXPECT_EQ(pole("LICZBA_WYCENIONYCH_POZYCJI").toInt(), 3);
     EXPECT_EQ(pole("EKSPORT").toInt(), 0);
     EXPECT_EQ(pole("DATA_WYCENY"), dzienListy(4, 10));
-    EXPECT_EQ(wyceny->tvMain->footerText(0), QStringLiteral("2 pozycji"));
+    EXPECT_EQ(wyceny->tvMain->footerText(0), QStringLiteral("2 pozycje"));
     EXPECT_EQ(wyceny->tvMain->footerText(1), QStringLiteral("10"));
     const int marcowa = pole("ID").toInt();
     EXPECT_EQ(tekst(QStringLiteral("SELECT ZAMKNIETA FROM WYCENA_ROZCHODU WHERE ID = %1").arg(marcowa)),
@@ -316,7 +316,7 @@ TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
     const int kwietniowa = wiersz(*wyceny, "DATA_OD", dzienListy(4, 1));
     ASSERT_GE(kwietniowa, 0);
     EXPECT_EQ(wyceny->tvMain->value(kwietniowa, QStringLiteral("tvMainLICZBA_WYCENIONYCH_POZYCJI")).toInt(), 1);
-    EXPECT_EQ(wyceny->tvMain->footerText(0), QStringLiteral("3 pozycji"));
+    EXPECT_EQ(wyceny->tvMain->footerText(0), QStringLiteral("3 pozycje"));
     EXPECT_EQ(cena(wzC), QStringLiteral("0.00"));
     EXPECT_EQ(ksiegowane(kwietniowe), QStringLiteral("11"));
 
@@ -331,8 +331,8 @@ TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
         double otwarcie;
     };
     const Koniec konce[] = {
-        {3, 31, {QString::number(a)}, "30,00", "1 pozycji", 0.0},
-        {4, 30, {QString::number(a), QString::number(c)}, "30,00", "2 pozycji", 30.0},
+        {3, 31, {QString::number(a)}, "30,00", "1 pozycja", 0.0},
+        {4, 30, {QString::number(a), QString::number(c)}, "30,00", "2 pozycje", 30.0},
     };
     for (const Koniec &k : konce) {
         const QString koniec = dzienListy(k.miesiac, k.dzien);

@@ -152,7 +152,7 @@ TEST_F(ListyWyceny, WycenIAnulujOdswiezajaTylkoPoPowodzeniu)
     EXPECT_EQ(wierszy(*lista), 2);
     wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET LICZBA_WYCENIONYCH_POZYCJI = 1200, DATA_WYCENY = CURRENT_DATE"));
     lista->Refresh(0);
-    EXPECT_EQ(lista->tvMain->footerText(0), QStringLiteral("2 pozycji"));
+    EXPECT_EQ(lista->tvMain->footerText(0), QStringLiteral("2 pozycje"));
     EXPECT_EQ(lista->tvMain->footerText(1), QStringLiteral("2 400"));
 
     // "Anuluj" proposes the current run's first day; a refusal re-reads nothing.
