@@ -406,6 +406,85 @@ TEST_F(ReportEngine, PdfHasSelectableTextWithPageNumbers)
         EXPECT_TRUE(text.contains(number)) << number;
 }
 
+// Texts draw without a clip of their own only where the clip would cut nothing: each page looks
+// as drawn by a painter that clips every text (one that already has a clip takes that path), a
+// text longer than its box stays cut at the box, and the PDF keeps every text.
+TEST(ReportTexts, TextsWithoutAClipLookAsClippedOnesAndAnOverflowStaysCut)
+{
+    const struct
+    {
+        const char *name;
+        double left, top, width, height;
+        const char *text;
+        int rotation;
+        bool wrap;
+    } cases[] = {
+        {"Mieszczacy", 10, 10, 300, 25, "Krótki tekst ąęłóż ŚĆŹŃ", 0, false},
+        {"Za_dlugi", 10, 50, 60, 25, "Bardzo długi tekst, który nie mieści się w polu", 0, false},
+        {"Niski", 10, 90, 300, 9, "Niskie pole gggjjj", 0, false},
+        {"Tabulator", 10, 110, 300, 25, "A\tB", 0, false},
+        {"Zawijany", 10, 140, 90, 45, "Tekst zawijany w kilku wierszach pola", 0, true},
+        {"Obrocony", 400, 10, 25, 120, "Obrócony tekst", 90, false},
+        {"Dokladny", 10, 200, 52, 25, "WWWWWW", 0, false},
+    };
+    Report report;
+    Page page;
+    Band title = band("Tytul", BandKind::ReportTitle, 0, 260);
+    for (const auto &c : cases) {
+        Memo m = text(c.name, c.left, c.top, c.width, c.height, QString::fromUtf8(c.text));
+        m.rotation = c.rotation;
+        m.wordWrap = c.wrap;
+        title.memos << m;
+    }
+    // A red bold text, and a barcode after it: its digits take the painter's own font.
+    title.memos[0].font.color = Qt::red;
+    title.memos[0].font.bold = true;
+    Memo code;
+    code.kind = ObjectKind::Barcode;
+    code.name = "Kod";
+    code.left = 400;
+    code.top = 150;
+    code.width = 200;
+    code.height = 80;
+    code.barcodeType = "EAN13";
+    code.text = "590123412345";
+    title.memos << code;
+    page.bands << title;
+    report.addPage(page);
+    const PreparedReport &prepared = report.prepare();
+    ASSERT_EQ(prepared.pageCount(), 1);
+
+    const QImage drawn = prepared.image(0, 96).convertToFormat(QImage::Format_RGB32);
+    QImage clipped(drawn.size(), QImage::Format_RGB32);
+    clipped.setDotsPerMeterX(drawn.dotsPerMeterX());
+    clipped.setDotsPerMeterY(drawn.dotsPerMeterY());
+    clipped.fill(Qt::white);
+    {
+        QPainter painter(&clipped);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(clipped.rect());
+        prepared.render(painter, 0, 1.0);
+    }
+    EXPECT_EQ(drawn, clipped);
+
+    // Nothing of the long text right of its box (the page is empty there).
+    const QRectF box = prepared.sheets.at(0).memos.at(1).rect;
+    ASSERT_EQ(prepared.sheets.at(0).memos.at(1).name, "Za_dlugi");
+    const QRect beyond = QRectF(box.right() + 1, box.top(), 200, box.height()).toAlignedRect();
+    int ink = 0;
+    for (int y = beyond.top(); y <= beyond.bottom(); ++y)
+        for (int x = beyond.left(); x <= beyond.right(); ++x)
+            ink += drawn.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(ink, 0);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("teksty.pdf");
+    ASSERT_TRUE(prepared.exportPdf(pdf));
+    const QString extracted = pdfText(pdf, false);
+    for (const char *expected : {"Krótki tekst ąęłóż ŚĆŹŃ", "Niskie pole gggjjj", "WWWWWW"})
+        EXPECT_TRUE(extracted.contains(QString::fromUtf8(expected))) << expected;
+}
+
 // A fixed template over fixed data: its PDF text and its first and last pages as images are
 // compared with committed files. Images may differ in at most 0.5 % of their pixels by more
 // than 64 in a colour channel (font rasterising differs slightly between FreeType builds).

@@ -18,6 +18,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace vyn::report {
 
@@ -129,10 +130,18 @@ public:
         return result;
     }
 
+    // The data of a name. Names are kept in lower case, as templates mostly write them: the exact
+    // name is tried before a lower-case copy is made (a lookup per field of every row).
+    ReportData *dataNamed(const QString &name) const
+    {
+        const auto it = m_data.constFind(name);
+        return it != m_data.constEnd() ? it.value() : m_data.value(name.toLower());
+    }
+
     // detail::Scope
     bool field(const QString &dataSet, const QString &field, QVariant &value) override
     {
-        ReportData *data = m_data.value(dataSet.toLower());
+        ReportData *data = dataNamed(dataSet);
         if (!data || !data->hasField(field))
             return false;
         value = data->value(field);
@@ -320,7 +329,7 @@ private:
 
     void runData(const Band &band)
     {
-        ReportData *data = m_data.value(band.dataName.toLower());
+        ReportData *data = dataNamed(band.dataName);
         if (!data)
             return;
         data->begin();
@@ -368,7 +377,7 @@ private:
     bool anyRows(const QList<const Band *> &details)
     {
         for (const Band *detail : details)
-            if (ReportData *d = m_data.value(detail->dataName.toLower()); d && d->first())
+            if (ReportData *d = dataNamed(detail->dataName); d && d->first())
                 return true;
         return false;
     }
@@ -462,7 +471,7 @@ private:
     QString text(const Memo &memo, ReportData *data, QVariant *value = nullptr)
     {
         if (!memo.dataField.isEmpty()) {
-            ReportData *source = memo.dataSet.isEmpty() ? data : m_data.value(memo.dataSet.toLower());
+            ReportData *source = memo.dataSet.isEmpty() ? data : dataNamed(memo.dataSet);
             const QVariant v = source ? source->value(memo.dataField) : QVariant();
             if (value)
                 *value = v;
@@ -485,7 +494,7 @@ private:
     {
         QByteArray bytes = memo.picture;
         if (!memo.dataField.isEmpty()) {
-            ReportData *source = memo.dataSet.isEmpty() ? data : m_data.value(memo.dataSet.toLower());
+            ReportData *source = memo.dataSet.isEmpty() ? data : dataNamed(memo.dataSet);
             bytes = source ? source->value(memo.dataField).toByteArray() : QByteArray();
         }
         if (bytes.isEmpty())
@@ -500,6 +509,7 @@ private:
     {
         Instance result{&band, data, band.height, {}, {}, m_pageUse.value(&band)};
         m_frames << Frame{data, m_frames.isEmpty() ? 0 : m_frames.last().line};
+        result.objects.reserve(band.memos.size());
         for (const Memo &memo : band.memos) {
             if (!memo.visible)
                 continue;
@@ -543,7 +553,7 @@ private:
             }
             if (memo.stretch || band.stretch)
                 result.height = std::max(result.height, p.rect.bottom());
-            result.objects << p;
+            result.objects << std::move(p);
         }
         if (const auto outline = m_expressions.value(qMakePair(&band, false)))
             result.outline = vyn::rtl::VarToStr(outline->evaluate(*this));
@@ -565,7 +575,7 @@ private:
         }
         Instance item = instance(band, data);
         if (m_keep > 0)
-            m_pending << item;
+            m_pending << std::move(item);
         else
             put(item, true);
         resetOwned(band);
@@ -583,13 +593,15 @@ private:
         m_hasRows = m_hasRows || (item.band->kind != BandKind::Header && item.band->kind != BandKind::GroupHeader);
     }
 
-    void add(const Instance &item, double y)
+    // Moves the item's objects onto the current sheet at `y`; its height and outline stay.
+    void add(Instance &item, double y)
     {
         Sheet &sheet = m_out->sheets.last();
-        for (PlacedMemo p : item.objects) {
+        for (PlacedMemo &p : item.objects) {
             p.rect.translate(0, y);
             sheet.memos << std::move(p);
         }
+        item.objects.clear();
         if (!item.outline.isEmpty())
             m_out->outline << OutlineEntry{item.outline, int(m_out->sheets.size()) - 1, y, outlineLevel()};
     }
@@ -639,7 +651,10 @@ private:
 
     void newSheet(bool headers = true)
     {
+        // A sheet holds about as many objects as the last one: no regrowth of the list per sheet.
+        const qsizetype expected = m_out->sheets.isEmpty() ? 0 : m_out->sheets.constLast().memos.size();
         m_out->sheets << Sheet{{}, m_page->pageSize, m_page->orientation};
+        m_out->sheets.last().memos.reserve(expected);
         m_y = m_top;
         m_hasRows = false;
         if (m_restartPending) {
@@ -662,7 +677,7 @@ private:
     {
         for (const BandKind kind : {BandKind::PageHeader, BandKind::ColumnHeader})
             if (const Band *band = first(kind)) {
-                const Instance item = instance(*band, nullptr);
+                Instance item = instance(*band, nullptr);
                 add(item, m_y);
                 m_y += item.height;
             }
@@ -671,7 +686,8 @@ private:
     void finishSheet()
     {
         if (m_pageFooter) {
-            add(instance(*m_pageFooter, nullptr), m_bottom);
+            Instance footer = instance(*m_pageFooter, nullptr);
+            add(footer, m_bottom);
             resetOwned(*m_pageFooter);
         }
     }
@@ -742,14 +758,80 @@ void drawFrame(QPainter &painter, const QRectF &r, int frame)
         painter.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
-void drawText(QPainter &painter, const PlacedMemo &memo, double deviceDpi)
+// The fonts of a sheet's texts, each with its metrics and the advances of the characters seen:
+// most texts of a report share a few fonts.
+class TextFonts
+{
+public:
+    struct Entry
+    {
+        Font font;
+        double dpi = 0;
+        QFont qfont;
+        QFontMetricsF metrics;
+        QHash<char16_t, qreal> advances;
+
+        // True when the text is surely drawn inside the box: one line of Latin letters whose
+        // width, from its characters' advances with a twentieth more and a quarter of the line's
+        // height for the overhang of the outer glyphs, and whose line, half as high again, fit.
+        // Such a text needs no clip: the clip would cut nothing.
+        bool fitsWithin(const QString &text, const QRectF &box, int flags)
+        {
+            if (metrics.height() * 1.5 > box.height())
+                return false;
+            qreal width = 0;
+            for (const QChar c : text) {
+                const char16_t u = c.unicode();
+                if (u < 0x20 || u >= 0x370 || ((flags & Qt::TextShowMnemonic) && u == u'&'))
+                    return false;
+                auto it = advances.constFind(u);
+                if (it == advances.cend())
+                    it = advances.insert(u, metrics.horizontalAdvance(c));
+                width += it.value();
+            }
+            return width * 1.05 + metrics.height() / 4 <= box.width();
+        }
+    };
+
+    Entry &of(const Font &font, double dpi, QPaintDevice *device)
+    {
+        for (const auto &e : m_entries)
+            if (e->dpi == dpi && e->font == font)
+                return *e;
+        const QFont f = qFont(font, dpi);
+        m_entries.push_back(std::make_unique<Entry>(Entry{font, dpi, f, QFontMetricsF(f, device), {}}));
+        return *m_entries.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<Entry>> m_entries;
+};
+
+void drawText(QPainter &painter, const PlacedMemo &memo, double deviceDpi, TextFonts &fonts, bool unclipped)
 {
     if (memo.text.isEmpty())
         return;
+    const int flags = int(memo.alignment) | (memo.wordWrap ? Qt::TextWordWrap : 0);
+    const QRectF &r = memo.rect;
+    if (memo.rotation == 0 && unclipped) {
+        // The common case without a state of its own: a clip only where the text may reach out.
+        TextFonts::Entry &font = fonts.of(memo.font, deviceDpi, painter.device());
+        painter.setFont(font.qfont);
+        painter.setPen(memo.font.color);
+        const QRectF inner = r.adjusted(kGapX, 0, -kGapX, 0);
+        if (!memo.clipped || font.fitsWithin(memo.text, inner, flags)) {
+            painter.drawText(inner, flags, memo.text);
+            return;
+        }
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+        painter.drawText(inner, flags, memo.text);
+        painter.restore();
+        return;
+    }
     painter.save();
     painter.setFont(qFont(memo.font, deviceDpi));
     painter.setPen(memo.font.color);
-    const QRectF &r = memo.rect;
     QRectF box = r;
     if (memo.rotation != 0) {
         painter.translate(r.center());
@@ -759,7 +841,6 @@ void drawText(QPainter &painter, const PlacedMemo &memo, double deviceDpi)
     }
     if (memo.clipped)
         painter.setClipRect(box, Qt::IntersectClip);
-    const int flags = int(memo.alignment) | (memo.wordWrap ? Qt::TextWordWrap : 0);
     painter.drawText(box.adjusted(kGapX, 0, -kGapX, 0), flags, memo.text);
     painter.restore();
 }
@@ -785,15 +866,26 @@ void PreparedReport::render(QPainter &painter, int sheet, double scale) const
     const double dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     painter.save();
     painter.scale(scale, scale);
+    // Texts set the painter's font without a state of their own when the painter has no clip;
+    // the other objects draw with the font the painter came with.
+    const bool unclipped = !painter.hasClipping();
+    const QFont original = painter.font();
+    TextFonts fonts;
+    bool fontSet = false;
     for (const PlacedMemo &memo : sheets.at(sheet).memos) {
         if (memo.fill.isValid() && memo.kind != ObjectKind::Line)
             painter.fillRect(memo.rect, memo.fill);
         QPen pen(memo.frameColor);
         pen.setWidthF(memo.frameWidth);
         painter.setPen(pen);
+        if (fontSet && memo.kind != ObjectKind::Text) {
+            painter.setFont(original);
+            fontSet = false;
+        }
         switch (memo.kind) {
         case ObjectKind::Text:
-            drawText(painter, memo, dpi);
+            drawText(painter, memo, dpi, fonts, unclipped);
+            fontSet = fontSet || (unclipped && memo.rotation == 0 && !memo.text.isEmpty());
             painter.setPen(pen);
             break;
         case ObjectKind::Picture: drawPicture(painter, memo); break;

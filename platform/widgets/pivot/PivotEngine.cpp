@@ -33,6 +33,22 @@ QDate dateOf(const QVariant &v)
     return v.toDate();
 }
 
+// A numeric value's number, read directly for the types a data set gives (the generic conversion
+// is most of a pivot's time per cell); false for a value that is not numeric.
+bool numberOf(const QVariant &v, double &number)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: number = v.value<int>(); return true;
+    case QMetaType::LongLong: number = double(v.value<qlonglong>()); return true;
+    case QMetaType::Double: number = v.value<double>(); return true;
+    default: break;
+    }
+    if (!vyn::rtl::isNumericValue(v))
+        return false;
+    number = v.toDouble();
+    return true;
+}
+
 // The group value of the rows beyond a field's top values.
 struct OthersValue
 {};
@@ -70,9 +86,8 @@ struct GroupKey
             return k;
         default: break;
         }
-        if (vyn::rtl::isNumericValue(v)) {
+        if (numberOf(v, k.number)) {
             k.kind = Kind::Number;
-            k.number = v.toDouble();
         } else {
             k.kind = Kind::Text;
             k.text = v.toString();
@@ -84,7 +99,8 @@ struct GroupKey
 
 size_t qHash(const GroupKey &k, size_t seed = 0)
 {
-    return qHashMulti(seed, quint8(k.kind), k.number, k.text);
+    return k.kind == GroupKey::Kind::Text ? qHashMulti(seed, quint8(k.kind), k.text)
+                                          : qHashMulti(seed, quint8(k.kind), k.number);
 }
 
 // What one data field has gathered over some rows.
@@ -99,8 +115,9 @@ struct Accumulator
         if (isNullValue(v))
             return;
         ++count;
-        if (vyn::rtl::isNumericValue(v))
-            sum += v.toDouble();
+        double number = 0;
+        if (numberOf(v, number))
+            sum += number;
         if (extremes)
             keepExtremes(v, v);
     }
@@ -267,7 +284,13 @@ struct PivotEngine::Private
                 return c;
         return -1;
     }
-    QVariant raw(int row, int column) const { return model->data(model->index(row, column), Qt::EditRole); }
+    // The engine's own model is read directly: the same value as its EditRole data.
+    QVariant raw(int row, int column) const
+    {
+        if (ownModel && model == ownModel.get())
+            return ownModel->value(row, column);
+        return model->data(model->index(row, column), Qt::EditRole);
+    }
 
     QVariant groupValue(const PivotField &f, int row, const QVariant &v) const
     {
@@ -287,13 +310,13 @@ struct PivotEngine::Private
         }
     }
 
-    // The group value of a field for a source row, "others" included.
-    QVariant rowValue(int field, int column, int row) const
+    // The group value of a field for a source row, "others" included, from the row's cells.
+    QVariant rowValue(int field, int column, int row, const std::vector<QVariant> &rowCells) const
     {
         const auto it = othersRows.find(field);
         if (it != othersRows.end() && it->second[size_t(row)])
             return othersValue();
-        return groupValue(fields[size_t(field)], row, raw(row, column));
+        return groupValue(fields[size_t(field)], row, rowCells[size_t(column)]);
     }
 
     QString groupText(const PivotField &f, const QVariant &v) const
@@ -360,11 +383,11 @@ struct PivotEngine::Private
             axis.columns.push_back(sourceColumn(fields[size_t(f)].fieldName));
     }
 
-    int leafOf(Axis &axis, int row)
+    int leafOf(Axis &axis, int row, const std::vector<QVariant> &rowCells)
     {
         int g = 0;
         for (size_t i = 0; i < axis.fields.size(); ++i)
-            g = axis.child(g, rowValue(axis.fields[i], axis.columns[i], row), int(i));
+            g = axis.child(g, rowValue(axis.fields[i], axis.columns[i], row, rowCells), int(i));
         return g;
     }
 
@@ -418,16 +441,25 @@ struct PivotEngine::Private
         CellMap leaves;
         rowLeaf.assign(size_t(sourceRows), -1);
         columnLeaf.assign(size_t(sourceRows), -1);
+        // Each source column a row needs is read once (a date may group two levels).
+        std::vector<int> used;
+        for (const std::vector<int> *list : {&rows.columns, &columns.columns, &dataColumns})
+            for (int c : *list)
+                if (c >= 0 && std::find(used.begin(), used.end(), c) == used.end())
+                    used.push_back(c);
+        std::vector<QVariant> rowCells(size_t(used.empty() ? 0 : *std::max_element(used.begin(), used.end()) + 1));
         for (int r = 0; r < sourceRows; ++r) {
             if (!active[size_t(r)])
                 continue;
-            rowLeaf[size_t(r)] = leafOf(rows, r);
-            columnLeaf[size_t(r)] = leafOf(columns, r);
+            for (int c : used)
+                rowCells[size_t(c)] = raw(r, c);
+            rowLeaf[size_t(r)] = leafOf(rows, r, rowCells);
+            columnLeaf[size_t(r)] = leafOf(columns, r, rowCells);
             std::vector<Accumulator> &acc = leaves[cellKey(rowLeaf[size_t(r)], columnLeaf[size_t(r)])];
             acc.resize(data.size());
             for (size_t i = 0; i < data.size(); ++i)
                 if (dataColumns[i] >= 0)
-                    acc[i].add(raw(r, dataColumns[i]), extremes[i]);
+                    acc[i].add(rowCells[size_t(dataColumns[i])], extremes[i]);
         }
         for (const auto &[key, acc] : leaves) {
             for (int rg = int(key >> 32); rg >= 0; rg = rows.groups[size_t(rg)].parent)
