@@ -130,7 +130,7 @@ TEST_F(ListyWyceny, TytulyIEdycjaWedlugWywolujacego)
     EXPECT_EQ(wyceny->sbEksport->toolTip(), QStringLiteral("Eksport dokumentów magazynowych"));
 }
 
-// The footer counts every run, dated or not ("# ##0 pozycji" under DATA_WYCENY).
+// The footer counts every run, dated or not (the count under DATA_WYCENY).
 TEST_F(ListyWyceny, StopkaLiczyKazdyPrzebieg)
 {
     const int datowany = przebieg("2031-01-01", "2031-01-31");
@@ -139,7 +139,7 @@ TEST_F(ListyWyceny, StopkaLiczyKazdyPrzebieg)
     auto lista = otworz<TfmWrzLst>(kWrzLst, kWrzLst, {});
     ASSERT_TRUE(lista);
     ASSERT_EQ(lista->tvMain->rowCount(), 2);
-    EXPECT_EQ(lista->tvMain->footerText(0), QStringLiteral("2 pozycji"));
+    EXPECT_EQ(lista->tvMain->footerText(0), QStringLiteral("2 pozycje"));
 }
 
 TEST_F(ListyWyceny, WycenIAnulujOdswiezajaTylkoPoPowodzeniu)
