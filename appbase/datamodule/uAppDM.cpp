@@ -239,6 +239,11 @@ bool odczyt(const QString &polecenie)
         || p.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
 }
 
+bool wywolanie(const QString &polecenie)
+{
+    return polecenie.trimmed().startsWith(QLatin1String("EXECUTE PROCEDURE"), Qt::CaseInsensitive);
+}
+
 const QString kNieznanyWynikZatwierdzenia = QStringLiteral(
     "Utracono połączenie z serwerem bazy danych Firebird podczas zatwierdzania zmian. Nie wiadomo, czy zmiany "
     "zostały zapisane: sprawdź to po ponownym połączeniu z bazą.");
@@ -263,6 +268,13 @@ void TAppDM::AppDbError(const vyn::fb::FbError &blad)
     if (blad.kind == vyn::fb::FbErrorKind::MissingObject && odczyt(blad.statement)) {
         if (IF && IF->Log)
             IF->Log->Warning(QStringLiteral("[AppDM] brak obiektu w bazie danych, odczyt bez wierszy: ")
+                             + blad.toString());
+        return;
+    }
+    // A call of a procedure still pending answers -1 (its caller's failure): a WARNING line, no message.
+    if (blad.kind == vyn::fb::FbErrorKind::MissingObject && wywolanie(blad.statement)) {
+        if (IF && IF->Log)
+            IF->Log->Warning(QStringLiteral("[AppDM] brak procedury w bazie danych, wywołanie odpowiada -1: ")
                              + blad.toString());
         return;
     }

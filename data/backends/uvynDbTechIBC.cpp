@@ -380,7 +380,8 @@ int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *
     if (!d->reattach(error)
         || !call.prepare(d->transaction, input ? QMap<QString, QString>(*input) : QMap<QString, QString>(), outputs)
         || !call.execute(d->transaction)) {
-        // Other failures show nothing here; a lost connection is told like any operation's.
+        // Other failures show nothing here; a lost connection is told like any operation's, and a
+        // procedure the database lacks (one still pending) goes to the handler, which logs it.
         if (!error)
             error = call.lastError();
         if (error.isConnectionLost()) {
@@ -389,6 +390,11 @@ int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *
                 OnError(error);
         } else {
             d->procFailure = error;
+            if (error.kind == vyn::fb::FbErrorKind::MissingObject && OnError) {
+                if (error.statement.isEmpty())
+                    error.statement = QStringLiteral("EXECUTE PROCEDURE ") + name;
+                OnError(error);
+            }
         }
         return -1;
     }

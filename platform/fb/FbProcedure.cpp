@@ -126,6 +126,15 @@ struct FbProcedureCall::Private
             QStringLiteral("%1 is not an %2 parameter of procedure %3").arg(name, QLatin1String(what), procedure)));
     }
 
+    // The codes the engine gives an unknown procedure, so that it reads as a missing object.
+    FbError unknownProcedure() const
+    {
+        FbError e = FbError::client(-204, gds::DsqlError, QStringLiteral("procedure unknown: ") + procedure);
+        e.gdsCodes << gds::ProcedureUnknown;
+        e.kind = FbErrorKind::MissingObject;
+        return e;
+    }
+
     bool readParameters(FbTransaction &metadata)
     {
         params = attachment.procedureParameters(metadata, procedure);
@@ -133,9 +142,7 @@ struct FbProcedureCall::Private
             return fail(attachment.lastError());
         // A procedure without parameters reads as none, like one that does not exist.
         if (params.isEmpty() && !attachment.exists(metadata, FbObjectKind::Procedure, procedure))
-            return fail(attachment.lastError()
-                            ? attachment.lastError()
-                            : FbError::client(-204, gds::DsqlError, QStringLiteral("procedure unknown: ") + procedure));
+            return fail(attachment.lastError() ? attachment.lastError() : unknownProcedure());
         return true;
     }
 

@@ -113,6 +113,26 @@ TEST_F(ServerErrors, AReadOfAMissingObjectFindsNothingWithAWarning)
     EXPECT_EQ(recorder.count(), 1);
 }
 
+// A call of a procedure the database lacks (one still waiting for its tables) answers -1 with one
+// WARNING line naming it, no ERROR line and no message; the transaction goes on.
+TEST_F(ServerErrors, ACallOfAMissingProcedureAnswersMinusOneWithAWarning)
+{
+    TvynLogLista log;
+    TvynLogOdbiorca *previous = IF->Log->Przekieruj(&log);
+    recorder.clear();
+    TvynRecord in{{QStringLiteral("PI_ID"), QStringLiteral("1")}};
+    TvynRecord out{{QStringLiteral("PO_WYNIK"), QString()}};
+    EXPECT_EQ(dm.DbT->ExecProc(QStringLiteral("P_AB_NIE_MA"), &in, &out), -1);
+    TvynRecordSet wiersze;
+    EXPECT_GT(dm.DbT->SelRecordSet(QStringLiteral("SELECT ID FROM T_AB_BLOKADA WHERE ID = 1"), &wiersze, false), 0);
+    dm.DbT->RollbackTrans();
+    IF->Log->Przekieruj(previous);
+    EXPECT_EQ(recorder.count(), 0) << recorder.texts().join(u'|').toStdString();
+    ASSERT_EQ(log.Linie().size(), 1);
+    EXPECT_TRUE(log.Linie().constFirst().contains(QStringLiteral("WARN "))) << log.Linie().constFirst().toStdString();
+    EXPECT_TRUE(log.Linie().constFirst().contains(QStringLiteral("P_AB_NIE_MA")));
+}
+
 // Refusals the embedded server really reports, as the person reads them: Polish words naming the
 // field or table, never the engine's text.
 TEST_F(ServerErrors, RefusalsOfTheDatabaseInPolish)

@@ -157,6 +157,9 @@ TEST_F(ProcedureCall, UnknownNamesAreRefusedBeforeAnythingRuns)
         FbProcedureCall call(db, QLatin1String(c.procedure));
         EXPECT_EQ(call.prepare(tr, c.inputs, c.outputs), c.runs);
         EXPECT_EQ(bool(call.lastError()), !c.runs);
+        if (QLatin1String(c.procedure) == QLatin1String("P_NIE_MA")) {
+            EXPECT_EQ(call.lastError().kind, FbErrorKind::MissingObject);   // as the engine tells it
+        }
         EXPECT_EQ(call.execute(tr), c.runs) << call.lastError().toString().toStdString();
         EXPECT_EQ(runs(), before + (c.runs ? 1 : 0));
     }

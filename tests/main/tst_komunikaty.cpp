@@ -36,12 +36,15 @@ std::map<int, QString> wszystkie()
     return w;
 }
 
-// Negative codes assigned to PO_WYNIK in a script: a literal that is the whole value or a branch of
-// it ("PO_WYNIK = -246;", "PO_WYNIK = IIF(..., -235, 1);", "PO_WYNIK = CASE ... THEN -240 ... END;").
+// Negative codes a script answers: assigned to PO_WYNIK or to the ledger's KOD, as a literal that is
+// the whole value or a branch of it ("PO_WYNIK = -246;", "PO_WYNIK = IIF(..., -235, 1);", "PO_WYNIK =
+// CASE ... THEN -240 ... END;", "KOD = -379;"), or given to the steps' refusal ("P_DEW_ODMOWA(-1146)").
 QSet<int> kodyZ(const QString &skrypt)
 {
-    static const QRegularExpression przypisanie(QStringLiteral("\\bPO_WYNIK\\s*=([^;]*);"),
+    static const QRegularExpression przypisanie(QStringLiteral("\\b(?:PO_WYNIK|KOD)\\s*=([^;]*);"),
                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression odmowa(QStringLiteral("\\bP_DEW_ODMOWA\\s*\\(\\s*(-\\d+)\\s*\\)"),
+                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression literal(
         QStringLiteral("(?:^|[(,]|\\bTHEN\\b|\\bELSE\\b)\\s*(-\\d+)\\s*(?=$|[),]|\\bEND\\b|\\bELSE\\b|\\bWHEN\\b)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -51,6 +54,8 @@ QSet<int> kodyZ(const QString &skrypt)
         for (auto l = literal.globalMatch(wartosc); l.hasNext();)
             kody.insert(l.next().captured(1).toInt());
     }
+    for (auto o = odmowa.globalMatch(skrypt); o.hasNext();)
+        kody.insert(o.next().captured(1).toInt());
     return kody;
 }
 
@@ -125,11 +130,11 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas468CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas470CodesAndEveryGenericRowFollowsTheRule)
 {
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 201u);
     const std::map<int, QString> w = wszystkie();
-    EXPECT_EQ(w.size(), 468u);   // no code is in two lists
+    EXPECT_EQ(w.size(), 470u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2081);
     EXPECT_EQ(w.rbegin()->first, -110);
 
@@ -170,6 +175,7 @@ TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
         {"PO_WYNIK = IIF(ROW_COUNT > 0, 1, -1201);", {-1201}},
         {"PO_WYNIK = CASE WHEN A = 1 THEN -240 WHEN A = 2 THEN -241 ELSE -110 END;", {-240, -241, -110}},
         {"PO_WYNIK = V_ID; PO_WYNIK = V_ID - 1; PO_WYNIK_IDS = -5; PO_WYNIK = 0;", {}},
+        {"KOD = -379; KOD_KRESKOWY = -7; EXECUTE PROCEDURE P_DEW_ODMOWA(-1146);", {-379, -1146}},
     };
     for (const auto &o : odczyty)
         EXPECT_EQ(kodyZ(QString::fromUtf8(o.skrypt)), o.kody) << o.skrypt;
@@ -177,8 +183,9 @@ TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
     const QSet<int> kody = kodyProcedur();
     for (const int kod : {-235, -240, -246, -740})
         EXPECT_TRUE(kody.contains(kod)) << kod;
-    // Answered by the caller's own question, never by a message of the table.
-    const QSet<int> pytaniaWywolujacego = {-1681, -2041};
+    // Answered by the caller's own question or text, never by a message of the table: the stocktaking
+    // finish shows its own sentences for -1252 and -1253 (a row would show a second message).
+    const QSet<int> pytaniaWywolujacego = {-1681, -2041, -1252, -1253};
     for (const int kod : kody) {
         if (!pytaniaWywolujacego.contains(kod)) {
             EXPECT_FALSE(tarvo::KomunikatProcedury(kod).isEmpty()) << "PO_WYNIK = " << kod << " has no message";

@@ -7,6 +7,7 @@
 #include "uvynAction.h"
 #include "uvynParametry.h"
 #include "uvynRejestracjaModulu.h"
+#include "uxWyborSzablonu.h"
 
 #include <QTimer>
 
@@ -170,10 +171,13 @@ TEST_F(Otwieracz, OdrzuconyWyborNicNieRobiADrugiWywolanieNiePyta)
     EXPECT_EQ(pierwszy, kDomyslny);
     EXPECT_EQ(lista.opened, 1);
     EXPECT_EQ(FormaZapisu::pokazane + int(wydrukowane.size()) + EksportZapisu::wywolania, 0);
+    // The caller learns that the choice was cancelled; a later choice clears the mark.
+    EXPECT_EQ(params[QLatin1String(kWyborSzablonuAnulowany)], QStringLiteral("1"));
 
     lista.answer = kInny;
     const int wybrany = drukuj(&params);
     EXPECT_EQ(wybrany, kInny);
+    EXPECT_EQ(params.count(QLatin1String(kWyborSzablonuAnulowany)), 0U);
     TAppMapa kolejny = z({{"_@WYBOR_SZABLONU", "1"}, {"_@WSC_ID", QByteArray::number(wybrany).constData()}});
     EXPECT_EQ(drukuj(&kolejny), kInny);
     EXPECT_EQ(lista.opened, 2);

@@ -3,6 +3,7 @@
 
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "Identifiers.h"
 #include "uAppLog.h"
 #include "uLog.h"
 #include "uvynDbTechIBC.h"
@@ -109,6 +110,19 @@ int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole)
 {
     pole = kolumna;
     return log.Blad(kod, QString(), vynKmn::kmnInformacja);
+}
+
+int UstawRezerwacje(const QString &dpz, const QString &rbf, const QString &partia, const QString &ilosc)
+{
+    const QString brak = QStringLiteral("_@NULL");
+    const auto albo = [&brak](const QString &klucz) { return klucz.trimmed().isEmpty() ? brak : klucz.trimmed(); };
+    TAppMapa we{{QStringLiteral("PI_ILOSC"), ilosc},
+                {QStringLiteral("PI_DPZ_ID_REZERWUJACY"), albo(dpz)},
+                {QStringLiteral("PI_RBF_ID_REZERWUJACY"), albo(rbf)},
+                {QStringLiteral("PI_PRT_ID"), albo(partia)},
+                {QStringLiteral("PI_TRYB"), QStringLiteral("2")}};
+    TAppMapa wy;
+    return AppLog::SPExecute(IDX("SPI_P_RZW_REZERWACJE"), &we, &wy);
 }
 
 }   // namespace vyn::views

@@ -2,7 +2,8 @@
 #pragma once
 // What the plug-ins' logic classes share: choosing in the list window of an identifier, the keys a
 // multi-selection leaves behind, the table record of an identifier and the move of its records onto
-// a back-end, the uniqueness test of a column, the text of a code in an error list.
+// a back-end, the uniqueness test of a column, the text of a code in an error list, a reservation
+// set through the reservation procedure.
 
 #include "pkgXViews_export.h"
 #include "uLogPrzeniesienie.h"
@@ -69,5 +70,10 @@ PKGXVIEWS_EXPORT int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const 
 PKGXVIEWS_EXPORT int WTransakcji(TLog &log, const std::function<int()> &praca);
 // The code shown by the logic object as an information, with the column named in `pole`.
 PKGXVIEWS_EXPORT int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole);
+// Sets a line's reservation of a batch (`partia` empty: its row without a batch) to `ilosc` through
+// the reservation procedure (P_RZW_REZERWACJE, mode 2), so that its checks hold; `dpz` a document
+// line's key or `rbf` an issue line's. The procedure's result (its refusal shown as it answers).
+PKGXVIEWS_EXPORT int UstawRezerwacje(const QString &dpz, const QString &rbf, const QString &partia,
+                                     const QString &ilosc);
 
 }   // namespace vyn::views

@@ -50,6 +50,12 @@ int OtworzWydruk(const TTworcaWydruku &utworz, TAppMapa *parametry)
         const std::unique_ptr<TxfrFRWydrukBazowyPrn> form = utworz();
         form->AfterCreate();
         const int wynik = form->WybranySchemat;
+        if (TAppMapa *p = parametry ? parametry : form->Parametry) {
+            if (form->Anulowano)
+                (*p)[QLatin1String(kWyborSzablonuAnulowany)] = QStringLiteral("1");
+            else
+                p->erase(QLatin1String(kWyborSzablonuAnulowany));
+        }
         if (form->Anulowano)
             return wynik;
         form->BeforeShow();

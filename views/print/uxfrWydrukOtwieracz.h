@@ -8,9 +8,12 @@
 //     AppIF->Prints.InsOvr(IDX("PI_MSZPRN"), OtwieraczWydruku<TfrMszPrn>());
 //     Drukuj(QStringLiteral("PI_MSZPRN"), id, QStringLiteral("MI_MSZ"), QStringLiteral("Rejestr obiektu"), this, &p);
 // Result: the chosen template (0 none), the export's result for an export, -1 when anything
-// failed.
+// failed. A cancelled choice answers the template it left (the group's default), as the form keeps
+// it, and sets kWyborSzablonuAnulowany to "1" in the caller's parameters (removed otherwise), so a
+// caller that marks a document printed can tell it was not.
 
 #include "pkgXViews_export.h"
+#include "uxWyborSzablonu.h"
 #include "uxfrFRWydrukBazowyPrn.h"
 
 #include <functional>

@@ -13,7 +13,10 @@
 
   P_DEW_BUFOR_ZAPISZ   writes the rows back: the items no row stands for go with their batches,
                        each row updates its item or makes one (the shared columns, LP with
-                       them), a receipt row's batches are tied to the item and an issue row's
+                       them), a receipt row's batches are tied to the item (a return row's
+                       batches, each naming a batch of the corrected line in FK_PRT_ZRODLO with
+                       the quantity going back from it, become the return line's reservations of
+                       those batches) and an issue row's
                        reservations move to it, cut to the item's quantity (the latest first);
                        then the rows and the edit's snapshot go.
                        Nothing happens to a document without rows and without an open edit.
@@ -130,7 +133,20 @@ BEGIN
                 S.JM_BAZOWA_KOD, S.JM_KOD, S.JM_PRZELICZNIK_LICZNIK, S.JM_PRZELICZNIK_MIANOWNIK, S.ILOSC,
                 S.ILOSC_JM, S.TERMIN_WAZNOSCI, S.CENA_ZAKUPU, S.CENA_WALUTA, S.CENA_WALUTA_JM_BAZOWA,
                 S.CENA_BRUTTO, S.RABAT, S.UZT_ID, S.LP, S.FK_NSR, S.KAUCJA, S.TERMIN_REALIZACJI, S.FK_DPZ_ZAMOWIENIE_);
-            UPDATE PARTIE SET FK_PRT_DPZ = :DPZ, FK_PRT_PBF = NULL WHERE FK_PRT_PBF = :RID;
+            IF (KOREKTA <> 1) THEN
+                UPDATE PARTIE SET FK_PRT_DPZ = :DPZ, FK_PRT_PBF = NULL WHERE FK_PRT_PBF = :RID;
+            ELSE IF (EXISTS (SELECT 1 FROM PARTIE WHERE FK_PRT_PBF = :RID)) THEN
+            BEGIN
+                /* A return row's batches say how much goes back from each batch of the corrected line:
+                   the return line's reservations of those batches, which its posting takes first. */
+                DELETE FROM REZERWACJE WHERE FK_RZW_DPZ = :DPZ;
+                INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC)
+                SELECT NEXT VALUE FOR G_RZW_ID, :DPZ, S.ID, X.ILOSC
+                FROM (SELECT T.FK_PRT_ZRODLO AS PRT, SUM(T.PRT_ILOSC) AS ILOSC FROM PARTIE T
+                      WHERE T.FK_PRT_PBF = :RID AND T.PRT_ILOSC > 0 GROUP BY T.FK_PRT_ZRODLO) X
+                JOIN PARTIE S ON S.ID = X.PRT AND S.FK_PRT_DPZ = :FK_DPZ_;
+                DELETE FROM PARTIE WHERE FK_PRT_PBF = :RID AND FK_PRT_DPZ IS NULL;
+            END
         END
         ELSE
         BEGIN

@@ -24,18 +24,21 @@
                         never beyond it (-621); an MM- makes its one MM+ (P_DEW_UTWORZ, in its
                         target warehouse, the same lines, document and line links of kind 10),
                         approved by these steps unless KONFIGURACJA.MGZ_STATUS_MM > 0; then the
-                        posting.
+                        posting; after the status, the approved price and rate corrections of the
+                        items it corrects in quantity reckoned on their new quantity
+                        (P_DEW_KOREKTY_CEN; -114 when one of them is booked or exported).
   P_DEW_2TO1            2 -> 1 (else -111): refused for a document booked (-114) or fiscalised
                         (-708) or exported (-706), also when what its return voids is so, and when
                         an approved correction names it (-692); the unposting; the documents its
                         return voids deleted (the MM+ of kind 10, the trade document made from an
                         issue, kind 1); the approved trade correction made with an issue's
                         correction (kind 8) back to draft with it; ILOSC_DO_KOREKTY of the corrected
-                        items restored.
+                        items restored and their price corrections reckoned again (as at approval).
   P_DEW_USUN            the document with its items, buffers, reservations, batches, line links,
                         links both ways, duplicates and cut pieces; an approved one through the
                         steps of P_DEW_2TO1 first; -691 when a correction names it, -113 for a
-                        receipt of which something has been issued; the kitting partner (link
+                        receipt of which something has been issued, -1258 for one whose batch a
+                        stocktaking counts (INWENTARYZACJE_PARTIE); the kitting partner (link
                         kind 15) goes too, a draft de-kitting receipt takes its issue (link
                         kind 20) back to draft and deletes it, and an issue's correction the trade
                         correction made with it (link kind 8). PO_PRD_ID 0.
@@ -92,6 +95,35 @@ BEGIN
         UPDATE DOKUMENTY_POZYCJE SET ILOSC_DO_KOREKTY = ILOSC_DO_KOREKTY + :PI_ZNAK * :ILOSC,
             ILOSC_DO_KOREKTY_JM = ILOSC_DO_KOREKTY_JM + :PI_ZNAK * :ILOSC_JM
         WHERE ID = :KORYGOWANY;
+    PO_WYNIK = 1;
+END^
+
+/*
+  The approved price and rate corrections (kinds 2, 3) of the items corrected by a document's quantity
+  corrections (kinds 1, 4), reckoned again on the quantity the approved quantity corrections now
+  leave (the item trigger), after the document's status changed. Their amounts cannot change once
+  one of their documents is booked or exported: -114, nothing written. The update is a no-op on the
+  guarded columns and runs under the ledger's mark, as it writes lines of approved documents.
+*/
+CREATE PROCEDURE P_DEW_KOREKTY_CEN (PI_DEW_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE POPRZEDNI VARCHAR(255);
+    DECLARE ZNAK INTEGER;
+BEGIN
+    PO_WYNIK = -114;
+    IF (EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE C JOIN DOKUMENTY_EWIDENCJA E ON E.ID = C.FK_DEW
+                WHERE C.KOREKTA IN (2, 3) AND C.RD_STATUS = 2 AND C.FK_DEW <> :PI_DEW_ID
+                  AND C.FK_DPZ_ IN (SELECT Q.FK_DPZ_ FROM DOKUMENTY_POZYCJE Q
+                                    WHERE Q.FK_DEW = :PI_DEW_ID AND Q.KOREKTA IN (1, 4))
+                  AND (E.ZAKSIEGOWANY > 0 OR E.DEW_EXPORT > 0))) THEN
+        EXIT;
+    POPRZEDNI = RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA');
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
+    UPDATE DOKUMENTY_POZYCJE C SET C.KOREKTA = C.KOREKTA
+    WHERE C.KOREKTA IN (2, 3) AND C.RD_STATUS = 2 AND C.FK_DEW <> :PI_DEW_ID
+      AND C.FK_DPZ_ IN (SELECT Q.FK_DPZ_ FROM DOKUMENTY_POZYCJE Q WHERE Q.FK_DEW = :PI_DEW_ID AND Q.KOREKTA IN (1, 4));
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', POPRZEDNI);
     PO_WYNIK = 1;
 END^
 
@@ -217,6 +249,11 @@ BEGIN
         DEW_DATA_ZATWIERDZENIA = COALESCE(CAST(:PI_DATA_ZATWIERDZENIA AS TIMESTAMP), CURRENT_TIMESTAMP)
     WHERE ID = :PI_DEW_ID;
 
+    /* The line's earlier price corrections follow the quantity it now has. */
+    EXECUTE PROCEDURE P_DEW_KOREKTY_CEN(:PI_DEW_ID) RETURNING_VALUES :R;
+    IF (R <= 0) THEN
+        EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
+
     /* An MM- makes its MM+ once, with the same lines, in its target warehouse. */
     IF (KOD = 'MM-' AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA
                                     WHERE FK_DEW = :PI_DEW_ID AND RODZAJ_POWIAZANIA = 10)) THEN
@@ -307,6 +344,9 @@ BEGIN
     IF (R <= 0) THEN
         EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
     UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1, DEW_DATA_ZATWIERDZENIA = NULL WHERE ID = :PI_DEW_ID;
+    EXECUTE PROCEDURE P_DEW_KOREKTY_CEN(:PI_DEW_ID) RETURNING_VALUES :R;
+    IF (R <= 0) THEN
+        EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
     PO_WYNIK = 1;
 END^
 
@@ -422,6 +462,11 @@ BEGIN
               AND (T.PRT_ILOSC_MAX > 0
                    OR EXISTS (SELECT 1 FROM PARTIE_DPZ D JOIN DOKUMENTY_POZYCJE W ON W.ID = D.FK_DPZ
                               WHERE D.FK_PRT = T.ID AND W.FK_DEW <> :PI_DEW_ID)))) THEN
+        EXIT;
+    /* A batch a stocktaking counts stays, and so does the document that received it. */
+    PO_WYNIK = -1258;
+    IF (EXISTS (SELECT 1 FROM INWENTARYZACJE_PARTIE I JOIN PARTIE T ON T.ID = I.FK_PRT
+                JOIN DOKUMENTY_POZYCJE P ON P.ID = T.FK_PRT_DPZ WHERE P.FK_DEW = :PI_DEW_ID)) THEN
         EXIT;
     BEGIN
         EXECUTE PROCEDURE P_DEW_USUN_KROKI(:PI_DEW_ID, :STATUS) RETURNING_VALUES :PO_WYNIK;

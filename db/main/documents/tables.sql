@@ -123,6 +123,17 @@ CREATE TABLE DOKUMENTY (
     KOREKTA_ILOSCI_PLUS              INTEGER DEFAULT 0 NOT NULL,
     FK_DKM_DKM                       INTEGER,
     DOKUMENT_KSIEGOWY                INTEGER DEFAULT 0 NOT NULL,
+    -- The kind's texts and settings of its document print (the page header, report summary, page
+    -- footer, logo, each shown when its status is 1, and the barcode setting), as the print reads them.
+    NAGLOWEK_WYDRUKU                 VARCHAR(500),
+    NAGLOWEK_WYDRUKU_STATUS          INTEGER DEFAULT 0 NOT NULL,
+    STOPKA_WYDRUKU                   VARCHAR(500),
+    STOPKA_WYDRUKU_STATUS            INTEGER DEFAULT 0 NOT NULL,
+    STOPKA_STRONY                    VARCHAR(500),
+    STOPKA_STRONY_STATUS             INTEGER DEFAULT 0 NOT NULL,
+    LOGO                             VARCHAR(100),
+    LOGO_STATUS                      INTEGER DEFAULT 0 NOT NULL,
+    PRN_KOD_KRESKOWY_DOKUMENTU       VARCHAR(35),
     CONSTRAINT PK_DOKUMENTY PRIMARY KEY (ID),
     CONSTRAINT UQ_DOKUMENTY_KOD UNIQUE (KOD),
     CONSTRAINT UQ_DOKUMENTY_SYGNATURA UNIQUE (SYGNATURA)

@@ -16,8 +16,10 @@
   number's; ILOSC_KOMPLETOW the number of sets among the order's serial numbers; DPZ_ILOSC the
   quantity of the order's line of the product (the one naming the serial number first). FK_PRC the
   worker assigned to the item (the first assignment). ARCHIWUM_STATUS 1 for an item not cancelled
-  (ANULOWANO 0), else 0. The categories of a product instance (RD_KPR1_KOD..RD_KPR10_KOD) and the
-  components (SKLADNIKI) have no source yet: NULL. Required columns never come out NULL ('' or 0).
+  (ANULOWANO 0), else 0. RD_KPR1_KOD..RD_KPR10_KOD are the category codes of the product as a variant
+  of its template (V_PRODUKTY_EGZEMPLARZE of catalog/product_variants.sql, its first variant row), NULL
+  for a product that is no variant; the components (SKLADNIKI) have no source yet: NULL. Required
+  columns never come out NULL ('' or 0).
   V_NUMER_SERYJNY2: the same columns, one row per item and worker assigned to any item of its
   production order (so that a worker's labels cover the whole order); an order without assignments
   gives its items once with FK_PRC NULL.
@@ -46,9 +48,8 @@ SELECT I.ID, I.FK_NSR, COALESCE(N.NUMER_SERYJNY, ''), Z.DOKUMENT_KOD, Z.KOD, Z.D
     CAST(IIF(Z.ID IS NULL, NULL, (SELECT COUNT(DISTINCT S.NUMER_KOMPLETU) FROM NUMERY_SERYJNE S
                                   WHERE S.FK_DEW_ZAMOWIENIE = Z.ID AND S.NUMER_KOMPLETU > 0)) AS NUMERIC(18,4)),
     COALESCE(RD.KOD, ''), RD.NAZWA, COALESCE(RE.KOD, ''), RE.NAZWA,
-    CAST(NULL AS VARCHAR(35)), CAST(NULL AS VARCHAR(35)), CAST(NULL AS VARCHAR(35)), CAST(NULL AS VARCHAR(35)),
-    CAST(NULL AS VARCHAR(35)), CAST(NULL AS VARCHAR(35)), CAST(NULL AS VARCHAR(35)), CAST(NULL AS VARCHAR(35)),
-    CAST(NULL AS VARCHAR(35)), CAST(NULL AS VARCHAR(35)),
+    G.RD_KPR1_KOD, G.RD_KPR2_KOD, G.RD_KPR3_KOD, G.RD_KPR4_KOD, G.RD_KPR5_KOD, G.RD_KPR6_KOD, G.RD_KPR7_KOD,
+    G.RD_KPR8_KOD, G.RD_KPR9_KOD, G.RD_KPR10_KOD,
     I.NUMER_PARTII, IIF(I.ANULOWANO = 0, 1, 0),
     CAST((SELECT FIRST 1 L.ILOSC FROM DOKUMENTY_POZYCJE L WHERE L.FK_DEW = Z.ID AND L.FK_PRD = P.ID
           ORDER BY IIF(L.FK_NSR = I.FK_NSR, 0, 1), L.LP, L.ID) AS NUMERIC(18,4)),
@@ -65,7 +66,9 @@ LEFT JOIN PRODUKTY_PACZKI C ON C.ID = (SELECT FIRST 1 X.ID FROM PRODUKTY_PACZKI 
                                        ORDER BY X.LP, X.ID)
 LEFT JOIN KODY_CN KC ON KC.ID = P.FK_KCN
 LEFT JOIN RODZINA RD ON RD.ID = P.FK_RDZ
-LEFT JOIN RODZINA_ELEMENTY RE ON RE.ID = P.FK_REL;
+LEFT JOIN RODZINA_ELEMENTY RE ON RE.ID = P.FK_REL
+LEFT JOIN V_PRODUKTY_EGZEMPLARZE G ON G.PEG_ID = (SELECT FIRST 1 X.ID FROM PRODUKTY_EGZEMPLARZE X
+                                                 WHERE X.FK_PRD_EGZEMPLARZ = P.ID ORDER BY X.ID);
 
 /* The item's worker: its first assignment. */
 CREATE VIEW V_NUMER_SERYJNY AS

@@ -10,7 +10,8 @@
   lines summed per product and batch (P_DKL_DODAJ_POZYCJE), and the rows are taken
   (ILOSC_WYKORZYSTANA = ILOSC) in the same unit. PO_WYNIK: above 0 a document's key, or the count of
   documents made for the free lines; -1372 no untaken row of the kind is left, -1371 rows are left
-  but none names a product, -701 no such order; a refusal of the steps (E_DEW_ODMOWA) undoes them.
+  but none names a product, -701 no such order, -1373 rows another workstation is taking (a lock
+  conflict, never the engine's error); a refusal of the steps (E_DEW_ODMOWA) undoes them.
 
   P_DEW_PRZYJECIE_KOLEKTOR         "DOWOLNE_PRZYJECIE" rows of a warehouse: a "PW" at the products'
                                    base purchase prices, batches named by PARTIA at LOKALIZACJA.
@@ -210,6 +211,8 @@ BEGIN
         EXECUTE PROCEDURE P_DKL_DOKUMENTY_KROKI(:PI_TYP, :PI_MGZ_ID, :PI_UZT_ID) RETURNING_VALUES :PO_WYNIK;
         WHEN EXCEPTION E_DEW_ODMOWA DO
             PO_WYNIK = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'DEW_ODMOWA') AS INTEGER);
+        WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+            PO_WYNIK = -1373;
     END
 END^
 
@@ -257,8 +260,14 @@ BEGIN
             PO_WYNIK = IIF(PO_WYNIK > 0, PO_WYNIK, -1371);
         ELSE
         BEGIN
+            /* The row taken elsewhere meanwhile: that row's statement undone, the call answered. */
             EXECUTE PROCEDURE P_DKL_DODAJ_POZYCJE(:PI_DEW_ID_DOKUMENT, :DKL, :PRD, 0, NULL) RETURNING_VALUES :X;
             PO_WYNIK = X;
+            WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+            BEGIN
+                PO_WYNIK = -1373;
+                LEAVE;
+            END
         END
     END
 END^
@@ -310,6 +319,8 @@ BEGIN
         PO_WYNIK = PI_DEW_ID_DOSTAWA;
         WHEN EXCEPTION E_DEW_ODMOWA DO
             PO_WYNIK = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'DEW_ODMOWA') AS INTEGER);
+        WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+            PO_WYNIK = -1373;
     END
 END^
 
@@ -345,6 +356,8 @@ BEGIN
         EXECUTE PROCEDURE P_DPZ_WYDANIE_Z_KOLEKTORA_KROKI(:PI_ID_DEW_ZAMOWIENIE) RETURNING_VALUES :PO_WYNIK;
         WHEN EXCEPTION E_DEW_ODMOWA DO
             PO_WYNIK = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'DEW_ODMOWA') AS INTEGER);
+        WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+            PO_WYNIK = -1373;
     END
 END^
 

@@ -13,7 +13,9 @@
                           one batch.
   V_PBF_ZAK_KOREKTY       a purchase correction's rows: price, discount and rate after (the row) and
                           before (_PRZED: the corrected item as its approved price and rate
-                          corrections left it, F_DPZ_STAN_CENY).
+                          corrections left it, F_DPZ_STAN_CENY); a price or rate row's quantity the
+                          corrected item's as its approved quantity corrections left it (the row
+                          itself holds 0), the quantity its amounts are reckoned on.
   V_RBF_KOREKTY           an issue's return rows: ILOSC_PRZED_KOREKTA the corrected item net of its
                           approved corrections (its ILOSC_DO_KOREKTY, the figure the approval of a
                           return checks, documents/status_procedures.sql), ILOSC_PO_KOREKCIE that less a return's row or
@@ -73,10 +75,12 @@ CREATE VIEW V_PBF_ZAK_KOREKTY (ID, FK_DEW, FK_PRD, FK_DPZ_, PRD_KOD, PRD_NAZWA, 
     FK_SVT, RD_SVT_KOD, RD__WN_WALUTA, RD__WV, RD__WB, CENA_WALUTA_PRZED, RABAT_PRZED, FK_SVT_PRZED,
     SVT_KOD_PRZED) AS
 SELECT B.ID, B.FK_DEW, B.FK_PRD, B.FK_DPZ_, B.PRD_KOD, B.PRD_NAZWA, B.PRD_OPIS, B.JM_BAZOWA_KOD, B.JM_KOD,
-       B.JM_PRZELICZNIK_LICZNIK, B.JM_PRZELICZNIK_MIANOWNIK, B.ILOSC, B.ILOSC_JM, B.CENA_ZAKUPU, B.CENA_ZAKUPU_JM,
+       B.JM_PRZELICZNIK_LICZNIK, B.JM_PRZELICZNIK_MIANOWNIK, IIF(B.KOREKTA IN (2, 3), L.ILOSC_DO_KOREKTY, B.ILOSC),
+       IIF(B.KOREKTA IN (2, 3), L.ILOSC_DO_KOREKTY_JM, B.ILOSC_JM), B.CENA_ZAKUPU, B.CENA_ZAKUPU_JM,
        B.CENA_BRUTTO, B.RABAT, B.FK_SVT, B.RD_SVT_KOD, B.RD__WN_WALUTA, B.RD__WV, B.RD__WB, K.CENA_WALUTA, K.RABAT,
        K.FK_SVT, SK.KOD
 FROM PRZYCHODY_BUFOR B
+LEFT JOIN DOKUMENTY_POZYCJE L ON L.ID = B.FK_DPZ_
 LEFT JOIN DOKUMENTY_POZYCJE K ON K.ID = F_DPZ_STAN_CENY(B.FK_DPZ_, NULL)
 LEFT JOIN STAWKI_VAT SK ON SK.ID = K.FK_SVT
 WHERE B.KOREKTA > 0;

@@ -298,12 +298,31 @@ BEGIN
 END^
 
 /*
+  What a correcting line's reservation of a batch may hold (REZERWACJE.KOREKTA_ILOSC_MAX), NULL for
+  any other; its body comes with the column (stock/reservation_correction_max.sql).
+*/
+CREATE PROCEDURE P_RZW_KOREKTA_MAX (PI_DPZ_ID INTEGER, PI_RBF_ID INTEGER, PI_PRT_ID INTEGER)
+    RETURNS (PO_MAX NUMERIC(18,4))
+AS
+BEGIN
+    PO_MAX = NULL;
+    SUSPEND;
+END^
+
+/*
   One batch for one line, or the release of a line's stock not tied to a batch:
     PI_TRYB 0   PI_ILOSC of batch PI_PRT_ID; a negative PI_ILOSC lowers the line's reservation of
                 that batch (refused below 0; a document line's row at 0 goes, an issue line's stays)
     PI_TRYB 1   the line's missing quantity from that batch, capped at the batch's free quantity
     PI_TRYB -1  releases the line's rows without a batch: deleted for a document line, RZW_ILOSC 0
                 for an issue line
+    PI_TRYB 2   sets the line's reservation of batch PI_PRT_ID (NULL: its row without a batch) to
+                PI_ILOSC >= 0: lowering always (a document line's row at 0 goes, an issue line's
+                stays); raising a correcting line's (a return's) within what the corrected line moved
+                through the batch (KOREKTA_ILOSC_MAX, -1351) and the line's quantity (-1227), with no
+                check of free stock, as the return's posting decides on the corrected line's batches;
+                raising any other line's as mode 0 (a batch) or within the line's missing quantity and
+                the free stock (no batch, -1227)
   PI_PRT_ROWNIEZ_ZABLOKOWANE 1 allows a blocked batch.
 */
 CREATE PROCEDURE P_RZW_REZERWACJE (PI_ILOSC NUMERIC(18,4), PI_DPZ_ID_REZERWUJACY INTEGER, PI_RBF_ID_REZERWUJACY INTEGER,
@@ -327,14 +346,71 @@ AS
     DECLARE ZABLOKOWANA SMALLINT;
     DECLARE MOJE NUMERIC(18,4);
     DECLARE Q NUMERIC(18,4);
+    DECLARE KOREKTA INTEGER;
+    DECLARE KOREKTA_MAX NUMERIC(18,4);
+    DECLARE RZW INTEGER;
+    DECLARE REZ NUMERIC(18,4);
 BEGIN
     DPZ = PI_DPZ_ID_REZERWUJACY;
     RBF = PI_RBF_ID_REZERWUJACY;
     SELECT PO_JEST, PO_PRD, PO_MGZ, PO_ILOSC, PO_CZESCIOWA, PO_ZREALIZOWANA, PO_ZAREZERWOWANO
     FROM P_RZW_LINIA(:DPZ, :RBF) INTO :JEST, :PRD, :MGZ, :ILOSC, :CZESCIOWA, :ZREALIZOWANA, :ZAREZERWOWANO;
     PO_WYNIK = -1326;
-    IF (JEST = 0 OR COALESCE(PI_TRYB, 9) NOT IN (-1, 0, 1)) THEN
+    IF (JEST = 0 OR COALESCE(PI_TRYB, 9) NOT IN (-1, 0, 1, 2)) THEN
         EXIT;
+    IF (PI_TRYB = 2) THEN
+    BEGIN
+        IF (COALESCE(PI_ILOSC, -1) < 0) THEN
+            EXIT;
+        MOJE = COALESCE((SELECT SUM(RZW_ILOSC) FROM REZERWACJE
+                         WHERE (FK_RZW_DPZ = :DPZ OR FK_RZW_RBF = :RBF) AND FK_RZW_PRT IS NOT DISTINCT FROM :PI_PRT_ID), 0);
+        SELECT PO_MAX FROM P_RZW_KOREKTA_MAX(:DPZ, :RBF, :PI_PRT_ID) INTO :KOREKTA_MAX;
+        KOREKTA = COALESCE((SELECT KOREKTA FROM DOKUMENTY_POZYCJE WHERE ID = :DPZ),
+                           (SELECT KOREKTA FROM ROZCHODY_BUFOR WHERE ID = :RBF), 0);
+        Q = PI_ILOSC - MOJE;
+        IF (Q > 0 AND KOREKTA = 0 AND PI_PRT_ID IS NOT NULL) THEN
+        BEGIN
+            EXECUTE PROCEDURE P_RZW_REZERWACJE(:Q, :DPZ, :RBF, :PI_PRT_ID, 0, :PI_PRT_ROWNIEZ_ZABLOKOWANE)
+            RETURNING_VALUES :PO_WYNIK;
+            EXIT;
+        END
+        IF (Q > 0) THEN
+        BEGIN
+            PO_WYNIK = -1351;
+            IF (PI_ILOSC > KOREKTA_MAX) THEN
+                EXIT;
+            PO_WYNIK = -1411;
+            IF (ZREALIZOWANA = 1) THEN
+                EXIT;
+            PO_WYNIK = 1;
+            WOLNE = Q;
+            IF (KOREKTA = 0) THEN
+                SELECT PO_WYNIK, PO_WOLNE FROM P_STN_ZABLOKUJ(:PRD, :MGZ) INTO :PO_WYNIK, :WOLNE;
+            IF (PO_WYNIK <= 0) THEN
+                EXIT;
+            PO_WYNIK = -1227;
+            IF (Q > ILOSC - ZAREZERWOWANO OR Q > WOLNE) THEN
+                EXIT;
+        END
+        /* The line may hold several rows of the batch: a raise goes on the latest, a lowering takes
+           from the latest first. */
+        FOR SELECT ID, RZW_ILOSC FROM REZERWACJE
+            WHERE (FK_RZW_DPZ = :DPZ OR FK_RZW_RBF = :RBF) AND FK_RZW_PRT IS NOT DISTINCT FROM :PI_PRT_ID
+            ORDER BY ID DESC INTO :RZW, :REZ DO
+        BEGIN
+            IF (Q = 0) THEN
+                LEAVE;
+            UPDATE REZERWACJE SET RZW_ILOSC = RZW_ILOSC + MAXVALUE(:Q, -:REZ) WHERE ID = :RZW;
+            Q = Q - MAXVALUE(Q, -REZ);
+        END
+        IF (Q > 0) THEN
+            EXECUTE PROCEDURE P_RZW_DODAJ(:DPZ, :RBF, :PI_PRT_ID, :Q);
+        IF (DPZ IS NOT NULL) THEN
+            DELETE FROM REZERWACJE WHERE FK_RZW_DPZ = :DPZ AND FK_RZW_PRT IS NOT DISTINCT FROM :PI_PRT_ID
+                                     AND RZW_ILOSC = 0;
+        PO_WYNIK = 1;
+        EXIT;
+    END
     IF (PI_TRYB = -1) THEN
     BEGIN
         IF (DPZ IS NOT NULL) THEN

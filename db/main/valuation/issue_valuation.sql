@@ -64,14 +64,15 @@ BEGIN
     RETURN 0;
 END^
 
-/* A receipt line's purchase price: its net value with its approved price corrections, per unit. */
+/* A receipt line's purchase price per unit: its own, plus its approved price corrections per unit of
+   the quantity they are reckoned on (what its approved quantity corrections left). */
 CREATE FUNCTION F_WRZ_CENA_PRZYCHODU (PI_DPZ_ID INTEGER) RETURNS NUMERIC(18,4)
 AS
 BEGIN
-    RETURN (SELECT CAST(ROUND((D.RD__WN_WALUTA_SYSTEMOWA
-                               + COALESCE((SELECT SUM(K.RD__WN_WALUTA_SYSTEMOWA) FROM DOKUMENTY_POZYCJE K
-                                           WHERE K.FK_DPZ_ = D.ID AND K.KOREKTA = 2 AND K.RD_STATUS = 2), 0))
-                              / NULLIF(D.ILOSC, 0), 4) AS NUMERIC(18,4))
+    RETURN (SELECT CAST(ROUND(D.RD__WN_WALUTA_SYSTEMOWA / NULLIF(D.ILOSC, 0)
+                              + COALESCE((SELECT SUM(K.RD__WN_WALUTA_SYSTEMOWA) FROM DOKUMENTY_POZYCJE K
+                                          WHERE K.FK_DPZ_ = D.ID AND K.KOREKTA = 2 AND K.RD_STATUS = 2)
+                                         / NULLIF(D.ILOSC_DO_KOREKTY, 0), 0), 4) AS NUMERIC(18,4))
             FROM DOKUMENTY_POZYCJE D WHERE D.ID = :PI_DPZ_ID);
 END^
 

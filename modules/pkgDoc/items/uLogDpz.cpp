@@ -228,9 +228,11 @@ int LogDpz::sprawdzRezerwacje(const QString &pk, const TAppMapa *wartosci)
         return zarezerwowanaLinia == kJeden ? Blad(iZWOLNIJ_REZERWACJE, QString(), vynKmn::kmnInformacja) : 1;
     // One row: it follows the lowered quantity, so the line never holds more than it needs.
     if (wiersze == 1) {
-        TvynRecord zmiana{{QStringLiteral("RZW_ILOSC"), vynValue(wartosci, QStringLiteral("ILOSC"))}};
-        QString pole;
-        if (rezerwacje->UpdateWhere(&zmiana, pole, where, false) < 0)
+        QString partia;
+        if (rezerwacje->SelectFieldWhere(partia, QStringLiteral("FK_RZW_PRT"), where) < 0
+            || vyn::views::UstawRezerwacje(pk, QString(), partia.toInt() > 0 ? partia : QString(),
+                                           vynValue(wartosci, QStringLiteral("ILOSC")))
+                <= 0)
             return -1;
     }
     return 1;

@@ -16,6 +16,7 @@
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
+#include "uxWyborSzablonu.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -248,6 +249,9 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
         return 0;
     }
     int wynikDruku = druk(id, IDX("MI_DEWWDR"), vynValue(&dokument, kKod), owner, &p, nullptr);
+    // A cancelled choice of the template answers the default one: nothing was printed.
+    if (vynValue(&p, QLatin1String(kWyborSzablonuAnulowany)) == kJeden)
+        return 0;
     if (w->szablonDoWyniku && wynik)
         (*wynik)[kWscId] = QString::number(wynikDruku);
     if (wynikDruku > 0 && !eksport && !brudnopis && !wydrukowany) {

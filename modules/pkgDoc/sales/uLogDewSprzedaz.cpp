@@ -470,6 +470,10 @@ int LogDew::FakturaProForma(TAppMapa *params, QWidget *owner, int id, TAppMapa *
     if (IF && IF->Log)
         IF->Log->Warning(
             QStringLiteral("LogDew::FakturaProForma: the unconfirmed pro-forma %1 was not deleted").arg(proforma));
+    // The person is told that the draft stays, so that it is not mistaken for one never made.
+    if (AppIF)
+        AppIF->Kom(QStringLiteral("Nie udało się usunąć niezatwierdzonej faktury pro forma; pozostaje ona w buforze."),
+                   vynKmn::kmnInformacja, 0);
     return -1;
 }
 

@@ -7,6 +7,7 @@
 #include "uLinPomoc.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
+#include "vynStringList.h"
 #include "uWhsSloty.h"
 
 #include <cmath>
@@ -112,9 +113,12 @@ int LogRbfKor::rezerwacjePoKorekcie(int r, const QString &klucz, int &lista, QWi
     }
     if (ile != 1)
         return ile < 0 ? ile : r;
-    TvynRecord ilosc{{QStringLiteral("RZW_ILOSC"), wartosc(&linia, "ILOSC", "0")}};
-    QString pole;
-    return rzw->UpdateWhere(&ilosc, pole, where, false);
+    // The one reservation follows the returned quantity, within what the reservation procedure allows.
+    QString partia;
+    if (rzw->SelectFieldWhere(partia, QStringLiteral("FK_RZW_PRT"), where) < 0)
+        return -1;
+    return vyn::views::UstawRezerwacje(QString(), klucz, partia.toInt() > 0 ? partia : QString(),
+                                       wartosc(&linia, "ILOSC", "0"));
 }
 
 int LogRbfKor::Usun(const QString &pk, TAppMapa *)
@@ -128,10 +132,19 @@ int LogRbfKor::Usun(const QString &pk, TAppMapa *)
             return wynik;
         // The reservations go with the quantity, so that no stock stays held for the line.
         TvynTable *rzw = tabela("MI_RZW");
-        const QString where = rezerwacjeLinii(pk);
-        TvynRecord bez{{QStringLiteral("RZW_ILOSC"), QStringLiteral("0")}};
-        if (!rzw || (rzw->RecExists(where) && rzw->UpdateWhere(&bez, pole, where, false) < 0))
+        vyn::data::StringList partie;
+        if (!rzw
+            || rzw->SelectListWhere(&partie, QStringLiteral("FK_RZW_PRT"), rezerwacjeLinii(pk), false, true, false) < 0)
             return -1;
+        // Each batch's rows, then those without a batch (an empty list item or none at all).
+        QStringList klucze;
+        for (const vyn::data::StringItem &partia : partie)
+            if (partia.text.toInt() > 0)
+                klucze << partia.text;
+        klucze << QString();
+        for (const QString &partia : klucze)
+            if (vyn::views::UstawRezerwacje(QString(), pk, partia, QStringLiteral("0")) <= 0)
+                return -1;
         return wynik;
     });
 }

@@ -39,6 +39,22 @@ void wrzDomyslnie(TxfmListaBazowa &lista, const QString &klucz, const QString &w
 
 // ---- the valuation runs ----
 
+namespace {
+
+// The count under DATA_WYCENY counts every run, one without a date too (a run recorded by another
+// writer or carried over): it counts the key, which is never empty, not the date.
+void liczKazdyPrzebieg(w::GridTableView &tv)
+{
+    std::vector<w::SummaryItem> pozycje = tv.footerSummaries();
+    for (w::SummaryItem &p : pozycje)
+        if (p.kind == w::SummaryKind::Count)
+            p.field = QStringLiteral("ID");
+    tv.setFooterSummaries(pozycje);
+    tv.setGroupSummaries(w::groupSummariesOf(pozycje, {w::GroupSummaryPlace::GroupFooter}));
+}
+
+}   // namespace
+
 TfmWrzLst::TfmWrzLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
 {
@@ -65,6 +81,7 @@ void TfmWrzLst::zbuduj()
                   {"EKSPORT", 60, true, true, "imWrzEksport"}});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DATA_OD")), Qt::AscendingOrder}});
     StopkaListy(*tvMain, "DATA_WYCENY", {{"LICZBA_WYCENIONYCH_POZYCJI", "# ##0"}}, {true, false});
+    liczKazdyPrzebieg(*tvMain);
 
     whs::zastosujEdytory(*tvMain, {whs::obrazki("imWrzEksport", {{0, QString(), 70}, {1, QString(), 69}}, true)});
 

@@ -4,6 +4,8 @@
 // orders, each row taken once and unmatched rows left for the user.
 
 #include "LedgerSupport.h"
+#include "FbTransaction.h"
+#include "TestDatabase.h"
 
 using namespace stockdb;
 
@@ -265,4 +267,66 @@ TEST(Collector, OrdersBecomeTheirDeliveryAndTheirIssue)
     EXPECT_EQ(c.untaken(), QString());
     EXPECT_EQ(sysdict::run(s, "P_DPZ_WYDANIE_Z_KOLEKTORA", {{"PI_ID_DEW_ZAMOWIENIE", sale}}), QStringLiteral("-1372"));
     EXPECT_EQ(c.l.broken(c.a), QString());
+}
+
+// Two workstations taking the same rows: while the first holds them (its transaction open) the makers
+// of the second are answered codes of the message table (-1373 for the rows), never the engine's lock
+// conflict, and make nothing; once the first commits the rows are taken and none is left.
+TEST(Collector, RowsAnotherWorkstationTakesAreAnsweredInPolish)
+{
+    DictionarySession s;
+    Collector c(s);
+    c.byCode("DOWOLNE_PRZYJECIE", "2");
+    const QString guid = QStringLiteral("G-E9C");
+    c.row("DOWOLNE_WYDANIE", "1", QStringLiteral(", PRD_KOD, GUID"), QStringLiteral(", '%1', '%2'").arg(c.code, guid));
+    const QString rw = c.l.doc("RW");
+    const QString after = c.lastDocument();
+    ASSERT_GE(s.tech().CommitTrans(), 0);   // the rows, seen by both workstations
+    vyn::fb::FbAttachment first = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction tr1(first);
+    ASSERT_TRUE(tr1.start());
+    const auto wynik = [](const QString &wywolanie) {
+        return QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS BEGIN EXECUTE PROCEDURE %1 RETURNING_VALUES :R; "
+                              "SUSPEND; END")
+            .arg(wywolanie);
+    };
+    ASSERT_EQ(first.selectValue(tr1, wynik(QStringLiteral("P_DEW_PRZYJECIE_KOLEKTOR(1, 1)"))).toString(),
+              QStringLiteral("1"))
+        << first.lastError().text.toStdString();
+    ASSERT_TRUE(first.execute(tr1,
+                              QStringLiteral("UPDATE DOKUMENTY_KOLEKTOR SET ILOSC_WYKORZYSTANA = ILOSC "
+                                             "WHERE TYP_OPERACJI = 'DOWOLNE_WYDANIE'")));
+    vyn::fb::FbAttachment second = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction tr2(second);
+    ASSERT_TRUE(tr2.start());
+    // The receipt maker meets the receipt kind's numbering held first (-110, as a held kind's row
+    // answers); the issue makers meet the held rows (-1373).
+    const struct
+    {
+        const char *wywolanie;
+        const char *wynik;
+    } makers[] = {
+        {"P_DEW_PRZYJECIE_KOLEKTOR(1, 1)", "-110"},
+        {"P_DEW_WYDANIE_KOLEKTOR_NAGLOWKI(1, 1)", "-1373"},
+        {"P_DEW_WYDANIE_KOLEKTOR(0, 'DOWOLNE_WYDANIE', %1, '%2')", "-1373"},
+    };
+    for (const auto &m : makers) {
+        SCOPED_TRACE(m.wywolanie);
+        QString wywolanie = QString::fromLatin1(m.wywolanie);
+        if (wywolanie.contains(QLatin1String("%1")))
+            wywolanie = wywolanie.arg(rw, guid);
+        const QVariant r = second.selectValue(tr2, wynik(wywolanie));
+        EXPECT_EQ(r.toString(), QLatin1String(m.wynik)) << second.lastError().text.toStdString();
+    }
+    EXPECT_EQ(second
+                  .selectValue(tr2,
+                               QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID > %1 AND ID "
+                                              "<> %2")
+                                   .arg(after, rw))
+                  .toString(),
+              QStringLiteral("0"));
+    tr2.rollback();
+    ASSERT_TRUE(tr1.commit());
+    EXPECT_EQ(c.untaken(), QString());
+    EXPECT_EQ(c.run("P_DEW_PRZYJECIE_KOLEKTOR", "PI_FK_MGZ"), QStringLiteral("-1372"));
 }

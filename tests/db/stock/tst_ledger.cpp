@@ -734,6 +734,47 @@ TEST(StockLedger, ConcurrentPostingsOfOneBatchAreAnsweredMinus110AndChangeNothin
     EXPECT_EQ(Ledger(s).broken(prd), QString());
 }
 
+// A receipt whose batch a stocktaking counts is not deleted: -1258 (the message table's sentence,
+// never the engine's foreign-key refusal), nothing changed; without the count it goes.
+TEST(StockLedger, AReceiptWhoseBatchAStocktakingCountsStays)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString line = l.posted("PZ", prd, "5");
+    const QString dew = l.docOf(line);
+    const QString batch = s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(line));
+    const QString inw =
+        add(s, "G_INW_ID", QStringLiteral("INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ) VALUES (%1, 'INW/%1', 1)"));
+    const QString wpis = add(s, "G_IWP_ID",
+                             QStringLiteral("INSERT INTO INWENTARYZACJE_WPISY (ID, FK_INW, FK_PRD, ILOSC_RZECZYWISTA) "
+                                            "VALUES (%1, %2, %3, 5)")
+                                 .arg(QStringLiteral("%1"), inw, prd));
+    const QString liczona =
+        add(s, "G_IPR_ID",
+            QStringLiteral("INSERT INTO INWENTARYZACJE_PARTIE (ID, FK_IWP, FK_PRT, ILOSC_RZECZYWISTA) "
+                           "VALUES (%1, %2, %3, 5)")
+                .arg(QStringLiteral("%1"), wpis, batch));
+    const struct
+    {
+        const char *nazwa;
+        QString wynik, stan, dokument;
+    } kroki[] = {
+        {"liczona", QStringLiteral("-1258"), QStringLiteral("5.0000"), QStringLiteral("2")},
+        {"bez inwentaryzacji", QStringLiteral("1"), QStringLiteral("0.0000"), QString()},
+    };
+    for (const auto &k : kroki) {
+        SCOPED_TRACE(k.nazwa);
+        if (k.wynik == QLatin1String("1")) {
+            ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM INWENTARYZACJE_PARTIE WHERE ID = %1").arg(liczona)));
+        }
+        EXPECT_EQ(sysdict::run(s, "P_DEW_USUN", {{"PI_DEW_ID", dew}}), k.wynik);
+        EXPECT_EQ(l.stock(prd), k.stan);
+        EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew)), k.dokument);
+    }
+    EXPECT_EQ(l.broken(prd), QString());
+}
+
 TEST(StockLedger, AStockRowHeldElsewhereIsAnsweredMinus110ByBothDirections)
 {
     Shared shared;

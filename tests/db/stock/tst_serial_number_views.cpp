@@ -212,8 +212,8 @@ TEST(SerialNumbers, TheLabelsOfProductionItemsWithTheirOrderProductAndWorkers)
     const QString w2 = worker("PRC-LAB-2", ready);
 
     // One row per item: the serial number, the order's numbers, the product, its first package of
-    // two, the set, the order line naming the number, the item's worker; the categories and
-    // components have no source and stay empty.
+    // two, the set, the order line naming the number, the item's worker; a product that is no
+    // variant has no categories, and the components have no source: both empty.
     const QString label = QStringLiteral(
         "SELECT NUMER_SERYJNY || '|' || COALESCE(NUMER_ZAMOWIENIA, '-') || '|' || COALESCE(ZAMAWIAJACY_KOD, '-') || "
         "'|' "
@@ -249,6 +249,21 @@ TEST(SerialNumbers, TheLabelsOfProductionItemsWithTheirOrderProductAndWorkers)
     EXPECT_EQ(
         s.value(QStringLiteral("SELECT COUNT(*) FROM V_NUMER_SERYJNY WHERE ") + required.join(QStringLiteral(" OR "))),
         QStringLiteral("0"));
+
+    // The product as a variant of a template: its category codes fill the label's categories.
+    std::vector<QString> kategorie;
+    for (const char *symbol : {"BIAŁY", "DĄB"})
+        kategorie.push_back(add(s, "G_KPR_ID",
+                                QStringLiteral("INSERT INTO KATEGORIE_PRODUKTOW (ID, SYMBOL) VALUES (%1, '%2')")
+                                    .arg(QStringLiteral("%1"), QString::fromUtf8(symbol))));
+    const QString szablon = sysdict::product(s, QStringLiteral("SZAFA-WZOR"));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_EGZEMPLARZE (ID, FK_PRD_SZABLON, FK_PRD_EGZEMPLARZ, KPR1, "
+                                     "KPR2) VALUES (NEXT VALUE FOR G_PEG_ID, %1, %2, %3, %4)")
+                          .arg(szablon, prd, kategorie[0], kategorie[1])));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT RD_KPR1_KOD || '/' || RD_KPR2_KOD || '/' || COALESCE(RD_KPR3_KOD, '-') "
+                                     "|| '/' || COALESCE(RD_KPR10_KOD, '-') FROM V_NUMER_SERYJNY WHERE ID = %1")
+                          .arg(first)),
+              QStringLiteral("BIAŁY/DĄB/-/-"));
 
     // The label print's narrowing: the order's current items, a worker's own item.
     const auto ids = [&](const QString &view, const QString &where) {

@@ -4,6 +4,7 @@
 // printed mark; the prints and dialogs recorded, rows read back from the test's own connection.
 
 #include "DrukTestSupport.h"
+#include "uxWyborSzablonu.h"
 
 using namespace druk_test;
 using vyn::rtl::MessageAnswer;
@@ -212,6 +213,21 @@ TEST_F(Druk, PytaniaIZnacznik)
         EXPECT_EQ(ileHistorii(id), historia + (oznaczono ? 1 : 0));
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_DUPLIKATY WHERE FK_DEW = %1").arg(id)), 0);
     }
+}
+
+// A cancelled choice of the template: the opener answers the group's default template with the
+// cancel mark; nothing is printed, so the document is not marked printed.
+TEST_F(Druk, AnulowanyWyborSzablonuNieJestWydrukiem)
+{
+    const int id = dokument(rodzajDruku(0, -1), true, false);
+    wydruki.odpowiedz = [](TAppMapa *p) {
+        (*p)[QLatin1String(kWyborSzablonuAnulowany)] = QStringLiteral("1");
+        return 5;
+    };
+    EXPECT_EQ(druk({}, id), 0);
+    EXPECT_EQ(wydruki.wywolania.size(), 1u);
+    EXPECT_EQ(pole(id, "STATUS_WYDRUKU"), QStringLiteral("0"));
+    wydruki.odpowiedz = nullptr;
 }
 
 // An outgoing trade document asked with DIALOG goes to the print-after-approval dialog, a receipt on

@@ -466,7 +466,7 @@ TEST_F(ProForma, QuestionCancelAndRefusal)
 // The header form left and the pro-forma's deletion failing: the pro-forma stays in draft with its
 // link to the order, unapproved, and the operation (the print's too, printing nothing) answers the
 // refusal, shown once; a deletion answering nothing while the pro-forma stays answers -1 with a log
-// line, never the 0 of a pro-forma deleted.
+// line and tells the person that the draft stays, never the 0 of a pro-forma deleted.
 TEST_F(ProForma, AFailedDeletionOfTheCancelledProFormaIsNoSuccess)
 {
     struct Przypadek
@@ -478,7 +478,8 @@ TEST_F(ProForma, AFailedDeletionOfTheCancelledProFormaIsNoSuccess)
         const char *tekst;
     } const przypadki[] = {
         {"deletion refused", -110, false, -110, "Wystąpił błąd systemowy ! [110]"},
-        {"deletion answers nothing", 0, false, -1, nullptr},
+        {"deletion answers nothing", 0, false, -1,
+         "Nie udało się usunąć niezatwierdzonej faktury pro forma; pozostaje ona w buforze."},
         {"through the print", -110, true, -110, "Wystąpił błąd systemowy ! [110]"},
     };
     naFormularz = [](bool, const QString &, TAppMapa &) { return 0; };

@@ -11,6 +11,8 @@
 #include "ufrRbfSprKorEdc.h"
 #include "RbfTestSupport.h"
 
+#include "uvynTable.h"
+
 #include <QComboBox>
 #include <functional>
 
@@ -188,6 +190,156 @@ TEST_F(KorektyKoniecKonca, DrugaKorektaCeny)
               QStringLiteral("40.00"));
 }
 
+// "net/gross" of the receipt line with all its approved corrections.
+QString wartoscLinii(const QString &dpz)
+{
+    return tekst(QStringLiteral("SELECT CAST(SUM(RD__WN_WALUTA) AS NUMERIC(18,2)) || '/' || "
+                                "CAST(SUM(RD__WB_WALUTA) AS NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE "
+                                "WHERE ID = %1 OR (FK_DPZ_ = %1 AND RD_STATUS = 2)")
+                     .arg(dpz));
+}
+
+// 10 at 5.00 corrected to 4.50 (-5.00), then 2 returned at 5.00 (-10.00): the approved price
+// correction now counts 8 units (-4.00, its header too), the line is worth 8 x 4.50 and the
+// valuation's price stays 4.50. The return back to draft gives the price correction its 10 units
+// again; while the price correction is booked the return's approval is refused (-114) with nothing
+// changed. The form's "Ilość" of a price correction is the quantity it counts: 10, then 8.
+TEST_F(KorektyKoniecKonca, KorektaCenyIdzieZaZwrotem)
+{
+    Przyjecie pz("10", {"10"});
+    const auto korektaCeny = [&pz](double cena, QString &dew) {
+        QString pbf;
+        dew = korekta(pz.pz, "2", pz.dpz, pbf);
+        double ilosc = -1;
+        EXPECT_EQ(korektaZakupu(pbf,
+                                [&](TfrPbfZakKorEdc &f) {
+                                    ilosc = liczbaZ(f.meIlosc_Jm);
+                                    f.meCena_Zakupu_Jm->setValue(cena);
+                                }),
+                  pbf.toInt());
+        return ilosc;
+    };
+    QString k1;
+    EXPECT_DOUBLE_EQ(korektaCeny(4.5, k1), 10.0);
+    ASSERT_EQ(zapiszEdycje(k1), 1);
+    ASSERT_EQ(zatwierdz(k1), 1);
+    EXPECT_EQ(kwoty(k1), QStringLiteral("-5.00/-1.15"));
+
+    QString pbf2;
+    const QString k2 = korekta(pz.pz, "1", pz.dpz, pbf2);
+    EXPECT_EQ(zwrot(k2, pbf2, pz.prd, 2), pbf2.toInt());
+    ASSERT_EQ(zapiszEdycje(k2), 1);
+    const QString naglowek = QStringLiteral("SELECT '' || CAST(RD_WARTOSC AS NUMERIC(18,2)) FROM DOKUMENTY_EWIDENCJA "
+                                            "WHERE ID = %1")
+                                 .arg(k1);
+    const QString cena =
+        QStringLiteral("SELECT '' || CAST(F_WRZ_CENA_PRZYCHODU(%1) AS NUMERIC(18,2)) FROM RDB$DATABASE").arg(pz.dpz);
+    struct TKrok
+    {
+        const char *nazwa;
+        std::function<int()> krok;
+        int wynik;
+        const char *stan, *korektaCeny, *naglowek, *linia;
+    };
+    const TKrok kroki[] = {
+        {"zaksięgowana korekta ceny",
+         [&] {
+             wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET ZAKSIEGOWANY = 1 WHERE ID = %1").arg(k1));
+             return zatwierdz(k2);
+         },
+         -114, "10.00", "-5.00/-1.15", "-6.15", "45.00/55.35"},
+        {"zwrot zatwierdzony",
+         [&] {
+             wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET ZAKSIEGOWANY = 0 WHERE ID = %1").arg(k1));
+             return zatwierdz(k2);
+         },
+         1, "8.00", "-4.00/-0.92", "-4.92", "36.00/44.28"},
+        {"zwrot do bufora",
+         [&] {
+             return procedura("P_DEW_2TO1", {{"PI_DEW_ID", k2}});
+         },
+         1, "10.00", "-5.00/-1.15", "-6.15", "45.00/55.35"},
+        {"zwrot znów zatwierdzony", [&] { return zatwierdz(k2); }, 1, "8.00", "-4.00/-0.92", "-4.92", "36.00/44.28"},
+    };
+    for (const TKrok &k : kroki) {
+        SCOPED_TRACE(k.nazwa);
+        EXPECT_EQ(k.krok(), k.wynik);
+        EXPECT_EQ(stan(pz.prd), QLatin1String(k.stan));
+        EXPECT_EQ(kwoty(k1), QLatin1String(k.korektaCeny));
+        EXPECT_EQ(tekst(naglowek), QLatin1String(k.naglowek));
+        EXPECT_EQ(wartoscLinii(pz.dpz), QLatin1String(k.linia));
+        EXPECT_EQ(tekst(cena), QStringLiteral("4.50"));
+    }
+    EXPECT_EQ(kwoty(k2), QStringLiteral("-10.00/-2.30"));
+
+    // The next price correction counts the 8 units left.
+    QString k3;
+    EXPECT_DOUBLE_EQ(korektaCeny(4.0, k3), 8.0);
+    ASSERT_EQ(zapiszEdycje(k3), 1);
+    ASSERT_EQ(zatwierdz(k3), 1);
+    EXPECT_EQ(kwoty(k3), QStringLiteral("-4.00/-0.92"));
+    EXPECT_EQ(wartoscLinii(pz.dpz), QStringLiteral("32.00/39.36"));
+    EXPECT_EQ(tekst(cena), QStringLiteral("4.00"));
+}
+
+// A return of 3 whose row names the first batch B1 (6), not the latest B2 (4): the posting takes it
+// from B1 and gives the return line no batch of its own; back to draft, the return line keeps B1's
+// reservation, and approved again it takes B1 once more.
+TEST_F(KorektyKoniecKonca, ZwrotZPartiiWiersza)
+{
+    Przyjecie pz;
+    QString pbf;
+    const QString k = korekta(pz.pz, "1", pz.dpz, pbf);
+    std::vector<QString> wiersze;
+    for (const QString &p : pz.partie) {
+        wiersze.push_back(nastepny("G_PRT_ID"));
+        wykonaj(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, FK_PRT_PBF, FK_PRT_ZRODLO, RD_FK_PRT_PRD, "
+                               "PRT_ILOSC, PRT_ILOSC_MAX) SELECT %1, NUMER_PARTII, %2, ID, RD_FK_PRT_PRD, 0, "
+                               "PRT_ILOSC - PRT_ILOSC_MAX FROM PARTIE WHERE ID = %3")
+                    .arg(wiersze.back(), pbf, p));
+    }
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> lista(
+        AppIF->ListWindows, IDX("MI_PRT"), [&](bool, int, int, TAppMapa *, QWidget *) {
+            TvynRecord r{{"PRT_ILOSC", "3"}};
+            QString pole;
+            return AppIF->Tables.Val(IDX("MI_PRT"))->UpdatePk(&r, pole, wiersze.front(), false, false) > 0 ? 1 : 0;
+        });
+    EXPECT_EQ(zwrot(k, pbf, pz.prd, 3), 1);
+    ASSERT_EQ(zapiszEdycje(k), 1);
+    const QString wlasne = QStringLiteral("SELECT '' || COUNT(*) FROM PARTIE P JOIN DOKUMENTY_POZYCJE D ON D.ID = "
+                                          "P.FK_PRT_DPZ WHERE D.FK_DEW = %1")
+                               .arg(k);
+    const QString rezerwacje = QStringLiteral("SELECT LIST(FK_RZW_PRT || ':' || CAST(RZW_ILOSC AS NUMERIC(18,2))) "
+                                              "FROM REZERWACJE Z JOIN DOKUMENTY_POZYCJE D ON D.ID = Z.FK_RZW_DPZ "
+                                              "WHERE D.FK_DEW = %1")
+                                   .arg(k);
+    EXPECT_EQ(tekst(rezerwacje), pz.partie.front() + QStringLiteral(":3.00"));
+    struct TKrok
+    {
+        const char *nazwa;
+        std::function<int()> krok;
+        const char *stan, *pozostalo;
+        QString rezerwacje;
+    };
+    const TKrok kroki[] = {
+        {"zatwierdzony", [&] { return zatwierdz(k); }, "7.00", "3.00;4.00", QString()},
+        {"do bufora",
+         [&] {
+             return procedura("P_DEW_2TO1", {{"PI_DEW_ID", k}});
+         },
+         "10.00", "6.00;4.00", pz.partie.front() + QStringLiteral(":3.00")},
+        {"znów zatwierdzony", [&] { return zatwierdz(k); }, "7.00", "3.00;4.00", QString()},
+    };
+    for (const TKrok &krok : kroki) {
+        SCOPED_TRACE(krok.nazwa);
+        EXPECT_EQ(krok.krok(), 1);
+        EXPECT_EQ(stan(pz.prd), QLatin1String(krok.stan));
+        EXPECT_EQ(pozostalo(pz), QLatin1String(krok.pozostalo));
+        EXPECT_EQ(tekst(wlasne), QStringLiteral("0"));
+        EXPECT_EQ(tekst(rezerwacje), krok.rezerwacje);
+    }
+}
+
 // A rate correction 23 % → 8 % on a net of 50.00: the net unchanged, VAT -7.50.
 TEST_F(KorektyKoniecKonca, KorektaStawki)
 {
@@ -251,6 +403,79 @@ int korektaIlosci(const char *rodzaj, const QString &rbf, double ilosc)
     TAppMapa params{{"PI_RODZAJ_KOREKTY", rodzaj}};
     TAppMapa wartosci;
     return AppIF->Logs.Val(IDX("MI_RBFKOR"))->Edytuj(rbf.toInt(), &params, &wartosci, nullptr);
+}
+
+// A return's one reservation follows its quantity through the reservation procedure, within what
+// the corrected line drew from that batch and with no check of free stock (the goods come back): the
+// WZ of 5 drew 3 from A and 2 from B; the return row reserves A. A return of 5 would hold 5 of A and
+// is refused with nothing changed; one of 3 holds all 3 of A although A has nothing left.
+TEST_F(KorektyKoniecKonca, RezerwacjaZwrotuWGranicachPartii)
+{
+    const QString prd = nastepny("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN) VALUES (%1, 'R%1', 'Rez %1', 1)")
+                .arg(prd));
+    std::vector<QString> partie;
+    for (const char *ilosc : {"3", "7"}) {
+        const QString pz = szkic("PZ");
+        wykonaj(
+            QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                           "CENA_WALUTA, CENA_ZAKUPU) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'R', %3, %3, 4, 4)")
+                .arg(pz, prd, QLatin1String(ilosc)));
+        ASSERT_EQ(zatwierdz(pz), 1);
+        partie.push_back(tekst(QStringLiteral("SELECT P.ID FROM PARTIE P JOIN DOKUMENTY_POZYCJE D ON D.ID = "
+                                              "P.FK_PRT_DPZ WHERE D.FK_DEW = %1")
+                                   .arg(pz)));
+    }
+    const QString wz = szkic("WZ");
+    const QString dpz = nastepny("G_DPZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                           "CENA_WALUTA) VALUES (%1, %2, %3, 1, 'R', 5, 5, 10)")
+                .arg(dpz, wz, prd));
+    ASSERT_EQ(zatwierdz(wz), 1);
+    ASSERT_EQ(tekst(QStringLiteral("SELECT '' || CAST(ABS(SUM(ILOSC)) AS NUMERIC(18,2)) FROM PARTIE_DPZ WHERE "
+                                   "FK_DPZ = %1 AND FK_PRT = %2")
+                        .arg(dpz, partie.front())),
+              QStringLiteral("3.00"));
+    const int k = procedura("P_DEW_KOREKTA", {{"PI_DEW_ID", wz}, {"PI_RODZAJ_KOREKTY", "1"}, {"PI_UZT_ID", "1"}});
+    ASSERT_GT(k, 0);
+    const QString korekta = QString::number(k);
+    // The correction reserves (its row's RD_REZERWACJA follows the header).
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_DKM_REZERWUJACY = 1 WHERE ID = %1").arg(korekta));
+    ASSERT_EQ(procedura("P_DEW_EDYTUJ", {{"PI_DEW_ID", korekta}}), 1);
+    const QString rbf =
+        tekst(QStringLiteral("SELECT ID FROM ROZCHODY_BUFOR WHERE FK_DEW = %1 AND FK_DPZ_ = %2").arg(korekta, dpz));
+    wykonaj(QStringLiteral("UPDATE ROZCHODY_BUFOR SET CENA_WALUTA = CENA_WALUTA WHERE ID = %1").arg(rbf));
+    wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_RBF, FK_RZW_PRT, RZW_ILOSC) VALUES "
+                           "(NEXT VALUE FOR G_RZW_ID, %1, %2, 1)")
+                .arg(rbf, partie.front()));
+    const QString rezerwacja = QStringLiteral("SELECT CAST(RZW_ILOSC AS NUMERIC(18,2)) || '<=' || "
+                                              "CAST(KOREKTA_ILOSC_MAX AS NUMERIC(18,2)) FROM REZERWACJE "
+                                              "WHERE FK_RZW_RBF = %1")
+                                   .arg(rbf);
+    ASSERT_EQ(tekst(rezerwacja), QStringLiteral("1.00<=3.00"));
+    LogRezerwacji rzw;
+    LogProduktuWydan produkt;
+    produkt.stan = "5";
+    // The refusal is the procedure's code, whose message the program's table gives.
+    struct TPrzypadek
+    {
+        double ilosc;
+        int wynik;
+        const char *rezerwacja, *wiersz;
+    };
+    const TPrzypadek przypadki[] = {
+        {5, -1351, "1.00<=3.00", "0.00"},
+        {3, 1, "3.00<=3.00", "3.00"},
+    };
+    for (const TPrzypadek &p : przypadki) {
+        SCOPED_TRACE(p.ilosc);
+        EXPECT_EQ(korektaIlosci("1", rbf, p.ilosc), p.wynik);
+        EXPECT_EQ(tekst(rezerwacja), QLatin1String(p.rezerwacja));
+        EXPECT_EQ(
+            tekst(
+                QStringLiteral("SELECT '' || CAST(ILOSC AS NUMERIC(18,2)) FROM ROZCHODY_BUFOR WHERE ID = %1").arg(rbf)),
+            QLatin1String(p.wiersz));
+    }
 }
 
 // A return of 2 approved: stock back by 2, net -20.00 and VAT -4.60, 3 left to return; a further

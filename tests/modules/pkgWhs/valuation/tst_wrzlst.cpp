@@ -130,6 +130,18 @@ TEST_F(ListyWyceny, TytulyIEdycjaWedlugWywolujacego)
     EXPECT_EQ(wyceny->sbEksport->toolTip(), QStringLiteral("Eksport dokumentów magazynowych"));
 }
 
+// The footer counts every run, dated or not (the count under DATA_WYCENY).
+TEST_F(ListyWyceny, StopkaLiczyKazdyPrzebieg)
+{
+    const int datowany = przebieg("2031-01-01", "2031-01-31");
+    przebieg("2031-02-01", "2031-02-28");
+    wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET DATA_WYCENY = '2031-03-01' WHERE ID = %1").arg(datowany));
+    auto lista = otworz<TfmWrzLst>(kWrzLst, kWrzLst, {});
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(lista->tvMain->rowCount(), 2);
+    EXPECT_EQ(lista->tvMain->footerText(0), QStringLiteral("2 pozycje"));
+}
+
 TEST_F(ListyWyceny, WycenIAnulujOdswiezajaTylkoPoPowodzeniu)
 {
     auto lista = otworz<TfmWrzLst>(kWrzLst, kWrzLst, {});
