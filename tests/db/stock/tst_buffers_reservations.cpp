@@ -132,6 +132,7 @@ TEST(BufferLines, ReceiptLinesGetTheirPricePerBaseUnit)
         {"a unit of 1/4 base unit", pz, "1", "1", "4", "0", "4.0000"},
         {"in a currency at 4.3215", fe, "10", "1", "1", "0", "43.2150"},
         {"a price written", pz, "0.35", "1", "1", "0.30", "0.3000"},
+        {"a large price of a unit of 3 base units", pz, "1234567.8912", "3", "1", "0", "411481.4781"},
     };
     for (const auto &c : cases) {
         const QString id = key(s, "G_PBF_ID");
