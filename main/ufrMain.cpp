@@ -5,6 +5,7 @@
 #include "EditItem.h"
 #include "NavBar.h"
 #include "Shell.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppWidoki.h"
@@ -844,6 +845,16 @@ int TfrMain::Operacja(const QString &identyfikator, int slot, TAppMapa *params, 
     return log->Operacja(slot, params, this, 0, wynik);
 }
 
+int TfrMain::Polecenie(const QString &identyfikator, int slot, TAppMapa *params, TAppMapa *wynik)
+{
+    TLog *log = AppIF->Logs.Val(idx(identyfikator));
+    if (!log || !log->MaOperacje(slot)) {
+        FunkcjaNiedostepna(QStringLiteral("[TfrMain] operacja %1 obiektu logiki %2").arg(slot).arg(identyfikator));
+        return 0;
+    }
+    return log->Operacja(slot, params, this, 0, wynik);
+}
+
 void TfrMain::OtworzRamke(int identyfikator, int logIndeks, const TAppMapa *params, int sqlIndeks)
 {
     TAppMapa &wartosci = AppData->Wartosci();
@@ -908,9 +919,9 @@ void TfrMain::WykonajPolecenie(int tag)
         case 1003: OtworzZamowieniaGrupy(AppLog::System(QStringLiteral("GPR_ND"))); break;
         case 1005: pmZwroty->popup(QCursor::pos()); break;
         case 1008: otworzStroneSerwisu(); break;
-        case 1011: Operacja(QStringLiteral("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, &pusta, &wynik); break;
+        case 1011: Polecenie(QStringLiteral("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, &pusta, &wynik); break;
         case 1016: uruchomAdministracje(); break;
-        case 1022: Operacja(QStringLiteral("MI_MRP"), sloty::mrp::kMRP, &pusta, nullptr); break;
+        case 1022: Polecenie(QStringLiteral("MI_MRP"), sloty::mrp::kMRP, &pusta, nullptr); break;
         case 1026:
             if (IF->Funkcje.Exs(QStringLiteral("Sst_Pomoc"))) {
                 TvynParametry p;
@@ -961,8 +972,8 @@ void TfrMain::uruchomAdministracje()
 void TfrMain::otworzStroneSerwisu()
 {
     const QString adres = stala(QStringLiteral("PRN_WWW"));
-    if (!adres.isEmpty())
-        vyn::rtl::openDocument(adres);
+    if (adres.isEmpty() || !vyn::rtl::openDocument(adres))
+        FunkcjaNiedostepna(QStringLiteral("[TfrMain] strona serwisu \"") + adres + u'"');
 }
 
 void TfrMain::KliknijElement(const QString &nazwa)
@@ -1034,7 +1045,7 @@ void TfrMain::pokazLog()
 void TfrMain::raportIntrastat(const QString &kierunek)
 {
     TAppMapa p{{QStringLiteral("KIERUNEK"), kierunek}};
-    Operacja(QStringLiteral("MI_IEW"), sloty::iew::kRaport, &p, nullptr);
+    Polecenie(QStringLiteral("MI_IEW"), sloty::iew::kRaport, &p, nullptr);
 }
 
 void TfrMain::edytujProfil()
@@ -1047,7 +1058,7 @@ int TfrMain::Edytuj(const QString &identyfikator, int id, TAppMapa *params, TApp
 {
     TLog *log = AppIF->Logs.Val(idx(identyfikator));
     if (!log) {
-        IF->Log->Warning(QStringLiteral("[TfrMain] Brak obiektu logiki %1.").arg(identyfikator));
+        FunkcjaNiedostepna(QStringLiteral("[TfrMain] obiekt logiki %1").arg(identyfikator));
         return 0;
     }
     return log->Edytuj(id, params, wartosci, this);
@@ -1057,7 +1068,7 @@ int TfrMain::OtworzEdycje(const QString &identyfikator, int indeks, const QStrin
 {
     const TEditFormOpener otworz = AppIF->Edits.Val(idx(identyfikator));
     if (!otworz) {
-        IF->Log->Warning(QStringLiteral("[TfrMain] Brak formularza edycji %1.").arg(identyfikator));
+        FunkcjaNiedostepna(QStringLiteral("[TfrMain] formularz edycji %1").arg(identyfikator));
         return 0;
     }
     TAppMapa params, wartosci;

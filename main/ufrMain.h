@@ -218,6 +218,8 @@ private:
 
     // Runs slot k of the identifier's logic object; a missing object or slot logs a line and gives 0.
     int Operacja(const QString &identyfikator, int slot, TAppMapa *params, TAppMapa *wynik);
+    // The same for a user's command: a missing object or slot says so (FunkcjaNiedostepna).
+    int Polecenie(const QString &identyfikator, int slot, TAppMapa *params, TAppMapa *wynik);
     void otworz(const tarvo::glowne::Zadanie &zadanie, int tag);
     void uruchomAdministracje();
     void otworzStroneSerwisu();

@@ -5,6 +5,7 @@
 #include "ufrMain.h"
 
 #include "Convert.h"
+#include "uAppBrakFunkcji.h"
 #include "MessageBox.h"
 #include "Shell.h"
 #include "uvynInterface.h"
@@ -118,7 +119,8 @@ QVariant TfrMain::PokazPomoc(TvynParametry *parametry)
     if (folder.isEmpty())
         return QVariant();
     const QString plik = QDir(folder).filePath(QStringLiteral("pomoc.html"));
-    if (zapisz(plik, linie.join(u'\n').toUtf8()))
-        vyn::rtl::openDocument(plik);
+    // Without a program to show the page (no desktop launcher) the user is told, not left waiting.
+    if (zapisz(plik, linie.join(u'\n').toUtf8()) && !vyn::rtl::openDocument(plik))
+        FunkcjaNiedostepna(QStringLiteral("[TfrMain] program wyświetlający stronę pomocy ") + plik);
     return QVariant();
 }

@@ -2,6 +2,7 @@
 #include "uvynPrintingSystemTools.h"
 
 #include "Convert.h"
+#include "DialogExec.h"
 #include "MessageBox.h"
 #include "Paths.h"
 #include "GridChartView.h"
@@ -459,7 +460,7 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
             TvynPodgladWydruku okienko(raport, d->polecenia, d->marginesy, wykres->window());
             okienko.UstawNazwePliku(tytul);
             OnBeforePreview(&okienko);
-            okienko.exec();
+            vyn::rtl::execDialog(okienko);
             return true;
         }
 
@@ -503,7 +504,7 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
             TvynPodgladWydruku okienko(raport, d->polecenia, d->marginesy, okno ? okno->window() : nullptr);
             okienko.UstawNazwePliku(tytul);
             OnBeforePreview(&okienko);
-            okienko.exec();
+            vyn::rtl::execDialog(okienko);
         });
         const QStringList opcje{QString(), QString(), QString(), QString(), QString(), uklad};
         QList<TxPrintableGrid *> szczegoly;

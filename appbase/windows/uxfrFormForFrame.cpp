@@ -2,6 +2,7 @@
 #include "uxfrFormForFrame.h"
 
 #include "Convert.h"
+#include "DialogExec.h"
 #include "uAppDebug.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -267,7 +268,7 @@ int TxfrFormForFrame::Pokaz(const QString &nazwa, TMapa *mapa, QWidget *owner)
 {
     try {
         QPointer<TxfrFormForFrame> okno = new TxfrFormForFrame(nazwa, mapa, owner);
-        const int wynik = okno->exec();
+        const int wynik = vyn::rtl::execDialog(*okno);
         delete okno.data();   // once, also when it asked to be freed on close
         return wynik;
     } catch (...) {

@@ -78,6 +78,18 @@ inline int idx(const char *nazwa)
 
 inline Rejestrator *rejestrator = nullptr;
 
+// The program's registry over the test database, its plug-ins registered, as the start leaves it.
+inline void programZarejestrowany()
+{
+    appConst();
+    AppData = new TAppData();
+    appDM();
+    IF->DelKnf(QStringLiteral("PROGRAM_NAME"));
+    IF->SetKnf(QStringLiteral("PROGRAM_NAME"), QStringLiteral("TARVO"));
+    AppSql = new TAppSql();
+    RegisterActionsAndModules();
+}
+
 class Okno : public ::testing::Test
 {
 protected:
@@ -85,13 +97,7 @@ protected:
     {
         if (AppSql)
             return;
-        appConst();
-        AppData = new TAppData();
-        appDM();
-        IF->DelKnf(QStringLiteral("PROGRAM_NAME"));
-        IF->SetKnf(QStringLiteral("PROGRAM_NAME"), QStringLiteral("TARVO"));
-        AppSql = new TAppSql();
-        RegisterActionsAndModules();
+        programZarejestrowany();
         exec(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD) VALUES (901, 'JAN')"));
         exec(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD) VALUES (902, 'EWA')"));
         exec(QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD) VALUES (901, 'K1')"));

@@ -3,18 +3,64 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
+namespace {
+
+// The dialogs that run() of any driver is driving, innermost last: no driver's timer touches them.
+QList<QDialog *> &running()
+{
+    static QList<QDialog *> dialogs;
+    return dialogs;
+}
+
+}   // namespace
+
 ModalDriver::ModalDriver()
+    : m_previous(vyn::rtl::setDialogExecFunction([this](QDialog &dialog) { return run(dialog); }))
 {
     m_timer.setInterval(10);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
     m_timer.start();
 }
 
-ModalDriver::~ModalDriver() = default;
+ModalDriver::~ModalDriver()
+{
+    vyn::rtl::setDialogExecFunction(std::move(m_previous));
+}
+
+// The dialog shown modal as exec() shows it, then its steps in order until one closes it; a
+// dialog a step opens through execDialog takes the next steps first. A driver without steps hands
+// the dialog to the driver made before it; steps that run out leave the dialog to its own exec(),
+// where the timer answers with steps added later, as before.
+int ModalDriver::run(QDialog &dialog)
+{
+    if (m_steps.empty())
+        return m_previous ? m_previous(dialog) : dialog.exec();
+    const QPointer<QDialog> okno(&dialog);
+    const bool modal = dialog.testAttribute(Qt::WA_ShowModal);
+    dialog.setAttribute(Qt::WA_ShowModal, true);
+    dialog.setResult(QDialog::Rejected);
+    running() << &dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    while (okno && okno->isVisible() && !m_steps.empty()) {
+        Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        step(okno);
+        QCoreApplication::processEvents();
+    }
+    running().removeAll(&dialog);
+    if (!okno)
+        return QDialog::Rejected;
+    okno->setAttribute(Qt::WA_ShowModal, modal);
+    return okno->isVisible() ? okno->exec() : okno->result();
+}
 
 ModalDriver &ModalDriver::then(Step step)
 {
@@ -71,6 +117,9 @@ void ModalDriver::tick()
 {
     QWidget *window = QApplication::activeModalWidget();
     if (m_steps.empty() || !window || !window->isVisible())
+        return;
+    // run() drives the dialogs of execDialog itself.
+    if (const auto *dialog = qobject_cast<QDialog *>(window); dialog && running().contains(dialog))
         return;
     Step step = std::move(m_steps.front());
     m_steps.pop_front();

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Drives modal windows as a user would: each step waits until a modal window is active and shown,
-// then acts on it (presses a button, types into an editor, sends a key, or runs a check). Steps
-// run in order, one per turn of the event loop, so a window that stays open after a step gets the
-// next one. Set the steps up before the code that opens the window:
+// Drives modal windows as a user would: each step acts on the modal window shown (presses a button,
+// types into an editor, sends a key, or runs a check). Steps run in order, so a window that stays
+// open after a step gets the next one. A window the program runs through vyn::rtl::execDialog gets
+// its steps at once, without an event loop or a timer (a driver without steps passes it to the one
+// made before). Only a modal window run by its own exec(), or one left open when the steps ran
+// out, waits for its step on a timer. Set the steps up before the code that opens the window:
 //
 //     ModalDriver driver;
 //     driver.type("edKod", "A1").press("btZatwierdz");
 //     const int wynik = opener(...);          // runs exec(); the driver answers inside it
 //     EXPECT_EQ(driver.pending(), 0);
+
+#include "DialogExec.h"
 
 #include <QObject>
 #include <QString>
@@ -16,6 +20,7 @@
 #include <deque>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 class ModalDriver
@@ -46,7 +51,9 @@ public:
 
 private:
     void tick();
+    int run(QDialog &dialog);
 
     QTimer m_timer;
     std::deque<Step> m_steps;
+    vyn::rtl::DialogExecFunction m_previous;
 };

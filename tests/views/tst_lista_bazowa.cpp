@@ -1508,3 +1508,26 @@ TEST_F(ListaBazowa, PanelGrup)
     EXPECT_TRUE(f->tlFilter->treeView()->hasFocus());
     AppIF->Logs.InsOvr(gpu, nullptr);
 }
+
+// The view menu's switches (the entries of pmWidok, of sbKolumny's drop-down and their shortcuts,
+// all of which trigger the action) turn their setting on and off again.
+TEST_F(ListaBazowa, PrzelacznikiWidokuZmieniajaUstawienie)
+{
+    auto f = otworz();
+    using Odczyt = std::function<bool(const TestLst &)>;
+    const std::pair<QAction * TestLst::*, Odczyt> przypadki[] = {
+        {&TestLst::miGrupowanie, [](const TestLst &l) { return l.tvMain->isGroupByBoxVisible(); }},
+        {&TestLst::miPodsumowania, [](const TestLst &l) { return l.tvMain->isFooterVisible(); }},
+        {&TestLst::miDostosujSzerokosc, [](const TestLst &l) { return l.tvMain->columnAutoWidth(); }},
+        {&TestLst::miZawijajTekst, [](const TestLst &l) { return l.tvMain->cellAutoHeight(); }},
+    };
+    for (const auto &[akcja, odczyt] : przypadki) {
+        QAction *a = (*f).*akcja;
+        for (int i = 0; i < 2; ++i) {
+            const bool przed = a->isChecked();
+            a->trigger();
+            EXPECT_NE(a->isChecked(), przed) << qPrintable(a->objectName());
+            EXPECT_EQ(odczyt(*f), a->isChecked()) << qPrintable(a->objectName());
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uxfrDialog.h"
 
+#include "DialogExec.h"
 #include "EditorTypes.h"
 #include "ImageList.h"
 #include "uxfrEdytory.h"
@@ -197,7 +198,7 @@ int TxfrDialog::Uruchom(const Fabryka &utworz, TMapa *wartosci, TMapa *params)
         std::unique_ptr<TxfrDialog> dialog = utworz(wartosci, p);
         dialog->Inicjalizuj();
         dialog->AfterCreate();
-        dialog->exec();
+        vyn::rtl::execDialog(*dialog);
         return dialog->JakiWynik();
     });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uxfrEdycja.h"
 
+#include "DialogExec.h"
 #include "ImageList.h"
 #include "LayoutGroup.h"
 #include "uxfrEdytory.h"
@@ -286,7 +287,7 @@ int TxfrEdycja::Uruchom(const std::function<std::unique_ptr<TxfrEdycja>()> &utwo
         forma->Inicjalizuj();
         forma->AfterCreate();
         forma->BeforeShow();
-        forma->exec();
+        vyn::rtl::execDialog(*forma);
         return forma->JakiWynik();
     });
 }

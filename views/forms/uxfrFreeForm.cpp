@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uxfrFreeForm.h"
 
+#include "DialogExec.h"
 #include "ImageList.h"
 #include "LayoutGroup.h"
 #include "uAppDebug.h"
@@ -172,7 +173,7 @@ int TxfrFreeForm::Uruchom(int indeks, const std::function<std::unique_ptr<TxfrFr
         const RejestracjaPolecen rejestracja(indeks, forma.get());
         forma->AfterCreate();
         forma->BeforeShow();
-        forma->exec();
+        vyn::rtl::execDialog(*forma);
         return 0;
     });
 }

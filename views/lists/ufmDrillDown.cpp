@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmDrillDown.h"
 
+#include "DialogExec.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "IniFile.h"
@@ -111,7 +112,7 @@ void TfmDrillDown::Otworz(TAppMapa params, QWidget *owner, const std::vector<vyn
         if (pokaz)
             pokaz(okno);
         else
-            okno.exec();
+            vyn::rtl::execDialog(okno);
         if (ramka)
             ramka->tvDrillDown->setModel(nullptr);
     } catch (...) {

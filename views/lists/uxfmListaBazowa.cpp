@@ -412,11 +412,19 @@ void TxfmListaBazowa::podepnij()
     connect(miKolor, &QAction::triggered, this, [this] { sbZmienKolorClick(); });
     connect(miHistoria, &QAction::triggered, this, [this] { HistoriaRekordu(); });
     connect(miWyszukiwarka, &QAction::triggered, this, [this] { miWyszukiwarkaClick(); });
-    connect(miPodsumowania, &QAction::triggered, this, [this] { miPodsumowaniaClick(); });
-    connect(miGrupowanie, &QAction::triggered, this, [this] { miGrupowanieClick(); });
-    connect(miDostosujSzerokosc, &QAction::triggered, this, [this] { miDostosujSzerokoscClick(true); });
-    connect(miZawijajTekst, &QAction::triggered, this, [this] { miZawijajTekstClick(true); });
-    connect(miScalajKomorki, &QAction::triggered, this, [this] { miScalajKomorkiClick(true); });
+    // These handlers toggle their entry themselves (as when called from code): the toggle a checkable
+    // action makes on its trigger is taken back first, else the two cancel out and nothing changes.
+    const auto przelacznik = [this](QAction *a, std::function<void()> obsluga) {
+        connect(a, &QAction::triggered, this, [a, obsluga = std::move(obsluga)] {
+            a->setChecked(!a->isChecked());
+            obsluga();
+        });
+    };
+    przelacznik(miPodsumowania, [this] { miPodsumowaniaClick(); });
+    przelacznik(miGrupowanie, [this] { miGrupowanieClick(); });
+    przelacznik(miDostosujSzerokosc, [this] { miDostosujSzerokoscClick(true); });
+    przelacznik(miZawijajTekst, [this] { miZawijajTekstClick(true); });
+    przelacznik(miScalajKomorki, [this] { miScalajKomorkiClick(true); });
     connect(miZapiszUklad, &QAction::triggered, this, [this] { Zapamietaj(); });
     connect(miUstawieniaDomyslne, &QAction::triggered, this, [this] { PrzywrocUstawieniaDomyslne(); });
     connect(tvMain, &vyn::widgets::GridTableView::sortingChanged, this, [this] { DataControllerSortingChanged(); });

@@ -361,6 +361,8 @@ protected:
     bool dostepny(const QToolButton *button) const;
     // False and the information message when the right named by the key is not held.
     bool maUprawnienie(const QString &key) const;
+    // 0 after the message of a missing function: the list has no logic object.
+    int brakLogiki() const;
 
 private:
     enum class RodzajLacza { Brak, Www, Email, Plik };

@@ -9,6 +9,7 @@
 #include "GridTableView.h"
 #include "MessageBox.h"
 #include "TreeList.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppDebug.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -320,15 +321,22 @@ void TxfmListaBazowa::DeleteRecord(TAppMapa *params)
 }
 
 // The logic object takes (params, values): the frame's switches and keys, then the preset values.
+// A record command of a list whose logic object no module registered yet says so.
+int TxfmListaBazowa::brakLogiki() const
+{
+    FunkcjaNiedostepna(QStringLiteral("[TxfmListaBazowa] obiekt logiki listy ") + objectName());
+    return 0;
+}
+
 int TxfmListaBazowa::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
-    return LogicObject ? LogicObject->Dodaj(params, values, this) : 0;
+    return LogicObject ? LogicObject->Dodaj(params, values, this) : brakLogiki();
 }
 
 int TxfmListaBazowa::EdytujRekord(TAppMapa *values, TAppMapa *params)
 {
     if (!LogicObject)
-        return 0;
+        return brakLogiki();
     if (MultiId(params) > 1)
         return LogicObject->EdytujWiele(params, values, this);
     return LogicObject->Edytuj(BiezaceId(), params, values, this);
@@ -336,12 +344,12 @@ int TxfmListaBazowa::EdytujRekord(TAppMapa *values, TAppMapa *params)
 
 int TxfmListaBazowa::KlonujRekord(TAppMapa *values, TAppMapa *params)
 {
-    return LogicObject ? LogicObject->Klonuj(BiezaceId(), params, values, this) : 0;
+    return LogicObject ? LogicObject->Klonuj(BiezaceId(), params, values, this) : brakLogiki();
 }
 
 int TxfmListaBazowa::UsunRekord(int id, TAppMapa *params)
 {
-    return LogicObject ? LogicObject->UsunRekord(QString::number(id), params) : 0;
+    return LogicObject ? LogicObject->UsunRekord(QString::number(id), params) : brakLogiki();
 }
 
 // ---- selection and view menu ----

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uxfrFRWydrukBazowyPrn.h"
 
+#include "DialogExec.h"
 #include "uAppCzekaj.h"
 #include "FbQuery.h"
 #include "Identifiers.h"
@@ -180,7 +181,7 @@ TxfrFRWydrukBazowyPrn::TProjektant &projektant()
     static TxfrFRWydrukBazowyPrn::TProjektant f = [](vyn::report::Report &raport, TxfrFRWydrukBazowyPrn &form) {
         vyn::report::ReportDesigner projektant(raport, &form);
         projektant.setRestrictions(vyn::report::DesignerRestrictions(form.Ograniczenia.to_ulong()));
-        projektant.exec();
+        vyn::rtl::execDialog(projektant);
     };
     return f;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uxfrWydrukOtwieracz.h"
 
+#include "DialogExec.h"
 #include "Report.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -65,7 +66,7 @@ int OtworzWydruk(const TTworcaWydruku &utworz, TAppMapa *parametry)
         if (bezPodgladu(parametry ? parametry : form->Parametry))
             drukuj(*form);
         else
-            form->exec();
+            vyn::rtl::execDialog(*form);
         return wynik;
     } catch (const std::exception &e) {
         IF->Log->Error(QStringLiteral("Wydruk: ") + QString::fromLocal8Bit(e.what()));

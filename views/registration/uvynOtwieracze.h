@@ -7,6 +7,7 @@
 // No exception leaves them: a failure is logged (ERROR) and answered with the empty result
 // (-1, or no frame); an opener that fails deletes the window it created.
 
+#include "DialogExec.h"
 #include "pkgXViews_export.h"
 
 #include <QObject>
@@ -113,7 +114,7 @@ int OtworzListe(bool wybierz, int logIndeks, int sqlIndeks, TAppMapa *params, QW
             okno.release();   // frees itself when closed, else goes with its owner
             return -1;
         }
-        okno->exec();
+        vyn::rtl::execDialog(*okno);
         return okno->JakiWynik();
     } catch (...) {
         ZapiszWyjatek(QStringLiteral("OtworzListe"));

@@ -6,6 +6,7 @@
 #include "GridDrag.h"
 #include "MessageBox.h"
 #include "TreeList.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -30,12 +31,17 @@ const QString kParentField = QStringLiteral("PARENT_FIELD");
 const QString kMainIndex = QStringLiteral("MAIN_INDEX");
 const QString kZaznacz = QStringLiteral("Zaznacz odpowiedni węzeł drzewka!");
 
+// The logic object of the node's entity; null after the message of a missing function when no
+// module registered it.
 TLog *logikaEncji(const QString &nazwa)
 {
     if (!AppIF || nazwa.isEmpty() || !AppIF->IConst)
         return nullptr;
     const int n = AppIF->IConst(nazwa);
-    return n > 0 ? AppIF->Logs.Val(n) : nullptr;
+    TLog *log = n > 0 ? AppIF->Logs.Val(n) : nullptr;
+    if (!log)
+        FunkcjaNiedostepna(QStringLiteral("[TxfmTreeListBazowa] obiekt logiki ") + nazwa);
+    return log;
 }
 
 }   // namespace

@@ -54,10 +54,11 @@ TfmDpzOpLst::TfmDpzOpLst(TvynMap<QString> params, TvynMap<QObject *> objects, QW
     zbuduj();
 }
 
+// The contents grid goes before the model it shows. Unsetting the model instead rebuilt the grid's
+// columns inside a window already being destroyed, which crashed closing the list window.
 TfmDpzOpLst::~TfmDpzOpLst()
 {
-    if (tvZawartosc)
-        tvZawartosc->setModel(nullptr);
+    delete grZawartosc;
 }
 
 void TfmDpzOpLst::zbuduj()

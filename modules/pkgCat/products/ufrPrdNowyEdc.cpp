@@ -3,6 +3,7 @@
 
 #include "Identifiers.h"
 #include "LayoutGroup.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uCatEdytory.h"
@@ -606,8 +607,12 @@ void TfrPrdNowyEdc::btKod_NazwaClick()
 
 void TfrPrdNowyEdc::dodaj(int identyfikator, const char *pole, TMapa wartosci)
 {
-    if (!AppIF || !AppIF->Edits.Exs(identyfikator))
+    if (!AppIF)
         return;
+    if (!AppIF->Edits.Exs(identyfikator)) {
+        FunkcjaNiedostepna(QStringLiteral("[TfrPrdNowyEdc] formularz edycji dla indeksu %1").arg(identyfikator));
+        return;
+    }
     TMapa params;
     const int id = AppIF->Edits.Val(identyfikator)(identyfikator, false, QStringLiteral("0"), &params, &wartosci, this);
     if (id <= 0)

@@ -108,6 +108,57 @@ TEST(BufferLines, AmountsFollowTheItemsRule)
     EXPECT_EQ(amounts(s, "ROZCHODY_BUFOR", line), QStringLiteral("72.00/5.76/77.76 18.00/19.44"));
 }
 
+// A receipt line saved as its form saves it (the price of the unit of delivery only) gets its price
+// per base unit in the base currency, which its item takes on approval; a price written stays.
+TEST(BufferLines, ReceiptLinesGetTheirPricePerBaseUnit)
+{
+    DictionarySession s;
+    const QString prd = sysdict::product(s, QStringLiteral("BUF-C"));
+    const QString pz = header(s, "PZ");
+    const QString fe = header(s, "FE", QStringLiteral(", FK_TKR, KWL_KURS"), QStringLiteral(", 1, 4.3215"));
+    const auto cena = [&](const QString &id) {
+        return s.value(
+            QStringLiteral("SELECT CAST(CENA_ZAKUPU AS VARCHAR(20)) FROM PRZYCHODY_BUFOR WHERE ID = %1").arg(id));
+    };
+    const struct
+    {
+        const char *label;
+        QString dew;
+        const char *cenaJm, *licznik, *mianownik, *cenaZakupu;
+        const char *expected;
+    } cases[] = {
+        {"the base unit", pz, "0.35", "1", "1", "0", "0.3500"},
+        {"a unit of 10 base units", pz, "3.50", "10", "1", "0", "0.3500"},
+        {"a unit of 1/4 base unit", pz, "1", "1", "4", "0", "4.0000"},
+        {"in a currency at 4.3215", fe, "10", "1", "1", "0", "43.2150"},
+        {"a price written", pz, "0.35", "1", "1", "0.30", "0.3000"},
+        {"a large price of a unit of 3 base units", pz, "1234567.8912", "3", "1", "0", "411481.4781"},
+    };
+    for (const auto &c : cases) {
+        const QString id = key(s, "G_PBF_ID");
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRZYCHODY_BUFOR (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                                         "ILOSC_JM, CENA_ZAKUPU_JM, JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, "
+                                         "CENA_ZAKUPU) VALUES (%1, %2, %3, 1, 'P', 1, 1, %4, %5, %6, %7)")
+                              .arg(id, c.dew, prd, QLatin1String(c.cenaJm), QLatin1String(c.licznik),
+                                   QLatin1String(c.mianownik), QLatin1String(c.cenaZakupu))))
+            << c.label;
+        EXPECT_EQ(cena(id), QLatin1String(c.expected)) << c.label;
+    }
+    // A new price of the unit of delivery, and a new rate of the header, follow; a price written
+    // with them stays.
+    const QString line = key(s, "G_PBF_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRZYCHODY_BUFOR (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                                     "ILOSC_JM, CENA_ZAKUPU_JM) VALUES (%1, %2, %3, 1, 'P', 1, 1, 2)")
+                          .arg(line, fe, prd)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET CENA_ZAKUPU_JM = 3 WHERE ID = %1").arg(line)));
+    EXPECT_EQ(cena(line), QStringLiteral("12.9645"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KWL_KURS = 4 WHERE ID = %1").arg(fe)));
+    EXPECT_EQ(cena(line), QStringLiteral("12.0000"));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE PRZYCHODY_BUFOR SET CENA_ZAKUPU_JM = 5, CENA_ZAKUPU = 7 WHERE ID = %1").arg(line)));
+    EXPECT_EQ(cena(line), QStringLiteral("7.0000"));
+}
+
 TEST(BufferLines, NumbersWithinTheirDocument)
 {
     DictionarySession s;

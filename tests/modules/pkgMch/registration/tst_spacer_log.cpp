@@ -3,6 +3,7 @@
 // the landed modules, the add and edit forms of its lists and every entry of the analyses launcher
 // opened and closed again; the log of it all holds no ERROR line. A program of its own: the program
 // starts once per process.
+#include "NavBarLinks.h"
 #include "SpacerSupport.h"
 #include "uTarvoFree.h"
 #include "uvynInterface.h"
@@ -109,13 +110,8 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
             const int g = pasek->groupIndex(QLatin1String(nazwa));
             if (g < 0 || !pasek->isGroupVisible(g))
                 continue;
-            pasek->setGroupExpanded(g, true);
-            const QList<int> linki = pasek->links(g);
-            for (int l = 0; l < linki.size(); ++l) {
-                QWidget *przycisk = pasek->linkWidget(g, l);
-                if (!przycisk || !pasek->isLinkShown(g, l))
-                    continue;
-                klikniete << pasek->itemName(linki[l]);
+            pokazaneLinki(*pasek, g, [&](int pozycja, QWidget *przycisk) {
+                klikniete << pasek->itemName(pozycja);
                 IF->Log->Info(QStringLiteral("[spacer] ") + klikniete.last());
                 const int zakladek = taby->count();
                 QTest::mouseClick(przycisk, Qt::LeftButton);
@@ -126,7 +122,7 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
                 }
                 while (taby->count() > zakladek)
                     Q_EMIT taby->tabCloseRequested(taby->count() - 1);
-            }
+            });
         }
         // The main window keeps the lines of its life in its log view; the system log's own list
         // gets those before and after it.

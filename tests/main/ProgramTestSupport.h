@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program as a user meets it, over the test database made by the db/ scripts: the plug-ins
+// registered, the user JAN holding every right of the catalogue (as the administrator made at the
+// first start does), the real tabbed frame controller. Modal windows the program runs through
+// vyn::rtl::execDialog are answered by DialogAnswers, messages by MessageRecorder; nothing waits on
+// a timer. Screenshots go to the test's working folder.
+#include "OknoTestSupport.h"
+#include "DialogAnswers.h"
+#include "FbTransaction.h"
+#include "MessageRecorder.h"
+#include "NavBar.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppSql.h"
+#include "uRejestracja.h"
+#include "uvynDbConnectionManager.h"
+#include "uvynDevExpressPl.h"
+#include "uvynFrameController.h"
+#include "uvynKartotekiRepositoryItems.h"
+#include "uvynParametry.h"
+#include "uvynTable.h"
+#include "uvynInterface.h"
+#include "uvynLogLista.h"
+#include "uvynSystemLog.h"
+#include "ufrMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace program {
+
+inline void wykonaj(const QString &sql)
+{
+    QString blad;
+    ASSERT_TRUE(wykonajWBazie(sql, &blad)) << qPrintable(blad);
+}
+
+// A picture of the widget in the working folder, to look at.
+inline void zdjecie(QWidget *okno, const QString &nazwa)
+{
+    if (okno)
+        okno->grab().save(nazwa + QStringLiteral(".png"));
+}
+
+// Presses the visible, enabled button of that name; false (and the window stays) when there is none.
+inline bool nacisnij(QWidget *okno, const char *przycisk)
+{
+    auto *b = okno ? okno->findChild<QAbstractButton *>(QLatin1String(przycisk)) : nullptr;
+    if (!b || !b->isVisible() || !b->isEnabled())
+        return false;
+    b->click();
+    return true;
+}
+
+// A message box that shows the database engine's refusal instead of the program's own words.
+inline bool bladSilnika(const QString &tekst)
+{
+    return tekst.contains(QStringLiteral("Firebird")) || tekst.contains(QStringLiteral("Kod komunikatu"));
+}
+
+class Program : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (AppSql)
+            return;
+        programZarejestrowany();
+        wykonaj(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD, ADMINISTRATOR) VALUES (901, 'JAN', 1)"));
+        wykonaj(QStringLiteral("INSERT INTO UZYTKOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) "
+                               "SELECT 901, ID, 1 FROM UPRAWNIENIA"));
+        wykonaj(QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD) VALUES (901, 'K1')"));
+    }
+
+    void SetUp() override
+    {
+        AppDM->DbT->Connect();
+        // The companion database of pictures and attachments, as the login attaches it.
+        const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
+        AppDM->DbTBin->Path = bin.database;
+        AppDM->DbTBin->User = bin.user;
+        AppDM->DbTBin->Password = bin.password;
+        AppDM->DbTBin->Connect();
+        wykonaj(QStringLiteral("DELETE FROM LOGOWANIA"));
+        for (int i = 0; i < TAppData::iLICZBA_MAP; ++i)
+            AppData->Mapa(i)->clear();
+        const QString prawa = wartoscZBazy(QStringLiteral("SELECT LIST(KOD, ',') FROM UPRAWNIENIA")).toString();
+        AppData->Uzytkownik() = {{"ID", "901"}, {"KOD", "JAN"}, {"ADMINISTRATOR", "1"}, {"UPRAWNIENIA", prawa}};
+        AppData->Sesja() = {{"UZT_ID", "901"}, {"KMP_ID", "901"}};
+        AppData->Stanowisko() = {{"ID", "901"}, {"KOD", "K1"}, {"TYP_STANOWISKA", "0"}};
+        IF->Log->Przekieruj(&m_log);
+    }
+
+    void TearDown() override
+    {
+        IF->Log->Przekieruj(nullptr);
+        if (okno) {
+            okno->close();
+            okno.reset();
+            // The tab controller the window made goes with it: the next window makes its own.
+            if (IF->FrameControllers.Exs(QStringLiteral("MAIN"))) {
+                delete IF->FrameControllers.Val(QStringLiteral("MAIN"));
+                IF->FrameControllers.Del(QStringLiteral("MAIN"));
+            }
+            // The logic objects went with the window: the plug-ins register theirs again.
+            RegisterActionsAndModules();
+        }
+    }
+
+    // The main window after its first show, its start-up tabs closed, with what the login leaves:
+    // the system, settings, workstation and currency rows, the lookup lists and the presentation
+    // engine's connection "MAIN".
+    TfrMain &pokazane()
+    {
+        okno = std::make_unique<TfrMain>();
+        okno->PublikujInformacjeBudowy();
+        if (!TvynDbConnectionManager::GetConnection(QStringLiteral("MAIN"))) {
+            TvynParametry p;
+            p.InsOvr(QStringLiteral("CONNECT_NAME"), QStringLiteral("MAIN"));
+            p.InsOvr(QStringLiteral("CHARACTER_SET"), AppDM->DbT->CharacterSet);
+            p.InsOvr(QStringLiteral("DB_PATH"), AppDM->DbT->Path);
+            p.InsOvr(QStringLiteral("USER"), AppDM->DbT->User);
+            p.InsOvr(QStringLiteral("PASSWORD"), AppDM->DbT->Password);
+            p.InsOvr(QStringLiteral("REPEAT"), 1);
+            IF->Exe(QStringLiteral("DB_CREATE"), &p);
+        }
+        {
+            TvynKartotekiRepositoryItems listy(IF);
+        }
+        const auto czytaj = [](const char *tabela, TAppMapa &mapa, const QString &klucz) {
+            ASSERT_TRUE(AppIF->Tables.Val(idx(tabela))) << tabela;
+            AppIF->Tables.Val(idx(tabela))->SelectRecordPk(&mapa, klucz, true);
+        };
+        czytaj("MI_SSS", AppData->Systemowe(), QStringLiteral("1"));
+        czytaj("MI_UST", AppData->Ustawienia(), QStringLiteral("1"));
+        czytaj("MI_KMP", AppData->Stanowisko(), QStringLiteral("901"));
+        czytaj("MI_WLT", AppData->Waluta(), AppData->Val(0, QStringLiteral("WLT_PODSTAWOWA")));
+        okno->KorygujMagazyn();
+        okno->UstawMagazyn(AppData->Val(1, QStringLiteral("MGZ_DOMYSLNY")).toInt());
+        AppData->Data = QDateTime(QDate::currentDate(), QTime());
+        okno->UstawCeny();
+        TvynDevExpressPl::QuantumGridTranslate();
+        okno->Zainicjowany = true;
+        okno->resize(1280, 900);
+        okno->show();
+        QCoreApplication::processEvents();
+        QTabWidget *taby = okno->cxPageControl1;
+        while (taby->count() > 0)
+            Q_EMIT taby->tabCloseRequested(taby->count() - 1);
+        return *okno;
+    }
+
+    // Clicks the navigation link of the item in its group, the group expanded first; false when the
+    // bar does not show it.
+    bool kliknij(const char *grupa, const char *pozycja)
+    {
+        vyn::widgets::NavBar *pasek = okno->nbMain;
+        const int g = pasek->groupIndex(QLatin1String(grupa));
+        if (g < 0)
+            return false;
+        pasek->setGroupExpanded(g, true);
+        const int link = int(pasek->links(g).indexOf(pasek->itemIndex(QLatin1String(pozycja))));
+        QWidget *przycisk = link >= 0 ? pasek->linkWidget(g, link) : nullptr;
+        if (!przycisk || !pasek->isLinkShown(g, link))
+            return false;
+        QTest::mouseClick(przycisk, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // Log lines written since SetUp.
+    QStringList log() const { return m_log.Linie(); }
+    QStringList bledyLogu() const { return log().filter(QStringLiteral("| ERROR |")); }
+
+    std::unique_ptr<TfrMain> okno;
+    MessageRecorder komunikaty;
+
+private:
+    TvynLogLista m_log;
+};
+
+}   // namespace program

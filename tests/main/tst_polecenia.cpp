@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// No item does nothing: every shown menu entry and navigation-bar link of the main window, and
+// every shown tool button of the lists they open, either opens something (a tab, a window, a
+// modal window, a pop-up menu, a document through the shell), changes what the window shows, or
+// says why not in a message; none is silent. A user with every right, on a database made by the db/
+// scripts; modal windows are cancelled, messages answered with their default.
+#include "ProgramTestSupport.h"
+
+#include "uAppBrakFunkcji.h"
+
+#include "NavBarLinks.h"
+#include "Shell.h"
+#include "uxfmListaBazowa.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace {
+
+using namespace program;
+
+// What a user can see of the program's state, to compare before and after a click.
+struct Stan
+{
+    int zakladki = 0, okna = 0, dialogi = 0, komunikaty = 0, powloka = 0, widoczne = 0;
+    QString zaznaczone, magazyn;
+    bool operator==(const Stan &) const = default;
+};
+
+class Polecenia : public Program
+{
+protected:
+    void SetUp() override
+    {
+        Program::SetUp();
+        m_powloka = vyn::rtl::setShellFunction([this](const vyn::rtl::ShellRequest &) {
+            ++m_otwarcia;
+            return m_powlokaDziala;
+        });
+    }
+    void TearDown() override
+    {
+        vyn::rtl::setShellFunction(std::move(m_powloka));
+        Program::TearDown();
+    }
+
+    Stan stan(const DialogAnswers &odpowiedzi, const QList<QAction *> &akcje) const
+    {
+        Stan s;
+        s.zakladki = okno->cxPageControl1->count();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            s.okna += w->isVisible() ? 1 : 0;
+        s.dialogi = odpowiedzi.unanswered();
+        s.komunikaty = komunikaty.count();
+        s.powloka = m_otwarcia;
+        for (QWidget *w : okno->findChildren<QWidget *>())
+            s.widoczne += w->isVisible() ? 1 : 0;
+        for (QAction *a : akcje)
+            s.zaznaczone += a->isChecked() ? u'1' : u'0';
+        s.magazyn = okno->Sekcja(3);
+        return s;
+    }
+
+    // Clicks the item; its name when nothing a user sees changed. New tabs and windows close again.
+    QString kliknij(const QString &nazwa, const QList<QAction *> &akcje, const std::function<void()> &klik)
+    {
+        DialogAnswers odpowiedzi;
+        const int zakladek = okno->cxPageControl1->count();
+        const Stan przed = stan(odpowiedzi, akcje);
+        IF->Log->Info(QStringLiteral("[polecenia] ") + nazwa);
+        klik();
+        QCoreApplication::processEvents();
+        const Stan po = stan(odpowiedzi, akcje);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != okno.get() && w->isVisible())
+                w->close();
+        QTabWidget *taby = okno->cxPageControl1;
+        while (taby->count() > zakladek)
+            Q_EMIT taby->tabCloseRequested(taby->count() - 1);
+        QCoreApplication::processEvents();
+        return przed == po ? nazwa : QString();
+    }
+
+    // The shown entries of the menu, submenus walked.
+    static void wpisy(QMenu *menu, QList<QAction *> &wynik)
+    {
+        for (QAction *a : menu->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            if (a->menu())
+                wpisy(a->menu(), wynik);
+            else
+                wynik << a;
+        }
+    }
+
+    bool m_powlokaDziala = true;
+    int m_otwarcia = 0;
+
+private:
+    vyn::rtl::ShellFunction m_powloka;
+};
+
+// Entries that end the session or the program: they work by closing the window.
+const QStringList kKonczace{QStringLiteral("Zamknijsystem1"), QStringLiteral("miWyloguj")};
+
+TEST_F(Polecenia, ZadnaPozycjaMenuIPaskaNieJestNiema)
+{
+    // A second warehouse, for "Zmień magazyn bieżący" to change to (with none it does nothing, as
+    // its function is specified).
+    if (wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY WHERE KOD = 'DRUGI'")).toInt() == 0)
+        wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (NEXT VALUE FOR G_MGZ_ID, 'DRUGI', "
+                               "'DR')"));
+    TfrMain &glowne = pokazane();
+    QList<QAction *> akcje;
+    for (QAction *a : glowne.menuBar()->actions())
+        if (a->isVisible() && a->menu())
+            wpisy(a->menu(), akcje);
+    QList<QAction *> przelaczniki;
+    for (QAction *a : akcje)
+        if (a->isCheckable())
+            przelaczniki << a;
+    QStringList nieme;
+    int klikniete = 0;
+    for (QAction *a : akcje) {
+        if (kKonczace.contains(a->objectName()) || !a->isEnabled())
+            continue;
+        ++klikniete;
+        nieme << kliknij(QStringLiteral("menu ") + a->objectName() + QStringLiteral(" \"") + a->text() + u'"',
+                         przelaczniki, [a] { a->trigger(); });
+    }
+    vyn::widgets::NavBar *pasek = glowne.nbMain;
+    for (int g = 0; g < pasek->groupCount(); ++g) {
+        if (!pasek->isGroupVisible(g))
+            continue;
+        pokazaneLinki(*pasek, g, [&](int pozycja, QWidget *przycisk) {
+            ++klikniete;
+            const QString nazwa = QStringLiteral("pasek ") + pasek->itemName(pozycja);
+            QTabWidget *taby = glowne.cxPageControl1;
+            const int zakladek = taby->count();
+            nieme << kliknij(nazwa, przelaczniki, [&] {
+                QTest::mouseClick(przycisk, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                if (taby->count() == zakladek)
+                    return;
+                // The "Dodaj" of the list the tab shows, while it is open (the lists of its details
+                // add to the master row chosen: left out here).
+                QWidget *strona = taby->widget(taby->count() - 1);
+                auto *lista = qobject_cast<TxfmListaBazowa *>(strona);
+                if (!lista)
+                    lista = strona->findChild<TxfmListaBazowa *>();
+                if (lista) {
+                    QToolButton *dodaj = lista->sbDodaj;
+                    if (!dodaj || !dodaj->isVisibleTo(strona) || !dodaj->isEnabled())
+                        return;
+                    ++klikniete;
+                    nieme << kliknij(nazwa + QStringLiteral(" sbDodaj ") + lista->objectName(), przelaczniki,
+                                     [dodaj] { dodaj->click(); });
+                }
+            });
+        });
+    }
+    nieme.removeAll(QString());
+    EXPECT_GT(klikniete, 100);
+    EXPECT_EQ(nieme.join(u'\n'), QString());
+}
+
+// Without a program that shows documents, the help page and the service page say so instead of
+// doing nothing.
+TEST_F(Polecenia, BezPrzegladarkiPomocMowiDlaczego)
+{
+    pokazane();
+    m_powlokaDziala = false;
+    for (const char *pozycja : {"Oprogramie1", "miZglosProblem"}) {
+        komunikaty.clear();
+        QAction *a = okno->Akcja(QLatin1String(pozycja));
+        ASSERT_NE(a, nullptr) << pozycja;
+        a->trigger();
+        EXPECT_EQ(komunikaty.texts(), QStringList{kFunkcjaNiedostepna}) << pozycja;
+        EXPECT_FALSE(log().filter(QStringLiteral("Funkcja niedostępna")).isEmpty()) << pozycja;
+    }
+}
+
+}   // namespace
