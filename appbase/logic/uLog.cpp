@@ -65,6 +65,9 @@ const QString TLog::RekordZmieniony =
 
 const QString TLog::BrakUprawnien = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
 
+// No letter of a right's code, so no user's rights hold it by accident.
+const QString TLog::BezPrawa = QStringLiteral("-");
+
 TLog::TLog(int identyfikator) : m_identyfikator(identyfikator)
 {
     if (identyfikator < 0 || identyfikator == IDX("MI_MAIN") || !AppIF)
@@ -133,14 +136,14 @@ int TLog::WstawPustyRekord(TAppMapa *, TAppMapa *)
 
 int TLog::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
         return prawo;
     return otworzEdycje(false, QStringLiteral("0"), params, wartosci, owner);
 }
 
 int TLog::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
         return prawo;
     return otworzEdycje(true, QString::number(id), params, wartosci, owner);
 }
@@ -154,14 +157,14 @@ int TLog::EdytujWiele(TAppMapa *, TAppMapa *, QWidget *)
 
 int TLog::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Dodaj, QString::number(id), wartosci); prawo <= 0)
         return prawo;
     return otworzEdycje(false, QString::number(id), params, wartosci, owner);
 }
 
 int TLog::Usun(const QString &pk, TAppMapa *)
 {
-    if (const int prawo = Prawo(Polecenie::Usun); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Usun, pk); prawo <= 0)
         return prawo;
     return m_tabela ? AppLog::Usun(m_tabela, pk) : -1;
 }
@@ -172,9 +175,11 @@ int TLog::UsunWiele(const QString &pkList, TAppMapa *params)
         return 0;
     if (!m_tabela)
         return -1;
-    if (const int prawo = Prawo(Polecenie::Usun); prawo <= 0)
-        return prawo;
     std::optional<QStringList> klucze = KluczeCalkowite(pkList);
+    // The right of the first record stands for the list (the rows of one list: one document's lines).
+    if (const int prawo = Prawo(Polecenie::Usun, klucze && !klucze->isEmpty() ? klucze->front() : QString());
+        prawo <= 0)
+        return prawo;
     if (!klucze) {
         BladLogu(QStringLiteral("[TLog::UsunWiele] Niepoprawna lista kluczy '%1'.").arg(pkList));
         return -1;
@@ -215,17 +220,25 @@ int TLog::Wstaw(TAppMapa *, const TWstawienie &wstawienie)
 
 // ---- Non-virtual operations ----------------------------------------------------------------------------
 
-bool TLog::MaPrawo(Polecenie polecenie) const
+QString TLog::KodPrawa(Polecenie polecenie, const QString &, const TAppMapa *) const
 {
-    const QString &kod = polecenie == Polecenie::Dodaj ? m_prawa.dodaj
-        : polecenie == Polecenie::Edytuj               ? m_prawa.edytuj
-                                                       : m_prawa.usun;
-    return kod.isEmpty() || LogCommon::Uprawnienie(kod, QString());
+    switch (polecenie) {
+    case Polecenie::Dodaj: return m_prawa.dodaj;
+    case Polecenie::Edytuj: return m_prawa.edytuj;
+    case Polecenie::Usun: return m_prawa.usun;
+    default: return QString();
+    }
 }
 
-int TLog::Prawo(Polecenie polecenie)
+bool TLog::MaPrawo(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const
 {
-    if (MaPrawo(polecenie))
+    const QString kod = KodPrawa(polecenie, pk, wartosci);
+    return kod == BezPrawa || (!kod.isEmpty() && LogCommon::Uprawnienie(kod, QString()));
+}
+
+int TLog::Prawo(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci)
+{
+    if (MaPrawo(polecenie, pk, wartosci))
         return 1;
     const QString tekst = ListaBledow(m_prawa.kod, QString());
     if (AppIF)
@@ -356,7 +369,7 @@ int TLog::UsunRekord(const QString &pk, TAppMapa *params)
         m_tabela->SelectRecordPk(&rekord, pk, true);
         if (vynValue(&rekord, kSystemowy, QStringLiteral("0")) == QLatin1String("1"))
             return 0;
-        if (const int prawo = Prawo(Polecenie::Usun); prawo <= 0)
+        if (const int prawo = Prawo(Polecenie::Usun, pk, &rekord); prawo <= 0)
             return prawo;
         QString pole;
         const int poprawnosc = SprawdzPoprawnosc(pk, &rekord, pole, false, true);

@@ -59,15 +59,17 @@ public:
     static constexpr int iREKORD_ZABLOKOWANY = -110;
     static const QString RekordZmieniony;
 
-    // The commands a right guards, and the rights of an entity: the code each command needs (empty:
-    // none) and the code of the refusal, whose text is ListaBledow's (BrakUprawnien when it has none).
-    enum class Polecenie { Dodaj, Edytuj, Usun };
+    // The commands a right guards, and the rights of an entity: the code each command needs and the
+    // code of the refusal, whose text is ListaBledow's (BrakUprawnien when it has none). A command
+    // whose code is empty is refused to everyone; one that needs no right says so with BezPrawa.
+    enum class Polecenie { Dodaj, Edytuj, Usun, Zatwierdz, Brudnopis };
     struct TPrawa
     {
         QString dodaj, edytuj, usun;
         int kod = 0;
     };
     static const QString BrakUprawnien;
+    static const QString BezPrawa;
 
     // Binds the object to the identifier number and its table record (none for a negative number or
     // MI_MAIN; a number without a record shows "Nie znaleziono obiektu sql [ n ] dla obiektu logiki !").
@@ -117,16 +119,20 @@ public:
         std::function<void(int klucz)> historia;
     };
     virtual int Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie);
+    // The right the command needs on record pk ("0" or empty: a new record, described by the values):
+    // the object's rights here (none for approval and return to draft); an object whose rights follow
+    // the record overrides it.
+    virtual QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const;
 
     // ---- Non-virtual operations ----
 
-    // 1 when the logged-in user holds the command's right (LogCommon::Uprawnienie); otherwise the
+    // 1 when the logged-in user holds the right KodPrawa names (LogCommon::Uprawnienie); otherwise the
     // refusal is shown and its code returned. Dodaj, Edytuj, Klonuj, Usun, UsunRekord and UsunWiele of
     // this class ask it first (Klonuj as Dodaj), before any form or write; a class overriding them asks
     // it itself.
-    int Prawo(Polecenie polecenie);
+    int Prawo(Polecenie polecenie, const QString &pk = QString(), const TAppMapa *wartosci = nullptr);
     // The same without a message: whether the command is allowed (for enabling a button).
-    bool MaPrawo(Polecenie polecenie) const;
+    bool MaPrawo(Polecenie polecenie, const QString &pk = QString(), const TAppMapa *wartosci = nullptr) const;
 
     // Shows ListaBledow(kod, szczegoly) in the message window (when there is a text); returns kod.
     int Blad(int kod, const QString &szczegoly, vynKmn::KmnTyp typ = vynKmn::kmnBlad);
@@ -178,8 +184,10 @@ public:
     TvynTable *Tabela() const { return m_tabela; }
 
 protected:
-    // Sets the rights (once, in the derived constructor).
+    // Sets the rights (once, in the derived constructor); the second form one code for all three
+    // commands.
     void UstawPrawa(TPrawa prawa) { m_prawa = std::move(prawa); }
+    void UstawPrawa(const QString &kod, int blad = 0) { m_prawa = {kod, kod, kod, blad}; }
     // Fills slot k (once, in the derived constructor).
     void UstawOperacje(int k, TLogOperation operacja);
     template <class T>

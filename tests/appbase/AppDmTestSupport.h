@@ -2,6 +2,7 @@
 #pragma once
 // The program's data module on the test program's database.
 
+#include "ZatwierdzonySql.h"
 #include "AppBaseTestSupport.h"
 #include "FbTypes.h"
 #include "TestDatabase.h"
@@ -75,6 +76,7 @@ inline void aplikacjaPoZalogowaniu()
     appConst();
     AppData = new TAppData();
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
     IF->SetKnf(QStringLiteral("PROGRAM_CAPTION"), QStringLiteral("Tarvo test"));
     AppSql = new TAppSql();
 }

@@ -21,7 +21,7 @@ namespace {
 class LogDodawania : public TLog
 {
 public:
-    LogDodawania() : TLog(Maszyny) {}
+    LogDodawania() : TLog(Maszyny) { UstawPrawa(BezPrawa); }
 
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_TLM_ID")); }
     int WstawPustyRekord(TAppMapa *wartosci, TAppMapa *) override

@@ -21,7 +21,11 @@ namespace {
 class LogMaszyny : public TLog
 {
 public:
-    LogMaszyny() : TLog(Maszyny) { UstawOperacje(3, &LogMaszyny::Podwoj); }
+    LogMaszyny() : TLog(Maszyny)
+    {
+        UstawPrawa(BezPrawa);   // a stand-in of the tests: no right asked
+        UstawOperacje(3, &LogMaszyny::Podwoj);
+    }
 
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_TLM_ID")); }
     QString ListaBledow(int kod, const QString &) override
@@ -237,7 +241,7 @@ TEST_F(Logic, ExceptionsOfAModulesOverridesEndAsFailuresWithALogLine)
     class Zepsuty : public TLog
     {
     public:
-        Zepsuty() : TLog(Maszyny) {}
+        Zepsuty() : TLog(Maszyny) { UstawPrawa(BezPrawa); }
         int SprawdzPoprawnosc(const QString &, TAppMapa *, QString &, bool, bool) override
         {
             throw std::runtime_error("zepsuta walidacja");

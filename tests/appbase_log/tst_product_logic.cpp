@@ -17,7 +17,7 @@ namespace {
 class LogTabeli : public TLog
 {
 public:
-    LogTabeli(int mi, QString generator) : TLog(mi), m_generator(std::move(generator)) {}
+    LogTabeli(int mi, QString generator) : TLog(mi), m_generator(std::move(generator)) { UstawPrawa(BezPrawa); }
     QString NewPKValue() override { return AppLog::GenId(m_generator); }
 
 private:

@@ -127,7 +127,12 @@ TEST_F(Attachments, DeletingTheRecordTakesItsDocumentsAndKeepsTheHistory)
     ASSERT_GT(attach(2, "inny rekord"), 0);
     ASSERT_EQ(listed(3).size(), 6);
 
-    TLog workstations(IDX("MI_KMP"));
+    // The base's deletion of a record that needs no right (a logic object that names no right is
+    // refused to everyone).
+    struct Stanowiska : TLog
+    {
+        Stanowiska() : TLog(IDX("MI_KMP")) { UstawPrawa(BezPrawa); }
+    } workstations;
     TAppMapa params{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
     ASSERT_EQ(workstations.UsunRekord(QStringLiteral("3"), &params), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI WHERE MI = 1 AND ID_REKORDU = 3")), 0);

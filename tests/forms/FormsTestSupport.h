@@ -35,7 +35,7 @@ inline QString wartosc(const QString &zapytanie)
 class LogikaFormy : public TLog
 {
 public:
-    LogikaFormy() : TLog(kFormy) {}
+    LogikaFormy() : TLog(kFormy) { UstawPrawa(BezPrawa); }   // a stand-in: no right asked
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("G_T_FORMY_ID")); }
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *w, QString &pole, bool edycja, bool usuwanie) override
     {

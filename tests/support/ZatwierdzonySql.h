@@ -43,3 +43,22 @@ inline QString ZatwierdzBezKsiegowania(const QString &dew)
 }
 
 }   // namespace vyn::test
+
+namespace vyn::test {
+
+// The rights of the logic objects' commands (add, edit, delete, approval, return to draft of every
+// kind of document and record), which the logged-in user of a fixture holds unless a test sets its
+// own: a fixture not about rights is let through where the change is made. The spare-parts rights
+// are left out: they change which warehouse a user works in.
+inline QString PrawaLogiki()
+{
+    return QStringLiteral(
+        "UPR_MGZ_DST,UPR_MGZ_WDN,UPR_SPR_WDK,UPR_SPR_EDK,UPR_SPR_UDK,UPR_SPR_DKM_BRD,UPR_MGZ_ZKP_DDW,"
+        "UPR_MGZ_ZKP_EDC,UPR_MGZ_ZKP_USW,UPR_MGZ_ZKP_BRD,UPR_FNN_DKM,UPR_ZMW_EWD,UPR_ZMW_BRD,UPR_PRD_ZPR,"
+        "UPR_FNN_RZR,UPR_LGS,UPR_MSZ_URZ_DDJ,UPR_MSZ_URZ_EDC,UPR_MSZ_URZ_USN,UPR_MSZ_ZAW_DDJ,UPR_MSZ_ZAW_EDC,"
+        "UPR_MSZ_ZAW_USN,UPR_MSZ_CZN_DDJ,UPR_MSZ_CZN_EDC,UPR_MSZ_CZN_USN,UPR_MSZ_ZLC_DDJ,UPR_MSZ_ZLC_EDC,"
+        "UPR_MSZ_ZLC_USN,UPR_PRD,UPR_MGZ_STN_INW,UPR_MGZ_ASR_EDC,UPR_MGZ_ASR_USW,UPR_ADM_KNF,UPR_MGZ_WCN,"
+        "UPR_QVR_OPR,UPR_SPR_ECNSP");
+}
+
+}   // namespace vyn::test

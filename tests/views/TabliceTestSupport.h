@@ -29,6 +29,13 @@
 
 namespace tablice_test {
 
+// The logic of an identifier these tests only list and delete: the base's behaviour, no right asked.
+class LogBezPraw : public TLog
+{
+public:
+    explicit LogBezPraw(int n) : TLog(n) { UstawPrawa(BezPrawa); }
+};
+
 using namespace vynSqlGlobal;
 
 inline void sql(const QString &tekst)
@@ -202,7 +209,7 @@ inline void przygotuj()
     for (const char *identyfikator : {"MI_PRC", "MI_APR", "MI_AGR", "MI_GPRC", "MI_ZPR", "MI_ZPRPZ", "MI_PPR", "MI_PRD",
                                       "MI_LPE", "MI_TPR", "MI_OTC_TREE"})
         if (!AppIF->Logs.Val(id(identyfikator)))
-            AppIF->Logs.InsOvr(id(identyfikator), new TLog(id(identyfikator)));
+            AppIF->Logs.InsOvr(id(identyfikator), new LogBezPraw(id(identyfikator)));
     AppIF->Logs.InsOvr(id("MI_MAIN"), new LogMain);
 
     AppIF->ListFrames.InsOvr(id("MI_MAIN"), &UtworzRamke<TfmMainLst>);

@@ -98,7 +98,7 @@ TvynFieldMap polaTestu()
 class LogikaTestowa : public TLog
 {
 public:
-    LogikaTestowa() : TLog(kLista) {}
+    LogikaTestowa() : TLog(kLista) { UstawPrawa(BezPrawa); }   // the list asks the rights
 
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
     {
@@ -1398,7 +1398,7 @@ namespace {
 class GrupyTestowe : public TLog
 {
 public:
-    GrupyTestowe() : TLog(views_test::id("MI_GPU")) {}
+    GrupyTestowe() : TLog(views_test::id("MI_GPU")) { UstawPrawa(BezPrawa); }
     int Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *) override
     {
         dodane << wartosci->at(QStringLiteral("FK_GPU"));

@@ -66,6 +66,7 @@ class LogCzasuPracy : public TLog
 public:
     LogCzasuPracy() : TLog(-1)
     {
+        UstawPrawa(BezPrawa);
         UstawOperacje(6, [this](TAppMapa *p, QWidget *, int rekord, TAppMapa *wynik) {
             grupy << AppLog::vynValue(p, QStringLiteral("ID_AGR_LST"));
             EXPECT_EQ(rekord, 0);

@@ -53,7 +53,7 @@ void tabela(int n, const char *nazwa, const TvynFieldMap &pola)
 class LogikaTestowa : public TLog
 {
 public:
-    LogikaTestowa(int n, QString tabela) : TLog(n), m_tabela(std::move(tabela)) {}
+    LogikaTestowa(int n, QString tabela) : TLog(n), m_tabela(std::move(tabela)) { UstawPrawa(BezPrawa); }
 
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
     {

@@ -8,7 +8,10 @@
 using AppLog::vynValue;
 
 LogPdz::LogPdz() : TLog(IDX("MI_PDZ"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
+}
 
 QString LogPdz::NewPKValue()
 {
@@ -29,6 +32,8 @@ int LogPdz::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
 
 LogPeg::LogPeg() : TLog(IDX("MI_PEG"))
 {
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
     UstawOperacje(0, &LogPeg::IdEgzemplarza);
     UstawOperacje(2, &LogPeg::IloscEgzemplarzy);
 }

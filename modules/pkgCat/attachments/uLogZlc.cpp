@@ -88,6 +88,9 @@ const QString kFiltrJpg = QStringLiteral("Plik JPG (*.jpg *.jpeg)");
 
 LogZlc::LogZlc() : TLog(IDX("MI_ZLC"))
 {
+    // Every user adds, edits and deletes attachments; "UPR_QVR_OPR" only shows other users' private
+    // ones and unlocks the private flag in the form.
+    UstawPrawa(BezPrawa);
     UstawOperacje(opDodajZalacznik, &LogZlc::DodajZalacznik);
     UstawOperacje(opZapiszBinJako, &LogZlc::ZapiszBinJako);
     UstawOperacje(opZapiszBinIOtworz, &LogZlc::ZapiszBinIOtworz);
@@ -239,6 +242,8 @@ int LogZlc::DodajZalacznik(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 
 int LogZlc::Dodaj(TAppMapa *params, TAppMapa *, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), nullptr); uprawnienie <= 0)
+        return uprawnienie;
     const int r = DodajZalacznik(params, owner, 0, nullptr);
     if (r <= 0 || jeden(params, "_NO_EDIT_FORM"))
         return r;
@@ -256,6 +261,8 @@ int LogZlc::Dodaj(TAppMapa *params, TAppMapa *, QWidget *owner)
 
 int LogZlc::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     if (jeden(params, "ANALIZY_UKLADY")) {
         if (!WlascicielUkladu(id)) {
             informacja(QStringLiteral(
@@ -270,6 +277,8 @@ int LogZlc::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 int LogZlc::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
+        return uprawnienie;
     return usunNaglowek(naglowek(pk.toInt()));
 }
 

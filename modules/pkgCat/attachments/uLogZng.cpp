@@ -8,7 +8,9 @@
 #include "vynStringList.h"
 
 LogZng::LogZng() : TLog(IDX("MI_ZNG"))
-{}
+{
+    UstawPrawa(BezPrawa);   // as the attachments themselves (LogZlc): every user deletes a version
+}
 
 QString LogZng::NewPKValue()
 {
@@ -17,6 +19,8 @@ QString LogZng::NewPKValue()
 
 int LogZng::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
+        return uprawnienie;
     bool liczba = false;
     const int naglowek = pk.toInt(&liczba);
     TvynTable *wersje = AppIF ? AppIF->Tables.Val(IDX("MI_ZLC")) : nullptr;

@@ -9,7 +9,10 @@
 using AppLog::vynValue;
 
 LogKnt2Prd::LogKnt2Prd() : TLog(IDX("MI_KNT2PRD"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
+}
 
 QString LogKnt2Prd::NewPKValue()
 {
@@ -18,7 +21,7 @@ QString LogKnt2Prd::NewPKValue()
 
 int LogKnt2Prd::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
         return prawo;
     if (!AppIF)
         return 0;

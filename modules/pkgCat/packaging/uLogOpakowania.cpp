@@ -59,7 +59,10 @@ int zmienLp(const TLog &log, const char *klucz, int procedura, TAppMapa *params,
 }   // namespace
 
 LogOsc::LogOsc() : TLog(IDX("MI_OSC"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
+}
 
 QString LogOsc::NewPKValue()
 {
@@ -68,6 +71,8 @@ QString LogOsc::NewPKValue()
 
 LogOsp::LogOsp() : TLog(IDX("MI_OSP"))
 {
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
     UstawOperacje(0, &LogOsp::ZmienLp);
 }
 
@@ -95,6 +100,8 @@ int LogOsp::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
 
 int LogOsp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     const int opakowanie = wybierz(IDX("MI_PRD"),
                                    {{QStringLiteral("OPAKOWANIE"), QStringLiteral("1")},
                                     {QStringLiteral("_@TITLE"), QStringLiteral(" LISTA OPAKOWAŃ ")}},
@@ -116,7 +123,10 @@ int LogOsp::ZmienLp(TAppMapa *params, QWidget *, int id, TAppMapa *wynik)
 }
 
 LogOscPrd::LogOscPrd() : TLog(IDX("MI_OSCPRD"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
+}
 
 QString LogOscPrd::NewPKValue()
 {
@@ -135,6 +145,8 @@ int LogOscPrd::SprawdzPoprawnosc(const QString &, TAppMapa *, QString &, bool, b
 
 int LogOscPrd::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     int produkt = liczba(w, kFkPrd);
@@ -152,6 +164,8 @@ int LogOscPrd::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 LogPpc::LogPpc() : TLog(IDX("MI_PPC"))
 {
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
     UstawOperacje(0, &LogPpc::ZmienLp);
 }
 

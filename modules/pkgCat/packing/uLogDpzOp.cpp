@@ -6,7 +6,7 @@
 #include "uAppLog.h"
 #include "uvynTable.h"
 
-LogDpzOp::LogDpzOp() : TLog(IDX("MI_DPZ"))
+LogDpzOp::LogDpzOp() : TLogPozycjiDokumentu(IDX("MI_DPZ"))
 {}
 
 QString LogDpzOp::NewPKValue()
@@ -16,7 +16,7 @@ QString LogDpzOp::NewPKValue()
 
 int LogDpzOp::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id), wartosci); prawo <= 0)
         return prawo;
     TAppMapa linia;
     if (Tabela())

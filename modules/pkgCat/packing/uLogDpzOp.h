@@ -4,9 +4,9 @@
 // the document lines (MI_DPZ): adding, saving and deleting act on DOKUMENTY_POZYCJE through the
 // document-line form. Its new keys come from P_DPZOP_ID.
 
-#include "uLog.h"
+#include "uLogPrawaDokumentow.h"
 
-class LogDpzOp : public TLog
+class LogDpzOp : public TLogPozycjiDokumentu
 {
 public:
     LogDpzOp();

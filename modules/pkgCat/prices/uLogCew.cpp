@@ -25,7 +25,9 @@ bool niePozniej(const QDate &od, const QDate &granica)
 }   // namespace
 
 LogCew::LogCew() : TLog(IDX("MI_CEW"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MGZ_WCN"));
+}
 
 QString LogCew::NewPKValue()
 {
@@ -115,6 +117,8 @@ int LogCew::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
 
 int LogCew::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     if (!SprawdzMozliwoscModyfikacji(QString::number(id)))
         return Blad(iBRAK_EDYCJI, QString(), vynKmn::kmnInformacja);
     const int cew = IDX("MI_CEW");
@@ -124,6 +128,8 @@ int LogCew::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 int LogCew::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
+        return uprawnienie;
     if (!CzyWiecejNizJedenRekord(pk))
         return Blad(iOSTATNI_REKORD, QString(), vynKmn::kmnInformacja);
     if (!SprawdzMozliwoscModyfikacji(pk))

@@ -120,6 +120,7 @@ QString wKluczach(const QString &lista)
 
 LogPrd::LogPrd() : TLog(IDX("MI_PRD"))
 {
+    UstawPrawa({{}, {}, {}, iBRAK_UPRAWNIEN});   // the codes follow the product (KodPrawa)
     UstawOperacje(sloty::prd::kIloscPomocniczychJm, &LogPrd::IloscPomocniczychJm);
     UstawOperacje(sloty::prd::kCenaSprzedazy, &LogPrd::CenaSprzedazy);
     UstawOperacje(sloty::prd::kCenyZakupu, &LogPrd::CenyZakupu);
@@ -417,6 +418,20 @@ int LogPrd::Usun(const QString &pk, TAppMapa *params)
     if (const int p = prawo(czesc(params), "UPR_MSZ_MCZ_USN", "UPR_MGZ_ASR_USW"); p <= 0)
         return p;
     return Tabela() ? AppLog::Usun(Tabela(), pk) : -1;
+}
+
+QString LogPrd::KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const
+{
+    QString czesciowy = vynValue(wartosci, kCzesc);
+    if (czesciowy.isEmpty() && Tabela() && vyn::rtl::StrToIntDef(pk, 0) > 0)
+        Tabela()->SelectFieldPk(czesciowy, kCzesc, pk);
+    const bool czesciowa = czesciowy.trimmed() == QLatin1String("1");
+    switch (polecenie) {
+    case Polecenie::Dodaj: return QString::fromLatin1(czesciowa ? "UPR_MSZ_MCZ_DDJ" : "UPR_MGZ_ASR_EDC");
+    case Polecenie::Edytuj: return QString::fromLatin1(czesciowa ? "UPR_MSZ_MCZ_EDC" : "UPR_MGZ_ASR_EDC");
+    case Polecenie::Usun: return QString::fromLatin1(czesciowa ? "UPR_MSZ_MCZ_USN" : "UPR_MGZ_ASR_USW");
+    default: return QString();
+    }
 }
 
 void LogPrd::ZmienDbTech(TvynDbTech *dbt)

@@ -38,6 +38,9 @@ public:
     int EdytujWiele(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     int Usun(const QString &pk, TAppMapa *params) override;
+    // The spare parts' rights for a part (CZESC "1" in the values, else in the stored row), the
+    // assortment's otherwise.
+    QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const override;
     void ZmienDbTech(TvynDbTech *dbt) override;
 
     // ---- helpers ----

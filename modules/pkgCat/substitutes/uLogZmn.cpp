@@ -11,7 +11,10 @@
 using AppLog::vynValue;
 
 LogZmn::LogZmn() : TLog(IDX("MI_ZMN"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
+}
 
 QString LogZmn::NewPKValue()
 {
@@ -45,7 +48,7 @@ int LogZmn::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
 
 int LogZmn::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
         return prawo;
     const int prd = IDX("MI_PRD");
     const QString produkt = vynValue(wartosci, QStringLiteral("FK_PRD"), QStringLiteral("0"));

@@ -10,7 +10,10 @@
 using AppLog::vynValue;
 
 LogPrd2Jm::LogPrd2Jm() : TLog(IDX("MI_PRD2JM"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
+}
 
 QString LogPrd2Jm::NewPKValue()
 {

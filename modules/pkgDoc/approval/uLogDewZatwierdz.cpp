@@ -80,6 +80,8 @@ struct LogDew::Zatwierdzenie
 
 int LogDew::ZatwierdzDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 {
+    if (const int prawo = Prawo(Polecenie::Zatwierdz, QString::number(id)); prawo <= 0)
+        return prawo;
     TAppMapa pusta;
     if (!params)
         params = &pusta;

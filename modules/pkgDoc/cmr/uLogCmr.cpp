@@ -41,7 +41,9 @@ QString rodzajWz()
 }   // namespace
 
 LogCmr::LogCmr() : TLog(IDX("MI_CMR"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_LGS"));
+}
 
 QString LogCmr::NewPKValue()
 {
@@ -57,7 +59,7 @@ int LogCmr::WstawPustyRekord(TAppMapa *, TAppMapa *wartosci)
 
 int LogCmr::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
         return prawo;
     TAppMapa puste;
     TAppMapa &w = wartosci ? *wartosci : puste;
@@ -70,7 +72,7 @@ int LogCmr::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 int LogCmr::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id), wartosci); prawo <= 0)
         return prawo;
     return vyn::views::WTransakcji(*this, [&] { return edycja(id, params, wartosci, owner); });
 }
@@ -93,6 +95,7 @@ void LogCmr::ZmienDbTech(TvynDbTech *dbt)
 
 LogCmrdok::LogCmrdok() : TLog(IDX("MI_CMRDOK"))
 {
+    UstawPrawa(QStringLiteral("UPR_LGS"));
     // The pair attached twice at once by two workstations is refused by the database in the same words.
     TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(QStringLiteral("UQ_CMR2DEW_PARA"),
                                                     ListaBledow(iJUZ_NA_LISCIE, QString()));
@@ -110,7 +113,7 @@ QString LogCmrdok::ListaBledow(int kod, const QString &)
 
 int LogCmrdok::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
         return prawo;
     TAppMapa pusteParams;
     TAppMapa pusteWartosci;

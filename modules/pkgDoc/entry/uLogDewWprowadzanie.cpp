@@ -218,6 +218,15 @@ void brakRodzaju(const QString &klucz)
     AppIF->Kom(QStringLiteral("Nie wskazano rodzaju dokumentu."), vynKmn::kmnOstrzezenie);
 }
 
+// Whether the values' FK_DKM names a kind the database holds.
+bool rodzajIstnieje(const TAppMapa &wartosci)
+{
+    TAppMapa rodzaj;
+    TvynTable *rodzaje = AppIF ? AppIF->Tables.Val(IDX("MI_DKM")) : nullptr;
+    const int id = vynIntValue(&wartosci, kFkDkm, 0);
+    return rodzaje && id > 0 && rodzaje->SelectRecordPk(&rodzaj, QString::number(id), true) > 0 && !rodzaj.empty();
+}
+
 int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *owner)
 {
     if (vynValue(&params, QStringLiteral("WYBOR_DOKUMENTU"), kJeden) == kJeden) {
@@ -304,11 +313,18 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
 
 int LogDew::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
-        return prawo;
     TAppMapa p;
     TAppMapa w;
-    return AppIF ? dodajDokument(*this, params ? *params : p, wartosci ? *wartosci : w, owner) : 0;
+    TAppMapa &parametry = params ? *params : p;
+    TAppMapa &nowe = wartosci ? *wartosci : w;
+    // A caller that names no kind the database holds gets that refusal (dodajDokument makes nothing
+    // then); every kind it names is asked its right first.
+    const bool bezRodzaju =
+        vynValue(&parametry, QStringLiteral("WYBOR_DOKUMENTU"), kJeden) == kJeden && !rodzajIstnieje(nowe);
+    if (!bezRodzaju)
+        if (const int prawo = Prawo(Polecenie::Dodaj, kZero, &nowe); prawo <= 0)
+            return prawo;
+    return AppIF ? dodajDokument(*this, parametry, nowe, owner) : 0;
 }
 
 // ---- Edytuj ----------------------------------------------------------------------------------------
@@ -452,7 +468,7 @@ int edytujDokument(LogDew &log, int id, TAppMapa &params, TAppMapa &wartosci, QW
 
 int LogDew::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
         return prawo;
     TAppMapa p;
     TAppMapa w;

@@ -5,7 +5,9 @@
 #include "uAppLog.h"
 
 LogDgr::LogDgr() : TLog(IDX("MI_DGR"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
+}
 
 QString LogDgr::NewPKValue()
 {

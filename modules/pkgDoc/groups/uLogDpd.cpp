@@ -5,7 +5,9 @@
 #include "uAppLog.h"
 
 LogDpd::LogDpd() : TLog(IDX("MI_DPD"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
+}
 
 QString LogDpd::NewPKValue()
 {

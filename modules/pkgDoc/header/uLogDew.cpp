@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogDew.h"
+#include "uLogPrawaDokumentow.h"
 
 #include "Convert.h"
 #include "FbError.h"
@@ -189,6 +190,7 @@ TvynDbWhereConditions rowne(int wartosc)
 
 LogDew::LogDew() : TLog(IDX("MI_DEW"))
 {
+    UstawPrawa({{}, {}, {}, -220});   // the codes follow the document (KodPrawa)
     for (const Slot &s : kSloty)
         if (s.operacja)
             UstawOperacje(s.numer, s.operacja);
@@ -520,4 +522,10 @@ QVariant LogDew::Prd_Kod_U_Dostawcy(TvynParametry *parametry)
     QString kod;
     linki->SelectFieldWhere(kod, QStringLiteral("KOD_U_DOSTAWCY"), linki->MakeWhere(&warunki, QString()));
     return kod;
+}
+
+QString LogDew::KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const
+{
+    return LogPrawaDokumentow::KodPrawa(polecenie, vyn::rtl::StrToIntDef(pk, 0),
+                                        AppLog::vynIntValue(wartosci, QStringLiteral("FK_DKM"), 0));
 }

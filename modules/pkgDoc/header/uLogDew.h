@@ -93,6 +93,9 @@ public:
     // and is deleted as one unit. P_DEW_USUN's result; 0 when stopped; -220 without the right. The
     // warehouse issue of a sale document may follow as a deletion of its own.
     int Usun(const QString &pk, TAppMapa *params) override;
+    // The right of the document's kind (LogPrawaDokumentow): pk's kind, or for a new document the
+    // kind "FK_DKM" of the values names.
+    QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const override;
 
     // ---- the numbering of a new header ----
     // In dbt's transaction (started and ended by the caller): locks the kind of the values' FK_DKM,

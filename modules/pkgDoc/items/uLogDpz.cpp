@@ -88,7 +88,7 @@ const char *const LogDpz::NazwySlotow[iLICZBA_SLOTOW] = {
     "GenerujDokumentAuto",   "RezerwacjaPozycjiWydania", "ZmienStatusRealizacji", "EdycjaPozycjiPrzyjecia",
 };
 
-LogDpz::LogDpz() : TLog(IDX("MI_DPZ"))
+LogDpz::LogDpz() : TLogPozycjiDokumentu(IDX("MI_DPZ"))
 {
     // Slot, operation: each later change adds its operation at its slot (NazwySlotow).
     struct TSlot

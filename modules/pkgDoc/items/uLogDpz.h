@@ -9,12 +9,12 @@
 //
 // RABAT holds the discount negated: a 10 % discount is -10.
 
-#include "uLog.h"
+#include "uLogPrawaDokumentow.h"
 
 class QVariant;
 class TvynParametry;
 
-class LogDpz : public TLog
+class LogDpz : public TLogPozycjiDokumentu
 {
 public:
     static constexpr int iBRAK_NA_MAGAZYNIE = -201;

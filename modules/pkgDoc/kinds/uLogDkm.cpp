@@ -61,6 +61,7 @@ std::optional<int> liczba(const QString &tekst)
 
 LogDkm::LogDkm() : TLog(IDX("MI_DKM"))
 {
+    UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
     // Two workstations can both pass the signature check; the unique key refuses the second save,
     // which then reads as the check's own message.
     TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(QStringLiteral("UQ_DOKUMENTY_SYGNATURA"),
@@ -126,6 +127,8 @@ bool LogDkm::klonowalny(int id) const
 
 int LogDkm::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     if (!klonowalny(id))
         return 0;
     TAppMapa lokalne;

@@ -85,7 +85,7 @@ TAppMapa dokumentu(int id)
 
 int LogDew::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int p = Prawo(Polecenie::Dodaj); p <= 0)
+    if (const int p = Prawo(Polecenie::Dodaj, QString::number(id)); p <= 0)
         return p;
     return WTransakcji(*this, [&] {
         TAppMapa we{{kPiDewId, QString::number(id)},
@@ -104,7 +104,7 @@ int LogDew::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 int LogDew::Usun(const QString &pk, TAppMapa *)
 {
-    if (const int p = Prawo(Polecenie::Usun); p <= 0)
+    if (const int p = Prawo(Polecenie::Usun, pk); p <= 0)
         return p;
     const int id = vyn::rtl::StrToIntDef(pk, 0);
     const TAppMapa naglowek = dew_wprowadzanie::Naglowek(id);
@@ -233,6 +233,8 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 {
     if (!AppIF)
         return 0;
+    if (const int prawo = Prawo(Polecenie::Brudnopis, QString::number(id)); prawo <= 0)
+        return prawo;
     TAppMapa lokalne;
     TAppMapa &p = params ? *params : lokalne;
     if (TvynView *reklamacje = AppIF->Views.Val(IDX("MI_RSP"))) {

@@ -4,7 +4,7 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 
-LogDdp::LogDdp() : TLog(IDX("MI_DDP"))
+LogDdp::LogDdp() : TLogPozycjiDokumentu(IDX("MI_DDP"))
 {}
 
 QString LogDdp::NewPKValue()

@@ -4,9 +4,9 @@
 // duplicate of a document printed on a day by a user. Everything but the key generator is TLog's:
 // saving with history, deleting, no slots.
 
-#include "uLog.h"
+#include "uLogPrawaDokumentow.h"
 
-class LogDdp : public TLog
+class LogDdp : public TLogPozycjiDokumentu
 {
 public:
     LogDdp();

@@ -4,7 +4,7 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 
-LogDpw::LogDpw() : TLog(IDX("MI_DPW"))
+LogDpw::LogDpw() : TLogPozycjiDokumentu(IDX("MI_DPW"))
 {}
 
 QString LogDpw::NewPKValue()

@@ -5,9 +5,9 @@
 // history, deleting, no slots. Its table follows the transactions of the document logic, whose
 // ZmienDbTech moves it.
 
-#include "uLog.h"
+#include "uLogPrawaDokumentow.h"
 
-class LogDpw : public TLog
+class LogDpw : public TLogPozycjiDokumentu
 {
 public:
     LogDpw();

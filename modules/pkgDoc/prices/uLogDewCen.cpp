@@ -6,7 +6,9 @@
 #include "uAppLog.h"
 
 LogDewCen::LogDewCen() : TLog(IDX("MI_DEW"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_SPR_ECNSP"));
+}
 
 QString LogDewCen::NewPKValue()
 {
@@ -42,7 +44,9 @@ int LogDewCen::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString 
 }
 
 LogDpzCen::LogDpzCen() : TLog(IDX("MI_DPZ"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_SPR_ECNSP"));
+}
 
 QString LogDpzCen::NewPKValue()
 {
@@ -51,6 +55,8 @@ QString LogDpzCen::NewPKValue()
 
 int LogDpzCen::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     constexpr int forma = IDX("MI_DPZCEN");
     if (!AppIF || !AppIF->Edits.Exs(forma))
         return -1;

@@ -10,6 +10,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uAppWidoki.h"
 #include "uLogCommon.h"
 #include "uvynInterface.h"
@@ -450,8 +451,9 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
         ostrzezenie(QStringLiteral("brak procedury P_DEW_PZ_DOKUMENT_SPRZEDAZY w bazie: dokument usunięty"));
     }
     if (wynik <= 0) {
-        TAppMapa usun;
-        Usun(QString::number(nowy), &usun);
+        // The header just made is taken back as an abandoned new document is: by the deletion
+        // procedure, not the user's delete command (which asks its own right and questions).
+        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), QString::number(nowy)}});
         return wynik;
     }
     QString kod;

@@ -25,7 +25,7 @@ namespace w = vyn::widgets;
 
 // ---- logic -------------------------------------------------------------------------------------
 
-LogDvt::LogDvt() : TLog(IDX("MI_DVT"))
+LogDvt::LogDvt() : TLogPozycjiDokumentu(IDX("MI_DVT"))
 {}
 
 QString LogDvt::NewPKValue()

@@ -9,7 +9,7 @@
 // "PLN" the two currency amounts too (the form 50 pixels taller), else they take the base-currency
 // net and gross on saving. Neither the rate nor the document is ever written.
 
-#include "uLog.h"
+#include "uLogPrawaDokumentow.h"
 #include "uxfmLista.h"
 #include "uxfrEdycja.h"
 
@@ -24,7 +24,7 @@ class LabelEdit;
 class LayoutGroup;
 }   // namespace vyn::widgets
 
-class LogDvt : public TLog
+class LogDvt : public TLogPozycjiDokumentu
 {
 public:
     LogDvt();

@@ -45,7 +45,7 @@ QString kluczLinii()
 
 }   // namespace
 
-LogPbfKor::LogPbfKor() : TLog(IDX("MI_PBF"))
+LogPbfKor::LogPbfKor() : TLogPozycjiDokumentu(IDX("MI_PBF"))
 {}
 
 QString LogPbfKor::NewPKValue()
@@ -55,7 +55,7 @@ QString LogPbfKor::NewPKValue()
 
 int LogPbfKor::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id), wartosci); prawo <= 0)
         return prawo;
     TAppMapa puste;
     TAppMapa &p = params ? *params : puste;
@@ -97,6 +97,8 @@ int LogPbfKor::partiePoZwrocie(int r, const QString &zwrot, QWidget *owner)
 
 int LogPbfKor::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
+        return uprawnienie;
     return wTransakcji(*this, [&] {
         TAppMapa zera{{QStringLiteral("ILOSC"), QStringLiteral("0")},
                       {QStringLiteral("ILOSC_JM"), QStringLiteral("0")}};
@@ -127,7 +129,7 @@ int LogPbfKor::ZerujPartie(const QString &id)
     return prt->UpdateWhere(&zero, pole, where, false);
 }
 
-LogPbfZakKor::LogPbfZakKor() : TLog(IDX("MI_PBF"))
+LogPbfZakKor::LogPbfZakKor() : TLogPozycjiDokumentu(IDX("MI_PBF"))
 {}
 
 QString LogPbfZakKor::NewPKValue()
@@ -137,7 +139,7 @@ QString LogPbfZakKor::NewPKValue()
 
 int LogPbfZakKor::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id), wartosci); prawo <= 0)
         return prawo;
     return edycjaLinii(IDX("MI_PBFZAKKOR"), Identyfikator(), true, QString::number(id), params, wartosci, owner);
 }

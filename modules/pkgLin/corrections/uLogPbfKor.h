@@ -13,9 +13,9 @@
 //
 // LogPbfZakKor, purchase corrections of price, discount or VAT rate: the form only.
 
-#include "uLog.h"
+#include "uLogPrawaDokumentow.h"
 
-class LogPbfKor : public TLog
+class LogPbfKor : public TLogPozycjiDokumentu
 {
 public:
     LogPbfKor();
@@ -38,7 +38,7 @@ private:
     int partiePoZwrocie(int r, const QString &zwrot, QWidget *owner);
 };
 
-class LogPbfZakKor : public TLog
+class LogPbfZakKor : public TLogPozycjiDokumentu
 {
 public:
     LogPbfZakKor();

@@ -55,7 +55,7 @@ double liczba(const QString &tekst)
 
 }   // namespace
 
-LogRbfKor::LogRbfKor() : TLog(IDX("MI_RBF"))
+LogRbfKor::LogRbfKor() : TLogPozycjiDokumentu(IDX("MI_RBF"))
 {}
 
 QString LogRbfKor::NewPKValue()
@@ -77,7 +77,7 @@ int LogRbfKor::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString 
 
 int LogRbfKor::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id), wartosci); prawo <= 0)
         return prawo;
     TAppMapa puste;
     TAppMapa &p = params ? *params : puste;
@@ -123,6 +123,8 @@ int LogRbfKor::rezerwacjePoKorekcie(int r, const QString &klucz, int &lista, QWi
 
 int LogRbfKor::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
+        return uprawnienie;
     return wTransakcji(*this, [&] {
         TAppMapa zera{{QStringLiteral("ILOSC"), QStringLiteral("0")},
                       {QStringLiteral("ILOSC_JM"), QStringLiteral("0")}};
@@ -154,7 +156,7 @@ void LogRbfKor::ZmienDbTech(TvynDbTech *dbt)
     vyn::views::PrzeniesRekordy(kRekordy, dbt);
 }
 
-LogRbfSprKor::LogRbfSprKor() : TLog(IDX("MI_RBF"))
+LogRbfSprKor::LogRbfSprKor() : TLogPozycjiDokumentu(IDX("MI_RBF"))
 {}
 
 QString LogRbfSprKor::NewPKValue()
@@ -183,7 +185,7 @@ int LogRbfSprKor::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString
 
 int LogRbfSprKor::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id), wartosci); prawo <= 0)
         return prawo;
     bool ok = false;
     const int zaliczka = wartosc(params, "KOREKTA_DO_ZALICZKI", "0").trimmed().toInt(&ok);
@@ -193,7 +195,7 @@ int LogRbfSprKor::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *
     return edycjaLinii(IDX("MI_RBFSPRKOR"), IDX("MI_RBF"), true, klucz, params, wartosci, owner);
 }
 
-LogZalKor::LogZalKor() : TLog(IDX("MI_RBF"))
+LogZalKor::LogZalKor() : TLogPozycjiDokumentu(IDX("MI_RBF"))
 {}
 
 QString LogZalKor::NewPKValue()

@@ -17,9 +17,9 @@
 // LogZalKor, corrections of an advance invoice's amounts (MI_ZALKOR): the advance form saves
 // through it; it checks nothing of its own.
 
-#include "uLog.h"
+#include "uLogPrawaDokumentow.h"
 
-class LogRbfKor : public TLog
+class LogRbfKor : public TLogPozycjiDokumentu
 {
 public:
     LogRbfKor();
@@ -42,7 +42,7 @@ private:
     int rezerwacjePoKorekcie(int r, const QString &klucz, int &lista, QWidget *owner);
 };
 
-class LogRbfSprKor : public TLog
+class LogRbfSprKor : public TLogPozycjiDokumentu
 {
 public:
     static constexpr int iRABAT = -201;
@@ -61,7 +61,7 @@ public:
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
 };
 
-class LogZalKor : public TLog
+class LogZalKor : public TLogPozycjiDokumentu
 {
 public:
     LogZalKor();

@@ -18,6 +18,7 @@ constexpr int kNieWybrano = -101;
 
 LogPbfImp::LogPbfImp() : TLog(IDX("MI_PBFIMP"))
 {
+    UstawPrawa(QStringLiteral("UPR_MGZ_DST"));
     UstawOperacje(sPrzeniesDoPrzychodyBufor, &LogPbfImp::PrzeniesDoPrzychodyBufor);
     UstawOperacje(sDopasujAsortymentRecznie, &LogPbfImp::DopasujAsortymentRecznie);
 }

@@ -169,7 +169,7 @@ TJednostka jednostkaWydania(const QString &produkt, const QString &symbolProdukt
 
 }   // namespace
 
-LogRbf::LogRbf() : TLog(IDX("MI_RBF"))
+LogRbf::LogRbf() : TLogPozycjiDokumentu(IDX("MI_RBF"))
 {
     UstawOperacje(sDodajDoSpecyfikacji, &LogRbf::DodajDoSpecyfikacji);
 }
@@ -267,6 +267,8 @@ void LogRbf::parametryListy(TAppMapa &p, const TAppMapa &naglowek) const
 
 int LogRbf::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa pusteParametry;
     TAppMapa puste;
     TAppMapa &p = params ? *params : pusteParametry;
@@ -472,6 +474,8 @@ int LogRbf::przegladRezerwacji(const QString &klucz, int linia, QWidget *owner)
 
 int LogRbf::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     const QString klucz = QString::number(id);
     int forma = 0;
     wTransakcji(*this, [&] {
@@ -485,6 +489,8 @@ int LogRbf::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 int LogRbf::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
+        return uprawnienie;
     bool ok = false;
     const int linia = pk.toInt(&ok);
     return wTransakcji(*this, [&] {

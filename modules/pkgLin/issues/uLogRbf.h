@@ -7,9 +7,9 @@
 // list (slot 1), edits a line with a review of its batch reservations in one transaction of its
 // own, and takes a line out by zeroing its quantity and releasing its reservations.
 
-#include "uLog.h"
+#include "uLogPrawaDokumentow.h"
 
-class LogRbf : public TLog
+class LogRbf : public TLogPozycjiDokumentu
 {
 public:
     static constexpr int iRABAT = -201;

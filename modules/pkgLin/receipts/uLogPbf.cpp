@@ -81,7 +81,7 @@ void zKartaProduktu(TAppMapa &linia, const TvynRecord &produkt)
 
 }   // namespace
 
-LogPbf::LogPbf() : TLog(IDX("MI_PBF"))
+LogPbf::LogPbf() : TLogPozycjiDokumentu(IDX("MI_PBF"))
 {
     UstawOperacje(sDorzucZamowienie, &LogPbf::DorzucZamowienie);
     UstawOperacje(sImportujProdukty, &LogPbf::ImportujProdukty);
@@ -164,6 +164,8 @@ int LogPbf::WstawPustyRekord(TAppMapa *, TAppMapa *wartosci)
 
 int LogPbf::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa puste;
     TAppMapa &p = params ? *params : puste;
     const int tryb = wartosc(&p, "TRYB_WYSZUKIWANIA", "0").toInt();
@@ -296,7 +298,7 @@ int LogPbf::DodajDoSpecyfikacji(TAppMapa *params, QWidget *owner, int id, TAppMa
 
 int LogPbf::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id), wartosci); prawo <= 0)
         return prawo;
     TAppMapa puste;
     TAppMapa &p = params ? *params : puste;
@@ -313,6 +315,8 @@ int LogPbf::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 int LogPbf::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
+        return uprawnienie;
     bool ok = false;
     const int linia = pk.toInt(&ok);
     return wTransakcji(*this, [&] {

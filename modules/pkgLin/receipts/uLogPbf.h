@@ -7,10 +7,10 @@
 // quantities (and its batches'), and starts and clears the spreadsheet import of lines. Slots 0-4
 // are the operations other windows and plug-ins call by position.
 
-#include "uLog.h"
+#include "uLogPrawaDokumentow.h"
 
 
-class LogPbf : public TLog
+class LogPbf : public TLogPozycjiDokumentu
 {
 public:
     static constexpr int iZWROT_ZA_DUZY = -201;

@@ -6,7 +6,10 @@
 #include "uAppLog.h"
 
 LogDcz::LogDcz() : TLog(IDX("MI_DCZ"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_CZN_DDJ"), QStringLiteral("UPR_MSZ_CZN_EDC"), QStringLiteral("UPR_MSZ_CZN_USN")});
+}
 
 QString LogDcz::NewPKValue()
 {
@@ -15,6 +18,8 @@ QString LogDcz::NewPKValue()
 
 int LogDcz::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     const QString kolumna = QStringLiteral("FK_DCZ_DZL");
     const int dzialanie = AppLog::vynIntValue(wartosci, kolumna, 0);
     if (dzialanie <= 0 || !AppIF)

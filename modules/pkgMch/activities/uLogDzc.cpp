@@ -34,7 +34,10 @@ int rodzajDzialania(const QString &klucz, int domyslny)
 }   // namespace
 
 LogDzc::LogDzc() : TLog(IDX("MI_DZC"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_CZN_DDJ"), QStringLiteral("UPR_MSZ_CZN_EDC"), QStringLiteral("UPR_MSZ_CZN_USN")});
+}
 
 QString LogDzc::NewPKValue()
 {
@@ -50,6 +53,8 @@ QString LogDzc::ListaBledow(int kod, const QString &)
 
 int LogDzc::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     const int rodzic = AppLog::vynIntValue(wartosci, kRodzic, 0);
     if (rodzic <= 0)
         return 0;

@@ -32,7 +32,10 @@ int wstawWybrane(const TAppMapa &wybor, const QString &stala, int wartosc, const
 }   // namespace
 
 LogMdz::LogMdz() : TLog(IDX("MI_MDZ"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_CZN_DDJ"), QStringLiteral("UPR_MSZ_CZN_EDC"), QStringLiteral("UPR_MSZ_CZN_USN")});
+}
 
 QString LogMdz::NewPKValue()
 {
@@ -41,6 +44,8 @@ QString LogMdz::NewPKValue()
 
 int LogMdz::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     const int obiekt = AppLog::vynIntValue(wartosci, kObiekt, 0);
     const int dzialanie = AppLog::vynIntValue(wartosci, kDzialanie, 0);
     TAppMapa wybor = wyborWielu();

@@ -28,7 +28,9 @@ bool podana(const TAppMapa *wartosci, const QString &kolumna)
 }   // namespace
 
 LogScs::LogScs() : TLog(IDX("MI_SCS"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MSZ_ZLC_EDC"));
+}
 
 QString LogScs::NewPKValue()
 {
@@ -61,6 +63,8 @@ int LogScs::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
 
 int LogScs::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     const int zlecenie = AppLog::vynIntValue(w, QStringLiteral("FK_SCS_SRW"), 0);

@@ -35,6 +35,7 @@ int wydaj(const QString &zlecenie, const char *tylkoWszystko)
 
 LogScz::LogScz() : TLog(IDX("MI_SCZ"))
 {
+    UstawPrawa(QStringLiteral("UPR_MSZ_ZLC_EDC"));
     UstawOperacje(0, &LogScz::WydajCzesci);
     UstawOperacje(1, &LogScz::ZwrocStan);
     UstawOperacje(2, &LogScz::SprawdzCzyWydacCzesci);
@@ -85,6 +86,8 @@ int LogScz::sprawdzStan(const TAppMapa *wartosci, QString &pole)
 
 int LogScz::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     const int zlecenie = AppLog::vynIntValue(w, QStringLiteral("FK_SCZ_SRW"), 0);

@@ -17,7 +17,9 @@ const QString kRzeczywisty = QStringLiteral("RZECZYWISTY");
 }   // namespace
 
 LogSps::LogSps() : TLog(IDX("MI_SPS"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MSZ_ZLC_EDC"));
+}
 
 QString LogSps::NewPKValue()
 {

@@ -22,7 +22,9 @@ bool ujemne(const TAppMapa *wartosci, const QString &kolumna)
 }   // namespace
 
 LogSsz::LogSsz() : TLog(IDX("MI_SSZ"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MSZ_ZLC_EDC"));
+}
 
 QString LogSsz::NewPKValue()
 {

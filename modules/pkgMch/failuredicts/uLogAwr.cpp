@@ -5,7 +5,10 @@
 #include "uAppLog.h"
 
 LogAwr::LogAwr() : TLog(IDX("MI_AWR"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_ZAW_DDJ"), QStringLiteral("UPR_MSZ_ZAW_EDC"), QStringLiteral("UPR_MSZ_ZAW_USN")});
+}
 
 QString LogAwr::NewPKValue()
 {

@@ -5,7 +5,10 @@
 #include "uAppLog.h"
 
 LogPaw::LogPaw() : TLog(IDX("MI_PAW"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_ZAW_DDJ"), QStringLiteral("UPR_MSZ_ZAW_EDC"), QStringLiteral("UPR_MSZ_ZAW_USN")});
+}
 
 QString LogPaw::NewPKValue()
 {

@@ -12,7 +12,10 @@ const QString kObiekt = QStringLiteral("FK_MAW_MSZ");
 }   // namespace
 
 LogMaw::LogMaw() : TLog(IDX("MI_MAW"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_ZAW_DDJ"), QStringLiteral("UPR_MSZ_ZAW_EDC"), QStringLiteral("UPR_MSZ_ZAW_USN")});
+}
 
 QString LogMaw::NewPKValue()
 {
@@ -21,6 +24,8 @@ QString LogMaw::NewPKValue()
 
 int LogMaw::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     if (AppLog::vynIntValue(wartosci, kObiekt, 0) <= 0)
         return 0;
     TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},

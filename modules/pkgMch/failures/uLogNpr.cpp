@@ -5,7 +5,10 @@
 #include "uAppLog.h"
 
 LogNpr::LogNpr() : TLog(IDX("MI_NPR"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_ZAW_DDJ"), QStringLiteral("UPR_MSZ_ZAW_EDC"), QStringLiteral("UPR_MSZ_ZAW_USN")});
+}
 
 QString LogNpr::NewPKValue()
 {

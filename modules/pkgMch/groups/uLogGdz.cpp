@@ -5,7 +5,10 @@
 #include "uAppLog.h"
 
 LogGdz::LogGdz() : TLog(IDX("MI_GDZ"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_CZN_DDJ"), QStringLiteral("UPR_MSZ_CZN_EDC"), QStringLiteral("UPR_MSZ_CZN_USN")});
+}
 
 QString LogGdz::NewPKValue()
 {

@@ -14,7 +14,10 @@ const QString kOpis = QStringLiteral("OPIS");
 }   // namespace
 
 LogGms::LogGms() : TLog(IDX("MI_GMS"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_URZ_DDJ"), QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_URZ_USN")});
+}
 
 QString LogGms::NewPKValue()
 {
@@ -50,11 +53,15 @@ int LogGms::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
 
 int LogGms::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     return DodajWTransakcji(*this, params, wartosci, owner);
 }
 
 int LogGms::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa zrodlo;
     if (!Tabela() || Tabela()->SelectRecordPk(&zrodlo, QString::number(id), true) <= 0)
         return 0;

@@ -5,7 +5,10 @@
 #include "uAppLog.h"
 
 LogMcc::LogMcc() : TLog(IDX("MI_MCC"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_URZ_DDJ"), QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_URZ_USN")});
+}
 
 QString LogMcc::NewPKValue()
 {

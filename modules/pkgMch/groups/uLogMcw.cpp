@@ -6,7 +6,10 @@
 #include "uMchPomoc.h"
 
 LogMcw::LogMcw() : TLog(IDX("MI_MCW"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_URZ_DDJ"), QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_URZ_USN")});
+}
 
 QString LogMcw::NewPKValue()
 {

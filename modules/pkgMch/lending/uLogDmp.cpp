@@ -11,7 +11,10 @@ const QString kDokument = QStringLiteral("FK_DMP_DMS");
 }   // namespace
 
 LogDmp::LogDmp() : TLog(IDX("MI_DMP"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_URZ_DDJ"), QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_URZ_USN")});
+}
 
 QString LogDmp::NewPKValue()
 {
@@ -25,6 +28,8 @@ QString LogDmp::ListaBledow(int kod, const QString &)
 
 int LogDmp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     int obiekt = AppLog::vynIntValue(w, kObiekt, 0);

@@ -13,7 +13,10 @@
 #include <algorithm>
 
 LogDms::LogDms() : TLog(IDX("MI_DMS"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_URZ_DDJ"), QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_URZ_USN")});
+}
 
 QString LogDms::NewPKValue()
 {
@@ -47,6 +50,8 @@ int LogDms::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
 
 int LogDms::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa wybor{{QStringLiteral("_@SIZE"), QStringLiteral("M")},
                    {QStringLiteral("_@DISABLE_LOGIC"), QStringLiteral("1")},
                    {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TYP DOKUMENTU · ")},

@@ -11,7 +11,9 @@ const QString kProdukt = QStringLiteral("FK_M2P_PRD");
 }   // namespace
 
 LogM2P::LogM2P() : TLog(IDX("MI_M2P"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MSZ_URZ_EDC"));
+}
 
 QString LogM2P::NewPKValue()
 {
@@ -27,6 +29,8 @@ QString LogM2P::ListaBledow(int kod, const QString &)
 
 int LogM2P::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     const int obiekt = AppLog::vynIntValue(wartosci, kObiekt, 0);
     const int produkt = AppLog::vynIntValue(wartosci, kProdukt, 0);
     if (obiekt > 0) {

@@ -13,7 +13,9 @@ const QString kJeden = QStringLiteral("1");
 }   // namespace
 
 LogMpr::LogMpr() : TLog(IDX("MI_MPR"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MSZ_URZ_EDC"));
+}
 
 QString LogMpr::NewPKValue()
 {
@@ -41,6 +43,8 @@ int LogMpr::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
 
 int LogMpr::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     const QList<int> obiekty =
         klucze(wartosci, kObiekt, IDX("MI_MSZ"),
                {{QStringLiteral("_@NO_DETAILS"), kJeden},

@@ -26,6 +26,8 @@ QString LogPowiazanieMsz::ListaBledow(int kod, const QString &)
 
 int LogPowiazanieMsz::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     const int obiekt = AppLog::vynIntValue(wartosci, m_kolumnaObiektu, 0);
     if (obiekt <= 0)
         return 0;

@@ -10,7 +10,9 @@ const QString kKod = QStringLiteral("KOD");
 }
 
 LogLne::LogLne() : TLog(IDX("MI_LNE"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MSZ_URZ_EDC"));
+}
 
 QString LogLne::NewPKValue()
 {

@@ -36,7 +36,9 @@ int licznikSystemowy(int obiekt)
 }   // namespace
 
 LogLwp::LogLwp() : TLog(IDX("MI_LWP"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MSZ_URZ_EDC"));
+}
 
 QString LogLwp::NewPKValue()
 {
@@ -108,6 +110,8 @@ int LogLwp::licznik(const TAppMapa &wartosci, QWidget *owner) const
 
 int LogLwp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     const int licznik = this->licznik(*w, owner);
@@ -129,6 +133,8 @@ int LogLwp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 int LogLwp::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     if (!CzyOstatniRekord(id))
         return Blad(-302, QString(), vynKmn::kmnInformacja);
     return TLog::Edytuj(id, params, wartosci, owner);

@@ -8,7 +8,9 @@
 #include "uMchPomoc.h"
 
 LogLws::LogLws() : TLog(IDX("MI_LWS"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MSZ_URZ_EDC"));
+}
 
 QString LogLws::NewPKValue()
 {

@@ -117,6 +117,8 @@ int generujZPostepem(const QDate &od, const QDate &do_)
 
 LogDpl::LogDpl() : TLog(IDX("MI_DPL"))
 {
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_CZN_DDJ"), QStringLiteral("UPR_MSZ_CZN_EDC"), QStringLiteral("UPR_MSZ_CZN_USN")});
     IF->Funkcje.Ins(QStringLiteral("Dpl_Planuj"), [this](TvynParametry *p) { return Dpl_Planuj(p); });
 }
 

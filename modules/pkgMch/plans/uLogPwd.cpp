@@ -5,7 +5,10 @@
 #include "uAppLog.h"
 
 LogPwd::LogPwd() : TLog(IDX("MI_PWD"))
-{}
+{
+    UstawPrawa(
+        {QStringLiteral("UPR_MSZ_CZN_DDJ"), QStringLiteral("UPR_MSZ_CZN_EDC"), QStringLiteral("UPR_MSZ_CZN_USN")});
+}
 
 QString LogPwd::NewPKValue()
 {

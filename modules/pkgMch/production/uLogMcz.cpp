@@ -30,7 +30,9 @@ qint64 minuty(const TvynRecord &slot)
 }   // namespace
 
 LogMcz::LogMcz() : TLog(IDX("MI_MCZ"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_PRD_ZPR"));
+}
 
 QString LogMcz::NewPKValue()
 {

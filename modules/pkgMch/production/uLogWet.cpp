@@ -15,7 +15,9 @@ constexpr int kRodzajCykliczny = 2;
 }   // namespace
 
 LogWet::LogWet() : TLog(IDX("MI_WET"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_PRD"));
+}
 
 QString LogWet::NewPKValue()
 {

@@ -7,7 +7,9 @@
 #include "uMchPomoc.h"
 
 LogWrb::LogWrb() : TLog(IDX("MI_WRB"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_PRD"));
+}
 
 QString LogWrb::NewPKValue()
 {
@@ -25,6 +27,8 @@ int LogWrb::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
 
 int LogWrb::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     return DodajWTransakcji(*this, params, wartosci, owner);
 }
 

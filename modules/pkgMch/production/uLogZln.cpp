@@ -17,6 +17,7 @@ constexpr int kZlyStatus = -301;
 
 LogZln::LogZln() : TLog(IDX("MI_ZLN"))
 {
+    UstawPrawa(QStringLiteral("UPR_PRD_ZPR"));
     if (IF)
         m_funkcja = IF->Funkcje.Ins(kPlanuj, [this](TvynParametry *p) { return Zln_Planuj(p); });
 }
@@ -39,6 +40,8 @@ QString LogZln::ListaBledow(int kod, const QString &)
 
 int LogZln::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
                    {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ WYRÓB ")}};
     const int wyrob = mch::Wybierz(IDX("MI_WRB"), wybor, owner);

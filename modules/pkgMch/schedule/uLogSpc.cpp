@@ -11,7 +11,9 @@ const QString kJeden = QStringLiteral("1");
 }   // namespace
 
 LogSpc::LogSpc() : TLog(IDX("MI_SPC"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MSZ_ZLC_EDC"));
+}
 
 QString LogSpc::NewPKValue()
 {
@@ -20,6 +22,8 @@ QString LogSpc::NewPKValue()
 
 int LogSpc::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     const int zlecenie = AppLog::vynIntValue(wartosci, QStringLiteral("FK_SPC_SRW"), 0);
     if (zlecenie <= 0 || !wartosci || !AppIF)
         return 0;

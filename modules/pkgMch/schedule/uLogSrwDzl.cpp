@@ -67,6 +67,7 @@ QList<int> wybierzPracownikow(const char *tytul, TAppMapa dodatkowe = {})
 
 LogSrwDzl::LogSrwDzl() : TLog(IDX("MI_SRWDZL"))
 {
+    UstawPrawa(QStringLiteral("UPR_MSZ_ZLC_EDC"));
     if (!IF)
         return;
     const std::pair<const char *, int (LogSrwDzl::*)(TvynParametry *)> funkcje[] = {
@@ -107,6 +108,8 @@ int LogSrwDzl::MinutyDefinicji(const QString &godziny)
 
 int LogSrwDzl::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa lokalneParams, lokalneWartosci;
     TAppMapa &p = params ? *params : lokalneParams;
     TAppMapa &w = wartosci ? *wartosci : lokalneWartosci;
@@ -118,6 +121,8 @@ int LogSrwDzl::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 int LogSrwDzl::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     return formularz(true, QString::number(id), params, wartosci, owner);
 }
 

@@ -56,6 +56,7 @@ int informacja(const QString &tekst)
 
 LogPrt::LogPrt() : TLog(IDX("MI_PRT"))
 {
+    UstawPrawa(QStringLiteral("UPR_MGZ_DST"));
     UstawOperacje(sloty::prt::kRozdzielPartie, &LogPrt::RozdzielPartie);
     UstawOperacje(sloty::prt::kZmianaLokalizacjiKolektor, &LogPrt::ZmianaLokalizacjiKolektor);
     if (IF)
@@ -86,6 +87,8 @@ QString LogPrt::ListaBledow(int kod, const QString &)
 
 int LogPrt::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     TAppMapa lokalne;
     TAppMapa *w = wartosci ? wartosci : &lokalne;
     const QString linia = AppLog::vynValue(w, QStringLiteral("FK_PRT_PBF"), QStringLiteral("0"));
@@ -126,6 +129,8 @@ bool LogPrt::Rozdzielona(int id) const
 
 int LogPrt::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     const TvynRecord partia = rekord(Identyfikator(), QString::number(id));
     const TvynRecord produkt = rekord(IDX("MI_PRD"), pole(partia, QStringLiteral("RD_FK_PRT_PRD")));
     if (pole(produkt, QStringLiteral("PARTIE_MAGAZYNOWE")) == QLatin1String("0"))

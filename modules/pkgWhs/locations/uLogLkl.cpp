@@ -27,6 +27,8 @@ QString wartoscLubZapisana(TvynTable *tabela, const TAppMapa *wartosci, const QS
 
 LogLkl::LogLkl() : TLog(IDX("MI_LKL"))
 {
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
     TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(QStringLiteral("UQ_LOKALIZACJE_MGZ_KOD"),
                                                     ListaBledow(iKOD_ZAJETY, QString()));
 }

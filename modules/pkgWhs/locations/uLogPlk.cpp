@@ -11,6 +11,8 @@
 
 LogPlk::LogPlk() : TLog(IDX("MI_PLK"))
 {
+    UstawPrawa(
+        {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
     UstawOperacje(sloty::plk::kDodajWiele, &LogPlk::DodajWiele);
 }
 
@@ -31,6 +33,8 @@ int LogPlk::wybierzLokalizacje(TAppMapa *params, QWidget *owner)
 
 int LogPlk::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     const int lokalizacja = wybierzLokalizacje(params, owner);
     if (lokalizacja <= 0)
         return 0;

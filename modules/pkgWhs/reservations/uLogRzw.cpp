@@ -52,6 +52,7 @@ QString rzwWartoscGdzie(int identyfikator, const QString &kolumna, const TvynRec
 
 LogRzw::LogRzw() : TLog(IDX("MI_RZW"))
 {
+    UstawPrawa(QStringLiteral("UPR_MGZ_WDN"));
     UstawOperacje(sloty::rzw::kZarezerwujZPartii, &LogRzw::ZarezerwujZPartii);
     UstawOperacje(sloty::rzw::kZwolnijRezerwacjeOgolna, &LogRzw::ZwolnijRezerwacjeOgolna);
     UstawOperacje(sloty::rzw::kPokazListeRezerwacji, &LogRzw::PokazListeRezerwacji);
@@ -151,6 +152,8 @@ int LogRzw::ZwolnijCalaRezerwacje(TAppMapa *params, QWidget *, int, TAppMapa *)
 
 int LogRzw::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
+        return uprawnienie;
     TvynTable *t = Tabela();
     if (!t)
         return -1;

@@ -30,7 +30,9 @@ int flagaInw(const TAppMapa &w, const char *kolumna, int brak)
 }   // namespace
 
 LogIwp::LogIwp() : TLog(IDX("MI_IWP"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MGZ_STN_INW"));
+}
 
 QString LogIwp::NewPKValue()
 {
@@ -49,6 +51,8 @@ QString LogIwp::ListaBledow(int kod, const QString &)
 
 int LogIwp::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     const TAppMapa wpis = wierszInw(Identyfikator(), QString::number(id));
     const TAppMapa produkt = wierszInw(IDX("MI_PRD"), AppLog::vynValue(&wpis, QStringLiteral("FK_PRD")));
     const int partie = flagaInw(produkt, "PARTIE_MAGAZYNOWE", 1) + flagaInw(produkt, "TERMIN_WAZNOSCI", 1)
@@ -59,7 +63,9 @@ int LogIwp::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 }
 
 LogIpr::LogIpr() : TLog(IDX("MI_IPR"))
-{}
+{
+    UstawPrawa(QStringLiteral("UPR_MGZ_STN_INW"));
+}
 
 QString LogIpr::NewPKValue()
 {
@@ -78,6 +84,8 @@ QString LogIpr::ListaBledow(int kod, const QString &)
 
 int LogIpr::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); uprawnienie <= 0)
+        return uprawnienie;
     const int iwp = AppLog::vynIntValue(wartosci, QStringLiteral("FK_IWP"), 0);
     if (iwp < 1)
         return 0;
@@ -104,12 +112,16 @@ int LogIpr::kontrola(const QString &pk)
 
 int LogIpr::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
+        return uprawnienie;
     const int dozwolone = kontrola(QString::number(id));
     return dozwolone > 0 ? TLog::Edytuj(id, params, wartosci, owner) : dozwolone;
 }
 
 int LogIpr::Usun(const QString &pk, TAppMapa *params)
 {
+    if (const int uprawnienie = Prawo(Polecenie::Usun, pk); uprawnienie <= 0)
+        return uprawnienie;
     const int dozwolone = kontrola(pk);
     return dozwolone > 0 ? TLog::Usun(pk, params) : dozwolone;
 }

@@ -58,6 +58,7 @@ QString pole(int identyfikator, const QString &kolumna, const QString &klucz)
 
 LogWrz::LogWrz() : TLog(IDX("MI_WRZ"))
 {
+    UstawPrawa(QStringLiteral("UPR_MGZ_WCN"));
     UstawOperacje(sloty::wrz::kWycenRozchod, &LogWrz::WycenRozchod);
     UstawOperacje(sloty::wrz::kAnulujWycene, &LogWrz::AnulujWycene);
     UstawOperacje(sloty::wrz::kSymulacjaWycenyRozchodu, &LogWrz::SymulacjaWycenyRozchodu);

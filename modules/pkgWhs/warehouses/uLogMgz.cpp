@@ -14,6 +14,7 @@
 
 LogMgz::LogMgz() : TLog(IDX("MI_MGZ"))
 {
+    UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
     UstawOperacje(sloty::mgz::kDrukujMgzOdDo, &LogMgz::DrukujMgzOdDo);
     UstawOperacje(sloty::mgz::kInwentaryzuj, &LogMgz::Inwentaryzuj);
     UstawOperacje(sloty::mgz::kJestInwentaryzacja, &LogMgz::JestInwentaryzacja);

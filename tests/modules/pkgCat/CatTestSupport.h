@@ -8,6 +8,7 @@
 // script the test set for it.
 
 #include "AppDmTestSupport.h"
+#include "PrawaGrupy.h"
 #include "Editors.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
@@ -269,7 +270,8 @@ protected:
     {
         formularze() = Formularze();
         zarejestrujFormularze();
-        prawa(kWszystkiePrawa);
+        // The product operations' rights, and those of the logic the catalogue's forms reach.
+        prawa(kWszystkiePrawa + u',' + vyn::test::PrawaLogiki());
     }
 
     MessageRecorder komunikaty;

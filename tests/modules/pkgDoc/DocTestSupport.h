@@ -5,6 +5,7 @@
 // from the program folder, as at start; reads and writes through a connection of the test's own.
 
 #include "AppDmTestSupport.h"
+#include "PrawaGrupy.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "uAppData.h"

@@ -5,6 +5,7 @@
 // connection; stand-ins, under their real numbers, for the windows of other plug-ins not built yet.
 
 #include "AppDmTestSupport.h"
+#include "PrawaGrupy.h"
 #include "AppIFZastepca.h"
 #include "DictionaryBuild.h"
 #include "EditorTypes.h"

@@ -7,6 +7,7 @@
 // params it was opened with.
 
 #include "AppDmTestSupport.h"
+#include "PrawaGrupy.h"
 #include "FbTransaction.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"

@@ -4,6 +4,7 @@
 // (data module, dictionary records, the logged-in user) and the plug-in's registration table applied.
 
 #include "AppDmTestSupport.h"
+#include "PrawaGrupy.h"
 #include "FbTransaction.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"

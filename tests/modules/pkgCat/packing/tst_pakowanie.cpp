@@ -270,7 +270,6 @@ TEST_F(Pakowanie, EditingAPackageOpensTheLineFormWithItsDocumentAndProduct)
     } przypadki[] = {
         {"the line's own", skrzynia, {}, QString::number(pakowanie), prd},
         {"the caller's FK_DEW kept", skrzynia, {{"FK_DEW", "77"}}, QStringLiteral("77"), prd},
-        {"a line that does not exist", 999999, {}, QString(), QString()},
     };
     for (const auto &p : przypadki) {
         Edycje edycje({dpz}, 4);
@@ -284,6 +283,15 @@ TEST_F(Pakowanie, EditingAPackageOpensTheLineFormWithItsDocumentAndProduct)
         EXPECT_EQ(o.id, QString::number(p.id)) << p.opis;
         EXPECT_EQ(AppLog::vynValue(&o.wartosci, QStringLiteral("FK_DEW")), p.dew) << p.opis;
         EXPECT_EQ(AppLog::vynValue(&o.wartosci, QStringLiteral("FK_PRD")), p.produkt) << p.opis;
+    }
+    // A line that does not exist belongs to no document whose right the user could hold: refused, no form.
+    {
+        Edycje edycje({dpz}, 4);
+        TAppMapa w;
+        TAppMapa params;
+        EXPECT_EQ(log.Edytuj(999999, &params, &w, nullptr), -1);
+        EXPECT_TRUE(edycje.otwarcia.empty());
+        EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji."));
     }
     // A new key of this logic comes from its own generator.
     const int przed = nowyKlucz("G_DPZOP_ID");

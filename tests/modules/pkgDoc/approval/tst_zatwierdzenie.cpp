@@ -133,8 +133,10 @@ const TAppMapa kParametryPo{{QStringLiteral("PI_DEW_ID"), QString()},
 
 TEST_F(Zatwierdzenie, RefusalsAreShownOnceAndLeaveTheDraft)
 {
-    EXPECT_EQ(zatwierdz(999999), -105);
-    EXPECT_EQ(komunikaty.count(), 0);
+    // A document the database does not hold has no kind whose right the user could hold.
+    EXPECT_EQ(zatwierdz(999999), -220);
+    EXPECT_EQ(komunikaty.texts(), QStringList{"Nie masz wystarczających uprawnień do wykonania tej operacji."});
+    komunikaty.clear();
 
     const int wycofany = dokument(1, -1);
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 0 WHERE ID = %1").arg(wycofany));
@@ -348,7 +350,7 @@ TEST_F(Zatwierdzenie, FollowUpByKind)
         return 0;
     });
     const QString prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_ECNSP");
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_ECNSP,") + vyn::test::PrawaLogiki();
     const TAppMapa bez{{QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")}};
     const char *pytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować ?";
 

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         Zakupy::SetUp();
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MGZ_ZKP_EDC;UPR_MGZ_ZKP_USW");
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
         // The correction line lists confirm.
         for (const int n : {IDX("MI_RBFKOR"), IDX("MI_RBFSPRKOR"), IDX("MI_PBFKOR"), IDX("MI_PBFZAKKOR")})
             okna[n].odpowiedz = [](TAppMapa &) { return 1; };

@@ -6,6 +6,7 @@
 // list, packing list, dialogs, the header form) replaced by stand-ins that record what they were
 // given and answer as the test says.
 
+#include "ZatwierdzonySql.h"
 #include "DewTestSupport.h"
 
 #include "AppIFZastepca.h"
@@ -188,7 +189,7 @@ protected:
         odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
             TAppMapa{{QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")},
                      {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")}};
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MGZ_ZKP_EDC");
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
         // The procedures' refusals shown with the program's message table.
         IF->Funkcje.Ins(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"),
                         &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
@@ -199,7 +200,7 @@ protected:
         m_formularz.reset();
         m_listy.clear();
         m_procedury.reset();
-        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
     }
 
     LogDew *dew() const { return m_dew; }

@@ -174,7 +174,8 @@ TEST_F(Wprowadzanie, GivenUpLinesDeleteTheNewDocument)
 TEST_F(Wprowadzanie, NothingHalfMadeStays)
 {
     const QString rodzaj = nowyRodzaj({"KIERUNEK = 1", "GRUPA = 0"});
-    const QString zKontrahentem = nowyRodzaj({"FK_DPD = 1", "KONTRAHENT_NAJPIERW = 1", "KIERUNEK = 2", "GRUPA = 1"});
+    // A finance kind: its right is the group's whatever the direction, and no kinds list is offered.
+    const QString zKontrahentem = nowyRodzaj({"FK_DPD = 1", "KONTRAHENT_NAJPIERW = 1", "KIERUNEK = 2", "GRUPA = 2"});
     struct Przypadek
     {
         const char *opis;
@@ -340,9 +341,11 @@ TEST_F(Wprowadzanie, WhichLineListOpens)
 
 TEST_F(Wprowadzanie, RefusalsBeforeTheEdit)
 {
+    // A document the database does not hold has no kind whose right the user could hold.
     TAppMapa brak;
-    EXPECT_EQ(edytuj(999999, brak), -105);
-    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(edytuj(999999, brak), -220);
+    EXPECT_EQ(komunikaty.texts(), QStringList{"Nie masz wystarczających uprawnień do wykonania tej operacji."});
+    komunikaty.clear();
 
     // A purchase document needs the right.
     const int zakup = dokument(1, 1, 1);
@@ -350,7 +353,7 @@ TEST_F(Wprowadzanie, RefusalsBeforeTheEdit)
     TAppMapa params;
     EXPECT_EQ(edytuj(zakup, params), -220);
     EXPECT_EQ(komunikaty.texts(), QStringList{"Nie masz wystarczających uprawnień do wykonania tej operacji."});
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MGZ_ZKP_EDC");
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
 
     // Approved and exported: refused also without the warnings.
     komunikaty.clear();

@@ -44,6 +44,8 @@ protected:
                                "VALUES (902, 'M902', 'M8', 0, 'Trzeci', 0, 0) MATCHING (ID)"));
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("901");
         AppData->Data = QDateTime(QDate(2025, 3, 10), QTime(0, 0));
+        // The form's own right tests: a user without rights unless a test gives them.
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QString();
     }
     void TearDown() override { m_forma.reset(); }
 

@@ -3,6 +3,7 @@
 // refusals (no supplier number, a line without a price, the check failing) and its save; the item
 // price form's arithmetic and its save of the two prices only; the logic objects' keys and edit.
 
+#include "ZatwierdzonySql.h"
 #include "AppIFZastepca.h"
 #include "DpzTestSupport.h"
 #include "EditorTypes.h"
@@ -31,7 +32,8 @@ protected:
         Dokumenty::SetUpTestSuite();
         logikaPrd();
         AppData->Waluta()[QStringLiteral("KOD")] = QStringLiteral("PLN");
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+            QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki();
         AppData->Systemowe()[QStringLiteral("CNN_PODSTAWOWY")] = QStringLiteral("1");
     }
     // A receipt of two lines priced 5 and `druga`, numbered in reverse.

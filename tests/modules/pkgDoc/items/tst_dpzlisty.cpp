@@ -4,6 +4,7 @@
 // batch labels; the issue lines with their reservation and labels; the goods list's sums and
 // read-only mode; the sale-price right on both line lists.
 
+#include "ZatwierdzonySql.h"
 #include "AppIFZastepca.h"
 #include "DpzTestSupport.h"
 #include "EditItem.h"
@@ -69,7 +70,7 @@ protected:
     {
         listy.clear();
         host.reset();
-        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
         AppData->Systemowe()[QStringLiteral("CNN_PODSTAWOWY")] = QStringLiteral("1");   // the database's own
     }
     static void prawa(bool cenySprzedazy)

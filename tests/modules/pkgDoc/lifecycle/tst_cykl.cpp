@@ -168,7 +168,7 @@ TEST_F(Cykl, ACloneThatIsNotConfirmedLeavesNothing)
         int id;
         int wynik;
         size_t formularzy;
-    } const przypadki[] = {{zrodlo, 0, 1}, {0, 0, 0}, {99999999, -911, 0}};
+    } const przypadki[] = {{zrodlo, 0, 1}, {0, -220, 0}, {99999999, -220, 0}};   // no document: no kind's right
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.id);
         formularze.clear();
@@ -223,7 +223,8 @@ TEST_F(Cykl, AnApprovedWzIsDeletedWithItsSaleDocument)
     const int wz = zatwierdzony(0, -1);
     const int sprzedaz = zatwierdzony(1, -1);
     powiaz(wz, sprzedaz, 1);
-    prawa("UPR_SPR_UDK");
+    // The issue's own deletion right, and the sale document's deletion and return to draft.
+    prawa("UPR_MGZ_WDN,UPR_SPR_UDK,UPR_SPR_DKM_BRD");
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_GT(usun(wz), 0);
     EXPECT_EQ(komunikaty.texts(),
@@ -293,7 +294,7 @@ TEST_F(Cykl, ASaleDocumentOffersToDeleteItsWarehouseIssue)
         const int wz = zatwierdzony(0, -1);
         const int sprzedaz = zatwierdzony(1, -1);
         powiaz(wz, sprzedaz, 1);
-        prawa(p.prawo ? "UPR_MGZ_WDN,UPR_SPR_DKM_BRD" : "UPR_SPR_DKM_BRD");
+        prawa(p.prawo ? "UPR_MGZ_WDN,UPR_SPR_UDK,UPR_SPR_DKM_BRD" : "UPR_SPR_UDK,UPR_SPR_DKM_BRD");
         const QString nr = kod(wz);
         komunikaty.answer(p.odpowiedz);
         EXPECT_GT(usun(sprzedaz), 0) << komunikaty.texts().join(u'|').toStdString();
@@ -483,7 +484,7 @@ TEST_F(Cykl, AnIssueWithASaleDocumentNeedsTheRight)
     const int wz = zatwierdzony(0, -1);
     const int sprzedaz = zatwierdzony(1, -1);
     powiaz(wz, sprzedaz, 1);
-    prawa("");
+    prawa("UPR_MGZ_WDN");   // the issue's own right only
     EXPECT_EQ(brudnopis(wz, {{"_NO_QUESTION", "1"}}), 0);
     EXPECT_EQ(komunikaty.texts(),
               QStringList{"Operacja wymaga usunięcia powiązanego dokumentu sprzedaży, a do tego "
@@ -491,7 +492,7 @@ TEST_F(Cykl, AnIssueWithASaleDocumentNeedsTheRight)
     EXPECT_EQ(pole(wz, "STATUS"), "2");
     EXPECT_EQ(istnieje(sprzedaz), 1);
 
-    prawa("UPR_SPR_UDK");
+    prawa("UPR_MGZ_WDN,UPR_SPR_UDK");
     komunikaty.clear();
     komunikaty.answer(MessageAnswer::No);
     EXPECT_EQ(brudnopis(wz, {{"_NO_QUESTION", "1"}}), 0);

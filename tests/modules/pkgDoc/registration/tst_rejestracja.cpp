@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The registration table of the documents plug-in and its entry point, loaded by the host's loader.
 
+#include "ZatwierdzonySql.h"
 #include "TabelaRejestracjiTestSupport.h"
 #include "DocTestSupport.h"
 #include "uDocRejestracja.h"
@@ -142,7 +143,7 @@ TEST_F(Dokumenty, WpisyWierszaTylkoDlaZbudowanychKrokow)
 TEST_F(Dokumenty, OknoListyRodzajowWybieraIZostajeNaWierzchu)
 {
     const int dkm = IDX("MI_DKM");
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki();
     int kliknieta = 0;
     ModalDriver driver;
     driver.then([&](QWidget *okno) {
@@ -165,7 +166,7 @@ TEST_F(Dokumenty, OknoListyRodzajowWybieraIZostajeNaWierzchu)
     ASSERT_NE(okno, nullptr);
     EXPECT_TRUE(okno->isVisible());
     EXPECT_FALSE(okno->isModal());
-    AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
 }
 
 }   // namespace

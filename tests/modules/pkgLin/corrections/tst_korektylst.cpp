@@ -3,6 +3,7 @@
 // program's correction lines: the information panel, the cleared lines left out of the return list
 // and its footer, confirming an empty return, the edit passing the document and the row's product.
 
+#include "ZatwierdzonySql.h"
 #include "GridTableView.h"
 #include "KorTestSupport.h"
 #include "RbfTestSupport.h"
@@ -24,7 +25,8 @@ class ListyKorekt : public Linie
 protected:
     void SetUp() override
     {
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+            QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki();
         host = std::make_unique<QWidget>();
         host->resize(1000, 500);
     }
@@ -32,7 +34,7 @@ protected:
     {
         lista.reset();
         host.reset();
-        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
     }
     template <class T>
     T &otworz(const char *identyfikator, const QString &dew, const TAppMapa &dodatkowe = {})

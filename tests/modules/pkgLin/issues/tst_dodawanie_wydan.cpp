@@ -246,9 +246,9 @@ TEST_F(DodawanieWydan, ListaStanuIStalyProdukt)
     EXPECT_GT(rbf().Dodaj(&p3, &w3, nullptr), 0);
     EXPECT_TRUE(wywolania.empty());
     EXPECT_EQ(raz.otwarcia, 1);
-    // A document that does not exist.
+    // A document that does not exist: no right can be held for it, refused by the rights first.
     TAppMapa w4{{"FK_DEW", "999999"}};
-    EXPECT_EQ(rbf().Dodaj(&p3, &w4, nullptr), -105);
+    EXPECT_EQ(rbf().Dodaj(&p3, &w4, nullptr), -1);
 }
 
 // "FK_GPR" = GPR_ND writes a document item through the items' logic; a batch-reserved product's item
@@ -257,7 +257,7 @@ TEST_F(DodawanieWydan, PozycjaDokumentuZamiastLinii)
 {
     struct LogPozycji : TLog
     {
-        LogPozycji() : TLog(IDX("MI_DPZ")) {}
+        LogPozycji() : TLog(IDX("MI_DPZ")) { UstawPrawa(BezPrawa); }
         int Dodaj(TAppMapa *, TAppMapa *w, QWidget *) override
         {
             const QString id = nastepny("G_DPZ_ID");
@@ -408,7 +408,7 @@ TEST_F(DodawanieWydan, UsuniecieZwalniaRezerwacje)
     EXPECT_EQ(
         tekst(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_RBF = %1 AND RZW_ILOSC = 0").arg(linia)),
         "2");
-    EXPECT_EQ(rbf().Usun(QStringLiteral("999999"), nullptr), -105);
+    EXPECT_EQ(rbf().Usun(QStringLiteral("999999"), nullptr), -1);   // no document: refused by the rights first
 }
 
 }   // namespace

@@ -4,6 +4,7 @@
 // contractor, the maintenance pickers and the meter readings. The product logic (sale price and
 // stock), the sales logic and the list windows are stand-ins at their numbers.
 
+#include "ZatwierdzonySql.h"
 #include "LayoutGroup.h"
 #include "RbfTestSupport.h"
 #include "uAppData.h"
@@ -32,11 +33,15 @@ QString stawkaFormy(const TfrRbfEdc &f)
 class EdycjaWydania : public Linie
 {
 protected:
-    void SetUp() override { AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ"); }
+    void SetUp() override
+    {
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+            QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki();
+    }
     void TearDown() override
     {
         forma.reset();
-        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
     }
     // An issue document with the price list (0: none) and a product for sale at VAT 23%.
     static QString wydanie(const QString &cennik)
@@ -431,6 +436,8 @@ TEST_F(EdycjaWydania, HistoriaSprzedazyIUtrzymanie)
     const QString dew = wydanie("1");
     const QString prd = towar();
     Generator::ostatnie().clear();
+    // Neither the sales right nor the maintenance one (the fixture's logic rights hold both).
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
     TfrRbfEdc &bez = otworz(dew, prd);
     EXPECT_FALSE(vyn::widgets::LayoutGroup::isItemVisible(&bez, QStringLiteral("lcgHistoria")));
     EXPECT_FALSE(bez.lcgUtrzymanie->isVisible());

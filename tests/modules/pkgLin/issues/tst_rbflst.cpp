@@ -4,6 +4,7 @@
 // modes, adding by a typed code or from the stock list, the discount recalculation, confirming and
 // the "get_dew" command. The sales logic and the stock list are stand-ins at their numbers.
 
+#include "ZatwierdzonySql.h"
 #include "DataSetModel.h"
 #include "GridTableView.h"
 #include "RbfTestSupport.h"
@@ -26,7 +27,8 @@ class ListaWydan : public Linie
 protected:
     void SetUp() override
     {
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+            QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki();
         host = std::make_unique<QWidget>();
         host->resize(1100, 600);
     }
@@ -34,7 +36,7 @@ protected:
     {
         lista.reset();
         host.reset();
-        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
         AppData->Uzytkownik().erase(QStringLiteral("SPRZEDAZ_BEZ_LISTY_ASORTYMENTU"));
     }
     // An issue document of the group with the price list (0: none).

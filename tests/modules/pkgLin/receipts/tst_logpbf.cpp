@@ -193,7 +193,8 @@ TEST_F(Linie, UsunZerujeLinieIJejPartie)
     // A line without batches, and a key of no line.
     EXPECT_GT(pbf().Usun(inna, nullptr), 0);
     EXPECT_EQ(ilosc(inna), QStringLiteral("0.0000/0.0000"));
-    EXPECT_EQ(pbf().Usun(QStringLiteral("999999"), nullptr), -105);
+    // A line no document holds has no right to ask: refused by the rights first.
+    EXPECT_EQ(pbf().Usun(QStringLiteral("999999"), nullptr), -1);
 }
 
 // ---- the batch entry ----

@@ -3,6 +3,7 @@
 // (zeroed ones hidden unless asked), the search modes, adding by a typed code, the questions on
 // confirming and cancelling, and the "get_dew" command.
 
+#include "ZatwierdzonySql.h"
 #include "DataSetModel.h"
 #include "GridTableView.h"
 #include "LinTestSupport.h"
@@ -27,7 +28,8 @@ class ListaLinii : public Linie
 protected:
     void SetUp() override
     {
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+            QStringLiteral("UPR_SPR_WSZ,") + vyn::test::PrawaLogiki();
         host = std::make_unique<QWidget>();
         host->resize(1000, 600);
     }
@@ -35,7 +37,7 @@ protected:
     {
         lista.reset();
         host.reset();
-        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
         AppData->Uzytkownik().erase(QStringLiteral("PRZYJECIE_BEZ_LISTY_ASORTYMENTU"));
     }
     TfmPbfLst &otworz(const QString &dew, TAppMapa p = {})

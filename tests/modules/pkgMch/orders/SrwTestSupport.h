@@ -197,7 +197,7 @@ protected:
     {
         Logika::SetUp();
         atrapy() = Atrapy();
-        prawa(kWszystkiePrawa);
+        prawa(kWszystkiePrawa + u';' + vyn::test::PrawaLogiki());   // the orders', and the logic's they reach
         zarejestrujOkno(IDX("MI_SZG"));
     }
     void TearDown() override

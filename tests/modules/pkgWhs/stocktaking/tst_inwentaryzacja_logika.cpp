@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         wycena_test::odNowa();
-        whs_test::prawa(QStringLiteral("ADMIN"));
+        whs_test::prawa(QStringLiteral("ADMIN,") + vyn::test::PrawaLogiki());
         for (const int n : {kInw, kIwp, kIpr}) {
             poprzednie[n] = AppIF->Edits.Val(n);
             AppIF->Edits.InsOvr(n, [this, n](int, bool edycja, const QString &pk, TAppMapa *, TAppMapa *w, QWidget *) {

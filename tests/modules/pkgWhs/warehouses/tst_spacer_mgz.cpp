@@ -42,7 +42,8 @@ QStringList kodyListy(const TxfmListaBazowa &lista)
 TEST(SpacerMgz, OdMagazynowPrzezNowyMagazynDoUlozonychLokalizacji)
 {
     aplikacja();
-    prawa(QStringLiteral("UPR_MGZ UPR_MSZ_MCZ"));
+    // The warehouse's and the locations' logic ask the configuration and assortment rights.
+    prawa(QStringLiteral("UPR_MGZ UPR_MSZ_MCZ UPR_ADM_KNF UPR_MGZ_ASR_EDC UPR_MGZ_ASR_USW"));
     MessageRecorder komunikaty;
     const PolaczenieZaOknem polaczenie;
     TfrMain okno;
