@@ -10,6 +10,8 @@
 #include <QAbstractItemModel>
 #include <QSet>
 
+#include <algorithm>
+
 using namespace vyn::report;
 
 namespace {
@@ -19,6 +21,9 @@ const QString kDetailData = QStringLiteral("frxDetailDBDataset_");
 const QString kRemarks = QStringLiteral("Uwagi");
 const QString kFontName = QStringLiteral("Verdana");
 constexpr int kCharset = 238;
+// The smallest scale of the grid's column widths on paper: below it the cells of 8-point text
+// are cut to a few letters, and the columns go onto further pages instead.
+constexpr double kSmallestScale = 0.75;
 
 std::unique_ptr<ReportData> reportData(const TxGridSettings &settings)
 {
@@ -62,6 +67,54 @@ TxGridSettings settingsOf(TxPrintableGrid *grid)
     return settings;
 }
 
+// The same rows with only the given columns.
+TxGridSettings withColumns(const TxGridSettings &s, const std::vector<int> &columns)
+{
+    TxGridSettings part;
+    part.xSetDataSet(s.xGetDataSet());
+    part.xSetModel(s.xGetModel());
+    part.xSetCaption(s.xGetCaption());
+    part.xSetFilter(s.xGetFilter());
+    part.xSetIdFieldName(s.xGetIdFieldName());
+    for (int i = 0; i < s.xGetIdSelectedCount(); ++i)
+        part.xSetIdSelected(s.xGetIdSelected(i));
+    for (const int c : columns)
+        part.xSetColumns(s.xGetHeader(c), s.xGetDBField(c), s.xGetWidth(c));
+    return part;
+}
+
+// The master's printed columns in groups of a page each, so that no group is scaled below
+// kSmallestScale: one group when all fit; otherwise the first printed column (the key) leads every
+// group and the others follow in order. `room` is the row's width, `remarks` the hand-written
+// column closing each page.
+std::vector<std::vector<int>> columnGroups(const TxGridSettings &s, double room, int remarks)
+{
+    std::vector<int> printed;
+    double sum = remarks;
+    for (int i = 0; i < s.xGetColumnCount(); ++i)
+        if (s.xGetWidth(i) > 0) {
+            printed.push_back(i);
+            sum += s.xGetWidth(i);
+        }
+    const double capacity = room / kSmallestScale;   // in the grid's own widths
+    if (printed.size() < 2 || sum <= capacity)
+        return {printed};
+    const int key = printed.front();
+    const double free = capacity - remarks - s.xGetWidth(key);
+    std::vector<std::vector<int>> groups;
+    double used = 0;
+    for (size_t i = 1; i < printed.size(); ++i) {
+        const int width = s.xGetWidth(printed[i]);
+        if (groups.empty() || (used + width > free && groups.back().size() > 1)) {
+            groups.push_back({key});
+            used = 0;
+        }
+        groups.back().push_back(printed[i]);
+        used += width;
+    }
+    return groups;
+}
+
 std::vector<TxGridSettings> detailSettings(const QList<TxPrintableGrid *> &grids)
 {
     std::vector<TxGridSettings> details;
@@ -90,59 +143,69 @@ int TxGridsPrintFastReport::PrintGrid(TxGridSettings *master, std::vector<TxGrid
         m_report->addData(kDetailData + QString::number(i), reportData(details[i]));
 
     Page page;
-    page.name = QStringLiteral("Report_page");
     const QString orientation = lines.value(5).toLower();
     page.orientation =
         orientation == u"pionowy" || orientation == u"portrait" ? QPageLayout::Portrait : QPageLayout::Landscape;
     page.exMargin = ExMargin;
     m_width = int(page.width() - ExMargin);
-
-    if (lines.size() >= 2 && !lines.at(0).isEmpty() && !lines.at(1).isEmpty()) {
-        Band title = band(QStringLiteral("Title_band"), BandKind::ReportTitle, 0);
-        title.height = 40;
-        Memo memo;
-        memo.name = QStringLiteral("Memo_title");
-        memo.width = 300;
-        memo.height = 40;
-        memo.text = lines.at(0) + QStringLiteral("     ") + lines.at(1);
-        memo.expressions = false;
-        title.memos << memo;
-        page.bands << title;
-    }
     bool isNumber = false;
     const int remarksWidth = lines.value(3).trimmed().toInt(&isNumber);
+    const int remarks = isNumber && remarksWidth > 0 ? remarksWidth : 0;
     const QString remarksTitle = lines.value(4).isEmpty() ? kRemarks : lines.value(4);
 
-    Band header = band(QStringLiteral("MasterHeader"), BandKind::Header, 80);
-    Band data = band(QStringLiteral("MasterDataband"), BandKind::MasterData, 95, kMasterData);
-    header.headerOf = data.name;
-    SetBands(master, &header, &data, 0, isNumber ? remarksWidth : 0, remarksTitle);
-    page.bands << header << data;
+    // Detail levels print under their master row: a master split over pages keeps them on one.
+    const std::vector<std::vector<int>> groups =
+        details.empty() ? columnGroups(*master, m_width, remarks) : std::vector<std::vector<int>>{};
+    const size_t pageCount = std::max<size_t>(groups.size(), 1);
+    for (size_t p = 0; p < pageCount; ++p) {
+        TxGridSettings part = groups.size() > 1 ? withColumns(*master, groups[p]) : TxGridSettings();
+        Page sheet = page;
+        sheet.name = p == 0 ? QStringLiteral("Report_page") : QStringLiteral("Report_page") + QString::number(p + 1);
+        const QString suffix = p == 0 ? QString() : QString::number(p + 1);
+        if (lines.size() >= 2 && !lines.at(0).isEmpty() && !lines.at(1).isEmpty()) {
+            Band title = band(QStringLiteral("Title_band") + suffix, BandKind::ReportTitle, 0);
+            title.height = 40;
+            Memo memo;
+            memo.name = QStringLiteral("Memo_title") + suffix;
+            memo.width = 300;
+            memo.height = 40;
+            memo.text = lines.at(0) + QStringLiteral("     ") + lines.at(1);
+            memo.expressions = false;
+            title.memos << memo;
+            sheet.bands << title;
+        }
 
-    for (size_t j = 0; j < details.size(); ++j) {
-        const QString index = QString::number(j);
-        Band detailHeader = band(QStringLiteral("DetailHeader_") + index, BandKind::Header, 125 + 100 * double(j));
-        Band detailData = band(QStringLiteral("DetailDataband_") + index, BandKind::DetailData, 140 + 100 * double(j),
-                               kDetailData + index);
-        detailHeader.headerOf = detailData.name;
-        SetBands(&details[j], &detailHeader, &detailData, int(j) + 1, 0, kRemarks);
-        page.bands << detailHeader << detailData;
+        Band header = band(QStringLiteral("MasterHeader") + suffix, BandKind::Header, 80);
+        Band data = band(QStringLiteral("MasterDataband") + suffix, BandKind::MasterData, 95, kMasterData);
+        header.headerOf = data.name;
+        SetBands(groups.size() > 1 ? &part : master, &header, &data, 0, remarks, remarksTitle);
+        sheet.bands << header << data;
+
+        for (size_t j = 0; j < details.size(); ++j) {
+            const QString index = QString::number(j);
+            Band detailHeader = band(QStringLiteral("DetailHeader_") + index, BandKind::Header, 125 + 100 * double(j));
+            Band detailData = band(QStringLiteral("DetailDataband_") + index, BandKind::DetailData,
+                                   140 + 100 * double(j), kDetailData + index);
+            detailHeader.headerOf = detailData.name;
+            SetBands(&details[j], &detailHeader, &detailData, int(j) + 1, 0, kRemarks);
+            sheet.bands << detailHeader << detailData;
+        }
+
+        Band footer = band(QStringLiteral("PageFooter") + suffix, BandKind::PageFooter, 0);
+        footer.height = 15;
+        Memo number;
+        number.name = QStringLiteral("Memo_page") + suffix;
+        number.width = sheet.width() - (sheet.margins.left() + sheet.margins.right()) * kUnitsPerMm;
+        number.height = 15;
+        number.text = QStringLiteral(" [Page] / [TotalPages#] ");
+        number.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+        footer.memos << number;
+        sheet.bands << footer;
+
+        if (OnPage)
+            OnPage(sheet);
+        m_report->addPage(sheet);
     }
-
-    Band footer = band(QStringLiteral("PageFooter"), BandKind::PageFooter, 0);
-    footer.height = 15;
-    Memo number;
-    number.name = QStringLiteral("Memo_page");
-    number.width = page.width() - (page.margins.left() + page.margins.right()) * kUnitsPerMm;
-    number.height = 15;
-    number.text = QStringLiteral(" [Page] / [TotalPages#] ");
-    number.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
-    footer.memos << number;
-    page.bands << footer;
-
-    if (OnPage)
-        OnPage(page);
-    m_report->addPage(page);
     if (OnShow)
         OnShow(m_report->prepare());
     else

@@ -15,6 +15,7 @@
 #include "GridTableView.h"
 #include "RepositoryDelegate.h"
 #include "uAppInterface.h"
+#include "uLog.h"
 #include "uvynDbTable.h"
 #include "uvynDevDbTreeListEntity.h"
 #include "uvynDevGridViews.h"
@@ -52,6 +53,34 @@ const QString kAlias = QStringLiteral("ALIAS");
 const QString kGrupa = QStringLiteral("GRUPA");
 // The item that edits an EDYCJA column without a repository item of its own.
 const QString kTekstEdycji = QStringLiteral("_EDYCJA");
+
+// The logic object registered in AppIF whose table record is the table named; nullptr when none.
+TLog *logikaTabeli(const QString &tabela)
+{
+    if (!AppIF || tabela.isEmpty())
+        return nullptr;
+    for (int i = 0; i < AppIF->Logs.Size(); ++i)
+        if (TLog *log = AppIF->Logs.Exs(i) ? AppIF->Logs.Val(i) : nullptr;
+            log && log->Tabela() && log->Tabela()->getName().compare(tabela, Qt::CaseInsensitive) == 0)
+            return log;
+    return nullptr;
+}
+
+// One field of record pk as an edit form saves it: the edit right, then the logic's validation and
+// the table's checks; a refusal of the table layer is shown as the edit form shows it. Positive
+// when written.
+int zapiszPole(TLog &log, const QString &pk, const QString &pole, const QString &wartosc)
+{
+    const int prawo = log.Prawo(TLog::Polecenie::Edytuj);
+    if (prawo < 1)
+        return prawo;
+    TAppMapa wartosci{{pole, wartosc}};
+    QString blednePole;
+    const int kod = log.Zapisz(true, pk, blednePole, &wartosci, true, true);
+    if (kod < -100 && kod > -200)
+        AppIF->Blad(kod, blednePole.isEmpty() ? pole : blednePole, vynKmn::kmnInformacja);
+    return kod;
+}
 
 QString tekst(TvynParametry *params, const QString &klucz, const QString &domyslny = QString())
 {
@@ -395,26 +424,47 @@ void TvynDevGridEntity::zbudujKolumny(GridTableView *widok, bool tabela)
     });
     widok->setCellDoubleClickHook([this, widok](int wiersz, int kolumna) {
         const std::vector<bool> &e = d->edytowalne[widok];
-        return kolumna >= 0 && size_t(kolumna) < e.size() && e[size_t(kolumna)] && zapisKomorekObslugiwany()
-            && editCell(*widok, wiersz, kolumna);
+        return kolumna >= 0 && size_t(kolumna) < e.size() && e[size_t(kolumna)]
+            && zapisKomorekObslugiwany(*widok, kolumna) && editCell(*widok, wiersz, kolumna);
     });
 }
 
-bool TvynDevGridEntity::zapisKomorekObslugiwany() const
+bool TvynDevGridEntity::zapisKomorekObslugiwany(const GridTableView &widok, int kolumna)
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&TvynDevGridEntity::komorkaZmieniona));
+    return isSignalConnected(QMetaMethod::fromSignal(&TvynDevGridEntity::komorkaZmieniona))
+        || logikaKolumny(widok, kolumna);
+}
+
+// The general writer: the logic object of the column's table, when its key is in the data set.
+TLog *TvynDevGridEntity::logikaKolumny(const GridTableView &widok, int kolumna)
+{
+    TLog *log = logikaTabeli(getTableFromColumnName(widok.column(kolumna).name));
+    const DataSetModel *model = widok.dataSetModel();
+    return log && model && model->fieldIndex(log->Tabela()->getPrimaryKey()) >= 0 ? log : nullptr;
 }
 
 bool TvynDevGridEntity::zmienKomorke(GridTableView *widok, int wiersz, int kolumna, const QVariant &wartosc)
 {
     const std::vector<bool> &e = d->edytowalne[widok];
     DataSetModel *model = widok->dataSetModel();
-    if (kolumna < 0 || size_t(kolumna) >= e.size() || !e[size_t(kolumna)] || !model || !zapisKomorekObslugiwany())
+    if (kolumna < 0 || size_t(kolumna) >= e.size() || !e[size_t(kolumna)] || !model
+        || !zapisKomorekObslugiwany(*widok, kolumna))
         return false;
     const QString pole = widok->column(kolumna).field;
     const int zrodlo = widok->sourceRow(wiersz);
+    if (isSignalConnected(QMetaMethod::fromSignal(&TvynDevGridEntity::komorkaZmieniona))) {
+        model->setRowValue(zrodlo, model->fieldIndex(pole), wartosc);
+        Q_EMIT komorkaZmieniona(pole, zrodlo, wartosc);
+        return true;
+    }
+    // Written through the record's logic object (its rights and validation); a refused value is
+    // not kept in the view.
+    TLog *log = logikaKolumny(*widok, kolumna);
+    const QVariant klucz = model->value(zrodlo, model->fieldIndex(log->Tabela()->getPrimaryKey()));
+    const QString tekst = vyn::rtl::VarIsNull(wartosc) ? QStringLiteral("_@NULL") : vyn::rtl::VarToStr(wartosc);
+    if (zapiszPole(*log, vyn::rtl::VarToStr(klucz), pole, tekst) < 1)
+        return false;
     model->setRowValue(zrodlo, model->fieldIndex(pole), wartosc);
-    Q_EMIT komorkaZmieniona(pole, zrodlo, wartosc);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+class TLog;
 class TvynDbTableField;
 class TvynParametry;
 class TvynPresentationSet;
@@ -109,8 +110,9 @@ public:
 
 Q_SIGNALS:
     // An editable (EDYCJA) cell got a new value, kept in the view: the frame or form showing the
-    // grid writes it through its logic object or table record. Without a receiver the EDYCJA
-    // columns do not edit (nothing would write them).
+    // grid writes it itself. Without a receiver the general writer saves the cell through the logic
+    // object registered for the column's table (its edit right, validation and checks), keyed by the
+    // table's key in the data set; a column without either does not edit (nothing would write it).
     void komorkaZmieniona(const QString &field, int row, const QVariant &value);
 
 protected:
@@ -121,7 +123,8 @@ private:
     bool wiecejRekordowNiz(int ile) const;
     void przechwycKlawiszeFiltru(vyn::widgets::GridTableView *widok);
     void zbudujKolumny(vyn::widgets::GridTableView *widok, bool tabela);
-    bool zapisKomorekObslugiwany() const;
+    bool zapisKomorekObslugiwany(const vyn::widgets::GridTableView &widok, int kolumna);
+    TLog *logikaKolumny(const vyn::widgets::GridTableView &widok, int kolumna);
     bool zmienKomorke(vyn::widgets::GridTableView *widok, int wiersz, int kolumna, const QVariant &wartosc);
     void sortowanieIFiltr(vyn::widgets::GridTableView *widok, TvynParametry *params);
     static int kolumnaPola(const vyn::widgets::GridTableView &widok, const QString &pole);

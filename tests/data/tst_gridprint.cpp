@@ -215,6 +215,74 @@ TEST_F(GridPrint, PrintsHeadersRowsAndPageNumbersToPdf)
     EXPECT_TRUE(text.contains(QRegularExpression("\\b1\\s*/\\s*1\\b"))) << text.toStdString();
 }
 
+// A list wider than a legible page: 35 columns 100 wide (3 rows). The columns go onto further pages
+// of their own, each led by the key column, none narrower than three quarters of its width on
+// screen; every column is printed on some page, in order, and every page shows the rows.
+TEST_F(GridPrint, WideListSplitsColumnsOverPagesWithTheKeyColumnOnEach)
+{
+    const QStringList pola{"ID", "KOD", "NAZWA", "ILOSC"};
+    QStringList wybrane;
+    for (int i = 1; i <= 35; ++i)
+        wybrane << pola.at((i - 1) % 4) + " AS P" + QString::number(i);
+    vyn::fb::FbQuery szeroka{reading, "SELECT " + wybrane.join(", ") + " FROM V_DT_TOWAR WHERE ID <= 3 ORDER BY ID"};
+    ASSERT_TRUE(szeroka.open());
+    struct Case
+    {
+        const char *orientation;
+        int remarks;
+    } cases[] = {{"poziomy", 0}, {"pionowy", 0}, {"poziomy", 200}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.orientation) + " remarks " + std::to_string(c.remarks));
+        TxGridSettings master;
+        master.xSetDataSet(&szeroka);
+        for (int i = 1; i <= 35; ++i)
+            master.xSetColumns("Kolumna " + QString::number(i), "P" + QString::number(i), 100);
+        const QStringList options{"Lista", "dziś", "", QString::number(c.remarks), "", c.orientation};
+        ASSERT_EQ(printer.PrintGrid(&master, {}, &options), 1);
+        const QList<Page> &strony = printer.getReport()->pages();
+        const double W = strony.first().width() - 75;
+        // Beside the key, as many whole columns as fit at three quarters of their width.
+        const int naStrone = int((W / 0.75 - 100 - c.remarks) / 100);
+        const int oczekiwane = (34 + naStrone - 1) / naStrone;
+        ASSERT_EQ(strony.size(), oczekiwane);
+        QStringList wydrukowane;
+        for (const Page &strona : strony) {
+            const Band *naglowek = nullptr;
+            for (const Band &b : strona.bands)
+                if (b.kind == BandKind::Header)
+                    naglowek = &b;
+            ASSERT_NE(naglowek, nullptr) << strona.name.toStdString();
+            ASSERT_GE(naglowek->memos.size(), 2);
+            EXPECT_EQ(naglowek->memos.first().text, "Kolumna 1") << strona.name.toStdString();
+            for (qsizetype k = 0; k < naglowek->memos.size(); ++k) {
+                const Memo &m = naglowek->memos.at(k);
+                EXPECT_GE(m.width, 75) << m.text.toStdString();
+                EXPECT_LE(m.left + m.width, W + 0.5) << m.text.toStdString();
+                if (k > 0 && m.text != "Uwagi")
+                    wydrukowane << m.text;
+            }
+            if (c.remarks > 0) {
+                EXPECT_EQ(naglowek->memos.last().text, "Uwagi");
+            }
+        }
+        QStringList wszystkie;
+        for (int i = 2; i <= 35; ++i)
+            wszystkie << "Kolumna " + QString::number(i);
+        EXPECT_EQ(wydrukowane, wszystkie) << "each column once, in order";
+        // Every page of the design prints the rows: the key of each row on each sheet.
+        const PreparedReport &wynik = printer.getReport()->prepared();
+        ASSERT_EQ(wynik.pageCount(), strony.size());
+        for (int arkusz = 0; arkusz < wynik.pageCount(); ++arkusz)
+            for (const char *kolumna : {"Kolumna 1", "1", "2", "3"})
+                EXPECT_TRUE(wynik.texts(arkusz).contains(kolumna)) << arkusz << " " << kolumna;
+    }
+    // A list that fits at a legible size stays on one page.
+    TxGridSettings waska = settings({100, 100, 100, 100});
+    const QStringList options{"Lista", "dziś"};
+    ASSERT_EQ(printer.PrintGrid(&waska, {}, &options), 1);
+    EXPECT_EQ(printer.getReport()->pages().size(), 1);
+}
+
 TEST_F(GridPrint, SelectedRowsOnly)
 {
     // Keys that a filter on joined key text would confuse: K1 is a prefix of K10 and K11, and one

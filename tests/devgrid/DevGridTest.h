@@ -4,6 +4,7 @@
 // statements sent through CHANGE_QUERY_CONTENT are kept), the table metadata of the fixture tables,
 // presentation-set lists declared by the tests, and the log lines of each test.
 
+#include "AppBaseTestSupport.h"   // readable QStrings in failures
 #include "MessageRecorder.h"
 #include "uvynDevGridEntity.h"
 #include "uvynParametry.h"
@@ -20,11 +21,6 @@ class TvynLogLista;
 
 namespace vyn::widgets {
 class EditRepository;
-}
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
 }
 
 // One presentation set: field, parameters, attributes, table.

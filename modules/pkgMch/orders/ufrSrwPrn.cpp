@@ -33,7 +33,8 @@ const TPoleWydruku kSerwis[] = {
     {"SZG_OPIS", "serwis_zgloszenia_opis"},
     {"PRC_KOD_ZGLOSIL", "pracownik_zglosil_kod"},
     {"KOSZT", "koszt_rzeczywisty"},
-    {"KOSZT_PLAN", "koszt_planowany"},
+    {"KOSZT_PLAN_WYDRUKU", "koszt_planowany"},
+    {"KOSZT_PLAN", "KOSZT_PLAN", true},
     {"CZAS", "czas_rzeczywisty"},
     {"CZAS_PLAN", "czas_planowany"},
     {"KNT_KOD", "kontrahent_kod"},
@@ -107,6 +108,12 @@ const TPoleWydruku kKosztyRzeczywiste[] = {
     {"PRD_NAZWA", "czesc_opis"},
 };
 
+// The order's row as the print shows it: the planned cost counts the cost of its activities beside
+// the planned cost rows (the list's planned cost, V_SERWIS, stays the cost rows alone).
+const char *const kSerwisSql =
+    "select S.*, COALESCE(S.KOSZT_PLAN, 0) + COALESCE((select sum(D.DZL_KOSZT) from V_SERWIS_DZIALANIA D "
+    "where D.FK_SDZ_SRW = S.ID), 0) AS KOSZT_PLAN_WYDRUKU from V_SERWIS S WHERE S.ID = :ID";
+
 struct Szczegol
 {
     const char *zapytanie;
@@ -146,7 +153,8 @@ TfrSrwPrn::TfrSrwPrn(int idRekordu, int identyfikator, const QString &tytul, QWi
 {
     setObjectName(QStringLiteral("frSrwPrn"));
     (*Parametry)[QStringLiteral("_@WSC_GRUPA")] = kGrupa;
-    dsSerwis = mch::ZbiorWydruku(*this, "dsSerwis", "serwis", iqMain, mch::AliasyWydruku(kSerwis));
+    dsSerwis = mch::ZbiorWydruku(*this, "dsSerwis", "serwis", m_szczegoly.Dodaj("iqSerwis", QLatin1String(kSerwisSql)),
+                                 mch::AliasyWydruku(kSerwis));
     Design &d = frxReport1->design();
     d.dataSets = {QStringLiteral("serwis")};
     for (const Szczegol &s : szczegoly()) {

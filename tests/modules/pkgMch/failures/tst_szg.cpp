@@ -10,6 +10,8 @@
 #include "uvynDbControls2.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include "uvynRejestracjaModulu.h"
 
 namespace {
@@ -336,6 +338,37 @@ TEST_F(Logika_Szg, ZapisyZachowujaPriorytet)
 // The pickers of an edited report: an inactive reporting employee is refused and the old one
 // stays; a cause is chosen in its list window with its title; without a registered list the effect
 // button says the function is missing and changes nothing; effect and cause cleared are stored as NULL.
+// Typing into "Awaria", as a user who starts to write the failure there: the picker takes no typed
+// text (it chooses with F3 or from the object's failures beside it), so nothing typed is shown and
+// then lost; the failure stays as chosen.
+TEST_F(Logika_Szg, AwariaNiePrzyjmujeWpisanegoTekstu)
+{
+    const int maszyna = obiekt(QStringLiteral("SZG-WPS"));
+    const int zglaszajacy = pracownik(QStringLiteral("SZG-WPS-Z"));
+    const int awaria = awariaObiektu(maszyna, QStringLiteral("Wyciek oleju"));
+    const int raport = zgloszenie({maszyna, zglaszajacy, awaria, 0, 0, 0});
+    QString pokazany, poWpisaniu;
+    bool tylkoDoOdczytu = false;
+    driver.then([&](QWidget *okno) {
+        TfrSzgEdc *f = forma(okno);
+        auto *linia = f->edFk_Szg_Dzl->findChild<QLineEdit *>();
+        ASSERT_NE(linia, nullptr);
+        pokazany = linia->text();
+        tylkoDoOdczytu = linia->isReadOnly();
+        linia->setFocus();
+        linia->end(false);
+        QTest::keyClicks(linia, QStringLiteral(" w przekladni"));
+        poWpisaniu = linia->text();
+    });
+    driver.press(QStringLiteral("btZatwierdz"));
+    EXPECT_EQ(szg().Edytuj(raport, nullptr, nullptr, nullptr), raport);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(pokazany, QStringLiteral("Wyciek oleju"));
+    EXPECT_TRUE(tylkoDoOdczytu);
+    EXPECT_EQ(poWpisaniu, pokazany) << "typed text is not taken";
+    EXPECT_EQ(tekstZgloszenia(raport, "FK_SZG_DZL"), QString::number(awaria));
+}
+
 TEST_F(Logika_Szg, WyboryFormularza)
 {
     const int maszyna = obiekt(QStringLiteral("SZG-WYB"));

@@ -675,8 +675,8 @@ TEST_F(MszLst, DrukIImport)
     delete lista;
 }
 
-// The object list's print: the columns the list shows, in its order and none of its hidden ones,
-// on landscape pages in the report engine's preview with printing and the export formats.
+// The object list's print: the columns the list shows, in its order (over its pages) and none of its
+// hidden ones, on landscape pages in the report engine's preview with printing and the export formats.
 TEST_F(MszLst, WydrukListyCzytelny)
 {
     prawa(QStringLiteral("UPR_MSZ_URZ_DDJ;UPR_QVR_LST"));
@@ -710,9 +710,11 @@ TEST_F(MszLst, WydrukListyCzytelny)
     QTimer::singleShot(0, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *podglad = qobject_cast<TvynPodgladWydruku *>(w); podglad && podglad->isVisible()) {
-                strona = podglad->raport().texts(0);
                 orientacja = podglad->raport().orientation;
                 stron = podglad->raport().pageCount();
+                // Columns that do not fit one page legibly go onto further pages: read them all.
+                for (int arkusz = 0; arkusz < stron; ++arkusz)
+                    strona << podglad->raport().texts(arkusz);
                 drukuj = podglad->akcja(TvynPodgladWydruku::Drukuj);
                 eksport = podglad->akcja(TvynPodgladWydruku::Eksport);
                 if (qEnvironmentVariableIsSet("TARVO_SCREENSHOTS")) {

@@ -420,6 +420,22 @@ TEST_F(Wydruki, ZlecenieZeSzczegolamiTylkoSwoimi)
     EXPECT_FALSE(zDatami.contains(QStringLiteral("08:30:15"))) << zDatami.toStdString();
     EXPECT_TRUE(zDatami.contains(QStringLiteral("150,00"))) << zDatami.toStdString();
 
+    // "Koszt planowany" counts the cost of the order's activities beside its planned cost rows; the
+    // activity of another order does not count, and the list's planned cost stays the rows alone.
+    wykonaj(QStringLiteral("UPDATE DZIALANIA SET KOSZT = 40 WHERE ID = %1").arg(smarowanie));
+    wykonaj(QStringLiteral("UPDATE DZIALANIA SET KOSZT = 1000 WHERE ID = %1").arg(wymiana));
+    const QString zCzynnoscia = drukuj("PI_SRWPRN", pelny);
+    EXPECT_TRUE(zCzynnoscia.contains(QRegularExpression(QStringLiteral("Koszt planowany:\\s*190,00"))))
+        << zCzynnoscia.toStdString();
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT CAST(KOSZT_PLAN AS INTEGER) FROM V_SERWIS WHERE ID = %1").arg(pelny)).toInt(),
+        150);
+    const auto zKosztem = formularz<TfrSrwPrn>(pusty, "MI_SRW");
+    vyn::report::ReportData *serwis = zKosztem->frxReport1->data(QStringLiteral("serwis"));
+    ASSERT_NE(serwis, nullptr);
+    ASSERT_TRUE(serwis->first());
+    EXPECT_DOUBLE_EQ(serwis->value(QStringLiteral("koszt_planowany")).toDouble(), 0) << "no costs, no activities";
+
     // A template of the group that names czesc_opis in both costs finds it only in the real ones.
     const int szablon = nowyKlucz("G_WSC_ID");
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
