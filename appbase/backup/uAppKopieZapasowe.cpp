@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uAppKopieZapasowe.h"
 
+#include "DialogExec.h"
 #include "FbAttachment.h"
 #include "FbService.h"
 #include "Identifiers.h"
@@ -10,6 +11,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogLogin.h"
 #include "uAppWersja.h"
 #include "uLog.h"
 #include "uvynInterface.h"
@@ -17,8 +19,14 @@
 #include "uvynTable.h"
 
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLockFile>
 
 #include <algorithm>
@@ -76,12 +84,71 @@ const QString kRozszerzenieCzesciowej = QStringLiteral(".part");
 // Longer than any backup may run: a lock this old was left by a workstation that died.
 constexpr int kBlokadaNieaktualnaMs = 7 * 3600 * 1000;
 
-bool wykonajKopie(const vyn::fb::FbConnectParams &baza, const QString &plik)
+// The administrator's login and password asked of the person; false when cancelled.
+bool zapytajAdministratora(vyn::fb::FbConnectParams &konto)
 {
+    QDialog okno;
+    okno.setObjectName(QStringLiteral("fmAdministratorKopii"));
+    okno.setWindowTitle(QStringLiteral("Kopia zapasowa bazy danych"));
+    auto *uklad = new QFormLayout(&okno);
+    auto *opis = new QLabel(QStringLiteral("Kopię zapasową bazy danych może wykonać tylko administrator bazy danych. "
+                                           "Podaj jego login i hasło."),
+                            &okno);
+    opis->setWordWrap(true);
+    uklad->addRow(opis);
+    auto *login = new QLineEdit(konto.user, &okno);
+    login->setObjectName(QStringLiteral("edLogin"));
+    auto *haslo = new QLineEdit(&okno);
+    haslo->setObjectName(QStringLiteral("edHaslo"));
+    haslo->setEchoMode(QLineEdit::Password);
+    uklad->addRow(QStringLiteral("Login:"), login);
+    uklad->addRow(QStringLiteral("Hasło:"), haslo);
+    auto *przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &okno);
+    przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    QObject::connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
+    QObject::connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
+    uklad->addRow(przyciski);
+    if (vyn::rtl::execDialog(okno) != QDialog::Accepted || login->text().trimmed().isEmpty())
+        return false;
+    konto.user = login->text().trimmed();
+    konto.password = haslo->text();
+    return true;
+}
+
+// Who runs the backup: the connection's user, unless it is the program's own user (a role), which
+// may not: then the definition's administrator, asked of the person when the definition names none.
+std::optional<vyn::fb::FbConnectParams> kontoKopii(const vyn::fb::FbConnectParams &baza)
+{
+    if (baza.role.isEmpty())
+        return baza;
+    vyn::fb::FbConnectParams konto = baza;
+    konto.role.clear();
+    const vyn::fb::FbConnectParams administrator = AppLog::AdministratorBazy();
+    konto.user = administrator.user;
+    konto.password = administrator.password;
+    if (konto.user.isEmpty() && !zapytajAdministratora(konto))
+        return std::nullopt;
+    return konto;
+}
+
+bool wykonajKopie(const vyn::fb::FbConnectParams &polaczenie, const QString &plik)
+{
+    std::optional<vyn::fb::FbConnectParams> konto = kontoKopii(polaczenie);
+    if (!konto) {
+        blad(QStringLiteral("Kopia zapasowa %1 nie została wykonana: nie podano loginu administratora bazy danych.")
+                 .arg(AppKopieZapasowe::MiejsceKopii(polaczenie.database, plik)));
+        return false;
+    }
     vyn::fb::FbService usluga;
+    bool przylaczona = usluga.attach(*konto);
+    // The definition's administrator refused by the server: asked once.
+    if (!przylaczona && !polaczenie.role.isEmpty() && usluga.lastError().hasCode(vyn::fb::gds::Login)
+        && zapytajAdministratora(*konto))
+        przylaczona = usluga.attach(*konto);
+    const vyn::fb::FbConnectParams &baza = *konto;
     if (AppIF)
         AppIF->Czekaj(true, QStringLiteral(" · KOPIA ZAPASOWA BAZY DANYCH... · "));
-    const bool wykonana = usluga.attach(baza) && usluga.backup(baza.database, plik);
+    const bool wykonana = przylaczona && usluga.backup(baza.database, plik);
     if (AppIF)
         AppIF->Czekaj(false);
     if (wykonana)

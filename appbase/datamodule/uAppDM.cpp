@@ -189,6 +189,7 @@ void TAppDM::przygotujDbT(TvynDbTechIBC *nowy, bool autoTransakcje)
     nowy->Path = DbT->Path;
     nowy->User = DbT->User;
     nowy->Password = DbT->Password;
+    nowy->Role = DbT->Role;
     nowy->CharacterSet = DbT->CharacterSet;
     nowy->DbEngine = DbT->DbEngine;
     nowy->Repeat = DbT->Repeat;

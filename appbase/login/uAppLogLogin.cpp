@@ -309,6 +309,7 @@ void utworzPolaczenieMain()
     p.InsOvr(QStringLiteral("DB_PATH"), QString(dbt->Path).replace(u'\\', QStringLiteral("\\\\")));
     p.InsOvr(QStringLiteral("USER"), dbt->User);
     p.InsOvr(QStringLiteral("PASSWORD"), dbt->Password);
+    p.InsOvr(QStringLiteral("ROLE"), dbt->Role);
     IF->Exe(QStringLiteral("DB_CREATE"), &p);
 }
 

@@ -26,6 +26,7 @@ class QWidget;
 class TvynInterface;
 
 namespace vyn::fb {
+struct FbConnectParams;
 struct FbOds;
 struct FbVersion;
 }   // namespace vyn::fb
@@ -76,6 +77,13 @@ PKGAPPBASE_EXPORT int WyprowadzeniaKlucza();
 // the server (once AppData map 8 "PO_POLACZENIU_TESTOWYM" is 1) and the database version: one of
 // KodPolaczenia. Shows nothing. A failure after the main connection opened leaves it open.
 PKGAPPBASE_EXPORT int PolaczZBaza(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks);
+// The back-ends connect as the definition's own program user ("dbuzytkownik_programu",
+// "dbhaslo_programu") with the role RolaProgramu(); a definition without it connects as its
+// "dbuzytkownik" as before, with a WARNING line in the log.
+// The definition's administrator ("dbuzytkownik", "dbhaslo") and the main database, for what the
+// program's user may not do (a backup): the user is empty when the definition names none. Kept
+// from PolaczZBaza until RozlaczBaze.
+PKGAPPBASE_EXPORT vyn::fb::FbConnectParams AdministratorBazy();
 // Disconnects the binaries, then the main back-end; true when the main one closed without error.
 PKGAPPBASE_EXPORT bool RozlaczBaze();
 // The text the login shows for a result of PolaczZBaza; empty for 0 and -7.

@@ -23,6 +23,7 @@
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
 #include "uvynVersion.h"
+#include "ufrBazaNowa.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,11 +161,35 @@ void utworzFolderAktualizacji(const QString &konfiguracja)
     vyn::rtl::makeOwnerOnlyPath(AppLogLogin::FolderBezwzgledny(konfiguracja) + QStringLiteral("/upgrade"));
 }
 
-void ustaw(TvynDbTechIBC *dbt, const QString &sciezka, const QString &uzytkownik, const QString &haslo)
+// Who the back-ends connect as: the program's own user with its role when the definition holds it,
+// else (an older definition) the definition's user as before.
+struct TKonto
+{
+    QString uzytkownik;
+    QString haslo;
+    QString rola;
+};
+
+void ustaw(TvynDbTechIBC *dbt, const QString &sciezka, const TKonto &konto)
 {
     dbt->Path = sciezka;
-    dbt->User = uzytkownik;
-    dbt->Password = haslo;
+    dbt->User = konto.uzytkownik;
+    dbt->Password = konto.haslo;
+    dbt->Role = konto.rola;
+}
+
+// The definition's administrator, for the work the program's user may not do (backups); kept in
+// memory only while connected.
+vyn::fb::FbConnectParams &administrator()
+{
+    static vyn::fb::FbConnectParams konto;
+    return konto;
+}
+
+void zapomnijAdministratora()
+{
+    administrator() = {};
+    administrator().user.clear();
 }
 
 // Connects the back-end. A refusal is logged with the server's text; a database file another
@@ -189,14 +214,25 @@ int polacz(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
     QString sciezka = klucz("lokalizacja");
     QString binaria = vyn::fb::companionDatabasePath(sciezka);
     const QString serwer = klucz("serwer");
-    const QString uzytkownik = klucz("dbuzytkownik");
-    const QString haslo = DecodePass(klucz("dbhaslo"), AppLogLogin::Stala(QStringLiteral("INI_KEY")));
+    const QString szyfr = AppLogLogin::Stala(QStringLiteral("INI_KEY"));
+    const TKonto wlasciciel{klucz("dbuzytkownik"), DecodePass(klucz("dbhaslo"), szyfr), QString()};
+    TKonto konto{klucz("dbuzytkownik_programu"), DecodePass(klucz("dbhaslo_programu"), szyfr), RolaProgramu()};
     if (!serwer.isEmpty()) {
         sciezka = serwer + u':' + sciezka;
         binaria = serwer + u':' + binaria;
     }
-    ustaw(AppDM->DbT, sciezka, uzytkownik, haslo);
-    ustaw(AppDM->DbTBin, binaria, uzytkownik, haslo);
+    if (konto.uzytkownik.isEmpty()) {
+        IF->Log->Warning(QStringLiteral("PolaczZBaza: definicja bazy %1 nie ma własnego użytkownika programu; "
+                                        "program łączy się jako jej użytkownik %2.")
+                             .arg(baza, wlasciciel.uzytkownik));
+        konto = wlasciciel;
+    }
+    zapomnijAdministratora();
+    administrator().database = sciezka;
+    administrator().user = wlasciciel.uzytkownik;
+    administrator().password = wlasciciel.haslo;
+    ustaw(AppDM->DbT, sciezka, konto);
+    ustaw(AppDM->DbTBin, binaria, konto);
     // How long a server may stay silent before the attach gives up (seconds, of the workstation).
     vyn::fb::setDefaultConnectTimeout(AppDM->AppIni ? AppDM->AppIni->ReadInteger(QStringLiteral("config"),
                                                                                  QStringLiteral("limit_polaczenia"),
@@ -232,8 +268,14 @@ int PolaczZBaza(vyn::rtl::IniFile *bazy, const QString &baza, const QString &pre
     return plcNieznanyBlad;
 }
 
+vyn::fb::FbConnectParams AdministratorBazy()
+{
+    return administrator();
+}
+
 bool RozlaczBaze()
 {
+    zapomnijAdministratora();
     if (!AppDM || !AppDM->DbT)
         return false;
     try {

@@ -193,6 +193,7 @@ int TvynDbTechIBC::Connect()
     params.database = Path;
     params.user = User;
     params.password = Password;
+    params.role = Role;
     if (!CharacterSet.isEmpty())
         params.charset = CharacterSet;
     vyn::rtl::repeatAttempts(Repeat, RepeatTime, [&] { return d->connection->attach(params); });

@@ -36,6 +36,9 @@ public:
     // The back-end's transaction, for work of the caller's own inside it.
     vyn::fb::FbTransaction &getTransaction();
 
+    // The SQL role the connection takes with User (empty: none, the user's own rights).
+    QString Role;
+
     int Connect() override;
     int Disconnect() override;
     int StartTrans() override;

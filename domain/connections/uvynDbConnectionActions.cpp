@@ -32,6 +32,10 @@ QVariant TvynDbCreateIBC::Action(TvynParametry *p)
                                         tekst(p, QStringLiteral("PASSWORD")), tekst(p, QStringLiteral("DB_PATH")),
                                         tekst(p, QStringLiteral("CHARACTER_SET")), p->iVal(QStringLiteral("REPEAT"), 5),
                                         p->iVal(QStringLiteral("REPEAT_TIME"), 500));
+    if (TvynDbConnectionIBC *polaczenie =
+            TvynDbConnectionManager::GetConnection(tekst(p, QStringLiteral("CONNECT_NAME")));
+        wynik == 1 && polaczenie && p->Exs(QStringLiteral("ROLE")))
+        polaczenie->SetRole(tekst(p, QStringLiteral("ROLE")));
     return zapiszWynik(p, wynik);
 }
 

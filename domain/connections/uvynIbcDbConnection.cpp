@@ -119,6 +119,11 @@ TvynDbConnectionIBC::TvynDbConnectionIBC(TvynInterface *registry, const QString 
     d->params.charset = characterSet;
 }
 
+void TvynDbConnectionIBC::SetRole(const QString &role)
+{
+    d->params.role = role;
+}
+
 TvynDbConnectionIBC::~TvynDbConnectionIBC()
 {
     d->query.close();

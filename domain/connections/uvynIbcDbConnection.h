@@ -44,6 +44,8 @@ public:
                         const QString &characterSet, int repeatCount, int repeatTime);
     ~TvynDbConnectionIBC() override;
     TvynDbConnectionIBC(const TvynDbConnectionIBC &) = delete;
+    // The SQL role taken at the next Connect (empty: none).
+    void SetRole(const QString &role);
     TvynDbConnectionIBC &operator=(const TvynDbConnectionIBC &) = delete;
 
     // Up to repeatCount attempts, pausing repeatTime ms after each failed one: 1 when open, -2 when

@@ -3,12 +3,14 @@
 #include "LoginTestSupport.h"
 
 #include "FbAttachment.h"
+#include "FbScript.h"
 #include "FbTypes.h"
 #include "Paths.h"
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
+#include "ufrBazaNowa.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -139,6 +141,92 @@ TEST_F(Polaczenie, CredentialsComeFromTheDefinitionWithTheEncipheredPassword)
     EXPECT_EQ(AppDM->DbT->User, QStringLiteral("OPERATOR"));
     EXPECT_EQ(AppDM->DbT->Password, QStringLiteral("masterkey"));
     EXPECT_EQ(AppDM->DbTBin->Password, QStringLiteral("masterkey"));
+}
+
+// The program's role on the test database, made by the scripts' own role script, granted to `uzytkownik`
+// (the embedded engine takes a user's name on trust). The companion from db/bin has the role already.
+void rolaProgramu(const QString &uzytkownik)
+{
+    if (value(QStringLiteral("SELECT COUNT(*) FROM RDB$ROLES WHERE RDB$ROLE_NAME = ?"), {RolaProgramu()}).toInt()
+        == 0) {
+        vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+        vyn::fb::FbScriptRunner skrypt(db);
+        ASSERT_TRUE(skrypt.runFile(vyn::rtl::programFolder() + QStringLiteral("/db/main/system/program_role.sql")))
+            << db.lastError().toString().toStdString();
+    }
+    exec(QStringLiteral("GRANT %1 TO USER %2").arg(RolaProgramu(), uzytkownik));
+    vyn::fb::FbAttachment bin = TestDatabase::instance().companion();
+    vyn::fb::FbTransaction tr(bin);
+    ASSERT_TRUE(bin.execute(tr, QStringLiteral("GRANT %1 TO USER %2").arg(RolaProgramu(), uzytkownik)) && tr.commit())
+        << bin.lastError().toString().toStdString();
+}
+
+QString kto(TvynDbTechIBC *dbt)
+{
+    QString wynik;
+    dbt->SelField(QStringLiteral("SELECT TRIM(CURRENT_USER) || '/' || TRIM(CURRENT_ROLE) FROM RDB$DATABASE"), wynik,
+                  false);
+    return wynik;
+}
+
+// A definition made with the program's own user connects both databases as it, with the role, and keeps
+// the definition's user as the administrator; an older one without it connects as before and says so.
+TEST_F(Polaczenie, ADefinitionWithTheProgramsUserConnectsAsItAndAnOlderOneAsBefore)
+{
+    const QString program = QStringLiteral("TARVO_PRGTEST01");
+    rolaProgramu(program);
+    const QString ostrzezenie = QStringLiteral("nie ma własnego użytkownika programu");
+    const struct
+    {
+        const char *opis;
+        QString uzytkownik;   // dbuzytkownik_programu; null: the keys are absent
+        QString kto;
+        QString rola;
+        bool ostrzega;
+    } przypadki[] = {
+        {"with the program's user", program, program + QStringLiteral("/TARVO_PROGRAM"), RolaProgramu(), false},
+        {"an older definition", QString(), QStringLiteral("SYSDBA/NONE"), QString(), true},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        AppDM->BazyIni->EraseSection(Definicja);
+        definicja(Definicja, TestDatabase::instance().path());
+        if (!p.uzytkownik.isNull()) {
+            AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbuzytkownik_programu"), p.uzytkownik);
+            AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbhaslo_programu"),
+                                        AppLog::EncodePass(QStringLiteral("Haslo-Programu-7"), iniKey()));
+        }
+        TvynLogLista log;
+        TvynLogOdbiorca *poprzedni = IF->Log->Przekieruj(&log);
+        const int wynik = polacz();
+        IF->Log->Przekieruj(poprzedni);
+        ASSERT_EQ(wynik, AppLog::plcPolaczono) << log.Linie().join(u'\n').toStdString();
+
+        for (TvynDbTechIBC *dbt : {AppDM->DbT, AppDM->DbTBin}) {
+            EXPECT_EQ(dbt->Role, p.rola);
+            EXPECT_EQ(kto(dbt), p.kto);
+        }
+        // What the program reads and writes, as that user.
+        QString ile;
+        EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY"), ile, false), 1);
+        EXPECT_GT(ile.toInt(), 0);
+        EXPECT_EQ(AppDM->DbTBin->SelField(QStringLiteral("SELECT COUNT(*) FROM BINARIA"), ile, false), 1);
+        // A back-end made for a window connects as the main one does.
+        auto *okno = AppDM->NewDbT<TvynDbTechIBC>(true);
+        EXPECT_EQ(okno->Role, p.rola);
+        EXPECT_EQ(okno->User, AppDM->DbT->User);
+        AppDM->DeleteDbT(okno);
+
+        const vyn::fb::FbConnectParams administrator = AppLog::AdministratorBazy();
+        EXPECT_EQ(administrator.user, QStringLiteral("SYSDBA"));
+        EXPECT_EQ(administrator.database, TestDatabase::instance().path());
+        const QStringList ostrzezenia = log.Linie().filter(ostrzezenie);
+        EXPECT_EQ(ostrzezenia.size(), p.ostrzega ? 1 : 0) << log.Linie().join(u'\n').toStdString();
+        for (const QString &linia : ostrzezenia)
+            EXPECT_TRUE(linia.contains(QLatin1String("WARN")) && linia.contains(Definicja)) << linia.toStdString();
+        EXPECT_TRUE(AppLog::RozlaczBaze());
+        EXPECT_TRUE(AppLog::AdministratorBazy().user.isEmpty());
+    }
 }
 
 TEST_F(Polaczenie, TheUpgradeFolderIsMadeOnlyUnderAGivenConfigurationFolder)

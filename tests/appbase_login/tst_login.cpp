@@ -12,11 +12,13 @@
 #include "FbTransaction.h"
 #include "Paths.h"
 #include "uvynDbConnectionManager.h"
+#include "uvynIbcDbConnection.h"
 #include "uvynInterface.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSet>
@@ -138,6 +140,51 @@ void sprawdzUzytkownikaProgramu(vyn::rtl::IniFile &bazy, const QString &sekcja, 
         tr.rollback();
         bez.detach();
     }
+}
+
+QString jedno(TvynDbTech *dbt, const QString &sql)
+{
+    QString wynik;
+    EXPECT_EQ(dbt->SelField(sql, wynik, false), 1) << sql.toStdString();
+    return wynik;
+}
+
+// The login of a new database went through the program's user of its definition `sekcja`: both
+// back-ends, a window's back-end and the presentation engine's connection are that user with the role;
+// a list reads and a document is saved and numbered through the procedures.
+void sprawdzPracePrzezUzytkownikaProgramu(vyn::rtl::IniFile &bazy, const QString &sekcja)
+{
+    const QString nazwa = bazy.ReadString(sekcja, QStringLiteral("dbuzytkownik_programu"), QString());
+    ASSERT_TRUE(nazwa.startsWith(QStringLiteral("TARVO_"))) << nazwa.toStdString();
+    const QString kto = QStringLiteral("SELECT TRIM(CURRENT_USER) || '/' || TRIM(CURRENT_ROLE) FROM RDB$DATABASE");
+    EXPECT_EQ(jedno(AppDM->DbT, kto), nazwa + u'/' + RolaProgramu());
+    EXPECT_EQ(jedno(AppDM->DbTBin, kto), nazwa + u'/' + RolaProgramu());
+    auto *okno = AppDM->NewDbT<TvynDbTechIBC>(false);
+    EXPECT_EQ(jedno(okno, kto), nazwa + u'/' + RolaProgramu());
+    ASSERT_NE(TvynDbConnectionManager::GetConnection(QStringLiteral("MAIN")), nullptr);
+    ASSERT_EQ(TvynDbConnectionManager::Connect(QStringLiteral("MAIN")), 1);
+    {
+        vyn::fb::FbAttachment main = TvynDbConnectionManager::GetConnection(QStringLiteral("MAIN"))->GetCon();
+        vyn::fb::FbTransaction tr(main, vyn::fb::FbTransactionMode::ReadOnly);
+        EXPECT_EQ(main.selectValue(tr, kto).toString(), nazwa + u'/' + RolaProgramu());
+    }
+    // A list: the warehouses the new database starts with, the main one first.
+    EXPECT_TRUE(jedno(okno, QStringLiteral("SELECT LIST(KOD) FROM (SELECT KOD FROM MAGAZYNY ORDER BY ID)"))
+                    .startsWith(QStringLiteral("GŁÓWNY,")));
+    // A document saved: a numbered draft of an internal receipt, committed.
+    TvynRecord we{{QStringLiteral("PI_KOD"), QStringLiteral("PW")},
+                  {QStringLiteral("PI_MGZ_ID"), QStringLiteral("1")},
+                  {QStringLiteral("PI_KNT_ID"), QStringLiteral("_@NULL")},
+                  {QStringLiteral("PI_DATA"), QDate::currentDate().toString(Qt::ISODate)},
+                  {QStringLiteral("PI_UZT_ID"), AppData->Val(1, QStringLiteral("ID"))},
+                  {QStringLiteral("PI_SERIA"), QStringLiteral("_@NULL")}};
+    TvynRecord wy{{QStringLiteral("PO_DEW_ID"), QString()}};
+    ASSERT_EQ(okno->ExecProc(QStringLiteral("P_DEW_UTWORZ_DLA"), &we, &wy), 1);
+    ASSERT_EQ(okno->CommitTrans(), 1);
+    AppDM->DeleteDbT(okno);
+    const QString dew = wy[QStringLiteral("PO_DEW_ID")];
+    EXPECT_FALSE(jedno(AppDM->DbT, QStringLiteral("SELECT NUMER FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + dew).isEmpty())
+        << dew.toStdString();
 }
 
 class Logowanie : public LoginTest
@@ -361,6 +408,7 @@ TEST_F(Logowanie, DecliningTheFirstStartConnectsNothing)
 TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
 {
     wyczysc(*AppDM->BazyIni);
+    TvynDbConnectionManager::Free();
     QTemporaryDir folder;
     const QString plik = folder.filePath(QStringLiteral("nowa/firma.fdb"));
     komunikaty.answer(MessageAnswer::Yes);
@@ -425,6 +473,7 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT HASLO FROM UZYTKOWNICY WHERE KOD = 'SZEF'"), haslo, false),
               1);
     EXPECT_TRUE(haslo.startsWith(QStringLiteral("PBKDF2-SHA256$"))) << haslo.toStdString();   // the salted form at once
+    sprawdzPracePrzezUzytkownikaProgramu(*AppDM->BazyIni, QStringLiteral("TarvoTest"));
     AppLog::RozlaczBaze();
     sprawdzUzytkownikaProgramu(*AppDM->BazyIni, QStringLiteral("TarvoTest"), plik);
 }

@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Backups of the database: the file name, the once-a-day rule over all workstations, failed
 // backups, the default folder, and a backup that restores into a working database.
+#include "DialogExec.h"
 #include "FbService.h"
+#include "IniFile.h"
 #include "Sysdict2Support.h"
 #include "uAppKopieZapasowe.h"
+#include "uAppLogLogin.h"
+#include "ufrBazaNowa.h"
+#include "uvynDbTechIBC.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace sysdict2;
@@ -179,6 +187,111 @@ const char kChildFolder[] = "TARVO_BACKUP_CHILD";
 // Run by the test below in a process of its own: grows its database to take a while to back up,
 // then backs it up into the folder named by TARVO_BACKUP_CHILD, where it is killed. Run only as
 // that process.
+// Both back-ends connected as a definition's program user (with the role) while it lives; then as before.
+class JakoUzytkownikProgramu
+{
+public:
+    JakoUzytkownikProgramu(const QString &uzytkownik, const QString &administrator)
+    {
+        for (TvynDbTechIBC *dbt : {AppDM->DbT, AppDM->DbTBin})
+            m_bylo.push_back({dbt, dbt->Path, dbt->User, dbt->Password, dbt->Role});
+        vyn::rtl::IniFile &bazy = *AppDM->BazyIni;
+        const QString sekcja = QStringLiteral("KOPIA");
+        bazy.WriteString(sekcja, QStringLiteral("lokalizacja"), TestDatabase::instance().path());
+        bazy.WriteString(sekcja, QStringLiteral("dbuzytkownik"), administrator);
+        bazy.WriteString(sekcja, QStringLiteral("dbuzytkownik_programu"), uzytkownik);
+        AppLog::PolaczZBaza(&bazy, sekcja, QString());
+        bazy.EraseSection(sekcja);
+    }
+    ~JakoUzytkownikProgramu()
+    {
+        AppLog::RozlaczBaze();
+        for (const Bylo &b : m_bylo) {
+            b.dbt->Path = b.path;
+            b.dbt->User = b.user;
+            b.dbt->Password = b.password;
+            b.dbt->Role = b.role;
+            EXPECT_EQ(b.dbt->Connect(), 0);
+        }
+    }
+    JakoUzytkownikProgramu(const JakoUzytkownikProgramu &) = delete;
+    JakoUzytkownikProgramu &operator=(const JakoUzytkownikProgramu &) = delete;
+
+private:
+    struct Bylo
+    {
+        TvynDbTechIBC *dbt;
+        QString path, user, password, role;
+    };
+    std::vector<Bylo> m_bylo;
+};
+
+// The program's own user may not back up: the backup runs as the definition's administrator, or,
+// when the definition names none, as the one the person gives; no answer, no backup.
+TEST_F(Backups, AsTheProgramsUserTheBackupRunsAsTheAdministrator)
+{
+    const QString program = QStringLiteral("TARVO_PRGKOPIA");
+    exec(QStringLiteral("GRANT %1 TO USER %2").arg(RolaProgramu(), program));
+    {
+        vyn::fb::FbAttachment bin = TestDatabase::instance().companion();
+        vyn::fb::FbTransaction tr(bin);
+        ASSERT_TRUE(bin.execute(tr, QStringLiteral("GRANT %1 TO USER %2").arg(RolaProgramu(), program)) && tr.commit())
+            << bin.lastError().toString().toStdString();
+    }
+    const struct
+    {
+        const char *opis;
+        const char *administrator;      // the definition's dbuzytkownik
+        std::optional<QString> login;   // typed into the question; none: cancelled
+        int pytania;
+        bool wykonana;
+    } przypadki[] = {
+        {"the definition's administrator", "SYSDBA", std::nullopt, 0, true},
+        {"none in the definition: given", "", QStringLiteral("SYSDBA"), 1, true},
+        {"none in the definition: cancelled", "", std::nullopt, 1, false},
+    };
+    int numer = 0;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        // A folder of its own: two backups of one second would have one name.
+        folderOf(WorkstationId, subfolder(QStringLiteral("jako_program_%1").arg(++numer)));
+        const int przed = rows();
+        int pytania = 0;
+        QString file;
+        int wynik = 0;
+        {
+            const JakoUzytkownikProgramu jako(program, QString::fromLatin1(p.administrator));
+            QString kto;
+            AppDM->DbT->SelField(QStringLiteral("SELECT TRIM(CURRENT_USER) || '/' || TRIM(CURRENT_ROLE) FROM "
+                                                "RDB$DATABASE"),
+                                 kto, false);
+            ASSERT_EQ(kto, program + u'/' + RolaProgramu());
+            const vyn::rtl::DialogExecFunction poprzednia = vyn::rtl::setDialogExecFunction([&](QDialog &okno) {
+                ++pytania;
+                EXPECT_EQ(okno.windowTitle(), QStringLiteral("Kopia zapasowa bazy danych"));
+                if (!p.login)
+                    return int(QDialog::Rejected);
+                okno.findChild<QLineEdit *>(QStringLiteral("edLogin"))->setText(*p.login);
+                okno.findChild<QLineEdit *>(QStringLiteral("edHaslo"))->setText(QStringLiteral("dowolne"));
+                return int(QDialog::Accepted);
+            });
+            wynik = backup("1", &file);
+            vyn::rtl::setDialogExecFunction(poprzednia);
+        }
+        EXPECT_EQ(pytania, p.pytania);
+        if (p.wykonana) {
+            EXPECT_GT(wynik, 0);
+            EXPECT_GT(QFileInfo(file).size(), 0) << file.toStdString();
+            EXPECT_EQ(rows(), przed + 1);
+        } else {
+            EXPECT_EQ(wynik, AppKopieZapasowe::kzpBladKopii);
+            EXPECT_FALSE(QFile::exists(file));
+            EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
+            EXPECT_EQ(rows(), przed);
+        }
+    }
+}
+
 TEST_F(Backups, DISABLED_ChildBacksUpALargeDatabase)
 {
     const QString folder = qEnvironmentVariable(kChildFolder);
