@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -59,6 +60,7 @@ class GridChartView;
 class GridControl;
 class GridDragPayload;
 class GridTableView;
+struct SortKey;
 class TreeList;
 struct FilterItemList;
 }   // namespace vyn::widgets
@@ -171,6 +173,13 @@ public:
     void GridMode(bool on);
     // The sort order of tvMain as an ORDER BY list, "KOD, DATA DESC"; "" when unsorted.
     QString OdczytajSortowanie() const;
+    // The order the server reads the rows in: the sort, ties by the grid's key column ("KOD, ID").
+    QString KolejnoscSerwera() const;
+    // Whether rows not all read sort on the server by these keys: each a column of the list's view
+    // that its statement reads, the key too, and nothing else orders its statement or groups it
+    // (but by GroupKeys).
+    bool SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const;
+    // Grid mode, or rows left to read: the server sorts (one requery); else only merging follows.
     void DataControllerSortingChanged();
     // Grid mode: the filter's condition becomes rdMain's "_@ WHERE " clause; a changed clause
     // requeries once.
@@ -178,7 +187,8 @@ public:
     // The SQL condition of filter items, made by the action "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER";
     // "" when it gives none.
     QString MakeWhereFromFilter(const vyn::widgets::FilterItemList &items) const;
-    // Grid mode: the footer values come from the server while the footer is shown.
+    // Grid mode: the footer values come from the server while the footer is shown, read after the
+    // rows are shown (a queued call): counting many rows never delays the first screen.
     void DataControllerSummaryAfterSummary();
     void ObliczPodsumowania();
 
@@ -388,5 +398,6 @@ private:
         QString polecenie;   // the last aggregate statement since the last requery
         std::map<QString, QString> wartosci;
     } m_sumy;
+    bool m_sumyCzekaja = false;   // a footer's aggregate statement queued
     QMetaObject::Connection polaczenieFiltra;
 };

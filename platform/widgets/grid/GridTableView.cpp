@@ -433,6 +433,8 @@ struct GridTableView::Private
     std::vector<SortKey> sortKeys;
     FilterItemList filter;
     GridSorter sorter;
+    std::function<bool(const std::vector<SortKey> &)> serverSortHook;
+    bool sortedOnServer = false;
     bool gridMode = false;
     bool pendingApply = false;
     bool syncingFocus = false;
@@ -923,6 +925,13 @@ struct GridTableView::Private
         return -1;
     }
 
+    // Only the sort keys need every row, rows remain to be read, and the owner sorts by those keys.
+    bool leftToServer() const
+    {
+        return serverSortHook && !sortKeys.empty() && activeFilter().isEmpty() && groupColumns().empty()
+            && !summariesWanted() && dataSetModel && !dataSetModel->isFullyFetched() && serverSortHook(sortKeys);
+    }
+
     bool needsAllRows() const
     {
         return !gridMode
@@ -938,7 +947,8 @@ struct GridTableView::Private
         }
         pendingApply = false;
         const int focusedSource = rowModel.sourceRow(table->currentIndex().row());
-        if (!needsAllRows()) {
+        sortedOnServer = needsAllRows() && source && leftToServer();
+        if (!needsAllRows() || sortedOnServer) {
             grouping.clear();
             dataRows.clear();
             if (rowModel.isMapped()) {
@@ -969,6 +979,11 @@ struct GridTableView::Private
             if (std::find(grouped.begin(), grouped.end(), k.column) == grouped.end())
                 keys.push_back({rowModel.sourceColumn(k.column), k.order});
         }
+        // Ties by the key, as the server's ORDER BY breaks them: the same order either way.
+        const int key = sourceColumnOfName(keyColumn);
+        if (!keys.empty() && key >= 0
+            && std::none_of(keys.begin(), keys.end(), [key](const SortKey &k) { return k.column == key; }))
+            keys.push_back({key, Qt::AscendingOrder});
         std::vector<int> rows = sorter.sort(n, keys, value);
         const FilterItemList criteria = activeFilter();
         if (!criteria.isEmpty()) {
@@ -1653,6 +1668,16 @@ void GridTableView::setSortKeys(const std::vector<SortKey> &keys)
 void GridTableView::clearSorting()
 {
     setSortKeys({});
+}
+
+void GridTableView::setServerSortHook(std::function<bool(const std::vector<SortKey> &)> hook)
+{
+    d->serverSortHook = std::move(hook);
+}
+
+bool GridTableView::isSortedOnServer() const
+{
+    return d->sortedOnServer || (d->gridMode && !d->sortKeys.empty());
 }
 
 FilterItemList GridTableView::filter() const

@@ -126,10 +126,16 @@ public:
     void beginUpdate();
     void endUpdate();
 
-    // Sorting
+    // Sorting. Ties sort by the key column (setKeyColumn), ascending, whatever the keys' order.
     std::vector<SortKey> sortKeys() const;   // view columns
     void setSortKeys(const std::vector<SortKey> &keys);
     void clearSorting();
+    // Rows not all read sort on the server: with a hook set, a sort that only its keys need every
+    // row for (no filter, grouping or footer summary) is left to the source while rows remain to be
+    // read and the hook accepts the keys; the view then keeps the source's order and the owner reads
+    // the source again in that order on sortingChanged (ORDER BY the keys, ties by the key column).
+    void setServerSortHook(std::function<bool(const std::vector<SortKey> &keys)> hook);
+    bool isSortedOnServer() const;   // the current keys are the source's order
 
     // Filtering
     FilterItemList filter() const;

@@ -157,6 +157,7 @@ TEST_F(SmgLst, FiltryAsortymentu)
     lista->btAsortymentNiehandlowy->click();
     lista->btAsortymentNaStanie->click();
     EXPECT_EQ(kody(*lista, prefiks), QStringLiteral("J8F-A J8F-E"));
+    QCoreApplication::sendPostedEvents();   // the footer's count follows the rows
     EXPECT_EQ(lista->tvMain->footerText(0),
               vyn::rtl::agreeCountNoun(QStringLiteral("%1 pozycji").arg(lista->tvMain->rowCount()),
                                        lista->tvMain->rowCount()));
