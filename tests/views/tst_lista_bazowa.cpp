@@ -6,6 +6,7 @@
 #include "Paths.h"
 
 #include "CommonDbSupport.h"
+#include "DataSetModel.h"
 #include "EditorTypes.h"
 #include "Editors.h"
 #include "FbQuery.h"
@@ -879,6 +880,19 @@ TEST_F(ListaBazowa, SortowanieNaSerwerzeJakWKliencie)
     f->tvMain->setSortKeys({{kNazwa, Qt::AscendingOrder}});
     ASSERT_TRUE(f->tvMain->last());
     EXPECT_EQ(f->klucze(), QList<int>({4, 19, 20, 5, 12, 9, 14, 2, 6, 17, 8, 1, 11, 7, 16, 13, 3, 18, 10, 15}));
+    // With a footer the server still sorts; the footer counts every row once they are all read.
+    auto g = listaDoSortowania(4);
+    g->tvMain->setFooterSummaries({{QStringLiteral("tvMainID"), vyn::widgets::SummaryKind::Count, {}, {}}});
+    g->tvMain->setFooterVisible(true);
+    g->tvMain->setSortKeys({{kNazwa, Qt::AscendingOrder}});
+    EXPECT_TRUE(g->tvMain->isSortedOnServer());
+    EXPECT_EQ(g->rdMain->GridOrderFields, QStringLiteral("UPPER(NAZWA), ID"));
+    for (int i = 0; i < 100 && g->mdMain->isFetchingAll(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_FALSE(g->mdMain->isFetchingAll());
+    EXPECT_EQ(g->tvMain->footerValue(0).toInt(), 20);
+    EXPECT_EQ(g->klucze(), f->klucze()) << "sorted again by the grid over every row: the same order";
+
     // A cleared sort reads the view's own order again.
     const int odswiezenia = f->RefreshCount;
     f->tvMain->clearSorting();

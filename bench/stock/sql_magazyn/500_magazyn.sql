@@ -15,7 +15,10 @@ EXECUTE BLOCK AS
     DECLARE N INTEGER = 0;
     DECLARE I INTEGER = 0;
     DECLARE PZ INTEGER;
+    DECLARE ZNAK INTEGER;
 BEGIN
+    /* Stock, batches and approved lines written as the ledger writes them: under its mark. */
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
     WHILE (P < 50000) DO
     BEGIN
         INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN, PRODUKT_KONCOWY)

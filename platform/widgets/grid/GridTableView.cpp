@@ -925,11 +925,12 @@ struct GridTableView::Private
         return -1;
     }
 
-    // Only the sort keys need every row, rows remain to be read, and the owner sorts by those keys.
+    // No filter or grouping needs every row, rows remain to be read, and the owner sorts by the keys
+    // (a footer's summaries wait for every row, read in the server's order).
     bool leftToServer() const
     {
-        return serverSortHook && !sortKeys.empty() && activeFilter().isEmpty() && groupColumns().empty()
-            && !summariesWanted() && dataSetModel && !dataSetModel->isFullyFetched() && serverSortHook(sortKeys);
+        return serverSortHook && !sortKeys.empty() && activeFilter().isEmpty() && groupColumns().empty() && dataSetModel
+            && !dataSetModel->isFullyFetched() && serverSortHook(sortKeys);
     }
 
     bool needsAllRows() const
@@ -954,6 +955,12 @@ struct GridTableView::Private
             if (rowModel.isMapped()) {
                 rowModel.clearRowMap();
                 afterReorder(focusedSource);
+            }
+            if (sortedOnServer && summariesWanted()) {
+                // The footer still sums every row: read on in slices, in the server's order.
+                if (!dataSetModel->isFetchingAll())
+                    dataSetModel->fetchAllInSlices();
+                return;   // fetchAllFinished applies
             }
             computeFooter();
             return;
