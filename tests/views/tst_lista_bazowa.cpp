@@ -779,14 +779,11 @@ TEST_F(ListaBazowa, SortowanieWTrybieSiatki)
     const int przed = f->RefreshCount;
     f->tvMain->setSortKeys({{1, Qt::AscendingOrder}, {4, Qt::DescendingOrder}});
     EXPECT_EQ(f->OdczytajSortowanie(), QStringLiteral("KOD, DATA DESC"));
-    EXPECT_EQ(f->rdMain->GridOrderFields, QStringLiteral("UPPER(KOD), DATA DESC, ID"))
-        << "texts without regard to case, ties by the key";
+    EXPECT_EQ(f->rdMain->GridOrderFields, QStringLiteral("KOD, DATA DESC")) << "an order an index may give";
     EXPECT_EQ(f->RefreshCount, przed + 1) << "one requery";
-    EXPECT_TRUE(f->rdMain->ShowSql().endsWith(QStringLiteral(" ORDER BY ID, UPPER(KOD), DATA DESC, ID")))
+    EXPECT_TRUE(f->rdMain->ShowSql().endsWith(QStringLiteral(" ORDER BY ID, KOD, DATA DESC")))
         << f->rdMain->ShowSql().toStdString();
     EXPECT_TRUE(f->tvMain->isSortedOnServer());
-    f->tvMain->setSortKeys({{0, Qt::DescendingOrder}});
-    EXPECT_EQ(f->rdMain->GridOrderFields, QStringLiteral("ID DESC")) << "the key sorted: no second key";
     f->tvMain->clearSorting();
     EXPECT_EQ(f->rdMain->GridOrderFields, QString());
 
@@ -892,6 +889,11 @@ TEST_F(ListaBazowa, SortowanieNaSerwerzeJakWKliencie)
     ASSERT_FALSE(g->mdMain->isFetchingAll());
     EXPECT_EQ(g->tvMain->footerValue(0).toInt(), 20);
     EXPECT_EQ(g->klucze(), f->klucze()) << "sorted again by the grid over every row: the same order";
+
+    // Sorted by the key itself: no second key.
+    auto h = listaDoSortowania(4);
+    h->tvMain->setSortKeys({{0, Qt::DescendingOrder}});
+    EXPECT_EQ(h->rdMain->GridOrderFields, QStringLiteral("ID DESC"));
 
     // A cleared sort reads the view's own order again.
     const int odswiezenia = f->RefreshCount;

@@ -173,13 +173,15 @@ public:
     void GridMode(bool on);
     // The sort order of tvMain as an ORDER BY list, "KOD, DATA DESC"; "" when unsorted.
     QString OdczytajSortowanie() const;
-    // The order the server reads the rows in: the sort, ties by the grid's key column ("KOD, ID").
+    // The order the server reads rows not all read in, as the grid would sort them: the sort, texts
+    // by their upper case, ties by the grid's key column ("UPPER(KOD), ID").
     QString KolejnoscSerwera() const;
     // Whether rows not all read sort on the server by these keys: each a column of the list's view
     // that its statement reads, the key too, and nothing else orders its statement or groups it
     // (but by GroupKeys).
     bool SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const;
-    // Grid mode, or rows left to read: the server sorts (one requery); else only merging follows.
+    // Grid mode (ORDER BY the sort alone), or rows left to read (KolejnoscSerwera): the server sorts,
+    // one requery; else only merging follows.
     void DataControllerSortingChanged();
     // Grid mode: the filter's condition becomes rdMain's "_@ WHERE " clause; a changed clause
     // requeries once.

@@ -200,7 +200,7 @@ void TxfmListaBazowa::GridMode(bool on)
     if (on) {
         miGrupowanie->setVisible(false);
         tvMain->setFooterVisible(false);
-        rdMain->GridOrderFields = KolejnoscSerwera();
+        rdMain->GridOrderFields = OdczytajSortowanie();
     }
     disconnect(polaczenieFiltra);
     if (on)
@@ -261,7 +261,8 @@ bool TxfmListaBazowa::SortowanieNaSerwerze(const std::vector<vyn::widgets::SortK
 void TxfmListaBazowa::DataControllerSortingChanged()
 {
     if (tvMain->gridMode()) {
-        rdMain->GridOrderFields = KolejnoscSerwera();
+        // The server's order alone (its index may give the first block): the grid never sorts here.
+        rdMain->GridOrderFields = OdczytajSortowanie();
         Refresh(0);
         return;
     }
