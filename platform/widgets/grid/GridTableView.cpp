@@ -435,6 +435,7 @@ struct GridTableView::Private
     GridSorter sorter;
     std::function<bool(const std::vector<SortKey> &)> serverSortHook;
     bool sortedOnServer = false;
+    bool sortChosen = false;   // the keys set since the columns were (not the columns' own)
     bool gridMode = false;
     bool pendingApply = false;
     bool syncingFocus = false;
@@ -903,6 +904,7 @@ struct GridTableView::Private
         sortKeys.clear();
         for (const auto &k : declared)
             sortKeys.push_back(k.second);
+        sortChosen = false;   // a list's own order sorts on the client, as rows arrive
         updateSortIndicator();
         applyRows();
     }
@@ -929,8 +931,8 @@ struct GridTableView::Private
     // (a footer's summaries wait for every row, read in the server's order).
     bool leftToServer() const
     {
-        return serverSortHook && !sortKeys.empty() && activeFilter().isEmpty() && groupColumns().empty() && dataSetModel
-            && !dataSetModel->isFullyFetched() && serverSortHook(sortKeys);
+        return serverSortHook && sortChosen && !sortKeys.empty() && activeFilter().isEmpty() && groupColumns().empty()
+            && dataSetModel && !dataSetModel->isFullyFetched() && serverSortHook(sortKeys);
     }
 
     bool needsAllRows() const
@@ -1094,6 +1096,7 @@ struct GridTableView::Private
 
     void sortChanged()
     {
+        sortChosen = true;
         for (GridColumnSpec &s : specs)
             s.sortIndex = -1;
         for (size_t i = 0; i < sortKeys.size(); ++i) {
