@@ -192,6 +192,9 @@ public:
     // Grid mode: the footer values come from the server while the footer is shown, read after the
     // rows are shown (a queued call): counting many rows never delays the first screen.
     void DataControllerSummaryAfterSummary();
+    // A requery starts: the queued footer statement, if any, is dropped (the requery queues its
+    // own); true when one was.
+    bool PorzucPodsumowania();
     void ObliczPodsumowania();
 
     // ---- export ----
@@ -401,5 +404,6 @@ private:
         std::map<QString, QString> wartosci;
     } m_sumy;
     bool m_sumyCzekaja = false;   // a footer's aggregate statement queued
+    int m_sumyPokolenie = 0;      // requeries started: a queued statement of an earlier one is dropped
     QMetaObject::Connection polaczenieFiltra;
 };

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -309,12 +310,22 @@ void TxfmListaBazowa::DataControllerSummaryAfterSummary()
     m_sumyCzekaja = true;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, pokolenie = m_sumyPokolenie] {
+            if (pokolenie != m_sumyPokolenie)
+                return;   // a requery came first: its own rows ask again once shown
             m_sumyCzekaja = false;
             if (tvMain->isFooterVisible())
                 ObliczPodsumowania();
         },
         Qt::QueuedConnection);
+}
+
+// A queued count waits for the rows of the requery starting now, not for the wait window that
+// shows while it runs: counting there would delay that requery's first screen by the whole count.
+bool TxfmListaBazowa::PorzucPodsumowania()
+{
+    ++m_sumyPokolenie;
+    return std::exchange(m_sumyCzekaja, false);
 }
 
 // One aggregate statement over the list's view and its last WHERE; the alias of each aggregate is
