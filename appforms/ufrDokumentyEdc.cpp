@@ -16,6 +16,7 @@
 #include "vynStringList.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QEvent>
 #include <QLabel>
 #include <QToolButton>
@@ -40,14 +41,6 @@ TfrDokumentyEdc::TfrDokumentyEdc(int idx, bool edycja, const QString &id, TMapa 
     laFk_Mgz->setValue(QStringLiteral("0"));
     Naglowki = AppIF ? AppIF->Tables.Val(tabela) : nullptr;
     WczytajDefinicjeDokumentu();
-    if (Naglowki) {
-        vyn::data::StringList serie;
-        Naglowki->SelectListWhere(&serie, QStringLiteral("SERIA"), QString(), false, true, false);
-        if (auto *lista = qobject_cast<QComboBox *>(cbSeria->inputWidget()))
-            for (const vyn::data::StringItem &s : serie)
-                if (!s.text.isEmpty())
-                    lista->addItem(s.text);
-    }
 }
 
 TfrDokumentyEdc::~TfrDokumentyEdc() = default;
@@ -255,9 +248,30 @@ void TfrDokumentyEdc::dtData_WystawieniaExit()
     GenerujKodDokumentu();
 }
 
+void TfrDokumentyEdc::WczytajSerie()
+{
+    auto *lista = qobject_cast<QComboBox *>(cbSeria->inputWidget());
+    if (m_serieWczytane || !Naglowki || !lista)
+        return;
+    m_serieWczytane = true;
+    vyn::data::StringList serie;
+    Naglowki->SelectListWhere(&serie, QStringLiteral("SERIA"), QString(), false, true, false);
+    const QSignalBlocker cisza(lista);
+    const QString tekst = lista->currentText();
+    for (const vyn::data::StringItem &s : serie)
+        if (!s.text.isEmpty())
+            lista->addItem(s.text);
+    lista->setEditText(tekst);
+}
+
 bool TfrDokumentyEdc::eventFilter(QObject *obiekt, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut && cbSeria && obiekt == cbSeria->inputWidget())
-        dtData_WystawieniaExit();
+    if (cbSeria && obiekt == cbSeria->inputWidget()) {
+        const QEvent::Type rodzaj = event->type();
+        if (rodzaj == QEvent::FocusOut)
+            dtData_WystawieniaExit();
+        else if (rodzaj == QEvent::FocusIn || rodzaj == QEvent::MouseButtonPress || rodzaj == QEvent::Wheel)
+            WczytajSerie();
+    }
     return TxfrEdycja::eventFilter(obiekt, event);
 }

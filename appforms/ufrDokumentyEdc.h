@@ -57,6 +57,9 @@ public:
 
     void sbAutonumerowanieClick();
     void dtData_WystawieniaExit();
+    // Offers the series the headers use, once: when the series field is first used (reading them
+    // at the opening read every header), its text kept.
+    void WczytajSerie();
     void FormShow();
 
     // The issue date of the date editor (invalid when empty).
@@ -82,4 +85,5 @@ protected:
 private:
     void zbuduj();
     bool m_pokazany = false;
+    bool m_serieWczytane = false;
 };

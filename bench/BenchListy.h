@@ -156,11 +156,12 @@ void Sortowanie(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &)
     state.counters["rows"] = lista->tvMain->rowCount();
 }
 
-// Events handled until the list holds `wiersze` rows, then its page painted.
+// Events handled until the list holds `wiersze` rows or its sort is the server's (the rows read
+// again in the new order), then its page painted.
 template <class Lista>
 void DoWierszy(QWidget &strona, Lista &lista, int wiersze)
 {
-    while (lista.tvMain->rowCount() < wiersze)
+    while (lista.tvMain->rowCount() < wiersze && !lista.tvMain->isSortedOnServer())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     const QPixmap ekran = strona.grab();
@@ -197,9 +198,10 @@ void DoWszystkichWierszy(benchmark::State &state, Lista *(*otworz)(QWidget &, TA
     state.counters["rows"] = wczytane;
 }
 
-// The first sort of a list just opened, timed until all `wiersze` rows are read (in slices, by the
-// grid), sorted and painted: a sort of a list reading in the background sorts every row, not only
-// the first block `Sortowanie` times.
+// The first sort of a list just opened, timed until its page shows the first rows of the new order
+// over all `wiersze` rows, painted: every row read (in slices, by the grid) and sorted by the
+// client, or the first block read again in that order by the server; not only the first block
+// sorted, as `Sortowanie` times.
 template <class Lista>
 void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
                                   const QString &kolumna, Qt::SortOrder kierunek, int wiersze)
@@ -227,6 +229,10 @@ void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWid
     const int wiersze = WszystkieWiersze(otworz);
     if (wiersze == 0) {
         state.SkipWithError("no rows");
+        return;
+    }
+    if (const auto [strona, lista] = OtwartaLista(otworz); lista->ZnajdzKolumne(kolumna) < 0) {
+        state.SkipWithError("no such column");   // a sort by nothing would wait for ever
         return;
     }
     PierwszeSortowanieWszystkich(state, otworz, kolumna, kierunek, wiersze);

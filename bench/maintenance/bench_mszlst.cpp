@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The object list frame over 100,000 objects, opened as the navigation item opens it: from its
-// creator to the first rows painted, and the refresh after "Tylko aktywne" is ticked again.
+// creator to the first rows painted, the first sort of every row, the scroll to the last row, and
+// the refresh after "Tylko aktywne" is ticked again.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridTableView.h"
@@ -37,6 +38,13 @@ void BM_MszLstFirstRows(benchmark::State &state)
     PierwszeWiersze(state, &otworz);
 }
 BENCHMARK(BM_MszLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first sort of a list just opened, over every row.
+void BM_MszLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworz, QStringLiteral("NAZWA"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_MszLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The scroll from the first screen to the last row, with the statements it ran.
 void BM_MszLstScrollToEnd(benchmark::State &state)

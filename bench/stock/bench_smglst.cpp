@@ -3,7 +3,7 @@
 // opened in a tab as the navigation item opens it: from its creator to the first rows painted,
 // the sort by a column, and a change of warehouse (grid, dependent tabs, issue picker). The
 // stock-for-issue list over the same products (first rows, a sort) and the stock-value list at a
-// day over the 500,000 lines of every warehouse (first rows).
+// day over the 500,000 lines of every warehouse (first rows, the first sort of every group).
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridSort.h"
@@ -139,6 +139,13 @@ void BM_MgzWrtLstFirstRows(benchmark::State &state)
     PierwszeWiersze(state, &otworzWartosc);
 }
 BENCHMARK(BM_MgzWrtLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first sort of a list just opened, over every group.
+void BM_MgzWrtLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzWartosc, QStringLiteral("NAZWA"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_MgzWrtLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The scroll from the first screen to the last row, with the statements it ran.
 void BM_MgzWrtLstScrollToEnd(benchmark::State &state)

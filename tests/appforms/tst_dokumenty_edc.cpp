@@ -223,7 +223,14 @@ TEST_F(DokumentyEdc, SeriaDomyslna)
         params = {{QStringLiteral("FK_DKM"), QString::fromLatin1(p.rodzaj)}};
         auto f = otworz();
         EXPECT_EQ(f->seria(), QString::fromLatin1(p.seria)) << p.rodzaj << p.uzytkownika;
-        const auto *lista = qobject_cast<const QComboBox *>(f->cbSeria->inputWidget());
-        EXPECT_GE(lista->findText(QStringLiteral("S1")), 0) << "the stored series are offered";
+        auto *lista = qobject_cast<QComboBox *>(f->cbSeria->inputWidget());
+        EXPECT_EQ(lista->count(), 0) << "the opening reads no header's series";
+        QFocusEvent wejscie(QEvent::FocusIn);
+        QCoreApplication::sendEvent(lista, &wejscie);
+        EXPECT_GE(lista->findText(QStringLiteral("S1")), 0) << "the stored series are offered once used";
+        EXPECT_EQ(f->seria(), QString::fromLatin1(p.seria)) << "the series shown is kept";
+        const int oferowane = lista->count();
+        QCoreApplication::sendEvent(lista, &wejscie);
+        EXPECT_EQ(lista->count(), oferowane) << "read once";
     }
 }

@@ -6,6 +6,7 @@
 #include "Paths.h"
 
 #include "CommonDbSupport.h"
+#include "DataSetModel.h"
 #include "EditorTypes.h"
 #include "Editors.h"
 #include "FbQuery.h"
@@ -778,10 +779,11 @@ TEST_F(ListaBazowa, SortowanieWTrybieSiatki)
     const int przed = f->RefreshCount;
     f->tvMain->setSortKeys({{1, Qt::AscendingOrder}, {4, Qt::DescendingOrder}});
     EXPECT_EQ(f->OdczytajSortowanie(), QStringLiteral("KOD, DATA DESC"));
-    EXPECT_EQ(f->rdMain->GridOrderFields, QStringLiteral("KOD, DATA DESC"));
+    EXPECT_EQ(f->rdMain->GridOrderFields, QStringLiteral("KOD, DATA DESC")) << "an order an index may give";
     EXPECT_EQ(f->RefreshCount, przed + 1) << "one requery";
     EXPECT_TRUE(f->rdMain->ShowSql().endsWith(QStringLiteral(" ORDER BY ID, KOD, DATA DESC")))
         << f->rdMain->ShowSql().toStdString();
+    EXPECT_TRUE(f->tvMain->isSortedOnServer());
     f->tvMain->clearSorting();
     EXPECT_EQ(f->rdMain->GridOrderFields, QString());
 
@@ -793,6 +795,131 @@ TEST_F(ListaBazowa, SortowanieWTrybieSiatki)
     EXPECT_EQ(g->RefreshCount, przedG);
     EXPECT_TRUE(g->tvMain->column(2).mergeCells);
     EXPECT_FALSE(g->tvMain->column(1).mergeCells) << "merging only on sorted columns";
+}
+
+namespace {
+
+// Rows of ties (letter case, equal numbers), NULLs and Polish letters, inserted out of key order so
+// that the table's own order is no tie-break; id, name, value, date.
+const char *const kWierszeSortowania[] = {"(15, 'Żaba', 10, '2025-01-03')",
+                                          "(3, 'zebra', NULL, NULL)",
+                                          "(11, 'Łódź', 5, '2025-01-01')",
+                                          "(1, 'łódź', 5, '2025-01-02')",
+                                          "(8, 'lody', 10, NULL)",
+                                          "(19, NULL, 5, '2025-01-01')",
+                                          "(6, 'Ćma', NULL, '2025-01-03')",
+                                          "(14, 'cma', 7.5, NULL)",
+                                          "(2, 'czapla', 10, '2025-01-02')",
+                                          "(17, 'ćwierć', 7.5, '2025-01-01')",
+                                          "(5, 'Ala', 5, NULL)",
+                                          "(12, 'ala', NULL, '2025-01-02')",
+                                          "(9, 'Ąka', 10, '2025-01-03')",
+                                          "(20, 'akwen', 5, NULL)",
+                                          "(4, NULL, 7.5, '2025-01-01')",
+                                          "(16, 'Ślimak', 10, '2025-01-02')",
+                                          "(7, 'slalom', 5, '2025-01-03')",
+                                          "(13, 'Śnieg', NULL, NULL)",
+                                          "(10, 'Źdźbło', 7.5, '2025-01-02')",
+                                          "(18, 'zupa', 10, '2025-01-01')"};
+
+// The list over those rows with nothing forcing its order, its grid reading `blok` rows at a time.
+std::unique_ptr<TestLst> listaDoSortowania(int blok)
+{
+    auto f = otworz({}, false);
+    f->rdMain->ForceOrder.clear();
+    f->iqMain->setFetchBlockSize(blok);
+    f->Refresh(-1);
+    return f;
+}
+
+}   // namespace
+
+// A sort of a list whose rows are not all read is the server's ORDER BY with ties by the key; it
+// gives the order the grid gives when it sorts every row itself (collation, NULLs, ties).
+TEST_F(ListaBazowa, SortowanieNaSerwerzeJakWKliencie)
+{
+    sql(QStringLiteral("DELETE FROM TEST_M"));
+    for (const char *w : kWierszeSortowania)
+        sql(QStringLiteral("INSERT INTO TEST_M (ID, NAZWA, WARTOSC, DATA) VALUES ") + QString::fromUtf8(w));
+    constexpr int kNazwa = 2, kWartosc = 3, kData = 4;
+    const struct
+    {
+        std::vector<vyn::widgets::SortKey> klucze;
+        const char *kolejnosc;
+    } przypadki[] = {
+        {{{kNazwa, Qt::AscendingOrder}}, "UPPER(NAZWA), ID"},
+        {{{kNazwa, Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID"},
+        {{{kWartosc, Qt::AscendingOrder}}, "WARTOSC, ID"},
+        {{{kWartosc, Qt::DescendingOrder}}, "WARTOSC DESC, ID"},
+        {{{kData, Qt::DescendingOrder}, {kWartosc, Qt::AscendingOrder}}, "DATA DESC, WARTOSC, ID"},
+        {{{kWartosc, Qt::AscendingOrder}, {kNazwa, Qt::DescendingOrder}}, "WARTOSC, UPPER(NAZWA) DESC, ID"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.kolejnosc);
+        auto klient = listaDoSortowania(256);
+        klient->tvMain->setSortKeys(p.klucze);
+        EXPECT_FALSE(klient->tvMain->isSortedOnServer()) << "every row read: the grid sorts";
+        auto serwer = listaDoSortowania(4);
+        ASSERT_EQ(serwer->tvMain->rowCount(), 4) << "the first block";
+        const int odswiezenia = serwer->RefreshCount;
+        serwer->tvMain->setSortKeys(p.klucze);
+        EXPECT_TRUE(serwer->tvMain->isSortedOnServer());
+        EXPECT_EQ(serwer->RefreshCount, odswiezenia + 1) << "one requery";
+        EXPECT_EQ(serwer->rdMain->GridOrderFields, QString::fromLatin1(p.kolejnosc));
+        EXPECT_EQ(serwer->tvMain->rowCount(), 4) << "the first block of the new order";
+        ASSERT_TRUE(serwer->tvMain->last());
+        ASSERT_EQ(klient->klucze().size(), 20);
+        EXPECT_EQ(serwer->klucze(), klient->klucze());
+    }
+
+    // The order itself: NULLs first, Polish letters after their base letter, case ties by the key.
+    auto f = listaDoSortowania(4);
+    f->tvMain->setSortKeys({{kNazwa, Qt::AscendingOrder}});
+    ASSERT_TRUE(f->tvMain->last());
+    EXPECT_EQ(f->klucze(), QList<int>({4, 19, 20, 5, 12, 9, 14, 2, 6, 17, 8, 1, 11, 7, 16, 13, 3, 18, 10, 15}));
+    // With a footer the server still sorts; the footer counts every row once they are all read.
+    auto g = listaDoSortowania(4);
+    g->tvMain->setFooterSummaries({{QStringLiteral("tvMainID"), vyn::widgets::SummaryKind::Count, {}, {}}});
+    g->tvMain->setFooterVisible(true);
+    g->tvMain->setSortKeys({{kNazwa, Qt::AscendingOrder}});
+    EXPECT_TRUE(g->tvMain->isSortedOnServer());
+    EXPECT_EQ(g->rdMain->GridOrderFields, QStringLiteral("UPPER(NAZWA), ID"));
+    for (int i = 0; i < 100 && g->mdMain->isFetchingAll(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_FALSE(g->mdMain->isFetchingAll());
+    EXPECT_EQ(g->tvMain->footerValue(0).toInt(), 20);
+    EXPECT_EQ(g->klucze(), f->klucze()) << "sorted again by the grid over every row: the same order";
+
+    // Sorted by the key itself: no second key.
+    auto h = listaDoSortowania(4);
+    h->tvMain->setSortKeys({{0, Qt::DescendingOrder}});
+    EXPECT_EQ(h->rdMain->GridOrderFields, QStringLiteral("ID DESC"));
+
+    // A cleared sort reads the view's own order again.
+    const int odswiezenia = f->RefreshCount;
+    f->tvMain->clearSorting();
+    EXPECT_EQ(f->rdMain->GridOrderFields, QString());
+    EXPECT_EQ(f->RefreshCount, odswiezenia + 1);
+}
+
+// The server sorts only what its statement can order by the same rule.
+TEST_F(ListaBazowa, SortowanieNaSerwerzeTylkoPoKolumnachWidoku)
+{
+    auto f = listaDoSortowania(4);
+    f->tvMain->addColumn(kolumna("NIEMA"));
+    const int niema = f->tvMain->columnIndex(QStringLiteral("tvMainNIEMA"));
+    const std::vector<vyn::widgets::SortKey> nazwa{{2, Qt::AscendingOrder}};
+    EXPECT_TRUE(f->SortowanieNaSerwerze(nazwa));
+    EXPECT_FALSE(f->SortowanieNaSerwerze({{2, Qt::AscendingOrder}, {niema, Qt::AscendingOrder}}))
+        << "a column the view has not";
+    f->rdMain->ForceOrder = QStringLiteral("ID");
+    EXPECT_FALSE(f->SortowanieNaSerwerze(nazwa)) << "an order of the list's own first";
+    f->rdMain->ForceOrder.clear();
+    f->rdMain->GroupBy = QStringLiteral("NAZWA");
+    EXPECT_FALSE(f->SortowanieNaSerwerze(nazwa)) << "grouped rows";
+    f->rdMain->GroupBy.clear();
+    f->tvMain->setKeyColumn(QStringLiteral("NIEMA"));
+    EXPECT_FALSE(f->SortowanieNaSerwerze(nazwa)) << "ties by a key the view has not";
 }
 
 TEST_F(ListaBazowa, FiltrSiatkiNaSerwerze)
@@ -844,8 +971,13 @@ TEST_F(ListaBazowa, PodsumowaniaNaSerwerze)
                                    {QStringLiteral("tvMainWARTOSC"), SummaryKind::Max, {}, {}},
                                    {QStringLiteral("tvMainKOD"), SummaryKind::None, {}, {}},
                                    {QStringLiteral("tvMainNIEMA"), SummaryKind::Sum, {}, {}}});
+    const int przed = f->SummaryCount;
     f->miPodsumowaniaClick();
     ASSERT_TRUE(f->tvMain->isFooterVisible());
+    EXPECT_EQ(f->SummaryCount, przed) << "the footer is read after the rows are shown";
+    EXPECT_FALSE(f->tvMain->footerValue(1).isValid());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(f->SummaryCount, przed + 1);
     QString suma;
     AppDM->DbT->SelField(QStringLiteral("SELECT SUM(WARTOSC) FROM V_TEST_M"), suma, false);
     EXPECT_EQ(f->tvMain->footerValue(0).toString(), suma);
@@ -859,6 +991,7 @@ TEST_F(ListaBazowa, PodsumowaniaNaSerwerze)
         {QStringLiteral("SYSTEMOWY"), TvynDbWhereConditions(woEqual, QStringLiteral("1"), {}, false, false)});
     f->Refresh(0);
     f->tvMain->recalculateSummaries();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("1"));
 
     // A filter change requeries once and runs one aggregate.
@@ -871,13 +1004,16 @@ TEST_F(ListaBazowa, PodsumowaniaNaSerwerze)
                         QStringLiteral("*G*"),
                         {}});
     f->tvMain->setFilter(filtr);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(f->RefreshCount - listy, 1);
     EXPECT_EQ(f->SummaryCount - agregaty, 1);
     EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("1"));
 
-    // With the footer off no aggregate runs.
+    // With the footer off no aggregate runs, nor one queued before it went off.
+    f->tvMain->recalculateSummaries();
     f->miPodsumowaniaClick();
     f->tvMain->recalculateSummaries();
+    QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(f->tvMain->footerValue(1).isValid());
     EXPECT_EQ(f->SummaryCount - agregaty, 1);
 }

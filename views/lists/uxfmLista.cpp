@@ -470,9 +470,12 @@ void TxfmLista::Refresh(int id)
     // The wait window runs the event loop: no slice of the rows being replaced is fetched there.
     if (mdMain)
         mdMain->stopFetchingAll();
+    const bool sumyCzekaly = PorzucPodsumowania();
     czekaj(true);
     TxfmListaBazowa::Refresh(id);
     czekaj(false);
+    if (sumyCzekaly)
+        DataControllerSummaryAfterSummary();   // again, if the requery did not (none queued twice)
 }
 
 void TxfmLista::RefreshRecord(int id, TAppMapa *conditions)

@@ -428,6 +428,8 @@ void TxfmListaBazowa::podepnij()
     connect(miZapiszUklad, &QAction::triggered, this, [this] { Zapamietaj(); });
     connect(miUstawieniaDomyslne, &QAction::triggered, this, [this] { PrzywrocUstawieniaDomyslne(); });
     connect(tvMain, &vyn::widgets::GridTableView::sortingChanged, this, [this] { DataControllerSortingChanged(); });
+    tvMain->setServerSortHook(
+        [this](const std::vector<vyn::widgets::SortKey> &klucze) { return SortowanieNaSerwerze(klucze); });
     connect(cxgrMain, &vyn::widgets::GridControl::activeViewChanged, this,
             [this](QWidget *v) { cxgrMainFocusedViewChanged(v); });
     connect(sbKolumny, &QToolButton::clicked, this, [this] { sbKolumnyClick(); });

@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -59,6 +60,7 @@ class GridChartView;
 class GridControl;
 class GridDragPayload;
 class GridTableView;
+struct SortKey;
 class TreeList;
 struct FilterItemList;
 }   // namespace vyn::widgets
@@ -171,6 +173,15 @@ public:
     void GridMode(bool on);
     // The sort order of tvMain as an ORDER BY list, "KOD, DATA DESC"; "" when unsorted.
     QString OdczytajSortowanie() const;
+    // The order the server reads rows not all read in, as the grid would sort them: the sort, texts
+    // by their upper case, ties by the grid's key column ("UPPER(KOD), ID").
+    QString KolejnoscSerwera() const;
+    // Whether rows not all read sort on the server by these keys: each a column of the list's view
+    // that its statement reads, the key too, and nothing else orders its statement or groups it
+    // (but by GroupKeys).
+    bool SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const;
+    // Grid mode (ORDER BY the sort alone), or rows left to read (KolejnoscSerwera): the server sorts,
+    // one requery; else only merging follows.
     void DataControllerSortingChanged();
     // Grid mode: the filter's condition becomes rdMain's "_@ WHERE " clause; a changed clause
     // requeries once.
@@ -178,8 +189,12 @@ public:
     // The SQL condition of filter items, made by the action "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER";
     // "" when it gives none.
     QString MakeWhereFromFilter(const vyn::widgets::FilterItemList &items) const;
-    // Grid mode: the footer values come from the server while the footer is shown.
+    // Grid mode: the footer values come from the server while the footer is shown, read after the
+    // rows are shown (a queued call): counting many rows never delays the first screen.
     void DataControllerSummaryAfterSummary();
+    // A requery starts: the queued footer statement, if any, is dropped (the requery queues its
+    // own); true when one was.
+    bool PorzucPodsumowania();
     void ObliczPodsumowania();
 
     // ---- export ----
@@ -388,5 +403,7 @@ private:
         QString polecenie;   // the last aggregate statement since the last requery
         std::map<QString, QString> wartosci;
     } m_sumy;
+    bool m_sumyCzekaja = false;   // a footer's aggregate statement queued
+    int m_sumyPokolenie = 0;      // requeries started: a queued statement of an earlier one is dropped
     QMetaObject::Connection polaczenieFiltra;
 };

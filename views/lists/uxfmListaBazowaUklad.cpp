@@ -3,6 +3,7 @@
 // options the layout re-applies.
 #include "uxfmListaBazowa.h"
 
+#include "DataSetModel.h"
 #include "FbQuery.h"
 #include "FilterBuilder.h"
 #include "FilterCriteriaObject.h"
@@ -13,6 +14,7 @@
 #include "GridLayoutFile.h"
 #include "GridTableView.h"
 #include "IniFile.h"
+#include "SqlLiteral.h"
 #include "TreeList.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
@@ -35,6 +37,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,6 +72,13 @@ bool folderIstnieje(const QString &plik)
 QString sekcjaFiltrow(const QString &frame, bool last, const QString &name)
 {
     return frame + u'_' + (last ? QStringLiteral("LAST") : name);
+}
+
+// The grid's key as a field of the view: its column's field, else the key's own name.
+QString poleKlucza(const vyn::widgets::GridTableView &widok)
+{
+    const int k = widok.columnIndex(widok.keyColumn());
+    return k >= 0 && !widok.column(k).field.isEmpty() ? widok.column(k).field : widok.keyColumn();
 }
 
 }   // namespace
@@ -210,15 +220,60 @@ QString TxfmListaBazowa::OdczytajSortowanie() const
     return pola.join(QStringLiteral(", "));
 }
 
-// Grid mode: the server sorts; otherwise only the merged cells follow the new order.
+// Texts by their upper case: the database's collation tells the cases apart when it orders (lower
+// case first) though not when it compares, and the grid's sort ignores case, ties going by the key.
+QString TxfmListaBazowa::KolejnoscSerwera() const
+{
+    const QString klucz = poleKlucza(*tvMain);
+    QStringList pola;
+    bool posortowany = false;
+    for (const vyn::widgets::SortKey &s : tvMain->sortKeys()) {
+        const QString pole = tvMain->column(s.column).field;
+        const int kolumna = mdMain ? mdMain->fieldIndex(pole) : -1;
+        const bool tekst = kolumna >= 0 && mdMain->fieldType(kolumna) == vyn::rtl::FieldType::String;
+        posortowany = posortowany || pole.compare(klucz, Qt::CaseInsensitive) == 0;
+        pola << (tekst ? QStringLiteral("UPPER(") + pole + u')' : pole)
+                + (s.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString());
+    }
+    if (!pola.isEmpty() && !posortowany && View && View->FieldExists(klucz))
+        pola << klucz;
+    return pola.join(QStringLiteral(", "));
+}
+
+bool TxfmListaBazowa::SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const
+{
+    // A list grouped by its keys reads a derived table that any of its columns orders; a plain
+    // grouping orders by its grouped columns only.
+    const bool grupowana = !rdMain->GroupBy.isEmpty() && (rdMain->GroupKeys.isEmpty() || rdMain->GroupNames.isEmpty());
+    if (!rdMain->Active || !rdMain->SortData || !View || !rdMain->ForceOrder.isEmpty() || grupowana)
+        return false;
+    const auto kolumnaWidoku = [this](const QString &pole) {
+        return vyn::rtl::isSqlColumnReference(
+            pole, [this](const QString &p) { return View->FieldExists(p) && mdMain && mdMain->fieldIndex(p) >= 0; });
+    };
+    if (!kolumnaWidoku(poleKlucza(*tvMain)))
+        return false;
+    return std::all_of(klucze.begin(), klucze.end(),
+                       [&](const vyn::widgets::SortKey &s) { return kolumnaWidoku(tvMain->column(s.column).field); });
+}
+
+// Grid mode or rows left to read (the view leaves them to the server): the server sorts, and a
+// cleared sort reads the view's own order again; otherwise only the merged cells follow.
 void TxfmListaBazowa::DataControllerSortingChanged()
 {
-    if (!tvMain->gridMode()) {
-        OdswiezCellMerging();
+    if (tvMain->gridMode()) {
+        // The server's order alone (its index may give the first block): the grid never sorts here.
+        rdMain->GridOrderFields = OdczytajSortowanie();
+        Refresh(0);
         return;
     }
-    rdMain->GridOrderFields = OdczytajSortowanie();
-    Refresh(0);
+    OdswiezCellMerging();
+    const bool naSerwerze = tvMain->isSortedOnServer();
+    const QString kolejnosc = naSerwerze ? KolejnoscSerwera() : QString();
+    if ((naSerwerze || tvMain->sortKeys().empty()) && kolejnosc != rdMain->GridOrderFields) {
+        rdMain->GridOrderFields = kolejnosc;
+        Refresh(-1);
+    }
 }
 
 // Runs on the filter's change (criteria and active switch already set), so the clause follows both.
@@ -249,8 +304,28 @@ QString TxfmListaBazowa::MakeWhereFromFilter(const vyn::widgets::FilterItemList 
 
 void TxfmListaBazowa::DataControllerSummaryAfterSummary()
 {
-    if (tvMain->isFooterVisible() && parametr(QStringLiteral("_@GRID_MODE"), QStringLiteral("0")).toInt() == 1)
-        ObliczPodsumowania();
+    if (m_sumyCzekaja || !tvMain->isFooterVisible()
+        || parametr(QStringLiteral("_@GRID_MODE"), QStringLiteral("0")).toInt() != 1)
+        return;
+    m_sumyCzekaja = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, pokolenie = m_sumyPokolenie] {
+            if (pokolenie != m_sumyPokolenie)
+                return;   // a requery came first: its own rows ask again once shown
+            m_sumyCzekaja = false;
+            if (tvMain->isFooterVisible())
+                ObliczPodsumowania();
+        },
+        Qt::QueuedConnection);
+}
+
+// A queued count waits for the rows of the requery starting now, not for the wait window that
+// shows while it runs: counting there would delay that requery's first screen by the whole count.
+bool TxfmListaBazowa::PorzucPodsumowania()
+{
+    ++m_sumyPokolenie;
+    return std::exchange(m_sumyCzekaja, false);
 }
 
 // One aggregate statement over the list's view and its last WHERE; the alias of each aggregate is

@@ -15,11 +15,15 @@ EXECUTE BLOCK AS
     DECLARE N INTEGER = 0;
     DECLARE I INTEGER = 0;
     DECLARE PZ INTEGER;
+    DECLARE ZNAK INTEGER;
 BEGIN
+    /* Stock, batches and approved lines written as the ledger writes them: under its mark, set again
+       before each write (a product's own triggers end theirs). */
     WHILE (P < 50000) DO
     BEGIN
         INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN, PRODUKT_KONCOWY)
         VALUES (100000 + :P, 'B-' || :P, 'Wyrób ' || MOD(:P * 7919, 50000), 1, 1);
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
         INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC, OSTATNIA_CENA_ZAKUPU) VALUES (100000 + :P, 100000 + :P, 1, 20, 2.5);
         P = P + 1;
     END
@@ -33,6 +37,7 @@ BEGIN
     WHILE (I < 100000) DO
     BEGIN
         P = MOD(I * 7, 50000);
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
         INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA, LP, RD_FK_MGZ,
                                        RD_STATUS, RD_DATA_EWIDENCJI, RD_DKM_KIERUNEK, RD_DKM_GRUPA, FK_PRD_BAZOWY,
                                        RD__WN_WALUTA_SYSTEMOWA)

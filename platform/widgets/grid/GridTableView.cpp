@@ -433,6 +433,9 @@ struct GridTableView::Private
     std::vector<SortKey> sortKeys;
     FilterItemList filter;
     GridSorter sorter;
+    std::function<bool(const std::vector<SortKey> &)> serverSortHook;
+    bool sortedOnServer = false;
+    bool sortChosen = false;   // the keys set since the columns were (not the columns' own)
     bool gridMode = false;
     bool pendingApply = false;
     bool syncingFocus = false;
@@ -901,6 +904,7 @@ struct GridTableView::Private
         sortKeys.clear();
         for (const auto &k : declared)
             sortKeys.push_back(k.second);
+        sortChosen = false;   // a list's own order sorts on the client, as rows arrive
         updateSortIndicator();
         applyRows();
     }
@@ -923,6 +927,14 @@ struct GridTableView::Private
         return -1;
     }
 
+    // No filter or grouping needs every row, rows remain to be read, and the owner sorts by the keys
+    // (a footer's summaries wait for every row, read in the server's order).
+    bool leftToServer() const
+    {
+        return serverSortHook && sortChosen && !sortKeys.empty() && activeFilter().isEmpty() && groupColumns().empty()
+            && dataSetModel && !dataSetModel->isFullyFetched() && serverSortHook(sortKeys);
+    }
+
     bool needsAllRows() const
     {
         return !gridMode
@@ -938,12 +950,19 @@ struct GridTableView::Private
         }
         pendingApply = false;
         const int focusedSource = rowModel.sourceRow(table->currentIndex().row());
-        if (!needsAllRows()) {
+        sortedOnServer = needsAllRows() && source && leftToServer();
+        if (!needsAllRows() || sortedOnServer) {
             grouping.clear();
             dataRows.clear();
             if (rowModel.isMapped()) {
                 rowModel.clearRowMap();
                 afterReorder(focusedSource);
+            }
+            if (sortedOnServer && summariesWanted()) {
+                // The footer still sums every row: read on in slices, in the server's order.
+                if (!dataSetModel->isFetchingAll())
+                    dataSetModel->fetchAllInSlices();
+                return;   // fetchAllFinished applies
             }
             computeFooter();
             return;
@@ -969,6 +988,11 @@ struct GridTableView::Private
             if (std::find(grouped.begin(), grouped.end(), k.column) == grouped.end())
                 keys.push_back({rowModel.sourceColumn(k.column), k.order});
         }
+        // Ties by the key, as the server's ORDER BY breaks them: the same order either way.
+        const int key = sourceColumnOfName(keyColumn);
+        if (!keys.empty() && key >= 0
+            && std::none_of(keys.begin(), keys.end(), [key](const SortKey &k) { return k.column == key; }))
+            keys.push_back({key, Qt::AscendingOrder});
         std::vector<int> rows = sorter.sort(n, keys, value);
         const FilterItemList criteria = activeFilter();
         if (!criteria.isEmpty()) {
@@ -1072,6 +1096,7 @@ struct GridTableView::Private
 
     void sortChanged()
     {
+        sortChosen = true;
         for (GridColumnSpec &s : specs)
             s.sortIndex = -1;
         for (size_t i = 0; i < sortKeys.size(); ++i) {
@@ -1653,6 +1678,16 @@ void GridTableView::setSortKeys(const std::vector<SortKey> &keys)
 void GridTableView::clearSorting()
 {
     setSortKeys({});
+}
+
+void GridTableView::setServerSortHook(std::function<bool(const std::vector<SortKey> &)> hook)
+{
+    d->serverSortHook = std::move(hook);
+}
+
+bool GridTableView::isSortedOnServer() const
+{
+    return d->sortedOnServer || (d->gridMode && !d->sortKeys.empty());
 }
 
 FilterItemList GridTableView::filter() const

@@ -126,10 +126,18 @@ public:
     void beginUpdate();
     void endUpdate();
 
-    // Sorting
+    // Sorting. Ties sort by the key column (setKeyColumn), ascending, whatever the keys' order.
     std::vector<SortKey> sortKeys() const;   // view columns
     void setSortKeys(const std::vector<SortKey> &keys);
     void clearSorting();
+    // Rows not all read sort on the server: with a hook set, a sort chosen after the columns were
+    // set (their own sort stays the client's: every refresh of the list would pay the server's
+    // sort) that no filter or grouping needs every row for is left to the source while rows remain
+    // to be read and the hook accepts the keys; the owner reads the source again in that order on
+    // sortingChanged (ORDER BY the keys, ties by the key column). A footer's summaries then wait
+    // for every row, read in that order.
+    void setServerSortHook(std::function<bool(const std::vector<SortKey> &keys)> hook);
+    bool isSortedOnServer() const;   // the current keys are the source's order
 
     // Filtering
     FilterItemList filter() const;

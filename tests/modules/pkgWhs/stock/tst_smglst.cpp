@@ -157,6 +157,7 @@ TEST_F(SmgLst, FiltryAsortymentu)
     lista->btAsortymentNiehandlowy->click();
     lista->btAsortymentNaStanie->click();
     EXPECT_EQ(kody(*lista, prefiks), QStringLiteral("J8F-A J8F-E"));
+    QCoreApplication::sendPostedEvents();   // the footer's count follows the rows
     EXPECT_EQ(lista->tvMain->footerText(0),
               vyn::rtl::agreeCountNoun(QStringLiteral("%1 pozycji").arg(lista->tvMain->rowCount()),
                                        lista->tvMain->rowCount()));
@@ -191,9 +192,13 @@ TEST_F(SmgLst, BezczynnaListaCzytaPierwszyBlok)
     // ZAKUP: the whole assortment, the new products without stock among it.
     auto lista = stany({{QStringLiteral("ZAKUP"), QStringLiteral("1")}});
     ASSERT_TRUE(lista);
+    // The count waits for the first screen: none runs while the list opens (not in the wait window
+    // of a later requery either), one after.
+    EXPECT_EQ(lista->SummaryCount, 0) << "footer counts run while the list opened";
     for (int i = 0; i < 100 && lista->mdMain->isFetchingAll(); ++i)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
+    EXPECT_EQ(lista->SummaryCount, 1) << "footer counts once the list is shown";
 
     const QString zrodlo = QStringLiteral(" FROM ") + lista->View->getName() + lista->rdMain->ShowWhere();
     const int wszystkich = wartosc(QStringLiteral("SELECT COUNT(*)") + zrodlo).toInt();
