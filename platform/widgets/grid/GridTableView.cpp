@@ -1443,18 +1443,18 @@ void GridTableView::setColumnCaption(int index, const QString &caption)
 {
     if (index < 0 || index >= columnCount())
         return;
-    GridColumnSpec &spec = d->specs[size_t(index)];
-    spec.caption = caption;
+    GridColumnSpec &column = d->specs[size_t(index)];
+    column.caption = caption;
     d->rowModel.setColumnCaption(index, caption);
     // A column still at its declared width grows to show its caption whole ("Grupa magazynowa", not
     // "rupa magazynow"); a width the user or a restored layout chose stays as it is.
     QHeaderView *header = d->table->horizontalHeader();
-    if (spec.checkBox || caption.isEmpty() || header->sectionSize(index) != spec.width)
+    if (column.checkBox || caption.isEmpty() || header->sectionSize(index) != column.width)
         return;
-    const int potrzebna = header->sectionSizeHint(index);
-    if (potrzebna > spec.width) {
-        spec.width = potrzebna;
-        header->resizeSection(index, potrzebna);
+    const int needed = header->sectionSizeHint(index);
+    if (needed > column.width) {
+        column.width = needed;
+        header->resizeSection(index, needed);
     }
 }
 
