@@ -29,7 +29,7 @@ TEST(ContractorRecords, SlotsKeysAndColumnCounts)
         const char *kinds;
     } slots[] = {
         {"MI_KNT", "TV"}, {"MI_K2K", "TV"}, {"MI_KGR", "T"}, {"MI_KST", "T"}, {"MI_KXP", "V"},
-        {"MI_MJS", "TV"}, {"MI_OKN", "TV"}, {"MI_ADR", "T"}, {"MI_WJW", "T"}, {"MI_AKT", "T"},
+        {"MI_MJS", "TV"}, {"MI_OKN", "TV"}, {"MI_ADR", "T"}, {"MI_WJW", "T"}, {"MI_AKT", "TV"},
     };
     for (const auto &slot : slots)
         EXPECT_EQ(kindsUnder(slot.identifier), QLatin1String(slot.kinds)) << slot.identifier;
