@@ -605,12 +605,7 @@ constexpr Column v_kalendarz[] = {
 };
 
 constexpr Record records_CalendarReminderRecords[] = {
-    {RecordKind::Procedure,
-     "P_ODWOLAJ_PRZYPOMNIENIA",
-     "SPI_P_ODWOLAJ_PRZYPOMNIENIA",
-     nullptr,
-     {},
-     p_odwolaj_przypomnienia},
+    {RecordKind::Procedure, "P_ODWOLAJ_PRZYPOMNIENIA", "SPI_P_ODWOLAJ_PRZYPOMNIENIA", nullptr, {}, p_odwolaj_przypomnienia},
     {RecordKind::Procedure, "P_SA_PRZYPOMNIENIA", "SPI_P_SA_PRZYPOMNIENIA", nullptr, {}, p_sa_przypomnienia},
     {RecordKind::Table, "KALENDARZ", "MI_KLN", "ID", t_kalendarz, {}},
     {RecordKind::View, "V_KALENDARZ", "MI_KLN", "ID", v_kalendarz, {}},
@@ -717,8 +712,10 @@ constexpr Column t_pisma_wzory[] = {
 };
 
 constexpr Column t_pisma_wzory_pozycje[] = {
-    {"ID", tInt, true, true, "ID"},          {"NAZWA", tText, false, false, "Nazwa"},
-    {"TRESC", tText, false, false, "Treść"}, {"FK_PWP_PWZ", tInt, true, false, "FK_PWP_PWZ"},
+    {"ID", tInt, true, true, "ID"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"TRESC", tText, false, false, "Treść"},
+    {"FK_PWP_PWZ", tInt, true, false, "FK_PWP_PWZ"},
     {"LP", tInt, true, false, "Lp"},
 };
 

@@ -12,58 +12,40 @@ TEST(ProjectWrites, TheTableLayerAndTheDatabaseDefaults)
 {
     DictionarySession s;
     const QString prj = crmdb::project(s, QStringLiteral("PRJ-ZAPIS"));
-    struct Case
-    {
-        const char *name;
-        const char *table;
-        const char *generator;
-        TvynRecord values;
-        int expected;        // 1: accepted
-        const char *field;   // the refused column
-        const char *caption;
-    };
     const QString empty = s.table(QStringLiteral("PROJEKTY")).getDbE()->NullValue;
-    const Case cases[] = {
-        {"project without a code",
-         "PROJEKTY",
-         "G_PRJ_ID",
-         {{"KOD", ""}, {"BUDZET", "0"}, {"UZT_ID", "1"}},
-         -102,
-         "KOD",
-         "Kod"},
-        {"project without a budget",
-         "PROJEKTY",
-         "G_PRJ_ID",
-         {{"KOD", "P-BEZ-BUDZETU"}, {"BUDZET", empty}, {"UZT_ID", "1"}},
-         -102,
-         "BUDZET",
-         "Budżet"},
-        {"project", "PROJEKTY", "G_PRJ_ID", {{"KOD", "P-1"}, {"BUDZET", "1500.50"}, {"UZT_ID", "1"}}, 1, "", ""},
-        {"task of neither project nor stage",
-         "PROJEKTY_ZADANIA",
-         "G_PZD_ID",
-         {{"NAZWA", "Zadzwonić"}, {"BUDZET", "0"}, {"STATUS", "0"}},
-         1,
-         "",
-         ""},
-        {"stage without priority and template",
-         "PROJEKTY_ETAPY",
-         "G_PET_ID",
-         {{"FK_PET_PRJ", prj}, {"KOD", "E-1"}, {"BUDZET", "0"}, {"STATUS", "0"}, {"KAMIEN_MILOWY", "1"}},
-         1,
-         "",
-         ""},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        TvynRecord values = c.values;
-        values[QStringLiteral("ID")] = key(s, c.generator);
-        expectInsert(s, c.table, values, c.expected, c.field);
-        if (c.expected < 0) {
-            EXPECT_EQ(s.table(QLatin1String(c.table)).getDescription(QLatin1String(c.field)),
-                      QString::fromUtf8(c.caption));
-        }
-    }
+    expectInserts(
+        s,
+        {
+            {"project without a code",
+             "PROJEKTY",
+             "G_PRJ_ID",
+             {{"KOD", ""}, {"BUDZET", "0"}, {"UZT_ID", "1"}},
+             -102,
+             "KOD",
+             "Kod"},
+            {"project without a budget",
+             "PROJEKTY",
+             "G_PRJ_ID",
+             {{"KOD", "P-BEZ-BUDZETU"}, {"BUDZET", empty}, {"UZT_ID", "1"}},
+             -102,
+             "BUDZET",
+             "Budżet"},
+            {"project", "PROJEKTY", "G_PRJ_ID", {{"KOD", "P-1"}, {"BUDZET", "1500.50"}, {"UZT_ID", "1"}}, 1, "", ""},
+            {"task of neither project nor stage",
+             "PROJEKTY_ZADANIA",
+             "G_PZD_ID",
+             {{"NAZWA", "Zadzwonić"}, {"BUDZET", "0"}, {"STATUS", "0"}},
+             1,
+             "",
+             ""},
+            {"stage without priority and template",
+             "PROJEKTY_ETAPY",
+             "G_PET_ID",
+             {{"FK_PET_PRJ", prj}, {"KOD", "E-1"}, {"BUDZET", "0"}, {"STATUS", "0"}, {"KAMIEN_MILOWY", "1"}},
+             1,
+             "",
+             ""},
+        });
     // What nothing writes comes from the database.
     EXPECT_EQ(s.value(QStringLiteral("SELECT PRIORYTET || '|' || SZABLON FROM PROJEKTY_ETAPY WHERE KOD = 'E-1'")),
               QStringLiteral("0|0"));
