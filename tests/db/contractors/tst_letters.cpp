@@ -6,6 +6,7 @@
 #include "CrmDbSupport.h"
 #include "DataSet.h"
 #include "FbQuery.h"
+#include "StockDbSupport.h"
 #include "TreeList.h"
 
 using namespace sysdict;
@@ -251,10 +252,14 @@ TEST(LetterTrees, GroupsAndBlockKindsShowInTheTreeList)
         EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM %1 WHERE ID = %2").arg(QLatin1String(table), middle)));
     }
 
-    // A block kind in use is not deleted.
+    // A block kind in use is not deleted; the user reads why.
     const QString kind = node("PISMA_SZABLONY_RODZAJE", "G_PSR_ID", "FK_PSR_PSR", "Stopki", QString());
     ASSERT_TRUE(
         s.run(QStringLiteral("INSERT INTO PISMA_POZYCJE_SZABLONY (ID, TYTUL, FK_PPS_PSR) VALUES (%1, 'Stopka', %2)")
                   .arg(key(s, "G_PPS_ID"), kind)));
+    s.messages().clear();
+    stockdb::refusalsInPolish(s);
     EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM PISMA_SZABLONY_RODZAJE WHERE ID = ") + kind));
+    EXPECT_EQ(s.messages().texts().join(u'\n').toStdString(),
+              "Nie można usunąć rekordu, ponieważ jest używany w ewidencji „pisma pozycje szablony”.");
 }

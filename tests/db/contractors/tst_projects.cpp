@@ -5,6 +5,7 @@
 
 #include "CrmDbSupport.h"
 #include "TestDatabase.h"
+#include "uAppInterface.h"
 
 using namespace sysdict;
 
@@ -46,6 +47,19 @@ TEST(ProjectWrites, TheTableLayerAndTheDatabaseDefaults)
              "",
              ""},
         });
+    // The activity's caption is its column name, so the message names the column.
+    const QString knt = crmdb::contractor(s, QStringLiteral("PRJ-AKT"));
+    TvynRecord activity{{"ID", key(s, "G_AKT_ID")},
+                        {"FK_OKN", crmdb::person(s, knt, QStringLiteral("Zieliński"))},
+                        {"RODZAJ_KONTAKTU", ""},
+                        {"FK_UZT", "1"},
+                        {"NOWY", "1"},
+                        {"UZT_ID", "1"}};
+    QString field;
+    EXPECT_EQ(insert(s, "AKTYWNOSC", activity, &field), -102);
+    EXPECT_EQ(TAppInterface::TekstBledu(-102, s.table(QStringLiteral("AKTYWNOSC")).getDescription(field)),
+              QStringLiteral("Pole 'RODZAJ_KONTAKTU' nie może być puste !"));
+
     // What nothing writes comes from the database.
     EXPECT_EQ(s.value(QStringLiteral("SELECT PRIORYTET || '|' || SZABLON FROM PROJEKTY_ETAPY WHERE KOD = 'E-1'")),
               QStringLiteral("0|0"));
