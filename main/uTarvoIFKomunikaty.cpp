@@ -312,6 +312,7 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-2072, u"Nie można usunąć zatwierdzonej kontroli. [2072]"},
     {-2073, u"Nie określono wyniku kontroli. [2073]"},
     {-2081, u"Wskazana kontrola już została usunięta na innym stanowisku. [2081]"},
+    {-2101, u"Nie odnaleziono pisma do skopiowania. [2101]"},
 };
 
 struct Wiersz

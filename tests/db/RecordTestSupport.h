@@ -87,6 +87,33 @@ inline void expectInsert(DictionarySession &s, const char *table, TvynRecord val
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
+// One insert of a table of cases: the values get a key from the generator; a refusal names the
+// column and, when given, the caption its message shows.
+struct InsertCase
+{
+    const char *name;
+    const char *table;
+    const char *generator;
+    TvynRecord values;
+    int expected;                    // 1: accepted
+    const char *field;               // the refused column
+    const char *caption = nullptr;   // its caption, when the case checks it
+};
+
+inline void expectInserts(DictionarySession &s, std::initializer_list<InsertCase> cases)
+{
+    for (const InsertCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvynRecord values = c.values;
+        values[QStringLiteral("ID")] = key(s, c.generator);
+        expectInsert(s, c.table, values, c.expected, c.field);
+        if (c.expected < 0 && c.caption) {
+            EXPECT_EQ(s.table(QLatin1String(c.table)).getDescription(QLatin1String(c.field)),
+                      QString::fromUtf8(c.caption));
+        }
+    }
+}
+
 // A product written directly, with the built-in defaults; its key.
 inline QString product(DictionarySession &s, const QString &code, const QString &extra = QString(),
                        const QString &extraValues = QString())

@@ -87,6 +87,7 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     } przypadki[] = {
         {-110, QStringLiteral("Wystąpił błąd systemowy ! [110]")},
         {-2081, QStringLiteral("Wskazana kontrola już została usunięta na innym stanowisku. [2081]")},
+        {-2101, QStringLiteral("Nie odnaleziono pisma do skopiowania. [2101]")},
         {-1251, QStringLiteral("Aby zakończyć inwentaryzację należy zwolnić rezerwacje partii. [1251]")},
         {-301, QStringLiteral("Wystąpił błąd systemowy ! [-301]")},
         {-1080, QStringLiteral("Wystąpił błąd systemowy !  [1080]")},
@@ -130,12 +131,12 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas470CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas471CodesAndEveryGenericRowFollowsTheRule)
 {
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 201u);
     const std::map<int, QString> w = wszystkie();
-    EXPECT_EQ(w.size(), 470u);   // no code is in two lists
-    EXPECT_EQ(w.begin()->first, -2081);
+    EXPECT_EQ(w.size(), 471u);   // no code is in two lists
+    EXPECT_EQ(w.begin()->first, -2101);
     EXPECT_EQ(w.rbegin()->first, -110);
 
     for (const int kod : tarvo::KodyOgolneBezZnaku())

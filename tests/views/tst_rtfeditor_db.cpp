@@ -63,6 +63,10 @@ protected:
     void SetUp() override
     {
         AppDM->DbT->ModSql(QStringLiteral("DELETE FROM PISMA_ZMIENNE"));
+        // The variables' letters.
+        for (const char *letter : {"7", "8"})
+            AppDM->DbT->ModSql(QStringLiteral("UPDATE OR INSERT INTO PISMA (ID) VALUES (%1) MATCHING (ID)")
+                                   .arg(QLatin1String(letter)));
         for (const char *row : {"(2, 'Imię', 'Piotr', 7)", "(1, 'Imię', 'Jan', 7)", "(3, 'Miasto', 'Kraków', 7)",
                                 "(4, 'Imię', 'Obcy', 8)", "(5, 'Puste', '', 7)"})
             AppDM->DbT->ModSql(QStringLiteral("INSERT INTO PISMA_ZMIENNE (ID, NAZWA, WARTOSC, FK_PZM_PSM) VALUES ")

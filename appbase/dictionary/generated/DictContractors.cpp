@@ -379,6 +379,396 @@ constexpr Record records_ContractorViewsContractorProcedure[] = {
     {RecordKind::View, "V_OSOBY_KONTAKTOWE", "MI_OKN", "ID", v_osoby_kontaktowe, {}},
 };
 
+// Project and task records.
+
+constexpr Column t_projekty[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"DATA_ROZPOCZECIA", tDate, false, false, "Data rozpoczęcia"},
+    {"DATA_ZAKONCZENIA", tDate, false, false, "Data zakończenia"},
+    {"DATA_ROZPOCZECIA_PLANOWANA", tDate, false, false, "Planowane rozpoczęcie"},
+    {"DATA_ZAKONCZENIA_PLANOWANA", tDate, false, false, "Planowane zakończenie"},
+    {"TYP_PROJEKTU", tText, false, false, "Typ projektu"},
+    {"BUDZET", tNum, true, false, "Budżet"},
+};
+
+constexpr Column t_projekty_etapy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_PET_PRJ", tInt, true, false, "FK_PET_PRJ"},
+    {"FK_PET_PET", tInt, false, false, "FK_PET_PET"},
+    {"KOD", tText, true, false, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"DATA_ROZPOCZECIA", tDate, false, false, "Data rozpoczęcia"},
+    {"DATA_ZAKONCZENIA", tDate, false, false, "Data zakończenia"},
+    {"PRIORYTET", tInt, true, false, "Priorytet"},
+    {"BUDZET", tNum, true, false, "Budżet"},
+    {"STATUS", tInt, true, false, "Status"},
+    {"KAMIEN_MILOWY", tInt, true, false, "Kamień milowy"},
+    {"SZABLON", tInt, true, false, "Szablon"},
+};
+
+constexpr Column t_projekty_zadania[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_PZD_PRJ", tInt, false, false, "FK_PZD_PRJ"},
+    {"FK_PZD_PET", tInt, false, false, "FK_PZD_PET"},
+    {"NAZWA", tText, false, false, "Tytuł"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"DATA_ROZPOCZECIA", tDate, false, false, "Data rozpoczęcia"},
+    {"DATA_ZAKONCZENIA", tDate, false, false, "Data zakończenia"},
+    {"BUDZET", tNum, true, false, "Budżet"},
+    {"STATUS", tInt, true, false, "Status"},
+    {"POSTEP", tNum, true, false, "Postęp"},
+    {"PRIORYTET", tInt, true, false, "Priorytet"},
+    {"SZABLON", tInt, true, false, "Szablon"},
+};
+
+constexpr Column t_projekty_kontrahenci[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_PKN_PRJ", tInt, true, false, "FK_PKN_PRJ"},
+    {"FK_PKN_KNT", tInt, true, false, "FK_PKN_KNT"},
+};
+
+constexpr Column t_projekty_uzytkownicy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_PUZ_PRJ", tInt, true, false, "FK_PUZ_PRJ"},
+    {"FK_PUZ_UZT", tInt, true, false, "FK_PUZ_UZT"},
+};
+
+constexpr Column t_zadania_uzytkownicy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_ZUZ_PZD", tInt, true, false, "FK_ZUZ_PZD"},
+    {"FK_ZUZ_UZT", tInt, true, false, "FK_ZUZ_UZT"},
+};
+
+constexpr Column v_projekty_kontrahenci[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_PKN_PRJ", tInt, false, false, "FK_PKN_PRJ"},
+    {"FK_PKN_KNT", tInt, false, false, "FK_PKN_KNT"},
+    {"KNT_KOD", tText, false, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Kontrahent - nazwa"},
+    {"PRJ_KOD", tText, false, false, "Projekt"},
+    {"PRJ_NAZWA", tText, false, false, "Projekt - nazwa"},
+};
+
+constexpr Column v_projekty_uzytkownicy[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_PUZ_PRJ", tInt, false, false, "FK_PUZ_PRJ"},
+    {"FK_PUZ_UZT", tInt, false, false, "FK_PUZ_UZT"},
+    {"UZT_KOD", tText, false, false, "Login"},
+    {"UZT_NAZWA", tText, false, false, "Nazwa"},
+};
+
+constexpr Column v_zadania_uzytkownicy[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_ZUZ_PZD", tInt, false, false, "FK_ZUZ_PZD"},
+    {"FK_ZUZ_UZT", tInt, false, false, "FK_ZUZ_UZT"},
+    {"UZT_KOD", tText, false, false, "Login"},
+    {"UZT_NAZWA", tText, false, false, "Nazwa"},
+};
+
+constexpr Record records_ProjectTaskRecords[] = {
+    {RecordKind::Table, "PROJEKTY", "MI_PRJ", "ID", t_projekty, {}},
+    {RecordKind::Table, "PROJEKTY_ETAPY", "MI_PET", "ID", t_projekty_etapy, {}},
+    {RecordKind::Table, "PROJEKTY_ZADANIA", "MI_PZD", "ID", t_projekty_zadania, {}},
+    {RecordKind::Table, "PROJEKTY_KONTRAHENCI", "MI_PKN", "ID", t_projekty_kontrahenci, {}},
+    {RecordKind::Table, "PROJEKTY_UZYTKOWNICY", "MI_PUZ", "ID", t_projekty_uzytkownicy, {}},
+    {RecordKind::Table, "ZADANIA_UZYTKOWNICY", "MI_ZUZ", "ID", t_zadania_uzytkownicy, {}},
+    {RecordKind::View, "V_PROJEKTY_KONTRAHENCI", "MI_PKN", "ID", v_projekty_kontrahenci, {}},
+    {RecordKind::View, "V_PROJEKTY_UZYTKOWNICY", "MI_PUZ", "ID", v_projekty_uzytkownicy, {}},
+    {RecordKind::View, "V_ZADANIA_UZYTKOWNICY", "MI_ZUZ", "ID", v_zadania_uzytkownicy, {}},
+};
+
+// Activity views.
+
+constexpr Column v_aktywnosc[] = {
+    {"ID", tInt, true, false, nullptr},
+    {"FK_OKN", tInt, true, false, nullptr},
+    {"RODZAJ_KONTAKTU", tText, false, false, "Typ"},
+    {"FK_PRJ", tInt, false, false, nullptr},
+    {"KOSZT", tNum, true, false, "Koszt"},
+    {"DATA_KONTAKTU", tDate, false, false, "Data"},
+    {"CZAS_KONTAKTU", tTime, false, false, "Godzina"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"UZT_ID", tInt, true, false, nullptr},
+    {"OKN_IMIE_NAZWISKO", tText, false, false, "Osoba kontaktowa"},
+    {"OKN_STANOWISKO", tText, false, false, "Stanowisko"},
+    {"FK_KNT", tInt, true, false, nullptr},
+    {"KNT_KOD", tText, true, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+    {"PRJ_NAZWA", tText, false, false, "Nazwa projektu"},
+    {"PRJ_KOD", tText, false, false, "Dotyczy projektu"},
+    {"KIERUNEK", tInt, true, false, "Kierunek"},
+    {"FK_UZT", tInt, true, false, nullptr},
+    {"UZT_KOD", tText, true, false, "Użytkownik"},
+    {"UZT_NAZWA", tText, false, false, "Imię i nazwisko użytkownika"},
+    {"AKT_SZANSE_SPRZEDAZY", tNum, false, false, "Szanse sprzedaży"},
+    {"AKT_POZIOM_ZADOWOLENIA", tNum, false, false, "Poziom zadowolenia"},
+    {"AKT_NASTEPNY_KONTAKT", tDate, false, false, "Następny kontakt"},
+};
+
+constexpr Column v_aktywnosci_2_osoby_kontaktowe[] = {
+    {"ID", tInt, true, false, nullptr},
+    {"FK_OKN", tInt, true, false, nullptr},
+    {"RODZAJ_KONTAKTU", tText, false, false, "Rodzaj kontaktu"},
+    {"KOSZT", tNum, true, false, "Koszt"},
+    {"DATA_KONTAKTU", tDate, false, false, "Data"},
+    {"CZAS_KONTAKTU", tTime, false, false, "Czas"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"UZT_ID", tInt, true, false, nullptr},
+    {"PRJ_NAZWA", tText, false, false, "Nazwa projektu"},
+    {"PRJ_KOD", tText, true, false, "Projekt"},
+    {"AKT_SZANSE_SPRZEDAZY", tNum, false, false, "Szanse sprzedaży"},
+    {"AKT_POZIOM_ZADOWOLENIA", tNum, false, false, "Poziom zadowolenia"},
+    {"AKT_NASTEPNY_KONTAKT", tDate, false, false, "Następny kontakt"},
+};
+
+constexpr Column v_aktywnosci_2_projekty[] = {
+    {"ID", tInt, true, false, nullptr},
+    {"FK_OKN", tInt, true, false, nullptr},
+    {"RODZAJ_KONTAKTU", tText, false, false, "Typ"},
+    {"KOSZT", tNum, true, false, "Koszt"},
+    {"DATA_KONTAKTU", tDate, false, false, "Data"},
+    {"CZAS_KONTAKTU", tTime, false, false, "Godzina"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"UZT_ID", tInt, true, false, nullptr},
+    {"OKN_IMIE_NAZWISKO", tText, false, false, "Osoba kontaktowa"},
+    {"KNT_KOD", tText, true, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+    {"FK_PRJ", tInt, true, false, nullptr},
+    {"AKT_SZANSE_SPRZEDAZY", tNum, false, false, "Szanse sprzedaży"},
+    {"AKT_POZIOM_ZADOWOLENIA", tNum, false, false, "Poziom zadowolenia"},
+    {"AKT_NASTEPNY_KONTAKT", tDate, false, false, "Następny kontakt"},
+};
+
+constexpr Record records_ActivityViews[] = {
+    {RecordKind::View, "V_AKTYWNOSC", "MI_AKT", "ID", v_aktywnosc, {}},
+    {RecordKind::View, "V_AKTYWNOSCI_2_OSOBY_KONTAKTOWE", "MI_AKT2OKN", "ID", v_aktywnosci_2_osoby_kontaktowe, {}},
+    {RecordKind::View, "V_AKTYWNOSCI_2_PROJEKTY", "MI_AKT2PRJ", "ID", v_aktywnosci_2_projekty, {}},
+};
+
+// Calendar and reminder records.
+
+constexpr Param p_odwolaj_przypomnienia[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ID", pIn, tInt},
+};
+
+constexpr Param p_sa_przypomnienia[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_COUNT", pOut, tInt},
+};
+
+constexpr Column t_kalendarz[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"DATA_ROZPOCZECIA", tStamp, false, false, "Data rozpoczęcia"},
+    {"DATA_ZAKONCZENIA", tStamp, false, false, "Data zakończenia"},
+    {"TYP", tInt, true, false, "TYP"},
+    {"TEMAT", tText, false, false, "Temat"},
+    {"TRESC", tText, false, false, "Treść"},
+    {"OPCJE", tInt, true, false, "OPCJE"},
+    {"STAN", tInt, true, false, "STAN"},
+    {"LOKALIZACJA", tText, false, false, "Lokalizacja"},
+    {"DATA_PRZYPOMNIENIA", tStamp, false, false, "Data przypomnienia"},
+    {"KOLOR_ETYKIETY", tInt, false, false, "KOLOR_ETYKIETY"},
+    {"MINUTY_DO_PRZYPOMNIENIA", tInt, false, false, "Minut do przypomnienia"},
+    {"FK_KLN_UZT_WLASCICIEL", tInt, false, false, "FK_KLN_UZT_WLASCICIEL"},
+    {"KLN_PRYWATNY", tInt, true, false, "KLN_PRYWATNY"},
+    {"FK_KLN_KNT", tInt, false, false, "FK_KLN_KNT"},
+    {"FK_KLN_OKN", tInt, false, false, "FK_KLN_OKN"},
+};
+
+constexpr Column v_kalendarz[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"DATA_ROZPOCZECIA", tStamp, false, false, "Data rozpoczęcia"},
+    {"DATA_ZAKONCZENIA", tStamp, false, false, "Data zakończenia"},
+    {"TYP", tInt, true, false, "TYP"},
+    {"TEMAT", tText, false, false, "Temat"},
+    {"TRESC", tText, false, false, "Treść"},
+    {"OPCJE", tInt, true, false, "OPCJE"},
+    {"STAN", tInt, true, false, "STAN"},
+    {"LOKALIZACJA", tText, false, false, "LOKALIZACJA"},
+    {"DATA_PRZYPOMNIENIA", tStamp, false, false, "DATA_PRZYPOMNIENIA"},
+    {"KOLOR_ETYKIETY", tInt, false, false, "KOLOR_ETYKIETY"},
+    {"MINUTY_DO_PRZYPOMNIENIA", tInt, false, false, "MINUTY_DO_PRZYPOMNIENIA"},
+    {"FK_KLN_UZT_WLASCICIEL", tInt, true, false, "FK_KLN_UZT_WLASCICIEL"},
+    {"KLN_PRYWATNY", tInt, true, false, "KLN_PRYWATNY"},
+    {"WYSWIETL", tInt, false, false, "WYSWIETL"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"KONTRAHENT", tText, false, false, "Kontrahent"},
+    {"FK_OKN", tInt, false, false, "FK_OKN"},
+    {"OSOBA_KONTAKTOWA", tText, false, false, "Osoba kontaktowa"},
+};
+
+constexpr Record records_CalendarReminderRecords[] = {
+    {RecordKind::Procedure, "P_ODWOLAJ_PRZYPOMNIENIA", "SPI_P_ODWOLAJ_PRZYPOMNIENIA", nullptr, {}, p_odwolaj_przypomnienia},
+    {RecordKind::Procedure, "P_SA_PRZYPOMNIENIA", "SPI_P_SA_PRZYPOMNIENIA", nullptr, {}, p_sa_przypomnienia},
+    {RecordKind::Table, "KALENDARZ", "MI_KLN", "ID", t_kalendarz, {}},
+    {RecordKind::View, "V_KALENDARZ", "MI_KLN", "ID", v_kalendarz, {}},
+};
+
+// Message and recipient records.
+
+constexpr Column t_emaile[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"TEMAT", tText, false, false, "Temat"},
+    {"TRESC", tText, false, false, "Treść"},
+    {"NAZWA_NADAWCY", tText, false, false, "Nazwa nadawcy"},
+    {"ADRES_NADAWCY", tText, false, false, "Adres nadawcy"},
+    {"STATUS", tInt, true, false, "Status"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"FK_UZT", tInt, true, false, "FK_UZT"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"NOWY", tInt, true, false, "NOWY"},
+    {"DATA", tStamp, false, false, "DATA"},
+    {"FK_DEW", tInt, false, false, "FK_DEW"},
+};
+
+constexpr Column t_email_odbiorcy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NAZWA_ODBIORCY", tText, false, false, "Nazwa odbiorcy"},
+    {"ADRES_ODBIORCY", tText, false, false, "Adres odbiorcy"},
+    {"FK_EML", tInt, true, false, "FK_EML"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Column v_emaile[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"TEMAT", tText, false, false, "Temat"},
+    {"TRESC", tText, false, false, "Treść"},
+    {"NAZWA_NADAWCY", tText, false, false, "Nazwa nadawcy"},
+    {"ADRES_NADAWCY", tText, false, false, "Adres nadawcy"},
+    {"STATUS", tInt, true, false, "Status"},
+    {"FK_UZT", tInt, true, false, "FK_UZT"},
+    {"KOD_UZT", tText, true, false, "Użytkownik"},
+    {"NAZWA_UZT", tText, false, false, "Użytkownik"},
+    {"DATA", tDate, false, false, "Data"},
+    {"GODZINA", tTime, false, false, "Godzina"},
+};
+
+constexpr Record records_MessageRecipientRecords[] = {
+    {RecordKind::Table, "EMAILE", "MI_EML", "ID", t_emaile, {}},
+    {RecordKind::Table, "EMAIL_ODBIORCY", "MI_EOD", "ID", t_email_odbiorcy, {}},
+    {RecordKind::View, "V_EMAILE", "MI_EML", "ID", v_emaile, {}},
+};
+
+// Letter and letter template records.
+
+constexpr Param p_psm_klonuj[] = {
+    {"PO_PSM_ID", pOut, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_PSM_ID", pIn, tInt},
+};
+
+constexpr Param p_pwp_zmien_lp[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_PWP_ID", pIn, tInt},
+    {"PI_DELTA", pIn, tInt},
+};
+
+constexpr Column t_pisma[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_PSM_PGR", tInt, false, false, "FK_PSM_PGR"},
+    {"REWIZJA_WERSJA", tInt, true, false, "REWIZJA_WERSJA"},
+    {"REWIZJA_DATA", tStamp, false, false, "Data"},
+    {"REWIZJA_OPIS", tText, false, false, "REWIZJA_OPIS"},
+    {"REWIZJA_BIEZACA", tInt, true, false, "REWIZJA_BIEZACA"},
+    {"IDENTYFIKATOR", tInt, true, false, "IDENTYFIKATOR"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"SZABLON", tInt, true, false, "SZABLON"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"FK_PSM_KNT", tInt, false, false, "FK_PSM_KNT"},
+    {"TRESC", tText, false, false, "Treść"},
+};
+
+constexpr Column t_pisma_grupy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"FK_PGR_PGR", tInt, false, false, "FK_PGR_PGR"},
+};
+
+constexpr Column t_pisma_pozycje_szablony[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"TYTUL", tText, false, false, "Tytuł"},
+    {"FK_PPS_PSR", tInt, true, false, "FK_PPS_PSR"},
+};
+
+constexpr Column t_pisma_szablony_rodzaje[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"FK_PSR_PSR", tInt, false, false, "FK_PSR_PSR"},
+};
+
+constexpr Column t_pisma_wzory[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"FK_PWZ_PGR", tInt, false, false, "FK_PWZ_PGR"},
+};
+
+constexpr Column t_pisma_wzory_pozycje[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"TRESC", tText, false, false, "Treść"},
+    {"FK_PWP_PWZ", tInt, true, false, "FK_PWP_PWZ"},
+    {"LP", tInt, true, false, "Lp"},
+};
+
+constexpr Column t_pisma_zmienne[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NAZWA", tText, true, false, "Nazwa"},
+    {"WARTOSC", tText, false, false, "Wartość"},
+    {"FK_PZM_PSM", tInt, true, false, "FK_PZM_PSM"},
+};
+
+constexpr Column v_pisma[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_PSM_PGR", tInt, false, false, "FK_PSM_PGR"},
+    {"REWIZJA_WERSJA", tInt, false, false, "Wersja"},
+    {"REWIZJA_DATA", tStamp, false, false, "Data"},
+    {"REWIZJA_OPIS", tText, false, false, "Opis wersji"},
+    {"REWIZJA_BIEZACA", tInt, false, false, "Wersja bieżąca"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"SZABLON", tInt, false, false, "Szablon"},
+    {"TRESC", tText, false, false, "Treść"},
+    {"PGR_NAZWA", tText, false, false, "Grupa"},
+    {"KNT_KOD", tText, false, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Kontrahent - nazwa"},
+};
+
+constexpr Column v_pgr_tree[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"PARENT_FIELD", tInt, false, false, "PARENT_FIELD"},
+    {"KOD", tText, false, false, "Kod"},
+};
+
+constexpr Column v_psr_tree[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"PARENT_FIELD", tInt, false, false, "PARENT_FIELD"},
+    {"KOD", tText, false, false, "KOD"},
+};
+
+constexpr Record records_LetterLetterTemplateRecords[] = {
+    {RecordKind::Procedure, "P_PSM_KLONUJ", "SPI_P_PSM_KLONUJ", nullptr, {}, p_psm_klonuj},
+    {RecordKind::Procedure, "P_PWP_ZMIEN_LP", "SPI_P_PWP_ZMIEN_LP", nullptr, {}, p_pwp_zmien_lp},
+    {RecordKind::Table, "PISMA", "MI_PSM", "ID", t_pisma, {}},
+    {RecordKind::Table, "PISMA_GRUPY", "MI_PGR", "ID", t_pisma_grupy, {}},
+    {RecordKind::Table, "PISMA_POZYCJE_SZABLONY", "MI_PPS", "ID", t_pisma_pozycje_szablony, {}},
+    {RecordKind::Table, "PISMA_SZABLONY_RODZAJE", "MI_PSR", "ID", t_pisma_szablony_rodzaje, {}},
+    {RecordKind::Table, "PISMA_WZORY", "MI_PWZ", "ID", t_pisma_wzory, {}},
+    {RecordKind::Table, "PISMA_WZORY_POZYCJE", "MI_PWP", "ID", t_pisma_wzory_pozycje, {}},
+    {RecordKind::Table, "PISMA_ZMIENNE", "MI_PZM", "ID", t_pisma_zmienne, {}},
+    {RecordKind::View, "V_PISMA", "MI_PSM", "ID", v_pisma, {}},
+    {RecordKind::View, "V_PGR_TREE", "MI_PGR_TREE", "ID", v_pgr_tree, {}},
+    {RecordKind::View, "V_PSR_TREE", "MI_PSR_TREE", "ID", v_psr_tree, {}},
+};
+
 } // namespace
 
 std::span<const Record> recordsContractorTables()
@@ -394,6 +784,31 @@ std::span<const Record> recordsEmployeeGroupTables()
 std::span<const Record> recordsContractorViewsContractorProcedure()
 {
     return records_ContractorViewsContractorProcedure;
+}
+
+std::span<const Record> recordsProjectTaskRecords()
+{
+    return records_ProjectTaskRecords;
+}
+
+std::span<const Record> recordsActivityViews()
+{
+    return records_ActivityViews;
+}
+
+std::span<const Record> recordsCalendarReminderRecords()
+{
+    return records_CalendarReminderRecords;
+}
+
+std::span<const Record> recordsMessageRecipientRecords()
+{
+    return records_MessageRecipientRecords;
+}
+
+std::span<const Record> recordsLetterLetterTemplateRecords()
+{
+    return records_LetterLetterTemplateRecords;
 }
 
 } // namespace vyn::dict

@@ -22,6 +22,11 @@ std::span<const Record> recordsCMRViews();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsContractorViewsContractorProcedure();
+std::span<const Record> recordsProjectTaskRecords();
+std::span<const Record> recordsActivityViews();
+std::span<const Record> recordsCalendarReminderRecords();
+std::span<const Record> recordsMessageRecipientRecords();
+std::span<const Record> recordsLetterLetterTemplateRecords();
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
 std::span<const Record> recordsDocumentRegisterPrintItemDuplicateLinkTreeViews();
 std::span<const Record> recordsDocumentProcedureRecords();
@@ -110,6 +115,11 @@ std::vector<std::span<const Record>> allRecords()
         recordsContractorTables(),
         recordsEmployeeGroupTables(),
         recordsContractorViewsContractorProcedure(),
+        recordsProjectTaskRecords(),
+        recordsActivityViews(),
+        recordsCalendarReminderRecords(),
+        recordsMessageRecipientRecords(),
+        recordsLetterLetterTemplateRecords(),
         recordsDocumentKindRegisterItemSideTables(),
         recordsDocumentRegisterPrintItemDuplicateLinkTreeViews(),
         recordsDocumentProcedureRecords(),

@@ -1,8 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Activities with contact persons (AKTYWNOSC), created ahead of the activities' own subsystem for
-  the contractor view that summarises them; that subsystem adds the keys of FK_OKN, FK_UZT,
-  FK_PRJ and FK_AKT_KLN (FK_PRJ and FK_AKT_KLN NULL for none). The defaults let the activity
+  the contractor view that summarises them; the keys of FK_PRJ and FK_AKT_KLN (NULL for none)
+  come with their tables (projects.sql, calendar.sql). The defaults let the activity
   logic's first insert give only the key, person, kind, user, NOWY and UZT_ID: the contact is dated
   at the insert, costs 0 and is outgoing (KIERUNEK -1).
 */

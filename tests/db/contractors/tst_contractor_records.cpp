@@ -29,7 +29,7 @@ TEST(ContractorRecords, SlotsKeysAndColumnCounts)
         const char *kinds;
     } slots[] = {
         {"MI_KNT", "TV"}, {"MI_K2K", "TV"}, {"MI_KGR", "T"}, {"MI_KST", "T"}, {"MI_KXP", "V"},
-        {"MI_MJS", "TV"}, {"MI_OKN", "TV"}, {"MI_ADR", "T"}, {"MI_WJW", "T"}, {"MI_AKT", "T"},
+        {"MI_MJS", "TV"}, {"MI_OKN", "TV"}, {"MI_ADR", "T"}, {"MI_WJW", "T"}, {"MI_AKT", "TV"},
     };
     for (const auto &slot : slots)
         EXPECT_EQ(kindsUnder(slot.identifier), QLatin1String(slot.kinds)) << slot.identifier;
@@ -131,45 +131,29 @@ TEST(ContractorWrites, RequiredAndUniqueChecksOfTheTableRecords)
         return r;
     };
     const QString one = QStringLiteral("1");
-    struct Case
-    {
-        const char *name;
-        const char *table;
-        const char *generator;
-        TvynRecord values;
-        int expected;          // 1: accepted
-        const char *field;     // the refused column
-        const char *caption;   // the caption its message shows
-    };
-    const Case cases[] = {
-        {"contractor without a code", "KONTRAHENCI", "G_KNT_ID",
-         full("KONTRAHENCI", {{"KOD", QString()}, {"FK_SZP", one}, {"FK_CNN", one}, {"FK_MGZ_", one}, {"FK_TRS", one}}),
-         -102, "KOD", "KOD"},
-        {"contractor without a name", "KONTRAHENCI", "G_KNT_ID",
-         full("KONTRAHENCI",
-              {{"KOD", "BEZ-NAZWY"}, {"FK_SZP", one}, {"FK_CNN", one}, {"FK_MGZ_", one}, {"FK_TRS", one}}),
-         1, "", ""},
-        {"contact person without a surname", "OSOBY_KONTAKTOWE", "G_OKN_ID",
-         full("OSOBY_KONTAKTOWE", {{"FK_KNT", knt}, {"NAZWISKO", QString()}}), -102, "NAZWISKO", "Nazwisko"},
-        {"contact person without the consent flag", "OSOBY_KONTAKTOWE", "G_OKN_ID",
-         full("OSOBY_KONTAKTOWE", {{"FK_KNT", knt}, {"PRZETW_DANYCH_OSOBOWYCH", QString()}}), -102,
-         "PRZETW_DANYCH_OSOBOWYCH", "PRZETW_DANYCH_OSOBOWYCH"},
-        {"voivodeship with a code in use", "WOJEWODZTWA", "G_WJW_ID", full("WOJEWODZTWA", {{"KOD", "mazowieckie"}}),
-         -103, "KOD", "KOD"},
-        {"place", "MIEJSCOWOSCI", "G_MJS_ID", full("MIEJSCOWOSCI", {{"KOD", "Zielonka"}, {"FK_WJW", one}}), 1, "", ""},
-        {"place with a code in use", "MIEJSCOWOSCI", "G_MJS_ID",
-         full("MIEJSCOWOSCI", {{"KOD", "Zielonka"}, {"FK_WJW", "8"}}), 1, "", ""},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        TvynRecord values = c.values;
-        values[QStringLiteral("ID")] = key(s, c.generator);
-        expectInsert(s, c.table, values, c.expected, c.field);
-        if (c.expected < 0) {
-            EXPECT_EQ(s.table(QLatin1String(c.table)).getDescription(QLatin1String(c.field)),
-                      QString::fromUtf8(c.caption));
-        }
-    }
+    expectInserts(
+        s,
+        {
+            {"contractor without a code", "KONTRAHENCI", "G_KNT_ID",
+             full("KONTRAHENCI",
+                  {{"KOD", QString()}, {"FK_SZP", one}, {"FK_CNN", one}, {"FK_MGZ_", one}, {"FK_TRS", one}}),
+             -102, "KOD", "KOD"},
+            {"contractor without a name", "KONTRAHENCI", "G_KNT_ID",
+             full("KONTRAHENCI",
+                  {{"KOD", "BEZ-NAZWY"}, {"FK_SZP", one}, {"FK_CNN", one}, {"FK_MGZ_", one}, {"FK_TRS", one}}),
+             1, "", ""},
+            {"contact person without a surname", "OSOBY_KONTAKTOWE", "G_OKN_ID",
+             full("OSOBY_KONTAKTOWE", {{"FK_KNT", knt}, {"NAZWISKO", QString()}}), -102, "NAZWISKO", "Nazwisko"},
+            {"contact person without the consent flag", "OSOBY_KONTAKTOWE", "G_OKN_ID",
+             full("OSOBY_KONTAKTOWE", {{"FK_KNT", knt}, {"PRZETW_DANYCH_OSOBOWYCH", QString()}}), -102,
+             "PRZETW_DANYCH_OSOBOWYCH", "PRZETW_DANYCH_OSOBOWYCH"},
+            {"voivodeship with a code in use", "WOJEWODZTWA", "G_WJW_ID", full("WOJEWODZTWA", {{"KOD", "mazowieckie"}}),
+             -103, "KOD", "KOD"},
+            {"place", "MIEJSCOWOSCI", "G_MJS_ID", full("MIEJSCOWOSCI", {{"KOD", "Zielonka"}, {"FK_WJW", one}}), 1, "",
+             ""},
+            {"place with a code in use", "MIEJSCOWOSCI", "G_MJS_ID",
+             full("MIEJSCOWOSCI", {{"KOD", "Zielonka"}, {"FK_WJW", "8"}}), 1, "", ""},
+        });
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM MIEJSCOWOSCI WHERE KOD = 'Zielonka'")), QStringLiteral("2"));
 
     // Inserts that leave out what the database supplies: a contact person's Lumen flag, and an

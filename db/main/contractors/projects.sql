@@ -1,0 +1,136 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  CRM projects (PROJEKTY) with their stages (PROJEKTY_ETAPY, a tree within one project through
+  FK_PET_PET, NULL at the top), tasks (PROJEKTY_ZADANIA, of a project, a stage, both or neither)
+  and the links of contractors and users to a project and of users to a task.
+    - Deleting a project deletes its stages and links and empties the project of its tasks and
+      activities; deleting a stage deletes the stages under it and empties the stage of its
+      tasks; deleting a task deletes its user links. A contractor's or user's links go with it.
+    - A link table holds each pair once (the multi-insert sends only the two keys, so a link
+      without ID takes one from its generator).
+    - PRIORYTET, SZABLON and POSTEP are written by nothing: they default to 0, as BUDZET does.
+*/
+
+CREATE TABLE PROJEKTY (
+    ID                              INTEGER NOT NULL,
+    KOD                             VARCHAR(35) NOT NULL,
+    NAZWA                           VARCHAR(100),
+    OPIS                            VARCHAR(1000),
+    UZT_ID                          INTEGER DEFAULT 0 NOT NULL,
+    DATA_ROZPOCZECIA                DATE,
+    DATA_ZAKONCZENIA                DATE,
+    DATA_ROZPOCZECIA_PLANOWANA      DATE,
+    DATA_ZAKONCZENIA_PLANOWANA      DATE,
+    TYP_PROJEKTU                    VARCHAR(20),
+    BUDZET                          NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_PROJEKTY PRIMARY KEY (ID)
+);
+
+CREATE SEQUENCE G_PRJ_ID;
+
+CREATE TABLE PROJEKTY_ETAPY (
+    ID                              INTEGER NOT NULL,
+    FK_PET_PRJ                      INTEGER NOT NULL,
+    FK_PET_PET                      INTEGER,
+    KOD                             VARCHAR(35) NOT NULL,
+    OPIS                            VARCHAR(1000),
+    DATA_ROZPOCZECIA                DATE,
+    DATA_ZAKONCZENIA                DATE,
+    PRIORYTET                       INTEGER DEFAULT 0 NOT NULL,
+    BUDZET                          NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    STATUS                          INTEGER DEFAULT 0 NOT NULL,
+    KAMIEN_MILOWY                   INTEGER DEFAULT 0 NOT NULL,
+    SZABLON                         INTEGER DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_PROJEKTY_ETAPY PRIMARY KEY (ID),
+    CONSTRAINT UQ_PROJEKTY_ETAPY_PRJ UNIQUE (ID, FK_PET_PRJ),
+    CONSTRAINT CK_PROJEKTY_ETAPY_RODZIC CHECK (FK_PET_PET IS NULL OR FK_PET_PET <> ID),
+    CONSTRAINT FK_PET_PRJ FOREIGN KEY (FK_PET_PRJ) REFERENCES PROJEKTY (ID) ON DELETE CASCADE,
+    /* The parent stage is one of the same project's. */
+    CONSTRAINT FK_PET_PET FOREIGN KEY (FK_PET_PET, FK_PET_PRJ) REFERENCES PROJEKTY_ETAPY (ID, FK_PET_PRJ)
+        ON DELETE CASCADE
+);
+
+CREATE SEQUENCE G_PET_ID;
+
+CREATE TABLE PROJEKTY_ZADANIA (
+    ID                              INTEGER NOT NULL,
+    FK_PZD_PRJ                      INTEGER,
+    FK_PZD_PET                      INTEGER,
+    NAZWA                           VARCHAR(1000),
+    OPIS                            BLOB SUB_TYPE TEXT,
+    DATA_ROZPOCZECIA                DATE,
+    DATA_ZAKONCZENIA                DATE,
+    BUDZET                          NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    STATUS                          INTEGER DEFAULT 0 NOT NULL,
+    POSTEP                          NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    PRIORYTET                       INTEGER DEFAULT 0 NOT NULL,
+    SZABLON                         INTEGER DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_PROJEKTY_ZADANIA PRIMARY KEY (ID),
+    CONSTRAINT FK_PZD_PRJ FOREIGN KEY (FK_PZD_PRJ) REFERENCES PROJEKTY (ID) ON DELETE SET NULL,
+    CONSTRAINT FK_PZD_PET FOREIGN KEY (FK_PZD_PET) REFERENCES PROJEKTY_ETAPY (ID) ON DELETE SET NULL
+);
+
+CREATE SEQUENCE G_PZD_ID;
+
+CREATE TABLE PROJEKTY_KONTRAHENCI (
+    ID                              INTEGER NOT NULL,
+    FK_PKN_PRJ                      INTEGER NOT NULL,
+    FK_PKN_KNT                      INTEGER NOT NULL,
+    CONSTRAINT PK_PROJEKTY_KONTRAHENCI PRIMARY KEY (ID),
+    CONSTRAINT UQ_PROJEKTY_KONTRAHENCI_PARA UNIQUE (FK_PKN_PRJ, FK_PKN_KNT),
+    CONSTRAINT FK_PKN_PRJ FOREIGN KEY (FK_PKN_PRJ) REFERENCES PROJEKTY (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_PKN_KNT FOREIGN KEY (FK_PKN_KNT) REFERENCES KONTRAHENCI (ID) ON DELETE CASCADE
+);
+
+CREATE SEQUENCE G_PKN_ID;
+
+CREATE TABLE PROJEKTY_UZYTKOWNICY (
+    ID                              INTEGER NOT NULL,
+    FK_PUZ_PRJ                      INTEGER NOT NULL,
+    FK_PUZ_UZT                      INTEGER NOT NULL,
+    CONSTRAINT PK_PROJEKTY_UZYTKOWNICY PRIMARY KEY (ID),
+    CONSTRAINT UQ_PROJEKTY_UZYTKOWNICY_PARA UNIQUE (FK_PUZ_PRJ, FK_PUZ_UZT),
+    CONSTRAINT FK_PUZ_PRJ FOREIGN KEY (FK_PUZ_PRJ) REFERENCES PROJEKTY (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_PUZ_UZT FOREIGN KEY (FK_PUZ_UZT) REFERENCES UZYTKOWNICY (ID) ON DELETE CASCADE
+);
+
+CREATE SEQUENCE G_PUZ_ID;
+
+CREATE TABLE ZADANIA_UZYTKOWNICY (
+    ID                              INTEGER NOT NULL,
+    FK_ZUZ_PZD                      INTEGER NOT NULL,
+    FK_ZUZ_UZT                      INTEGER NOT NULL,
+    CONSTRAINT PK_ZADANIA_UZYTKOWNICY PRIMARY KEY (ID),
+    CONSTRAINT UQ_ZADANIA_UZYTKOWNICY_PARA UNIQUE (FK_ZUZ_PZD, FK_ZUZ_UZT),
+    CONSTRAINT FK_ZUZ_PZD FOREIGN KEY (FK_ZUZ_PZD) REFERENCES PROJEKTY_ZADANIA (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_ZUZ_UZT FOREIGN KEY (FK_ZUZ_UZT) REFERENCES UZYTKOWNICY (ID) ON DELETE CASCADE
+);
+
+CREATE SEQUENCE G_ZUZ_ID;
+
+/* The activities of a project (the project's tab); NULL for an activity of none. */
+ALTER TABLE AKTYWNOSC ADD CONSTRAINT FK_AKT_PRJ FOREIGN KEY (FK_PRJ) REFERENCES PROJEKTY (ID) ON DELETE SET NULL;
+
+SET TERM ^ ;
+
+CREATE TRIGGER T_PROJEKTY_KONTRAHENCI_BI FOR PROJEKTY_KONTRAHENCI BEFORE INSERT POSITION 0 AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = NEXT VALUE FOR G_PKN_ID;
+END^
+
+CREATE TRIGGER T_PROJEKTY_UZYTKOWNICY_BI FOR PROJEKTY_UZYTKOWNICY BEFORE INSERT POSITION 0 AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = NEXT VALUE FOR G_PUZ_ID;
+END^
+
+CREATE TRIGGER T_ZADANIA_UZYTKOWNICY_BI FOR ZADANIA_UZYTKOWNICY BEFORE INSERT POSITION 0 AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = NEXT VALUE FOR G_ZUZ_ID;
+END^
+
+SET TERM ; ^
+
+COMMIT;
