@@ -700,6 +700,24 @@ TEST_F(Harmonogram, SiatkaWykonaniaZapisujeWiersz)
     EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", a).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", b).toDouble(), 0) << "the other row is not written";
     obraz(f, "siatka_wykonania");
+
+    // The row is written through the activity's logic: without the order's edit right a posted
+    // reading or result is refused with the rights message, the stored row stays and the cell
+    // shows it again.
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+        vyn::test::PrawaLogiki().replace(QStringLiteral("UPR_MSZ_ZLC_EDC"), QString());
+    komunikaty.clear();
+    ASSERT_TRUE(edytuj(f, a, "STAN_LICZNIKA", QStringLiteral("99")));
+    mch::UstawWartoscWiersza(*f, wiersz, QStringLiteral("WYKONANO"), 2);
+    EXPECT_FALSE(f->ZapiszWiersz(wiersz));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList(2,
+                          QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej "
+                                         "operacji.")));
+    EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", a).toDouble(), 12.5);
+    EXPECT_EQ(pole("WYKONANO", a).toInt(), 1);
+    EXPECT_DOUBLE_EQ(f->tvMain->value(wierszKlucza(f, a), QStringLiteral("STAN_LICZNIKA")).toDouble(), 12.5)
+        << "the cell shows what is stored";
     AppIF->OpenLists.InsOvr(IDX("MI_DZCSRW"), nullptr);
 }
 
