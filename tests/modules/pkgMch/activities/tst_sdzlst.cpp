@@ -335,6 +335,18 @@ TEST_F(Harmonogram, EdycjaDatyIWynikuWSiatce)
     EXPECT_EQ(f->tvMain->value(wierszKlucza(f, b), QStringLiteral("WYKONANO")).toInt(), 2);
 
     EXPECT_FALSE(edytuj(f, b, "DZL_OPIS", QStringLiteral("x")));
+    // Without the order's edit right the result is refused with the rights message and stays.
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+        vyn::test::PrawaLogiki().replace(QStringLiteral("UPR_MSZ_ZLC_EDC"), QString());
+    EXPECT_TRUE(f->ZapiszKomorke(f->tvMain->sourceRow(wierszKlucza(f, b)), QStringLiteral("WYKONANO"), 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
+    EXPECT_EQ(pole("WYKONANO", b).toInt(), 2);
+    EXPECT_EQ(f->tvMain->value(wierszKlucza(f, b), QStringLiteral("WYKONANO")).toInt(), 2);
+    komunikaty.clear();
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
+
     TfmSdzLst *bez = harmonogram({{"FK_SRW", QString::number(srw)}});
     ASSERT_NE(bez, nullptr);
     const auto realizacja = std::make_unique<LogikaNagrywajaca>(IDX("MI_SCS"));
@@ -718,6 +730,7 @@ TEST_F(Harmonogram, SiatkaWykonaniaZapisujeWiersz)
     EXPECT_EQ(pole("WYKONANO", a).toInt(), 1);
     EXPECT_DOUBLE_EQ(f->tvMain->value(wierszKlucza(f, a), QStringLiteral("STAN_LICZNIKA")).toDouble(), 12.5)
         << "the cell shows what is stored";
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
     AppIF->OpenLists.InsOvr(IDX("MI_DZCSRW"), nullptr);
 }
 
