@@ -285,6 +285,18 @@ int TLog::Zapisz(bool edycja, const QString &pk, QString &pole, TAppMapa *wartos
     });
 }
 
+int TLog::ZapiszPola(const QString &pk, TAppMapa &wartosci)
+{
+    if (const int prawo = Prawo(Polecenie::Edytuj, pk, &wartosci); prawo < 1)
+        return prawo;
+    QString pole;
+    const int kod = Zapisz(true, pk, pole, &wartosci, true, true);
+    if (kod < -100 && kod > -200 && AppIF)
+        AppIF->Blad(kod, pole.isEmpty() && wartosci.size() == 1 ? wartosci.begin()->first : pole,
+                    vynKmn::kmnInformacja);
+    return kod;
+}
+
 int TLog::zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj)
 {
     if (!edycja) {

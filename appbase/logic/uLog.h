@@ -142,6 +142,10 @@ public:
     // The record's key, or the refusing code; -1 (and an ERROR line) when code of the derived class
     // throws.
     int Zapisz(bool edycja, const QString &pk, QString &pole, TAppMapa *wartosci, bool waliduj, bool sprawdzaj);
+    // Fields of stored record pk edited in place (a grid's cell): the edit right first, then Zapisz
+    // with validation and the table's checks; a refusal of the table layer is shown naming the
+    // field, as the edit form shows it. The record's key when written, else the refusing code.
+    int ZapiszPola(const QString &pk, TAppMapa &wartosci);
     // Deletes one record as a list asks for it: a system row is refused (0) without a message;
     // SprawdzPoprawnosc, the question, Usun, then the record's attachments and a history row. -1 (and
     // an ERROR line) when code of the derived class throws.

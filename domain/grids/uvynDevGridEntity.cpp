@@ -66,20 +66,11 @@ TLog *logikaTabeli(const QString &tabela)
     return nullptr;
 }
 
-// One field of record pk as an edit form saves it: the edit right, then the logic's validation and
-// the table's checks; a refusal of the table layer is shown as the edit form shows it. Positive
-// when written.
+// One field of record pk as an edit form saves it (TLog::ZapiszPola). Positive when written.
 int zapiszPole(TLog &log, const QString &pk, const QString &pole, const QString &wartosc)
 {
-    const int prawo = log.Prawo(TLog::Polecenie::Edytuj);
-    if (prawo < 1)
-        return prawo;
     TAppMapa wartosci{{pole, wartosc}};
-    QString blednePole;
-    const int kod = log.Zapisz(true, pk, blednePole, &wartosci, true, true);
-    if (kod < -100 && kod > -200)
-        AppIF->Blad(kod, blednePole.isEmpty() ? pole : blednePole, vynKmn::kmnInformacja);
-    return kod;
+    return log.ZapiszPola(pk, wartosci);
 }
 
 QString tekst(TvynParametry *params, const QString &klucz, const QString &domyslny = QString())

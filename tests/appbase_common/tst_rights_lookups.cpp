@@ -140,7 +140,7 @@ TEST_F(Prawa, LookupsInSharedDictionaries)
     EXPECT_EQ(LogCommon::Jm(QStringLiteral("KILOGRAM")), 2);
     EXPECT_EQ(LogCommon::JmSystemowa(QStringLiteral("SZTUKA")), 1);
     EXPECT_EQ(LogCommon::Jm(QStringLiteral("LITR")), 0);
-    EXPECT_EQ(LogCommon::BazowaJm(QStringLiteral("100")), 2);
+    EXPECT_EQ(LogCommon::BazowaJm(QStringLiteral("100")), 902);
     EXPECT_EQ(LogCommon::BazowaJm(QStringLiteral("101")), 0);
     EXPECT_EQ(LogCommon::TkrDomyslny(), 2);
     EXPECT_FALSE(LogCommon::PierwszyRaport(10));

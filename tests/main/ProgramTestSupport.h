@@ -23,6 +23,7 @@
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
+#include "uxfrLista.h"
 #include "ufrMain.h"
 
 #include <QAbstractButton>
@@ -58,6 +59,13 @@ inline bool nacisnij(QWidget *okno, const char *przycisk)
     return true;
 }
 
+// The list frame a list window shows, or null for another window.
+inline TxfmListaBazowa *ramka(QWidget *okno)
+{
+    auto *lista = qobject_cast<TxfrLista *>(okno);
+    return lista ? lista->RamkaAktywna : nullptr;
+}
+
 // A message box that shows the database engine's refusal instead of the program's own words.
 inline bool bladSilnika(const QString &tekst)
 {
@@ -80,14 +88,7 @@ protected:
 
     void SetUp() override
     {
-        AppDM->DbT->Connect();
-        // The companion database of pictures and attachments, as the login attaches it.
-        const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
-        AppDM->DbTBin->Path = bin.database;
-        AppDM->DbTBin->User = bin.user;
-        AppDM->DbTBin->Password = bin.password;
-        AppDM->DbTBin->Connect();
-        wykonaj(QStringLiteral("DELETE FROM LOGOWANIA"));
+        polacz();
         for (int i = 0; i < TAppData::iLICZBA_MAP; ++i)
             AppData->Mapa(i)->clear();
         const QString prawa = wartoscZBazy(QStringLiteral("SELECT LIST(KOD, ',') FROM UPRAWNIENIA")).toString();
@@ -100,19 +101,48 @@ protected:
     void TearDown() override
     {
         IF->Log->Przekieruj(nullptr);
-        if (okno) {
-            okno->close();
-            okno.reset();
-            // The tab controller the window made goes with it: the next window makes its own.
-            if (IF->FrameControllers.Exs(QStringLiteral("MAIN"))) {
-                delete IF->FrameControllers.Val(QStringLiteral("MAIN"));
-                IF->FrameControllers.Del(QStringLiteral("MAIN"));
-            }
-            // The logic objects went with the window: the plug-ins register theirs again.
-            RegisterActionsAndModules();
-        }
+        zamknij();
     }
 
+    // The attachments the login makes: the database and its companion of pictures and attachments;
+    // no session is open.
+    void polacz()
+    {
+        AppDM->DbT->Connect();
+        const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
+        AppDM->DbTBin->Path = bin.database;
+        AppDM->DbTBin->User = bin.user;
+        AppDM->DbTBin->Password = bin.password;
+        AppDM->DbTBin->Connect();
+        wykonaj(QStringLiteral("DELETE FROM LOGOWANIA"));
+    }
+
+    // Closes the main window as the user ends the session (the database is let go); the next pokazane() makes a new one. The
+    // plug-ins' registering again is not logged.
+    void zamknijOkno()
+    {
+        IF->Log->Przekieruj(nullptr);
+        zamknij();
+        IF->Log->Przekieruj(&m_log);
+    }
+
+private:
+    void zamknij()
+    {
+        if (!okno)
+            return;
+        okno->close();
+        okno.reset();
+        // The tab controller the window made goes with it: the next window makes its own.
+        if (IF->FrameControllers.Exs(QStringLiteral("MAIN"))) {
+            delete IF->FrameControllers.Val(QStringLiteral("MAIN"));
+            IF->FrameControllers.Del(QStringLiteral("MAIN"));
+        }
+        // The logic objects went with the window: the plug-ins register theirs again.
+        RegisterActionsAndModules();
+    }
+
+protected:
     // The main window after its first show, its start-up tabs closed, with what the login leaves:
     // the system, settings, workstation and currency rows, the lookup lists and the presentation
     // engine's connection "MAIN".

@@ -272,6 +272,27 @@ BEGIN
 END^
 
 /*
+  Every product has one row of its base unit in PRD_2_JM (BAZOWA 1, factor 1/1, usable on receipts
+  and issues): the forms offer a product's units from there, and a line in no unit cannot be saved.
+  The row is written with the product and follows a change of its unit; a base row a caller
+  writes replaces the one there.
+*/
+CREATE TRIGGER T_PRODUKTY_AIU_JM_BAZOWA FOR PRODUKTY AFTER INSERT OR UPDATE POSITION 12 AS
+BEGIN
+    IF (INSERTING) THEN
+        INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZYCHODOWA, ROZCHODOWA, UZT_ID)
+        VALUES (NEXT VALUE FOR G_PRD2JM_ID, NEW.FK_JM, NEW.ID, 1, 1, 1, NEW.UZT_ID);
+    ELSE IF (NEW.FK_JM IS DISTINCT FROM OLD.FK_JM) THEN
+        UPDATE PRD_2_JM SET FK_JM = NEW.FK_JM WHERE FK_PRD = NEW.ID AND BAZOWA = 1;
+END^
+
+CREATE TRIGGER T_PRD_2_JM_BI_BAZOWA FOR PRD_2_JM BEFORE INSERT POSITION 10 AS
+BEGIN
+    IF (NEW.BAZOWA = 1) THEN
+        DELETE FROM PRD_2_JM WHERE FK_PRD = NEW.FK_PRD AND BAZOWA = 1;
+END^
+
+/*
   Moves a package PI_DELTA places in its product's numbering (negative: towards LP 1) and
   numbers the product's packages 1..n again. A move past either end stops there. PO_WYNIK 1,
   or -1233 when the package does not exist.

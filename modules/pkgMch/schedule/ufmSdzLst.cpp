@@ -353,11 +353,9 @@ bool TfmSdzLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant &w
         return false;
     if (!mch::Zmieniona(mch::WartoscWiersza(*this, wiersz, pole), wartosc, data))
         return true;
-    const QString tekst = mch::TekstWartosci(wartosc, data);
-    TAppMapa wartosci{{pole, tekst}};
-    QString kolumna;
-    LogicObject->Zapisz(true, QString::number(id), kolumna, &wartosci, false, false);
-    // A failed save has shown its message; the list shows what is stored, after the grid has
+    TAppMapa wartosci{{pole, mch::TekstWartosci(wartosc, data)}};
+    LogicObject->ZapiszPola(QString::number(id), wartosci);
+    // A refused save has shown its message; the list shows what is stored, after the grid has
     // finished with the cell.
     QMetaObject::invokeMethod(
         this,

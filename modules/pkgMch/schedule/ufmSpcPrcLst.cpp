@@ -229,9 +229,15 @@ bool TfmSpcPrcLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant
     };
     const int id = wartoscPola("ID").toInt();
     const int czynnosc = wartoscPola("FK_SPC_SDZ").toInt();
-    // A staff row of no activity has nothing to save.
+    // A staff row of no activity has nothing to save; the activity's times and result are the
+    // order's, under its edit right.
     if (id <= 0 || czynnosc <= 0)
         return true;
+    TLog *log = AppIF ? AppIF->Logs.Val(IDX("MI_SRWDZL")) : nullptr;
+    if (!log || log->Prawo(TLog::Polecenie::Edytuj, tekst(czynnosc)) < 1) {
+        odswiezWiersz(id);
+        return true;
+    }
     if (pole == kCzas) {
         if (vyn::rtl::VarIsNull(wartosc) || wartosc.toString().trimmed().isEmpty())
             return true;
@@ -255,8 +261,7 @@ void TfmSpcPrcLst::zapiszCzynnosc(int czynnosc, const QString &kolumna, const QS
     if (!log)
         return;
     TAppMapa wartosci{{kolumna, tekstWartosci}};
-    QString pole;
-    log->Zapisz(true, tekst(czynnosc), pole, &wartosci, false, false);
+    log->ZapiszPola(tekst(czynnosc), wartosci);
 }
 
 // The employee's minutes on the activity: one work-time record per employee and activity, made when

@@ -6,6 +6,7 @@
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
+#include "uLog.h"
 #include "uMchEdycjaKomorek.h"
 #include "uvynTable.h"
 #include "uSdzAkcje.h"
@@ -79,9 +80,13 @@ void TfmSrwDzlZalLst::zbuduj()
 
 bool TfmSrwDzlZalLst::zapiszKomorke(int wiersz, const QString &pole, const QVariant &wartosc)
 {
+    // The row is saved whole with the posted value; a refused save leaves the stored value shown.
+    const QVariant stara = mch::WartoscWiersza(*this, wiersz, pole);
     mch::UstawWartoscWiersza(*this, wiersz, pole, wartosc);
-    if (!ZapiszWiersz(wiersz))
+    if (!ZapiszWiersz(wiersz)) {
+        mch::UstawWartoscWiersza(*this, wiersz, pole, stara);
         return false;
+    }
     if (TxfmListaBazowa *zalecane = AppIF ? AppIF->OpenLists.Val(IDX("MI_DZCSRW")) : nullptr)
         QMetaObject::invokeMethod(
             zalecane, [zalecane] { zalecane->Refresh(0); }, Qt::QueuedConnection);
@@ -92,16 +97,18 @@ bool TfmSrwDzlZalLst::ZapiszWiersz(int wiersz)
 {
     bool liczba = false;
     const int id = mch::WartoscWiersza(*this, wiersz, QStringLiteral("ID")).toString().toInt(&liczba);
-    if (!liczba || id <= 0 || !AppIF)
+    TLog *log = AppIF ? AppIF->Logs.Val(IDX("MI_SRWDZL")) : nullptr;
+    if (!liczba || id <= 0 || !log)
         return false;
     const double licznik = Licznik(mch::WartoscWiersza(*this, wiersz, kLicznik));
     const int wynik = mch::WartoscWiersza(*this, wiersz, kWynik).toInt();
     const QVariant data = Data(mch::WartoscWiersza(*this, wiersz, kData));
-    if (mch::ZmienWiersz(
-            AppIF->Tables.Val(IDX("MI_SRWDZL")),
-            QStringLiteral("UPDATE SERWIS_DZIALANIA SET STAN_LICZNIKA = ?, WYKONANO = ?, DATA = ? WHERE ID = ?"),
-            {licznik, wynik, data, id})
-        < 1)
+    // Through the activity's logic: its edit right, validation and history, on the back-end of its
+    // table, inside the transaction the order's form holds open there.
+    TAppMapa wartosci{{kLicznik, vyn::rtl::FloatToStr(licznik)},
+                      {kWynik, QString::number(wynik)},
+                      {kData, mch::TekstWartosci(data, true)}};
+    if (log->ZapiszPola(QString::number(id), wartosci) < 1)
         return false;
     // The row shows what was stored.
     mch::UstawWartoscWiersza(*this, wiersz, kLicznik, licznik);

@@ -425,6 +425,8 @@ TEST(ProductProcedures, BaseProductsHoldTheirOwnKey)
 
 // The base unit's symbol is kept on the product row: a product written with only its unit (as the
 // wizard writes it) gets the unit's symbol, a change of unit brings the new one, a given symbol stays.
+// Each product has one base-unit row among its units (usable on receipts and issues, 1/1), which
+// follows the product's unit; a base row written by a caller replaces it.
 TEST(ProductProcedures, ProductsKeepTheirBaseUnitsSymbol)
 {
     DictionarySession s;
@@ -444,6 +446,23 @@ TEST(ProductProcedures, ProductsKeepTheirBaseUnitsSymbol)
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET NAZWA = 'Inna' WHERE ID = %1").arg(given)));
     EXPECT_EQ(symbol(plain), QStringLiteral("krt"));
     EXPECT_EQ(symbol(given), QStringLiteral("xyz"));
+
+    const auto bazowa = [&](const QString &prd) {
+        return s.value(QStringLiteral("SELECT LIST(FK_JM || '|' || PRZYCHODOWA || ROZCHODOWA || '|' || "
+                                      "CAST(PRZELICZNIK_LICZNIK AS INTEGER) || '/' || "
+                                      "CAST(PRZELICZNIK_MIANOWNIK AS INTEGER), ',') FROM PRD_2_JM WHERE FK_PRD = %1 "
+                                      "AND BAZOWA = 1")
+                           .arg(prd));
+    };
+    EXPECT_EQ(bazowa(plain), jm + QStringLiteral("|11|1/1")) << "after the change of unit";
+    EXPECT_EQ(bazowa(boxed), jm + QStringLiteral("|11|1/1"));
+    EXPECT_EQ(bazowa(given), QStringLiteral("1|11|1/1"));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZYCHODOWA) VALUES (%1, %2, "
+                                     "%3, 1, 1)")
+                          .arg(key(s, "G_PRD2JM_ID"), jm, given)));
+    EXPECT_EQ(bazowa(given), jm + QStringLiteral("|10|1/1")) << "the caller's row replaces it";
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRD_2_JM WHERE FK_PRD = %1").arg(given)),
+              QStringLiteral("1"));
 }
 
 TEST(ProductProcedures, CloneCopiesTheDependentDataAskedFor)
@@ -478,12 +497,13 @@ TEST(ProductProcedures, CloneCopiesTheDependentDataAskedFor)
     // What the clone holds: auxiliary units, prices, suppliers, recipes (NOWY), locations.
     const auto copied = [&](const QString &clone) {
         return s.value(
-            QStringLiteral(
-                "SELECT (SELECT COALESCE(LIST(PRZELICZNIK_LICZNIK), '') FROM PRD_2_JM WHERE FK_PRD = %1) || '|' || "
-                "(SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1 AND CENA = 10) || '|' || "
-                "(SELECT COUNT(*) FROM KNT_2_PRD WHERE FK_PRD = %1 AND KOD_U_DOSTAWCY = 'D-1') || '|' || "
-                "(SELECT COALESCE(LIST(KOD || NOWY), '') FROM RECEPTURY WHERE FK_PRD = %1) || '|' || "
-                "(SELECT COUNT(*) FROM PRODUKTY_LOKALIZACJE WHERE FK_PLK_PRD = %1) FROM RDB$DATABASE")
+            QStringLiteral("SELECT (SELECT COALESCE(LIST(PRZELICZNIK_LICZNIK), '') FROM PRD_2_JM WHERE FK_PRD = %1 AND "
+                           "BAZOWA = 0) "
+                           "|| '|' || "
+                           "(SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1 AND CENA = 10) || '|' || "
+                           "(SELECT COUNT(*) FROM KNT_2_PRD WHERE FK_PRD = %1 AND KOD_U_DOSTAWCY = 'D-1') || '|' || "
+                           "(SELECT COALESCE(LIST(KOD || NOWY), '') FROM RECEPTURY WHERE FK_PRD = %1) || '|' || "
+                           "(SELECT COUNT(*) FROM PRODUKTY_LOKALIZACJE WHERE FK_PLK_PRD = %1) FROM RDB$DATABASE")
                 .arg(clone));
     };
     struct Case
@@ -667,7 +687,7 @@ TEST(ProductViews, ViewsShowTheirJoinedColumns)
                   .arg(key(s, "G_PRD2JM_ID"), metre, prd)));
     EXPECT_EQ(
         s.value(QStringLiteral("SELECT KOD || '|' || SYMBOL || '|' || PRZELICZNIK_ULAMEK || '|' || PRD_RD_JM_SYMBOL "
-                               "FROM V_PRD2JM WHERE FK_PRD = %1")
+                               "FROM V_PRD2JM WHERE FK_PRD = %1 AND BAZOWA = 0")
                     .arg(prd)),
         QStringLiteral("METR|m|0.2500|szt."));
     EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC || '|' || DO_SPRZEDAZY FROM V_GRUPA_PRODUKTOWA WHERE ID = 1")),

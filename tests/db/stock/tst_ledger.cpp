@@ -1014,7 +1014,8 @@ TEST(StockViews, OneRowPerWarehouseAndPerUnitOfTheProduct)
                 .arg(prd)),
         QStringLiteral("GŁÓWNY:%1:24/19/5/0 SV-%1:%1:6/6/0/0").arg(prd));
 
-    // kg with a box of 12: one row in boxes, in each warehouse; a product of its base unit only has none.
+    // kg with a box of 12: one row in boxes, in each warehouse; a product of its base unit only has
+    // the row of that unit.
     const QString kg = add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'KG-%1', 'kg')"));
     const QString box =
         add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'OP-%1', 'op12')"));
@@ -1038,8 +1039,10 @@ TEST(StockViews, OneRowPerWarehouseAndPerUnitOfTheProduct)
               QStringLiteral("2"));
     const QString plain = l.kept();
     l.posted("PZ", plain, "3");
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_JEDNOSTKI WHERE ID = %1").arg(plain)),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral("SELECT COUNT(*) || ':' || MIN(BAZOWA) FROM V_STANY_JEDNOSTKI WHERE ID = %1").arg(plain)),
+        QStringLiteral("1:1"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY WHERE ID = %1").arg(plain)), QStringLiteral("1"));
 }
 

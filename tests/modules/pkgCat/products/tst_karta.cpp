@@ -731,7 +731,7 @@ TEST_F(Karta, WierszeZakladkiZDodawanymProduktem)
         TAppMapa params;
         const int wynik = prd().Dodaj(&params, nullptr, nullptr);
         ASSERT_GT(produkt, 0);
-        EXPECT_EQ(wierszeListy, 1);
+        EXPECT_EQ(wierszeListy, 2) << "the base unit's row the product brings and the tab's row";
         EXPECT_EQ(wynik > 0, zatwierdz);
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE ID = %1").arg(produkt)), zatwierdz ? 1 : 0);
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRD_2_JM WHERE FK_PRD = %1 AND PRZELICZNIK_LICZNIK = 12")

@@ -445,8 +445,12 @@ TEST_F(Produkty, Klonowanie)
     const QString dluga = QStringLiteral("Nazwa produktu klonowanego dłuższa niż czterdzieści znaków");
     const int zrodlo = produkt(QStringLiteral("ZRODLO-K"), QStringLiteral("NAZWA, POZIOM_CECHY"),
                                QStringLiteral("'%1', 0").arg(dluga));
-    wykonaj(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (%1, 1, %2, 0)")
+    // An auxiliary unit of its own (the base unit is never one).
+    const int karton = nowyKlucz("G_JM_ID");
+    wykonaj(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'KARTON-K', 'krt')").arg(karton));
+    wykonaj(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (%1, %2, %3, 0)")
                 .arg(nowyKlucz("G_PRD2JM_ID"))
+                .arg(karton)
                 .arg(zrodlo));
     wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 5, 5)")
                 .arg(nowyKlucz("G_CEN_ID"))

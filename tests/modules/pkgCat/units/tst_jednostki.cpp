@@ -150,7 +150,7 @@ TEST_F(Jednostki, TheLogicRefusesZeroConversionsASecondRowOfAUnitAndAUnitOfNoUse
         EXPECT_EQ(komunikaty.lastText(), p.tekst) << p.opis;
     }
     EXPECT_EQ(jmKolumna(wiersz, "PRZELICZNIK_LICZNIK").toDouble(), 12.0);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRD_2_JM WHERE FK_PRD = %1").arg(towar)), 2);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRD_2_JM WHERE FK_PRD = %1 AND BAZOWA = 0").arg(towar)), 2);
     // A deletion is never refused by the validation.
     QString pole;
     EXPECT_EQ(jednostki().SprawdzPoprawnosc(QString::number(inny), nullptr, pole, false, true), 1);

@@ -335,6 +335,18 @@ TEST_F(Harmonogram, EdycjaDatyIWynikuWSiatce)
     EXPECT_EQ(f->tvMain->value(wierszKlucza(f, b), QStringLiteral("WYKONANO")).toInt(), 2);
 
     EXPECT_FALSE(edytuj(f, b, "DZL_OPIS", QStringLiteral("x")));
+    // Without the order's edit right the result is refused with the rights message and stays.
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+        vyn::test::PrawaLogiki().replace(QStringLiteral("UPR_MSZ_ZLC_EDC"), QString());
+    EXPECT_TRUE(f->ZapiszKomorke(f->tvMain->sourceRow(wierszKlucza(f, b)), QStringLiteral("WYKONANO"), 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
+    EXPECT_EQ(pole("WYKONANO", b).toInt(), 2);
+    EXPECT_EQ(f->tvMain->value(wierszKlucza(f, b), QStringLiteral("WYKONANO")).toInt(), 2);
+    komunikaty.clear();
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
+
     TfmSdzLst *bez = harmonogram({{"FK_SRW", QString::number(srw)}});
     ASSERT_NE(bez, nullptr);
     const auto realizacja = std::make_unique<LogikaNagrywajaca>(IDX("MI_SCS"));
@@ -700,6 +712,25 @@ TEST_F(Harmonogram, SiatkaWykonaniaZapisujeWiersz)
     EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", a).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", b).toDouble(), 0) << "the other row is not written";
     obraz(f, "siatka_wykonania");
+
+    // The row is written through the activity's logic: without the order's edit right a posted
+    // reading or result is refused with the rights message, the stored row stays and the cell
+    // shows it again.
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+        vyn::test::PrawaLogiki().replace(QStringLiteral("UPR_MSZ_ZLC_EDC"), QString());
+    komunikaty.clear();
+    ASSERT_TRUE(edytuj(f, a, "STAN_LICZNIKA", QStringLiteral("99")));
+    mch::UstawWartoscWiersza(*f, wiersz, QStringLiteral("WYKONANO"), 2);
+    EXPECT_FALSE(f->ZapiszWiersz(wiersz));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList(2,
+                          QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej "
+                                         "operacji.")));
+    EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", a).toDouble(), 12.5);
+    EXPECT_EQ(pole("WYKONANO", a).toInt(), 1);
+    EXPECT_DOUBLE_EQ(f->tvMain->value(wierszKlucza(f, a), QStringLiteral("STAN_LICZNIKA")).toDouble(), 12.5)
+        << "the cell shows what is stored";
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
     AppIF->OpenLists.InsOvr(IDX("MI_DZCSRW"), nullptr);
 }
 

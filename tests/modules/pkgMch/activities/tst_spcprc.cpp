@@ -227,6 +227,34 @@ TEST_F(ListaPracownikow, DataIWynikCzynnosci)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
+// The activity's date, result and real time are the order's: without its edit right each posted cell
+// is refused with the rights message and nothing is written.
+TEST_F(ListaPracownikow, BezPrawaZleceniaKomorkiNicNieZapisuja)
+{
+    const auto [srw, sdz] = zlecenieZCzynnoscia(QStringLiteral("SPC_PRAWA"));
+    const int staff = przydzial(srw, pracownik(QStringLiteral("SPC_P1")), sdz);
+    TfmSpcPrcLst *f = otworz({{QStringLiteral("FK_SRW"), QString::number(srw)}});
+    ASSERT_NE(f, nullptr);
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+        vyn::test::PrawaLogiki().replace(QStringLiteral("UPR_MSZ_ZLC_EDC"), QString());
+    const std::pair<const char *, const char *> komorki[] = {
+        {"SDZ_DATA", "2026-06-07 08:15"}, {"SDZ_WYKONANO", "2"}, {"CZAS_RZECZYWISTY", "45"}};
+    for (const auto &[kolumna, wpis] : komorki) {
+        SCOPED_TRACE(kolumna);
+        komunikaty.clear();
+        EXPECT_TRUE(f->ZapiszKomorke(f->tvMain->sourceRow(wierszKlucza(f, staff)), QLatin1String(kolumna),
+                                     QString::fromLatin1(wpis)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej "
+                                             "operacji.")});
+        EXPECT_TRUE(vyn::rtl::VarIsNull(pole("DATA", sdz)));
+        EXPECT_EQ(pole("WYKONANO", sdz).toInt(), 0);
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_CZASY WHERE FK_SCS_SDZ = %1").arg(sdz)), 0);
+    }
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
+}
+
 // The real time: the employee's first one makes an open-dated work-time record (the activity's first
 // puts it in realisation and dates an undone one now with result 1), the next overwrites it, an
 // empty value does nothing, and two records of the employee refuse with a message.
