@@ -8,7 +8,9 @@
     quantity over the stages assigned, each once, of those items: an assignment names its stage, or,
     without one, every unfinished stage (ZAKONCZONY 0) of its item or order. Both 0 without
     assignments. The figures are reckoned per row shown, through the assignments' index on the
-    employee, so the first block of the list reads only its own employees' assignments.
+    employee, so the first block of the list reads only its own employees' assignments; the tests
+    for a missing item or stage ("+ 0 IS NULL") keep the optimizer off the keys' indexes, whose
+    NULL entries are most of the table.
   - V_PRACOWNICY_UPRAWNIENIA: one row per employee and right of the terminal rights' subtree
     (UPR_TRM and every right below it), AKTYWNE 0 where the employee has no row for it.
   - V_RZW_PRACOWNICY: one row per reservation with a worker (REZERWACJE.FK_RZW_PRC) of a
@@ -27,7 +29,7 @@ SELECT P.ID, P.FK_GPR, G.KOD, P.KOD, P.IMIE, P.NAZWISKO, P.SYSTEMOWY, P.UZT_ID, 
               UNION
               SELECT J.ID FROM PRZYDZIAL_PRACOWNIKOW A
               JOIN ZLECENIE_PRODUKCYJNE_POZYCJE J ON J.FK_ZPR = A.FK_PPR_ZPR
-              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_ZPRPZ IS NULL) X
+              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_ZPRPZ + 0 IS NULL) X
         JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = X.FK_ZPRPZ
         WHERE I.STATUS < 4),
        (SELECT CAST(COALESCE(SUM(E.STAWKA_ZA_AKORD * I.ZPRPZ_ILOSC), 0) AS NUMERIC(18,4))
@@ -36,12 +38,12 @@ SELECT P.ID, P.FK_GPR, G.KOD, P.KOD, P.IMIE, P.NAZWISKO, P.SYSTEMOWY, P.UZT_ID, 
               UNION
               SELECT S.ID FROM PRZYDZIAL_PRACOWNIKOW A
               JOIN ETAPY_PRODUKCJI S ON S.FK_ZPRPZ = A.FK_PPR_ZPRPZ
-              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_EPR IS NULL AND S.ZAKONCZONY = 0
+              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_EPR + 0 IS NULL AND S.ZAKONCZONY = 0
               UNION
               SELECT S.ID FROM PRZYDZIAL_PRACOWNIKOW A
               JOIN ZLECENIE_PRODUKCYJNE_POZYCJE J ON J.FK_ZPR = A.FK_PPR_ZPR
               JOIN ETAPY_PRODUKCJI S ON S.FK_ZPRPZ = J.ID
-              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_EPR IS NULL AND A.FK_PPR_ZPRPZ IS NULL
+              WHERE A.FK_PPR_PRC = P.ID AND A.FK_PPR_EPR + 0 IS NULL AND A.FK_PPR_ZPRPZ + 0 IS NULL
                 AND S.ZAKONCZONY = 0) X
         JOIN ETAPY_PRODUKCJI E ON E.ID = X.FK_EPR
         JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = E.FK_ZPRPZ

@@ -6,7 +6,8 @@
   production (PRACOWNICY_REZERWACJE; TEMP_ID marks the rows of one opening of the drawing dialog).
   The production tables (341) name piecework groups in ETAPY_CZASY.FK_ECZ_AGR and
   PRZYDZIAL_PRACOWNIKOW.FK_PPR_AGR: their keys are added here, as are REZERWACJE.FK_RZW_PRC
-  (the worker a production-material reservation is assigned to, NULL for nobody) and its index.
+  (the worker a production-material reservation is assigned to, NULL for nobody) with its index
+  and its copy in the edit snapshots (DOKUMENTY_EDYCJA).
 */
 
 CREATE TABLE PRACOWNICY_UPRAWNIENIA (
@@ -68,6 +69,8 @@ CREATE INDEX IX_PRZR_TEMP_ID ON PRACOWNICY_REZERWACJE (TEMP_ID);
 
 ALTER TABLE REZERWACJE ADD FK_RZW_PRC INTEGER;
 CREATE INDEX IX_REZERWACJE_FK_RZW_PRC ON REZERWACJE (FK_RZW_PRC);
+/* An abandoned edit of a document restores its reservations with their worker. */
+ALTER TABLE DOKUMENTY_EDYCJA ADD FK_RZW_PRC INTEGER;
 
 /* The production tables' piecework group: NULL for none, else a group that exists. */
 ALTER TABLE ETAPY_CZASY

@@ -328,6 +328,14 @@ TEST(EmployeeTables, CodeAndIdentifierAreUniqueOverNonEmptyValues)
         EXPECT_EQ(s.runBesideLedger(insert.arg(QLatin1String(c.second))), c.saved);
         s.messages().clear();
     }
+    // The empty row an add or a clone writes first, through the table layer without its checks.
+    DictionarySession s;
+    for (int i = 0; i < 2; ++i) {
+        TvynRecord values{{QStringLiteral("ID"), key(s, "G_PRC_ID")}, {QStringLiteral("KOD"), QString()}};
+        QString field;
+        EXPECT_EQ(s.table(QStringLiteral("PRACOWNICY")).Insert(&values, field, false, false), 1);
+    }
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
 TEST(EmployeeTables, OneCalendarDayPerEmployeeAndGroupAndDisjointEventKeys)
