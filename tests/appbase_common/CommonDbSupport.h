@@ -49,8 +49,6 @@ inline void prepare()
     place("MI_JM", "JM", fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"SYMBOL", dbfText}}));
     place("MI_RKB", "RAPORTY_KB", fields({{"ID", dbfInteger}, {"FK_RBN", dbfInteger}}));
     place("MI_PRD2JM", "V_PRD2JM", fields({{"ID", dbfInteger}, {"FK_PRD", dbfInteger}, {"BAZOWA", dbfInteger}}), true);
-    place("MI_PUP", "V_PRACOWNICY_UPRAWNIENIA",
-          fields({{"ID", dbfInteger}, {"UPR_KOD", dbfText}, {"AKTYWNE", dbfInteger}}), true);
 }
 
 inline TvynTable *table(const char *identifier)

@@ -120,16 +120,17 @@ TEST_F(Prawa, ProductionSystemUserHoldsNoRight)
 TEST_F(Prawa, TerminalRightsOfEmployees)
 {
     EXPECT_TRUE(
-        LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START"), QStringLiteral("12"), QStringLiteral("2")));
-    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_STOP"), QStringLiteral("12"), QString()));
+        LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_WST"), QStringLiteral("12"), QStringLiteral("2")));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_WZN"), QStringLiteral("12"), QString()));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_SZC"), QStringLiteral("12"), QString()));
     // the same tree as the user's rights: the ancestor is held, a partial name is not
     EXPECT_TRUE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM"), QStringLiteral("12"), QString()));
     EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TR"), QStringLiteral("12"), QString()));
-    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_STAR"), QStringLiteral("12"), QString()));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_WS"), QStringLiteral("12"), QString()));
     EXPECT_FALSE(LogCommon::UprawnienieTerminal(QString(), QStringLiteral("12"), QString()));
-    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START"), QStringLiteral("13"), QString()));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_WST"), QStringLiteral("13"), QString()));
     EXPECT_FALSE(
-        LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START' OR '1'='1"), QStringLiteral("12"), QString()));
+        LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_WST' OR '1'='1"), QStringLiteral("12"), QString()));
 }
 
 TEST_F(Prawa, LookupsInSharedDictionaries)

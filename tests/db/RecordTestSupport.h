@@ -23,6 +23,15 @@ inline const vyn::dict::Record &record(const char *name)
     return *r;
 }
 
+// The column of that name in the record; null when it has none.
+inline const vyn::dict::Column *columnOf(const char *recordName, const char *name)
+{
+    for (const vyn::dict::Column &c : record(recordName).columns)
+        if (QLatin1String(c.name) == QLatin1String(name))
+            return &c;
+    return nullptr;
+}
+
 inline QStringList keysOf(const char *name)
 {
     QStringList keys;

@@ -6,6 +6,7 @@
 #include "MarkdownTable.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <optional>
@@ -123,15 +124,26 @@ struct Database
                     table);
     }
 
-    // Columns that alone make up an active unique index (primary key, unique constraint or index).
+    // Columns that alone make up an active unique index (primary key, unique constraint or index), and
+    // those unique over their non-empty values (an expression index of NULLIF(<column>, '')).
     QSet<QString> uniqueColumns(const QString &table)
     {
-        const QStringList columns =
+        QStringList columns =
             list("SELECT s.RDB$FIELD_NAME FROM RDB$INDICES i "
                  "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
                  "WHERE i.RDB$RELATION_NAME = ? AND i.RDB$UNIQUE_FLAG = 1 AND i.RDB$SEGMENT_COUNT = 1 "
                  "AND COALESCE(i.RDB$INDEX_INACTIVE, 0) = 0",
                  table);
+        static const QRegularExpression nonEmpty(
+            QStringLiteral(R"(^\(?\s*NULLIF\s*\(\s*([A-Z0-9_$]+)\s*,\s*''\s*\)\s*\)?$)"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QString &expression :
+             list("SELECT i.RDB$EXPRESSION_SOURCE FROM RDB$INDICES i WHERE i.RDB$RELATION_NAME = ? "
+                  "AND i.RDB$UNIQUE_FLAG = 1 AND i.RDB$EXPRESSION_SOURCE IS NOT NULL "
+                  "AND COALESCE(i.RDB$INDEX_INACTIVE, 0) = 0",
+                  table))
+            if (const QRegularExpressionMatch m = nonEmpty.match(expression); m.hasMatch())
+                columns << m.captured(1).toUpper();
         return QSet<QString>(columns.begin(), columns.end());
     }
 

@@ -115,7 +115,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_NSRZSZ_UAKTUALNIJ"),
     // Subscriptions (subsystem 49): the record, read by the document validation.
     QStringLiteral("ABONAMENTY"),
-    // Production views: the order specifications (42), waybills (60), piecework and material assignments (53).
+    // Production views: the order specifications (42) and waybills (60).
     QStringLiteral("V_EPR_MASZYNY"),
     QStringLiteral("V_EPR_PRACOWNICY"),
     QStringLiteral("V_PRACOWNICY_ETAPY_PRODUKCJI"),
@@ -124,9 +124,12 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_ZSR_PRC"),
     QStringLiteral("V_ZSR_ZM"),
     QStringLiteral("V_ZLECENIE_PRODUKCYJNE_POZYCJE"),
-    QStringLiteral("V_PRZYDZIAL_PRACOWNIKOW"),
-    QStringLiteral("V_ZPRPZ_SUROWCE"),
     QStringLiteral("V_RSP"),
+    // Employees (subsystem 53): the settlement of production work, and the notification items no Part describes.
+    QStringLiteral("P_ERZ_ROZLICZ_OD_DO"),
+    QStringLiteral("P_ERZ_ROZLICZ_PRZEDZIALY"),
+    QStringLiteral("V_ROZLICZENIE_PRACOWNIKOW"),
+    QStringLiteral("V_DPWD_PRACOWNICY"),
     // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.
     QStringLiteral("P_DEW_ZO_STATUS"),
     QStringLiteral("P_DPZ_WYDANIE_Z_ZAMOWIENIA"),

@@ -72,7 +72,7 @@ inline QString document(DictionarySession &s, const char *kind)
 
 // An order (warehouse 1, product group 1, the kind of production orders under "@DKM") with one item,
 // a stage of the item and a work-time registration of employee 1 on it; the keys under "@ZPR",
-// "@ZPRPZ", "@EPR" and "@ECZ"; a customer order, an issue of materials and a receipt of products
+// "@ZPRPZ", "@EPR" and "@ECZ"; a piecework group under "@AGR"; a customer order, an issue of materials and a receipt of products
 // under "@ZO", "@RSP" and "@RPR"; and the keys of technologyRows.
 inline std::map<QString, QString> productionRows(DictionarySession &s, const QString &code = QStringLiteral("ZP-BAZA"))
 {
@@ -99,6 +99,8 @@ inline std::map<QString, QString> productionRows(DictionarySession &s, const QSt
         QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR) VALUES (%1, 1, ")
             + keys[QStringLiteral("@EPR")] + u',' + keys[QStringLiteral("@ZPRPZ")] + u',' + keys[QStringLiteral("@ZPR")]
             + u')');
+    keys[QStringLiteral("@AGR")] =
+        add(s, "G_AGR_ID", QStringLiteral("INSERT INTO AKORDY_GRUPY (ID, KOD) VALUES (%1, 'AKORD-BAZA')"));
     return keys;
 }
 

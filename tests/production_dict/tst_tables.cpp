@@ -74,7 +74,7 @@ const std::vector<std::pair<const char *, const char *>> kTime = {{"FK_ECZ_PRC",
                                                                   {"DATA_STOP", "2026-03-02 09:00:00"}};
 const std::vector<std::pair<const char *, const char *>> kQuantity = {
     {"FK_EIL_ECZ", "@ECZ"}, {"ILOSC", "1"}, {"FK_EIL_CZN", "@CZN"}};
-const std::vector<std::pair<const char *, const char *>> kAssignment = {{"FK_PPR_AGR", "2"},
+const std::vector<std::pair<const char *, const char *>> kAssignment = {{"FK_PPR_AGR", "@AGR"},
                                                                         {"FK_PPR_PRC", "1"},
                                                                         {"FK_PPR_EPR", "@EPR"},
                                                                         {"FK_PPR_ZPRPZ", "@ZPRPZ"},

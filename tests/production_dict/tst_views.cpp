@@ -703,8 +703,6 @@ TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
         {"V_ZSR_PRC", "ZAMOWIENIA_SZCZEGOLY"},
         {"V_ZSR_ZM", "ZAMOWIENIA_SZCZEGOLY"},
         {"V_ZLECENIE_PRODUKCYJNE_POZYCJE", "LISTY_PRZEWOZOWE"},
-        {"V_PRZYDZIAL_PRACOWNIKOW", "AKORDY_GRUPY"},
-        {"V_ZPRPZ_SUROWCE", "PRACOWNICY_REZERWACJE"},
     };
     for (const auto &[view, table] : views) {
         SCOPED_TRACE(view);
@@ -714,8 +712,8 @@ TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
         EXPECT_TRUE(it->second.contains(QStringLiteral("subsystem"))) << it->second.toStdString();
     }
     // The views this batch writes wait no more.
-    for (const char *view :
-         {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW", "V_ZSR_PRD"})
+    for (const char *view : {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW",
+                             "V_ZSR_PRD", "V_PRZYDZIAL_PRACOWNIKOW", "V_ZPRPZ_SUROWCE"})
         EXPECT_EQ(waiting.count(QLatin1String(view)), 0u) << view;
 }
 

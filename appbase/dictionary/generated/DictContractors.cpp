@@ -242,69 +242,6 @@ constexpr Record records_ContractorTables[] = {
     {RecordKind::Table, "AKTYWNOSC", "MI_AKT", "ID", t_aktywnosc, {}},
 };
 
-// Employee and group tables.
-
-constexpr Column t_pracownicy[] = {
-    {"ID", tInt, true, true, "ID"},
-    {"FK_GPR", tInt, true, false, "FK_GPR"},
-    {"KOD", tText, true, true, "Kod"},
-    {"IMIE", tText, false, false, "Imię"},
-    {"NAZWISKO", tText, false, false, "Nazwisko"},
-    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
-    {"UZT_ID", tInt, true, false, "UZT_ID"},
-    {"STAWKA", tNum, true, false, "Stawka"},
-    {"NUMER_SERYJNY", tText, true, false, "Identyfikator"},
-    {"CZAS_PRACY", tNum, true, false, "Czas pracy"},
-    {"NIEAKTYWNY", tInt, true, false, "Nieaktywny"},
-    {"FK_PRC_GPD", tInt, false, false, "FK_PRC_GPD"},
-    {"GODZINA_PRACY_OD", tTime, false, false, "Pracuje od"},
-    {"GODZINA_PRACY_DO", tTime, false, false, "Pracuje do"},
-    {"NR_DOWODU", tText, false, false, "Nr dowodu osobistego"},
-    {"PESEL", tText, false, false, "Pesel"},
-    {"NIP", tText, false, false, "NIP"},
-    {"DATA_URODZENIA", tDate, false, false, "Data urodzenia"},
-    {"MIEJSCE_URODZENIA", tText, false, false, "Miejsce urodzenia"},
-    {"PLEC", tText, false, false, "Płeć"},
-    {"KOD_POCZTOWY", tText, false, false, "Kod pocztowy"},
-    {"MIEJSCOWOSC", tText, false, false, "Miejscowość"},
-    {"ADRES", tText, false, false, "Adres"},
-    {"TEL", tText, false, false, "Telefon"},
-    {"TEL_KOM", tText, false, false, "Telefon komórkowy"},
-    {"EMAIL", tText, false, false, "E-mail"},
-    {"UWAGI", tText, false, false, "Uwagi"},
-    {"DZIAL", tText, false, false, "Dział"},
-    {"SZCZEBEL_ORG", tText, false, false, "Szczebel organizacyjny"},
-    {"STANOWISKO", tText, false, false, "Stanowisko"},
-    {"NR_KADROWY", tText, false, false, "Nr kadrowy"},
-    {"RODZAJ_PRACY", tText, false, false, "Rodzaj pracy"},
-    {"UMOWA", tText, false, false, "Rodzaj umowy"},
-    {"DATA_ZAWARCIA_UMOWY", tDate, false, false, "Data zawarcia umowy"},
-    {"DATA_KONCA_UMOWY", tDate, false, false, "Data końca umowy"},
-    {"DATA_ZWOLNIENIA", tDate, false, false, "Data zwolnienia"},
-    {"DATA_BADANIA_LEK", tDate, false, false, "Data ostatniego badania lek"},
-    {"DATA_NAST_BADANIA_LEK", tDate, false, false, "Data nastepnego badania lek"},
-    {"DATA_SZKOLENIA", tDate, false, false, "Data ostatniego szkolenia"},
-    {"DATA_NAST_SZKOLENIA", tDate, false, false, "Data następnego szkolenia"},
-    {"ILOSC_DNI_URLOPU", tInt, false, false, "Ilość dni urlopu"},
-    {"ILOSC_DNI_URL_ZALEGLY", tInt, false, false, "Ilość dni zaległego urlopu"},
-    {"FK_PRC_KPS", tInt, false, false, "FK_KPS_PRC"},
-    {"FK_PRC_BNK", tInt, false, false, "FK_PRC_BNK"},
-    {"NR_RACHUNKU", tText, false, false, "NR_RACHUNKU"},
-};
-
-constexpr Column t_grupy_pracownikow[] = {
-    {"ID", tInt, true, true, "ID"},
-    {"KOD", tText, true, false, "Kod"},
-    {"OPIS", tText, false, false, "Opis"},
-    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
-    {"UZT_ID", tInt, true, false, "UZT_ID"},
-};
-
-constexpr Record records_EmployeeGroupTables[] = {
-    {RecordKind::Table, "PRACOWNICY", "MI_PRC", "ID", t_pracownicy, {}},
-    {RecordKind::Table, "GRUPY_PRACOWNIKOW", "MI_GPRC", "ID", t_grupy_pracownikow, {}},
-};
-
 // Contractor views and contractor procedure.
 
 constexpr Param p_dew_kontrahenci[] = {
@@ -774,11 +711,6 @@ constexpr Record records_LetterLetterTemplateRecords[] = {
 std::span<const Record> recordsContractorTables()
 {
     return records_ContractorTables;
-}
-
-std::span<const Record> recordsEmployeeGroupTables()
-{
-    return records_EmployeeGroupTables;
 }
 
 std::span<const Record> recordsContractorViewsContractorProcedure()

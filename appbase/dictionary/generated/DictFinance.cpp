@@ -115,6 +115,20 @@ constexpr Record records_CurrencyExchangeRateVATRatePaymentMethodInterestRecords
     {RecordKind::View, "V_SPOSOB_ZAPLATY", "MI_SZP", "ID", v_sposob_zaplaty, {}},
 };
 
+// Work-time settlement table.
+
+constexpr Column t_rozliczenia[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"DATA_OD", tDate, false, false, "Data od"},
+    {"DATA_DO", tDate, false, false, "Data do"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Record records_WorkTimeSettlementTable[] = {
+    {RecordKind::Table, "ROZLICZENIA", "MI_RZL", "ID", t_rozliczenia, {}},
+};
+
 // Settlement table.
 
 constexpr Column t_rozrachunki[] = {
@@ -313,6 +327,11 @@ constexpr Record records_SubscriptionRecord[] = {
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords()
 {
     return records_CurrencyExchangeRateVATRatePaymentMethodInterestRecords;
+}
+
+std::span<const Record> recordsWorkTimeSettlementTable()
+{
+    return records_WorkTimeSettlementTable;
 }
 
 std::span<const Record> recordsSettlementTable()

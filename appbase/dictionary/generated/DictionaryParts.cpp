@@ -20,7 +20,6 @@ std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsShipmentCMRTransportDocumentTables();
 std::span<const Record> recordsCMRViews();
 std::span<const Record> recordsContractorTables();
-std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsContractorViewsContractorProcedure();
 std::span<const Record> recordsProjectTaskRecords();
 std::span<const Record> recordsActivityViews();
@@ -37,7 +36,14 @@ std::span<const Record> recordsClaimLinesView();
 std::span<const Record> recordsAdvancePaymentRecords();
 std::span<const Record> recordsOrderIssueSaleDocumentRecords();
 std::span<const Record> recordsPackagingRecords();
+std::span<const Record> recordsEmployeeGroupTables();
+std::span<const Record> recordsWorkCalendarLeaveAbsenceTables();
+std::span<const Record> recordsTimeRegistrationTables();
+std::span<const Record> recordsEmployeeCalendarProcedures();
+std::span<const Record> recordsEmployeeGroupViews();
+std::span<const Record> recordsCalendarLeaveReadingSettlementViews();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
+std::span<const Record> recordsWorkTimeSettlementTable();
 std::span<const Record> recordsSettlementTable();
 std::span<const Record> recordsCashBankRecords();
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
@@ -113,7 +119,6 @@ std::vector<std::span<const Record>> allRecords()
         recordsShipmentCMRTransportDocumentTables(),
         recordsCMRViews(),
         recordsContractorTables(),
-        recordsEmployeeGroupTables(),
         recordsContractorViewsContractorProcedure(),
         recordsProjectTaskRecords(),
         recordsActivityViews(),
@@ -130,7 +135,14 @@ std::vector<std::span<const Record>> allRecords()
         recordsAdvancePaymentRecords(),
         recordsOrderIssueSaleDocumentRecords(),
         recordsPackagingRecords(),
+        recordsEmployeeGroupTables(),
+        recordsWorkCalendarLeaveAbsenceTables(),
+        recordsTimeRegistrationTables(),
+        recordsEmployeeCalendarProcedures(),
+        recordsEmployeeGroupViews(),
+        recordsCalendarLeaveReadingSettlementViews(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
+        recordsWorkTimeSettlementTable(),
         recordsSettlementTable(),
         recordsCashBankRecords(),
         recordsVATRegisterPostingPeriodCashierRecords(),

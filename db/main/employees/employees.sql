@@ -4,6 +4,9 @@
   (GPC_NIEOKRESLONA) and PRACOWNICY with the built-in unspecified employee 1
   (PRC_NIEOKRESLONY). A new employee without a group joins group 1. NUMER_SERYJNY is the
   employee's identification-card number, empty when none is issued.
+  KOD and NUMER_SERYJNY are unique over non-empty values: the program tests them by reads before
+  the save, which two workstations can both pass, and the empty row that an add or a clone writes
+  first must never collide with another.
 */
 
 CREATE TABLE GRUPY_PRACOWNIKOW (
@@ -65,14 +68,15 @@ CREATE TABLE PRACOWNICY (
     FK_PRC_KPS                      INTEGER,
     FK_PRC_BNK                      INTEGER,
     NR_RACHUNKU                     VARCHAR(100),
-    CONSTRAINT PK_PRACOWNICY PRIMARY KEY (ID),
-    CONSTRAINT UQ_PRACOWNICY_KOD UNIQUE (KOD)
+    CONSTRAINT PK_PRACOWNICY PRIMARY KEY (ID)
 );
 
 CREATE SEQUENCE G_PRC_ID;
 CREATE INDEX IX_PRACOWNICY_FK_PRC_GPD ON PRACOWNICY (FK_PRC_GPD);
-CREATE INDEX IX_PRACOWNICY_FK_PRC_KPS ON PRACOWNICY (FK_PRC_KPS);
 CREATE INDEX IX_PRACOWNICY_FK_PRC_BNK ON PRACOWNICY (FK_PRC_BNK);
+CREATE INDEX IX_PRACOWNICY_KOD ON PRACOWNICY (KOD);
+CREATE UNIQUE INDEX UX_PRACOWNICY_KOD ON PRACOWNICY COMPUTED BY (NULLIF(KOD, ''));
+CREATE UNIQUE INDEX UX_PRACOWNICY_NUMER_SERYJNY ON PRACOWNICY COMPUTED BY (NULLIF(NUMER_SERYJNY, ''));
 
 ALTER SEQUENCE G_PRC_ID RESTART WITH 1;
 

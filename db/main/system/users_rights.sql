@@ -136,10 +136,42 @@ LEFT JOIN UZYTKOWNICY_UPRAWNIENIA G ON G.ID = U.ID AND G.FK_UPR = P.ID;
 SET TERM ^ ;
 
 /*
-  Switches one right of a user, together with every right below it. PI_STAN is the state the
-  rights tree showed before the click (0 nothing granted below and at the node, 1 all, 2 mixed):
-  a node with sub-rights shown as all granted is revoked with its branch, one shown as nothing
-  granted is granted with its branch; a mixed node and a leaf take PI_AKTYWNE.
+  The rights a click on one node of a rights tree switches, with the grant they get: the node and
+  every right below it. PI_STAN is the state the tree showed before the click (0 nothing granted
+  below and at the node, 1 all, 2 mixed): a node with sub-rights shown as all granted is revoked
+  with its branch, one shown as nothing granted is granted with its branch; a mixed node and a
+  leaf take PI_AKTYWNE. The users' and the employees' rights share it.
+*/
+CREATE PROCEDURE P_UPR_GALAZ (
+    PI_UPR INTEGER,
+    PI_AKTYWNE INTEGER,
+    PI_STAN INTEGER)
+RETURNS (
+    PO_UPR INTEGER,
+    PO_AKTYWNE INTEGER)
+AS
+BEGIN
+    PO_AKTYWNE = IIF(PI_AKTYWNE = 1, 1, 0);
+    IF (EXISTS (SELECT 1 FROM UPRAWNIENIA WHERE FK_RODZIC = :PI_UPR)) THEN
+    BEGIN
+        IF (PI_STAN = 1) THEN
+            PO_AKTYWNE = 0;
+        ELSE IF (PI_STAN = 0) THEN
+            PO_AKTYWNE = 1;
+    END
+
+    FOR WITH RECURSIVE GALAZ (ID) AS (
+            SELECT ID FROM UPRAWNIENIA WHERE ID = :PI_UPR
+            UNION ALL
+            SELECT P.ID FROM UPRAWNIENIA P JOIN GALAZ G ON P.FK_RODZIC = G.ID)
+        SELECT ID FROM GALAZ
+        INTO :PO_UPR
+    DO
+        SUSPEND;
+END^
+
+/*
+  Switches one right of a user, together with every right below it (P_UPR_GALAZ).
   Result: 1, or -240 when the user or the right does not exist.
 */
 CREATE PROCEDURE P_UPDATE_UZT_UPR (
@@ -160,21 +192,8 @@ BEGIN
         EXIT;
     END
 
-    V_AKTYWNE = IIF(PI_AKTYWNE = 1, 1, 0);
-    IF (EXISTS (SELECT 1 FROM UPRAWNIENIA WHERE FK_RODZIC = :PI_UPR)) THEN
-    BEGIN
-        IF (PI_STAN = 1) THEN
-            V_AKTYWNE = 0;
-        ELSE IF (PI_STAN = 0) THEN
-            V_AKTYWNE = 1;
-    END
-
-    FOR WITH RECURSIVE GALAZ (ID) AS (
-            SELECT ID FROM UPRAWNIENIA WHERE ID = :PI_UPR
-            UNION ALL
-            SELECT P.ID FROM UPRAWNIENIA P JOIN GALAZ G ON P.FK_RODZIC = G.ID)
-        SELECT ID FROM GALAZ
-        INTO :V_UPR
+    FOR SELECT PO_UPR, PO_AKTYWNE FROM P_UPR_GALAZ(:PI_UPR, :PI_AKTYWNE, :PI_STAN)
+        INTO :V_UPR, :V_AKTYWNE
     DO
         UPDATE OR INSERT INTO UZYTKOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE)
         VALUES (:PI_UZT_ID, :V_UPR, :V_AKTYWNE)

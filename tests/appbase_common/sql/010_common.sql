@@ -1,20 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Minimal tables of the shared dictionaries that the common lookups read; document kinds,
-  documents, VAT rates, rate types, units, products, cash registers and their reports are the real
-  tables of db/main. The full definitions of the others belong to later parts of the schema; when
+  documents, VAT rates, rate types, units, products, cash registers and their reports, employees
+  and their terminal rights are the real tables of db/main. The full definitions of the others belong to later parts of the schema; when
   those scripts arrive in db/main, these definitions go.
 */
-
-CREATE TABLE T_AC_PRACOWNICY_UPRAWNIENIA (
-    ID       INTEGER NOT NULL,
-    UPR_KOD  VARCHAR(40) NOT NULL,
-    AKTYWNE  INTEGER DEFAULT 0 NOT NULL,
-    CONSTRAINT PK_T_AC_PUP PRIMARY KEY (ID, UPR_KOD)
-);
-
-CREATE VIEW V_PRACOWNICY_UPRAWNIENIA (ID, UPR_KOD, AKTYWNE) AS
-    SELECT ID, UPR_KOD, AKTYWNE FROM T_AC_PRACOWNICY_UPRAWNIENIA;
 
 /* Labels of the popup-menu tests: one name appears twice under different keys. */
 CREATE TABLE T_AC_ETYKIETY (
@@ -38,8 +28,10 @@ INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_ZAMKNIECIA) VALUES (1, 10, 'RK/1',
 INSERT INTO PRODUKTY (ID, KOD, FK_JM, RD_JM_SYMBOL) VALUES (100, 'ŚRUBA', 2, 'kg');
 INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (901, 1, 100, 0);
 INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (902, 2, 100, 1);
-INSERT INTO T_AC_PRACOWNICY_UPRAWNIENIA (ID, UPR_KOD, AKTYWNE) VALUES (12, 'UPR_TRM_START', 1);
-INSERT INTO T_AC_PRACOWNICY_UPRAWNIENIA (ID, UPR_KOD, AKTYWNE) VALUES (12, 'UPR_TRM_STOP', 0);
+/* Employee 12 may hold work at the terminal (UPR_TRM_WST), not resume it (UPR_TRM_WZN). */
+INSERT INTO PRACOWNICY (ID, KOD) VALUES (12, 'PRC-12');
+INSERT INTO PRACOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) SELECT 12, ID, 1 FROM UPRAWNIENIA WHERE KOD = 'UPR_TRM_WST';
+INSERT INTO PRACOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) SELECT 12, ID, 0 FROM UPRAWNIENIA WHERE KOD = 'UPR_TRM_WZN';
 INSERT INTO T_AC_ETYKIETY (ID, NAZWA, GRUPA) VALUES (1, 'Pilne', 1);
 INSERT INTO T_AC_ETYKIETY (ID, NAZWA, GRUPA) VALUES (2, 'Pilne', 1);
 INSERT INTO T_AC_ETYKIETY (ID, NAZWA, GRUPA) VALUES (3, 'Archiwum', 1);

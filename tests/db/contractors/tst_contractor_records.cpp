@@ -9,18 +9,6 @@
 using namespace vyn::dict;
 using namespace sysdict;
 
-namespace {
-
-const Column *columnOf(const char *table, const char *name)
-{
-    for (const Column &c : record(table).columns)
-        if (QLatin1String(c.name) == QLatin1String(name))
-            return &c;
-    return nullptr;
-}
-
-}   // namespace
-
 TEST(ContractorRecords, SlotsKeysAndColumnCounts)
 {
     const struct

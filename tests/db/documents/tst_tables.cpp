@@ -845,10 +845,13 @@ TEST(DocumentProcedures, AnAbandonedEditRestoresTheReservations)
     const QString line = item(s, zo, prd, "10", "1.00");
     ASSERT_EQ(run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "4"}, {"PI_MAX", "0"}}), QStringLiteral("1"));
     const QString reserved =
-        QStringLiteral("SELECT LIST(ID || ':' || COALESCE(FK_RZW_DPZ, 0) || ':' || CAST(RZW_ILOSC AS INTEGER)) FROM "
-                       "REZERWACJE WHERE FK_RZW_DPZ = %1")
+        QStringLiteral("SELECT LIST(ID || ':' || COALESCE(FK_RZW_DPZ, 0) || ':' || CAST(RZW_ILOSC AS INTEGER) || ':' "
+                       "|| COALESCE(FK_RZW_PRC, 0)) FROM REZERWACJE WHERE FK_RZW_DPZ = %1")
             .arg(line);
+    // The reservation is assigned to a worker: the abandoned edit gives it back with him.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE REZERWACJE SET FK_RZW_PRC = 1 WHERE FK_RZW_DPZ = %1").arg(line)));
     const QString before = s.value(reserved);
+    ASSERT_TRUE(before.endsWith(QStringLiteral(":1")));
     ASSERT_FALSE(before.isEmpty());
 
     ASSERT_EQ(onHeader(s, "P_DEW_EDYTUJ", zo), QStringLiteral("1"));

@@ -1,0 +1,81 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  What hangs on an employee: the shop-floor rights (PRACOWNICY_UPRAWNIENIA, one row per
+  employee and right, ID being the employee), the piecework groups (AKORDY_GRUPY) with their
+  members (AKORDY_PRACOWNICY, a member once per group) and the materials employees draw for
+  production (PRACOWNICY_REZERWACJE; TEMP_ID marks the rows of one opening of the drawing dialog).
+  The production tables (341) name piecework groups in ETAPY_CZASY.FK_ECZ_AGR and
+  PRZYDZIAL_PRACOWNIKOW.FK_PPR_AGR: their keys are added here, as are REZERWACJE.FK_RZW_PRC
+  (the worker a production-material reservation is assigned to, NULL for nobody) with its index
+  and its copy in the edit snapshots (DOKUMENTY_EDYCJA).
+*/
+
+CREATE TABLE PRACOWNICY_UPRAWNIENIA (
+    ID                              INTEGER NOT NULL,
+    FK_UPR                          INTEGER NOT NULL,
+    AKTYWNE                         INTEGER DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_PRACOWNICY_UPRAWNIENIA PRIMARY KEY (ID, FK_UPR),
+    CONSTRAINT FK_PUP_PRC FOREIGN KEY (ID) REFERENCES PRACOWNICY (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_PUP_UPR FOREIGN KEY (FK_UPR) REFERENCES UPRAWNIENIA (ID) ON DELETE CASCADE
+);
+
+CREATE TABLE AKORDY_GRUPY (
+    ID                              INTEGER NOT NULL,
+    KOD                             VARCHAR(35) NOT NULL,
+    UWAGI                           VARCHAR(1000),
+    UZT_ID                          INTEGER DEFAULT 0,
+    GODZINA_PRACY_OD                TIME,
+    GODZINA_PRACY_DO                TIME,
+    NUMER_SERYJNY                   VARCHAR(50) DEFAULT '' NOT NULL,
+    CONSTRAINT PK_AKORDY_GRUPY PRIMARY KEY (ID)
+);
+
+CREATE SEQUENCE G_AGR_ID;
+
+CREATE TABLE AKORDY_PRACOWNICY (
+    ID                              INTEGER NOT NULL,
+    FK_APR_AGR                      INTEGER NOT NULL,
+    FK_APR_PRC                      INTEGER NOT NULL,
+    CONSTRAINT PK_AKORDY_PRACOWNICY PRIMARY KEY (ID),
+    CONSTRAINT UQ_AKORDY_PRACOWNICY_PARA UNIQUE (FK_APR_AGR, FK_APR_PRC),
+    CONSTRAINT FK_APR_AGR FOREIGN KEY (FK_APR_AGR) REFERENCES AKORDY_GRUPY (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_APR_PRC FOREIGN KEY (FK_APR_PRC) REFERENCES PRACOWNICY (ID) ON DELETE CASCADE
+);
+
+CREATE SEQUENCE G_APR_ID;
+
+CREATE TABLE PRACOWNICY_REZERWACJE (
+    ID                              INTEGER NOT NULL,
+    DATA                            TIMESTAMP,
+    FK_PRZR_PRC                     INTEGER NOT NULL,
+    FK_PRZR_PRD                     INTEGER NOT NULL,
+    FK_PRZR_MGZ                     INTEGER NOT NULL,
+    FK_PRZR_ZPR                     INTEGER,
+    FK_PRZR_ZPRPZ                   INTEGER,
+    ILOSC                           NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    TYP                             INTEGER DEFAULT 0 NOT NULL,
+    TEMP_ID                         INTEGER DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_PRACOWNICY_REZERWACJE PRIMARY KEY (ID)
+);
+
+CREATE SEQUENCE G_PRZR_ID;
+CREATE SEQUENCE G_TEMP_ID;
+CREATE INDEX IX_PRZR_FK_PRZR_PRC ON PRACOWNICY_REZERWACJE (FK_PRZR_PRC);
+CREATE INDEX IX_PRZR_FK_PRZR_PRD ON PRACOWNICY_REZERWACJE (FK_PRZR_PRD);
+CREATE INDEX IX_PRZR_FK_PRZR_MGZ ON PRACOWNICY_REZERWACJE (FK_PRZR_MGZ);
+CREATE INDEX IX_PRZR_FK_PRZR_ZPR ON PRACOWNICY_REZERWACJE (FK_PRZR_ZPR);
+CREATE INDEX IX_PRZR_FK_PRZR_ZPRPZ ON PRACOWNICY_REZERWACJE (FK_PRZR_ZPRPZ);
+CREATE INDEX IX_PRZR_TEMP_ID ON PRACOWNICY_REZERWACJE (TEMP_ID);
+
+ALTER TABLE REZERWACJE ADD FK_RZW_PRC INTEGER;
+CREATE INDEX IX_REZERWACJE_FK_RZW_PRC ON REZERWACJE (FK_RZW_PRC);
+/* An abandoned edit of a document restores its reservations with their worker. */
+ALTER TABLE DOKUMENTY_EDYCJA ADD FK_RZW_PRC INTEGER;
+
+/* The production tables' piecework group: NULL for none, else a group that exists. */
+ALTER TABLE ETAPY_CZASY
+    ADD CONSTRAINT FK_ECZ_AGR FOREIGN KEY (FK_ECZ_AGR) REFERENCES AKORDY_GRUPY (ID);
+ALTER TABLE PRZYDZIAL_PRACOWNIKOW
+    ADD CONSTRAINT FK_PPR_AGR FOREIGN KEY (FK_PPR_AGR) REFERENCES AKORDY_GRUPY (ID);
+
+COMMIT;
