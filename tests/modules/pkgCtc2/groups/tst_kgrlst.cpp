@@ -68,13 +68,13 @@ TEST_F(ListaGrup, PrzejscieDodajEdytujUsunZDrugimPolaczeniem)
         ASSERT_NE(r, nullptr);
         EXPECT_FALSE(r->cxgrMain->isVisibleTo(r));
         EXPECT_EQ(r->stxTytul->text().trimmed(), QStringLiteral("· GRUPY KONTRAHENTOW ·"));
-        obraz(okno, "kgr_lista");
         ASSERT_TRUE(r->tlGpu->locateByKey(rodzic));
         // "Dodaj" under the focused group (the form's steps follow this one).
         r->sbDodaj->click();
         nowa = QString::number(r->BiezaceId());
         EXPECT_EQ(wiersz(nowa), QStringLiteral("PRZ-NOWA<") + rodzic);
         EXPECT_EQ(kluczWezla(r, r->tlGpu->nodeByKey(nowa)->parent()), rodzic);
+        obraz(okno, "kgr_lista");
         // "Edytuj" the new one.
         r->sbEdytuj->click();
         EXPECT_EQ(wiersz(nowa), QStringLiteral("PRZ-ZMIENIONA<") + rodzic);
