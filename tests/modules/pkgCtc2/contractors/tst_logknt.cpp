@@ -66,10 +66,12 @@ int zapisz(const QString &id, TAppMapa wartosci)
 void naDomyslnym()
 {
     for (const char *n : {"MI_KNT", "MI_OKN", "MI_K2K"}) {
-        if (TvynTable *t = AppIF->Tables.Val(AppIF->IConst(QLatin1String(n))))
+        if (TvynTable *t = AppIF->Tables.Val(AppIF->IConst(QLatin1String(n)))) {
             EXPECT_EQ(t->getDbT(), AppDM->DbT) << n;
-        if (TvynView *v = AppIF->Views.Val(AppIF->IConst(QLatin1String(n))))
+        }
+        if (TvynView *v = AppIF->Views.Val(AppIF->IConst(QLatin1String(n)))) {
             EXPECT_EQ(v->getDbT(), AppDM->DbT) << n;
+        }
     }
 }
 
@@ -189,10 +191,11 @@ TEST_F(Kontrahenci, EdytujOdmawiaSystemowemuIUsunietemu)
         TAppMapa params, wartosci;
         EXPECT_EQ(knt().Edytuj(p.id.toInt(), &params, &wartosci, nullptr), p.wynik) << p.id.toStdString();
         EXPECT_EQ(forma.otwarcia, p.otwarcia) << p.id.toStdString();
-        if (p.wynik == -902)
+        if (p.wynik == -902) {
             EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można edytować tego kontrahenta !")});
-        else
+        } else {
             EXPECT_EQ(std::tuple(forma.indeks, forma.edycja, forma.id), std::tuple(IDX("MI_KNT"), true, zwykly));
+        }
         naDomyslnym();
     }
 }
@@ -283,8 +286,9 @@ TEST_F(Kontrahenci, KlonujKopiujeGrupyTylkoPoZatwierdzeniu)
         ASSERT_GT(nowy.toInt(), zrodlo.toInt());
         EXPECT_EQ(ileKontrahentow(), przed + (zatwierdz ? 1 : 0));
         EXPECT_EQ(tekst(zapytanie.arg(nowy)), zatwierdz ? grupy.join(u',') : QString());
-        if (zatwierdz)
+        if (zatwierdz) {
             EXPECT_EQ(QString::number(wynik), nowy);
+        }
         EXPECT_EQ(tekst(zapytanie.arg(zrodlo)), grupy.join(u','));
         naDomyslnym();
     }

@@ -114,8 +114,9 @@ TEST_F(Grupy, FormularzRodzicPickerIPustyRodzic)
         driver.then([&](QWidget *w) {
             ASSERT_NE(forma(w), nullptr);
             EXPECT_EQ(forma(w)->stxTytul->text(), QStringLiteral(" · NOWA GRUPA KONTRAHENTÓW · "));
-            if (p.preset == gora)
+            if (p.preset == gora) {
                 EXPECT_EQ(forma(w)->edFk_Kgr->text(), QStringLiteral("FORM-GORA"));
+            }
             if (p.wyczysc)
                 forma(w)->edFk_GpuPropertiesButtonClick(1);
         });

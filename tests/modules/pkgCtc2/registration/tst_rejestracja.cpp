@@ -117,8 +117,9 @@ TEST_F(Crm, ModulZaladowanyRejestrujeGotoweKroki)
         EXPECT_FALSE(AppIF->ListWindows.Exs(n)) << w.Nazwa.toStdString();
         EXPECT_FALSE(AppIF->ListFrames.Exs(n)) << w.Nazwa.toStdString();
         EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(w.Nazwa, n)), nullptr) << w.Nazwa.toStdString();
-        if (w.Nazwa != u"MI_DEW")
+        if (w.Nazwa != u"MI_DEW") {
             EXPECT_FALSE(AppIF->Logs.Exs(n)) << w.Nazwa.toStdString();
+        }
     }
 }
 
