@@ -179,6 +179,37 @@ TEST_F(ListaGrup, WyborKlawiszeIKolko)
     EXPECT_EQ(driver.pending(), 0);
 }
 
+// A new group with no focused row (the list not read yet) gets no parent; the parent a caller
+// presets is kept.
+TEST_F(ListaGrup, BezBiezacegoWierszaBezRodzica)
+{
+    const QString g = grupa(QStringLiteral("BEZ-BIEZ"));
+    std::vector<TAppMapa> otwarte;
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> edycja(
+        AppIF->Edits, IDX("MI_KGR"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *w, QWidget *) {
+            otwarte.push_back(*w);
+            return 0;
+        });
+    QWidget rodzic;
+    const int n = IDX("MI_KGR");
+    TAppMapa params{{QStringLiteral("_@DONT_REFRESH"), QStringLiteral("1")}};
+    auto *r = qobject_cast<TfmKgrLst *>(AppIF->ListFrames.Val(n)(n, n, &params, &rodzic));
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->BiezaceId(), 0);
+    TAppMapa w, p;
+    r->DodajRekord(&w, &p);
+    r->Refresh(g.toInt());
+    TAppMapa wlasny{{QStringLiteral("FK_KGR_KGR"), QStringLiteral("77")}};
+    r->DodajRekord(&wlasny, &p);
+    ASSERT_EQ(otwarte.size(), 2u);
+    EXPECT_EQ(otwarte[0].count(QStringLiteral("FK_KGR_KGR")), 0u);
+    EXPECT_EQ(AppLog::vynValue(&otwarte[1], QStringLiteral("FK_KGR_KGR")), QStringLiteral("77"));
+    // With a focused group the new one starts under it.
+    TAppMapa pod;
+    r->DodajRekord(&pod, &p);
+    EXPECT_EQ(AppLog::vynValue(&otwarte.back(), QStringLiteral("FK_KGR_KGR")), g);
+}
+
 // Two groups under each other by SQL: the tree shows both once, the procedure of the subtree ends.
 TEST_F(ListaGrup, PetlaZapisanaSqlWidocznaRazIKonczySie)
 {
