@@ -24,6 +24,19 @@ constexpr int kSzerokoscKodu = 35;
 constexpr int kSzerokoscOpisu = 1000;
 constexpr int kSzerokoscZmian = 1000;
 
+// Columns whose values are secrets (passwords, their digests): the history names them, never their
+// values, whichever table saves them.
+constexpr const char *kKolumnyTajne[] = {"HASLO", "OKN_HASLO", "SMTP_PASSWORD"};
+const QString kUkryta = QStringLiteral("***");
+
+bool kolumnaTajna(const QString &kolumna)
+{
+    for (const char *k : kKolumnyTajne)
+        if (kolumna.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // The identifier number under which the table record is registered; 0 when none.
 int numerTabeli(const TvynTable *tabela)
 {
@@ -54,7 +67,8 @@ QString TLog::tekstZmian(const TAppMapa &wartosci, const TAppMapa *zapisane) con
             continue;
         const bool zmiana = zapisane ? wartosc != vynValue(zapisane, kolumna) : !wartosc.isEmpty();
         if (zmiana)
-            tekst += m_tabela->getDescription(kolumna) + u'=' + wartosc + QStringLiteral("; ");
+            tekst += m_tabela->getDescription(kolumna) + u'=' + (kolumnaTajna(kolumna) ? kUkryta : wartosc)
+                + QStringLiteral("; ");
     }
     return tekst;
 }

@@ -13,6 +13,8 @@
 #include "uvynDbTechIBC.h"
 
 #include <QDir>
+#include <QPixmap>
+#include <QWidget>
 #include <QTemporaryDir>
 
 // The per-user application-data folder of the tests: a temporary one, never the user's own.
@@ -47,6 +49,26 @@ inline QVariant wartoscZBazy(const QString &sql)
     const QVariant v = db.selectValue(tr, sql);
     tr.commit();
     return v;
+}
+
+// The same as text.
+inline QString tekstZBazy(const QString &sql)
+{
+    return wartoscZBazy(sql).toString();
+}
+
+// The next value of the generator, taken through the test's own connection.
+inline QString nastepnyZGeneratora(const char *generator)
+{
+    return tekstZBazy(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
+}
+
+// Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
+inline void zrzutOkna(QWidget *okno, const char *nazwa)
+{
+    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
 }
 
 // Runs the statement through a connection of the test's own and commits it; false after a failure.

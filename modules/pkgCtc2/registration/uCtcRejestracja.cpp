@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uCtcRejestracja.h"
+
+#include "uLogK2K.h"
+#include "uLogKgr.h"
+#include "uLogKnt.h"
+#include "ufmK2KLst.h"
+#include "ufmKgrLst.h"
+#include "ufrKgrEdc.h"
+#include "uxfrLista.h"
+
+#include <initializer_list>
+
+namespace {
+
+using K = std::initializer_list<TKrokRejestracji>;
+// The steps of a row in the order performed: list window, list frame, frame action, edit form,
+// logic object (a dialog or a print alone).
+const K kLista = {krOkno, krRamka, krAkcja};
+const K kListaEdycja = {krOkno, krRamka, krAkcja, krEdycja, krLogika};
+const K kListaLogika = {krOkno, krRamka, krAkcja, krLogika};
+const K kRamka = {krRamka, krAkcja};
+const K kEdycjaLogika = {krEdycja, krLogika};
+const K kLogika = {krLogika};
+const K kDialog = {krDialog};
+
+}   // namespace
+
+const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
+{
+    // Name, steps, frame (dialog, print) class, edit form, logic class. A row with CzekaReszta() has
+    // some of its classes; its other steps wait.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // memberships of contractors in groups
+        {"MI_K2K", kListaLogika, "TfmK2KLst", "", "LogK2K", Lista<TfmK2KLst, TxfrLista>() | Logika<LogK2K>()},
+        {"MI_ZUZ", kListaLogika, "TfmZuzLst", "", "LogZuz", Czeka},
+        {"MI_PET", kListaEdycja, "TfmPetLst", "TfrPetEdc", "LogPet", Czeka},
+        {"MI_PETZAL", kLista, "TfmPetZalLst", "", "", Czeka},
+        {"MI_PKN", kListaLogika, "TfmPknLst", "", "LogPkn", Czeka},
+        {"MI_PUZ", kListaLogika, "TfmPuzLst", "", "LogPuz", Czeka},
+        {"MI_PZDZAL", kLista, "TfmPzdZalLst", "", "", Czeka},
+        {"MI_PZD", kListaEdycja, "TfmPzdLst", "TfrPzdEdc", "LogPzd", Czeka},
+        // contractor groups
+        {"MI_KGR", kListaEdycja, "TfmKgrLst", "TfrKgrEdc", "LogKgr",
+         Lista<TfmKgrLst, TxfrLista>() | Edycja<TfrKgrEdc>() | Logika<LogKgr>()},
+        {"MI_EML", kListaEdycja, "TfmEmlLst", "TfrEmlEdc", "LogEml", Czeka},
+        {"MI_EOD", kListaEdycja, "TfmEodLst", "TfrEodEdc", "LogEod", Czeka},
+        {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln", Czeka},
+        {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Czeka},
+        {"MI_KLN2", kRamka, "TfmKln", "", "", Czeka},
+        {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Czeka},
+        // contractors: the logic is built, the list and the edit form wait
+        {"MI_KNT", kListaEdycja, "TfmKntLst", "TfrKntEdc", "LogKnt", Logika<LogKnt>() | CzekaReszta()},
+        {"MI_KNT_", {krEdycja}, "", "TfrKntEdc_", "", Czeka},
+        {"MI_OKNZAL", kLista, "TfmOknZalLst", "", "", Czeka},
+        {"MI_OKN", kListaEdycja, "TfmOknLst", "TfrOknEdc", "LogOkn", Czeka},
+        {"MI_AKT2KNT", kLista, "TfmAkt2KntLst", "", "", Czeka},
+        {"MI_AKT2OKN", kLista, "TfmAkt2OknLst", "", "", Czeka},
+        {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Czeka},
+        {"MI_AKT", kListaEdycja, "TfmAktLst", "TfrAktEdc", "LogAkt", Czeka},
+        {"MI_PRJ", kListaEdycja, "TfmPrjLst", "TfrPrjEdc", "LogPrj", Czeka},
+        {"MI_KLNZAL", kLista, "TfmKlnLstZal", "", "", Czeka},
+        // the documents of one contractor: only the list here, its edit form and logic are the
+        // documents plug-in's
+        {"MI_DEW", kLista, "TfmDewLst", "", "", Czeka},
+        // addresses: a window and a frame, no frame action
+        {"MI_ADR", {krOkno, krRamka, krEdycja, krLogika}, "TfmAdrLst", "TfrAdrEdc", "LogAdr", Czeka},
+        {"DI_EOD", kDialog, "TfrEodDlg", "", "", Czeka},
+        {"DI_SEL", kDialog, "TfrSelDlg", "", "", Czeka},
+        {"MI_APR", kLogika, "", "", "LogApr", Czeka},
+        // work calendar templates: a window only
+        {"MI_KPS", {krOkno, krEdycja, krLogika}, "TfmKpsLst", "TfrKpsEdc", "LogKps", Czeka},
+        {"MI_KSZ", kLogika, "", "", "LogKsz", Czeka},
+        {"MI_PGR", kListaEdycja, "TfmPgrLst", "TfrPgrEdc", "LogPgr", Czeka},
+        {"MI_PSM", kListaEdycja, "TfmPsmLst", "TfrPsmEdc", "LogPsm", Czeka},
+        {"MI_PPS", kListaEdycja, "TfmPpsLst", "TfrPpsEdc", "LogPps", Czeka},
+        {"MI_PWZ", kListaEdycja, "TfmPwzLst", "TfrPwzEdc", "LogPwz", Czeka},
+        {"MI_PWP", kListaEdycja, "TfmPwpLst", "TfrPwpEdc", "LogPwp", Czeka},
+        {"MI_PZM", kListaEdycja, "TfmPzmLst", "TfrPzmEdc", "LogPzm", Czeka},
+        {"MI_PSR", kListaEdycja, "TfmPsrLst", "TfrPsrEdc", "LogPsr", Czeka},
+        {"MI_POD", kListaEdycja, "TfmPodLst", "TfrPodEdc", "LogPod", Czeka},
+        {"MI_PODPRD", kLista, "TfmPodPrdLst", "", "", Czeka},
+        {"MI_MAINZAL", kLista, "TfmMainZalLst", "", "", Czeka},
+        {"MI_AGR", kEdycjaLogika, "", "TfrAgrEdc", "LogAgr", Czeka},
+        {"MI_PRDCZESCI", kLista, "TfmPrdCzesciLst", "", "", Czeka},
+        {"MI_PPR", kLogika, "", "", "LogPpr", Czeka},
+        {"MI_PGR_TREE", kRamka, "TfmPgrTree", "", "", Czeka},
+        {"MI_PSR_TREE", kRamka, "TfmPsrTree", "", "", Czeka},
+        {"DI_RTFVIEW", kDialog, "TfrRtfViewDlg", "", "", Czeka},
+        {"DI_ZMIENNA", kDialog, "TfrZmiennaDlg", "", "", Czeka},
+        {"MI_KLN_TREE", kRamka, "TfmKlnTree", "", "", Czeka},
+        {"PI_KNT", {krWydruk}, "TfrKntPrn", "", "", Czeka},
+    };
+    return tabela;
+}

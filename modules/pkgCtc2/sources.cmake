@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGCTC2_DIR ${CMAKE_SOURCE_DIR}/modules/pkgCtc2)
+set(PKGCTC2_FOLDERS
+    registration
+    contractors
+    groups
+)
+set(PKGCTC2_SOURCES
+    # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
+    ${PKGCTC2_DIR}/registration/uCtcRejestracja.cpp ${PKGCTC2_DIR}/registration/uCtcRejestracja.h
+    # contractors: their logic with the edit transaction
+    ${PKGCTC2_DIR}/contractors/uLogKnt.cpp ${PKGCTC2_DIR}/contractors/uLogKnt.h
+    # contractor groups (a tree) with their list and form, and a contractor's memberships in them
+    ${PKGCTC2_DIR}/groups/uLogKgr.cpp ${PKGCTC2_DIR}/groups/uLogKgr.h
+    ${PKGCTC2_DIR}/groups/ufmKgrLst.cpp ${PKGCTC2_DIR}/groups/ufmKgrLst.h
+    ${PKGCTC2_DIR}/groups/ufrKgrEdc.cpp ${PKGCTC2_DIR}/groups/ufrKgrEdc.h
+    ${PKGCTC2_DIR}/groups/uLogK2K.cpp ${PKGCTC2_DIR}/groups/uLogK2K.h
+    ${PKGCTC2_DIR}/groups/ufmK2KLst.cpp ${PKGCTC2_DIR}/groups/ufmK2KLst.h
+)

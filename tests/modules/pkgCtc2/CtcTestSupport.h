@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The CRM plug-in on the test program's database: the application as the login leaves it and the
+// plug-in loaded by the host's loader, as at start (after stand-ins of the documents plug-in at
+// MI_DEW and a frame action registered before under MI_K2K's name); rows written and read back
+// through the test's own connection, a second one beside the program's.
+
+#include "AppDmTestSupport.h"
+#include "AppBaseTestSupport.h"
+#include "AppIFZastepca.h"
+#include "DialogAnswers.h"
+#include "Identifiers.h"
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
+#include "PrawaGrupy.h"
+#include "uAppData.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uLog.h"
+#include "uModuly.h"
+#include "uvynAction.h"
+#include "uvynInterface.h"
+#include "uvynRejestracjaModulu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+namespace ctc_test {
+
+// The logic object the documents plug-in registers at MI_DEW, standing in for it.
+class LogDewZastepczy : public TLog
+{
+public:
+    LogDewZastepczy() : TLog(IDX("MI_DEW")) { UstawPrawa(TLog::BezPrawa); }
+};
+
+// An action registered under MI_K2K's frame-action name before the plug-in loads.
+class AkcjaWczesniejsza : public TvynAction
+{
+public:
+    AkcjaWczesniejsza() : TvynAction(QStringLiteral("WCZESNIEJSZA")) {}
+    QVariant Action(TvynParametry *) override { return 7; }
+};
+
+struct StanPrzedZaladowaniem
+{
+    TLog *logikaDew = nullptr;
+    int otwarciaEdycjiDew = 0;
+    qsizetype liniaLogu = 0;
+    bool zaladowany = false;
+};
+
+inline StanPrzedZaladowaniem &przed()
+{
+    static StanPrzedZaladowaniem s;
+    return s;
+}
+
+inline bool aplikacja()
+{
+    static const bool zaladowany = [] {
+        aplikacjaPoZalogowaniu();
+        // The digest library the program loads at start (the web passwords' MD5).
+        IF->MdlReg(QStringLiteral("vyncipher2.so"), QStringLiteral("SZYFROWANIE_LOCKBOX"));
+        StanPrzedZaladowaniem &s = przed();
+        s.logikaDew = new LogDewZastepczy;
+        AppIF->Logs.InsOvr(IDX("MI_DEW"), s.logikaDew);
+        AppIF->Edits.InsOvr(IDX("MI_DEW"), [](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
+            return ++przed().otwarciaEdycjiDew;
+        });
+        auto *akcja = vynNew<AkcjaWczesniejsza>();
+        IF->ActReg(NazwaAkcjiRamki(QStringLiteral("MI_K2K"), IDX("MI_K2K")), akcja);
+        s.liniaLogu = logLineCount();
+        s.zaladowany = tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgCtc2.so"));
+        return s.zaladowany;
+    }();
+    return zaladowany;
+}
+
+// A value read through the test's own connection (committed rows only).
+inline QString tekst(const QString &sql)
+{
+    return tekstZBazy(sql);
+}
+
+inline void wykonaj(const QString &sql)
+{
+    QString blad;
+    ASSERT_TRUE(wykonajWBazie(sql, &blad)) << blad.toStdString() << " " << sql.toStdString();
+}
+
+inline QString nastepny(const char *generator)
+{
+    return nastepnyZGeneratora(generator);
+}
+
+// A committed contractor with the code and further columns; its key.
+inline QString kontrahent(const QString &kod, const QString &kolumny = QString(), const QString &wartosci = QString())
+{
+    const QString id = nastepny("G_KNT_ID");
+    const QString dalej = kolumny.isEmpty() ? QString() : QStringLiteral(", ");
+    wykonajWBazie(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, ILOSC_KOPII_DOKUMENTOW%1) VALUES (%2, '%3', 1%4)")
+                      .arg(dalej + kolumny, id, kod, dalej + wartosci));
+    return id;
+}
+
+// A committed group under the parent (none: top level); its key.
+inline QString grupa(const QString &kod, const QString &rodzic = QString())
+{
+    const QString id = nastepny("G_KGR_ID");
+    wykonajWBazie(
+        QStringLiteral("INSERT INTO KONTRAHENCI_GRUPY (ID, KOD, FK_KGR_KGR, OPIS) VALUES (%1, '%2', %3, 'opis %2')")
+            .arg(id, kod, rodzic.isEmpty() ? QStringLiteral("NULL") : rodzic));
+    return id;
+}
+
+inline void czlonek(const QString &knt, const QString &kgr)
+{
+    wykonajWBazie(QStringLiteral("INSERT INTO KNT_2_KGR (FK_K2K_KNT, FK_K2K_KGR) VALUES (%1, %2)").arg(knt, kgr));
+}
+
+inline int liczba(const QString &sql)
+{
+    return wartoscZBazy(sql).toInt();
+}
+
+template <class T>
+T &logika(const char *identyfikator)
+{
+    auto *log = dynamic_cast<T *>(AppIF->Logs.Val(AppIF->IConst(QLatin1String(identyfikator))));
+    if (!log)
+        throw std::runtime_error(identyfikator);
+    return *log;
+}
+
+inline void prawa(const QString &kody)
+{
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody;
+}
+
+inline void obraz(QWidget *okno, const char *nazwa)
+{
+    zrzutOkna(okno, nazwa);
+}
+
+class Crm : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
+    MessageRecorder komunikaty;
+};
+
+}   // namespace ctc_test
