@@ -29,6 +29,7 @@
 #include "uvynView.h"
 
 #include <QButtonGroup>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
@@ -41,6 +42,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace w = vyn::widgets;
 
@@ -140,6 +143,21 @@ TvynDbControl2 *wiazanie(const Pole &p, w::EditorWidget *e)
 
 // The name fields of the variables and the extra machine field captions: generated columns.
 
+// A row of the variables' panel: the name (or its header) and the description, as wide as in the
+// variables' own form.
+QWidget *wierszZmiennej(QWidget *nazwa, QWidget *opis)
+{
+    nazwa->setFixedWidth(60);
+    opis->setFixedWidth(298);
+    auto *wiersz = new QWidget;
+    auto *h = new QHBoxLayout(wiersz);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(nazwa);
+    h->addWidget(opis);
+    h->addStretch(1);
+    return wiersz;
+}
+
 bool zaznaczony(const w::EditorWidget *e)
 {
     return e && e->value().toBool();
@@ -179,6 +197,11 @@ void TfrKnfEdc::zbudujUklad()
         pionowo->addWidget(panel);
     }
     pionowo->addStretch(1);
+    // Room for the tallest panel: one shown at a time, none squeezed.
+    int wysokosc = 0;
+    for (const auto &[n, panel] : m_panele)
+        wysokosc = std::max(wysokosc, panel->sizeHint().height());
+    panele->setMinimumHeight(wysokosc);
     poziomo->addWidget(panele, 1);
     lcgMainControls->addItem(obszar, 1);
 
@@ -232,7 +255,8 @@ QWidget *TfrKnfEdc::zbudujPanel(int numer)
         ramka->setObjectName(QStringLiteral("gr") + QString::number(numer) + u'_' + QString::number(grupy.size()));
         auto *f = new QFormLayout(ramka);
         if (nazwa == u"zm")
-            f->addRow(new QLabel(QStringLiteral("  Zmienna   ")), new QLabel(QStringLiteral("  Opis   ")));
+            f->addRow(
+                wierszZmiennej(new QLabel(QStringLiteral("  Zmienna   ")), new QLabel(QStringLiteral("  Opis   "))));
         uklad->addWidget(ramka);
         return grupy[nazwa] = f;
     };
@@ -247,15 +271,7 @@ QWidget *TfrKnfEdc::zbudujPanel(int numer)
             // A variable's row: the name and its description side by side.
             if (QLatin1String(p.kolumna).endsWith(QLatin1String("_OPIS")))
                 continue;
-            w::EditorWidget *opis = m_edytory.at(QLatin1String(p.kolumna) + QStringLiteral("_OPIS"));
-            e->setFixedWidth(60);
-            opis->setFixedWidth(298);
-            auto *wiersz = new QWidget;
-            auto *h = new QHBoxLayout(wiersz);
-            h->setContentsMargins(0, 0, 0, 0);
-            h->addWidget(e);
-            h->addWidget(opis);
-            f->addRow(wiersz);
+            f->addRow(wierszZmiennej(e, m_edytory.at(QLatin1String(p.kolumna) + QStringLiteral("_OPIS"))));
         } else if (p.rodzaj == Rodzaj::Flaga) {
             f->addRow(e);
         } else if (const QStringList czesci = tekst(p.etykieta).split(QStringLiteral(" … ")); czesci.size() == 2) {
@@ -385,8 +401,11 @@ void TfrKnfEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     for (const Pole &p : WszystkiePola()) {
         TvynDbControl2 *b = wiazanie(p, m_edytory.at(QLatin1String(p.kolumna)));
-        if (p.rodzaj == Rodzaj::Cennik)
+        if (p.rodzaj == Rodzaj::Cennik) {
             Cennik = static_cast<TvynComboBoxId2 *>(b);
+            // No price list chosen (0) stays none: it is not the first list's.
+            Cennik->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral(" "));
+        }
         m[QLatin1String(p.kolumna)] = {b, p.opis ? tekst(p.opis) : kOpis, p.max, true};
     }
     RejestrujKontrolki(&m);

@@ -8,6 +8,7 @@ namespace knfedc {
 
 namespace {
 
+// The Part's "number" of an INTEGER column is shown as a whole number.
 const std::vector<Pole> &pola()
 {
     using R = Rodzaj;
@@ -17,7 +18,7 @@ const std::vector<Pole> &pola()
          10},
         {10, "", "Stosuj ujednolicone dane w szablonach wydruków", "ZAMIEN_PROPDATA", R::Flaga, "1", 10},
         {9, "", "Ustaw status terminu realizacji jako 'Wymagane' gdy zostało … lub mniej dni do terminu",
-         "TERMIN_ZAM_PRZYPOMNIENIE", R::Liczba, "0", 10},
+         "TERMIN_ZAM_PRZYPOMNIENIE", R::Calkowita, "0", 10},
         {9, "Dokumenty PW/RW", "Generuj autoamtycznie po zakończeniu ostatniego etapu", "PDK_ZAKONCZENIE_PRODUKCJI",
          R::Flaga, "1", 10},
         {9, "Serie dokumentów generowanych po zakończeniu produkcji", "RW", "SERIA_PRODUKCJA_RW", R::Tekst, "", 6},
@@ -30,10 +31,10 @@ const std::vector<Pole> &pola()
          6},
         {9, "", "Produkty mogą być zamiennikami", "PRODUKT_JAKO_ZAMIENNIK", R::Flaga, "1", 10},
         {6, "Zakupy / przyjęcia", "Filtruj asortyment wg dostawcy", "KNT_DOSTAWA_FILTR", R::Flaga, "1", 10},
-        {6, "Zakupy / przyjęcia", "Precyzja cen zakupu", "CENY_ZAKUPU_PRECYZJA", R::Liczba, "2", 10},
+        {6, "Zakupy / przyjęcia", "Precyzja cen zakupu", "CENY_ZAKUPU_PRECYZJA", R::Calkowita, "2", 10},
         {6, "Wydania", "Usługi wliczane do wartości dokumentów wydań i widoczne na wydrukach",
          "MGZ_USLUGI_NA_WYDANIACH", R::Flaga, "1", 10},
-        {6, "Wydania", "Precyzja cen sprzedaży", "CENY_SPRZEDAZY_PRECYZJA", R::Liczba, "2", 10},
+        {6, "Wydania", "Precyzja cen sprzedaży", "CENY_SPRZEDAZY_PRECYZJA", R::Calkowita, "2", 10},
         {6, "Opakowania", "Obsługa opakowań", "OPAKOWANIA", R::Flaga, "1", 10},
         {6, "Opakowania", "Agregacja opakowań na dokumentach magazynowych", "OPAKOWANIA_AGREGACJA", R::Flaga, "1", 10},
         {6, "Słowniki", "Wyświetlaj również nieobowiązujące stawki VAT", "SVT_POKAZUJ_NIEOBOWIAZUJACE", R::Flaga, "1",
@@ -103,7 +104,7 @@ const std::vector<Pole> &pola()
         {12, "", "Nr końcowy dla przesyłek pobraniowych", "WYS_NUMERPOB_DO", R::Tekst, "0", 17},
         {12, "", "Nr kolejnej przesyłki pobraniowej", "WYS_NUMERPOB", R::Tekst, "0", 17},
         {11, "", "Serwer", "MYSQL_SERVER", R::Tekst, "", 100},
-        {11, "", "Port", "MYSQL_PORT", R::Liczba, "0", 10},
+        {11, "", "Port", "MYSQL_PORT", R::Calkowita, "0", 10},
         {11, "", "Nazwa bazy danych", "MYSQL_DATABASE", R::Tekst, "", 100},
         {11, "", "Nazwa użytkownika", "MYSQL_USERNAME", R::Tekst, "", 100},
         {11, "", "Hasło", "MYSQL_PASSWORD", R::Haslo, "", 100},

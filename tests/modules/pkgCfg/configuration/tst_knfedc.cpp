@@ -169,6 +169,12 @@ TEST_F(KnfEdc, KodTransakcjiZListyICennikZWidoku)
     f.WczytajWartosci(&w);
     EXPECT_EQ(kody->currentIndex(), -1);
     EXPECT_EQ(w[QStringLiteral("IEW_KOD_TRANSAKCJI")], QStringLiteral("0"));
+    // No price list of the e-shop import stays none; the lists show code, currency and gross flag.
+    EXPECT_EQ(w[QStringLiteral("FK_CNN_IMPORT")], QStringLiteral("0"));
+    auto *cenniki = qobject_cast<QComboBox *>(f.Edytor(QStringLiteral("FK_CNN_IMPORT"))->inputWidget());
+    ASSERT_NE(cenniki, nullptr);
+    ASSERT_GT(cenniki->count(), 1);
+    EXPECT_TRUE(cenniki->itemText(1).contains(QStringLiteral(" ( PLN "))) << cenniki->itemText(1).toStdString();
     kody->setCurrentIndex(kody->findText(QStringLiteral("33")));
     ASSERT_GT(zatwierdz(), 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(konfiguracja("IEW_KOD_TRANSAKCJI"), QStringLiteral("33"));
