@@ -684,6 +684,7 @@ void TfrMain::FormShow()
     IF->Exe(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"), &kontroler);
     PrzekodujHaslaSmtp();
     PrzeniesPlikiIniAnaliz();
+    SzyfrujHaslaSklepuIPomocy();
     if (const QString uklad = PlikUkladuNawigacji(); !uklad.isEmpty() && QFileInfo::exists(uklad))
         WczytajUkladNawigacji(uklad);
 

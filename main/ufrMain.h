@@ -117,9 +117,10 @@ public:
 
     // One-time data fixes of the first show, each done whole once and recorded in the database: the
     // stored SMTP passwords re-encoded in the current form, the analysis layouts copied from their
-    // binaries into PLIK_INI.
+    // binaries into PLIK_INI, the e-shop and on-line help passwords stored in the clear enciphered.
     void PrzekodujHaslaSmtp();
     void PrzeniesPlikiIniAnaliz();
+    void SzyfrujHaslaSklepuIPomocy();
     // Empties the folder when it is the private temporary attachments folder or lies inside it
     // (links are removed, not followed); any other path deletes nothing. Always 1.
     int UsunZawartoscKatalogu(const QString &sciezka);

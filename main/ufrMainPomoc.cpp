@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TfrMain: the help page. The template's three placeholder lines get the help site's login, its
-// password and the page address, each escaped for a JavaScript string; the filled page holds the
+// password (stored enciphered under SMTP_PASS_KEY) and the page address, each escaped for a JavaScript string; the filled page holds the
 // password, so it is written readable by its owner only into the private temporary folder.
 #include "ufrMain.h"
 
 #include "Convert.h"
 #include "uAppBrakFunkcji.h"
+#include "uAppConst.h"
+#include "uAppLog.h"
 #include "MessageBox.h"
 #include "Shell.h"
 #include "uvynInterface.h"
@@ -113,7 +115,10 @@ QVariant TfrMain::PokazPomoc(TvynParametry *parametry)
     QStringList linie = QString::fromUtf8(szablon.readAll()).split(u'\n');
     const QString strona = parametry ? vyn::rtl::VarToStr(parametry->Val(QStringLiteral("LINK"))) : QString();
     zastap(linie, kLogin, pole(knf, "HOL_LOGIN"));
-    zastap(linie, kHaslo, pole(knf, "HOL_HASLO"));
+    // Stored enciphered, as the configuration editor writes it.
+    zastap(linie, kHaslo,
+           AppLog::DecodePass(pole(knf, "HOL_HASLO"),
+                              AppConst ? AppConst->Const(QStringLiteral("SMTP_PASS_KEY")) : QString()));
     zastap(linie, kAdres, adresStrony(pole(knf, "HOL_WWW"), strona));
     const QString folder = tarvo::FolderTymczasowy();
     if (folder.isEmpty())

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TfrMain: the one-time data fixes of the first show and the clearing of the temporary attachments
+// TfrMain: the one-time data fixes of the first show (SMTP passwords re-encoded, analysis layouts
+// copied, the e-shop and help passwords enciphered) and the clearing of the temporary attachments
 // folder. Each fix runs in a transaction of its own that first writes its row in
 // POPRAWKI_JEDNORAZOWE, so it is done whole or not at all, and once: a second workstation starting
 // the same fix at that moment fails on the row the first holds and skips the fix without a word. A database marked by an earlier program in the own company's
@@ -22,12 +23,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
 
 const QString kPoprawkaSmtp = QStringLiteral("PRZEKODOWANIE_HASEL_SMTP");
 const QString kPoprawkaAnaliz = QStringLiteral("PLIKI_INI_ANALIZ");
+const QString kPoprawkaHasel = QStringLiteral("SZYFROWANIE_HASEL_SKLEPU_I_POMOCY");
+// The passwords of the configuration stored in the clear by an earlier program.
+const char *const kHaslaJawne[] = {"MYSQL_PASSWORD", "HOL_HASLO"};
 // Markers an earlier program left in the own company's row.
 const QString kZnacznikSmtp = QStringLiteral("smtpv2");
 const QString kZnacznikAnaliz = QStringLiteral("21");
@@ -126,9 +131,8 @@ TvynRecord wlasnaFirma(TvynDbTech *dbt)
     return firma;
 }
 
-// Whether the fix is still to run: not recorded, and not marked by an earlier program (then it is
-// recorded now). The marker column and its value name the earlier program's mark.
-bool doWykonania(const QString &kod, const char *kolumna, const QString &znacznik)
+// Whether the fix is still to run: not recorded.
+bool doWykonania(const QString &kod)
 {
     const Transakcja t;
     if (!t.dbt())
@@ -136,8 +140,16 @@ bool doWykonania(const QString &kod, const char *kolumna, const QString &znaczni
     const int stan = wykonana(kod, t.dbt());
     if (stan < 0)
         log(QStringLiteral("Brak tabeli poprawek jednorazowych; poprawka ") + kod + QStringLiteral(" pominięta."));
-    if (stan != 0)
+    return stan == 0;
+}
+
+// Whether the fix is still to run: not recorded, and not marked by an earlier program (then it is
+// recorded now). The marker column and its value name the earlier program's mark.
+bool doWykonania(const QString &kod, const char *kolumna, const QString &znacznik)
+{
+    if (!doWykonania(kod))
         return false;
+    const Transakcja t;
     if (pole(wlasnaFirma(t.dbt()), kolumna) != znacznik)
         return true;
     Transakcja zapis;
@@ -246,6 +258,36 @@ void TfrMain::PrzekodujHaslaSmtp()
     if (przekoduj(knf, QString(), klucz, t.dbt())
         && przekoduj(uzt, uzt->MakeWhere(&niepuste, QString()), klucz, t.dbt()))
         t.zatwierdz();
+}
+
+void TfrMain::SzyfrujHaslaSklepuIPomocy()
+{
+    if (!doWykonania(kPoprawkaHasel))
+        return;
+    const QString klucz = stala("SMTP_PASS_KEY");
+    if (AppLog::EncodePass(QStringLiteral("?"), klucz).isEmpty()) {
+        log(QStringLiteral("Brak biblioteki szyfrującej; hasła sklepu i pomocy nie zostały zaszyfrowane."));
+        return;
+    }
+    TvynTable *knf = tabela("MI_KNF");
+    Transakcja t;
+    if (!knf || !zajmij(kPoprawkaHasel, t))
+        return;
+    TvynRecordSet wiersze;
+    if (knf->SelectRecordSet(&wiersze, QString(), QString(), true, t.dbt()) < 0)
+        return;
+    for (const TvynRecord &wiersz : wiersze) {
+        TvynRecord nowe;
+        for (const char *kolumna : kHaslaJawne)
+            if (const QString jawne = pole(wiersz, kolumna); !jawne.isEmpty())
+                nowe[QLatin1String(kolumna)] = AppLog::EncodePass(jawne, klucz);
+        if (std::any_of(nowe.begin(), nowe.end(), [](const auto &w) { return w.second.isEmpty(); }))
+            return;
+        QString blednePole;
+        if (!nowe.empty() && knf->UpdatePk(&nowe, blednePole, pole(wiersz, "ID"), false, false, t.dbt()) <= 0)
+            return;
+    }
+    t.zatwierdz();
 }
 
 void TfrMain::PrzeniesPlikiIniAnaliz()

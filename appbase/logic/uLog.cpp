@@ -173,13 +173,14 @@ int TLog::UsunWiele(const QString &pkList, TAppMapa *params)
 {
     if (pkList.isEmpty())
         return 0;
-    if (!m_tabela)
-        return -1;
     std::optional<QStringList> klucze = KluczeCalkowite(pkList);
     // The right of the first record stands for the list (the rows of one list: one document's lines).
+    // It is asked first, so that an object without a table also refuses by the rights message.
     if (const int prawo = Prawo(Polecenie::Usun, klucze && !klucze->isEmpty() ? klucze->front() : QString());
         prawo <= 0)
         return prawo;
+    if (!m_tabela)
+        return -1;
     if (!klucze) {
         BladLogu(QStringLiteral("[TLog::UsunWiele] Niepoprawna lista kluczy '%1'.").arg(pkList));
         return -1;
@@ -375,8 +376,11 @@ int TLog::sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const T
 int TLog::UsunRekord(const QString &pk, TAppMapa *params)
 {
     return chronione(QStringLiteral("UsunRekord"), m_identyfikator, [&] {
-        if (!m_tabela)
-            return -1;
+        // Without a table the right is still asked: a user without it gets the rights message.
+        if (!m_tabela) {
+            const int prawo = Prawo(Polecenie::Usun, pk);
+            return prawo <= 0 ? prawo : -1;
+        }
         TAppMapa rekord;
         m_tabela->SelectRecordPk(&rekord, pk, true);
         if (vynValue(&rekord, kSystemowy, QStringLiteral("0")) == QLatin1String("1"))

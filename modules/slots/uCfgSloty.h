@@ -12,4 +12,9 @@ inline constexpr int kWyloguj = 1;
 inline constexpr int kSprawdzDaty = 2;
 }   // namespace lgw
 
+// MI_KNF, LogKnf: the company configuration.
+namespace knf {
+inline constexpr int kAktualizujStawki = 3;
+}   // namespace knf
+
 }   // namespace sloty

@@ -11,6 +11,12 @@ namespace acs {
 inline constexpr int kPokazCenyDoZatwierdzenia = 1;
 }   // namespace acs
 
+// MI_EML, LogEml: e-mail; the SMTP settings map of the configuration and user editors.
+namespace eml {
+inline constexpr int kTestujPolaczenieSmtp = 2;
+inline constexpr int kWiadomoscTestowa = 4;
+}   // namespace eml
+
 // MI_IEW, LogIew: Intra-Community dispatches.
 namespace iew {
 inline constexpr int kRaport = 0;

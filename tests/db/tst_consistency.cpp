@@ -63,7 +63,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_AGR_PRZYDZIEL_ZPRPZ"),
     QStringLiteral("P_PPR_PRZYDZIEL"),
     QStringLiteral("P_PPR_PRZYDZIEL_ZPR"),
-    QStringLiteral("P_EPR_AKTUALIZUJ_STAWKI"),
     QStringLiteral("P_EPR_COFNIJ"),
     QStringLiteral("P_EPR_LICZBA_PRACOWNIKOW"),
     QStringLiteral("P_DEW_RZ_WYCEN"),

@@ -12,6 +12,7 @@
 #include "Shell.h"
 #include "uxfmListaBazowa.h"
 
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -180,6 +181,31 @@ TEST_F(Polecenia, BezPrzegladarkiPomocMowiDlaczego)
         EXPECT_EQ(komunikaty.texts(), QStringList{kFunkcjaNiedostepna}) << pozycja;
         EXPECT_FALSE(log().filter(QStringLiteral("Funkcja niedostępna")).isEmpty()) << pozycja;
     }
+}
+
+// "Ustawienia globalne" opens the configuration editor of the configuration plug-in, which answers
+// for it now; "Ustawienia stanowiska" still says that its function is not in this program yet.
+TEST_F(Polecenia, UstawieniaGlobalneOtwierajaEdytorKonfiguracji)
+{
+    pokazane();
+    QString klasa;
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        klasa = QLatin1String(okno->metaObject()->className());
+        static_cast<QDialog *>(okno)->reject();
+    });
+    komunikaty.clear();
+    QAction *globalne = okno->Akcja(QStringLiteral("miKnf"));
+    ASSERT_NE(globalne, nullptr);
+    globalne->trigger();
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(klasa, QStringLiteral("TfrKnfEdc"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+
+    QAction *stanowisko = okno->Akcja(QStringLiteral("miKmpEdc"));
+    ASSERT_NE(stanowisko, nullptr);
+    stanowisko->trigger();
+    EXPECT_EQ(komunikaty.texts(), QStringList{kFunkcjaNiedostepna});
 }
 
 }   // namespace

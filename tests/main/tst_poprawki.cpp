@@ -68,6 +68,8 @@ protected:
             "UPDATE OR INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES ('PRZEKODOWANIE_HASEL_SMTP') MATCHING (KOD)"));
         exec(QStringLiteral(
             "UPDATE OR INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES ('PLIKI_INI_ANALIZ') MATCHING (KOD)"));
+        exec(QStringLiteral("UPDATE OR INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES "
+                            "('SZYFROWANIE_HASEL_SKLEPU_I_POMOCY') MATCHING (KOD)"));
         Okno::TearDown();
     }
     static QString zapisane(const QString &kod)
@@ -414,13 +416,44 @@ TEST_F(FolderTymczasowy, PierwszePokazanieIZamkniecieCzyszczaFolderIPoprawiaja)
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("przed.txt")));
     EXPECT_EQ(AppLog::DecodePass(tekst(QStringLiteral("SELECT SMTP_PASSWORD FROM KONFIGURACJA WHERE ID = 1")), klucz()),
               "p1");
-    EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM POPRAWKI_JEDNORAZOWE")), "2");
+    EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM POPRAWKI_JEDNORAZOWE")), "3");
     plik(folder + QStringLiteral("w_trakcie.txt"));
     okno->close();
     RegisterActionsAndModules();   // closing freed the logic objects
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("w_trakcie.txt")));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     exec(QStringLiteral("UPDATE KONFIGURACJA SET SMTP_PASSWORD = NULL"));
+}
+
+// ---- The e-shop and on-line help passwords ----
+
+class HaslaSklepuIPomocy : public Poprawki
+{
+protected:
+    void TearDown() override
+    {
+        exec(QStringLiteral("UPDATE KONFIGURACJA SET MYSQL_PASSWORD = NULL, HOL_HASLO = NULL WHERE ID = 1"));
+        Poprawki::TearDown();
+    }
+    static QString kolumna(const char *nazwa)
+    {
+        return tekst(QStringLiteral("SELECT %1 FROM KONFIGURACJA WHERE ID = 1").arg(QLatin1String(nazwa)));
+    }
+};
+
+TEST_F(HaslaSklepuIPomocy, JawneZaszyfrowaneRaz)
+{
+    exec(QStringLiteral("UPDATE KONFIGURACJA SET MYSQL_PASSWORD = 'Sklep#1', HOL_HASLO = NULL WHERE ID = 1"));
+    TfrMain okno;
+    okno.SzyfrujHaslaSklepuIPomocy();
+    const QString sklep = kolumna("MYSQL_PASSWORD");
+    EXPECT_NE(sklep, "Sklep#1");
+    EXPECT_EQ(AppLog::DecodePass(sklep, klucz()), "Sklep#1");
+    EXPECT_EQ(kolumna("HOL_HASLO"), "<NULL>");
+    EXPECT_EQ(zapisane(QStringLiteral("SZYFROWANIE_HASEL_SKLEPU_I_POMOCY")), "1");
+    // Once: a second run leaves the enciphered value as it is.
+    okno.SzyfrujHaslaSklepuIPomocy();
+    EXPECT_EQ(kolumna("MYSQL_PASSWORD"), sklep);
 }
 
 // ---- The help page ----
@@ -436,8 +469,12 @@ protected:
             return true;
         });
         szablon(QStringLiteral(SZABLON_POMOCY));
+        // The password is stored enciphered, as the configuration editor writes it.
+        if (AppLog::EncodePass(QStringLiteral("?"), klucz()).isEmpty())
+            IF->MdlReg(QStringLiteral("vyncipher1.so"), QStringLiteral("SZYFROWANIE_DCPCRYPT"));
         exec(QStringLiteral("UPDATE KONFIGURACJA SET HOL_WWW = 'https://pomoc.example/wiki', HOL_LOGIN = 'jan', "
-                            "HOL_HASLO = 'a''b\\c</script>\"' WHERE ID = 1"));
+                            "HOL_HASLO = '%1' WHERE ID = 1")
+                 .arg(AppLog::EncodePass(QStringLiteral("a'b\\c</script>\""), klucz())));
     }
     void TearDown() override
     {

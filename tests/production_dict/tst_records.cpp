@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,9 +169,15 @@ TEST_F(Records, ProceduresWaitForTheirCallersAndTheExtraColumnsAreDeviations)
     const auto rows = pendingRows();
     // A caller named as Class::Operation, or none at all.
     static const QRegularExpression caller(QStringLiteral("\\b(Log|Tfm|Tfr)\\w*::\\w+|^no caller runs it"));
+    // Procedures whose callers are built: created with their bodies, off the pending list.
+    static const QSet<QString> written = {QStringLiteral("P_EPR_AKTUALIZUJ_STAWKI")};
     for (const char *name : kProcedures) {
         SCOPED_TRACE(name);
         const auto it = rows.find(QLatin1String(name));
+        if (written.contains(QLatin1String(name))) {
+            EXPECT_EQ(it, rows.end());
+            continue;
+        }
         ASSERT_NE(it, rows.end());
         ASSERT_EQ(it->second.size(), 1u);
         const QStringList &row = it->second.front();

@@ -108,6 +108,7 @@ protected:
 
     void SetUp() override
     {
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_PRD");
         for (const char *nazwa : {"MI_AGR", "MI_ZPR"})
             AppIF->Edits.InsOvr(id(nazwa),
                                 [this, nazwa](int n, bool edycja, const QString &rekord, TAppMapa *params,
@@ -127,6 +128,7 @@ protected:
     {
         for (const char *nazwa : {"MI_AGR", "MI_ZPR"})
             AppIF->Edits.InsOvr(id(nazwa), nullptr);
+        AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
     }
 
     MessageRecorder komunikaty;
@@ -157,6 +159,20 @@ TEST_F(LogMainTest, DodajPrzezFormularzWskazanegoIdentyfikatora)
     ASSERT_EQ(komunikaty.count(), 2);
     EXPECT_EQ(komunikaty.messages().front().text, QStringLiteral("Brak parametru MISQL w LogMain!"));
     EXPECT_EQ(komunikaty.messages().front().kind, vyn::rtl::MessageKind::Plain);
+}
+
+TEST_F(LogMainTest, DodajBezPrawaProdukcjiOdmowioneZanimCosSieOtworzy)
+{
+    for (const QString &prawa : {QString(), QStringLiteral("UPR_MGZ,UPR_ADM_KNF")}) {
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
+        komunikaty.clear();
+        wartosci[QStringLiteral("MISQL")] = QStringLiteral("MI_AGR");
+        EXPECT_LE(log.Dodaj(&parametry, &wartosci, &wlasciciel), 0) << prawa.toStdString();
+        EXPECT_TRUE(wywolania.isEmpty());
+        ASSERT_EQ(komunikaty.count(), 1);
+        EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("uprawnień"))) << komunikaty.lastText().toStdString();
+    }
+    EXPECT_EQ(log.KodPrawa(TLog::Polecenie::Dodaj, QStringLiteral("0"), &wartosci), QStringLiteral("UPR_PRD"));
 }
 
 TEST_F(LogMainTest, NowyKluczZGeneratoraAdresow)

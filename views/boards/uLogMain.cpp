@@ -23,7 +23,10 @@ void bladLogu(const QString &tekst)
 }   // namespace
 
 LogMain::LogMain() : TLog(numer(QStringLiteral("MI_MAIN")))
-{}
+{
+    // The boards and lists of production: their commands are production's.
+    UstawPrawa(QStringLiteral("UPR_PRD"));
+}
 
 QString LogMain::NewPKValue()
 {
@@ -32,6 +35,8 @@ QString LogMain::NewPKValue()
 
 int LogMain::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo < 1)
+        return prawo;
     const QString nazwa = AppLog::vynValue(wartosci, QStringLiteral("MISQL"));
     if (nazwa.isEmpty()) {
         vyn::rtl::showMessage(QStringLiteral("Brak parametru MISQL w LogMain!"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// LogMain: the logic object of "MI_MAIN", the production main list of the boards. "Add" opens the
-// edit form of the identifier named by "MISQL" in the values (only "MI_AGR" has one); new keys come
-// from the generator of "P_ADR_ID":
+// LogMain: the logic object of "MI_MAIN", the production main list of the boards; its commands ask
+// the production right UPR_PRD. "Add" opens the edit form of the identifier named by "MISQL" in the
+// values (only "MI_AGR" has one); new keys come from the generator of "P_ADR_ID":
 //     AppIF->Logs.InsOvr(AppIF->IConst(QStringLiteral("MI_MAIN")), new LogMain);   // the registration
 //     TAppMapa w{{QStringLiteral("MISQL"), QStringLiteral("MI_AGR")}};
 //     log->Dodaj(&params, &w, owner);   // the "MI_AGR" form in add mode, record "0"

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uCfgRejestracja.h"
+
+#include "uLogKnf.h"
+#include "uLogLgw.h"
+#include "uLogMain.h"
+#include "ufmMainLst.h"
+#include "ufrKnfEdc.h"
+#include "ufrKnfZmEdc.h"
+#include "uxfrLista.h"
+
+const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
+{
+    // Name, steps in the order performed, frame (dialog) class, edit form, logic class. The logic
+    // objects are made in the table's order: the named functions of LogKnf exist from its row on.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // the discrepancy report of warehouse transfers
+        {"MI_DPWRPMM", {krOkno, krAkcja, krRamka}, "TfmDpwRpMmLst", "", "", Czeka},
+        // workstations
+        {"MI_KMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmKmpLst", "TfrKmpEdc", "LogKmp", Czeka},
+        // logins: the logic only, its rows listed by MI_LGW2KMP
+        {"MI_LGW", {krLogika}, "", "", "LogLgw", Logika<LogLgw>()},
+        // the logins of a workstation
+        {"MI_LGW2KMP", {krOkno, krAkcja, krRamka}, "TfmLgw2KmpLst", "", "", Czeka},
+        // print templates
+        {"MI_WSC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmWscLst", "TfrWscEdc", "LogWsc", Czeka},
+        // the database connection dialog of the login
+        {"DI_BAZA", {krDialog}, "TfrBazaDlg", "", "", Czeka},
+        // the company data, saved through the contractors' logic
+        {"MI_FRM", {krEdycja}, "", "TfrFrmEdc", "", Czeka},
+        // the company configuration
+        {"MI_KNF", {krEdycja, krLogika}, "", "TfrKnfEdc", "LogKnf", Edycja<TfrKnfEdc>() | Logika<LogKnf>()},
+        // the optional feature switches
+        {"MI_UST", {krEdycja, krLogika}, "", "TfrUstEdc", "LogUst", Czeka},
+        // users
+        {"MI_UZT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmUztLst", "TfrUztEdc", "LogUzt", Czeka},
+        // database backups
+        {"MI_KZP", {krOkno, krAkcja, krRamka, krLogika}, "TfmKzpLst", "", "LogKzp", Czeka},
+        // the change history
+        {"MI_HST", {krOkno, krAkcja, krRamka, krLogika}, "TfmHstLst", "", "LogHst", Czeka},
+        // labels
+        {"MI_ETK", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmEtkLst", "TfrEtkEdc", "LogEtk", Czeka},
+        // the general list of the boards and terminals
+        {"MI_MAIN",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmMainLst",
+         "",
+         "LogMain",
+         Lista<TfmMainLst, TxfrLista>() | Logika<LogMain>()},
+        // the recipe variables, saved through the configuration's logic
+        {"MI_KNFZM", {krEdycja}, "", "TfrKnfZmEdc", "", Edycja<TfrKnfZmEdc>()},
+    };
+    return tabela;
+}

@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGCFG_DIR ${CMAKE_SOURCE_DIR}/modules/pkgCfg)
+set(PKGCFG_FOLDERS
+    registration
+    logins
+    configuration
+)
+set(PKGCFG_SOURCES
+    # the registration table (the plug-in entry pkgCfg.cpp is the module's own)
+    ${PKGCFG_DIR}/registration/uCfgRejestracja.cpp ${PKGCFG_DIR}/registration/uCfgRejestracja.h
+    # login records
+    ${PKGCFG_DIR}/logins/uLogLgw.cpp ${PKGCFG_DIR}/logins/uLogLgw.h
+    # the company configuration: its logic, the editor, the recipe variables and the SMTP settings map
+    ${PKGCFG_DIR}/configuration/uLogKnf.cpp ${PKGCFG_DIR}/configuration/uLogKnf.h
+    ${PKGCFG_DIR}/configuration/ufrKnfEdc.cpp ${PKGCFG_DIR}/configuration/ufrKnfEdc.h
+    ${PKGCFG_DIR}/configuration/ufrKnfEdcPola.cpp ${PKGCFG_DIR}/configuration/ufrKnfEdcPola.h
+    ${PKGCFG_DIR}/configuration/ufrKnfZmEdc.cpp ${PKGCFG_DIR}/configuration/ufrKnfZmEdc.h
+    ${PKGCFG_DIR}/configuration/uUstawieniaSmtp.cpp ${PKGCFG_DIR}/configuration/uUstawieniaSmtp.h
+)
