@@ -429,6 +429,7 @@ std::string opis(const Warstwy &w)
 TEST_F(MiesiacWyceny, LosowyMiesiacZgadzaSieZNiezaleznaSuma)
 {
     AppData->Data = QDateTime(QDate(2100, 4, 10), QTime(10, 0));
+    host->resize(1500, 350);   // the pictures show the price and value columns
     mgz = whs_test::magazyn(QStringLiteral("MWRZ-L"), QStringLiteral("MWRZL"));
     const int luty = run(QStringLiteral("2100-02-01"), QStringLiteral("2100-02-28"));
     wykonaj(
@@ -490,7 +491,7 @@ TEST_F(MiesiacWyceny, LosowyMiesiacZgadzaSieZNiezaleznaSuma)
             }
         return w;
     };
-    const auto zgodne = [&](const char *kiedy) {
+    const auto zgodne = [&](const char *kiedy, const char *zrzut) {
         for (const int d : {14, 31}) {
             SCOPED_TRACE(std::string(kiedy) + " " + std::to_string(d));
             auto lista = otworz<TfmMgzWrtLst>(
@@ -504,9 +505,11 @@ TEST_F(MiesiacWyceny, LosowyMiesiacZgadzaSieZNiezaleznaSuma)
             for (const auto &[k, x] : oczekiwane)
                 suma += x.wartosc;
             EXPECT_EQ(kwotaStopki(lista->tvMain->footerText(0)), suma);
+            if (d == 31)
+                whs_test::zrzut(lista.get(), zrzut);
         }
     };
-    zgodne("przed wyceną");
+    zgodne("przed wyceną", "losowy_przed_wycena.png");
 
     auto wyceny = otworz<TfmWrzLst>(IDX("MI_WRZ"), IDX("MI_WRZ"), {});
     ASSERT_TRUE(wyceny);
@@ -518,7 +521,7 @@ TEST_F(MiesiacWyceny, LosowyMiesiacZgadzaSieZNiezaleznaSuma)
     const int r = wiersz(*wyceny, "DATA_OD", naLiscie(1));
     ASSERT_GE(r, 0);
     EXPECT_EQ(wyceny->tvMain->value(r, QStringLiteral("tvMainLICZBA_WYCENIONYCH_POZYCJI")).toInt(), int(wydan));
-    zgodne("po wycenie");
+    zgodne("po wycenie", "losowy_po_wycenie.png");
 
     auto stany = otworz<TfmMgzWrtLst>(IDX("MI_MGZWRT"), -1,
                                       {{QStringLiteral("FK_MGZ"), QString::number(mgz)},
