@@ -23,7 +23,10 @@
   P_DEW_BUFOR_WYPELNIJ opens an edit: a snapshot of the document's reservations naming the login
                        (DOKUMENTY_EDYCJA, documents/edit_snapshots.sql), a row for each item no row
                        stands for yet (rows already there stay), the batches and reservations of the
-                       items moved to their rows. An edit already open keeps its first snapshot.
+                       items moved to their rows; a receipt return row gets a batch row per batch
+                       of the corrected line it may take from (what its line takes from it, at most
+                       what is left of it), the rows the return form's batch list edits. An edit
+                       already open keeps its first snapshot.
   P_DEW_BUFOR_PORZUC   abandons an edit: the reservations restored exactly from the snapshot, the
                        batches made on the rows deleted, the rows and the snapshot deleted; the
                        items stay untouched. Nothing happens without an open edit.
@@ -205,6 +208,8 @@ CREATE PROCEDURE P_DEW_BUFOR_WYPELNIJ (PI_DEW_ID INTEGER)
     RETURNS (PO_WYNIK INTEGER)
 AS
     DECLARE PRZYCHOD SMALLINT;
+    DECLARE RID INTEGER;
+    DECLARE DPZ INTEGER;
 BEGIN
     PO_WYNIK = 1;
     PRZYCHOD = IIF((SELECT RD_DKM_KIERUNEK FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID) = 1, 1, 0);
@@ -240,6 +245,24 @@ BEGIN
         UPDATE PARTIE T SET T.FK_PRT_PBF = (SELECT FIRST 1 B.ID FROM PRZYCHODY_BUFOR B
                                             WHERE B.FK_DEW = :PI_DEW_ID AND B.KOREKTA = 0 AND B.FK_DPZ_ = T.FK_PRT_DPZ)
         WHERE T.FK_PRT_DPZ IN (SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID AND KOREKTA = 0);
+        /* A return row without batch rows gets one for each batch of the corrected line that has
+           something left or that the return line takes from: PRT_ILOSC what the return line's
+           reservations take from it, PRT_ILOSC_MAX what is left of it. */
+        FOR SELECT B.ID, B.FK_DPZ_ FROM PRZYCHODY_BUFOR B
+            WHERE B.FK_DEW = :PI_DEW_ID AND B.KOREKTA = 1
+              AND NOT EXISTS (SELECT 1 FROM PARTIE T WHERE T.FK_PRT_PBF = B.ID)
+            INTO :RID, :DPZ DO
+            INSERT INTO PARTIE (ID, NUMER_PARTII, TERMIN_WAZNOSCI, FK_PRT_PBF, FK_PRT_ZRODLO, RD_FK_PRT_PRD, FK_PRT_LKL,
+                                PRT_NUMER_PARTII_DOSTAWCY, PRT_ILOSC, PRT_ILOSC_MAX)
+            SELECT NEXT VALUE FOR G_PRT_ID, S.NUMER_PARTII, S.TERMIN_WAZNOSCI, :RID, S.ID, S.RD_FK_PRT_PRD, S.FK_PRT_LKL,
+                   S.PRT_NUMER_PARTII_DOSTAWCY, COALESCE(Z.ILOSC, 0), S.PRT_ILOSC - S.PRT_ILOSC_MAX
+            FROM PARTIE S
+            LEFT JOIN (SELECT R.FK_RZW_PRT AS PRT, SUM(R.RZW_ILOSC) AS ILOSC FROM REZERWACJE R
+                       JOIN DOKUMENTY_POZYCJE D ON D.ID = R.FK_RZW_DPZ
+                       WHERE D.FK_DEW = :PI_DEW_ID AND D.KOREKTA = 1 AND D.FK_DPZ_ = :DPZ
+                       GROUP BY R.FK_RZW_PRT) Z ON Z.PRT = S.ID
+            WHERE S.FK_PRT_DPZ = :DPZ AND (S.PRT_ILOSC > S.PRT_ILOSC_MAX OR Z.ILOSC > 0)
+            ORDER BY S.ID;
     END
     ELSE
     BEGIN

@@ -6,7 +6,9 @@
   - Finished production: the items at status 3 ("Produkt gotowy") and 4 ("Zakończona"), dated by
     their DATA_ZAKONCZENIA. V_RPRPRD_PRDBAZ and V_RPRPRD_PRD give one row per such item, ID its
     product (the same on every row of one product); V_RPRPRD_PRD's OPIS, captioned "Nazwa", is the
-    product's name.
+    product's name. The report per product groups by ID alone and takes KOD and OPIS after, one
+    per product (V_RPRPRD_PRDBAZ's are PRODUKTY's own: GroupKeys ID, GroupNames PRODUKTY), never by
+    the 1,000-character description.
   - Registered work: every finished work-time registration (DATA_STOP set), dated by its stop; ID
     the employee, CZAS the registration's time, KOSZT that time at the employee's rate,
     ZMIANA_PRACOWNIKA_STATUS the registration's kind (RODZAJ_OPERACJI).

@@ -6,10 +6,12 @@
     - V_MGZ_DOKUMENTY_WARTOSC_PRD: one row per line of an approved document that moves stock (the
       ledger's rule, F_DPZ_RUCH; groups 0 and 1), ID the product, DEW_DATA_EWIDENCJI the line's
       day. ILOSC is signed in the base unit (receipts +, issues -); an issue line the valuation has
-      priced (ROZCHODY_SZCZEGOLY) gives one row per allocation at that allocation's price, any
-      other line one row at its own CENA_ZAKUPU; WARTOSC = ILOSC x CENA_ZAKUPU to 2 decimals. The
-      stock and the value of a product at a day are the sums up to that day; grouped by CENA_ZAKUPU
-      they give the layers still held.
+      priced (ROZCHODY_SZCZEGOLY) gives one row per allocation at that allocation's price, an issue
+      line not valued yet one row per batch it took (PARTIE_DPZ) at the price of the receipt line
+      of that batch (so it nets with that receipt's row instead of standing beside it at a price
+      of its own), any other line one row at its own CENA_ZAKUPU; WARTOSC = ILOSC x CENA_ZAKUPU to
+      2 decimals. The stock and the value of a product at a day are the sums up to that day;
+      grouped by CENA_ZAKUPU they give the layers still held.
       DKM_KIERUNEK_TEXT "Przychód" or "Rozchód"; ASORTYMENT_RODZAJ "Usługa", "Opakowanie",
       "Produkt" or "Surowiec" (that order of precedence); ZUZYCIE_DO_PRODUKCJI of an issue line
       "Zużycie do produkcji" when its document is a production item's issue (DOKUMENTY_PRODUKCJA),
@@ -51,10 +53,11 @@ SELECT D.FK_PRD, D.FK_DEW, (SELECT E.FK_DKM FROM DOKUMENTY_EWIDENCJA E WHERE E.I
        (SELECT E.SERIA FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = D.FK_DEW),
        (SELECT E.KNT_KOD FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = D.FK_DEW),
        (SELECT E.KNT_NAZWA FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = D.FK_DEW),
-       CAST(IIF(R.ID IS NULL, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4), -R.ILOSC) AS NUMERIC(18,4)),
-       CAST(COALESCE(R.RD_CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)),
-       CAST(ROUND(CAST(IIF(R.ID IS NULL, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4), -R.ILOSC)
-                       AS NUMERIC(18,4)) * CAST(COALESCE(R.RD_CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)), 2)
+       CAST(COALESCE(-R.ILOSC, -X.ILOSC, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4)) AS NUMERIC(18,4)),
+       CAST(COALESCE(R.RD_CENA_ZAKUPU, XL.CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)),
+       CAST(ROUND(CAST(COALESCE(-R.ILOSC, -X.ILOSC, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4))
+                       AS NUMERIC(18,4)) * CAST(COALESCE(R.RD_CENA_ZAKUPU, XL.CENA_ZAKUPU, D.CENA_ZAKUPU)
+                                                AS NUMERIC(18,4)), 2)
             AS NUMERIC(18,2)),
        D.RD__CENA_WALUTA_RABAT, D.JM_KOD, (SELECT E.WLT_KOD FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = D.FK_DEW),
        CAST(P.KOD AS VARCHAR(35)), P.NAZWA, P.OPIS, P.KONTROLUJ_STAN,
@@ -74,6 +77,9 @@ SELECT D.FK_PRD, D.FK_DEW, (SELECT E.FK_DKM FROM DOKUMENTY_EWIDENCJA E WHERE E.I
 FROM DOKUMENTY_POZYCJE D
 JOIN PRODUKTY P ON P.ID = D.FK_PRD
 LEFT JOIN ROZCHODY_SZCZEGOLY R ON R.FK_DPZ = D.ID AND D.RD_DKM_KIERUNEK < 0
+LEFT JOIN PARTIE_DPZ X ON X.FK_DPZ = D.ID AND D.RD_DKM_KIERUNEK < 0 AND D.ILOSC > 0 AND R.ID IS NULL
+LEFT JOIN PARTIE XP ON XP.ID = X.FK_PRT
+LEFT JOIN DOKUMENTY_POZYCJE XL ON XL.ID = XP.FK_PRT_DPZ
 WHERE D.RD_STATUS = 2 AND D.RD_DKM_GRUPA IN (0, 1) AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0
   AND D.KOREKTA NOT IN (2, 3) AND (D.RD_DKM_GRUPA = 0 OR F_DPZ_RUCH(D.ID) <> 0);
 

@@ -132,6 +132,15 @@ void kierunek(LogMgz &log, int poziom, const QString &kier, const QString &warto
         log.DodajRekordEksport(poziom, QStringLiteral("przychod"), wartosc);
 }
 
+// A line's figure signed as its document's amounts are: the view signs a line by the way its goods
+// go (issues negative), the file by the document (an issue's lines positive, a return's negative).
+QString jakDokument(const QString &liczba, const QString &kier)
+{
+    if (kier != QLatin1String("-1") || AppLog::vynStrToDouble(liczba, 0) == 0)
+        return liczba;
+    return liczba.startsWith(u'-') ? liczba.mid(1) : QStringLiteral("-") + liczba;
+}
+
 void notatka(LogMgz &log, int blok, int pole)
 {
     log.DodajRekordEksport(blok, QString(), QStringLiteral("Notatka_Dl{"));
@@ -365,7 +374,9 @@ int LogMgz::EksportDokumentyPozycje(const QString &dokument, const QString &kier
     const int wynik =
         pozycje->SelectRecordSet(&wiersze, pozycje->MakeWhere(&warunek, QString()), QStringLiteral("ID"), true);
     QStringList nazwy;
-    for (const TAppMapa &p : wiersze) {
+    for (TAppMapa p : wiersze) {
+        for (const char *kolumna : {"ILOSC", "WARTOSC"})
+            p[QLatin1String(kolumna)] = jakDokument(wartoscMapy(p, kolumna), kier);
         DodajRekordEksport(m_poziomBloku, QString(), QStringLiteral("Pozycja dokumentu{"));
         rekordy(*this, m_poziomPola, p, kPozycja);
         kierunek(*this, m_poziomPola, kier, wartoscMapy(p, "WARTOSC"));

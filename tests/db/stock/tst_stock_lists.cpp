@@ -182,9 +182,11 @@ TEST(StockViews, ValueLinesSumToTheStockAndItsLayers)
                 "'2025-03-31' GROUP BY CENA_ZAKUPU HAVING COALESCE(SUM(ILOSC), 0) <> 0 ORDER BY 1)")
                 .arg(prd));
     };
-    // Before the valuation the issue shows at its own price.
+    // Before the valuation the issue shows at the prices of the batches it took (10 @ 5.00 and
+    // 2 @ 6.00), not at its own 5.50: the same sums and layer as after it.
     EXPECT_EQ(sums("2025-03-02"), QStringLiteral("20.0000/110.00"));
-    EXPECT_EQ(sums("2025-03-03"), QStringLiteral("8.0000/44.00"));
+    EXPECT_EQ(sums("2025-03-03"), QStringLiteral("8.0000/48.00"));
+    EXPECT_EQ(layers(), QStringLiteral("6.0000:8.0000:48.00"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT DKM_KIERUNEK_TEXT || '/' || ASORTYMENT_RODZAJ || '/' || "
                                      "ZUZYCIE_DO_PRODUKCJI FROM V_MGZ_DOKUMENTY_WARTOSC_PRD WHERE FK_DEW = %1")
                           .arg(wz)),

@@ -88,18 +88,56 @@ void wybierzStawke(TfrPbfZakKorEdc &f, const char *kod)
     lista->setCurrentIndex(lista->findText(QLatin1String(kod)));
 }
 
+// The return row's batch rows as the edit made them, in the order of the corrected line's batches:
+// "quantity<=most" each.
+QString partieWiersza(const QString &pbf)
+{
+    return tekst(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT CAST(PRT_ILOSC AS NUMERIC(18,2)) || '<=' || "
+                                "CAST(PRT_ILOSC_MAX AS NUMERIC(18,2)) AS R FROM PARTIE WHERE FK_PRT_PBF = %1 "
+                                "ORDER BY FK_PRT_ZRODLO)")
+                     .arg(pbf));
+}
+
+// The batch list of a return at MI_PRT: writes the quantities into the row's batch rows (in the
+// order of the corrected line's batches) and confirms; counts its openings.
+struct ListaZwrotu
+{
+    ListaZwrotu()
+        : zastepca(AppIF->ListWindows, IDX("MI_PRT"), [this](bool, int, int, TAppMapa *p, QWidget *) {
+              ++otwarcia;
+              const QStringList wiersze =
+                  tekst(QStringLiteral("SELECT LIST(ID, ';') FROM (SELECT ID FROM PARTIE WHERE FK_PRT_PBF = %1 "
+                                       "ORDER BY FK_PRT_ZRODLO)")
+                            .arg(p ? (*p)["_@FK_VALUE"] : QString()))
+                      .split(u';');
+              for (int i = 0; i < ilosci.size() && i < wiersze.size(); ++i) {
+                  TvynRecord r{{"PRT_ILOSC", ilosci.at(i)}};
+                  QString pole;
+                  if (AppIF->Tables.Val(IDX("MI_PRT"))->UpdatePk(&r, pole, wiersze.at(i), false, false) <= 0)
+                      return 0;
+              }
+              return 1;
+          })
+    {}
+    QStringList ilosci;
+    int otwarcia = 0;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> zastepca;
+};
+
 class KorektyKoniecKonca : public Linie
 {};
 
-// A PZ of 10 at 5.00 net, 23 %, in B1 of 6 and B2 of 4: a return of 3 (from B2, the latest batch)
-// approved, a cleared return moving nothing, then the remaining 7 allowed exactly.
+// A PZ of 10 at 5.00 net, 23 %, in B1 of 6 and B2 of 4: a return of 3 taken from B2 in the batch
+// list approved, a cleared return moving nothing, then the remaining 7 allowed exactly.
 TEST_F(KorektyKoniecKonca, ZwrotPrzyjecia)
 {
     Przyjecie pz;
     ASSERT_EQ(stan(pz.prd), QStringLiteral("10.00"));
+    ListaZwrotu lista;
     QString pbf;
     const QString k1 = korekta(pz.pz, "1", pz.dpz, pbf);
-    EXPECT_EQ(zwrot(k1, pbf, pz.prd, 3), pbf.toInt());
+    lista.ilosci = QStringList{"0", "3"};
+    EXPECT_EQ(zwrot(k1, pbf, pz.prd, 3), 1);
     ASSERT_EQ(zapiszEdycje(k1), 1);
     ASSERT_EQ(zatwierdz(k1), 1);
     EXPECT_EQ(stan(pz.prd), QStringLiteral("7.00"));
@@ -113,7 +151,8 @@ TEST_F(KorektyKoniecKonca, ZwrotPrzyjecia)
     // A return line entered and then deleted moves nothing.
     QString pbf2;
     const QString k2 = korekta(pz.pz, "1", pz.dpz, pbf2);
-    EXPECT_EQ(zwrot(k2, pbf2, pz.prd, 2), pbf2.toInt());
+    lista.ilosci = QStringList{"2", "0"};
+    EXPECT_EQ(zwrot(k2, pbf2, pz.prd, 2), 1);
     EXPECT_GT(zwroty().Usun(pbf2, nullptr), 0);
     ASSERT_EQ(zapiszEdycje(k2), 1);
     ASSERT_EQ(zatwierdz(k2), 1);
@@ -128,7 +167,9 @@ TEST_F(KorektyKoniecKonca, ZwrotPrzyjecia)
     EXPECT_EQ(komunikaty.texts(),
               QStringList{QStringLiteral("Ilość zwracana nie może być większa niż ilość pozostała do zwrotu.")});
     EXPECT_EQ(iloscWiersza(pbf3), QStringLiteral("0.00/0.00"));
-    EXPECT_EQ(zwrot(k3, pbf3, pz.prd, 7), pbf3.toInt());
+    lista.ilosci = QStringList{"6", "1"};
+    EXPECT_EQ(zwrot(k3, pbf3, pz.prd, 7), 1);
+    EXPECT_EQ(lista.otwarcia, 3);
     ASSERT_EQ(zapiszEdycje(k3), 1);
     ASSERT_EQ(zatwierdz(k3), 1);
     EXPECT_EQ(stan(pz.prd), QStringLiteral("0.00"));
@@ -282,29 +323,24 @@ TEST_F(KorektyKoniecKonca, KorektaCenyIdzieZaZwrotem)
     EXPECT_EQ(tekst(cena), QStringLiteral("4.00"));
 }
 
-// A return of 3 whose row names the first batch B1 (6), not the latest B2 (4): the posting takes it
-// from B1 and gives the return line no batch of its own; back to draft, the return line keeps B1's
-// reservation, and approved again it takes B1 once more.
+// The return's edit gives its row one batch row per batch of the corrected line (B1 6, B2 4, each
+// at most what is left of it), so the batch list opens; 3 from B1 there, not from the latest B2: the
+// posting takes it from B1 and gives the return line no batch of its own; back to draft, the return
+// line keeps B1's reservation, which its edit shows again, and approved again it takes B1 once more.
 TEST_F(KorektyKoniecKonca, ZwrotZPartiiWiersza)
 {
     Przyjecie pz;
     QString pbf;
     const QString k = korekta(pz.pz, "1", pz.dpz, pbf);
-    std::vector<QString> wiersze;
-    for (const QString &p : pz.partie) {
-        wiersze.push_back(nastepny("G_PRT_ID"));
-        wykonaj(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, FK_PRT_PBF, FK_PRT_ZRODLO, RD_FK_PRT_PRD, "
-                               "PRT_ILOSC, PRT_ILOSC_MAX) SELECT %1, NUMER_PARTII, %2, ID, RD_FK_PRT_PRD, 0, "
-                               "PRT_ILOSC - PRT_ILOSC_MAX FROM PARTIE WHERE ID = %3")
-                    .arg(wiersze.back(), pbf, p));
-    }
-    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> lista(
-        AppIF->ListWindows, IDX("MI_PRT"), [&](bool, int, int, TAppMapa *, QWidget *) {
-            TvynRecord r{{"PRT_ILOSC", "3"}};
-            QString pole;
-            return AppIF->Tables.Val(IDX("MI_PRT"))->UpdatePk(&r, pole, wiersze.front(), false, false) > 0 ? 1 : 0;
-        });
+    EXPECT_EQ(partieWiersza(pbf), QStringLiteral("0.00<=6.00;0.00<=4.00"));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(FK_PRT_ZRODLO, ';') FROM (SELECT FK_PRT_ZRODLO FROM PARTIE WHERE "
+                                   "FK_PRT_PBF = %1 ORDER BY FK_PRT_ZRODLO)")
+                        .arg(pbf)),
+              pz.partie.front() + u';' + pz.partie.back());
+    ListaZwrotu lista;
+    lista.ilosci = QStringList{"3", "0"};
     EXPECT_EQ(zwrot(k, pbf, pz.prd, 3), 1);
+    EXPECT_EQ(lista.otwarcia, 1);
     ASSERT_EQ(zapiszEdycje(k), 1);
     const QString wlasne = QStringLiteral("SELECT '' || COUNT(*) FROM PARTIE P JOIN DOKUMENTY_POZYCJE D ON D.ID = "
                                           "P.FK_PRT_DPZ WHERE D.FK_DEW = %1")
@@ -338,6 +374,42 @@ TEST_F(KorektyKoniecKonca, ZwrotZPartiiWiersza)
         EXPECT_EQ(tekst(wlasne), QStringLiteral("0"));
         EXPECT_EQ(tekst(rezerwacje), krok.rezerwacje);
     }
+
+    // Back in draft and edited again, the row's batch rows show what the return takes from each; an
+    // abandoned edit leaves the reservation as it was and no batch row behind.
+    ASSERT_EQ(procedura("P_DEW_2TO1", {{"PI_DEW_ID", k}}), 1);
+    ASSERT_EQ(procedura("P_DEW_EDYTUJ", {{"PI_DEW_ID", k}}), 1);
+    const QString wiersz =
+        tekst(QStringLiteral("SELECT ID FROM PRZYCHODY_BUFOR WHERE FK_DEW = %1 AND FK_DPZ_ = %2").arg(k, pz.dpz));
+    EXPECT_EQ(partieWiersza(wiersz), QStringLiteral("3.00<=6.00;0.00<=4.00"));
+    ASSERT_EQ(procedura("P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", k}, {"PI_ZATWIERDZENIE", "0"}}), 1);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT '' || COUNT(*) FROM PARTIE WHERE FK_PRT_PBF = %1").arg(wiersz)),
+              QStringLiteral("0"));
+    EXPECT_EQ(tekst(rezerwacje), pz.partie.front() + QStringLiteral(":3.00"));
+}
+
+// A batch the corrected line has nothing left of is not offered: after a WZ of 6 drew B1, the
+// return's row has B2's row alone, so no batch list opens and that row takes the quantity.
+TEST_F(KorektyKoniecKonca, ZwrotBezWydanejPartii)
+{
+    Przyjecie pz;
+    const QString wz = szkic("WZ");
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                           "CENA_WALUTA) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'K', 6, 6, 10)")
+                .arg(wz, pz.prd));
+    ASSERT_EQ(zatwierdz(wz), 1);
+    ASSERT_EQ(pozostalo(pz), QStringLiteral("0.00;4.00"));
+    QString pbf;
+    const QString k = korekta(pz.pz, "1", pz.dpz, pbf);
+    EXPECT_EQ(partieWiersza(pbf), QStringLiteral("0.00<=4.00"));
+    ListaZwrotu lista;
+    EXPECT_EQ(zwrot(k, pbf, pz.prd, 2), pbf.toInt());
+    EXPECT_EQ(lista.otwarcia, 0);
+    EXPECT_EQ(partieWiersza(pbf), QStringLiteral("2.00<=4.00"));
+    ASSERT_EQ(zapiszEdycje(k), 1);
+    ASSERT_EQ(zatwierdz(k), 1);
+    EXPECT_EQ(stan(pz.prd), QStringLiteral("2.00"));
+    EXPECT_EQ(pozostalo(pz), QStringLiteral("0.00;2.00"));
 }
 
 // A rate correction 23 % → 8 % on a net of 50.00: the net unchanged, VAT -7.50.

@@ -59,6 +59,12 @@ struct ListaPartiiZwrotu
     Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> zastepca;
 };
 
+// The batch rows the return's edit made for the row, taken away: a case names its own.
+void bezPartiiEdycji(const QString &pbf)
+{
+    wykonaj(QStringLiteral("DELETE FROM PARTIE WHERE FK_PRT_PBF = %1").arg(pbf));
+}
+
 // A batch on the return line: returned quantity, and the most it may take back.
 QString partiaZwrotu(const QString &pbf, const QString &prd, const char *ilosc, const char *max)
 {
@@ -150,6 +156,7 @@ TEST_F(Zwroty, ZwrotJestDokladny)
         QString pbf;
         const QString k = korekta(pz.pz, "1", pz.dpz, pbf);
         ASSERT_EQ(wydana(pbf), QStringLiteral("10.00"));
+        bezPartiiEdycji(pbf);
         std::vector<QString> partie;
         for (const auto &[ilosc, max] : p.partie)
             partie.push_back(partiaZwrotu(pbf, pz.prd, ilosc, max));
@@ -187,6 +194,7 @@ TEST_F(Zwroty, UsuniecieCzysciLinieIJejPartie)
     Przyjecie pz;
     QString pbf;
     const QString k = korekta(pz.pz, "1", pz.dpz, pbf);
+    bezPartiiEdycji(pbf);
     wykonaj(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET ILOSC = 3, ILOSC_JM = 3 WHERE ID = %1").arg(pbf));
     partiaZwrotu(pbf, pz.prd, "1", "6");
     partiaZwrotu(pbf, pz.prd, "2", "4");
@@ -202,6 +210,7 @@ TEST_F(Zwroty, UsuniecieCzysciLinieIJejPartie)
     Przyjecie bez("4", {"4"});
     QString pbf2;
     korekta(bez.pz, "1", bez.dpz, pbf2);
+    bezPartiiEdycji(pbf2);
     wykonaj(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET ILOSC = 2, ILOSC_JM = 2 WHERE ID = %1").arg(pbf2));
     EXPECT_EQ(zwroty().Usun(pbf2, nullptr), pbf2.toInt());
     EXPECT_EQ(iloscWiersza(pbf2), QStringLiteral("0.00/0.00"));

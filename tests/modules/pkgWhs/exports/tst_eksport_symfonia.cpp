@@ -23,6 +23,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #ifndef TARVO_GOLDEN_DIR
@@ -256,6 +259,11 @@ protected:
         wykonaj(
             QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = 123.62, SERIA = 'S1' WHERE ID = %1").arg(pz));
         wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = 49.2 WHERE ID = %1").arg(wz));
+        // A return of one P-1 to the supplier and one P-3 from the customer.
+        zwrot(dokument({a, 36, QStringLiteral("KPZ/1/02/2026"), QStringLiteral("2026-02-25"), 2, 0, 1, 9203}), pz, 1,
+              10.25);
+        zwrot(dokument({a, 37, QStringLiteral("KWZ/1/02/2026"), QStringLiteral("2026-02-25"), 2, 0, 1, 9204}), wz, 1,
+              10);
 
         const int knt = IDX("MI_KNT");
         kontrahent(9101, QStringLiteral("K-LUTY"), QStringLiteral("Żółw i\r\nsynowie"));
@@ -286,6 +294,22 @@ protected:
                                "WHERE ID = %2")
                     .arg(dew)
                     .arg(prd)
+                    .arg(ilosc)
+                    .arg(cena));
+    }
+    // A return line of the correction: `ilosc` of the first line of the corrected document back.
+    static void zwrot(int dew, int korygowany, double ilosc, double cena)
+    {
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOREKTA = 1, FK_DEW_KORYGOWANY_ = %2, RD_WARTOSC = %3 "
+                               "WHERE ID = %1")
+                    .arg(dew)
+                    .arg(korygowany)
+                    .arg(-std::round(ilosc * cena * 123.0) / 100.0));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_ZAKUPU, KOREKTA, FK_DPZ_) SELECT FIRST 1 NEXT VALUE FOR G_DPZ_ID, %1, FK_PRD, 1, "
+                               "PRD_KOD, -%3, -%3, %4, 1, ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %2 ORDER BY ID")
+                    .arg(dew)
+                    .arg(korygowany)
                     .arg(ilosc)
                     .arg(cena));
     }
@@ -324,7 +348,7 @@ public:
 
 TEST_F(EksportSymfonia, PlikJakWzorzec)
 {
-    EXPECT_EQ(eksport(502), 3);   // the unmapped warehouse's document counted
+    EXPECT_EQ(eksport(502), 5);   // the unmapped warehouse's document counted
     EXPECT_EQ(komunikaty.texts(), QStringList{kZapisano});
     EXPECT_EQ(komunikaty.messages().back().kind, MessageKind::Information);
     EXPECT_EQ(eksportowana(502), 1);
@@ -339,6 +363,47 @@ TEST_F(EksportSymfonia, PlikJakWzorzec)
     EXPECT_FALSE(bajty.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(bajty.endsWith("}\r\n"));
     EXPECT_EQ(bajty.count("\r\n"), bajty.count("\n"));
+}
+
+// Every figure of a line is signed as its document's: an issue's lines positive as the issue's
+// amount, a return's negative as the return's, whichever way the goods go; the lines add up to
+// their document's amount.
+TEST_F(EksportSymfonia, PozycjeZeZnakiemDokumentu)
+{
+    ASSERT_EQ(eksport(502), 5);
+    const QStringList linie = vyn::rtl::fromCp1250(czytaj(plik())).split(QStringLiteral("\r\n"));
+    std::map<QString, QString> dokumenty;   // number: "amount|line figures;..."
+    std::map<QString, double> sumy;
+    QString kod, pozycje, kwota;
+    const auto wartosc = [](const QString &l) { return l.section(QStringLiteral(" ="), 1); };
+    const auto liczba = [](QString t) { return t.replace(u',', u'.').toDouble(); };
+    for (const QString &l : linie) {
+        if (l == QLatin1String("Dokument{"))
+            kod.clear(), pozycje.clear(), kwota.clear();
+        else if (l.startsWith(QLatin1String("\tfk nazwa =")))
+            kod = wartosc(l);
+        else if (l.startsWith(QLatin1String("\tkwota =")))
+            kwota = wartosc(l);
+        else if (l.startsWith(QLatin1String("\t\tilosc =")))
+            pozycje += (pozycje.isEmpty() ? QString() : QStringLiteral(";")) + wartosc(l);
+        else if (l.startsWith(QLatin1String("\t\twarttowaru =")))
+            pozycje += u'/' + wartosc(l), sumy[kod] += liczba(wartosc(l));
+        else if (l.startsWith(QLatin1String("\t\trozchod =")) || l.startsWith(QLatin1String("\t\tprzychod =")))
+            pozycje += u'/' + l.trimmed().section(u' ', 0, 0) + u'=' + wartosc(l);
+        else if (l == QLatin1String("}") && !kod.isEmpty())
+            dokumenty[kod] = kwota + u'|' + pozycje;
+    }
+    const std::map<QString, QString> oczekiwane{
+        {QStringLiteral("PZ/1/02/2026"), QStringLiteral("100,5|2/20,5/przychod=20,5;1/80/przychod=80")},
+        {QStringLiteral("WZ/1/02/2026"), QStringLiteral("40|4/40/rozchod=40")},
+        {QStringLiteral("KPZ/1/02/2026"), QStringLiteral("-10,25|-1/-10,25/przychod=-10,25")},
+        {QStringLiteral("KWZ/1/02/2026"), QStringLiteral("-10|-1/-10/rozchod=-10")},
+    };
+    for (const auto &[numer, figury] : oczekiwane) {
+        SCOPED_TRACE(numer.toStdString());
+        EXPECT_EQ(dokumenty[numer], figury);
+        EXPECT_DOUBLE_EQ(sumy[numer], liczba(dokumenty[numer].section(u'|', 0, 0)));
+    }
 }
 
 TEST_F(EksportSymfonia, PierwszaWycenaBierzeZmianyOdPoczatku)
@@ -461,7 +526,7 @@ TEST_F(EksportSymfonia, WartosciBezZnakowStrukturyIBajtowSterujacych)
         nazwaKontrahenta(p.nazwa);
         QFile::remove(plik());
         wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET EKSPORT = 0"));
-        ASSERT_EQ(eksport(502), 3);
+        ASSERT_EQ(eksport(502), 5);
         const QList<QByteArray> linie = czytaj(plik()).split('\n');
         const qsizetype id = linie.indexOf(QByteArrayLiteral("\tid =9101\r"));
         ASSERT_GE(id, 0);
@@ -478,7 +543,7 @@ TEST_F(EksportSymfonia, WartosciBezZnakowStrukturyIBajtowSterujacych)
 TEST_F(EksportSymfonia, FolderBezZapisuToBladIWycenaNieoznaczona)
 {
     folder = QDir(cel.path()).filePath(QStringLiteral("nie-ma-takiego/folderu"));
-    EXPECT_EQ(eksport(502), 3);
+    EXPECT_EQ(eksport(502), 5);
     EXPECT_EQ(komunikaty.texts(), QStringList{kBladZapisu});
     EXPECT_EQ(komunikaty.messages().back().kind, MessageKind::Error);
     EXPECT_EQ(eksportowana(502), 0);
@@ -489,7 +554,7 @@ TEST_F(EksportSymfonia, FolderBezZapisuToBladIWycenaNieoznaczona)
     komunikaty.clear();
     folder = cel.path();
     ASSERT_TRUE(QDir(cel.path()).mkdir(QStringLiteral("DokumentyMagazynowe.txt")));
-    EXPECT_EQ(eksport(502), 3);
+    EXPECT_EQ(eksport(502), 5);
     EXPECT_EQ(komunikaty.texts(), QStringList{kBladZapisu});
     EXPECT_EQ(eksportowana(502), 0);
     EXPECT_TRUE(QFileInfo(plik()).isDir());

@@ -501,11 +501,11 @@ TEST_F(WartoscMagazynu, WierszeJakZapytanieGrupowane)
     EXPECT_GT(wierszeTestu, 20);
     auto l = lista({{"FK_MGZ", "1"}, {"DATE_TO", dzien(5)}});
     EXPECT_EQ(mojeWiersze(*l, a), QStringLiteral("4@2.5=10 6@3=18"));
-    // b issued whole: no stock left; by price its unvalued issue stays apart from the receipt.
+    // b issued whole: no stock left in either mode; by price too, as its unvalued issue stands at
+    // the price of the batch it took, its receipt's.
     const QString m3 = QString::number(trzeci);
     EXPECT_EQ(mojeWiersze(*lista({{"FK_MGZ", m3}, {"DATE_TO", dzien(6)}, {"STAN_MAGAZYNU", "1"}}), b), QString());
-    EXPECT_EQ(mojeWiersze(*lista({{"FK_MGZ", m3}, {"DATE_TO", dzien(6)}}), b),
-              QStringLiteral("-2@0=0 2@10.1234=20.25"));
+    EXPECT_EQ(mojeWiersze(*lista({{"FK_MGZ", m3}, {"DATE_TO", dzien(6)}}), b), QString());
 }
 
 // The analyses catalogue of the main window opens the list in both modes and the pivot in tabs,

@@ -29,6 +29,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cmath>
+#include <deque>
+#include <map>
+#include <random>
+
 #include <gtest/gtest.h>
 
 namespace miesiac_wyceny {
@@ -363,6 +368,177 @@ TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
         if (k.miesiac == 3)
             whs_test::zrzut(wartoscMgz.get(), "miesiac_mgzwrtlst.png");
     }
+}
+
+// ---- a seeded month ----
+
+// What is left of a product at one purchase price: quantity and value in grosze.
+struct Warstwa
+{
+    long long ilosc = 0, wartosc = 0;
+    bool operator==(const Warstwa &) const = default;
+};
+using Warstwy = std::map<std::pair<int, long long>, Warstwa>;   // (product, price in grosze)
+
+long long grosze(double kwota)
+{
+    return std::llround(kwota * 100.0);
+}
+
+// The value list's rows: (product, price) -> quantity and value, each group once.
+Warstwy wierszeWartosci(const TxfmListaBazowa &l)
+{
+    Warstwy w;
+    for (int r = 0; r < l.tvMain->rowCount(); ++r) {
+        if (!l.tvMain->isDataRow(r))
+            continue;
+        const auto pole = [&](const char *p) {
+            return l.tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(p));
+        };
+        Warstwa &x = w[{pole("ID").toInt(), grosze(pole("CENA_ZAKUPU").toDouble())}];
+        x.ilosc += std::llround(pole("ILOSC").toDouble());
+        x.wartosc += grosze(pole("WARTOSC").toDouble());
+    }
+    return w;
+}
+
+// A footer amount ("1 234,56") in grosze.
+long long kwotaStopki(QString tekst)
+{
+    tekst.remove(u' ').remove(QChar(0xA0)).replace(u',', u'.');
+    return grosze(tekst.toDouble());
+}
+
+std::string opis(const Warstwy &w)
+{
+    std::string t;
+    for (const auto &[k, x] : w)
+        t += std::to_string(k.first) + "@" + std::to_string(k.second) + ":" + std::to_string(x.ilosc) + "/"
+            + std::to_string(x.wartosc) + " ";
+    return t;
+}
+
+// March 2100 in a warehouse of its own: three FIFO products received at random prices and issued in
+// random quantities on random days (a product receives or issues at most once a day). An
+// independent FIFO over the same moves gives what is left of each receipt at each day. The
+// stock-value list (each product at each purchase price) and its footer agree with it to the grosz
+// on the 14th and at the month's end, before the month is valued (the issues at the prices of the
+// batches they took) and after "Wyceń"; the valuation list counts the month's issues, and the stock
+// list each product's quantity. The month's documents go at the end, so that the other case still
+// finds no document after its own months.
+TEST_F(MiesiacWyceny, LosowyMiesiacZgadzaSieZNiezaleznaSuma)
+{
+    AppData->Data = QDateTime(QDate(2100, 4, 10), QTime(10, 0));
+    host->resize(1500, 350);   // the pictures show the price and value columns
+    mgz = whs_test::magazyn(QStringLiteral("MWRZ-L"), QStringLiteral("MWRZL"));
+    const int luty = run(QStringLiteral("2100-02-01"), QStringLiteral("2100-02-28"));
+    wykonaj(
+        QStringLiteral("UPDATE WYCENA_ROZCHODU SET ZAMKNIETA = 1, DATA_WYCENY = '2100-03-01' WHERE ID = %1").arg(luty));
+    const auto dzien = [](int d) { return QStringLiteral("2100-03-%1").arg(d, 2, 10, QLatin1Char('0')); };
+    const auto naLiscie = [](int d) { return vyn::rtl::DateToStr(QDate(2100, 3, d)); };
+    struct Ruch
+    {
+        int dzien, prd, ilosc;   // ilosc > 0 a receipt, < 0 an issue
+        long long cena;          // a receipt's price in grosze
+    };
+    std::vector<Ruch> ruchy;
+    std::vector<int> produkty;
+    for (int i = 0; i < 3; ++i)
+        produkty.push_back(produkt(1));
+    std::mt19937 los(242);
+    std::map<int, int> naStanie;
+    for (int d = 1; d <= 28; ++d)
+        for (const int prd : produkty) {
+            const int rzut = int(los() % 10);
+            if (rzut < 4) {
+                const Ruch r{d, prd, 1 + int(los() % 9), 100 + int(los() % 900)};
+                przyjecie(prd, QByteArray::number(r.ilosc).constData(), dzien(d),
+                          QByteArray::number(double(r.cena) / 100.0, 'f', 2).constData());
+                naStanie[prd] += r.ilosc;
+                ruchy.push_back(r);
+            } else if (rzut < 8 && naStanie[prd] > 0) {
+                const int ile = 1 + int(los() % unsigned(naStanie[prd]));
+                wydanie(prd, QByteArray::number(ile).constData(), dzien(d));
+                naStanie[prd] -= ile;
+                ruchy.push_back({d, prd, -ile, 0});
+            }
+        }
+    const auto wydan = std::count_if(ruchy.begin(), ruchy.end(), [](const Ruch &r) { return r.ilosc < 0; });
+    ASSERT_GT(wydan, 10);
+    // The independent FIFO: the receipts' rests up to the day, merged by price.
+    const auto niezalezne = [&](int doDnia) {
+        std::map<int, std::deque<std::pair<long long, long long>>> kolejki;   // product: (price, quantity)
+        for (const Ruch &r : ruchy) {
+            if (r.dzien > doDnia)
+                break;
+            auto &k = kolejki[r.prd];
+            if (r.ilosc > 0)
+                k.emplace_back(r.cena, r.ilosc);
+            for (long long reszta = -r.ilosc; reszta > 0;) {
+                const long long wez = std::min(reszta, k.front().second);
+                k.front().second -= wez;
+                reszta -= wez;
+                if (k.front().second == 0)
+                    k.pop_front();
+            }
+        }
+        Warstwy w;
+        for (const auto &[prd, k] : kolejki)
+            for (const auto &[cena, ilosc] : k) {
+                Warstwa &x = w[{prd, cena}];
+                x.ilosc += ilosc;
+                x.wartosc += ilosc * cena;
+            }
+        return w;
+    };
+    const auto zgodne = [&](const char *kiedy, const char *zrzut) {
+        for (const int d : {14, 31}) {
+            SCOPED_TRACE(std::string(kiedy) + " " + std::to_string(d));
+            auto lista = otworz<TfmMgzWrtLst>(
+                IDX("MI_MGZWRT"), -1,
+                {{QStringLiteral("FK_MGZ"), QString::number(mgz)}, {QStringLiteral("DATE_TO"), naLiscie(d)}});
+            ASSERT_TRUE(lista);
+            const Warstwy oczekiwane = niezalezne(d);
+            const Warstwy pokazane = wierszeWartosci(*lista);
+            EXPECT_EQ(pokazane, oczekiwane) << "list: " << opis(pokazane) << "\nFIFO: " << opis(oczekiwane);
+            long long suma = 0;
+            for (const auto &[k, x] : oczekiwane)
+                suma += x.wartosc;
+            EXPECT_EQ(kwotaStopki(lista->tvMain->footerText(0)), suma);
+            if (d == 31)
+                whs_test::zrzut(lista.get(), zrzut);
+        }
+    };
+    zgodne("przed wyceną", "losowy_przed_wycena.png");
+
+    auto wyceny = otworz<TfmWrzLst>(IDX("MI_WRZ"), IDX("MI_WRZ"), {});
+    ASSERT_TRUE(wyceny);
+    kierowca.press(QStringLiteral("btZatwierdz"));
+    wyceny->sbWycen->click();
+    EXPECT_EQ(kierowca.pending(), 0);
+    kierowca.clear();
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    const int r = wiersz(*wyceny, "DATA_OD", naLiscie(1));
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(wyceny->tvMain->value(r, QStringLiteral("tvMainLICZBA_WYCENIONYCH_POZYCJI")).toInt(), int(wydan));
+    zgodne("po wycenie", "losowy_po_wycenie.png");
+
+    auto stany = otworz<TfmMgzWrtLst>(IDX("MI_MGZWRT"), -1,
+                                      {{QStringLiteral("FK_MGZ"), QString::number(mgz)},
+                                       {QStringLiteral("DATE_TO"), naLiscie(31)},
+                                       {QStringLiteral("STAN_MAGAZYNU"), QStringLiteral("1")}});
+    ASSERT_TRUE(stany);
+    std::map<int, int> pokazane;
+    for (int w = 0; w < stany->tvMain->rowCount(); ++w)
+        if (stany->tvMain->isDataRow(w))
+            pokazane[stany->tvMain->value(w, QStringLiteral("tvMainID")).toInt()] +=
+                int(std::llround(stany->tvMain->value(w, QStringLiteral("tvMainILOSC")).toDouble()));
+    std::erase_if(naStanie, [](const auto &p) { return p.second == 0; });
+    EXPECT_EQ(pokazane, naStanie);
+
+    odNowa();
+    for (auto d = dokumenty.crbegin(); d != dokumenty.crend(); ++d)
+        EXPECT_GT(wartosc(QStringLiteral("EXECUTE PROCEDURE P_DEW_USUN(%1)").arg(*d)).toInt(), 0) << *d;
 }
 
 }   // namespace miesiac_wyceny
