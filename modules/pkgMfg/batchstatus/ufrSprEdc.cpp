@@ -19,10 +19,11 @@ TfrSprEdc::TfrSprEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     ckBlokuj = vyn::views::Edytor<w::CheckBoxEdit>(
         QStringLiteral("ckBlokuj"), w::EditKind::CheckBox,
         [](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = QStringLiteral("Blokowanie wydań"); });
-    vyn::views::Pozycja(lcgMainHeaderControls, QStringLiteral("Kod"), QStringLiteral("Kod"), edKod);
+    vyn::views::Pozycja(lcgMainControls, QStringLiteral("Kod"), QStringLiteral("Kod"), edKod);
     vyn::views::Pozycja(lcgMainControls, QStringLiteral("Opis"), QStringLiteral("Uwagi"), meOpis)
         ->setFillsVertically(true);
     vyn::views::Pozycja(lcgMainControls, QStringLiteral("Blokuj"), QString(), ckBlokuj)->setCaptionVisible(false);
+    mfg::BezNaglowka(*this);
     mfg::Tytul(*this, edycja ? " · EDYCJA STATUSU PARTII · " : " · NOWY STATUS PARTII · ");
 }
 

@@ -2,16 +2,15 @@
 #include "uMfgFormy.h"
 
 #include "LayoutGroup.h"
+#include "uvynFormularz.h"
 #include "uxfrEdycja.h"
 
-#include <QLabel>
 
 namespace mfg {
 
 void Tytul(TxfrEdycja &forma, const char *tytul)
 {
-    forma.stxTytul->setText(QString::fromUtf8(tytul));
-    forma.stxTytul->adjustSize();
+    vyn::views::TytulFormularza(forma, QString::fromUtf8(tytul));
 }
 
 void BezNaglowka(TxfrEdycja &forma)

@@ -11,7 +11,7 @@ namespace mfg {
 
 inline const QString kEtykietaOpisu = QStringLiteral("opis...");
 
-// The form's title (UTF-8).
+// The form's title (UTF-8), the form kept wide enough for it.
 void Tytul(TxfrEdycja &forma, const char *tytul);
 // Hides the base layout's header group (its image and header controls).
 void BezNaglowka(TxfrEdycja &forma);

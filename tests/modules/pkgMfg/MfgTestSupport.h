@@ -14,6 +14,7 @@
 #include "uMfgRejestracja.h"
 #include "uvynInterface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -87,12 +88,18 @@ inline int status(const QString &kod, int systemowy, int blokuj = 0)
     return id;
 }
 
-// Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
+// Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one; a window not shown yet
+// (a list's host) is shown first, so that it is laid out as the user sees it.
 inline void zrzut(QWidget *okno, const char *plik)
 {
     const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
-    if (!katalog.isEmpty())
-        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+    if (katalog.isEmpty())
+        return;
+    if (!okno->isVisible()) {
+        okno->show();
+        QCoreApplication::processEvents();
+    }
+    okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
 }
 
 }   // namespace mfg_test

@@ -46,7 +46,9 @@ protected:
 
 TEST_F(OknaSpr, TytulListyDomyslnyLubWywolujacego)
 {
-    EXPECT_EQ(lista()->getTitle(), QStringLiteral(" · STATUSY PARTII · "));
+    TfmSprLst *l = lista();
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" · STATUSY PARTII · "));
+    l->Refresh(0);
     zrzut(host.get(), "mfg_statusy_partii.png");
     host = std::make_unique<QWidget>();
     EXPECT_EQ(lista({{QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ STATUS KONTROLI PARTII · ")}})->getTitle(),

@@ -77,26 +77,30 @@ TEST_F(LogikaWad, ZapisNowegoRekordu)
             EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD FROM %1 WHERE ID = %2").arg(QLatin1String(tabela)).arg(wynik))
                           .toString(),
                       kod);
-            if (p.identyfikator == kWkn)
+            if (p.identyfikator == kWkn) {
                 EXPECT_EQ(liczba(QStringLiteral("SELECT FK_WKG FROM WYNIKI_KONTROLI WHERE ID = %1").arg(wynik)),
                           m_grupa);
-            else if (p.wartosci.count(QStringLiteral("PROCEDURA")))
+            } else if (p.wartosci.count(QStringLiteral("PROCEDURA"))) {
                 EXPECT_EQ(
                     wartosc(QStringLiteral("SELECT PROCEDURA FROM WYNIKI_KONTROLI_GRUPY WHERE ID = %1").arg(wynik))
                         .toString(),
                     p.wartosci.at(QStringLiteral("PROCEDURA")));
+            }
             continue;
         }
         EXPECT_EQ(po, przed) << "nothing written";
-        if (p.wynik < 0)
+        if (p.wynik < 0) {
             EXPECT_EQ(wynik, p.wynik);
-        else
+        } else {
             EXPECT_LE(wynik, 0);
-        if (*p.pole)
+        }
+        if (*p.pole) {
             EXPECT_EQ(pole, QLatin1String(p.pole));
-        if (*p.komunikat)
+        }
+        if (*p.komunikat) {
             EXPECT_TRUE(komunikaty.texts().join(u'\n').contains(QString::fromUtf8(p.komunikat)))
                 << komunikaty.texts().join(u'\n').toStdString();
+        }
     }
 }
 
