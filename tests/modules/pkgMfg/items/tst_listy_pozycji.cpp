@@ -61,9 +61,10 @@ int zlecenieZPracownikami()
     int pozycje[2] = {};
     for (int &p : pozycje) {
         p = kluczPozycji("G_ZPRPZ_ID");
-        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII) VALUES (%1, %2, 'PPR')")
-                    .arg(p)
-                    .arg(zpr));
+        wykonaj(
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII) VALUES (%1, %2, 'PPR')")
+                .arg(p)
+                .arg(zpr));
     }
     for (const auto &p : pracownicy) {
         const int prc = kluczPozycji("G_PRC_ID");
