@@ -3,6 +3,7 @@
 // What a plug-in's test checks of its registration table: the steps of a row as letters, and the
 // rows still waiting for their classes, which may only shrink.
 
+#include "Identifiers.h"
 #include "uvynRejestracjaModulu.h"
 
 #include <QSet>
@@ -13,10 +14,10 @@
 #include <vector>
 
 // The row's steps in the order performed: O window, R frame, A action, E edit, L logic, D dialog,
-// W print, P pivot.
+// W print, P pivot, F free form.
 inline QString KrokiWiersza(const TWierszRejestracji &w)
 {
-    static const char litery[] = "ORAELDWP";
+    static const char litery[] = "ORAELDWPF";
     QString s;
     for (const TKrokRejestracji k : w.Kroki)
         s += QLatin1Char(litery[k]);
@@ -31,7 +32,8 @@ inline QStringList WierszeTabeli(const std::vector<TWierszRejestracji> &tabela, 
     for (const TWierszRejestracji &w : tabela) {
         wiersze << w.Nazwa + u' ' + KrokiWiersza(w);
         const int n = AppIF->IConst(w.Nazwa);
-        EXPECT_GT(n, 0) << w.Nazwa.toStdString();
+        const vyn::ident::Identifier *id = vyn::ident::find(w.Nazwa.toStdString());
+        EXPECT_TRUE(id && id->number == n) << w.Nazwa.toStdString();   // some numbers are 0
         if (std::find(w.Kroki.begin(), w.Kroki.end(), krAkcja) != w.Kroki.end())
             akcje.insert(NazwaAkcjiRamki(w.Nazwa, n));
     }

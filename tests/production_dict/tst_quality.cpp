@@ -126,6 +126,20 @@ TEST_F(Quality, TheDatabaseKeepsReferencesKindAndLinesOfAControl)
               QStringLiteral("0"));
 }
 
+TEST_F(Quality, AGroupKeepsAControlProcedureOfTenThousandCharacters)
+{
+    DictionarySession s;
+    // Multi-byte characters: 10000 of them are past any UTF8 VARCHAR of the row.
+    const QString procedure = QString(9990, QChar(0x0142)) + QStringLiteral("0123456789");
+    const QString group =
+        proddict::add(s, "G_WKG_ID",
+                      QStringLiteral("INSERT INTO WYNIKI_KONTROLI_GRUPY (ID, KOD, PROCEDURA) VALUES (%1, 'GR-PROC', '")
+                          + procedure + QStringLiteral("')"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PROCEDURA FROM WYNIKI_KONTROLI_GRUPY WHERE ID = ") + group), procedure);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT CHAR_LENGTH(PROCEDURA) FROM WYNIKI_KONTROLI_GRUPY WHERE ID = ") + group),
+              QStringLiteral("10000"));
+}
+
 TEST_F(Quality, BatchesShowTheStatusOfTheirControl)
 {
     DictionarySession s;

@@ -4,8 +4,19 @@
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "uAppRepozytoria.h"
+#include "uxfrEdycja.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace vyn::views {
+
+void TytulFormularza(TxfrEdycja &forma, const QString &tekst)
+{
+    forma.stxTytul->setText(tekst);
+    forma.stxTytul->adjustSize();
+    forma.lcgMainControls->setMinimumWidth(forma.stxTytul->width() + forma.btPomoc->sizeHint().width());
+}
 
 vyn::widgets::CalcEdit *Kalkulator(const QString &nazwa, const char *pozycja)
 {

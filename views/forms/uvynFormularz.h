@@ -14,6 +14,7 @@
 #include <span>
 
 class QWidget;
+class TxfrEdycja;
 
 namespace vyn::widgets {
 class CalcEdit;
@@ -57,6 +58,9 @@ PKGXVIEWS_EXPORT vyn::widgets::CalcEdit *Kalkulator(const QString &nazwa, const 
 // The control placed in the group as item "lci" + the given name with the caption.
 PKGXVIEWS_EXPORT vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *grupa, const QString &nazwa,
                                                    const QString &etykieta, QWidget *kontrolka);
+
+// The edit form's title, the controls kept at least as wide, so that the title shows whole.
+PKGXVIEWS_EXPORT void TytulFormularza(TxfrEdycja &forma, const QString &tekst);
 
 // Before saving: the values of the keys that hold "0" (an empty picker) and a blank PRIORYTET become
 // the null marker.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynRejestracjaModulu.h"
 
+#include "Identifiers.h"
 #include "uLog.h"
 #include "uvynAction.h"
 #include "uvynInterface.h"
@@ -15,9 +16,20 @@ void polacz(F &cel, const F &zrodlo)
         cel = zrodlo;
 }
 
+// The lookup answers 0 for a name it does not know; some names' number is 0 itself (MI_BAZ,
+// DI_KJK_ZAKONCZ, the first print or free form), and these are registered.
+bool nieznany(const QString &nazwa, int n)
+{
+    if (n != 0)
+        return false;
+    const vyn::ident::Identifier *id = vyn::ident::find(nazwa.toStdString());
+    return !id || id->number != 0;
+}
+
 const char *nazwaKroku(TKrokRejestracji krok)
 {
-    static const char *const nazwy[] = {"okno", "ramka", "akcja", "edycja", "logika", "dialog", "wydruk", "pivot"};
+    static const char *const nazwy[] = {"okno",   "ramka",  "akcja", "edycja",  "logika",
+                                        "dialog", "wydruk", "pivot", "freeform"};
     return nazwy[krok];
 }
 
@@ -39,7 +51,7 @@ private:
     void wykonaj(const TWierszRejestracji &w, TKrokRejestracji krok) const
     {
         const int n = m_app->IConst ? m_app->IConst(w.Nazwa) : 0;
-        if (n == 0 && w.Nazwa != u"MI_BAZ") {
+        if (nieznany(w.Nazwa, n)) {
             blad(w, krok, QStringLiteral("nieznany identyfikator"));
             return;
         }
@@ -56,6 +68,7 @@ private:
         case krEdycja: m_app->Edits.InsOvr(n, k.edycja); break;
         case krDialog: m_app->Dialogs.InsOvr(n, k.dialog); break;
         case krWydruk: m_app->Prints.InsOvr(n, k.wydruk); break;
+        case krFreeForm: m_app->FreeForms.InsOvr(n, k.wolna); break;
         case krAkcja:
             rejestrujAkcje(k, NazwaAkcjiRamki(w.Nazwa, n));
             drugaAkcja(w);
@@ -78,7 +91,7 @@ private:
         if (w.DrugaAkcja.isEmpty())
             return;
         const int n = m_app->IConst(w.DrugaAkcja);
-        if (n == 0)
+        if (nieznany(w.DrugaAkcja, n))
             blad(w, krAkcja, QStringLiteral("nieznany identyfikator ") + w.DrugaAkcja);
         else
             rejestrujAkcje(w.Klasy, NazwaAkcjiRamki(w.DrugaAkcja, n));
@@ -115,6 +128,7 @@ bool TKlasyRejestracji::Ma(TKrokRejestracji krok) const
     case krLogika: return bool(logika);
     case krDialog: return bool(dialog);
     case krWydruk: return bool(wydruk);
+    case krFreeForm: return bool(wolna);
     }
     return false;
 }
@@ -129,6 +143,7 @@ TKlasyRejestracji TKlasyRejestracji::operator|(const TKlasyRejestracji &inne) co
     polacz(k.logika, inne.logika);
     polacz(k.dialog, inne.dialog);
     polacz(k.wydruk, inne.wydruk);
+    polacz(k.wolna, inne.wolna);
     k.czekaReszta = czekaReszta || inne.czekaReszta;
     return k;
 }

@@ -7,11 +7,12 @@
 //         {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz",
 //          Lista<TfmMszLst, TxfrLista>() | Edycja<TfrMszEdc>() | Logika<LogMsz>()},
 //         {"PI_MSZPRN", {krWydruk}, "TfrMszPrn", "", "", Czeka},   // its class comes later
+//         {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", FreeForm<TfrKartaPrdFF>()},
 //     };
 //     RejestrujModul(IF, AppIF, tabela);
 //
 // For every step the identifier's number n is asked of AppIF->IConst again; the window, frame,
-// edit, logic, dialog, print and pivot steps store the item at n of their table, the action step
+// edit, logic, dialog, print, pivot and free-form steps store the item at n of their table, the action step
 // registers TvynFrameCreator of the frame class in IF under "MI_" (or "PV_") + n + "_FRAME_CREATE".
 // A row marked Czeka waits for its classes and registers nothing; a row whose classes are joined
 // with CzekaReszta() registers the steps it has classes for and passes the others over silently.
@@ -22,6 +23,7 @@
 #include "uvynOtwieracze.h"
 #include "uxfrDialog.h"
 #include "uxfrEdycja.h"
+#include "uxfrFreeForm.h"
 #include "uxfrWydrukOtwieracz.h"
 
 #include <functional>
@@ -33,7 +35,7 @@ class TLog;
 class TvynAction;
 class TvynInterface;
 
-enum TKrokRejestracji { krOkno, krRamka, krAkcja, krEdycja, krLogika, krDialog, krWydruk, krPivot };
+enum TKrokRejestracji { krOkno, krRamka, krAkcja, krEdycja, krLogika, krDialog, krWydruk, krPivot, krFreeForm };
 
 // What a row's steps store; a step whose item is empty is never performed.
 struct PKGXVIEWS_EXPORT TKlasyRejestracji
@@ -45,6 +47,7 @@ struct PKGXVIEWS_EXPORT TKlasyRejestracji
     std::function<std::unique_ptr<TLog>()> logika;
     TDialogOpener dialog;
     TPrintOpener wydruk;
+    TFreeFormOpener wolna;   // the free-form opener
     // The classes of the other steps are not built yet.
     bool czekaReszta = false;
 
@@ -87,7 +90,7 @@ PKGXVIEWS_EXPORT TWierszRejestracji ZLogikaPoNastepnym(TWierszRejestracji wiersz
 PKGXVIEWS_EXPORT TWierszRejestracji ZDrugaAkcja(TWierszRejestracji wiersz, const char *identyfikator);
 
 // Applies the table in its order (see the top of the file). An identifier the lookup does not know
-// (0 for a name other than "MI_BAZ") stores nothing; a refused action keeps the first one. No
+// (0 for a name whose number is not 0) stores nothing; a refused action keeps the first one. No
 // exception leaves it: a failed step is logged and the next one runs.
 PKGXVIEWS_EXPORT void RejestrujModul(TvynInterface *rejestr, TAppInterface *app,
                                      const std::vector<TWierszRejestracji> &tabela);
@@ -159,6 +162,15 @@ TKlasyRejestracji Wydruk()
 {
     TKlasyRejestracji k;
     k.wydruk = OtwieraczWydruku<T>();
+    return k;
+}
+
+// The free-form opener of free form class T (AppIF->FreeForms).
+template <class T>
+TKlasyRejestracji FreeForm()
+{
+    TKlasyRejestracji k;
+    k.wolna = &OtworzFreeForm<T>;
     return k;
 }
 

@@ -22,7 +22,7 @@ CREATE TABLE WYNIKI_KONTROLI_GRUPY (
     KOD                             VARCHAR(35) NOT NULL,
     OPIS                            VARCHAR(1000),
     UZT_ID                          INTEGER DEFAULT 0 NOT NULL,
-    PROCEDURA                       VARCHAR(4000),
+    PROCEDURA                       BLOB SUB_TYPE TEXT,
     CONSTRAINT PK_WYNIKI_KONTROLI_GRUPY PRIMARY KEY (ID)
 );
 

@@ -9,6 +9,7 @@
 #include "ImageList.h"
 #include "uAppRepozytoria.h"
 #include "uLog.h"
+#include "uvynFormularz.h"
 #include "uxfrEdycja.h"
 
 #include <QBoxLayout>
@@ -62,9 +63,7 @@ void PrzesunWiersz(TxfmListaBazowa &lista, TLog *log, int delta, bool bezWiersza
 
 void TytulFormularza(TxfrEdycja &forma, const QString &tekst)
 {
-    forma.stxTytul->setText(tekst);
-    forma.stxTytul->adjustSize();
-    forma.lcgMainControls->setMinimumWidth(forma.stxTytul->width() + forma.btPomoc->sizeHint().width());
+    vyn::views::TytulFormularza(forma, tekst);
 }
 
 }   // namespace cat

@@ -11,6 +11,7 @@
 #include "uAppSql.h"
 #include "uLog.h"
 #include "uvynAction.h"
+#include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
 #include "uxfmListaBazowa.h"
 
@@ -147,6 +148,36 @@ public:
     }
 };
 
+// Whether IF holds an action of that name.
+inline bool akcjaJest(const QString &nazwa)
+{
+    TvynKontener *akcje = IF->Kontenery.Exs(QStringLiteral("TvynAction")) ? IF->Kontenery.Val() : nullptr;
+    return akcje && akcje->Exs(nazwa);
+}
+
+// The kinds whose entry n holds an item: O window, R frame, A action, E edit, L logic, D dialog,
+// W print, P pivot, F free form, V pivot action.
+inline QString rodzaje(const QString &nazwa)
+{
+    const int n = AppIF->IConst(nazwa);
+    QString s;
+    const auto dodaj = [&](bool jest, char litera) {
+        if (jest)
+            s += QLatin1Char(litera);
+    };
+    dodaj(AppIF->ListWindows.Exs(n), 'O');
+    dodaj(AppIF->ListFrames.Exs(n), 'R');
+    dodaj(akcjaJest(QStringLiteral("MI_") + QString::number(n) + QStringLiteral("_FRAME_CREATE")), 'A');
+    dodaj(AppIF->Edits.Exs(n), 'E');
+    dodaj(AppIF->Logs.Exs(n), 'L');
+    dodaj(AppIF->Dialogs.Exs(n), 'D');
+    dodaj(AppIF->Prints.Exs(n), 'W');
+    dodaj(AppIF->Pivots.Exs(n), 'P');
+    dodaj(AppIF->FreeForms.Exs(n), 'F');
+    dodaj(akcjaJest(QStringLiteral("PV_") + QString::number(n) + QStringLiteral("_FRAME_CREATE")), 'V');
+    return s;
+}
+
 // Empties every entry of AppIF's tables at the numbers and unregisters (deleting) their actions.
 inline void wyczysc(const QStringList &nazwy)
 {
@@ -165,6 +196,8 @@ inline void wyczysc(const QStringList &nazwy)
             AppIF->Prints.Del(n);
         if (n < TAppInterface::iPIVOT_SIZE)
             AppIF->Pivots.Del(n);
+        if (n < TAppInterface::iFREEFORM_SIZE)
+            AppIF->FreeForms.Del(n);
     }
 }
 

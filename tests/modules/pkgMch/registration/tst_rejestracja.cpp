@@ -3,16 +3,24 @@
 // frame-creator actions under their numbers, the logic object's place in the order, waiting rows,
 // unknown names and refused actions.
 
+#include "ModalDriver.h"
 #include "RejestracjaTestSupport.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynRejestracjaModulu.h"
+#include "uxfrFreeForm.h"
 
 #include <gtest/gtest.h>
 
 using namespace rejestracja_test;
 
 namespace {
+
+class WolnaTestowa : public TxfrFreeForm
+{
+public:
+    using TxfrFreeForm::TxfrFreeForm;
+};
 
 TKlasyRejestracji rejestrujace()
 {
@@ -37,18 +45,14 @@ std::vector<TWierszRejestracji> tabelaTestowa()
         {"MI_MSZ_TREE", {krAkcja, krRamka}, "", "", "", Ramka<RamkaTestowa>()},
         {"MI_MSZKLN", {krRamka, krAkcja}, "", "", "", Ramka<RamkaTestowa>()},
         {"PV_MSZ_KOSZTY", {krPivot, krAkcja}, "", "", "", Pivot<RamkaTestowa>()},
+        {"FFI_KRTPRD", {krFreeForm}, "", "", "", FreeForm<WolnaTestowa>()},
+        {"FFI_PKZOBR", {krFreeForm}, "", "", "", Czeka},
     };
 }
 
-const QStringList kNazwy = {"MI_M2P",        "MI_M2P_USLUGI", "MI_SRW",      "MI_SRWWYK",
-                            "DI_SIMPLE",     "PI_MSZPRN",     "MI_MSZ_TREE", "MI_MSZKLN",
-                            "PV_MSZ_KOSZTY", "MI_BAZ",        "MI_MGZWRT",   "MI_MGZWRT_STANY"};
-
-bool akcjaJest(const QString &nazwa)
-{
-    TvynKontener *akcje = IF->Kontenery.Exs(QStringLiteral("TvynAction")) ? IF->Kontenery.Val() : nullptr;
-    return akcje && akcje->Exs(nazwa);
-}
+const QStringList kNazwy = {"MI_M2P",    "MI_M2P_USLUGI",   "MI_SRW",     "MI_SRWWYK",     "DI_SIMPLE",
+                            "PI_MSZPRN", "MI_MSZ_TREE",     "MI_MSZKLN",  "PV_MSZ_KOSZTY", "MI_BAZ",
+                            "MI_MGZWRT", "MI_MGZWRT_STANY", "FFI_KRTPRD", "FFI_PKZOBR"};
 
 void usunAkcje(const QString &nazwa)
 {
@@ -57,28 +61,6 @@ void usunAkcje(const QString &nazwa)
     TvynObject *akcja = IF->Obj(QStringLiteral("TvynAction"), nazwa);
     IF->ObjUnr(akcja);
     delete akcja;
-}
-
-// The kinds whose entry n holds an item: O window, R frame, A action, E edit, L logic, D dialog,
-// W print, P pivot.
-QString rodzaje(const QString &nazwa)
-{
-    const int n = AppIF->IConst(nazwa);
-    QString s;
-    const auto dodaj = [&](bool jest, char litera) {
-        if (jest)
-            s += QLatin1Char(litera);
-    };
-    dodaj(AppIF->ListWindows.Exs(n), 'O');
-    dodaj(AppIF->ListFrames.Exs(n), 'R');
-    dodaj(akcjaJest(QStringLiteral("MI_") + QString::number(n) + QStringLiteral("_FRAME_CREATE")), 'A');
-    dodaj(AppIF->Edits.Exs(n), 'E');
-    dodaj(AppIF->Logs.Exs(n), 'L');
-    dodaj(AppIF->Dialogs.Exs(n), 'D');
-    dodaj(AppIF->Prints.Exs(n), 'W');
-    dodaj(AppIF->Pivots.Exs(n), 'P');
-    dodaj(akcjaJest(QStringLiteral("PV_") + QString::number(n) + QStringLiteral("_FRAME_CREATE")), 'V');
-    return s;
 }
 
 class Rejestracja : public ::testing::Test
@@ -118,9 +100,9 @@ TEST_F(Rejestracja, WpisyDokladnieDlaRodzajowWiersza)
     {
         const char *nazwa;
         const char *rodzaje;
-    } oczekiwane[] = {{"MI_M2P", "ORAL"},    {"MI_M2P_USLUGI", "ORA"}, {"MI_SRW", ""},
-                      {"MI_SRWWYK", "E"},    {"DI_SIMPLE", "D"},       {"PI_MSZPRN", "W"},
-                      {"MI_MSZ_TREE", "RA"}, {"MI_MSZKLN", "RA"},      {"PV_MSZ_KOSZTY", "PV"}};
+    } oczekiwane[] = {{"MI_M2P", "ORAL"},      {"MI_M2P_USLUGI", "ORA"}, {"MI_SRW", ""},        {"MI_SRWWYK", "E"},
+                      {"DI_SIMPLE", "D"},      {"PI_MSZPRN", "W"},       {"MI_MSZ_TREE", "RA"}, {"MI_MSZKLN", "RA"},
+                      {"PV_MSZ_KOSZTY", "PV"}, {"FFI_KRTPRD", "F"},      {"FFI_PKZOBR", ""}};
     for (const auto &o : oczekiwane)
         EXPECT_EQ(rodzaje(QLatin1String(o.nazwa)), QLatin1String(o.rodzaje)) << o.nazwa;
     EXPECT_TRUE(zapis().uslugiPrzedLogika);
@@ -130,6 +112,30 @@ TEST_F(Rejestracja, WpisyDokladnieDlaRodzajowWiersza)
     EXPECT_TRUE(log.contains(QStringLiteral("Zarejestrowano obiekt klasy TvynAction o nazwie MI_")
                              + QString::number(m2p) + QStringLiteral("_FRAME_CREATE")));
     EXPECT_EQ(komunikaty.count(), 0);
+}
+
+TEST_F(Rejestracja, WolnaFormaPodSwoimNumeremOtwieraKlaseWiersza)
+{
+    RejestrujModul(IF, AppIF, tabelaTestowa());
+    ASSERT_EQ(AppIF->IConst(QStringLiteral("FFI_KRTPRD")), 3);
+    ASSERT_TRUE(AppIF->FreeForms.Exs(3));
+    ModalDriver kierowca;
+    bool klasaWiersza = false;
+    kierowca.then([&](QWidget *w) { klasaWiersza = dynamic_cast<WolnaTestowa *>(w) != nullptr; });
+    kierowca.press(QStringLiteral("btZatwierdz"));
+    EXPECT_EQ(AppIF->FreeForms.Val(3)(3, nullptr, nullptr), 0);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_TRUE(klasaWiersza);
+}
+
+TEST_F(Rejestracja, NumerZeroZnanegoIdentyfikatoraRejestrowany)
+{
+    // DI_KJK_ZAKONCZ is number 0 of the dialogs: a known name, registered as every other.
+    ASSERT_EQ(AppIF->IConst(QStringLiteral("DI_KJK_ZAKONCZ")), 0);
+    RejestrujModul(IF, AppIF, {{"DI_KJK_ZAKONCZ", {krDialog}, "", "", "", rejestrujace()}});
+    EXPECT_TRUE(AppIF->Dialogs.Exs(0));
+    EXPECT_EQ(komunikaty.count(), 0);
+    AppIF->Dialogs.Del(0);
 }
 
 TEST_F(Rejestracja, AkcjaTworzyRamkeKlasyWiersza)

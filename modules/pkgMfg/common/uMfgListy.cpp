@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uMfgListy.h"
+
+#include "GridControl.h"
+#include "GridTableView.h"
+#include "RepositoryDelegate.h"
+#include "uAppRepozytoria.h"
+#include "uxfmListaBazowa.h"
+
+#include <QAction>
+#include <QToolButton>
+#include <utility>
+
+namespace mfg {
+
+void UstawListe(TxfmListaBazowa &lista, const TOpisListy &opis, std::initializer_list<TKolumnaListy> kolumny)
+{
+    lista.setObjectName(QLatin1String(opis.obiekt));
+    lista.cxgrMain->show();
+    DodajKolumny(lista, kolumny);
+    vyn::widgets::applyRepository(*lista.tvMain, TAppRepozytoria::cxerMain());
+    const std::pair<int, std::pair<QToolButton *, QAction *>> przyciski[] = {
+        {pbDodaj, {lista.sbDodaj, lista.miDodajRekord}},
+        {pbEdytuj, {lista.sbEdytuj, lista.miEdytujRekord}},
+        {pbKlonuj, {lista.sbKlonuj, lista.miKlonujRekord}},
+        {pbUsun, {lista.sbUsun, lista.miUsunRekord}},
+    };
+    for (const auto &[bit, przycisk] : przyciski)
+        if (opis.ukryte & bit) {
+            przycisk.first->hide();
+            przycisk.second->setVisible(false);
+        }
+    if (opis.sortowanie)
+        lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(QLatin1String(opis.sortowanie)), Qt::AscendingOrder}});
+}
+
+void TytulDomyslny(TxfmListaBazowa &lista, const char *tytul)
+{
+    if (lista.Params->count(QStringLiteral("_@TITLE")) == 0)
+        lista.SetParam(QStringLiteral("_@TITLE"), QString::fromUtf8(tytul));
+}
+
+}   // namespace mfg

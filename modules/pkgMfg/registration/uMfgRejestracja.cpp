@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uMfgRejestracja.h"
+
+#include "uLogSpr.h"
+#include "uLogWkg.h"
+#include "uLogWkn.h"
+#include "ufmItemListy.h"
+#include "ufmSprLst.h"
+#include "ufmWkgLst.h"
+#include "ufmWknLst.h"
+#include "ufrSprEdc.h"
+#include "ufrWkgEdc.h"
+#include "ufrWknEdc.h"
+#include "uxfrLista.h"
+
+namespace {
+
+// The steps of a list, of an entity with its form and logic, and of a frame without a window.
+const std::initializer_list<TKrokRejestracji> kLista = {krOkno, krAkcja, krRamka};
+const std::initializer_list<TKrokRejestracji> kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
+const std::initializer_list<TKrokRejestracji> kRamka = {krAkcja, krRamka};
+
+}   // namespace
+
+const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
+{
+    // Name, steps in the order performed, frame (dialog, print, free form) class, edit form, logic
+    // class. The two identifiers of a shared list (MI_DPZPRD and MI_DPZPRD2, MI_ZPRPZ_ and MI_ZPRPZ_2,
+    // MI_ZPRPZ2_ and MI_ZPRPZ2_2) each get the list's window and frame and an action of their own.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // documents of a production-order item
+        {"MI_DEWZPRPZ", kLista, "TfmDewZprpzLst", "", "", Czeka},
+        // workers assigned to an order item, the item list's tab
+        {"MI_PPRZAL", kLista, "TfmPprZalLst", "", "", Lista<TfmPprZalLst, TxfrLista>()},
+        // work-time registrations
+        {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz", Czeka},
+        {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Czeka},
+        {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Czeka},
+        {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Czeka},
+        // document lines of production
+        {"MI_DPZPRD", kLista, "TfmDpzPrdLst", "", "", Czeka},
+        {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Czeka},
+        {"MI_DPZRPR", kLista, "TfmDpzRprLst", "", "", Czeka},
+        // production stages
+        {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr", Czeka},
+        {"MI_EPRPRD", kLista, "TfmEprPrdLst", "", "", Czeka},
+        // quality control
+        {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Czeka},
+        {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Czeka},
+        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk", Czeka},
+        // production reports
+        {"MI_RPRPRDPRC", kLista, "TfmRprPrdPrcLst", "", "", Czeka},
+        {"MI_RPRPRDPRD", kLista, "TfmRprPrdPrdLst", "", "", Czeka},
+        {"MI_RPRPRDPRDBAZ", kLista, "TfmRprPrdPrdBazLst", "", "", Czeka},
+        // production orders, their items and materials
+        {"MI_ZPTZPR2", kLista, "TfmZptZpr2Lst", "", "", Czeka},
+        {"MI_ZPR2", kLista, "TfmZpr2Lst", "", "", Czeka},
+        {"MI_ZPRPZSUR", kLista, "TfmZprpzSurLst", "", "", Czeka},
+        {"MI_RPRPRDZSR", kLista, "TfmRprPrdZsrLst", "", "", Czeka},
+        {"MI_RPRPRDSRW", kLista, "TfmRprPrdSrwLst", "", "", Czeka},
+        {"MI_ZPR", kEncja, "TfmZprLst", "TfrZprEdc", "LogZpr", Czeka},
+        {"MI_ZPRPZ_", kLista, "TfmZprPz_Lst", "", "", Czeka},
+        {"MI_ZPRPZ_2", kLista, "TfmZprPz_Lst", "", "", Czeka},
+        {"MI_ZPRPZ", kEncja, "TfmZprPzLst", "TfrZprPzEdc", "LogZprPz", Czeka},
+        {"MI_ZPRPZ2_", kLista, "TfmZprPz2_Lst", "", "", Czeka},
+        {"MI_ZPRPZ2_2", kLista, "TfmZprPz2_Lst", "", "", Czeka},
+        {"MI_ZSR", kEncja, "TfmZsrLstZal", "TfrZsrEdc", "LogZsr", Czeka},
+        {"MI_ZSR_", {krEdycja}, "", "TfrZsrEdc_", "", Czeka},
+        // stages, workers and machines
+        {"MI_EPRPRC", kLista, "TfmEprPrcLst", "", "", Czeka},
+        {"MI_EPRMSZ", kLista, "TfmEprMszLst", "", "", Czeka},
+        {"MI_PRCPRD", kLista, "TfmPrcPrdLst", "", "", Czeka},
+        {"MI_PRCETP", kLista, "TfmPrcEtpLst", "", "", Czeka},
+        {"MI_MSZPRD", kLista, "TfmMszPrdLst", "", "", Czeka},
+        // waybills of a serial-numbered product
+        {"MI_LPPLPE", kLista, "TfmLppLpeLst", "", "", Lista<TfmLppLpeLst, TxfrLista>()},
+        // defects and defect groups
+        {"MI_WKN", kEncja, "TfmWknLst", "TfrWknEdc", "LogWkn",
+         Lista<TfmWknLst, TxfrLista>() | Edycja<TfrWknEdc>() | Logika<LogWkn>()},
+        {"MI_WKG", kEncja, "TfmWkgLst", "TfrWkgEdc", "LogWkg",
+         Lista<TfmWkgLst, TxfrLista>() | Edycja<TfrWkgEdc>() | Logika<LogWkg>()},
+        {"MI_WKNWKG", kLista, "TfmWknWkgLst", "", "", Lista<TfmWknWkgLst, TxfrLista>()},
+        // defect entries of a control: the list is here, its form and logic come with the control
+        {"MI_W2K", kEncja, "TfmW2kLst", "TfrW2kEdc", "LogW2k", Lista<TfmW2kLst, TxfrLista>() | CzekaReszta()},
+        // the shop-floor terminal
+        {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Czeka},
+        {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},
+        // reservations of materials for workers, corrections, raw-material returns
+        {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Czeka},
+        {"MI_ZSRKOR", kLista, "TfmZsrKorLst", "", "", Czeka},
+        {"MI_PRZR", kEncja, "TfmPrzrLst", "TfrPrzrEdc", "LogPrzr", Czeka},
+        // batch statuses
+        {"MI_SPR", kEncja, "TfmSprLst", "TfrSprEdc", "LogSpr",
+         Lista<TfmSprLst, TxfrLista>() | Edycja<TfrSprEdc>() | Logika<LogSpr>()},
+        {"MI_PRT_KONTROLA", kLista, "TfmPrtKontrolaLst", "", "", Czeka},
+        // attachments as a tree
+        {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Czeka},
+        // dialogs, prints and the product card
+        {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Czeka},
+        {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Czeka},
+        {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Czeka},
+        {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Czeka},
+        {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Czeka},
+        {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", Czeka},
+        {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Czeka},
+        {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Czeka},
+        {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Czeka},
+        {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Czeka},
+        {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Czeka},
+        {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Czeka},
+        {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Czeka},
+        {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Czeka},
+        {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Czeka},
+        {"DI_PRZR", {krDialog}, "TfrPrzrDlg", "", "", Czeka},
+    };
+    return tabela;
+}

@@ -1,0 +1,32 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGMFG_DIR ${CMAKE_SOURCE_DIR}/modules/pkgMfg)
+set(PKGMFG_FOLDERS
+    registration
+    common
+    defects
+    batchstatus
+    items
+)
+set(PKGMFG_SOURCES
+    # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
+    ${PKGMFG_DIR}/registration/uMfgRejestracja.cpp ${PKGMFG_DIR}/registration/uMfgRejestracja.h
+    # what the plug-in's lists and forms share, and the rights of its dictionaries
+    ${PKGMFG_DIR}/common/uMfgListy.cpp ${PKGMFG_DIR}/common/uMfgListy.h
+    ${PKGMFG_DIR}/common/uMfgFormy.cpp ${PKGMFG_DIR}/common/uMfgFormy.h
+    ${PKGMFG_DIR}/common/uMfgPrawa.h
+    # defects and defect groups: their logic, forms and lists, the defect entries of a control
+    ${PKGMFG_DIR}/defects/uLogWkn.cpp ${PKGMFG_DIR}/defects/uLogWkn.h
+    ${PKGMFG_DIR}/defects/uLogWkg.cpp ${PKGMFG_DIR}/defects/uLogWkg.h
+    ${PKGMFG_DIR}/defects/ufrWknEdc.cpp ${PKGMFG_DIR}/defects/ufrWknEdc.h
+    ${PKGMFG_DIR}/defects/ufrWkgEdc.cpp ${PKGMFG_DIR}/defects/ufrWkgEdc.h
+    ${PKGMFG_DIR}/defects/ufmWknLst.cpp ${PKGMFG_DIR}/defects/ufmWknLst.h
+    ${PKGMFG_DIR}/defects/ufmWkgLst.cpp ${PKGMFG_DIR}/defects/ufmWkgLst.h
+    # batch statuses
+    ${PKGMFG_DIR}/batchstatus/uLogSpr.cpp ${PKGMFG_DIR}/batchstatus/uLogSpr.h
+    ${PKGMFG_DIR}/batchstatus/ufrSprEdc.cpp ${PKGMFG_DIR}/batchstatus/ufrSprEdc.h
+    ${PKGMFG_DIR}/batchstatus/ufmSprLst.cpp ${PKGMFG_DIR}/batchstatus/ufmSprLst.h
+    # the workers of an order item and the waybills of a serial-numbered product
+    ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
+)
