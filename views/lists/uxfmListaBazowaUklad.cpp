@@ -31,12 +31,15 @@
 #include "uvynView.h"
 #include "ufrPrintGrid.h"
 #include "uxfmTreeWspolne.h"
+#include "vynStringList.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QPushButton>
 #include <QSplitter>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace {
@@ -334,21 +337,25 @@ void TxfmListaBazowa::ObliczPodsumowania()
 {
     const std::vector<vyn::widgets::SummaryItem> &pozycje = tvMain->footerSummaries();
     std::vector<QString> pola(pozycje.size());
-    QStringList agregaty;
+    QStringList agregaty, liczone;
+    bool tylkoLiczby = true;
     for (size_t i = 0; i < pozycje.size(); ++i) {
         const int k = tvMain->columnIndex(pozycje[i].column);
         if (k < 0)
             continue;
         pola[i] = tvMain->column(k).field;
-        if (pozycje[i].kind != vyn::widgets::SummaryKind::None)
-            agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i]
-                    + QStringLiteral(" ) AS ") + pola[i] + u' ';
+        if (pozycje[i].kind == vyn::widgets::SummaryKind::None)
+            continue;
+        agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i]
+                + QStringLiteral(" ) AS ") + pola[i] + u' ';
+        liczone << pola[i];
+        tylkoLiczby = tylkoLiczby && pozycje[i].kind == vyn::widgets::SummaryKind::Count;
     }
     // The view asks again after a requery and after a filter change; one statement serves both
     // (a requery forgets the last one).
     const QString polecenie = agregaty.isEmpty() || !View ? QString()
                                                           : QStringLiteral(" SELECT ") + agregaty.join(u',')
-            + QStringLiteral(" FROM ") + View->getName() + rdMain->ShowWhere();
+            + QStringLiteral(" FROM ") + WidokPodsumowan(liczone, tylkoLiczby) + rdMain->ShowWhere();
     if (polecenie != m_sumy.polecenie) {
         m_sumy = {polecenie, {}};
         if (!polecenie.isEmpty() && AppDM && AppDM->DbT) {
@@ -363,6 +370,38 @@ void TxfmListaBazowa::ObliczPodsumowania()
         const auto w = wartosci.find(pola[i]);
         tvMain->setFooterValue(int(i), w == wartosci.end() ? QStringLiteral("0") : w->second);
     }
+}
+
+QString TxfmListaBazowa::WidokPodsumowan(const QStringList &pola, bool tylkoLiczby) const
+{
+    if (WidokLiczby.isEmpty() || !tylkoLiczby || rdMain->SecondOrderField.startsWith(QStringLiteral("_@")) || !AppDM
+        || !AppDM->DbT)
+        return View->getName();
+    // The count view's columns, read once per view and program run.
+    static std::map<QString, QSet<QString>> kolumnyWidokow;
+    auto it = kolumnyWidokow.find(WidokLiczby);
+    if (it == kolumnyWidokow.end()) {
+        vyn::data::StringList lista;
+        AppDM->DbT->SelList(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                           "RDB$RELATION_NAME = ")
+                                + vyn::rtl::sqlQuoted(WidokLiczby, QStringLiteral("'"), QStringLiteral("'")),
+                            &lista, false, false);
+        const QStringList nazwy = lista.texts();
+        it = kolumnyWidokow.emplace(WidokLiczby, QSet<QString>(nazwy.begin(), nazwy.end())).first;
+    }
+    const QSet<QString> &kolumny = it->second;
+    const auto ma = [&kolumny](const QString &pole) { return kolumny.contains(pole.toUpper()); };
+    // A condition's column, and the column its value names when it compares two.
+    const auto warunkiMa = [this, &ma](const TvynConditions &warunki) {
+        return std::all_of(warunki.begin(), warunki.end(), [this, &ma](const auto &w) {
+            return ma(w.first) && (!vyn::rtl::isSqlColumnReference(w.second.Value, [this](const QString &p) {
+                       return View->FieldExists(p);
+                   }) || ma(w.second.Value));
+        });
+    };
+    const bool zgodny = !kolumny.isEmpty() && std::all_of(pola.begin(), pola.end(), ma)
+        && (!rdMain->UseFilters || (warunkiMa(rdMain->Conditions) && warunkiMa(rdMain->FilterConditions)));
+    return zgodny ? WidokLiczby : View->getName();
 }
 
 void TxfmListaBazowa::PrzywrocUstawieniaDomyslne()
