@@ -288,6 +288,38 @@ TEST(StockViews, CountViewsHoldTheirListsRowsAndValues)
     }
 }
 
+// The long texts the views read by key after a sort are the rows' own, sorted by or not.
+TEST(StockViews, LongTextsReadByKeyAreTheRowsOwn)
+{
+    DictionarySession s;
+    QStringList products;
+    for (const char *text : {"Opis B", "Opis A", "Opis C"})
+        products << sysdict::product(
+            s, QStringLiteral("TEKST-%1").arg(key(s, "G_PRD_ID")),
+            QStringLiteral(", OPIS, UWAGI, KRAJ_POCHODZENIA, NAZWA_FISKALNA"),
+            QStringLiteral(", '%1', 'Uwagi %1', 'Kraj %1', 'Fiskalna %1'").arg(QLatin1String(text)));
+    const QString keys = products.join(u',');
+    const struct
+    {
+        const char *view, *columns, *where;
+    } cases[] = {
+        {"V_STANY_MAGAZYNOWE", "OPIS || '/' || KRAJ_POCHODZENIA", "FK_MGZ = 1 AND FK_CNN = 1 AND "},
+        {"V_SMG_WYDANIE", "OPIS || '/' || NAZWA_FISKALNA", "FK_MGZ = 1 AND FK_CNN = 1 AND "},
+        {"V_PRODUKTY", "OPIS || '/' || UWAGI || '/' || KRAJ_POCHODZENIA", ""},
+    };
+    for (const auto &c : cases)
+        for (const char *order : {"ID", "OPIS DESC"}) {
+            const QString rows =
+                QStringLiteral("SELECT LIST(T, ' | ') FROM (SELECT %1 AS T FROM %2 WHERE %3ID IN (%4) ORDER BY %5)");
+            // The same names are the product table's own columns.
+            EXPECT_EQ(s.value(rows.arg(QLatin1String(c.columns), QLatin1String(c.view), QLatin1String(c.where), keys,
+                                       QLatin1String(order))),
+                      s.value(rows.arg(QLatin1String(c.columns), QStringLiteral("PRODUKTY"), QString(), keys,
+                                       QLatin1String(order))))
+                << c.view << " " << order;
+        }
+}
+
 TEST(StockViews, ReceiptChoiceCarriesTheBaseUnitAndSupplierCode)
 {
     DictionarySession s;
