@@ -411,5 +411,8 @@ private:
     } m_sumy;
     bool m_sumyCzekaja = false;   // a footer's aggregate statement queued
     int m_sumyPokolenie = 0;      // requeries started: a queued statement of an earlier one is dropped
+    // The columns of the count view named by m_widokKolumnLiczby, read once by this list.
+    mutable QString m_widokKolumnLiczby;
+    mutable std::vector<QString> m_kolumnyLiczby;
     QMetaObject::Connection polaczenieFiltra;
 };

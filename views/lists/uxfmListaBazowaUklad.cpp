@@ -39,7 +39,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <algorithm>
-#include <map>
 #include <utility>
 
 namespace {
@@ -377,19 +376,18 @@ QString TxfmListaBazowa::WidokPodsumowan(const QStringList &pola, bool tylkoLicz
     if (WidokLiczby.isEmpty() || !tylkoLiczby || rdMain->SecondOrderField.startsWith(QStringLiteral("_@")) || !AppDM
         || !AppDM->DbT)
         return View->getName();
-    // The count view's columns, read once per view and program run.
-    static std::map<QString, QSet<QString>> kolumnyWidokow;
-    auto it = kolumnyWidokow.find(WidokLiczby);
-    if (it == kolumnyWidokow.end()) {
+    // The count view's columns, read once by this list (on its connection).
+    if (m_widokKolumnLiczby != WidokLiczby) {
         vyn::data::StringList lista;
         AppDM->DbT->SelList(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
                                            "RDB$RELATION_NAME = ")
                                 + vyn::rtl::sqlQuoted(WidokLiczby, QStringLiteral("'"), QStringLiteral("'")),
                             &lista, false, false);
         const QStringList nazwy = lista.texts();
-        it = kolumnyWidokow.emplace(WidokLiczby, QSet<QString>(nazwy.begin(), nazwy.end())).first;
+        m_kolumnyLiczby.assign(nazwy.begin(), nazwy.end());
+        m_widokKolumnLiczby = WidokLiczby;
     }
-    const QSet<QString> &kolumny = it->second;
+    const QSet<QString> kolumny(m_kolumnyLiczby.begin(), m_kolumnyLiczby.end());
     const auto ma = [&kolumny](const QString &pole) { return kolumny.contains(pole.toUpper()); };
     // A condition's column, and the column its value names when it compares two.
     const auto warunkiMa = [this, &ma](const TvynConditions &warunki) {
