@@ -91,9 +91,13 @@ void BM_StockListFirstBlock(benchmark::State &state)
 }
 BENCHMARK(BM_StockListFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
+// The record counts as the lists' footers run them: over the count views, which give the same
+// number without the stock and prices.
 void BM_StockListCount(benchmark::State &state)
 {
-    benchFirstBlock(state, *s_db, QStringLiteral("SELECT COUNT(*) ") + kStockList);
+    benchFirstBlock(state, *s_db,
+                    QStringLiteral("SELECT COUNT(PRD_KOD) FROM V_STANY_MAGAZYNOWE_LICZBA")
+                        + kStockList.mid(kStockList.indexOf(QStringLiteral(" WHERE "))));
 }
 BENCHMARK(BM_StockListCount)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
@@ -105,7 +109,9 @@ BENCHMARK(BM_IssueChoiceFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(
 
 void BM_IssueChoiceCount(benchmark::State &state)
 {
-    benchFirstBlock(state, *s_db, QStringLiteral("SELECT COUNT(*) ") + kIssueChoice);
+    benchFirstBlock(state, *s_db,
+                    QStringLiteral("SELECT COUNT(KOD) FROM V_SMG_WYDANIE_LICZBA")
+                        + kIssueChoice.mid(kIssueChoice.indexOf(QStringLiteral(" WHERE "))));
 }
 BENCHMARK(BM_IssueChoiceCount)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 

@@ -191,6 +191,36 @@ TEST_F(Planning, ConsumptionRowsCarryTheProductionStateOfTheirItem)
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
+// The material of a consumption row: the product of the document line it names, else its recipe
+// component's; a row with neither is no demand.
+TEST_F(Planning, TheMaterialIsTheLinesProductElseTheComponents)
+{
+    DictionarySession s;
+    Production p{s};
+    const QString item = p.item(p.order("ZP-MAT", 1), 1);
+    const QString other = sysdict::product(s, QStringLiteral("SUR-LINII"));
+    const QString line = proddict::add(
+        s, "G_DPZ_ID",
+        QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM) VALUES "
+                       "(%1, ")
+            + proddict::document(s, "ZO") + u',' + other + QStringLiteral(", 1, 'L', 5, 5)"));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_ZSR_SRC, FK_DPZ, ILOSC_ZUZYTA) "
+                             "VALUES (NEXT VALUE FOR G_ZSR_ID, %1, %2, %3, 5)")
+                  .arg(item, p.keys.at(QStringLiteral("@SRC")), line)));
+    const QString materials =
+        QStringLiteral("SELECT LIST(FK_PRD || ':' || CAST(ILOSC_ZUZYTA AS INTEGER), ' ') FROM (SELECT M.FK_PRD, "
+                       "M.ILOSC_ZUZYTA FROM V_ZSR_MRP M JOIN ZUZYCIE_SUROWCOW Z ON Z.ID = M.ID WHERE Z.FK_ZSR_ZPRPZ = "
+                       "%1 ORDER BY M.ILOSC_ZUZYTA)")
+            .arg(item);
+    EXPECT_EQ(s.value(materials), QStringLiteral("%1:2 %2:5").arg(p.material, other));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET FK_PRD_SKLADNIK = 0, FK_PRD_DOMYSLNY = NULL "
+                                     "WHERE ID = ")
+                      + p.keys.at(QStringLiteral("@SRC"))));
+    EXPECT_EQ(s.value(materials), QStringLiteral("%1:5").arg(other));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
 TEST_F(Planning, PlannedDeliveriesShowWhatIsStillToCome)
 {
     DictionarySession s;

@@ -1018,6 +1018,75 @@ TEST_F(ListaBazowa, PodsumowaniaNaSerwerze)
     EXPECT_EQ(f->SummaryCount - agregaty, 1);
 }
 
+// The footer counts over the count view only while it gives the list's figures: counts alone, the
+// counted column and every condition's column (and the column a condition compares with) among its
+// columns, no grid filter. The test's count view leaves the first row out, so its count shows.
+TEST_F(ListaBazowa, PodsumowaniaZWidokuLiczby)
+{
+    using vyn::widgets::SummaryItem;
+    using vyn::widgets::SummaryKind;
+    const SummaryItem liczba{QStringLiteral("tvMainKOD"), SummaryKind::Count, {}, {}};
+    const SummaryItem suma{QStringLiteral("tvMainWARTOSC"), SummaryKind::Sum, {}, {}};
+    const SummaryItem liczbaWartosci{QStringLiteral("tvMainWARTOSC"), SummaryKind::Count, {}, {}};
+    const auto warunek = [](vynSqlGlobal::vynWhereOperators op, const char *wartosc) {
+        return TvynDbWhereConditions(op, QLatin1String(wartosc), {}, false, false);
+    };
+    struct Przypadek
+    {
+        const char *opis;
+        std::vector<SummaryItem> pozycje;
+        TvynConditions warunki;
+        bool filtr;
+        bool zWidokuLiczby;
+    };
+    const Przypadek przypadki[] = {
+        {"counts alone", {liczba}, {}, false, true},
+        {"a condition on its column", {liczba}, {{QStringLiteral("SYSTEMOWY"), warunek(woEqual, "0")}}, false, true},
+        {"a sum beside the count", {liczba, suma}, {}, false, false},
+        {"a counted column it lacks", {liczbaWartosci}, {}, false, false},
+        {"a condition on a column it lacks",
+         {liczba},
+         {{QStringLiteral("WARTOSC"), warunek(woGreater, "10")}},
+         false,
+         false},
+        {"a condition comparing with a column it lacks",
+         {liczba},
+         {{QStringLiteral("ID"), warunek(woNotEqual, "FK_M")}},
+         false,
+         false},
+        {"a grid filter", {liczba}, {}, true, false},
+    };
+    for (const Przypadek &p : przypadki) {
+        auto f = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
+        f->WidokLiczby = QStringLiteral("V_TEST_M_LICZBA");
+        f->tvMain->setFooterSummaries(p.pozycje);
+        if (!f->tvMain->isFooterVisible())
+            f->miPodsumowaniaClick();   // the layout kept from the last case may show it already
+        QCoreApplication::sendPostedEvents();
+        f->rdMain->Conditions = p.warunki;
+        f->Refresh(0);
+        if (p.filtr) {
+            vyn::widgets::FilterItemList filtr;
+            filtr.addCondition({QStringLiteral("tvMainKOD"),
+                                QStringLiteral("KOD"),
+                                vyn::widgets::FilterOperator::Like,
+                                QStringLiteral("*"),
+                                {}});
+            f->tvMain->setFilter(filtr);
+        }
+        f->tvMain->recalculateSummaries();
+        QCoreApplication::sendPostedEvents();
+        QString naWidoku, naLiczbie;
+        const QString gdzie = f->rdMain->ShowWhere();
+        const QString pole = f->tvMain->column(f->tvMain->columnIndex(p.pozycje[0].column)).field;
+        AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(%1) FROM V_TEST_M").arg(pole) + gdzie, naWidoku, false);
+        ASSERT_GT(naWidoku.toInt(), 1) << p.opis;
+        EXPECT_EQ(f->tvMain->footerValue(0).toString(),
+                  p.zWidokuLiczby ? QString::number(naWidoku.toInt() - 1) : naWidoku)
+            << p.opis;
+    }
+}
+
 TEST_F(ListaBazowa, GenerowaneKolumny)
 {
     auto f = otworz();

@@ -196,6 +196,8 @@ public:
     // own); true when one was.
     bool PorzucPodsumowania();
     void ObliczPodsumowania();
+    // The view the footer's aggregates read: WidokLiczby where it gives the same figures, else View's.
+    QString WidokPodsumowan(const QStringList &pola, bool tylkoLiczby) const;
 
     // ---- export ----
     // The export items' click: the sender's tag is the format, when the grid shows rows.
@@ -285,6 +287,10 @@ public:
     TAppMapa FieldsParams;
     int RefreshCount = 0;
     int SummaryCount = 0;   // aggregate statements of the server footer run
+    // A view of the same rows per key as View for conditions on its own columns, without the joins
+    // a count needs not: the footer counts over it when every condition and counted column is one of
+    // its columns and no grid filter applies. "": none.
+    QString WidokLiczby;
     QString DragIds;
     int CheckColumn = -1;   // column index of the check marks in CheckView, -1 when none
     vyn::widgets::GridTableView *CheckView = nullptr;
@@ -405,5 +411,8 @@ private:
     } m_sumy;
     bool m_sumyCzekaja = false;   // a footer's aggregate statement queued
     int m_sumyPokolenie = 0;      // requeries started: a queued statement of an earlier one is dropped
+    // The columns of the count view named by m_widokKolumnLiczby, read once by this list.
+    mutable QString m_widokKolumnLiczby;
+    mutable std::vector<QString> m_kolumnyLiczby;
     QMetaObject::Connection polaczenieFiltra;
 };

@@ -31,9 +31,11 @@
 #include "uvynView.h"
 #include "ufrPrintGrid.h"
 #include "uxfmTreeWspolne.h"
+#include "vynStringList.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QPushButton>
 #include <QSplitter>
 #include <algorithm>
@@ -334,21 +336,25 @@ void TxfmListaBazowa::ObliczPodsumowania()
 {
     const std::vector<vyn::widgets::SummaryItem> &pozycje = tvMain->footerSummaries();
     std::vector<QString> pola(pozycje.size());
-    QStringList agregaty;
+    QStringList agregaty, liczone;
+    bool tylkoLiczby = true;
     for (size_t i = 0; i < pozycje.size(); ++i) {
         const int k = tvMain->columnIndex(pozycje[i].column);
         if (k < 0)
             continue;
         pola[i] = tvMain->column(k).field;
-        if (pozycje[i].kind != vyn::widgets::SummaryKind::None)
-            agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i]
-                    + QStringLiteral(" ) AS ") + pola[i] + u' ';
+        if (pozycje[i].kind == vyn::widgets::SummaryKind::None)
+            continue;
+        agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i]
+                + QStringLiteral(" ) AS ") + pola[i] + u' ';
+        liczone << pola[i];
+        tylkoLiczby = tylkoLiczby && pozycje[i].kind == vyn::widgets::SummaryKind::Count;
     }
     // The view asks again after a requery and after a filter change; one statement serves both
     // (a requery forgets the last one).
     const QString polecenie = agregaty.isEmpty() || !View ? QString()
                                                           : QStringLiteral(" SELECT ") + agregaty.join(u',')
-            + QStringLiteral(" FROM ") + View->getName() + rdMain->ShowWhere();
+            + QStringLiteral(" FROM ") + WidokPodsumowan(liczone, tylkoLiczby) + rdMain->ShowWhere();
     if (polecenie != m_sumy.polecenie) {
         m_sumy = {polecenie, {}};
         if (!polecenie.isEmpty() && AppDM && AppDM->DbT) {
@@ -363,6 +369,37 @@ void TxfmListaBazowa::ObliczPodsumowania()
         const auto w = wartosci.find(pola[i]);
         tvMain->setFooterValue(int(i), w == wartosci.end() ? QStringLiteral("0") : w->second);
     }
+}
+
+QString TxfmListaBazowa::WidokPodsumowan(const QStringList &pola, bool tylkoLiczby) const
+{
+    if (WidokLiczby.isEmpty() || !tylkoLiczby || rdMain->SecondOrderField.startsWith(QStringLiteral("_@")) || !AppDM
+        || !AppDM->DbT)
+        return View->getName();
+    // The count view's columns, read once by this list (on its connection).
+    if (m_widokKolumnLiczby != WidokLiczby) {
+        vyn::data::StringList lista;
+        AppDM->DbT->SelList(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                           "RDB$RELATION_NAME = ")
+                                + vyn::rtl::sqlQuoted(WidokLiczby, QStringLiteral("'"), QStringLiteral("'")),
+                            &lista, false, false);
+        const QStringList nazwy = lista.texts();
+        m_kolumnyLiczby.assign(nazwy.begin(), nazwy.end());
+        m_widokKolumnLiczby = WidokLiczby;
+    }
+    const QSet<QString> kolumny(m_kolumnyLiczby.begin(), m_kolumnyLiczby.end());
+    const auto ma = [&kolumny](const QString &pole) { return kolumny.contains(pole.toUpper()); };
+    // A condition's column, and the column its value names when it compares two.
+    const auto warunkiMa = [this, &ma](const TvynConditions &warunki) {
+        return std::all_of(warunki.begin(), warunki.end(), [this, &ma](const auto &w) {
+            return ma(w.first) && (!vyn::rtl::isSqlColumnReference(w.second.Value, [this](const QString &p) {
+                       return View->FieldExists(p);
+                   }) || ma(w.second.Value));
+        });
+    };
+    const bool zgodny = !kolumny.isEmpty() && std::all_of(pola.begin(), pola.end(), ma)
+        && (!rdMain->UseFilters || (warunkiMa(rdMain->Conditions) && warunkiMa(rdMain->FilterConditions)));
+    return zgodny ? WidokLiczby : View->getName();
 }
 
 void TxfmListaBazowa::PrzywrocUstawieniaDomyslne()

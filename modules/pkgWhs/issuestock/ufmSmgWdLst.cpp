@@ -213,6 +213,8 @@ void TfmSmgWdLst::AfterCreate()
                                     + kontrahent[QStringLiteral("KOD")].trimmed() + QStringLiteral(" ) "));
     }
     // 8.
+    if (View && View->getName() == u"V_SMG_WYDANIE")
+        WidokLiczby = QStringLiteral("V_SMG_WYDANIE_LICZBA");   // the footer's count without stock and prices
     TxfmLista::AfterCreate();
 }
 

@@ -452,6 +452,8 @@ void TfmSmgLst::AfterCreate()
     // 6. Grid mode unless the caller chose: the server sorts and counts, the list reads its first block.
     if (Params && Params->count(QStringLiteral("_@GRID_MODE")) == 0)
         SetParam(QStringLiteral("_@GRID_MODE"), QStringLiteral("1"));
+    if (View && View->getName() == u"V_STANY_MAGAZYNOWE")
+        WidokLiczby = QStringLiteral("V_STANY_MAGAZYNOWE_LICZBA");   // the footer's count without stock and prices
     Ustawienia();
     TxfmLista::AfterCreate();
     // Grid mode switches the footer off; the count is the server's, so it stays.

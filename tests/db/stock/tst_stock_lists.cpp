@@ -33,6 +33,23 @@ QString contractor(DictionarySession &s, const char *code)
                    + QStringLiteral("', 'Firma ") + QLatin1String(code) + QStringLiteral("')"));
 }
 
+// Two products of a recipient: "<prefix>-1" for all with the recipient's code X-1 for it, and
+// "<prefix>-2" kept for its recipients only.
+std::pair<QString, QString> recipientsProducts(DictionarySession &s, const QString &customer, const char *prefix)
+{
+    const QString linked = sysdict::product(s, QLatin1String(prefix) + QStringLiteral("-1"));
+    add(s, "G_POD_ID",
+        QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, KOD, NAZWA) VALUES (%1, %2, %3, "
+                       "'X-1', 'Nazwa X')")
+            .arg(QStringLiteral("%1"), linked, customer));
+    const QString reserved = sysdict::product(s, QLatin1String(prefix) + QStringLiteral("-2"),
+                                              QStringLiteral(", TYLKO_DLA_ODBIORCOW"), QStringLiteral(", 1"));
+    add(s, "G_POD_ID",
+        QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT) VALUES (%1, %2, %3)")
+            .arg(QStringLiteral("%1"), reserved, customer));
+    return {linked, reserved};
+}
+
 }   // namespace
 
 TEST(StockViews, RecordsStandUnderTheirIdentifiers)
@@ -208,16 +225,7 @@ TEST(StockViews, IssueChoiceHasARowPerRecipient)
 {
     DictionarySession s;
     const QString customer = contractor(s, "C-ODB");
-    const QString linked = sysdict::product(s, QStringLiteral("ODB-1"));
-    add(s, "G_POD_ID",
-        QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, KOD, NAZWA) VALUES (%1, %2, %3, "
-                       "'X-1', 'Nazwa X')")
-            .arg(QStringLiteral("%1"), linked, customer));
-    const QString reserved =
-        sysdict::product(s, QStringLiteral("ODB-2"), QStringLiteral(", TYLKO_DLA_ODBIORCOW"), QStringLiteral(", 1"));
-    add(s, "G_POD_ID",
-        QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT) VALUES (%1, %2, %3)")
-            .arg(QStringLiteral("%1"), reserved, customer));
+    const auto [linked, reserved] = recipientsProducts(s, customer, "ODB");
     const QString nobody = s.value(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1"));
 
     const auto rows = [&](const QString &prd) {
@@ -228,6 +236,88 @@ TEST(StockViews, IssueChoiceHasARowPerRecipient)
     };
     EXPECT_EQ(rows(linked), QStringLiteral("ANY=- C=X-1"));
     EXPECT_EQ(rows(reserved), QStringLiteral("C=-"));
+}
+
+// The count views hold the rows of their lists' views, and the same values in every column they
+// share, over products with and without stock, prices, recipients' rows, variants and templates.
+TEST(StockViews, CountViewsHoldTheirListsRowsAndValues)
+{
+    DictionarySession s;
+    const QString customer = contractor(s, "C-LICZ");
+    const QString stocked = sysdict::product(s, QStringLiteral("LICZ-1"));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, "
+                                     "%1, 1, 7)")
+                          .arg(stocked)));
+    price(s, stocked, "12.50");
+    recipientsProducts(s, customer, "LICZ");
+    sysdict::product(s, QStringLiteral("LICZ-4"), QStringLiteral(", PRODUKT_DEFINIOWALNY_SZABLON"),
+                     QStringLiteral(", 1"));
+    const QString nobody = s.value(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1"));
+
+    // Every row of a view by the count view's columns, "~" for NULL, in one order.
+    const auto rows = [&s](const QString &view, const QString &columnsOf, const QString &where) {
+        const QStringList columns =
+            s.value(QStringLiteral("SELECT LIST(N, ',') FROM (SELECT TRIM(RDB$FIELD_NAME) AS N FROM "
+                                   "RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '%1' ORDER BY RDB$FIELD_POSITION)")
+                        .arg(columnsOf))
+                .split(u',');
+        QStringList values;
+        for (const QString &c : columns)
+            values << QStringLiteral("COALESCE(CAST(%1 AS VARCHAR(120)), '~')").arg(c);
+        return s.value(QStringLiteral("SELECT COUNT(*) || ':' || LIST(R, ' ') FROM (SELECT %1 AS R FROM %2 %3 "
+                                      "ORDER BY 1)")
+                           .arg(values.join(QStringLiteral(" || '|' || ")), view, where));
+    };
+    const struct
+    {
+        const char *view, *count, *where;
+    } cases[] = {
+        {"V_STANY_MAGAZYNOWE", "V_STANY_MAGAZYNOWE_LICZBA", ""},
+        {"V_STANY_MAGAZYNOWE", "V_STANY_MAGAZYNOWE_LICZBA",
+         "WHERE FK_MGZ = 1 AND FK_CNN = 1 AND PRD_FK_CGR = 0 AND DEFINIOWALNY_SZABLON = 0"},
+        {"V_SMG_WYDANIE", "V_SMG_WYDANIE_LICZBA", ""},
+        {"V_SMG_WYDANIE", "V_SMG_WYDANIE_LICZBA", "WHERE FK_MGZ = 1 AND FK_CNN = 1 AND ID_KNT = %1"},
+        {"V_SMG_WYDANIE", "V_SMG_WYDANIE_LICZBA", "WHERE FK_MGZ = 1 AND ID_KNT = %2"},
+    };
+    for (const auto &c : cases) {
+        const QString where =
+            QString::fromLatin1(c.where).replace(QStringLiteral("%1"), nobody).replace(QStringLiteral("%2"), customer);
+        const QString expected = rows(QLatin1String(c.view), QLatin1String(c.count), where);
+        EXPECT_GT(expected.section(u':', 0, 0).toInt(), 0) << c.view << " " << c.where;
+        EXPECT_EQ(rows(QLatin1String(c.count), QLatin1String(c.count), where), expected) << c.view << " " << c.where;
+    }
+}
+
+// The long texts the views read by key after a sort are the rows' own, sorted by or not.
+TEST(StockViews, LongTextsReadByKeyAreTheRowsOwn)
+{
+    DictionarySession s;
+    QStringList products;
+    for (const char *text : {"Opis B", "Opis A", "Opis C"})
+        products << sysdict::product(
+            s, QStringLiteral("TEKST-%1").arg(key(s, "G_PRD_ID")),
+            QStringLiteral(", OPIS, UWAGI, KRAJ_POCHODZENIA, NAZWA_FISKALNA"),
+            QStringLiteral(", '%1', 'Uwagi %1', 'Kraj %1', 'Fiskalna %1'").arg(QLatin1String(text)));
+    const QString keys = products.join(u',');
+    const struct
+    {
+        const char *view, *columns, *where;
+    } cases[] = {
+        {"V_STANY_MAGAZYNOWE", "OPIS || '/' || KRAJ_POCHODZENIA", "FK_MGZ = 1 AND FK_CNN = 1 AND "},
+        {"V_SMG_WYDANIE", "OPIS || '/' || NAZWA_FISKALNA", "FK_MGZ = 1 AND FK_CNN = 1 AND "},
+        {"V_PRODUKTY", "OPIS || '/' || UWAGI || '/' || KRAJ_POCHODZENIA", ""},
+    };
+    for (const auto &c : cases)
+        for (const char *order : {"ID", "OPIS DESC"}) {
+            const QString rows =
+                QStringLiteral("SELECT LIST(T, ' | ') FROM (SELECT %1 AS T FROM %2 WHERE %3ID IN (%4) ORDER BY %5)");
+            // The same names are the product table's own columns.
+            EXPECT_EQ(s.value(rows.arg(QLatin1String(c.columns), QLatin1String(c.view), QLatin1String(c.where), keys,
+                                       QLatin1String(order))),
+                      s.value(rows.arg(QLatin1String(c.columns), QStringLiteral("PRODUKTY"), QString(), keys,
+                                       QLatin1String(order))))
+                << c.view << " " << order;
+        }
 }
 
 TEST(StockViews, ReceiptChoiceCarriesTheBaseUnitAndSupplierCode)
