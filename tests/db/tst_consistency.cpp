@@ -134,6 +134,19 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPZ_WYDANIE_Z_ZAMOWIENIA"),
     QStringLiteral("P_DPW_DOKUMENT_SPRZEDAZY"),
     QStringLiteral("V_DPZ_DOKUMENT_SPRZEDAZY"),
+    // Transport (subsystem 60): the procedures come with the operations that call them.
+    QStringLiteral("P_TPZ_USTAW_KOLEJNOSC"),
+    QStringLiteral("P_TPZ_ZMIEN_KOLEJNOSC"),
+    QStringLiteral("P_LPREW_1TO2"),
+    QStringLiteral("P_LPREW_WYDANIE"),
+    QStringLiteral("P_LPREW_ZALADUNEK"),
+    QStringLiteral("P_DEW_TO_LPP"),
+    QStringLiteral("P_DPZ_TO_LPP"),
+    QStringLiteral("P_LPR_Z_ZPR"),
+    QStringLiteral("P_ZPR_Z_LPR"),
+    QStringLiteral("P_PRZ_GENERUJ"),
+    QStringLiteral("P_PRZ_POBIERZ_NUMER"),
+    QStringLiteral("P_DEW_GEN_NUMER_PRZESYLKI"),
 };
 
 SchemaNotes programNotes()

@@ -702,7 +702,7 @@ TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
         {"V_RCP", "ZAMOWIENIA_SZCZEGOLY"},
         {"V_ZSR_PRC", "ZAMOWIENIA_SZCZEGOLY"},
         {"V_ZSR_ZM", "ZAMOWIENIA_SZCZEGOLY"},
-        {"V_ZLECENIE_PRODUKCYJNE_POZYCJE", "LISTY_PRZEWOZOWE"},
+        {"V_ZLECENIE_PRODUKCYJNE_POZYCJE", "ZAMOWIENIA_SZCZEGOLY"},
     };
     for (const auto &[view, table] : views) {
         SCOPED_TRACE(view);

@@ -9,6 +9,76 @@ namespace vyn::dict {
 
 namespace {
 
+// Waybill tables.
+
+constexpr Column t_listy_przewozowe_ewidencja[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"FK_TSM", tInt, true, false, "FK_TSM"},
+    {"FK_TRS", tInt, true, false, "FK_TRS"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "DATA_WYSTAWIENIA"},
+    {"NUMER", tInt, true, false, "NUMER"},
+    {"SERIA", tText, false, false, "SERIA"},
+    {"KOD", tText, true, true, "KOD"},
+    {"DATA_WYJAZDU", tDate, false, false, "DATA_WYJAZDU"},
+    {"GODZINA_WYJAZDU", tTime, false, false, "GODZINA_WYJAZDU"},
+    {"DATA_POWROTU", tDate, false, false, "DATA_POWROTU"},
+    {"GODZINA_POWROTU", tTime, false, false, "GODZINA_POWROTU"},
+    {"PLANOWANA_DATA_POWROTU", tDate, false, false, "PLANOWANA_DATA_POWROTU"},
+    {"PLANOWANA_GODZINA_POWROTU", tTime, false, false, "PLANOWANA_GODZINA_POWROTU"},
+    {"STATUS", tInt, true, false, "STATUS"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"FK_MGZ", tInt, true, false, "FK_MGZ"},
+    {"UWAGI_POWROT", tText, false, false, "UWAGI_POWROT"},
+    {"PLANOWANA_DATA_WYJAZDU", tDate, false, false, "PLANOWANA_DATA_WYJAZDU"},
+    {"PLANOWANA_GODZINA_WYJAZDU", tTime, false, false, "PLANOWANA_GODZINA_WYJAZDU"},
+    {"UWAGI_WYJAZD", tText, false, false, "UWAGI_WYJAZD"},
+    {"NUMER_WEWNETRZNY", tText, false, false, "NUMER_WEWNETRZNY"},
+    {"NOWY", tInt, true, false, "NOWY"},
+};
+
+constexpr Column t_listy_przewozowe_pozycje[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_LPE", tInt, true, false, "FK_LPE"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"FK_NSR", tInt, true, true, "FK_NSR"},
+};
+
+constexpr Column t_listy_przewozowe_specyfikacja[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_LPRSP_LPE", tInt, true, false, "FK_LPRSP_LPE"},
+    {"FK_LPRSP_PRD", tInt, true, false, "FK_LPRSP_PRD"},
+    {"FK_LPRSP_PRT", tInt, false, false, "FK_LPRSP_PRT"},
+    {"FK_LPRSP_DPZ", tInt, false, false, "FK_LPRSP_DPZ"},
+    {"FK_LPRSP_KNT", tInt, false, false, "FK_LPRSP_KNT"},
+    {"ILOSC", tNum, true, false, "ILOSC"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"FK_LPRSP_ADR", tInt, false, false, "FK_LPRSP_ADR"},
+    {"FK_LPRSP_ZPRPZ", tInt, false, false, "FK_LPRSP_ZPRPZ"},
+};
+
+constexpr Column t_lpe_2_prc[] = {
+    {"ID", tInt, true, true, "Id"},
+    {"FK_LPE", tInt, true, false, "Fk_lpe"},
+    {"FK_PRC", tInt, true, false, "Fk_prc"},
+    {"UZT_ID", tInt, true, false, "Uzt_id"},
+};
+
+constexpr Column t_lprsp_2_dpz[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_L2D_LPRSP", tInt, true, true, "FK_L2D_LPRSP"},
+    {"FK_L2D_DPZ", tInt, true, true, "FK_L2D_DPZ"},
+};
+
+constexpr Record records_WaybillTables[] = {
+    {RecordKind::Table, "LISTY_PRZEWOZOWE_EWIDENCJA", "MI_LPE", "ID", t_listy_przewozowe_ewidencja, {}},
+    {RecordKind::Table, "LISTY_PRZEWOZOWE_POZYCJE", "MI_LPP", "ID", t_listy_przewozowe_pozycje, {}},
+    {RecordKind::Table, "LISTY_PRZEWOZOWE_SPECYFIKACJA", "MI_LPRSP", "ID", t_listy_przewozowe_specyfikacja, {}},
+    {RecordKind::Table, "LPE_2_PRC", "MI_LPE2PRC", "ID", t_lpe_2_prc, {}},
+    {RecordKind::Table, "LPRSP_2_DPZ", "MI_L2D", "ID", t_lprsp_2_dpz, {}},
+};
+
 // Shipment, CMR and transport-document tables.
 
 constexpr Column t_cmr[] = {
@@ -37,9 +107,211 @@ constexpr Column t_cmr_2_dew[] = {
     {"FK_CMR", tInt, true, false, "FK_CMR"},
 };
 
+constexpr Column t_dokumenty_transport[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_LPREW", tInt, true, false, "FK_LPREW"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+};
+
+constexpr Column t_przesylki[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NUMER", tText, false, false, "NUMER"},
+    {"DATA", tDate, false, false, "DATA"},
+    {"FK_SWS", tInt, false, false, "FK_SWS"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"MASA", tNum, true, false, "MASA"},
+    {"PRIORYTET", tInt, true, false, "PRIORYTET"},
+    {"KWOTA_POBRANIA", tNum, true, false, "KWOTA_POBRANIA"},
+    {"ADRESAT_NAZWA", tText, false, false, "ADRESAT_NAZWA"},
+    {"ADRESAT_NAZWA2", tText, false, false, "ADRESAT_NAZWA2"},
+    {"ADRESAT_ULICA", tText, false, false, "ADRESAT_ULICA"},
+    {"ADRESAT_KODP", tText, false, false, "ADRESAT_KODP"},
+    {"ADRESAT_MIASTO", tText, false, false, "ADRESAT_MIASTO"},
+    {"ADRESAT_TELEFON", tText, false, false, "ADRESAT_TELEFON"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+};
+
+constexpr Column t_prz_2_dew[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_PRZ", tInt, true, false, "FK_PRZ"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Column t_sposoby_wysylki[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NAZWA", tText, false, false, "NAZWA"},
+};
+
 constexpr Record records_ShipmentCMRTransportDocumentTables[] = {
     {RecordKind::Table, "CMR", "MI_CMR", "ID", t_cmr, {}},
     {RecordKind::Table, "CMR_2_DEW", "MI_CMRDOK", "ID", t_cmr_2_dew, {}},
+    {RecordKind::Table, "DOKUMENTY_TRANSPORT", "MI_DTR", "ID", t_dokumenty_transport, {}},
+    {RecordKind::Table, "PRZESYLKI", "MI_PRZ", "ID", t_przesylki, {}},
+    {RecordKind::Table, "PRZ_2_DEW", "MI_PRZDEW", "ID", t_prz_2_dew, {}},
+    {RecordKind::Table, "SPOSOBY_WYSYLKI", "MI_SWS", "ID", t_sposoby_wysylki, {}},
+};
+
+// Vehicle and route tables.
+
+constexpr Column t_tabor_samochodowy[] = {
+    {"ID", tInt, true, true, "Id"},
+    {"FK_TTS", tInt, true, false, "Fk_tts"},
+    {"FK_PRC_KIEROWCA_DOMYSLNY", tInt, true, false, "Fk_prc_kierowca_domyslny"},
+    {"KOD", tText, true, true, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"NUMER_REJESTRACYJNY", tText, false, false, "Numer_rejestracyjny"},
+    {"LADOWNOSC", tNum, true, false, "Ladownosc"},
+    {"POJEMNOSC", tNum, true, false, "Pojemnosc"},
+    {"STATUS", tInt, true, false, "Status"},
+    {"SYSTEMOWY", tInt, true, false, "Systemowy"},
+    {"UZT_ID", tInt, true, false, "Uzt_id"},
+};
+
+constexpr Column t_trasy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, true, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"CZAS_PODROZY_DNI", tInt, true, false, "Dni"},
+    {"CZAS_PODROZY_GODZINY", tInt, true, false, "Godziny"},
+    {"CZAS_PODROZY_MINUTY", tInt, true, false, "Minuty"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"RD_DLUGOSC", tNum, true, false, "Długość (km)"},
+};
+
+constexpr Column t_trasy_pozycje[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_MJS", tInt, true, false, "FK_MJS"},
+    {"FK_TRS", tInt, true, false, "FK_TRS"},
+    {"ODLEGLOSC_OD_POPRZEDNIKA", tNum, true, false, "ODLEGLOSC_OD_POPRZEDNIKA"},
+    {"KOLEJNOSC", tInt, true, false, "KOLEJNOSC"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Column t_typ_taboru_samochodowego[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, false, true, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Record records_VehicleRouteTables[] = {
+    {RecordKind::Table, "TABOR_SAMOCHODOWY", "MI_TSM", "ID", t_tabor_samochodowy, {}},
+    {RecordKind::Table, "TRASY", "MI_TRS", "ID", t_trasy, {}},
+    {RecordKind::Table, "TRASY_POZYCJE", "MI_TPZ", "ID", t_trasy_pozycje, {}},
+    {RecordKind::Table, "TYP_TABORU_SAMOCHODOWEGO", "MI_TTS", "ID", t_typ_taboru_samochodowego, {}},
+};
+
+// Transport stored procedures.
+
+constexpr Param p_dew_gen_numer_przesylki[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_NUMER", pOut, tText},
+    {"PI_DEW_ID", pIn, tInt},
+};
+
+constexpr Param p_dew_to_lpp[] = {
+    {"PO_ID_LPP", pOut, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ID_LPE", pIn, tInt},
+    {"PI_ID_DEW", pIn, tInt},
+};
+
+constexpr Param p_dpz_to_lpp[] = {
+    {"PO_ID_LPP", pOut, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ID_LPE", pIn, tInt},
+    {"PI_ID_DPZ", pIn, tInt},
+    {"PI_ILOSC", pIn, tNum},
+};
+
+constexpr Param p_lprew_1to2[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_LPREW_ID", pIn, tInt},
+    {"PI_DATA_WYJAZDU", pIn, tDate},
+    {"PI_CZAS_WYJZADU", pIn, tTime},
+    {"PI_DATA_POWROTU", pIn, tDate},
+    {"PI_CZAS_POWROTU", pIn, tTime},
+    {"PI_UWAGI", pIn, tText},
+};
+
+constexpr Param p_lprew_wydanie[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_LPREW_ID", pIn, tInt},
+    {"PI_DKM_ID", pIn, tInt},
+    {"PI_MGZ_ID", pIn, tInt},
+};
+
+constexpr Param p_lprew_zaladunek[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_LPREW_ID", pIn, tInt},
+    {"PI_DKM_ID", pIn, tInt},
+    {"PI_MGZ_ID", pIn, tInt},
+};
+
+constexpr Param p_lpr_z_zpr[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_ILOSC_ZAPLANOWANA", pOut, tInt},
+    {"PI_LPREW_ID", pIn, tInt},
+    {"PI_ZPR_ID", pIn, tInt},
+    {"PI_UZT_ID", pIn, tInt},
+};
+
+constexpr Param p_prz_generuj[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_NUMER", pOut, tText},
+    {"PI_DEW_ID", pIn, tInt},
+    {"PI_SWS_ID", pIn, tInt},
+    {"PI_UZT_ID", pIn, tInt},
+};
+
+constexpr Param p_prz_numery_dokumentow[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_NUMERY", pOut, tText},
+    {"PI_PRZ_ID", pIn, tInt},
+};
+
+constexpr Param p_prz_pobierz_numer[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_NUMER", pOut, tText},
+    {"PI_SWS_ID", pIn, tInt},
+};
+
+constexpr Param p_tpz_ustaw_kolejnosc[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ID_TRS", pIn, tInt},
+};
+
+constexpr Param p_tpz_zmien_kolejnosc[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ID_TPZ", pIn, tInt},
+    {"PI_KOLEJNOSC", pIn, tInt},
+};
+
+constexpr Param p_zpr_z_lpr[] = {
+    {"PO_ILOSC_ZAPLANOWANA", pOut, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ZPR_ID", pIn, tInt},
+    {"PI_LPREW_ID", pIn, tInt},
+    {"PI_GPR_ID", pIn, tInt},
+};
+
+constexpr Record records_TransportStoredProcedures[] = {
+    {RecordKind::Procedure, "P_DEW_GEN_NUMER_PRZESYLKI", "SPI_P_DEW_GEN_NUMER_PRZESYLKI", nullptr, {}, p_dew_gen_numer_przesylki},
+    {RecordKind::Procedure, "P_DEW_TO_LPP", "SPI_P_DEW_TO_LPP", nullptr, {}, p_dew_to_lpp},
+    {RecordKind::Procedure, "P_DPZ_TO_LPP", "SPI_P_DPZ_TO_LPP", nullptr, {}, p_dpz_to_lpp},
+    {RecordKind::Procedure, "P_LPREW_1TO2", "SPI_P_LPREW_1TO2", nullptr, {}, p_lprew_1to2},
+    {RecordKind::Procedure, "P_LPREW_WYDANIE", "SPI_P_LPREW_WYDANIE", nullptr, {}, p_lprew_wydanie},
+    {RecordKind::Procedure, "P_LPREW_ZALADUNEK", "SPI_P_LPREW_ZALADUNEK", nullptr, {}, p_lprew_zaladunek},
+    {RecordKind::Procedure, "P_LPR_Z_ZPR", "SPI_P_LPR_Z_ZPR", nullptr, {}, p_lpr_z_zpr},
+    {RecordKind::Procedure, "P_PRZ_GENERUJ", "SPI_P_PRZ_GENERUJ", nullptr, {}, p_prz_generuj},
+    {RecordKind::Procedure, "P_PRZ_NUMERY_DOKUMENTOW", "SPI_P_PRZ_NUMERY_DOKUMENTOW", nullptr, {}, p_prz_numery_dokumentow},
+    {RecordKind::Procedure, "P_PRZ_POBIERZ_NUMER", "SPI_P_PRZ_POBIERZ_NUMER", nullptr, {}, p_prz_pobierz_numer},
+    {RecordKind::Procedure, "P_TPZ_USTAW_KOLEJNOSC", "SPI_P_TPZ_USTAW_KOLEJNOSC", nullptr, {}, p_tpz_ustaw_kolejnosc},
+    {RecordKind::Procedure, "P_TPZ_ZMIEN_KOLEJNOSC", "SPI_P_TPZ_ZMIEN_KOLEJNOSC", nullptr, {}, p_tpz_zmien_kolejnosc},
+    {RecordKind::Procedure, "P_ZPR_Z_LPR", "SPI_P_ZPR_Z_LPR", nullptr, {}, p_zpr_z_lpr},
 };
 
 // CMR views.
@@ -116,16 +388,264 @@ constexpr Record records_CMRViews[] = {
     {RecordKind::View, "V_CMR_SPECYFIKACJA", "MI_CMRSPC", "ID", v_cmr_specyfikacja, {}},
 };
 
+// Views of documents for transport.
+
+constexpr Column v_dew_do_transportu[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"DEW_FK_MGZ", tInt, true, false, "DEW_FK_MGZ"},
+    {"DEW_FK_DKM", tInt, true, false, "DEW_FK_DKM"},
+    {"DEW_FK_KNT", tInt, true, false, "DEW_FK_KNT"},
+    {"DEW_FK_KNT2_", tInt, true, false, "DEW_FK_KNT2_"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "DEW_DATA_WYSTAWIENIA"},
+    {"DEW_DOKUMENT_DATA_WYSTAWIENIA", tDate, false, false, "DEW_DOKUMENT_DATA_WYSTAWIENIA"},
+    {"DEW_DOKUMENT_DATA_WPLYWU", tDate, false, false, "DEW_DOKUMENT_DATA_WPLYWU"},
+    {"DEW_NUMER", tInt, true, false, "DEW_NUMER"},
+    {"DEW_SERIA", tText, false, false, "DEW_SERIA"},
+    {"DEW_KOD", tText, true, false, "DEW_KOD"},
+    {"DEW_STATUS", tInt, true, false, "DEW_STATUS"},
+    {"DEW_FK_SZP", tInt, true, false, "DEW_FK_SZP"},
+    {"DEW_ZALICZKA", tNum, true, false, "DEW_ZALICZKA"},
+    {"DEW_TERMIN_ZAPLATY", tDate, false, false, "DEW_TERMIN_ZAPLATY"},
+    {"DEW_SYSTEMOWY", tInt, true, false, "DEW_SYSTEMOWY"},
+    {"DEW_RD_WARTOSC", tNum, true, false, "DEW_RD_WARTOSC"},
+    {"DEW_UZT_ID", tInt, true, false, "DEW_UZT_ID"},
+    {"DEW_FK_TRS", tInt, true, false, "DEW_FK_TRS"},
+    {"DEW_STATUS_TRANSPORTU", tInt, true, false, "DEW_STATUS_TRANSPORTU"},
+    {"KONTAHENT", tText, false, false, "KONTAHENT"},
+    {"MIASTO", tText, false, false, "MIASTO"},
+    {"TRS_KOD", tText, true, false, "TRS_KOD"},
+    {"TRS_SYSTEMOWY", tInt, true, false, "TRS_SYSTEMOWY"},
+};
+
+constexpr Column v_dew_trasy[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"DEW_FK_MGZ", tInt, true, false, "DEW_FK_MGZ"},
+    {"DEW_FK_DKM", tInt, true, false, "DEW_FK_DKM"},
+    {"DEW_FK_KNT", tInt, true, false, "DEW_FK_KNT"},
+    {"DEW_FK_KNT2_", tInt, true, false, "DEW_FK_KNT2_"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"DEW_DOKUMENT_DATA_WYSTAWIENIA", tDate, false, false, "DEW_DOKUMENT_DATA_WYSTAWIENIA"},
+    {"DEW_DOKUMENT_DATA_WPLYWU", tDate, false, false, "DEW_DOKUMENT_DATA_WPLYWU"},
+    {"DEW_NUMER", tInt, true, false, "DEW_NUMER"},
+    {"DEW_SERIA", tText, false, false, "DEW_SERIA"},
+    {"DEW_KOD", tText, true, false, "Kod"},
+    {"DEW_STATUS", tInt, true, false, "DEW_STATUS"},
+    {"DEW_FK_SZP", tInt, true, false, "DEW_FK_SZP"},
+    {"DEW_ZALICZKA", tNum, true, false, "DEW_ZALICZKA"},
+    {"DEW_TERMIN_ZAPLATY", tDate, false, false, "DEW_TERMIN_ZAPLATY"},
+    {"DEW_SYSTEMOWY", tInt, true, false, "DEW_SYSTEMOWY"},
+    {"DEW_RD_WARTOSC", tNum, true, false, "Wartość"},
+    {"DEW_UZT_ID", tInt, true, false, "DEW_UZT_ID"},
+    {"DEW_FK_TRS", tInt, true, false, "DEW_FK_TRS"},
+    {"DKM_NAZWA", tText, false, false, "Nazwa"},
+    {"DKM_TRANSPORT", tInt, true, false, "DKM_TRANSPORT"},
+    {"KONTAHENT", tText, false, false, "Kontrahent"},
+    {"MIASTO", tText, false, false, "Miasto"},
+    {"TRS_KOD", tText, true, false, "Trasa"},
+    {"TRS_SYSTEMOWY", tInt, true, false, "TRS_SYSTEMOWY"},
+};
+
+constexpr Column v_dokumenty_transport[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_LPREW", tInt, true, false, "FK_LPREW"},
+    {"DEW_FK_MGZ", tInt, true, false, "DEW_FK_MGZ"},
+    {"DEW_FK_DKM", tInt, true, false, "DEW_FK_DKM"},
+    {"DEW_FK_KNT", tInt, true, false, "DEW_FK_KNT"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "Data wyst."},
+    {"DEW_DATA_WYDANIA", tDate, false, false, "Data wydania"},
+    {"DEW_NUMER", tInt, true, false, "DEW_NUMER"},
+    {"DEW_SERIA", tText, false, false, "Seria"},
+    {"DEW_KOD", tText, true, false, "Numer"},
+    {"DEW_STATUS", tInt, true, false, "Status"},
+    {"DEW_STATUS_TEXT", tText, false, false, "Status"},
+    {"DEW_KNT_KOD", tText, false, false, "Odbiorca"},
+    {"WARTOSC", tNum, true, false, "Wartość"},
+};
+
+constexpr Column v_dpz_do_transportu[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"FK_PRD", tInt, true, false, "FK_PRD"},
+    {"PRD_KOD", tText, true, false, "PRD_KOD"},
+    {"PRD_NAZWA", tText, false, false, "PRD_NAZWA"},
+    {"JM_KOD", tText, true, false, "JM_KOD"},
+    {"ILOSC", tNum, true, false, "ILOSC"},
+    {"ILOSC_JM", tNum, true, false, "ILOSC_JM"},
+    {"RD_STATUS_TRANSPORTU", tInt, true, false, "RD_STATUS_TRANSPORTU"},
+    {"RD_STATUS_TRANSPORTU_TXT", tText, false, false, "RD_STATUS_TRANSPORTU_TXT"},
+    {"LPP_SUMA", tNum, false, false, "LPP_SUMA"},
+    {"ZOSTALO", tNum, false, false, "ZOSTALO"},
+};
+
+constexpr Record records_ViewsOfDocumentsForTransport[] = {
+    {RecordKind::View, "V_DEW_DO_TRANSPORTU", "MI_DEWLPE", "ID", v_dew_do_transportu, {}},
+    {RecordKind::View, "V_DEW_TRASY", "MI_DEWTRS", "ID", v_dew_trasy, {}},
+    {RecordKind::View, "V_DOKUMENTY_TRANSPORT", "MI_DTR", "ID", v_dokumenty_transport, {}},
+    {RecordKind::View, "V_DPZ_DO_TRANSPORTU", "MI_DPZLPE", "ID", v_dpz_do_transportu, {}},
+};
+
+// Shipment views.
+
+constexpr Column v_dew_przesylki[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"PRZ_NUMER", tText, false, false, "Numer"},
+    {"PRZ_DATA", tDate, false, false, "Data"},
+    {"FK_SWS", tInt, false, false, "FK_SWS"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"PRZ_MASA", tNum, true, false, "Masa"},
+    {"PRZ_PRIORYTET", tInt, true, false, "Priorytet"},
+    {"PRZ_KWOTA_POBRANIA", tNum, true, false, "Kwota pobrania"},
+    {"PRZ_ADRESAT_NAZWA", tText, false, false, "Adresat"},
+    {"PRZ_ADRESAT_NAZWA2", tText, false, false, "PRZ_ADRESAT_NAZWA2"},
+    {"PRZ_ADRESAT_ULICA", tText, false, false, "Ulica"},
+    {"PRZ_ADRESAT_KODP", tText, false, false, "Kod pocztowy"},
+    {"PRZ_ADRESAT_MIASTO", tText, false, false, "Miasto"},
+    {"PRZ_ADRESAT_TELEFON", tText, false, false, "Telefon"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"PRZ_UWAGI", tText, false, false, "Uwagi"},
+    {"SWS_NAZWA", tText, false, false, "Sposób wysyłki"},
+    {"KNT_KOD", tText, true, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+};
+
+constexpr Column v_przesylki[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"NUMER", tText, false, false, "Numer"},
+    {"DATA", tDate, false, false, "Data"},
+    {"FK_SWS", tInt, false, false, "FK_SWS"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"MASA", tNum, true, false, "Masa"},
+    {"PRIORYTET", tInt, true, false, "Priorytet"},
+    {"KWOTA_POBRANIA", tNum, true, false, "Kwota pobrania"},
+    {"ADRESAT_NAZWA", tText, false, false, "Nazwa"},
+    {"ADRESAT_NAZWA2", tText, false, false, "Nazwa 2"},
+    {"ADRESAT_ULICA", tText, false, false, "Ulica"},
+    {"ADRESAT_KODP", tText, false, false, "Kod pocztowy"},
+    {"ADRESAT_MIASTO", tText, false, false, "Miasto"},
+    {"ADRESAT_TELEFON", tText, false, false, "Telefon"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"SWS_NAZWA", tText, false, false, "Sposób wysyłki"},
+    {"KNT_KOD", tText, true, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+};
+
+constexpr Column v_przesylki_dokumenty[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_PRZ", tInt, true, false, "FK_PRZ"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"DEW_FK_MGZ", tInt, true, false, "DEW_FK_MGZ"},
+    {"DEW_FK_DKM", tInt, true, false, "DEW_FK_DKM"},
+    {"DEW_FK_KNT", tInt, true, false, "DEW_FK_KNT"},
+    {"DEW_FK_KNT2", tInt, true, false, "DEW_FK_KNT2"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"DEW_DATA_SPRZEDAZY", tDate, false, false, "Data sprzedaży"},
+    {"DEW_NUMER", tInt, true, false, "DEW_NUMER"},
+    {"DEW_SERIA", tText, false, false, "Seria"},
+    {"DEW_KOD", tText, true, false, "Numer"},
+    {"DEW_FK_WLT", tInt, true, false, "DEW_FK_WLT"},
+    {"DEW_WLT_KOD", tText, true, false, "Waluta"},
+    {"DEW_KWL_KURS", tNum, true, false, "Kurs waluty"},
+    {"DEW_FK_CNN", tInt, false, false, "DEW_FK_CNN"},
+    {"DEW_CNN_KOD", tText, true, false, "Cennik"},
+    {"DEW_CNN_BRUTTO", tInt, true, false, "DEW_CNN_BRUTTO"},
+    {"DEW_STATUS", tInt, true, false, "DEW_STATUS"},
+    {"DEW_KNT_KOD", tText, false, false, "Nabywca"},
+    {"DEW_KNT_NAZWA", tText, false, false, "Nazwa  nabywcy"},
+    {"DEW_KNT2_KOD", tText, false, false, "Płatnik"},
+    {"DEW_WARTOSC_CENY_ZAKUPU", tNum, true, false, "DEW_WARTOSC_CENY_ZAKUPU"},
+    {"DEW_WARTOSC_NETTO_WALUTA", tNum, false, false, "DEW_WARTOSC_NETTO_WALUTA"},
+    {"DEW_WARTOSC_BRUTTO_WALUTA", tNum, false, false, "DEW_WARTOSC_BRUTTO_WALUTA"},
+    {"DEW_WARTOSC_NETTO", tNum, true, false, "Wartość netto PLN"},
+    {"DEW_WARTOSC_VAT", tNum, true, false, "Kwota vat PLN"},
+    {"DEW_WARTOSC_BRUTTO", tNum, true, false, "Wartość brutto PLN"},
+    {"DEW_SZP_NAZWA", tText, true, false, "Sposób zapłaty"},
+    {"DEW_UWAGI", tText, false, false, "Uwagi"},
+};
+
+constexpr Column v_przesylki_prn[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"NUMER", tText, false, false, "NUMER"},
+    {"DATA", tDate, false, false, "DATA"},
+    {"FK_SWS", tInt, false, false, "FK_SWS"},
+    {"MASA", tNum, true, false, "MASA"},
+    {"PRIORYTET", tInt, true, false, "PRIORYTET"},
+    {"KWOTA_POBRANIA", tNum, true, false, "KWOTA_POBRANIA"},
+    {"ADRESAT_NAZWA", tText, false, false, "ADRESAT_NAZWA"},
+    {"ADRESAT_NAZWA2", tText, false, false, "ADRESAT_NAZWA2"},
+    {"ADRESAT_ULICA", tText, false, false, "ADRESAT_ULICA"},
+    {"ADRESAT_KODP", tText, false, false, "ADRESAT_KODP"},
+    {"ADRESAT_MIASTO", tText, false, false, "ADRESAT_MIASTO"},
+    {"ADRESAT_TELEFON", tText, false, false, "ADRESAT_TELEFON"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"MASA_KG", tText, false, false, "MASA_KG"},
+    {"MASA_G", tText, false, false, "MASA_G"},
+    {"PRZESYLKA_PRIORYTET_X", tText, false, false, "PRZESYLKA_PRIORYTET_X"},
+    {"NR_PRZESYLKI_FORMAT", tText, false, false, "NR_PRZESYLKI_FORMAT"},
+    {"SWS_NAZWA", tText, false, false, "SWS_NAZWA"},
+    {"KNF_WYS_UMOWA1", tInt, true, false, "KNF_WYS_UMOWA1"},
+    {"KNF_WYS_UMOWA1_NUMER", tText, false, false, "KNF_WYS_UMOWA1_NUMER"},
+    {"KNF_WYS_UMOWA1_DATA", tDate, false, false, "KNF_WYS_UMOWA1_DATA"},
+    {"KNF_WYS_UMOWA1_DATA_TEXT", tText, false, false, "KNF_WYS_UMOWA1_DATA_TEXT"},
+    {"KNF_WYS_UMOWA1_Z", tText, false, false, "KNF_WYS_UMOWA1_Z"},
+    {"KNF_WYS_UMOWA2", tInt, true, false, "KNF_WYS_UMOWA2"},
+    {"KNF_WYS_UMOWA2_NUMER", tText, false, false, "KNF_WYS_UMOWA2_NUMER"},
+    {"KNF_WYS_UMOWA2_DATA", tDate, false, false, "KNF_WYS_UMOWA2_DATA"},
+    {"KNF_WYS_UMOWA2_ZGODA", tText, false, false, "KNF_WYS_UMOWA2_ZGODA"},
+    {"KNF_WYS_UMOWA2_Z", tText, false, false, "KNF_WYS_UMOWA2_Z"},
+    {"KNF_WYS_NADANO_W", tText, false, false, "KNF_WYS_NADANO_W"},
+    {"KNF_WYS_PODPIS", tText, false, false, "KNF_WYS_PODPIS"},
+    {"FRM_NAZWA", tText, false, false, "FRM_NAZWA"},
+    {"FRM_ADRES", tText, false, false, "FRM_ADRES"},
+    {"FRM_KOD_POCZTOWY", tText, false, false, "FRM_KOD_POCZTOWY"},
+    {"FRM_MIASTO", tText, false, false, "FRM_MIASTO"},
+    {"FRM_TEL", tText, false, false, "FRM_TEL"},
+};
+
+constexpr Record records_ShipmentViews[] = {
+    {RecordKind::View, "V_DEW_PRZESYLKI", "MI_DEWPRZ", "ID", v_dew_przesylki, {}},
+    {RecordKind::View, "V_PRZESYLKI", "MI_PRZ", "ID", v_przesylki, {}},
+    {RecordKind::View, "V_PRZESYLKI_DOKUMENTY", "MI_PRZDEW", "ID", v_przesylki_dokumenty, {}},
+    {RecordKind::View, "V_PRZESYLKI_PRN", "MI_PRZPRN", "ID", v_przesylki_prn, {}},
+};
+
 } // namespace
+
+std::span<const Record> recordsWaybillTables()
+{
+    return records_WaybillTables;
+}
 
 std::span<const Record> recordsShipmentCMRTransportDocumentTables()
 {
     return records_ShipmentCMRTransportDocumentTables;
 }
 
+std::span<const Record> recordsVehicleRouteTables()
+{
+    return records_VehicleRouteTables;
+}
+
+std::span<const Record> recordsTransportStoredProcedures()
+{
+    return records_TransportStoredProcedures;
+}
+
 std::span<const Record> recordsCMRViews()
 {
     return records_CMRViews;
+}
+
+std::span<const Record> recordsViewsOfDocumentsForTransport()
+{
+    return records_ViewsOfDocumentsForTransport;
+}
+
+std::span<const Record> recordsShipmentViews()
+{
+    return records_ShipmentViews;
 }
 
 } // namespace vyn::dict

@@ -17,8 +17,13 @@ std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsCNCodeLabelRecords();
+std::span<const Record> recordsWaybillTables();
 std::span<const Record> recordsShipmentCMRTransportDocumentTables();
+std::span<const Record> recordsVehicleRouteTables();
+std::span<const Record> recordsTransportStoredProcedures();
 std::span<const Record> recordsCMRViews();
+std::span<const Record> recordsViewsOfDocumentsForTransport();
+std::span<const Record> recordsShipmentViews();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsContractorViewsContractorProcedure();
 std::span<const Record> recordsProjectTaskRecords();
@@ -116,8 +121,13 @@ std::vector<std::span<const Record>> allRecords()
         recordsContractorProductLinkRecipientRecords(),
         recordsSubstituteRecords(),
         recordsCNCodeLabelRecords(),
+        recordsWaybillTables(),
         recordsShipmentCMRTransportDocumentTables(),
+        recordsVehicleRouteTables(),
+        recordsTransportStoredProcedures(),
         recordsCMRViews(),
+        recordsViewsOfDocumentsForTransport(),
+        recordsShipmentViews(),
         recordsContractorTables(),
         recordsContractorViewsContractorProcedure(),
         recordsProjectTaskRecords(),

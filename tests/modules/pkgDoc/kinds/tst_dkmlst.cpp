@@ -125,7 +125,8 @@ TEST_F(ListaRodzajow, ParametryZawezajaRodzaje)
         }
     }
     otworz();
-    EXPECT_EQ(grupy(), QSet<QString>({"0", "1", "2", "3", "4", "5", "7", "9", "10"}));
+    // Group 8 is the waybills' built-in kind "LPR".
+    EXPECT_EQ(grupy(), QSet<QString>({"0", "1", "2", "3", "4", "5", "7", "8", "9", "10"}));
     EXPECT_FALSE(kody().contains(QStringLiteral("RO")));
     wykonaj(QStringLiteral("DELETE FROM DOKUMENTY WHERE ID = 901"));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
