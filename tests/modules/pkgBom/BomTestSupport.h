@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The recipes plug-in on the test program's database: the application as the login leaves it and
+// the plug-in loaded by the host's loader, as at start; the technology list window (another
+// plug-in's) and, until the recipe form is built, the recipe's edit form stand in as recorders;
+// rows written and read back through the test's own connection, a second one beside the program's.
+
+#include "AppBaseTestSupport.h"
+#include "AppDmTestSupport.h"
+#include "Identifiers.h"
+#include "MessageRecorder.h"
+#include "ZatwierdzonySql.h"
+#include "uAppData.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uLog.h"
+#include "uModuly.h"
+#include "uvynInterface.h"
+
+#include <QCoreApplication>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace bom_test {
+
+// The plug-in loaded once per program, as the host loads it at start.
+inline bool aplikacja()
+{
+    static const bool zaladowany = [] {
+        aplikacjaPoZalogowaniu();
+        return tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgBom.so"));
+    }();
+    return zaladowany;
+}
+
+inline QString tekst(const QString &sql)
+{
+    return tekstZBazy(sql);
+}
+
+inline int liczba(const QString &sql)
+{
+    return wartoscZBazy(sql).toInt();
+}
+
+inline void wykonaj(const QString &sql)
+{
+    QString blad;
+    ASSERT_TRUE(wykonajWBazie(sql, &blad)) << blad.toStdString() << " " << sql.toStdString();
+}
+
+inline QString nastepny(const char *generator)
+{
+    return nastepnyZGeneratora(generator);
+}
+
+inline void prawa(const QString &kody)
+{
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody;
+}
+
+// The fixtures' rights with the recipes' own.
+inline QString prawaReceptur()
+{
+    return vyn::test::PrawaLogiki() + QStringLiteral(",UPR_PRD_RCP");
+}
+
+// A committed product group; its key.
+inline QString grupa(const QString &kod)
+{
+    const QString id = nastepny("G_GPR_ID");
+    wykonajWBazie(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD) VALUES (%1, '%2')").arg(id, kod));
+    return id;
+}
+
+// A committed product of the group; an end product unless told, a variant of `bazowy` when given.
+inline QString produkt(const QString &kod, const QString &gpr, int koncowy = 1, const QString &bazowy = QString())
+{
+    const QString id = nastepny("G_PRD_ID");
+    wykonajWBazie(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_GPR, PRODUKT_KONCOWY, FK_PRD_BAZOWY) "
+                                 "VALUES (%1, '%2', 'Produkt %2', %3, %4, %5)")
+                      .arg(id, kod, gpr)
+                      .arg(koncowy)
+                      .arg(bazowy.isEmpty() ? id : bazowy));
+    return id;
+}
+
+// A committed technology of the group with the number of stages (the built-in operation); its key.
+inline QString technologia(const QString &kod, const QString &gpr, int etapy, int kompletacja = 0)
+{
+    const QString id = nastepny("G_TPR_ID");
+    wykonajWBazie(QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD, KOMPLETACJA) "
+                                 "VALUES (%1, %2, '%3', %4)")
+                      .arg(id, gpr, kod)
+                      .arg(kompletacja));
+    for (int i = 1; i <= etapy; ++i)
+        wykonajWBazie(QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD, KOLEJNOSC) "
+                                     "VALUES (%1, %2, 1, '%3-%4', %4)")
+                          .arg(nastepny("G_TOP_ID"), id, kod)
+                          .arg(i));
+    return id;
+}
+
+// A committed recipe of the technology (and the product when given) with a component; its key.
+inline QString receptura(const QString &kod, const QString &tpr, const QString &prd = QString(), int skladniki = 1)
+{
+    const QString id = nastepny("G_RCP_ID");
+    wykonajWBazie(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, NOWY) VALUES (%1, %2, '%3', %4, 0)")
+                      .arg(id, prd.isEmpty() ? QStringLiteral("NULL") : prd, kod, tpr));
+    for (int i = 0; i < skladniki; ++i)
+        wykonajWBazie(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, ILOSC) VALUES (%1, %2, 1)")
+                          .arg(nastepny("G_SRC_ID"), id));
+    return id;
+}
+
+template <class T>
+T &logika(const char *identyfikator)
+{
+    auto *log = dynamic_cast<T *>(AppIF->Logs.Val(AppIF->IConst(QLatin1String(identyfikator))));
+    if (!log)
+        throw std::runtime_error(identyfikator);
+    return *log;
+}
+
+// A stand-in list window of an identifier: records each call's parameters (but the host's own
+// "_@MAIN_INDEX") and answers `wynik`.
+struct ListaZastepcza
+{
+    struct Wywolanie
+    {
+        bool wybierz = false;
+        int logika = 0;
+        TAppMapa params;
+    };
+    explicit ListaZastepcza(const char *identyfikator) : n(AppIF->IConst(QLatin1String(identyfikator)))
+    {
+        stary = AppIF->ListWindows.Val(n);
+        AppIF->ListWindows.InsOvr(n, [this](bool wybierz, int log, int, TAppMapa *params, QWidget *) {
+            wywolania.push_back({wybierz, log, params ? *params : TAppMapa()});
+            // What the host adds to every list's parameters: the list's own number.
+            EXPECT_EQ(wywolania.back().params[QStringLiteral("_@MAIN_INDEX")], QString::number(n));
+            wywolania.back().params.erase(QStringLiteral("_@MAIN_INDEX"));
+            return wynik;
+        });
+    }
+    ~ListaZastepcza() { AppIF->ListWindows.InsOvr(n, stary); }
+    ListaZastepcza(const ListaZastepcza &) = delete;
+    ListaZastepcza &operator=(const ListaZastepcza &) = delete;
+
+    int n;
+    int wynik = 0;
+    std::vector<Wywolanie> wywolania;
+    TListWindowOpener stary;
+};
+
+// A stand-in edit form of MI_RCP: records each opening; `praca` plays the user on the row (its key
+// and the maps) and gives the form's result. By default the form is cancelled.
+struct FormularzZastepczy
+{
+    struct Otwarcie
+    {
+        QString id;
+        bool edycja = false;
+        TAppMapa params, wartosci;
+    };
+    FormularzZastepczy() : n(IDX("MI_RCP"))
+    {
+        stary = AppIF->Edits.Val(n);
+        AppIF->Edits.InsOvr(
+            n, [this](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+                otwarcia.push_back({id, edycja, params ? *params : TAppMapa(), wartosci ? *wartosci : TAppMapa()});
+                return praca ? praca(id, params, wartosci) : 0;
+            });
+    }
+    ~FormularzZastepczy() { AppIF->Edits.InsOvr(n, stary); }
+    FormularzZastepczy(const FormularzZastepczy &) = delete;
+    FormularzZastepczy &operator=(const FormularzZastepczy &) = delete;
+
+    int n;
+    std::function<int(const QString &, TAppMapa *, TAppMapa *)> praca;
+    std::vector<Otwarcie> otwarcia;
+    TEditFormOpener stary;
+};
+
+class Bom : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
+    void SetUp() override { prawa(prawaReceptur()); }
+    void TearDown() override { prawa(vyn::test::PrawaLogiki()); }
+    MessageRecorder komunikaty;
+};
+
+}   // namespace bom_test

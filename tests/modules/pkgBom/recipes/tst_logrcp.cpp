@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The recipe logic: which products and technologies a new recipe may have, the validation of a
+// recipe, the transaction around the form (its own, or the caller's with the row deleted when the
+// form is cancelled), the copy's technology choice, the hooks; rows read back from a second
+// connection.
+
+#include "BomTestSupport.h"
+#include "uLogRcp.h"
+#include "uvynTable.h"
+
+using namespace bom_test;
+
+namespace {
+
+const QString kFkPrd = QStringLiteral("FK_PRD");
+const QString kFkTpr = QStringLiteral("FK_TPR");
+
+LogRcp &rcp()
+{
+    return logika<LogRcp>("MI_RCP");
+}
+
+int recepturProduktu(const QString &prd)
+{
+    return liczba(QStringLiteral("SELECT COUNT(*) FROM RECEPTURY WHERE FK_PRD = %1").arg(prd));
+}
+
+int maksRecepturyId()
+{
+    return liczba(QStringLiteral("SELECT MAX(ID) FROM RECEPTURY"));
+}
+
+// Each row of the recipe's own tables that the form's pages write (components, waste), added on
+// the program's connection, inside the transaction the recipe's records are on.
+void dodajSkladnik(const QString &rcpId)
+{
+    TvynTable *src = AppIF->Tables.Val(IDX("MI_SRC"));
+    ASSERT_NE(src, nullptr);
+    TvynRecord w{{QStringLiteral("ID"), nastepny("G_SRC_ID")},
+                 {QStringLiteral("FK_RCP"), rcpId},
+                 {QStringLiteral("ILOSC"), QStringLiteral("2")}};
+    QString pole;
+    ASSERT_GT(src->Insert(&w, pole, false, false), 0) << pole.toStdString();
+}
+
+// The form confirmed as the recipe form does: the code and quantity given, NOWY 0, saved with
+// validation; its result.
+int zatwierdz(const QString &id, const QString &kod, const QString &prd = QString())
+{
+    TAppMapa w{{QStringLiteral("KOD"), kod},
+               {QStringLiteral("ILOSC_PRODUKTU"), QStringLiteral("1")},
+               {QStringLiteral("NOWY"), QStringLiteral("0")},
+               {kFkPrd, prd.isEmpty() ? QStringLiteral("_@NULL") : prd}};
+    QString pole;
+    return rcp().Zapisz(true, id, pole, &w, true, true);
+}
+
+// ---- Dodaj: the product's and the technology's checks ----
+
+struct Odmowa
+{
+    const char *nazwa;
+    int kod;
+    const char *tekst;
+};
+
+TEST_F(Bom, DodajOdmawiaZanimCokolwiekZapisze)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-ODM"));
+    const QString bazowy = produkt(QStringLiteral("RCP-BAZ"), g);
+    const QString gBez = grupa(QStringLiteral("RCP-G-BEZTPR"));
+    const QString gPusta = grupa(QStringLiteral("RCP-G-PUSTA"));
+    technologia(QStringLiteral("TPR-PUSTA"), gPusta, 0);
+    struct Przypadek
+    {
+        Odmowa o;
+        QString prd;
+    };
+    const Przypadek przypadki[] = {
+        {{"niekoncowy", -301, "Recepturę można utworzyć tylko dla produktów."},
+         produkt(QStringLiteral("RCP-NK"), g, 0)},
+        {{"wariant", -302, "Recepturę należy utworzyć dla produktu bazowego."},
+         produkt(QStringLiteral("RCP-WAR"), g, 1, bazowy)},
+        {{"grupa bez technologii", -303,
+          "Nie można utworzyć receptury, ponieważ nie zdefiniowano technologii produkcji."},
+         produkt(QStringLiteral("RCP-BT"), gBez)},
+        {{"technologia bez etapów", -307,
+          "Niepoprawnie zdefiniowana technologia produkcyjna - brak operacji technologicznych."},
+         produkt(QStringLiteral("RCP-PT"), gPusta)},
+    };
+    FormularzZastepczy form;
+    ListaZastepcza technologie("MI_TPR");
+    for (const Przypadek &p : przypadki) {
+        MessageRecorder m;
+        const int przed = maksRecepturyId();
+        TAppMapa params, w{{kFkPrd, p.prd}};
+        EXPECT_EQ(rcp().Dodaj(&params, &w, nullptr), p.o.kod) << p.o.nazwa;
+        EXPECT_EQ(m.texts(), QStringList{QString::fromUtf8(p.o.tekst)}) << p.o.nazwa;
+        EXPECT_EQ(maksRecepturyId(), przed) << p.o.nazwa;
+    }
+    EXPECT_TRUE(form.otwarcia.empty());
+    EXPECT_TRUE(technologie.wywolania.empty());
+}
+
+TEST_F(Bom, JednaTechnologiaBezListyDwieZListaGrupy)
+{
+    const QString g1 = grupa(QStringLiteral("RCP-G-1T"));
+    const QString t1 = technologia(QStringLiteral("TPR-1T"), g1, 2);
+    const QString p1 = produkt(QStringLiteral("RCP-1T"), g1);
+    FormularzZastepczy form;
+    ListaZastepcza technologie("MI_TPR");
+    TAppMapa params, w{{kFkPrd, p1}};
+    EXPECT_EQ(rcp().Dodaj(&params, &w, nullptr), 0);   // the form cancelled
+    EXPECT_TRUE(technologie.wywolania.empty());
+    ASSERT_EQ(form.otwarcia.size(), 1u);
+    EXPECT_TRUE(form.otwarcia[0].edycja);
+    EXPECT_GT(form.otwarcia[0].id.toInt(), 0);
+    EXPECT_EQ(recepturProduktu(p1), 0);
+
+    // Two technologies: the group's list, not editable, in choose mode; cancelled → 0, nothing.
+    const QString g2 = grupa(QStringLiteral("RCP-G-2T"));
+    technologia(QStringLiteral("TPR-2A"), g2, 1);
+    const QString t2b = technologia(QStringLiteral("TPR-2B"), g2, 1);
+    const QString p2 = produkt(QStringLiteral("RCP-2T"), g2);
+    TAppMapa w2{{kFkPrd, p2}};
+    EXPECT_EQ(rcp().Dodaj(&params, &w2, nullptr), 0);
+    ASSERT_EQ(technologie.wywolania.size(), 1u);
+    const auto &wyw = technologie.wywolania[0];
+    EXPECT_TRUE(wyw.wybierz);
+    EXPECT_EQ(wyw.params,
+              (TAppMapa{{"_@FK_FIELD", "FK_GPR"},
+                        {"_@FK_VALUE", g2},
+                        {"_@DISABLE_EDITING", "1"},
+                        {"_@TITLE", QStringLiteral(" · WYBIERZ TECHNOLOGIĘ PRODUKCJI · ")}}));
+    EXPECT_EQ(form.otwarcia.size(), 1u);
+    // The chosen one: the empty row carries it.
+    technologie.wynik = t2b.toInt();
+    form.praca = [&](const QString &id, TAppMapa *, TAppMapa *) {
+        EXPECT_EQ(rcp().Tabela()->RecordCount(
+                      QStringLiteral(" WHERE ID = %1 AND FK_TPR = %2 AND FK_PRD = %3").arg(id, t2b, p2)),
+                  1);
+        return 0;
+    };
+    EXPECT_EQ(rcp().Dodaj(&params, &w2, nullptr), 0);
+    EXPECT_EQ(form.otwarcia.size(), 2u);
+    EXPECT_EQ(recepturProduktu(p2), 0);
+    (void)t1;
+}
+
+TEST_F(Bom, TechnologiaKompletacjiBezEtapowOtwieraFormularz)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-KMP"));
+    const QString t = technologia(QStringLiteral("TPR-KMP"), g, 0, 1);
+    FormularzZastepczy form;
+    TAppMapa params{{kFkTpr, t}}, w;
+    EXPECT_EQ(rcp().Dodaj(&params, &w, nullptr), 0);
+    EXPECT_EQ(form.otwarcia.size(), 1u);
+    EXPECT_EQ(komunikaty.count(), 0);
+    // A technology that cannot be read counts as one that is not an assembly: no stages, refused.
+    TAppMapa brak{{kFkTpr, QStringLiteral("999999")}};
+    EXPECT_EQ(rcp().Dodaj(&brak, &w, nullptr), -307);
+    EXPECT_EQ(form.otwarcia.size(), 1u);
+}
+
+// ---- validation ----
+
+TEST_F(Bom, WalidacjaIlosciSkladnikowIKodu)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-WAL"));
+    const QString t = technologia(QStringLiteral("TPR-WAL"), g, 1);
+    const QString pa = produkt(QStringLiteral("RCP-WAL-A"), g), pb = produkt(QStringLiteral("RCP-WAL-B"), g);
+    receptura(QStringLiteral("KOD-A"), t, pa);
+    receptura(QStringLiteral("KOD-BEZ"), t);
+    const QString zSkladnikiem = receptura(QStringLiteral("KOD-NOWA"), t, pb);
+    const QString bezSkladnika = receptura(QStringLiteral("KOD-PUSTA"), t, pb, 0);
+    struct Przypadek
+    {
+        const char *nazwa;
+        QString pk, prd, kod, ilosc;
+        int wynik;
+        const char *pole;
+        const char *tekst;
+    };
+    const Przypadek przypadki[] = {
+        {"ilość 0 przed składnikami", bezSkladnika, pb, "X1", "0", -304, "ILOSC_PRODUKTU",
+         "Wartość w polu 'Receptura dla ilości' musi być większa od zera."},
+        {"ilość ujemna", zSkladnikiem, pb, "X2", "-1", -304, "ILOSC_PRODUKTU",
+         "Wartość w polu 'Receptura dla ilości' musi być większa od zera."},
+        {"bez składnika", bezSkladnika, pb, "X3", "1", -305, "",
+         "Receptura musi posiadać przynajmniej jeden składnik."},
+        {"kod innej receptury produktu", zSkladnikiem, pa, "KOD-A", "1", -306, "KOD",
+         "Pole 'Kod receptury' powinno mieć unikalną wartość."},
+        {"ten sam kod, inny produkt", zSkladnikiem, pb, "KOD-A", "1", 1, "", nullptr},
+        {"kod receptury bez produktu, z produktem", zSkladnikiem, pb, "KOD-BEZ", "1", 1, "", nullptr},
+        {"kod receptury produktu, bez produktu", zSkladnikiem, "_@NULL", "KOD-A", "1", 1, "", nullptr},
+        {"kod innej receptury bez produktu", zSkladnikiem, "_@NULL", "KOD-BEZ", "1", -306, "KOD",
+         "Pole 'Kod receptury' powinno mieć unikalną wartość."},
+    };
+    for (const Przypadek &p : przypadki) {
+        MessageRecorder m;
+        TAppMapa w{{"KOD", p.kod}, {"ILOSC_PRODUKTU", p.ilosc}, {"FK_PRD", p.prd}};
+        QString pole;
+        EXPECT_EQ(rcp().SprawdzPoprawnosc(p.pk, &w, pole, true, false), p.wynik) << p.nazwa;
+        EXPECT_EQ(pole, QLatin1String(p.pole)) << p.nazwa;
+        EXPECT_EQ(m.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList()) << p.nazwa;
+    }
+    // A deletion is never refused.
+    TAppMapa w;
+    QString pole;
+    EXPECT_EQ(rcp().SprawdzPoprawnosc(bezSkladnika, &w, pole, false, true), 1);
+}
+
+// ---- transactions ----
+
+TEST_F(Bom, DodajWeWlasnejTransakcji)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-TR"));
+    technologia(QStringLiteral("TPR-TR"), g, 2);
+    const QString p = produkt(QStringLiteral("RCP-TR"), g);
+    FormularzZastepczy form;
+    // Cancelled after a component was added on its page: nothing of the recipe remains.
+    QString nowa;
+    form.praca = [&](const QString &id, TAppMapa *, TAppMapa *) {
+        nowa = id;
+        dodajSkladnik(id);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RECEPTURY WHERE ID = %1").arg(id)), 0);
+        return 0;
+    };
+    TAppMapa params, w{{kFkPrd, p}};
+    EXPECT_EQ(rcp().Dodaj(&params, &w, nullptr), 0);
+    ASSERT_FALSE(nowa.isEmpty());
+    for (const char *tabela : {"RECEPTURY WHERE ID", "SKLADNIKI_RECEPTURY WHERE FK_RCP", "NORMY_CZASOWE WHERE FK_RCP",
+                               "ODPADY WHERE FK_ODP_RCP"})
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM %1 = %2").arg(QLatin1String(tabela), nowa)), 0) << tabela;
+    // Confirmed: committed with its component, NOWY 0.
+    form.praca = [&](const QString &id, TAppMapa *, TAppMapa *) {
+        nowa = id;
+        dodajSkladnik(id);
+        return zatwierdz(id, QStringLiteral("TR-1"), p);
+    };
+    EXPECT_GT(rcp().Dodaj(&params, &w, nullptr), 0);
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT KOD || '/' || NOWY || '/' || FK_PRD FROM RECEPTURY WHERE ID = %1").arg(nowa)),
+        QStringLiteral("TR-1/0/") + p);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1").arg(nowa)), 1);
+    // The records are back on the default back-end: a later save commits at once.
+    EXPECT_EQ(rcp().Tabela()->getDbT(), AppDM->DbT);
+}
+
+TEST_F(Bom, DodajWTransakcjiWywolujacegoUsuwaNiezatwierdzony)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-BT"));
+    const QString t = technologia(QStringLiteral("TPR-BT"), g, 1);
+    const QString p = produkt(QStringLiteral("RCP-BT2"), g);
+    FormularzZastepczy form;
+    auto *dbt = AppDM->NewDbT<TvynDbTechIBC>(false);
+    ASSERT_GT(rcp().Transakcja(true, false, dbt), 0);
+    // The caller's other work in its transaction.
+    TAppMapa inna{{kFkTpr, t}, {"KOD", "BT-INNA"}};
+    const int innaId = rcp().WstawPustyRekord(nullptr, &inna);
+    ASSERT_GT(innaId, 0);
+    QString nowa;
+    form.praca = [&](const QString &id, TAppMapa *, TAppMapa *) {
+        nowa = id;
+        return 0;
+    };
+    TAppMapa params{{"BRAK_TRANSAKCJI", "1"}}, w{{kFkPrd, p}};
+    EXPECT_EQ(rcp().Dodaj(&params, &w, nullptr), 0);
+    EXPECT_EQ(rcp().Tabela()->getDbT(), dbt);   // still the caller's
+    EXPECT_EQ(rcp().Tabela()->RecordCount(QStringLiteral(" WHERE ID = %1").arg(nowa)), 0);
+    ASSERT_GT(rcp().Transakcja(false, true, dbt), 0);
+    AppDM->DeleteDbT(dbt);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RECEPTURY WHERE ID = %1").arg(nowa)), 0);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD FROM RECEPTURY WHERE ID = %1").arg(innaId)), QStringLiteral("BT-INNA"));
+}
+
+TEST_F(Bom, EdytujZatwierdzaAnulowanyWycofuje)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-ED"));
+    const QString t = technologia(QStringLiteral("TPR-ED"), g, 1);
+    const QString r = receptura(QStringLiteral("ED-1"), t);
+    FormularzZastepczy form;
+    form.praca = [&](const QString &id, TAppMapa *, TAppMapa *) {
+        dodajSkladnik(id);
+        return 0;
+    };
+    TAppMapa params, w;
+    EXPECT_EQ(rcp().Edytuj(r.toInt(), &params, &w, nullptr), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1").arg(r)), 1);
+    form.praca = [&](const QString &id, TAppMapa *, TAppMapa *) {
+        dodajSkladnik(id);
+        return zatwierdz(id, QStringLiteral("ED-2"));
+    };
+    EXPECT_GT(rcp().Edytuj(r.toInt(), &params, &w, nullptr), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1").arg(r)), 2);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD FROM RECEPTURY WHERE ID = %1").arg(r)), QStringLiteral("ED-2"));
+}
+
+// ---- rights ----
+
+TEST_F(Bom, BezPrawaRecepturNicSieNieOtwiera)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-PR"));
+    const QString t = technologia(QStringLiteral("TPR-PR"), g, 1);
+    const QString p = produkt(QStringLiteral("RCP-PR"), g);
+    const QString r = receptura(QStringLiteral("PR-1"), t, p);
+    prawa(vyn::test::PrawaLogiki());
+    FormularzZastepczy form;
+    ListaZastepcza technologie("MI_TPR");
+    ListaZastepcza wszystkie("MI_RCPWSZ");
+    wszystkie.wynik = r.toInt();
+    TAppMapa params, w{{kFkPrd, p}};
+    EXPECT_LE(rcp().Dodaj(&params, &w, nullptr), 0);
+    EXPECT_LE(rcp().Edytuj(r.toInt(), &params, &w, nullptr), 0);
+    EXPECT_LE(rcp().Klonuj(r.toInt(), &params, &w, nullptr), 0);
+    EXPECT_LE(rcp().Operacja(LogRcp::sUstawDomyslna, &params, nullptr, r.toInt(), nullptr), 0);
+    EXPECT_TRUE(form.otwarcia.empty());
+    EXPECT_TRUE(technologie.wywolania.empty());
+    EXPECT_FALSE(rcp().MaPrawo(TLog::Polecenie::Usun, r));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT DOMYSLNA FROM RECEPTURY WHERE ID = %1").arg(r)), QStringLiteral("0"));
+    for (const QString &t : komunikaty.texts())
+        EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+    EXPECT_EQ(komunikaty.count(), 4);
+}
+
+// ---- the copy's technology ----
+
+TEST_F(Bom, KlonujBezTechnologiiPytaOTechnologieGrupyZrodla)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-KL"));
+    const QString t = technologia(QStringLiteral("TPR-KL"), g, 1);
+    const QString r = receptura(QStringLiteral("KL-1"), t);
+    FormularzZastepczy form;
+    ListaZastepcza technologie("MI_TPR");
+    const int przed = maksRecepturyId();
+    TAppMapa params, w;
+    EXPECT_EQ(rcp().Klonuj(r.toInt(), &params, &w, nullptr), 0);
+    ASSERT_EQ(technologie.wywolania.size(), 1u);
+    EXPECT_EQ(technologie.wywolania[0].params,
+              (TAppMapa{{"_@FK_FIELD", "FK_GPR"},
+                        {"_@FK_VALUE", g},
+                        {"_@DISABLE_EDITING", "1"},
+                        {"_@LOCATE", t},
+                        {"_@TITLE", QStringLiteral(" · WYBIERZ TECHNOLOGIĘ PRODUKCJI · ")}}));
+    EXPECT_TRUE(form.otwarcia.empty());
+    EXPECT_EQ(maksRecepturyId(), przed);
+}
+
+// ---- hooks ----
+
+TEST_F(Bom, HakiGrupSkladnikowIDomyslnej)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-HK"));
+    const QString t = technologia(QStringLiteral("TPR-HK"), g, 1);
+    const QString p = produkt(QStringLiteral("RCP-HK"), g);
+    const QString r = receptura(QStringLiteral("HK-1"), t, p);
+    const QString r2 = receptura(QStringLiteral("HK-2"), t, p);
+    TAppMapa params{{"FK_KPR_SKLADNIK", "5"}};
+    EXPECT_EQ(rcp().Operacja(LogRcp::sIleRazyGrupa, &params, nullptr, 999999, nullptr), -105);
+    EXPECT_EQ(rcp().Operacja(LogRcp::sIleGrup, &params, nullptr, 999999, nullptr), -105);
+    EXPECT_EQ(rcp().Operacja(LogRcp::sIleRazyGrupa, &params, nullptr, r.toInt(), nullptr), 0);
+    EXPECT_EQ(rcp().Operacja(LogRcp::sIleGrup, &params, nullptr, r.toInt(), nullptr), 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+    wykonaj(QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET KATEGORIA_PRD = 1, FK_KPR_SKLADNIK = 5 WHERE FK_RCP = %1")
+                .arg(r));
+    wykonaj(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, KATEGORIA_PRD, FK_KPR_SKLADNIK) "
+                           "VALUES (%1, %2, 1, 6)")
+                .arg(nastepny("G_SRC_ID"), r));
+    EXPECT_EQ(rcp().Operacja(LogRcp::sIleRazyGrupa, &params, nullptr, r.toInt(), nullptr), 1);
+    EXPECT_EQ(rcp().Operacja(LogRcp::sIleGrup, &params, nullptr, r.toInt(), nullptr), 2);
+
+    // Hook 0 marks the recipe as default; the database clears the product's other one.
+    EXPECT_GT(rcp().Operacja(LogRcp::sUstawDomyslna, &params, nullptr, r.toInt(), nullptr), 0);
+    EXPECT_GT(rcp().Operacja(LogRcp::sUstawDomyslna, &params, nullptr, r2.toInt(), nullptr), 0);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(DOMYSLNA) FROM (SELECT DOMYSLNA FROM RECEPTURY WHERE ID IN (%1, %2) "
+                                   "ORDER BY ID)")
+                        .arg(r, r2)),
+              QStringLiteral("0,1"));
+    EXPECT_TRUE(rcp().SprawdzStatusReceptury(r.toInt()));
+    EXPECT_FALSE(rcp().SprawdzStatusReceptury(receptura(QStringLiteral("HK-BEZ"), t).toInt()));
+}
+
+TEST_F(Bom, DodajReceptureZListyPrzypisujeLubOtwieraFormularz)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-ZL"));
+    const QString t = technologia(QStringLiteral("TPR-ZL"), g, 1);
+    const QString p = produkt(QStringLiteral("RCP-ZL"), g);
+    const QString dobra = receptura(QStringLiteral("ZL-DOBRA"), t);
+    const QString pusta = receptura(QStringLiteral("ZL-PUSTA"), t, QString(), 0);
+    FormularzZastepczy form;
+    ListaZastepcza wszystkie("MI_RCPWSZ");
+
+    // Cancelled choice: its result, nothing else.
+    TAppMapa params{{kFkPrd, p}, {"BRAK_TRANSAKCJI", "1"}};
+    EXPECT_EQ(rcp().Operacja(LogRcp::sDodajReceptureZListy, &params, nullptr, 0, nullptr), 0);
+    ASSERT_EQ(wszystkie.wywolania.size(), 1u);
+    EXPECT_EQ(wszystkie.wywolania[0].logika, IDX("MI_RCP"));
+    EXPECT_EQ(wszystkie.wywolania[0].params,
+              (TAppMapa{{"FK_GPR", g},
+                        {"FK_PRD", p},
+                        {"FK_TPR", "0"},
+                        {"UKRYJ_KLONUJ", "1"},
+                        {"POKAZ_DODAJ", "1"},
+                        {"BRAK_TRANSAKCJI", "1"},
+                        {"_@TRANSACTION", "0"},
+                        {"_@TITLE", QStringLiteral(" · RECEPTURY · ")}}));
+
+    // A recipe without product that validates: assigned, no form.
+    wszystkie.wynik = dobra.toInt();
+    EXPECT_EQ(rcp().Operacja(LogRcp::sDodajReceptureZListy, &params, nullptr, 0, nullptr), dobra.toInt());
+    EXPECT_EQ(tekst(QStringLiteral("SELECT FK_PRD FROM RECEPTURY WHERE ID = %1").arg(dobra)), p);
+    EXPECT_TRUE(form.otwarcia.empty());
+    EXPECT_EQ(komunikaty.count(), 0);
+
+    // One that does not: the refusal, then the form with the product filled in; the picked key.
+    wszystkie.wynik = pusta.toInt();
+    EXPECT_EQ(rcp().Operacja(LogRcp::sDodajReceptureZListy, &params, nullptr, 0, nullptr), pusta.toInt());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Receptura musi posiadać przynajmniej jeden składnik.")});
+    ASSERT_EQ(form.otwarcia.size(), 1u);
+    EXPECT_EQ(form.otwarcia[0].id, pusta);
+    EXPECT_EQ(form.otwarcia[0].wartosci.at(kFkPrd), p);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT COALESCE(FK_PRD, 0) FROM RECEPTURY WHERE ID = %1").arg(pusta)),
+              QStringLiteral("0"));
+
+    // Neither product nor technology: the picked key, nothing changed.
+    TAppMapa bez;
+    EXPECT_EQ(rcp().Operacja(LogRcp::sDodajReceptureZListy, &bez, nullptr, 0, nullptr), pusta.toInt());
+    EXPECT_EQ(form.otwarcia.size(), 1u);
+    EXPECT_EQ(wszystkie.wywolania.back().params.at("FK_GPR"), QString());
+
+    // A product that may have no recipe: the list is not shown.
+    const std::size_t pokazane = wszystkie.wywolania.size();
+    TAppMapa zly{{kFkPrd, produkt(QStringLiteral("RCP-ZL-NK"), g, 0)}};
+    EXPECT_EQ(rcp().Operacja(LogRcp::sDodajReceptureZListy, &zly, nullptr, 0, nullptr), -301);
+    EXPECT_EQ(wszystkie.wywolania.size(), pokazane);
+}
+
+}   // namespace
