@@ -15,14 +15,6 @@ using namespace vyn::dict;
 using namespace sysdict;
 namespace purchaseviews {
 
-const Column *columnOf(const char *recordName, const char *name)
-{
-    for (const Column &c : record(recordName).columns)
-        if (QLatin1String(c.name) == QLatin1String(name))
-            return &c;
-    return nullptr;
-}
-
 // The codes of the documents of `ids` that "SELECT ... FROM <view> <where>" gives, in key order.
 QString codesWhere(DictionarySession &s, const char *view, const QString &where, const QStringList &ids)
 {
