@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The document views over a database made from db/ with 100,000 documents of 1,000,000 lines: the
-// first block of the register filtered by kind and a year, of one product's sales history and the
-// print row of one document.
+// The document views over a database made from db/ with 175,000 documents of 1,750,000 lines,
+// 1,000,000 of them sales lines: the first block of the register filtered by kind and a year, of one
+// product's sales history, the print row of one document, the purchase list's first block of a year
+// and one month of the sales report by product with the print's conditions and ordering.
 #include "BenchDatabase.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,34 @@ void BM_PrintRowOfADocument(benchmark::State &state)
     firstBlock(state, QStringLiteral("SELECT * FROM V_DEW_WYDRUK WHERE ID IN (150001)"));
 }
 BENCHMARK(BM_PrintRowOfADocument)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+void BM_PurchaseListFirstBlock(benchmark::State &state)
+{
+    firstBlock(state,
+               QStringLiteral("SELECT * FROM V_DEW_ZAKUPY WHERE DKM_TYLKO_AUTOMAT = 0 AND FK_MGZ = 1 AND "
+                              "DATA_WYSTAWIENIA BETWEEN '2024-01-01' AND '2024-12-31' ORDER BY DATA_WYSTAWIENIA"));
+}
+BENCHMARK(BM_PurchaseListFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The whole month is read: the print prepares every row.
+void BM_SalesReportByProductMonth(benchmark::State &state)
+{
+    vyn::fb::FbTransaction read(s_db->attachment, vyn::fb::FbTransactionMode::ReadOnly);
+    const QString sql =
+        QStringLiteral(" SELECT * FROM V_DPZ_RAPORT_SPRZEDAZY_PRD  WHERE DEW_DATA_EWIDENCJI >= '2024-03-01' AND "
+                       "DEW_DATA_EWIDENCJI <= '2024-03-31' AND DEW_STATUS = 2 AND DKM_NIEOBROTOWY = 0 "
+                       " ORDER BY KOD COLLATE UNICODE_CI, DEW_DATA_WYSTAWIENIA, FK_DEW, DPZ_LP ");
+    for (auto _ : state) {
+        vyn::fb::FbQuery query(read, sql);
+        if (!query.open() || query.totalCount() < 10000) {
+            state.SkipWithError("the month's lines were not read");
+            qWarning().noquote() << s_db->attachment.lastError().toString();
+            break;
+        }
+        state.counters["rows"] = query.recordCount();
+    }
+}
+BENCHMARK(BM_SalesReportByProductMonth)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -33,13 +33,21 @@ inline QString ZapisKsiegi(const QString &zapis)
         .arg(zapis);
 }
 
+// Document `dew` set to `status` without posting or unposting (a fixture's document approved, or
+// taken back from approval).
+inline QString StatusBezKsiegowania(const QString &dew, int status)
+{
+    return QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', '%1:%2'); "
+                          "UPDATE DOKUMENTY_EWIDENCJA SET STATUS = %2 WHERE ID = %1; END")
+        .arg(dew)
+        .arg(status);
+}
+
 // Document `dew` set to status 2 without posting (a fixture's approved document).
 inline QString ZatwierdzBezKsiegowania(const QString &dew)
 {
-    return QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
-                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', '%1:2'); "
-                          "UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1; END")
-        .arg(dew);
+    return StatusBezKsiegowania(dew, 2);
 }
 
 }   // namespace vyn::test

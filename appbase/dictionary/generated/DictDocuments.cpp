@@ -1367,6 +1367,143 @@ constexpr Record records_PurchaseViews[] = {
     {RecordKind::View, "V_DEW_ZAKUPY", "MI_DEWZK", "ID", v_dew_zakupy, {}},
 };
 
+// Sales report views.
+
+constexpr Column v_dpz_raport_sprzedazy[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_DEW", tInt, false, false, "FK_DEW"},
+    {"FK_PRD", tInt, false, false, "FK_PRD"},
+    {"FK_DKM", tInt, false, false, "FK_DKM"},
+    {"JM_KOD", tText, false, false, "Jm"},
+    {"ILOSC", tNum, false, false, "Ilość"},
+    {"FK_SVT", tInt, false, false, "FK_SVT"},
+    {"PRD_KOD", tText, false, false, "Asortyment"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa asortymentu"},
+    {"PRD_OPIS", tText, false, false, "PRD_OPIS"},
+    {"DEW_KOD", tText, false, false, "Dokument"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"DEW_DATA_EWIDENCJI", tDate, false, false, "Data sprzedaży"},
+    {"DEW_STATUS", tInt, false, false, "DEW_STATUS"},
+    {"FK_CNN", tInt, false, false, "FK_CNN"},
+    {"FK_WLT", tInt, false, false, "FK_WLT"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"KNT_KOD", tText, false, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+    {"CENA_ZAKUPU", tNum, false, false, "Cena zakupu"},
+    {"CENA_SPRZEDAZY_BAZOWA", tNum, false, false, "Bazowa cena sprzedaży"},
+    {"CENA_SPRZEDAZY", tNum, false, false, "Cena sprzedaży"},
+    {"RABAT", tNum, false, false, "Rabat"},
+    {"KWOTA_RABATU_JM", tNum, false, false, "Kwota rabatu / Jm"},
+    {"KWOTA_RABATU", tNum, false, false, "Kwota rabatu"},
+    {"WARTOSC_ZAKUPU", tNum, false, false, "Wartość w cenach zakupu"},
+    {"WARTOSC_SPRZEDAZY", tNum, false, false, "Wartość w cenach sprzedaży"},
+    {"ZYSK", tNum, false, false, "Zysk / strata"},
+    {"ZYSK_JM", tNum, false, false, "Zysk / Jm"},
+    {"MARZA", tNum, false, false, "Marża %"},
+    {"NARZUT", tNum, false, false, "Narzut %"},
+    {"DKM_NIEOBROTOWY", tInt, false, false, "DKM_NIEOBROTOWY"},
+    {"DPZ_LP", tInt, false, false, "Lp"},
+};
+
+constexpr Column v_dpz_raport_sprzedazy_knt[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_DEW", tInt, false, false, "FK_DEW"},
+    {"FK_PRD", tInt, false, false, "FK_PRD"},
+    {"FK_DKM", tInt, false, false, "FK_DKM"},
+    {"DKM_NIEOBROTOWY", tInt, false, false, "DKM_NIEOBROTOWY"},
+    {"JM_KOD", tText, false, false, "JM_KOD"},
+    {"ILOSC", tNum, false, false, "ILOSC"},
+    {"FK_SVT", tInt, false, false, "FK_SVT"},
+    {"DEW_KOD", tText, false, false, "DEW_KOD"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "DEW_DATA_WYSTAWIENIA"},
+    {"DEW_DATA_EWIDENCJI", tDate, false, false, "DEW_DATA_EWIDENCJI"},
+    {"DEW_STATUS", tInt, false, false, "DEW_STATUS"},
+    {"FK_CNN", tInt, false, false, "FK_CNN"},
+    {"FK_WLT", tInt, false, false, "FK_WLT"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"SERIA", tText, false, false, "SERIA"},
+    {"KNT_KOD", tText, false, false, "KNT_KOD"},
+    {"KNT_NAZWA", tText, false, false, "KNT_NAZWA"},
+    {"CENA_ZAKUPU", tNum, false, false, "CENA_ZAKUPU"},
+    {"CENA_SPRZEDAZY_BAZOWA", tNum, false, false, "CENA_SPRZEDAZY_BAZOWA"},
+    {"CENA_SPRZEDAZY", tNum, false, false, "CENA_SPRZEDAZY"},
+    {"RABAT", tNum, false, false, "RABAT"},
+    {"KWOTA_RABATU_JM", tNum, false, false, "KWOTA_RABATU_JM"},
+    {"KWOTA_RABATU", tNum, false, false, "KWOTA_RABATU"},
+    {"WARTOSC_ZAKUPU", tNum, false, false, "WARTOSC_ZAKUPU"},
+    {"WARTOSC_SPRZEDAZY", tNum, false, false, "WARTOSC_SPRZEDAZY"},
+    {"ZYSK", tNum, false, false, "ZYSK"},
+    {"ZYSK_JM", tNum, false, false, "ZYSK_JM"},
+    {"MARZA", tNum, false, false, "MARZA"},
+    {"NARZUT", tNum, false, false, "NARZUT"},
+    {"KOD", tText, false, false, "KOD"},
+    {"NAZWA", tText, false, false, "NAZWA"},
+    {"OPIS", tText, false, false, "OPIS"},
+    {"DPZ_LP", tInt, false, false, "DPZ_LP"},
+    {"WOJEWODZTWO", tText, false, false, "WOJEWODZTWO"},
+    {"REGION", tText, false, false, "REGION"},
+    {"GRUPA", tText, false, false, "GRUPA"},
+    {"STATUS", tInt, false, false, "STATUS"},
+    {"VAT", tInt, false, false, "VAT"},
+    {"EXPORT", tInt, false, false, "EXPORT"},
+    {"ODBIORCA", tInt, false, false, "ODBIORCA"},
+    {"DOSTAWCA", tInt, false, false, "DOSTAWCA"},
+    {"KRAJ_STATUS", tInt, false, false, "KRAJ_STATUS"},
+};
+
+constexpr Column v_dpz_raport_sprzedazy_prd[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_DEW", tInt, false, false, "FK_DEW"},
+    {"FK_PRD", tInt, false, false, "FK_PRD"},
+    {"FK_DKM", tInt, false, false, "FK_DKM"},
+    {"DKM_NIEOBROTOWY", tInt, false, false, "DKM_NIEOBROTOWY"},
+    {"JM_KOD", tText, false, false, "JM_KOD"},
+    {"ILOSC", tNum, false, false, "ILOSC"},
+    {"FK_SVT", tInt, false, false, "FK_SVT"},
+    {"DEW_KOD", tText, false, false, "DEW_KOD"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "DEW_DATA_WYSTAWIENIA"},
+    {"DEW_DATA_EWIDENCJI", tDate, false, false, "DEW_DATA_EWIDENCJI"},
+    {"DEW_STATUS", tInt, false, false, "DEW_STATUS"},
+    {"FK_CNN", tInt, false, false, "FK_CNN"},
+    {"FK_WLT", tInt, false, false, "FK_WLT"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"SERIA", tText, false, false, "SERIA"},
+    {"KNT_KOD", tText, false, false, "KNT_KOD"},
+    {"KNT_NAZWA", tText, false, false, "KNT_NAZWA"},
+    {"CENA_ZAKUPU", tNum, false, false, "CENA_ZAKUPU"},
+    {"CENA_SPRZEDAZY_BAZOWA", tNum, false, false, "CENA_SPRZEDAZY_BAZOWA"},
+    {"CENA_SPRZEDAZY", tNum, false, false, "CENA_SPRZEDAZY"},
+    {"RABAT", tNum, false, false, "RABAT"},
+    {"KWOTA_RABATU_JM", tNum, false, false, "KWOTA_RABATU_JM"},
+    {"KWOTA_RABATU", tNum, false, false, "KWOTA_RABATU"},
+    {"WARTOSC_ZAKUPU", tNum, false, false, "WARTOSC_ZAKUPU"},
+    {"WARTOSC_SPRZEDAZY", tNum, false, false, "WARTOSC_SPRZEDAZY"},
+    {"ZYSK", tNum, false, false, "ZYSK"},
+    {"ZYSK_JM", tNum, false, false, "ZYSK_JM"},
+    {"MARZA", tNum, false, false, "MARZA"},
+    {"NARZUT", tNum, false, false, "NARZUT"},
+    {"DPZ_LP", tInt, false, false, "DPZ_LP"},
+    {"KOD", tText, false, false, "KOD"},
+    {"NAZWA", tText, false, false, "NAZWA"},
+    {"OPIS", tText, false, false, "OPIS"},
+    {"FK_KNT_DOSTAWCA", tInt, false, false, "FK_KNT_DOSTAWCA"},
+    {"PRD_TYP", tInt, false, false, "PRD_TYP"},
+    {"FK_GPR", tInt, false, false, "FK_GPR"},
+    {"FK_KPR", tInt, false, false, "FK_KPR"},
+    {"FK_GPU", tInt, false, false, "FK_GPU"},
+    {"FK_RDZ", tInt, false, false, "FK_RDZ"},
+    {"FK_REL", tInt, false, false, "FK_REL"},
+    {"FK_GCNAS", tInt, false, false, "FK_GCNAS"},
+    {"FK_GCNPR", tInt, false, false, "FK_GCNPR"},
+};
+
+constexpr Record records_SalesReportViews[] = {
+    {RecordKind::View, "V_DPZ_RAPORT_SPRZEDAZY", "MI_DPZSPRRAP", "ID", v_dpz_raport_sprzedazy, {}},
+    {RecordKind::View, "V_DPZ_RAPORT_SPRZEDAZY_KNT", "MI_RPRSPRKNT", "ID", v_dpz_raport_sprzedazy_knt, {}},
+    {RecordKind::View, "V_DPZ_RAPORT_SPRZEDAZY_PRD", "MI_RPRSPRPRD", "ID", v_dpz_raport_sprzedazy_prd, {}},
+};
+
 // Claim lines view.
 
 constexpr Column v_rsp[] = {
@@ -1622,6 +1759,11 @@ std::span<const Record> recordsReceiptIssueLineViews()
 std::span<const Record> recordsPurchaseViews()
 {
     return records_PurchaseViews;
+}
+
+std::span<const Record> recordsSalesReportViews()
+{
+    return records_SalesReportViews;
 }
 
 std::span<const Record> recordsClaimLinesView()

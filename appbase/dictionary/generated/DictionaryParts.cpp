@@ -37,6 +37,7 @@ std::span<const Record> recordsDocumentProcedureRecords();
 std::span<const Record> recordsDataCollectorDocumentRecords();
 std::span<const Record> recordsReceiptIssueLineViews();
 std::span<const Record> recordsPurchaseViews();
+std::span<const Record> recordsSalesReportViews();
 std::span<const Record> recordsClaimLinesView();
 std::span<const Record> recordsAdvancePaymentRecords();
 std::span<const Record> recordsOrderIssueSaleDocumentRecords();
@@ -141,6 +142,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsDataCollectorDocumentRecords(),
         recordsReceiptIssueLineViews(),
         recordsPurchaseViews(),
+        recordsSalesReportViews(),
         recordsClaimLinesView(),
         recordsAdvancePaymentRecords(),
         recordsOrderIssueSaleDocumentRecords(),

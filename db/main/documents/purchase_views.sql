@@ -9,8 +9,8 @@
   name of the user who made it. DPW_ID is the key of the kind-21 link that gives the purchase its
   internal invoice, 0 when none.
 
-  The delivery pivot's rows (V_DPZ_DS_PV): one row per line of a warehouse receipt of the purchase
-  kinds (document group 0, direction 1, kind group 1 "Przyjęcia i zakupy": PZ, PKA) with its
+  The delivery pivot's rows (V_DPZ_DS_PV): one row per line of an approved warehouse receipt of the
+  purchase kinds (document group 0, direction 1, kind group 1 "Przyjęcia i zakupy": PZ, PKA) with its
   document's dates, series, warehouse and status, the supplier (the contractor as it stands now),
   the product with its warehouse group and production group, the line's quantity, purchase price
   and value (quantity times price, rounded to grosze). Corrections of such receipts are lines like
@@ -55,6 +55,6 @@ JOIN PRODUKTY P ON P.ID = L.FK_PRD
 LEFT JOIN KONTRAHENCI K ON K.ID = E.FK_KNT
 LEFT JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA G ON G.ID = P.FK_GPU
 LEFT JOIN KATEGORIE_PRODUKTOW C ON C.ID = P.FK_KPR
-WHERE E.RD_DKM_GRUPA = 0 AND E.RD_DKM_KIERUNEK = 1 AND D.FK_DKM_DGR = 1;
+WHERE E.RD_DKM_GRUPA = 0 AND E.RD_DKM_KIERUNEK = 1 AND D.FK_DKM_DGR = 1 AND E.STATUS = 2;
 
 COMMIT;

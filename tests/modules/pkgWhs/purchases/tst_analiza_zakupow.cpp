@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The purchase analysis on the test program's database: the rows of its view (purchase receipt
-// lines with their document's status, values and supplier) and the pivot over it (its fields,
+// The purchase analysis on the test program's database: the rows of its view (approved purchase
+// receipt lines with their document's status, values and supplier) and the pivot over it (its fields,
 // only approved lines, today's date in unticked period boxes).
 
 #include "PrtTestSupport.h"
@@ -71,8 +71,8 @@ TEST_F(AnalizaZakupow, WierszeWidokuIPivot)
                                    "|| DEW_FK_MGZ || '|' || PRD_KOD FROM V_DPZ_DS_PV WHERE ID = %1")
                         .arg(zatwierdzona)),
               QStringLiteral("2|4.0000|2.5050|10.02|K10-D%1|Dostawca %1|PZ|S1|1|K7-%2").arg(knt).arg(prd));
-    EXPECT_EQ(tekst(QStringLiteral("SELECT DEW_STATUS FROM V_DPZ_DS_PV WHERE ID = %1").arg(szkic)),
-              QStringLiteral("1"));
+    // The view holds approved receipts only: a draft's line never reaches it.
+    EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM V_DPZ_DS_PV WHERE ID = %1").arg(szkic)), QStringLiteral("0"));
     EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM V_DPZ_DS_PV WHERE ID IN (%1, %2)").arg(wz).arg(pw)),
               QStringLiteral("0"));
     EXPECT_EQ(tekst(QStringLiteral("SELECT DATA_PRZYJECIA FROM V_DPZ_DS_PV WHERE ID = %1").arg(zatwierdzona)),
