@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cash balances over a database made from db/ with one register of 2,000 reports and 200,000
-// operations: one operation booked into the open report and the report's balance read back (each
-// run rolled back), and the first block of the reports' and the operations' lists, by key and by date.
+// operations: one operation booked (numbered by the database) on the open report's day and the
+// report's balance read back (each run rolled back), and the first block of the reports' and the
+// operations' lists, by key and by date.
 #include "BenchDatabase.h"
 #include "FbTransaction.h"
 
@@ -18,8 +19,9 @@ void BM_BookAndReadBalance(benchmark::State &state)
     for (auto _ : state) {
         FbTransaction tr(s_db->attachment);
         if (!s_db->attachment.execute(tr,
-                                      QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, KWOTA) VALUES "
-                                                     "(NEXT VALUE FOR G_FNN_ID, 101999, 1, 12.5)"))) {
+                                      QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, DATA_WYSTAWIENIA, "
+                                                     "KWOTA) VALUES (NEXT VALUE FOR G_FNN_ID, 101999, 1, "
+                                                     "DATEADD(1999 DAY TO DATE '2020-01-01'), 12.5)"))) {
             state.SkipWithError("insert failed");
             qWarning().noquote() << s_db->attachment.lastError().toString();
             break;
