@@ -317,7 +317,9 @@ void Checker::checkColumn(const Record &r, const vyn::dict::Column &c, const FbC
             QStringLiteral("column %1: the notes give a unique deviation, it is %2 in the database, %3 in the record")
                 .arg(column, unique.contains(column) ? QStringLiteral("unique") : QStringLiteral("not unique"),
                      c.unique ? QStringLiteral("unique") : QStringLiteral("not unique")));
-    else if (!noted && c.unique != unique.contains(column))
+    // A noted record-unique column is unique to the record layer only (the logic checks it, rows may repeat it).
+    else if (!noted && c.unique != unique.contains(column)
+             && !(c.unique && deviation(name, column, QStringLiteral("record-unique"))))
         report(name,
                QStringLiteral("column %1 is %2 in the database, %3 in the record")
                    .arg(column, unique.contains(column) ? QStringLiteral("unique") : QStringLiteral("not unique"),

@@ -31,7 +31,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DEW_REZERWUJ"),
     QStringLiteral("P_RZW_PELNA_REZERWACJA"),
     QStringLiteral("V_MASZYNY_SERWIS"),
-    QStringLiteral("P_FNN_FROM_DEW"),
     QStringLiteral("P_PLJ_RABAT"),
     QStringLiteral("P_PLJ_WARTOSC"),
     QStringLiteral("V_DPZ_PRODUKTY"),

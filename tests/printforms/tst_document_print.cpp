@@ -160,18 +160,18 @@ TEST_F(DocumentPrint, TaxNumberCopyMarkDuplicateDateAndAddress)
     }
 
     // Of several accounts the one marked for prints (RODZAJ + WYDRUK = 2) comes first.
-    exec(QStringLiteral("INSERT INTO BANKI (ID, NAZWA) VALUES (1, 'Bank Polski')"));
+    exec(QStringLiteral("INSERT INTO BANKI (ID, KOD, NAZWA) VALUES (2, 'BP', 'Bank Polski')"));
     exec(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (1, 'K1', "
-                        "1, '11 2222', 0, 0)"));
+                        "2, '11 2222', 0, 0)"));
     exec(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (2, 'B1', "
-                        "1, '33 4444', 1, 1)"));
+                        "2, '33 4444', 1, 1)"));
     const auto f = form(501);
     vyn::report::ReportData *firm = f->frxReport1->data(QStringLiteral("_firma"));
     ASSERT_TRUE(firm && firm->first());
     EXPECT_EQ(firm->text(QStringLiteral("BANK_NAZWA")), QStringLiteral("Bank Polski"));
     EXPECT_EQ(firm->text(QStringLiteral("BANK_NR_RACHUNKU")), QStringLiteral("33 4444"));
     exec(QStringLiteral("DELETE FROM RACHUNKI_BANKOWE"));
-    exec(QStringLiteral("DELETE FROM BANKI"));
+    exec(QStringLiteral("DELETE FROM BANKI WHERE ID = 2"));
 }
 
 TEST_F(DocumentPrint, StoredTemplateReadsTheReportNames)

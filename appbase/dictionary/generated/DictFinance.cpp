@@ -204,6 +204,18 @@ constexpr Record records_SettlementTable[] = {
 
 // Cash and bank records.
 
+constexpr Column t_banki[] = {
+    {"ID", tInt, true, true, "Id"},
+    {"KOD", tText, true, false, "Kod"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"NAZWA2", tText, false, false, "Nazwa cd"},
+    {"KOD_POCZTOWY", tText, false, false, "Kod pocztowy"},
+    {"MIASTO", tText, false, false, "Miasto"},
+    {"ADRES", tText, false, false, "Adres"},
+    {"SYSTEMOWY", tInt, true, false, "Systemowy"},
+    {"UZT_ID", tInt, true, false, "Uzt_id"},
+};
+
 constexpr Column t_rachunki_bankowe[] = {
     {"ID", tInt, true, true, "ID"},
     {"REJESTR", tInt, true, false, "REJESTR"},
@@ -246,9 +258,280 @@ constexpr Column t_raporty_kb[] = {
     {"UZT_ID", tInt, true, false, "Uzt_id"},
 };
 
+constexpr Column v_rachunki_bankowe[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"REJESTR", tInt, true, false, "REJESTR"},
+    {"FK_BNK", tInt, true, false, "FK_BNK"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"FK_WLT", tInt, true, false, "FK_WLT"},
+    {"RODZAJ", tInt, true, false, "RODZAJ"},
+    {"KOD", tText, true, false, "Kod"},
+    {"SERIA", tText, false, false, "Seria dokumentów"},
+    {"NAZWA", tText, false, false, "Nazwa rachunku"},
+    {"NR_RACHUNKU", tText, false, false, "Nr rachunku"},
+    {"SALDO_BO", tNum, true, false, "Bilans otwarcia"},
+    {"SALDO_BZ", tNum, true, false, "Saldo"},
+    {"OKRES_RAPORTOW", tInt, true, false, "OKRES_RAPORTOW"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"OKRES_RAPORTOW_SLOWNIE", tText, false, false, "Okres raportów"},
+    {"RODZAJ_SLOWNIE", tText, false, false, "Rodzaj"},
+    {"REJESTR_SLOWNIE", tText, false, false, "Rejestr"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"KNT_KOD", tText, true, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+    {"BNK_KOD", tText, true, false, "Bank"},
+    {"BNK_NAZWA", tText, false, false, "Nazwa banku"},
+    {"WLT_KOD", tText, true, false, "Waluta"},
+    {"PODSTAWOWA", tInt, true, false, "PODSTAWOWA"},
+    {"RBN_WYDRUK", tInt, true, false, "Wydruk na fakturze"},
+    {"RBN_WYDRUK_TXT", tText, false, false, "Wydruk na fakturze"},
+    {"RBN_DOMYSLNY", tInt, false, false, "Domyślny"},
+    {"RBN_NIEAKTYWNY", tInt, false, false, "Nieaktywny"},
+};
+
+constexpr Column v_raporty_kb[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_RBN", tInt, true, false, "FK_RBN"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data otwarcia"},
+    {"NUMER", tInt, true, false, "NUMER"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"KOD", tText, true, false, "Numer"},
+    {"NUMER_OBCY", tText, false, false, "Nr obcy"},
+    {"SALDO_BO", tNum, true, false, "Bilans otwarcia"},
+    {"OBROTY_PLUS", tNum, true, false, "Obroty plus"},
+    {"OBROTY_MINUS", tNum, true, false, "Obroty minus"},
+    {"SALDO", tNum, false, false, "Saldo raportu"},
+    {"SALDO_BZ", tNum, true, false, "Bilans zamknięcia"},
+    {"DATA_ZAMKNIECIA", tDate, false, false, "Data zamknięcia"},
+    {"STATUS", tInt, true, false, "STATUS"},
+    {"STATUS_TXT", tText, false, false, "Status"},
+    {"RD_DATA_ZAMKNIECIA_POPRZ", tDate, false, false, "RD_DATA_ZAMKNIECIA_POPRZ"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"RBN_FK_WLT", tInt, true, false, "RBN_FK_WLT"},
+    {"WLT_KOD", tText, true, false, "Waluta"},
+    {"RBN_NAZWA", tText, false, false, "Rejestr"},
+    {"RBN_RODZAJ", tInt, true, false, "Typ rejestru"},
+    {"RBN_RODZAJ_SLOWNIE", tText, false, false, "Typ rejestru"},
+    {"AKTYWNY", tInt, false, false, "AKTYWNY"},
+};
+
+constexpr Column v_raporty_kb_prn[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_RBN", tInt, true, false, "FK_RBN"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "DATA_WYSTAWIENIA"},
+    {"NUMER", tInt, true, false, "NUMER"},
+    {"SERIA", tText, false, false, "SERIA"},
+    {"KOD", tText, true, false, "KOD"},
+    {"NUMER_OBCY", tText, false, false, "NUMER_OBCY"},
+    {"SALDO_BO", tNum, true, false, "SALDO_BO"},
+    {"OBROTY_PLUS", tNum, true, false, "OBROTY_PLUS"},
+    {"OBROTY_MINUS", tNum, true, false, "OBROTY_MINUS"},
+    {"SALDO_BZ", tNum, true, false, "SALDO_BZ"},
+    {"DATA_ZAMKNIECIA", tDate, false, false, "DATA_ZAMKNIECIA"},
+    {"STATUS", tInt, true, false, "STATUS"},
+    {"RD_DATA_ZAMKNIECIA_POPRZ", tDate, false, false, "RD_DATA_ZAMKNIECIA_POPRZ"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"RBN_FK_WLT", tInt, true, false, "RBN_FK_WLT"},
+    {"WLT_KOD", tText, true, false, "WLT_KOD"},
+    {"RBN_NAZWA", tText, false, false, "RBN_NAZWA"},
+    {"RBN_RODZAJ", tInt, true, false, "RBN_RODZAJ"},
+    {"RBN_RODZAJ_SLOWNIE", tText, false, false, "RBN_RODZAJ_SLOWNIE"},
+    {"STATUS_SLOWNIE", tText, false, false, "STATUS_SLOWNIE"},
+    {"DKM_NAZWA", tText, false, false, "DKM_NAZWA"},
+    {"DKM_PRN_KASJER", tText, false, false, "DKM_PRN_KASJER"},
+    {"DKM_PRN_PODSUMOWANIE", tInt, true, false, "DKM_PRN_PODSUMOWANIE"},
+    {"DKM_PRN_PODSUMOWANIE_TEXT", tText, false, false, "DKM_PRN_PODSUMOWANIE_TEXT"},
+    {"KNT_NAZWA", tText, false, false, "KNT_NAZWA"},
+    {"KNT_NAZWA2", tText, false, false, "KNT_NAZWA2"},
+    {"KNT_ADRES", tText, false, false, "KNT_ADRES"},
+    {"KNT_KOD_POCZTOWY", tText, false, false, "KNT_KOD_POCZTOWY"},
+    {"KNT_MIASTO", tText, false, false, "KNT_MIASTO"},
+    {"KNT_NIP_KRAJ", tText, false, false, "KNT_NIP_KRAJ"},
+};
+
+constexpr Column v_rbn_detal[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"TERMIN_ZAPLATY", tInt, false, false, "Termin zapłaty"},
+};
+
+constexpr Param p_rbn_bez_raportu[] = {
+    {"PO_RBN_BEZ_RAPORTU", pOut, tInt},
+    {"PO_WYNIK", pOut, tInt},
+};
+
+constexpr Param p_rbn_przygotuj_dane[] = {
+    {"PO_OKRES", pOut, tInt},
+    {"PO_SALDO_POCZ", pOut, tNum},
+    {"PO_DATA_POCZ", pOut, tDate},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ID_RBN", pIn, tInt},
+};
+
+constexpr Param p_rkb_domyslny[] = {
+    {"PO_RKB_ID", pOut, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_DATA", pIn, tDate},
+    {"PI_UZT", pIn, tInt},
+    {"PI_RBN_ID", pIn, tInt},
+};
+
 constexpr Record records_CashBankRecords[] = {
+    {RecordKind::Table, "BANKI", "MI_BNK", "ID", t_banki, {}},
     {RecordKind::Table, "RACHUNKI_BANKOWE", "MI_RBN", "ID", t_rachunki_bankowe, {}},
     {RecordKind::Table, "RAPORTY_KB", "MI_RKB", "ID", t_raporty_kb, {}},
+    {RecordKind::View, "V_RACHUNKI_BANKOWE", "MI_RBN", "ID", v_rachunki_bankowe, {}},
+    {RecordKind::View, "V_RAPORTY_KB", "MI_RKBWYB", "ID", v_raporty_kb, {}},
+    {RecordKind::View, "V_RAPORTY_KB_PRN", "MI_RKBPRN", "ID", v_raporty_kb_prn, {}},
+    {RecordKind::View, "V_RBN_DETAL", "MI_RBNDTL", "ID", v_rbn_detal, {}},
+    {RecordKind::Procedure, "P_RBN_BEZ_RAPORTU", "SPI_P_RBN_BEZ_RAPORTU", nullptr, {}, p_rbn_bez_raportu},
+    {RecordKind::Procedure, "P_RBN_PRZYGOTUJ_DANE", "SPI_P_RBN_PRZYGOTUJ_DANE", nullptr, {}, p_rbn_przygotuj_dane},
+    {RecordKind::Procedure, "P_RKB_DOMYSLNY", "SPI_P_RKB_DOMYSLNY", nullptr, {}, p_rkb_domyslny},
+};
+
+// Financial operation records.
+
+constexpr Column t_finanse[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_RKB", tInt, false, false, "FK_RKB"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"FK_DEW_", tInt, false, false, "FK_DEW_"},
+    {"KIERUNEK", tInt, true, false, "KIERUNEK"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "DATA_WYSTAWIENIA"},
+    {"NUMER", tInt, true, false, "NUMER"},
+    {"SERIA", tText, false, false, "SERIA"},
+    {"KOD", tText, true, true, "KOD"},
+    {"NUMER_OBCY", tText, false, false, "NUMER_OBCY"},
+    {"STATUS", tInt, true, false, "STATUS"},
+    {"GRUPA", tText, false, false, "GRUPA"},
+    {"KWOTA", tNum, true, false, "KWOTA"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"FK_RBN_", tInt, false, false, "FK_RBN_"},
+    {"ZALICZKA", tInt, true, false, "ZALICZKA"},
+    {"BUFOR", tInt, true, false, "BUFOR"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"RD_SUMA_WPLAT", tNum, true, false, "RD_SUMA_WPLAT"},
+    {"FK_WLT", tInt, true, false, "FK_WLT"},
+    {"WALUTA_KURS", tNum, true, false, "WALUTA_KURS"},
+    {"RD_WALUTA_WARTOSC", tNum, true, false, "RD_WALUTA_WARTOSC"},
+    {"WALUTA_DATA_KURSU", tDate, false, false, "WALUTA_DATA_KURSU"},
+    {"FK_TKR", tInt, true, false, "FK_TKR"},
+    {"NOWY", tInt, true, false, "NOWY"},
+    {"FK_KSJ", tInt, false, false, "FK_KSJ"},
+};
+
+constexpr Column v_finanse[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_RKB", tInt, false, false, "FK_RKB"},
+    {"FK_RBN", tInt, true, false, "FK_RBN"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"FK_DEW_", tInt, false, false, "FK_DEW_"},
+    {"KIERUNEK", tInt, true, false, "KIERUNEK"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"NUMER", tInt, true, false, "Numer"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"KOD", tText, true, false, "Kod"},
+    {"NUMER_OBCY", tText, false, false, "Tytułem"},
+    {"STATUS", tInt, true, false, "STATUS"},
+    {"STATUS_2", tText, false, false, "Podlega rozliczeniom"},
+    {"GRUPA", tText, false, false, "Grupa"},
+    {"KWOTA", tNum, true, false, "Kwota"},
+    {"WARTOSC", tNum, false, false, "Wartość"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"FK_RBN_", tInt, false, false, "FK_RBN_"},
+    {"ZALICZKA", tInt, true, false, "Zaliczka"},
+    {"BUFOR", tInt, true, false, "BUFOR"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"FK_WLT", tInt, true, false, "FK_WLT"},
+    {"RD_SUMA_WPLAT", tNum, true, false, "Suma wpłat"},
+    {"KNT_KOD", tText, true, false, "Kontrahent"},
+    {"WLT_KOD", tText, true, false, "Waluta"},
+    {"WALUTA_KURS", tNum, true, false, "Kurs"},
+    {"RD_WALUTA_WARTOSC", tNum, true, false, "Wartość w PLN"},
+    {"WALUTA_DATA_KURSU", tDate, false, false, "Data kursu"},
+    {"PRZYCHOD", tNum, false, false, "Przychód"},
+    {"ROZCHOD", tNum, false, false, "Rozchód"},
+    {"FK_KSJ", tInt, false, false, "FK_KSJ"},
+    {"KSJ_KOD", tText, false, false, "Kasjer"},
+    {"RBN_RODZAJ", tInt, true, false, "Rodzaj"},
+    {"RKB_STATUS", tInt, true, false, "RKB_STATUS"},
+};
+
+constexpr Column v_finanse_prn[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_RKB", tInt, false, false, "FK_RKB"},
+    {"FK_RBN", tInt, true, false, "FK_RBN"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"FK_DEW_", tInt, false, false, "FK_DEW_"},
+    {"KIERUNEK", tInt, true, false, "KIERUNEK"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "DATA_WYSTAWIENIA"},
+    {"NUMER", tInt, true, false, "NUMER"},
+    {"SERIA", tText, false, false, "SERIA"},
+    {"KOD", tText, true, false, "KOD"},
+    {"NUMER_OBCY", tText, false, false, "NUMER_OBCY"},
+    {"STATUS", tInt, true, false, "STATUS"},
+    {"STATUS_2", tText, false, false, "STATUS_2"},
+    {"GRUPA", tText, false, false, "GRUPA"},
+    {"KWOTA", tNum, true, false, "KWOTA"},
+    {"WARTOSC", tNum, false, false, "WARTOSC"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"FK_RBN_", tInt, false, false, "FK_RBN_"},
+    {"ZALICZKA", tInt, true, false, "ZALICZKA"},
+    {"BUFOR", tInt, true, false, "BUFOR"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"FK_WLT", tInt, true, false, "FK_WLT"},
+    {"RD_SUMA_WPLAT", tNum, true, false, "RD_SUMA_WPLAT"},
+    {"DKM_KONTRAHENT_NAZWA", tText, false, false, "DKM_KONTRAHENT_NAZWA"},
+    {"KNT_KOD", tText, true, false, "KNT_KOD"},
+    {"KNT_NAZWA", tText, false, false, "KNT_NAZWA"},
+    {"KNT_NAZWA2", tText, false, false, "KNT_NAZWA2"},
+    {"KNT_NIP_KRAJ", tText, false, false, "KNT_NIP_KRAJ"},
+    {"KNT_ADRES", tText, false, false, "KNT_ADRES"},
+    {"KNT_KODP", tText, false, false, "KNT_KODP"},
+    {"KNT_MIASTO", tText, false, false, "KNT_MIASTO"},
+    {"SZP_KOD", tText, true, false, "SZP_KOD"},
+    {"WLT_KOD", tText, true, false, "WLT_KOD"},
+    {"WALUTA_KURS", tNum, true, false, "WALUTA_KURS"},
+    {"RD_WALUTA_WARTOSC", tNum, true, false, "RD_WALUTA_WARTOSC"},
+    {"WALUTA_DATA_KURSU", tDate, false, false, "WALUTA_DATA_KURSU"},
+    {"DKM_NAZWA", tText, false, false, "DKM_NAZWA"},
+    {"DKM_KOD", tText, true, false, "DKM_KOD"},
+    {"DKM_PRN_KASJER", tText, false, false, "DKM_PRN_KASJER"},
+    {"DKM_PRN_PODSUMOWANIE", tInt, true, false, "DKM_PRN_PODSUMOWANIE"},
+    {"DKM_PRN_PODSUMOWANIE_TEXT", tText, false, false, "DKM_PRN_PODSUMOWANIE_TEXT"},
+    {"DKM_PRN_DO_ZAPLATY_TEXT", tText, false, false, "DKM_PRN_DO_ZAPLATY_TEXT"},
+    {"DKM_PRN_SLOWNIE_DO_ZAPLATY", tInt, true, false, "DKM_PRN_SLOWNIE_DO_ZAPLATY"},
+};
+
+constexpr Column t_finanse_odsetki[] = {
+    {"ID", tInt, true, true, "Id"},
+    {"KWOTA_WPLATY", tNum, true, false, "Kwota_wplaty"},
+    {"ODSETKI", tNum, true, false, "Odsetki"},
+    {"DATA_WPLATY", tDate, true, false, "Data_wplaty"},
+    {"FK_DFP", tInt, true, false, "Fk_dfp"},
+};
+
+constexpr Param p_fnn_wolna_kwota[] = {
+    {"PO_WOLNA_KWOTA", pOut, tNum},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ID_FNN", pIn, tInt},
+    {"PI_ID_RZR2FNN", pIn, tInt},
+};
+
+constexpr Record records_FinancialOperationRecords[] = {
+    {RecordKind::Table, "FINANSE", "MI_FNN", "ID", t_finanse, {}},
+    {RecordKind::View, "V_FINANSE", "MI_FNN", "ID", v_finanse, {}},
+    {RecordKind::View, "V_FINANSE_PRN", "MI_FNNPRN", "ID", v_finanse_prn, {}},
+    {RecordKind::Table, "FINANSE_ODSETKI", "MI_FOD", "ID", t_finanse_odsetki, {}},
+    {RecordKind::Procedure, "P_FNN_WOLNA_KWOTA", "SPI_P_FNN_WOLNA_KWOTA", nullptr, {}, p_fnn_wolna_kwota},
 };
 
 // VAT register, posting, period and cashier records.
@@ -295,11 +578,22 @@ constexpr Column t_okresy_jednostki[] = {
     {"NAZWA", tText, false, false, "NAZWA"},
 };
 
+constexpr Column t_kasjerzy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_UZT", tInt, true, false, "FK_UZT"},
+    {"KOD", tText, true, true, "Login"},
+    {"NAZWA", tText, false, false, "Imię i nazwisko"},
+    {"HASLO", tText, true, true, "Hasło"},
+    {"NIEAKTYWNY", tInt, true, false, "Status"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
 constexpr Record records_VATRegisterPostingPeriodCashierRecords[] = {
     {RecordKind::Table, "REJESTRY_VAT", "MI_RVT", "ID", t_rejestry_vat, {}},
     {RecordKind::Table, "DOKUMENTY_VAT", "MI_DVT", "ID", t_dokumenty_vat, {}},
     {RecordKind::View, "V_DOKUMENTY_VAT", "MI_DVT", "ID", v_dokumenty_vat, {}},
     {RecordKind::Table, "OKRESY_JEDNOSTKI", "MI_OJD", "ID", t_okresy_jednostki, {}},
+    {RecordKind::Table, "KASJERZY", "MI_KSJ", "ID", t_kasjerzy, {}},
 };
 
 // Subscription record.
@@ -342,6 +636,11 @@ std::span<const Record> recordsSettlementTable()
 std::span<const Record> recordsCashBankRecords()
 {
     return records_CashBankRecords;
+}
+
+std::span<const Record> recordsFinancialOperationRecords()
+{
+    return records_FinancialOperationRecords;
 }
 
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords()

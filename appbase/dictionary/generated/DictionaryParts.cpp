@@ -52,6 +52,7 @@ std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestR
 std::span<const Record> recordsWorkTimeSettlementTable();
 std::span<const Record> recordsSettlementTable();
 std::span<const Record> recordsCashBankRecords();
+std::span<const Record> recordsFinancialOperationRecords();
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
 std::span<const Record> recordsSubscriptionRecord();
 std::span<const Record> recordsMachineTables();
@@ -157,6 +158,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsWorkTimeSettlementTable(),
         recordsSettlementTable(),
         recordsCashBankRecords(),
+        recordsFinancialOperationRecords(),
         recordsVATRegisterPostingPeriodCashierRecords(),
         recordsSubscriptionRecord(),
         recordsMachineTables(),

@@ -18,6 +18,9 @@
                         separator's first character and the series when there is a series; an empty
                         FORMAT gives an empty text.
 
+  P_DKM_NUMERACJA       the rule itself (period, series, warehouses, first number), which the
+                        financial operations' numbering (finance/cash_operations.sql) shares.
+
   The header's number is given by P_DEW_NUMERUJ (documents/header_maker.sql) under the lock of the
   kind's row, which the program's numbering takes too, so two workstations never take one number.
 
@@ -35,10 +38,38 @@ CREATE TABLE DOKUMENTY_KODY_WYCOFANE (
 
 SET TERM ^ ;
 
+/* The numbering rule of a kind for a date, which the documents and the financial operations share:
+   the period (PO_OD..PO_DO, NULL for no period), whether series and warehouses count apart, and the
+   first number. */
+CREATE PROCEDURE P_DKM_NUMERACJA (PI_DKM_ID INTEGER, PI_DATA DATE)
+    RETURNS (PO_OD DATE, PO_DO DATE, PO_SERIE INTEGER, PO_MAGAZYNY INTEGER, PO_POCZATEK INTEGER)
+AS
+    DECLARE NUMERACJA INTEGER;
+BEGIN
+    SELECT NUMERACJA, NUMERACJA_SERII_ODDZIELNA, NUMERACJA_MAGAZYNOW_ODDZIELNA, COALESCE(NULLIF(NUMER_POCZATKOWY, 0), 1)
+    FROM DOKUMENTY WHERE ID = :PI_DKM_ID
+    INTO :NUMERACJA, :PO_SERIE, :PO_MAGAZYNY, :PO_POCZATEK;
+    PO_POCZATEK = COALESCE(PO_POCZATEK, 1);
+    IF (NUMERACJA = 0) THEN
+    BEGIN
+        PO_OD = DATEADD(-EXTRACT(YEARDAY FROM PI_DATA) DAY TO PI_DATA);
+        PO_DO = DATEADD(-1 DAY TO DATEADD(1 YEAR TO PO_OD));
+    END
+    ELSE IF (NUMERACJA = 1) THEN
+    BEGIN
+        PO_OD = DATEADD(1 - EXTRACT(DAY FROM PI_DATA) DAY TO PI_DATA);
+        PO_DO = DATEADD(-1 DAY TO DATEADD(1 MONTH TO PO_OD));
+    END
+    ELSE IF (NUMERACJA = 2) THEN
+    BEGIN
+        PO_OD = PI_DATA;
+        PO_DO = PI_DATA;
+    END
+END^
+
 CREATE FUNCTION F_DKM_NUMER_NASTEPNY (PI_DKM_ID INTEGER, PI_DATA DATE, PI_MGZ_ID INTEGER, PI_SERIA VARCHAR(6))
     RETURNS INTEGER
 AS
-    DECLARE NUMERACJA INTEGER;
     DECLARE SERIE INTEGER;
     DECLARE MAGAZYNY INTEGER;
     DECLARE POCZATEK INTEGER;
@@ -46,27 +77,9 @@ AS
     DECLARE DO_ DATE;
     DECLARE OSTATNI INTEGER;
 BEGIN
-    SELECT NUMERACJA, NUMERACJA_SERII_ODDZIELNA, NUMERACJA_MAGAZYNOW_ODDZIELNA, NUMER_POCZATKOWY
-    FROM DOKUMENTY WHERE ID = :PI_DKM_ID
-    INTO :NUMERACJA, :SERIE, :MAGAZYNY, :POCZATEK;
+    EXECUTE PROCEDURE P_DKM_NUMERACJA(:PI_DKM_ID, :PI_DATA) RETURNING_VALUES :OD, :DO_, :SERIE, :MAGAZYNY, :POCZATEK;
     IF (NOT EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = :PI_DKM_ID AND NUMER > 0)) THEN
-        RETURN COALESCE(NULLIF(POCZATEK, 0), 1);
-
-    IF (NUMERACJA = 0) THEN
-    BEGIN
-        OD = DATEADD(-EXTRACT(YEARDAY FROM PI_DATA) DAY TO PI_DATA);
-        DO_ = DATEADD(-1 DAY TO DATEADD(1 YEAR TO OD));
-    END
-    ELSE IF (NUMERACJA = 1) THEN
-    BEGIN
-        OD = DATEADD(1 - EXTRACT(DAY FROM PI_DATA) DAY TO PI_DATA);
-        DO_ = DATEADD(-1 DAY TO DATEADD(1 MONTH TO OD));
-    END
-    ELSE IF (NUMERACJA = 2) THEN
-    BEGIN
-        OD = PI_DATA;
-        DO_ = PI_DATA;
-    END
+        RETURN POCZATEK;
 
     SELECT MAX(NUMER) FROM DOKUMENTY_EWIDENCJA
     WHERE FK_DKM = :PI_DKM_ID

@@ -1,9 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Settlements (ROZRACHUNKI_2_FINANSE): the amount KWOTA of a financial operation FK_FNN applied on
-  DATA_WPLATY to the receivable or payable FK_RZR, each pair at most once. ROZRACHUNKI.RD_SUMA_WPLAT
-  is kept here as the sum of its settlements. The operations' table comes later: its script adds the
-  key of FK_FNN and keeps the operation's own settled sum.
+  DATA_WPLATY to the receivable or payable FK_RZR, each pair at most once. The operations' table
+  comes later: its script (finance/cash_operations.sql) adds the key of FK_FNN and the trigger
+  T_RZR2FNN_AIUD that keeps ROZRACHUNKI.RD_SUMA_WPLAT and FINANSE.RD_SUMA_WPLAT as the sums of
+  their settlements.
 */
 
 CREATE TABLE ROZRACHUNKI_2_FINANSE (
@@ -23,20 +24,5 @@ ALTER TABLE ROZRACHUNKI_2_FINANSE
     ADD CONSTRAINT FK_RZR2FNN_RZR FOREIGN KEY (FK_RZR) REFERENCES ROZRACHUNKI (ID);
 
 CREATE INDEX IX_RZR2FNN_FK_FNN ON ROZRACHUNKI_2_FINANSE (FK_FNN);
-
-SET TERM ^ ;
-
--- The settled sum of the receivable or payable follows each settlement, by difference.
-CREATE TRIGGER T_RZR2FNN_AIUD FOR ROZRACHUNKI_2_FINANSE
-ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
-AS
-BEGIN
-    IF (NOT INSERTING) THEN
-        UPDATE ROZRACHUNKI SET RD_SUMA_WPLAT = RD_SUMA_WPLAT - OLD.KWOTA WHERE ID = OLD.FK_RZR;
-    IF (NOT DELETING) THEN
-        UPDATE ROZRACHUNKI SET RD_SUMA_WPLAT = RD_SUMA_WPLAT + NEW.KWOTA WHERE ID = NEW.FK_RZR;
-END^
-
-SET TERM ; ^
 
 COMMIT;

@@ -22,7 +22,7 @@ QString cashRegister(DictionarySession &s, const char *code, int kind)
 
 }   // namespace
 
-// An edit form's save passes neither SYSTEMOWY nor SALDO_BZ: the database supplies them; an empty
+// An edit form's save passes neither SYSTEMOWY nor SALDO_BZ (derived, with the turnovers): the database supplies them; an empty
 // account number and a report's repeated number (in another case) are refused by name.
 TEST(CashBankWrites, RequiredAndUniqueChecksOfTheTableRecords)
 {
@@ -43,9 +43,6 @@ TEST(CashBankWrites, RequiredAndUniqueChecksOfTheTableRecords)
                                {"NUMER", "2"},
                                {"KOD", "rk/1/t"},
                                {"SALDO_BO", "0"},
-                               {"OBROTY_PLUS", "0"},
-                               {"OBROTY_MINUS", "0"},
-                               {"SALDO_BZ", "0"},
                                {"DATA_WYSTAWIENIA", "2025-03-02"},
                                {"DATA_ZAMKNIECIA", "2025-03-02"},
                                {"STATUS", "0"},

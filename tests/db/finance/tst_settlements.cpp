@@ -35,6 +35,13 @@ QString payment(DictionarySession &s, const QString &rzr, int operation, const c
                                   .arg(QLatin1String(amount)));
 }
 
+// The operations 1 to 12 that the payments name (no report: the settlement rules do not read it).
+void operations(DictionarySession &s)
+{
+    for (int id = 1; id <= 12; ++id)
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO FINANSE (ID, KOD, KWOTA) VALUES (%1, 'T/%1', 10000)").arg(id)));
+}
+
 // The state of one row of the view: settled sum, to pay, status, days from today to the last
 // payment, delay, receivable, payable, balance and the balance in PLN.
 std::string state(DictionarySession &s, const QString &id)
@@ -57,6 +64,7 @@ std::string state(DictionarySession &s, const QString &id)
 TEST(Settlements, StateFollowsThePayments)
 {
     DictionarySession s;
+    operations(s);
     const QString rzr = settlement(s, 1, "1000", 1, "1", -10);
     const QString other = settlement(s, 1, "100", 1, "1", 5);
     EXPECT_EQ(state(s, rzr), "0.00|1000.00|0|-|10|1000.00|0.00|1000.00|1000.00");
@@ -102,6 +110,7 @@ TEST(Settlements, StateFollowsThePayments)
 TEST(Settlements, PayableInForeignCurrency)
 {
     DictionarySession s;
+    operations(s);
     const QString zob = settlement(s, -1, "200", 2, "4.25", 3);
     payment(s, zob, 11, "50", 0);
     EXPECT_EQ(state(s, zob), "50.00|150.00|0|0|0|0.00|150.00|-150.00|-637.50");
@@ -121,6 +130,7 @@ TEST(Settlements, PayableInForeignCurrency)
 TEST(Settlements, Refusals)
 {
     DictionarySession s;
+    operations(s);
     const QString rzr = settlement(s, 1, "100", 1, "1", 0);
     payment(s, rzr, 5, "40", 0);
     const struct

@@ -1,28 +1,4 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
-/* A minimal finance table under its real name, for the SQL that the finance definitions generate
-   (the document, register and report tables are db/main's). Remove it here when db/main creates it:
-     FINANSE              (cash and bank operations)
-   Only the columns that the definitions name, and the generators of the keys, are created. */
-
-CREATE TABLE FINANSE (
-    ID                 INTEGER NOT NULL,
-    FK_RKB             INTEGER,
-    FK_DKM             INTEGER,
-    FK_DEW_            INTEGER,
-    KOD                VARCHAR(40),
-    SERIA              VARCHAR(10),
-    DATA_WYSTAWIENIA   DATE,
-    NUMER_OBCY         VARCHAR(100),
-    KWOTA              NUMERIC(15,2),
-    RD_WALUTA_WARTOSC  NUMERIC(15,2),
-    WALUTA_KURS        NUMERIC(18,6),
-    WALUTA_DATA_KURSU  DATE,
-    UWAGI              VARCHAR(500),
-    CONSTRAINT PK_FINANSE PRIMARY KEY (ID)
-);
-
-COMMIT;
-
 /* Document kinds: 901 a sale (group 1, out), 902 a purchase (group 1, in), 903 an issue (group 2, out). */
 INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, GRUPA, KIERUNEK, FK_DKM_DGR) VALUES (901, 'T_FS', 'T_FS', 1, -1, 3);
 INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, GRUPA, KIERUNEK, FK_DKM_DGR) VALUES (902, 'T_FZ', 'T_FZ', 1, 1, 1);

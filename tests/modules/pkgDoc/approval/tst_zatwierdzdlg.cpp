@@ -545,14 +545,14 @@ TEST_F(DialogZatwierdzenia, OpenCashReportAndItsAlert)
         dodane.push_back(*wartosci);
         if (!zapisz)
             return 0;
-        raport(501, wartosci->at(QStringLiteral("FK_RBN")).toInt(), "2025-03-01", "2025-03-31");
+        raport(501, wartosci->at(QStringLiteral("FK_RBN")).toInt(), "2025-03-10", "2025-03-31");
         return 501;
     });
     TLog *poprzednie = AppIF->Logs.Val(IDX("MI_RKB"));
     AppIF->Logs.InsOvr(IDX("MI_RKB"), &raporty);
 
     raport(401, 11, "2025-02-01", "2025-02-28");      // does not cover the day
-    raport(402, 11, "2025-03-01", "2025-03-31", 1);   // closed
+    raport(402, 11, "2025-03-01", "2025-03-09", 1);   // closed, before the day (reports never overlap)
     const int id = dokument({"GRUPA = 1", "KIERUNEK = -1", "FINANSE = 1"});
     ustaw(id, QStringLiteral("RD_WARTOSC = 80"));
     auto d = otworz(id);

@@ -1042,6 +1042,7 @@ protected:
                         .arg(n.wlt)
                         .arg(QLatin1String(n.pln)));
         // 809's only receivable is paid in full: nothing open, nothing overdue.
+        wykonaj(QStringLiteral("UPDATE OR INSERT INTO FINANSE (ID, KOD, KWOTA) VALUES (1, 'T/1', 100) MATCHING (ID)"));
         wykonaj(QStringLiteral("UPDATE OR INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, DATA_WPLATY, KWOTA) "
                                "VALUES (1, 6, 1, '2020-02-01', 100) MATCHING (ID)"));
     }

@@ -169,6 +169,7 @@ TEST_F(AnalizaZakupow, WidokListyZakupow)
                 .arg(rzr)
                 .arg(fz));
     const int wplata = klucz("G_RZR2FNN_ID");
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO FINANSE (ID, KOD, KWOTA) VALUES (1, 'T/1', 100) MATCHING (ID)"));
     wykonaj(QStringLiteral("INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, DATA_WPLATY, KWOTA) VALUES (%1, %2, "
                            "1, CURRENT_DATE, 30)")
                 .arg(wplata)

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cash balances over a database made from db/ with one register of 2,000 reports and 200,000
+// operations: one operation booked (numbered by the database) on the open report's day and the
+// report's balance read back (each run rolled back), and the first block of the reports' and the
+// operations' lists, by key and by date.
+#include "BenchDatabase.h"
+#include "FbTransaction.h"
+
+#include <QCoreApplication>
+
+using namespace vyn::fb;
+
+namespace {
+
+BenchDatabase *s_db = nullptr;
+
+void BM_BookAndReadBalance(benchmark::State &state)
+{
+    for (auto _ : state) {
+        FbTransaction tr(s_db->attachment);
+        if (!s_db->attachment.execute(tr,
+                                      QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, DATA_WYSTAWIENIA, "
+                                                     "KWOTA) VALUES (NEXT VALUE FOR G_FNN_ID, 101999, 1, "
+                                                     "DATEADD(1999 DAY TO DATE '2020-01-01'), 12.5)"))) {
+            state.SkipWithError("insert failed");
+            qWarning().noquote() << s_db->attachment.lastError().toString();
+            break;
+        }
+        FbQuery balance(tr,
+                        QStringLiteral("SELECT SALDO_BO, OBROTY_PLUS, OBROTY_MINUS, SALDO_BZ FROM RAPORTY_KB "
+                                       "WHERE ID = 101999"));
+        if (!balance.open() || balance.recordCount() != 1) {
+            state.SkipWithError("balance failed");
+            break;
+        }
+        benchmark::DoNotOptimize(balance.text(0, 3));
+        tr.rollback();
+    }
+}
+BENCHMARK(BM_BookAndReadBalance)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ReportsFirstBlock(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_RAPORTY_KB WHERE FK_RBN = 9001"), {0, 12});
+}
+BENCHMARK(BM_ReportsFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ReportsByDateFirstBlock(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db,
+                    QStringLiteral("SELECT * FROM V_RAPORTY_KB WHERE FK_RBN = 9001 ORDER BY DATA_WYSTAWIENIA DESC"),
+                    {0, 12});
+}
+BENCHMARK(BM_ReportsByDateFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_OperationsFirstBlock(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_FINANSE WHERE FK_RBN = 9001"), {0, 15});
+}
+BENCHMARK(BM_OperationsFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_OperationsByDateFirstBlock(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db,
+                    QStringLiteral("SELECT * FROM V_FINANSE WHERE FK_RBN = 9001 ORDER BY DATA_WYSTAWIENIA DESC"),
+                    {0, 15});
+}
+BENCHMARK(BM_OperationsByDateFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
+}
