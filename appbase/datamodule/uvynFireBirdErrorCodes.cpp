@@ -28,6 +28,25 @@ const Komunikat kKomunikaty[] = {
     {FbErrorKind::ForeignKeyOnWrite, "Wymagane powiązania nie pozwalają na wykonanie operacji."},
 };
 
+// The database's own exceptions that refuse a write, with the sentence the user reads.
+const std::pair<const char *, const char *> kOdmowyWyjatkow[] = {
+    {"E_NSR_NA_LISCIE", "Ta jednostka jest już na liście przewozowym."},
+};
+
+// The sentence for the database exception the error raised; empty when it is none of them.
+QString odmowaWyjatku(const vyn::fb::FbError &blad)
+{
+    constexpr qint64 wyjatekBazy = 335544517;   // isc_except: an exception the database raised
+    if (!blad.hasCode(wyjatekBazy))
+        return QString();
+    static const QRegularExpression nazwa(QStringLiteral("exception \\d+\\s*-?\\s*([A-Za-z0-9_$]+)"));
+    const QString wyjatek = nazwa.match(blad.text).captured(1).toUpper();
+    for (const auto &[n, tekst] : kOdmowyWyjatkow)
+        if (wyjatek == QLatin1String(n))
+            return QString::fromUtf8(tekst);
+    return QString();
+}
+
 // What the engine's text names: the table (of the constraint, or of the column left empty) and the
 // columns of the key or the column.
 struct Miejsce
@@ -122,6 +141,8 @@ QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad)
     if (const auto wlasna = odmowyOgraniczen().find(ograniczenie(blad.text).toUpper());
         wlasna != odmowyOgraniczen().end())
         return wlasna->second;
+    if (const QString wyjatek = odmowaWyjatku(blad); !wyjatek.isEmpty())
+        return wyjatek;
     const Miejsce m = miejsceBledu(blad.text);
     const QStringList pola = podpisy(m);
     switch (blad.kind) {

@@ -230,6 +230,11 @@ CREATE TABLE PRZ_2_DEW (
 
 CREATE SEQUENCE G_PRZ2DEW_ID;
 
+/* The document's route code, kept by trigger (transport/states.sql), so the transport lists sort
+   by route through an index, ties by the key. */
+ALTER TABLE DOKUMENTY_EWIDENCJA ADD RD_TRS_KOD VARCHAR(35);
+CREATE INDEX IX_DEW_RD_TRS_KOD ON DOKUMENTY_EWIDENCJA (RD_TRS_KOD, ID);
+
 COMMIT;
 
 /* Built-in rows; the generators continue after them. */

@@ -306,9 +306,13 @@ TEST(TransportStates, AUnitOnAWaybill)
     EXPECT_EQ(unitState(s, nsr), QStringLiteral("0"));
 }
 
+// The refusal of a unit already on a waybill, as the user reads it.
+const QString kNaLiscie = QStringLiteral("Ta jednostka jest już na liście przewozowym.");
+
 TEST(TransportStates, AUnitThroughAProductionItemOnALine)
 {
     DictionarySession s;
+    stockdb::refusalsInPolish(s);
     const QString prd = product(s, QStringLiteral("TRP-ZPR"));
     const QString tsm = trpdb::vehicle(s, QStringLiteral("TSM-ZPR"));
     const QString lpe = trpdb::waybill(s, tsm);
@@ -326,9 +330,12 @@ TEST(TransportStates, AUnitThroughAProductionItemOnALine)
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_SPECYFIKACJA (ID, FK_LPRSP_LPE, FK_LPRSP_PRD, "
                                       "ILOSC, FK_LPRSP_ZPRPZ) VALUES (NEXT VALUE FOR G_LPRSP_ID, %1, %2, 1, %3)")
                            .arg(other, prd, zprpz)));
+    EXPECT_EQ(s.messages().lastText(), kNaLiscie);
+    s.messages().clear();
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_POZYCJE (ID, FK_LPE, FK_NSR) VALUES "
                                       "(NEXT VALUE FOR G_LPP_ID, %1, %2)")
                            .arg(other, nsr)));
+    EXPECT_EQ(s.messages().lastText(), kNaLiscie);
     // Returned without being loaded, the line's unit stays planned; loaded, it is done.
     trpdb::setStatus(s, lpe, 3);
     EXPECT_EQ(unitState(s, nsr), QStringLiteral("1"));

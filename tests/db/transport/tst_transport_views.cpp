@@ -83,6 +83,40 @@ TEST(TransportViews, DocumentsAndItemsForTransport)
                             + routed));
 }
 
+// The route code the documents keep for the sort follows the document's route, the route's code
+// and the route's deletion; the sorted list orders by it, ties by the key.
+TEST(TransportViews, TheRouteCodeTheDocumentsKeep)
+{
+    DictionarySession s;
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY SET TRANSPORT = 1 WHERE KOD = 'WZ'")));
+    const QString b = trpdb::route(s, QStringLiteral("TRS-B"));
+    const QString c = trpdb::route(s, QStringLiteral("TRS-C"));
+    const QString first =
+        document(s, "WZ", QStringLiteral("WZ/R/1"), QStringLiteral("2024-03-01"), QStringLiteral("1"), c);
+    const QString second =
+        document(s, "WZ", QStringLiteral("WZ/R/2"), QStringLiteral("2024-03-02"), QStringLiteral("2"), b);
+    const QString third =
+        document(s, "WZ", QStringLiteral("WZ/R/3"), QStringLiteral("2024-03-03"), QStringLiteral("3"), c);
+    const QString sorted = QStringLiteral("SELECT LIST(DEW_KOD || ':' || COALESCE(TRS_KOD, '-'), '|') FROM "
+                                          "(SELECT * FROM V_DEW_TRASY WHERE ID IN (%1, %2, %3) ORDER BY TRS_KOD, ID)")
+                               .arg(first, second, third);
+    const QString kept = QStringLiteral("SELECT COALESCE(RD_TRS_KOD, '-') FROM DOKUMENTY_EWIDENCJA WHERE ID = ");
+    EXPECT_EQ(s.value(sorted), QStringLiteral("WZ/R/2:TRS-B|WZ/R/1:TRS-C|WZ/R/3:TRS-C"));
+
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE TRASY SET KOD = 'TRS-A' WHERE ID = ") + c));
+    EXPECT_EQ(s.value(kept + first), QStringLiteral("TRS-A"));
+    EXPECT_EQ(s.value(kept + second), QStringLiteral("TRS-B"));
+    EXPECT_EQ(s.value(sorted), QStringLiteral("WZ/R/1:TRS-A|WZ/R/3:TRS-A|WZ/R/2:TRS-B"));
+    // A written value does not stick; a route changed on the document is followed.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_TRS_KOD = 'X' WHERE ID = ") + first));
+    EXPECT_EQ(s.value(kept + first), QStringLiteral("TRS-A"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_TRS = %1 WHERE ID = %2").arg(b, third)));
+    EXPECT_EQ(s.value(kept + third), QStringLiteral("TRS-B"));
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM TRASY WHERE ID = ") + c));
+    EXPECT_EQ(s.value(kept + first), QStringLiteral("-"));
+    EXPECT_EQ(s.value(kept + third), QStringLiteral("TRS-B"));
+}
+
 TEST(TransportViews, ShipmentsAndTheirDocuments)
 {
     DictionarySession s;
