@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The views of documents for transport over a database made from db/ with 100,000 issue
-// documents of a transport kind on 100 routes, 1,000,000 items and 200,000 delivery-specification
+// documents of a transport kind on 100 routes, 1,000,000 items and 200,000 delivery-list
 // lines planned from them on 1,000 waybills: the first block of the documents-by-route list, the
 // same sorted by route, and one document's items with their planned quantities.
 #include "BenchDatabase.h"

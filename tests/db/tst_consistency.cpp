@@ -113,7 +113,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_NSRZSZ_UAKTUALNIJ"),
     // Subscriptions (subsystem 49): the record, read by the document validation.
     QStringLiteral("ABONAMENTY"),
-    // Production views: the order specifications (42) and waybills (60).
+    // Production views: the order details (42) and waybills (60).
     QStringLiteral("V_EPR_MASZYNY"),
     QStringLiteral("V_EPR_PRACOWNICY"),
     QStringLiteral("V_PRACOWNICY_ETAPY_PRODUKCJI"),

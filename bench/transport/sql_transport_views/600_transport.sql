@@ -2,7 +2,7 @@
 /*
   For bench_transport_views: the kind WZ carried by transport; 100 routes; 100,000 WZ documents
   (keys 100000-199999) on the routes in turn (one in ten without a route), 10 items each
-  (1,000,000); 1,000 waybills, each with 200 delivery-specification lines planned from every fifth
+  (1,000,000); 1,000 waybills, each with 200 delivery-list lines planned from every fifth
   item (200,000), one line in ten loaded on
   another item.
 */

@@ -3,12 +3,12 @@
   Transport states the database keeps, so that every writer leaves them right:
   - TRASY.RD_DLUGOSC: the sum of the route's stops' distances.
   - NUMERY_SERYJNE.STATUS_TRANSPORTU (0 not planned, 1 planned, 2 done): 1 while the unit is on a
-    waybill, loaded (LISTY_PRZEWOZOWE_POZYCJE) or through a delivery-specification line whose
-    production-order item carries it; 2 once that waybill has returned (STATUS 3), a specification
+    waybill, loaded (LISTY_PRZEWOZOWE_POZYCJE) or through a delivery-list line whose
+    production-order item carries it; 2 once that waybill has returned (STATUS 3), a delivery-list
     line counting then only when it is loaded (LPRSP_2_DPZ names it); 0 otherwise. One unit stands
     on one waybill row: a second one is refused.
   - DOKUMENTY_EWIDENCJA.RD_STATUS_TRANSPORTU on the same scale over the document's items planned on
-    specification lines (FK_LPRSP_DPZ): 0 none planned, 2 every item's quantity on loaded lines of
+    delivery-list lines (FK_LPRSP_DPZ): 0 none planned, 2 every item's quantity on loaded lines of
     returned waybills, 1 otherwise.
   - DOKUMENTY_EWIDENCJA.RD_TRS_KOD: the code of the document's route (FK_TRS), NULL when it names
     none; it follows the route's code and goes with the route.
@@ -126,7 +126,7 @@ BEGIN
     WHERE E.ID = :PI_DEW_ID AND E.RD_STATUS_TRANSPORTU IS DISTINCT FROM :STAN;
 END^
 
-/* Both states a delivery-specification line takes part in. */
+/* Both states a delivery-list line takes part in. */
 CREATE PROCEDURE P_LPRSP_STANY (PI_DPZ_ID INTEGER, PI_ZPRPZ_ID INTEGER)
 AS
     DECLARE DEW INTEGER;

@@ -1,13 +1,13 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Transport: vehicle types and vehicles, routes with their ordered stops, waybills with their loaded
-  units, delivery specification, drivers and issue-document links, the documents carried on a
+  units, delivery list, drivers and issue-document links, the documents carried on a
   waybill, shipping methods, shipments and their documents.
   - A waybill's and a route's KOD may be NULL while the row is being created inside its add
     transaction (two workstations can create at once); every confirmed save carries a code. A
     waybill starts in planning (STATUS 1), new (NOWY 1), unnumbered (NUMER -1, numbered at the save).
   - Columns holding 0 for "none" carry no key: FK_TTS, FK_PRC_KIEROWCA_DOMYSLNY, FK_LPRSP_DPZ,
-    FK_LPRSP_ZPRPZ. A delivery-specification line's contractor stores the undetermined contractor
+    FK_LPRSP_ZPRPZ. A delivery-list line's contractor stores the undetermined contractor
     rather than 0, but nothing here requires its row (the logic fills it).
   - A waybill's dependent rows go with it; a line's issue-item link goes with the line and with the
     document item it names (deleting an issue document frees its lines); stops go with their route;

@@ -11,7 +11,7 @@
   DATA_EWIDENCJI, DEW_STATUS_TEXT "Nowy", "Brudnopis", "Zatwierdzony" (status 0, 1, 2), WARTOSC net
   in the base currency.
   V_DPZ_DO_TRANSPORTU: one row per item of those documents; LPP_SUMA the quantity on
-  delivery-specification lines planned from the item, ZOSTALO the item's quantity less it;
+  delivery-list lines planned from the item, ZOSTALO the item's quantity less it;
   RD_STATUS_TRANSPORTU 0 none planned, 2 the item's quantity on loaded lines of returned
   waybills, 1 otherwise, as the document's state counts it (transport/states.sql).
   V_PRZESYLKI, V_DEW_PRZESYLKI (one row per shipment of a document), V_PRZESYLKI_DOKUMENTY (one row

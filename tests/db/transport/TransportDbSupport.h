@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rows the transport tests build on, written directly with their keys from their generators:
-// vehicles, waybills, loaded units, delivery-specification lines and their issue-item links,
+// vehicles, waybills, loaded units, delivery-list lines and their issue-item links,
 // route stops, serial-numbered units and shipments.
 
 #include "StockDbSupport.h"
@@ -41,7 +41,7 @@ inline QString loaded(DictionarySession &s, const QString &lpe, const QString &n
                    + QStringLiteral(", ") + nsr + u')');
 }
 
-// A delivery-specification line of the quantity, planned from a document item (or "0").
+// A delivery-list line of the quantity, planned from a document item (or "0").
 inline QString line(DictionarySession &s, const QString &lpe, const QString &prd, const QString &ilosc,
                     const QString &dpz = QStringLiteral("0"), const QString &zprpz = QStringLiteral("0"))
 {

@@ -56,7 +56,7 @@ TEST(TransportViews, DocumentsAndItemsForTransport)
                 + routed),
         QStringLiteral("1:0"));
 
-    // An item of 10 with 4 planned on a delivery specification.
+    // An item of 10 with 4 planned on a delivery list.
     const QString tsm = trpdb::vehicle(s, QStringLiteral("TSM-WIDOK"));
     const QString lpe = trpdb::waybill(s, tsm);
     trpdb::line(s, lpe, prd, QStringLiteral("4"), dpz);
