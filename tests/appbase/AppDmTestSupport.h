@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <QTemporaryDir>
+#include "Screenshots.h"
 
 // The per-user application-data folder of the tests: a temporary one, never the user's own.
 inline QString testDataHome()
@@ -66,9 +67,7 @@ inline QString nastepnyZGeneratora(const char *generator)
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
 inline void zrzutOkna(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 // Runs the statement through a connection of the test's own and commits it; false after a failure.

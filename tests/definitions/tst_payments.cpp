@@ -17,6 +17,7 @@
 
 #include <QTemporaryDir>
 #include <QWidget>
+#include "Screenshots.h"
 
 using vyn::widgets::GridTableView;
 
@@ -113,8 +114,7 @@ TEST_F(Payments, AttachmentRegisterInThePanel)
     GridTableView *view = gridView(QStringLiteral("FR_ZALACZNIKI_EWIDENCJA"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(shown(view), QStringLiteral("Login:200|Kod:200|Status prywatny:40|Nazwa pliku:200|Rozmiar:40|Opis:40"));
-    if (qEnvironmentVariableIsSet("TARVO_SCREENSHOTS"))
-        panel.grab().save(qEnvironmentVariable("TARVO_SCREENSHOTS") + QStringLiteral("/zalaczniki.png"));
+    vyn::test::saveScreenshot(&panel, QStringLiteral("zalaczniki"));
 }
 
 // The document-item register: eight of ten columns with the sum of "Wartość"; the caller's set stays,

@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 using namespace vyn::widgets;
 
@@ -45,9 +46,7 @@ GridColumnSpec column(const char *name, const char *field, const char *caption, 
 // Screenshots go where TARVO_SCREENSHOTS points, when it does.
 void shoot(QWidget *w, const char *name)
 {
-    const QByteArray dir = qgetenv("TARVO_SCREENSHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
+    vyn::test::saveScreenshot(w, QLatin1String(name));
 }
 
 // Rows of T_GRID 0..29: KOD K0..K29 grouped by GRUPA (ID mod 3).

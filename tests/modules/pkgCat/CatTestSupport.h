@@ -34,6 +34,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 namespace cat_test {
 
@@ -86,9 +87,7 @@ inline int receptura(int prd, const QString &kod, bool aktywna = true, bool domy
 // The window saved to the screenshots folder when TARVO_SCREENSHOTS names one.
 inline void obraz(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 // Whether the layout item of that name shows.

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 namespace cfg_test {
 
@@ -165,9 +166,7 @@ inline QString przywrocenieKonfiguracji()
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
 inline void zrzut(QWidget *okno, const char *plik)
 {
-    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
-    if (!katalog.isEmpty())
-        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+    vyn::test::saveScreenshot(okno, QLatin1String(plik));
 }
 
 // A form of the plug-in on configuration row 1 as its opener makes it, shown (not modal); the

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include "Screenshots.h"
 
 namespace doc_test {
 
@@ -74,9 +75,7 @@ std::unique_ptr<T> forma(int indeks, bool edycja, const QString &id, TAppMapa *w
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
 inline void obraz(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 class Dokumenty : public ::testing::Test

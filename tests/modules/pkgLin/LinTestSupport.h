@@ -25,6 +25,7 @@
 #include <memory>
 #include <stdexcept>
 #include <vector>
+#include "Screenshots.h"
 
 namespace lin_test {
 
@@ -177,9 +178,7 @@ inline double liczbaZ(const vyn::widgets::EditorWidget *e)
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
 inline void obraz(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 class Linie : public ::testing::Test

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 namespace mfg_test {
 
@@ -92,14 +93,7 @@ inline int status(const QString &kod, int systemowy, int blokuj = 0)
 // (a list's host) is shown first, so that it is laid out as the user sees it.
 inline void zrzut(QWidget *okno, const char *plik)
 {
-    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
-    if (katalog.isEmpty())
-        return;
-    if (!okno->isVisible()) {
-        okno->show();
-        QCoreApplication::processEvents();
-    }
-    okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+    vyn::test::saveScreenshot(okno, QLatin1String(plik));
 }
 
 }   // namespace mfg_test

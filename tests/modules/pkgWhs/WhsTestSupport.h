@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 namespace whs_test {
 
@@ -64,9 +65,7 @@ inline void aplikacja()
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
 inline void zrzut(QWidget *okno, const char *plik)
 {
-    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
-    if (!katalog.isEmpty())
-        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+    vyn::test::saveScreenshot(okno, QLatin1String(plik));
 }
 
 // The text of a PDF file as pdftotext lays it out.

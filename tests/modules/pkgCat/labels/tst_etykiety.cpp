@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 using namespace cat_test;
 
@@ -102,9 +103,7 @@ TEST_F(Etykiety, ThreeSelectedProductsPrintThreeLabelsTitledWithTheFocusedOne)
         EXPECT_TRUE(tekst.contains(kod(id))) << kod(id).toStdString() << "\n" << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(kod(bezKodu)));
     EXPECT_EQ(params[QStringLiteral("_@WSC_GRUPA")], QStringLiteral("17"));
-    const QByteArray kopie = qgetenv("TARVO_SCREENSHOTS");
-    if (!kopie.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(kopie) + QStringLiteral("/etykiety.pdf"));
+    vyn::test::keepCopy(pdf, QStringLiteral("etykiety.pdf"));
 
     auto f = formularz(zKodem);
     QStringList oczekiwane;

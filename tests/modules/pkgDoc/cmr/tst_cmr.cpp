@@ -25,6 +25,7 @@
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include "Screenshots.h"
 
 using namespace cmr_test;
 
@@ -498,9 +499,7 @@ TEST_F(Cmr, WydrukNotatki)
          {QStringLiteral("Firma Odbiorcza"), QStringLiteral("Trans-Kurier"), QStringLiteral("Gniezno"),
           QStringLiteral("Berlin"), QStringLiteral("2026"), kodPrd, QStringLiteral("12")})
         EXPECT_TRUE(t.contains(oczekiwany)) << oczekiwany.toStdString() << "\n" << t.toStdString();
-    const QByteArray kopie = qgetenv("TARVO_SCREENSHOTS");
-    if (!kopie.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(kopie) + QStringLiteral("/cmr.pdf"));
+    vyn::test::keepCopy(pdf, QStringLiteral("cmr.pdf"));
 
     // The caller's group stays.
     TAppMapa wlasne{{QStringLiteral("_@WSC_GRUPA"), QStringLiteral("37")}};

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "Screenshots.h"
 
 using namespace druk_test;
 
@@ -106,11 +107,7 @@ protected:
         if (wynik)
             *wynik = w;
         EXPECT_GT(w, 0) << komunikaty.texts().join(u'\n').toStdString();
-        const QByteArray kopie = qgetenv("TARVO_SCREENSHOTS");
-        if (!kopie.isEmpty())
-            QFile::copy(pdf,
-                        QString::fromLocal8Bit(kopie)
-                            + QStringLiteral("/%1_%2.pdf").arg(QLatin1String(wydruk)).arg(m_numer));
+        vyn::test::keepCopy(pdf, QStringLiteral("%1_%2.pdf").arg(QLatin1String(wydruk)).arg(m_numer));
         return tekstZPdf(pdf);
     }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include "Screenshots.h"
 
 namespace sdz_test {
 
@@ -96,9 +97,7 @@ inline bool edytuj(TxfmListaBazowa *l, int id, const char *kolumna, const QStrin
 // Where the pictures go when TARVO_SCREENSHOTS names a folder.
 inline void obraz(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 }   // namespace sdz_test

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <vector>
+#include "Screenshots.h"
 
 namespace szg_test {
 
@@ -103,9 +104,7 @@ inline QString tekstZgloszenia(int id, const char *kolumny)
 // The widget grabbed into TARVO_SCREENSHOTS when that is set.
 inline void zrzut(QWidget *okno, const char *plik)
 {
-    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
-    if (!katalog.isEmpty())
-        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+    vyn::test::saveScreenshot(okno, QLatin1String(plik));
 }
 
 class Zgloszenia : public Logika

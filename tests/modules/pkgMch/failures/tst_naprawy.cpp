@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QToolButton>
+#include "Screenshots.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ QString pole(QWidget *okno, const char *kolumna)
 // With TARVO_SCREENSHOTS naming a folder, the window's picture is written there.
 void zrzut(QWidget *okno, const char *plik)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(QDir(folder).filePath(QLatin1String(plik)));
+    vyn::test::saveScreenshot(okno, QLatin1String(plik));
 }
 
 QString systemowy(const char *rekord)

@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
+#include "Screenshots.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ const int kSrd = IDX("MI_SRD");
 // Where the pictures go when TARVO_SCREENSHOTS names a folder.
 void obraz(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 // The service-kind logic that saves the kind it is asked to add under a code of the test's, as its

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
+#include "Screenshots.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ const int kMsz = IDX("MI_MSZ");
 // Where the pictures of the windows go when TARVO_SCREENSHOTS names a folder.
 void obraz(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 QString tytul(QWidget *okno)

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 namespace {
 
@@ -321,8 +322,7 @@ TEST_F(Msz, TitlesLayoutsRightsAndScreenshots)
             }
             if (c.png) {
                 w->resize(w->width(), 980);   // the whole layout, unscrolled
-                w->grab().save(
-                    QDir(QString::fromLocal8Bit(qgetenv("TARVO_SCREENSHOTS"))).filePath(QLatin1String(c.png)));
+                vyn::test::saveScreenshot(w, QLatin1String(c.png));
             }
         });
         driver.press(QStringLiteral("btAnuluj"));

@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
+#include "Screenshots.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ const int kMsz = IDX("MI_MSZ");
 
 void obraz(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 // Whether the confirm button lies wholly in the window's visible part (below the scrolling layout

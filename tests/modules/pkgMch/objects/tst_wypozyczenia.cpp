@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include "Screenshots.h"
 
 using namespace logika_test;
 
@@ -52,9 +53,7 @@ const QString kJuzJest = QStringLiteral("Urządzenie jest już na dokumencie.");
 
 void zrzut(QWidget *okno, const char *plik)
 {
-    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
-    if (!katalog.isEmpty())
-        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+    vyn::test::saveScreenshot(okno, QLatin1String(plik));
 }
 
 // A committed document of the kind for contractor 1.

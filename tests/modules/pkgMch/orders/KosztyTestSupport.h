@@ -214,9 +214,7 @@ inline bool pozycjaWidoczna(QWidget *okno, const char *nazwa)
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
 inline void zrzut(QWidget *okno, const char *plik)
 {
-    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
-    if (!katalog.isEmpty())
-        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+    vyn::test::saveScreenshot(okno, QLatin1String(plik));
 }
 
 }   // namespace koszty_test
@@ -258,6 +256,7 @@ private:
 
 #include <QCheckBox>
 #include <QComboBox>
+#include "Screenshots.h"
 
 namespace koszty_test {
 

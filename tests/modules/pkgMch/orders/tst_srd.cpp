@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
+#include "Screenshots.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ using namespace logika_test;
 // Where the pictures of the windows go when TARVO_SCREENSHOTS names a folder.
 void obraz(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 int dialog(int identyfikator, TAppMapa *wartosci)

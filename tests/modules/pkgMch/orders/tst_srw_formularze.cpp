@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include "Screenshots.h"
 
 namespace {
 
@@ -52,9 +53,7 @@ int idWyboru(QWidget *okno, const char *pole)
 // Saves a picture of the window for the developer to look at (not a test result).
 void zrzut(QWidget *okno, const char *nazwa)
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("tarvo-srw"));
-    QDir().mkpath(folder);
-    okno->grab().save(folder + u'/' + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 class Formularze : public Zlecenia

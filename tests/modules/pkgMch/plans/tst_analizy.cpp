@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QToolButton>
 #include <tuple>
+#include "Screenshots.h"
 
 namespace {
 
@@ -71,9 +72,7 @@ std::unique_ptr<T> otworz(QWidget &okno, const char *sql, TAppMapa params = {})
 
 void obraz(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 // The index among the data fields of the field of that column.

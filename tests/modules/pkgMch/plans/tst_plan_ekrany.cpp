@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
+#include "Screenshots.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ using vyn::rtl::MessageAnswer;
 // Where the pictures of the windows go when TARVO_SCREENSHOTS names a folder.
 void obraz(QWidget *okno, const char *nazwa)
 {
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+    vyn::test::saveScreenshot(okno, QLatin1String(nazwa));
 }
 
 int planuj()

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "Screenshots.h"
 
 using namespace logika_test;
 using namespace srw_test;
@@ -94,13 +95,8 @@ protected:
         p[kPdf] = pdf;
         EXPECT_GT(MchDrukuj(wydruk, id, nullptr, &p), 0) << wydruk;
         EXPECT_TRUE(QFile::exists(pdf)) << wydruk;
-        const QByteArray kopie = qgetenv("TARVO_SCREENSHOTS");
-        if (!kopie.isEmpty() && p.count(QStringLiteral("_@WSC_ID")) == 0) {
-            QDir().mkpath(QString::fromLocal8Bit(kopie));
-            QFile::remove(QDir(QString::fromLocal8Bit(kopie)).filePath(QLatin1String(wydruk) + QStringLiteral(".pdf")));
-            QFile::copy(pdf,
-                        QDir(QString::fromLocal8Bit(kopie)).filePath(QLatin1String(wydruk) + QStringLiteral(".pdf")));
-        }
+        if (p.count(QStringLiteral("_@WSC_ID")) == 0)
+            vyn::test::keepCopy(pdf, QLatin1String(wydruk) + QStringLiteral(".pdf"));
         return tekstPdf(pdf);
     }
 

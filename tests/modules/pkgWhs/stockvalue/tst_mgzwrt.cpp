@@ -32,6 +32,7 @@
 #include <tuple>
 
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 namespace {
 
@@ -143,10 +144,7 @@ protected:
                       0, AppIF->IConst(QLatin1String(sql)), QStringLiteral("Wydruk"), nullptr, &parametry, &zmienne),
                   0);
         // Kept beside the screenshots when asked for.
-        const QByteArray zrzuty = qgetenv("TARVO_SCREENSHOTS");
-        if (!zrzuty.isEmpty())
-            QFile::copy(pdf,
-                        QDir(QString::fromLocal8Bit(zrzuty)).filePath(QLatin1String(wydruk) + QStringLiteral(".pdf")));
+        vyn::test::keepCopy(pdf, QLatin1String(wydruk) + QStringLiteral(".pdf"));
         return whs_test::pdfText(pdf);
     }
 
