@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include "Screenshots.h"
 
 using views_test::focusEditor;
 
@@ -616,7 +617,6 @@ TEST_F(RtfEditorTest, Screenshot)
     editor.RefreshVariablesList();
     editor.show();
     QApplication::processEvents();
-    const QImage shot = editor.grab().toImage();
-    EXPECT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(QDir::current().filePath(QStringLiteral("rtfeditor.png"))));
+    EXPECT_FALSE(editor.grab().toImage().isNull());
+    vyn::test::saveScreenshot(&editor, QStringLiteral("rtfeditor"));
 }
