@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A technologist's recipes as the program shows them: Produkcja › Receptury opens the list of all
+// A technologist's recipes as the program shows them: Kartoteki › Produkcja › Receptury opens the list of all
 // recipes, which offers no "Dodaj" from the menu; its own "Klonuj" makes a new recipe (the
 // technology chosen in the technology list, faked here until that plug-in lands) saved from the
 // recipe form; "Edytuj" on it adds waste on the form's page "Odpady" through the product list;
@@ -8,17 +8,19 @@
 #include "ProgramTestSupport.h"
 
 #include "EditorTypes.h"
+#include "LayoutGroup.h"
 #include "uxfmListaBazowa.h"
 #include "uxfmListaZalezna.h"
 #include "uxfrLista.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 namespace {
 
 using namespace program;
 
-int nowyKlucz(const char *generator)
+int kluczZ(const char *generator)
 {
     return wartoscZBazy(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)))
         .toInt();
@@ -64,25 +66,25 @@ protected:
 
 TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
 {
-    const int grupa = nowyKlucz("G_GPR_ID");
+    const int grupa = kluczZ("G_GPR_ID");
     wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD) VALUES (%1, 'MEBLE-%1')").arg(grupa));
-    const int technologia = nowyKlucz("G_TPR_ID");
+    const int technologia = kluczZ("G_TPR_ID");
     wykonaj(QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD) VALUES (%1, %2, 'STOL-TECH-%1')")
                 .arg(technologia)
                 .arg(grupa));
     wykonaj(QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (FK_TPR, FK_OTC, KOD) VALUES (%1, 1, 'CIECIE')")
                 .arg(technologia));
-    const int stol = nowyKlucz("G_PRD_ID");
+    const int stol = kluczZ("G_PRD_ID");
     wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_GPR, PRODUKT_KONCOWY, FK_PRD_BAZOWY, FK_JM) "
                            "VALUES (%1, 'STÓŁ-%1', 'Stół dębowy', %2, 1, %1, 1)")
                 .arg(stol)
                 .arg(grupa));
-    const int wiory = nowyKlucz("G_PRD_ID");
+    const int wiory = kluczZ("G_PRD_ID");
     wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_GPR, PRODUKT_KONCOWY, FK_PRD_BAZOWY, FK_JM) "
                            "VALUES (%1, 'WIÓRY-%1', 'Wióry dębowe', %2, 0, %1, 1)")
                 .arg(wiory)
                 .arg(grupa));
-    const int zrodlo = nowyKlucz("G_RCP_ID");
+    const int zrodlo = kluczZ("G_RCP_ID");
     wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, NOWY) VALUES (%1, %2, 'STÓŁ-R1', %3, 0)")
                 .arg(zrodlo)
                 .arg(stol)
@@ -104,7 +106,8 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
     ASSERT_EQ(lista->BiezaceId(), zrodlo);
     zdjecie(okno.get(), QStringLiteral("receptury_lista"));
 
-    // "Klonuj": the copy opens as a new recipe with an empty code; the user names it and saves.
+    // "Klonuj": the copy (the list of all recipes gives it no product) opens as a new recipe with an
+    // empty code; the user names it and saves.
     QString tytulKopii, kodKopii;
     {
         DialogAnswers odpowiedzi;
@@ -125,7 +128,7 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
     EXPECT_EQ(tytulKopii, QStringLiteral(" · NOWA RECEPTURA · "));
     EXPECT_EQ(kodKopii, QString());
     const int kopia =
-        zDrugiego(QStringLiteral("SELECT ID FROM RECEPTURY WHERE KOD = 'STÓŁ-R2' AND FK_PRD = %1").arg(stol)).toInt();
+        zDrugiego(QStringLiteral("SELECT ID FROM RECEPTURY WHERE KOD = 'STÓŁ-R2' AND FK_PRD IS NULL")).toInt();
     ASSERT_GT(kopia, 0);
     EXPECT_EQ(
         zDrugiego(QStringLiteral("SELECT NOWY || '/' || FK_TPR || '/' || (SELECT COUNT(*) FROM "
@@ -149,6 +152,8 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
             odpady->sbDodaj->click();   // the product list, then the waste form
             QCoreApplication::processEvents();
             odpady->Refresh(0);
+            if (auto *strony = o->findChild<vyn::widgets::LayoutGroup *>(QStringLiteral("lcgTabbedGroup")))
+                strony->setItemIndex(2);   // "Odpady", to be seen in the picture
             zdjecie(o, QStringLiteral("receptury_edycja_odpady"));
             EXPECT_TRUE(nacisnij(o, "btZatwierdz"));
         });
@@ -196,10 +201,12 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
     for (const QString &t : komunikaty.texts())
         EXPECT_FALSE(bladSilnika(t)) << t.toStdString();
 
-    // A user without the recipes' right: none of the four buttons.
+    // A user without the recipes' right, in a new session: none of the four buttons.
+    zamknijOkno();
     QStringList prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")].split(u',');
     prawa.removeAll(QStringLiteral("UPR_PRD_RCP"));
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa.join(u',');
+    pokazane();
     TxfmListaBazowa *bezPrawa = listaReceptur();
     ASSERT_NE(bezPrawa, nullptr);
     EXPECT_EQ(przyciski(bezPrawa), QStringLiteral("----"));

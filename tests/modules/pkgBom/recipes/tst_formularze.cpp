@@ -132,6 +132,40 @@ TEST_F(Listy, ListaProduktuBezSystemowychIPrzyciskiWedlugPrawa)
     zdjecie(host.get(), "rcp_lista_produktu");
 }
 
+// "Dodaj" of a product's or a technology's page: the picker of all recipes through hook 4, for the
+// master under the list's own foreign-key field, with the list's transaction parameters.
+TEST_F(Listy, DodajStronyProduktuLubTechnologiiOtwieraWybor)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-DS"));
+    const QString t = technologia(QStringLiteral("TPR-DS"), g, 1);
+    const QString p = produkt(QStringLiteral("RCP-DS"), g);
+    struct Przypadek
+    {
+        const char *pole;
+        QString wartosc;
+        const char *gdzie;   // the key of the picker's parameters that carries the master
+        const char *inny;    // the other one, "0"
+    };
+    for (const Przypadek &c : {Przypadek{"FK_PRD", p, "FK_PRD", "FK_TPR"}, {"FK_TPR", t, "FK_TPR", "FK_PRD"}}) {
+        SCOPED_TRACE(c.pole);
+        ListaZastepcza wszystkie("MI_RCPWSZ");
+        auto &l = otworz<TfmRcpLst>("MI_RCP",
+                                    {{"_@FK_FIELD", QLatin1String(c.pole)},
+                                     {"_@FK_VALUE", c.wartosc},
+                                     {"BRAK_TRANSAKCJI", "1"},
+                                     {"_@TRANSACTION", "1"}});
+        l.sbDodaj->click();
+        ASSERT_EQ(wszystkie.wywolania.size(), 1u);
+        const TAppMapa &w = wszystkie.wywolania[0].params;
+        EXPECT_TRUE(wszystkie.wywolania[0].wybierz);
+        EXPECT_EQ(w.at(QLatin1String(c.gdzie)), c.wartosc);
+        EXPECT_EQ(w.at(QLatin1String(c.inny)), QStringLiteral("0"));
+        EXPECT_EQ(w.at(QStringLiteral("BRAK_TRANSAKCJI")), QStringLiteral("1"));
+        EXPECT_EQ(w.at(QStringLiteral("_@TRANSACTION")), QStringLiteral("1"));
+        EXPECT_EQ(w.at(QStringLiteral("POKAZ_DODAJ")), QStringLiteral("1"));
+    }
+}
+
 TEST_F(Listy, ListaWszystkichZMenuIJakoWybor)
 {
     const QString g = grupa(QStringLiteral("RCP-G-LW"));
