@@ -5,6 +5,7 @@
 
 #include "BomTestSupport.h"
 #include "DialogAnswers.h"
+#include "Screenshots.h"
 #include "EditorTypes.h"
 #include "GridTableView.h"
 #include "uLogNcz.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -109,9 +109,7 @@ TEST_F(Bom, ListaNormIFormularz)
     EXPECT_TRUE(lista->sbEdytuj->isVisibleTo(lista.get()));
     for (QToolButton *b : {lista->sbDodaj, lista->sbKlonuj, lista->sbUsun})
         EXPECT_FALSE(b->isVisibleTo(lista.get())) << b->objectName().toStdString();
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        host.grab().save(folder + QStringLiteral("/ncz_lista.png"));
+    vyn::test::saveScreenshot(&host, QStringLiteral("ncz_lista"));
 
     const QString norma =
         tekst(QStringLiteral("SELECT N.ID FROM NORMY_CZASOWE N JOIN TECHNOLOGIE_OPERACJE T ON T.ID = N.FK_TOP "
@@ -123,8 +121,7 @@ TEST_F(Bom, ListaNormIFormularz)
         auto *f = qobject_cast<TfrNczEdc *>(okno);
         ASSERT_NE(f, nullptr);
         tytul = f->stxTytul->text();
-        if (!folder.isEmpty())
-            f->grab().save(folder + QStringLiteral("/ncz_formularz.png"));
+        vyn::test::saveScreenshot(f, QStringLiteral("ncz_formularz"));
         f->meMinuta->changeValue(1);
         f->meSekunda->changeValue(90);
         f->btZatwierdz->click();

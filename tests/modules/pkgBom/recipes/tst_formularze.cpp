@@ -9,6 +9,7 @@
 #include "EditorTypes.h"
 #include "GridTableView.h"
 #include "LayoutGroup.h"
+#include "Screenshots.h"
 #include "uLogRcp.h"
 #include "ufmRcpLst.h"
 #include "ufmRcpWszLst.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -89,13 +89,6 @@ QString przyciski(const TxfmListaBazowa &l)
     return s;
 }
 
-void zdjecie(QWidget *okno, const char *nazwa)
-{
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + u'/' + QLatin1String(nazwa) + QStringLiteral(".png"));
-}
-
 TEST_F(Listy, ListaProduktuBezSystemowychIPrzyciskiWedlugPrawa)
 {
     const QString g = grupa(QStringLiteral("RCP-G-LP"));
@@ -129,7 +122,7 @@ TEST_F(Listy, ListaProduktuBezSystemowychIPrzyciskiWedlugPrawa)
         EXPECT_FALSE(l.sbDomyslny->isVisibleTo(&l));
     }
     prawa(prawaReceptur());
-    zdjecie(host.get(), "rcp_lista_produktu");
+    vyn::test::saveScreenshot(host.get(), QStringLiteral("rcp_lista_produktu"));
 }
 
 // "Dodaj" of a product's or a technology's page: the picker of all recipes through hook 4, for the
@@ -207,7 +200,7 @@ TEST_F(Listy, ListaWszystkichZMenuIJakoWybor)
         EXPECT_EQ(l.pcDetails->tabText(l.pcDetails->indexOf(l.tsSkladniki)), QStringLiteral("Składniki"));
     }
     prawa(prawaReceptur());
-    zdjecie(host.get(), "rcp_lista_wszystkich");
+    vyn::test::saveScreenshot(host.get(), QStringLiteral("rcp_lista_wszystkich"));
 }
 
 // ---- the form ----
@@ -269,8 +262,7 @@ TEST_F(Listy, FormularzTytulStronyIDomyslna)
             auto *f = qobject_cast<TfrRcpEdc *>(okno);
             ASSERT_NE(f, nullptr);
             s = stan(*f);
-            const QByteArray nazwa = QByteArray("rcp_formularz_") + QByteArray::number(int(&c - przypadki));
-            zdjecie(f, nazwa.constData());
+            vyn::test::saveScreenshot(f, QStringLiteral("rcp_formularz_%1").arg(int(&c - przypadki)));
             static_cast<QDialog *>(f)->reject();
         });
         // Without the right the logic opens no form: the form itself is shown as its opener shows it.

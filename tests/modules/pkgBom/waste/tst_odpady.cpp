@@ -5,11 +5,11 @@
 
 #include "BomTestSupport.h"
 #include "DialogAnswers.h"
+#include "Screenshots.h"
 #include "EditorTypes.h"
 #include "uLogOdp.h"
 #include "ufrOdpEdc.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -61,9 +61,7 @@ TEST_F(Bom, OdpadZaczynaSieOdWyboruProduktu)
         produkty.wynik = trociny.toInt();
         f->edFk_Odp_PrdPropertiesButtonClick(0);
         jm = f->laJm->text();
-        const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-        if (!folder.isEmpty() && QDir().mkpath(folder))
-            f->grab().save(folder + QStringLiteral("/odp_formularz.png"));
+        vyn::test::saveScreenshot(f, QStringLiteral("odp_formularz"));
         f->meIlosc->changeValue(2.5);
         f->btZatwierdz->click();
     });
