@@ -313,6 +313,9 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-2073, u"Nie określono wyniku kontroli. [2073]"},
     {-2081, u"Wskazana kontrola już została usunięta na innym stanowisku. [2081]"},
     {-2101, u"Nie odnaleziono pisma do skopiowania. [2101]"},
+    {-2111, u"Nie odnaleziono receptury do skopiowania. [2111]"},
+    {-2112, u"Nie odnaleziono technologii produkcji, do której ma zostać skopiowana receptura. [2112]"},
+    {-2113, u"Nie odnaleziono produktu, dla którego ma zostać skopiowana receptura. [2113]"},
 };
 
 struct Wiersz

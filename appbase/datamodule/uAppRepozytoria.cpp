@@ -372,6 +372,9 @@ const Obrazek kActions16[] = {
     {79, "computer"},
     {90, "emblem-important"},
     {7, "applications-utilities"},
+    // the recipe lists: the default recipe, a recipe without product
+    {24, "emblem-default"},
+    {67, "dialog-question"},
 };
 const Obrazek kIl1[] = {
     {0, "go-home"},        {1, "document-new"},           {2, "document-open"}, {3, "document-save"},

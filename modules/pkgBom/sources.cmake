@@ -4,11 +4,28 @@
 set(PKGBOM_DIR ${CMAKE_SOURCE_DIR}/modules/pkgBom)
 set(PKGBOM_FOLDERS
     registration
+    common
     recipes
+    waste
+    norms
 )
 set(PKGBOM_SOURCES
     # the registration table (the plug-in entry pkgBom.cpp is the module's own)
     ${PKGBOM_DIR}/registration/uBomRejestracja.cpp ${PKGBOM_DIR}/registration/uBomRejestracja.h
-    # recipes: their logic with the edit transaction, the copy and the picker hooks
+    # what the lists and forms share
+    ${PKGBOM_DIR}/common/uBomListy.cpp ${PKGBOM_DIR}/common/uBomListy.h
+    # recipes: their logic with the edit transaction, the copy and the picker hooks; the product's
+    # or technology's list, the list of all recipes, the edit form
     ${PKGBOM_DIR}/recipes/uLogRcp.cpp ${PKGBOM_DIR}/recipes/uLogRcp.h
+    ${PKGBOM_DIR}/recipes/ufmRcpLst.cpp ${PKGBOM_DIR}/recipes/ufmRcpLst.h
+    ${PKGBOM_DIR}/recipes/ufmRcpWszLst.cpp ${PKGBOM_DIR}/recipes/ufmRcpWszLst.h
+    ${PKGBOM_DIR}/recipes/ufrRcpEdc.cpp ${PKGBOM_DIR}/recipes/ufrRcpEdc.h
+    # waste of a recipe: logic, list, form
+    ${PKGBOM_DIR}/waste/uLogOdp.cpp ${PKGBOM_DIR}/waste/uLogOdp.h
+    ${PKGBOM_DIR}/waste/ufmOdpLst.cpp ${PKGBOM_DIR}/waste/ufmOdpLst.h
+    ${PKGBOM_DIR}/waste/ufrOdpEdc.cpp ${PKGBOM_DIR}/waste/ufrOdpEdc.h
+    # time norms of a recipe's stages: logic, list, form
+    ${PKGBOM_DIR}/norms/uLogNcz.cpp ${PKGBOM_DIR}/norms/uLogNcz.h
+    ${PKGBOM_DIR}/norms/ufmNczLstZal.cpp ${PKGBOM_DIR}/norms/ufmNczLstZal.h
+    ${PKGBOM_DIR}/norms/ufrNczEdc.cpp ${PKGBOM_DIR}/norms/ufrNczEdc.h
 )

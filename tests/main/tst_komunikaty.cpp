@@ -131,12 +131,12 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas471CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas474CodesAndEveryGenericRowFollowsTheRule)
 {
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 201u);
     const std::map<int, QString> w = wszystkie();
-    EXPECT_EQ(w.size(), 471u);   // no code is in two lists
-    EXPECT_EQ(w.begin()->first, -2101);
+    EXPECT_EQ(w.size(), 474u);   // no code is in two lists
+    EXPECT_EQ(w.begin()->first, -2113);
     EXPECT_EQ(w.rbegin()->first, -110);
 
     for (const int kod : tarvo::KodyOgolneBezZnaku())

@@ -52,9 +52,14 @@ Fixture stages(DictionarySession &s)
     const QString unit = proddict::add(
         s, "G_CJM_ID",
         QStringLiteral("INSERT INTO CZAS_JM (ID, KOD, SKROT, PRZELICZNIK_LICZNIK) VALUES (%1, 'SEK', 's', 1)"));
-    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO NORMY_CZASOWE (FK_RCP, FK_TOP, FK_CJM, SEKUNDA, STAWKA_ZA_AKORD) "
-                                     "VALUES (%1, %2, %3, 42, 3.5)")
-                          .arg(recipe, top, unit)));
+    // The first time unit made the recipe's norm of its stage.
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM NORMY_CZASOWE WHERE FK_RCP = %1 AND FK_TOP = %2 AND FK_CJM = %3")
+                    .arg(recipe, top, unit)),
+        QStringLiteral("1"));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE NORMY_CZASOWE SET SEKUNDA = 42, STAWKA_ZA_AKORD = 3.5 "
+                                     "WHERE FK_RCP = %1 AND FK_TOP = %2")
+                          .arg(recipe, top)));
     for (const Stage &st : kStages) {
         const QString item = proddict::add(
             s, "G_ZPRPZ_ID",

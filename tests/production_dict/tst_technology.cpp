@@ -223,13 +223,18 @@ TEST_F(Technology, TheDatabaseFillsWhatNoWriterGives)
     const QString hours = proddict::add(
         s, "G_CJM_ID",
         QStringLiteral("INSERT INTO CZAS_JM (ID, KOD, SKROT, PRZELICZNIK_LICZNIK) VALUES (%1, 'GODZINA', 'h', 3600)"));
+    // The database makes a recipe's norms, one per stage; the first two are set to either unit.
+    const QString normRecipe = proddict::add(
+        s, "G_RCP_ID", QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR) VALUES (%1, ") + technology + u')');
     QStringList norms;
-    for (const QString &unit : {minutes, hours})
-        norms << proddict::add(
-            s, "G_NCZ_ID",
-            QStringLiteral("INSERT INTO NORMY_CZASOWE (ID, FK_RCP, FK_TOP, FK_CJM, GODZINA, MINUTA, SEKUNDA) "
-                           "VALUES (%1, ")
-                + recipe + u',' + stages[0] + u',' + unit + QStringLiteral(", 1, 30, 15)"));
+    for (int i : {0, 1}) {
+        norms << s.value(QStringLiteral("SELECT ID FROM NORMY_CZASOWE WHERE FK_RCP = %1 AND FK_TOP = %2")
+                             .arg(normRecipe, stages[i]));
+        ASSERT_FALSE(norms.last().isEmpty());
+        ASSERT_TRUE(s.run(
+            QStringLiteral("UPDATE NORMY_CZASOWE SET FK_CJM = %1, GODZINA = 1, MINUTA = 30, SEKUNDA = 15 WHERE ID = %2")
+                .arg(i == 0 ? minutes : hours, norms.last())));
+    }
     const auto norm = [&](const QString &id) {
         return s.value(QStringLiteral("SELECT CAST(NORMA AS VARCHAR(20)) FROM NORMY_CZASOWE WHERE ID = ") + id);
     };
@@ -436,10 +441,10 @@ TEST_F(Technology, ViewsOverRowsWrittenThroughTheTables)
             s, "G_TOP_ID",
             QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD) VALUES (%1, ") + technology
                 + QStringLiteral(", 1, '") + QLatin1String(code) + QStringLiteral("')"));
+    // The database made them with the stages; saved in reverse order, they still list by stage.
     for (int i = 2; i >= 0; --i)
-        ASSERT_TRUE(
-            s.run(QStringLiteral("INSERT INTO NORMY_CZASOWE (FK_RCP, FK_TOP, FK_CJM, SEKUNDA) VALUES (%1, %2, %3, 30)")
-                      .arg(recipes[1], stages[i], unit)));
+        ASSERT_TRUE(s.run(QStringLiteral("UPDATE NORMY_CZASOWE SET SEKUNDA = 30 WHERE FK_RCP = %1 AND FK_TOP = %2")
+                              .arg(recipes[1], stages[i])));
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(TOP_KOLEJNOSC || TOP_KOD || CJM_SKROT, ' ') FROM "
                                      "(SELECT * FROM V_NORMY_CZASOWE WHERE FK_RCP = %1 ORDER BY TOP_KOLEJNOSC)")
                           .arg(recipes[1])),
@@ -460,9 +465,13 @@ TEST_F(Technology, AnObjectsProductionLoadSumsItsStages)
         QStringLiteral("INSERT INTO CZAS_JM (ID, KOD, SKROT, PRZELICZNIK_LICZNIK) VALUES (%1, 'MIN', 'min', 60)"));
     const QString &recipe = keys.at(QStringLiteral("@RCP"));
     const QString &top = keys.at(QStringLiteral("@TOP"));
-    ASSERT_TRUE(
-        s.run(QStringLiteral("INSERT INTO NORMY_CZASOWE (FK_RCP, FK_TOP, FK_CJM, MINUTA) VALUES (%1, %2, %3, 3)")
-                  .arg(recipe, top, unit)));
+    // The first time unit made the recipe's norm of its stage.
+    ASSERT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM NORMY_CZASOWE WHERE FK_RCP = %1 AND FK_TOP = %2 AND FK_CJM = %3")
+                    .arg(recipe, top, unit)),
+        QStringLiteral("1"));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE NORMY_CZASOWE SET MINUTA = 3 WHERE FK_RCP = %1 AND FK_TOP = %2").arg(recipe, top)));
     // The session's item (10 pieces) and a second one of 4, both on the object at the recipe's stage.
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPRPZ_RCP = %1 WHERE ID = %2")
                           .arg(recipe, keys.at(QStringLiteral("@ZPRPZ")))));

@@ -9,8 +9,8 @@
     clone has of its own);
   - PI_CENY: its prices (CENY), in place of any the clone has on the same price list;
   - PI_DOSTAWCY: its suppliers (KNT_2_PRD);
-  - PI_RECEPTURY: its recipes (RECEPTURY) as new rows with NOWY 1, their components and time
-    norms staying with the recipe logic's own copy;
+  - PI_RECEPTURY: its recipes, each through P_RCP_KLONUJ (components with their usage data, waste
+    and time norms) as a new row with NOWY 1, keeping its default and inactive marks;
   - PI_LOKALIZACJE: its storage locations (PRODUKTY_LOKALIZACJE).
   PO_WYNIK 1 and PO_PRD_ID the clone; -1460 an unknown source or clone (nothing copied).
 
@@ -40,6 +40,11 @@ RETURNS (
     PO_PRD_ID INTEGER)
 AS
 DECLARE VARIABLE V_UZT INTEGER;
+DECLARE VARIABLE V_RCP INTEGER;
+DECLARE VARIABLE V_TPR INTEGER;
+DECLARE VARIABLE V_DOMYSLNA INTEGER;
+DECLARE VARIABLE V_NIEAKTYWNY INTEGER;
+DECLARE VARIABLE V_KOPIA INTEGER;
 BEGIN
     PO_WYNIK = -1460;
     PO_PRD_ID = 0;
@@ -90,13 +95,14 @@ BEGIN
         ORDER BY D.ID;
 
     IF (PI_RECEPTURY = 1) THEN
-        INSERT INTO RECEPTURY (ID, FK_PRD, KOD, OPIS, UZT_ID, DOMYSLNA, ILOSC_PRODUKTU, FK_TPR, NOWY, NIEAKTYWNY,
-                SYSTEMOWY, NSR_FORMAT, NSR_NUMER_POCZATKOWY)
-        SELECT NEXT VALUE FOR G_RCP_ID, :PI_ID_PRD_KLON, R.KOD, R.OPIS, :V_UZT, R.DOMYSLNA, R.ILOSC_PRODUKTU,
-               R.FK_TPR, 1, R.NIEAKTYWNY, 0, R.NSR_FORMAT, R.NSR_NUMER_POCZATKOWY
-        FROM RECEPTURY R
-        WHERE R.FK_PRD = :PI_ID_PRD
-        ORDER BY R.ID;
+        FOR SELECT R.ID, R.FK_TPR, R.DOMYSLNA, R.NIEAKTYWNY FROM RECEPTURY R
+            WHERE R.FK_PRD = :PI_ID_PRD
+            ORDER BY R.ID
+            INTO :V_RCP, :V_TPR, :V_DOMYSLNA, :V_NIEAKTYWNY
+        DO BEGIN
+            EXECUTE PROCEDURE P_RCP_KLONUJ :V_RCP, :PI_ID_PRD_KLON, :V_UZT, 1, :V_TPR RETURNING_VALUES :V_KOPIA;
+            UPDATE RECEPTURY SET DOMYSLNA = :V_DOMYSLNA, NIEAKTYWNY = :V_NIEAKTYWNY WHERE ID = :V_KOPIA;
+        END
 
     IF (PI_LOKALIZACJE = 1) THEN
         INSERT INTO PRODUKTY_LOKALIZACJE (ID, FK_PLK_PRD, FK_PLK_LKL)

@@ -2,6 +2,7 @@
 #include "uLogRcp.h"
 
 #include "Identifiers.h"
+#include "uBomListy.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -12,18 +13,19 @@
 
 #include <array>
 
+using bom::kBrakTransakcji;
+using bom::kJeden;
+using bom::kTransakcja;
+using bom::kZero;
+
 namespace {
 
-const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
 const QString kNull = QStringLiteral("_@NULL");
 const QString kFkPrd = QStringLiteral("FK_PRD");
 const QString kFkTpr = QStringLiteral("FK_TPR");
 const QString kFkGpr = QStringLiteral("FK_GPR");
 const QString kKod = QStringLiteral("KOD");
 const QString kIlosc = QStringLiteral("ILOSC_PRODUKTU");
-const QString kBrakTransakcji = QStringLiteral("BRAK_TRANSAKCJI");
-const QString kTransakcja = QStringLiteral("_@TRANSACTION");
 const QString kTytulTechnologii = QStringLiteral(" · WYBIERZ TECHNOLOGIĘ PRODUKCJI · ");
 
 constexpr int iTYLKO_PRODUKTY = -301;

@@ -1,7 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uBomRejestracja.h"
 
+#include "uLogNcz.h"
+#include "uLogOdp.h"
 #include "uLogRcp.h"
+#include "ufmNczLstZal.h"
+#include "ufmOdpLst.h"
+#include "ufmRcpLst.h"
+#include "ufmRcpWszLst.h"
+#include "ufrNczEdc.h"
+#include "ufrOdpEdc.h"
+#include "ufrRcpEdc.h"
+#include "uxfrLista.h"
 #include "uvynInterface.h"
 
 #include <initializer_list>
@@ -22,12 +32,14 @@ const std::vector<TWierszRejestracji> &BomTabelaRejestracji()
     // Name, steps, frame (dialog) class, edit form, logic class. A row with CzekaReszta() has some
     // of its classes; its other steps wait.
     static const std::vector<TWierszRejestracji> tabela = {
-        // recipes of a product: the logic is built, the list and the form wait
-        {"MI_RCP", kListaEdycja, "TfmRcpLst", "TfrRcpEdc", "LogRcp", Logika<LogRcp>() | CzekaReszta()},
-        {"MI_RCPWSZ", kLista, "TfmRcpWszLst", "", "", Czeka},
+        {"MI_RCP", kListaEdycja, "TfmRcpLst", "TfrRcpEdc", "LogRcp",
+         Lista<TfmRcpLst, TxfrLista>() | Edycja<TfrRcpEdc>() | Logika<LogRcp>()},
+        {"MI_RCPWSZ", kLista, "TfmRcpWszLst", "", "", Lista<TfmRcpWszLst, TxfrLista>()},
         {"MI_SRC", kListaEdycja, "TfmSrcLst", "TfrSrcEdc", "LogSrc", Czeka},
-        {"MI_NCZ", kListaEdycja, "TfmNczLstZal", "TfrNczEdc", "LogNcz", Czeka},
-        {"MI_ODP", kListaEdycja, "TfmOdpLst", "TfrOdpEdc", "LogOdp", Czeka},
+        {"MI_NCZ", kListaEdycja, "TfmNczLstZal", "TfrNczEdc", "LogNcz",
+         Lista<TfmNczLstZal, TxfrLista>() | Edycja<TfrNczEdc>() | Logika<LogNcz>()},
+        {"MI_ODP", kListaEdycja, "TfmOdpLst", "TfrOdpEdc", "LogOdp",
+         Lista<TfmOdpLst, TxfrLista>() | Edycja<TfrOdpEdc>() | Logika<LogOdp>()},
         {"MI_WZR", kListaEdycja, "TfmWzrLst", "TfrWzrEdc", "LogWzr", Czeka},
         {"MI_MDF", kListaEdycja, "TfmMdfLst", "TfrMdfEdc", "LogMdf", Czeka},
         {"MI_MPZ", kListaEdycja, "TfmMpzLst", "TfrMpzEdc", "LogMpz", Czeka},

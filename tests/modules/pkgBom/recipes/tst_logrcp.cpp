@@ -346,6 +346,92 @@ TEST_F(Bom, KlonujBezTechnologiiPytaOTechnologieGrupyZrodla)
     EXPECT_EQ(maksRecepturyId(), przed);
 }
 
+// The copy of a recipe with its component, made by the database: the form opens on it with an
+// empty code, counting it as new; cancelled, nothing of it remains; confirmed, it is committed.
+TEST_F(Bom, KlonujOtwieraKopieZPustymKodem)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-KK"));
+    const QString t = technologia(QStringLiteral("TPR-KK"), g, 2);
+    const QString p = produkt(QStringLiteral("RCP-KK"), g);
+    const QString r = receptura(QStringLiteral("KK-1"), t, p);
+    FormularzZastepczy form;
+    ListaZastepcza technologie("MI_TPR");
+    QString kopia;
+    form.praca = [&](const QString &id, TAppMapa *params, TAppMapa *wartosci) {
+        kopia = id;
+        EXPECT_EQ(params->at(QStringLiteral("_@PK_VALUE")), id);
+        EXPECT_EQ(wartosci->at(QStringLiteral("KOD")), QString());
+        // Written in the copy's own transaction: not seen outside while the form is open.
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RECEPTURY WHERE ID = %1").arg(id)), 0);
+        return 0;
+    };
+    const int przed = maksRecepturyId();
+    TAppMapa params, w{{kFkTpr, t}, {kFkPrd, p}};
+    EXPECT_EQ(rcp().Klonuj(r.toInt(), &params, &w, nullptr), 0);
+    ASSERT_EQ(form.otwarcia.size(), 1u);
+    EXPECT_TRUE(form.otwarcia[0].edycja);
+    EXPECT_TRUE(technologie.wywolania.empty());   // the technology was given
+    EXPECT_EQ(maksRecepturyId(), przed);
+    for (const char *tabela : {"SKLADNIKI_RECEPTURY WHERE FK_RCP", "NORMY_CZASOWE WHERE FK_RCP"})
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM %1 = %2").arg(QLatin1String(tabela), kopia)), 0)
+            << tabela;
+
+    form.praca = [&](const QString &id, TAppMapa *, TAppMapa *) {
+        kopia = id;
+        return zatwierdz(id, QStringLiteral("KK-KOPIA"), p);
+    };
+    TAppMapa params2, w2{{kFkTpr, t}, {kFkPrd, p}};
+    EXPECT_GT(rcp().Klonuj(r.toInt(), &params2, &w2, nullptr), 0);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD || '/' || NOWY || '/' || FK_PRD || '/' || FK_TPR || '/' || "
+                                   "(SELECT COUNT(*) FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = R.ID) FROM RECEPTURY R "
+                                   "WHERE ID = %1")
+                        .arg(kopia)),
+              QStringLiteral("KK-KOPIA/0/%1/%2/1").arg(p, t));
+}
+
+// Hook 4 copies: a picked recipe with product and technology becomes a copy for the product (its
+// technology chosen among the group's); with no product but a technology, a copy into that
+// technology without product.
+TEST_F(Bom, DodajReceptureZListyKopiuje)
+{
+    const QString g = grupa(QStringLiteral("RCP-G-ZK"));
+    const QString t = technologia(QStringLiteral("TPR-ZK"), g, 1);
+    const QString t2 = technologia(QStringLiteral("TPR-ZK2"), g, 1);
+    const QString zrodlowy = produkt(QStringLiteral("RCP-ZK-Z"), g);
+    const QString p = produkt(QStringLiteral("RCP-ZK"), g);
+    const QString pelna = receptura(QStringLiteral("ZK-PELNA"), t, zrodlowy);
+    FormularzZastepczy form;
+    ListaZastepcza wszystkie("MI_RCPWSZ");
+    ListaZastepcza technologie("MI_TPR");
+    wszystkie.wynik = pelna.toInt();
+    technologie.wynik = t2.toInt();
+    QString kopia;
+    form.praca = [&](const QString &id, TAppMapa *, TAppMapa *) {
+        kopia = id;
+        return zatwierdz(id, QStringLiteral("ZK-DLA-P"), p);
+    };
+    TAppMapa params{{kFkPrd, p}};
+    EXPECT_GT(rcp().Operacja(LogRcp::sDodajReceptureZListy, &params, nullptr, 0, nullptr), 0);
+    ASSERT_EQ(technologie.wywolania.size(), 1u);
+    EXPECT_EQ(technologie.wywolania[0].params.at(QStringLiteral("_@LOCATE")), t);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT FK_PRD || '/' || FK_TPR FROM RECEPTURY WHERE ID = %1").arg(kopia)),
+              p + u'/' + t2);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT FK_PRD FROM RECEPTURY WHERE ID = %1").arg(pelna)), zrodlowy);
+
+    // No product, a technology: copied into it without product, no technology list.
+    form.praca = [&](const QString &id, TAppMapa *, TAppMapa *) {
+        kopia = id;
+        return zatwierdz(id, QStringLiteral("ZK-TPR"));
+    };
+    TAppMapa tylkoTechnologia{{kFkTpr, t2}};
+    EXPECT_GT(rcp().Operacja(LogRcp::sDodajReceptureZListy, &tylkoTechnologia, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(technologie.wywolania.size(), 1u);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT COALESCE(FK_PRD, 0) || '/' || FK_TPR || '/' || KOD FROM RECEPTURY "
+                                   "WHERE ID = %1")
+                        .arg(kopia)),
+              QStringLiteral("0/") + t2 + QStringLiteral("/ZK-TPR"));
+}
+
 // ---- hooks ----
 
 TEST_F(Bom, HakiGrupSkladnikowIDomyslnej)

@@ -4,6 +4,8 @@
 #include "BomTestSupport.h"
 #include "TabelaRejestracjiTestSupport.h"
 #include "uBomRejestracja.h"
+#include "uLogNcz.h"
+#include "uLogOdp.h"
 #include "uLogRcp.h"
 #include "uvynRejestracjaModulu.h"
 
@@ -22,7 +24,7 @@ const QStringList kTabela = {
 // components, formulas and usage tables are another change's). The list may only shrink: a row
 // leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_RCP", "MI_RCPWSZ", "MI_SRC", "MI_NCZ", "MI_ODP", "MI_WZR", "MI_MDF", "MI_MPZ", "MI_MDN", "DI_MDN",
+    "MI_SRC", "MI_WZR", "MI_MDF", "MI_MPZ", "MI_MDN", "DI_MDN",
 };
 
 TEST_F(Bom, TabelaIdentyfikatorowIKrokow)
@@ -61,6 +63,23 @@ TEST_F(Bom, ModulZaladowanyRejestrujeLogikeRecepturIKonfiguracje)
         EXPECT_FALSE(AppIF->Logs.Exs(n)) << w.Nazwa.toStdString();
         EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(w.Nazwa, n)), nullptr) << w.Nazwa.toStdString();
     }
+    // The built rows store each of their steps: the list of all recipes has no form and no logic.
+    struct Gotowy
+    {
+        const char *nazwa;
+        bool edycjaILogika;
+    };
+    for (const Gotowy g : {Gotowy{"MI_RCP", true}, {"MI_RCPWSZ", false}, {"MI_NCZ", true}, {"MI_ODP", true}}) {
+        const int n = AppIF->IConst(QLatin1String(g.nazwa));
+        EXPECT_TRUE(AppIF->ListWindows.Exs(n)) << g.nazwa;
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << g.nazwa;
+        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(g.nazwa), n)), nullptr)
+            << g.nazwa;
+        EXPECT_EQ(AppIF->Edits.Exs(n), g.edycjaILogika) << g.nazwa;
+        EXPECT_EQ(AppIF->Logs.Exs(n), g.edycjaILogika) << g.nazwa;
+    }
+    EXPECT_NE(dynamic_cast<LogOdp *>(AppIF->Logs.Val(IDX("MI_ODP"))), nullptr);
+    EXPECT_NE(dynamic_cast<LogNcz *>(AppIF->Logs.Val(IDX("MI_NCZ"))), nullptr);
     EXPECT_EQ(IF->Knf(QStringLiteral("RECEPTURY"), QStringLiteral("GRP_SUR_MAX_COUNT")).toInt(), 10);
 }
 

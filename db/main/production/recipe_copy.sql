@@ -1,0 +1,143 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  P_RCP_KLONUJ: a copy of the recipe PI_RCP_ID for the product PI_PRD_ID (NULL, 0 or "none" makes a
+  recipe without product) in the technology PI_TPR_ID.
+
+  - The copy (key from G_RCP_ID) takes the source's code, description, batch quantity and
+    serial-number settings, NOWY = PI_NOWY (1 when not given), DOMYSLNA 0, the user PI_UZT_ID.
+  - Its components with their usage-table data (MACIERZE_DANE); a component that completes another
+    of the recipe (FK_SRC_UZUPELNIJ) completes that one's copy. Its waste. Its time norms.
+  - A stage maps to the target's: within the source's technology a stage is itself; in another
+    technology it is the stage that runs the same operation, the lowest KOLEJNOSC first. A
+    component whose operation the target lacks gets FK_TOP NULL; a norm whose operation it lacks is
+    not copied (the target's stages have their own rows, production/time_norm_rows.sql), and of two
+    source norms mapping to one stage the lower stage's wins.
+  - PO_WYNIK the copy's key; -2111 a missing source, -2112 a missing technology, -2113 a product
+    given that does not exist: nothing written.
+*/
+
+SET TERM ^ ;
+
+CREATE PROCEDURE P_RCP_KLONUJ (
+    PI_RCP_ID INTEGER,
+    PI_PRD_ID INTEGER,
+    PI_UZT_ID INTEGER,
+    PI_NOWY INTEGER,
+    PI_TPR_ID INTEGER)
+RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE VARIABLE V_RCP INTEGER;
+    DECLARE VARIABLE V_PRD INTEGER;
+    DECLARE VARIABLE V_UZT INTEGER;
+    DECLARE VARIABLE V_STARY INTEGER;
+    DECLARE VARIABLE V_NOWY INTEGER;
+    DECLARE VARIABLE V_UZUPELNIJ INTEGER;
+    DECLARE VARIABLE V_TOP INTEGER;
+    DECLARE VARIABLE V_CJM INTEGER;
+    DECLARE VARIABLE V_TOLERANCJA NUMERIC(18,4);
+    DECLARE VARIABLE V_STAWKA NUMERIC(18,4);
+    DECLARE VARIABLE V_CZYNNOSCI NUMERIC(18,4);
+    DECLARE VARIABLE V_GODZINA INTEGER;
+    DECLARE VARIABLE V_MINUTA INTEGER;
+    DECLARE VARIABLE V_SEKUNDA INTEGER;
+BEGIN
+    IF (NOT EXISTS (SELECT 1 FROM RECEPTURY WHERE ID = :PI_RCP_ID)) THEN
+    BEGIN
+        PO_WYNIK = -2111;
+        EXIT;
+    END
+    IF (NOT EXISTS (SELECT 1 FROM TECHNOLOGIA_PRODUKCJI WHERE ID = :PI_TPR_ID)) THEN
+    BEGIN
+        PO_WYNIK = -2112;
+        EXIT;
+    END
+    V_PRD = IIF(COALESCE(PI_PRD_ID, 0) > 0, PI_PRD_ID, NULL);
+    IF (V_PRD IS NOT NULL AND NOT EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :V_PRD)) THEN
+    BEGIN
+        PO_WYNIK = -2113;
+        EXIT;
+    END
+    V_UZT = COALESCE(PI_UZT_ID, 0);
+    V_RCP = NEXT VALUE FOR G_RCP_ID;
+
+    INSERT INTO RECEPTURY (ID, FK_PRD, KOD, OPIS, UZT_ID, DOMYSLNA, ILOSC_PRODUKTU, FK_TPR, NOWY, NIEAKTYWNY,
+            SYSTEMOWY, NSR_FORMAT, NSR_NUMER_POCZATKOWY)
+    SELECT :V_RCP, :V_PRD, R.KOD, R.OPIS, :V_UZT, 0, R.ILOSC_PRODUKTU, :PI_TPR_ID, COALESCE(:PI_NOWY, 1), 0, 0,
+           R.NSR_FORMAT, R.NSR_NUMER_POCZATKOWY
+    FROM RECEPTURY R
+    WHERE R.ID = :PI_RCP_ID;
+
+    -- Components in key order, so that the k-th copy is the copy of the k-th source component.
+    FOR SELECT S.ID, S.FK_TOP FROM SKLADNIKI_RECEPTURY S WHERE S.FK_RCP = :PI_RCP_ID ORDER BY S.ID
+        INTO :V_STARY, :V_TOP
+    DO BEGIN
+        V_NOWY = NEXT VALUE FOR G_SRC_ID;
+        IF (V_TOP IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TECHNOLOGIE_OPERACJE T
+                                              WHERE T.ID = :V_TOP AND T.FK_TPR = :PI_TPR_ID)) THEN
+            V_TOP = (SELECT FIRST 1 C.ID FROM TECHNOLOGIE_OPERACJE C
+                     JOIN TECHNOLOGIE_OPERACJE Z ON Z.FK_OTC = C.FK_OTC
+                     WHERE Z.ID = :V_TOP AND C.FK_TPR = :PI_TPR_ID
+                     ORDER BY C.KOLEJNOSC, C.ID);
+        INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, ILOSC, OPIS, KATEGORIA_PRD, UZT_ID, PEG_KPR, GRUPY_CENOWE,
+                UZUPELNIJ_AUTOMATYCZNIE, FK_SRC_UZUPELNIJ, FK_TOP, FK_PRD_SKLADNIK, FK_KPR_SKLADNIK,
+                GRUPY_CENOWE_ZASADY, FK_PRD_DOMYSLNY, OKRESLENIE_ILOSCI, PRZEPISZ_PARTIE, WZOR, UZYJ_WZOR,
+                UZYCIE_ZAMIENNIKA)
+        SELECT :V_NOWY, :V_RCP, S.ILOSC, S.OPIS, S.KATEGORIA_PRD, :V_UZT, S.PEG_KPR, S.GRUPY_CENOWE,
+               S.UZUPELNIJ_AUTOMATYCZNIE, S.FK_SRC_UZUPELNIJ, :V_TOP, S.FK_PRD_SKLADNIK, S.FK_KPR_SKLADNIK,
+               S.GRUPY_CENOWE_ZASADY, S.FK_PRD_DOMYSLNY, S.OKRESLENIE_ILOSCI, S.PRZEPISZ_PARTIE, S.WZOR, S.UZYJ_WZOR,
+               S.UZYCIE_ZAMIENNIKA
+        FROM SKLADNIKI_RECEPTURY S
+        WHERE S.ID = :V_STARY;
+        INSERT INTO MACIERZE_DANE (ID, FK_MDN_MPZ, FK_MDN_SRC, MDN_ZUZYCIE_RODZAJ, MDN_ZUZYCIE_ILOSC, MDN_WZOR,
+                ZMIENNA)
+        SELECT D.ID, D.FK_MDN_MPZ, :V_NOWY, D.MDN_ZUZYCIE_RODZAJ, D.MDN_ZUZYCIE_ILOSC, D.MDN_WZOR, D.ZMIENNA
+        FROM MACIERZE_DANE D
+        WHERE D.FK_MDN_SRC = :V_STARY;
+    END
+
+    -- A copy completing a component of the source completes that component's copy: the same rank.
+    FOR SELECT K.ID, K.FK_SRC_UZUPELNIJ FROM SKLADNIKI_RECEPTURY K
+        WHERE K.FK_RCP = :V_RCP AND K.FK_SRC_UZUPELNIJ <> 0
+          AND EXISTS (SELECT 1 FROM SKLADNIKI_RECEPTURY S WHERE S.ID = K.FK_SRC_UZUPELNIJ AND S.FK_RCP = :PI_RCP_ID)
+        INTO :V_NOWY, :V_UZUPELNIJ
+    DO BEGIN
+        V_STARY = (SELECT COUNT(*) FROM SKLADNIKI_RECEPTURY S WHERE S.FK_RCP = :PI_RCP_ID AND S.ID <= :V_UZUPELNIJ);
+        UPDATE SKLADNIKI_RECEPTURY SET FK_SRC_UZUPELNIJ =
+            (SELECT K.ID FROM SKLADNIKI_RECEPTURY K WHERE K.FK_RCP = :V_RCP ORDER BY K.ID ROWS :V_STARY TO :V_STARY)
+        WHERE ID = :V_NOWY;
+    END
+
+    INSERT INTO ODPADY (ID, FK_ODP_RCP, FK_ODP_PRD, ILOSC, OPIS, UZT_ID)
+    SELECT NEXT VALUE FOR G_ODP_ID, :V_RCP, O.FK_ODP_PRD, O.ILOSC, O.OPIS, :V_UZT
+    FROM ODPADY O
+    WHERE O.FK_ODP_RCP = :PI_RCP_ID
+    ORDER BY O.ID;
+
+    -- Norms: the higher stages first, so that the lowest one mapping to a target stage is kept.
+    FOR SELECT N.FK_TOP, N.FK_CJM, N.TOLERANCJA, N.STAWKA_ZA_AKORD, N.ILOSC_CZYNNOSCI, N.GODZINA, N.MINUTA,
+               N.SEKUNDA
+        FROM NORMY_CZASOWE N JOIN TECHNOLOGIE_OPERACJE T ON T.ID = N.FK_TOP
+        WHERE N.FK_RCP = :PI_RCP_ID
+        ORDER BY T.KOLEJNOSC DESC, T.ID DESC
+        INTO :V_STARY, :V_CJM, :V_TOLERANCJA, :V_STAWKA, :V_CZYNNOSCI, :V_GODZINA, :V_MINUTA, :V_SEKUNDA
+    DO BEGIN
+        V_TOP = V_STARY;
+        IF (NOT EXISTS (SELECT 1 FROM TECHNOLOGIE_OPERACJE T WHERE T.ID = :V_TOP AND T.FK_TPR = :PI_TPR_ID)) THEN
+            V_TOP = (SELECT FIRST 1 C.ID FROM TECHNOLOGIE_OPERACJE C
+                     JOIN TECHNOLOGIE_OPERACJE Z ON Z.FK_OTC = C.FK_OTC
+                     WHERE Z.ID = :V_STARY AND C.FK_TPR = :PI_TPR_ID
+                     ORDER BY C.KOLEJNOSC, C.ID);
+        IF (V_TOP IS NOT NULL) THEN
+            UPDATE OR INSERT INTO NORMY_CZASOWE (FK_RCP, FK_TOP, FK_CJM, UZT_ID, TOLERANCJA, STAWKA_ZA_AKORD,
+                    ILOSC_CZYNNOSCI, GODZINA, MINUTA, SEKUNDA)
+            VALUES (:V_RCP, :V_TOP, :V_CJM, :V_UZT, :V_TOLERANCJA, :V_STAWKA, :V_CZYNNOSCI, :V_GODZINA, :V_MINUTA,
+                    :V_SEKUNDA)
+            MATCHING (FK_RCP, FK_TOP);
+    END
+
+    PO_WYNIK = V_RCP;
+END^
+
+SET TERM ; ^
+
+COMMIT;
