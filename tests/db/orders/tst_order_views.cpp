@@ -148,10 +148,12 @@ TEST(OrderViews, TheLabourTimeOfAnOrdersItems)
     const auto add = [&s](const char *generator, const QString &sql) { return stockdb::add(s, generator, sql); };
     const QString technology =
         add("G_TPR_ID", QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD) VALUES (%1, 1, 'T-ZSZ')"));
-    const QString stage = add("G_TOP_ID",
-                              QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD) "
-                                             "VALUES (%1, ")
-                                  + technology + QStringLiteral(", 1, 'E1')"));
+    QStringList stages;
+    for (const char *code : {"E1", "E2"})
+        stages << add("G_TOP_ID", QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD) "
+                                                 "VALUES (%1, ")
+                                      + technology + QStringLiteral(", 1, '") + QLatin1String(code)
+                                      + QStringLiteral("')"));
     // A recipe for 2 units with norms of 2 h and 60 min: 1 h 30 min per unit.
     const QString recipe = add("G_RCP_ID",
                                QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, "
@@ -163,11 +165,16 @@ TEST(OrderViews, TheLabourTimeOfAnOrdersItems)
     const QString minutes = add("G_CJM_ID",
                                 QStringLiteral("INSERT INTO CZAS_JM (ID, KOD, SKROT, PRZELICZNIK_LICZNIK) "
                                                "VALUES (%1, 'M-ZSZ', 'min', 60)"));
-    for (const auto &[unit, h, m] : {std::tuple{hours, 2, 0}, std::tuple{minutes, 0, 60}})
-        add("G_NCZ_ID",
-            QStringLiteral("INSERT INTO NORMY_CZASOWE (ID, FK_RCP, FK_TOP, FK_CJM, GODZINA, MINUTA) "
-                           "VALUES (%1, ")
-                + QStringList{recipe, stage, unit, QString::number(h), QString::number(m)}.join(u',') + u')');
+    // The database keeps one norm row per recipe and stage; the norms are written into them.
+    for (const auto &[stage, unit, h, m] : {std::tuple{stages[0], hours, 2, 0}, std::tuple{stages[1], minutes, 0, 60}})
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE NORMY_CZASOWE SET FK_CJM = %1, GODZINA = %2, MINUTA = %3 WHERE "
+                                         "FK_RCP = %4 AND FK_TOP = %5")
+                              .arg(unit)
+                              .arg(h)
+                              .arg(m)
+                              .arg(recipe, stage)));
+    ASSERT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM NORMY_CZASOWE WHERE FK_RCP = ") + recipe),
+              QStringLiteral("2"));
     const QString zo = order(s);
     detail(s, line(s, zo, prd, QStringLiteral("4")), recipe);
     detail(s, line(s, zo, prd, QStringLiteral("7")));   // made by no recipe
