@@ -150,10 +150,10 @@ TEST(OrderViews, TheLabourTimeOfAnOrdersItems)
         add("G_TPR_ID", QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD) VALUES (%1, 1, 'T-ZSZ')"));
     QStringList stages;
     for (const char *code : {"E1", "E2"})
-        stages << add("G_TOP_ID", QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD) "
-                                                 "VALUES (%1, ")
-                                      + technology + QStringLiteral(", 1, '") + QLatin1String(code)
-                                      + QStringLiteral("')"));
+        stages << add("G_TOP_ID",
+                      QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD) "
+                                     "VALUES (%1, ")
+                          + technology + QStringLiteral(", 1, '") + QLatin1String(code) + QStringLiteral("')"));
     // A recipe for 2 units with norms of 2 h and 60 min: 1 h 30 min per unit.
     const QString recipe = add("G_RCP_ID",
                                QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, "
