@@ -130,7 +130,16 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_DPWD_PRACOWNICY"),
     // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.
     QStringLiteral("P_DEW_ZO_STATUS"),
-    QStringLiteral("P_DPZ_WYDANIE_Z_ZAMOWIENIA"),
+    QStringLiteral("P_DEW_NOWE_ZO"),
+    QStringLiteral("P_DEW_ZD_2TO1"),
+    QStringLiteral("P_ZSZ_KLONUJ_POZYCJE"),
+    QStringLiteral("P_ZSZ_DODAJ"),
+    QStringLiteral("P_ZSZ_PRZEPNIJ"),
+    QStringLiteral("P_ZSZ_SZACUJ_WARTOSC"),
+    QStringLiteral("P_ZSZ_REZERWUJ"),
+    QStringLiteral("P_DPZ_DOSTAWA_Z_ZAMOWIENIA"),
+    QStringLiteral("P_DPZ_ZAMOWIENIE_DO_DOSTAWCY"),
+    QStringLiteral("V_DEW_ZO_ETARVO"),
     QStringLiteral("P_DPW_DOKUMENT_SPRZEDAZY"),
     QStringLiteral("V_DPZ_DOKUMENT_SPRZEDAZY"),
     // Transport (subsystem 60): the procedures come with the operations that call them.

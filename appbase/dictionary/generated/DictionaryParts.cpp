@@ -41,6 +41,8 @@ std::span<const Record> recordsSalesReportViews();
 std::span<const Record> recordsClaimLinesView();
 std::span<const Record> recordsAdvancePaymentRecords();
 std::span<const Record> recordsOrderIssueSaleDocumentRecords();
+std::span<const Record> recordsOrderItemRecords();
+std::span<const Record> recordsCustomerSupplierOrderRecords();
 std::span<const Record> recordsPackagingRecords();
 std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsWorkCalendarLeaveAbsenceTables();
@@ -147,6 +149,8 @@ std::vector<std::span<const Record>> allRecords()
         recordsClaimLinesView(),
         recordsAdvancePaymentRecords(),
         recordsOrderIssueSaleDocumentRecords(),
+        recordsOrderItemRecords(),
+        recordsCustomerSupplierOrderRecords(),
         recordsPackagingRecords(),
         recordsEmployeeGroupTables(),
         recordsWorkCalendarLeaveAbsenceTables(),

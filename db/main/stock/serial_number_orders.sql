@@ -4,8 +4,8 @@
   text may stand on two rows, unlike NUMERY_SERYJNE) and the formats compiled ahead
   (NSR_FORMAT_PREKOMPILOWANY: a format, its compiled form and the recipe, product, product group
   or configuration it was compiled for).
-  FK_ZSZ names an order item (ZAMOWIENIA_SZCZEGOLY), whose table comes with the order tables: no key
-  yet. RCP, PRD, GPR and KNF name no key either: the table is written by no part of the program.
+  FK_ZSZ names an order item (ZAMOWIENIA_SZCZEGOLY), whose table comes later with its key
+  (orders/order_items.sql). RCP, PRD, GPR and KNF name no key either: the table is written by no part of the program.
 */
 
 CREATE TABLE NSR_ZSZ (

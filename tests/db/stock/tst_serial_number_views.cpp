@@ -37,9 +37,13 @@ TEST(SerialNumbers, TheRecordsOfOrderItemNumbersFormatsAndViews)
 {
     DictionarySession s;
     // One number may stand twice among an order item's numbers, never among the instances.
+    const QString zsz =
+        add(s, "G_ZSZ_ID",
+            QStringLiteral("INSERT INTO ZAMOWIENIA_SZCZEGOLY (ID, FK_DPZ) VALUES (%1, ")
+                + item(s, header(s, "ZO"), sysdict::product(s, QStringLiteral("SN-ZSZ")), QStringLiteral("1")) + u')');
     for (int i = 0; i < 2; ++i)
         expectInsert(s, "NSR_ZSZ",
-                     {{"ID", key(s, "G_NSRZSZ_ID")}, {"NUMER_SERYJNY", "SN-1"}, {"FK_ZSZ", "7"}, {"NSR_NUMER", "1"}}, 1,
+                     {{"ID", key(s, "G_NSRZSZ_ID")}, {"NUMER_SERYJNY", "SN-1"}, {"FK_ZSZ", zsz}, {"NSR_NUMER", "1"}}, 1,
                      "");
     expectInsert(s, "NUMERY_SERYJNE", {{"ID", key(s, "G_NSR_ID")}, {"NUMER_SERYJNY", "BRAK"}}, -103, "NUMER_SERYJNY");
     expectInsert(s, "NSR_FORMAT_PREKOMPILOWANY", {{"ID", key(s, "G_NSRFP_ID")}}, 1, "");

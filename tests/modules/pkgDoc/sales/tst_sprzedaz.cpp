@@ -6,6 +6,7 @@
 // from the test's own connection.
 
 #include "ZakupTestSupport.h"
+#include "ZatwierdzonySql.h"
 
 #include "WplataTestSupport.h"
 
@@ -834,6 +835,17 @@ protected:
         linia(id);
         return id;
     }
+    // The same order approved, each line reserved whole when `rezerwacje`.
+    int zatwierdzone(bool rezerwacje)
+    {
+        const int id = zamowienie();
+        if (rezerwacje)
+            wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, RZW_ILOSC) SELECT NEXT VALUE FOR G_RZW_ID, "
+                                   "ID, ILOSC FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1")
+                        .arg(id));
+        wykonaj(vyn::test::ZatwierdzBezKsiegowania(QString::number(id)));
+        return id;
+    }
     int wydaj(int zo, TAppMapa params = {}) { return operacja(LogDew::iWYDANIE_Z_REZERWACJI, zo, std::move(params)); }
 
     int m_knt = 0;
@@ -881,8 +893,9 @@ TEST_F(WydanieZamowienia, RefusalsBeforeTheForm)
 }
 
 // The kinds list positioned on "WZ" for an issue and on "FA" for a sale document; ID_DKM given opens
-// no list. The form confirmed and the lines made: committed header with the order's lines, the
-// order's id; the form left or the lines refused: nothing, 0 or the refusal.
+// no list. The form confirmed and the lines made: committed header with the order's reserved lines and
+// its link to the order, the order's id; the form left or the lines refused (nothing reserved):
+// nothing, 0 or the refusal.
 TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
 {
     struct Lista
@@ -912,21 +925,19 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
     {
         const char *opis;
         bool formularz;
-        int linie;   // scripted, 0 copies
+        bool rezerwacje;   // the order's lines reserved
         bool zostaje;
         int wynik;   // when nothing stays
     } const przypadki[] = {
-        {"confirmed", true, 0, true, 0},
-        {"form left", false, 0, false, 0},
-        {"lines refused", true, -9, false, -9},
+        {"confirmed", true, true, true, 0},
+        {"form left", false, true, false, 0},
+        {"lines refused: nothing reserved", true, false, false, -518},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         formularze.clear();
         wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
         wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
-        if (p.linie)
-            Procedury::odpowiedz(QStringLiteral("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), p.linie);
         naFormularz = [&p, this](bool, const QString &, TAppMapa &wartosci) {
             if (!p.formularz)
                 return 0;
@@ -936,7 +947,7 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
             QString pole;
             return dew()->Zapisz(false, QStringLiteral("0"), pole, &w, true, true);
         };
-        const int zo = zamowienie();
+        const int zo = zatwierdzone(p.rezerwacje);
         const auto przed = stan();
         const QString numer = nowyNumer(wz);
         const int wynik = wydaj(zo, {{"ID_DKM", wz}, {"X", "y"}});
@@ -951,14 +962,18 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
         EXPECT_EQ(formularze[0].params.at("X"), "y") << "the caller's map reaches the form";
         if (p.zostaje) {
             EXPECT_EQ(wynik, zo);
-            EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + 2, przed[2]}));
+            EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + 2, przed[2] + 1}));
             const int nowy = liczba(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA"));
-            EXPECT_EQ(wejscia("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"),
-                      QStringList{QStringLiteral("PI_ID_DEW_ZAMOWIENIE=%1;PI_ID_DEW_WYDANIE=%2;PI_UZT_ID=1;"
-                                                 "PI_ILOSC=0.0000;PI_DPZ_ID=0;")
-                                      .arg(zo)
-                                      .arg(nowy)});
             EXPECT_EQ(ilePozycji(nowy), 2);
+            // Each new line issues an order line with its reservation, by the user of the operation.
+            EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE L JOIN DOKUMENTY_POZYCJE Z ON Z.ID "
+                                            "= L.FK_DPZ_ZAMOWIENIE_ AND Z.FK_DEW = %1 JOIN REZERWACJE R ON "
+                                            "R.FK_RZW_DPZ = L.ID AND R.RZW_ILOSC = Z.ILOSC WHERE L.FK_DEW = %2 AND "
+                                            "L.UZT_ID = 1")
+                                 .arg(zo)
+                                 .arg(nowy)),
+                      2);
+            EXPECT_EQ(powiazany(zo, 2), nowy);
         } else {
             EXPECT_EQ(wynik, p.wynik);
             EXPECT_EQ(stan(), przed);

@@ -56,11 +56,11 @@ COMMIT;
 
 /*
   Test only, to be removed when the customer orders (subsystem 42) create them: P_DPW_DOKUMENT_SPRZEDAZY,
-  P_DEW_ZO_STATUS, P_DPZ_WYDANIE_Z_ZAMOWIENIA and the view V_DPZ_DOKUMENT_SPRZEDAZY under their real names,
-  with the parameters of their records. The procedures record their inputs and answer a scripted row
-  when there is one; otherwise the two line procedures copy the source document's lines onto the
-  target, so that rows can be counted, and the status check answers 1. The view holds the columns
-  of a sale document's lines the tests read.
+  P_DEW_ZO_STATUS and the view V_DPZ_DOKUMENT_SPRZEDAZY under their real names, with the parameters of
+  their records. The procedures record their inputs and answer a scripted row when there is one;
+  otherwise the line procedure copies the source document's lines onto the target, so that rows can be
+  counted, and the status check answers 1. The view holds the columns of a sale document's lines the
+  tests read.
 */
 SET TERM ^ ;
 
@@ -86,25 +86,6 @@ BEGIN
     EXECUTE PROCEDURE P_TST_WEJSCIE('SPI_P_DEW_ZO_STATUS', 'PI_ID_DEW_ZAMOWIENIE=' ||
         COALESCE(:PI_ID_DEW_ZAMOWIENIE, '') || ';');
     PO_WYNIK = COALESCE((SELECT WYNIK FROM T_TST_ODPOWIEDZI WHERE NAZWA = 'SPI_P_DEW_ZO_STATUS'), 1);
-END^
-
-CREATE PROCEDURE P_DPZ_WYDANIE_Z_ZAMOWIENIA (PI_DPZ_ID INTEGER, PI_ID_DEW_ZAMOWIENIE INTEGER,
-        PI_ID_DEW_WYDANIE INTEGER, PI_UZT_ID INTEGER, PI_ILOSC NUMERIC(15, 4))
-    RETURNS (PO_WYNIK INTEGER, PO_DPZ_ID INTEGER)
-AS
-BEGIN
-    EXECUTE PROCEDURE P_TST_WEJSCIE('SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA', 'PI_ID_DEW_ZAMOWIENIE=' ||
-        COALESCE(:PI_ID_DEW_ZAMOWIENIE, '') || ';PI_ID_DEW_WYDANIE=' || COALESCE(:PI_ID_DEW_WYDANIE, '') ||
-        ';PI_UZT_ID=' || COALESCE(:PI_UZT_ID, '') || ';PI_ILOSC=' || COALESCE(:PI_ILOSC, '') || ';PI_DPZ_ID=' ||
-        COALESCE(:PI_DPZ_ID, '') || ';');
-    PO_WYNIK = (SELECT WYNIK FROM T_TST_ODPOWIEDZI WHERE NAZWA = 'SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA');
-    IF (PO_WYNIK IS NOT NULL) THEN
-        EXIT;
-    INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA, CENA_ZAKUPU)
-    SELECT NEXT VALUE FOR G_DPZ_ID, :PI_ID_DEW_WYDANIE, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA,
-           CENA_ZAKUPU
-    FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_ID_DEW_ZAMOWIENIE;
-    PO_WYNIK = ROW_COUNT;
 END^
 
 SET TERM ; ^
