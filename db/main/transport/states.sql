@@ -12,7 +12,8 @@
     returned waybills, 1 otherwise.
   - DOKUMENTY_EWIDENCJA.RD_TRS_KOD: the code of the document's route (FK_TRS), NULL when it names
     none; it follows the route's code and goes with the route.
-  Each state is recomputed from the rows, never counted up or down.
+  Each state is recomputed from the rows, never counted up or down, also when what it reads changes
+  after planning: a production item's unit (FK_NSR), a planned document's items.
 */
 
 CREATE EXCEPTION E_NSR_NA_LISCIE 'Ta jednostka jest już na liście przewozowym.';
@@ -217,6 +218,53 @@ BEGIN
             WHERE S.FK_LPRSP_LPE = NEW.ID INTO :DEW DO
             EXECUTE PROCEDURE P_DEW_STATUS_TRANSPORTU(DEW);
     END
+END^
+
+/* What a document's state reads changed for one of its items (a quantity, the item's document, an
+   item added or deleted): recomputed when the document is planned or the item is on a line; an
+   unplanned document stays 0 whatever its items do. */
+CREATE PROCEDURE P_DPZ_STAN_TRANSPORTU (PI_DEW_ID INTEGER, PI_DPZ_ID INTEGER)
+AS
+BEGIN
+    IF (EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = :PI_DEW_ID AND E.RD_STATUS_TRANSPORTU <> 0)
+        OR EXISTS (SELECT 1 FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S WHERE S.FK_LPRSP_DPZ = :PI_DPZ_ID)) THEN
+        EXECUTE PROCEDURE P_DEW_STATUS_TRANSPORTU(PI_DEW_ID);
+END^
+
+CREATE TRIGGER T_DPZ_STAN_TRANSPORTU FOR DOKUMENTY_POZYCJE ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20
+AS
+BEGIN
+    IF (UPDATING) THEN
+    BEGIN
+        IF (NEW.ILOSC IS NOT DISTINCT FROM OLD.ILOSC AND NEW.FK_DEW IS NOT DISTINCT FROM OLD.FK_DEW) THEN
+            EXIT;
+        IF (NEW.FK_DEW IS DISTINCT FROM OLD.FK_DEW) THEN
+            EXECUTE PROCEDURE P_DPZ_STAN_TRANSPORTU(OLD.FK_DEW, OLD.ID);
+    END
+    IF (DELETING) THEN
+        EXECUTE PROCEDURE P_DPZ_STAN_TRANSPORTU(OLD.FK_DEW, OLD.ID);
+    ELSE
+        EXECUTE PROCEDURE P_DPZ_STAN_TRANSPORTU(NEW.FK_DEW, NEW.ID);
+END^
+
+/* A production item that a delivery-list line names takes another unit, none, or is deleted: the
+   old unit leaves the waybill, the new one comes onto it (refused when it stands on another). */
+CREATE TRIGGER T_ZPRPZ_STAN_TRANSPORTU FOR ZLECENIE_PRODUKCYJNE_POZYCJE ACTIVE AFTER UPDATE OR DELETE POSITION 20
+AS
+    DECLARE LPRSP INTEGER;
+    DECLARE LPE INTEGER;
+BEGIN
+    IF (UPDATING AND NULLIF(NEW.FK_NSR, 0) IS NOT DISTINCT FROM NULLIF(OLD.FK_NSR, 0)) THEN
+        EXIT;
+    SELECT FIRST 1 S.ID, S.FK_LPRSP_LPE FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S
+    WHERE S.FK_LPRSP_ZPRPZ = OLD.ID INTO :LPRSP, :LPE;
+    IF (LPRSP IS NULL) THEN
+        EXIT;
+    IF (UPDATING) THEN
+        EXECUTE PROCEDURE P_NSR_SPRAWDZ_LISTE(NULLIF(NEW.FK_NSR, 0), LPE, LPRSP);
+    EXECUTE PROCEDURE P_NSR_STATUS_TRANSPORTU(NULLIF(OLD.FK_NSR, 0));
+    IF (UPDATING) THEN
+        EXECUTE PROCEDURE P_NSR_STATUS_TRANSPORTU(NULLIF(NEW.FK_NSR, 0));
 END^
 
 CREATE TRIGGER T_DEW_TRS_KOD FOR DOKUMENTY_EWIDENCJA ACTIVE BEFORE INSERT OR UPDATE POSITION 5
