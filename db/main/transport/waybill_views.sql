@@ -18,15 +18,16 @@
     but not enough, 0 none. STATUS_PRODUKCJI 0 without a production-order item, else its status.
   V_LISTY_PRZEWOZOWE_EWIDENCJA: a waybill with its vehicle, route and loading warehouse's codes;
     ILOSC_POZYCJI its lines, STATUS_ZALADUNKU 0 none loaded (also without lines), 1 some, 2 all,
-    PROCENT_ZALADUNKU loaded lines x 100 / lines (whole, 0 without lines); STATUS2 from STATUS: 0 ->
-    0, 1 -> 1, 2 or 3 by STATUS_ZALADUNKU 0, 1, 2, 2 -> 4, 3 -> 5 when every line was loaded
-    (STATUS_ZALADUNKU 2), else 6; STATUS_TXT its text (empty for 0).
+    PROCENT_ZALADUNKU loaded lines x 100 / lines (whole, 0 without lines), from the counts the
+    waybill keeps (transport/states.sql); STATUS2 the kept RD_STATUS2 (STATUS 0 -> 0, 1 -> 1, 2 or
+    3 by STATUS_ZALADUNKU 0, 1, 2, 2 -> 4, 3 -> 5 when every line was loaded, else 6), whose index
+    serves the register filtered and sorted by it; STATUS_TXT its text (empty for 0). The waybill
+    is the first stream, its codes outer joins, so that index gives the order.
   V_KIEROWCY_LPE: one row per driver of a waybill (ID the LPE_2_PRC row), the employee and the
     waybill; PRC_ID the employee's key after the record's columns.
   V_LPP_LPE: one row per serial-numbered unit on a waybill, loaded (LISTY_PRZEWOZOWE_POZYCJE) or
     through a line whose production-order item carries it and that is not also loaded, with the
     waybill's columns; STATUS the waybill's STATUS_TXT.
-  Each line's counts are read through the lines' index on their waybill.
 */
 
 CREATE VIEW V_TABOR_SAMOCHODOWY (ID, FK_TTS, TTS_KOD, FK_PRC_KIEROWCA_DOMYSLNY, PRC_KOD, PRC_IMIE,
@@ -97,32 +98,18 @@ CREATE VIEW V_LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, TSM_KOD, TSM_LADOW
     TRS_KOD, DATA_WYSTAWIENIA, NUMER, SERIA, KOD, DATA_WYJAZDU, DATA_POWROTU, PLANOWANA_DATA_WYJAZDU,
     PLANOWANA_DATA_POWROTU, STATUS, STATUS2, STATUS_TXT, STATUS_ZALADUNKU, PROCENT_ZALADUNKU, UZT_ID, UWAGI,
     UWAGI_WYJAZD, UWAGI_POWROT, MAGAZYN, NUMER_WEWNETRZNY, ILOSC_POZYCJI) AS
-SELECT L.ID, L.FK_DKM, L.FK_TSM, L.TSM_KOD, L.TSM_LADOWNOSC, L.TSM_POJEMNOSC, L.FK_TRS, L.TRS_KOD,
-       L.DATA_WYSTAWIENIA, L.NUMER, L.SERIA, L.KOD, L.DATA_WYJAZDU, L.DATA_POWROTU, L.PLANOWANA_DATA_WYJAZDU,
-       L.PLANOWANA_DATA_POWROTU, L.STATUS, L.STATUS2,
-       CAST(DECODE(L.STATUS2, 1, 'Planowanie', 2, 'Rozpoczęto załadunek', 3, 'Załadunek zakończony', 4, 'W trasie',
-                   5, 'Zakończony', 6, 'Zakończony', '') AS VARCHAR(30)),
-       L.ZALADUNEK, CAST(IIF(L.POZYCJE = 0, 0, L.ZALADOWANE * 100 / L.POZYCJE) AS INTEGER), L.UZT_ID, L.UWAGI,
-       L.UWAGI_WYJAZD, L.UWAGI_POWROT, L.MAGAZYN, L.NUMER_WEWNETRZNY, L.POZYCJE
-FROM (SELECT C.*,
-             CAST(CASE C.STATUS WHEN 0 THEN 0 WHEN 1 THEN 1 + C.ZALADUNEK WHEN 2 THEN 4
-                  WHEN 3 THEN IIF(C.ZALADUNEK = 2, 5, 6) END AS INTEGER) AS STATUS2
-      FROM (SELECT B.*,
-                   CAST(IIF(B.ZALADOWANE = 0, 0, IIF(B.ZALADOWANE = B.POZYCJE, 2, 1)) AS INTEGER) AS ZALADUNEK
-            FROM (SELECT E.ID, E.FK_DKM, E.FK_TSM, T.KOD AS TSM_KOD, T.LADOWNOSC AS TSM_LADOWNOSC,
-                         T.POJEMNOSC AS TSM_POJEMNOSC, E.FK_TRS, R.KOD AS TRS_KOD, E.DATA_WYSTAWIENIA, E.NUMER,
-                         E.SERIA, E.KOD, E.DATA_WYJAZDU, E.DATA_POWROTU, E.PLANOWANA_DATA_WYJAZDU,
-                         E.PLANOWANA_DATA_POWROTU, E.STATUS, E.UZT_ID, E.UWAGI, E.UWAGI_WYJAZD, E.UWAGI_POWROT,
-                         M.KOD AS MAGAZYN, E.NUMER_WEWNETRZNY,
-                         (SELECT CAST(COUNT(*) AS INTEGER) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S
-                          WHERE S.FK_LPRSP_LPE = E.ID) AS POZYCJE,
-                         (SELECT CAST(COUNT(*) AS INTEGER) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S
-                          JOIN LPRSP_2_DPZ D ON D.FK_L2D_LPRSP = S.ID
-                          WHERE S.FK_LPRSP_LPE = E.ID) AS ZALADOWANE
-                  FROM LISTY_PRZEWOZOWE_EWIDENCJA E
-                  LEFT JOIN TABOR_SAMOCHODOWY T ON T.ID = E.FK_TSM
-                  LEFT JOIN TRASY R ON R.ID = E.FK_TRS
-                  LEFT JOIN MAGAZYNY M ON M.ID = E.FK_MGZ) B) C) L;
+SELECT E.ID, E.FK_DKM, E.FK_TSM, T.KOD, T.LADOWNOSC, T.POJEMNOSC, E.FK_TRS, R.KOD, E.DATA_WYSTAWIENIA, E.NUMER,
+       E.SERIA, E.KOD, E.DATA_WYJAZDU, E.DATA_POWROTU, E.PLANOWANA_DATA_WYJAZDU, E.PLANOWANA_DATA_POWROTU, E.STATUS,
+       E.RD_STATUS2,
+       CAST(DECODE(E.RD_STATUS2, 1, 'Planowanie', 2, 'Rozpoczęto załadunek', 3, 'Załadunek zakończony',
+                   4, 'W trasie', 5, 'Zakończony', 6, 'Zakończony', '') AS VARCHAR(30)),
+       CAST(IIF(E.RD_ILOSC_ZALADOWANYCH = 0, 0, IIF(E.RD_ILOSC_ZALADOWANYCH = E.RD_ILOSC_POZYCJI, 2, 1)) AS INTEGER),
+       CAST(IIF(E.RD_ILOSC_POZYCJI = 0, 0, E.RD_ILOSC_ZALADOWANYCH * 100 / E.RD_ILOSC_POZYCJI) AS INTEGER),
+       E.UZT_ID, E.UWAGI, E.UWAGI_WYJAZD, E.UWAGI_POWROT, M.KOD, E.NUMER_WEWNETRZNY, E.RD_ILOSC_POZYCJI
+FROM LISTY_PRZEWOZOWE_EWIDENCJA E
+LEFT JOIN TABOR_SAMOCHODOWY T ON T.ID = E.FK_TSM
+LEFT JOIN TRASY R ON R.ID = E.FK_TRS
+LEFT JOIN MAGAZYNY M ON M.ID = E.FK_MGZ;
 
 CREATE VIEW V_KIEROWCY_LPE (ID, PRC_KOD, PRC_IMIE, PRC_NAZWISKO, LPE_ID, LPE_DATA_WYSTAWIENIA, LPE_KOD, PRC_ID) AS
 SELECT K.ID, P.KOD, P.IMIE, P.NAZWISKO, K.FK_LPE, L.DATA_WYSTAWIENIA, L.KOD, K.FK_PRC

@@ -227,3 +227,43 @@ TEST(WaybillViews, DriversAndUnitsOnWaybills)
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_LPP_LPE WHERE FK_NSR = ") + away), QStringLiteral("0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_LPP_LPE WHERE ID = ") + lpe), QStringLiteral("3"));
 }
+
+// The register's counts follow every writer: a line moved to another waybill, its link removed with
+// the issue document, a line deleted; a value written by hand is counted again.
+TEST(WaybillViews, TheRegisterCountsFollowTheLines)
+{
+    DictionarySession s;
+    const auto [prd, lpe, other] = trpdb::twoWaybills(s, QStringLiteral("LICZ"));
+    const QString a = trpdb::line(s, lpe, prd, QStringLiteral("1"));
+    const QString b = trpdb::line(s, lpe, prd, QStringLiteral("1"));
+    const QString issue = stockdb::header(s, "WZ");
+    trpdb::loadLine(s, a, stockdb::item(s, issue, prd, QStringLiteral("1")));
+    const struct
+    {
+        const char *what;
+        QString sql, first, second;
+    } steps[] = {
+        {"one of two loaded", QString(), QStringLiteral("1|50|2|Rozpoczęto załadunek|2"),
+         QStringLiteral("0|0|1|Planowanie|0")},
+        {"the unloaded line moved",
+         QStringLiteral("UPDATE LISTY_PRZEWOZOWE_SPECYFIKACJA SET FK_LPRSP_LPE = %1 WHERE ID = %2").arg(other, b),
+         QStringLiteral("2|100|3|Załadunek zakończony|1"), QStringLiteral("0|0|1|Planowanie|1")},
+        {"counts written by hand",
+         QStringLiteral("UPDATE LISTY_PRZEWOZOWE_EWIDENCJA SET RD_ILOSC_POZYCJI = 7, RD_ILOSC_ZALADOWANYCH = 0, "
+                        "RD_STATUS2 = 6 WHERE ID = ")
+             + lpe,
+         QStringLiteral("2|100|3|Załadunek zakończony|1"), QStringLiteral("0|0|1|Planowanie|1")},
+        {"the issue document deleted", QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + issue,
+         QStringLiteral("0|0|1|Planowanie|1"), QStringLiteral("0|0|1|Planowanie|1")},
+        {"the moved line deleted", QStringLiteral("DELETE FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE ID = ") + b,
+         QStringLiteral("0|0|1|Planowanie|1"), QStringLiteral("0|0|1|Planowanie|0")},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (!step.sql.isEmpty()) {
+            EXPECT_TRUE(s.run(step.sql)) << s.messages().lastText().toStdString();
+        }
+        EXPECT_EQ(waybillState(s, lpe), step.first);
+        EXPECT_EQ(waybillState(s, other), step.second);
+    }
+}
