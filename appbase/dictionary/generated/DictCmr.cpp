@@ -611,6 +611,247 @@ constexpr Record records_ShipmentViews[] = {
     {RecordKind::View, "V_PRZESYLKI_PRN", "MI_PRZPRN", "ID", v_przesylki_prn, {}},
 };
 
+// Waybill views.
+
+constexpr Column v_listy_przewozowe_ewidencja[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"FK_TSM", tInt, true, false, "FK_TSM"},
+    {"TSM_KOD", tText, true, false, "Samochód"},
+    {"TSM_LADOWNOSC", tNum, false, false, "Ładowność [kg]"},
+    {"TSM_POJEMNOSC", tNum, false, false, "Pojemność [m3]"},
+    {"FK_TRS", tInt, true, false, "FK_TRS"},
+    {"TRS_KOD", tText, true, false, "Trasa"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"NUMER", tInt, true, false, "NUMER"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"KOD", tText, true, false, "Numer"},
+    {"DATA_WYJAZDU", tDate, false, false, "Data wyjazdu"},
+    {"DATA_POWROTU", tDate, false, false, "Data powrotu"},
+    {"PLANOWANA_DATA_WYJAZDU", tDate, false, false, "Plan.data wyjazdu"},
+    {"PLANOWANA_DATA_POWROTU", tDate, false, false, "Plan.data powrotu"},
+    {"STATUS", tInt, true, false, "STATUS"},
+    {"STATUS2", tInt, false, false, "Status"},
+    {"STATUS_TXT", tText, false, false, "Status"},
+    {"STATUS_ZALADUNKU", tInt, false, false, "STATUS_ZALADUNKU"},
+    {"PROCENT_ZALADUNKU", tInt, false, false, "Postęp załadunku"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"UWAGI_WYJAZD", tText, false, false, "Uwagi do wyjazdu"},
+    {"UWAGI_POWROT", tText, false, false, "Uwagi do powrotu"},
+    {"MAGAZYN", tText, true, false, "Magazyn załadunku"},
+    {"NUMER_WEWNETRZNY", tText, false, false, "Nr wewnętrzny"},
+    {"ILOSC_POZYCJI", tInt, false, false, "ILOSC_POZYCJI"},
+};
+
+constexpr Column v_listy_przewozowe_pozycje[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_LPE", tInt, true, false, "FK_LPE"},
+    {"FK_NSR", tInt, true, false, "FK_NSR"},
+    {"NUMER_SERYJNY", tText, true, false, "Nr seryjny"},
+    {"STATUS_PRODUKCJI", tInt, true, false, "Status produkcji"},
+    {"FK_DEW_ZAMOWIENIE", tInt, true, false, "FK_DEW_ZAMOWIENIE"},
+    {"DEW_KOD", tText, true, false, "Nr własny zam."},
+    {"DEW_SERIA", tText, false, false, "Seria zamówienia"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "Data wyst.zamówienia"},
+    {"DEW_DOKUMENT_KOD", tText, false, false, "Numer obcy zam."},
+    {"DEW_DOKUMENT_DATA_WYSTAWIENIA", tDate, false, false, "Data wyst.zam.obcego"},
+    {"DEW_DOKUMENT_DATA_WPLYWU", tDate, false, false, "Data wpływu zam.obcego"},
+    {"DEW_FK_CNN_", tInt, false, false, "DEW_FK_CNN_"},
+    {"TERMIN_REALIZACJI", tDate, false, false, "Termin realizacji"},
+    {"TYDZIEN_PRODUKCYJNY", tInt, true, false, "Tydzień produkcyjny"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"FK_KNT2_", tInt, true, false, "FK_KNT2_"},
+    {"KNT_KOD", tText, false, false, "Zamawiający"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa zamawiającego"},
+    {"KNT_NAZWA2", tText, false, false, "KNT_NAZWA2"},
+    {"KNT_KODP", tText, false, false, "KNT_KODP"},
+    {"KNT_MIASTO", tText, false, false, "KNT_MIASTO"},
+    {"KNT_ULICA", tText, false, false, "KNT_ULICA"},
+    {"KNT_NIP_KRAJ", tText, false, false, "KNT_NIP_KRAJ"},
+    {"KNT_NIP", tText, false, false, "KNT_NIP"},
+    {"KNT2_KOD", tText, false, false, "Odbiorca"},
+    {"KNT2_NAZWA", tText, false, false, "Nazwa odbiorcy"},
+    {"KNT2_NAZWA2", tText, false, false, "KNT2_NAZWA2"},
+    {"KNT2_KODP", tText, false, false, "KNT2_KODP"},
+    {"KNT2_MIASTO", tText, false, false, "KNT2_MIASTO"},
+    {"KNT2_ULICA", tText, false, false, "KNT2_ULICA"},
+    {"KNT2_NIP_KRAJ", tText, false, false, "KNT2_NIP_KRAJ"},
+    {"KNT2_NIP", tText, false, false, "KNT2_NIP"},
+    {"FK_PRD", tInt, true, false, "FK_PRD"},
+    {"PRD_KOD", tText, true, false, "Produkt"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa produktu"},
+    {"PRD_OPIS", tText, false, false, "Opis produktu"},
+    {"FK_GPR", tInt, true, false, "FK_GPR"},
+    {"FK_PRD_BAZOWY", tInt, true, false, "FK_PRD_BAZOWY"},
+    {"FK_RDZ", tInt, true, false, "FK_RDZ"},
+    {"FK_REL", tInt, true, false, "FK_REL"},
+    {"UWAGI_DO_PRODUKCJI", tText, false, false, "Uwagi do produkcji"},
+    {"NUMER_KOMPLETU", tInt, true, false, "Nr kompletu"},
+    {"KOMPLET_LP", tInt, true, false, "Poz.w kompl."},
+    {"KOMPLET_ZNAK", tText, false, false, "Poz.w kompl."},
+    {"CENA_SPRZEDAZY_NETTO", tNum, true, false, "Cena sprz.netto"},
+};
+
+constexpr Column v_listy_przewozowe_specyfikacja[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_LPRSP_LPE", tInt, false, false, "FK_LPRSP_LPE"},
+    {"FK_LPRSP_PRD", tInt, false, false, "FK_LPRSP_PRD"},
+    {"FK_LPRSP_KNT", tInt, false, false, "FK_LPRSP_KNT"},
+    {"FK_LPRSP_ZPRPZ", tInt, false, false, "FK_LPRSP_ZPRPZ"},
+    {"ILOSC", tNum, false, false, "Ilość"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"PRD_KOD", tText, false, false, "Asortyment"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa asortymentu"},
+    {"PRD_OPIS", tText, false, false, "PRD_OPIS"},
+    {"KNT_KOD", tText, false, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+    {"DEW_KOD", tText, false, false, "Dokument wydania"},
+    {"DEW_SERIA", tText, false, false, "DEW_SERIA"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "DEW_DATA_WYSTAWIENIA"},
+    {"DEW_DOKUMENT_KOD", tText, false, false, "DEW_DOKUMENT_KOD"},
+    {"DEW_DOKUMENT_DATA_WYSTAWIENIA", tDate, false, false, "DEW_DOKUMENT_DATA_WYSTAWIENIA"},
+    {"DEW_DOKUMENT_DATA_WPLYWU", tDate, false, false, "DEW_DOKUMENT_DATA_WPLYWU"},
+    {"TERMIN_REALIZACJI", tDate, false, false, "TERMIN_REALIZACJI"},
+    {"TYDZIEN_PRODUKCYJNY", tInt, false, false, "TYDZIEN_PRODUKCYJNY"},
+    {"KNT_NAZWA2", tText, false, false, "KNT_NAZWA2"},
+    {"KNT_KODP", tText, false, false, "KNT_KODP"},
+    {"KNT_MIASTO", tText, false, false, "KNT_MIASTO"},
+    {"KNT_ULICA", tText, false, false, "KNT_ULICA"},
+    {"KNT_NIP", tText, false, false, "KNT_NIP"},
+    {"KNT2_KOD", tText, false, false, "KNT2_KOD"},
+    {"KNT2_NAZWA", tText, false, false, "KNT2_NAZWA"},
+    {"KNT2_NAZWA2", tText, false, false, "KNT2_NAZWA2"},
+    {"KNT2_KODP", tText, false, false, "KNT2_KODP"},
+    {"KNT2_MIASTO", tText, false, false, "KNT2_MIASTO"},
+    {"KNT2_ULICA", tText, false, false, "KNT2_ULICA"},
+    {"KNT2_NIP", tText, false, false, "KNT2_NIP"},
+    {"DPZ_ILOSC", tNum, false, false, "Ilość wydana"},
+    {"NIEZGODNOSC", tInt, false, false, "Niezgodność"},
+    {"NUMER_PARTII", tText, false, false, "Nr partii produkcyjnej"},
+    {"DEW2_KOD", tText, false, false, "Zamówienie"},
+    {"ILOSC_ZAREZERWOWANA", tNum, false, false, "Ilość zarezerwowana"},
+    {"STATUS_DOSTEPNOSCI", tInt, false, false, "Status rezerwacji"},
+    {"ILOSC_BRAKUJACA", tNum, false, false, "Braki"},
+    {"NUMER_SERYJNY", tText, false, false, "Nr seryjny/ Nr partii"},
+    {"STATUS_PRODUKCJI", tInt, false, false, "Status produkcji"},
+    {"FK_NSR", tInt, false, false, "FK_NSR"},
+    {"UWAGI_DO_PRODUKCJI", tText, false, false, "UWAGI_DO_PRODUKCJI"},
+    {"NUMER_KOMPLETU", tInt, false, false, "NUMER_KOMPLETU"},
+    {"KOMPLET_ZNAK", tText, false, false, "KOMPLET_ZNAK"},
+    {"CENA_SPRZEDAZY_NETTO", tNum, false, false, "CENA_SPRZEDAZY_NETTO"},
+    {"LPE_KOD", tText, false, false, "Nr listu przewozowego"},
+    {"OBJETOSC_JM", tNum, false, false, "Objętość jm [m3]"},
+    {"OBJETOSC", tNum, false, false, "Objętość [m3]"},
+    {"WAGA_JM_NETTO", tNum, false, false, "Masa jm netto [kg]"},
+    {"WAGA_NETTO", tNum, false, false, "Masa netto [kg]"},
+    {"WAGA_JM_BRUTTO", tNum, false, false, "Masa jm brutto [kg]"},
+    {"WAGA_BRUTTO", tNum, false, false, "Masa brutto [kg]"},
+};
+
+constexpr Record records_WaybillViews[] = {
+    {RecordKind::View, "V_LISTY_PRZEWOZOWE_EWIDENCJA", "MI_LPE", "ID", v_listy_przewozowe_ewidencja, {}},
+    {RecordKind::View, "V_LISTY_PRZEWOZOWE_POZYCJE", "MI_LPP", "ID", v_listy_przewozowe_pozycje, {}},
+    {RecordKind::View, "V_LISTY_PRZEWOZOWE_SPECYFIKACJA", "MI_LPRSP", "ID", v_listy_przewozowe_specyfikacja, {}},
+};
+
+// Driver and loading-status views.
+
+constexpr Column v_kierowcy_lpe[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"PRC_KOD", tText, true, false, "Kod"},
+    {"PRC_IMIE", tText, false, false, "Imię"},
+    {"PRC_NAZWISKO", tText, false, false, "Nazwiko"},
+    {"LPE_ID", tInt, true, false, "LPE_ID"},
+    {"LPE_DATA_WYSTAWIENIA", tDate, false, false, "LPE_DATA_WYSTAWIENIA"},
+    {"LPE_KOD", tText, true, false, "LPE_KOD"},
+};
+
+constexpr Column v_lpp_lpe[] = {
+    {"FK_NSR", tInt, true, false, "FK_NSR"},
+    {"ID", tInt, true, false, "ID"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"NUMER", tInt, true, false, "Numer"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"KOD", tText, true, false, "Kod"},
+    {"DATA_WYJAZDU", tDate, false, false, "Data wyjazdu"},
+    {"DATA_POWROTU", tDate, false, false, "Data powrotu"},
+    {"PLANOWANA_DATA_POWROTU", tDate, false, false, "Planowana data powrotu"},
+    {"STATUS", tText, false, false, "Status"},
+    {"UWAGI_WYJAZD", tText, false, false, "Uwagi do wyjazdu"},
+    {"UWAGI_POWROT", tText, false, false, "Uwagi do powrotu"},
+    {"NUMER_WEWNETRZNY", tText, false, false, "Numer wewnętrzny"},
+};
+
+constexpr Column v_lprpz_status_zaladunku[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_LPREW", tInt, true, false, "FK_LPREW"},
+    {"PRD_KOD", tText, false, false, "Asortyment"},
+    {"DEW_KOD", tText, false, false, "Dokument wydania"},
+    {"DEW_STATUS", tInt, false, false, "Status dokumentu"},
+    {"MGZ_KOD", tText, false, false, "Magazyn"},
+    {"STATUS_ZALADUNKU", tInt, false, false, "Status załadunku"},
+    {"STATUS_PRODUKCJI", tInt, false, false, "Status produkcji"},
+    {"FK_ZPRPZ", tInt, false, false, "FK_ZPRPZ"},
+};
+
+constexpr Record records_DriverLoadingStatusViews[] = {
+    {RecordKind::View, "V_KIEROWCY_LPE", "MI_KRWLPE", "ID", v_kierowcy_lpe, {}},
+    {RecordKind::View, "V_LPP_LPE", "MI_LPPLPE", "FK_NSR", v_lpp_lpe, {}},
+    {RecordKind::View, "V_LPRPZ_STATUS_ZALADUNKU", "MI_LPRPZZLD", "ID", v_lprpz_status_zaladunku, {}},
+};
+
+// Vehicle and route views.
+
+constexpr Column v_tabor_samochodowy[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_TTS", tInt, true, false, "FK_TTS"},
+    {"TTS_KOD", tText, false, false, "Typ"},
+    {"FK_PRC_KIEROWCA_DOMYSLNY", tInt, true, false, "Kierowca domyślny"},
+    {"PRC_KOD", tText, true, false, "Kod kierowcy"},
+    {"PRC_IMIE", tText, false, false, "Imię kierowcy"},
+    {"PRC_NAZWISKO", tText, false, false, "Nazwisko kierowcy"},
+    {"KOD", tText, true, false, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"NUMER_REJESTRACYJNY", tText, false, false, "Nr rejestracyjny"},
+    {"LADOWNOSC", tNum, true, false, "Ładowność (kg)"},
+    {"POJEMNOSC", tNum, true, false, "Pojemność (m3)"},
+    {"STATUS", tInt, true, false, "Status"},
+    {"STATUS_TXT", tText, false, false, "Status"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Column v_trasy[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"CZAS_DNI", tInt, true, false, "CZAS_DNI"},
+    {"CZAS_GODZINY", tInt, true, false, "CZAS_GODZINY"},
+    {"CZAS_MINUTY", tInt, true, false, "CZAS_MINUTY"},
+    {"CZAS_TEXT", tText, false, false, "Średni czas podróży"},
+    {"DLUGOSC", tNum, true, false, "Długość (km)"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+};
+
+constexpr Column v_trasy_pozycje[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_MJS", tInt, true, false, "FK_MJS"},
+    {"MJS_KOD", tText, true, false, "Miejscowość"},
+    {"FK_TRS", tInt, true, false, "FK_TRS"},
+    {"TRS_KOD", tText, true, false, "Trasa"},
+    {"ODLEGLOSC_OD_POPRZEDNIKA", tNum, true, false, "Odległość od poprz. miasta (km)"},
+    {"ODLEGLOSC_OD_POPRZEDNIKA_TXT", tText, false, false, "Odległość od poprzedniego"},
+    {"KOLEJNOSC", tInt, true, false, "Kolejność"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Record records_VehicleRouteViews[] = {
+    {RecordKind::View, "V_TABOR_SAMOCHODOWY", "MI_TSM", "ID", v_tabor_samochodowy, {}},
+    {RecordKind::View, "V_TRASY", "MI_TRS", "ID", v_trasy, {}},
+    {RecordKind::View, "V_TRASY_POZYCJE", "MI_TPZ", "ID", v_trasy_pozycje, {}},
+};
+
 } // namespace
 
 std::span<const Record> recordsWaybillTables()
@@ -646,6 +887,21 @@ std::span<const Record> recordsViewsOfDocumentsForTransport()
 std::span<const Record> recordsShipmentViews()
 {
     return records_ShipmentViews;
+}
+
+std::span<const Record> recordsWaybillViews()
+{
+    return records_WaybillViews;
+}
+
+std::span<const Record> recordsDriverLoadingStatusViews()
+{
+    return records_DriverLoadingStatusViews;
+}
+
+std::span<const Record> recordsVehicleRouteViews()
+{
+    return records_VehicleRouteViews;
 }
 
 } // namespace vyn::dict

@@ -24,6 +24,9 @@ std::span<const Record> recordsTransportStoredProcedures();
 std::span<const Record> recordsCMRViews();
 std::span<const Record> recordsViewsOfDocumentsForTransport();
 std::span<const Record> recordsShipmentViews();
+std::span<const Record> recordsWaybillViews();
+std::span<const Record> recordsDriverLoadingStatusViews();
+std::span<const Record> recordsVehicleRouteViews();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsContractorViewsContractorProcedure();
 std::span<const Record> recordsProjectTaskRecords();
@@ -132,6 +135,9 @@ std::vector<std::span<const Record>> allRecords()
         recordsCMRViews(),
         recordsViewsOfDocumentsForTransport(),
         recordsShipmentViews(),
+        recordsWaybillViews(),
+        recordsDriverLoadingStatusViews(),
+        recordsVehicleRouteViews(),
         recordsContractorTables(),
         recordsContractorViewsContractorProcedure(),
         recordsProjectTaskRecords(),

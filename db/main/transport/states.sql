@@ -12,7 +12,12 @@
     returned waybills, 1 otherwise.
   - DOKUMENTY_EWIDENCJA.RD_TRS_KOD: the code of the document's route (FK_TRS), NULL when it names
     none; it follows the route's code and goes with the route.
-  Each state is recomputed from the rows, never counted up or down.
+  - LISTY_PRZEWOZOWE_EWIDENCJA.RD_ILOSC_POZYCJI, RD_ILOSC_ZALADOWANYCH: the waybill's delivery-list
+    lines and those loaded (LPRSP_2_DPZ names them); RD_STATUS2 from STATUS and them by the loading
+    contract (db/README.md). A write of the lines or their links marks the waybill; its trigger
+    counts the lines again whenever the counts change, so a value written by hand does not stick.
+  Each state is recomputed from the rows, never counted up or down, also when what it reads changes
+  after planning: a production item's unit (FK_NSR), a planned document's items.
 */
 
 CREATE EXCEPTION E_NSR_NA_LISCIE 'Ta jednostka jest już na liście przewozowym.';
@@ -216,6 +221,107 @@ BEGIN
             JOIN DOKUMENTY_POZYCJE P ON P.ID = S.FK_LPRSP_DPZ
             WHERE S.FK_LPRSP_LPE = NEW.ID INTO :DEW DO
             EXECUTE PROCEDURE P_DEW_STATUS_TRANSPORTU(DEW);
+    END
+END^
+
+/* What a document's state reads changed for one of its items (a quantity, the item's document, an
+   item added or deleted): recomputed when the document is planned or the item is on a line; an
+   unplanned document stays 0 whatever its items do. */
+CREATE PROCEDURE P_DPZ_STAN_TRANSPORTU (PI_DEW_ID INTEGER, PI_DPZ_ID INTEGER)
+AS
+BEGIN
+    IF (EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = :PI_DEW_ID AND E.RD_STATUS_TRANSPORTU <> 0)
+        OR EXISTS (SELECT 1 FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S WHERE S.FK_LPRSP_DPZ = :PI_DPZ_ID)) THEN
+        EXECUTE PROCEDURE P_DEW_STATUS_TRANSPORTU(PI_DEW_ID);
+END^
+
+CREATE TRIGGER T_DPZ_STAN_TRANSPORTU FOR DOKUMENTY_POZYCJE ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20
+AS
+BEGIN
+    IF (UPDATING) THEN
+    BEGIN
+        IF (NEW.ILOSC IS NOT DISTINCT FROM OLD.ILOSC AND NEW.FK_DEW IS NOT DISTINCT FROM OLD.FK_DEW) THEN
+            EXIT;
+        IF (NEW.FK_DEW IS DISTINCT FROM OLD.FK_DEW) THEN
+            EXECUTE PROCEDURE P_DPZ_STAN_TRANSPORTU(OLD.FK_DEW, OLD.ID);
+    END
+    IF (DELETING) THEN
+        EXECUTE PROCEDURE P_DPZ_STAN_TRANSPORTU(OLD.FK_DEW, OLD.ID);
+    ELSE
+        EXECUTE PROCEDURE P_DPZ_STAN_TRANSPORTU(NEW.FK_DEW, NEW.ID);
+END^
+
+/* A production item that a delivery-list line names takes another unit, none, or is deleted: the
+   old unit leaves the waybill, the new one comes onto it (refused when it stands on another). */
+CREATE TRIGGER T_ZPRPZ_STAN_TRANSPORTU FOR ZLECENIE_PRODUKCYJNE_POZYCJE ACTIVE AFTER UPDATE OR DELETE POSITION 20
+AS
+    DECLARE LPRSP INTEGER;
+    DECLARE LPE INTEGER;
+BEGIN
+    IF (UPDATING AND NULLIF(NEW.FK_NSR, 0) IS NOT DISTINCT FROM NULLIF(OLD.FK_NSR, 0)) THEN
+        EXIT;
+    SELECT FIRST 1 S.ID, S.FK_LPRSP_LPE FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S
+    WHERE S.FK_LPRSP_ZPRPZ = OLD.ID INTO :LPRSP, :LPE;
+    IF (LPRSP IS NULL) THEN
+        EXIT;
+    IF (UPDATING) THEN
+        EXECUTE PROCEDURE P_NSR_SPRAWDZ_LISTE(NULLIF(NEW.FK_NSR, 0), LPE, LPRSP);
+    EXECUTE PROCEDURE P_NSR_STATUS_TRANSPORTU(NULLIF(OLD.FK_NSR, 0));
+    IF (UPDATING) THEN
+        EXECUTE PROCEDURE P_NSR_STATUS_TRANSPORTU(NULLIF(NEW.FK_NSR, 0));
+END^
+
+/* The waybill's counts and STATUS2: counted again when a writer marks them, derived at every write. */
+CREATE TRIGGER T_LPE_ZALADUNEK FOR LISTY_PRZEWOZOWE_EWIDENCJA ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+    DECLARE ZALADUNEK INTEGER;
+BEGIN
+    IF (INSERTING) THEN
+    BEGIN
+        NEW.RD_ILOSC_POZYCJI = 0;
+        NEW.RD_ILOSC_ZALADOWANYCH = 0;
+    END
+    ELSE IF (NEW.RD_ILOSC_POZYCJI IS DISTINCT FROM OLD.RD_ILOSC_POZYCJI
+             OR NEW.RD_ILOSC_ZALADOWANYCH IS DISTINCT FROM OLD.RD_ILOSC_ZALADOWANYCH) THEN
+    BEGIN
+        NEW.RD_ILOSC_POZYCJI = (SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S WHERE S.FK_LPRSP_LPE = NEW.ID);
+        /* Through the lines' index on their waybill, each line's link by its unique key. */
+        NEW.RD_ILOSC_ZALADOWANYCH = (SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S WHERE S.FK_LPRSP_LPE = NEW.ID
+                                     AND EXISTS (SELECT 1 FROM LPRSP_2_DPZ D WHERE D.FK_L2D_LPRSP = S.ID));
+    END
+    ZALADUNEK = IIF(NEW.RD_ILOSC_ZALADOWANYCH = 0, 0, IIF(NEW.RD_ILOSC_ZALADOWANYCH = NEW.RD_ILOSC_POZYCJI, 2, 1));
+    NEW.RD_STATUS2 = CASE NEW.STATUS WHEN 1 THEN 1 + ZALADUNEK WHEN 2 THEN 4
+                                     WHEN 3 THEN IIF(ZALADUNEK = 2, 5, 6) ELSE 0 END;
+END^
+
+/* A line added, removed or moved to another waybill marks the waybills it leaves and joins. */
+CREATE TRIGGER T_LPRSP_ZALADUNEK FOR LISTY_PRZEWOZOWE_SPECYFIKACJA ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1
+AS
+BEGIN
+    IF (UPDATING AND NEW.FK_LPRSP_LPE IS NOT DISTINCT FROM OLD.FK_LPRSP_LPE) THEN
+        EXIT;
+    IF (NOT INSERTING) THEN
+        UPDATE LISTY_PRZEWOZOWE_EWIDENCJA SET RD_ILOSC_POZYCJI = -1 WHERE ID = OLD.FK_LPRSP_LPE;
+    IF (NOT DELETING) THEN
+        UPDATE LISTY_PRZEWOZOWE_EWIDENCJA SET RD_ILOSC_POZYCJI = -1 WHERE ID = NEW.FK_LPRSP_LPE;
+END^
+
+/* Loading a line (or undoing it) marks its waybill. */
+CREATE TRIGGER T_L2D_ZALADUNEK FOR LPRSP_2_DPZ ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 1
+AS
+    DECLARE LPE INTEGER;
+BEGIN
+    IF (UPDATING AND NEW.FK_L2D_LPRSP IS NOT DISTINCT FROM OLD.FK_L2D_LPRSP) THEN
+        EXIT;
+    IF (NOT INSERTING) THEN
+    BEGIN
+        LPE = (SELECT S.FK_LPRSP_LPE FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S WHERE S.ID = OLD.FK_L2D_LPRSP);
+        UPDATE LISTY_PRZEWOZOWE_EWIDENCJA SET RD_ILOSC_ZALADOWANYCH = -1 WHERE ID = :LPE;
+    END
+    IF (NOT DELETING) THEN
+    BEGIN
+        LPE = (SELECT S.FK_LPRSP_LPE FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S WHERE S.ID = NEW.FK_L2D_LPRSP);
+        UPDATE LISTY_PRZEWOZOWE_EWIDENCJA SET RD_ILOSC_ZALADOWANYCH = -1 WHERE ID = :LPE;
     END
 END^
 

@@ -86,6 +86,30 @@ inline QString stop(DictionarySession &s, const QString &trs, const QString &mjs
                    .arg(QStringLiteral("%1"), trs, mjs, km));
 }
 
+// A production-order item carrying the unit, in the status.
+inline QString productionItem(DictionarySession &s, const QString &nsr, int status = 1)
+{
+    return add(s, "G_ZPRPZ_ID",
+               QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_NSR, STATUS, NUMER_PARTII) "
+                              "VALUES (%1, %2, %3, 'P')")
+                   .arg(QStringLiteral("%1"), nsr, QString::number(status)));
+}
+
+// A product and two waybills of one vehicle, in a session whose refusals read as the user sees them.
+struct TwoWaybills
+{
+    QString prd, lpe, other;
+};
+
+inline TwoWaybills twoWaybills(DictionarySession &s, const QString &tag)
+{
+    stockdb::refusalsInPolish(s);
+    const QString prd = sysdict::product(s, QStringLiteral("TRP-") + tag);
+    const QString tsm = vehicle(s, QStringLiteral("TSM-") + tag);
+    const QString lpe = waybill(s, tsm);
+    return {prd, lpe, waybill(s, tsm)};
+}
+
 // A shipment to contractor 1.
 inline QString shipment(DictionarySession &s, const QString &columns = QString(), const QString &values = QString())
 {

@@ -20,17 +20,34 @@ QString captionOf(const char *name, const char *column)
     return QString::fromUtf8(c->caption ? c->caption : c->name);
 }
 
+// A record's identifier, its number, key and column count.
+struct RecordAt
+{
+    const char *name;
+    const char *identifier;
+    int number;
+    int columns;
+    const char *key = "ID";
+};
+
+void expectRecordsAt(std::initializer_list<RecordAt> records)
+{
+    for (const RecordAt &r : records) {
+        SCOPED_TRACE(r.name);
+        EXPECT_STREQ(record(r.name).identifier.text, r.identifier);
+        const vyn::ident::Identifier *identifier = vyn::ident::find(r.identifier);
+        ASSERT_NE(identifier, nullptr);
+        EXPECT_EQ(identifier->number, r.number);
+        EXPECT_STREQ(record(r.name).key, r.key);
+        EXPECT_EQ(int(record(r.name).columns.size()), r.columns);
+    }
+}
+
 }   // namespace
 
 TEST(TransportRecords, SlotsNumbersAndSizes)
 {
-    const struct
-    {
-        const char *name;
-        const char *identifier;
-        int number;
-        int columns;
-    } records[] = {
+    expectRecordsAt({
         {"LISTY_PRZEWOZOWE_EWIDENCJA", "MI_LPE", 96, 24},
         {"LISTY_PRZEWOZOWE_POZYCJE", "MI_LPP", 152, 4},
         {"LISTY_PRZEWOZOWE_SPECYFIKACJA", "MI_LPRSP", 400, 10},
@@ -54,16 +71,7 @@ TEST(TransportRecords, SlotsNumbersAndSizes)
         {"V_PRZESYLKI", "MI_PRZ", 269, 19},
         {"V_PRZESYLKI_DOKUMENTY", "MI_PRZDEW", 263, 30},
         {"V_PRZESYLKI_PRN", "MI_PRZPRN", 272, 37},
-    };
-    for (const auto &r : records) {
-        SCOPED_TRACE(r.name);
-        EXPECT_STREQ(record(r.name).identifier.text, r.identifier);
-        const vyn::ident::Identifier *identifier = vyn::ident::find(r.identifier);
-        ASSERT_NE(identifier, nullptr);
-        EXPECT_EQ(identifier->number, r.number);
-        EXPECT_STREQ(record(r.name).key, "ID");
-        EXPECT_EQ(int(record(r.name).columns.size()), r.columns);
-    }
+    });
     // A table and a view share these identifiers; each view stands beside its table.
     for (const char *shared : {"MI_DTR", "MI_PRZ", "MI_PRZDEW"})
         EXPECT_EQ(kindsUnder(shared), QLatin1String("TV")) << shared;
@@ -186,4 +194,68 @@ TEST(TransportRecords, CaptionsAndFlags)
     const Column *time = columnOf("LISTY_PRZEWOZOWE_EWIDENCJA", "GODZINA_WYJAZDU");
     ASSERT_NE(time, nullptr);
     EXPECT_EQ(time->type, tTime);
+}
+
+TEST(TransportRecords, WaybillVehicleAndRouteViews)
+{
+    expectRecordsAt({
+        {"V_LISTY_PRZEWOZOWE_EWIDENCJA", "MI_LPE", 96, 28, "ID"},
+        {"V_LISTY_PRZEWOZOWE_POZYCJE", "MI_LPP", 152, 46, "ID"},
+        {"V_LISTY_PRZEWOZOWE_SPECYFIKACJA", "MI_LPRSP", 400, 53, "ID"},
+        {"V_KIEROWCY_LPE", "MI_KRWLPE", 105, 7, "ID"},
+        {"V_LPP_LPE", "MI_LPPLPE", 270, 13, "FK_NSR"},
+        {"V_LPRPZ_STATUS_ZALADUNKU", "MI_LPRPZZLD", 63, 9, "ID"},
+        {"V_TABOR_SAMOCHODOWY", "MI_TSM", 98, 16, "ID"},
+        {"V_TRASY", "MI_TRS", 99, 9, "ID"},
+        {"V_TRASY_POZYCJE", "MI_TPZ", 180, 9, "ID"},
+    });
+    // The loaded-units-by-unit record starts with its key.
+    EXPECT_STREQ(record("V_LPP_LPE").columns.front().name, "FK_NSR");
+
+    const struct
+    {
+        const char *record, *column, *caption;
+        FieldType type;
+    } columns[] = {
+        {"V_LISTY_PRZEWOZOWE_EWIDENCJA", "STATUS2", "Status", tInt},
+        {"V_LISTY_PRZEWOZOWE_EWIDENCJA", "STATUS_TXT", "Status", tText},
+        {"V_LISTY_PRZEWOZOWE_EWIDENCJA", "KOD", "Numer", tText},
+        {"V_LISTY_PRZEWOZOWE_EWIDENCJA", "NUMER", "NUMER", tInt},
+        {"V_LISTY_PRZEWOZOWE_EWIDENCJA", "DATA_WYJAZDU", "Data wyjazdu", tDate},
+        {"V_LISTY_PRZEWOZOWE_EWIDENCJA", "PROCENT_ZALADUNKU", "Postęp załadunku", tInt},
+        {"V_LISTY_PRZEWOZOWE_POZYCJE", "DEW_FK_CNN_", "DEW_FK_CNN_", tInt},
+        {"V_LISTY_PRZEWOZOWE_POZYCJE", "KOMPLET_LP", "Poz.w kompl.", tInt},
+        {"V_LISTY_PRZEWOZOWE_POZYCJE", "KOMPLET_ZNAK", "Poz.w kompl.", tText},
+        {"V_LISTY_PRZEWOZOWE_SPECYFIKACJA", "DEW_KOD", "Dokument wydania", tText},
+        {"V_LISTY_PRZEWOZOWE_SPECYFIKACJA", "DEW2_KOD", "Zamówienie", tText},
+        {"V_KIEROWCY_LPE", "PRC_NAZWISKO", "Nazwiko", tText},
+        {"V_LPP_LPE", "STATUS", "Status", tText},
+        {"V_LPP_LPE", "PLANOWANA_DATA_POWROTU", "Planowana data powrotu", tDate},
+        {"V_LPRPZ_STATUS_ZALADUNKU", "STATUS_ZALADUNKU", "Status załadunku", tInt},
+        {"V_TABOR_SAMOCHODOWY", "FK_PRC_KIEROWCA_DOMYSLNY", "Kierowca domyślny", tInt},
+        {"V_TABOR_SAMOCHODOWY", "FK_TTS", "FK_TTS", tInt},
+        {"V_TABOR_SAMOCHODOWY", "STATUS_TXT", "Status", tText},
+        {"V_TRASY", "CZAS_TEXT", "Średni czas podróży", tText},
+        {"V_TRASY", "DLUGOSC", "Długość (km)", tNum},
+        {"V_TRASY_POZYCJE", "ODLEGLOSC_OD_POPRZEDNIKA", "Odległość od poprz. miasta (km)", tNum},
+        {"V_TRASY_POZYCJE", "MJS_KOD", "Miejscowość", tText},
+    };
+    for (const auto &c : columns) {
+        SCOPED_TRACE(std::string(c.record) + "." + c.column);
+        EXPECT_EQ(captionOf(c.record, c.column), QString::fromUtf8(c.caption));
+        const Column *column = columnOf(c.record, c.column);
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->type, c.type);
+    }
+    EXPECT_EQ(columnOf("V_LISTY_PRZEWOZOWE_POZYCJE", "DEW_FK_CNN"), nullptr);
+    EXPECT_EQ(columnOf("V_KIEROWCY_LPE", "PRC_ID"), nullptr);
+    EXPECT_NE(columnOf("V_TABOR_SAMOCHODOWY", "UZT_ID"), nullptr);
+    EXPECT_NE(columnOf("V_TRASY_POZYCJE", "UZT_ID"), nullptr);
+    EXPECT_EQ(columnOf("V_TRASY", "UZT_ID"), nullptr);
+
+    // No column of the specification is required; the key of the other two waybill views is.
+    for (const Column &c : record("V_LISTY_PRZEWOZOWE_SPECYFIKACJA").columns)
+        EXPECT_FALSE(c.required) << c.name;
+    EXPECT_TRUE(columnOf("V_LISTY_PRZEWOZOWE_EWIDENCJA", "ID")->required);
+    EXPECT_TRUE(columnOf("V_LISTY_PRZEWOZOWE_POZYCJE", "ID")->required);
 }

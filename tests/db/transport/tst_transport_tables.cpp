@@ -277,11 +277,7 @@ TEST(TransportStates, ARouteLengthIsTheSumOfItsStops)
 TEST(TransportStates, AUnitOnAWaybill)
 {
     DictionarySession s;
-    stockdb::refusalsInPolish(s);
-    const QString prd = product(s, QStringLiteral("TRP-NSR"));
-    const QString tsm = trpdb::vehicle(s, QStringLiteral("TSM-NSR"));
-    const QString lpe = trpdb::waybill(s, tsm);
-    const QString other = trpdb::waybill(s, tsm);
+    const auto [prd, lpe, other] = trpdb::twoWaybills(s, QStringLiteral("NSR"));
     const QString nsr = trpdb::unit(s, prd, QStringLiteral("TRP-NSR-A"));
     EXPECT_EQ(unitState(s, nsr), QStringLiteral("0"));
     const QString lpp = trpdb::loaded(s, lpe, nsr);
@@ -312,17 +308,9 @@ const QString kNaLiscie = QStringLiteral("Ta jednostka jest już na liście prze
 TEST(TransportStates, AUnitThroughAProductionItemOnALine)
 {
     DictionarySession s;
-    stockdb::refusalsInPolish(s);
-    const QString prd = product(s, QStringLiteral("TRP-ZPR"));
-    const QString tsm = trpdb::vehicle(s, QStringLiteral("TSM-ZPR"));
-    const QString lpe = trpdb::waybill(s, tsm);
-    const QString other = trpdb::waybill(s, tsm);
+    const auto [prd, lpe, other] = trpdb::twoWaybills(s, QStringLiteral("ZPR"));
     const QString nsr = trpdb::unit(s, prd, QStringLiteral("TRP-NSR-Z"));
-    const QString zprpz =
-        trpdb::add(s, "G_ZPRPZ_ID",
-                   QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_NSR, NUMER_PARTII) "
-                                  "VALUES (%1, ")
-                       + nsr + QStringLiteral(", 'P')"));
+    const QString zprpz = trpdb::productionItem(s, nsr);
     const QString lprsp = trpdb::line(s, lpe, prd, QStringLiteral("1"), QStringLiteral("0"), zprpz);
     EXPECT_EQ(unitState(s, nsr), QStringLiteral("1"));
     // A second line of the unit, or the unit loaded on another waybill, is refused.
@@ -371,4 +359,67 @@ TEST(TransportStates, ADocumentsStateOverItsItems)
     EXPECT_EQ(documentState(s, dew), QStringLiteral("1"));
     EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE FK_LPRSP_LPE = ") + lpe));
     EXPECT_EQ(documentState(s, dew), QStringLiteral("0"));
+}
+
+// The states follow a change of what they read after planning: the unit a production item carries
+// and the items of a planned document.
+TEST(TransportStates, FollowTheItemsTheyRead)
+{
+    DictionarySession s;
+    const auto [prd, lpe, other] = trpdb::twoWaybills(s, QStringLiteral("ZMN"));
+    const QString first = trpdb::unit(s, prd, QStringLiteral("TRP-ZMN-A"));
+    const QString second = trpdb::unit(s, prd, QStringLiteral("TRP-ZMN-B"));
+    const QString elsewhere = trpdb::unit(s, prd, QStringLiteral("TRP-ZMN-C"));
+    trpdb::loaded(s, other, elsewhere);
+    const QString zprpz = trpdb::productionItem(s, first);
+    trpdb::line(s, lpe, prd, QStringLiteral("1"), QStringLiteral("0"), zprpz);
+    const auto carry = [&](const QString &nsr) {
+        return s.run(
+            QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_NSR = %1 WHERE ID = %2").arg(nsr, zprpz));
+    };
+    EXPECT_EQ(unitState(s, first), QStringLiteral("1"));
+    EXPECT_TRUE(carry(second));
+    EXPECT_EQ(unitState(s, first), QStringLiteral("0"));
+    EXPECT_EQ(unitState(s, second), QStringLiteral("1"));
+    // A unit loaded on another waybill cannot come onto the line through its production item.
+    s.messages().clear();
+    EXPECT_FALSE(carry(elsewhere));
+    EXPECT_EQ(s.messages().lastText(), kNaLiscie);
+    EXPECT_EQ(unitState(s, second), QStringLiteral("1"));
+    EXPECT_TRUE(carry(QStringLiteral("0")));
+    EXPECT_EQ(unitState(s, second), QStringLiteral("0"));
+    EXPECT_TRUE(carry(first));
+    EXPECT_EQ(unitState(s, first), QStringLiteral("1"));
+    EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ") + zprpz));
+    EXPECT_EQ(unitState(s, first), QStringLiteral("0"));
+
+    // A document realised on a returned waybill.
+    const QString dew = stockdb::header(s, "ZO");
+    const QString a = stockdb::item(s, dew, prd, QStringLiteral("4"));
+    const QString la = trpdb::line(s, lpe, prd, QStringLiteral("4"), a);
+    trpdb::loadLine(s, la, stockdb::item(s, stockdb::header(s, "WZ"), prd, QStringLiteral("4")));
+    trpdb::setStatus(s, lpe, 3);
+    EXPECT_EQ(documentState(s, dew), QStringLiteral("2"));
+    struct Change
+    {
+        const char *what;
+        QString sql;
+        const char *state;
+    };
+    const Change changes[] = {
+        {"the item's quantity raised", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = 5 WHERE ID = ") + a, "1"},
+        {"lowered back", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = 4 WHERE ID = ") + a, "2"},
+        {"an unplanned item added",
+         QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                        "CENA_WALUTA) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', 2, 2, 1)")
+             .arg(dew, prd),
+         "1"},
+        {"that item deleted",
+         QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 AND ID <> %2").arg(dew, a), "2"},
+        {"the planned item deleted", QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + a, "0"},
+    };
+    for (const Change &c : changes) {
+        EXPECT_TRUE(s.run(c.sql)) << c.what << " " << s.messages().lastText().toStdString();
+        EXPECT_EQ(documentState(s, dew), QLatin1String(c.state)) << c.what;
+    }
 }

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The waybill views over a database made from db/ with 100,000 waybills and 300,000 delivery-list
+// lines, a third of them loaded: the first screen of the register with STATUS2 < 5, the register
+// sorted by STATUS2, and the loading states of one waybill's lines.
+#include "BenchDatabase.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+BenchDatabase *s_db = nullptr;
+
+void BM_WaybillsFirstScreen(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_LISTY_PRZEWOZOWE_EWIDENCJA WHERE STATUS2 < 5"));
+}
+BENCHMARK(BM_WaybillsFirstScreen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_WaybillsSortedByStatus(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_LISTY_PRZEWOZOWE_EWIDENCJA ORDER BY STATUS2"));
+}
+BENCHMARK(BM_WaybillsSortedByStatus)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_OneWaybillsLines(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_LPRPZ_STATUS_ZALADUNKU WHERE FK_LPREW = 150005"));
+}
+BENCHMARK(BM_OneWaybillsLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
+}
