@@ -105,6 +105,7 @@ CREATE TABLE PRODUKTY (
     ZYWOTNOSC                        NUMERIC(15,4) DEFAULT 0 NOT NULL,
     ZYWOTNOSC_RBH                    NUMERIC(15,4) DEFAULT 0 NOT NULL,
     TYLKO_DLA_ODBIORCOW              INTEGER DEFAULT 0 NOT NULL,
+    RD_NAZWA_SORT                    VARCHAR(100),
     CONSTRAINT PK_PRODUKTY PRIMARY KEY (ID)
 );
 
@@ -118,6 +119,9 @@ CREATE INDEX IX_PRODUKTY_FK_GCNPR ON PRODUKTY (FK_GCNPR);
 CREATE INDEX IX_PRODUKTY_FK_CGR ON PRODUKTY (FK_CGR);
 CREATE INDEX IX_PRODUKTY_FK_KCN ON PRODUKTY (FK_KCN);
 CREATE INDEX IX_PRODUKTY_FK_WKG ON PRODUKTY (FK_WKG);
+/* The name's sort order, ties by the key, in both directions (T_PRODUKTY_BIU_NAZWA_SORT). */
+CREATE INDEX IX_PRODUKTY_NAZWA_SORT ON PRODUKTY (RD_NAZWA_SORT, ID);
+CREATE DESCENDING INDEX IX_PRODUKTY_NAZWA_SORT_DESC ON PRODUKTY (RD_NAZWA_SORT, ID);
 
 /* A product of the shop and an attribute value of it (CECHA 0 and 1) may share a code. */
 CREATE TABLE PRODUKTY_ETARVO (
@@ -269,6 +273,16 @@ BEGIN
     IF ((INSERTING AND COALESCE(NEW.RD_JM_SYMBOL, '') = '')
         OR (UPDATING AND NEW.FK_JM IS DISTINCT FROM OLD.FK_JM)) THEN
         NEW.RD_JM_SYMBOL = COALESCE((SELECT SYMBOL FROM JM WHERE ID = NEW.FK_JM), '');
+END^
+
+/*
+  RD_NAZWA_SORT holds the name in upper case, in the name's collation: a list sorted by the name on
+  the server orders by it and the key (UPPER(NAZWA), ID), which its indexes give without sorting
+  every product. Always computed: a value a caller writes is replaced.
+*/
+CREATE TRIGGER T_PRODUKTY_BIU_NAZWA_SORT FOR PRODUKTY BEFORE INSERT OR UPDATE POSITION 13 AS
+BEGIN
+    NEW.RD_NAZWA_SORT = UPPER(NEW.NAZWA);
 END^
 
 /*
