@@ -702,6 +702,10 @@ TEST_F(PrdLst, SortowaniePoNazwieNaSerwerzeJakWKliencie)
         serwer->tvMain->setSortKeys(nazwa);
         EXPECT_TRUE(serwer->tvMain->isSortedOnServer());
         EXPECT_EQ(serwer->rdMain->GridOrderFields, QString::fromLatin1(p.porzadek));
+        if (p.kierunek == Qt::DescendingOrder) {
+            klient->hide();
+            vyn::test::saveScreenshot(host.get(), QStringLiteral("prdlst_nazwa_malejaco"));
+        }
         ASSERT_TRUE(serwer->tvMain->last());
         EXPECT_EQ(kolejnosc(*serwer), kolejnosc(*klient));
         porzadki << kolejnosc(*klient).filter(QRegularExpression(QStringLiteral("^S-")));
