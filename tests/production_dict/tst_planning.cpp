@@ -303,3 +303,66 @@ TEST_F(Planning, DemandLinesWithStockShortagesAndTheirOrders)
 }
 
 }   // namespace
+
+// The material kept on a consumption row follows every change that can move it: the row's own keys,
+// its document line's product, insert (the line key is no foreign key: a row may name a line written
+// later) and delete, its component's products and delete (the key sets the row's to NULL).
+TEST_F(Planning, TheRowsKeptMaterialFollowsItsLineAndComponent)
+{
+    DictionarySession s;
+    Production p{s};
+    const QString item = p.item(p.order("ZP-RD", 1), 1);
+    const QString a = sysdict::product(s, QStringLiteral("RD-A"));
+    const QString b = sysdict::product(s, QStringLiteral("RD-B"));
+    const QString c = sysdict::product(s, QStringLiteral("RD-C"));
+    const QString d = sysdict::product(s, QStringLiteral("RD-D"));
+    const QString dew = proddict::document(s, "ZO");
+    const auto component = [&](const QString &product) {
+        return proddict::add(
+            s, "G_SRC_ID",
+            QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, ILOSC) VALUES (%1, ")
+                + p.keys.at(QStringLiteral("@RCP")) + u',' + product + QStringLiteral(", 1)"));
+    };
+    const QString first = component(a), second = component(d);
+    const QString line = sysdict::key(s, "G_DPZ_ID");
+    const QString row = proddict::add(
+        s, "G_ZSR_ID",
+        QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_ZSR_SRC, ILOSC_ZUZYTA) VALUES (%1, ") + item
+            + u',' + first + QStringLiteral(", 7)"));
+    const struct
+    {
+        QString change;
+        QString material;   // "" for none
+    } steps[] = {
+        {QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET ILOSC_ZUZYTA = 7 WHERE ID = ") + row, a},
+        {QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET FK_PRD_SKLADNIK = 0, FK_PRD_DOMYSLNY = %1 WHERE ID = %2")
+             .arg(b, first),
+         b},
+        {QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET FK_DPZ = %1 WHERE ID = %2").arg(line, row), b},
+        {QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM) VALUES "
+                        "(%1, %2, %3, 1, 'L', 7, 7)")
+             .arg(line, dew, c),
+         c},
+        {QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_PRD = %1 WHERE ID = %2").arg(a, line), a},
+        {QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET FK_PRD_DOMYSLNY = %1 WHERE ID = %2").arg(c, first), a},
+        {QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + line, c},
+        {QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET FK_ZSR_SRC = %1 WHERE ID = %2").arg(second, row), d},
+        {QStringLiteral("DELETE FROM SKLADNIKI_RECEPTURY WHERE ID = ") + second, QString()},
+        {QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET RD_FK_PRD = %1 WHERE ID = %2").arg(a, row), QString()},
+    };
+    // The kept material beside the rule computed from the row's line and component as they are now.
+    const QString kept = QStringLiteral("SELECT COALESCE(Z.RD_FK_PRD, 0) || ':' || COALESCE(COALESCE(IIF(Z.FK_DPZ > 0, "
+                                        "(SELECT D.FK_PRD FROM DOKUMENTY_POZYCJE D WHERE D.ID = Z.FK_DPZ), NULL), "
+                                        "NULLIF(C.FK_PRD_SKLADNIK, 0), C.FK_PRD_DOMYSLNY), 0) FROM ZUZYCIE_SUROWCOW Z "
+                                        "LEFT JOIN SKLADNIKI_RECEPTURY C ON C.ID = Z.FK_ZSR_SRC WHERE Z.ID = ")
+        + row;
+    const QString demand = QStringLiteral("SELECT COUNT(*) FROM V_ZSR_MRP WHERE ID = ") + row;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.change.toStdString());
+        ASSERT_TRUE(s.run(step.change)) << s.messages().lastText().toStdString();
+        const QString m = step.material.isEmpty() ? QStringLiteral("0") : step.material;
+        EXPECT_EQ(s.value(kept), m + u':' + m);
+        EXPECT_EQ(s.value(demand), step.material.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}

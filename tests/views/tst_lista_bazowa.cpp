@@ -55,6 +55,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace vynSqlGlobal;
@@ -834,8 +836,8 @@ std::unique_ptr<TestLst> listaDoSortowania(int blok)
 
 }   // namespace
 
-// A sort of a list whose rows are not all read is the server's ORDER BY with ties by the key; it
-// gives the order the grid gives when it sorts every row itself (collation, NULLs, ties).
+// A sort of a list whose rows are not all read is the server's ORDER BY with ties by the key in the
+// last key's direction; it gives the order the grid gives when it sorts every row itself (collation, NULLs, ties).
 TEST_F(ListaBazowa, SortowanieNaSerwerzeJakWKliencie)
 {
     sql(QStringLiteral("DELETE FROM TEST_M"));
@@ -848,11 +850,11 @@ TEST_F(ListaBazowa, SortowanieNaSerwerzeJakWKliencie)
         const char *kolejnosc;
     } przypadki[] = {
         {{{kNazwa, Qt::AscendingOrder}}, "UPPER(NAZWA), ID"},
-        {{{kNazwa, Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID"},
+        {{{kNazwa, Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID DESC"},
         {{{kWartosc, Qt::AscendingOrder}}, "WARTOSC, ID"},
-        {{{kWartosc, Qt::DescendingOrder}}, "WARTOSC DESC, ID"},
+        {{{kWartosc, Qt::DescendingOrder}}, "WARTOSC DESC, ID DESC"},
         {{{kData, Qt::DescendingOrder}, {kWartosc, Qt::AscendingOrder}}, "DATA DESC, WARTOSC, ID"},
-        {{{kWartosc, Qt::AscendingOrder}, {kNazwa, Qt::DescendingOrder}}, "WARTOSC, UPPER(NAZWA) DESC, ID"},
+        {{{kWartosc, Qt::AscendingOrder}, {kNazwa, Qt::DescendingOrder}}, "WARTOSC, UPPER(NAZWA) DESC, ID DESC"},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.kolejnosc);
@@ -877,6 +879,13 @@ TEST_F(ListaBazowa, SortowanieNaSerwerzeJakWKliencie)
     f->tvMain->setSortKeys({{kNazwa, Qt::AscendingOrder}});
     ASSERT_TRUE(f->tvMain->last());
     EXPECT_EQ(f->klucze(), QList<int>({4, 19, 20, 5, 12, 9, 14, 2, 6, 17, 8, 1, 11, 7, 16, 13, 3, 18, 10, 15}));
+    // Descending is the exact reverse, ties too.
+    auto odwrotnie = listaDoSortowania(4);
+    odwrotnie->tvMain->setSortKeys({{kNazwa, Qt::DescendingOrder}});
+    ASSERT_TRUE(odwrotnie->tvMain->last());
+    QList<int> wspak = f->klucze();
+    std::reverse(wspak.begin(), wspak.end());
+    EXPECT_EQ(odwrotnie->klucze(), wspak);
     // With a footer the server still sorts; the footer counts every row once they are all read.
     auto g = listaDoSortowania(4);
     g->tvMain->setFooterSummaries({{QStringLiteral("tvMainID"), vyn::widgets::SummaryKind::Count, {}, {}}});

@@ -117,7 +117,7 @@ TEST_F(SortView, HeaderClicksSortAndShiftAddsAKey)
     EXPECT_EQ(sorting.count(), 1);
     EXPECT_EQ(ids(), (std::vector<int>{6, 3, 2, 1, 4, 5}));   // abcd, Lublin, Łódź, Mielec, zażółć, ZAŻÓŁĆ
     clickHeader(1);
-    EXPECT_EQ(ids(), (std::vector<int>{4, 5, 1, 2, 3, 6}));   // descending; the equal pair keeps its order
+    EXPECT_EQ(ids(), (std::vector<int>{5, 4, 1, 2, 3, 6}));   // descending: the exact reverse, the equal pair too
 
     clickHeader(2);   // ILE: NULL first, 7 twice
     EXPECT_EQ(ids(), (std::vector<int>{3, 6, 2, 4, 5, 1}));

@@ -174,7 +174,8 @@ public:
     // The sort order of tvMain as an ORDER BY list, "KOD, DATA DESC"; "" when unsorted.
     QString OdczytajSortowanie() const;
     // The order the server reads rows not all read in, as the grid would sort them: the sort, texts
-    // by their upper case, ties by the grid's key column ("UPPER(KOD), ID").
+    // by their upper case (a text's stored upper case RD_<column>_SORT where the statement reads
+    // one), ties by the grid's key column in the last key's direction ("UPPER(KOD) DESC, ID DESC").
     QString KolejnoscSerwera() const;
     // Whether rows not all read sort on the server by these keys: each a column of the list's view
     // that its statement reads, the key too, and nothing else orders its statement or groups it

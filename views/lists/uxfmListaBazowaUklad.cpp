@@ -223,22 +223,30 @@ QString TxfmListaBazowa::OdczytajSortowanie() const
 }
 
 // Texts by their upper case: the database's collation tells the cases apart when it orders (lower
-// case first) though not when it compares, and the grid's sort ignores case, ties going by the key.
+// case first) though not when it compares, and the grid's sort ignores case, ties going by the key
+// in the last key's direction. A text column X whose upper case the statement also reads as
+// RD_X_SORT (kept by triggers, indexed with the key) orders by that column: its index gives the
+// first block without sorting every row.
 QString TxfmListaBazowa::KolejnoscSerwera() const
 {
     const QString klucz = poleKlucza(*tvMain);
     QStringList pola;
     bool posortowany = false;
+    QString kierunek;
     for (const vyn::widgets::SortKey &s : tvMain->sortKeys()) {
         const QString pole = tvMain->column(s.column).field;
         const int kolumna = mdMain ? mdMain->fieldIndex(pole) : -1;
         const bool tekst = kolumna >= 0 && mdMain->fieldType(kolumna) == vyn::rtl::FieldType::String;
+        const QString zapisana = QStringLiteral("RD_") + pole.toUpper() + QStringLiteral("_SORT");
         posortowany = posortowany || pole.compare(klucz, Qt::CaseInsensitive) == 0;
-        pola << (tekst ? QStringLiteral("UPPER(") + pole + u')' : pole)
-                + (s.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString());
+        kierunek = s.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString();
+        if (tekst && mdMain->fieldIndex(zapisana) >= 0)
+            pola << zapisana + kierunek;
+        else
+            pola << (tekst ? QStringLiteral("UPPER(") + pole + u')' : pole) + kierunek;
     }
     if (!pola.isEmpty() && !posortowany && View && View->FieldExists(klucz))
-        pola << klucz;
+        pola << klucz + kierunek;
     return pola.join(QStringLiteral(", "));
 }
 

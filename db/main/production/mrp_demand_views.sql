@@ -5,7 +5,8 @@
 
   - V_ZSR_PLAN (no dictionary record) holds what every reader takes from a consumption row of an
     unfinished production-order item: the material (the product of the row's document line, else
-    the recipe component's product, else its default product), the warehouse (the production
+    the recipe component's product, else its default product, kept on the row as RD_FK_PRD by
+    production/consumption_material.sql), the warehouse (the production
     order's, else the customer order's) and the production state: -1 an item without a production
     order, 0 an item of an order at 0, 1 an item being planned of an order past 0, 2 an item in
     production; items at 3 and 4 are left out.
@@ -33,8 +34,7 @@ CREATE VIEW V_ZSR_PLAN (
     TYDZIEN_PRODUKCYJNY
 ) AS
 SELECT S.ID, I.ID, I.FK_ZPR, I.FK_ZPRPZ_DEW_ZAMOWIENIE,
-       COALESCE(IIF(S.FK_DPZ > 0, (SELECT D.FK_PRD FROM DOKUMENTY_POZYCJE D WHERE D.ID = S.FK_DPZ), NULL),
-                NULLIF(C.FK_PRD_SKLADNIK, 0), C.FK_PRD_DOMYSLNY), S.FK_DPZ, I.FK_NSR, S.ILOSC_ZUZYTA,
+       S.RD_FK_PRD, S.FK_DPZ, I.FK_NSR, S.ILOSC_ZUZYTA,
        I.ZPRPZ_ILOSC, I.STATUS, I.FK_MGZ, I.ZAMOWIENIE_TYDZIEN_PRODUKCYJNY, I.ZAMOWIENIE_STATUS,
        I.ZAMOWIENIE_TERMIN_REALIZACJI, I.ZAMOWIENIE_TYDZIEN, I.DATA_WYSTAWIENIA, I.NUMER, I.SERIA, I.KOD,
        I.PLANOWANA_DATA_ROZPOCZECIA, I.PLANOWANA_DATA_ZAKONCZENIA, I.NUMER_WEWNETRZNY, I.TYDZIEN_PRODUKCYJNY
@@ -53,10 +53,7 @@ JOIN (
     LEFT JOIN ZLECENIE_PRODUKCYJNE Z ON Z.ID = P.FK_ZPR
     LEFT JOIN DOKUMENTY_EWIDENCJA ZO ON ZO.ID = P.FK_ZPRPZ_DEW_ZAMOWIENIE
     WHERE P.STATUS < 3) I ON I.ID + 0 = S.FK_ZSR_ZPRPZ + 0
-/* The document line only where the row names one (most name none, 0): a join would look up every row. */
-LEFT JOIN SKLADNIKI_RECEPTURY C ON C.ID = S.FK_ZSR_SRC
-WHERE COALESCE(IIF(S.FK_DPZ > 0, (SELECT D.FK_PRD FROM DOKUMENTY_POZYCJE D WHERE D.ID = S.FK_DPZ), NULL),
-               NULLIF(C.FK_PRD_SKLADNIK, 0), C.FK_PRD_DOMYSLNY) IS NOT NULL;
+WHERE S.RD_FK_PRD IS NOT NULL;
 
 CREATE VIEW V_ZSR_MRP (
     ID, ILOSC_ZUZYTA, STATUS, ZPRPZ_ILOSC, ZAMOWIENIE_TYDZIEN_PRODUKCYJNY, FK_MGZ, DATA_WYSTAWIENIA, NUMER, SERIA,

@@ -16,7 +16,12 @@
   character description made the server sort of 100,000 rows spill to disk.
   The lists narrow each view by FK_MGZ (and FK_CNN, ID_KNT); those conditions fall on the
   warehouse's and price list's primary keys, so each list reads one warehouse's rows, never the
-  cross product. The figures are functions so that every list computes them alike, and only for
+  cross product. V_STANY_MAGAZYNOWE reads the products first, the warehouse and price list outer
+  joined on no condition (every pair; the view's WHERE drops the empty row an empty table would
+  give, so the rows are the cross product's): an inner join would put the one-row warehouse and
+  price list first, and then no index on the product could give a list's order by code (PRD_KOD is
+  the product's KOD itself, IX_PRODUKTY_KOD and IX_PRODUKTY_KOD_DESC): the first block is read
+  without sorting every product. The figures are functions so that every list computes them alike, and only for
   the rows and columns a list reads.
 */
 
@@ -115,7 +120,7 @@ CREATE VIEW V_STANY_MAGAZYNOWE (ID, PRD_KOD, PRD_JM, USLUGA, KONTROLUJ_STAN, DO_
         PRD_TYLKO_1_PARTIA, PRD_PARTIE_MAGAZYNOWE, PRD_KONTROLA_JAKOSCI, PRD_KONTROLA_JAKOSCI_PRODUKCJA,
         PRD_SPOSOB_WYCENY, PRD_REZERWACJA_PARTII_AUTOMAT, PRD_MINIMALNA_WIELKOSC_DOSTAWY, PRD_CZAS_REALIZACJI_DOSTAWY,
         PRD_OBJETOSC, PRD_SERWIS, PRD_DO_SPRZEDAZY_INTERNET, PRD_ALGORYTM_WYCENY, PRD_ALGORYTM_WYDAWANIA) AS
-SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.USLUGA, P.KONTROLUJ_STAN, P.DO_SPRZEDAZY,
+SELECT P.ID, P.KOD, CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.USLUGA, P.KONTROLUJ_STAN, P.DO_SPRZEDAZY,
        P.STAN_MIN, P.STAN_MAX, F_STN_STATUS(P.KONTROLUJ_STAN, COALESCE(S.ILOSC, 0), P.STAN_MIN, P.STAN_MAX),
        P.FK_KNT_DOSTAWCA, P.FK_KPR, CAST(COALESCE(S.ILOSC - S.ILOSC_REZ - S.ILOSC_REZ_PARTIE, 0) AS NUMERIC(18,4)),
        CAST(COALESCE(S.ILOSC, 0) AS NUMERIC(18,4)), COALESCE(S.ILOSC_ZAM_DOSTAWCY, 0), COALESCE(S.ILOSC_DO_REZERWACJI, 0),
@@ -149,11 +154,12 @@ SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.U
        P.TYLKO_1_PARTIA, P.PARTIE_MAGAZYNOWE, P.KONTROLA_JAKOSCI, P.KONTROLA_JAKOSCI_PRODUKCJA, P.SPOSOB_WYCENY,
        P.REZERWACJA_PARTII_AUTOMAT, P.MINIMALNA_WIELKOSC_DOSTAWY, P.CZAS_REALIZACJI_DOSTAWY, P.OBJETOSC, P.SERWIS,
        P.DO_SPRZEDAZY_INTERNET, P.ALGORYTM_WYCENY, P.ALGORYTM_WYDAWANIA
-FROM MAGAZYNY M
-CROSS JOIN CENNIKI L
-CROSS JOIN PRODUKTY P
+FROM PRODUKTY P
+LEFT JOIN MAGAZYNY M ON 1 = 1
+LEFT JOIN CENNIKI L ON 1 = 1
 LEFT JOIN STANY S ON S.FK_PRD = P.ID AND S.FK_MGZ = M.ID
-LEFT JOIN CENY C ON C.FK_CNN = L.ID AND C.FK_PRD = P.ID;
+LEFT JOIN CENY C ON C.FK_CNN = L.ID AND C.FK_PRD = P.ID
+WHERE M.ID IS NOT NULL AND L.ID IS NOT NULL;
 
 CREATE VIEW V_SMG_PRZYJECIE (ID, KOD, NAZWA, OPIS, KOD_KRESKOWY, KOD_U_DOSTAWCY, GRUPA_MAGAZYNOWA, JM_SYMBOL, FK_SVT,
         SVT_KOD, TYP, KONTROLUJ_STAN, BAZOWA_CENA_ZAKUPU, STAN_MINIMALNY, ILOSC, ILOSC_REZ, ILOSC_CALKOWITA,

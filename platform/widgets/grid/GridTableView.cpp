@@ -988,11 +988,13 @@ struct GridTableView::Private
             if (std::find(grouped.begin(), grouped.end(), k.column) == grouped.end())
                 keys.push_back({rowModel.sourceColumn(k.column), k.order});
         }
-        // Ties by the key, as the server's ORDER BY breaks them: the same order either way.
+        // Ties by the key in the last key's direction, as the server's ORDER BY breaks them: the same
+        // order either way, a descending sort the exact reverse of the ascending one, and one index
+        // on (column, key) gives both.
         const int key = sourceColumnOfName(keyColumn);
         if (!keys.empty() && key >= 0
             && std::none_of(keys.begin(), keys.end(), [key](const SortKey &k) { return k.column == key; }))
-            keys.push_back({key, Qt::AscendingOrder});
+            keys.push_back({key, keys.back().order});
         std::vector<int> rows = sorter.sort(n, keys, value);
         const FilterItemList criteria = activeFilter();
         if (!criteria.isEmpty()) {

@@ -126,7 +126,7 @@ public:
     void beginUpdate();
     void endUpdate();
 
-    // Sorting. Ties sort by the key column (setKeyColumn), ascending, whatever the keys' order.
+    // Sorting. Ties sort by the key column (setKeyColumn) in the direction of the last key.
     std::vector<SortKey> sortKeys() const;   // view columns
     void setSortKeys(const std::vector<SortKey> &keys);
     void clearSorting();

@@ -288,6 +288,60 @@ TEST(StockViews, CountViewsHoldTheirListsRowsAndValues)
     }
 }
 
+// The stock view reads the products first: its rows are still every product for every warehouse and
+// price list with that pair's stock and price, and its order by code, either way, is the products'.
+TEST(StockViews, StockViewIsTheCrossProductInTheProductsOrder)
+{
+    DictionarySession s;
+    const QString warehouse =
+        add(s, "G_MGZ_ID", QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, 'KRZ-2', 'K2')"));
+    const QString list = add(s, "G_CNN_ID", QStringLiteral("INSERT INTO CENNIKI (ID, KOD) VALUES (%1, 'KRZ-C')"));
+    QStringList products;
+    for (const char *code : {"KRZ-b", "KRZ-A", "KRZ-c"})
+        products << sysdict::product(s, QLatin1String(code));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, "
+                                     "%1, %2, 4)")
+                          .arg(products[0], warehouse)));
+    price(s, products[1], "3.25", list);
+
+    const QString columns = QStringLiteral("ID || '/' || FK_MGZ || '/' || FK_CNN || '/' || ILOSC_CALKOWITA || '/' || "
+                                           "COALESCE(CAST(CEN_CENA_WALUTA AS VARCHAR(30)), '~')");
+    const QString reference = QStringLiteral(
+        "(SELECT P.ID, P.KOD AS PRD_KOD, M.ID AS FK_MGZ, L.ID AS FK_CNN, "
+        "CAST(COALESCE(S.ILOSC, 0) AS NUMERIC(18,4)) AS ILOSC_CALKOWITA, F_CEN_CENA(C.CENA_WALUTA, L.BRUTTO, "
+        "(SELECT V.WARTOSC FROM STAWKI_VAT V WHERE V.ID = P.FK_SVT_SPRZEDAZ), 0) AS CEN_CENA_WALUTA "
+        "FROM MAGAZYNY M CROSS JOIN CENNIKI L CROSS JOIN PRODUKTY P "
+        "LEFT JOIN STANY S ON S.FK_PRD = P.ID AND S.FK_MGZ = M.ID "
+        "LEFT JOIN CENY C ON C.FK_CNN = L.ID AND C.FK_PRD = P.ID)");
+    const auto rows = [&](const QString &from, const QString &where, const char *order) {
+        return s.value(QStringLiteral("SELECT COUNT(*) || ':' || LIST(R, ' ') FROM (SELECT %1 AS R FROM %2 %3 "
+                                      "ORDER BY %4)")
+                           .arg(columns, from, where, QLatin1String(order)));
+    };
+    const struct
+    {
+        QString where;
+        const char *order;
+    } cases[] = {
+        {QString(), "1"},
+        {QStringLiteral("WHERE FK_MGZ = %1 AND FK_CNN = %2").arg(warehouse, list), "PRD_KOD, ID"},
+        {QStringLiteral("WHERE FK_MGZ = %1 AND FK_CNN = %2").arg(warehouse, list), "PRD_KOD DESC, ID DESC"},
+        {QStringLiteral("WHERE FK_MGZ = 1 AND FK_CNN = %1 AND ID IN (%2)").arg(list, products.join(u',')),
+         "PRD_KOD DESC"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where.toStdString() + " ORDER BY " + c.order);
+        const QString expected = rows(reference + QStringLiteral(" R"), c.where, c.order);
+        EXPECT_GT(expected.section(u':', 0, 0).toInt(), 2);
+        EXPECT_EQ(rows(QStringLiteral("V_STANY_MAGAZYNOWE"), c.where, c.order), expected);
+    }
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(PRD_KOD, ' ') FROM (SELECT PRD_KOD FROM V_STANY_MAGAZYNOWE WHERE "
+                                     "FK_MGZ = 1 AND FK_CNN = 1 AND ID IN (%1) ORDER BY PRD_KOD DESC)")
+                          .arg(products.join(u','))),
+              QStringLiteral("KRZ-c KRZ-b KRZ-A"))
+        << "letter case aside";
+}
+
 // The long texts the views read by key after a sort are the rows' own, sorted by or not.
 TEST(StockViews, LongTextsReadByKeyAreTheRowsOwn)
 {

@@ -7,11 +7,13 @@
 #include "CatTestSupport.h"
 #include "GridControl.h"
 #include "GridTableView.h"
+#include "FbQuery.h"
 #include "TemplateXml.h"
 #include "ufmPrdLst.h"
 #include "uvynAction.h"
 #include "uvynObject.h"
 #include "uvynParametry.h"
+#include "uvynRefreshData.h"
 
 #include "DataSet.h"
 #include "EditItem.h"
@@ -19,8 +21,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using namespace cat_test;
@@ -643,4 +648,74 @@ TEST_F(PrdLst, PokazujeTypGrupeIStanJakKarta)
             EXPECT_FALSE(b->text().isEmpty() && b->icon().isNull()) << b->objectName().toStdString();
         }
     }
+}
+
+// Sorted by name with rows left to read, the server orders by the stored upper-case name and the key
+// (its indexes give the first block) in the order the grid gives over every row: Polish letters,
+// letter case ignored, NULLs first ascending, ties by the key in the sort's direction; the stored
+// name follows every insert and rename.
+TEST_F(PrdLst, SortowaniePoNazwieNaSerwerzeJakWKliencie)
+{
+    const char *const nazwy[] = {"Żaba",  "zebra",  "Łódź",   "łódź",  "lody",   nullptr, "Ćma",
+                                 "cma",   "czapla", "ćwierć", "Ala",   "ala",    "Ąka",   "akwen",
+                                 nullptr, "Ślimak", "slalom", "Śnieg", "Źdźbło", "zupa"};
+    constexpr int n = int(std::size(nazwy));
+    QList<int> klucze;
+    for (int i = 0; i < n; ++i)
+        klucze << nowyKlucz("G_PRD_ID");
+    // Inserted against key order, so that the table's own order breaks no tie.
+    for (int i = 0; i < n; ++i)
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (%1, 'S-%2', %3)")
+                    .arg(klucze[n - 1 - i])
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .arg(nazwy[i] ? u'\'' + QString::fromUtf8(nazwy[i]) + u'\'' : QStringLiteral("NULL")));
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET NAZWA = 'ALA' WHERE KOD = 'S-19'"));   // a third case tie
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET NAZWA = NULL WHERE KOD = 'S-01'"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE RD_NAZWA_SORT IS DISTINCT FROM UPPER(NAZWA)"))
+                  .toInt(),
+              0);
+
+    const auto kolejnosc = [](const TfmPrdLst &l) {
+        QStringList k;
+        for (int r = 0; r < l.tvMain->rowCount(); ++r)
+            k << l.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+        return k;
+    };
+    const struct
+    {
+        Qt::SortOrder kierunek;
+        const char *porzadek;
+    } przypadki[] = {{Qt::AscendingOrder, "RD_NAZWA_SORT, ID"}, {Qt::DescendingOrder, "RD_NAZWA_SORT DESC, ID DESC"}};
+    QList<QStringList> porzadki;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.porzadek);
+        std::unique_ptr<TfmPrdLst> klient(lista());
+        ASSERT_TRUE(klient->tvMain->last());
+        const std::vector<vyn::widgets::SortKey> nazwa{{klient->ZnajdzKolumne(QStringLiteral("NAZWA")), p.kierunek}};
+        klient->tvMain->setSortKeys(nazwa);
+        EXPECT_FALSE(klient->tvMain->isSortedOnServer()) << "every row read: the grid sorts";
+
+        std::unique_ptr<TfmPrdLst> serwer(lista());
+        serwer->iqMain->setFetchBlockSize(4);
+        serwer->Refresh(-1);
+        ASSERT_EQ(serwer->tvMain->rowCount(), 4) << "the first block";
+        serwer->tvMain->setSortKeys(nazwa);
+        EXPECT_TRUE(serwer->tvMain->isSortedOnServer());
+        EXPECT_EQ(serwer->rdMain->GridOrderFields, QString::fromLatin1(p.porzadek));
+        if (p.kierunek == Qt::DescendingOrder) {
+            klient->hide();
+            vyn::test::saveScreenshot(host.get(), QStringLiteral("prdlst_nazwa_malejaco"));
+        }
+        ASSERT_TRUE(serwer->tvMain->last());
+        EXPECT_EQ(kolejnosc(*serwer), kolejnosc(*klient));
+        porzadki << kolejnosc(*klient).filter(QRegularExpression(QStringLiteral("^S-")));
+    }
+    ASSERT_EQ(porzadki.size(), 2);
+    // Keys ascend against the codes: the case ties Ala/ala/ALA and Łódź/łódź, the NULLs by key.
+    EXPECT_EQ(porzadki[0],
+              (QStringList{"S-14", "S-05", "S-01", "S-13", "S-19", "S-11", "S-10", "S-12", "S-07", "S-08",
+                           "S-06", "S-09", "S-04", "S-03", "S-02", "S-16", "S-15", "S-17", "S-18", "S-00"}));
+    std::reverse(porzadki[1].begin(), porzadki[1].end());
+    EXPECT_EQ(porzadki[1], porzadki[0]) << "descending is the exact reverse";
+    wykonaj(QStringLiteral("DELETE FROM PRODUKTY WHERE KOD STARTING WITH 'S-'"));
 }
