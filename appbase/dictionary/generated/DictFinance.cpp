@@ -588,12 +588,31 @@ constexpr Column t_kasjerzy[] = {
     {"UZT_ID", tInt, true, false, "UZT_ID"},
 };
 
+constexpr Param p_ksj_loguj[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_LGW_ID", pIn, tInt},
+    {"PI_KSJ_ID", pIn, tInt},
+};
+
+constexpr Param p_ksj_wyloguj[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_LGW_ID", pIn, tInt},
+};
+
+constexpr Param p_okres_poprawny[] = {
+    {"PO_WYNIK", pOut, tInt},   {"PO_ZAWIERA", pOut, tInt}, {"PI_TABELA", pIn, tText},  {"PI_POLE_OD", pIn, tText},
+    {"PI_POLE_DO", pIn, tText}, {"PI_DATA_OD", pIn, tDate}, {"PI_DATA_DO", pIn, tDate}, {"PI_ID", pIn, tInt},
+};
+
 constexpr Record records_VATRegisterPostingPeriodCashierRecords[] = {
     {RecordKind::Table, "REJESTRY_VAT", "MI_RVT", "ID", t_rejestry_vat, {}},
     {RecordKind::Table, "DOKUMENTY_VAT", "MI_DVT", "ID", t_dokumenty_vat, {}},
     {RecordKind::View, "V_DOKUMENTY_VAT", "MI_DVT", "ID", v_dokumenty_vat, {}},
     {RecordKind::Table, "OKRESY_JEDNOSTKI", "MI_OJD", "ID", t_okresy_jednostki, {}},
     {RecordKind::Table, "KASJERZY", "MI_KSJ", "ID", t_kasjerzy, {}},
+    {RecordKind::Procedure, "P_KSJ_LOGUJ", "SPI_P_KSJ_LOGUJ", nullptr, {}, p_ksj_loguj},
+    {RecordKind::Procedure, "P_KSJ_WYLOGUJ", "SPI_P_KSJ_WYLOGUJ", nullptr, {}, p_ksj_wyloguj},
+    {RecordKind::Procedure, "P_OKRES_POPRAWNY", "SPI_P_OKRES_POPRAWNY", nullptr, {}, p_okres_poprawny},
 };
 
 // Subscription record.

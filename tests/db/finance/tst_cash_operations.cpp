@@ -6,6 +6,7 @@
 
 #include "RecordTestSupport.h"
 #include "TestDatabase.h"
+#include "stock/StockDbSupport.h"
 
 using namespace sysdict;
 
@@ -125,6 +126,8 @@ TEST(CashBalances, ScriptedHistoryOfOneRegister)
 
     // A closed report's operations are refused by any statement, its settled sum still follows.
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE RAPORTY_KB SET STATUS = 1 WHERE ID = ") + r1));
+    stockdb::refusalsInPolish(s);
+    s.messages().clear();
     const QString closedOne = s.value(QStringLiteral("SELECT MIN(ID) FROM FINANSE WHERE FK_RKB = ") + r1);
     const QString refused[] = {
         QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, KOD, KWOTA) VALUES (GEN_ID(G_FNN_ID, 1), %1, 1, "
@@ -139,8 +142,10 @@ TEST(CashBalances, ScriptedHistoryOfOneRegister)
         EXPECT_FALSE(s.run(sql));
         EXPECT_EQ(k1.derived(r1), QStringLiteral("200.00|50.00|30.00|220.00"));
     }
-    EXPECT_TRUE(s.messages().texts().join(u' ').contains(QStringLiteral("[251]")))
-        << s.messages().texts().join(u'\n').toStdString();
+    // The user reads the closed-report sentence, each time.
+    EXPECT_EQ(s.messages().texts(),
+              QStringList(std::size(refused),
+                          QStringLiteral("Nie można zarejestrować operacji kasowej dla zamkniętej kasy. [251]")));
 
     // The open report deleted takes its operations with it.
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM RAPORTY_KB WHERE ID = ") + r2));
