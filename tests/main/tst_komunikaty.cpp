@@ -198,7 +198,7 @@ TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
 // A database exception that answers a procedure code ("[251]") reads that code's message exactly.
 TEST(KomunikatyProcedur, DatabaseExceptionsNamingACodeReadItsMessage)
 {
-    static const QRegularExpression kod(QStringLiteral("\\[(\\d+)\\]$"));
+    static const QRegularExpression kod(QStringLiteral("\\[-?(\\d+)\\]$"));
     int zKodem = 0;
     for (const auto &[nazwa, tekst] : TvynFireBirdErrorCodes::odmowyWyjatkow()) {
         const QString zdanie = QString::fromUtf8(tekst);

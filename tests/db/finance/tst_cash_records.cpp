@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The cash and bank records: where they stand, their column and parameter counts, and the flags,
-// types and captions of the columns the lists, forms and prints rely on.
+// The cash and bank records and the VAT register, posting, period and cashier records: where they
+// stand, their column and parameter counts, and the flags, types and captions of the columns the
+// lists, forms and prints rely on.
 
 #include "Identifiers.h"
 #include "RecordTestSupport.h"
@@ -105,6 +106,60 @@ TEST(CashRecords, FlagsTypesAndCaptions)
         const vyn::dict::Column *column = columnOf(c.record, c.column);
         ASSERT_NE(column, nullptr);
         EXPECT_EQ(column->type, c.type);
+        EXPECT_EQ(column->required, c.required);
+        EXPECT_EQ(column->unique, c.unique);
+        EXPECT_EQ(QString::fromUtf8(column->caption ? column->caption : column->name), QString::fromUtf8(c.caption));
+    }
+}
+
+// The VAT register, posting, period and cashier records: counts, parameters in order, and the
+// columns whose flags and captions differ between a table and its view.
+TEST(VatPostingRecords, CountsParametersAndCaptions)
+{
+    const std::pair<const char *, int> columns[] = {
+        {"REJESTRY_VAT", 3},   {"KSIEGOWANIE_VAT", 6},  {"V_KSIEGOWANIE_VAT", 17},
+        {"DOKUMENTY_VAT", 13}, {"V_DOKUMENTY_VAT", 12}, {"OKRESY", 5},
+        {"V_OKRESY", 6},       {"OKRESY_JEDNOSTKI", 2}, {"KASJERZY", 7},
+    };
+    for (const auto &[name, count] : columns)
+        EXPECT_EQ(int(sysdict::record(name).columns.size()), count) << name;
+    const std::pair<const char *, const char *> params[] = {
+        {"P_KSG_KSIEGUJ", "PO_WYNIK PO_ILOSC_DOKUMENTOW PI_DATA_OD PI_DATA_DO PI_UZT_ID"},
+        {"P_OKRES_POPRAWNY", "PO_WYNIK PO_ZAWIERA PI_TABELA PI_POLE_OD PI_POLE_DO PI_DATA_OD PI_DATA_DO PI_ID"},
+        {"P_KSJ_LOGUJ", "PO_WYNIK PI_LGW_ID PI_KSJ_ID"},
+        {"P_KSJ_WYLOGUJ", "PO_WYNIK PI_LGW_ID"},
+    };
+    for (const auto &[name, expected] : params) {
+        QStringList names;
+        for (const auto &p : sysdict::record(name).params)
+            names << QLatin1String(p.name);
+        EXPECT_EQ(names.join(u' '), QLatin1String(expected)) << name;
+    }
+    const std::pair<const char *, const char *> slots[] = {
+        {"MI_RVT", "T"}, {"MI_KVT", "TV"}, {"MI_DVT", "TV"}, {"MI_OKR", "TV"}, {"MI_OJD", "T"}, {"MI_KSJ", "T"},
+    };
+    for (const auto &[identifier, kinds] : slots)
+        EXPECT_EQ(kindsUnder(identifier), QLatin1String(kinds)) << identifier;
+
+    const struct
+    {
+        const char *record, *column;
+        bool required, unique;
+        const char *caption;
+    } flags[] = {
+        {"KSIEGOWANIE_VAT", "LP", true, false, "LP"},
+        {"V_KSIEGOWANIE_VAT", "ID", false, false, "ID"},
+        {"V_KSIEGOWANIE_VAT", "LP", false, false, "Lp"},
+        {"V_KSIEGOWANIE_VAT", "WARTOSC_BRUTTO_PLN", false, false, "Wartośc brutto PLN"},
+        {"OKRESY", "NAZWA", false, false, "Nazwa"},
+        {"OKRESY", "LICZBA", true, false, "Ilość"},
+        {"V_OKRESY", "ID", true, false, "ID"},
+        {"V_OKRESY", "OJD_NAZWA", false, false, "Jednostka"},
+    };
+    for (const auto &c : flags) {
+        SCOPED_TRACE(std::string(c.record) + "." + c.column);
+        const vyn::dict::Column *column = columnOf(c.record, c.column);
+        ASSERT_NE(column, nullptr);
         EXPECT_EQ(column->required, c.required);
         EXPECT_EQ(column->unique, c.unique);
         EXPECT_EQ(QString::fromUtf8(column->caption ? column->caption : column->name), QString::fromUtf8(c.caption));
