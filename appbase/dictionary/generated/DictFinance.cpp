@@ -543,9 +543,12 @@ constexpr Column t_rejestry_vat[] = {
 };
 
 constexpr Column t_ksiegowanie_vat[] = {
-    {"ID", tInt, true, true, "ID"},          {"FK_RVT", tInt, false, false, "FK_RVT"},
-    {"LP", tInt, true, false, "LP"},         {"STATUS_KVT", tInt, true, false, "STATUS_KVT"},
-    {"UZT_ID", tInt, true, false, "UZT_ID"}, {"DATA_KSIEGOWANIA", tDate, false, false, "DATA_KSIEGOWANIA"},
+    {"ID", tInt, true, true, "ID"},
+    {"FK_RVT", tInt, false, false, "FK_RVT"},
+    {"LP", tInt, true, false, "LP"},
+    {"STATUS_KVT", tInt, true, false, "STATUS_KVT"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"DATA_KSIEGOWANIA", tDate, false, false, "DATA_KSIEGOWANIA"},
 };
 
 constexpr Column v_ksiegowanie_vat[] = {
@@ -600,15 +603,20 @@ constexpr Column v_dokumenty_vat[] = {
 };
 
 constexpr Column t_okresy[] = {
-    {"ID", tInt, true, true, "ID"},          {"NAZWA", tText, false, false, "Nazwa"},
-    {"FK_OJD", tInt, true, false, "FK_OJD"}, {"LICZBA", tInt, true, false, "Ilość"},
+    {"ID", tInt, true, true, "ID"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"FK_OJD", tInt, true, false, "FK_OJD"},
+    {"LICZBA", tInt, true, false, "Ilość"},
     {"UZT_ID", tInt, true, false, "UZT_ID"},
 };
 
 constexpr Column v_okresy[] = {
-    {"ID", tInt, true, false, "ID"},         {"NAZWA", tText, false, false, "Nazwa"},
-    {"FK_OJD", tInt, true, false, "FK_OJD"}, {"LICZBA", tInt, true, false, "Ilość"},
-    {"UZT_ID", tInt, true, false, "UZT_ID"}, {"OJD_NAZWA", tText, false, false, "Jednostka"},
+    {"ID", tInt, true, false, "ID"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"FK_OJD", tInt, true, false, "FK_OJD"},
+    {"LICZBA", tInt, true, false, "Ilość"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"OJD_NAZWA", tText, false, false, "Jednostka"},
 };
 
 constexpr Column t_okresy_jednostki[] = {
@@ -638,13 +646,21 @@ constexpr Param p_ksj_wyloguj[] = {
 };
 
 constexpr Param p_okres_poprawny[] = {
-    {"PO_WYNIK", pOut, tInt},   {"PO_ZAWIERA", pOut, tInt}, {"PI_TABELA", pIn, tText},  {"PI_POLE_OD", pIn, tText},
-    {"PI_POLE_DO", pIn, tText}, {"PI_DATA_OD", pIn, tDate}, {"PI_DATA_DO", pIn, tDate}, {"PI_ID", pIn, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_ZAWIERA", pOut, tInt},
+    {"PI_TABELA", pIn, tText},
+    {"PI_POLE_OD", pIn, tText},
+    {"PI_POLE_DO", pIn, tText},
+    {"PI_DATA_OD", pIn, tDate},
+    {"PI_DATA_DO", pIn, tDate},
+    {"PI_ID", pIn, tInt},
 };
 
 constexpr Param p_ksg_ksieguj[] = {
-    {"PO_WYNIK", pOut, tInt},   {"PO_ILOSC_DOKUMENTOW", pOut, tInt},
-    {"PI_DATA_OD", pIn, tDate}, {"PI_DATA_DO", pIn, tDate},
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_ILOSC_DOKUMENTOW", pOut, tInt},
+    {"PI_DATA_OD", pIn, tDate},
+    {"PI_DATA_DO", pIn, tDate},
     {"PI_UZT_ID", pIn, tInt},
 };
 
