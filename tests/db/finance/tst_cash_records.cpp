@@ -128,6 +128,8 @@ TEST(VatPostingRecords, CountsParametersAndCaptions)
         {"P_OKRES_POPRAWNY", "PO_WYNIK PO_ZAWIERA PI_TABELA PI_POLE_OD PI_POLE_DO PI_DATA_OD PI_DATA_DO PI_ID"},
         {"P_KSJ_LOGUJ", "PO_WYNIK PI_LGW_ID PI_KSJ_ID"},
         {"P_KSJ_WYLOGUJ", "PO_WYNIK PI_LGW_ID"},
+        {"P_DPZ_ZAL_MAX_KWOTA", "PO_WYNIK PO_MAX_KWOTA PI_DPZ_ID PI_KWOTA_ZALICZKI"},
+        {"P_DPZ_ZAL_PROPORCJONALNIE", "PO_WYNIK PI_DEW_ID PI_KWOTA_ZALICZKI"},
     };
     for (const auto &[name, expected] : params) {
         QStringList names;
@@ -155,6 +157,10 @@ TEST(VatPostingRecords, CountsParametersAndCaptions)
         {"OKRESY", "LICZBA", true, false, "Ilość"},
         {"V_OKRESY", "ID", true, false, "ID"},
         {"V_OKRESY", "OJD_NAZWA", false, false, "Jednostka"},
+        {"V_DPZ_ZALICZKA", "SVT_KOD", false, false, "Stawka Vat"},
+        {"V_DPZ_ZALICZKA", "ZALICZKA_SVT_KOD", false, false, "Stawka Vat"},
+        {"V_DPZ_ZALICZKA", "CENA_WALUTA", false, false, "Cena sprzedaży bazowa"},
+        {"V_DPZ_ZALICZKA", "ZALICZKA_PLN_BRUTTO", false, false, "Wartość brutto zaliczki PLN"},
     };
     for (const auto &c : flags) {
         SCOPED_TRACE(std::string(c.record) + "." + c.column);
