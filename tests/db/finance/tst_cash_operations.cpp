@@ -64,6 +64,15 @@ struct CashBook
                         "F.FK_RKB WHERE P.FK_RBN = R.FK_RBN AND P.DATA_ZAMKNIECIA < R.DATA_ZAMKNIECIA))")
                         .arg(rbn)),
             QStringLiteral("0"));
+        // The list view's figures are the same, row by row.
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KB R JOIN V_RAPORTY_KB V ON V.ID = R.ID "
+                                         "WHERE R.FK_RBN = %1 AND (V.SALDO_BO <> R.SALDO_BO OR V.OBROTY_PLUS <> "
+                                         "R.OBROTY_PLUS OR V.OBROTY_MINUS <> R.OBROTY_MINUS OR V.SALDO <> "
+                                         "R.OBROTY_PLUS - R.OBROTY_MINUS OR V.SALDO_BZ <> R.SALDO_BZ)")
+                              .arg(rbn)),
+                  QStringLiteral("0"));
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_RAPORTY_KB WHERE FK_RBN = ") + rbn),
+                  s.value(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KB WHERE FK_RBN = ") + rbn));
         EXPECT_EQ(s.value(QStringLiteral("SELECT IIF(B.SALDO_BZ = B.SALDO_BO + (SELECT COALESCE(SUM(F.KIERUNEK * "
                                          "F.KWOTA), 0) FROM FINANSE F JOIN RAPORTY_KB P ON P.ID = F.FK_RKB WHERE "
                                          "P.FK_RBN = B.ID), 1, 0) FROM RACHUNKI_BANKOWE B WHERE B.ID = ")
