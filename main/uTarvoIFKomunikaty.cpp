@@ -54,7 +54,7 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-266, u"Nie można zmienić informacji o zaksięgowaniu dokumentu w bieżącym statusie. [266]"},
     {-271, u"Nie można otworzyć nowej zmiany kasjera, ponieważ poprzednia zmiana nie została zamknięta. [271]"},
     {-272, u"Nie odnaleziono otwartej zmiany kasjera. [272]"},
-    {-273, u"Zmiana kasjera została już zamknięta. [273]"},
+    {-273, u"Kasjer jest już zalogowany na innym stanowisku ! [273]"},
     {-291, u"Przekazano niepoprawną wartość modyfikatora ! [291]"},
     {-303, u"Wyliczono zerowe zapotrzebowanie na arkusz. [-303]"},
     {-304, u"Nie odnaleziono arkusza dla wskazanej pozycji dokumentu rezerwacji. [304]"},

@@ -28,16 +28,33 @@ const Komunikat kKomunikaty[] = {
     {FbErrorKind::ForeignKeyOnWrite, "Wymagane powiązania nie pozwalają na wykonanie operacji."},
 };
 
-// The database's own exceptions that refuse a write, with the sentence the user reads.
-const std::pair<const char *, const char *> kOdmowyWyjatkow[] = {
+// The database's own exceptions that refuse a write, with the sentence the user reads; one that
+// answers a stored-procedure code reads that code's message, "[code]" included.
+const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_NSR_NA_LISCIE", "Ta jednostka jest już na liście przewozowym."},
+    {"E_FNN_RAPORT_ZAMKNIETY", "Nie można zarejestrować operacji kasowej dla zamkniętej kasy. [251]"},
+    {"E_DEW_OPERACJE",
+     "Nie można usunąć dokumentu, ponieważ zarejestrowano operacje finansowe z nim związane.\r\n"
+     "Proszę najpierw usunąć operacje finansowe. [521]"},
+    {"E_FNN_NUMERACJA", "Wystąpił błąd systemowy ! [110]"},
+    {"E_DEW_KSIEGOWANY_USUN", "Nie można usunąć dokumentu, ponieważ został zaksięgowany. [-671]"},
+    {"E_DEW_KSIEGOWANY_BUFOR", "Nie można przywrócić dokumentu do bufora, ponieważ został zaksięgowany. [-672]"},
+    {"E_RKB_OKRES", "Okres raportu pokrywa się z okresem innego raportu tego rejestru."},
+    {"E_RKB_OTWARTE", "Rejestr ma już dwa otwarte raporty."},
+    {"E_INW_MAGAZYN", "Na magazynie trwa już inna inwentaryzacja."},
+    {"E_DEW_STATUS_STANY",
+     "Dokument można zatwierdzić lub przywrócić do bufora tylko wraz z ruchem jego asortymentu na magazynie."},
+    {"E_DPZ_ZATWIERDZONY",
+     "Operacja dozwolona tylko dla dokumentów w brudnopisie: pozycji zatwierdzonego dokumentu nie można zmienić."},
+    {"E_STN_KSIEGA",
+     "Stany magazynowe i partie zmienia tylko zatwierdzenie dokumentu lub jego przywrócenie do "
+     "brudnopisu."},
 };
 
 // The sentence for the database exception the error raised; empty when it is none of them.
 QString odmowaWyjatku(const vyn::fb::FbError &blad)
 {
-    constexpr qint64 wyjatekBazy = 335544517;   // isc_except: an exception the database raised
-    if (!blad.hasCode(wyjatekBazy))
+    if (blad.kind != FbErrorKind::DatabaseException)
         return QString();
     static const QRegularExpression nazwa(QStringLiteral("exception \\d+\\s*-?\\s*([A-Za-z0-9_$]+)"));
     const QString wyjatek = nazwa.match(blad.text).captured(1).toUpper();
@@ -172,6 +189,11 @@ QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad)
         return QStringLiteral("Wartości rekordu nie spełniają warunków poprawności.");
     default: return QString();
     }
+}
+
+std::span<const TvynFireBirdErrorCodes::OdmowaWyjatku> TvynFireBirdErrorCodes::odmowyWyjatkow()
+{
+    return kOdmowyWyjatkow;
 }
 
 QString TvynFireBirdErrorCodes::komunikatBledu(int kodSql, qint64 kodSerwera)

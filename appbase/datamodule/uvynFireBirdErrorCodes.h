@@ -7,6 +7,7 @@
 #include "pkgAppBase_export.h"
 
 #include <QString>
+#include <span>
 
 class PKGAPPBASE_EXPORT TvynFireBirdErrorCodes
 {
@@ -27,6 +28,13 @@ public:
     // The sentence odmowa gives for a refusal by the named constraint, e.g. a unique key whose module
     // words the refusal itself; an empty text removes it. Set while the plug-ins register.
     static void UstawOdmoweOgraniczenia(const QString &ograniczenie, const QString &tekst);
+    // A database exception (by name) that odmowa turns into a sentence; the engine's text is logged.
+    struct OdmowaWyjatku
+    {
+        const char *nazwa;
+        const char *tekst;
+    };
+    static std::span<const OdmowaWyjatku> odmowyWyjatkow();
     // "Nie udało się wykonać operacji. [<sql>/<server>]"
     static QString domyslnyBlad(int kodSql, qint64 kodSerwera);
 };

@@ -21,6 +21,7 @@ enum class FbErrorKind {
     ReadOnlyTransaction,   // a write in a read-only transaction
     MissingObject,         // the statement names a table, view or procedure the database lacks (-204)
     Syntax,                // the statement was refused when prepared (syntax, other unknown names)
+    DatabaseException,     // an exception the database raised (EXCEPTION in a trigger or procedure)
     ConnectionLost,        // the attachment or the server went away
     Other,
 };
@@ -63,6 +64,7 @@ struct VYNFB_EXPORT FbError
 // Server codes the callers test for.
 namespace gds {
 constexpr qint64 ArithmeticException = 335544321;           // isc_arith_except (overflow, truncation)
+constexpr qint64 DatabaseException = 335544517;             // isc_except (a trigger's or procedure's EXCEPTION)
 constexpr qint64 ConversionError = 335544334;               // isc_convert_error
 constexpr qint64 LockConflict = 335544345;                  // isc_lock_conflict
 constexpr qint64 LockTimeout = 335544510;                   // isc_lock_timeout (a wait for a lock ran out)

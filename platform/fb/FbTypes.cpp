@@ -46,6 +46,8 @@ FbErrorKind FbError::classify(int sqlCode, const QList<qint64> &gdsCodes)
     if (sqlCode == 0 && gdsCodes.isEmpty())
         return FbErrorKind::None;
     const qint64 first = gdsCodes.value(0);
+    if (first == gds::DatabaseException)
+        return FbErrorKind::DatabaseException;
     const auto any = [&gdsCodes](std::initializer_list<qint64> codes) {
         return std::any_of(codes.begin(), codes.end(), [&gdsCodes](qint64 c) { return gdsCodes.contains(c); });
     };

@@ -174,6 +174,41 @@ TEST_F(ServerErrors, RefusalsOfTheDatabaseInPolish)
     holder.rollback();
 }
 
+// Each database exception of the refusal table, raised by the server: the user reads its sentence,
+// the engine's own text goes to the log only.
+TEST_F(ServerErrors, DatabaseExceptionsShowTheirSentencesAndLogTheEngineText)
+{
+    vyn::fb::FbAttachment ddl = TestDatabase::instance().openAttachment();
+    for (const auto &[nazwa, tekst] : TvynFireBirdErrorCodes::odmowyWyjatkow()) {
+        SCOPED_TRACE(nazwa);
+        const QString silnik = QStringLiteral("engine text of ") + QLatin1String(nazwa);
+        vyn::fb::FbTransaction tr(ddl);
+        ASSERT_TRUE(
+            ddl.execute(tr, QStringLiteral("CREATE OR ALTER EXCEPTION %1 '%2'").arg(QLatin1String(nazwa), silnik)));
+        tr.commit();
+        TvynLogLista log;
+        TvynLogOdbiorca *previous = IF->Log->Przekieruj(&log);
+        recorder.clear();
+        EXPECT_EQ(dm.DbT->ModSql(QStringLiteral("EXECUTE BLOCK AS BEGIN EXCEPTION %1; END").arg(QLatin1String(nazwa))),
+                  -1);
+        dm.DbT->RollbackTrans();
+        IF->Log->Przekieruj(previous);
+        EXPECT_EQ(recorder.texts(), QStringList{QString::fromUtf8(tekst)});
+        ASSERT_EQ(log.Linie().size(), 1);
+        EXPECT_TRUE(log.Linie().constFirst().contains(silnik)) << log.Linie().constFirst().toStdString();
+        EXPECT_FALSE(log.Linie().constFirst().contains(QString::fromUtf8(tekst)));
+    }
+    // An exception the table does not name is not a refusal it words: the generic server text.
+    vyn::fb::FbTransaction tr(ddl);
+    ASSERT_TRUE(ddl.execute(tr, QStringLiteral("CREATE OR ALTER EXCEPTION E_AB_NIEZNANY 'unknown'")));
+    tr.commit();
+    recorder.clear();
+    EXPECT_EQ(dm.DbT->ModSql(QStringLiteral("EXECUTE BLOCK AS BEGIN EXCEPTION E_AB_NIEZNANY; END")), -1);
+    dm.DbT->RollbackTrans();
+    ASSERT_EQ(recorder.count(), 1);
+    EXPECT_TRUE(recorder.texts()[0].startsWith(kGeneric)) << recorder.texts()[0].toStdString();
+}
+
 TEST_F(ServerErrors, ErrorsThatAreNotTheServersShowNothingHere)
 {
     vyn::fb::FbError own;

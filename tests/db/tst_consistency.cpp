@@ -3,7 +3,9 @@
 // itself against a small fixture.
 
 #include "SchemaCheck.h"
+#include "FbTransaction.h"
 #include "TestDatabase.h"
+#include "uvynFireBirdErrorCodes.h"
 
 #include <QFile>
 #include <QSet>
@@ -19,8 +21,6 @@ namespace {
 // Objects that may still wait for later parts of the schema. The list loses entries; it gains one
 // only with a record whose tables or caller come with a later change (its db/PENDING.md row says which).
 const QSet<QString> kMayStillWait = {
-    QStringLiteral("V_LOGOWANIA"),
-    QStringLiteral("V_HISTORIA"),
     QStringLiteral("P_DEW_PZ_DOKUMENT_SPRZEDAZY"),
     QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),
     QStringLiteral("P_CENA_SPRZEDAZY"),
@@ -187,6 +187,21 @@ TEST(SchemaConsistency, EveryDictionaryRecordMatchesTheCreatedDatabases)
     for (const sysdict::PendingObject &p : notes.pending)
         EXPECT_TRUE(kMayStillWait.contains(p.name))
             << p.name.toStdString() << " joined the pending list; it may only shrink";
+}
+
+// The exceptions the program words as refusals are the database's own (a renamed one would reach the
+// user as the engine's text).
+TEST(SchemaConsistency, EveryWordedExceptionExistsInTheDatabase)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db, vyn::fb::FbTransactionMode::ReadOnly);
+    for (const auto &[nazwa, tekst] : TvynFireBirdErrorCodes::odmowyWyjatkow())
+        EXPECT_EQ(db.selectValue(tr,
+                                 QStringLiteral("SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = '%1'")
+                                     .arg(QLatin1String(nazwa)))
+                      .toInt(),
+                  1)
+            << nazwa;
 }
 
 // ---- the checker on its own fixture (tests/db/sql/010_fixture.sql) ----------------------------

@@ -7,6 +7,7 @@
 #include "FbTransaction.h"
 #include "MessageRecorder.h"
 #include "TestDatabase.h"
+#include "uvynFireBirdErrorCodes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -192,6 +193,22 @@ TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
             EXPECT_FALSE(tarvo::KomunikatProcedury(kod).isEmpty()) << "PO_WYNIK = " << kod << " has no message";
         }
     }
+}
+
+// A database exception that answers a procedure code ("[251]") reads that code's message exactly.
+TEST(KomunikatyProcedur, DatabaseExceptionsNamingACodeReadItsMessage)
+{
+    static const QRegularExpression kod(QStringLiteral("\\[-?(\\d+)\\]$"));
+    int zKodem = 0;
+    for (const auto &[nazwa, tekst] : TvynFireBirdErrorCodes::odmowyWyjatkow()) {
+        const QString zdanie = QString::fromUtf8(tekst);
+        const QRegularExpressionMatch m = kod.match(zdanie);
+        if (!m.hasMatch())
+            continue;
+        ++zKodem;
+        EXPECT_EQ(zdanie, tarvo::KomunikatProcedury(-m.captured(1).toInt())) << nazwa;
+    }
+    EXPECT_GT(zKodem, 0);
 }
 
 TEST(KomunikatyProcedur, AFailedProcedureIsShownThroughSPBlad)

@@ -1553,6 +1553,50 @@ constexpr Record records_ClaimLinesView[] = {
 
 // Advance-payment records.
 
+constexpr Column v_dpz_zaliczka[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"LP", tInt, false, false, "Lp"},
+    {"FK_DEW", tInt, false, false, "FK_DEW"},
+    {"FK_PRD", tInt, false, false, "FK_PRD"},
+    {"PRD_KOD", tText, false, false, "Asortyment"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa"},
+    {"PRD_OPIS", tText, false, false, "Opis"},
+    {"PRD_PKWIU", tText, false, false, "PKWiU"},
+    {"JM_KOD", tText, false, false, "Jm"},
+    {"ILOSC", tNum, false, false, "Ilość"},
+    {"ZALICZKA_FK_SVT", tInt, false, false, "ZALICZKA_FK_SVT"},
+    {"ZALICZKA_SVT_KOD", tText, false, false, "Stawka Vat"},
+    {"FK_SVT", tInt, false, false, "FK_SVT"},
+    {"SVT_KOD", tText, false, false, "Stawka Vat"},
+    {"CENA_WALUTA", tNum, false, false, "Cena sprzedaży bazowa"},
+    {"CENA_PLN", tNum, false, false, "Cena sprzedaży PLN bazowa"},
+    {"RABAT", tNum, false, false, "Rabat"},
+    {"CENA_WALUTA_RABAT", tNum, false, false, "Cena sprzedaży"},
+    {"CENA_PLN_RABAT", tNum, false, false, "Cena sprzedaży PLN"},
+    {"CENA_PLN_NETTO", tNum, false, false, "CENA_PLN_NETTO"},
+    {"WARTOSC_NETTO", tNum, false, false, "Wartość netto"},
+    {"WARTOSC_VAT", tNum, false, false, "Kwota Vat"},
+    {"WARTOSC_BRUTTO", tNum, false, false, "Wartość brutto"},
+    {"WARTOSC_NETTO_PLN", tNum, false, false, "Wartość netto PLN"},
+    {"WARTOSC_VAT_PLN", tNum, false, false, "Kwota Vat PLN"},
+    {"WARTOSC_BRUTTO_PLN", tNum, false, false, "Wartość brutto PLN"},
+    {"ZALICZKA_WALUTA_NETTO", tNum, false, false, "Wartość netto zaliczki"},
+    {"ZALICZKA_WALUTA_VAT", tNum, false, false, "Kwota Vat zaliczki"},
+    {"ZALICZKA_WALUTA_BRUTTO", tNum, false, false, "Wartość brutto zaliczki"},
+    {"ZALICZKA_PLN_NETTO", tNum, false, false, "Wartość netto zaliczki PLN"},
+    {"ZALICZKA_PLN_VAT", tNum, false, false, "Kwota Vat zaliczki PLN"},
+    {"ZALICZKA_PLN_BRUTTO", tNum, false, false, "Wartość brutto zaliczki PLN"},
+    {"NR_KATALOGOWY", tText, false, false, "NR_KATALOGOWY"},
+    {"NR_HANDLOWY", tText, false, false, "NR_HANDLOWY"},
+};
+
+constexpr Param p_dpz_zal_max_kwota[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_MAX_KWOTA", pOut, tNum},
+    {"PI_DPZ_ID", pIn, tInt},
+    {"PI_KWOTA_ZALICZKI", pIn, tNum},
+};
+
 constexpr Param p_dpz_zal_proporcjonalnie[] = {
     {"PO_WYNIK", pOut, tInt},
     {"PI_DEW_ID", pIn, tInt},
@@ -1560,6 +1604,8 @@ constexpr Param p_dpz_zal_proporcjonalnie[] = {
 };
 
 constexpr Record records_AdvancePaymentRecords[] = {
+    {RecordKind::View, "V_DPZ_ZALICZKA", "MI_DPZZAL", "ID", v_dpz_zaliczka, {}},
+    {RecordKind::Procedure, "P_DPZ_ZAL_MAX_KWOTA", "SPI_P_DPZ_ZAL_MAX_KWOTA", nullptr, {}, p_dpz_zal_max_kwota},
     {RecordKind::Procedure, "P_DPZ_ZAL_PROPORCJONALNIE", "SPI_P_DPZ_ZAL_PROPORCJONALNIE", nullptr, {}, p_dpz_zal_proporcjonalnie},
 };
 

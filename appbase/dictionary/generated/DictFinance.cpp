@@ -542,6 +542,35 @@ constexpr Column t_rejestry_vat[] = {
     {"KIERUNEK", tInt, true, false, "KIERUNEK"},
 };
 
+constexpr Column t_ksiegowanie_vat[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_RVT", tInt, false, false, "FK_RVT"},
+    {"LP", tInt, true, false, "LP"},
+    {"STATUS_KVT", tInt, true, false, "STATUS_KVT"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"DATA_KSIEGOWANIA", tDate, false, false, "DATA_KSIEGOWANIA"},
+};
+
+constexpr Column v_ksiegowanie_vat[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_RVT", tInt, false, false, "FK_RVT"},
+    {"LP", tInt, false, false, "Lp"},
+    {"STATUS_KVT", tInt, false, false, "Status"},
+    {"RVT_KOD", tText, false, false, "Rejestr"},
+    {"RVT_KIERUNEK", tInt, false, false, "RVT_KIERUNEK"},
+    {"DEW_KOD", tText, false, false, "Dokument"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"DEW_DOKUMENT_DATA_WPLYWU", tDate, false, false, "Data wpływu"},
+    {"DEW_KNT2_KOD", tText, false, false, "Kontrahent"},
+    {"DEW_KNT_NIP", tText, false, false, "Nip"},
+    {"DEW_KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+    {"DATA_KSIEGOWANIA", tDate, false, false, "Data księgowania"},
+    {"WARTOSC_NETTO_PLN", tNum, false, false, "Wartość netto PLN"},
+    {"KWOTA_VAT", tNum, false, false, "Kwota Vat"},
+    {"WARTOSC_BRUTTO_PLN", tNum, false, false, "Wartośc brutto PLN"},
+    {"DOKUMENT_KORYGOWANY_KOD", tText, false, false, "Dokument korygowany"},
+};
+
 constexpr Column t_dokumenty_vat[] = {
     {"ID", tInt, true, true, "ID"},
     {"FK_DEW", tInt, true, false, "FK_DEW"},
@@ -573,6 +602,23 @@ constexpr Column v_dokumenty_vat[] = {
     {"WARTOSC_BRUTTO_WALUTA", tNum, true, false, "Wartość brutto"},
 };
 
+constexpr Column t_okresy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"FK_OJD", tInt, true, false, "FK_OJD"},
+    {"LICZBA", tInt, true, false, "Ilość"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Column v_okresy[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"FK_OJD", tInt, true, false, "FK_OJD"},
+    {"LICZBA", tInt, true, false, "Ilość"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"OJD_NAZWA", tText, false, false, "Jednostka"},
+};
+
 constexpr Column t_okresy_jednostki[] = {
     {"ID", tInt, true, true, "ID"},
     {"NAZWA", tText, false, false, "NAZWA"},
@@ -588,12 +634,50 @@ constexpr Column t_kasjerzy[] = {
     {"UZT_ID", tInt, true, false, "UZT_ID"},
 };
 
+constexpr Param p_ksj_loguj[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_LGW_ID", pIn, tInt},
+    {"PI_KSJ_ID", pIn, tInt},
+};
+
+constexpr Param p_ksj_wyloguj[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_LGW_ID", pIn, tInt},
+};
+
+constexpr Param p_okres_poprawny[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_ZAWIERA", pOut, tInt},
+    {"PI_TABELA", pIn, tText},
+    {"PI_POLE_OD", pIn, tText},
+    {"PI_POLE_DO", pIn, tText},
+    {"PI_DATA_OD", pIn, tDate},
+    {"PI_DATA_DO", pIn, tDate},
+    {"PI_ID", pIn, tInt},
+};
+
+constexpr Param p_ksg_ksieguj[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_ILOSC_DOKUMENTOW", pOut, tInt},
+    {"PI_DATA_OD", pIn, tDate},
+    {"PI_DATA_DO", pIn, tDate},
+    {"PI_UZT_ID", pIn, tInt},
+};
+
 constexpr Record records_VATRegisterPostingPeriodCashierRecords[] = {
     {RecordKind::Table, "REJESTRY_VAT", "MI_RVT", "ID", t_rejestry_vat, {}},
+    {RecordKind::Table, "KSIEGOWANIE_VAT", "MI_KVT", "ID", t_ksiegowanie_vat, {}},
+    {RecordKind::View, "V_KSIEGOWANIE_VAT", "MI_KVT", "ID", v_ksiegowanie_vat, {}},
     {RecordKind::Table, "DOKUMENTY_VAT", "MI_DVT", "ID", t_dokumenty_vat, {}},
     {RecordKind::View, "V_DOKUMENTY_VAT", "MI_DVT", "ID", v_dokumenty_vat, {}},
+    {RecordKind::Table, "OKRESY", "MI_OKR", "ID", t_okresy, {}},
+    {RecordKind::View, "V_OKRESY", "MI_OKR", "ID", v_okresy, {}},
     {RecordKind::Table, "OKRESY_JEDNOSTKI", "MI_OJD", "ID", t_okresy_jednostki, {}},
     {RecordKind::Table, "KASJERZY", "MI_KSJ", "ID", t_kasjerzy, {}},
+    {RecordKind::Procedure, "P_KSJ_LOGUJ", "SPI_P_KSJ_LOGUJ", nullptr, {}, p_ksj_loguj},
+    {RecordKind::Procedure, "P_KSJ_WYLOGUJ", "SPI_P_KSJ_WYLOGUJ", nullptr, {}, p_ksj_wyloguj},
+    {RecordKind::Procedure, "P_OKRES_POPRAWNY", "SPI_P_OKRES_POPRAWNY", nullptr, {}, p_okres_poprawny},
+    {RecordKind::Procedure, "P_KSG_KSIEGUJ", "SPI_P_KSG_KSIEGUJ", nullptr, {}, p_ksg_ksieguj},
 };
 
 // Subscription record.

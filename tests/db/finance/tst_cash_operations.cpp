@@ -6,6 +6,7 @@
 
 #include "RecordTestSupport.h"
 #include "TestDatabase.h"
+#include "stock/StockDbSupport.h"
 
 using namespace sysdict;
 
@@ -63,6 +64,15 @@ struct CashBook
                         "F.FK_RKB WHERE P.FK_RBN = R.FK_RBN AND P.DATA_ZAMKNIECIA < R.DATA_ZAMKNIECIA))")
                         .arg(rbn)),
             QStringLiteral("0"));
+        // The list view's figures are the same, row by row.
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KB R JOIN V_RAPORTY_KB V ON V.ID = R.ID "
+                                         "WHERE R.FK_RBN = %1 AND (V.SALDO_BO <> R.SALDO_BO OR V.OBROTY_PLUS <> "
+                                         "R.OBROTY_PLUS OR V.OBROTY_MINUS <> R.OBROTY_MINUS OR V.SALDO <> "
+                                         "R.OBROTY_PLUS - R.OBROTY_MINUS OR V.SALDO_BZ <> R.SALDO_BZ)")
+                              .arg(rbn)),
+                  QStringLiteral("0"));
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_RAPORTY_KB WHERE FK_RBN = ") + rbn),
+                  s.value(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KB WHERE FK_RBN = ") + rbn));
         EXPECT_EQ(s.value(QStringLiteral("SELECT IIF(B.SALDO_BZ = B.SALDO_BO + (SELECT COALESCE(SUM(F.KIERUNEK * "
                                          "F.KWOTA), 0) FROM FINANSE F JOIN RAPORTY_KB P ON P.ID = F.FK_RKB WHERE "
                                          "P.FK_RBN = B.ID), 1, 0) FROM RACHUNKI_BANKOWE B WHERE B.ID = ")
@@ -125,6 +135,8 @@ TEST(CashBalances, ScriptedHistoryOfOneRegister)
 
     // A closed report's operations are refused by any statement, its settled sum still follows.
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE RAPORTY_KB SET STATUS = 1 WHERE ID = ") + r1));
+    stockdb::refusalsInPolish(s);
+    s.messages().clear();
     const QString closedOne = s.value(QStringLiteral("SELECT MIN(ID) FROM FINANSE WHERE FK_RKB = ") + r1);
     const QString refused[] = {
         QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, KOD, KWOTA) VALUES (GEN_ID(G_FNN_ID, 1), %1, 1, "
@@ -139,8 +151,10 @@ TEST(CashBalances, ScriptedHistoryOfOneRegister)
         EXPECT_FALSE(s.run(sql));
         EXPECT_EQ(k1.derived(r1), QStringLiteral("200.00|50.00|30.00|220.00"));
     }
-    EXPECT_TRUE(s.messages().texts().join(u' ').contains(QStringLiteral("[251]")))
-        << s.messages().texts().join(u'\n').toStdString();
+    // The user reads the closed-report sentence, each time.
+    EXPECT_EQ(s.messages().texts(),
+              QStringList(std::size(refused),
+                          QStringLiteral("Nie można zarejestrować operacji kasowej dla zamkniętej kasy. [251]")));
 
     // The open report deleted takes its operations with it.
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM RAPORTY_KB WHERE ID = ") + r2));

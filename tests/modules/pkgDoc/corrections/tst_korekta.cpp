@@ -264,9 +264,19 @@ TEST_F(Korekty, AnAdvanceInvoiceCorrectionIsApprovedAtOnce)
     // Approved on the day it is made, so that the next correction's number follows it.
     const QString dzis = wartosc(QStringLiteral("SELECT CURRENT_DATE FROM RDB$DATABASE")).toString();
     odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = TAppMapa{{"DATA_WYSTAWIENIA", dzis}, {"DATA_ZATWIERDZENIA", dzis}};
+    // The advance invoice enters the sales register: its correction, approved, shows its VAT rows.
+    std::vector<TAppMapa> vat;
+    const auto poprzedniaLista = AppIF->ListWindows.Val(IDX("MI_DVT"));
+    AppIF->ListWindows.InsOvr(IDX("MI_DVT"), [&vat](bool, int, int, TAppMapa *params, QWidget *) {
+        vat.push_back(*params);
+        return 0;
+    });
     const int fza = zatwierdzony("FZA");
     const int nowy = korekta(fza, {{"PI_RODZAJ_KOREKTY", "2"}});
+    AppIF->ListWindows.InsOvr(IDX("MI_DVT"), poprzedniaLista);
     ASSERT_GT(nowy, 0);
+    ASSERT_EQ(vat.size(), 1u);
+    EXPECT_EQ(vat[0].at(QStringLiteral("FK_DEW")), QString::number(nowy));
     EXPECT_EQ(pole(nowy, "STATUS"), "2");
     ASSERT_EQ(formularze.size(), 1u);
     EXPECT_EQ(formularze[0].params.at("TYLKO_NAGLOWEK"), kTakKorekta);

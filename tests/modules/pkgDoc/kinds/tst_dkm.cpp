@@ -251,15 +251,26 @@ TEST_F(Dokumenty, DrugaStacjaZTaSamaSygnaturaDostajeKomunikatSprawdzenia)
 
 namespace {
 
-// The VAT registers a kind names come from the finance module: the database brings none, and the
-// table answers through its record.
-TEST_F(Dokumenty, RejestryVatBezWierszyWbudowanych)
+// The database brings a sales and a purchase register, which the built-in VAT kinds name by their
+// direction; the table answers through its record.
+TEST_F(Dokumenty, RejestryVatWbudowaneWedlugKierunku)
 {
     TvynTable *rejestry = AppIF->Tables.Val(IDX("MI_RVT"));
     ASSERT_NE(rejestry, nullptr);
     EXPECT_EQ(rejestry->getName(), QStringLiteral("REJESTRY_VAT"));
-    EXPECT_EQ(rejestry->RecordCount(QString()), 0);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM REJESTRY_VAT")).toInt(), 0);
+    EXPECT_EQ(rejestry->RecordCount(QString()), 2);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(KIERUNEK || ':' || KOD, ',') FROM (SELECT KIERUNEK, KOD FROM "
+                                     "REJESTRY_VAT ORDER BY KIERUNEK)"))
+                  .toString(),
+              QStringLiteral("-1:Rejestr sprzedaży,1:Rejestr zakupów"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY D JOIN REJESTRY_VAT R ON R.ID = D.FK_RVT "
+                                     "WHERE R.KIERUNEK <> D.KIERUNEK"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY WHERE KOD IN ('FA', 'FZ', 'KFA', 'KFZ', 'PA') "
+                                     "AND FK_RVT IS NOT NULL"))
+                  .toInt(),
+              5);
     EXPECT_EQ(komunikaty.count(), 0);
 }
 

@@ -120,11 +120,12 @@ TEST_F(FormaRodzaju, RodzajHandlowyPrzychodowyCenyZakupu)
     EXPECT_FALSE(f->rgCeny_Sprzedazy->isEnabled());
     EXPECT_EQ(f->ckDokument_Walutowy->findChild<QCheckBox *>()->text(),
               QStringLiteral("Możliwość ewidencji cen w walucie obcej"));
-    // No VAT registers yet: the picker offers only "BRAK".
+    // "BRAK" and the two built-in registers; the purchase invoice shows the purchase register it
+    // names, which the form drops on saving a kind that is no accounting document.
     auto *rejestry = f->cbFk_Rvt->findChild<QComboBox *>();
     ASSERT_NE(rejestry, nullptr);
-    EXPECT_EQ(rejestry->count(), 1);
-    EXPECT_EQ(rejestry->currentText(), QStringLiteral("BRAK"));
+    EXPECT_EQ(rejestry->count(), 3);
+    EXPECT_EQ(rejestry->currentText(), QStringLiteral("Rejestr zakupów"));
     EXPECT_GT(zapisz(*f), 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(kolumna("FZ", "CENY_SPRZEDAZY"), u"0");
     EXPECT_TRUE(wartosc(QStringLiteral("SELECT FK_RVT FROM DOKUMENTY WHERE KOD = 'FZ'")).isNull());
@@ -251,7 +252,7 @@ TEST_F(FormaRodzaju, KsiegowanieIRejestrVat)
         // starts with "BRAK", which saves NULL.
         std::unique_ptr<TfrDkmEdc> fe = otworz("FE");
         auto *rejestry = fe->cbFk_Rvt->findChild<QComboBox *>();
-        ASSERT_EQ(rejestry->count(), 2);
+        ASSERT_EQ(rejestry->count(), 4);   // "BRAK", "RS" and the two built-in registers
         EXPECT_EQ(rejestry->itemText(0), QStringLiteral("BRAK"));
         EXPECT_TRUE(fe->findChild<QWidget *>(QStringLiteral("lciRejestr"))->isEnabled());
         fe->ckDokumentKsiegowy->findChild<QCheckBox *>()->click();
