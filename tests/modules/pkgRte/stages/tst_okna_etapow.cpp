@@ -221,7 +221,7 @@ TEST_F(OknaEtapow, ListaWyboruTylkoOferowanychPoprzednikow)
     EXPECT_TRUE(linki->sbKlonuj->isHidden());
     ASSERT_EQ(linki->tvMain->rowCount(), 1);
     EXPECT_EQ(linki->tvMain->value(0, QStringLiteral("tvMainKOD_TOP")).toString(), QStringLiteral("B"));
-    zrzutOkna(host.get(), "rte_lista_poprzednikow");
+    zrzutOkna(linki, "rte_lista_poprzednikow");
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 
