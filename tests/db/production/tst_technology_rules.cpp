@@ -182,9 +182,10 @@ TEST_F(TechnologyRules, CandidatesNeverCloseACycleAndTheDatabaseRefusesOneThatWo
         SCOPED_TRACE(i.exception);
         s.messages().clear();
         EXPECT_EQ(link(s, i.successor, i.predecessor), i.accepted);
-        if (!i.accepted)
+        if (!i.accepted) {
             EXPECT_TRUE(s.messages().lastText().contains(QLatin1String(i.exception)))
                 << s.messages().lastText().toStdString();
+        }
     }
     // A link of the graph changed so that it would close a cycle is refused as an insert is.
     EXPECT_FALSE(s.run(QStringLiteral("UPDATE OPERACJE_POWIAZANIA SET FK_OPW_TOP_POPRZEDNIK = %1 WHERE FK_OPW_TOP = %2 "

@@ -113,10 +113,11 @@ TEST_F(Rte, DodanieEtapuWDwochFazach)
         const int przed = etapow(t);
         TAppMapa w = p.wartosci, par = p.params;
         const int wynik = log.Dodaj(&par, &w, nullptr);
-        if (p.wynik == 1)
+        if (p.wynik == 1) {
             EXPECT_GT(wynik, 0);
-        else
+        } else {
             EXPECT_EQ(wynik, p.wynik);
+        }
         EXPECT_EQ(int(operacje.wywolania.size()), p.list);
         if (p.list) {
             EXPECT_TRUE(operacje.wywolania[0].wybierz);
@@ -127,13 +128,15 @@ TEST_F(Rte, DodanieEtapuWDwochFazach)
             // The form offers the operation's code as the stage's name, in edit mode on the stored stage.
             EXPECT_TRUE(forma.otwarcia[0].edycja);
             EXPECT_EQ(forma.otwarcia[0].wartosci[QStringLiteral("KOD")], QStringLiteral("FREZOWANIE"));
-            if (!p.zatwierdz)
+            if (!p.zatwierdz) {
                 EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI WHERE ID = ") + zalacznik),
                           0);
+            }
         }
         EXPECT_EQ(etapow(t), przed + p.dodanych);
-        if (p.wynik == -203)
+        if (p.wynik == -203) {
             EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie można dodać etapu. "));
+        }
     }
     EXPECT_EQ(etapow(kompletacja), 0);
     // A stage stored empty is required and keeps the values given.
@@ -181,11 +184,12 @@ TEST_F(Rte, PowiazaniePodaneWprostLubWybraneSposrodOferowanych)
             EXPECT_EQ(wybor.wywolania[0].params[QStringLiteral("TOP_ID")], c);
             EXPECT_EQ(wybor.wywolania[0].params[QStringLiteral("_@TRANSACTION")], QStringLiteral("1"));
         }
-        if (p.zapisany)
+        if (p.zapisany) {
             EXPECT_EQ(tekst(QStringLiteral("SELECT FK_OPW_TOP || '<' || FK_OPW_TOP_POPRZEDNIK FROM OPERACJE_POWIAZANIA "
                                            "WHERE ID = %1")
                                 .arg(wynik)),
                       (p.wyborow ? c + u'<' + b : b + u'<' + a));
+        }
     }
     // A link that would close a cycle: the database's sentence, nothing written.
     komunikaty.clear();
