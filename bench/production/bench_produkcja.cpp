@@ -110,8 +110,8 @@ void BM_StageCandidates(benchmark::State &state)
 {
     FbTransaction tr(s_db->attachment);
     for (auto _ : state) {
-        FbQuery query(tr, QStringLiteral("SELECT PO_WYNIK, PO_TOP_ID_LIST FROM P_TOP_NASTEPNIKI(93250)"));
-        if (!query.open() || query.recordCount() != 1 || query.text(0, 0) != QStringLiteral("1")) {
+        FbQuery query(tr, QStringLiteral("EXECUTE PROCEDURE P_TOP_NASTEPNIKI(93250)"));
+        if (!query.open() || query.recordCount() != 1 || query.text(0, 1) != QStringLiteral("1")) {
             state.SkipWithError("P_TOP_NASTEPNIKI failed");
             break;
         }
@@ -127,7 +127,7 @@ void BM_StageMove(benchmark::State &state)
     FbTransaction tr(s_db->attachment);
     int zmiana = -1;
     for (auto _ : state) {
-        FbQuery query(tr, QStringLiteral("SELECT PO_WYNIK FROM P_TOP_KOLEJNOSC(93250, %1)").arg(zmiana));
+        FbQuery query(tr, QStringLiteral("EXECUTE PROCEDURE P_TOP_KOLEJNOSC(93250, %1)").arg(zmiana));
         if (!query.open() || query.text(0, 0) != QStringLiteral("1")) {
             state.SkipWithError("P_TOP_KOLEJNOSC failed");
             break;

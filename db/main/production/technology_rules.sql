@@ -8,8 +8,8 @@
   - The stages of a technology keep their positions 1..n: after a stage is deleted the remaining
     ones are numbered again in their order (ties by key); a whole technology deleted is left alone.
   - P_TOP_ZA_ETAPEM puts into set 1 of TMP_ETAPY the stage and every stage that follows it, each
-    once (a walk by levels, so a graph of many paths costs its links, not its paths); the link
-    check and the predecessor candidates read it.
+    once (a walk of visited stages, so a graph of many paths costs its links, not its paths); the
+    link check and the predecessor candidates read it.
 */
 
 CREATE GLOBAL TEMPORARY TABLE TMP_ETAPY (
@@ -19,6 +19,7 @@ CREATE GLOBAL TEMPORARY TABLE TMP_ETAPY (
 ) ON COMMIT DELETE ROWS;
 
 CREATE INDEX IX_TMP_ETAPY ON TMP_ETAPY (ZESTAW, ID);
+CREATE INDEX IX_TMP_ETAPY_WARTOSC ON TMP_ETAPY (ZESTAW, WARTOSC);
 
 CREATE EXCEPTION E_OPW_TEN_SAM_ETAP 'Etap produkcji nie może poprzedzać samego siebie.';
 CREATE EXCEPTION E_OPW_INNA_TECHNOLOGIA 'Etap poprzedzający musi należeć do tej samej technologii produkcji.';
@@ -26,27 +27,35 @@ CREATE EXCEPTION E_OPW_CYKL 'Wybrany etap następuje po tym etapie, więc nie mo
 
 SET TERM ^ ;
 
--- Set 1 of TMP_ETAPY: the stage (level 0) and the stages that follow it (level of the first reach);
--- the link PI_OPW_POMIN (a row being changed) is not walked.
+-- Set 1 of TMP_ETAPY: the stage (WARTOSC 0) and the stages that follow it, numbered in the order
+-- reached; the link PI_OPW_POMIN (a row being changed) is not walked. A queue, one stage at a time:
+-- a walk by levels costs a statement per level, which a long chain of stages makes hundreds.
 CREATE PROCEDURE P_TOP_ZA_ETAPEM (PI_TOP_ID INTEGER, PI_OPW_POMIN INTEGER)
 AS
-DECLARE VARIABLE V_POZIOM INTEGER = 0;
-DECLARE VARIABLE V_NOWE INTEGER = 1;
+DECLARE VARIABLE V_POZYCJA INTEGER = 0;
+DECLARE VARIABLE V_NASTEPNA INTEGER = 1;
+DECLARE VARIABLE V_ID INTEGER;
+DECLARE VARIABLE V_NASTEPNIK INTEGER;
 BEGIN
     DELETE FROM TMP_ETAPY WHERE ZESTAW = 1;
     INSERT INTO TMP_ETAPY (ZESTAW, ID, WARTOSC) VALUES (1, :PI_TOP_ID, 0);
-    WHILE (V_NOWE > 0) DO
+    WHILE (1 = 1) DO
     BEGIN
-        -- DISTINCT sorts the whole level before the first row is written.
-        INSERT INTO TMP_ETAPY (ZESTAW, ID, WARTOSC)
-        SELECT DISTINCT 1, O.FK_OPW_TOP, :V_POZIOM + 1
-        FROM TMP_ETAPY T
-        JOIN OPERACJE_POWIAZANIA O ON O.FK_OPW_TOP_POPRZEDNIK = T.ID
-        WHERE T.ZESTAW = 1 AND T.WARTOSC = :V_POZIOM
-          AND O.ID IS DISTINCT FROM :PI_OPW_POMIN
-          AND NOT EXISTS (SELECT 1 FROM TMP_ETAPY X WHERE X.ZESTAW = 1 AND X.ID = O.FK_OPW_TOP);
-        V_NOWE = ROW_COUNT;
-        V_POZIOM = V_POZIOM + 1;
+        V_ID = NULL;
+        SELECT ID FROM TMP_ETAPY WHERE ZESTAW = 1 AND WARTOSC = :V_POZYCJA INTO :V_ID;
+        IF (V_ID IS NULL) THEN
+            LEAVE;
+        FOR SELECT DISTINCT FK_OPW_TOP FROM OPERACJE_POWIAZANIA
+            WHERE FK_OPW_TOP_POPRZEDNIK = :V_ID AND ID IS DISTINCT FROM :PI_OPW_POMIN
+            INTO :V_NASTEPNIK DO
+        BEGIN
+            IF (NOT EXISTS (SELECT 1 FROM TMP_ETAPY WHERE ZESTAW = 1 AND ID = :V_NASTEPNIK)) THEN
+            BEGIN
+                INSERT INTO TMP_ETAPY (ZESTAW, ID, WARTOSC) VALUES (1, :V_NASTEPNIK, :V_NASTEPNA);
+                V_NASTEPNA = V_NASTEPNA + 1;
+            END
+        END
+        V_POZYCJA = V_POZYCJA + 1;
     END
 END^
 
