@@ -245,6 +245,12 @@ std::vector<TAppEdytor> noweEdytory()
         {{0, "Naprawa", 0}, {1, "Przegląd", -1}, {2, "Remont", -1}, {3, "Konserwacja", -1}, {4, "Awaria", -1}});
     srwTyp.BezObrazkow = true;
     e.push_back(srwTyp);
+    // the stages of a technology: the kind of the stage's operation and whether it must be carried out
+    for (TAppEdytor etap : {zWartosciami("erTopTyp", R::ListaObrazkow, {{0, "Obróbka", -1}, {1, "Montaż", -1}}),
+                            zWartosciami("erTopWymagana", R::ListaObrazkow, {{0, "Nie", -1}, {1, "Tak", -1}})}) {
+        etap.BezObrazkow = true;
+        e.push_back(etap);
+    }
     e.push_back(
         obrazkiWSrodku(zWartosciami("erPrdKontrolaJakosci", R::ListaObrazkow,
                                     {{0, "Brak kontroli jakości dostaw", -1}, {1, "Kontrola jakości dostaw", 68}})));

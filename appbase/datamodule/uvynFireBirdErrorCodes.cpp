@@ -49,6 +49,9 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_STN_KSIEGA",
      "Stany magazynowe i partie zmienia tylko zatwierdzenie dokumentu lub jego przywrócenie do "
      "brudnopisu."},
+    {"E_OPW_TEN_SAM_ETAP", "Etap produkcji nie może poprzedzać samego siebie."},
+    {"E_OPW_INNA_TECHNOLOGIA", "Etap poprzedzający musi należeć do tej samej technologii produkcji."},
+    {"E_OPW_CYKL", "Wybrany etap następuje po tym etapie, więc nie może go poprzedzać."},
 };
 
 // The sentence for the database exception the error raised; empty when it is none of them.

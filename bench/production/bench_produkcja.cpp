@@ -2,7 +2,8 @@
 // Production planning and quality control over a database made from db/: the MRP run's reading of
 // 100,000 consumption rows through V_ZSR_MRP (read whole), the first block of the batch quality
 // list over 100,000 batches, the first blocks of the stage and order lists over 100,000 finished
-// items of five stages each, and the production report of one month of those items, grouped.
+// items of five stages each, the production report of one month of those items, grouped, and the
+// predecessor candidates and the move of a stage of a technology of 500 stages.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -102,6 +103,40 @@ void BM_ProductionReportMonthByKey(benchmark::State &state)
              true, 1);
 }
 BENCHMARK(BM_ProductionReportMonthByKey)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The predecessor candidates of the middle stage of a technology of 500 stages and 700 links: the walk
+// of the 250 stages that follow it, then the list of the others.
+void BM_StageCandidates(benchmark::State &state)
+{
+    FbTransaction tr(s_db->attachment);
+    for (auto _ : state) {
+        FbQuery query(tr, QStringLiteral("EXECUTE PROCEDURE P_TOP_NASTEPNIKI(93250)"));
+        if (!query.open() || query.recordCount() != 1 || query.text(0, 1) != QStringLiteral("1")) {
+            state.SkipWithError("P_TOP_NASTEPNIKI failed");
+            break;
+        }
+    }
+    tr.rollback();
+}
+BENCHMARK(BM_StageCandidates)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// One stage of that technology moved one place, up and down in turn: the 500 stages locked and
+// numbered again each time.
+void BM_StageMove(benchmark::State &state)
+{
+    FbTransaction tr(s_db->attachment);
+    int zmiana = -1;
+    for (auto _ : state) {
+        FbQuery query(tr, QStringLiteral("EXECUTE PROCEDURE P_TOP_KOLEJNOSC(93250, %1)").arg(zmiana));
+        if (!query.open() || query.text(0, 0) != QStringLiteral("1")) {
+            state.SkipWithError("P_TOP_KOLEJNOSC failed");
+            break;
+        }
+        zmiana = -zmiana;
+    }
+    tr.rollback();
+}
+BENCHMARK(BM_StageMove)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -35,7 +35,7 @@ EditItem *item(const char *name)
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
     EditRepository &r = TAppRepozytoria::cxerMain();
-    EXPECT_EQ(r.count(), 72);
+    EXPECT_EQ(r.count(), 74);
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
@@ -92,6 +92,8 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
         {"cxerDataCzas", QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QStringLiteral("2024-03-05 14:07"), -1},
         {"erPrdStatus", 4, QStringLiteral("Zakończona"), 3},
         {"erSrwTyp", 0, QStringLiteral("Naprawa"), -1},
+        {"erTopTyp", 1, QStringLiteral("Montaż"), -1},
+        {"erTopWymagana", 0, QStringLiteral("Nie"), -1},
         {"erNsrHsStatus", 3, QStringLiteral("Sprzedaż"), -1},
         {"erNsrHsDewStatus", 1, QStringLiteral("W brudnopisie"), -1},
         {"erPrdCechyStatus", 2, QStringLiteral("Cecha"), -1},

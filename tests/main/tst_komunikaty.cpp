@@ -132,11 +132,11 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas474CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas477CodesAndEveryGenericRowFollowsTheRule)
 {
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 201u);
     const std::map<int, QString> w = wszystkie();
-    EXPECT_EQ(w.size(), 474u);   // no code is in two lists
+    EXPECT_EQ(w.size(), 477u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2113);
     EXPECT_EQ(w.rbegin()->first, -110);
 

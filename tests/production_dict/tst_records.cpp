@@ -194,14 +194,13 @@ TEST_F(Records, ProceduresWaitForTheirCallersAndTheExtraColumnsAreDeviations)
     EXPECT_EQ(columns, (QStringList{QStringLiteral("FK_ECZ_AGR"), QStringLiteral("RODZAJ_OPERACJI")}));
 }
 
-// The technology and usage-matrix procedures wait for the plug-ins whose operations call them (the
-// recipe copy is built, tests/production_dict/tst_recipes.cpp).
+// The usage-matrix procedures wait for the plug-ins whose operations call them (the recipe copy is
+// built, tests/production_dict/tst_recipes.cpp; the technology ones, tests/db/production).
 TEST_F(Records, TechnologyProceduresWaitForTheirCallers)
 {
     const auto rows = pendingRows();
     static const QRegularExpression caller(QStringLiteral("\\b(Log|Tfm|Tfr)\\w*::\\w+|^no caller runs it"));
-    for (const char *name :
-         {"P_TOP_KOLEJNOSC", "P_TOP_NASTEPNIKI", "P_TPR_KLONUJ", "P_MDN_GENERUJ", "P_SRK_ZMIEN_KOLEJNOSC"}) {
+    for (const char *name : {"P_MDN_GENERUJ", "P_SRK_ZMIEN_KOLEJNOSC"}) {
         SCOPED_TRACE(name);
         const auto it = rows.find(QLatin1String(name));
         ASSERT_NE(it, rows.end());

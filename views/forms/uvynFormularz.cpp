@@ -18,6 +18,19 @@ void TytulFormularza(TxfrEdycja &forma, const QString &tekst)
     forma.lcgMainControls->setMinimumWidth(forma.stxTytul->width() + forma.btPomoc->sizeHint().width());
 }
 
+bool Zaznaczony(const vyn::widgets::CheckBoxEdit *pole)
+{
+    return pole && pole->item()->checkState(pole->value()) == vyn::widgets::CheckState::Checked;
+}
+
+void Zaznacz(vyn::widgets::CheckBoxEdit *pole, bool zaznaczony)
+{
+    if (!pole)
+        return;
+    const vyn::widgets::EditProperties &p = pole->item()->properties();
+    pole->setValue(zaznaczony ? p.valueChecked : p.valueUnchecked);
+}
+
 vyn::widgets::CalcEdit *Kalkulator(const QString &nazwa, const char *pozycja)
 {
     vyn::widgets::EditItemPtr wspolna = TAppRepozytoria::cxerMain().item(QLatin1String(pozycja));

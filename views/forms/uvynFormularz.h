@@ -18,6 +18,7 @@ class TxfrEdycja;
 
 namespace vyn::widgets {
 class CalcEdit;
+class CheckBoxEdit;
 class LayoutGroup;
 class LayoutItem;
 }   // namespace vyn::widgets
@@ -61,6 +62,10 @@ PKGXVIEWS_EXPORT vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *gr
 
 // The edit form's title, the controls kept at least as wide, so that the title shows whole.
 PKGXVIEWS_EXPORT void TytulFormularza(TxfrEdycja &forma, const QString &tekst);
+
+// Whether the check box is ticked, and ticking or clearing it (without a change event).
+PKGXVIEWS_EXPORT bool Zaznaczony(const vyn::widgets::CheckBoxEdit *pole);
+PKGXVIEWS_EXPORT void Zaznacz(vyn::widgets::CheckBoxEdit *pole, bool zaznaczony);
 
 // Before saving: the values of the keys that hold "0" (an empty picker) and a blank PRIORYTET become
 // the null marker.

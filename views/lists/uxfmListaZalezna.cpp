@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -86,6 +87,18 @@ void TxfmListaZalezna::zbudujPanel()
     connect(sbEksportujGrid2, &QToolButton::clicked, this,
             [this] { pmEksport->popup(sbEksportujGrid2->mapToGlobal(QPoint(0, sbEksportujGrid2->height()))); });
     connect(sbPomoc, &QToolButton::clicked, this, [this] { sbPomocClick(); });
+}
+
+QToolButton *TxfmListaZalezna::DodajPrzyciskPanelu(const char *nazwa, const char *podpowiedz, int obraz, int miejsce)
+{
+    auto *b = new QToolButton(LMDPanelFill1);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setToolTip(QString::fromUtf8(podpowiedz));
+    b->setIcon(LMDPanelFill1->style()->standardIcon(static_cast<QStyle::StandardPixmap>(obraz)));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    b->setFixedSize(28, 28);
+    static_cast<QBoxLayout *>(LMDPanelFill1->layout())->insertWidget(miejsce, b);
+    return b;
 }
 
 void TxfmListaZalezna::AfterCreate()

@@ -37,6 +37,9 @@ public:
     // "" changes nothing; "_@ERASE_FK_FIELD" drops the filter (no refresh); a value refreshes.
     void ChangeFkValue(const QString &value);
     void sbPomocClick();
+    // An image-only button of the right-hand panel (a QStyle::StandardPixmap), placed at position
+    // `miejsce` from the top, with its hint (UTF-8).
+    QToolButton *DodajPrzyciskPanelu(const char *nazwa, const char *podpowiedz, int obraz, int miejsce);
     // DrukujGrid's result: the dialog's when cancelled (below 1), else 0.
     int WynikDruku = 0;
 

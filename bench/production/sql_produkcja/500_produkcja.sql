@@ -129,3 +129,29 @@ BEGIN
 END^
 SET TERM ; ^
 COMMIT;
+
+/* A technology of 500 stages (93001..93500 in that order) with 700 links: each stage after the one
+   before it, and stages 8..208 also after the stage seven places before. */
+INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD) VALUES (9300, 1, 'BENCH-TPR');
+COMMIT;
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 1;
+BEGIN
+    WHILE (I <= 500) DO
+    BEGIN
+        INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD, KOLEJNOSC)
+        VALUES (93000 + :I, 9300, 1, 'ETAP-' || :I, :I);
+        I = I + 1;
+    END
+    I = 2;
+    WHILE (I <= 500) DO
+    BEGIN
+        INSERT INTO OPERACJE_POWIAZANIA (FK_OPW_TOP, FK_OPW_TOP_POPRZEDNIK) VALUES (93000 + :I, 92999 + :I);
+        IF (I BETWEEN 8 AND 208) THEN
+            INSERT INTO OPERACJE_POWIAZANIA (FK_OPW_TOP, FK_OPW_TOP_POPRZEDNIK) VALUES (93000 + :I, 92993 + :I);
+        I = I + 1;
+    END
+END^
+SET TERM ; ^
+COMMIT;

@@ -6,6 +6,7 @@
 // transaction of their own (unless the caller holds one), so that a cancelled form leaves no recipe
 // nor any of its components, norms or waste behind. Other modules use the numbered hooks.
 
+#include "uBomSloty.h"
 #include "uLog.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ public:
     static constexpr int sUstawDomyslna = 0;
     static constexpr int sIleRazyGrupa = 1;
     static constexpr int sIleGrup = 2;
-    static constexpr int sPokazListeReceptur = 3;
+    static constexpr int sPokazListeReceptur = sloty::rcp::kPokazListeReceptur;
     static constexpr int sDodajReceptureZListy = 4;
 
     LogRcp();

@@ -7,27 +7,12 @@
 #include "uAppLog.h"
 #include "uxfmKolumny.h"
 
-#include <QBoxLayout>
 #include <QStyle>
 #include <QToolButton>
 
 namespace {
 
 const QString kTytul = QStringLiteral("_@TITLE");
-
-// An image-only button of the right-hand panel, placed at position `miejsce` from the top.
-QToolButton *strzalka(QWidget *panel, const char *nazwa, const char *podpowiedz, QStyle::StandardPixmap obraz,
-                      int miejsce)
-{
-    auto *b = new QToolButton(panel);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
-    b->setIcon(panel->style()->standardIcon(obraz));
-    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    b->setFixedSize(28, 28);
-    static_cast<QBoxLayout *>(panel->layout())->insertWidget(miejsce, b);
-    return b;
-}
 
 }   // namespace
 
@@ -51,8 +36,8 @@ void TfmLklLst::zbuduj()
     cxgrMain->show();
     DodajKolumny(*this, {{"ID", 60, false, false}, {"KOLEJNOSC", 80}, {"KOD", 250}});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOLEJNOSC")), Qt::AscendingOrder}});
-    sbGora = strzalka(LMDPanelFill1, "sbGora", "Przesuń wyżej", QStyle::SP_ArrowUp, 0);
-    sbDol = strzalka(LMDPanelFill1, "sbDol", "Przesuń niżej", QStyle::SP_ArrowDown, 1);
+    sbGora = DodajPrzyciskPanelu("sbGora", "Przesuń wyżej", QStyle::SP_ArrowUp, 0);
+    sbDol = DodajPrzyciskPanelu("sbDol", "Przesuń niżej", QStyle::SP_ArrowDown, 1);
     connect(sbGora, &QToolButton::clicked, this, [this] { sbGoraClick(); });
     connect(sbDol, &QToolButton::clicked, this, [this] { sbDolClick(); });
 }

@@ -9,6 +9,7 @@
 #include "AppDmTestSupport.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
+#include "OknaZastepczeTestSupport.h"
 #include "ZatwierdzonySql.h"
 #include "uAppData.h"
 #include "uAppDM.h"
@@ -123,64 +124,12 @@ T &logika(const char *identyfikator)
     return *log;
 }
 
-// A stand-in list window of an identifier: records each call's parameters (but the host's own
-// "_@MAIN_INDEX") and answers `wynik`.
-struct ListaZastepcza
+using vyn::test::ListaZastepcza;
+
+// The stand-in edit form of MI_RCP.
+struct FormularzZastepczy : vyn::test::FormularzZastepczy
 {
-    struct Wywolanie
-    {
-        bool wybierz = false;
-        int logika = 0;
-        TAppMapa params;
-    };
-    explicit ListaZastepcza(const char *identyfikator) : n(AppIF->IConst(QLatin1String(identyfikator)))
-    {
-        stary = AppIF->ListWindows.Val(n);
-        AppIF->ListWindows.InsOvr(n, [this](bool wybierz, int log, int, TAppMapa *params, QWidget *) {
-            wywolania.push_back({wybierz, log, params ? *params : TAppMapa()});
-            // What the host adds to every list's parameters: the list's own number.
-            EXPECT_EQ(wywolania.back().params[QStringLiteral("_@MAIN_INDEX")], QString::number(n));
-            wywolania.back().params.erase(QStringLiteral("_@MAIN_INDEX"));
-            return wynik;
-        });
-    }
-    ~ListaZastepcza() { AppIF->ListWindows.InsOvr(n, stary); }
-    ListaZastepcza(const ListaZastepcza &) = delete;
-    ListaZastepcza &operator=(const ListaZastepcza &) = delete;
-
-    int n;
-    int wynik = 0;
-    std::vector<Wywolanie> wywolania;
-    TListWindowOpener stary;
-};
-
-// A stand-in edit form of MI_RCP: records each opening; `praca` plays the user on the row (its key
-// and the maps) and gives the form's result. By default the form is cancelled.
-struct FormularzZastepczy
-{
-    struct Otwarcie
-    {
-        QString id;
-        bool edycja = false;
-        TAppMapa params, wartosci;
-    };
-    FormularzZastepczy() : n(IDX("MI_RCP"))
-    {
-        stary = AppIF->Edits.Val(n);
-        AppIF->Edits.InsOvr(
-            n, [this](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
-                otwarcia.push_back({id, edycja, params ? *params : TAppMapa(), wartosci ? *wartosci : TAppMapa()});
-                return praca ? praca(id, params, wartosci) : 0;
-            });
-    }
-    ~FormularzZastepczy() { AppIF->Edits.InsOvr(n, stary); }
-    FormularzZastepczy(const FormularzZastepczy &) = delete;
-    FormularzZastepczy &operator=(const FormularzZastepczy &) = delete;
-
-    int n;
-    std::function<int(const QString &, TAppMapa *, TAppMapa *)> praca;
-    std::vector<Otwarcie> otwarcia;
-    TEditFormOpener stary;
+    FormularzZastepczy() : vyn::test::FormularzZastepczy("MI_RCP") {}
 };
 
 class Bom : public ::testing::Test

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uRteRejestracja.h"
+
+#include "uLogOpw.h"
+#include "uLogTop.h"
+#include "uLogTpr.h"
+#include "ufmOpwLst.h"
+#include "ufmTopLst.h"
+#include "ufrTopEdc.h"
+#include "uxfrLista.h"
+
+#include <initializer_list>
+
+namespace {
+
+using K = std::initializer_list<TKrokRejestracji>;
+// The steps of a row in the order performed: list window, frame action, list frame, edit form,
+// logic object.
+const K kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
+const K kLista = {krOkno, krAkcja, krRamka};
+const K kRamka = {krAkcja, krRamka};
+
+}   // namespace
+
+const std::vector<TWierszRejestracji> &RteTabelaRejestracji()
+{
+    // Name, steps, frame (dialog, print) class, edit form, logic class.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // work centres and their dialog
+        {"MI_GPRD", kEncja, "TfmGprdLst", "TfrGprdEdc", "LogGprd", Czeka},
+        {"DI_GPRD", {krDialog}, "TfrGprdDlg", "", "", Czeka},
+        {"MI_GPRD_", kLista, "TfmGprd_Lst", "", "", Czeka},
+        // operations and the operation card
+        {"MI_OTC", kEncja, "TfmOtcLst", "TfrOtcEdc", "LogOtc", Czeka},
+        {"DI_OTC_KRT", {krDialog}, "TfrOtcDlg", "", "", Czeka},
+        // activities and their print
+        {"MI_CZN", kEncja, "TfmCznLst", "TfrCznEdc", "LogCzn", Czeka},
+        {"PI_CZNPRN", {krWydruk}, "TfrCznPrn", "", "", Czeka},
+        // work-centre types
+        {"MI_TGN", kEncja, "TfmTgnLst", "TfrTgnEdc", "LogTgn", Czeka},
+        // stages of a technology, the stage choice list and the predecessor links
+        {"MI_TOP", kEncja, "TfmTopLst", "TfrTopEdc", "LogTop",
+         Lista<TfmTopLst, TxfrLista>() | Edycja<TfrTopEdc>() | Logika<LogTop>()},
+        {"MI_TOP_", kLista, "TfmTop_Lst", "", "", Lista<TfmTop_Lst, TxfrLista>()},
+        {"MI_OPW",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmOpwLst",
+         "",
+         "LogOpw",
+         Lista<TfmOpwLst, TxfrLista>() | Logika<LogOpw>()},
+        // technologies: the logic is built, the list and the form wait
+        {"MI_TPR", kEncja, "TfmTprLst", "TfrTprEdc", "LogTpr", Logika<LogTpr>() | CzekaReszta()},
+        {"MI_TPR2", kLista, "TfmTpr2Lst", "", "", Czeka},
+        // the technology wizard: an edit form alone
+        {"MI_TPR_KRT", {krEdycja}, "", "TfrTprKrtEdc", "", Czeka},
+        // the operations tree and the recipe tree: a frame and its action, no window
+        {"MI_OTC_TREE", kRamka, "TfmOtcTree", "", "", Czeka},
+        {"MI_RCP_TREE", kRamka, "TfmRcpTree", "", "", Czeka},
+    };
+    return tabela;
+}
