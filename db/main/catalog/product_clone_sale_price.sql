@@ -7,7 +7,8 @@
   the record does not name, defaults to 0 for the callers that leave it out):
   - PI_JM: the auxiliary units of PI_ID_PRD (its PRD_2_JM rows other than the base unit, which the
     clone has of its own);
-  - PI_CENY: its prices (CENY), in place of any the clone has on the same price list;
+  - PI_CENY: its prices (CENY) written over the clone's rows of the same price lists (each product has
+    one row per list), a row added only where the clone has none;
   - PI_DOSTAWCY: its suppliers (KNT_2_PRD);
   - PI_RECEPTURY: its recipes, each through P_RCP_KLONUJ (components with their usage data, waste
     and time norms) as a new row with NOWY 1, keeping its default and inactive marks;
@@ -66,19 +67,22 @@ BEGIN
         ORDER BY J.ID;
 
     IF (PI_CENY = 1) THEN
-    BEGIN
-        DELETE FROM CENY K
-        WHERE K.FK_PRD = :PI_ID_PRD_KLON
-          AND EXISTS (SELECT 1 FROM CENY C WHERE C.FK_PRD = :PI_ID_PRD AND C.FK_CNN = K.FK_CNN);
-        INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, UZT_ID, SPOSOB_ZMIANY_CENY, KOREKTA, CENA_AKTUALIZOWANA,
-                KWL_KURS, KWL_Z_DNIA, CENA_WALUTA, ZAOKRAGLENIE, "OFFSET", CENA_ZAOKRAGLONA)
-        SELECT NEXT VALUE FOR G_CEN_ID, C.FK_CNN, :PI_ID_PRD_KLON, C.CENA, :V_UZT, C.SPOSOB_ZMIANY_CENY, C.KOREKTA,
-               C.CENA_AKTUALIZOWANA, C.KWL_KURS, C.KWL_Z_DNIA, C.CENA_WALUTA, C.ZAOKRAGLENIE, C."OFFSET",
-               C.CENA_ZAOKRAGLONA
-        FROM CENY C
-        WHERE C.FK_PRD = :PI_ID_PRD
-        ORDER BY C.ID;
-    END
+        MERGE INTO CENY K
+        USING (SELECT FK_CNN, CENA, SPOSOB_ZMIANY_CENY, KOREKTA, CENA_AKTUALIZOWANA, KWL_KURS, KWL_Z_DNIA,
+                      CENA_WALUTA, ZAOKRAGLENIE, "OFFSET", CENA_ZAOKRAGLONA
+               FROM CENY WHERE FK_PRD = :PI_ID_PRD) C
+        ON K.FK_PRD = :PI_ID_PRD_KLON AND K.FK_CNN = C.FK_CNN
+        WHEN MATCHED THEN
+            UPDATE SET CENA = C.CENA, UZT_ID = :V_UZT, SPOSOB_ZMIANY_CENY = C.SPOSOB_ZMIANY_CENY,
+                KOREKTA = C.KOREKTA, CENA_AKTUALIZOWANA = C.CENA_AKTUALIZOWANA, KWL_KURS = C.KWL_KURS,
+                KWL_Z_DNIA = C.KWL_Z_DNIA, CENA_WALUTA = C.CENA_WALUTA, ZAOKRAGLENIE = C.ZAOKRAGLENIE,
+                "OFFSET" = C."OFFSET", CENA_ZAOKRAGLONA = C.CENA_ZAOKRAGLONA
+        WHEN NOT MATCHED THEN
+            INSERT (ID, FK_CNN, FK_PRD, CENA, UZT_ID, SPOSOB_ZMIANY_CENY, KOREKTA, CENA_AKTUALIZOWANA, KWL_KURS,
+                    KWL_Z_DNIA, CENA_WALUTA, ZAOKRAGLENIE, "OFFSET", CENA_ZAOKRAGLONA)
+            VALUES (NEXT VALUE FOR G_CEN_ID, C.FK_CNN, :PI_ID_PRD_KLON, C.CENA, :V_UZT, C.SPOSOB_ZMIANY_CENY,
+                    C.KOREKTA, C.CENA_AKTUALIZOWANA, C.KWL_KURS, C.KWL_Z_DNIA, C.CENA_WALUTA, C.ZAOKRAGLENIE,
+                    C."OFFSET", C.CENA_ZAOKRAGLONA);
 
     IF (PI_DOSTAWCY = 1) THEN
         INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY, ZAMAWIAC_PO, MINIMALNA_WIELKOSC_DOSTAWY,
