@@ -238,9 +238,10 @@ TEST_F(FormaCen, WalutaObcaIBruttoLiczaJakBaza)
         EXPECT_DOUBLE_EQ(cena, c.cena);
         EXPECT_DOUBLE_EQ(netto, c.netto);
         EXPECT_EQ(podstawa, c.podstawa);
-        if (c.podstawa)
+        if (c.podstawa) {
             EXPECT_TRUE(kurs.startsWith(QStringLiteral("Kurs z dn. ")) && kurs.endsWith(QStringLiteral(" = 4 PLN")))
                 << kurs.toStdString();
+        }
     }
 }
 
