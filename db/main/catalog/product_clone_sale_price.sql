@@ -18,11 +18,12 @@
   P_CENA_SPRZEDAZY: the sale price of PI_ID_PRD for the contractor PI_ID_KNT.
   - The price list: PI_ID_CNN when above 0; otherwise the contractor's (KONTRAHENCI.FK_CNN), and
     without a known contractor the basic one (STALE_SYSTEMOWE.CNN_PODSTAWOWY).
-  - The price: the serial number's own net sale price (NUMERY_SERYJNE.CENA_SPRZEDAZY_NETTO of
-    PI_FK_NSR, when PI_FK_NSR is not STALE_SYSTEMOWE.NSR_ND and that price is above 0) before the
-    price list's (CENY.CENA_WALUTA of the product on the list).
-  - The discount: the contractor's RABAT, 0 without one.
-  PO_WYNIK 1 with PO_CENA_SPRZEDAZY and PO_RABAT; 0 when the product has no price (no message).
+  - The price: the price list's (CENY.CENA_WALUTA of the product on the list, in the list's currency
+    and net or gross kind). PI_FK_NSR is declared for the callers and not used.
+  - The discount: minus the contractor's RABAT, in the sign of the document items' discount (a 5 %
+    discount is -5); 0 without one.
+  PO_WYNIK 1 with PO_CENA_SPRZEDAZY and PO_RABAT; 0 and no price for a product or price list that
+  does not exist, or a product without a price on the list (no message).
 */
 
 SET TERM ^ ;
@@ -132,33 +133,22 @@ RETURNS (
     PO_RABAT NUMERIC(18,4))
 AS
 DECLARE VARIABLE V_CNN INTEGER;
-DECLARE VARIABLE V_NSR_ND INTEGER;
+DECLARE VARIABLE V_RABAT NUMERIC(18,4);
 DECLARE VARIABLE V_CENA NUMERIC(18,6);
 BEGIN
     PO_WYNIK = 0;
     PO_CENA_SPRZEDAZY = 0;
     PO_RABAT = 0;
-    SELECT FK_CNN, RABAT FROM KONTRAHENCI WHERE ID = :PI_ID_KNT INTO :V_CNN, :PO_RABAT;
-    PO_RABAT = COALESCE(PO_RABAT, 0);
+    SELECT FK_CNN, RABAT FROM KONTRAHENCI WHERE ID = :PI_ID_KNT INTO :V_CNN, :V_RABAT;
     IF (COALESCE(PI_ID_CNN, 0) > 0) THEN
         V_CNN = PI_ID_CNN;
     IF (V_CNN IS NULL) THEN
         SELECT CNN_PODSTAWOWY FROM STALE_SYSTEMOWE WHERE ID = 1 INTO :V_CNN;
-
-    SELECT NSR_ND FROM STALE_SYSTEMOWE WHERE ID = 1 INTO :V_NSR_ND;
-    IF (COALESCE(PI_FK_NSR, 0) <> 0 AND PI_FK_NSR IS DISTINCT FROM V_NSR_ND) THEN
-        SELECT CENA_SPRZEDAZY_NETTO FROM NUMERY_SERYJNE WHERE ID = :PI_FK_NSR INTO :V_CENA;
-    IF (COALESCE(V_CENA, 0) <= 0) THEN
-    BEGIN
-        V_CENA = NULL;
-        SELECT CENA_WALUTA FROM CENY WHERE FK_PRD = :PI_ID_PRD AND FK_CNN = :V_CNN INTO :V_CENA;
-    END
+    SELECT CENA_WALUTA FROM CENY WHERE FK_PRD = :PI_ID_PRD AND FK_CNN = :V_CNN INTO :V_CENA;
     IF (V_CENA IS NULL) THEN
-    BEGIN
-        PO_RABAT = 0;
         EXIT;
-    END
     PO_CENA_SPRZEDAZY = V_CENA;
+    PO_RABAT = -COALESCE(V_RABAT, 0);
     PO_WYNIK = 1;
 END^
 
