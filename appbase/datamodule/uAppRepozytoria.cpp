@@ -262,6 +262,16 @@ std::vector<TAppEdytor> noweEdytory()
     e.push_back(obrazkiWSrodku(
         zWartosciami("erPrtBlokada", R::ListaObrazkow, {{0, "Partia dostępna", -1}, {1, "Partia zablokowana", 52}})));
     e.push_back(obrazkiWSrodku(zWartosciami("erNieTak", R::ListaObrazkow, {{0, "Nie", -1}, {1, "Tak", 74}})));
+    // price lists and sale prices: the price kind, the update mode, the margin's warning and the flags
+    e.push_back(zWartosciami("erCnnBrutto", R::ListaObrazkow, {{0, "Netto", -1}, {1, "Brutto", 11}}));
+    e.push_back(obrazkiWSrodku(
+        zWartosciami("erCenAktualizacja", R::ListaObrazkow, {{0, "Ręcznie", 58}, {1, "Automatycznie", 33}})));
+    e.push_back(obrazkiWSrodku(
+        zWartosciami("erCenMarzaStatus", R::ListaObrazkow,
+                     {{0, nullptr, -1}, {1, "Marża poniżej minimalnej", 77}, {2, "Marża ujemna !", 73}})));
+    e.push_back(obrazkiWSrodku(zWartosciami("imDomyslny", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Domyślny", 74}})));
+    e.push_back(
+        obrazkiWSrodku(zWartosciami("imNieaktywny", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Nieaktywny", 73}})));
     // the product list: the image marks a product not kept in stock
     e.push_back(
         obrazkiWSrodku(zWartosciami("imPrdNiestanowy", R::ListaObrazkow, {{0, "Niestanowy", 50}, {1, nullptr, -1}})));

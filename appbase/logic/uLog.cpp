@@ -14,6 +14,7 @@
 #include "Identifiers.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
 #include "uvynFireBirdErrorCodes.h"
 #include "uvynInterface.h"
@@ -347,7 +348,12 @@ int TLog::sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const T
     if (pola.isEmpty() || !JestIdentyfikatorem(kluczGlowny) || !dbt || !dbt->MainConnection())
         return 1;
     vyn::fb::FbStatement st(*dbt->MainConnection());
-    const QString sql = QStringLiteral("SELECT ") + pola.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+    // A column Firebird reserves (OFFSET) is named in quotes, as the table layer's own statements name it.
+    QStringList nazwy = pola;
+    if (const TvynDbEngine *silnik = m_tabela->getDbE())
+        for (QString &nazwa : nazwy)
+            nazwa = silnik->ColumnName(nazwa);
+    const QString sql = QStringLiteral("SELECT ") + nazwy.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
         + m_tabela->getName() + QStringLiteral(" WHERE ") + kluczGlowny + QStringLiteral(" = ? WITH LOCK");
     vyn::fb::FbTransaction &tr = dbt->getTransaction();
     const bool odczytany = st.prepare(tr, sql) && st.bindAll({klucz}) && st.execute(tr) && st.fetch();
@@ -531,6 +537,9 @@ TAppMapa TLog::zapisaneWartosci(const QString &pk, const TAppMapa &wartosci) con
     TAppMapa zapisane;
     if (pola.isEmpty())
         return zapisane;
+    if (const TvynDbEngine *silnik = m_tabela->getDbE())
+        for (QString &pole : pola)
+            pole = silnik->ColumnName(pole);   // OFFSET in quotes; the row's keys stay the plain names
     const TAppMapa klucz{{m_tabela->getPrimaryKey(), pk}};
     m_tabela->SelectRecordWhereFields(&zapisane, pola.join(u','), m_tabela->MakeWhere(&klucz, QString()), true);
     return zapisane;

@@ -35,7 +35,7 @@ EditItem *item(const char *name)
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
     EditRepository &r = TAppRepozytoria::cxerMain();
-    EXPECT_EQ(r.count(), 74);
+    EXPECT_EQ(r.count(), 79);
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
@@ -100,6 +100,14 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
         {"erPrdKontrolujStan", 1, QStringLiteral("Stanowy"), -1},
         {"erDewZkStatus", 2, QStringLiteral("Zatwierdzony"), -1},
         {"erDewZkRozliczenie", 0, QStringLiteral("Nierozliczony"), -1},
+        {"erCnnBrutto", 0, QStringLiteral("Netto"), -1},
+        {"erCnnBrutto", 1, QStringLiteral("Brutto"), 11},
+        {"erCenAktualizacja", 0, QString(), 58},
+        {"erCenAktualizacja", 1, QString(), 33},
+        {"erCenMarzaStatus", 0, QString(), -1},
+        {"erCenMarzaStatus", 2, QString(), 73},
+        {"imDomyslny", 1, QString(), 74},
+        {"imNieaktywny", 0, QString(), -1},
     };
     for (const Case &c : cases) {
         const EditItem *i = item(c.item);

@@ -12,6 +12,8 @@
 
 #include "uxfmListaBazowa.h"
 
+#include <functional>
+
 class QToolButton;
 
 class PKGXVIEWS_EXPORT TxfmListaZalezna : public TxfmListaBazowa
@@ -42,6 +44,8 @@ public:
     QToolButton *DodajPrzyciskPanelu(const char *nazwa, const char *podpowiedz, int obraz, int miejsce);
     // DrukujGrid's result: the dialog's when cancelled (below 1), else 0.
     int WynikDruku = 0;
+    // The host's notification that a record of this list changed (null sender); set by the host.
+    std::function<void(QObject *sender)> OnRecordChanged;
 
     QString FkField;
     QString FkValue;

@@ -7,7 +7,8 @@
   the record does not name, defaults to 0 for the callers that leave it out):
   - PI_JM: the auxiliary units of PI_ID_PRD (its PRD_2_JM rows other than the base unit, which the
     clone has of its own);
-  - PI_CENY: its prices (CENY), in place of any the clone has on the same price list;
+  - PI_CENY: its prices (CENY) written over the clone's rows of the same price lists (each product has
+    one row per list), a row added only where the clone has none;
   - PI_DOSTAWCY: its suppliers (KNT_2_PRD);
   - PI_RECEPTURY: its recipes, each through P_RCP_KLONUJ (components with their usage data, waste
     and time norms) as a new row with NOWY 1, keeping its default and inactive marks;
@@ -17,11 +18,12 @@
   P_CENA_SPRZEDAZY: the sale price of PI_ID_PRD for the contractor PI_ID_KNT.
   - The price list: PI_ID_CNN when above 0; otherwise the contractor's (KONTRAHENCI.FK_CNN), and
     without a known contractor the basic one (STALE_SYSTEMOWE.CNN_PODSTAWOWY).
-  - The price: the serial number's own net sale price (NUMERY_SERYJNE.CENA_SPRZEDAZY_NETTO of
-    PI_FK_NSR, when PI_FK_NSR is not STALE_SYSTEMOWE.NSR_ND and that price is above 0) before the
-    price list's (CENY.CENA_WALUTA of the product on the list).
-  - The discount: the contractor's RABAT, 0 without one.
-  PO_WYNIK 1 with PO_CENA_SPRZEDAZY and PO_RABAT; 0 when the product has no price (no message).
+  - The price: the price list's (CENY.CENA_WALUTA of the product on the list, in the list's currency
+    and net or gross kind). PI_FK_NSR is declared for the callers and not used.
+  - The discount: minus the contractor's RABAT, in the sign of the document items' discount (a 5 %
+    discount is -5); 0 without one.
+  PO_WYNIK 1 with PO_CENA_SPRZEDAZY and PO_RABAT; 0 and no price for a product or price list that
+  does not exist, or a product without a price on the list (no message).
 */
 
 SET TERM ^ ;
@@ -66,19 +68,22 @@ BEGIN
         ORDER BY J.ID;
 
     IF (PI_CENY = 1) THEN
-    BEGIN
-        DELETE FROM CENY K
-        WHERE K.FK_PRD = :PI_ID_PRD_KLON
-          AND EXISTS (SELECT 1 FROM CENY C WHERE C.FK_PRD = :PI_ID_PRD AND C.FK_CNN = K.FK_CNN);
-        INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, UZT_ID, SPOSOB_ZMIANY_CENY, KOREKTA, CENA_AKTUALIZOWANA,
-                KWL_KURS, KWL_Z_DNIA, CENA_WALUTA, ZAOKRAGLENIE, "OFFSET", CENA_ZAOKRAGLONA)
-        SELECT NEXT VALUE FOR G_CEN_ID, C.FK_CNN, :PI_ID_PRD_KLON, C.CENA, :V_UZT, C.SPOSOB_ZMIANY_CENY, C.KOREKTA,
-               C.CENA_AKTUALIZOWANA, C.KWL_KURS, C.KWL_Z_DNIA, C.CENA_WALUTA, C.ZAOKRAGLENIE, C."OFFSET",
-               C.CENA_ZAOKRAGLONA
-        FROM CENY C
-        WHERE C.FK_PRD = :PI_ID_PRD
-        ORDER BY C.ID;
-    END
+        MERGE INTO CENY K
+        USING (SELECT FK_CNN, CENA, SPOSOB_ZMIANY_CENY, KOREKTA, CENA_AKTUALIZOWANA, KWL_KURS, KWL_Z_DNIA,
+                      CENA_WALUTA, ZAOKRAGLENIE, "OFFSET", CENA_ZAOKRAGLONA
+               FROM CENY WHERE FK_PRD = :PI_ID_PRD) C
+        ON K.FK_PRD = :PI_ID_PRD_KLON AND K.FK_CNN = C.FK_CNN
+        WHEN MATCHED THEN
+            UPDATE SET CENA = C.CENA, UZT_ID = :V_UZT, SPOSOB_ZMIANY_CENY = C.SPOSOB_ZMIANY_CENY,
+                KOREKTA = C.KOREKTA, CENA_AKTUALIZOWANA = C.CENA_AKTUALIZOWANA, KWL_KURS = C.KWL_KURS,
+                KWL_Z_DNIA = C.KWL_Z_DNIA, CENA_WALUTA = C.CENA_WALUTA, ZAOKRAGLENIE = C.ZAOKRAGLENIE,
+                "OFFSET" = C."OFFSET", CENA_ZAOKRAGLONA = C.CENA_ZAOKRAGLONA
+        WHEN NOT MATCHED THEN
+            INSERT (ID, FK_CNN, FK_PRD, CENA, UZT_ID, SPOSOB_ZMIANY_CENY, KOREKTA, CENA_AKTUALIZOWANA, KWL_KURS,
+                    KWL_Z_DNIA, CENA_WALUTA, ZAOKRAGLENIE, "OFFSET", CENA_ZAOKRAGLONA)
+            VALUES (NEXT VALUE FOR G_CEN_ID, C.FK_CNN, :PI_ID_PRD_KLON, C.CENA, :V_UZT, C.SPOSOB_ZMIANY_CENY,
+                    C.KOREKTA, C.CENA_AKTUALIZOWANA, C.KWL_KURS, C.KWL_Z_DNIA, C.CENA_WALUTA, C.ZAOKRAGLENIE,
+                    C."OFFSET", C.CENA_ZAOKRAGLONA);
 
     IF (PI_DOSTAWCY = 1) THEN
         INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY, ZAMAWIAC_PO, MINIMALNA_WIELKOSC_DOSTAWY,
@@ -128,33 +133,22 @@ RETURNS (
     PO_RABAT NUMERIC(18,4))
 AS
 DECLARE VARIABLE V_CNN INTEGER;
-DECLARE VARIABLE V_NSR_ND INTEGER;
+DECLARE VARIABLE V_RABAT NUMERIC(18,4);
 DECLARE VARIABLE V_CENA NUMERIC(18,6);
 BEGIN
     PO_WYNIK = 0;
     PO_CENA_SPRZEDAZY = 0;
     PO_RABAT = 0;
-    SELECT FK_CNN, RABAT FROM KONTRAHENCI WHERE ID = :PI_ID_KNT INTO :V_CNN, :PO_RABAT;
-    PO_RABAT = COALESCE(PO_RABAT, 0);
+    SELECT FK_CNN, RABAT FROM KONTRAHENCI WHERE ID = :PI_ID_KNT INTO :V_CNN, :V_RABAT;
     IF (COALESCE(PI_ID_CNN, 0) > 0) THEN
         V_CNN = PI_ID_CNN;
     IF (V_CNN IS NULL) THEN
         SELECT CNN_PODSTAWOWY FROM STALE_SYSTEMOWE WHERE ID = 1 INTO :V_CNN;
-
-    SELECT NSR_ND FROM STALE_SYSTEMOWE WHERE ID = 1 INTO :V_NSR_ND;
-    IF (COALESCE(PI_FK_NSR, 0) <> 0 AND PI_FK_NSR IS DISTINCT FROM V_NSR_ND) THEN
-        SELECT CENA_SPRZEDAZY_NETTO FROM NUMERY_SERYJNE WHERE ID = :PI_FK_NSR INTO :V_CENA;
-    IF (COALESCE(V_CENA, 0) <= 0) THEN
-    BEGIN
-        V_CENA = NULL;
-        SELECT CENA_WALUTA FROM CENY WHERE FK_PRD = :PI_ID_PRD AND FK_CNN = :V_CNN INTO :V_CENA;
-    END
+    SELECT CENA_WALUTA FROM CENY WHERE FK_PRD = :PI_ID_PRD AND FK_CNN = :V_CNN INTO :V_CENA;
     IF (V_CENA IS NULL) THEN
-    BEGIN
-        PO_RABAT = 0;
         EXIT;
-    END
     PO_CENA_SPRZEDAZY = V_CENA;
+    PO_RABAT = -COALESCE(V_RABAT, 0);
     PO_WYNIK = 1;
 END^
 

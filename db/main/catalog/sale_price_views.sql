@@ -4,12 +4,13 @@
   product's base purchase price.
 
   The rate of a price list: 1 in the base currency, otherwise the latest KURSY_WALUT row of the
-  list's currency and rate type (0 without one, which the computations read as 1). The net price
+  list's currency and rate type on or before today (the last key of that day; 0 without one, which
+  the computations read as 1), found by joins over the price lists, never by a sub-select per price. The net price
   in PLN of a price in the list's currency: on a gross list the VAT part of the product's sale
   rate comes off first (price × rate ÷ (100 + rate), to cents), then a foreign price is converted
   at the rate (to cents). The margin is that net price over the base purchase price in per cent
-  (to cents; 0 without a purchase price); its status 2 when negative, 1 below the product's
-  minimum margin, 0 otherwise. Roundings to cents go half away from zero.
+  (to cents; NULL without a purchase price); its status 2 when negative, 1 below the product's
+  minimum margin, 0 otherwise (also without a margin). Roundings to cents go half away from zero.
 */
 
 /* Each price with the rate of its list and the product's sale VAT rate, before the computed columns. */
@@ -31,9 +32,14 @@ JOIN CENNIKI N ON N.ID = C.FK_CNN
 JOIN WALUTY W ON W.ID = N.FK_WLT
 JOIN PRODUKTY P ON P.ID = C.FK_PRD
 LEFT JOIN STAWKI_VAT S ON S.ID = P.FK_SVT_SPRZEDAZ
-LEFT JOIN KURSY_WALUT K ON K.ID = (SELECT FIRST 1 K2.ID FROM KURSY_WALUT K2
-                                   WHERE K2.FK_WLT = N.FK_WLT AND K2.FK_TKR = N.FK_TKR
-                                   ORDER BY K2.DATA DESC, K2.ID DESC);
+JOIN (SELECT L.ID AS FK_CNN, MAX(K2.ID) AS FK_KWL
+      FROM (SELECT N2.ID, N2.FK_WLT, N2.FK_TKR, MAX(R2.DATA) AS DATA
+            FROM CENNIKI N2
+            LEFT JOIN KURSY_WALUT R2 ON R2.FK_WLT = N2.FK_WLT AND R2.FK_TKR = N2.FK_TKR AND R2.DATA <= CURRENT_DATE
+            GROUP BY N2.ID, N2.FK_WLT, N2.FK_TKR) L
+      LEFT JOIN KURSY_WALUT K2 ON K2.FK_WLT = L.FK_WLT AND K2.FK_TKR = L.FK_TKR AND K2.DATA = L.DATA
+      GROUP BY L.ID) R ON R.FK_CNN = C.FK_CNN
+LEFT JOIN KURSY_WALUT K ON K.ID = R.FK_KWL;
 
 /* The prices of the price lists' grids and of the price form. */
 CREATE VIEW V_CENY (ID, FK_CNN, CNN_KOD, FK_PRD, PRD_KOD, CENA_PLN, CENA_WALUTA, FK_WLT, FK_TKR,
@@ -45,7 +51,7 @@ SELECT M.ID, M.FK_CNN, M.CNN_KOD, M.FK_PRD, M.PRD_KOD, M.CENA_PLN, M.CENA_WALUTA
        CASE WHEN M.WALUTA_PODSTAWOWA = 1 THEN '' ELSE '1 ' || M.WLT_KOD || ' = ' || M.KURS || ' PLN' END,
        M.WLT_KOD, M.BRUTTO, CASE M.BRUTTO WHEN 1 THEN 'Brutto' ELSE 'Netto' END, M.KOREKTA,
        M.CENA_AKTUALIZOWANA,
-       CASE M.CENA_AKTUALIZOWANA WHEN 1 THEN 'Automatyczna (stała marża)' ELSE 'Ręczna (stała cena)' END,
+       CASE M.CENA_AKTUALIZOWANA WHEN 1 THEN 'Automatyczna' ELSE 'Ręczna' END,
        M.ZMIANA_CENY_ZATWIERDZANA, M.BAZOWA_CENA_ZAKUPU, M.MARZA_MINIMALNA, M.MARZA,
        CASE WHEN M.MARZA < 0 THEN 2 WHEN M.MARZA < M.MARZA_MINIMALNA THEN 1 ELSE 0 END,
        M.CNN_DOMYSLNY, M.ZAOKRAGLENIE, M."OFFSET", M.NIEAKTYWNY
@@ -53,7 +59,7 @@ FROM (SELECT L.*,
              CASE WHEN L.BAZOWA_CENA_ZAKUPU <> 0
                   THEN ROUND(CAST((CAST(L.CENA_PLN AS DOUBLE PRECISION) - L.BAZOWA_CENA_ZAKUPU) * 100
                                   / L.BAZOWA_CENA_ZAKUPU AS NUMERIC(18,6)), 2)
-                  ELSE 0 END AS MARZA
+                  END AS MARZA
       FROM (SELECT Z.*,
                    CASE WHEN Z.WALUTA_PODSTAWOWA = 1 THEN Z.CENA_NETTO_WALUTA
                         ELSE ROUND(CAST(CAST(Z.CENA_NETTO_WALUTA AS DOUBLE PRECISION) * Z.KURS AS NUMERIC(18,6)), 2)
@@ -104,12 +110,11 @@ FROM (SELECT U.ID, U.FK_CEN, U.RD_CENA_STARA, U.RD_CENA_NOWA, U.DATA_ZMIANY, U.P
 SET TERM ^ ;
 
 /*
-  P_CEN_OBLICZ_CENE_SPRZEDAZY: the price of PI_PRD_ID on the list PI_CNN_ID from the product's base
-  purchase price and the price row's margin (KOREKTA): the net PLN price purchase × (100 + margin)
-  ÷ 100, converted to the list's currency at its rate (to cents), with the VAT of the product's sale
-  rate added on a gross list (to cents), rounded to a multiple of the row's rounding step (cents
-  when the step is not above 0) and the row's OFFSET added. The row takes that price, its net PLN
-  price (CENA), the rate with its day and CENA_ZAOKRAGLONA 1. PO_WYNIK 1; 0 without a price row.
+  P_CEN_OBLICZ_CENE_SPRZEDAZY: the price of PI_PRD_ID on the list PI_CNN_ID computed again from the
+  product's base purchase price and the price row's margin, rounding step and offset at the list's
+  current rate (F_CEN_CENA_Z_MARZY, the price form's computation). The row takes that price, its net
+  PLN price (CENA, F_CEN_NETTO_PLN), the rate with its day and CENA_ZAOKRAGLONA 1. PO_WYNIK 1; 0
+  without a price row.
 */
 CREATE PROCEDURE P_CEN_OBLICZ_CENE_SPRZEDAZY (
     PI_PRD_ID INTEGER,
@@ -118,48 +123,25 @@ RETURNS (
     PO_WYNIK INTEGER)
 AS
 DECLARE VARIABLE V_ID INTEGER;
-DECLARE VARIABLE V_BAZOWA NUMERIC(18,6);
-DECLARE VARIABLE V_KOREKTA NUMERIC(18,4);
-DECLARE VARIABLE V_KROK NUMERIC(18,6);
-DECLARE VARIABLE V_OFFSET NUMERIC(18,6);
+DECLARE VARIABLE V_CENA NUMERIC(18,6);
+DECLARE VARIABLE V_VAT NUMERIC(18,4);
 DECLARE VARIABLE V_BRUTTO INTEGER;
 DECLARE VARIABLE V_PODSTAWOWA INTEGER;
 DECLARE VARIABLE V_KURS NUMERIC(18,4);
 DECLARE VARIABLE V_KURS_Z_DNIA DATE;
-DECLARE VARIABLE V_VAT NUMERIC(18,4);
-DECLARE VARIABLE V_CENA NUMERIC(18,6);
-DECLARE VARIABLE V_NETTO NUMERIC(18,6);
 BEGIN
     PO_WYNIK = 0;
-    SELECT ID, BAZOWA_CENA_ZAKUPU, KOREKTA, ZAOKRAGLENIE, "OFFSET", BRUTTO, WALUTA_PODSTAWOWA, KURS, KURS_Z_DNIA, VAT
+    SELECT ID, F_CEN_CENA_Z_MARZY(BAZOWA_CENA_ZAKUPU, KOREKTA, VAT, BRUTTO, WALUTA_PODSTAWOWA, KURS, ZAOKRAGLENIE,
+                                  "OFFSET"),
+           VAT, BRUTTO, WALUTA_PODSTAWOWA, IIF(KURS = 0, 1, KURS), KURS_Z_DNIA
     FROM V_CENY_SKLADNIKI
     WHERE FK_PRD = :PI_PRD_ID AND FK_CNN = :PI_CNN_ID
-    INTO :V_ID, :V_BAZOWA, :V_KOREKTA, :V_KROK, :V_OFFSET, :V_BRUTTO, :V_PODSTAWOWA, :V_KURS, :V_KURS_Z_DNIA,
-         :V_VAT;
+    INTO :V_ID, :V_CENA, :V_VAT, :V_BRUTTO, :V_PODSTAWOWA, :V_KURS, :V_KURS_Z_DNIA;
     IF (V_ID IS NULL) THEN
         EXIT;
-    IF (V_KURS = 0) THEN
-        V_KURS = 1;
-    IF (V_KROK <= 0) THEN
-        V_KROK = 0.01;
-
-    V_CENA = CAST(CAST(V_BAZOWA AS DOUBLE PRECISION) * (100 + V_KOREKTA) / 100 AS NUMERIC(18,6));
-    IF (V_PODSTAWOWA <> 1) THEN
-        V_CENA = ROUND(CAST(CAST(V_CENA AS DOUBLE PRECISION) / V_KURS AS NUMERIC(18,6)), 2);
-    IF (V_BRUTTO = 1) THEN
-        V_CENA = V_CENA + ROUND(CAST(CAST(V_CENA AS DOUBLE PRECISION) * V_VAT / 100 AS NUMERIC(18,6)), 2);
-    V_CENA = ROUND(ROUND(CAST(CAST(V_CENA AS DOUBLE PRECISION) / V_KROK AS NUMERIC(18,6)), 0) * V_KROK, 2)
-             + V_OFFSET;
-
-    V_NETTO = V_CENA;
-    IF (V_BRUTTO = 1) THEN
-        V_NETTO = V_CENA - ROUND(CAST(CAST(V_CENA AS DOUBLE PRECISION) * V_VAT / (100 + V_VAT) AS NUMERIC(18,6)), 2);
-    IF (V_PODSTAWOWA <> 1) THEN
-        V_NETTO = ROUND(CAST(CAST(V_NETTO AS DOUBLE PRECISION) * V_KURS AS NUMERIC(18,6)), 2);
-
     UPDATE CENY
-    SET CENA_WALUTA = :V_CENA, CENA = :V_NETTO, KWL_KURS = :V_KURS, KWL_Z_DNIA = :V_KURS_Z_DNIA,
-        CENA_ZAOKRAGLONA = 1
+    SET CENA_WALUTA = :V_CENA, CENA = F_CEN_NETTO_PLN(:V_CENA, :V_VAT, :V_BRUTTO, :V_PODSTAWOWA, :V_KURS),
+        KWL_KURS = :V_KURS, KWL_Z_DNIA = :V_KURS_Z_DNIA, CENA_ZAOKRAGLONA = 1
     WHERE ID = :V_ID;
     PO_WYNIK = 1;
 END^

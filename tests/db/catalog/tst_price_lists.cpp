@@ -659,7 +659,7 @@ TEST(PriceViews, PricesShowTheirNetPlnPriceRateAndMargins)
         "KURS_TEXT || '|' || BRUTTO_ || '|' || CENA_AKTUALIZOWANA_TEXT || '|' || CAST(MARZA_BIEZACA AS "
         "NUMERIC(18,2)) || '|' || MARZA_STATUS || '|' || NIEAKTYWNY FROM V_CENY WHERE ID = %1");
     EXPECT_EQ(f.s.value(query.arg(f.grossPrice)),
-              QStringLiteral("13.01|4.3215|2025-03-01|1 EUR = 4.3215 PLN|Brutto|Automatyczna (stała marża)|30.10|0|0"));
+              QStringLiteral("13.01|4.3215|2025-03-01|1 EUR = 4.3215 PLN|Brutto|Automatyczna|30.10|0|0"));
 
     struct Case
     {
@@ -684,13 +684,13 @@ TEST(PriceViews, PricesShowTheirNetPlnPriceRateAndMargins)
                   QLatin1String(c.result));
     }
 
-    // Without a purchase price the margin is 0; a foreign list without a rate converts to 0.
+    // Without a purchase price there is no margin (NULL, no warning); a foreign list without a rate converts to 0.
     ASSERT_TRUE(f.s.run(
         QStringLiteral("UPDATE PRODUKTY SET BAZOWA_CENA_ZAKUPU = 0, MARZA_MINIMALNA = 0 WHERE ID = %1").arg(f.prd)));
-    EXPECT_EQ(
-        f.s.value(
-            QStringLiteral("SELECT MARZA_BIEZACA || '|' || MARZA_STATUS FROM V_CENY WHERE ID = %1").arg(f.netPrice)),
-        QStringLiteral("0.000000|0"));
+    EXPECT_EQ(f.s.value(QStringLiteral(
+                            "SELECT COALESCE(MARZA_BIEZACA, 'NULL') || '|' || MARZA_STATUS FROM V_CENY WHERE ID = %1")
+                            .arg(f.netPrice)),
+              QStringLiteral("NULL|0"));
     const QString bareTkr = key(f.s, "G_TKR_ID");
     ASSERT_TRUE(f.s.run(QStringLiteral("INSERT INTO TYPY_KURSU (ID, KOD) VALUES (%1, 'PUSTY')").arg(bareTkr)));
     ASSERT_TRUE(f.s.run(

@@ -574,11 +574,13 @@ TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)
     };
     const Case cases[] = {
         {"the basic list without a contractor", prd, "0", nieokreslony, brakNumeru, "1|100|0"},
-        {"the contractor's list and discount", prd, "0", knt, brakNumeru, "1|80|5"},
-        {"the list asked for over the contractor's", prd, "1", knt, brakNumeru, "1|100|5"},
-        {"the serial number's own price first", prd, "0", knt, nsr, "1|150|5"},
+        {"the contractor's list and discount, in the items' sign", prd, "0", knt, brakNumeru, "1|80|-5"},
+        {"the list asked for over the contractor's", prd, "1", knt, brakNumeru, "1|100|-5"},
+        {"a serial number's own price is not used", prd, "0", knt, nsr, "1|80|-5"},
         {"a serial number without a price of its own", prd, list, nieokreslony, nsrBezCeny, "1|80|0"},
         {"a product without a price", bare, "0", knt, brakNumeru, "0|0|0"},
+        {"a price list that does not exist", prd, "999999", knt, brakNumeru, "0|0|0"},
+        {"a product that does not exist", QStringLiteral("999999"), "0", knt, brakNumeru, "0|0|0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

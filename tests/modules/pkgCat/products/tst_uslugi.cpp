@@ -77,15 +77,15 @@ TEST_F(Uslugi, CenaSprzedazy)
     const Case cases[] = {
         {"key 0: no call", 0, {}, {}, 0, "", ""},
         {"no contractor: the unspecified one, the basic list", p, {}, {}, 1, "40", "0"},
-        {"the contractor's list and discount", p, {{QStringLiteral("FK_KNT"), num(knt)}}, {}, 1, "30", "10"},
+        {"the contractor's list and discount", p, {{QStringLiteral("FK_KNT"), num(knt)}}, {}, 1, "30", "-10"},
         {"the list asked for",
          p,
          {{QStringLiteral("FK_KNT"), num(knt)}, {QStringLiteral("FK_CNN"), QStringLiteral("1")}},
          {},
          1,
          "40",
-         "10"},
-        {"the serial number's price", p, {{QStringLiteral("FK_NSR"), num(nsr)}}, {}, 1, "55", "0"},
+         "-10"},
+        {"a serial number does not change the price", p, {{QStringLiteral("FK_NSR"), num(nsr)}}, {}, 1, "40", "0"},
         {"a price already in the result stays", p, {}, {{QStringLiteral("CENA"), QStringLiteral("1")}}, 1, "1", "0"},
         {"no price: 0, nothing added, no message", bez, {}, {}, 0, "", ""},
     };

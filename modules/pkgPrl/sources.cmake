@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGPRL_DIR ${CMAKE_SOURCE_DIR}/modules/pkgPrl)
+set(PKGPRL_FOLDERS
+    registration
+    common
+    pricelists
+    saleprices
+)
+set(PKGPRL_SOURCES
+    # the registration table (the plug-in entry pkgPrl.cpp is the module's own)
+    ${PKGPRL_DIR}/registration/uPrlRejestracja.cpp ${PKGPRL_DIR}/registration/uPrlRejestracja.h
+    # what the plug-in's lists and forms share, and the rights of its logic
+    ${PKGPRL_DIR}/common/uPrlListy.cpp ${PKGPRL_DIR}/common/uPrlListy.h
+    ${PKGPRL_DIR}/common/uPrlFormy.cpp ${PKGPRL_DIR}/common/uPrlFormy.h
+    ${PKGPRL_DIR}/common/uPrlPrawa.h
+    # price lists: their logic, list and form
+    ${PKGPRL_DIR}/pricelists/uLogCnn.cpp ${PKGPRL_DIR}/pricelists/uLogCnn.h
+    ${PKGPRL_DIR}/pricelists/ufmCnnLst.cpp ${PKGPRL_DIR}/pricelists/ufmCnnLst.h
+    ${PKGPRL_DIR}/pricelists/ufrCnnEdc.cpp ${PKGPRL_DIR}/pricelists/ufrCnnEdc.h
+    # sale prices: their logic, list, form and the price computation
+    ${PKGPRL_DIR}/saleprices/uLogCen.cpp ${PKGPRL_DIR}/saleprices/uLogCen.h
+    ${PKGPRL_DIR}/saleprices/ufmCenLst.cpp ${PKGPRL_DIR}/saleprices/ufmCenLst.h
+    ${PKGPRL_DIR}/saleprices/ufrCenEdc.cpp ${PKGPRL_DIR}/saleprices/ufrCenEdc.h
+    ${PKGPRL_DIR}/saleprices/uCenObliczenia.cpp ${PKGPRL_DIR}/saleprices/uCenObliczenia.h
+)
