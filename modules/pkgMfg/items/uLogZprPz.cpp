@@ -5,7 +5,9 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uMfgPrawa.h"
+#include "uMfgSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynPomocLogiki.h"
@@ -88,9 +90,9 @@ TvynView *widokPozycji(int identyfikator)
 LogZprPz::LogZprPz() : TLog(IDX("MI_ZPRPZ"))
 {
     UstawPrawa(mfg::kPrawoZlecenProdukcyjnych);
-    UstawOperacje(3, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; });
-    UstawOperacje(4, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; });
-    UstawOperacje(6, &LogZprPz::IloscNieprzydzielonychPracownikow);
+    UstawOperacje(sloty::zprpz::kRozpocznijProdukcje, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; });
+    UstawOperacje(sloty::zprpz::kUruchomProdukcje, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; });
+    UstawOperacje(sloty::zprpz::kIloscNieprzydzielonychPracownikow, &LogZprPz::IloscNieprzydzielonychPracownikow);
     if (IF && !IF->Funkcje.Exs(kFunkcjaPozycji))
         IF->Funkcje.Ins(kFunkcjaPozycji, [this](TvynParametry *p) {
             const int id = p ? p->iVal(QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE.ID"), 0) : 0;
@@ -201,19 +203,19 @@ int LogZprPz::edytujWTransakcji(int id, TAppMapa *params, TAppMapa *wartosci, QW
         return wynik;
     const QString uzytkownik = AppData ? AppData->Uzytkownik()[QStringLiteral("ID")] : QString();
     if (rozdziel) {
-        TAppMapa we{{QStringLiteral("PI_ZPRPZ_ID"), pk},
-                    {QStringLiteral("PI_ILOSC"), wartoscPozycji(&w, "ZPRPZ_ILOSC")},
-                    {QStringLiteral("PI_ZPR_ID"), QStringLiteral("0")},
-                    {QStringLiteral("PI_UZT_ID"), uzytkownik}};
-        return AppLog::SPExecute(IDX("SPI_P_ZPRPZ_ROZDZIEL_ILOSC"), &we);
+        return AppLog::Procedura(IDX("SPI_P_ZPRPZ_ROZDZIEL_ILOSC"),
+                                 {{QStringLiteral("PI_ZPRPZ_ID"), pk},
+                                  {QStringLiteral("PI_ILOSC"), wartoscPozycji(&w, "ZPRPZ_ILOSC")},
+                                  {QStringLiteral("PI_ZPR_ID"), QStringLiteral("0")},
+                                  {QStringLiteral("PI_UZT_ID"), uzytkownik}});
     }
     const QString nowa =
         QString::number(odczytPozycji(Tabela(), kIloscPozycji, QStringLiteral(" WHERE ID = ") + pk), 'f', 4);
-    TAppMapa we{{QStringLiteral("PI_ILOSC_NEW"), nowa},
-                {QStringLiteral("PI_ILOSC_OLD"), stara},
-                {QStringLiteral("PI_ZPRPZ_ID"), pk},
-                {QStringLiteral("PI_UZT_ID"), uzytkownik}};
-    return AppLog::SPExecute(IDX("SPI_P_ZPRPZ_STATUS_ETAPOW"), &we);
+    return AppLog::Procedura(IDX("SPI_P_ZPRPZ_STATUS_ETAPOW"),
+                             {{QStringLiteral("PI_ILOSC_NEW"), nowa},
+                              {QStringLiteral("PI_ILOSC_OLD"), stara},
+                              {QStringLiteral("PI_ZPRPZ_ID"), pk},
+                              {QStringLiteral("PI_UZT_ID"), uzytkownik}});
 }
 
 int LogZprPz::Usun(const QString &pk, TAppMapa *params)
@@ -248,7 +250,7 @@ int LogZprPz::Usun(const QString &pk, TAppMapa *params)
         if (klucze.size() > 1)
             p[QStringLiteral("MULTI_USUWANIE")] = kJedenPozycji;
         TAppMapa w;
-        wynik = Operacja(iWYCOFAJ, &p, nullptr, klucz.toInt(), &w);
+        wynik = Operacja(sloty::zprpz::kWycofajZProdukcji, &p, nullptr, klucz.toInt(), &w);
         if (wynik > 0)
             ++usuniete;
     }

@@ -16,7 +16,6 @@ public:
     static constexpr int iPONAD_PLAN = -306;
     static constexpr int iPONIZEJ_ZAKONCZONEJ = -307;
     static constexpr int iWYPRODUKOWANA = -308;
-    static constexpr int iWYCOFAJ = 8;
 
     LogZprPz();
 

@@ -6,8 +6,10 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uMfgPrawa.h"
+#include "uMfgSloty.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
@@ -72,18 +74,12 @@ bool poprawnyPriorytet(const TAppMapa *wartosci, const TvynTable *tabela)
 LogZpr::LogZpr() : TLog(IDX("MI_ZPR"))
 {
     UstawPrawa(mfg::kPrawoZlecenProdukcyjnych);
-    UstawOperacje(0, &LogZpr::ZprStart);
-    UstawOperacje(1, &LogZpr::ZprZatwierdz);
-    UstawOperacje(2, &LogZpr::ZprAnuluj);
-    UstawOperacje(3, &LogZpr::DodajListeZsz);
-    UstawOperacje(4, &LogZpr::ZatwierdzDokument);
-    UstawOperacje(5, &LogZpr::PlanujZLogistyki);
-}
-
-LogZpr::~LogZpr()
-{
-    if (m_zprDbt && AppDM)
-        AppDM->DeleteDbT(m_zprDbt);
+    UstawOperacje(sloty::zpr::kZprStart, &LogZpr::ZprStart);
+    UstawOperacje(sloty::zpr::kZprZatwierdz, &LogZpr::ZprZatwierdz);
+    UstawOperacje(sloty::zpr::kZprAnuluj, &LogZpr::ZprAnuluj);
+    UstawOperacje(sloty::zpr::kDodajListeZsz, &LogZpr::DodajListeZsz);
+    UstawOperacje(sloty::zpr::kZatwierdzDokument, &LogZpr::ZatwierdzDokument);
+    UstawOperacje(sloty::zpr::kPlanujZLogistyki, &LogZpr::PlanujZLogistyki);
 }
 
 QString LogZpr::NewPKValue()
@@ -271,11 +267,12 @@ int LogZpr::DodajListeZsz(TAppMapa *params, QWidget *, int id, TAppMapa *)
                                       + QStringLiteral(") AND FK_ZPR IS NULL"),
                                   QStringLiteral("ID"), false, false, false);
     for (const vyn::data::StringItem &pozycja : doDolaczenia) {
-        TAppMapa we{{QStringLiteral("PI_ZPRPZ_ID"), pozycja.text.trimmed()},
-                    {QStringLiteral("PI_ILOSC"), QStringLiteral("0")},
-                    {QStringLiteral("PI_ZPR_ID"), QString::number(id)},
-                    {QStringLiteral("PI_UZT_ID"), QStringLiteral("0")}};
-        AppLog::SPExecute(IDX("SPI_P_ZPRPZ_ROZDZIEL_ILOSC"), &we, nullptr, m_zprDbt);
+        AppLog::Procedura(IDX("SPI_P_ZPRPZ_ROZDZIEL_ILOSC"),
+                          {{QStringLiteral("PI_ZPRPZ_ID"), pozycja.text.trimmed()},
+                           {QStringLiteral("PI_ILOSC"), QStringLiteral("0")},
+                           {QStringLiteral("PI_ZPR_ID"), QString::number(id)},
+                           {QStringLiteral("PI_UZT_ID"), QStringLiteral("0")}},
+                          nullptr, m_zprDbt);
     }
     return wolne.count();
 }
@@ -293,9 +290,7 @@ int LogZpr::ZatwierdzDokument(TAppMapa *params, QWidget *, int id, TAppMapa *)
                       vynKmn::kmnZapytanie, 0)
             != vynKmn::odpTak)
         return 0;
-    TAppMapa we{{QStringLiteral("PI_ZPR_ID"), pk}};
-    TAppMapa wy;
-    const int wynik = AppLog::SPExecute(IDX("SPI_P_ZPR_1TO2"), &we, &wy);
+    const int wynik = AppLog::Procedura(IDX("SPI_P_ZPR_1TO2"), {{QStringLiteral("PI_ZPR_ID"), pk}});
     if (wynik > 0) {
         TAppMapa puste;
         DodajHistorie(params ? params : &puste, 3, Tabela(), id);
@@ -326,11 +321,12 @@ int LogZpr::PlanujZLogistyki(TAppMapa *params, QWidget *owner, int id, TAppMapa 
             }
             QString grupa;
             if (id > 0 && Tabela()->SelectFieldPk(grupa, QStringLiteral("FK_GPR"), QString::number(id)) > 0) {
-                TAppMapa we{{QStringLiteral("PI_ZPR_ID"), QString::number(id)},
-                            {QStringLiteral("PI_LPREW_ID"), lpr.front()},
-                            {QStringLiteral("PI_GPR_ID"), grupa.trimmed()}};
                 TAppMapa wy;
-                wynik = AppLog::SPExecute(IDX("SPI_P_ZPR_Z_LPR"), &we, &wy, dbt);
+                wynik = AppLog::Procedura(IDX("SPI_P_ZPR_Z_LPR"),
+                                          {{QStringLiteral("PI_ZPR_ID"), QString::number(id)},
+                                           {QStringLiteral("PI_LPREW_ID"), lpr.front()},
+                                           {QStringLiteral("PI_GPR_ID"), grupa.trimmed()}},
+                                          &wy, dbt);
                 if (wynik > 0) {
                     const int n = AppLog::vynValue(&wy, QStringLiteral("PO_ILOSC_ZAPLANOWANA")).trimmed().toInt();
                     const QString tekst = n < 1

@@ -21,7 +21,6 @@ public:
     static constexpr int iBRAK_REKORDU = -105;
 
     LogZpr();
-    ~LogZpr() override;
 
     QString NewPKValue() override;
     QString ListaBledow(int kod, const QString &szczegoly) override;
@@ -47,5 +46,5 @@ protected:
 private:
     int zakonczTransakcje(bool zatwierdz);
 
-    TvynDbTech *m_zprDbt = nullptr;   // owned by the data module until DeleteDbT
+    TvynDbTech *m_zprDbt = nullptr;   // owned by the data module (which frees what is left open)
 };

@@ -8,6 +8,7 @@
 #include "MfgTestSupport.h"
 #include "ZlecenieTestSupport.h"
 #include "uLogZprPz.h"
+#include "uMfgSloty.h"
 #include "uvynParametry.h"
 #include "uvynTable.h"
 
@@ -249,7 +250,7 @@ class LogZprPzZWycofaniem : public LogZprPz
 public:
     explicit LogZprPzZWycofaniem(QSet<int> udane)
     {
-        UstawOperacje(iWYCOFAJ, [this, udane](TAppMapa *p, QWidget *, int id, TAppMapa *) {
+        UstawOperacje(sloty::zprpz::kWycofajZProdukcji, [this, udane](TAppMapa *p, QWidget *, int id, TAppMapa *) {
             wywolania << QStringLiteral("%1:%2").arg(id).arg(AppLog::vynValue(p, QStringLiteral("MULTI_USUWANIE")));
             return udane.contains(id) ? 1 : -1;
         });
