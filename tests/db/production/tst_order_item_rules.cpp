@@ -56,6 +56,7 @@ History seed(Session &t)
     const QString minute = t.add(
         "G_CJM_ID", "CZAS_JM",
         QStringLiteral("INSERT INTO CZAS_JM (ID, KOD, SKROT, PRZELICZNIK_LICZNIK) VALUES (%1, 'MIN-HIST', 'm', 60)"));
+    t.forget(QStringLiteral("DELETE FROM NORMY_CZASOWE WHERE FK_CJM = ") + minute);
     // Stages by KOLEJNOSC: E-1, E-2, E-3 (written out of order).
     for (const auto &[code, seq] : {std::pair{"E-3", 3}, std::pair{"E-1", 1}, std::pair{"E-2", 2}}) {
         const QString top =
@@ -63,9 +64,14 @@ History seed(Session &t)
                   QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD, KOLEJNOSC, "
                                  "KONTROLA_JAKOSCI) VALUES (%1, %2, %3, '%4', %5, 1)")
                       .arg(QStringLiteral("%1"), tpr, otc, QLatin1String(code), QString::number(seq)));
-        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO NORMY_CZASOWE (FK_RCP, FK_TOP, FK_CJM, MINUTA, STAWKA_ZA_AKORD) "
-                                         "VALUES (%1, %2, %3, 30, 1.5)")
+        // The database made the recipe's norm of the stage; the fixture sets it.
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE NORMY_CZASOWE SET FK_CJM = %3, MINUTA = 30, STAWKA_ZA_AKORD = 1.5 "
+                                         "WHERE FK_RCP = %1 AND FK_TOP = %2")
                               .arg(h.rcp, top, minute)));
+        EXPECT_EQ(
+            s.value(
+                QStringLiteral("SELECT COUNT(*) FROM NORMY_CZASOWE WHERE FK_RCP = %1 AND FK_TOP = %2").arg(h.rcp, top)),
+            QStringLiteral("1"));
     }
     t.forget(QStringLiteral("DELETE FROM NORMY_CZASOWE WHERE FK_RCP = ") + h.rcp);
     h.nsrA = t.add("G_NSR_ID", "NUMERY_SERYJNE",
