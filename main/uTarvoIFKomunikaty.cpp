@@ -25,9 +25,8 @@ constexpr int kOgolneBezZnaku[] = {
 
 // Codes whose message is the generic text with the code as it is: "Wystąpił błąd systemowy ! [-301]".
 constexpr int kOgolneZeZnakiem[] = {
-    -301, -355, -375, -380, -385, -395, -405, -410, -415, -465, -470, -475,  -480,  -485,
-    -615, -620, -625, -630, -635, -640, -645, -650, -655, -660, -665, -670,  -675,  -680,
-    -685, -690, -810, -825, -840, -845, -850, -855, -870, -915, -920, -1290, -1305, -1310,
+    -301, -355, -375, -380, -385, -395, -405, -410, -415, -465, -615, -620, -625, -630, -635, -640, -645,  -650,  -655,
+    -660, -665, -670, -675, -680, -685, -690, -810, -825, -840, -845, -850, -855, -870, -915, -920, -1290, -1305, -1310,
 };
 
 // Every other row, the irregular generic ones included.
@@ -93,8 +92,14 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-463, u"Nie odnaleziono powiązanego dokumentu. [463]"},
     {-464, u"Nie udało się usunąć powiązania między dokumentami. [464]"},
     {-466, u"Nie można usunąć kompletu, ponieważ został już wydany z magazynu. [-466]"},
+    // The generic texts of -470, -475, -480 and -485 said nothing of the refusals the production
+    // procedures answer with them.
+    {-470, u"Nie odnaleziono wskazanego zlecenia produkcyjnego. [-470]"},
+    {-475, u"Wskazana pozycja znajduje się już na zleceniu produkcyjnym. [-475]"},
+    {-480, u"Nie można zatwierdzić zlecenia produkcyjnego bez pozycji. [-480]"},
     {-481, u"Nie można zatwierdzić tego zlecenia - nieodpowiedni status. [-481]"},
     {-482, u"Zlecenie produkcyjne zostało już zatwierdzone. [-482]"},
+    {-485, u"Ilość pozostała do zaplanowania jest mniejsza niż zwiększenie ilości pozycji. [-485]"},
     {-486, u"Nie można usunąć zlecenia produkcyjnego, dla którego rozpoczęto produkcję. [-486]"},
     {-501, u"Korektę można wystawić tylko do zatwierdzonych dokumentów. [501]"},
     {-502, u"Do wskazanego dokumentu istnieje już niezatwierdzona korekta. [502]"},

@@ -2,8 +2,9 @@
 // Production planning and quality control over a database made from db/: the MRP run's reading of
 // 100,000 consumption rows through V_ZSR_MRP (read whole), the first block of the batch quality
 // list over 100,000 batches, the first blocks of the stage and order lists over 100,000 finished
-// items of five stages each, the production report of one month of those items, grouped, and the
-// predecessor candidates and the move of a stage of a technology of 500 stages.
+// items of five stages each, the production report of one month of those items, grouped; the
+// predecessor candidates and the move of a stage of a technology of 500 stages; the attachment of
+// 500 unattached items to an order and the approval of an order of 200 items, each run rolled back.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -137,6 +138,56 @@ void BM_StageMove(benchmark::State &state)
     tr.rollback();
 }
 BENCHMARK(BM_StageMove)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// One statement in a read-write transaction that is rolled back; `check` then reads the count that
+// proves the work was done.
+void writeRolledBack(benchmark::State &state, const QString &sql, const QString &check, int expected)
+{
+    for (auto _ : state) {
+        FbTransaction tr(s_db->attachment);
+        if (!s_db->attachment.execute(tr, sql)) {
+            state.SkipWithError("statement failed");
+            qWarning().noquote() << s_db->attachment.lastError().toString();
+            break;
+        }
+        state.PauseTiming();
+        FbQuery query(tr, check);
+        const int count = query.open() && query.recordCount() > 0 ? query.value(0, 0).toInt() : -1;
+        tr.rollback();
+        state.ResumeTiming();
+        if (count != expected) {
+            state.SkipWithError("unexpected count");
+            qWarning() << count << "instead of" << expected;
+            break;
+        }
+    }
+}
+
+// 500 unattached items, each onto the order at 1 through the attach of P_ZPRPZ_ROZDZIEL_ILOSC, which
+// gives each its five stages from the technology.
+void BM_AttachFiveHundredItems(benchmark::State &state)
+{
+    writeRolledBack(state,
+                    QStringLiteral("EXECUTE BLOCK AS DECLARE ID INTEGER; DECLARE R INTEGER; BEGIN FOR SELECT ID FROM "
+                                   "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR BETWEEN 93000 AND 93499 AND FK_ZPR IS "
+                                   "NULL INTO :ID DO EXECUTE PROCEDURE P_ZPRPZ_ROZDZIEL_ILOSC(:ID, 0, 9300, 0) "
+                                   "RETURNING_VALUES :R; END"),
+                    QStringLiteral("SELECT COUNT(*) FROM ETAPY_PRODUKCJI E JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON "
+                                   "I.ID = E.FK_ZPRPZ WHERE I.FK_ZPR = 9300"),
+                    2500);
+}
+BENCHMARK(BM_AttachFiveHundredItems)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The approval of the order of 200 items at 1.
+void BM_ApproveOrderOfTwoHundredItems(benchmark::State &state)
+{
+    writeRolledBack(
+        state,
+        QStringLiteral("EXECUTE BLOCK AS DECLARE R INTEGER; DECLARE N INTEGER; BEGIN EXECUTE PROCEDURE "
+                       "P_ZPR_1TO2(9301) RETURNING_VALUES :R, :N; END"),
+        QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = 9301 AND STATUS = 2"), 200);
+}
+BENCHMARK(BM_ApproveOrderOfTwoHundredItems)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -8,6 +8,7 @@ set(PKGMFG_FOLDERS
     defects
     batchstatus
     items
+    orders
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -27,6 +28,10 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/batchstatus/uLogSpr.cpp ${PKGMFG_DIR}/batchstatus/uLogSpr.h
     ${PKGMFG_DIR}/batchstatus/ufrSprEdc.cpp ${PKGMFG_DIR}/batchstatus/ufrSprEdc.h
     ${PKGMFG_DIR}/batchstatus/ufmSprLst.cpp ${PKGMFG_DIR}/batchstatus/ufmSprLst.h
+    # production orders: their logic
+    ${PKGMFG_DIR}/orders/uLogZpr.cpp ${PKGMFG_DIR}/orders/uLogZpr.h
+    # production order items: their logic
+    ${PKGMFG_DIR}/items/uLogZprPz.cpp ${PKGMFG_DIR}/items/uLogZprPz.h
     # the workers of an order item and the waybills of a serial-numbered product
     ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
 )

@@ -74,11 +74,6 @@ namespace zpt {
 inline constexpr int kUsunZapotrzebowanie = 1;
 }   // namespace zpt
 
-// MI_ZPRPZ, LogZprpz: production order items.
-namespace zprpz {
-inline constexpr int kPokazKarteProduktu = 7;
-}   // namespace zprpz
-
 // MI_ZSZ, LogZsz: order items.
 namespace zsz {
 inline constexpr int kUstawIloscDoProdukcji = 4;

@@ -102,6 +102,10 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
          QStringLiteral(
              "Nie można zatwierdzić dokumentu, ponieważ suma ilości partii pozycji różni się od jej ilości. [-412]")},
         {-1241, QStringLiteral(" [1241]")},
+        {-470, QStringLiteral("Nie odnaleziono wskazanego zlecenia produkcyjnego. [-470]")},
+        {-475, QStringLiteral("Wskazana pozycja znajduje się już na zleceniu produkcyjnym. [-475]")},
+        {-480, QStringLiteral("Nie można zatwierdzić zlecenia produkcyjnego bez pozycji. [-480]")},
+        {-485, QStringLiteral("Ilość pozostała do zaplanowania jest mniejsza niż zwiększenie ilości pozycji. [-485]")},
         {-1262, QStringLiteral("Ilość nie może być zerowa[1262]")},
         {-914, QStringLiteral("Dla wybranego dokumentu zostały już naliczone punkty ![-914]")},
         {-113, QStringLiteral("Nie można usunąć dokumentu, ponieważ część dostawy została już wydana. [113]")},
@@ -134,7 +138,8 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
 
 TEST(KomunikatyProcedur, TheTableHas477CodesAndEveryGenericRowFollowsTheRule)
 {
-    EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 201u);
+    // 201 generic rows less the four production-order codes whose texts now say the refusal.
+    EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 197u);
     const std::map<int, QString> w = wszystkie();
     EXPECT_EQ(w.size(), 477u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2113);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynPomocLogiki.h"
 
+#include "SqlLiteral.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "Identifiers.h"
@@ -10,6 +11,7 @@
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace vyn::views {
@@ -42,6 +44,21 @@ QString TekstBledu(int kod, std::span<const TKomunikat> lista)
 int Wybierz(int identyfikator, TAppMapa &params, QWidget *owner)
 {
     return AppIF ? AppIF->fmLista(identyfikator, true, identyfikator, identyfikator, &params, owner) : 0;
+}
+
+QStringList KluczeCalkowite(const QString &tekst)
+{
+    static const QRegularExpression rozdzielacz(QStringLiteral("[,\\n]"));
+    QStringList klucze;
+    for (const QString &czesc : tekst.split(rozdzielacz)) {
+        const QString liczba = czesc.trimmed();
+        bool ok = false;
+        const int klucz = vyn::rtl::isSqlInteger(liczba) ? liczba.toInt(&ok) : 0;
+        if (!ok)
+            return {};
+        klucze << QString::number(klucz);
+    }
+    return klucze;
 }
 
 QList<int> Klucze(const QString &lista)

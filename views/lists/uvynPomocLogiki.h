@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -43,6 +44,10 @@ PKGXVIEWS_EXPORT int Wybierz(int identyfikator, TAppMapa &params, QWidget *owner
 PKGXVIEWS_EXPORT QList<int> Klucze(const QString &lista);
 // The keys as comma-separated text, in their order.
 PKGXVIEWS_EXPORT QString TekstKluczy(const QList<int> &klucze);
+// The keys of a list that travels as text: whole numbers (each within INTEGER) separated by commas
+// or line breaks, blanks around each allowed, in their order; empty when anything else is in it.
+// Nothing of such a list reaches SQL or a procedure unchecked.
+PKGXVIEWS_EXPORT QStringList KluczeCalkowite(const QString &tekst);
 // The integer keys of "_@PK_LIST" (comma-separated) in the order chosen; others are left out.
 PKGXVIEWS_EXPORT QList<int> WybraneKlucze(const TAppMapa &params);
 // The table record of the identifier number; null without one.

@@ -7,6 +7,9 @@
   started or finished control. Beside them 1,000 finished orders of 100 finished items each (100,000
   items of the recipe's product, finished on the days of March 2026 in turn), every item with five
   stages of which the first is finished.
+  For the planning: a technology of five stages with time norms, 500 serial numbers each with an
+  unattached item of 2 (four components, each with its line of an RPR document), an empty order at 1
+  (9300) to attach them to, and an order at 1 with 200 items at 1 (9301) to approve.
 */
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -150,6 +153,59 @@ BEGIN
         INSERT INTO OPERACJE_POWIAZANIA (FK_OPW_TOP, FK_OPW_TOP_POPRZEDNIK) VALUES (93000 + :I, 92999 + :I);
         IF (I BETWEEN 8 AND 208) THEN
             INSERT INTO OPERACJE_POWIAZANIA (FK_OPW_TOP, FK_OPW_TOP_POPRZEDNIK) VALUES (93000 + :I, 92993 + :I);
+        I = I + 1;
+    END
+END^
+SET TERM ; ^
+COMMIT;
+
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+    DECLARE K INTEGER;
+    DECLARE ITEM INTEGER;
+    DECLARE DPZ INTEGER;
+    DECLARE DKM INTEGER;
+BEGIN
+    INSERT INTO CZAS_JM (ID, KOD, SKROT, PRZELICZNIK_LICZNIK) VALUES (9300, 'BENCH-MIN', 'm', 60);
+    INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD) VALUES (9310, 1, 'BENCH-TPR-5');
+    INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, KOD) VALUES (9300, 9310, 9200, 'BENCH-RCP-5');
+    WHILE (I < 5) DO
+    BEGIN
+        INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD, KOLEJNOSC) VALUES (9310 + :I, 9310, 1, 'BE-' || :I, :I + 1);
+        I = I + 1;
+    END
+    -- The database made the recipe's norm of each stage.
+    UPDATE NORMY_CZASOWE SET FK_CJM = 9300, MINUTA = 10 WHERE FK_RCP = 9300;
+    INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA)
+    SELECT 9300, 'BENCH/RPR', ID, 1, 1, 1, '2026-03-01' FROM DOKUMENTY WHERE KOD = 'RPR';
+    I = 0;
+    WHILE (I < 500) DO
+    BEGIN
+        INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (93000 + :I, 'BENCH-NSR-' || :I, 9200);
+        ITEM = NEXT VALUE FOR G_ZPRPZ_ID;
+        INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_NSR, NUMER_PARTII, ZPRPZ_ILOSC, FK_ZPRPZ_RCP)
+        VALUES (:ITEM, 93000 + :I, 'BP', 2, 9300);
+        K = 0;
+        WHILE (K < 4) DO
+        BEGIN
+            DPZ = NEXT VALUE FOR G_DPZ_ID;
+            INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA)
+            VALUES (:DPZ, 9300, 9201 + :K, 1, 'BENCH', 4, 4, 1);
+            INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_DPZ, ILOSC_RECEPTURA, ILOSC_ZUZYTA, RECEPTURA_DLA_ILOSCI)
+            VALUES (NEXT VALUE FOR G_ZSR_ID, :ITEM, :DPZ, 4, 4, 2);
+            K = K + 1;
+        END
+        I = I + 1;
+    END
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR' INTO :DKM;
+    INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, STATUS) VALUES (9300, 1, :DKM, 1, 'BENCH-PLAN', 1);
+    INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, STATUS) VALUES (9301, 1, :DKM, 1, 'BENCH-ZATW', 1);
+    I = 0;
+    WHILE (I < 200) DO
+    BEGIN
+        INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, FK_ZPRPZ_RCP)
+        VALUES (NEXT VALUE FOR G_ZPRPZ_ID, 9301, 'BZ', 1, 9300);
         I = I + 1;
     END
 END^

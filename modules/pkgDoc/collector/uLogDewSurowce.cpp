@@ -18,6 +18,7 @@
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
 #include "vynStringList.h"
+#include "uvynPomocLogiki.h"
 
 using AppLog::vynValue;
 
@@ -127,7 +128,7 @@ int LogDew::WydajSurowce(TAppMapa *params, QWidget *owner, int, TAppMapa *)
         vyn::rtl::showMessage(QStringLiteral("Brak wymaganego argumentu ID_ZPRPZ_LST !"));
         return -1;
     }
-    const QStringList pozycje = doc::KluczeCalkowite(lista);
+    const QStringList pozycje = vyn::views::KluczeCalkowite(lista);
     if (pozycje.isEmpty()) {
         bladListy("WydajSurowce", kListaPozycji, lista);
         return -1;
@@ -153,7 +154,7 @@ int LogDew::WydajSurowce(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 int LogDew::WydajSurowceZpr(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
     QString lista = params ? vynValue(params, kListaZlecen) : QString();
-    if (!lista.isEmpty() && doc::KluczeCalkowite(lista).isEmpty()) {
+    if (!lista.isEmpty() && vyn::views::KluczeCalkowite(lista).isEmpty()) {
         bladListy("WydajSurowceZpr", kListaZlecen, lista);
         return -1;
     }
@@ -163,7 +164,7 @@ int LogDew::WydajSurowceZpr(TAppMapa *params, QWidget *owner, int, TAppMapa *)
         lista = wybraneZlecenia(owner);
     if (lista.isEmpty())
         return -1;
-    const QStringList zlecenia = doc::KluczeCalkowite(lista);
+    const QStringList zlecenia = vyn::views::KluczeCalkowite(lista);
     if (zlecenia.isEmpty()) {
         bladListy("WydajSurowceZpr", QStringLiteral("_@PK_LIST"), lista);
         return -1;

@@ -8,12 +8,12 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynInterface.h"
+#include "uvynPomocLogiki.h"
 #include "uvynSystemLog.h"
 #include "uvynRefreshData.h"
 #include "uxfmListaBazowa.h"
 
 #include <QAction>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QToolButton>
 
@@ -30,25 +30,10 @@ void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhere
     lista.rdMain->Conditions.insert({pole, TvynDbWhereConditions(op, wartosc, QString(), false, tekst)});
 }
 
-QStringList KluczeCalkowite(const QString &tekst)
-{
-    static const QRegularExpression rozdzielacz(QStringLiteral("[,\\n]"));
-    QStringList klucze;
-    for (const QString &czesc : tekst.split(rozdzielacz)) {
-        const QString liczba = czesc.trimmed();
-        bool ok = false;
-        const int klucz = vyn::rtl::isSqlInteger(liczba) ? liczba.toInt(&ok) : 0;
-        if (!ok)
-            return {};
-        klucze << QString::number(klucz);
-    }
-    return klucze;
-}
-
 bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc, bool wiele)
 {
     const QString jedna = wartosc.trimmed();
-    const QStringList liczby = wiele ? KluczeCalkowite(wartosc) : QStringList{jedna};
+    const QStringList liczby = wiele ? vyn::views::KluczeCalkowite(wartosc) : QStringList{jedna};
     if (liczby.isEmpty() || (!wiele && !vyn::rtl::isSqlInteger(jedna))) {
         if (IF && IF->Log)
             IF->Log->Warning(lista.objectName() + QStringLiteral(": parametr ") + pole + QStringLiteral(" '") + wartosc

@@ -19,12 +19,9 @@ namespace doc {
 void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc,
              bool tekst = false);
 // The parameter's value as a condition when it is an integer (woEqual) or a list of keys as
-// KluczeCalkowite takes it (woIn); anything else adds no condition and writes a log line. False then.
+// vyn::views::KluczeCalkowite takes it (woIn); anything else adds no condition and writes a log line.
+// False then.
 bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc, bool wiele);
-// The keys of a list that travels as text: whole numbers (each within INTEGER) separated by commas
-// or line breaks, blanks around each allowed, in their order; empty when anything else is in it.
-// Nothing of such a list reaches SQL or a procedure unchecked.
-QStringList KluczeCalkowite(const QString &tekst);
 // The buttons and menu items hidden for good.
 void UkryjPrzyciski(std::initializer_list<QToolButton *> przyciski, std::initializer_list<QAction *> polecenia);
 // The footer and every group footer count the rows under the column of the field ("# ##0 pozycji").

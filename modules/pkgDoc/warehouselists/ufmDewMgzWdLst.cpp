@@ -20,6 +20,7 @@
 #include "uvynZakladki.h"
 #include "uWhsSloty.h"
 #include "uxfmKolumny.h"
+#include "uvynPomocLogiki.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -168,7 +169,7 @@ void TfmDewMgzWdLst::AfterCreate()
              parametr(QStringLiteral("_@TITLE"), QStringLiteral(" · WYDANIA MAGAZYNOWE · ")));
     const QString rodzaje = parametr(QStringLiteral("FK_DKM"));
     if (!rodzaje.isEmpty()) {
-        QString klucze = doc::KluczeCalkowite(rodzaje).join(u'\n');
+        QString klucze = vyn::views::KluczeCalkowite(rodzaje).join(u'\n');
         if (klucze.isEmpty()) {
             // Not a list of keys: no row rather than the text in SQL.
             if (IF && IF->Log)

@@ -4,6 +4,8 @@
 #include "uLogSpr.h"
 #include "uLogWkg.h"
 #include "uLogWkn.h"
+#include "uLogZpr.h"
+#include "uLogZprPz.h"
 #include "ufmItemListy.h"
 #include "ufmSprLst.h"
 #include "ufmWkgLst.h"
@@ -58,10 +60,11 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_ZPRPZSUR", kLista, "TfmZprpzSurLst", "", "", Czeka},
         {"MI_RPRPRDZSR", kLista, "TfmRprPrdZsrLst", "", "", Czeka},
         {"MI_RPRPRDSRW", kLista, "TfmRprPrdSrwLst", "", "", Czeka},
-        {"MI_ZPR", kEncja, "TfmZprLst", "TfrZprEdc", "LogZpr", Czeka},
+        // production orders: the logic is here, the list and the form come with their windows
+        {"MI_ZPR", kEncja, "TfmZprLst", "TfrZprEdc", "LogZpr", Logika<LogZpr>() | CzekaReszta()},
         {"MI_ZPRPZ_", kLista, "TfmZprPz_Lst", "", "", Czeka},
         {"MI_ZPRPZ_2", kLista, "TfmZprPz_Lst", "", "", Czeka},
-        {"MI_ZPRPZ", kEncja, "TfmZprPzLst", "TfrZprPzEdc", "LogZprPz", Czeka},
+        {"MI_ZPRPZ", kEncja, "TfmZprPzLst", "TfrZprPzEdc", "LogZprPz", Logika<LogZprPz>() | CzekaReszta()},
         {"MI_ZPRPZ2_", kLista, "TfmZprPz2_Lst", "", "", Czeka},
         {"MI_ZPRPZ2_2", kLista, "TfmZprPz2_Lst", "", "", Czeka},
         {"MI_ZSR", kEncja, "TfmZsrLstZal", "TfrZsrEdc", "LogZsr", Czeka},

@@ -13,6 +13,7 @@
 #include "uDocSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uMfgSloty.h"
 #include "uOczekujaceSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"

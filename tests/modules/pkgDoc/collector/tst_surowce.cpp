@@ -10,13 +10,13 @@
 #include "GridTableView.h"
 #include "uAppDM.h"
 #include "uAppData.h"
-#include "uDocListy.h"
 #include "uLogDew.h"
 #include "uvynDbControls2.h"
 #include "uvynRefreshData.h"
 #include "uvynStoredProc.h"
 #include "ufmDewMgzDsLst.h"
 #include "ufmDewMgzWdLst.h"
+#include "uvynPomocLogiki.h"
 
 #include <QToolButton>
 
@@ -78,7 +78,7 @@ TEST(KluczeCalkowite, TylkoLiczbyCalkowite)
         {"1;DROP TABLE X", {}},
     };
     for (const auto &p : przypadki)
-        EXPECT_EQ(doc::KluczeCalkowite(QString::fromUtf8(p.tekst)), p.klucze) << p.tekst;
+        EXPECT_EQ(vyn::views::KluczeCalkowite(QString::fromUtf8(p.tekst)), p.klucze) << p.tekst;
 }
 
 class Surowce : public Dokumenty

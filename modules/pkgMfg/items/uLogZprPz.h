@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// LogZprPz: the logic of production order items (ZLECENIE_PRODUKCYJNE_POZYCJE, MI_ZPRPZ). Validation
+// of a saved quantity (-305 to -308), the edit in a private transaction that ends with the split or
+// the quantity change of the database, the delete through the withdrawal (slot 8), the count of items
+// with stages lacking workers (slot 6) and the named function
+// "Zprpz_Pracownicy_nie_zakonczyli_pracy". Slots 3 and 4 answer 0; the other slots come with the
+// stage, document and withdrawal operations. Keys from G_ZPRPZ_ID. Rights: UPR_PRD_ZPR.
+
+#include "uLog.h"
+
+class LogZprPz : public TLog
+{
+public:
+    static constexpr int iZEROWA_ILOSC = -305;
+    static constexpr int iPONAD_PLAN = -306;
+    static constexpr int iPONIZEJ_ZAKONCZONEJ = -307;
+    static constexpr int iWYPRODUKOWANA = -308;
+
+    LogZprPz();
+
+    QString NewPKValue() override;
+    QString ListaBledow(int kod, const QString &szczegoly) override;
+    int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
+    int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    int Usun(const QString &pk, TAppMapa *params) override;
+    void ZmienDbTech(TvynDbTech *dbt) override;
+
+    // The history text of an item status ("" for another code).
+    static QString ZwrocOpisStatusu(int status);
+    // Open work-time registrations on the item's stages that register work time.
+    int IloscPracownikowAktualniePracujacychNadZprpz(int id) const;
+    // Slot 6: the items of "ZPRPZ_ID_LIST" having stages without workers.
+    int IloscNieprzydzielonychPracownikow(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The smallest finished quantity (times the activities) of the item's stages; 0 without one.
+    double NajmniejszaIloscZakonczona(int id) const;
+    bool CzyIlosciZakonczoneEprowSaRowne(int id, double ilosc) const;
+    bool StatusProdukcja(int id) const;
+    QString ZwrocJM(int id) const;
+
+private:
+    int edytujWTransakcji(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
+};

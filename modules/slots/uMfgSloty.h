@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The operation slots of pkgMfg's logic objects by name: the registration (TLog::UstawOperacje) and
+// every caller (TLog::OperacjaObiektu), in this plug-in or another, use the name, never the number.
+// A slot named here whose operation is not built yet answers -1.
+
+namespace sloty {
+
+// MI_ZPR, LogZpr: production orders.
+namespace zpr {
+inline constexpr int kZprStart = 0;
+inline constexpr int kZprZatwierdz = 1;
+inline constexpr int kZprAnuluj = 2;
+inline constexpr int kDodajListeZsz = 3;
+inline constexpr int kZatwierdzDokument = 4;
+inline constexpr int kPlanujZLogistyki = 5;
+}   // namespace zpr
+
+// MI_ZPRPZ, LogZprPz: production order items.
+namespace zprpz {
+inline constexpr int kRozpocznijProdukcje = 3;
+inline constexpr int kUruchomProdukcje = 4;
+inline constexpr int kIloscNieprzydzielonychPracownikow = 6;
+inline constexpr int kPokazKarteProduktu = 7;
+inline constexpr int kWycofajZProdukcji = 8;
+}   // namespace zprpz
+
+}   // namespace sloty

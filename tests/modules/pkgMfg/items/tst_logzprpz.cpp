@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The production-item logic on the database: the checks of a saved quantity, the edit refused while a
+// worker is at work, the terminal's finishing quantity, the split and the quantity change run by the
+// database in the edit's own transaction (a refusal rolls the saved values back), the delete through
+// the withdrawal with its questions and summary, the items lacking workers and the named function.
+
+#include "MessageRecorder.h"
+#include "MfgTestSupport.h"
+#include "ZlecenieTestSupport.h"
+#include "uLogZprPz.h"
+#include "uMfgSloty.h"
+#include "uvynParametry.h"
+#include "uvynTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mfg_test;
+using vyn::rtl::MessageAnswer;
+
+constexpr int kZprPz = IDX("MI_ZPRPZ");
+
+LogZprPz &logZprPz()
+{
+    auto *log = dynamic_cast<LogZprPz *>(AppIF->Logs.Val(kZprPz));
+    EXPECT_NE(log, nullptr);
+    return *log;
+}
+
+// The item's edit form replaced: when given a quantity it saves it as the form would (through the
+// logic's table record, in the edit's transaction).
+FormaZapis::Odpowiedz zapisIlosci(const QString &ilosc)
+{
+    return [ilosc](const QString &id, TAppMapa *) {
+        TAppMapa zmiana{{QStringLiteral("ZPRPZ_ILOSC"), ilosc}};
+        QString pole;
+        return logZprPz().Tabela()->UpdatePk(&zmiana, pole, id, false, false) >= 0 ? id.toInt() : -1;
+    };
+}
+
+int etap(int pozycjaId, const QString &zakonczona, int rejestrujCzas = 0,
+         const QString &czynnosci = QStringLiteral("0"))
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EPR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, ILOSC_ZAKONCZONA, "
+                           "REJESTRUJ_CZAS_PRACY, ILOSC_CZYNNOSCI) VALUES (%1, %2, 1, 'E', 1, %3, %4, %5)")
+                .arg(id)
+                .arg(pozycjaId)
+                .arg(zakonczona)
+                .arg(rejestrujCzas)
+                .arg(czynnosci));
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET RD_ILOSC_ETAPOW = 1 WHERE ID = %1").arg(pozycjaId));
+    return id;
+}
+
+class PozycjeZlecen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        aplikacja();
+        prawa(vyn::test::PrawaLogiki());
+        widokNumerowSeryjnych();
+    }
+};
+
+TEST_F(PozycjeZlecen, IloscSprawdzana)
+{
+    const int zpr = zlecenie(QStringLiteral("ZP-PZ-SPR"), 1);
+    const int nsr = numerSeryjny(QStringLiteral("NSR-PZ-SPR"));
+    const int naZleceniu = pozycja(nsr, QString::number(zpr), QStringLiteral("4"));
+    pozycja(nsr, QStringLiteral("NULL"), QStringLiteral("2"));   // 2 still to plan
+    etap(naZleceniu, QStringLiteral("3"));
+    const int bezWolnej = numerSeryjny(QStringLiteral("NSR-PZ-BRAK"));
+    const QString n = QString::number(nsr);
+    const struct
+    {
+        const char *opis;
+        int pk;
+        bool edycja;
+        TAppMapa wartosci;
+        int wynik;
+        const char *pole;
+    } przypadki[] = {
+        {"zero", 0, false, {{"ZPRPZ_ILOSC", "0"}, {"ZPRPZ_ILOSC_WYPRODUKOWANA", "0"}, {"FK_NSR", n}}, -305, ""},
+        {"negative", 0, false, {{"ZPRPZ_ILOSC", "-1"}, {"ZPRPZ_ILOSC_WYPRODUKOWANA", "0"}, {"FK_NSR", n}}, -305, ""},
+        {"produced missing", 0, false, {{"ZPRPZ_ILOSC", "1"}, {"FK_NSR", n}}, -308, ""},
+        {"produced not a number",
+         0,
+         false,
+         {{"ZPRPZ_ILOSC", "1"}, {"ZPRPZ_ILOSC_WYPRODUKOWANA", "x"}, {"FK_NSR", n}},
+         -308,
+         ""},
+        {"new within the plannable",
+         0,
+         false,
+         {{"ZPRPZ_ILOSC", "2"}, {"ZPRPZ_ILOSC_WYPRODUKOWANA", "0"}, {"FK_NSR", n}},
+         1,
+         ""},
+        {"new above it",
+         0,
+         false,
+         {{"ZPRPZ_ILOSC", "3"}, {"ZPRPZ_ILOSC_WYPRODUKOWANA", "0"}, {"FK_NSR", n}},
+         -306,
+         "ZPRPZ_ILOSC"},
+        {"new without an unattached row",
+         0,
+         false,
+         {{"ZPRPZ_ILOSC", "1"}, {"ZPRPZ_ILOSC_WYPRODUKOWANA", "0"}, {"FK_NSR", QString::number(bezWolnej)}},
+         -306,
+         "ZPRPZ_ILOSC"},
+        {"edit keeps its own",
+         naZleceniu,
+         true,
+         {{"ZPRPZ_ILOSC", "4"}, {"ZPRPZ_ILOSC_WYPRODUKOWANA", "0"}, {"FK_NSR", n}},
+         1,
+         ""},
+        {"edit up to own and plannable",
+         naZleceniu,
+         true,
+         {{"ZPRPZ_ILOSC", "6"}, {"ZPRPZ_ILOSC_WYPRODUKOWANA", "0"}, {"FK_NSR", n}},
+         1,
+         ""},
+        {"edit above",
+         naZleceniu,
+         true,
+         {{"ZPRPZ_ILOSC", "7"}, {"ZPRPZ_ILOSC_WYPRODUKOWANA", "0"}, {"FK_NSR", n}},
+         -306,
+         "ZPRPZ_ILOSC"},
+        {"edit below the finished",
+         naZleceniu,
+         true,
+         {{"ZPRPZ_ILOSC", "2"}, {"ZPRPZ_ILOSC_WYPRODUKOWANA", "0"}, {"FK_NSR", n}},
+         -307,
+         "ZPRPZ_ILOSC"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        MessageRecorder komunikaty;
+        TAppMapa w = p.wartosci;
+        QString pole;
+        EXPECT_EQ(logZprPz().SprawdzPoprawnosc(QString::number(p.pk), &w, pole, p.edycja, false), p.wynik);
+        EXPECT_EQ(pole, QLatin1String(p.pole));
+        EXPECT_EQ(komunikaty.texts(),
+                  p.wynik > 0 ? QStringList() : QStringList{logZprPz().ListaBledow(p.wynik, QString())});
+    }
+    QString pole;
+    EXPECT_EQ(logZprPz().SprawdzPoprawnosc(QStringLiteral("1"), nullptr, pole, false, true), 1);
+    EXPECT_EQ(LogZprPz::ZwrocOpisStatusu(2), QStringLiteral("rozpoczętej"));
+    EXPECT_EQ(LogZprPz::ZwrocOpisStatusu(4), QStringLiteral("zakończonej i wycofanie dokumentow PW RW"));
+    EXPECT_EQ(LogZprPz::ZwrocOpisStatusu(5), QString());
+}
+
+TEST_F(PozycjeZlecen, PracownikWPracyITerminal)
+{
+    const int zpr = zlecenie(QStringLiteral("ZP-PZ-PRC"), 2);
+    const int pozycjaId =
+        pozycja(numerSeryjny(QStringLiteral("NSR-PZ-PRC")), QString::number(zpr), QStringLiteral("5"), 2);
+    const int etapId = etap(pozycjaId, QStringLiteral("2"), 1, QStringLiteral("1"));
+    const int rejestracja = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ECZ_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, DATA_START) "
+                           "VALUES (%1, 1, %2, %3, %4, CURRENT_TIMESTAMP)")
+                .arg(rejestracja)
+                .arg(etapId)
+                .arg(pozycjaId)
+                .arg(zpr));
+    const struct
+    {
+        const char *rozdziel;
+        QString tekst;
+    } otwarta[] = {
+        {"1", QStringLiteral("Nie można rozdzielić ilości ponieważ nie wszyscy pracownicy zakończyli swoją pracę.")},
+        {"0", QStringLiteral("Nie można zmienić ilości ponieważ nie wszyscy pracownicy zakończyli swoją pracę.")},
+    };
+    for (const auto &o : otwarta) {
+        FormaZapis forma(kZprPz);
+        MessageRecorder komunikaty;
+        TAppMapa params{{QStringLiteral("__ROZDZIEL_ILOSC"), QLatin1String(o.rozdziel)}}, wartosci;
+        EXPECT_EQ(logZprPz().Edytuj(pozycjaId, &params, &wartosci, nullptr), 0);
+        EXPECT_TRUE(forma.wywolania.isEmpty());
+        EXPECT_EQ(komunikaty.texts(), QStringList{o.tekst});
+    }
+    TvynParametry p;
+    p.Ins(QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE.ID"), pozycjaId);
+    EXPECT_TRUE(IF->Funkcje.Val(QStringLiteral("Zprpz_Pracownicy_nie_zakonczyli_pracy"))(&p).toBool());
+
+    // Stopped: the form opens; the terminal's finish offers the smallest finished quantity.
+    wykonaj(QStringLiteral("UPDATE ETAPY_CZASY SET DATA_STOP = CURRENT_TIMESTAMP WHERE ID = %1").arg(rejestracja));
+    EXPECT_FALSE(IF->Funkcje.Val(QStringLiteral("Zprpz_Pracownicy_nie_zakonczyli_pracy"))(&p).toBool());
+    {
+        FormaZapis forma(kZprPz);
+        MessageRecorder komunikaty;
+        TAppMapa params{{QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), QStringLiteral("1")},
+                        {QStringLiteral("__ROZDZIEL_ILOSC"), QStringLiteral("0")}};
+        TAppMapa wartosci;
+        EXPECT_GT(logZprPz().Edytuj(pozycjaId, &params, &wartosci, nullptr), 0);
+        EXPECT_EQ(forma.wywolania.size(), 1);
+        EXPECT_EQ(forma.wartosci[QStringLiteral("ZPRPZ_ILOSC")], QStringLiteral("2"));
+        EXPECT_EQ(forma.params[QStringLiteral("MAX_ILOSC_DO_ROZDZIELENIA")], QStringLiteral("2"));
+        EXPECT_EQ(komunikaty.count(), 0);
+    }
+    // A stage with nothing finished: the terminal's finish is refused before the form.
+    etap(pozycjaId, QStringLiteral("0"), 0, QStringLiteral("1"));
+    FormaZapis forma(kZprPz);
+    MessageRecorder komunikaty;
+    TAppMapa params{{QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), QStringLiteral("1")}}, wartosci;
+    EXPECT_EQ(logZprPz().Edytuj(pozycjaId, &params, &wartosci, nullptr), 0);
+    EXPECT_TRUE(forma.wywolania.isEmpty());
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{
+                  QStringLiteral("Ilości zakończone na wszystkich etapach produkcyjnych muszą być większe od zera!")});
+}
+
+TEST_F(PozycjeZlecen, PodzialIZmianaIlosciWBazie)
+{
+    const int zpr = zlecenie(QStringLiteral("ZP-PZ-ZMN"), 1);
+    const int nsr = numerSeryjny(QStringLiteral("NSR-PZ-ZMN"));
+    const int pozycjaId = pozycja(nsr, QString::number(zpr), QStringLiteral("6"));
+    etap(pozycjaId, QStringLiteral("0"));
+    const QString naZleceniu = QStringLiteral("SELECT LIST(CAST(ZPRPZ_ILOSC AS INTEGER), ' ') FROM (SELECT ZPRPZ_ILOSC "
+                                              "FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1 ORDER BY FK_ZPR "
+                                              "NULLS FIRST, ID)")
+                                   .arg(nsr);
+    // A split of 2: the database makes the item of 2 beside the one of 4.
+    {
+        FormaZapis forma(kZprPz);
+        TAppMapa params{{QStringLiteral("__ROZDZIEL_ILOSC"), QStringLiteral("1")}};
+        TAppMapa wartosci{{QStringLiteral("ZPRPZ_ILOSC"), QStringLiteral("2")}};
+        EXPECT_GT(logZprPz().Edytuj(pozycjaId, &params, &wartosci, nullptr), pozycjaId);
+        EXPECT_EQ(wartosc(naZleceniu).toString(), QStringLiteral("4 2"));
+    }
+    // 4 -> 3 saved by the form: the unattached 1 appears.
+    {
+        FormaZapis forma(kZprPz, zapisIlosci(QStringLiteral("3")));
+        TAppMapa params, wartosci;
+        EXPECT_EQ(logZprPz().Edytuj(pozycjaId, &params, &wartosci, nullptr), 1);
+        EXPECT_EQ(wartosc(naZleceniu).toString(), QStringLiteral("1 3 2"));
+    }
+    // 3 -> 5 takes more than the unattached 1: the procedure refuses, the saved 5 is rolled back.
+    FormaZapis forma(kZprPz, zapisIlosci(QStringLiteral("5")));
+    TAppMapa params, wartosci;
+    EXPECT_EQ(logZprPz().Edytuj(pozycjaId, &params, &wartosci, nullptr), -485);
+    EXPECT_EQ(wartosc(naZleceniu).toString(), QStringLiteral("1 3 2"));
+}
+
+// The item logic with a withdrawal (slot 8) that records its calls and answers by key.
+class LogZprPzZWycofaniem : public LogZprPz
+{
+public:
+    explicit LogZprPzZWycofaniem(QSet<int> udane)
+    {
+        UstawOperacje(sloty::zprpz::kWycofajZProdukcji, [this, udane](TAppMapa *p, QWidget *, int id, TAppMapa *) {
+            wywolania << QStringLiteral("%1:%2").arg(id).arg(AppLog::vynValue(p, QStringLiteral("MULTI_USUWANIE")));
+            return udane.contains(id) ? 1 : -1;
+        });
+    }
+    QStringList wywolania;
+};
+
+TEST_F(PozycjeZlecen, UsuwanieZPytaniamiIPodsumowaniem)
+{
+    const int zpr = zlecenie(QStringLiteral("ZP-PZ-USN"), 1);
+    const int nsr = numerSeryjny(QStringLiteral("NSR-PZ-USN"));
+    const int a = pozycja(nsr, QString::number(zpr), QStringLiteral("1"));
+    const int b = pozycja(nsr, QString::number(zpr), QStringLiteral("1"));
+    const int c = pozycja(nsr, QString::number(zpr), QStringLiteral("1"), 2);
+    const QString pytanie = QStringLiteral("Czy na pewno usunąć wskazane rekordy ?");
+    const QString ostrzezenie = QStringLiteral("Wśród wybranych do usunięcia pozycji znajdują się produkty w produkcji "
+                                               "lub zakończone. Czy na pewno usunąć wskazane rekordy ?");
+    const struct
+    {
+        const char *opis;
+        QString lista;
+        QSet<int> udane;
+        MessageAnswer odpowiedz;
+        int wynik;
+        QStringList teksty;
+        QStringList wywolania;
+    } przypadki[] = {
+        {"two at 1, yes",
+         QStringLiteral("%1,%2").arg(a).arg(b),
+         {a, b},
+         MessageAnswer::Yes,
+         1,
+         {pytanie, QStringLiteral("Usunięto 2 pozycji z 2 zaznaczonych. ")},
+         {QStringLiteral("%1:1").arg(a), QStringLiteral("%1:1").arg(b)}},
+        {"two at 1, no", QStringLiteral("%1,%2").arg(a).arg(b), {a, b}, MessageAnswer::No, 0, {pytanie}, {}},
+        {"one in production: the warning",
+         QStringLiteral("%1,%2,%3").arg(a).arg(b).arg(c),
+         {a, c},
+         MessageAnswer::Yes,
+         1,
+         {ostrzezenie, QStringLiteral("Usunięto 2 pozycji z 3 zaznaczonych. ")},
+         {QStringLiteral("%1:1").arg(a), QStringLiteral("%1:1").arg(b), QStringLiteral("%1:1").arg(c)}},
+        {"only one of three goes: its result, no summary",
+         QStringLiteral("%1,%2,%3").arg(a).arg(b).arg(c),
+         {a},
+         MessageAnswer::Yes,
+         -1,
+         {ostrzezenie},
+         {QStringLiteral("%1:1").arg(a), QStringLiteral("%1:1").arg(b), QStringLiteral("%1:1").arg(c)}},
+        {"one item: no question here", QString(), {a}, MessageAnswer::None, 1, {}, {QStringLiteral("%1:").arg(a)}},
+        {"keys that are no numbers: nothing", QStringLiteral("%1,x").arg(a), {a}, MessageAnswer::None, 0, {}, {}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        LogZprPzZWycofaniem log(p.udane);
+        MessageRecorder komunikaty;
+        if (p.odpowiedz != MessageAnswer::None)
+            komunikaty.answer(p.odpowiedz);
+        TAppMapa params{{QStringLiteral("_@PK_LIST"), p.lista}};
+        EXPECT_EQ(log.Usun(QString::number(a), &params), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.teksty);
+        EXPECT_EQ(log.wywolania, p.wywolania);
+    }
+}
+
+TEST_F(PozycjeZlecen, BezPracownikowIPusteOperacje)
+{
+    const int zpr = zlecenie(QStringLiteral("ZP-PZ-PPR"), 1);
+    const int nsr = numerSeryjny(QStringLiteral("NSR-PZ-PPR"));
+    const int zEtapem = pozycja(nsr, QString::number(zpr), QStringLiteral("1"));
+    const int bezEtapow = pozycja(nsr, QString::number(zpr), QStringLiteral("1"));
+    etap(zEtapem, QStringLiteral("0"));
+    wykonaj(
+        QStringLiteral("UPDATE ETAPY_PRODUKCJI SET PRZYDZIELANIE_PRACOWNIKOW = 1 WHERE FK_ZPRPZ = %1").arg(zEtapem));
+    const int bezPracownikow = liczba(
+        QStringLiteral("SELECT COUNT(*) FROM V_ZPRPZ_PPR WHERE ID IN (%1, %2) AND ILOSC_ETAPOW_BEZ_PRACOWNIKOW > 0")
+            .arg(zEtapem)
+            .arg(bezEtapow));
+    const std::pair<QString, int> listy[] = {
+        {QStringLiteral("%1,%2").arg(zEtapem).arg(bezEtapow), bezPracownikow},
+        {QStringLiteral("%1").arg(bezEtapow), 0},
+        {QStringLiteral("%1) OR (1=1").arg(bezEtapow), 0},
+    };
+    for (const auto &[lista, ile] : listy) {
+        TAppMapa params{{QStringLiteral("ZPRPZ_ID_LIST"), lista}};
+        EXPECT_EQ(logZprPz().Operacja(6, &params, nullptr, 0, nullptr), ile) << lista.toStdString();
+    }
+    for (const int k : {3, 4})
+        EXPECT_EQ(logZprPz().Operacja(k, nullptr, nullptr, zEtapem, nullptr), 0);
+    EXPECT_FALSE(logZprPz().StatusProdukcja(zEtapem));
+    // A stage without activities counts 0 finished.
+    EXPECT_TRUE(logZprPz().CzyIlosciZakonczoneEprowSaRowne(zEtapem, 0));
+    EXPECT_FALSE(logZprPz().CzyIlosciZakonczoneEprowSaRowne(zEtapem, 1));
+    EXPECT_FALSE(logZprPz().CzyIlosciZakonczoneEprowSaRowne(bezEtapow, 0));
+}
+
+}   // namespace

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Production orders, serial numbers and items written directly for the order and item logic's tests,
+// and the ordered serial numbers' view under its real name while its writer has not come.
+
+#include "MfgTestSupport.h"
+
+#include <functional>
+
+namespace mfg_test {
+
+// The edit form of an identifier replaced while the test runs: it records its calls ("edycja 12",
+// "nowy 0") and the maps it was given, and answers through `odpowiedz` (7 when none is given).
+class FormaZapis
+{
+public:
+    using Odpowiedz = std::function<int(const QString &id, TAppMapa *wartosci)>;
+    explicit FormaZapis(int identyfikator, Odpowiedz odpowiedz = {})
+        : m_identyfikator(identyfikator),
+          m_poprzednia(AppIF->Edits.Val(identyfikator))
+    {
+        AppIF->Edits.InsOvr(
+            identyfikator, [this, odpowiedz](int, bool edycja, const QString &id, TAppMapa *p, TAppMapa *w, QWidget *) {
+                wywolania << QStringLiteral("%1 %2").arg(edycja ? "edycja" : "nowy", id);
+                wartosci = w ? *w : TAppMapa();
+                params = p ? *p : TAppMapa();
+                return odpowiedz ? odpowiedz(id, w) : 7;
+            });
+    }
+    ~FormaZapis() { AppIF->Edits.InsOvr(m_identyfikator, m_poprzednia); }
+    FormaZapis(const FormaZapis &) = delete;
+    FormaZapis &operator=(const FormaZapis &) = delete;
+
+    QStringList wywolania;
+    TAppMapa wartosci, params;
+
+private:
+    int m_identyfikator;
+    TEditFormOpener m_poprzednia;
+};
+
+inline int rodzajZpr()
+{
+    return liczba(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR'"));
+}
+
+inline int zlecenie(const QString &kod, int status, const QString &numer = QStringLiteral("NULL"))
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, STATUS, "
+                           "NUMER_WEWNETRZNY) VALUES (%1, 1, %2, 1, '%3', %4, %5)")
+                .arg(id)
+                .arg(rodzajZpr())
+                .arg(kod)
+                .arg(status)
+                .arg(numer));
+    return id;
+}
+
+inline int numerSeryjny(const QString &kod)
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_NSR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY) VALUES (%1, '%2')").arg(id).arg(kod));
+    return id;
+}
+
+inline int pozycja(int nsr, const QString &zpr, const QString &ilosc, int status = 1)
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPRPZ_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_NSR, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, "
+                           "STATUS) VALUES (%1, %2, %3, 'P-ZPR', %4, %5)")
+                .arg(id)
+                .arg(nsr)
+                .arg(zpr, ilosc)
+                .arg(status));
+    return id;
+}
+
+// The ordered serial numbers' view, made here under its real name while its writer has not come: what
+// remains to plan is the unattached item's quantity, FK_ZPR empty while it is above 0.
+inline void widokNumerowSeryjnych()
+{
+    if (liczba(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'V_NUMERY_SERYJNE'")) > 0)
+        return;
+    wykonaj(QStringLiteral(
+        "CREATE VIEW V_NUMERY_SERYJNE (ID, POZOSTALO_DO_ZAPLANOWANIA, FK_ZPR) AS SELECT N.ID, "
+        "COALESCE((SELECT SUM(I.ZPRPZ_ILOSC) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_NSR = N.ID AND "
+        "I.FK_ZPR IS NULL), 0), IIF(EXISTS (SELECT 1 FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_NSR = N.ID AND "
+        "I.FK_ZPR IS NULL AND I.ZPRPZ_ILOSC > 0), NULL, (SELECT MAX(I.FK_ZPR) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I "
+        "WHERE I.FK_NSR = N.ID)) FROM NUMERY_SERYJNE N"));
+    wykonaj(QStringLiteral("GRANT ALL ON V_NUMERY_SERYJNE TO PUBLIC"));
+}
+
+}   // namespace mfg_test
