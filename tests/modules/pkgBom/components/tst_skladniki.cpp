@@ -3,9 +3,11 @@
 // questions answered both ways; the check before a deletion against the variants made with the
 // recipe; the row made before the form and deleted when it is cancelled; the list's add flow (the
 // popup of kinds only while a group may be added, the pickers' parameters, a product with features
-// picked again among its variants); rows read back from a second connection.
+// picked again among its variants); rows read back from a second connection. Pictures go to
+// TARVO_SCREENSHOTS when it names a folder.
 
 #include "BomTestSupport.h"
+#include "Screenshots.h"
 #include "uAppLog.h"
 #include "uLogSrc.h"
 #include "ufmSrcLst.h"
@@ -538,6 +540,9 @@ TEST_F(ListaSkladnikow, ProduktZCechamiWybieranyPonownieSposrodWariantow)
                         .arg(formularz.otwarcia[0].id)),
               wariant);
     EXPECT_EQ(skladnikow(r.rcp), przed + 1);
+    l.Refresh(0);
+    QCoreApplication::processEvents();
+    vyn::test::saveScreenshot(host.get(), QStringLiteral("src_lista"));
 }
 
 }   // namespace
