@@ -6,6 +6,7 @@ set(PKGBOM_FOLDERS
     registration
     common
     recipes
+    components
     waste
     norms
 )
@@ -14,12 +15,17 @@ set(PKGBOM_SOURCES
     ${PKGBOM_DIR}/registration/uBomRejestracja.cpp ${PKGBOM_DIR}/registration/uBomRejestracja.h
     # what the lists and forms share
     ${PKGBOM_DIR}/common/uBomListy.cpp ${PKGBOM_DIR}/common/uBomListy.h
+    # what the logic classes read alike
+    ${PKGBOM_DIR}/common/uBomDane.cpp ${PKGBOM_DIR}/common/uBomDane.h
     # recipes: their logic with the edit transaction, the copy and the picker hooks; the product's
     # or technology's list, the list of all recipes, the edit form
     ${PKGBOM_DIR}/recipes/uLogRcp.cpp ${PKGBOM_DIR}/recipes/uLogRcp.h
     ${PKGBOM_DIR}/recipes/ufmRcpLst.cpp ${PKGBOM_DIR}/recipes/ufmRcpLst.h
     ${PKGBOM_DIR}/recipes/ufmRcpWszLst.cpp ${PKGBOM_DIR}/recipes/ufmRcpWszLst.h
     ${PKGBOM_DIR}/recipes/ufrRcpEdc.cpp ${PKGBOM_DIR}/recipes/ufrRcpEdc.h
+    # components of a recipe: logic, list
+    ${PKGBOM_DIR}/components/uLogSrc.cpp ${PKGBOM_DIR}/components/uLogSrc.h
+    ${PKGBOM_DIR}/components/ufmSrcLst.cpp ${PKGBOM_DIR}/components/ufmSrcLst.h
     # waste of a recipe: logic, list, form
     ${PKGBOM_DIR}/waste/uLogOdp.cpp ${PKGBOM_DIR}/waste/uLogOdp.h
     ${PKGBOM_DIR}/waste/ufmOdpLst.cpp ${PKGBOM_DIR}/waste/ufmOdpLst.h

@@ -40,6 +40,7 @@ const w::EditRepository &repozytorium()
             {bom::kDomyslna, {{0, QString(), -1}, {1, QStringLiteral("Domyślna"), 24}}},
             {bom::kNieaktywna, {{0, QString(), -1}, {1, QStringLiteral("Nieaktywna"), 65}}},
             {bom::kStatus, {{0, QString(), 67}, {1, QString(), 52}}},
+            {bom::kKategoria, {{0, QStringLiteral("Surowiec"), 6}, {1, QStringLiteral("Grupa"), -1}}},
         };
         for (const Flaga &f : flagi) {
             const w::EditItemPtr e = wlasne->createItem(QLatin1String(f.nazwa), w::EditKind::ImageComboBox);

@@ -39,6 +39,8 @@ void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_
 inline constexpr const char *kDomyslna = "imRcpDomyslna";
 inline constexpr const char *kNieaktywna = "imRcpNieaktywna";
 inline constexpr const char *kStatus = "imRcpStatus";
+// The kind of a recipe component: the raw material's picture, the group without one.
+inline constexpr const char *kKategoria = "imSrcKategoria";
 
 // The button and its menu item shown only while `widoczny` and the list has not hidden them.
 void Pokaz(QToolButton *przycisk, QAction *pozycja, bool widoczny);

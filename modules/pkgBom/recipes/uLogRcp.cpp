@@ -2,6 +2,7 @@
 #include "uLogRcp.h"
 
 #include "Identifiers.h"
+#include "uBomDane.h"
 #include "uBomListy.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -17,6 +18,20 @@ using bom::kBrakTransakcji;
 using bom::kJeden;
 using bom::kTransakcja;
 using bom::kZero;
+
+namespace {
+
+int liczba(const TAppMapa *mapa, const QString &klucz, int domyslna = 0)
+{
+    return bom::Liczba(mapa, klucz, domyslna);
+}
+
+QString tekst(const TAppMapa *mapa, const QString &klucz, const QString &domyslna = kZero)
+{
+    return bom::Parametr(mapa, klucz, domyslna);
+}
+
+}   // namespace
 
 namespace {
 
@@ -47,36 +62,6 @@ constexpr std::array<TKomunikat, 7> kBledy{{
     {iKOD_ISTNIEJE, "Pole 'Kod receptury' powinno mieć unikalną wartość."},
     {iBRAK_OPERACJI, "Niepoprawnie zdefiniowana technologia produkcyjna - brak operacji technologicznych."},
 }};
-
-// The integer of the map's text, the default when it is missing, empty or not a number.
-int liczba(const TAppMapa *mapa, const QString &klucz, int domyslna = 0)
-{
-    bool ok = false;
-    const int n = AppLog::vynValue(mapa, klucz).trimmed().toInt(&ok);
-    return ok ? n : domyslna;
-}
-
-QString tekst(const TAppMapa *mapa, const QString &klucz, const QString &domyslna = kZero)
-{
-    const QString w = AppLog::vynValue(mapa, klucz);
-    return w.isEmpty() ? domyslna : w;
-}
-
-// The number of rows of the identifier's table that hold the values (equality of each column).
-int ileWierszy(int identyfikator, const TvynRecord &warunki)
-{
-    TvynTable *t = vyn::views::Tabela(identyfikator);
-    return t ? t->RecordCount(t->MakeWhere(&warunki, QString())) : 0;
-}
-
-// One column of the identifier's row by key; `domyslna` when it cannot be read.
-QString pole(int identyfikator, const QString &kolumna, int klucz, const QString &domyslna = QString())
-{
-    QString w = domyslna;
-    if (TvynTable *t = vyn::views::Tabela(identyfikator))
-        t->SelectFieldPk(w, kolumna, QString::number(klucz));
-    return w;
-}
 
 }   // namespace
 
@@ -117,7 +102,7 @@ int LogRcp::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
         return 1;
     if (AppLog::vynStrToDouble(tekst(wartosci, kIlosc), 0) <= 0)
         return vyn::views::Odmowa(*this, kIlosc, iZLA_ILOSC, pole);
-    if (ileWierszy(IDX("MI_SRC"), {{QStringLiteral("FK_RCP"), QString::number(pk.toInt())}}) < 1)
+    if (bom::IleWierszy(IDX("MI_SRC"), {{QStringLiteral("FK_RCP"), QString::number(pk.toInt())}}) < 1)
         return Blad(iBRAK_SKLADNIKOW, QString(), vynKmn::kmnInformacja);
     // Codes are compared among the recipes of one product, or among those without one.
     const QString produkt = AppLog::vynValue(wartosci, kFkPrd);
@@ -198,9 +183,9 @@ int LogRcp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
             return 0;
     }
     // Not an assembly technology (also when the row cannot be read) needs its stages.
-    const QString kompletacja = pole(IDX("MI_TPR"), QStringLiteral("KOMPLETACJA"), technologia, kZero);
+    const QString kompletacja = bom::Pole(IDX("MI_TPR"), QStringLiteral("KOMPLETACJA"), technologia, kZero);
     if ((kompletacja.isEmpty() || kompletacja == kZero)
-        && ileWierszy(IDX("MI_TOP"), {{kFkTpr, QString::number(technologia)}}) < 1)
+        && bom::IleWierszy(IDX("MI_TOP"), {{kFkTpr, QString::number(technologia)}}) < 1)
         return Blad(iBRAK_OPERACJI, QString(), vynKmn::kmnInformacja);
     return wTransakcji(params, [&](int &nowy) {
         TAppMapa pusty{{kFkTpr, QString::number(technologia)}};
@@ -224,9 +209,9 @@ int LogRcp::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return prawo;
     int technologia = liczba(wartosci, kFkTpr);
     if (technologia == 0) {
-        const QString zrodlowa = pole(IDX("MI_RCP"), kFkTpr, id);
-        technologia =
-            wybierzTechnologie(pole(IDX("MI_TPR"), kFkGpr, zrodlowa.toInt()), QString::number(zrodlowa.toInt()), owner);
+        const QString zrodlowa = bom::Pole(IDX("MI_RCP"), kFkTpr, id);
+        technologia = wybierzTechnologie(bom::Pole(IDX("MI_TPR"), kFkGpr, zrodlowa.toInt()),
+                                         QString::number(zrodlowa.toInt()), owner);
         if (technologia < 1)
             return 0;
     }
@@ -287,7 +272,7 @@ int LogRcp::grupySkladnikow(int id, const QString &kategoria)
     TvynRecord warunki{{QStringLiteral("FK_RCP"), QString::number(id)}, {QStringLiteral("KATEGORIA_PRD"), kJeden}};
     if (!kategoria.isEmpty())
         warunki[QStringLiteral("FK_KPR_SKLADNIK")] = QString::number(kategoria.toInt());
-    return ileWierszy(IDX("MI_SRC"), warunki);
+    return bom::IleWierszy(IDX("MI_SRC"), warunki);
 }
 
 int LogRcp::IleRazyGrupa(TAppMapa *params, QWidget *, int id, TAppMapa *)
@@ -312,7 +297,7 @@ int LogRcp::PokazListeReceptur(TAppMapa *params, QWidget *owner, int, TAppMapa *
     QString grupa;
     if (liczba(params, kFkPrd) < 1) {
         if (const int tpr = liczba(params, kFkTpr); tpr > 0)
-            grupa = pole(IDX("MI_TPR"), kFkGpr, tpr);
+            grupa = bom::Pole(IDX("MI_TPR"), kFkGpr, tpr);
     } else {
         const TAppMapa produkt =
             vyn::views::RekordKlucza(vyn::views::Tabela(IDX("MI_PRD")), QString::number(liczba(params, kFkPrd)));

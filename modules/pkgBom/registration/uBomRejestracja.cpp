@@ -4,10 +4,12 @@
 #include "uLogNcz.h"
 #include "uLogOdp.h"
 #include "uLogRcp.h"
+#include "uLogSrc.h"
 #include "ufmNczLstZal.h"
 #include "ufmOdpLst.h"
 #include "ufmRcpLst.h"
 #include "ufmRcpWszLst.h"
+#include "ufmSrcLst.h"
 #include "ufrNczEdc.h"
 #include "ufrOdpEdc.h"
 #include "ufrRcpEdc.h"
@@ -35,7 +37,8 @@ const std::vector<TWierszRejestracji> &BomTabelaRejestracji()
         {"MI_RCP", kListaEdycja, "TfmRcpLst", "TfrRcpEdc", "LogRcp",
          Lista<TfmRcpLst, TxfrLista>() | Edycja<TfrRcpEdc>() | Logika<LogRcp>()},
         {"MI_RCPWSZ", kLista, "TfmRcpWszLst", "", "", Lista<TfmRcpWszLst, TxfrLista>()},
-        {"MI_SRC", kListaEdycja, "TfmSrcLst", "TfrSrcEdc", "LogSrc", Czeka},
+        {"MI_SRC", kListaEdycja, "TfmSrcLst", "TfrSrcEdc", "LogSrc",
+         Lista<TfmSrcLst, TxfrLista>() | Logika<LogSrc>() | CzekaReszta()},
         {"MI_NCZ", kListaEdycja, "TfmNczLstZal", "TfrNczEdc", "LogNcz",
          Lista<TfmNczLstZal, TxfrLista>() | Edycja<TfrNczEdc>() | Logika<LogNcz>()},
         {"MI_ODP", kListaEdycja, "TfmOdpLst", "TfrOdpEdc", "LogOdp",

@@ -7,6 +7,7 @@
 #include "uLogNcz.h"
 #include "uLogOdp.h"
 #include "uLogRcp.h"
+#include "uLogSrc.h"
 #include "uvynRejestracjaModulu.h"
 
 using namespace bom_test;
@@ -80,6 +81,12 @@ TEST_F(Bom, ModulZaladowanyRejestrujeLogikeRecepturIKonfiguracje)
     }
     EXPECT_NE(dynamic_cast<LogOdp *>(AppIF->Logs.Val(IDX("MI_ODP"))), nullptr);
     EXPECT_NE(dynamic_cast<LogNcz *>(AppIF->Logs.Val(IDX("MI_NCZ"))), nullptr);
+    // The components: their list and logic; the logic publishes no operation.
+    EXPECT_TRUE(AppIF->ListFrames.Exs(IDX("MI_SRC")));
+    const auto *skladniki = dynamic_cast<LogSrc *>(AppIF->Logs.Val(IDX("MI_SRC")));
+    ASSERT_NE(skladniki, nullptr);
+    for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
+        EXPECT_FALSE(skladniki->MaOperacje(slot)) << slot;
     EXPECT_EQ(IF->Knf(QStringLiteral("RECEPTURY"), QStringLiteral("GRP_SUR_MAX_COUNT")).toInt(), 10);
 }
 
