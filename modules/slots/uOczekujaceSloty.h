@@ -64,11 +64,6 @@ namespace sew {
 inline constexpr int kDokumentPowiazany = 4;
 }   // namespace sew
 
-// MI_ZEW, LogZew.
-namespace zew {
-inline constexpr int kImportujZKolektora = 11;
-}   // namespace zew
-
 // MI_ZPT, LogZpt: demand.
 namespace zpt {
 inline constexpr int kUsunZapotrzebowanie = 1;

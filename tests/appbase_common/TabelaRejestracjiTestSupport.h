@@ -6,6 +6,8 @@
 #include "Identifiers.h"
 #include "uvynRejestracjaModulu.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSet>
 #include <QStringList>
 #include <QString>
@@ -70,4 +72,24 @@ inline void SprawdzOczekujace(const std::vector<TWierszRejestracji> &tabela, con
         EXPECT_TRUE(std::any_of(w.Kroki.begin(), w.Kroki.end(), [&](TKrokRejestracji k) { return w.Klasy.Ma(k); }))
             << w.Nazwa.toStdString() << ": a row with no class is marked Czeka";
     }
+}
+
+// The text symbols the plug-in of the program folder exports (nm -D): only the entry point is
+// expected. Empty, after a failed expectation, when nm cannot read the file.
+inline QStringList SymboleModulu(const QString &plik)
+{
+    QProcess nm;
+    nm.start(
+        QStringLiteral("nm"),
+        {QStringLiteral("-D"), QStringLiteral("--defined-only"), QCoreApplication::applicationDirPath() + u'/' + plik});
+    EXPECT_TRUE(nm.waitForFinished(60000));
+    EXPECT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
+    QStringList symbole;
+    for (const QString &linia : QString::fromLatin1(nm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList pola = linia.split(u' ', Qt::SkipEmptyParts);
+        // Text symbols only: the linker's own data markers are not the plug-in's.
+        if (pola.size() == 3 && pola[1] == u"T")
+            symbole << pola[2];
+    }
+    return symbole;
 }

@@ -124,9 +124,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_DPWD_PRACOWNICY"),
     // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.
     QStringLiteral("P_DEW_ZO_STATUS"),
-    QStringLiteral("P_DEW_NOWE_ZO"),
-    QStringLiteral("P_DEW_ZD_2TO1"),
-    QStringLiteral("P_ZSZ_KLONUJ_POZYCJE"),
     QStringLiteral("P_ZSZ_DODAJ"),
     QStringLiteral("P_ZSZ_PRZEPNIJ"),
     QStringLiteral("P_ZSZ_SZACUJ_WARTOSC"),

@@ -9,8 +9,8 @@
   - The keys other tables left for the order items: NUMERY_SERYJNE.FK_ZSZ (NULL for an instance of no
     item; the instance stays without it when the item goes) and NSR_ZSZ.FK_ZSZ (the numbers generated
     for an item go with it).
-  - FK_DPZ's key keeps the default rule (a line with a detail is not deleted); the delete rules between
-    a detail and its line belong to the order-line logic.
+  - A line's deletion takes its detail along (FK_DPZ's key cascades); the detail's own deletion rules
+    (its line goes with it, refused for units beyond planning) are in orders/order_logic.sql.
 */
 
 CREATE TABLE ZAMOWIENIA_SZCZEGOLY (
@@ -33,7 +33,7 @@ CREATE TABLE ZAMOWIENIA_SZCZEGOLY (
     NSR_UZYTKOWNIKA                 INTEGER DEFAULT 0 NOT NULL,
     CONSTRAINT PK_ZAMOWIENIA_SZCZEGOLY PRIMARY KEY (ID),
     CONSTRAINT UQ_ZSZ_FK_DPZ UNIQUE (FK_DPZ),
-    CONSTRAINT FK_ZSZ_DPZ FOREIGN KEY (FK_DPZ) REFERENCES DOKUMENTY_POZYCJE (ID)
+    CONSTRAINT FK_ZSZ_DPZ FOREIGN KEY (FK_DPZ) REFERENCES DOKUMENTY_POZYCJE (ID) ON DELETE CASCADE
 );
 
 CREATE SEQUENCE G_ZSZ_ID;

@@ -9,7 +9,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
-#include "uOczekujaceSloty.h"
+#include "uOrdSloty.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 

@@ -6,7 +6,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
-#include "uOczekujaceSloty.h"
+#include "uOrdSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynTable.h"

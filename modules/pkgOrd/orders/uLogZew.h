@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// LogZew: the logic of customer and supplier orders, stored at MI_ZEW and bound to the document
+// register (MI_DEW): adding, editing, cloning and deleting a customer order with the step in which
+// its items are edited and the order is approved or kept as a draft. Its operation slots are the
+// order operations other windows and plug-ins call by position (uOrdSloty.h).
+
+#include "uLog.h"
+
+class LogZew : public TLog
+{
+public:
+    static constexpr int iEDYCJA_ZATWIERDZONEGO = -201;
+    static constexpr int iDOSTAWA_NIEZATWIERDZONEGO = -202;
+    static constexpr int iPOWIAZANIA_PRODUKCJI = -203;
+    static constexpr int iFAKTURY_ZALICZKOWE = -204;
+    static constexpr int iZREALIZOWANE = -205;
+    static constexpr int iREZERWACJA_FINALNA = -207;
+    static constexpr int iBRAK_UPRAWNIEN = -220;
+
+    LogZew();
+
+    // A key of the document register's generator: the orders are its rows.
+    QString NewPKValue() override;
+    // The text of the order codes; the empty text for any other.
+    QString ListaBledow(int kod, const QString &szczegoly) override;
+    // The contractor choice, the header form, then in a transaction of its own the item step and
+    // P_DEW_NOWE_ZO; approved on "Zapisz i zatwierdź dokument", valued on "Zapisz do brudnopisu".
+    // The new header's key; 0 or less when nothing is left stored (a cancelled item step or a
+    // refusal of P_DEW_NOWE_ZO deletes the header).
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // An approved order goes to the document register's edit; a draft is edited with its items in
+    // a transaction rolled back unless the item step confirms. The id, or the form's result below 1.
+    int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // A copy dated today with the source's items (P_ZSZ_KLONUJ_POZYCJE); the copy's key, 0 or less
+    // when it was rolled back.
+    int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // Refused for an order sent to a collector; P_DEW_USUN's result otherwise.
+    int Usun(const QString &pk, TAppMapa *params) override;
+    // The order records, procedures and their neighbours, in their order.
+    void ZmienDbTech(TvynDbTech *dbt) override;
+    // The rights of orders, whatever the kind the values or the record name.
+    QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const override;
+
+private:
+    int Wydanie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int SzczegolyZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    // The items window of the order: 1 approve, 2 draft, below 1 closed otherwise.
+    int krokPozycji(int id, bool dodawanie, const QString &odbiorca, QWidget *owner) const;
+    // After the item step confirmed with r: the approval (r = 1, its refusal told) or the value.
+    void zatwierdzLubWycen(int id, int r, QWidget *owner);
+    // The header by key; empty when it is not there.
+    TAppMapa naglowek(int id) const;
+};

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uOrdRejestracja.h"
+
+#include "uLogZew.h"
+
+namespace {
+
+// The steps of a list, of a list with its form and logic, and of a list with its logic.
+const std::initializer_list<TKrokRejestracji> kLista = {krOkno, krAkcja, krRamka};
+const std::initializer_list<TKrokRejestracji> kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
+const std::initializer_list<TKrokRejestracji> kListaZLogika = {krOkno, krAkcja, krRamka, krLogika};
+
+}   // namespace
+
+const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
+{
+    // Name, steps in the order performed, frame (dialog, print, free form) class, edit form, logic
+    // class.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // the e-shop link: a frame opened only embedded, its creator written before its action
+        {"MI_ETARVO", {krRamka, krAkcja}, "TfmEtarvo", "", "", Czeka},
+        // imports of order items and the variables of an item
+        {"DI_ZSZIMP", {krDialog}, "TfrZszImportDlg", "", "", Czeka},
+        {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Czeka},
+        // e-shop orders, supplier and customer orders, their lines
+        {"MI_ZEM", kLista, "TfmZemLst", "", "", Czeka},
+        {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Czeka},
+        {"MI_DEWZO", kLista, "TfmDewZoLst", "", "", Czeka},
+        {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Czeka},
+        {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Czeka},
+        // order items and their documents
+        {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Czeka},
+        {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
+        {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz", Czeka},
+        {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Czeka},
+        {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Czeka},
+        // the order logic, bound to the document register
+        {"MI_ZEW", {krLogika}, "", "", "LogZew", Logika<LogZew>()},
+        // routes of documents, serial numbers of the orders
+        {"MI_DEWTRS", kListaZLogika, "TfmDewTrsLst", "", "LogDewTrs", Czeka},
+        {"MI_NSRSZC", kLista, "TfmNsrSzcLst", "", "", Czeka},
+        // collector rows
+        {"MI_DKL", {krLogika}, "", "", "LogDkl", Czeka},
+        // the quantity of an item to produce
+        {"MI_ZSZILOSCDOPRD", {krEdycja}, "", "TfrZszIloscDoProdEdc", "", Czeka},
+        // the orders pivot
+        {"PV_ZMW", {krPivot, krAkcja}, "TfmZmwPv", "", "", Czeka},
+        // prints of a customer order: the order, the parcel labels, the pay-in form
+        {"PI_DEWZO", {krWydruk}, "TfrDewZoPrn", "", "", Czeka},
+        {"PI_DEWZOWYS", {krWydruk}, "TfrDewZoWysylkaPrn", "", "", Czeka},
+        {"PI_DEWZOPOB", {krWydruk}, "TfrDewZoPobraniePrn", "", "", Czeka},
+        {"PI_PRZWPLATA", {krWydruk}, "TfrPrzWplataPrn", "", "", Czeka},
+        // the value estimate of an item
+        {"FFI_ZSZWARTOSC", {krFreeForm}, "TfrZszWartoscFF", "", "", Czeka},
+    };
+    return tabela;
+}

@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGORD_DIR ${CMAKE_SOURCE_DIR}/modules/pkgOrd)
+set(PKGORD_FOLDERS
+    registration
+    orders
+)
+set(PKGORD_SOURCES
+    # the registration table (the plug-in entry pkgOrd.cpp is the module's own)
+    ${PKGORD_DIR}/registration/uOrdRejestracja.cpp ${PKGORD_DIR}/registration/uOrdRejestracja.h
+    # the logic of customer and supplier orders
+    ${PKGORD_DIR}/orders/uLogZew.cpp ${PKGORD_DIR}/orders/uLogZew.h
+)
