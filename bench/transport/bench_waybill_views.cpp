@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The waybill views over a database made from db/ with 100,000 waybills and 300,000 delivery-list
 // lines, a third of them loaded: the first screen of the register with STATUS2 < 5, the register
-// sorted by STATUS2, and the loading states of one waybill's lines.
+// sorted by STATUS2, and one waybill's delivery specification.
 #include "BenchDatabase.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,8 @@ BENCHMARK(BM_WaybillsSortedByStatus)->Unit(benchmark::kMillisecond)->Repetitions
 
 void BM_OneWaybillsLines(benchmark::State &state)
 {
-    benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_LPRPZ_STATUS_ZALADUNKU WHERE FK_LPREW = 150005"));
+    benchFirstBlock(state, *s_db,
+                    QStringLiteral("SELECT * FROM V_LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE FK_LPRSP_LPE = 150005"));
 }
 BENCHMARK(BM_OneWaybillsLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

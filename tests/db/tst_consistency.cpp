@@ -146,9 +146,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_PRZ_GENERUJ"),
     QStringLiteral("P_PRZ_POBIERZ_NUMER"),
     QStringLiteral("P_DEW_GEN_NUMER_PRZESYLKI"),
-    // The waybill line views: the next transport change, over the order items.
-    QStringLiteral("V_LISTY_PRZEWOZOWE_POZYCJE"),
-    QStringLiteral("V_LISTY_PRZEWOZOWE_SPECYFIKACJA"),
 };
 
 SchemaNotes programNotes()

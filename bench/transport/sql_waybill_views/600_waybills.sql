@@ -3,7 +3,8 @@
   For bench_waybill_views: 100,000 waybills (keys 100000-199999), a quarter returned, a quarter on
   the road, the rest in planning; 3 delivery-list lines each (300,000), of which waybill I has
   MOD(I, 3) loaded (a third of the lines), each on its own item of 10,000 issue documents with 10
-  items each (100,000 items).
+  items each (100,000 items). The lines of waybills 150000-150009 are also planned from document
+  items, so the specification view's order-line joins find rows.
 */
 INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (NEXT VALUE FOR G_TSM_ID, 'B-1', 1);
 COMMIT;
@@ -60,4 +61,8 @@ BEGIN
     END
 END^
 SET TERM ; ^
+COMMIT;
+
+UPDATE LISTY_PRZEWOZOWE_SPECYFIKACJA SET FK_LPRSP_DPZ = ID - 100000
+WHERE FK_LPRSP_LPE BETWEEN 150000 AND 150009;
 COMMIT;

@@ -3,6 +3,7 @@
 // and of the waybill itself through its whole life, the drivers and the units on waybills, and the
 // shapes the vehicle and route lists show.
 
+#include "OrdersDbSupport.h"
 #include "TransportDbSupport.h"
 
 #include <functional>
@@ -266,4 +267,238 @@ TEST(WaybillViews, TheRegisterCountsFollowTheLines)
         EXPECT_EQ(waybillState(s, lpe), step.first);
         EXPECT_EQ(waybillState(s, other), step.second);
     }
+}
+
+namespace {
+
+// Columns of one row of a view, each read as the program reads it, joined by '|' (NULL as "").
+QString row(DictionarySession &s, const char *view, const QString &id, const QStringList &columns)
+{
+    QStringList parts;
+    for (const QString &c : columns)
+        parts << s.value(QStringLiteral("SELECT %1 FROM %2 WHERE ID = %3").arg(c, QLatin1String(view), id));
+    return parts.join(u'|');
+}
+
+QString contractor(DictionarySession &s, const QString &code)
+{
+    return stockdb::add(s, "G_KNT_ID",
+                        QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, NIP) VALUES (%1, '") + code
+                            + QStringLiteral("', 'Firma ") + code + QStringLiteral("', '") + code
+                            + QStringLiteral("-NIP')"));
+}
+
+// A delivery-list line's availability: reserved, status, missing.
+QString availability(DictionarySession &s, const QString &lprsp)
+{
+    return row(s, "V_LISTY_PRZEWOZOWE_SPECYFIKACJA", lprsp,
+               {QStringLiteral("COALESCE(ILOSC_ZAREZERWOWANA, 0)"), QStringLiteral("STATUS_DOSTEPNOSCI"),
+                QStringLiteral("ILOSC_BRAKUJACA")});
+}
+
+}   // namespace
+
+// A unit made for an order item and a unit entered by hand, loaded on one waybill.
+TEST(WaybillViews, TheLoadedUnitsOfAWaybill)
+{
+    DictionarySession s;
+    const QString prd =
+        product(s, QStringLiteral("TRP-LPP"), QStringLiteral(", NAZWA, OPIS"), QStringLiteral(", 'Szafa', 'Dąb'"));
+    const QString recipient = contractor(s, QStringLiteral("ODB-LPP"));
+    const QString zo = stockdb::header(s, "ZO", QStringLiteral(", FK_KNT2_, TYDZIEN, SERIA, DOKUMENT_KOD"),
+                                       u", " + recipient + QStringLiteral(", 12, 'ZS', 'OBCY-7'"));
+    const QString zsz = orddb::detail(s, orddb::line(s, zo, prd, QStringLiteral("2")));
+    EXPECT_TRUE(
+        s.run(QStringLiteral("UPDATE ZAMOWIENIA_SZCZEGOLY SET UWAGI_DO_PRODUKCJI = 'Lakier mat' WHERE ID = ") + zsz));
+    const QString made = trpdb::unit(s, prd, QStringLiteral("TRP-LPP-1"));
+    EXPECT_TRUE(
+        s.run(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_ZSZ = %1, FK_DEW_ZAMOWIENIE = %2, STATUS_PRODUKCJI = "
+                             "3, NUMER_KOMPLETU = 4, KOMPLET_LP = 1, KOMPLET_ZNAK = '1/2', "
+                             "CENA_SPRZEDAZY_NETTO = 150 WHERE ID = %3")
+                  .arg(zsz, zo, made)));
+    const QString byHand = trpdb::unit(s, prd, QStringLiteral("TRP-LPP-2"));
+    const QString lpe = trpdb::waybill(s, trpdb::vehicle(s, QStringLiteral("TSM-LPP")));
+    const QString first = trpdb::loaded(s, lpe, made);
+    const QString second = trpdb::loaded(s, lpe, byHand);
+
+    const QStringList columns = {QStringLiteral("FK_LPE"),
+                                 QStringLiteral("NUMER_SERYJNY"),
+                                 QStringLiteral("STATUS_PRODUKCJI"),
+                                 QStringLiteral("DEW_KOD"),
+                                 QStringLiteral("DEW_SERIA"),
+                                 QStringLiteral("DEW_DOKUMENT_KOD"),
+                                 QStringLiteral("TYDZIEN_PRODUKCYJNY"),
+                                 QStringLiteral("KNT_KOD"),
+                                 QStringLiteral("KNT2_KOD"),
+                                 QStringLiteral("KNT2_NAZWA"),
+                                 QStringLiteral("KNT2_NIP"),
+                                 QStringLiteral("PRD_KOD"),
+                                 QStringLiteral("PRD_NAZWA"),
+                                 QStringLiteral("PRD_OPIS"),
+                                 QStringLiteral("UWAGI_DO_PRODUKCJI"),
+                                 QStringLiteral("NUMER_KOMPLETU"),
+                                 QStringLiteral("KOMPLET_ZNAK"),
+                                 QStringLiteral("CENA_SPRZEDAZY_NETTO")};
+    const QString orderer = s.value(QStringLiteral("SELECT KOD FROM KONTRAHENCI WHERE ID = 1"));
+    EXPECT_EQ(row(s, "V_LISTY_PRZEWOZOWE_POZYCJE", first, columns),
+              lpe + QStringLiteral("|TRP-LPP-1|3|T/") + zo + QStringLiteral("|ZS|OBCY-7|12|") + orderer
+                  + QStringLiteral("|ODB-LPP|Firma ODB-LPP|ODB-LPP-NIP|TRP-LPP|Szafa|Dąb|Lakier mat|4|1/2|150"));
+    // Entered by hand: the product, no order.
+    EXPECT_EQ(row(s, "V_LISTY_PRZEWOZOWE_POZYCJE", second, columns),
+              lpe + QStringLiteral("|TRP-LPP-2|0||||0|||||TRP-LPP|Szafa|Dąb||0||0"));
+    EXPECT_EQ(row(s, "V_LISTY_PRZEWOZOWE_POZYCJE", second,
+                  {QStringLiteral("FK_DEW_ZAMOWIENIE"), QStringLiteral("FK_KNT"), QStringLiteral("FK_KNT2_")}),
+              QStringLiteral("0|0|0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_LISTY_PRZEWOZOWE_POZYCJE WHERE FK_LPE = ") + lpe),
+              QStringLiteral("2"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_LISTY_PRZEWOZOWE_POZYCJE WHERE ID = -5")),
+              QStringLiteral("0"));
+}
+
+// A line planned from an order line: its reservations, the loading warehouse's free stock, its
+// realisation; and the line without a document item.
+TEST(WaybillViews, TheAvailabilityOfASpecificationLine)
+{
+    DictionarySession s;
+    const QString prd = orddb::keptProduct(s, QStringLiteral("TRP-DST"));
+    orddb::received(s, prd, QStringLiteral("9"));
+    const QString zo = stockdb::header(s, "ZO");
+    const QString dpz = orddb::line(s, zo, prd, QStringLiteral("10"));
+    orddb::approveOrder(s, zo);
+    const QString rzw = orddb::reserve(s, dpz, QStringLiteral("6"));
+    const QString lpe = trpdb::waybill(s, trpdb::vehicle(s, QStringLiteral("TSM-DST")));
+    const QString planned = trpdb::line(s, lpe, prd, QStringLiteral("10"), dpz);
+    const QString free = trpdb::line(s, lpe, prd, QStringLiteral("2"));
+
+    const struct
+    {
+        const char *step;
+        std::function<void()> act;
+        const char *planned;   // reserved|status|missing
+    } steps[] = {
+        {"6 reserved, 3 free: 1 missing", [] {}, "6|3|1"},
+        {"one more received: the free stock covers the rest", [&] { orddb::received(s, prd, QStringLiteral("1")); },
+         "6|2|0"},
+        {"10 reserved",
+         [&] { EXPECT_TRUE(s.run(QStringLiteral("UPDATE REZERWACJE SET RZW_ILOSC = 10 WHERE ID = ") + rzw)); },
+         "10|1|0"},
+        {"the order line realised", [&] { orddb::realise(s, dpz, QStringLiteral("10")); }, "10|0|0"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(availability(s, planned), QLatin1String(step.planned));
+    }
+    // Without a document item: nothing reserved, the line less the free stock (none left).
+    EXPECT_EQ(availability(s, free), QStringLiteral("0|-1|2"));
+}
+
+// What a specification line shows of its order, issue, contractor, batch, unit and product.
+TEST(WaybillViews, TheColumnsOfASpecificationLine)
+{
+    DictionarySession s;
+    const QString prd = orddb::keptProduct(s, QStringLiteral("TRP-SPC"));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET WAGA_JM = 12, WAGA_JM_NETTO = 10, OBJETOSC = 0.5 WHERE ID = ")
+                      + prd));
+    const QString knt = contractor(s, QStringLiteral("KNT-SPC"));
+    const QString other = contractor(s, QStringLiteral("ADR-SPC"));
+    const QString adr = stockdb::add(s, "G_ADR_ID",
+                                     QStringLiteral("INSERT INTO ADRESY (ID, FK_ADR_KNT, NAZWA, MIASTO) VALUES (%1, ")
+                                         + other + QStringLiteral(", 'Magazyn odbiorcy', 'Łódź')"));
+    const QString zo = stockdb::header(s, "ZO", QStringLiteral(", TYDZIEN"), QStringLiteral(", 9"));
+    const QString zoCode = s.value(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + zo);
+    const QString dpz = orddb::line(s, zo, prd, QStringLiteral("3"), QStringLiteral("20"));
+    const QString zsz = orddb::detail(s, dpz);
+    EXPECT_TRUE(
+        s.run(QStringLiteral("UPDATE ZAMOWIENIA_SZCZEGOLY SET UWAGI_DO_PRODUKCJI = 'Bez uchwytów', NUMER_KOMPLETU = 5 "
+                             "WHERE ID = ")
+              + zsz));
+    const QString lpe = trpdb::waybill(s, trpdb::vehicle(s, QStringLiteral("TSM-SPC")));
+    const QString lpeCode = s.value(QStringLiteral("SELECT KOD FROM LISTY_PRZEWOZOWE_EWIDENCJA WHERE ID = ") + lpe);
+    const QString ordered = trpdb::line(s, lpe, prd, QStringLiteral("3"), dpz);
+    EXPECT_TRUE(s.run(
+        QStringLiteral("UPDATE LISTY_PRZEWOZOWE_SPECYFIKACJA SET FK_LPRSP_KNT = %1 WHERE ID = %2").arg(knt, ordered)));
+    const QString wz = stockdb::header(s, "WZ");
+    const QString wzCode = s.value(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + wz);
+    trpdb::loadLine(s, ordered, stockdb::item(s, wz, prd, QStringLiteral("2")));
+    const QString addressed = trpdb::line(s, lpe, prd, QStringLiteral("1"));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE LISTY_PRZEWOZOWE_SPECYFIKACJA SET FK_LPRSP_KNT = %1, FK_LPRSP_ADR = %2 "
+                                     "WHERE ID = %3")
+                          .arg(knt, adr, addressed)));
+    const QString nsr = trpdb::unit(s, prd, QStringLiteral("TRP-SPC-1"));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE NUMERY_SERYJNE SET KOMPLET_ZNAK = '2/3' WHERE ID = ") + nsr));
+    const QString made =
+        trpdb::line(s, lpe, prd, QStringLiteral("1"), QStringLiteral("0"), trpdb::productionItem(s, nsr, 4));
+
+    const QStringList columns = {QStringLiteral("KNT_KOD"),
+                                 QStringLiteral("KNT2_KOD"),
+                                 QStringLiteral("KNT2_NAZWA"),
+                                 QStringLiteral("KNT2_MIASTO"),
+                                 QStringLiteral("KNT2_NIP"),
+                                 QStringLiteral("DEW_KOD"),
+                                 QStringLiteral("DEW2_KOD"),
+                                 QStringLiteral("TYDZIEN_PRODUKCYJNY"),
+                                 QStringLiteral("DPZ_ILOSC"),
+                                 QStringLiteral("NIEZGODNOSC"),
+                                 QStringLiteral("UWAGI_DO_PRODUKCJI"),
+                                 QStringLiteral("NUMER_KOMPLETU"),
+                                 QStringLiteral("CENA_SPRZEDAZY_NETTO"),
+                                 QStringLiteral("NUMER_SERYJNY"),
+                                 QStringLiteral("STATUS_PRODUKCJI"),
+                                 QStringLiteral("KOMPLET_ZNAK"),
+                                 QStringLiteral("LPE_KOD"),
+                                 QStringLiteral("WAGA_BRUTTO"),
+                                 QStringLiteral("WAGA_NETTO"),
+                                 QStringLiteral("OBJETOSC")};
+    const struct
+    {
+        const char *what;
+        QString line, expected;
+    } cases[] = {
+        {"planned from an order line, loaded with 2 of 3", ordered,
+         QStringLiteral("KNT-SPC|KNT-SPC|Firma KNT-SPC||KNT-SPC-NIP|") + wzCode + u'|' + zoCode
+             + QStringLiteral("|9|2|1|Bez uchwytów|5|20||0||") + lpeCode + QStringLiteral("|36|30|1,5")},
+        {"with a delivery address", addressed,
+         QStringLiteral("KNT-SPC|ADR-SPC|Magazyn odbiorcy|Łódź|ADR-SPC-NIP|||||0|||||0||") + lpeCode
+             + QStringLiteral("|12|10|0,5")},
+        {"of a production item", made,
+         QStringLiteral("|||||||||0||||TRP-SPC-1|4|2/3|") + lpeCode + QStringLiteral("|12|10|0,5")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(row(s, "V_LISTY_PRZEWOZOWE_SPECYFIKACJA", c.line, columns), c.expected) << c.what;
+    EXPECT_EQ(row(s, "V_LISTY_PRZEWOZOWE_SPECYFIKACJA", made, {QStringLiteral("FK_NSR")}), nsr);
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM V_LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE FK_LPRSP_LPE = ") + lpe),
+        QStringLiteral("3"));
+}
+
+// A line of a batch: the batch's free quantity decides its loading and availability, and its
+// number stands for the serial number.
+TEST(WaybillViews, ALineOfABatch)
+{
+    DictionarySession s;
+    const QString prd = orddb::keptProduct(s, QStringLiteral("TRP-PRT"));
+    const QString batch = s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = ")
+                                  + orddb::received(s, prd, QStringLiteral("5")));
+    ASSERT_FALSE(batch.isEmpty());
+    orddb::received(s, prd, QStringLiteral("10"));   // stock beside the batch
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET NUMER_PARTII = 'B-7' WHERE ID = ") + batch));
+    const QString lpe = trpdb::waybill(s, trpdb::vehicle(s, QStringLiteral("TSM-PRT")));
+    const QString lprsp = trpdb::line(s, lpe, prd, QStringLiteral("4"));
+    EXPECT_TRUE(s.run(
+        QStringLiteral("UPDATE LISTY_PRZEWOZOWE_SPECYFIKACJA SET FK_LPRSP_PRT = %1 WHERE ID = %2").arg(batch, lprsp)));
+    const auto state = [&]() -> QString {
+        return s.value(QStringLiteral("SELECT STATUS_ZALADUNKU FROM V_LPRPZ_STATUS_ZALADUNKU WHERE ID = ") + lprsp)
+            + u'|'
+            + row(s, "V_LISTY_PRZEWOZOWE_SPECYFIKACJA", lprsp,
+                  {QStringLiteral("NUMER_PARTII"), QStringLiteral("NUMER_SERYJNY"), QStringLiteral("ILOSC_BRAKUJACA")});
+    };
+    EXPECT_EQ(state(), QStringLiteral("2|B-7|B-7|0")) << "5 free in the batch";
+    const QString zo = stockdb::header(s, "ZO");
+    const QString dpz = orddb::line(s, zo, prd, QStringLiteral("3"));
+    orddb::approveOrder(s, zo);
+    orddb::reserve(s, dpz, QStringLiteral("3"), batch);
+    EXPECT_EQ(state(), QStringLiteral("5|B-7|B-7|2")) << "2 left in the batch, 10 beside it";
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_BLOKADA = 1 WHERE ID = ") + batch));
+    EXPECT_EQ(state(), QStringLiteral("0|B-7|B-7|4")) << "blocked";
 }
