@@ -237,7 +237,8 @@ LEFT JOIN CENY C ON C.FK_CNN = L.ID AND C.FK_PRD = P.ID;
 
 /*
   The counts of the two lists above: the same rows (stock and prices join at most one row each) and
-  the same columns of the product, warehouse, price list and recipient, without the joins and
+  the same columns of the product, warehouse, price list and recipient (and, for the first, whether
+  the product is out of stock: the list's "in stock" switch names it), without the joins and
   figures a count needs not. A list counts over them when its conditions name only these columns.
 */
 CREATE VIEW V_STANY_MAGAZYNOWE_LICZBA (ID, PRD_KOD, PRD_JM, USLUGA, KONTROLUJ_STAN, DO_SPRZEDAZY, STAN_MIN, STAN_MAX,
@@ -245,7 +246,7 @@ CREATE VIEW V_STANY_MAGAZYNOWE_LICZBA (ID, PRD_KOD, PRD_JM, USLUGA, KONTROLUJ_ST
         DEFINIOWALNY_EGZEMPLARZ, FK_RDZ, FK_REL, NAZWA, KOD_U_DOSTAWCY, FK_GCNAS, FK_GCNPR, BAZOWY, FK_PRD_BAZOWY,
         MARZA_MINIMALNA, TRUDNE_DO_ZDOBYCIA, PRD_FK_MGZ, PRD_FK_CGR, PRD_POZIOM_CECHY, FK_SVT_SPRZEDAZ, FK_CNN,
         KOD_KRESKOWY, VYN_KOLOR, CECHY_STATUS, KRAJ_POCHODZENIA, CZESC, PRD_NIEAKTYWNY, PRD_NR_KATALOGOWY,
-        PRD_NR_HANDLOWY) AS
+        PRD_NR_HANDLOWY, BRAK_NA_STANIE) AS
 SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.USLUGA, P.KONTROLUJ_STAN, P.DO_SPRZEDAZY,
        P.STAN_MIN, P.STAN_MAX, P.FK_KNT_DOSTAWCA, P.FK_KPR, M.ID, P.FK_GPU, P.BAZOWA_CENA_ZAKUPU, P.PRODUKT_KONCOWY,
        P.PRODUKT_DEFINIOWALNY_SZABLON, P.PRODUKT_DEFINIOWALNY_EGZEMPLARZ, P.FK_RDZ, P.FK_REL, P.NAZWA,
@@ -253,10 +254,12 @@ SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.U
        P.MARZA_MINIMALNA, P.TRUDNE_DO_ZDOBYCIA, P.FK_MGZ, COALESCE(P.FK_CGR, 0), P.POZIOM_CECHY, P.FK_SVT_SPRZEDAZ,
        L.ID, P.KOD_KRESKOWY, P.VYN_KOLOR,
        CAST(IIF(COALESCE(P.FK_CGR, 0) <> 0, 1, IIF(P.FK_PRD_BAZOWY IN (0, P.ID), 0, 2)) AS INTEGER),
-       P.KRAJ_POCHODZENIA, P.CZESC, P.NIEAKTYWNY, P.NR_KATALOGOWY, P.NR_HANDLOWY
+       P.KRAJ_POCHODZENIA, P.CZESC, P.NIEAKTYWNY, P.NR_KATALOGOWY, P.NR_HANDLOWY,
+       IIF(COALESCE(S.ILOSC, 0) > 0, 0, 1)
 FROM MAGAZYNY M
 CROSS JOIN CENNIKI L
-CROSS JOIN PRODUKTY P;
+CROSS JOIN PRODUKTY P
+LEFT JOIN STANY S ON S.FK_PRD = P.ID AND S.FK_MGZ = M.ID;
 
 /* Two branches, each over its warehouse and price list (a derived union would be read before them,
    with a warehouse and price-list look-up per row), carrying the few columns the list's conditions

@@ -213,14 +213,15 @@ void TfmSmgWdLst::AfterCreate()
                                     + kontrahent[QStringLiteral("KOD")].trimmed() + QStringLiteral(" ) "));
     }
     // 8.
-    if (View && View->getName() == u"V_SMG_WYDANIE")
-        WidokLiczby = QStringLiteral("V_SMG_WYDANIE_LICZBA");   // the footer's count without stock and prices
     TxfmLista::AfterCreate();
 }
 
 void TfmSmgWdLst::BeforeShow()
 {
     TxfmLista::BeforeShow();
+    // The view is known from here on (not yet in AfterCreate); the first count comes later, queued.
+    if (View && View->getName() == u"V_SMG_WYDANIE")
+        WidokLiczby = QStringLiteral("V_SMG_WYDANIE_LICZBA");   // the footer's count without stock and prices
     if (!LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_CSP_IMD"), QStringLiteral("UPRAWNIENIA_MODULY")))
         for (const char *pole :
              {"CEN_CENA_WALUTA", "CEN_CENA_WALUTA_BRUTTO", "CEN_CENA_AKTUALIZOWANA", "MARZA_BIEZACA", "MARZA_STATUS"})

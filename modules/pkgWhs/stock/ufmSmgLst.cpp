@@ -452,8 +452,6 @@ void TfmSmgLst::AfterCreate()
     // 6. Grid mode unless the caller chose: the server sorts and counts, the list reads its first block.
     if (Params && Params->count(QStringLiteral("_@GRID_MODE")) == 0)
         SetParam(QStringLiteral("_@GRID_MODE"), QStringLiteral("1"));
-    if (View && View->getName() == u"V_STANY_MAGAZYNOWE")
-        WidokLiczby = QStringLiteral("V_STANY_MAGAZYNOWE_LICZBA");   // the footer's count without stock and prices
     Ustawienia();
     TxfmLista::AfterCreate();
     // Grid mode switches the footer off; the count is the server's, so it stays.
@@ -522,6 +520,9 @@ void TfmSmgLst::Ustawienia()
 void TfmSmgLst::BeforeShow()
 {
     TxfmLista::BeforeShow();
+    // The view is known from here on (not yet in AfterCreate); the first count comes later, queued.
+    if (View && View->getName() == u"V_STANY_MAGAZYNOWE")
+        WidokLiczby = QStringLiteral("V_STANY_MAGAZYNOWE_LICZBA");   // the footer's count without stock and prices
     // 2. The sale prices by the rights.
     const bool ceny = prawo("UPR_SPR_CSP_IMD");
     for (const char *pole : {"CEN_CENA_WALUTA", "CEN_CENA_WALUTA_BRUTTO"}) {

@@ -199,6 +199,8 @@ TEST_F(SmgLst, BezczynnaListaCzytaPierwszyBlok)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     EXPECT_EQ(lista->SummaryCount, 1) << "footer counts once the list is shown";
+    // The count reads the list's count view, not the stock view with its prices and figures.
+    EXPECT_EQ(lista->WidokPodsumowan({QStringLiteral("PRD_KOD")}, true), QStringLiteral("V_STANY_MAGAZYNOWE_LICZBA"));
 
     const QString zrodlo = QStringLiteral(" FROM ") + lista->View->getName() + lista->rdMain->ShowWhere();
     const int wszystkich = wartosc(QStringLiteral("SELECT COUNT(*)") + zrodlo).toInt();
