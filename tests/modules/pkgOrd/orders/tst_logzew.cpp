@@ -15,6 +15,7 @@
 #include "Convert.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -29,7 +30,7 @@ struct LogDewZapis : TLog
     LogDewZapis() : TLog(IDX("MI_DEW"))
     {
         UstawOperacje(0, [this](TAppMapa *, QWidget *, int id, TAppMapa *) {
-            zatwierdzone << id;
+            zatwierdzone.push_back(id);
             return wynikZatwierdzenia;
         });
         UstawOperacje(2, [this](TAppMapa *p, QWidget *, int, TAppMapa *) {
@@ -47,7 +48,7 @@ struct LogDewZapis : TLog
     int wynikWyboru = 1;
     int wynikZatwierdzenia = 1;
     int wybory = 0;
-    QList<int> zatwierdzone;
+    std::vector<int> zatwierdzone;   // not QList: comparing an emptied QList with an empty one passes a null to memcmp
     QList<int> edytowane;
 };
 
@@ -281,7 +282,7 @@ TEST_F(LogikaZamowien, Dodaj)
             EXPECT_EQ(komunikaty.texts().join(u'|'), QString::fromUtf8(c.komunikat));
         }
         EXPECT_EQ(formularze, c.fkDkm.isEmpty() || c.wybor <= 0 ? 0 : 1);
-        EXPECT_EQ(dew.zatwierdzone, c.okno == 1 && c.wynikToNaglowek ? QList<int>{naglowek} : QList<int>{});
+        EXPECT_EQ(dew.zatwierdzone, c.okno == 1 && c.wynikToNaglowek ? std::vector<int>{naglowek} : std::vector<int>{});
         if (okna > 0) {
             // The window of the order's items in confirm mode, with its new line inserted at once.
             EXPECT_EQ(parametryOkna[QStringLiteral("_@AUTOINSERT")], QStringLiteral("1"));
