@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The waybill views over a database made from db/ with 100,000 waybills and 300,000 delivery-list
 // lines, a third of them loaded: the first screen of the register with STATUS2 < 5, the register
-// sorted by STATUS2, and one waybill's delivery specification.
+// sorted by STATUS2, and one waybill's delivery breakdown.
 #include "BenchDatabase.h"
 
 #include <QCoreApplication>

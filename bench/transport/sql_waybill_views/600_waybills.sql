@@ -4,7 +4,7 @@
   the road, the rest in planning; 3 delivery-list lines each (300,000), of which waybill I has
   MOD(I, 3) loaded (a third of the lines), each on its own item of 10,000 issue documents with 10
   items each (100,000 items). The lines of waybills 150000-150009 are also planned from document
-  items, so the specification view's order-line joins find rows.
+  items, so the breakdown view's order-line joins find rows.
 */
 INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (NEXT VALUE FOR G_TSM_ID, 'B-1', 1);
 COMMIT;

@@ -253,7 +253,7 @@ TEST(TransportRecords, WaybillVehicleAndRouteViews)
     EXPECT_NE(columnOf("V_TRASY_POZYCJE", "UZT_ID"), nullptr);
     EXPECT_EQ(columnOf("V_TRASY", "UZT_ID"), nullptr);
 
-    // No column of the specification is required; the key of the other two waybill views is.
+    // No column of the breakdown view is required; the key of the other two waybill views is.
     for (const Column &c : record("V_LISTY_PRZEWOZOWE_SPECYFIKACJA").columns)
         EXPECT_FALSE(c.required) << c.name;
     EXPECT_TRUE(columnOf("V_LISTY_PRZEWOZOWE_EWIDENCJA", "ID")->required);

@@ -357,7 +357,7 @@ TEST(WaybillViews, TheLoadedUnitsOfAWaybill)
 
 // A line planned from an order line: its reservations, the loading warehouse's free stock, its
 // realisation; and the line without a document item.
-TEST(WaybillViews, TheAvailabilityOfASpecificationLine)
+TEST(WaybillViews, TheAvailabilityOfABreakdownLine)
 {
     DictionarySession s;
     const QString prd = orddb::keptProduct(s, QStringLiteral("TRP-DST"));
@@ -393,8 +393,8 @@ TEST(WaybillViews, TheAvailabilityOfASpecificationLine)
     EXPECT_EQ(availability(s, free), QStringLiteral("0|-1|2"));
 }
 
-// What a specification line shows of its order, issue, contractor, batch, unit and product.
-TEST(WaybillViews, TheColumnsOfASpecificationLine)
+// What a breakdown line shows of its order, issue, contractor, batch, unit and product.
+TEST(WaybillViews, TheColumnsOfABreakdownLine)
 {
     DictionarySession s;
     const QString prd = orddb::keptProduct(s, QStringLiteral("TRP-SPC"));
