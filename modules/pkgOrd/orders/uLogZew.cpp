@@ -11,6 +11,7 @@
 #include "uOrdSloty.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
+#include "uZewPomoc.h"
 
 using AppLog::vynIntValue;
 using AppLog::vynValue;
@@ -79,21 +80,13 @@ constexpr TPrzeniesienie kRekordy[] = {
 
 const QString kFkDkm = QStringLiteral("FK_DKM");
 const QString kFkKnt2 = QStringLiteral("FK_KNT2_");
-const QString kPiDewId = QStringLiteral("PI_DEW_ID");
 const QString kJeden = QStringLiteral("1");
 
-// The procedure of the SPI_ number on one order: its PO_WYNIK.
-int procedura(int numer, int id, TAppMapa we = {})
-{
-    we[kPiDewId] = QString::number(id);
-    TAppMapa wy;
-    return AppLog::SPExecute(numer, &we, &wy);
-}
+using zew::procedura;
 
 void informacja(const char *tekst)
 {
-    if (AppIF)
-        AppIF->Kom(QString::fromUtf8(tekst), vynKmn::kmnInformacja);
+    zew::informacja(QString::fromUtf8(tekst));
 }
 
 // The edit form of the document register: to add (id "0"), to edit or to clone record id.
@@ -120,6 +113,13 @@ LogZew::LogZew() : TLog(IDX("MI_DEW"))
 {
     UstawOperacje(sloty::zew::kWydanie, &LogZew::Wydanie);
     UstawOperacje(sloty::zew::kSzczegolyZamowienia, &LogZew::SzczegolyZamowienia);
+    UstawOperacje(sloty::zew::kBrudnopis, &LogZew::Brudnopis);
+    UstawOperacje(sloty::zew::kRezerwujAsortyment, &LogZew::RezerwujAsortyment);
+    UstawOperacje(sloty::zew::kZDBrudnopis, &LogZew::ZDBrudnopis);
+    UstawOperacje(sloty::zew::kZmienTrybRezerwacji, &LogZew::ZmienTrybRezerwacji);
+    UstawOperacje(sloty::zew::kZmienStatusyRealizacji, &LogZew::ZmienStatusyRealizacji);
+    UstawOperacje(sloty::zew::kZmienTrybRezerwacjiZprpz, &LogZew::ZmienTrybRezerwacjiZprpz);
+    UstawOperacje(sloty::zew::kZmienStatus, &LogZew::ZmienStatus);
 }
 
 QString LogZew::NewPKValue()
