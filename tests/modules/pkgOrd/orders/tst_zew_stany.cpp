@@ -12,6 +12,7 @@
 #include "uvynStoredProc.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -87,15 +88,22 @@ protected:
                                       "%2 ORDER BY ID)")
                            .arg(QLatin1String(kolumna), dew));
     }
-    // A serial unit of the order in the production and transport states.
+    // A serial unit of the order in the production and transport states; one in the production plan
+    // with its production item.
     static void jednostka(const QString &dew, int produkcja, int transport)
     {
         const QString id = ord_test::klucz("G_NSR_ID");
-        wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_DEW_ZAMOWIENIE, STATUS_PRODUKCJI, "
-                               "STATUS_TRANSPORTU) VALUES (%1, 'NZT%1', %2, %3, %4)")
-                    .arg(id, dew)
+        wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_DEW_ZAMOWIENIE) VALUES (%1, "
+                               "'NZT%1', %2)")
+                    .arg(id, dew));
+        if (produkcja == 1)
+            wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_NSR, NUMER_PARTII, ZPRPZ_ILOSC, "
+                                   "STATUS) VALUES (NEXT VALUE FOR G_ZPRPZ_ID, %1, 'P-NZT', 1, 1)")
+                        .arg(id));
+        wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET STATUS_PRODUKCJI = %1, STATUS_TRANSPORTU = %2 WHERE ID = %3")
                     .arg(produkcja)
-                    .arg(transport));
+                    .arg(transport)
+                    .arg(id));
     }
     static void powiazanie(const QString &dew, int rodzaj, const QString &powiazany)
     {
@@ -286,6 +294,11 @@ TEST_F(StanyZamowien, BrudnopisZamowieniaOdbiorcy)
          {pytanieProdukcji, pytanieTransportu, pytanieProformy},
          0},
         {"nothing in the way", {}, {}, {}, 1},
+        {"Tak to each question",
+         {Produkcja1, Transport1, Proforma},
+         {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes},
+         {pytanieProdukcji, pytanieTransportu, pytanieProformy},
+         1},
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.nazwa);
@@ -293,7 +306,7 @@ TEST_F(StanyZamowien, BrudnopisZamowieniaOdbiorcy)
         for (const Ustawienie u : c.ustawienia) {
             switch (u) {
             case Zaliczka: powiazanie(dew, 12, ord_test::zamowienie("ZD")); break;
-            case Proforma: powiazanie(dew, 9, ord_test::zamowienie("ZD")); break;
+            case Proforma: powiazanie(dew, 9, ord_test::zamowienie("FPF")); break;
             case Produkcja2: jednostka(dew, 2, 0); break;
             case Produkcja1: jednostka(dew, 1, 0); break;
             case Transport1: jednostka(dew, 0, 1); break;
@@ -312,6 +325,18 @@ TEST_F(StanyZamowien, BrudnopisZamowieniaOdbiorcy)
         EXPECT_EQ(komunikaty.texts(), c.komunikaty);
         EXPECT_EQ(kolumna(dew, "STATUS"), c.wynik == 1 ? QStringLiteral("1") : QStringLiteral("2"));
         EXPECT_EQ(liczba(historia), c.wynik == 1 ? 1 : 0);
+        // A return takes the planned units out of production and deletes the pro forma; a refusal
+        // leaves both.
+        const bool plan = std::count(c.ustawienia.begin(), c.ustawienia.end(), Produkcja1) > 0;
+        const bool proforma = std::count(c.ustawienia.begin(), c.ustawienia.end(), Proforma) > 0;
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM NUMERY_SERYJNE WHERE STATUS_PRODUKCJI = 1 AND "
+                                        "FK_DEW_ZAMOWIENIE = ")
+                         + dew),
+                  plan && c.wynik != 1 ? 1 : 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA WHERE RODZAJ_POWIAZANIA = 9 AND "
+                                        "FK_DEW = ")
+                         + dew),
+                  proforma && c.wynik != 1 ? 1 : 0);
     }
     // A vanished order.
     komunikaty.clear();
