@@ -7,7 +7,6 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
-#include "uLogPrawaDokumentow.h"
 #include "uOrdSloty.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
@@ -134,17 +133,8 @@ QString LogZew::ListaBledow(int kod, const QString &)
 
 QString LogZew::KodPrawa(Polecenie polecenie, const QString &, const TAppMapa *) const
 {
-    // Every record this object adds, edits or deletes is an order: the rights of the order group.
-    constexpr int kGrupaZamowien = 3;
-    const LogPrawaDokumentow::TPrawaDokumentu prawa = LogPrawaDokumentow::Prawa(kGrupaZamowien, 0);
-    switch (polecenie) {
-    case Polecenie::Dodaj: return prawa.dodaj;
-    case Polecenie::Edytuj: return prawa.edytuj;
-    case Polecenie::Usun: return prawa.usun;
-    case Polecenie::Zatwierdz: return prawa.zatwierdz;
-    case Polecenie::Brudnopis: return prawa.brudnopis;
-    }
-    return QString();
+    // Every record this object adds, edits or deletes is an order.
+    return zew::PrawoZamowien(polecenie);
 }
 
 void LogZew::ZmienDbTech(TvynDbTech *dbt)

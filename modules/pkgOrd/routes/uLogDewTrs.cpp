@@ -6,6 +6,7 @@
 #include "uAppLog.h"
 #include "uLogPrawaDokumentow.h"
 #include "uvynTable.h"
+#include "uZewPomoc.h"
 
 LogDewTrs::LogDewTrs() : TLog(IDX("MI_DEW"))
 {
@@ -19,8 +20,10 @@ QString LogDewTrs::NewPKValue()
 
 QString LogDewTrs::KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const
 {
-    return LogPrawaDokumentow::KodPrawa(polecenie, pk.toInt(),
-                                        AppLog::vynIntValue(wartosci, QStringLiteral("FK_DKM"), 0));
+    const QString kod =
+        LogPrawaDokumentow::KodPrawa(polecenie, pk.toInt(), AppLog::vynIntValue(wartosci, QStringLiteral("FK_DKM"), 0));
+    // A document of no known kind is taken for what the list holds in practice: an order.
+    return kod.isEmpty() ? zew::PrawoZamowien(polecenie) : kod;
 }
 
 int LogDewTrs::PrzypiszDokumentDoTrasy(TAppMapa *, QWidget *owner, int id, TAppMapa *)

@@ -13,7 +13,8 @@ public:
 
     // A key of the document register's generator: the rows are its headers.
     QString NewPKValue() override;
-    // The rights of the document, by its kind (a new one by the values' kind).
+    // The rights of the document, by its kind (a new one by the values' kind); an order's when the
+    // kind is not known.
     QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const override;
 
 private:
