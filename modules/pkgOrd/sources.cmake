@@ -5,10 +5,16 @@ set(PKGORD_DIR ${CMAKE_SOURCE_DIR}/modules/pkgOrd)
 set(PKGORD_FOLDERS
     registration
     orders
+    routes
+    collector
 )
 set(PKGORD_SOURCES
     # the registration table (the plug-in entry pkgOrd.cpp is the module's own)
     ${PKGORD_DIR}/registration/uOrdRejestracja.cpp ${PKGORD_DIR}/registration/uOrdRejestracja.h
     # the logic of customer and supplier orders
-    ${PKGORD_DIR}/orders/uLogZew.cpp ${PKGORD_DIR}/orders/uLogZew.h
+    ${PKGORD_DIR}/orders/uLogZew.cpp ${PKGORD_DIR}/orders/uLogZew.h ${PKGORD_DIR}/orders/uZewPomoc.h
+    ${PKGORD_DIR}/orders/uLogZewRezerwacje.cpp ${PKGORD_DIR}/orders/uLogZewStany.cpp
+    # the routes of documents and the collector rows
+    ${PKGORD_DIR}/routes/uLogDewTrs.cpp ${PKGORD_DIR}/routes/uLogDewTrs.h
+    ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h
 )

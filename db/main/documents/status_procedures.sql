@@ -34,6 +34,9 @@
                         issue, kind 1); the approved trade correction made with an issue's
                         correction (kind 8) back to draft with it; ILOSC_DO_KOREKTY of the corrected
                         items restored and their price corrections reckoned again (as at approval).
+                        A customer order's units leave the production and transport plans and its
+                        pro forma (kind 9) is deleted (P_ZO_WYCOFAJ_PLANY, orders/order_draft_steps.sql;
+                        -1601 for a unit beyond planning).
   P_DEW_USUN            the document with its items, buffers, reservations, batches, line links,
                         links both ways, duplicates and cut pieces; an approved one through the
                         steps of P_DEW_2TO1 first; -691 when a correction names it, -113 for a
@@ -314,9 +317,17 @@ AS
     DECLARE R INTEGER;
     DECLARE X INTEGER;
     DECLARE UNIEWAZNIONY INTEGER;
+    DECLARE PROFORMA INTEGER;
 BEGIN
+    /* A customer order's units leave the production and transport plans (-1601 for one beyond
+       planning), and its pro forma invoice (kind 9) goes with the voided documents. */
+    EXECUTE PROCEDURE P_ZO_WYCOFAJ_PLANY(:PI_DEW_ID) RETURNING_VALUES :R;
+    IF (R <= 0) THEN
+        EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
+    PROFORMA = IIF(EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA
+                           WHERE ID = :PI_DEW_ID AND RD_DKM_GRUPA = 3 AND RD_DKM_KIERUNEK = -1), 9, 1);
     FOR SELECT FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA
-        WHERE FK_DEW = :PI_DEW_ID AND RODZAJ_POWIAZANIA IN (1, 10)
+        WHERE FK_DEW = :PI_DEW_ID AND RODZAJ_POWIAZANIA IN (1, 10, :PROFORMA)
         INTO :UNIEWAZNIONY DO
     BEGIN
         EXECUTE PROCEDURE P_DEW_USUN(:UNIEWAZNIONY) RETURNING_VALUES :R, :X;

@@ -7,10 +7,10 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
-#include "uLogPrawaDokumentow.h"
 #include "uOrdSloty.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
+#include "uZewPomoc.h"
 
 using AppLog::vynIntValue;
 using AppLog::vynValue;
@@ -79,21 +79,13 @@ constexpr TPrzeniesienie kRekordy[] = {
 
 const QString kFkDkm = QStringLiteral("FK_DKM");
 const QString kFkKnt2 = QStringLiteral("FK_KNT2_");
-const QString kPiDewId = QStringLiteral("PI_DEW_ID");
 const QString kJeden = QStringLiteral("1");
 
-// The procedure of the SPI_ number on one order: its PO_WYNIK.
-int procedura(int numer, int id, TAppMapa we = {})
-{
-    we[kPiDewId] = QString::number(id);
-    TAppMapa wy;
-    return AppLog::SPExecute(numer, &we, &wy);
-}
+using zew::procedura;
 
 void informacja(const char *tekst)
 {
-    if (AppIF)
-        AppIF->Kom(QString::fromUtf8(tekst), vynKmn::kmnInformacja);
+    zew::informacja(QString::fromUtf8(tekst));
 }
 
 // The edit form of the document register: to add (id "0"), to edit or to clone record id.
@@ -120,6 +112,13 @@ LogZew::LogZew() : TLog(IDX("MI_DEW"))
 {
     UstawOperacje(sloty::zew::kWydanie, &LogZew::Wydanie);
     UstawOperacje(sloty::zew::kSzczegolyZamowienia, &LogZew::SzczegolyZamowienia);
+    UstawOperacje(sloty::zew::kBrudnopis, &LogZew::Brudnopis);
+    UstawOperacje(sloty::zew::kRezerwujAsortyment, &LogZew::RezerwujAsortyment);
+    UstawOperacje(sloty::zew::kZDBrudnopis, &LogZew::ZDBrudnopis);
+    UstawOperacje(sloty::zew::kZmienTrybRezerwacji, &LogZew::ZmienTrybRezerwacji);
+    UstawOperacje(sloty::zew::kZmienStatusyRealizacji, &LogZew::ZmienStatusyRealizacji);
+    UstawOperacje(sloty::zew::kZmienTrybRezerwacjiZprpz, &LogZew::ZmienTrybRezerwacjiZprpz);
+    UstawOperacje(sloty::zew::kZmienStatus, &LogZew::ZmienStatus);
 }
 
 QString LogZew::NewPKValue()
@@ -134,17 +133,8 @@ QString LogZew::ListaBledow(int kod, const QString &)
 
 QString LogZew::KodPrawa(Polecenie polecenie, const QString &, const TAppMapa *) const
 {
-    // Every record this object adds, edits or deletes is an order: the rights of the order group.
-    constexpr int kGrupaZamowien = 3;
-    const LogPrawaDokumentow::TPrawaDokumentu prawa = LogPrawaDokumentow::Prawa(kGrupaZamowien, 0);
-    switch (polecenie) {
-    case Polecenie::Dodaj: return prawa.dodaj;
-    case Polecenie::Edytuj: return prawa.edytuj;
-    case Polecenie::Usun: return prawa.usun;
-    case Polecenie::Zatwierdz: return prawa.zatwierdz;
-    case Polecenie::Brudnopis: return prawa.brudnopis;
-    }
-    return QString();
+    // Every record this object adds, edits or deletes is an order.
+    return zew::PrawoZamowien(polecenie);
 }
 
 void LogZew::ZmienDbTech(TvynDbTech *dbt)

@@ -3,7 +3,8 @@
 // LogZew: the logic of customer and supplier orders, stored at MI_ZEW and bound to the document
 // register (MI_DEW): adding, editing, cloning and deleting a customer order with the step in which
 // its items are edited and the order is approved or kept as a draft. Its operation slots are the
-// order operations other windows and plug-ins call by position (uOrdSloty.h).
+// order operations other windows and plug-ins call by position (uOrdSloty.h): reservations and
+// fulfilment marks (uLogZewRezerwacje.cpp), return to draft and archiving (uLogZewStany.cpp).
 
 #include "uLog.h"
 
@@ -45,6 +46,29 @@ public:
 private:
     int Wydanie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int SzczegolyZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slots 3, 6: an approved customer order back to draft after its checks and questions (the id,
+    // or 0 / the refusing code); a supplier order back to draft (the procedure's result).
+    int Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int ZDBrudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 15: "STATUS" (default "NZN") into DEW_STATUS of the fully fulfilled orders (id, or all
+    // for id 0) not holding it yet; the last update's result, 0 when none qualified.
+    int ZmienStatus(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 5: reserves or releases an order's assortment, or that of the listed production items or
+    // serial numbers, through the reservation procedure.
+    int RezerwujAsortyment(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slots 7, 9: toggle the automatic reservation of an order and its items, of every order behind a
+    // serial number or a production item.
+    int ZmienTrybRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int ZmienTrybRezerwacjiZprpz(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 8: an approved order's reservations released and every item marked fulfilled; 0 when
+    // the order is not approved.
+    int ZmienStatusyRealizacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    // The work of slots 5 and 7 without the rights test, for the slots that call them.
+    int rezerwuj(const TAppMapa *params, int id);
+    int przelaczTryb(int id);
+    // The order edit right for a slot that changes an order (the refusal shown).
+    bool wolnoZmieniac(int id);
 
     // The items window of the order: 1 approve, 2 draft, below 1 closed otherwise.
     int krokPozycji(int id, bool dodawanie, const QString &odbiorca, QWidget *owner) const;

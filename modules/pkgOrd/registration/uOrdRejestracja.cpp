@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uOrdRejestracja.h"
 
+#include "uLogDewTrs.h"
+#include "uLogDkl.h"
 #include "uLogZew.h"
 
 namespace {
@@ -36,11 +38,11 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Czeka},
         // the order logic, bound to the document register
         {"MI_ZEW", {krLogika}, "", "", "LogZew", Logika<LogZew>()},
-        // routes of documents, serial numbers of the orders
-        {"MI_DEWTRS", kListaZLogika, "TfmDewTrsLst", "", "LogDewTrs", Czeka},
+        // routes of documents (the list waits for its class), serial numbers of the orders
+        {"MI_DEWTRS", kListaZLogika, "TfmDewTrsLst", "", "LogDewTrs", Logika<LogDewTrs>() | CzekaReszta()},
         {"MI_NSRSZC", kLista, "TfmNsrSzcLst", "", "", Czeka},
         // collector rows
-        {"MI_DKL", {krLogika}, "", "", "LogDkl", Czeka},
+        {"MI_DKL", {krLogika}, "", "", "LogDkl", Logika<LogDkl>()},
         // the quantity of an item to produce
         {"MI_ZSZILOSCDOPRD", {krEdycja}, "", "TfrZszIloscDoProdEdc", "", Czeka},
         // the orders pivot

@@ -180,7 +180,7 @@ TEST_F(LogikaZamowien, ObiektIJegoSloty)
     for (int k = 0; k < 30; ++k)
         if (!zew().MaOperacje(k))
             czekajace << k;
-    QList<int> oczekiwane{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    QList<int> oczekiwane{2, 4, 10, 11, 12, 13, 14};
     for (int k = 16; k < 30; ++k)
         oczekiwane << k;
     EXPECT_EQ(czekajace, oczekiwane);

@@ -29,10 +29,10 @@ const QStringList kTabelaOrd = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceOrd = {
-    "MI_ETARVO",       "DI_ZSZIMP",   "DI_ZSZ_ZMIENNE", "MI_ZEM",       "MI_DEWZD",         "MI_DEWZO",
-    "MI_DPZZD",        "MI_DPZZO",    "MI_ZSZDPZPOZ",   "MI_ZSZDPZ",    "MI_ZSZ",           "DI_ZSZ",
-    "DI_ZSZ_PRZEPNIJ", "MI_DEWTRS",   "MI_NSRSZC",      "MI_DKL",       "MI_ZSZILOSCDOPRD", "PV_ZMW",
-    "PI_DEWZO",        "PI_DEWZOWYS", "PI_DEWZOPOB",    "PI_PRZWPLATA", "FFI_ZSZWARTOSC",
+    "MI_ETARVO",       "DI_ZSZIMP",   "DI_ZSZ_ZMIENNE", "MI_ZEM",           "MI_DEWZD", "MI_DEWZO",
+    "MI_DPZZD",        "MI_DPZZO",    "MI_ZSZDPZPOZ",   "MI_ZSZDPZ",        "MI_ZSZ",   "DI_ZSZ",
+    "DI_ZSZ_PRZEPNIJ", "MI_DEWTRS",   "MI_NSRSZC",      "MI_ZSZILOSCDOPRD", "PV_ZMW",   "PI_DEWZO",
+    "PI_DEWZOWYS",     "PI_DEWZOPOB", "PI_PRZWPLATA",   "FFI_ZSZWARTOSC",
 };
 
 class Ord : public ::testing::Test
@@ -84,8 +84,14 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     TLog *zew = AppIF->Logs.Val(IDX("MI_ZEW"));
     ASSERT_NE(zew, nullptr);
     EXPECT_EQ(zew->Identyfikator(), IDX("MI_DEW"));
-    for (const char *nazwa : {"MI_ETARVO", "MI_DEWZO", "MI_DPZZO", "MI_ZSZ", "MI_DEWTRS", "MI_DKL"})
+    for (const char *nazwa : {"MI_ETARVO", "MI_DEWZO", "MI_DPZZO", "MI_ZSZ"})
         EXPECT_EQ(rodzaje(QLatin1String(nazwa)), QString()) << nazwa;
+    // The routes logic (its list still waits) is bound to the document register; the collector rows'
+    // logic to its own record.
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_DEWTRS")), QStringLiteral("L"));
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DEWTRS"))->Identyfikator(), IDX("MI_DEW"));
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_DKL")), QStringLiteral("L"));
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DKL"))->Identyfikator(), IDX("MI_DKL"));
 }
 
 TEST_F(Ord, ModulEksportujeTylkoPunktWejscia)

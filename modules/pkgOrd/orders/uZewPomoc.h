@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the order logic's source files share: a procedure run on one order, an information or a
+// question shown, the rights of orders.
+
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLogPrawaDokumentow.h"
+
+namespace zew {
+
+inline const QString kPiDewId = QStringLiteral("PI_DEW_ID");
+
+// The procedure of the SPI_ number on one order: its PO_WYNIK.
+inline int procedura(int numer, int id, TAppMapa we = {})
+{
+    we[kPiDewId] = QString::number(id);
+    TAppMapa wy;
+    return AppLog::SPExecute(numer, &we, &wy);
+}
+
+inline void informacja(const QString &tekst)
+{
+    if (AppIF)
+        AppIF->Kom(tekst, vynKmn::kmnInformacja);
+}
+
+// Tak to the question of the kind (Tak / Nie); no window counts as Tak.
+inline bool tak(const QString &pytanie, vynKmn::KmnTyp rodzaj)
+{
+    return !AppIF || AppIF->Kom(pytanie, rodzaj) != vynKmn::odpNie;
+}
+
+// The right a command needs on an order: the order group's row of the document rights.
+inline QString PrawoZamowien(TLog::Polecenie polecenie)
+{
+    constexpr int kGrupaZamowien = 3;
+    const LogPrawaDokumentow::TPrawaDokumentu prawa = LogPrawaDokumentow::Prawa(kGrupaZamowien, 0);
+    switch (polecenie) {
+    case TLog::Polecenie::Dodaj: return prawa.dodaj;
+    case TLog::Polecenie::Edytuj: return prawa.edytuj;
+    case TLog::Polecenie::Usun: return prawa.usun;
+    case TLog::Polecenie::Zatwierdz: return prawa.zatwierdz;
+    case TLog::Polecenie::Brudnopis: return prawa.brudnopis;
+    }
+    return QString();
+}
+
+}   // namespace zew
