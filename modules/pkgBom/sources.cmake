@@ -23,9 +23,10 @@ set(PKGBOM_SOURCES
     ${PKGBOM_DIR}/recipes/ufmRcpLst.cpp ${PKGBOM_DIR}/recipes/ufmRcpLst.h
     ${PKGBOM_DIR}/recipes/ufmRcpWszLst.cpp ${PKGBOM_DIR}/recipes/ufmRcpWszLst.h
     ${PKGBOM_DIR}/recipes/ufrRcpEdc.cpp ${PKGBOM_DIR}/recipes/ufrRcpEdc.h
-    # components of a recipe: logic, list
+    # components of a recipe: logic, list, form
     ${PKGBOM_DIR}/components/uLogSrc.cpp ${PKGBOM_DIR}/components/uLogSrc.h
     ${PKGBOM_DIR}/components/ufmSrcLst.cpp ${PKGBOM_DIR}/components/ufmSrcLst.h
+    ${PKGBOM_DIR}/components/ufrSrcEdc.cpp ${PKGBOM_DIR}/components/ufrSrcEdc.h
     # waste of a recipe: logic, list, form
     ${PKGBOM_DIR}/waste/uLogOdp.cpp ${PKGBOM_DIR}/waste/uLogOdp.h
     ${PKGBOM_DIR}/waste/ufmOdpLst.cpp ${PKGBOM_DIR}/waste/ufmOdpLst.h

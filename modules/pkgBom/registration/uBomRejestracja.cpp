@@ -13,6 +13,7 @@
 #include "ufrNczEdc.h"
 #include "ufrOdpEdc.h"
 #include "ufrRcpEdc.h"
+#include "ufrSrcEdc.h"
 #include "uxfrLista.h"
 #include "uvynInterface.h"
 
@@ -38,7 +39,7 @@ const std::vector<TWierszRejestracji> &BomTabelaRejestracji()
          Lista<TfmRcpLst, TxfrLista>() | Edycja<TfrRcpEdc>() | Logika<LogRcp>()},
         {"MI_RCPWSZ", kLista, "TfmRcpWszLst", "", "", Lista<TfmRcpWszLst, TxfrLista>()},
         {"MI_SRC", kListaEdycja, "TfmSrcLst", "TfrSrcEdc", "LogSrc",
-         Lista<TfmSrcLst, TxfrLista>() | Logika<LogSrc>() | CzekaReszta()},
+         Lista<TfmSrcLst, TxfrLista>() | Edycja<TfrSrcEdc>() | Logika<LogSrc>()},
         {"MI_NCZ", kListaEdycja, "TfmNczLstZal", "TfrNczEdc", "LogNcz",
          Lista<TfmNczLstZal, TxfrLista>() | Edycja<TfrNczEdc>() | Logika<LogNcz>()},
         {"MI_ODP", kListaEdycja, "TfmOdpLst", "TfrOdpEdc", "LogOdp",
