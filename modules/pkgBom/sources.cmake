@@ -7,6 +7,7 @@ set(PKGBOM_FOLDERS
     common
     recipes
     components
+    formulas
     waste
     norms
 )
@@ -27,6 +28,10 @@ set(PKGBOM_SOURCES
     ${PKGBOM_DIR}/components/uLogSrc.cpp ${PKGBOM_DIR}/components/uLogSrc.h
     ${PKGBOM_DIR}/components/ufmSrcLst.cpp ${PKGBOM_DIR}/components/ufmSrcLst.h
     ${PKGBOM_DIR}/components/ufrSrcEdc.cpp ${PKGBOM_DIR}/components/ufrSrcEdc.h
+    # the formula library: logic, list, form
+    ${PKGBOM_DIR}/formulas/uLogWzr.cpp ${PKGBOM_DIR}/formulas/uLogWzr.h
+    ${PKGBOM_DIR}/formulas/ufmWzrLst.cpp ${PKGBOM_DIR}/formulas/ufmWzrLst.h
+    ${PKGBOM_DIR}/formulas/ufrWzrEdc.cpp ${PKGBOM_DIR}/formulas/ufrWzrEdc.h
     # waste of a recipe: logic, list, form
     ${PKGBOM_DIR}/waste/uLogOdp.cpp ${PKGBOM_DIR}/waste/uLogOdp.h
     ${PKGBOM_DIR}/waste/ufmOdpLst.cpp ${PKGBOM_DIR}/waste/ufmOdpLst.h

@@ -5,15 +5,18 @@
 #include "uLogOdp.h"
 #include "uLogRcp.h"
 #include "uLogSrc.h"
+#include "uLogWzr.h"
 #include "ufmNczLstZal.h"
 #include "ufmOdpLst.h"
 #include "ufmRcpLst.h"
 #include "ufmRcpWszLst.h"
 #include "ufmSrcLst.h"
+#include "ufmWzrLst.h"
 #include "ufrNczEdc.h"
 #include "ufrOdpEdc.h"
 #include "ufrRcpEdc.h"
 #include "ufrSrcEdc.h"
+#include "ufrWzrEdc.h"
 #include "uxfrLista.h"
 #include "uvynInterface.h"
 
@@ -44,7 +47,8 @@ const std::vector<TWierszRejestracji> &BomTabelaRejestracji()
          Lista<TfmNczLstZal, TxfrLista>() | Edycja<TfrNczEdc>() | Logika<LogNcz>()},
         {"MI_ODP", kListaEdycja, "TfmOdpLst", "TfrOdpEdc", "LogOdp",
          Lista<TfmOdpLst, TxfrLista>() | Edycja<TfrOdpEdc>() | Logika<LogOdp>()},
-        {"MI_WZR", kListaEdycja, "TfmWzrLst", "TfrWzrEdc", "LogWzr", Czeka},
+        {"MI_WZR", kListaEdycja, "TfmWzrLst", "TfrWzrEdc", "LogWzr",
+         Lista<TfmWzrLst, TxfrLista>() | Edycja<TfrWzrEdc>() | Logika<LogWzr>()},
         {"MI_MDF", kListaEdycja, "TfmMdfLst", "TfrMdfEdc", "LogMdf", Czeka},
         {"MI_MPZ", kListaEdycja, "TfmMpzLst", "TfrMpzEdc", "LogMpz", Czeka},
         {"MI_MDN", kListaEdycja, "TfmMdnLst", "TfrMdnEdc", "LogMdn", Czeka},

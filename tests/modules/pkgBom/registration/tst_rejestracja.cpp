@@ -25,7 +25,10 @@ const QStringList kTabela = {
 // components, formulas and usage tables are another change's). The list may only shrink: a row
 // leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_WZR", "MI_MDF", "MI_MPZ", "MI_MDN", "DI_MDN",
+    "MI_MDF",
+    "MI_MPZ",
+    "MI_MDN",
+    "DI_MDN",
 };
 
 TEST_F(Bom, TabelaIdentyfikatorowIKrokow)
@@ -70,8 +73,12 @@ TEST_F(Bom, ModulZaladowanyRejestrujeLogikeRecepturIKonfiguracje)
         const char *nazwa;
         bool edycjaILogika;
     };
-    for (const Gotowy g :
-         {Gotowy{"MI_RCP", true}, {"MI_RCPWSZ", false}, {"MI_SRC", true}, {"MI_NCZ", true}, {"MI_ODP", true}}) {
+    for (const Gotowy g : {Gotowy{"MI_RCP", true},
+                           {"MI_RCPWSZ", false},
+                           {"MI_SRC", true},
+                           {"MI_WZR", true},
+                           {"MI_NCZ", true},
+                           {"MI_ODP", true}}) {
         const int n = AppIF->IConst(QLatin1String(g.nazwa));
         EXPECT_TRUE(AppIF->ListWindows.Exs(n)) << g.nazwa;
         EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << g.nazwa;
