@@ -383,42 +383,19 @@ TEST_F(Bom, SkladnikBezPrawaRecepturNieZapisujeNic)
 
 // ---- the list's add flow ----
 
-class ListaSkladnikow : public Bom
+class ListaSkladnikow : public ListaWOknie
 {
 protected:
-    void SetUp() override
-    {
-        Bom::SetUp();
-        host = std::make_unique<QWidget>();
-        host->resize(900, 400);
-    }
-    void TearDown() override
-    {
-        lista.reset();
-        host.reset();
-        Bom::TearDown();
-    }
     TfmSrcLst &otworz(const QString &rcp, const QString &prd, const QString &definiowalny,
                       const QString &edycjaAsortymentu = QStringLiteral("0"))
     {
-        params = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_RCP")},
-                  {QStringLiteral("_@FK_VALUE"), rcp},
-                  {QStringLiteral("FK_PRD"), prd},
-                  {QStringLiteral("PRODUKT_DEFINIOWALNY"), definiowalny},
-                  {QStringLiteral("_@EDYCJA_ASORTYMENTU"), edycjaAsortymentu}};
-        const int n = IDX("MI_SRC");
-        auto *ramka = qobject_cast<TfmSrcLst *>(AppIF->fmLista(n, n, n, &params, host.get()));
-        lista.reset(ramka);
-        if (!ramka)
-            throw std::runtime_error("MI_SRC");
-        host->show();
-        ramka->Refresh(0);
-        QCoreApplication::processEvents();
-        return *ramka;
+        return otworzListe<TfmSrcLst>("MI_SRC",
+                                      {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_RCP")},
+                                       {QStringLiteral("_@FK_VALUE"), rcp},
+                                       {QStringLiteral("FK_PRD"), prd},
+                                       {QStringLiteral("PRODUKT_DEFINIOWALNY"), definiowalny},
+                                       {QStringLiteral("_@EDYCJA_ASORTYMENTU"), edycjaAsortymentu}});
     }
-    std::unique_ptr<QWidget> host;
-    std::unique_ptr<QWidget> lista;
-    TAppMapa params;
 };
 
 TAppMapa jedynki(std::initializer_list<const char *> klucze)

@@ -41,39 +41,20 @@ void zmienne(const QStringList &nazwy)
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ") + kolumny.join(QStringLiteral(", ")));
 }
 
-class Wzory : public Bom
+class Wzory : public ListaWOknie
 {
 protected:
     void SetUp() override
     {
-        Bom::SetUp();
+        ListaWOknie::SetUp();
         zmienne({});
-        host = std::make_unique<QWidget>();
-        host->resize(900, 500);
     }
     void TearDown() override
     {
-        lista.reset();
-        host.reset();
         zmienne({});
-        Bom::TearDown();
+        ListaWOknie::TearDown();
     }
-    TfmWzrLst &otworz()
-    {
-        lista.reset();
-        const int n = IDX("MI_WZR");
-        auto *ramka = qobject_cast<TfmWzrLst *>(AppIF->fmLista(n, n, n, &params, host.get()));
-        lista.reset(ramka);
-        if (!ramka)
-            throw std::runtime_error("MI_WZR");
-        host->show();
-        ramka->Refresh(0);
-        QCoreApplication::processEvents();
-        return *ramka;
-    }
-    std::unique_ptr<QWidget> host;
-    std::unique_ptr<QWidget> lista;
-    TAppMapa params;
+    TfmWzrLst &otworz() { return otworzListe<TfmWzrLst>("MI_WZR", {}); }
 };
 
 QString wzorZapisany(const QString &wzor)
