@@ -8,6 +8,7 @@ set(PKGBOM_FOLDERS
     recipes
     components
     formulas
+    usagetables
     waste
     norms
 )
@@ -32,6 +33,8 @@ set(PKGBOM_SOURCES
     ${PKGBOM_DIR}/formulas/uLogWzr.cpp ${PKGBOM_DIR}/formulas/uLogWzr.h
     ${PKGBOM_DIR}/formulas/ufmWzrLst.cpp ${PKGBOM_DIR}/formulas/ufmWzrLst.h
     ${PKGBOM_DIR}/formulas/ufrWzrEdc.cpp ${PKGBOM_DIR}/formulas/ufrWzrEdc.h
+    # usage tables: their logic and the named function of a formula's variables
+    ${PKGBOM_DIR}/usagetables/uLogMdf.cpp ${PKGBOM_DIR}/usagetables/uLogMdf.h
     # waste of a recipe: logic, list, form
     ${PKGBOM_DIR}/waste/uLogOdp.cpp ${PKGBOM_DIR}/waste/uLogOdp.h
     ${PKGBOM_DIR}/waste/ufmOdpLst.cpp ${PKGBOM_DIR}/waste/ufmOdpLst.h

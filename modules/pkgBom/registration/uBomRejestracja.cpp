@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uBomRejestracja.h"
 
+#include "uLogMdf.h"
 #include "uLogNcz.h"
 #include "uLogOdp.h"
 #include "uLogRcp.h"
@@ -49,7 +50,7 @@ const std::vector<TWierszRejestracji> &BomTabelaRejestracji()
          Lista<TfmOdpLst, TxfrLista>() | Edycja<TfrOdpEdc>() | Logika<LogOdp>()},
         {"MI_WZR", kListaEdycja, "TfmWzrLst", "TfrWzrEdc", "LogWzr",
          Lista<TfmWzrLst, TxfrLista>() | Edycja<TfrWzrEdc>() | Logika<LogWzr>()},
-        {"MI_MDF", kListaEdycja, "TfmMdfLst", "TfrMdfEdc", "LogMdf", Czeka},
+        {"MI_MDF", kListaEdycja, "TfmMdfLst", "TfrMdfEdc", "LogMdf", Logika<LogMdf>() | CzekaReszta()},
         {"MI_MPZ", kListaEdycja, "TfmMpzLst", "TfrMpzEdc", "LogMpz", Czeka},
         {"MI_MDN", kListaEdycja, "TfmMdnLst", "TfrMdnEdc", "LogMdn", Czeka},
         {"DI_MDN", kDialog, "TfrMdnDlg", "", "", Czeka},
