@@ -33,8 +33,12 @@ set(PKGBOM_SOURCES
     ${PKGBOM_DIR}/formulas/uLogWzr.cpp ${PKGBOM_DIR}/formulas/uLogWzr.h
     ${PKGBOM_DIR}/formulas/ufmWzrLst.cpp ${PKGBOM_DIR}/formulas/ufmWzrLst.h
     ${PKGBOM_DIR}/formulas/ufrWzrEdc.cpp ${PKGBOM_DIR}/formulas/ufrWzrEdc.h
-    # usage tables: their logic and the named function of a formula's variables
+    # usage tables: their logic and the named function of a formula's variables; their symbols'
+    # logic, list and form
     ${PKGBOM_DIR}/usagetables/uLogMdf.cpp ${PKGBOM_DIR}/usagetables/uLogMdf.h
+    ${PKGBOM_DIR}/usagetables/uLogMpz.cpp ${PKGBOM_DIR}/usagetables/uLogMpz.h
+    ${PKGBOM_DIR}/usagetables/ufmMpzLst.cpp ${PKGBOM_DIR}/usagetables/ufmMpzLst.h
+    ${PKGBOM_DIR}/usagetables/ufrMpzEdc.cpp ${PKGBOM_DIR}/usagetables/ufrMpzEdc.h
     # waste of a recipe: logic, list, form
     ${PKGBOM_DIR}/waste/uLogOdp.cpp ${PKGBOM_DIR}/waste/uLogOdp.h
     ${PKGBOM_DIR}/waste/ufmOdpLst.cpp ${PKGBOM_DIR}/waste/ufmOdpLst.h

@@ -2,17 +2,20 @@
 #include "uBomRejestracja.h"
 
 #include "uLogMdf.h"
+#include "uLogMpz.h"
 #include "uLogNcz.h"
 #include "uLogOdp.h"
 #include "uLogRcp.h"
 #include "uLogSrc.h"
 #include "uLogWzr.h"
 #include "ufmNczLstZal.h"
+#include "ufmMpzLst.h"
 #include "ufmOdpLst.h"
 #include "ufmRcpLst.h"
 #include "ufmRcpWszLst.h"
 #include "ufmSrcLst.h"
 #include "ufmWzrLst.h"
+#include "ufrMpzEdc.h"
 #include "ufrNczEdc.h"
 #include "ufrOdpEdc.h"
 #include "ufrRcpEdc.h"
@@ -51,7 +54,8 @@ const std::vector<TWierszRejestracji> &BomTabelaRejestracji()
         {"MI_WZR", kListaEdycja, "TfmWzrLst", "TfrWzrEdc", "LogWzr",
          Lista<TfmWzrLst, TxfrLista>() | Edycja<TfrWzrEdc>() | Logika<LogWzr>()},
         {"MI_MDF", kListaEdycja, "TfmMdfLst", "TfrMdfEdc", "LogMdf", Logika<LogMdf>() | CzekaReszta()},
-        {"MI_MPZ", kListaEdycja, "TfmMpzLst", "TfrMpzEdc", "LogMpz", Czeka},
+        {"MI_MPZ", kListaEdycja, "TfmMpzLst", "TfrMpzEdc", "LogMpz",
+         Lista<TfmMpzLst, TxfrLista>() | Edycja<TfrMpzEdc>() | Logika<LogMpz>()},
         {"MI_MDN", kListaEdycja, "TfmMdnLst", "TfrMdnEdc", "LogMdn", Czeka},
         {"DI_MDN", kDialog, "TfrMdnDlg", "", "", Czeka},
     };

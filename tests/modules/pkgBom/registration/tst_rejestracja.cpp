@@ -22,11 +22,10 @@ const QStringList kTabela = {
 };
 
 // The rows still waiting for their classes, which come with the later work on the plug-in (the
-// components, formulas and usage tables are another change's). The list may only shrink: a row
+// usage tables' windows and their data are another change's). The list may only shrink: a row
 // leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_MDF",
-    "MI_MPZ",
     "MI_MDN",
     "DI_MDN",
 };

@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The usage tables' logic: the named function that tells the component form which variables of a
 // formula may get usage tables (none at all and a global table open every existing variable, else
-// only those with a table), and the checks of a table's name, symbols and data in use; on tables
-// and configuration rows written through the test's own connection.
+// only those with a table), and the checks of a table's name, symbols and data in use; the symbols:
+// their checks, their list in order and their form made by the registered openers on real widgets;
+// on tables and configuration rows written and read back through the test's own connection.
 
 #include "BomTestSupport.h"
+#include "DialogAnswers.h"
+#include "EditorTypes.h"
+#include "GridTableView.h"
+#include "Screenshots.h"
 #include "uLogMdf.h"
+#include "uLogMpz.h"
+#include "ufmMpzLst.h"
+#include "ufrMpzEdc.h"
 #include "uvynParametry.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 
 using namespace bom_test;
 
@@ -150,6 +162,138 @@ TEST_F(TabeleZuzycia, NazwaSymboleIDaneWUzyciu)
     EXPECT_EQ(mdf().SprawdzPoprawnosc(b, &w, pole, true, true), 1);
     EXPECT_EQ(komunikaty.texts(),
               QStringList{QStringLiteral("Tabela nie może zostać usunięta! Jest on wykorzystywana przez wzór.")});
+}
+
+// ---- symbols ----
+
+LogMpz &mpz()
+{
+    return logika<LogMpz>("MI_MPZ");
+}
+
+QString symbolMpz(const QString &mdf, const QString &tekst, int kolejnosc = 0)
+{
+    const QString id = nastepny("G_MPZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_PRZEDZIALY (ID, FK_MPZ_MDF, MPZ_PRZEDZIAL, MPZ_PRZEDZIAL_NAZWA, "
+                           "MPZ_KOLEJNOSC) VALUES (%1, %2, '%3', 'opis %3', %4)")
+                .arg(id, mdf, tekst)
+                .arg(kolejnosc));
+    return id;
+}
+
+TEST_F(TabeleZuzycia, SymbolUnikalnyWTabeliIZachowanyGdyUzywany)
+{
+    const QString a = tabelaMdf(QStringLiteral("T-SA"), QStringLiteral("Dl"));
+    const QString b = tabelaMdf(QStringLiteral("T-SB"), QStringLiteral("Dl"));
+    const QString s1 = symbolMpz(a, QStringLiteral("S1")), s2 = symbolMpz(a, QStringLiteral("S2"));
+    const QString g = grupa(QStringLiteral("MPZ-G"));
+    const QString rcp = receptura(QStringLiteral("MPZ-R"), technologia(QStringLiteral("MPZ-T"), g, 1));
+    const QString src = tekst(QStringLiteral("SELECT ID FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1").arg(rcp));
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_DANE (FK_MDN_MPZ, FK_MDN_SRC, ZMIENNA) VALUES (%1, %2, 'Dl')")
+                .arg(s1, src));
+    const QString unikalny = QStringLiteral("Pole 'Symbol' powinno mieć unikalną wartość");
+    struct Przypadek
+    {
+        const char *nazwa;
+        QString id, mdf, symbol;
+        bool edycja, usuwanie;
+        int wynik;
+        QString komunikat, pole;
+    };
+    const Przypadek przypadki[] = {
+        {"ten sam symbol w innej tabeli", QStringLiteral("0"), b, QStringLiteral("S1"), false, false, 1, {}, {}},
+        {"drugi taki w tabeli", QStringLiteral("0"), a, QStringLiteral("S1"), false, false, -201, unikalny,
+         QStringLiteral("MPZ_PRZEDZIAL")},
+        {"używany, opis zmieniony", s1, a, QStringLiteral("S1"), true, false, 1, {}, {}},
+        {"używany, tylko wielkość liter",
+         s1,
+         a,
+         QStringLiteral("s1"),
+         true,
+         false,
+         -202,
+         QStringLiteral("Nazwa symbolu nie może zostać zmieniona! Jest ona wykorzystywana przez wzór."),
+         {}},
+        {"nieużywany, nowy tekst", s2, a, QStringLiteral("S3"), true, false, 1, {}, {}},
+        {"usunięcie używanego",
+         s1,
+         a,
+         QString(),
+         true,
+         true,
+         -203,
+         QStringLiteral("Symbol nie może zostać usunięty! Jest on wykorzystywana przez wzór."),
+         {}},
+        {"usunięcie nieużywanego", s2, a, QString(), true, true, 1, {}, {}},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.clear();
+        TAppMapa w{{QStringLiteral("FK_MPZ_MDF"), p.mdf},
+                   {QStringLiteral("MPZ_PRZEDZIAL"), p.symbol},
+                   {QStringLiteral("MPZ_PRZEDZIAL_NAZWA"), QStringLiteral("nowy opis")}};
+        QString pole;
+        EXPECT_EQ(mpz().SprawdzPoprawnosc(p.id, &w, pole, p.edycja, p.usuwanie), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.komunikat.isEmpty() ? QStringList() : QStringList{p.komunikat});
+        EXPECT_EQ(pole, p.pole);
+    }
+}
+
+class SymboleWOknie : public ListaWOknie
+{
+protected:
+    void TearDown() override
+    {
+        ListaWOknie::TearDown();
+        wykonaj(QStringLiteral("DELETE FROM MACIERZE_DEFINICJE"));
+    }
+};
+
+TEST_F(SymboleWOknie, ListaWKolejnosciIFormularzNowegoSymbolu)
+{
+    const QString a = tabelaMdf(QStringLiteral("T-LISTA"), QStringLiteral("Dl"));
+    symbolMpz(a, QStringLiteral("DUZY"), 3);
+    symbolMpz(a, QStringLiteral("MALY"), 1);
+    symbolMpz(a, QStringLiteral("SREDNI"), 2);
+    symbolMpz(tabelaMdf(QStringLiteral("T-INNA"), QStringLiteral("Dl")), QStringLiteral("OBCY"), 1);
+    auto &l = otworzListe<TfmMpzLst>(
+        "MI_MPZ", {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MPZ_MDF")}, {QStringLiteral("_@FK_VALUE"), a}});
+    const auto symbole = [&] {
+        QStringList s;
+        const int k = l.ZnajdzKolumne(QStringLiteral("MPZ_PRZEDZIAL"));
+        for (int i = 0; i < l.tvMain->rowCount(); ++i)
+            s << l.tvMain->value(i, k).toString();
+        return s;
+    };
+    EXPECT_EQ(symbole(), (QStringList{"MALY", "SREDNI", "DUZY"}));
+    EXPECT_FALSE(l.sbKlonuj->isVisibleTo(&l));
+    vyn::test::saveScreenshot(host.get(), QStringLiteral("mpz_lista"));
+
+    // A new symbol through the list: the table preset, the refused duplicate keeps the form.
+    QString tytul;
+    int poOdmowie = 0;
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrMpzEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        tytul = f->stxTytul->text();
+        f->edPrzedzial->changeValue(QStringLiteral("MALY"));
+        f->btZatwierdz->click();
+        poOdmowie = f->JakiWynik();
+        f->edPrzedzial->changeValue(QStringLiteral("XL"));
+        f->mePrzedzial_Nazwa->changeValue(QStringLiteral("Bardzo duży"));
+        f->btZatwierdz->click();
+    });
+    l.sbDodaj->click();
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+    EXPECT_EQ(tytul, QStringLiteral(" · NOWY SYMBOL· "));
+    EXPECT_EQ(poOdmowie, -201);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT MPZ_PRZEDZIAL_NAZWA || '|' || MPZ_KOLEJNOSC FROM MACIERZE_PRZEDZIALY "
+                                   "WHERE FK_MPZ_MDF = %1 AND MPZ_PRZEDZIAL = 'XL'")
+                        .arg(a)),
+              QStringLiteral("Bardzo duży|4"));
+    l.Refresh(0);
+    EXPECT_EQ(symbole(), (QStringList{"MALY", "SREDNI", "DUZY", "XL"}));
 }
 
 }   // namespace
