@@ -585,6 +585,11 @@ TEST_F(Bom, PoleIlosciZapisujeIloscAlboWzor)
     const QString etap = tekst(QStringLiteral("SELECT T.ID FROM TECHNOLOGIE_OPERACJE T JOIN RECEPTURY R ON "
                                               "R.FK_TPR = T.FK_TPR WHERE R.ID = %1")
                                    .arg(r.rcpDef));
+    const QString mdf = nastepny("G_MDF_ID");
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_DEFINICJE (ID, KOD, ZMIENNA) VALUES (%1, 'SRC-M', 'A')").arg(mdf));
+    for (const char *symbol : {"S", "M"})
+        wykonaj(QStringLiteral("INSERT INTO MACIERZE_PRZEDZIALY (FK_MPZ_MDF, MPZ_PRZEDZIAL) VALUES (%1, '%2')")
+                    .arg(mdf, QLatin1String(symbol)));
     const QString bezEtapow =
         receptura(QStringLiteral("SRC-R-BE"), technologia(QStringLiteral("SRC-T0"), r.gDef, 0), r.wyrobDef, 0);
     struct Przypadek
@@ -614,6 +619,9 @@ TEST_F(Bom, PoleIlosciZapisujeIloscAlboWzor)
                                     [&](TfrSrcEdc &f) {
                                         tytul = f.stxTytul->text();
                                         poczatek = f.edIlosc->text();
+                                        // Usage data generated for the stored new row while the form is open.
+                                        wykonaj(QStringLiteral("EXECUTE PROCEDURE P_MDN_GENERUJ('A', %1, %2)")
+                                                    .arg(params.at(QStringLiteral("_@PK_VALUE")), mdf));
                                         f.edIlosc->setText(p.ilosc);
                                         f.btZatwierdz->click();
                                         poczatek += u'/' + QString::number(f.JakiWynik());
@@ -630,7 +638,14 @@ TEST_F(Bom, PoleIlosciZapisujeIloscAlboWzor)
         if (!p.zapisany) {
             EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'Ilość' nie może być puste.")});
         }
+        // A cancelled new component leaves no usage data; a saved one keeps its two rows.
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM MACIERZE_DANE WHERE FK_MDN_SRC = %1").arg(id)),
+                  p.zapisany ? 2 : 0);
     }
+    wykonaj(QStringLiteral("DELETE FROM MACIERZE_DANE WHERE FK_MDN_MPZ IN (SELECT ID FROM MACIERZE_PRZEDZIALY "
+                           "WHERE FK_MPZ_MDF = %1)")
+                .arg(mdf));
+    wykonaj(QStringLiteral("DELETE FROM MACIERZE_DEFINICJE WHERE ID = %1").arg(mdf));
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = NULL"));
 }
 
