@@ -33,9 +33,11 @@ set(PKGBOM_SOURCES
     ${PKGBOM_DIR}/formulas/uLogWzr.cpp ${PKGBOM_DIR}/formulas/uLogWzr.h
     ${PKGBOM_DIR}/formulas/ufmWzrLst.cpp ${PKGBOM_DIR}/formulas/ufmWzrLst.h
     ${PKGBOM_DIR}/formulas/ufrWzrEdc.cpp ${PKGBOM_DIR}/formulas/ufrWzrEdc.h
-    # usage tables: their logic and the named function of a formula's variables; their symbols'
-    # logic, list and form
+    # usage tables: their logic with the named function of a formula's variables, list and form;
+    # their symbols' logic, list and form
     ${PKGBOM_DIR}/usagetables/uLogMdf.cpp ${PKGBOM_DIR}/usagetables/uLogMdf.h
+    ${PKGBOM_DIR}/usagetables/ufmMdfLst.cpp ${PKGBOM_DIR}/usagetables/ufmMdfLst.h
+    ${PKGBOM_DIR}/usagetables/ufrMdfEdc.cpp ${PKGBOM_DIR}/usagetables/ufrMdfEdc.h
     ${PKGBOM_DIR}/usagetables/uLogMpz.cpp ${PKGBOM_DIR}/usagetables/uLogMpz.h
     ${PKGBOM_DIR}/usagetables/ufmMpzLst.cpp ${PKGBOM_DIR}/usagetables/ufmMpzLst.h
     ${PKGBOM_DIR}/usagetables/ufrMpzEdc.cpp ${PKGBOM_DIR}/usagetables/ufrMpzEdc.h

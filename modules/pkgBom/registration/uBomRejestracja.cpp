@@ -9,12 +9,14 @@
 #include "uLogSrc.h"
 #include "uLogWzr.h"
 #include "ufmNczLstZal.h"
+#include "ufmMdfLst.h"
 #include "ufmMpzLst.h"
 #include "ufmOdpLst.h"
 #include "ufmRcpLst.h"
 #include "ufmRcpWszLst.h"
 #include "ufmSrcLst.h"
 #include "ufmWzrLst.h"
+#include "ufrMdfEdc.h"
 #include "ufrMpzEdc.h"
 #include "ufrNczEdc.h"
 #include "ufrOdpEdc.h"
@@ -53,7 +55,8 @@ const std::vector<TWierszRejestracji> &BomTabelaRejestracji()
          Lista<TfmOdpLst, TxfrLista>() | Edycja<TfrOdpEdc>() | Logika<LogOdp>()},
         {"MI_WZR", kListaEdycja, "TfmWzrLst", "TfrWzrEdc", "LogWzr",
          Lista<TfmWzrLst, TxfrLista>() | Edycja<TfrWzrEdc>() | Logika<LogWzr>()},
-        {"MI_MDF", kListaEdycja, "TfmMdfLst", "TfrMdfEdc", "LogMdf", Logika<LogMdf>() | CzekaReszta()},
+        {"MI_MDF", kListaEdycja, "TfmMdfLst", "TfrMdfEdc", "LogMdf",
+         Lista<TfmMdfLst, TxfrLista>() | Edycja<TfrMdfEdc>() | Logika<LogMdf>()},
         {"MI_MPZ", kListaEdycja, "TfmMpzLst", "TfrMpzEdc", "LogMpz",
          Lista<TfmMpzLst, TxfrLista>() | Edycja<TfrMpzEdc>() | Logika<LogMpz>()},
         {"MI_MDN", kListaEdycja, "TfmMdnLst", "TfrMdnEdc", "LogMdn", Czeka},

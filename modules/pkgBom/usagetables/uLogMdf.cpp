@@ -5,9 +5,11 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogWyrazenia.h"
+#include "uLogPrzeniesienie.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynPomocLogiki.h"
+#include "uvynSystemLog.h"
 #include "uvynTable.h"
 #include "vynStringList.h"
 
@@ -34,6 +36,14 @@ bool jestWierszMdf(TvynView *widok, const char *kolumna, int klucz)
         return false;
     const TAppMapa warunek{{QLatin1String(kolumna), QString::number(klucz)}};
     return widok->RecExists(widok->MakeWhere(&warunek, QString()));
+}
+
+// The variable's key in the configuration's variables ("Knf_Id_Zmiennej"), 0 for none.
+QString idZmiennej(const QString &nazwa)
+{
+    const QString funkcja = QStringLiteral("Knf_Id_Zmiennej");
+    TvynParametry p(QStringLiteral("ZMIENNA"), nazwa);
+    return QString::number(IF && IF->Funkcje.Exs(funkcja) ? IF->F(funkcja, &p).toInt() : 0);
 }
 
 QStringList tekstyMdf(TvynView *widok, const char *kolumna, const QString &warunek, bool rozne)
@@ -81,9 +91,71 @@ int LogMdf::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     return 1;
 }
 
+int LogMdf::WstawPustyRekord(TAppMapa *, TAppMapa *wartosci)
+{
+    TAppMapa puste;
+    TAppMapa *w = wartosci ? wartosci : &puste;
+    w->emplace(QStringLiteral("KOD"), QString());
+    QString pole;
+    return Zapisz(false, QStringLiteral("0"), pole, w, false, false);
+}
+
+int LogMdf::formularz(const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    const int n = Identyfikator();
+    if (!AppIF->Edits.Exs(n)) {
+        IF->Log->Error(QStringLiteral("[LogMdf] Brak formularza edycji tabeli zużycia (%1).").arg(id));
+        return -1;
+    }
+    return AppIF->Edits.Val(n)(n, true, id, params, wartosci, owner);
+}
+
+int LogMdf::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
+        return prawo;
+    TAppMapa lokalneParametry, lokalneWartosci;
+    TAppMapa *p = params ? params : &lokalneParametry;
+    TAppMapa *w = wartosci ? wartosci : &lokalneWartosci;
+    (*w)[QStringLiteral("ZMIENNA")] = idZmiennej(AppLog::vynValue(p, QStringLiteral("ZMIENNA")));
+    return vyn::views::WTransakcji(*this, [&] {
+        const int nowy = WstawPustyRekord(p, w);
+        if (nowy <= 0)
+            return nowy;
+        (*p)[QStringLiteral("_@PK_VALUE")] = QString::number(nowy);
+        return formularz(QString::number(nowy), p, w, owner);
+    });
+}
+
+int LogMdf::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
+        return prawo;
+    TAppMapa lokalneWartosci;
+    TAppMapa *w = wartosci ? wartosci : &lokalneWartosci;
+    (*w)[QStringLiteral("ZMIENNA")] = idZmiennej(ZwrocZmienna(id));
+    return vyn::views::WTransakcji(*this, [&] { return formularz(QString::number(id), params, w, owner); });
+}
+
+void LogMdf::ZmienDbTech(TvynDbTech *dbt)
+{
+    using P = TPrzeniesienie;
+    const int mdf = IDX("MI_MDF"), mpz = IDX("MI_MPZ");
+    const std::array<TPrzeniesienie, 5> rekordy{
+        {{P::Tabela, mdf}, {P::Widok, mdf}, {P::Tabela, mpz}, {P::Widok, mpz}, {P::Widok, IDX("MI_ZMNN")}}};
+    vyn::views::PrzeniesRekordy(rekordy, dbt);
+}
+
 bool LogMdf::MdfZostalaWykorzystanaWMdn(int id)
 {
     return jestWierszMdf(AppIF->Views.Val(IDX("MI_MDN")), "FK_MPZ_MDF", id);
+}
+
+QString LogMdf::ZwrocZmienna(int id)
+{
+    QString zmienna;
+    Tabela()->SelectFieldPk(zmienna, QStringLiteral("ZMIENNA"), QString::number(id));
+    return zmienna.trimmed();
 }
 
 bool LogMdf::SaPrzedzialy(int id)

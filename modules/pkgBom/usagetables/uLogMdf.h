@@ -22,6 +22,16 @@ public:
     // A deletion of a table with data -203; a save: a name another table holds -201 (`pole` "KOD"),
     // no symbol -202.
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
+    // A placeholder row of the values (its name empty unless given), without validation.
+    int WstawPustyRekord(TAppMapa *params, TAppMapa *wartosci) override;
+    // In a transaction of its own: the placeholder (its variable preset from the parameter
+    // "ZMIENNA"), then the form on it; committed when the form saves, else rolled back with any
+    // symbols added in it.
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // The form on the table, its variable shown in the picker, in a transaction of its own.
+    int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // The usage tables' and symbols' records and the variables' view on the transaction's back-end.
+    void ZmienDbTech(TvynDbTech *dbt) override;
 
     // "WZOR" of the map: false for no formula or a number 0 or above; else the formula's existing
     // variables as "ZMIENNE" (comma-separated, an existing entry kept) and true, when there is no
@@ -31,6 +41,7 @@ public:
 
     bool MdfZostalaWykorzystanaWMdn(int id);
     bool SaPrzedzialy(int id);
+    QString ZwrocZmienna(int id);
     // The names of the list (commas or line breaks between them) that the configuration defines, in
     // their order.
     QStringList ZwrocZmienneKtoreIstnieja(const QString &lista);
@@ -42,4 +53,5 @@ public:
 
 private:
     QStringList istniejace();
+    int formularz(const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
 };

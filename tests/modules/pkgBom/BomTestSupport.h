@@ -16,9 +16,11 @@
 #include "uAppInterface.h"
 #include "uLog.h"
 #include "uModuly.h"
+#include "uxfrOknoBazowe.h"
 #include "uvynInterface.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -133,6 +135,14 @@ struct FormularzZastepczy : vyn::test::FormularzZastepczy
 {
     FormularzZastepczy() : vyn::test::FormularzZastepczy("MI_RCP") {}
 };
+
+// Cancels the form as the user does: "Anuluj" with the focus on it (a first cancel only moves the
+// focus there).
+inline void anuluj(TxfrOknoBazowe &okno)
+{
+    okno.btAnuluj->setFocus();
+    okno.btAnuluj->click();
+}
 
 class Bom : public ::testing::Test
 {

@@ -570,6 +570,7 @@ int formularzSrc(const std::function<int()> &otworz, const std::function<void(Tf
     });
     const int wynik = otworz();
     EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);   // every form closed by its own button
     return wynik;
 }
 
@@ -627,7 +628,8 @@ TEST_F(Bom, PoleIlosciZapisujeIloscAlboWzor)
                                         poczatek += u'/' + QString::number(f.JakiWynik());
                                         poPierwszym = f.JakiWynik();
                                         if (f.isVisible())
-                                            f.btAnuluj->click();
+                                            anuluj(f);
+                                        EXPECT_FALSE(f.isVisible());
                                     });
         EXPECT_EQ(tytul, QStringLiteral(" · NOWY SKŁADNIK RECEPTURY · "));
         EXPECT_TRUE(poczatek.startsWith(QStringLiteral("1/")));   // a new component starts with 1
@@ -752,7 +754,7 @@ TEST_F(Bom, SurowiecWFormularzuIJegoPoleIlosci)
                      wzor = widoczna(f, "lciUzyjWzor") || widoczna(f, "lciMacierz");
                      f.ControlsDep(9);
                      vyn::test::saveScreenshot(&f, QStringLiteral("src_formularz_surowiec"));
-                     f.btAnuluj->click();
+                     anuluj(f);
                  });
     EXPECT_EQ(ilosc, QStringLiteral("2*3"));   // an existing component shows its formula
     EXPECT_EQ(typ, QStringLiteral("SUROWIEC"));
@@ -837,7 +839,7 @@ TEST_F(Bom, WstawTabeleZuzyciaTylkoDlaWzoruZTabelami)
                      ASSERT_EQ(dialogi.size(), 1U);
                      EXPECT_EQ(dialogi[0], (TAppMapa{{"ZMIENNE", "A\r\n"}, {"FK_MDN_SRC", id}, {"FK_RCP", r.rcpDef}}));
                      EXPECT_EQ(wzory, QStringList{QStringLiteral("A*2")});
-                     f.btAnuluj->click();
+                     anuluj(f);
                  });
     AppIF->Dialogs.InsOvr(dialog, staryDialog);
     if (bylaFunkcja)

@@ -147,7 +147,7 @@ TEST_F(Wzory, FormularzPokazujeZmienneIZapisuje)
             widoczna = vyn::widgets::LayoutGroup::isItemVisible(f, QStringLiteral("lciDostepneZmienneP"));
             if (p.prawaWidoczna)
                 vyn::test::saveScreenshot(f, QStringLiteral("wzr_formularz"));
-            f->btAnuluj->click();
+            anuluj(*f);
         });
         TAppMapa params, w;
         wzr().Dodaj(&params, &w, nullptr);
@@ -205,7 +205,7 @@ TEST_F(Wzory, KopiaJakoNowyAUsuniecieNieRuszaSkladnikow)
             ASSERT_NE(f, nullptr);
             tytul = f->stxTytul->text();
             wzor = f->edWzor->text();
-            f->btAnuluj->click();
+            anuluj(*f);
         });
         l.sbKlonuj->click();
         EXPECT_EQ(odpowiedzi.pending(), 0);

@@ -25,7 +25,6 @@ const QStringList kTabela = {
 // usage tables' windows and their data are another change's). The list may only shrink: a row
 // leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_MDF",
     "MI_MDN",
     "DI_MDN",
 };

@@ -12,10 +12,14 @@
 #include "Screenshots.h"
 #include "uLogMdf.h"
 #include "uLogMpz.h"
+#include "ufmMdfLst.h"
 #include "ufmMpzLst.h"
+#include "ufrMdfEdc.h"
+#include "uxfmListaZalezna.h"
 #include "ufrMpzEdc.h"
 #include "uvynParametry.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -294,6 +298,136 @@ TEST_F(SymboleWOknie, ListaWKolejnosciIFormularzNowegoSymbolu)
               QStringLiteral("Bardzo duży|4"));
     l.Refresh(0);
     EXPECT_EQ(symbole(), (QStringList{"MALY", "SREDNI", "DUZY", "XL"}));
+}
+
+// The configuration's "Knf_Id_Zmiennej" (another plug-in's): the slot of a configured name, else 0.
+struct IdZmiennejZastepczy
+{
+    IdZmiennejZastepczy()
+    {
+        IF->Funkcje.InsOvr(nazwa, [](TvynParametry *p) {
+            const QString z = p->Val(QStringLiteral("ZMIENNA")).toString();
+            return QVariant(z.isEmpty() ? 0
+                                        : liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM V_ZMIENNE WHERE "
+                                                                "ZMIENNA = '%1'")
+                                                     .arg(z)));
+        });
+    }
+    ~IdZmiennejZastepczy() { IF->Funkcje.Del(nazwa); }
+    IdZmiennejZastepczy(const IdZmiennejZastepczy &) = delete;
+    IdZmiennejZastepczy &operator=(const IdZmiennejZastepczy &) = delete;
+    const QString nazwa = QStringLiteral("Knf_Id_Zmiennej");
+};
+
+class TabeleWOknie : public SymboleWOknie
+{
+protected:
+    void SetUp() override
+    {
+        SymboleWOknie::SetUp();
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = 'Dl', ZM2 = 'Sz'"));
+    }
+    void TearDown() override
+    {
+        SymboleWOknie::TearDown();
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = NULL, ZM2 = NULL"));
+    }
+    IdZmiennejZastepczy idZmiennej;
+};
+
+QString zmiennaWyboru(TfrMdfEdc &f)
+{
+    return qobject_cast<QComboBox *>(f.cbZmienne->inputWidget())->currentText();
+}
+
+// The symbols' list on the form's page: a symbol added through its form.
+void dodajSymbol(TfrMdfEdc &f, DialogAnswers &odpowiedzi, const QString &symbol)
+{
+    odpowiedzi.then([symbol](QWidget *okno) {
+        auto *s = qobject_cast<TfrMpzEdc *>(okno);
+        ASSERT_NE(s, nullptr);
+        s->edPrzedzial->changeValue(symbol);
+        s->btZatwierdz->click();
+    });
+    auto *symbole = f.findChild<TfmMpzLst *>(QStringLiteral("fmMpzLst"));
+    ASSERT_NE(symbole, nullptr);
+    symbole->sbDodaj->click();
+}
+
+TEST_F(TabeleWOknie, NowaTabelaZeSwojaZmiennaISymbolamiWJednejTransakcji)
+{
+    auto &l = otworzListe<TfmMdfLst>("MI_MDF", {{QStringLiteral("ZMIENNA"), QStringLiteral("Sz")}});
+    const QString zTabela = QStringLiteral("SELECT COUNT(*) FROM MACIERZE_DEFINICJE WHERE KOD = '%1'");
+    struct Przebieg
+    {
+        const char *nazwa;
+        bool zapisz;
+        QString kod;
+    };
+    for (const Przebieg &p : {Przebieg{"anulowana po dodaniu symbolu", false, QStringLiteral("T-ANUL")},
+                              Przebieg{"zapisana", true, QStringLiteral("T-NOWA")}}) {
+        SCOPED_TRACE(p.nazwa);
+        QString tytul, zmienna;
+        int bezSymboli = 0, widzianaZInnego = -1;
+        DialogAnswers odpowiedzi;
+        odpowiedzi.then([&](QWidget *okno) {
+            auto *f = qobject_cast<TfrMdfEdc *>(okno);
+            ASSERT_NE(f, nullptr);
+            tytul = f->stxTytul->text();
+            zmienna = zmiennaWyboru(*f);
+            f->edKod->changeValue(p.kod);
+            f->btZatwierdz->click();   // no symbol yet
+            bezSymboli = f->JakiWynik();
+            dodajSymbol(*f, odpowiedzi, QStringLiteral("S1"));
+            // The table and its symbol are the transaction's until the form saves.
+            widzianaZInnego = liczba(QStringLiteral("SELECT COUNT(*) FROM MACIERZE_PRZEDZIALY WHERE MPZ_PRZEDZIAL = "
+                                                    "'S1'"));
+            vyn::test::saveScreenshot(f, QStringLiteral("mdf_formularz"));
+            if (p.zapisz)
+                f->btZatwierdz->click();
+            else
+                anuluj(*f);
+            EXPECT_FALSE(f->isVisible());
+        });
+        l.sbDodaj->click();
+        EXPECT_EQ(odpowiedzi.unanswered(), 0) << komunikaty.texts().join(u'|').toStdString();
+        EXPECT_EQ(tytul, QStringLiteral(" · NOWA TABELA · "));
+        EXPECT_TRUE(zmienna.startsWith(QStringLiteral("Sz"))) << zmienna.toStdString();
+        EXPECT_EQ(bezSymboli, -202);
+        EXPECT_EQ(widzianaZInnego, 0);
+        EXPECT_EQ(liczba(zTabela.arg(p.kod)), p.zapisz ? 1 : 0);
+    }
+    EXPECT_EQ(tekst(QStringLiteral("SELECT D.ZMIENNA || '|' || LIST(P.MPZ_PRZEDZIAL) FROM MACIERZE_DEFINICJE D JOIN "
+                                   "MACIERZE_PRZEDZIALY P ON P.FK_MPZ_MDF = D.ID GROUP BY D.ZMIENNA")),
+              QStringLiteral("Sz|S1"));
+    // The list of one variable shows its tables only.
+    tabelaMdf(QStringLiteral("T-DL"), QStringLiteral("Dl"));
+    l.Refresh(0);
+    EXPECT_EQ(l.tvMain->rowCount(), 1);
+}
+
+TEST_F(TabeleWOknie, GlobalnaTabelaEdytowanaZDowolnaZmienna)
+{
+    const QString globalna = tabelaMdf(QStringLiteral("T-GLOB"), QString());
+    symbolMpz(globalna, QStringLiteral("S1"));
+    QString zmienna, tytul;
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrMdfEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        tytul = f->stxTytul->text();
+        zmienna = zmiennaWyboru(*f);
+        f->meOpis->changeValue(QStringLiteral("opis globalnej"));
+        f->btZatwierdz->click();
+    });
+    TAppMapa params, w;
+    EXPECT_GT(mdf().Edytuj(globalna.toInt(), &params, &w, nullptr), 0);
+    EXPECT_EQ(tytul, QStringLiteral(" · EDYCJA TABELI · "));
+    EXPECT_EQ(zmienna, QStringLiteral("DOWOLNA"));
+    EXPECT_EQ(
+        tekst(
+            QStringLiteral("SELECT '[' || ZMIENNA || ']' || OPIS FROM MACIERZE_DEFINICJE WHERE ID = %1").arg(globalna)),
+        QStringLiteral("[]opis globalnej"));
 }
 
 }   // namespace
