@@ -2,6 +2,7 @@
 #include "uBomRejestracja.h"
 
 #include "uLogMdf.h"
+#include "uLogMdn.h"
 #include "uLogMpz.h"
 #include "uLogNcz.h"
 #include "uLogOdp.h"
@@ -59,7 +60,7 @@ const std::vector<TWierszRejestracji> &BomTabelaRejestracji()
          Lista<TfmMdfLst, TxfrLista>() | Edycja<TfrMdfEdc>() | Logika<LogMdf>()},
         {"MI_MPZ", kListaEdycja, "TfmMpzLst", "TfrMpzEdc", "LogMpz",
          Lista<TfmMpzLst, TxfrLista>() | Edycja<TfrMpzEdc>() | Logika<LogMpz>()},
-        {"MI_MDN", kListaEdycja, "TfmMdnLst", "TfrMdnEdc", "LogMdn", Czeka},
+        {"MI_MDN", kListaEdycja, "TfmMdnLst", "TfrMdnEdc", "LogMdn", Logika<LogMdn>() | CzekaReszta()},
         {"DI_MDN", kDialog, "TfrMdnDlg", "", "", Czeka},
     };
     return tabela;

@@ -11,6 +11,7 @@
 #include "GridTableView.h"
 #include "Screenshots.h"
 #include "uLogMdf.h"
+#include "uLogMdn.h"
 #include "uLogMpz.h"
 #include "ufmMdfLst.h"
 #include "ufmMpzLst.h"
@@ -428,6 +429,61 @@ TEST_F(TabeleWOknie, GlobalnaTabelaEdytowanaZDowolnaZmienna)
         tekst(
             QStringLiteral("SELECT '[' || ZMIENNA || ']' || OPIS FROM MACIERZE_DEFINICJE WHERE ID = %1").arg(globalna)),
         QStringLiteral("[]opis globalnej"));
+}
+
+// ---- data ----
+
+TEST_F(TabeleZuzycia, ZmiennaZwiazanaZTabelaSkladnikaLubReceptury)
+{
+    const QString g = grupa(QStringLiteral("MDN-G"));
+    const QString tpr = technologia(QStringLiteral("MDN-T"), g, 1);
+    const QString rcp = receptura(QStringLiteral("MDN-R"), tpr, QString(), 2);
+    const QString inna = receptura(QStringLiteral("MDN-R2"), tpr, QString(), 1);
+    const QStringList skladniki =
+        tekst(QStringLiteral("SELECT LIST(ID) FROM (SELECT ID FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1 ORDER BY ID)")
+                  .arg(rcp))
+            .split(u',');
+    ASSERT_EQ(skladniki.size(), 2);
+    const QString obcy = tekst(QStringLiteral("SELECT ID FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1").arg(inna));
+    const QString mdf = tabelaMdf(QStringLiteral("T-MDN"), QStringLiteral("Dl"));
+    const QString symbol = symbolMpz(mdf, QStringLiteral("S1"));
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_DANE (FK_MDN_MPZ, FK_MDN_SRC, ZMIENNA) VALUES (%1, %2, 'Dl')")
+                .arg(symbol, skladniki[0]));
+    struct Przypadek
+    {
+        const char *nazwa;
+        const char *funkcja;
+        QString zmienna, src, rcp;
+        bool wynik;
+    };
+    const char *skladnika = "Mdn_Zmienna_Skladnik_Posiada_Macierz_Dane";
+    const char *receptury = "Mdn_Zmienna_Podpieta_Pod_Inny_Skladnik_Receptury";
+    const Przypadek przypadki[] = {
+        {"składnik z danymi", skladnika, QStringLiteral("Dl"), skladniki[0], rcp, true},
+        {"drugi składnik bez danych", skladnika, QStringLiteral("Dl"), skladniki[1], rcp, false},
+        {"inna zmienna", skladnika, QStringLiteral("Sz"), skladniki[0], rcp, false},
+        {"inny składnik receptury ma dane", receptury, QStringLiteral("Dl"), skladniki[1], rcp, true},
+        {"tylko on sam", receptury, QStringLiteral("Dl"), skladniki[0], rcp, false},
+        {"inna receptura", receptury, QStringLiteral("Dl"), obcy, inna, false},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TvynParametry par(QStringLiteral("ZMIENNA"), p.zmienna);
+        par.Ins(QStringLiteral("FK_MDN_SRC"), p.src);
+        par.Ins(QStringLiteral("FK_RCP"), p.rcp);
+        EXPECT_EQ(IF->F(QLatin1String(p.funkcja), &par).toBool(), p.wynik);
+        EXPECT_EQ(par.Exs(QStringLiteral("MDF_ID")), p.wynik);
+        if (p.wynik) {
+            EXPECT_EQ(par.Val(QStringLiteral("MDF_ID")).toString(), mdf);
+        }
+    }
+    // A key already given stays.
+    TvynParametry par(QStringLiteral("ZMIENNA"), QStringLiteral("Dl"));
+    par.Ins(QStringLiteral("FK_MDN_SRC"), skladniki[0]);
+    par.Ins(QStringLiteral("MDF_ID"), 777);
+    EXPECT_TRUE(IF->F(QLatin1String(skladnika), &par).toBool());
+    EXPECT_EQ(par.Val(QStringLiteral("MDF_ID")).toInt(), 777);
+    EXPECT_NE(logika<LogMdn>("MI_MDN").NewPKValue().toInt(), 0);
 }
 
 }   // namespace
