@@ -324,6 +324,12 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-2111, u"Nie odnaleziono receptury do skopiowania. [2111]"},
     {-2112, u"Nie odnaleziono technologii produkcji, do której ma zostać skopiowana receptura. [2112]"},
     {-2113, u"Nie odnaleziono produktu, dla którego ma zostać skopiowana receptura. [2113]"},
+    {-2121, u"Nie wskazano zmiennej tabeli zużycia. [2121]"},
+    {-2122, u"Nie odnaleziono składnika receptury, dla którego mają zostać wygenerowane dane tabeli zużycia. [2122]"},
+    {-2123, u"Nie odnaleziono tabeli zużycia. [2123]"},
+    {-2124, u"Tabela zużycia nie ma zdefiniowanych symboli. [2124]"},
+    {-2125, u"Składnik receptury ma już dane tabeli zużycia dla tej zmiennej w innej tabeli. [2125]"},
+    {-2126, u"Nie odnaleziono grupy produktowej. [2126]"},
 };
 
 struct Wiersz

@@ -41,6 +41,7 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_DEW_KSIEGOWANY_BUFOR", "Nie można przywrócić dokumentu do bufora, ponieważ został zaksięgowany. [-672]"},
     {"E_RKB_OKRES", "Okres raportu pokrywa się z okresem innego raportu tego rejestru."},
     {"E_RKB_OTWARTE", "Rejestr ma już dwa otwarte raporty."},
+    {"E_SRC_GRUPY", "Receptura nie może mieć więcej niż 10 składników będących grupą surowców."},
     {"E_INW_MAGAZYN", "Na magazynie trwa już inna inwentaryzacja."},
     {"E_DEW_STATUS_STANY",
      "Dokument można zatwierdzić lub przywrócić do bufora tylko wraz z ruchem jego asortymentu na magazynie."},

@@ -7,6 +7,8 @@ set(PKGBOM_FOLDERS
     common
     recipes
     components
+    formulas
+    usagetables
     waste
     norms
 )
@@ -23,9 +25,23 @@ set(PKGBOM_SOURCES
     ${PKGBOM_DIR}/recipes/ufmRcpLst.cpp ${PKGBOM_DIR}/recipes/ufmRcpLst.h
     ${PKGBOM_DIR}/recipes/ufmRcpWszLst.cpp ${PKGBOM_DIR}/recipes/ufmRcpWszLst.h
     ${PKGBOM_DIR}/recipes/ufrRcpEdc.cpp ${PKGBOM_DIR}/recipes/ufrRcpEdc.h
-    # components of a recipe: logic, list
+    # components of a recipe: logic, list, form
     ${PKGBOM_DIR}/components/uLogSrc.cpp ${PKGBOM_DIR}/components/uLogSrc.h
     ${PKGBOM_DIR}/components/ufmSrcLst.cpp ${PKGBOM_DIR}/components/ufmSrcLst.h
+    ${PKGBOM_DIR}/components/ufrSrcEdc.cpp ${PKGBOM_DIR}/components/ufrSrcEdc.h
+    # the formula library: logic, list, form
+    ${PKGBOM_DIR}/formulas/uLogWzr.cpp ${PKGBOM_DIR}/formulas/uLogWzr.h
+    ${PKGBOM_DIR}/formulas/ufmWzrLst.cpp ${PKGBOM_DIR}/formulas/ufmWzrLst.h
+    ${PKGBOM_DIR}/formulas/ufrWzrEdc.cpp ${PKGBOM_DIR}/formulas/ufrWzrEdc.h
+    # usage tables: their logic with the named function of a formula's variables, list and form;
+    # their symbols' logic, list and form; the data's logic with its two named functions
+    ${PKGBOM_DIR}/usagetables/uLogMdf.cpp ${PKGBOM_DIR}/usagetables/uLogMdf.h
+    ${PKGBOM_DIR}/usagetables/ufmMdfLst.cpp ${PKGBOM_DIR}/usagetables/ufmMdfLst.h
+    ${PKGBOM_DIR}/usagetables/ufrMdfEdc.cpp ${PKGBOM_DIR}/usagetables/ufrMdfEdc.h
+    ${PKGBOM_DIR}/usagetables/uLogMpz.cpp ${PKGBOM_DIR}/usagetables/uLogMpz.h
+    ${PKGBOM_DIR}/usagetables/ufmMpzLst.cpp ${PKGBOM_DIR}/usagetables/ufmMpzLst.h
+    ${PKGBOM_DIR}/usagetables/ufrMpzEdc.cpp ${PKGBOM_DIR}/usagetables/ufrMpzEdc.h
+    ${PKGBOM_DIR}/usagetables/uLogMdn.cpp ${PKGBOM_DIR}/usagetables/uLogMdn.h
     # waste of a recipe: logic, list, form
     ${PKGBOM_DIR}/waste/uLogOdp.cpp ${PKGBOM_DIR}/waste/uLogOdp.h
     ${PKGBOM_DIR}/waste/ufmOdpLst.cpp ${PKGBOM_DIR}/waste/ufmOdpLst.h

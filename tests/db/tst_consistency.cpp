@@ -25,7 +25,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),
     QStringLiteral("P_CENA_SPRZEDAZY"),
     QStringLiteral("P_PRD_KLONUJ"),
-    QStringLiteral("P_GPR_GENERUJ_OPISY"),
     QStringLiteral("V_DPZ_REZERWACJE"),
     QStringLiteral("V_REZERWACJE_DPZ"),
     QStringLiteral("P_DEW_REZERWUJ"),
@@ -69,7 +68,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_MPWPZ_WCZYTAJ_RPR"),
     QStringLiteral("P_KNT_Z_ZPR"),
     QStringLiteral("P_RCP_KLONUJ"),
-    QStringLiteral("P_MDN_GENERUJ"),
     QStringLiteral("P_SRK_ZMIEN_KOLEJNOSC"),
     // Quality control and demand: procedures waiting for their callers.
     QStringLiteral("P_KJK_WYPELNIJ"),

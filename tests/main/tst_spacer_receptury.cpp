@@ -2,11 +2,14 @@
 // A technologist's recipes as the program shows them: Kartoteki › Produkcja › Receptury opens the list of all
 // recipes, which offers no "Dodaj" from the menu; its own "Klonuj" makes a new recipe (the
 // technology chosen in the technology list, faked here until that plug-in lands) saved from the
-// recipe form; "Edytuj" on it adds waste on the form's page "Odpady" through the product list;
-// "Usuń" deletes it with its components and waste. Each row read back from a second connection.
+// recipe form; "Edytuj" on it adds a component on the page "Składniki" through the product list and
+// the component form (a decimal comma), edits it and deletes the copied one, and adds waste on the
+// page "Odpady"; "Usuń" deletes the recipe with its components and waste. Each row read back from a
+// second connection.
 // A user without the recipes' right sees none of the four buttons. Windows photographed.
 #include "ProgramTestSupport.h"
 
+#include "Convert.h"
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "uxfmListaBazowa.h"
@@ -84,6 +87,11 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
                            "VALUES (%1, 'WIÓRY-%1', 'Wióry dębowe', %2, 0, %1, 1)")
                 .arg(wiory)
                 .arg(grupa));
+    const int deska = kluczZ("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_GPR, PRODUKT_KONCOWY, FK_PRD_BAZOWY, FK_JM) "
+                           "VALUES (%1, 'DESKA-%1', 'Deska dębowa', %2, 0, %1, 1)")
+                .arg(deska)
+                .arg(grupa));
     const int zrodlo = kluczZ("G_RCP_ID");
     wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, NOWY) VALUES (%1, %2, 'STÓŁ-R1', %3, 0)")
                 .arg(zrodlo)
@@ -139,14 +147,34 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
             .arg(technologia)
             .arg(zDrugiego(QStringLiteral("SELECT IIF(EXISTS (SELECT 1 FROM CZAS_JM), 1, 0) FROM RDB$DATABASE"))));
 
-    // "Edytuj" on the copy: waste added on its page through the product list, then saved.
+    // "Edytuj" on the copy: on the page "Składniki" a raw material added through the product list
+    // and the component form, edited, and the copied component deleted; waste added on its page
+    // through the product list; then saved.
     lista->Refresh(kopia);
     ASSERT_EQ(lista->BiezaceId(), kopia);
-    QString tytulOdpadu, tytulEdycji;
+    const int skopiowany =
+        zDrugiego(QStringLiteral("SELECT ID FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1").arg(kopia)).toInt();
+    QString tytulOdpadu, tytulEdycji, tytulSkladnika, iloscSkladnika, tytulEdycjiSkladnika;
     {
         DialogAnswers odpowiedzi;
         odpowiedzi.then([&](QWidget *o) {
             tytulEdycji = o->findChild<QLabel *>(QStringLiteral("stxTytul"))->text();
+            auto *skladniki = o->findChild<TxfmListaZalezna *>(QStringLiteral("fmSrcLst"));
+            ASSERT_NE(skladniki, nullptr);
+            skladniki->sbDodaj->click();   // the product list, then the component form
+            QCoreApplication::processEvents();
+            const int nowy = skladniki->BiezaceId();   // the list stands on the row added
+            ASSERT_GT(nowy, 0);
+            ASSERT_NE(nowy, skopiowany);
+            skladniki->sbEdytuj->click();   // the component form again
+            QCoreApplication::processEvents();
+            komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+            skladniki->Refresh(skopiowany);
+            ASSERT_EQ(skladniki->BiezaceId(), skopiowany);
+            skladniki->sbUsun->click();
+            QCoreApplication::processEvents();
+            skladniki->Refresh(0);
+            zdjecie(o, QStringLiteral("receptury_edycja_skladniki"));
             auto *odpady = o->findChild<TxfmListaZalezna *>(QStringLiteral("fmOdpLst"));
             ASSERT_NE(odpady, nullptr);
             odpady->sbDodaj->click();   // the product list, then the waste form
@@ -155,6 +183,30 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
             if (auto *strony = o->findChild<vyn::widgets::LayoutGroup *>(QStringLiteral("lcgTabbedGroup")))
                 strony->setItemIndex(2);   // "Odpady", to be seen in the picture
             zdjecie(o, QStringLiteral("receptury_edycja_odpady"));
+            EXPECT_TRUE(nacisnij(o, "btZatwierdz"));
+        });
+        odpowiedzi.then([&](QWidget *o) {
+            QCoreApplication::processEvents();
+            TxfmListaBazowa *produkty = ramka(o);
+            ASSERT_NE(produkty, nullptr);
+            produkty->Refresh(deska);
+            EXPECT_EQ(produkty->BiezaceId(), deska);
+            EXPECT_TRUE(nacisnij(o, "btWybierz"));
+        });
+        odpowiedzi.then([&](QWidget *o) {
+            tytulSkladnika = o->findChild<QLabel *>(QStringLiteral("stxTytul"))->text();
+            auto *ilosc = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("edIlosc"));
+            ASSERT_NE(ilosc, nullptr);
+            ilosc->changeValue(QStringLiteral("2,5"));
+            zdjecie(o, QStringLiteral("receptury_skladnik"));
+            EXPECT_TRUE(nacisnij(o, "btZatwierdz"));
+        });
+        odpowiedzi.then([&](QWidget *o) {
+            tytulEdycjiSkladnika = o->findChild<QLabel *>(QStringLiteral("stxTytul"))->text();
+            auto *ilosc = o->findChild<vyn::widgets::TextEditBase *>(QStringLiteral("edIlosc"));
+            ASSERT_NE(ilosc, nullptr);
+            iloscSkladnika = ilosc->text();
+            ilosc->changeValue(QStringLiteral("3"));
             EXPECT_TRUE(nacisnij(o, "btZatwierdz"));
         });
         odpowiedzi.then([&](QWidget *o) {
@@ -180,6 +232,14 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
         EXPECT_EQ(odpowiedzi.unanswered(), 0);
     }
     EXPECT_EQ(tytulEdycji, QStringLiteral(" · EDYCJA RECEPTURY · "));
+    EXPECT_EQ(tytulSkladnika, QStringLiteral(" · NOWY SKŁADNIK RECEPTURY · "));
+    EXPECT_EQ(tytulEdycjiSkladnika, QStringLiteral(" · EDYCJA SKŁADNIKA RECEPTURY · "));
+    EXPECT_EQ(iloscSkladnika, vyn::rtl::FloatToStr(2.5));
+    // The raw material with its quantity, the copied component gone.
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT LIST(FK_PRD_SKLADNIK || '/' || CAST(ILOSC AS NUMERIC(9,1)) || '/' || "
+                                       "UZYJ_WZOR) FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1")
+                            .arg(kopia)),
+              QStringLiteral("%1/3.0/0").arg(deska));
     EXPECT_EQ(tytulOdpadu, QStringLiteral(" · NOWY ODPAD · "));
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT FK_ODP_PRD || '/' || CAST(ILOSC AS NUMERIC(9,1)) FROM ODPADY "
                                        "WHERE FK_ODP_RCP = %1")

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the database keeps of recipes on its own: one time-norm row per recipe and stage of its
-// technology, and the recipe copy (P_RCP_KLONUJ, also run per recipe by the product copy) with its
-// components, usage data, waste and norms mapped onto the target technology's stages.
+// technology, the recipe copy (P_RCP_KLONUJ, also run per recipe by the product copy) with its
+// components, usage data, waste and norms mapped onto the target technology's stages; the group
+// components' positions, a global usage table's empty variable, the usage data generated for a
+// component (P_MDN_GENERUJ) and the variants' descriptions (P_GPR_GENERUJ_OPISY).
 #include "ProdDictSupport.h"
 
 #include <gtest/gtest.h>
@@ -149,12 +151,14 @@ CopyFixture copyFixture(DictionarySession &s)
             QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, KOD, OPIS, ILOSC_PRODUKTU, DOMYSLNA, NOWY, "
                            "NSR_FORMAT, NSR_NUMER_POCZATKOWY) VALUES (%1, ")
                 + f.a + u',' + f.product + QStringLiteral(", 'R-ZR', 'opis', 4, 1, 0, 'NS#', 7)"));
+    // Groups at positions out of their order, which a copy keeps.
     QStringList components;
-    for (const QString &top : {a1, a2, a3})
+    for (const auto &[top, position] : {std::pair{a1, 7}, {a2, 3}, {a3, 5}})
         components << add(s, "G_SRC_ID",
                           QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, ILOSC, FK_TOP, "
-                                         "PEG_KPR) VALUES (%1, %2, 1, %3, %4, 3)")
-                              .arg(QStringLiteral("%1"), f.source, QString::number(components.size() + 1), top));
+                                         "KATEGORIA_PRD, PEG_KPR) VALUES (%1, %2, 1, %3, %4, 1, %5)")
+                              .arg(QStringLiteral("%1"), f.source, QString::number(components.size() + 1), top,
+                                   QString::number(position)));
     EXPECT_TRUE(s.run(QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET UZUPELNIJ_AUTOMATYCZNIE = 1, "
                                      "FK_SRC_UZUPELNIJ = %1 WHERE ID = %2")
                           .arg(components[2], components[1])));
@@ -214,13 +218,13 @@ TEST_F(Recipes, ARecipeCopyMapsItsStagesOntoTheTargetTechnology)
     };
     const Case cases[] = {
         {"same technology, another product", other, f.a, QStringLiteral("1"),
-         QStringLiteral("R-ZR|%1|%2|100|4|NS#7|1@A1/3 2@A2/3 3@A3/3|2>3|1|1|A1:1:5 A2:2:5 A3:3:5").arg(other, f.a)},
+         QStringLiteral("R-ZR|%1|%2|100|4|NS#7|1@A1/7 2@A2/3 3@A3/5|2>3|1|1|A1:1:5 A2:2:5 A3:3:5").arg(other, f.a)},
         // B runs O2 then O1: the components and norms follow the operation; O3's component loses
         // its stage and its norm has no stage to go to.
         {"another technology, no product", QStringLiteral("_@NULL"), f.b, QStringLiteral("0"),
-         QStringLiteral("R-ZR|-|%1|000|4|NS#7|1@B2/3 2@B1/3 3@-/3|2>3|1|1|B1:2:5 B2:1:5").arg(f.b)},
+         QStringLiteral("R-ZR|-|%1|000|4|NS#7|1@B2/7 2@B1/3 3@-/5|2>3|1|1|B1:2:5 B2:1:5").arg(f.b)},
         {"product 0 counts as none", QStringLiteral("0"), f.b, QStringLiteral("1"),
-         QStringLiteral("R-ZR|-|%1|100|4|NS#7|1@B2/3 2@B1/3 3@-/3|2>3|1|1|B1:2:5 B2:1:5").arg(f.b)},
+         QStringLiteral("R-ZR|-|%1|100|4|NS#7|1@B2/7 2@B1/3 3@-/5|2>3|1|1|B1:2:5 B2:1:5").arg(f.b)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +244,7 @@ TEST_F(Recipes, ARecipeCopyMapsItsStagesOntoTheTargetTechnology)
     // The source is as it was: still its product's default, its own components and norms.
     EXPECT_EQ(
         copied(s, f.source),
-        QStringLiteral("R-ZR|%1|%2|010|4|NS#7|1@A1/3 2@A2/3 3@A3/3|2>3|1|1|A1:1:5 A2:2:5 A3:3:5").arg(f.product, f.a));
+        QStringLiteral("R-ZR|%1|%2|010|4|NS#7|1@A1/7 2@A2/3 3@A3/5|2>3|1|1|A1:1:5 A2:2:5 A3:3:5").arg(f.product, f.a));
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
@@ -301,8 +305,232 @@ TEST_F(Recipes, AClonedProductGetsItsRecipesWhole)
     // New (NOWY 1) and, as its source, the clone's default recipe.
     EXPECT_EQ(
         copied(s, copy),
-        QStringLiteral("R-ZR|%1|%2|110|4|NS#7|1@A1/3 2@A2/3 3@A3/3|2>3|1|1|A1:1:5 A2:2:5 A3:3:5").arg(clone, f.a));
+        QStringLiteral("R-ZR|%1|%2|110|4|NS#7|1@A1/7 2@A2/3 3@A3/5|2>3|1|1|A1:1:5 A2:2:5 A3:3:5").arg(clone, f.a));
     EXPECT_EQ(s.value(QStringLiteral("SELECT DOMYSLNA FROM RECEPTURY WHERE ID = ") + f.source), QStringLiteral("1"));
+}
+
+// ---- group positions, usage tables, variant descriptions ----
+
+QString component(DictionarySession &s, const QString &rcp, int group, int position = 0)
+{
+    return add(s, "G_SRC_ID",
+               QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, KATEGORIA_PRD, PEG_KPR, ILOSC, OPIS) "
+                              "VALUES (%1, %2, %3, %4, 1, 'cel %1')")
+                   .arg(QStringLiteral("%1"), rcp, QString::number(group), QString::number(position)));
+}
+
+QString positions(DictionarySession &s, const QString &rcp)
+{
+    return s.value(QStringLiteral("SELECT LIST(PEG_KPR, ' ') FROM (SELECT PEG_KPR FROM SKLADNIKI_RECEPTURY "
+                                  "WHERE FK_RCP = %1 ORDER BY ID)")
+                       .arg(rcp));
+}
+
+TEST_F(Recipes, GroupComponentsTakeTheLowestFreePositionUpToTen)
+{
+    DictionarySession s;
+    const QString rcp = recipe(s, technology(s, "T-PEG"));
+    QStringList groups;
+    for (int i = 0; i < 3; ++i)
+        groups << component(s, rcp, 1);
+    const QString material = component(s, rcp, 0, 5);   // a raw material holds none, whatever it is given
+    EXPECT_EQ(positions(s, rcp), QStringLiteral("1 2 3 0"));
+    // A freed position is taken again; a free one asked for is kept, a held one is not.
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM SKLADNIKI_RECEPTURY WHERE ID = ") + groups[1]));
+    component(s, rcp, 1);
+    component(s, rcp, 1, 9);
+    component(s, rcp, 1, 9);
+    EXPECT_EQ(positions(s, rcp), QStringLiteral("1 3 0 2 9 4"));
+    // A saved group keeps its position; a raw material made a group takes a free one, and back 0.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET OPIS = 'inny' WHERE ID = ") + groups[2]));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET KATEGORIA_PRD = 1 WHERE ID = ") + material));
+    EXPECT_EQ(positions(s, rcp), QStringLiteral("1 3 5 2 9 4"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET KATEGORIA_PRD = 0 WHERE ID = ") + material));
+    EXPECT_EQ(positions(s, rcp), QStringLiteral("1 3 0 2 9 4"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+    // Ten groups fill the variants' columns: the eleventh is refused in Polish, nothing written.
+    for (int i = 0; i < 5; ++i)
+        component(s, rcp, 1);
+    EXPECT_EQ(positions(s, rcp), QStringLiteral("1 3 0 2 9 4 5 6 7 8 10"));
+    EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, KATEGORIA_PRD, ILOSC) "
+                                      "VALUES (NEXT VALUE FOR G_SRC_ID, %1, 1, 1)")
+                           .arg(rcp)));
+    EXPECT_TRUE(s.messages().lastText().contains(
+        QStringLiteral("E_SRC_GRUPY\n-Receptura nie może mieć więcej niż 10 składników będących grupą surowców.")))
+        << s.messages().lastText().toStdString();
+    s.messages().clear();
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = ") + rcp),
+              QStringLiteral("11"));
+    // Another recipe counts its own groups.
+    const QString other = recipe(s, technology(s, "T-PEG2"));
+    component(s, other, 1);
+    EXPECT_EQ(positions(s, other), QStringLiteral("1"));
+}
+
+TEST_F(Recipes, AUsageTableWithoutVariableStoresTheEmptyText)
+{
+    DictionarySession s;
+    const QString global =
+        add(s, "G_MDF_ID", QStringLiteral("INSERT INTO MACIERZE_DEFINICJE (ID, KOD) VALUES (%1, 'MG')"));
+    const QString bound = add(
+        s, "G_MDF_ID", QStringLiteral("INSERT INTO MACIERZE_DEFINICJE (ID, KOD, ZMIENNA) VALUES (%1, 'MZ', 'ZM1')"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM MACIERZE_DEFINICJE WHERE ZMIENNA = '' AND ID = ") + global),
+              QStringLiteral("1"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE MACIERZE_DEFINICJE SET ZMIENNA = NULL WHERE ID = ") + bound));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM MACIERZE_DEFINICJE WHERE ZMIENNA IS NULL")),
+              QStringLiteral("0"));
+}
+
+// A usage table with its symbols; its key.
+QString usageTable(DictionarySession &s, const char *code, int symbols)
+{
+    const QString mdf = add(s, "G_MDF_ID",
+                            QStringLiteral("INSERT INTO MACIERZE_DEFINICJE (ID, KOD) VALUES (%1, '%2')")
+                                .arg(QStringLiteral("%1"), QLatin1String(code)));
+    for (int i = 1; i <= symbols; ++i)
+        EXPECT_TRUE(
+            s.run(QStringLiteral("INSERT INTO MACIERZE_PRZEDZIALY (FK_MPZ_MDF, MPZ_PRZEDZIAL) VALUES (%1, 'S%2')")
+                      .arg(mdf, QString::number(i))));
+    return mdf;
+}
+
+TEST_F(Recipes, UsageDataAreGeneratedOncePerSymbol)
+{
+    DictionarySession s;
+    const QString rcp = recipe(s, technology(s, "T-MDN"));
+    const QString src = component(s, rcp, 0), src2 = component(s, rcp, 0);
+    const QString mdf = usageTable(s, "M3", 3), other = usageTable(s, "M-INNA", 1), empty = usageTable(s, "M0", 0);
+    const auto generate = [&](const QString &variable, const QString &component, const QString &table) {
+        return sysdict::run(s, "P_MDN_GENERUJ",
+                            {{QStringLiteral("PI_ZMIENNA"), variable},
+                             {QStringLiteral("PI_SRC_ID"), component},
+                             {QStringLiteral("PI_MDF_ID"), table}});
+    };
+    const auto rows = [&](const QString &component) {
+        return s.value(
+            QStringLiteral(
+                "SELECT COUNT(*) || ':' || CAST(COALESCE(SUM(MDN_ZUZYCIE_ILOSC + MDN_ZUZYCIE_RODZAJ), 0) AS INTEGER) "
+                "|| ':' || COUNT(MDN_WZOR) FROM MACIERZE_DANE WHERE FK_MDN_SRC = ")
+            + component);
+    };
+    EXPECT_EQ(generate(QStringLiteral("ZM1"), src, mdf), QStringLiteral("3"));
+    EXPECT_EQ(rows(src), QStringLiteral("3:0:0"));
+    EXPECT_EQ(generate(QStringLiteral("ZM1"), src, mdf), QStringLiteral("3"));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO MACIERZE_PRZEDZIALY (FK_MPZ_MDF, MPZ_PRZEDZIAL) VALUES (%1, 'S4')").arg(mdf)));
+    EXPECT_EQ(generate(QStringLiteral("ZM1"), src, mdf), QStringLiteral("4"));
+    // Each row its own key from the generator, one per symbol.
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(DISTINCT ID) || '/' || COUNT(DISTINCT FK_MDN_MPZ) FROM MACIERZE_DANE "
+                               "WHERE FK_MDN_SRC = ")
+                + src),
+        QStringLiteral("4/4"));
+    // Another variable of the same component, and another component, are counted apart.
+    EXPECT_EQ(generate(QStringLiteral("ZM2"), src, other), QStringLiteral("1"));
+    EXPECT_EQ(generate(QStringLiteral("ZM1"), src2, mdf), QStringLiteral("4"));
+
+    const QString before = s.value(QStringLiteral("SELECT COUNT(*) FROM MACIERZE_DANE"));
+    struct Case
+    {
+        const char *name;
+        QString variable, component, table;
+        const char *result;
+    };
+    const Case cases[] = {
+        {"empty variable", QStringLiteral(" "), src, mdf, "-2121"},
+        {"no variable", QStringLiteral("_@NULL"), src, mdf, "-2121"},
+        {"component missing", QStringLiteral("ZM3"), QStringLiteral("999999"), mdf, "-2122"},
+        {"table missing", QStringLiteral("ZM3"), src, QStringLiteral("999999"), "-2123"},
+        {"table without symbols", QStringLiteral("ZM3"), src, empty, "-2124"},
+        {"the variable's data in another table", QStringLiteral("ZM1"), src, other, "-2125"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(generate(c.variable, c.component, c.table), QLatin1String(c.result));
+    }
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM MACIERZE_DANE")), before);
+}
+
+TEST_F(Recipes, VariantDescriptionsFollowTheConfiguration)
+{
+    DictionarySession s;
+    const QString gpr =
+        add(s, "G_GPR_ID", QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD) VALUES (%1, 'G-OPIS')"));
+    const QString otherGroup =
+        add(s, "G_GPR_ID", QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD) VALUES (%1, 'G-INNA')"));
+    const auto product = [&](const char *code, const QString &group) {
+        return add(s, "G_PRD_ID",
+                   QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, FK_GPR, OPIS) VALUES (%1, '%2', %3, 'stary')")
+                       .arg(QStringLiteral("%1"), QLatin1String(code), group));
+    };
+    const QString wzor = product("SZABLON-OPIS", gpr), obcy = product("SZABLON-INNY", otherGroup);
+    const QString rcp = add(s, "G_RCP_ID",
+                            QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, KOD) VALUES (%1, %2, %3, 'R')")
+                                .arg(QStringLiteral("%1"), technology(s, "T-OPIS"), wzor));
+    // Two groups: the top at position 1 with a purpose, the legs at 2 without.
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, KATEGORIA_PRD, ILOSC, OPIS) "
+                                     "VALUES (NEXT VALUE FOR G_SRC_ID, %1, 1, 1, 'Blat')")
+                          .arg(rcp)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, KATEGORIA_PRD, ILOSC) "
+                                     "VALUES (NEXT VALUE FOR G_SRC_ID, %1, 1, 1)")
+                          .arg(rcp)));
+    const auto category = [&](const char *symbol, const char *description) {
+        return add(s, "G_KPR_ID",
+                   QStringLiteral("INSERT INTO KATEGORIE_PRODUKTOW (ID, SYMBOL, OPIS) VALUES (%1, '%2', '%3')")
+                       .arg(QStringLiteral("%1"), QLatin1String(symbol), QString::fromUtf8(description)));
+    };
+    const QString dab = category("DAB", "Dąb"), buk = category("BUK", "Buk"), stal = category("STAL", "Stal");
+    const QString first = product("WAR-1", gpr), second = product("WAR-2", gpr), foreign = product("WAR-X", otherGroup);
+    const auto variant = [&](const QString &tmpl, const QString &prd, const QString &kpr1, const QString &kpr2,
+                             const QString &recipe) {
+        EXPECT_TRUE(
+            s.run(QStringLiteral("INSERT INTO PRODUKTY_EGZEMPLARZE (ID, FK_PRD_SZABLON, FK_PRD_EGZEMPLARZ, KPR1, "
+                                 "KPR2, FK_RCP) VALUES (NEXT VALUE FOR G_PEG_ID, %1, %2, %3, %4, %5)")
+                      .arg(tmpl, prd, kpr1, kpr2, recipe)));
+    };
+    variant(wzor, first, dab, stal, rcp);
+    variant(wzor, second, buk, QStringLiteral("0"), QStringLiteral("0"));   // the template's recipe
+    variant(obcy, foreign, dab, stal, QStringLiteral("0"));
+    const auto descriptions = [&] {
+        return s.value(
+            QStringLiteral("SELECT LIST(OPIS, ' | ') FROM (SELECT OPIS FROM PRODUKTY WHERE ID IN (%1, %2, %3) "
+                           "ORDER BY ID)")
+                .arg(first, second, foreign));
+    };
+    struct Case
+    {
+        int mode, purpose;
+        const char *result, *count, *expected;
+    };
+    const Case cases[] = {
+        {0, 1, "1", "0", "stary | stary | stary"},
+        {1, 0, "1", "2", "DAB, STAL | BUK | stary"},
+        {2, 0, "1", "2", "Dąb, Stal | Buk | stary"},
+        {3, 0, "1", "2", "DAB Dąb, STAL Stal | BUK Buk | stary"},
+        {4, 0, "1", "2", "DAB Dąb, STAL Stal | BUK Buk | stary"},
+        {1, 1, "1", "2", "Blat: DAB, STAL | Blat: BUK | stary"},
+        {3, 1, "1", "2", "Blat: DAB Dąb, STAL Stal | Blat: BUK Buk | stary"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode * 10 + c.purpose);
+        ASSERT_TRUE(
+            s.run(QStringLiteral("UPDATE PRODUKTY SET OPIS = 'stary' WHERE ID IN (%1, %2)").arg(first, second)));
+        ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONFIGURACJA SET OPIS_EGZEMPLARZA = %1, "
+                                         "OPIS_EGZEMPLARZA_PRZEZNACZENIE = %2")
+                              .arg(c.mode)
+                              .arg(c.purpose)));
+        TvynRecord out;
+        EXPECT_EQ(sysdict::run(s, "P_GPR_GENERUJ_OPISY", {{QStringLiteral("PI_GPR_ID"), gpr}}, &out),
+                  QLatin1String(c.result));
+        EXPECT_EQ(out[QStringLiteral("PO_ILOSC_PRODUKTOW")], QLatin1String(c.count));
+        EXPECT_EQ(descriptions(), QString::fromUtf8(c.expected));
+    }
+    // An unknown group: refused, nothing written.
+    TvynRecord out;
+    EXPECT_EQ(sysdict::run(s, "P_GPR_GENERUJ_OPISY", {{QStringLiteral("PI_GPR_ID"), QStringLiteral("999999")}}, &out),
+              QStringLiteral("-2126"));
+    EXPECT_EQ(descriptions(), QStringLiteral("Blat: DAB Dąb, STAL Stal | Blat: BUK Buk | stary"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
 }   // namespace

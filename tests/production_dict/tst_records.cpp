@@ -202,7 +202,7 @@ TEST_F(Records, TechnologyProceduresWaitForTheirCallers)
 {
     const auto rows = pendingRows();
     static const QRegularExpression caller(QStringLiteral("\\b(Log|Tfm|Tfr)\\w*::\\w+|^no caller runs it"));
-    for (const char *name : {"P_MDN_GENERUJ", "P_SRK_ZMIEN_KOLEJNOSC"}) {
+    for (const char *name : {"P_SRK_ZMIEN_KOLEJNOSC"}) {
         SCOPED_TRACE(name);
         const auto it = rows.find(QLatin1String(name));
         ASSERT_NE(it, rows.end());

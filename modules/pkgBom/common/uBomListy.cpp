@@ -2,6 +2,7 @@
 #include "uBomListy.h"
 
 #include "EditItem.h"
+#include "EditorTypes.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "ImageList.h"
@@ -10,6 +11,7 @@
 #include "uAppRepozytoria.h"
 #include "uLogCommon.h"
 #include "uxfmListaBazowa.h"
+#include "uvynFormularz.h"
 #include "uxfmSumyListy.h"
 
 #include <QAction>
@@ -76,6 +78,21 @@ void Pokaz(QToolButton *przycisk, QAction *pozycja, bool widoczny)
     przycisk->setVisible(jest);
     if (pozycja)
         pozycja->setVisible(jest && pozycja->isVisible());
+}
+
+vyn::widgets::CheckBoxEdit *PoleWyboru(const char *nazwa, const char *podpis)
+{
+    return vyn::views::Edytor<vyn::widgets::CheckBoxEdit>(
+        QLatin1String(nazwa), vyn::widgets::EditKind::CheckBox,
+        [podpis](vyn::widgets::EditProperties &e) { e.extra[QStringLiteral("Caption")] = QString::fromUtf8(podpis); });
+}
+
+TMapa Jedynki(std::initializer_list<const char *> klucze)
+{
+    TMapa p;
+    for (const char *k : klucze)
+        p[QLatin1String(k)] = kJeden;
+    return p;
 }
 
 QString Parametr(const TMapa *mapa, const QString &klucz, const QString &domyslna)

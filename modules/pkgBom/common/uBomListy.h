@@ -2,7 +2,8 @@
 #pragma once
 // What the plug-in's lists and forms share: the grid as a table of columns with its title, its
 // start sorting and the row count in its footers; the flag pictures of the recipe lists; a record
-// command shown or hidden with its menu item; a parameter with its default; the recipes' right.
+// command shown or hidden with its menu item; a form's check box; a list window's parameters; a
+// parameter with its default; the recipes' right.
 
 #include "uxfmKolumny.h"
 
@@ -13,6 +14,10 @@
 class QAction;
 class QToolButton;
 class TxfmListaBazowa;
+
+namespace vyn::widgets {
+class CheckBoxEdit;
+}
 
 namespace bom {
 
@@ -44,6 +49,12 @@ inline constexpr const char *kKategoria = "imSrcKategoria";
 
 // The button and its menu item shown only while `widoczny` and the list has not hidden them.
 void Pokaz(QToolButton *przycisk, QAction *pozycja, bool widoczny);
+
+// A form's check box named nazwa with its caption.
+vyn::widgets::CheckBoxEdit *PoleWyboru(const char *nazwa, const char *podpis);
+
+// The list-window parameters of the keys, each "1".
+TMapa Jedynki(std::initializer_list<const char *> klucze);
 
 // The map's text of the key; `domyslna` when it is missing or empty.
 QString Parametr(const TMapa *mapa, const QString &klucz, const QString &domyslna = QStringLiteral("0"));

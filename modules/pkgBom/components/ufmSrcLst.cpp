@@ -21,14 +21,6 @@ namespace {
 constexpr int sLST_ILE_GRUP = 2;
 constexpr int sLST_ILOSC_EGZEMPLARZY = 2;
 
-TAppMapa jedynkiSrc(std::initializer_list<const char *> klucze)
-{
-    TAppMapa p;
-    for (const char *k : klucze)
-        p[QLatin1String(k)] = kJeden;
-    return p;
-}
-
 }   // namespace
 
 TfmSrcLst::TfmSrcLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
@@ -94,8 +86,8 @@ void TfmSrcLst::AddRecord(TAppMapa *, TAppMapa *)
 int TfmSrcLst::wybierzSurowiec()
 {
     const int prd = IDX("MI_PRD");
-    TAppMapa p = jedynkiSrc({"_@NO_DETAILS", "_@DISABLE_EDITING", "OPERACJE_JEDNYM_OKNEM", "SKLADNIKI_RECEPTURY",
-                             "_@TRANSACTION", "TYLKO_AKTYWNY"});
+    TAppMapa p = bom::Jedynki({"_@NO_DETAILS", "_@DISABLE_EDITING", "OPERACJE_JEDNYM_OKNEM", "SKLADNIKI_RECEPTURY",
+                               "_@TRANSACTION", "TYLKO_AKTYWNY"});
     const int logika = parametr(bom::kEdycjaAsortymentu, kZero) == kZero ? prd : -1;
     const int wybrany = AppIF->fmLista(prd, true, logika, prd, &p, this);
     if (wybrany <= 0 || bom::Pole(prd, QStringLiteral("FK_CGR"), wybrany).toInt() <= 0)
@@ -110,7 +102,7 @@ void TfmSrcLst::SrcAddRecord(bool grupa)
     const int kpr = IDX("MI_KPR");
     int wybrany = 0;
     if (grupa) {
-        TAppMapa p = jedynkiSrc({"_@NO_SYS_RECORDS", "OPERACJE_JEDNYM_OKNEM"});
+        TAppMapa p = bom::Jedynki({"_@NO_SYS_RECORDS", "OPERACJE_JEDNYM_OKNEM"});
         wybrany = AppIF->fmLista(kpr, true, kpr, kpr, &p, this);
     } else {
         wybrany = wybierzSurowiec();

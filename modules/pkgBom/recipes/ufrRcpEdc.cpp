@@ -40,13 +40,6 @@ w::ButtonEdit *pokazywany(const char *nazwa)
     return e;
 }
 
-w::CheckBoxEdit *pole(const char *nazwa, const char *podpis)
-{
-    return Edytor<w::CheckBoxEdit>(QLatin1String(nazwa), w::EditKind::CheckBox, [podpis](w::EditProperties &e) {
-        e.extra[QStringLiteral("Caption")] = QString::fromUtf8(podpis);
-    });
-}
-
 }   // namespace
 
 TfrRcpEdc::TfrRcpEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
@@ -54,8 +47,8 @@ TfrRcpEdc::TfrRcpEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 {
     setObjectName(QStringLiteral("frRcpEdc"));
     edKod = Edytor<w::TextEdit>(QStringLiteral("edKod"), w::EditKind::Text);
-    ckDomyslna = pole("ckDomyslna", "Używaj tej receptury jako domyślnej");
-    ckNieaktywny = pole("ckNieaktywny", "Nieaktywna");
+    ckDomyslna = bom::PoleWyboru("ckDomyslna", "Używaj tej receptury jako domyślnej");
+    ckNieaktywny = bom::PoleWyboru("ckNieaktywny", "Nieaktywna");
     edId_Prd = pokazywany("edId_Prd");
     meIlosc_Produktu = vyn::views::Kalkulator(QStringLiteral("meIlosc_Produktu"), "cxerIlosc");
     QFont gruba = meIlosc_Produktu->font();

@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uBomRejestracja.h"
 
+#include "uLogMdf.h"
+#include "uLogMdn.h"
+#include "uLogMpz.h"
 #include "uLogNcz.h"
 #include "uLogOdp.h"
 #include "uLogRcp.h"
 #include "uLogSrc.h"
+#include "uLogWzr.h"
 #include "ufmNczLstZal.h"
+#include "ufmMdfLst.h"
+#include "ufmMpzLst.h"
 #include "ufmOdpLst.h"
 #include "ufmRcpLst.h"
 #include "ufmRcpWszLst.h"
 #include "ufmSrcLst.h"
+#include "ufmWzrLst.h"
+#include "ufrMdfEdc.h"
+#include "ufrMpzEdc.h"
 #include "ufrNczEdc.h"
 #include "ufrOdpEdc.h"
 #include "ufrRcpEdc.h"
+#include "ufrSrcEdc.h"
+#include "ufrWzrEdc.h"
 #include "uxfrLista.h"
 #include "uvynInterface.h"
 
@@ -38,15 +49,18 @@ const std::vector<TWierszRejestracji> &BomTabelaRejestracji()
          Lista<TfmRcpLst, TxfrLista>() | Edycja<TfrRcpEdc>() | Logika<LogRcp>()},
         {"MI_RCPWSZ", kLista, "TfmRcpWszLst", "", "", Lista<TfmRcpWszLst, TxfrLista>()},
         {"MI_SRC", kListaEdycja, "TfmSrcLst", "TfrSrcEdc", "LogSrc",
-         Lista<TfmSrcLst, TxfrLista>() | Logika<LogSrc>() | CzekaReszta()},
+         Lista<TfmSrcLst, TxfrLista>() | Edycja<TfrSrcEdc>() | Logika<LogSrc>()},
         {"MI_NCZ", kListaEdycja, "TfmNczLstZal", "TfrNczEdc", "LogNcz",
          Lista<TfmNczLstZal, TxfrLista>() | Edycja<TfrNczEdc>() | Logika<LogNcz>()},
         {"MI_ODP", kListaEdycja, "TfmOdpLst", "TfrOdpEdc", "LogOdp",
          Lista<TfmOdpLst, TxfrLista>() | Edycja<TfrOdpEdc>() | Logika<LogOdp>()},
-        {"MI_WZR", kListaEdycja, "TfmWzrLst", "TfrWzrEdc", "LogWzr", Czeka},
-        {"MI_MDF", kListaEdycja, "TfmMdfLst", "TfrMdfEdc", "LogMdf", Czeka},
-        {"MI_MPZ", kListaEdycja, "TfmMpzLst", "TfrMpzEdc", "LogMpz", Czeka},
-        {"MI_MDN", kListaEdycja, "TfmMdnLst", "TfrMdnEdc", "LogMdn", Czeka},
+        {"MI_WZR", kListaEdycja, "TfmWzrLst", "TfrWzrEdc", "LogWzr",
+         Lista<TfmWzrLst, TxfrLista>() | Edycja<TfrWzrEdc>() | Logika<LogWzr>()},
+        {"MI_MDF", kListaEdycja, "TfmMdfLst", "TfrMdfEdc", "LogMdf",
+         Lista<TfmMdfLst, TxfrLista>() | Edycja<TfrMdfEdc>() | Logika<LogMdf>()},
+        {"MI_MPZ", kListaEdycja, "TfmMpzLst", "TfrMpzEdc", "LogMpz",
+         Lista<TfmMpzLst, TxfrLista>() | Edycja<TfrMpzEdc>() | Logika<LogMpz>()},
+        {"MI_MDN", kListaEdycja, "TfmMdnLst", "TfrMdnEdc", "LogMdn", Logika<LogMdn>() | CzekaReszta()},
         {"DI_MDN", kDialog, "TfrMdnDlg", "", "", Czeka},
     };
     return tabela;

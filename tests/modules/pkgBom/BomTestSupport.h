@@ -16,10 +16,14 @@
 #include "uAppInterface.h"
 #include "uLog.h"
 #include "uModuly.h"
+#include "uxfrOknoBazowe.h"
 #include "uvynInterface.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QWidget>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -132,6 +136,14 @@ struct FormularzZastepczy : vyn::test::FormularzZastepczy
     FormularzZastepczy() : vyn::test::FormularzZastepczy("MI_RCP") {}
 };
 
+// Cancels the form as the user does: "Anuluj" with the focus on it (a first cancel only moves the
+// focus there).
+inline void anuluj(TxfrOknoBazowe &okno)
+{
+    okno.btAnuluj->setFocus();
+    okno.btAnuluj->click();
+}
+
 class Bom : public ::testing::Test
 {
 protected:
@@ -139,6 +151,45 @@ protected:
     void SetUp() override { prawa(prawaReceptur()); }
     void TearDown() override { prawa(vyn::test::PrawaLogiki()); }
     MessageRecorder komunikaty;
+};
+
+// A list frame made by the registered opener in a host window, read once; the list's parameters
+// stay with the fixture, as the frame keeps a pointer to them.
+class ListaWOknie : public Bom
+{
+protected:
+    void SetUp() override
+    {
+        Bom::SetUp();
+        host = std::make_unique<QWidget>();
+        host->resize(1100, 600);
+    }
+    void TearDown() override
+    {
+        lista.reset();
+        host.reset();
+        Bom::TearDown();
+    }
+    // The frame of `identyfikator` with the logic and SQL numbers of `logika`.
+    template <class T>
+    T &otworzListe(const char *identyfikator, TAppMapa parametry, const char *logika = nullptr)
+    {
+        lista.reset();
+        params = std::move(parametry);
+        const int n = AppIF->IConst(QLatin1String(identyfikator));
+        const int log = logika ? AppIF->IConst(QLatin1String(logika)) : n;
+        auto *ramka = qobject_cast<T *>(AppIF->fmLista(n, log, log, &params, host.get()));
+        lista.reset(ramka);
+        if (!ramka)
+            throw std::runtime_error(identyfikator);
+        host->show();
+        ramka->Refresh(0);
+        QCoreApplication::processEvents();
+        return *ramka;
+    }
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<QWidget> lista;
+    TAppMapa params;
 };
 
 }   // namespace bom_test

@@ -3,18 +3,30 @@
 // questions answered both ways; the check before a deletion against the variants made with the
 // recipe; the row made before the form and deleted when it is cancelled; the list's add flow (the
 // popup of kinds only while a group may be added, the pickers' parameters, a product with features
-// picked again among its variants); rows read back from a second connection. Pictures go to
-// TARVO_SCREENSHOTS when it names a folder.
+// picked again among its variants); the form on real widgets: the quantity box saved as a quantity
+// or a formula, the stage and the automatic choice, the group's options, the usage-table button's
+// refusals; rows read back from a second connection. Pictures go to TARVO_SCREENSHOTS when it names
+// a folder.
 
 #include "BomTestSupport.h"
+#include "Convert.h"
+#include "DialogAnswers.h"
+#include "EditorTypes.h"
+#include "LayoutGroup.h"
 #include "Screenshots.h"
 #include "uAppLog.h"
 #include "uLogSrc.h"
 #include "ufmSrcLst.h"
+#include "ufrSrcEdc.h"
+#include "uvynFormularz.h"
+#include "uvynParametry.h"
 #include "uvynPomocLogiki.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <deque>
 
@@ -371,42 +383,19 @@ TEST_F(Bom, SkladnikBezPrawaRecepturNieZapisujeNic)
 
 // ---- the list's add flow ----
 
-class ListaSkladnikow : public Bom
+class ListaSkladnikow : public ListaWOknie
 {
 protected:
-    void SetUp() override
-    {
-        Bom::SetUp();
-        host = std::make_unique<QWidget>();
-        host->resize(900, 400);
-    }
-    void TearDown() override
-    {
-        lista.reset();
-        host.reset();
-        Bom::TearDown();
-    }
     TfmSrcLst &otworz(const QString &rcp, const QString &prd, const QString &definiowalny,
                       const QString &edycjaAsortymentu = QStringLiteral("0"))
     {
-        params = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_RCP")},
-                  {QStringLiteral("_@FK_VALUE"), rcp},
-                  {QStringLiteral("FK_PRD"), prd},
-                  {QStringLiteral("PRODUKT_DEFINIOWALNY"), definiowalny},
-                  {QStringLiteral("_@EDYCJA_ASORTYMENTU"), edycjaAsortymentu}};
-        const int n = IDX("MI_SRC");
-        auto *ramka = qobject_cast<TfmSrcLst *>(AppIF->fmLista(n, n, n, &params, host.get()));
-        lista.reset(ramka);
-        if (!ramka)
-            throw std::runtime_error("MI_SRC");
-        host->show();
-        ramka->Refresh(0);
-        QCoreApplication::processEvents();
-        return *ramka;
+        return otworzListe<TfmSrcLst>("MI_SRC",
+                                      {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_RCP")},
+                                       {QStringLiteral("_@FK_VALUE"), rcp},
+                                       {QStringLiteral("FK_PRD"), prd},
+                                       {QStringLiteral("PRODUKT_DEFINIOWALNY"), definiowalny},
+                                       {QStringLiteral("_@EDYCJA_ASORTYMENTU"), edycjaAsortymentu}});
     }
-    std::unique_ptr<QWidget> host;
-    std::unique_ptr<QWidget> lista;
-    TAppMapa params;
 };
 
 TAppMapa jedynki(std::initializer_list<const char *> klucze)
@@ -543,6 +532,321 @@ TEST_F(ListaSkladnikow, ProduktZCechamiWybieranyPonownieSposrodWariantow)
     l.Refresh(0);
     QCoreApplication::processEvents();
     vyn::test::saveScreenshot(host.get(), QStringLiteral("src_lista"));
+}
+
+// ---- the form ----
+
+namespace wg = vyn::widgets;
+
+// What the form wrote: quantity|UZYJ_WZOR|WZOR|stage|automatic|completing|default|PEG_KPR.
+QString zapis(const QString &id)
+{
+    return tekst(QStringLiteral(
+                     "SELECT CAST(ILOSC AS NUMERIC(9,2)) || '|' || UZYJ_WZOR || '|' || COALESCE(WZOR, '') "
+                     "|| '|' || COALESCE(CAST(FK_TOP AS VARCHAR(12)), '-') || '|' || UZUPELNIJ_AUTOMATYCZNIE || '|' || "
+                     "FK_SRC_UZUPELNIJ || '|' || COALESCE(FK_PRD_DOMYSLNY, 0) || '|' || PEG_KPR "
+                     "FROM SKLADNIKI_RECEPTURY WHERE ID = %1")
+                     .arg(id));
+}
+
+// A committed category of raw materials in the unit "szt."; its key.
+QString kategoria(const QString &symbol, int grupyCenowe)
+{
+    const QString id = nastepny("G_KPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO KATEGORIE_PRODUKTOW (ID, FK_JM, SYMBOL, GRUPY_CENOWE) VALUES (%1, 1, '%2', %3)")
+                .arg(id, symbol)
+                .arg(grupyCenowe));
+    return id;
+}
+
+// The form's run by the logic's add or edit, played by `krok`; the form's result.
+int formularzSrc(const std::function<int()> &otworz, const std::function<void(TfrSrcEdc &)> &krok)
+{
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrSrcEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        krok(*f);
+    });
+    const int wynik = otworz();
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);   // every form closed by its own button
+    return wynik;
+}
+
+bool widoczna(TfrSrcEdc &f, const char *pozycja)
+{
+    return wg::LayoutGroup::isItemVisible(&f, QLatin1String(pozycja));
+}
+
+TEST_F(Bom, PoleIlosciZapisujeIloscAlboWzor)
+{
+    const Receptury &r = receptury();
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = 'A'"));
+    const QString etap = tekst(QStringLiteral("SELECT T.ID FROM TECHNOLOGIE_OPERACJE T JOIN RECEPTURY R ON "
+                                              "R.FK_TPR = T.FK_TPR WHERE R.ID = %1")
+                                   .arg(r.rcpDef));
+    const QString mdf = nastepny("G_MDF_ID");
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_DEFINICJE (ID, KOD, ZMIENNA) VALUES (%1, 'SRC-M', 'A')").arg(mdf));
+    for (const char *symbol : {"S", "M"})
+        wykonaj(QStringLiteral("INSERT INTO MACIERZE_PRZEDZIALY (FK_MPZ_MDF, MPZ_PRZEDZIAL) VALUES (%1, '%2')")
+                    .arg(mdf, QLatin1String(symbol)));
+    const QString bezEtapow =
+        receptura(QStringLiteral("SRC-R-BE"), technologia(QStringLiteral("SRC-T0"), r.gDef, 0), r.wyrobDef, 0);
+    struct Przypadek
+    {
+        const char *nazwa;
+        QString rcp;
+        QString ilosc;
+        bool zapisany;   // the first confirmation saved
+        QString zapisane;
+    };
+    const Przypadek przypadki[] = {
+        {"pusta ilość odmówiona", r.rcpDef, QString(), false, QString()},
+        {"przecinek dziesiętny", r.rcpDef, QStringLiteral("2,5"), true, QStringLiteral("2.50|0||%1|0|0|0|0").arg(etap)},
+        {"liczba ujemna to wzór", r.rcpDef, QStringLiteral("-1"), true,
+         QStringLiteral("0.00|1|-1|%1|0|0|0|0").arg(etap)},
+        {"wzór ze zmienną", r.rcpDef, QStringLiteral("A*2"), true, QStringLiteral("0.00|1|A*2|%1|0|0|0|0").arg(etap)},
+        {"bez etapu null", bezEtapow, QStringLiteral("3"), true, QStringLiteral("3.00|0||-|0|0|0|0")},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.clear();
+        int poPierwszym = 0;
+        QString tytul, poczatek;
+        TAppMapa params,
+            w{{"FK_RCP", p.rcp}, {"KATEGORIA_PRD", "0"}, {"FK_PRD_SKLADNIK", r.inny}, {"FK_KPR_SKLADNIK", "0"}};
+        const int id = formularzSrc([&] { return src().Dodaj(&params, &w, nullptr); },
+                                    [&](TfrSrcEdc &f) {
+                                        tytul = f.stxTytul->text();
+                                        poczatek = f.edIlosc->text();
+                                        // Usage data generated for the stored new row while the form is open.
+                                        wykonaj(QStringLiteral("EXECUTE PROCEDURE P_MDN_GENERUJ('A', %1, %2)")
+                                                    .arg(params.at(QStringLiteral("_@PK_VALUE")), mdf));
+                                        f.edIlosc->setText(p.ilosc);
+                                        f.btZatwierdz->click();
+                                        poczatek += u'/' + QString::number(f.JakiWynik());
+                                        poPierwszym = f.JakiWynik();
+                                        if (f.isVisible())
+                                            anuluj(f);
+                                        EXPECT_FALSE(f.isVisible());
+                                    });
+        EXPECT_EQ(tytul, QStringLiteral(" · NOWY SKŁADNIK RECEPTURY · "));
+        EXPECT_TRUE(poczatek.startsWith(QStringLiteral("1/")));   // a new component starts with 1
+        // Saved, the form answers the key; refused, the logic's code and the form stays open.
+        EXPECT_EQ(poPierwszym, p.zapisany ? id : -208);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(zapis(QString::number(id)), p.zapisane);
+        if (!p.zapisany) {
+            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'Ilość' nie może być puste.")});
+        }
+        // A cancelled new component leaves no usage data; a saved one keeps its two rows.
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM MACIERZE_DANE WHERE FK_MDN_SRC = %1").arg(id)),
+                  p.zapisany ? 2 : 0);
+    }
+    wykonaj(QStringLiteral("DELETE FROM MACIERZE_DANE WHERE FK_MDN_MPZ IN (SELECT ID FROM MACIERZE_PRZEDZIALY "
+                           "WHERE FK_MPZ_MDF = %1)")
+                .arg(mdf));
+    wykonaj(QStringLiteral("DELETE FROM MACIERZE_DEFINICJE WHERE ID = %1").arg(mdf));
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = NULL"));
+}
+
+TEST_F(Bom, GrupaWybieraSurowiecAutomatycznieINieZapisujePozycji)
+{
+    const Receptury &r = receptury();
+    WariantyZastepcze peg;
+    ListaZastepcza produkty("MI_PRD");
+    const QString kpr = kategoria(QStringLiteral("SRC-PLYTY"), 1);
+    const QString rcp =
+        receptura(QStringLiteral("SRC-R-AUTO"), technologia(QStringLiteral("SRC-TA"), r.gDef, 1, 1), r.wyrobDef, 0);
+    const QString pierwsza = skladnik(rcp, 1, QStringLiteral("Front"), QStringLiteral("0"), kpr);
+    const QString druga = skladnik(rcp, 1, QStringLiteral("Bok"), QStringLiteral("0"), kpr);
+    wykonaj(QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET UZUPELNIJ_AUTOMATYCZNIE = 1, FK_SRC_UZUPELNIJ = %1 "
+                           "WHERE ID = %2")
+                .arg(pierwsza, druga));
+    EXPECT_EQ(zapis(druga), QStringLiteral("1.00|0||-|1|%1|0|2").arg(pierwsza));
+    struct Stan
+    {
+        QString tytul, typ, jm, domyslny;
+        bool kategoria, surowiec, opcje, etap, wzor, cenowe, combo, przyciskDomyslnego;
+        int pozycji;
+    } przy, poOdznaczeniu, poZaznaczeniu;
+    const auto stan = [](TfrSrcEdc &f) {
+        return Stan{f.stxTytul->text(),
+                    f.edTyp->text(),
+                    f.laJm->text(),
+                    f.edFk_Prd_Domyslny->text(),
+                    widoczna(f, "lciId_Kpr"),
+                    widoczna(f, "lciId_Prd"),
+                    widoczna(f, "lcgOpcje"),
+                    widoczna(f, "lciFk_Top"),
+                    widoczna(f, "lciUzyjWzor"),
+                    f.ckGrupy_Cenowe->isEnabled(),
+                    f.cbFk_Src_Uzupelnij->isEnabled(),
+                    f.edFk_Prd_Domyslny->isEnabled(),
+                    qobject_cast<QComboBox *>(f.cbFk_Src_Uzupelnij->inputWidget())->count()};
+    };
+    TAppMapa params, w;
+    const int wynik = formularzSrc([&] { return src().Edytuj(druga.toInt(), &params, &w, nullptr); },
+                                   [&](TfrSrcEdc &f) {
+                                       przy = stan(f);
+                                       vyn::test::saveScreenshot(&f, QStringLiteral("src_formularz_grupa"));
+                                       // Unticked: the default raw material may be picked among the category.
+                                       f.ckUzupelnij_Automatycznie->changeValue(false);
+                                       poOdznaczeniu = stan(f);
+                                       produkty.wynik = r.surowiec.toInt();
+                                       f.edFk_Prd_DomyslnyPropertiesButtonClick(0);
+                                       // Ticked again: the default goes; unticked for the save.
+                                       f.ckUzupelnij_Automatycznie->changeValue(true);
+                                       poZaznaczeniu = stan(f);
+                                       f.ckUzupelnij_Automatycznie->changeValue(false);
+                                       f.laPeg_Kpr->setValue(7);
+                                       f.btZatwierdz->click();
+                                   });
+    EXPECT_EQ(wynik, druga.toInt());
+    EXPECT_EQ(przy.tytul, QStringLiteral(" · EDYCJA SKŁADNIKA RECEPTURY · "));
+    EXPECT_EQ(przy.typ, QStringLiteral("GRUPA SUROWCÓW"));
+    EXPECT_EQ(przy.jm, QStringLiteral("szt."));
+    EXPECT_EQ(przy.domyslny, QStringLiteral("!BRAK"));
+    EXPECT_TRUE(przy.kategoria && przy.opcje && przy.wzor && przy.cenowe);
+    EXPECT_FALSE(przy.surowiec);
+    EXPECT_FALSE(przy.etap);   // an assembly technology has no stage
+    // The stored choice back; only the earlier group of the category is offered, never itself.
+    EXPECT_TRUE(przy.combo);
+    EXPECT_FALSE(przy.przyciskDomyslnego);
+    EXPECT_EQ(przy.pozycji, 1);
+    EXPECT_FALSE(poOdznaczeniu.combo);
+    EXPECT_TRUE(poOdznaczeniu.przyciskDomyslnego);
+    ASSERT_EQ(produkty.wywolania.size(), 1U);
+    EXPECT_EQ(produkty.wywolania[0].params,
+              (TAppMapa{{"_@NO_DETAILS", "1"},
+                        {"_@DISABLE_FILTERS", "1"},
+                        {"FK_KPR", kpr},
+                        {"_@DISABLE_EDITING", "1"},
+                        {"OPERACJE_JEDNYM_OKNEM", "1"},
+                        {"_@TRANSACTION", "1"}}));
+    EXPECT_EQ(poZaznaczeniu.domyslny, QStringLiteral("!BRAK"));
+    EXPECT_TRUE(poZaznaczeniu.combo);
+    EXPECT_FALSE(poZaznaczeniu.przyciskDomyslnego);
+    // Unticked: no completing component; the position stays the database's.
+    EXPECT_EQ(zapis(druga), QStringLiteral("1.00|0||-|0|0|0|2"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+TEST_F(Bom, SurowiecWFormularzuIJegoPoleIlosci)
+{
+    const Receptury &r = receptury();
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET RD_JM_SYMBOL = 'kg' WHERE ID = %1").arg(r.inny));
+    wykonaj(QStringLiteral("UPDATE RECEPTURY SET ILOSC_PRODUKTU = 2.5 WHERE ID = %1").arg(r.rcp));
+    const QString id = skladnik(r.rcp, 0, QStringLiteral("Wkręty"), r.inny);
+    wykonaj(QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET UZYJ_WZOR = 1, WZOR = '2*3' WHERE ID = %1").arg(id));
+    QString ilosc, jm, typ, domyslny;
+    bool grupa = true, surowiec = false, wzor = true;
+    TAppMapa params, w;
+    formularzSrc([&] { return src().Edytuj(id.toInt(), &params, &w, nullptr); },
+                 [&](TfrSrcEdc &f) {
+                     ilosc = f.edIlosc->text();
+                     jm = f.laJm->text();
+                     typ = f.edTyp->text();
+                     domyslny = f.edFk_Prd_Domyslny->text();
+                     grupa = widoczna(f, "lciId_Kpr");
+                     surowiec = widoczna(f, "lciId_Prd");
+                     wzor = widoczna(f, "lciUzyjWzor") || widoczna(f, "lciMacierz");
+                     f.ControlsDep(9);
+                     vyn::test::saveScreenshot(&f, QStringLiteral("src_formularz_surowiec"));
+                     anuluj(f);
+                 });
+    EXPECT_EQ(ilosc, QStringLiteral("2*3"));   // an existing component shows its formula
+    EXPECT_EQ(typ, QStringLiteral("SUROWIEC"));
+    EXPECT_TRUE(surowiec);
+    EXPECT_FALSE(grupa);
+    EXPECT_FALSE(wzor);   // not a definable product: no formula buttons
+    EXPECT_EQ(domyslny, QStringLiteral("!BRAK"));
+    // The batch of 2.5: the unit per batch of the product's unit.
+    EXPECT_EQ(jm,
+              QStringLiteral("kg / ") + vyn::rtl::FloatToStr(2.5) + u' '
+                  + tekst(QStringLiteral("SELECT JM_SYMBOL FROM V_RECEPTURY WHERE ID = %1").arg(r.rcp))
+                  + QStringLiteral(" produktu"));
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9 !")});
+    wykonaj(QStringLiteral("UPDATE RECEPTURY SET ILOSC_PRODUKTU = 1 WHERE ID = %1").arg(r.rcp));
+}
+
+TEST_F(Bom, WstawTabeleZuzyciaTylkoDlaWzoruZTabelami)
+{
+    const Receptury &r = receptury();
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = 'A'"));
+    const QString funkcja = QStringLiteral("Mdf_Zmienne_z_macierza");
+    const bool bylaFunkcja = IF->Funkcje.Exs(funkcja);
+    const TvynFunkcja staraFunkcja = bylaFunkcja ? IF->Funkcje.Val(funkcja) : TvynFunkcja();
+    // A stand-in of the usage tables' function: its answer and the variables it fills.
+    bool jest = false;
+    QString zmienne;
+    QStringList wzory;
+    IF->Funkcje.InsOvr(funkcja, [&](TvynParametry *p) {
+        wzory << p->Val(QStringLiteral("WZOR")).toString();
+        p->InsOvr(QStringLiteral("ZMIENNE"), zmienne);
+        return QVariant(jest);
+    });
+    const int dialog = IDX("DI_MDN");
+    const TDialogOpener staryDialog = AppIF->Dialogs.Val(dialog);
+    std::vector<TAppMapa> dialogi;
+    AppIF->Dialogs.InsOvr(dialog, [&](TAppMapa *, TAppMapa *p, QWidget *) {
+        dialogi.push_back(*p);
+        return 1;
+    });
+    const QString wymagany = QStringLiteral("Aby wstawić tabele zużycia w polu 'Ilość' wymagany jest wzór!");
+    struct Przypadek
+    {
+        const char *nazwa;
+        QString ilosc;
+        bool jest;
+        QString zmienne;
+        QString komunikat;   // empty: the dialog opens
+    };
+    const Przypadek przypadki[] = {
+        {"liczba", QStringLiteral("5"), true, QStringLiteral("A"), wymagany},
+        {"zero", QStringLiteral("0,0"), true, QStringLiteral("A"), wymagany},
+        {"puste", QString(), true, QStringLiteral("A"), wymagany},
+        {"błąd składni", QStringLiteral("A*("), true, QStringLiteral("A"),
+         QStringLiteral("Niepoprawny wzór (nieznane zmienne lub błąd składni)!")},
+        {"nieznana nazwa", QStringLiteral("X*2"), true, QStringLiteral("A"),
+         QStringLiteral("Niepoprawny wzór (nieznane zmienne lub błąd składni)!")},
+        {"tabele innych zmiennych", QStringLiteral("A*2"), false, QString(),
+         QStringLiteral("Brak zdefiniowanych tabel powiązanych ze zmienną!")},
+        {"zmienne nie istnieją", QStringLiteral("A*2"), true, QString(),
+         QStringLiteral("Zmienne użyte we wzorze nie istnieją!")},
+        {"dialog", QStringLiteral("A*2"), true, QStringLiteral("A\r\n"), QString()},
+    };
+    const QString id = skladnik(r.rcpDef, 0, QStringLiteral("Tkanina"), r.inny);
+    TAppMapa params, w;
+    formularzSrc([&] { return src().Edytuj(id.toInt(), &params, &w, nullptr); },
+                 [&](TfrSrcEdc &f) {
+                     EXPECT_TRUE(widoczna(f, "lciMacierz"));
+                     for (const Przypadek &p : przypadki) {
+                         SCOPED_TRACE(p.nazwa);
+                         komunikaty.clear();
+                         dialogi.clear();
+                         wzory.clear();
+                         jest = p.jest;
+                         zmienne = p.zmienne;
+                         f.edIlosc->setText(p.ilosc);
+                         f.btMacierz->click();
+                         EXPECT_EQ(komunikaty.texts(),
+                                   p.komunikat.isEmpty() ? QStringList() : QStringList{p.komunikat});
+                         EXPECT_EQ(dialogi.size(), p.komunikat.isEmpty() ? 1U : 0U);
+                     }
+                     // The dialog gets the formula's variables, the component and the recipe.
+                     ASSERT_EQ(dialogi.size(), 1U);
+                     EXPECT_EQ(dialogi[0], (TAppMapa{{"ZMIENNE", "A\r\n"}, {"FK_MDN_SRC", id}, {"FK_RCP", r.rcpDef}}));
+                     EXPECT_EQ(wzory, QStringList{QStringLiteral("A*2")});
+                     anuluj(f);
+                 });
+    AppIF->Dialogs.InsOvr(dialog, staryDialog);
+    if (bylaFunkcja)
+        IF->Funkcje.InsOvr(funkcja, staraFunkcja);
+    else
+        IF->Funkcje.Del(funkcja);
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = NULL"));
 }
 
 }   // namespace

@@ -32,41 +32,15 @@ LogRcp &recepturyLog()
     return logika<LogRcp>("MI_RCP");
 }
 
-class Listy : public Bom
+class Listy : public ListaWOknie
 {
 protected:
-    void SetUp() override
-    {
-        Bom::SetUp();
-        host = std::make_unique<QWidget>();
-        host->resize(1100, 600);
-    }
-    void TearDown() override
-    {
-        lista.reset();
-        host.reset();
-        Bom::TearDown();
-    }
     // The list frame of the identifier (logic and SQL of MI_RCP) in the host, read.
     template <class T>
     T &otworz(const char *identyfikator, TAppMapa parametry)
     {
-        lista.reset();
-        params = std::move(parametry);
-        const int rcp = IDX("MI_RCP");
-        auto *ramka = qobject_cast<T *>(
-            AppIF->fmLista(AppIF->IConst(QLatin1String(identyfikator)), rcp, rcp, &params, host.get()));
-        lista.reset(ramka);
-        if (!ramka)
-            throw std::runtime_error(identyfikator);
-        host->show();
-        ramka->Refresh(0);
-        QCoreApplication::processEvents();
-        return *ramka;
+        return otworzListe<T>(identyfikator, std::move(parametry), "MI_RCP");
     }
-    std::unique_ptr<QWidget> host;
-    std::unique_ptr<QWidget> lista;
-    TAppMapa params;
 };
 
 // The codes of the list's rows in the grid's order.

@@ -22,10 +22,11 @@ const QStringList kTabela = {
 };
 
 // The rows still waiting for their classes, which come with the later work on the plug-in (the
-// components, formulas and usage tables are another change's). The list may only shrink: a row
+// usage tables' windows and their data are another change's). The list may only shrink: a row
 // leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_SRC", "MI_WZR", "MI_MDF", "MI_MPZ", "MI_MDN", "DI_MDN",
+    "MI_MDN",
+    "DI_MDN",
 };
 
 TEST_F(Bom, TabelaIdentyfikatorowIKrokow)
@@ -70,7 +71,12 @@ TEST_F(Bom, ModulZaladowanyRejestrujeLogikeRecepturIKonfiguracje)
         const char *nazwa;
         bool edycjaILogika;
     };
-    for (const Gotowy g : {Gotowy{"MI_RCP", true}, {"MI_RCPWSZ", false}, {"MI_NCZ", true}, {"MI_ODP", true}}) {
+    for (const Gotowy g : {Gotowy{"MI_RCP", true},
+                           {"MI_RCPWSZ", false},
+                           {"MI_SRC", true},
+                           {"MI_WZR", true},
+                           {"MI_NCZ", true},
+                           {"MI_ODP", true}}) {
         const int n = AppIF->IConst(QLatin1String(g.nazwa));
         EXPECT_TRUE(AppIF->ListWindows.Exs(n)) << g.nazwa;
         EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << g.nazwa;
@@ -81,8 +87,7 @@ TEST_F(Bom, ModulZaladowanyRejestrujeLogikeRecepturIKonfiguracje)
     }
     EXPECT_NE(dynamic_cast<LogOdp *>(AppIF->Logs.Val(IDX("MI_ODP"))), nullptr);
     EXPECT_NE(dynamic_cast<LogNcz *>(AppIF->Logs.Val(IDX("MI_NCZ"))), nullptr);
-    // The components: their list and logic; the logic publishes no operation.
-    EXPECT_TRUE(AppIF->ListFrames.Exs(IDX("MI_SRC")));
+    // The component logic publishes no operation.
     const auto *skladniki = dynamic_cast<LogSrc *>(AppIF->Logs.Val(IDX("MI_SRC")));
     ASSERT_NE(skladniki, nullptr);
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)

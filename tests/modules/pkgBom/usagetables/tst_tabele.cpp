@@ -1,0 +1,489 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The usage tables' logic: the named function that tells the component form which variables of a
+// formula may get usage tables (none at all and a global table open every existing variable, else
+// only those with a table), and the checks of a table's name, symbols and data in use; the symbols:
+// their checks, their list in order and their form made by the registered openers on real widgets;
+// on tables and configuration rows written and read back through the test's own connection.
+
+#include "BomTestSupport.h"
+#include "DialogAnswers.h"
+#include "EditorTypes.h"
+#include "GridTableView.h"
+#include "Screenshots.h"
+#include "uLogMdf.h"
+#include "uLogMdn.h"
+#include "uLogMpz.h"
+#include "ufmMdfLst.h"
+#include "ufmMpzLst.h"
+#include "ufrMdfEdc.h"
+#include "uxfmListaZalezna.h"
+#include "ufrMpzEdc.h"
+#include "uvynParametry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace bom_test;
+
+namespace {
+
+LogMdf &mdf()
+{
+    return logika<LogMdf>("MI_MDF");
+}
+
+// A committed usage table bound to the variable (NULL: none); its key.
+QString tabelaMdf(const QString &kod, const QString &zmienna)
+{
+    const QString id = nastepny("G_MDF_ID");
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_DEFINICJE (ID, KOD, ZMIENNA) VALUES (%1, '%2', %3)")
+                .arg(id, kod, zmienna.isNull() ? QStringLiteral("NULL") : u'\'' + zmienna + u'\''));
+    return id;
+}
+
+class TabeleZuzycia : public Bom
+{
+protected:
+    void SetUp() override
+    {
+        Bom::SetUp();
+        czysc();
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = 'Dl', ZM2 = 'Sz'"));
+    }
+    void TearDown() override
+    {
+        czysc();
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = NULL, ZM2 = NULL"));
+        Bom::TearDown();
+    }
+    static void czysc()
+    {
+        wykonaj(QStringLiteral("DELETE FROM MACIERZE_DANE"));
+        wykonaj(QStringLiteral("DELETE FROM MACIERZE_DEFINICJE"));
+    }
+};
+
+struct ZapytanieMdf
+{
+    const char *nazwa;
+    QString wzor;
+    bool wynik;
+    QString zmienne;   // null: no "ZMIENNE" added
+};
+
+void sprawdzMdf(std::initializer_list<ZapytanieMdf> zapytania)
+{
+    for (const ZapytanieMdf &z : zapytania) {
+        SCOPED_TRACE(z.nazwa);
+        TvynParametry p(QStringLiteral("WZOR"), z.wzor);
+        EXPECT_EQ(IF->F(QStringLiteral("Mdf_Zmienne_z_macierza"), &p).toBool(), z.wynik);
+        EXPECT_EQ(p.Exs(QStringLiteral("ZMIENNE")), !z.zmienne.isNull());
+        if (!z.zmienne.isNull()) {
+            EXPECT_EQ(p.Val(QStringLiteral("ZMIENNE")).toString(), z.zmienne);
+        }
+    }
+}
+
+TEST_F(TabeleZuzycia, ZmienneWzoruZTabelami)
+{
+    // No usage table at all: every existing variable of a formula, also none.
+    sprawdzMdf({
+        {"pusty", QString(), false, QString()},
+        {"liczba", QStringLiteral("12"), false, QString()},
+        {"zero", QStringLiteral("0"), false, QString()},
+        {"liczba ujemna idzie dalej", QStringLiteral("-1"), true, QStringLiteral("")},
+        {"istniejące zmienne", QStringLiteral("Dl*Sz+ABC*2"), true, QStringLiteral("Dl,Sz")},
+        {"żadna nie istnieje", QStringLiteral("ABC*2"), true, QStringLiteral("")},
+    });
+    // An entry already there stays.
+    TvynParametry p(QStringLiteral("WZOR"), QStringLiteral("Dl*2"));
+    p.Ins(QStringLiteral("ZMIENNE"), QStringLiteral("stare"));
+    EXPECT_TRUE(IF->F(QStringLiteral("Mdf_Zmienne_z_macierza"), &p).toBool());
+    EXPECT_EQ(p.Val(QStringLiteral("ZMIENNE")).toString(), QStringLiteral("stare"));
+
+    // Tables of one variable only: the formula's variables that have one.
+    tabelaMdf(QStringLiteral("T-DL"), QStringLiteral("Dl"));
+    tabelaMdf(QStringLiteral("T-DL2"), QStringLiteral("Dl"));
+    sprawdzMdf({
+        {"bez tabeli", QStringLiteral("Sz*2"), false, QString()},
+        {"z tabelą raz", QStringLiteral("Dl*Sz"), true, QStringLiteral("Dl")},
+        {"wielkość liter nazwy", QStringLiteral("dl*2"), false, QString()},
+    });
+
+    // A global table, stored without a variable, opens every existing variable again.
+    tabelaMdf(QStringLiteral("T-GLOBALNA"), QString());
+    EXPECT_EQ(tekst(QStringLiteral("SELECT '[' || ZMIENNA || ']' FROM MACIERZE_DEFINICJE WHERE KOD = 'T-GLOBALNA'")),
+              QStringLiteral("[]"));
+    sprawdzMdf({{"globalna", QStringLiteral("Sz*2"), true, QStringLiteral("Sz")}});
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+TEST_F(TabeleZuzycia, NazwaSymboleIDaneWUzyciu)
+{
+    const QString a = tabelaMdf(QStringLiteral("T-A"), QStringLiteral("Dl"));
+    const QString b = tabelaMdf(QStringLiteral("T-B"), QStringLiteral("Dl"));
+    struct Przypadek
+    {
+        const char *nazwa;
+        QString id, kod;
+        int wynik;
+        QString komunikat, pole;
+    };
+    const QString bezSymboli = QStringLiteral("Tabela musi posiadać przynajmniej jeden symbol!");
+    const auto zapisz = [&](const Przypadek &p) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.clear();
+        TAppMapa w{{QStringLiteral("KOD"), p.kod}, {QStringLiteral("OPIS"), QStringLiteral("inny opis")}};
+        QString pole;
+        EXPECT_EQ(mdf().SprawdzPoprawnosc(p.id, &w, pole, true, false), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.komunikat.isEmpty() ? QStringList() : QStringList{p.komunikat});
+        EXPECT_EQ(pole, p.pole);
+    };
+    zapisz({"bez symboli, też po zmianie opisu", a, QStringLiteral("T-A"), -202, bezSymboli, QString()});
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_PRZEDZIALY (FK_MPZ_MDF, MPZ_PRZEDZIAL) VALUES (%1, 'S1')").arg(a));
+    const QString symbol = tekst(QStringLiteral("SELECT ID FROM MACIERZE_PRZEDZIALY WHERE FK_MPZ_MDF = %1").arg(a));
+    for (const Przypadek &p : {
+             Przypadek{"własna nazwa", a, QStringLiteral("T-A"), 1, QString(), QString()},
+             Przypadek{"nazwa innej tabeli", b, QStringLiteral("T-A"), -201,
+                       QStringLiteral("Pole 'Kod' powinno mieć unikalną wartość"), QStringLiteral("KOD")},
+             Przypadek{"nazwa innej tabeli innymi literami", b, QStringLiteral("t-a"), -201,
+                       QStringLiteral("Pole 'Kod' powinno mieć unikalną wartość"), QStringLiteral("KOD")},
+         })
+        zapisz(p);
+
+    // Deleting: a table whose symbols carry data is kept.
+    const QString g = grupa(QStringLiteral("MDF-G"));
+    const QString rcp = receptura(QStringLiteral("MDF-R"), technologia(QStringLiteral("MDF-T"), g, 1));
+    const QString src = tekst(QStringLiteral("SELECT ID FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1").arg(rcp));
+    QString pole;
+    TAppMapa w;
+    komunikaty.clear();
+    EXPECT_EQ(mdf().SprawdzPoprawnosc(a, &w, pole, true, true), 1);
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_DANE (FK_MDN_MPZ, FK_MDN_SRC, ZMIENNA) VALUES (%1, %2, 'Dl')")
+                .arg(symbol, src));
+    EXPECT_EQ(mdf().SprawdzPoprawnosc(a, &w, pole, true, true), -203);
+    EXPECT_EQ(mdf().SprawdzPoprawnosc(b, &w, pole, true, true), 1);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Tabela nie może zostać usunięta! Jest on wykorzystywana przez wzór.")});
+}
+
+// ---- symbols ----
+
+LogMpz &mpz()
+{
+    return logika<LogMpz>("MI_MPZ");
+}
+
+QString symbolMpz(const QString &mdf, const QString &tekst, int kolejnosc = 0)
+{
+    const QString id = nastepny("G_MPZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_PRZEDZIALY (ID, FK_MPZ_MDF, MPZ_PRZEDZIAL, MPZ_PRZEDZIAL_NAZWA, "
+                           "MPZ_KOLEJNOSC) VALUES (%1, %2, '%3', 'opis %3', %4)")
+                .arg(id, mdf, tekst)
+                .arg(kolejnosc));
+    return id;
+}
+
+TEST_F(TabeleZuzycia, SymbolUnikalnyWTabeliIZachowanyGdyUzywany)
+{
+    const QString a = tabelaMdf(QStringLiteral("T-SA"), QStringLiteral("Dl"));
+    const QString b = tabelaMdf(QStringLiteral("T-SB"), QStringLiteral("Dl"));
+    const QString s1 = symbolMpz(a, QStringLiteral("S1")), s2 = symbolMpz(a, QStringLiteral("S2"));
+    const QString g = grupa(QStringLiteral("MPZ-G"));
+    const QString rcp = receptura(QStringLiteral("MPZ-R"), technologia(QStringLiteral("MPZ-T"), g, 1));
+    const QString src = tekst(QStringLiteral("SELECT ID FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1").arg(rcp));
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_DANE (FK_MDN_MPZ, FK_MDN_SRC, ZMIENNA) VALUES (%1, %2, 'Dl')")
+                .arg(s1, src));
+    const QString unikalny = QStringLiteral("Pole 'Symbol' powinno mieć unikalną wartość");
+    struct Przypadek
+    {
+        const char *nazwa;
+        QString id, mdf, symbol;
+        bool edycja, usuwanie;
+        int wynik;
+        QString komunikat, pole;
+    };
+    const Przypadek przypadki[] = {
+        {"ten sam symbol w innej tabeli", QStringLiteral("0"), b, QStringLiteral("S1"), false, false, 1, {}, {}},
+        {"drugi taki w tabeli", QStringLiteral("0"), a, QStringLiteral("S1"), false, false, -201, unikalny,
+         QStringLiteral("MPZ_PRZEDZIAL")},
+        {"używany, opis zmieniony", s1, a, QStringLiteral("S1"), true, false, 1, {}, {}},
+        {"używany, tylko wielkość liter",
+         s1,
+         a,
+         QStringLiteral("s1"),
+         true,
+         false,
+         -202,
+         QStringLiteral("Nazwa symbolu nie może zostać zmieniona! Jest ona wykorzystywana przez wzór."),
+         {}},
+        {"nieużywany, nowy tekst", s2, a, QStringLiteral("S3"), true, false, 1, {}, {}},
+        {"usunięcie używanego",
+         s1,
+         a,
+         QString(),
+         true,
+         true,
+         -203,
+         QStringLiteral("Symbol nie może zostać usunięty! Jest on wykorzystywana przez wzór."),
+         {}},
+        {"usunięcie nieużywanego", s2, a, QString(), true, true, 1, {}, {}},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.clear();
+        TAppMapa w{{QStringLiteral("FK_MPZ_MDF"), p.mdf},
+                   {QStringLiteral("MPZ_PRZEDZIAL"), p.symbol},
+                   {QStringLiteral("MPZ_PRZEDZIAL_NAZWA"), QStringLiteral("nowy opis")}};
+        QString pole;
+        EXPECT_EQ(mpz().SprawdzPoprawnosc(p.id, &w, pole, p.edycja, p.usuwanie), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.komunikat.isEmpty() ? QStringList() : QStringList{p.komunikat});
+        EXPECT_EQ(pole, p.pole);
+    }
+}
+
+class SymboleWOknie : public ListaWOknie
+{
+protected:
+    void TearDown() override
+    {
+        ListaWOknie::TearDown();
+        wykonaj(QStringLiteral("DELETE FROM MACIERZE_DEFINICJE"));
+    }
+};
+
+TEST_F(SymboleWOknie, ListaWKolejnosciIFormularzNowegoSymbolu)
+{
+    const QString a = tabelaMdf(QStringLiteral("T-LISTA"), QStringLiteral("Dl"));
+    symbolMpz(a, QStringLiteral("DUZY"), 3);
+    symbolMpz(a, QStringLiteral("MALY"), 1);
+    symbolMpz(a, QStringLiteral("SREDNI"), 2);
+    symbolMpz(tabelaMdf(QStringLiteral("T-INNA"), QStringLiteral("Dl")), QStringLiteral("OBCY"), 1);
+    auto &l = otworzListe<TfmMpzLst>(
+        "MI_MPZ", {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MPZ_MDF")}, {QStringLiteral("_@FK_VALUE"), a}});
+    const auto symbole = [&] {
+        QStringList s;
+        const int k = l.ZnajdzKolumne(QStringLiteral("MPZ_PRZEDZIAL"));
+        for (int i = 0; i < l.tvMain->rowCount(); ++i)
+            s << l.tvMain->value(i, k).toString();
+        return s;
+    };
+    EXPECT_EQ(symbole(), (QStringList{"MALY", "SREDNI", "DUZY"}));
+    EXPECT_FALSE(l.sbKlonuj->isVisibleTo(&l));
+    vyn::test::saveScreenshot(host.get(), QStringLiteral("mpz_lista"));
+
+    // A new symbol through the list: the table preset, the refused duplicate keeps the form.
+    QString tytul;
+    int poOdmowie = 0;
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrMpzEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        tytul = f->stxTytul->text();
+        f->edPrzedzial->changeValue(QStringLiteral("MALY"));
+        f->btZatwierdz->click();
+        poOdmowie = f->JakiWynik();
+        f->edPrzedzial->changeValue(QStringLiteral("XL"));
+        f->mePrzedzial_Nazwa->changeValue(QStringLiteral("Bardzo duży"));
+        f->btZatwierdz->click();
+    });
+    l.sbDodaj->click();
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+    EXPECT_EQ(tytul, QStringLiteral(" · NOWY SYMBOL· "));
+    EXPECT_EQ(poOdmowie, -201);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT MPZ_PRZEDZIAL_NAZWA || '|' || MPZ_KOLEJNOSC FROM MACIERZE_PRZEDZIALY "
+                                   "WHERE FK_MPZ_MDF = %1 AND MPZ_PRZEDZIAL = 'XL'")
+                        .arg(a)),
+              QStringLiteral("Bardzo duży|4"));
+    l.Refresh(0);
+    EXPECT_EQ(symbole(), (QStringList{"MALY", "SREDNI", "DUZY", "XL"}));
+}
+
+// The configuration's "Knf_Id_Zmiennej" (another plug-in's): the slot of a configured name, else 0.
+struct IdZmiennejZastepczy
+{
+    IdZmiennejZastepczy()
+    {
+        IF->Funkcje.InsOvr(nazwa, [](TvynParametry *p) {
+            const QString z = p->Val(QStringLiteral("ZMIENNA")).toString();
+            return QVariant(z.isEmpty() ? 0
+                                        : liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM V_ZMIENNE WHERE "
+                                                                "ZMIENNA = '%1'")
+                                                     .arg(z)));
+        });
+    }
+    ~IdZmiennejZastepczy() { IF->Funkcje.Del(nazwa); }
+    IdZmiennejZastepczy(const IdZmiennejZastepczy &) = delete;
+    IdZmiennejZastepczy &operator=(const IdZmiennejZastepczy &) = delete;
+    const QString nazwa = QStringLiteral("Knf_Id_Zmiennej");
+};
+
+class TabeleWOknie : public SymboleWOknie
+{
+protected:
+    void SetUp() override
+    {
+        SymboleWOknie::SetUp();
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = 'Dl', ZM2 = 'Sz'"));
+    }
+    void TearDown() override
+    {
+        SymboleWOknie::TearDown();
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = NULL, ZM2 = NULL"));
+    }
+    IdZmiennejZastepczy idZmiennej;
+};
+
+QString zmiennaWyboru(TfrMdfEdc &f)
+{
+    return qobject_cast<QComboBox *>(f.cbZmienne->inputWidget())->currentText();
+}
+
+// The symbols' list on the form's page: a symbol added through its form.
+void dodajSymbol(TfrMdfEdc &f, DialogAnswers &odpowiedzi, const QString &symbol)
+{
+    odpowiedzi.then([symbol](QWidget *okno) {
+        auto *s = qobject_cast<TfrMpzEdc *>(okno);
+        ASSERT_NE(s, nullptr);
+        s->edPrzedzial->changeValue(symbol);
+        s->btZatwierdz->click();
+    });
+    auto *symbole = f.findChild<TfmMpzLst *>(QStringLiteral("fmMpzLst"));
+    ASSERT_NE(symbole, nullptr);
+    symbole->sbDodaj->click();
+}
+
+TEST_F(TabeleWOknie, NowaTabelaZeSwojaZmiennaISymbolamiWJednejTransakcji)
+{
+    auto &l = otworzListe<TfmMdfLst>("MI_MDF", {{QStringLiteral("ZMIENNA"), QStringLiteral("Sz")}});
+    const QString zTabela = QStringLiteral("SELECT COUNT(*) FROM MACIERZE_DEFINICJE WHERE KOD = '%1'");
+    struct Przebieg
+    {
+        const char *nazwa;
+        bool zapisz;
+        QString kod;
+    };
+    for (const Przebieg &p : {Przebieg{"anulowana po dodaniu symbolu", false, QStringLiteral("T-ANUL")},
+                              Przebieg{"zapisana", true, QStringLiteral("T-NOWA")}}) {
+        SCOPED_TRACE(p.nazwa);
+        QString tytul, zmienna;
+        int bezSymboli = 0, widzianaZInnego = -1;
+        DialogAnswers odpowiedzi;
+        odpowiedzi.then([&](QWidget *okno) {
+            auto *f = qobject_cast<TfrMdfEdc *>(okno);
+            ASSERT_NE(f, nullptr);
+            tytul = f->stxTytul->text();
+            zmienna = zmiennaWyboru(*f);
+            f->edKod->changeValue(p.kod);
+            f->btZatwierdz->click();   // no symbol yet
+            bezSymboli = f->JakiWynik();
+            dodajSymbol(*f, odpowiedzi, QStringLiteral("S1"));
+            // The table and its symbol are the transaction's until the form saves.
+            widzianaZInnego = liczba(QStringLiteral("SELECT COUNT(*) FROM MACIERZE_PRZEDZIALY WHERE MPZ_PRZEDZIAL = "
+                                                    "'S1'"));
+            vyn::test::saveScreenshot(f, QStringLiteral("mdf_formularz"));
+            if (p.zapisz)
+                f->btZatwierdz->click();
+            else
+                anuluj(*f);
+            EXPECT_FALSE(f->isVisible());
+        });
+        l.sbDodaj->click();
+        EXPECT_EQ(odpowiedzi.unanswered(), 0) << komunikaty.texts().join(u'|').toStdString();
+        EXPECT_EQ(tytul, QStringLiteral(" · NOWA TABELA · "));
+        EXPECT_TRUE(zmienna.startsWith(QStringLiteral("Sz"))) << zmienna.toStdString();
+        EXPECT_EQ(bezSymboli, -202);
+        EXPECT_EQ(widzianaZInnego, 0);
+        EXPECT_EQ(liczba(zTabela.arg(p.kod)), p.zapisz ? 1 : 0);
+    }
+    EXPECT_EQ(tekst(QStringLiteral("SELECT D.ZMIENNA || '|' || LIST(P.MPZ_PRZEDZIAL) FROM MACIERZE_DEFINICJE D JOIN "
+                                   "MACIERZE_PRZEDZIALY P ON P.FK_MPZ_MDF = D.ID GROUP BY D.ZMIENNA")),
+              QStringLiteral("Sz|S1"));
+    // The list of one variable shows its tables only.
+    tabelaMdf(QStringLiteral("T-DL"), QStringLiteral("Dl"));
+    l.Refresh(0);
+    EXPECT_EQ(l.tvMain->rowCount(), 1);
+}
+
+TEST_F(TabeleWOknie, GlobalnaTabelaEdytowanaZDowolnaZmienna)
+{
+    const QString globalna = tabelaMdf(QStringLiteral("T-GLOB"), QString());
+    symbolMpz(globalna, QStringLiteral("S1"));
+    QString zmienna, tytul;
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrMdfEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        tytul = f->stxTytul->text();
+        zmienna = zmiennaWyboru(*f);
+        f->meOpis->changeValue(QStringLiteral("opis globalnej"));
+        f->btZatwierdz->click();
+    });
+    TAppMapa params, w;
+    EXPECT_GT(mdf().Edytuj(globalna.toInt(), &params, &w, nullptr), 0);
+    EXPECT_EQ(tytul, QStringLiteral(" · EDYCJA TABELI · "));
+    EXPECT_EQ(zmienna, QStringLiteral("DOWOLNA"));
+    EXPECT_EQ(
+        tekst(
+            QStringLiteral("SELECT '[' || ZMIENNA || ']' || OPIS FROM MACIERZE_DEFINICJE WHERE ID = %1").arg(globalna)),
+        QStringLiteral("[]opis globalnej"));
+}
+
+// ---- data ----
+
+TEST_F(TabeleZuzycia, ZmiennaZwiazanaZTabelaSkladnikaLubReceptury)
+{
+    const QString g = grupa(QStringLiteral("MDN-G"));
+    const QString tpr = technologia(QStringLiteral("MDN-T"), g, 1);
+    const QString rcp = receptura(QStringLiteral("MDN-R"), tpr, QString(), 2);
+    const QString inna = receptura(QStringLiteral("MDN-R2"), tpr, QString(), 1);
+    const QStringList skladniki =
+        tekst(QStringLiteral("SELECT LIST(ID) FROM (SELECT ID FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1 ORDER BY ID)")
+                  .arg(rcp))
+            .split(u',');
+    ASSERT_EQ(skladniki.size(), 2);
+    const QString obcy = tekst(QStringLiteral("SELECT ID FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1").arg(inna));
+    const QString mdf = tabelaMdf(QStringLiteral("T-MDN"), QStringLiteral("Dl"));
+    const QString symbol = symbolMpz(mdf, QStringLiteral("S1"));
+    wykonaj(QStringLiteral("INSERT INTO MACIERZE_DANE (FK_MDN_MPZ, FK_MDN_SRC, ZMIENNA) VALUES (%1, %2, 'Dl')")
+                .arg(symbol, skladniki[0]));
+    struct Przypadek
+    {
+        const char *nazwa;
+        const char *funkcja;
+        QString zmienna, src, rcp;
+        bool wynik;
+    };
+    const char *skladnika = "Mdn_Zmienna_Skladnik_Posiada_Macierz_Dane";
+    const char *receptury = "Mdn_Zmienna_Podpieta_Pod_Inny_Skladnik_Receptury";
+    const Przypadek przypadki[] = {
+        {"składnik z danymi", skladnika, QStringLiteral("Dl"), skladniki[0], rcp, true},
+        {"drugi składnik bez danych", skladnika, QStringLiteral("Dl"), skladniki[1], rcp, false},
+        {"inna zmienna", skladnika, QStringLiteral("Sz"), skladniki[0], rcp, false},
+        {"inny składnik receptury ma dane", receptury, QStringLiteral("Dl"), skladniki[1], rcp, true},
+        {"tylko on sam", receptury, QStringLiteral("Dl"), skladniki[0], rcp, false},
+        {"inna receptura", receptury, QStringLiteral("Dl"), obcy, inna, false},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TvynParametry par(QStringLiteral("ZMIENNA"), p.zmienna);
+        par.Ins(QStringLiteral("FK_MDN_SRC"), p.src);
+        par.Ins(QStringLiteral("FK_RCP"), p.rcp);
+        EXPECT_EQ(IF->F(QLatin1String(p.funkcja), &par).toBool(), p.wynik);
+        EXPECT_EQ(par.Exs(QStringLiteral("MDF_ID")), p.wynik);
+        if (p.wynik) {
+            EXPECT_EQ(par.Val(QStringLiteral("MDF_ID")).toString(), mdf);
+        }
+    }
+    // A key already given stays.
+    TvynParametry par(QStringLiteral("ZMIENNA"), QStringLiteral("Dl"));
+    par.Ins(QStringLiteral("FK_MDN_SRC"), skladniki[0]);
+    par.Ins(QStringLiteral("MDF_ID"), 777);
+    EXPECT_TRUE(IF->F(QLatin1String(skladnika), &par).toBool());
+    EXPECT_EQ(par.Val(QStringLiteral("MDF_ID")).toInt(), 777);
+    EXPECT_NE(logika<LogMdn>("MI_MDN").NewPKValue().toInt(), 0);
+}
+
+}   // namespace
