@@ -3,7 +3,7 @@
   V_ROZRACHUNKI: one row per receivable (KIERUNEK 1) or payable (-1) with its state from its
   settlements. DO_ZAPLATY is WARTOSC less the settled sum, STATUS 1 (settled) when that is 0. The
   open amount shows as NALEZNOSC or ZOBOWIAZANIE by direction, SALDO is their difference, the _PLN
-  columns the same at the row's rate. ZWLOKA counts the days past the due date up to the last
+  columns the same at the row's rate (KWL_KURS_TEXT with four places, six where the rate has them). ZWLOKA counts the days past the due date up to the last
   payment of a settled row, up to today of an open one, 0 without a due date or when paid in time.
 */
 
@@ -24,12 +24,39 @@ SELECT X.ID, X.KIERUNEK, X.FK_DEW_, X.DEW_KOD, X.GRUPA, X.DEW_DATA_WYSTAWIENIA, 
                       ELSE CURRENT_DATE END)) END,
        X.DOPUSZCZALNA_ZWLOKA, S.KOD, X.OSTATNIA_WPLATA, X.UWAGI, X.FK_KNT, X.FK_WLT, W.KOD, X.WALUTA_KURS,
        X.WALUTA_WARTOSC, X.WALUTA_DATA_KURSU,
-       CASE WHEN W.PODSTAWOWA = 1 THEN '' ELSE '1 ' || W.KOD || ' = ' || X.WALUTA_KURS || ' PLN' END,
+       CASE WHEN W.PODSTAWOWA = 1 THEN '' ELSE '1 ' || W.KOD || ' = '
+            || F_KURS_TXT(X.WALUTA_KURS) || ' PLN' END,
        CASE WHEN X.DO_ZAPLATY = 0 THEN 1 ELSE 0 END, X.RD_SUMA_WPLAT, X.FK_TKR
 FROM (SELECT R.*, R.WARTOSC - R.RD_SUMA_WPLAT AS DO_ZAPLATY,
              (SELECT MAX(P.DATA_WPLATY) FROM ROZRACHUNKI_2_FINANSE P WHERE P.FK_RZR = R.ID) AS OSTATNIA_WPLATA
       FROM ROZRACHUNKI R) X
 JOIN WALUTY W ON W.ID = X.FK_WLT
 JOIN SPOSOB_ZAPLATY S ON S.ID = X.FK_SZP;
+
+COMMIT;
+
+/*
+  V_ROZRACHUNKI_2_FINANSE: one row per settlement with its receivable or payable (RZR_) and its
+  operation (FNN_). CZESCIOWE is 1 when the receivable is still unsettled after this settlement
+  and the ones before it (by payment date, then key); ZWLOKA the payment's days past the due date
+  (0 without one or when paid in time).
+*/
+CREATE VIEW V_ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, KWOTA, ZWLOKA, CZESCIOWE, UZT_ID, DATA_WPLATY,
+    RZR_TERMIN_ZAPLATY, RZR_KWOTA_ROZRACHUNKU, RZR_DEW_KOD, RZR_GRUPA, RZR_DEW_TERMIN_ZAPLATY, RZR_WARTOSC,
+    RZR_RD_SUMA_WPLAT, RZR_RD_DO_ZAPLATY, RZR_RD_SZP_KOD, FNN_DATA_WPLATY, FNN_KWOTA_WPLATY, FNN_KOD,
+    FNN_NUMER_OBCY, FNN_GRUPA, FNN_KWOTA, FNN_RD_SUMA_WPLAT) AS
+SELECT P.ID, P.FK_RZR, P.FK_FNN, P.KWOTA,
+       IIF(R.DEW_TERMIN_ZAPLATY IS NULL, 0, MAXVALUE(0, DATEDIFF(DAY FROM R.DEW_TERMIN_ZAPLATY TO P.DATA_WPLATY))),
+       IIF(R.WARTOSC > (SELECT SUM(Q.KWOTA) FROM ROZRACHUNKI_2_FINANSE Q
+                        WHERE Q.FK_RZR = P.FK_RZR
+                          AND (Q.DATA_WPLATY < P.DATA_WPLATY OR (Q.DATA_WPLATY = P.DATA_WPLATY AND Q.ID <= P.ID))),
+           1, 0),
+       P.UZT_ID, P.DATA_WPLATY, R.DEW_TERMIN_ZAPLATY, R.WARTOSC, R.DEW_KOD, R.GRUPA, R.DEW_TERMIN_ZAPLATY,
+       R.WARTOSC, R.RD_SUMA_WPLAT, R.WARTOSC - R.RD_SUMA_WPLAT, S.KOD, F.DATA_WYSTAWIENIA, P.KWOTA, F.KOD,
+       F.NUMER_OBCY, F.GRUPA, F.KWOTA, F.RD_SUMA_WPLAT
+FROM ROZRACHUNKI_2_FINANSE P
+JOIN ROZRACHUNKI R ON R.ID = P.FK_RZR
+JOIN FINANSE F ON F.ID = P.FK_FNN
+JOIN SPOSOB_ZAPLATY S ON S.ID = R.FK_SZP;
 
 COMMIT;
