@@ -53,18 +53,29 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_OPW_TEN_SAM_ETAP", "Etap produkcji nie może poprzedzać samego siebie."},
     {"E_OPW_INNA_TECHNOLOGIA", "Etap poprzedzający musi należeć do tej samej technologii produkcji."},
     {"E_OPW_CYKL", "Wybrany etap następuje po tym etapie, więc nie może go poprzedzać."},
+    {"E_RZR2FNN_KWOTA", "Kwota rozliczenia musi być większa od zera."},
+    {"E_RZR2FNN_ZGODNOSC", "Operacja finansowa i rozrachunek muszą mieć tę samą walutę i ten sam kierunek."},
 };
+
+// The database's exceptions whose message the database fills (names and amounts of the rows): their
+// message, as the engine's text carries it, is the sentence.
+const char *const kWyjatkiZTekstem[] = {"E_RZR2FNN_ROZRACHUNEK", "E_RZR2FNN_OPERACJA"};
 
 // The sentence for the database exception the error raised; empty when it is none of them.
 QString odmowaWyjatku(const vyn::fb::FbError &blad)
 {
     if (blad.kind != FbErrorKind::DatabaseException)
         return QString();
-    static const QRegularExpression nazwa(QStringLiteral("exception \\d+\\s*-?\\s*([A-Za-z0-9_$]+)"));
-    const QString wyjatek = nazwa.match(blad.text).captured(1).toUpper();
+    static const QRegularExpression nazwa(
+        QStringLiteral("exception \\d+\\s*-?\\s*([A-Za-z0-9_$]+)(?:[ \\t\\r]*\\n-([^\\n]*))?"));
+    const QRegularExpressionMatch m = nazwa.match(blad.text);
+    const QString wyjatek = m.captured(1).toUpper();
     for (const auto &[n, tekst] : kOdmowyWyjatkow)
         if (wyjatek == QLatin1String(n))
             return QString::fromUtf8(tekst);
+    for (const char *n : kWyjatkiZTekstem)
+        if (wyjatek == QLatin1String(n))
+            return m.captured(2).trimmed();
     return QString();
 }
 
@@ -198,6 +209,11 @@ QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad)
 std::span<const TvynFireBirdErrorCodes::OdmowaWyjatku> TvynFireBirdErrorCodes::odmowyWyjatkow()
 {
     return kOdmowyWyjatkow;
+}
+
+std::span<const char *const> TvynFireBirdErrorCodes::wyjatkiZTekstem()
+{
+    return kWyjatkiZTekstem;
 }
 
 QString TvynFireBirdErrorCodes::komunikatBledu(int kodSql, qint64 kodSerwera)

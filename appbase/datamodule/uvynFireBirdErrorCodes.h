@@ -35,6 +35,8 @@ public:
         const char *tekst;
     };
     static std::span<const OdmowaWyjatku> odmowyWyjatkow();
+    // The database exceptions whose own message (filled by the database) is the sentence.
+    static std::span<const char *const> wyjatkiZTekstem();
     // "Nie udało się wykonać operacji. [<sql>/<server>]"
     static QString domyslnyBlad(int kodSql, qint64 kodSerwera);
 };

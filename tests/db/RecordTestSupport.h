@@ -123,6 +123,28 @@ inline void expectInserts(DictionarySession &s, std::initializer_list<InsertCase
     }
 }
 
+// Each record keyed by ID with that many columns.
+inline void expectColumnCounts(std::initializer_list<std::pair<const char *, int>> counts)
+{
+    for (const auto &[name, count] : counts) {
+        SCOPED_TRACE(name);
+        EXPECT_STREQ(record(name).key, "ID");
+        EXPECT_EQ(int(record(name).columns.size()), count);
+    }
+}
+
+// Each procedure record's parameters in its order (names joined by spaces), under its SPI_ identifier.
+inline void expectParameters(std::initializer_list<std::pair<const char *, const char *>> procedures)
+{
+    for (const auto &[name, expected] : procedures) {
+        QStringList names;
+        for (const auto &p : record(name).params)
+            names << QLatin1String(p.name);
+        EXPECT_EQ(names.join(u' '), QLatin1String(expected)) << name;
+        EXPECT_EQ(QLatin1String(record(name).identifier.text), QStringLiteral("SPI_") + QLatin1String(name));
+    }
+}
+
 // A product written directly, with the built-in defaults; its key.
 inline QString product(DictionarySession &s, const QString &code, const QString &extra = QString(),
                        const QString &extraValues = QString())

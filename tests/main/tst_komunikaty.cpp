@@ -136,12 +136,12 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas483CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas486CodesAndEveryGenericRowFollowsTheRule)
 {
     // 201 generic rows less the four production-order codes whose texts now say the refusal.
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 197u);
     const std::map<int, QString> w = wszystkie();
-    EXPECT_EQ(w.size(), 483u);   // no code is in two lists
+    EXPECT_EQ(w.size(), 486u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2126);
     EXPECT_EQ(w.rbegin()->first, -110);
 

@@ -105,6 +105,43 @@ constexpr Column v_sposob_zaplaty[] = {
     {"RBN_RODZAJ", tInt, false, false, "Rodzaj rejestru"},
 };
 
+constexpr Column t_odsetki_ustawowe[] = {
+    {"ID", tInt, true, true, "Id"},
+    {"DATA_OD", tDate, true, false, "Od dnia"},
+    {"DATA_DO", tDate, true, false, "Do dnia"},
+    {"STAWKA", tNum, true, false, "Stawka"},
+    {"UZT_ID", tInt, true, false, "Uzt_id"},
+};
+
+constexpr Param p_kwl_pobierz_kurs_waluty[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_KURS", pOut, tNum},
+    {"PO_DATA_KURSU", pOut, tDate},
+    {"PO_NUMER_TABELI", pOut, tText},
+    {"PI_TKR_ID", pIn, tInt},
+    {"PI_DATA", pIn, tDate},
+    {"PI_WLT_ID", pIn, tInt},
+};
+
+constexpr Param p_tkr_typ_kursu_dla_wlt[] = {
+    {"PO_TKR_ID", pOut, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_WLT_ID", pIn, tInt},
+};
+
+constexpr Param p_szp_sortuj_po_dod[] = {
+    {"PI_ID", pIn, tInt},
+};
+
+constexpr Param p_szp_sortuj_po_edc[] = {
+    {"PI_ID", pIn, tInt},
+    {"PI_STARA_WART", pIn, tInt},
+};
+
+constexpr Param p_szp_sortuj_po_usn[] = {
+    {"PI_STARA_WART", pIn, tInt},
+};
+
 constexpr Record records_CurrencyExchangeRateVATRatePaymentMethodInterestRecords[] = {
     {RecordKind::Table, "WALUTY", "MI_WLT", "ID", t_waluty, {}},
     {RecordKind::Table, "TYPY_KURSU", "MI_TKR", "ID", t_typy_kursu, {}},
@@ -113,6 +150,12 @@ constexpr Record records_CurrencyExchangeRateVATRatePaymentMethodInterestRecords
     {RecordKind::View, "V_STAWKI_VAT", "MI_SVT", "ID", v_stawki_vat, {}},
     {RecordKind::Table, "SPOSOB_ZAPLATY", "MI_SZP", "ID", t_sposob_zaplaty, {}},
     {RecordKind::View, "V_SPOSOB_ZAPLATY", "MI_SZP", "ID", v_sposob_zaplaty, {}},
+    {RecordKind::Table, "ODSETKI_USTAWOWE", "MI_OUS", "ID", t_odsetki_ustawowe, {}},
+    {RecordKind::Procedure, "P_KWL_POBIERZ_KURS_WALUTY", "SPI_P_KWL_POBIERZ_KURS_WALUTY", nullptr, {}, p_kwl_pobierz_kurs_waluty},
+    {RecordKind::Procedure, "P_TKR_TYP_KURSU_DLA_WLT", "SPI_P_TKR_TYP_KURSU_DLA_WLT", nullptr, {}, p_tkr_typ_kursu_dla_wlt},
+    {RecordKind::Procedure, "P_SZP_SORTUJ_PO_DOD", "SPI_P_SZP_SORTUJ_PO_DOD", nullptr, {}, p_szp_sortuj_po_dod},
+    {RecordKind::Procedure, "P_SZP_SORTUJ_PO_EDC", "SPI_P_SZP_SORTUJ_PO_EDC", nullptr, {}, p_szp_sortuj_po_edc},
+    {RecordKind::Procedure, "P_SZP_SORTUJ_PO_USN", "SPI_P_SZP_SORTUJ_PO_USN", nullptr, {}, p_szp_sortuj_po_usn},
 };
 
 // Work-time settlement table.
@@ -196,10 +239,83 @@ constexpr Column v_rozrachunki[] = {
     {"SUMA_WPLAT", tNum, false, false, "Suma wpłat"},
 };
 
+constexpr Column v_rozrachunki_2_finanse[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_RZR", tInt, true, false, "FK_RZR"},
+    {"FK_FNN", tInt, true, false, "FK_FNN"},
+    {"KWOTA", tNum, true, false, "Kwota wpłaty"},
+    {"ZWLOKA", tInt, false, false, "Zwłoka"},
+    {"CZESCIOWE", tInt, false, false, "CZESCIOWE"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"DATA_WPLATY", tDate, false, false, "Data wpłaty"},
+    {"RZR_TERMIN_ZAPLATY", tDate, false, false, "Termin zapłaty"},
+    {"RZR_KWOTA_ROZRACHUNKU", tNum, true, false, "Kwota dokumentu"},
+    {"RZR_DEW_KOD", tText, true, false, "Nr dokumentu"},
+    {"RZR_GRUPA", tText, false, false, "RZR_GRUPA"},
+    {"RZR_DEW_TERMIN_ZAPLATY", tDate, false, false, "Termin zapłaty"},
+    {"RZR_WARTOSC", tNum, true, false, "Wartość dok."},
+    {"RZR_RD_SUMA_WPLAT", tNum, true, false, "Suma wpłat"},
+    {"RZR_RD_DO_ZAPLATY", tNum, true, false, "Pozostało"},
+    {"RZR_RD_SZP_KOD", tText, true, false, "Sposób zapłaty"},
+    {"FNN_DATA_WPLATY", tDate, false, false, "Data wpłaty"},
+    {"FNN_KWOTA_WPLATY", tNum, true, false, "Kwota wpłaty"},
+    {"FNN_KOD", tText, true, false, "Nr operacji finansowej"},
+    {"FNN_NUMER_OBCY", tText, false, false, "Tytułem"},
+    {"FNN_GRUPA", tText, false, false, "Kategoria"},
+    {"FNN_KWOTA", tNum, true, false, "Kwota operacji finans."},
+    {"FNN_RD_SUMA_WPLAT", tNum, true, false, "FNN_RD_SUMA_WPLAT"},
+};
+
+constexpr Column v_rozrachunki_knt[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"KIERUNEK", tInt, true, false, "Typ rozrachunku"},
+    {"FK_DEW_", tInt, false, false, "FK_DEW_"},
+    {"DEW_KOD", tText, true, false, "Nr dokumentu"},
+    {"GRUPA", tText, false, false, "Grupa"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia dokumentu"},
+    {"TERMIN_ZAPLATY", tDate, false, false, "Termin zapłaty"},
+    {"WARTOSC", tNum, true, false, "Wartość"},
+    {"DO_ZAPLATY", tNum, true, false, "Do zapłaty"},
+    {"DO_ZAPLATY_PLN", tNum, false, false, "Do zapłaty PLN"},
+    {"NALEZNOSC", tNum, false, false, "Należność"},
+    {"NALEZNOSC_PLN", tNum, false, false, "Należność PLN"},
+    {"ZOBOWIAZANIE", tNum, false, false, "Zobowiązanie"},
+    {"ZOBOWIAZANIE_PLN", tNum, false, false, "Zobowiązanie PLN"},
+    {"SALDO_PLN", tNum, false, false, "Saldo PLN"},
+    {"ZWLOKA", tInt, false, false, "Zwłoka"},
+    {"SPOSOB_ZAPLATY", tText, true, false, "Sposób zapłaty"},
+    {"OSTATNIA_WPLATA", tDate, false, false, "Data ostatniej wpłaty"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"FK_WLT", tInt, true, false, "FK_WLT"},
+    {"WALUTA_KURS", tNum, true, false, "Kurs"},
+    {"WALUTA_WARTOSC", tNum, false, false, "Wartość w PLN"},
+    {"WALUTA_DATA_KURSU", tDate, false, false, "Kurs z dnia"},
+    {"STATUS", tInt, false, false, "Status"},
+    {"STATUS_TEXT", tText, false, false, "Status"},
+    {"KNT_KOD", tText, true, false, "Kontrahent"},
+    {"WLT_KOD", tText, true, false, "Waluta"},
+    {"STATUS_ZWLOKA", tInt, false, false, "Status zwłoki"},
+    {"STATUS_KOLOR", tInt, false, false, "Status zwłoki"},
+    {"PRZ_NUMER", tText, false, false, "Numer przesyłki"},
+    {"JEST_KOREKTA", tInt, false, false, "Korekta"},
+    {"RBN_KOD_DOMYSLNY", tText, true, false, "Kod rachunku domyślny"},
+    {"RBN_NUMER_DOMYSLNY", tText, false, false, "Numer rachunku domyślny"},
+};
+
+constexpr Param p_rzr_dopasuj_fnn[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_FNN_ID", pOut, tInt},
+    {"PI_ID_RZR", pIn, tInt},
+};
+
 constexpr Record records_SettlementTable[] = {
     {RecordKind::Table, "ROZRACHUNKI", "MI_RZR", "ID", t_rozrachunki, {}},
     {RecordKind::Table, "ROZRACHUNKI_2_FINANSE", "MI_RZR2FNN", "ID", t_rozrachunki_2_finanse, {}},
     {RecordKind::View, "V_ROZRACHUNKI", "MI_RZR", "ID", v_rozrachunki, {}},
+    {RecordKind::View, "V_ROZRACHUNKI_2_FINANSE", "MI_RZR2FNN2", "ID", v_rozrachunki_2_finanse, {}},
+    {RecordKind::View, "V_ROZRACHUNKI_KNT", "MI_RZRKNT", "ID", v_rozrachunki_knt, {}},
+    {RecordKind::Procedure, "P_RZR_DOPASUJ_FNN", "SPI_P_RZR_DOPASUJ_FNN", nullptr, {}, p_rzr_dopasuj_fnn},
 };
 
 // Cash and bank records.

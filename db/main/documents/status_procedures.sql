@@ -26,14 +26,16 @@
                         approved by these steps unless KONFIGURACJA.MGZ_STATUS_MM > 0; then the
                         posting; after the status, the approved price and rate corrections of the
                         items it corrects in quantity reckoned on their new quantity
-                        (P_DEW_KOREKTY_CEN; -114 when one of them is booked or exported).
+                        (P_DEW_KOREKTY_CEN; -114 when one of them is booked or exported); the
+                        document's receivable or payable (P_RZR_Z_DOKUMENTU).
   P_DEW_2TO1            2 -> 1 (else -111): refused for a document booked (-114) or fiscalised
                         (-708) or exported (-706), also when what its return voids is so, and when
                         an approved correction names it (-692); the unposting; the documents its
                         return voids deleted (the MM+ of kind 10, the trade document made from an
                         issue, kind 1); the approved trade correction made with an issue's
                         correction (kind 8) back to draft with it; ILOSC_DO_KOREKTY of the corrected
-                        items restored and their price corrections reckoned again (as at approval).
+                        items restored and their price corrections reckoned again (as at approval);
+                        its receivable or payable deleted, -522 while it has settlements.
                         A customer order's units leave the production and transport plans and its
                         pro forma (kind 9) is deleted (P_ZO_WYCOFAJ_PLANY, orders/order_draft_steps.sql;
                         -1601 for a unit beyond planning).
@@ -252,6 +254,9 @@ BEGIN
         DEW_DATA_ZATWIERDZENIA = COALESCE(CAST(:PI_DATA_ZATWIERDZENIA AS TIMESTAMP), CURRENT_TIMESTAMP)
     WHERE ID = :PI_DEW_ID;
 
+    /* The receivable or payable the approved document makes (finance/document_receivables.sql). */
+    EXECUTE PROCEDURE P_RZR_Z_DOKUMENTU(:PI_DEW_ID) RETURNING_VALUES :R;
+
     /* The line's earlier price corrections follow the quantity it now has. */
     EXECUTE PROCEDURE P_DEW_KOREKTY_CEN(:PI_DEW_ID) RETURNING_VALUES :R;
     IF (R <= 0) THEN
@@ -319,6 +324,11 @@ AS
     DECLARE UNIEWAZNIONY INTEGER;
     DECLARE PROFORMA INTEGER;
 BEGIN
+    /* Its receivable or payable goes with it, refused (-522) while settled. */
+    EXECUTE PROCEDURE P_RZR_USUN_Z_DOKUMENTU(:PI_DEW_ID) RETURNING_VALUES :R;
+    IF (R <= 0) THEN
+        EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
+
     /* A customer order's units leave the production and transport plans (-1601 for one beyond
        planning), and its pro forma invoice (kind 9) goes with the voided documents. */
     EXECUTE PROCEDURE P_ZO_WYCOFAJ_PLANY(:PI_DEW_ID) RETURNING_VALUES :R;

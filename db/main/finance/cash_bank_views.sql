@@ -298,10 +298,11 @@ BEGIN
            'Zapłata za ' || COALESCE(:KOD, ''), 1, :KWOTA, :KNT, COALESCE(:PI_UZT_ID, 0), :KURS, :PI_DATA_WPLATY
     FROM DOKUMENTY D
     WHERE D.ID = (SELECT MIN(ID) FROM DOKUMENTY WHERE SYSTEMOWY = 1 AND KOD = IIF(:KIERUNEK = 1, 'KP', 'KW'));
-    /* A payment settles the document's own receivable or payable, up to what it still owes; a refund
-       (a negative amount) settles nothing. */
+    /* A payment settles the document's own receivable or payable, up to what it still owes, when it is
+       in the receivable's currency; a refund (a negative amount) settles nothing. */
     IF (WARTOSC_DOK > 0) THEN
-        SELECT FIRST 1 ID FROM ROZRACHUNKI WHERE FK_DEW_ = :PI_DEW_ID AND WARTOSC - RD_SUMA_WPLAT > 0 ORDER BY ID
+        SELECT FIRST 1 ID FROM ROZRACHUNKI
+        WHERE FK_DEW_ = :PI_DEW_ID AND WARTOSC - RD_SUMA_WPLAT > 0 AND FK_WLT = :RBN_WLT ORDER BY ID
         INTO :RZR;
     IF (RZR IS NOT NULL) THEN
         INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, UZT_ID, DATA_WPLATY, KWOTA)

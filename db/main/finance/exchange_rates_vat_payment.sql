@@ -28,7 +28,7 @@ CREATE TABLE KURSY_WALUT (
     ID                              INTEGER NOT NULL,
     FK_WLT                          INTEGER NOT NULL,
     DATA                            DATE,
-    KURS                            NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    KURS                            NUMERIC(18,6) DEFAULT 0 NOT NULL,
     UWAGI                           VARCHAR(100),
     UZT_ID                          INTEGER DEFAULT 0 NOT NULL,
     FK_TKR                          INTEGER NOT NULL,

@@ -659,7 +659,7 @@ TEST(PriceViews, PricesShowTheirNetPlnPriceRateAndMargins)
         "KURS_TEXT || '|' || BRUTTO_ || '|' || CENA_AKTUALIZOWANA_TEXT || '|' || CAST(MARZA_BIEZACA AS "
         "NUMERIC(18,2)) || '|' || MARZA_STATUS || '|' || NIEAKTYWNY FROM V_CENY WHERE ID = %1");
     EXPECT_EQ(f.s.value(query.arg(f.grossPrice)),
-              QStringLiteral("13.01|4.3215|2025-03-01|1 EUR = 4.3215 PLN|Brutto|Automatyczna|30.10|0|0"));
+              QStringLiteral("13.01|4.321500|2025-03-01|1 EUR = 4.3215 PLN|Brutto|Automatyczna|30.10|0|0"));
 
     struct Case
     {
@@ -698,7 +698,7 @@ TEST(PriceViews, PricesShowTheirNetPlnPriceRateAndMargins)
     EXPECT_EQ(f.s.value(QStringLiteral("SELECT CAST(CENA_PLN AS NUMERIC(18,2)) || '|' || KURS || '|' || "
                                        "COALESCE(KURS_Z_DNIA, '-') || '|' || NIEAKTYWNY FROM V_CENY WHERE ID = %1")
                             .arg(f.grossPrice)),
-              QStringLiteral("0.00|0.0000|-|1"));
+              QStringLiteral("0.00|0.000000|-|1"));
 }
 
 TEST(PriceViews, ProposedUpdatesShowBothPricesInTheListsCurrencyAndBothMargins)
@@ -757,7 +757,7 @@ TEST(ContractorProducts, LinkViewShowsTheRateOfItsCurrencyAndItsContactPerson)
         "COALESCE(KWL_KURS, '-') || '|' || CENA_NETTO_PLN || '|' || PRZELICZNIK_OPIS || '|' || PRD_KOD FROM "
         "V_KNT_2_PRD WHERE ID = %1");
     EXPECT_EQ(s.value(row.arg(inEuro)),
-              QStringLiteral("HYDRO|Sp. z o.o.|Gdańsk|Anna Kowal|600100200|-1|4.3000|43.000000|3.0000/2.0000|ZAWOR"));
+              QStringLiteral("HYDRO|Sp. z o.o.|Gdańsk|Anna Kowal|600100200|-1|4.300000|43.000000|3.0000/2.0000|ZAWOR"));
     EXPECT_EQ(s.value(row.arg(inBase)), QStringLiteral("HYDRO|Sp. z o.o.|Gdańsk|-|-|-|-|7.000000|1.0000/1.0000|ZAWOR"));
 
     // A deleted contact person leaves the link without one.

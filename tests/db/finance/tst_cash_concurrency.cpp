@@ -6,6 +6,7 @@
 #include "FbAttachment.h"
 #include "FbError.h"
 #include "FbTransaction.h"
+#include "FinanceDesk.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -19,30 +20,10 @@ using vyn::fb::FbTransactionMode;
 
 namespace {
 
-// One workstation: its own attachment and a writing transaction that never waits for a lock.
-struct Desk
+// One workstation (FinanceDesk) and the database exception its last refused statement raised ("" for
+// any other failure).
+struct Desk : FinanceDesk
 {
-    FbAttachment db = TestDatabase::instance().openAttachment();
-    FbTransaction tr{db};
-
-    Desk()
-    {
-        tr.setLockTimeout(0);
-        tr.start();
-    }
-    bool run(const QString &sql) { return db.execute(tr, sql); }
-    QString value(const QString &sql) { return db.selectValue(tr, sql).toString(); }
-    void commit()
-    {
-        EXPECT_TRUE(tr.commit());
-        tr.start();
-    }
-    void rollback()
-    {
-        EXPECT_TRUE(tr.rollback());
-        tr.start();
-    }
-    // The database exception the last refused statement raised ("" for any other failure).
     QString exception() const
     {
         const vyn::fb::FbError &e = db.lastError();
@@ -52,11 +33,6 @@ struct Desk
             if (e.text.contains(QLatin1String(name)))
                 return QLatin1String(name);
         return e.text;
-    }
-    bool lockRefused() const
-    {
-        const vyn::fb::FbErrorKind k = db.lastError().kind;
-        return k == vyn::fb::FbErrorKind::LockConflict || k == vyn::fb::FbErrorKind::UpdateConflict;
     }
 };
 

@@ -18,32 +18,29 @@ TEST(CashRecords, SlotsAndCounts)
     for (const auto &[identifier, kinds] : slots)
         EXPECT_EQ(kindsUnder(identifier), QLatin1String(kinds)) << identifier;
 
-    const std::pair<const char *, int> columns[] = {
-        {"BANKI", 9},         {"RACHUNKI_BANKOWE", 19}, {"RAPORTY_KB", 17},     {"V_RACHUNKI_BANKOWE", 29},
-        {"V_RAPORTY_KB", 25}, {"V_RAPORTY_KB_PRN", 33}, {"V_RBN_DETAL", 3},     {"FINANSE", 27},
-        {"V_FINANSE", 35},    {"V_FINANSE_PRN", 44},    {"FINANSE_ODSETKI", 5}, {"KASJERZY", 7},
-    };
-    for (const auto &[name, count] : columns) {
-        SCOPED_TRACE(name);
-        EXPECT_STREQ(sysdict::record(name).key, "ID");
-        EXPECT_EQ(int(sysdict::record(name).columns.size()), count);
-    }
+    sysdict::expectColumnCounts({
+        {"BANKI", 9},
+        {"RACHUNKI_BANKOWE", 19},
+        {"RAPORTY_KB", 17},
+        {"V_RACHUNKI_BANKOWE", 29},
+        {"V_RAPORTY_KB", 25},
+        {"V_RAPORTY_KB_PRN", 33},
+        {"V_RBN_DETAL", 3},
+        {"FINANSE", 27},
+        {"V_FINANSE", 35},
+        {"V_FINANSE_PRN", 44},
+        {"FINANSE_ODSETKI", 5},
+        {"KASJERZY", 7},
+    });
 
     // Parameters in the records' order, the results first.
-    const std::pair<const char *, const char *> params[] = {
+    sysdict::expectParameters({
         {"P_RBN_BEZ_RAPORTU", "PO_RBN_BEZ_RAPORTU PO_WYNIK"},
         {"P_RBN_PRZYGOTUJ_DANE", "PO_OKRES PO_SALDO_POCZ PO_DATA_POCZ PO_WYNIK PI_ID_RBN"},
         {"P_RKB_DOMYSLNY", "PO_RKB_ID PO_WYNIK PI_DATA PI_UZT PI_RBN_ID"},
         {"P_FNN_FROM_DEW", "PO_WYNIK PO_FNN_ID PI_DEW_ID PI_RKB_ID PI_DATA_WPLATY PI_UZT_ID"},
         {"P_FNN_WOLNA_KWOTA", "PO_WOLNA_KWOTA PO_WYNIK PI_ID_FNN PI_ID_RZR2FNN"},
-    };
-    for (const auto &[name, expected] : params) {
-        QStringList names;
-        for (const auto &p : sysdict::record(name).params)
-            names << QLatin1String(p.name);
-        EXPECT_EQ(names.join(u' '), QLatin1String(expected)) << name;
-        EXPECT_EQ(QLatin1String(sysdict::record(name).identifier.text), QStringLiteral("SPI_") + QLatin1String(name));
-    }
+    });
     const std::pair<const char *, int> numbers[] = {
         {"BANKI", 4},
         {"RACHUNKI_BANKOWE", 11},

@@ -87,9 +87,10 @@ TEST(Settlements, StateFollowsThePayments)
          "1000.00|0.00|1|-1|9|0.00|0.00|0.00|0.00", "0.00|100.00|0|-|0|100.00|0.00|100.00|100.00"},
         {"a payment lowered", "UPDATE ROZRACHUNKI_2_FINANSE SET KWOTA = 250 WHERE ID = {first}",
          "950.00|50.00|0|-1|10|50.00|0.00|50.00|50.00", "0.00|100.00|0|-|0|100.00|0.00|100.00|100.00"},
+        // Moved with a part that fits the other receivable (the database refuses one above its value).
         {"a payment moved to another receivable",
-         "UPDATE ROZRACHUNKI_2_FINANSE SET FK_RZR = {other} WHERE ID = {first}",
-         "700.00|300.00|0|-1|10|300.00|0.00|300.00|300.00", "250.00|-150.00|0|-20|0|-150.00|0.00|-150.00|-150.00"},
+         "UPDATE ROZRACHUNKI_2_FINANSE SET FK_RZR = {other}, KWOTA = 80 WHERE ID = {first}",
+         "700.00|300.00|0|-1|10|300.00|0.00|300.00|300.00", "80.00|20.00|0|-20|0|20.00|0.00|20.00|20.00"},
         {"payments deleted", "DELETE FROM ROZRACHUNKI_2_FINANSE WHERE FK_RZR IN ({rzr}, {other})",
          "0.00|1000.00|0|-|10|1000.00|0.00|1000.00|1000.00", "0.00|100.00|0|-|0|100.00|0.00|100.00|100.00"},
     };
@@ -112,6 +113,8 @@ TEST(Settlements, PayableInForeignCurrency)
     DictionarySession s;
     operations(s);
     const QString zob = settlement(s, -1, "200", 2, "4.25", 3);
+    // A payable is settled by a disbursement of its currency.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE FINANSE SET KIERUNEK = -1, FK_WLT = 2 WHERE ID = 11")));
     payment(s, zob, 11, "50", 0);
     EXPECT_EQ(state(s, zob), "50.00|150.00|0|0|0|0.00|150.00|-150.00|-637.50");
     EXPECT_EQ(s.value(QStringLiteral("SELECT WLT_KOD || '|' || SPOSOB_ZAPLATY || '|' || KWL_KURS_TEXT || '|' || "
@@ -126,7 +129,8 @@ TEST(Settlements, PayableInForeignCurrency)
 }
 
 // The settlements table refuses a second settlement of the same pair, a settlement of no
-// receivable, and a receivable with settlements cannot be deleted; the settled sum stays.
+// receivable, and a receivable with settlements cannot be deleted; the settled sum stays. A
+// settlement without a payment date takes its operation's.
 TEST(Settlements, Refusals)
 {
     DictionarySession s;
@@ -145,10 +149,6 @@ TEST(Settlements, Refusals)
         {"no such receivable",
          QStringLiteral("INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, DATA_WPLATY, "
                         "KWOTA) VALUES (GEN_ID(G_RZR2FNN_ID, 1), -1, 6, CURRENT_DATE, 10)")},
-        {"no payment date",
-         QStringLiteral("INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, KWOTA) VALUES "
-                        "(GEN_ID(G_RZR2FNN_ID, 1), %1, 6, 10)")
-             .arg(rzr)},
         {"the settled receivable deleted", QStringLiteral("DELETE FROM ROZRACHUNKI WHERE ID = ") + rzr},
     };
     for (const auto &r : refused) {
@@ -162,4 +162,9 @@ TEST(Settlements, Refusals)
                                      "VALUES (GEN_ID(G_RZR2FNN_ID, 1), %1, 6, CURRENT_DATE, 10)")
                           .arg(rzr)));
     EXPECT_EQ(state(s, rzr), "50.00|50.00|0|0|0|50.00|0.00|50.00|50.00");
+    // Without a payment date it is saved on its operation's day (today for an operation without one).
+    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, KWOTA) VALUES "
+                                     "(GEN_ID(G_RZR2FNN_ID, 1), %1, 7, 10)")
+                          .arg(rzr)));
+    EXPECT_EQ(state(s, rzr), "60.00|40.00|0|0|0|40.00|0.00|40.00|40.00");
 }

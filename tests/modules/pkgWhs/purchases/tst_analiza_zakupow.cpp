@@ -169,7 +169,9 @@ TEST_F(AnalizaZakupow, WidokListyZakupow)
                 .arg(rzr)
                 .arg(fz));
     const int wplata = klucz("G_RZR2FNN_ID");
-    wykonaj(QStringLiteral("UPDATE OR INSERT INTO FINANSE (ID, KOD, KWOTA) VALUES (1, 'T/1', 100) MATCHING (ID)"));
+    // A payable is settled by a disbursement (the database refuses a receipt).
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO FINANSE (ID, KOD, KWOTA, KIERUNEK) VALUES (1, 'T/1', 100, -1) "
+                           "MATCHING (ID)"));
     wykonaj(QStringLiteral("INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, DATA_WPLATY, KWOTA) VALUES (%1, %2, "
                            "1, CURRENT_DATE, 30)")
                 .arg(wplata)
