@@ -13,20 +13,20 @@ namespace {
 constexpr int kOgolneBezZnaku[] = {
     -110,  -135,  -205,  -210,  -215,  -220,  -225,  -230,  -235,  -240,  -245,  -250,  -255,  -260,  -265,  -270,
     -275,  -280,  -285,  -290,  -310,  -315,  -320,  -325,  -330,  -335,  -340,  -345,  -350,  -360,  -365,  -370,
-    -371,  -390,  -400,  -420,  -425,  -430,  -435,  -440,  -445,  -450,  -455,  -460,  -495,  -500,  -505,  -510,
-    -515,  -520,  -530,  -535,  -600,  -605,  -610,  -695,  -700,  -705,  -710,  -715,  -720,  -725,  -730,  -735,
-    -740,  -895,  -940,  -950,  -960,  -980,  -995,  -1010, -1020, -1030, -1050, -1055, -1060, -1070, -1075, -1120,
-    -1125, -1130, -1135, -1140, -1145, -1150, -1155, -1160, -1170, -1180, -1200, -1210, -1220, -1225, -1226, -1230,
-    -1240, -1250, -1255, -1260, -1265, -1270, -1275, -1280, -1325, -1330, -1340, -1350, -1360, -1364, -1370, -1380,
-    -1400, -1410, -1415, -1420, -1425, -1430, -1435, -1440, -1445, -1450, -1460, -1470, -1475, -1480, -1481, -1600,
-    -1650, -1660, -1680, -1690, -1700, -1710, -1720, -1740, -1750, -1760, -1770, -1780, -1790, -1800, -1810, -1850,
-    -1860, -1870, -1880, -1890, -1900, -1910, -1940, -2010, -2020, -2030, -2040, -2050, -2060, -2070, -2080,
+    -371,  -420,  -425,  -430,  -435,  -440,  -445,  -450,  -455,  -460,  -495,  -500,  -505,  -510,  -515,  -520,
+    -530,  -535,  -600,  -605,  -610,  -695,  -700,  -705,  -710,  -715,  -720,  -725,  -730,  -735,  -740,  -895,
+    -940,  -950,  -960,  -980,  -995,  -1010, -1020, -1030, -1050, -1055, -1060, -1070, -1075, -1120, -1125, -1130,
+    -1135, -1140, -1145, -1150, -1155, -1160, -1170, -1180, -1200, -1210, -1220, -1225, -1226, -1230, -1240, -1250,
+    -1255, -1260, -1265, -1270, -1275, -1280, -1325, -1330, -1340, -1350, -1360, -1364, -1370, -1380, -1400, -1410,
+    -1415, -1420, -1425, -1430, -1435, -1440, -1445, -1450, -1460, -1470, -1475, -1480, -1481, -1600, -1650, -1660,
+    -1680, -1690, -1700, -1710, -1720, -1740, -1750, -1760, -1770, -1780, -1790, -1800, -1810, -1850, -1860, -1870,
+    -1880, -1890, -1900, -1910, -1940, -2010, -2020, -2030, -2040, -2050, -2060, -2070, -2080,
 };
 
 // Codes whose message is the generic text with the code as it is: "Wystąpił błąd systemowy ! [-301]".
 constexpr int kOgolneZeZnakiem[] = {
-    -301, -355, -375, -380, -385, -395, -405, -410, -415, -465, -615, -620, -625, -630, -635, -640, -645,  -650,  -655,
-    -660, -665, -670, -675, -680, -685, -690, -810, -825, -840, -845, -850, -855, -870, -915, -920, -1290, -1305, -1310,
+    -301, -355, -375, -385, -405, -410, -415, -465, -615, -620, -625, -630, -635, -640, -645, -650,  -655,  -660,
+    -665, -670, -675, -680, -685, -690, -810, -825, -840, -845, -850, -855, -870, -915, -920, -1290, -1305, -1310,
 };
 
 // Every other row, the irregular generic ones included.
@@ -71,14 +71,19 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-377, u"Nie można zatwierdzić dokumentu bez pozycji. [-377]"},
     {-378, u"Nie można zatwierdzić dokumentu, ponieważ brakuje asortymentu na magazynie. [-378]"},
     {-379, u"Nie można zatwierdzić dokumentu z datą z zamkniętego okresu. [-379]"},
+    {-380, u"Nie podano ilości do zarejestrowania na rozpoczętym etapie produkcji. [-380]"},
+    {-390, u"Nie można zakończyć produkcji, ponieważ nie wszyscy pracownicy zakończyli swoją pracę. [390]"},
     {-391, u"Produkcja jeszcze nie jest rozpoczęta. Nie można zmienić etapu produkcji. [391]"},
     {-392, u"Produkcja została już zakończona. Nie można zmienić etapu produkcji. [392]"},
     {-393, u"Nie odnaleziono wskazanego etapu produkcji. [393]"},
     {-394, u"Wskazany etap produkcji został już zakończony. [394]"},
+    {-395, u"Znaczniki rozpoczęcia i zakończenia etapu produkcji nie zgadzają się z ilością zakończoną. [-395]"},
     {-396, u"Nie można rozpocząć etapu, dopóki poprzedni etap produkcji nie zostanie zakończony. [-396]"},
     {-397, u"Nie można cofnąć etapu produkcji, ponieważ kolejny etap został już rozpoczęty. [-397]"},
     {-398, u"Dla tej produkcji nie określono etapów. [-398]"},
     {-399, u"Etap produkcji jest obsługiwany przez inne gniazdo produkcyjne. [-399]"},
+    {-400,
+     u"Ilość zakończona etapu produkcji musi mieścić się między zerem a ilością pozycji zlecenia produkcyjnego. [400]"},
     {-401, u"Nie można zmienić etapu wstrzymanej produkcji. [401]"},
     {-402, u"Ilość przekazywana na kolejny etap przekracza ilość wyprodukowaną na bieżącym etapie. [402]"},
     {-403, u"Wskazany etap jest ostatnim etapem produkcji. [403]"},

@@ -4,7 +4,8 @@
 // list over 100,000 batches, the first blocks of the stage and order lists over 100,000 finished
 // items of five stages each, the production report of one month of those items, grouped; the
 // predecessor candidates and the move of a stage of a technology of 500 stages; the attachment of
-// 500 unattached items to an order and the approval of an order of 200 items, each run rolled back.
+// 500 unattached items to an order and the approval of an order of 200 items, each run rolled back;
+// one stage step of an item in production and its simulation.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -188,6 +189,49 @@ void BM_ApproveOrderOfTwoHundredItems(benchmark::State &state)
         QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = 9301 AND STATUS = 2"), 200);
 }
 BENCHMARK(BM_ApproveOrderOfTwoHundredItems)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The item and its second stage of the order in production, read once.
+std::pair<QString, QString> stageOfOrderInProduction()
+{
+    FbTransaction tr(s_db->attachment, FbTransactionMode::ReadOnly);
+    FbQuery query(tr,
+                  QStringLiteral("SELECT E.FK_ZPRPZ, E.ID FROM ETAPY_PRODUKCJI E JOIN ZLECENIE_PRODUKCYJNE_POZYCJE "
+                                 "I ON I.ID = E.FK_ZPRPZ WHERE I.FK_ZPR = 9302 AND E.LP = 2"));
+    if (!query.open() || query.recordCount() < 1)
+        return {};
+    return {query.value(0, 0).toString(), query.value(0, 1).toString()};
+}
+
+// One registration of 1 piece on that stage through P_ZPRPZ_ZMIEN_ETAP (a refusal fails the run);
+// simulated, nothing is written.
+void stageStep(benchmark::State &state, int simulate)
+{
+    const auto [item, stage] = stageOfOrderInProduction();
+    if (item.isEmpty()) {
+        state.SkipWithError("no stage of the order in production");
+        return;
+    }
+    writeRolledBack(state,
+                    QStringLiteral("EXECUTE BLOCK AS DECLARE R INTEGER; DECLARE K INTEGER; DECLARE O VARCHAR(1000); "
+                                   "DECLARE P INTEGER; DECLARE E INTEGER; BEGIN EXECUTE PROCEDURE "
+                                   "P_ZPRPZ_ZMIEN_ETAP(%1, 0, 0, %3, 0, %2, 1, 0, 0) RETURNING_VALUES :R, :K, :O, :P, "
+                                   ":E; IF (R <= 0) THEN EXCEPTION E_EPR_COFNIJ_KROK; END")
+                        .arg(item, stage, QString::number(simulate)),
+                    QStringLiteral("SELECT CAST(ILOSC_ZAKONCZONA AS INTEGER) FROM ETAPY_PRODUKCJI WHERE ID = ") + stage,
+                    simulate ? 4 : 5);
+}
+
+void BM_StageStep(benchmark::State &state)
+{
+    stageStep(state, 0);
+}
+BENCHMARK(BM_StageStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+void BM_StageStepSimulated(benchmark::State &state)
+{
+    stageStep(state, 1);
+}
+BENCHMARK(BM_StageStepSimulated)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -32,6 +32,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/orders/uLogZpr.cpp ${PKGMFG_DIR}/orders/uLogZpr.h
     # production order items: their logic
     ${PKGMFG_DIR}/items/uLogZprPz.cpp ${PKGMFG_DIR}/items/uLogZprPz.h
+    # finishing an item's stages and production
+    ${PKGMFG_DIR}/items/uLogZprPzEtapy.cpp
     # the workers of an order item and the waybills of a serial-numbered product
     ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
 )

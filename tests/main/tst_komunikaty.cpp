@@ -138,8 +138,8 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
 
 TEST(KomunikatyProcedur, TheTableHas486CodesAndEveryGenericRowFollowsTheRule)
 {
-    // 201 generic rows less the four production-order codes whose texts now say the refusal.
-    EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 197u);
+    // 201 generic rows less the eight production codes whose texts now say the refusal.
+    EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 193u);
     const std::map<int, QString> w = wszystkie();
     EXPECT_EQ(w.size(), 486u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2126);

@@ -220,9 +220,10 @@ TEST_F(Quality, ProductionItemsCountTheirControlsAndProgress)
     EXPECT_EQ(s.value(row), QStringLiteral("ZP-KJK:0.0000:0:0:0:0:PD/%1").arg(keys.at(QStringLiteral("@ZO"))));
 
     // Two stages, one of them finished; an open control, then a negative and a positive finished one.
-    ASSERT_TRUE(
-        s.run(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (FK_ZPRPZ, FK_OTC, KOD, ZAKONCZONY) VALUES (%1, 1, 'E-2', 1)")
-                  .arg(item)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (FK_ZPRPZ, FK_OTC, KOD, ZAKONCZONY, ROZPOCZETY, "
+                                     "ILOSC_ZAKONCZONA) SELECT ID, 1, 'E-2', 1, 1, ZPRPZ_ILOSC FROM "
+                                     "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1")
+                          .arg(item)));
     for (const char *values : {"0, 0", "1, 0", "1, 1"})
         ASSERT_TRUE(s.run(
             QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (FK_UZT, FK_ZPRPZ, KJK_STATUS, WYNIK) VALUES (5, %1, %2)")

@@ -170,9 +170,11 @@ TEST_F(Records, ProceduresWaitForTheirCallersAndTheExtraColumnsAreDeviations)
     // A caller named as Class::Operation, or none at all.
     static const QRegularExpression caller(QStringLiteral("\\b(Log|Tfm|Tfr)\\w*::\\w+|^no caller runs it"));
     // Procedures whose callers are built: created with their bodies, off the pending list.
-    static const QSet<QString> written = {QStringLiteral("P_EPR_AKTUALIZUJ_STAWKI"), QStringLiteral("P_ZPR_1TO2"),
-                                          QStringLiteral("P_ZPRPZ_ROZDZIEL_ILOSC"),
-                                          QStringLiteral("P_ZPRPZ_STATUS_ETAPOW")};
+    static const QSet<QString> written = {
+        QStringLiteral("P_EPR_AKTUALIZUJ_STAWKI"), QStringLiteral("P_ZPR_1TO2"),
+        QStringLiteral("P_ZPRPZ_ROZDZIEL_ILOSC"),  QStringLiteral("P_ZPRPZ_STATUS_ETAPOW"),
+        QStringLiteral("P_ZPRPZ_ETAP_DO_ZMIANY"),  QStringLiteral("P_ZPRPZ_ZMIEN_ETAP"),
+        QStringLiteral("P_ZPRPZ_ZAKONCZ"),         QStringLiteral("P_EPR_COFNIJ")};
     for (const char *name : kProcedures) {
         SCOPED_TRACE(name);
         const auto it = rows.find(QLatin1String(name));

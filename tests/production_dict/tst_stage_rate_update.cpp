@@ -67,9 +67,11 @@ Fixture stages(DictionarySession &s)
                            "FK_ZPRPZ_RCP, STATUS, DATA_ZAKONCZENIA) VALUES (%1, ")
                 + f.keys.at(QStringLiteral("@ZPR")) + QStringLiteral(", 'P/S', 1, ") + recipe + u','
                 + QString::number(st.itemStatus) + u',' + QLatin1String(st.itemFinished) + u')');
+        // A finished stage holds the item's quantity of 1 (the database keeps the two in step).
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (FK_ZPRPZ, FK_OTC, KOD, FK_PRC, STAWKA, "
                                          "NORMA_CZASOWA, STAWKA_ZA_AKORD, ZAKONCZONY, DATA_ZAKONCZENIA_OPERACJI, "
-                                         "FK_EPR_TOP) VALUES (%1, 1, '%2', %3, 10, 7, 1, %4, %5, %6)")
+                                         "FK_EPR_TOP, ROZPOCZETY, ILOSC_ZAKONCZONA) VALUES (%1, 1, '%2', %3, 10, 7, 1, "
+                                         "%4, %5, %6, %4, %4)")
                               .arg(item, QLatin1String(st.code), f.worker, QString::number(st.finished),
                                    QLatin1String(st.stageFinished), st.withNorm ? top : QStringLiteral("NULL"))));
     }

@@ -203,14 +203,14 @@ struct Order
 
     explicit Order(DictionarySession &session) : s(session)
     {
-        // The first item makes the product by its recipe, 10 of it; stage 1 finished 4 of them in a
-        // period of work of the employee.
+        // The first item makes the product by its recipe, 10 of it; stage 1 finished them, 4 of them in
+        // a period of work of the employee.
         EXPECT_TRUE(s.run(QStringLiteral("UPDATE RECEPTURY SET FK_PRD = %1 WHERE ID = %2")
                               .arg(product, keys.at(QStringLiteral("@RCP")))));
         EXPECT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPRPZ_RCP = %1 WHERE ID = %2")
                               .arg(keys.at(QStringLiteral("@RCP")), item)));
         EXPECT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET LP = 1, ROZPOCZETY = 1, ZAKONCZONY = 1, "
-                                         "ILOSC_ZAKONCZONA = 4, REJESTRUJ_CZAS_PRACY = 1, "
+                                         "ILOSC_ZAKONCZONA = 10, REJESTRUJ_CZAS_PRACY = 1, "
                                          "DATA_ROZPOCZECIA_OPERACJI = '2026-03-01 08:00:00', "
                                          "DATA_ZAKONCZENIA_OPERACJI = '2026-03-01 12:30:00' WHERE ID = ")
                           + finished));
@@ -286,10 +286,12 @@ TEST_F(Views, StagesCarryTheirStateProgressAndAgreementOfQuantities)
                               "|| OTC_KOD || ':' || COALESCE(DATA_ZAKONCZENIA_TEXT, '-') || ':' || ZPRPZ_STATUS "
                               "AS R FROM V_ETAPY_PRODUKCJI WHERE FK_ZPRPZ = %1 ORDER BY LP")
                    .arg(o.item)),
-        QStringLiteral("1:2:40:1:%1:2026-03-01 12:30:1|2:1:0:1:%1:-:1|3:0:0:1:%1:-:1")
+        QStringLiteral("1:2:100:0:%1:2026-03-01 12:30:1|2:1:0:1:%1:-:1|3:0:0:1:%1:-:1")
             .arg(s.value(QStringLiteral("SELECT KOD FROM OPERACJA_TECHNOLOGICZNA WHERE ID = 1"))));
-    // A finished quantity the registrations do not reach disagrees; the progress never passes 100.
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ILOSC_ZAKONCZONA = 12 WHERE ID = ") + o.finished));
+    // A finished quantity the registrations do not reach disagrees; the progress never passes 100 (the
+    // database refuses a finished quantity above the item's).
+    EXPECT_FALSE(s.run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ILOSC_ZAKONCZONA = 12 WHERE ID = ") + o.finished));
+    s.messages().clear();
     EXPECT_EQ(s.value(QStringLiteral("SELECT POSTEP_ETAPU || ':' || ZGODNOSC_ILOSCI FROM V_ETAPY_PRODUKCJI WHERE ID = ")
                       + o.finished),
               QStringLiteral("100:0"));
@@ -369,7 +371,7 @@ TEST_F(Views, TerminalsListAssignmentsAndStagesWithTheirRegistrationState)
                                     "ECZ_ILOSC || ':' || ILOSC_POZOSTALA || ':' || PRD_KOD || ':' || PRC_IMIE_NAZWISKO "
                                     "AS R FROM V_TRM_PRODUKTY WHERE FK_ZPR = %1")
                          .arg(o.order)),
-              QStringLiteral("%1:%2:%3:4:4.0000:6.0000:WYR-WID:Jan Nowak").arg(o.assignment, o.finished, o.item));
+              QStringLiteral("%1:%2:%3:4:4.0000:0.0000:WYR-WID:Jan Nowak").arg(o.assignment, o.finished, o.item));
 
     // One row per stage, keyed by it: finished, open work, waiting; a stage that registers no work
     // time does not apply.
@@ -378,7 +380,7 @@ TEST_F(Views, TerminalsListAssignmentsAndStagesWithTheirRegistrationState)
                                     "ECZ_ILOSC_ROZPOCZETYCH || ':' || ILOSC_POZOSTALA || ':' || PRD_ID AS R "
                                     "FROM V_TRM_EPR WHERE FK_ZPRPZ = %1 ORDER BY EPR_ID")
                          .arg(o.item)),
-              QStringLiteral("%1:%1:2:4:0:6.0000:%4|%2:%2:1:1:1:10.0000:%4|%3:%3:0:5:0:10.0000:%4")
+              QStringLiteral("%1:%1:2:4:0:0.0000:%4|%2:%2:1:1:1:10.0000:%4|%3:%3:0:5:0:10.0000:%4")
                   .arg(o.finished, o.started, o.waiting, o.product));
     // Work stopped on the started stage: it waits for the next start.
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_CZASY SET DATA_STOP = '2026-03-02 09:00:00' WHERE ID = ") + o.open));

@@ -23,8 +23,10 @@ BEGIN
             VALUES (100000 + :I * 10 + :J, 100000 + :I, 'P', 1 + MOD(:J, 4), IIF(MOD(:J, 5) = 4, 4, 1 + MOD(:J, 3)));
             INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, STAWKA_ZA_AKORD, ZAKONCZONY)
             VALUES (200000 + (:I * 10 + :J) * 2, 100000 + :I * 10 + :J, 1, 'E1', 2.5, 0);
-            INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, STAWKA_ZA_AKORD, ZAKONCZONY)
-            VALUES (200001 + (:I * 10 + :J) * 2, 100000 + :I * 10 + :J, 1, 'E2', 4, MOD(:J, 2));
+            INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, STAWKA_ZA_AKORD, ZAKONCZONY, ROZPOCZETY,
+                                         ILOSC_ZAKONCZONA)
+            VALUES (200001 + (:I * 10 + :J) * 2, 100000 + :I * 10 + :J, 1, 'E2', 4, MOD(:J, 2), MOD(:J, 2),
+                    IIF(MOD(:J, 2) = 1, 1 + MOD(:J, 4), 0));
             J = J + 1;
         END
         I = I + 1;

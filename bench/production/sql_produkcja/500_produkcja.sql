@@ -211,3 +211,27 @@ BEGIN
 END^
 SET TERM ; ^
 COMMIT;
+
+-- An order in production (9302) with one item of 10 and five stages: the first finished, the second
+-- at 4; the stage step and its simulation act on the second.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE K INTEGER = 1;
+    DECLARE ITEM INTEGER;
+    DECLARE DKM INTEGER;
+BEGIN
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR' INTO :DKM;
+    INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, STATUS) VALUES (9302, 1, :DKM, 1, 'BENCH-ETAP', 2);
+    ITEM = NEXT VALUE FOR G_ZPRPZ_ID;
+    INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, STATUS)
+    VALUES (:ITEM, 9302, 'BE', 10, 2);
+    WHILE (K <= 5) DO
+    BEGIN
+        INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, ROZPOCZETY, ZAKONCZONY, ILOSC_ZAKONCZONA)
+        VALUES (NEXT VALUE FOR G_EPR_ID, :ITEM, 1, 'BENCH-ETAP-' || :K, :K, IIF(:K <= 2, 1, 0), IIF(:K = 1, 1, 0),
+                IIF(:K = 1, 10, IIF(:K = 2, 4, 0)));
+        K = K + 1;
+    END
+END^
+SET TERM ; ^
+COMMIT;

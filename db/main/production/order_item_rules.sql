@@ -430,8 +430,9 @@ BEGIN
            KONTROLA_JAKOSCI, FK_ZPRPZ_DEW_ZAMOWIENIE, MINVALUE(:PI_ILOSC, :WYPRODUKOWANA), FK_ZPRPZ_RCP
     FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = :PI_ZPRPZ_ID;
 
+    -- Successors first: the flow of work (no stage above its predecessors) holds after every row.
     FOR SELECT ID, ILOSC_ZAKONCZONA, NORMA_CZASOWA FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ = :PI_ZPRPZ_ID
-        ORDER BY LP, ID INTO :EPR, :ZAKONCZONA, :NORMA DO
+        ORDER BY LP DESC, ID DESC INTO :EPR, :ZAKONCZONA, :NORMA DO
     BEGIN
         ZAK_NOWA = MINVALUE(:PI_ILOSC, :ZAKONCZONA);
         NORMA_NOWA = F_ZPR_UDZIAL(:NORMA, :PI_ILOSC, :ILOSC);
@@ -492,7 +493,7 @@ END^
   emptied); the stage norms follow, a stage is finished exactly while its finished quantity reaches the
   new quantity; the components' share moves with the difference (P_ZPRPZ_PRZENIES_SUROWCE).
   Refusals: -1078 an unknown or unattached item, -1077 an item at 4, -1079 a quantity not above 0,
-  -485 more than the unattached item holds.
+  -485 more than the unattached item holds, -400 less than a stage has finished.
 */
 CREATE PROCEDURE P_ZPRPZ_STATUS_ETAPOW (PI_ILOSC_OLD NUMERIC(18,4), PI_ILOSC_NEW NUMERIC(18,4),
         PI_ZPRPZ_ID INTEGER, PI_UZT_ID INTEGER)
@@ -521,6 +522,9 @@ BEGIN
     WHERE FK_NSR = :NSR AND :NSR > 0 AND FK_ZPR IS NULL ORDER BY ID INTO :WOLNA, :WOLNA_ILOSC;
     PO_WYNIK = -485;
     IF (ROZNICA > 0 AND (WOLNA IS NULL OR WOLNA_ILOSC < ROZNICA)) THEN
+        EXIT;
+    PO_WYNIK = -400;
+    IF (EXISTS (SELECT 1 FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ = :PI_ZPRPZ_ID AND ILOSC_ZAKONCZONA > :PI_ILOSC_NEW)) THEN
         EXIT;
 
     UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC = :PI_ILOSC_NEW WHERE ID = :PI_ZPRPZ_ID;

@@ -93,6 +93,11 @@ LogZprPz::LogZprPz() : TLog(IDX("MI_ZPRPZ"))
     UstawOperacje(sloty::zprpz::kRozpocznijProdukcje, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; });
     UstawOperacje(sloty::zprpz::kUruchomProdukcje, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; });
     UstawOperacje(sloty::zprpz::kIloscNieprzydzielonychPracownikow, &LogZprPz::IloscNieprzydzielonychPracownikow);
+    UstawOperacje(sloty::zprpz::kZakonczProdukcje, &LogZprPz::ZakonczProdukcje);
+    UstawOperacje(sloty::zprpz::kZakonczEtap, &LogZprPz::ZakonczEtap);
+    UstawOperacje(sloty::zprpz::kZakonczProdukcjeMultiSel, &LogZprPz::ZakonczProdukcjeMultiSel);
+    UstawOperacje(sloty::zprpz::kZakonczEtapMultiSel, &LogZprPz::ZakonczEtapMultiSel);
+    UstawOperacje(sloty::zprpz::kIloscDoZakonczenia, &LogZprPz::IloscDoZakonczenia);
     if (IF && !IF->Funkcje.Exs(kFunkcjaPozycji))
         IF->Funkcje.Ins(kFunkcjaPozycji, [this](TvynParametry *p) {
             const int id = p ? p->iVal(QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE.ID"), 0) : 0;

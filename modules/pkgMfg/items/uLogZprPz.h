@@ -4,8 +4,9 @@
 // of a saved quantity (-305 to -308), the edit in a private transaction that ends with the split or
 // the quantity change of the database, the delete through the withdrawal (slot 8), the count of items
 // with stages lacking workers (slot 6) and the named function
-// "Zprpz_Pracownicy_nie_zakonczyli_pracy". Slots 3 and 4 answer 0; the other slots come with the
-// stage, document and withdrawal operations. Keys from G_ZPRPZ_ID. Rights: UPR_PRD_ZPR.
+// "Zprpz_Pracownicy_nie_zakonczyli_pracy"; finishing stages and production (slots 0, 5, 10, 11, 13,
+// uLogZprPzEtapy.cpp). Slots 3 and 4 answer 0; the other slots come with the document and withdrawal
+// operations. Keys from G_ZPRPZ_ID. Rights: UPR_PRD_ZPR (the edit right for the finishing slots).
 
 #include "uLog.h"
 
@@ -37,6 +38,17 @@ public:
     bool CzyIlosciZakonczoneEprowSaRowne(int id, double ilosc) const;
     bool StatusProdukcja(int id) const;
     QString ZwrocJM(int id) const;
+
+    // Slot 5: one stage step (or the chosen stage's) in a transaction of its own; slot 11 over a selection.
+    int ZakonczEtap(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int ZakonczEtapMultiSel(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 0: the item's production finished (every stage, or one step); slot 10 over a selection.
+    int ZakonczProdukcje(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int ZakonczProdukcjeMultiSel(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 13: the quantity proposed for a stage's finish, asked through DI_EPR_ILOSC where it is entered.
+    int IloscDoZakonczenia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // "PO_OPIS" of the stage procedure with its tokens in words.
+    static QString MapujIdentyfikatoryOpisu(QString opis);
 
 private:
     int edytujWTransakcji(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);

@@ -45,9 +45,14 @@ struct StaffOrder
     {
         return staffRow(
             s, "G_EPR_ID",
-            QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, STAWKA_ZA_AKORD, ZAKONCZONY) "
-                           "VALUES (%1, ")
-                + item + QStringLiteral(", 1, 'E', ") + QLatin1String(rate) + u',' + QString::number(finished) + u')');
+            // A finished stage holds the item's quantity (the database keeps the two in step).
+            QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, STAWKA_ZA_AKORD, ZAKONCZONY, "
+                           "ROZPOCZETY, ILOSC_ZAKONCZONA) SELECT %1, ID, 1, 'E', ")
+                + QLatin1String(rate)
+                + QStringLiteral(", %2, %2, IIF(%2 = 1, ZPRPZ_ILOSC, 0) FROM "
+                                 "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ")
+                      .replace(QStringLiteral("%2"), QString::number(finished))
+                + item);
     }
     // An assignment of the employee to this order, narrowed to the item and stage given ("NULL" none).
     void assign(DictionarySession &s, const QString &employee, const QString &item, const QString &stage,

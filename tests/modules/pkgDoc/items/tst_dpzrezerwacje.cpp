@@ -265,8 +265,10 @@ TEST_F(Operacje, ZwolnienieRezerwacjiPozycji)
         if (p.statusZlecenia) {
             const QString zprpz = pozycjaZlecenia(p.statusZlecenia);
             const QString etap = klucz("G_EPR_ID");
-            wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, ZAKONCZONY, "
-                                   "WYMAGANA_REZERWACJA) VALUES (%1, %2, 1, 'E%1', %3, %4)")
+            // A finished stage holds the item's quantity (the database keeps the two in step).
+            wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, ZAKONCZONY, ROZPOCZETY, "
+                                   "ILOSC_ZAKONCZONA, WYMAGANA_REZERWACJA) SELECT %1, ID, 1, 'E%1', %3, %3, "
+                                   "IIF(%3 = 1, ZPRPZ_ILOSC, 0), %4 FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %2")
                         .arg(etap, zprpz)
                         .arg(p.zakonczony)
                         .arg(p.wymagana));

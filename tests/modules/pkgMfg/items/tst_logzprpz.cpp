@@ -43,8 +43,11 @@ int etap(int pozycjaId, const QString &zakonczona, int rejestrujCzas = 0,
          const QString &czynnosci = QStringLiteral("0"))
 {
     const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EPR_ID FROM RDB$DATABASE"));
+    // Started when it holds pieces, finished at the item's quantity (the database keeps them in step).
     wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, ILOSC_ZAKONCZONA, "
-                           "REJESTRUJ_CZAS_PRACY, ILOSC_CZYNNOSCI) VALUES (%1, %2, 1, 'E', 1, %3, %4, %5)")
+                           "REJESTRUJ_CZAS_PRACY, ILOSC_CZYNNOSCI, ROZPOCZETY, ZAKONCZONY) SELECT %1, ID, 1, 'E', 1, "
+                           "%3, %4, %5, IIF(%3 > 0, 1, 0), IIF(%3 >= ZPRPZ_ILOSC, 1, 0) FROM "
+                           "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %2")
                 .arg(id)
                 .arg(pozycjaId)
                 .arg(zakonczona)

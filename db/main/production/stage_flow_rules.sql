@@ -1,0 +1,534 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The flow of work through an item's production stages, kept by the database whoever writes
+  (db/README.md, "Production stages"):
+
+  - A stage's predecessors are the item's stages of the technology stages its own technology stage
+    follows in OPERACJE_POWIAZANIA (through FK_EPR_TOP); a stage whose technology stage takes part in
+    no link follows the stage (or stages) of the next lower LP (P_EPR_POPRZEDNIKI, P_EPR_NASTEPNIKI).
+  - T_EPR_PRZEPLYW refuses a write that leaves ILOSC_ZAKONCZONA outside 0 .. the item's quantity
+    (E_EPR_ILOSC), a stage holding more than a predecessor or less than a successor (E_EPR_POPRZEDNIK),
+    ZAKONCZONY other than "the item's quantity reached" or ROZPOCZETY 0 with pieces finished
+    (E_EPR_ZNACZNIKI).
+  - P_ZPRPZ_STAN_Z_ETAPOW moves an item 2 -> 3 when every stage is finished and 3 -> 2 when one is not,
+    inside the procedures that change stages (the one place).
+  - P_ZPRPZ_ETAP_DO_ZMIANY chooses a stage to step, P_ZPRPZ_ZMIEN_ETAP starts it or registers a
+    quantity (a simulation runs the same steps and undoes them), P_ZPRPZ_ZAKONCZ finishes every stage,
+    P_EPR_COFNIJ steps a stage back. Each checks before it writes: a refusal writes nothing.
+*/
+
+CREATE EXCEPTION E_EPR_ILOSC 'Ilość zakończona etapu produkcji musi mieścić się między zerem a ilością pozycji zlecenia produkcyjnego. [400]';
+CREATE EXCEPTION E_EPR_POPRZEDNIK 'Ilość przekazywana na kolejny etap przekracza ilość wyprodukowaną na bieżącym etapie. [402]';
+CREATE EXCEPTION E_EPR_ZNACZNIKI 'Znaczniki rozpoczęcia i zakończenia etapu produkcji nie zgadzają się z ilością zakończoną. [-395]';
+-- Raised only to undo a simulated stage step; never leaves P_ZPRPZ_ZMIEN_ETAP.
+CREATE EXCEPTION E_EPR_COFNIJ_KROK 'Krok etapu produkcji wycofany.';
+
+SET TERM ^ ;
+
+/* A quantity as the description shows it: without trailing zeros. */
+CREATE FUNCTION F_EPR_ILOSC_TEKST (PI_ILOSC NUMERIC(18,4)) RETURNS VARCHAR(30)
+AS
+    DECLARE T VARCHAR(30);
+BEGIN
+    T = TRIM(TRAILING '0' FROM CAST(PI_ILOSC AS VARCHAR(30)));
+    IF (T LIKE '%.') THEN
+        T = LEFT(T, CHAR_LENGTH(T) - 1);
+    RETURN T;
+END^
+
+/* Whether a technology stage takes part in links (on either side): its stages then follow the links only. */
+CREATE FUNCTION F_EPR_W_POWIAZANIACH (PI_TOP INTEGER) RETURNS INTEGER
+AS
+BEGIN
+    IF (PI_TOP IS NOT NULL AND EXISTS (SELECT 1 FROM OPERACJE_POWIAZANIA
+                                       WHERE FK_OPW_TOP = :PI_TOP OR FK_OPW_TOP_POPRZEDNIK = :PI_TOP)) THEN
+        RETURN 1;
+    RETURN 0;
+END^
+
+/*
+  The predecessors of a stage (given by its key, item, LP and technology stage: a row being written is
+  read by its new values) with their finished quantities.
+*/
+CREATE PROCEDURE P_EPR_POPRZEDNIKI (PI_EPR_ID INTEGER, PI_ZPRPZ_ID INTEGER, PI_LP INTEGER, PI_TOP INTEGER)
+    RETURNS (PO_EPR_ID INTEGER, PO_ILOSC NUMERIC(18,4), PO_ZAKONCZONY INTEGER)
+AS
+BEGIN
+    IF (F_EPR_W_POWIAZANIACH(:PI_TOP) = 1) THEN
+        FOR SELECT E.ID, E.ILOSC_ZAKONCZONA, E.ZAKONCZONY FROM ETAPY_PRODUKCJI E
+            JOIN OPERACJE_POWIAZANIA W ON W.FK_OPW_TOP_POPRZEDNIK = E.FK_EPR_TOP AND W.FK_OPW_TOP = :PI_TOP
+            WHERE E.FK_ZPRPZ = :PI_ZPRPZ_ID AND E.ID IS DISTINCT FROM :PI_EPR_ID
+            INTO :PO_EPR_ID, :PO_ILOSC, :PO_ZAKONCZONY DO
+            SUSPEND;
+    ELSE
+        FOR SELECT E.ID, E.ILOSC_ZAKONCZONA, E.ZAKONCZONY FROM ETAPY_PRODUKCJI E
+            WHERE E.FK_ZPRPZ = :PI_ZPRPZ_ID AND E.ID IS DISTINCT FROM :PI_EPR_ID
+              AND E.LP = (SELECT MAX(X.LP) FROM ETAPY_PRODUKCJI X WHERE X.FK_ZPRPZ = :PI_ZPRPZ_ID AND X.LP < :PI_LP
+                          AND X.ID IS DISTINCT FROM :PI_EPR_ID)
+            INTO :PO_EPR_ID, :PO_ILOSC, :PO_ZAKONCZONY DO
+            SUSPEND;
+END^
+
+/* The successors of a stage (its item, key, LP and technology stage): the stages it is a predecessor of. */
+CREATE PROCEDURE P_EPR_NASTEPNIKI (PI_ZPRPZ_ID INTEGER, PI_EPR_ID INTEGER, PI_LP INTEGER, PI_TOP INTEGER)
+    RETURNS (PO_EPR_ID INTEGER, PO_ILOSC NUMERIC(18,4))
+AS
+    DECLARE TOP INTEGER;
+    DECLARE LP INTEGER;
+BEGIN
+    FOR SELECT S.ID, S.ILOSC_ZAKONCZONA, S.FK_EPR_TOP, S.LP FROM ETAPY_PRODUKCJI S
+        WHERE S.FK_ZPRPZ = :PI_ZPRPZ_ID AND S.ID IS DISTINCT FROM :PI_EPR_ID
+        INTO :PO_EPR_ID, :PO_ILOSC, :TOP, :LP DO
+    BEGIN
+        IF (F_EPR_W_POWIAZANIACH(:TOP) = 1) THEN
+        BEGIN
+            IF (EXISTS (SELECT 1 FROM OPERACJE_POWIAZANIA WHERE FK_OPW_TOP = :TOP AND FK_OPW_TOP_POPRZEDNIK = :PI_TOP)) THEN
+                SUSPEND;
+        END
+        ELSE IF (PI_LP < LP AND NOT EXISTS (SELECT 1 FROM ETAPY_PRODUKCJI X WHERE X.FK_ZPRPZ = :PI_ZPRPZ_ID
+                                                 AND X.LP > :PI_LP AND X.LP < :LP
+                                                 AND X.ID IS DISTINCT FROM :PI_EPR_ID)) THEN
+            SUSPEND;
+    END
+END^
+
+/* What a stage can still take: the smaller of its item's quantity and its predecessors', less its own. */
+CREATE FUNCTION F_EPR_DO_PRZYJECIA (PI_EPR_ID INTEGER) RETURNS NUMERIC(18,4)
+AS
+    DECLARE ZPRPZ INTEGER;
+    DECLARE LP INTEGER;
+    DECLARE TOP INTEGER;
+    DECLARE Q NUMERIC(18,4);
+    DECLARE GRANICA NUMERIC(18,4);
+    DECLARE P NUMERIC(18,4);
+BEGIN
+    SELECT E.FK_ZPRPZ, E.LP, E.FK_EPR_TOP, E.ILOSC_ZAKONCZONA, I.ZPRPZ_ILOSC
+    FROM ETAPY_PRODUKCJI E JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = E.FK_ZPRPZ
+    WHERE E.ID = :PI_EPR_ID INTO :ZPRPZ, :LP, :TOP, :Q, :GRANICA;
+    IF (ZPRPZ IS NULL) THEN
+        RETURN 0;
+    FOR SELECT PO_ILOSC FROM P_EPR_POPRZEDNIKI(:PI_EPR_ID, :ZPRPZ, :LP, :TOP) INTO :P DO
+        GRANICA = MINVALUE(GRANICA, P);
+    RETURN MAXVALUE(GRANICA - Q, 0);
+END^
+
+CREATE TRIGGER T_EPR_PRZEPLYW FOR ETAPY_PRODUKCJI BEFORE INSERT OR UPDATE POSITION 20 AS
+    DECLARE ILOSC_POZ NUMERIC(18,4);
+    DECLARE Q NUMERIC(18,4);
+BEGIN
+    IF (UPDATING) THEN
+        IF (NEW.ILOSC_ZAKONCZONA = OLD.ILOSC_ZAKONCZONA AND NEW.ZAKONCZONY = OLD.ZAKONCZONY
+            AND NEW.ROZPOCZETY = OLD.ROZPOCZETY AND NEW.FK_ZPRPZ = OLD.FK_ZPRPZ AND NEW.LP = OLD.LP
+            AND NEW.FK_EPR_TOP IS NOT DISTINCT FROM OLD.FK_EPR_TOP) THEN
+            EXIT;
+    SELECT ZPRPZ_ILOSC FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = NEW.FK_ZPRPZ INTO :ILOSC_POZ;
+    ILOSC_POZ = COALESCE(ILOSC_POZ, 0);
+    IF (NEW.ILOSC_ZAKONCZONA < 0 OR NEW.ILOSC_ZAKONCZONA > ILOSC_POZ) THEN
+        EXCEPTION E_EPR_ILOSC;
+    IF ((NEW.ZAKONCZONY = 1 AND NEW.ILOSC_ZAKONCZONA < ILOSC_POZ)
+        OR (NEW.ZAKONCZONY <> 1 AND ILOSC_POZ > 0 AND NEW.ILOSC_ZAKONCZONA >= ILOSC_POZ)
+        OR (NEW.ILOSC_ZAKONCZONA > 0 AND NEW.ROZPOCZETY <> 1)) THEN
+        EXCEPTION E_EPR_ZNACZNIKI;
+    FOR SELECT PO_ILOSC FROM P_EPR_POPRZEDNIKI(NEW.ID, NEW.FK_ZPRPZ, NEW.LP, NEW.FK_EPR_TOP) INTO :Q DO
+        IF (Q < NEW.ILOSC_ZAKONCZONA) THEN
+            EXCEPTION E_EPR_POPRZEDNIK;
+    FOR SELECT PO_ILOSC FROM P_EPR_NASTEPNIKI(NEW.FK_ZPRPZ, NEW.ID, NEW.LP, NEW.FK_EPR_TOP) INTO :Q DO
+        IF (Q > NEW.ILOSC_ZAKONCZONA) THEN
+            EXCEPTION E_EPR_POPRZEDNIK;
+END^
+
+/*
+  An item at 2 whose stages are all finished goes to 3 (finished today; a produced quantity of 0
+  becomes the item's quantity); an item at 3 with an unfinished stage goes back to 2. PO_KONIEC is 1
+  while the item is at 3.
+*/
+CREATE PROCEDURE P_ZPRPZ_STAN_Z_ETAPOW (PI_ZPRPZ_ID INTEGER)
+    RETURNS (PO_KONIEC INTEGER)
+AS
+    DECLARE STATUS_POZ INTEGER;
+    DECLARE ETAPY INTEGER;
+    DECLARE OTWARTE INTEGER;
+BEGIN
+    PO_KONIEC = 0;
+    SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = :PI_ZPRPZ_ID INTO :STATUS_POZ;
+    SELECT COUNT(*), COALESCE(SUM(IIF(ZAKONCZONY = 1, 0, 1)), 0) FROM ETAPY_PRODUKCJI
+    WHERE FK_ZPRPZ = :PI_ZPRPZ_ID INTO :ETAPY, :OTWARTE;
+    IF (STATUS_POZ = 2 AND ETAPY > 0 AND OTWARTE = 0) THEN
+    BEGIN
+        UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE
+        SET STATUS = 3, DATA_ZAKONCZENIA = CURRENT_DATE,
+            ZPRPZ_ILOSC_WYPRODUKOWANA = IIF(ZPRPZ_ILOSC_WYPRODUKOWANA = 0, ZPRPZ_ILOSC, ZPRPZ_ILOSC_WYPRODUKOWANA)
+        WHERE ID = :PI_ZPRPZ_ID;
+        STATUS_POZ = 3;
+    END
+    ELSE IF (STATUS_POZ = 3 AND OTWARTE > 0) THEN
+    BEGIN
+        UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 2, DATA_ZAKONCZENIA = NULL WHERE ID = :PI_ZPRPZ_ID;
+        STATUS_POZ = 2;
+    END
+    PO_KONIEC = IIF(STATUS_POZ = 3, 1, 0);
+END^
+
+/*
+  Whether a stage that needs its raw materials reserved has a component tied to it not wholly reserved
+  (ILOSC_DO_REZERWACJI of V_DPZ_RPR; its ILOSC_BRAK counts the line's own reservations against the stock).
+*/
+CREATE FUNCTION F_EPR_BRAK_REZERWACJI (PI_EPR_ID INTEGER) RETURNS INTEGER
+AS
+BEGIN
+    IF (EXISTS (SELECT 1 FROM ETAPY_PRODUKCJI E WHERE E.ID = :PI_EPR_ID AND E.WYMAGANA_REZERWACJA = 1)
+        AND EXISTS (SELECT 1 FROM V_DPZ_RPR R WHERE R.FK_ZSR_EPR = :PI_EPR_ID AND R.ILOSC_DO_REZERWACJI > 0)) THEN
+        RETURN 1;
+    RETURN 0;
+END^
+
+/*
+  The stage a change of an item acts on: its first unfinished stage by LP that can still take work,
+  at the work centre when one is given, one assigned to the worker first. -391 an item not at 2,
+  -1321 no such stage.
+*/
+CREATE PROCEDURE P_ZPRPZ_ETAP_DO_ZMIANY (PI_ZPRPZ_ID INTEGER, PI_PRC_ID INTEGER, PI_GPD_ID INTEGER,
+        PI_KMP_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE STATUS_POZ INTEGER;
+BEGIN
+    PO_WYNIK = -391;
+    SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = :PI_ZPRPZ_ID INTO :STATUS_POZ;
+    IF (STATUS_POZ IS DISTINCT FROM 2) THEN
+        EXIT;
+    PO_WYNIK = -1321;
+    SELECT FIRST 1 E.ID FROM ETAPY_PRODUKCJI E
+    WHERE E.FK_ZPRPZ = :PI_ZPRPZ_ID AND E.ZAKONCZONY = 0
+      AND (COALESCE(:PI_GPD_ID, 0) <= 0 OR E.FK_GPD = :PI_GPD_ID)
+      AND F_EPR_DO_PRZYJECIA(E.ID) > 0
+    ORDER BY IIF(COALESCE(:PI_PRC_ID, 0) > 0 AND EXISTS (SELECT 1 FROM PRZYDZIAL_PRACOWNIKOW A
+                     WHERE A.FK_PPR_EPR = E.ID AND A.FK_PPR_PRC = :PI_PRC_ID), 0, 1), E.LP, E.ID
+    INTO :PO_WYNIK;
+END^
+
+/* A stage started now by the worker (0: none given); its description line. */
+CREATE PROCEDURE P_EPR_ROZPOCZNIJ (PI_EPR_ID INTEGER, PI_PRC_ID INTEGER, PI_UZT_ID INTEGER, PI_OPIS VARCHAR(100))
+    RETURNS (PO_LINIA VARCHAR(200))
+AS
+BEGIN
+    UPDATE ETAPY_PRODUKCJI
+    SET ROZPOCZETY = 1, DATA_ROZPOCZECIA_OPERACJI = CURRENT_TIMESTAMP,
+        FK_PRC_ROZPOCZECIE = IIF(COALESCE(:PI_PRC_ID, 0) > 0, :PI_PRC_ID, FK_PRC_ROZPOCZECIE),
+        UZT_ID = COALESCE(:PI_UZT_ID, UZT_ID)
+    WHERE ID = :PI_EPR_ID
+    RETURNING '%R% etapu ' || KOD || COALESCE(:PI_OPIS, '') INTO :PO_LINIA;
+END^
+
+/*
+  The work of one stage change; every refusal comes before a write (but the stage's lock). Codes as
+  P_ZPRPZ_ZMIEN_ETAP's.
+*/
+CREATE PROCEDURE P_ZPRPZ_ZMIEN_ETAP_KROKI (PI_ZPRPZ_ID INTEGER, PI_UZT_ID INTEGER, PI_PRC_ID INTEGER,
+        PI_KMP_ID INTEGER, PI_EPR_ID INTEGER, PI_ILOSC NUMERIC(18,4), PI_GPD_ID INTEGER, PI_START INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_KONIEC_PRODUKCJI INTEGER, PO_OPIS VARCHAR(1000), PO_PRC_ID_PLANOWANY INTEGER,
+        PO_EPR_ID INTEGER)
+AS
+    DECLARE NL VARCHAR(1);
+    DECLARE STATUS_POZ INTEGER;
+    DECLARE ILOSC_POZ NUMERIC(18,4);
+    DECLARE F INTEGER;
+    DECLARE Q NUMERIC(18,4);
+    DECLARE ZAKONCZONY INTEGER;
+    DECLARE ROZPOCZETY INTEGER;
+    DECLARE GPD INTEGER;
+    DECLARE KOD VARCHAR(35);
+    DECLARE LP INTEGER;
+    DECLARE TOP INTEGER;
+    DECLARE LINIA VARCHAR(200);
+    DECLARE NAST INTEGER;
+    DECLARE NAST_LP INTEGER;
+    DECLARE NAST_TOP INTEGER;
+BEGIN
+    NL = ASCII_CHAR(10);
+    PO_KONIEC_PRODUKCJI = 0;
+    PO_OPIS = '';
+    PO_PRC_ID_PLANOWANY = 0;
+    PO_EPR_ID = 0;
+    PI_PRC_ID = COALESCE(PI_PRC_ID, 0);
+    PI_ILOSC = COALESCE(PI_ILOSC, 0);
+    PO_WYNIK = -391;
+    SELECT STATUS, ZPRPZ_ILOSC FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = :PI_ZPRPZ_ID
+    INTO :STATUS_POZ, :ILOSC_POZ;
+    IF (STATUS_POZ IS DISTINCT FROM 2) THEN
+        EXIT;
+    IF (COALESCE(PI_EPR_ID, 0) = 0) THEN
+    BEGIN
+        EXECUTE PROCEDURE P_ZPRPZ_ETAP_DO_ZMIANY(:PI_ZPRPZ_ID, :PI_PRC_ID, :PI_GPD_ID, :PI_KMP_ID)
+            RETURNING_VALUES :PO_WYNIK;
+        IF (PO_WYNIK <= 0) THEN
+            EXIT;
+        PI_EPR_ID = PO_WYNIK;
+    END
+    -- The stage's row first: a second workstation stepping it waits here and reads what the first left.
+    BEGIN
+        UPDATE ETAPY_PRODUKCJI SET UZT_ID = UZT_ID WHERE ID = :PI_EPR_ID AND FK_ZPRPZ = :PI_ZPRPZ_ID;
+        F = ROW_COUNT;
+        WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+            F = -1;
+    END
+    PO_WYNIK = -1322;
+    IF (F < 0) THEN
+        EXIT;
+    PO_WYNIK = -1321;
+    IF (F = 0) THEN
+        EXIT;
+    SELECT ILOSC_ZAKONCZONA, ZAKONCZONY, ROZPOCZETY, FK_GPD, KOD, LP, FK_EPR_TOP, FK_PRC FROM ETAPY_PRODUKCJI
+    WHERE ID = :PI_EPR_ID INTO :Q, :ZAKONCZONY, :ROZPOCZETY, :GPD, :KOD, :LP, :TOP, :PO_PRC_ID_PLANOWANY;
+    IF (ZAKONCZONY = 1) THEN
+        EXIT;
+    PO_WYNIK = -399;
+    IF (COALESCE(PI_GPD_ID, 0) > 0 AND GPD IS DISTINCT FROM PI_GPD_ID) THEN
+        EXIT;
+    PO_WYNIK = -1326;
+    IF (PI_ILOSC < 0) THEN
+        EXIT;
+    PO_WYNIK = -380;
+    IF (COALESCE(PI_START, 0) <> 1 AND ROZPOCZETY = 1 AND PI_ILOSC = 0) THEN
+        EXIT;
+    PO_WYNIK = -402;
+    IF (COALESCE(PI_START, 0) <> 1 AND PI_ILOSC > F_EPR_DO_PRZYJECIA(:PI_EPR_ID)) THEN
+        EXIT;
+    PO_WYNIK = -902;
+    IF (ROZPOCZETY = 0 AND F_EPR_BRAK_REZERWACJI(:PI_EPR_ID) = 1) THEN
+        EXIT;
+
+    PO_EPR_ID = PI_EPR_ID;
+    IF (ROZPOCZETY = 0) THEN
+    BEGIN
+        EXECUTE PROCEDURE P_EPR_ROZPOCZNIJ(:PI_EPR_ID, :PI_PRC_ID, :PI_UZT_ID, NULL) RETURNING_VALUES :LINIA;
+        PO_OPIS = LINIA;
+    END
+    IF (COALESCE(PI_START, 0) = 1) THEN
+    BEGIN
+        -- A worker starting again reopens his assignment to the stage.
+        IF (PI_PRC_ID > 0) THEN
+            UPDATE PRZYDZIAL_PRACOWNIKOW SET ZAKONCZONO = 0
+            WHERE FK_PPR_EPR = :PI_EPR_ID AND FK_PPR_PRC = :PI_PRC_ID AND ZAKONCZONO <> 0;
+        UPDATE ETAPY_PRODUKCJI SET UZT_ID = COALESCE(:PI_UZT_ID, UZT_ID) WHERE ID = :PI_EPR_ID;
+        PO_WYNIK = 1;
+        EXIT;
+    END
+
+    IF (PI_ILOSC > 0) THEN
+    BEGIN
+        Q = Q + PI_ILOSC;
+        ZAKONCZONY = IIF(Q >= ILOSC_POZ, 1, 0);
+        UPDATE ETAPY_PRODUKCJI
+        SET ILOSC_ZAKONCZONA = :Q, ZAKONCZONY = :ZAKONCZONY,
+            DATA_ZAKONCZENIA_OPERACJI = IIF(:ZAKONCZONY = 1, CURRENT_TIMESTAMP, NULL),
+            FK_PRC_ZAKONCZENIE = IIF(:ZAKONCZONY = 1, :PI_PRC_ID, 0), UZT_ID = COALESCE(:PI_UZT_ID, UZT_ID)
+        WHERE ID = :PI_EPR_ID;
+        PO_OPIS = PO_OPIS || IIF(PO_OPIS = '', '', NL) || IIF(ZAKONCZONY = 1, '%Z%', '%C%') || ' etapu ' || KOD
+                  || ': ' || F_EPR_ILOSC_TEKST(:Q) || ' z ' || F_EPR_ILOSC_TEKST(:ILOSC_POZ);
+    END
+    ELSE
+        UPDATE ETAPY_PRODUKCJI SET UZT_ID = COALESCE(:PI_UZT_ID, UZT_ID) WHERE ID = :PI_EPR_ID;
+    -- The stopping worker: his open registrations on the stage end now, his assignment is finished.
+    IF (PI_PRC_ID > 0) THEN
+    BEGIN
+        UPDATE ETAPY_CZASY
+        SET DATA_STOP = CURRENT_TIMESTAMP,
+            CZAS = CAST(DATEDIFF(SECOND FROM DATA_START TO CURRENT_TIMESTAMP) AS NUMERIC(18,4)) / 3600
+        WHERE FK_ECZ_EPR = :PI_EPR_ID AND FK_ECZ_PRC = :PI_PRC_ID AND DATA_START IS NOT NULL AND DATA_STOP IS NULL;
+        UPDATE PRZYDZIAL_PRACOWNIKOW SET ZAKONCZONO = 1
+        WHERE FK_PPR_EPR = :PI_EPR_ID AND FK_PPR_PRC = :PI_PRC_ID AND ZAKONCZONO <> 1;
+    END
+    -- A finished stage starts the next ones that start by themselves once all their predecessors are done.
+    IF (ZAKONCZONY = 1) THEN
+        FOR SELECT S.ID, S.LP, S.FK_EPR_TOP FROM P_EPR_NASTEPNIKI(:PI_ZPRPZ_ID, :PI_EPR_ID, :LP, :TOP) N
+            JOIN ETAPY_PRODUKCJI S ON S.ID = N.PO_EPR_ID
+            WHERE S.ROZPOCZNIJ_AUTOMATYCZNIE = 1 AND S.ROZPOCZETY = 0 AND S.ZAKONCZONY = 0
+            INTO :NAST, :NAST_LP, :NAST_TOP DO
+        BEGIN
+            IF (NOT EXISTS (SELECT 1 FROM P_EPR_POPRZEDNIKI(:NAST, :PI_ZPRPZ_ID, :NAST_LP, :NAST_TOP) WHERE PO_ZAKONCZONY = 0)
+                AND F_EPR_BRAK_REZERWACJI(:NAST) = 0) THEN
+            BEGIN
+                EXECUTE PROCEDURE P_EPR_ROZPOCZNIJ(:NAST, 0, :PI_UZT_ID, ' (automatyczne %r%)') RETURNING_VALUES :LINIA;
+                PO_OPIS = PO_OPIS || NL || LINIA;
+            END
+        END
+    EXECUTE PROCEDURE P_ZPRPZ_STAN_Z_ETAPOW(:PI_ZPRPZ_ID) RETURNING_VALUES :PO_KONIEC_PRODUKCJI;
+    IF (PO_KONIEC_PRODUKCJI = 1) THEN
+        PO_OPIS = PO_OPIS || NL || '%Z% produkcji: %z% wszystkich %e%';
+    PO_WYNIK = 1;
+END^
+
+/*
+  The stage change as one statement for P_ZPRPZ_ZMIEN_ETAP: a simulation keeps its outputs in the
+  transaction's context and raises E_EPR_COFNIJ_KROK, which undoes the whole statement.
+*/
+CREATE PROCEDURE P_ZPRPZ_ZMIEN_ETAP_PROBA (PI_ZPRPZ_ID INTEGER, PI_UZT_ID INTEGER, PI_PRC_ID INTEGER,
+        PI_SYMULACJA INTEGER, PI_KMP_ID INTEGER, PI_EPR_ID INTEGER, PI_ILOSC NUMERIC(18,4), PI_GPD_ID INTEGER,
+        PI_START INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_KONIEC_PRODUKCJI INTEGER, PO_OPIS VARCHAR(1000), PO_PRC_ID_PLANOWANY INTEGER,
+        PO_EPR_ID INTEGER)
+AS
+    DECLARE I INTEGER = 0;
+    DECLARE F INTEGER;
+BEGIN
+    EXECUTE PROCEDURE P_ZPRPZ_ZMIEN_ETAP_KROKI(:PI_ZPRPZ_ID, :PI_UZT_ID, :PI_PRC_ID, :PI_KMP_ID, :PI_EPR_ID,
+            :PI_ILOSC, :PI_GPD_ID, :PI_START)
+        RETURNING_VALUES :PO_WYNIK, :PO_KONIEC_PRODUKCJI, :PO_OPIS, :PO_PRC_ID_PLANOWANY, :PO_EPR_ID;
+    IF (COALESCE(PI_SYMULACJA, 0) <> 1) THEN
+        EXIT;
+    F = RDB$SET_CONTEXT('USER_TRANSACTION', 'EPR_WYNIK', PO_WYNIK);
+    F = RDB$SET_CONTEXT('USER_TRANSACTION', 'EPR_KONIEC', PO_KONIEC_PRODUKCJI);
+    F = RDB$SET_CONTEXT('USER_TRANSACTION', 'EPR_PRC', PO_PRC_ID_PLANOWANY);
+    F = RDB$SET_CONTEXT('USER_TRANSACTION', 'EPR_EPR', PO_EPR_ID);
+    -- A context value holds 255 bytes: the description (up to 1000 characters) in parts of 60 characters.
+    WHILE (I < 17) DO
+    BEGIN
+        F = RDB$SET_CONTEXT('USER_TRANSACTION', 'EPR_OPIS_' || I, SUBSTRING(PO_OPIS FROM I * 60 + 1 FOR 60));
+        I = I + 1;
+    END
+    EXCEPTION E_EPR_COFNIJ_KROK;
+END^
+
+/*
+  Starts a stage (PI_START 1) or registers a finished quantity on it (PI_START 0; a stage not started
+  is started first, 0 only starts it); the stage is PI_EPR_ID, or with 0 the one P_ZPRPZ_ETAP_DO_ZMIANY
+  chooses. PI_SYMULACJA 1 answers the same and leaves the database as it was.
+  Refusals: -391 an item not at 2, -1321 a stage not of the item or finished, -1322 a stage held by
+  another workstation, -399 a stage of another work centre, -1326 a negative quantity, -380 no quantity
+  for a started stage, -402 more than the stage can take, -902 raw materials not reserved.
+*/
+CREATE PROCEDURE P_ZPRPZ_ZMIEN_ETAP (PI_ZPRPZ_ID INTEGER, PI_UZT_ID INTEGER, PI_PRC_ID INTEGER,
+        PI_SYMULACJA INTEGER, PI_KMP_ID INTEGER, PI_EPR_ID INTEGER, PI_ILOSC NUMERIC(18,4), PI_GPD_ID INTEGER,
+        PI_START INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_KONIEC_PRODUKCJI INTEGER, PO_OPIS VARCHAR(1000), PO_PRC_ID_PLANOWANY INTEGER,
+        PO_EPR_ID INTEGER)
+AS
+    DECLARE I INTEGER = 0;
+BEGIN
+    PO_WYNIK = 0;
+    BEGIN
+        EXECUTE PROCEDURE P_ZPRPZ_ZMIEN_ETAP_PROBA(:PI_ZPRPZ_ID, :PI_UZT_ID, :PI_PRC_ID, :PI_SYMULACJA, :PI_KMP_ID,
+                :PI_EPR_ID, :PI_ILOSC, :PI_GPD_ID, :PI_START)
+            RETURNING_VALUES :PO_WYNIK, :PO_KONIEC_PRODUKCJI, :PO_OPIS, :PO_PRC_ID_PLANOWANY, :PO_EPR_ID;
+        WHEN EXCEPTION E_EPR_COFNIJ_KROK DO
+        BEGIN
+            PO_WYNIK = RDB$GET_CONTEXT('USER_TRANSACTION', 'EPR_WYNIK');
+            PO_KONIEC_PRODUKCJI = RDB$GET_CONTEXT('USER_TRANSACTION', 'EPR_KONIEC');
+            PO_PRC_ID_PLANOWANY = RDB$GET_CONTEXT('USER_TRANSACTION', 'EPR_PRC');
+            PO_EPR_ID = RDB$GET_CONTEXT('USER_TRANSACTION', 'EPR_EPR');
+            PO_OPIS = '';
+            WHILE (I < 17) DO
+            BEGIN
+                PO_OPIS = PO_OPIS || COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'EPR_OPIS_' || I), '');
+                I = I + 1;
+            END
+        END
+    END
+END^
+
+/*
+  Finishes an item's production: every unfinished stage takes what it lacks, predecessors first, and
+  the item goes to 3. -356 an item not at 2, -390 while a work-time registration of the item is open.
+*/
+CREATE PROCEDURE P_ZPRPZ_ZAKONCZ (PI_ZPRPZ_ID INTEGER, PI_UZT_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE STATUS_POZ INTEGER;
+    DECLARE ILOSC_POZ NUMERIC(18,4);
+    DECLARE EPR INTEGER;
+    DECLARE LP INTEGER;
+    DECLARE TOP INTEGER;
+    DECLARE ZROBIONE INTEGER = 1;
+    DECLARE KONIEC INTEGER;
+BEGIN
+    PO_WYNIK = -356;
+    SELECT STATUS, ZPRPZ_ILOSC FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = :PI_ZPRPZ_ID INTO :STATUS_POZ, :ILOSC_POZ;
+    IF (STATUS_POZ IS DISTINCT FROM 2) THEN
+        EXIT;
+    PO_WYNIK = -390;
+    IF (EXISTS (SELECT 1 FROM ETAPY_CZASY W WHERE W.DATA_START IS NOT NULL AND W.DATA_STOP IS NULL
+                AND (W.FK_ECZ_ZPRPZ = :PI_ZPRPZ_ID
+                     OR W.FK_ECZ_EPR IN (SELECT E.ID FROM ETAPY_PRODUKCJI E WHERE E.FK_ZPRPZ = :PI_ZPRPZ_ID)))) THEN
+        EXIT;
+    -- Rounds over the unfinished stages: each round finishes those whose predecessors are finished.
+    WHILE (ZROBIONE > 0) DO
+    BEGIN
+        ZROBIONE = 0;
+        FOR SELECT ID, LP, FK_EPR_TOP FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ = :PI_ZPRPZ_ID AND ZAKONCZONY = 0
+            ORDER BY LP, ID INTO :EPR, :LP, :TOP DO
+            IF (NOT EXISTS (SELECT 1 FROM P_EPR_POPRZEDNIKI(:EPR, :PI_ZPRPZ_ID, :LP, :TOP) WHERE PO_ZAKONCZONY = 0)) THEN
+            BEGIN
+                UPDATE ETAPY_PRODUKCJI
+                SET ILOSC_ZAKONCZONA = :ILOSC_POZ, ZAKONCZONY = 1, ROZPOCZETY = 1,
+                    DATA_ROZPOCZECIA_OPERACJI = COALESCE(DATA_ROZPOCZECIA_OPERACJI, CURRENT_TIMESTAMP),
+                    DATA_ZAKONCZENIA_OPERACJI = CURRENT_TIMESTAMP, UZT_ID = COALESCE(:PI_UZT_ID, UZT_ID)
+                WHERE ID = :EPR;
+                ZROBIONE = ZROBIONE + 1;
+            END
+    END
+    EXECUTE PROCEDURE P_ZPRPZ_STAN_Z_ETAPOW(:PI_ZPRPZ_ID) RETURNING_VALUES :KONIEC;
+    PO_WYNIK = IIF(KONIEC = 1, 1, -356);
+    IF (PO_WYNIK < 0) THEN
+        EXCEPTION E_EPR_ZNACZNIKI;
+END^
+
+/*
+  Steps a stage back: PI_ILOSC above 0 sets its finished quantity to that (lower than now, never below a
+  successor's); 0 steps back once (finished pieces to 0, still started; a started stage with none is no
+  longer started). An item at 3 goes back to 2. Refusals: -393 an unknown stage, -1123 an item at 4,
+  -391 an item not in production, -1326 a quantity not below the stage's, -1121 a stage not started,
+  -397 a successor holding work the step would leave uncovered.
+*/
+CREATE PROCEDURE P_EPR_COFNIJ (PI_ILOSC NUMERIC(18,4), PI_EPR_ID INTEGER, PI_UZT_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE ZPRPZ INTEGER;
+    DECLARE STATUS_POZ INTEGER;
+    DECLARE Q NUMERIC(18,4);
+    DECLARE ROZPOCZETY INTEGER;
+    DECLARE LP INTEGER;
+    DECLARE TOP INTEGER;
+    DECLARE NAST NUMERIC(18,4);
+    DECLARE KONIEC INTEGER;
+BEGIN
+    PI_ILOSC = COALESCE(PI_ILOSC, 0);
+    PO_WYNIK = -393;
+    SELECT E.FK_ZPRPZ, I.STATUS, E.ILOSC_ZAKONCZONA, E.ROZPOCZETY, E.LP, E.FK_EPR_TOP
+    FROM ETAPY_PRODUKCJI E JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = E.FK_ZPRPZ
+    WHERE E.ID = :PI_EPR_ID INTO :ZPRPZ, :STATUS_POZ, :Q, :ROZPOCZETY, :LP, :TOP;
+    IF (ZPRPZ IS NULL) THEN
+        EXIT;
+    PO_WYNIK = -1123;
+    IF (STATUS_POZ >= 4) THEN
+        EXIT;
+    PO_WYNIK = -391;
+    IF (STATUS_POZ NOT IN (2, 3)) THEN
+        EXIT;
+    PO_WYNIK = -1326;
+    IF (PI_ILOSC < 0 OR (PI_ILOSC > 0 AND PI_ILOSC >= Q)) THEN
+        EXIT;
+    PO_WYNIK = -1121;
+    IF (ROZPOCZETY = 0) THEN
+        EXIT;
+    SELECT COALESCE(MAX(PO_ILOSC), 0) FROM P_EPR_NASTEPNIKI(:ZPRPZ, :PI_EPR_ID, :LP, :TOP) INTO :NAST;
+    PO_WYNIK = -397;
+    IF (NAST > PI_ILOSC) THEN
+        EXIT;
+    IF (PI_ILOSC > 0 OR Q > 0) THEN
+        UPDATE ETAPY_PRODUKCJI
+        SET ILOSC_ZAKONCZONA = :PI_ILOSC, ZAKONCZONY = 0, DATA_ZAKONCZENIA_OPERACJI = NULL, FK_PRC_ZAKONCZENIE = 0,
+            UZT_ID = COALESCE(:PI_UZT_ID, UZT_ID)
+        WHERE ID = :PI_EPR_ID;
+    ELSE
+        UPDATE ETAPY_PRODUKCJI
+        SET ROZPOCZETY = 0, DATA_ROZPOCZECIA_OPERACJI = NULL, FK_PRC_ROZPOCZECIE = 0,
+            UZT_ID = COALESCE(:PI_UZT_ID, UZT_ID)
+        WHERE ID = :PI_EPR_ID;
+    EXECUTE PROCEDURE P_ZPRPZ_STAN_Z_ETAPOW(:ZPRPZ) RETURNING_VALUES :KONIEC;
+    PO_WYNIK = 1;
+END^
+
+SET TERM ; ^
+
+COMMIT;
