@@ -23,7 +23,17 @@ namespace {
 
 bool isNullValue(const QVariant &v)
 {
-    return !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
+    // The types a data set gives hold no pointer: only an empty variant or a null pointer is null
+    // (QVariant::isNull), so they are answered without the generic test, which is a pivot's time per cell.
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: return false;
+    default: return !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
+    }
 }
 
 QDate dateOf(const QVariant &v)
@@ -38,9 +48,9 @@ QDate dateOf(const QVariant &v)
 bool numberOf(const QVariant &v, double &number)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: number = v.value<int>(); return true;
-    case QMetaType::LongLong: number = double(v.value<qlonglong>()); return true;
-    case QMetaType::Double: number = v.value<double>(); return true;
+    case QMetaType::Int: number = *static_cast<const int *>(v.constData()); return true;
+    case QMetaType::LongLong: number = double(*static_cast<const qlonglong *>(v.constData())); return true;
+    case QMetaType::Double: number = *static_cast<const double *>(v.constData()); return true;
     default: break;
     }
     if (!vyn::rtl::isNumericValue(v))
@@ -69,6 +79,20 @@ struct GroupKey
     static GroupKey of(const QVariant &v)
     {
         GroupKey k;
+        // The types a data set gives first, each read once from the variant.
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            k.kind = Kind::Number;
+            numberOf(v, k.number);
+            return k;
+        case QMetaType::QString:
+            k.kind = Kind::Text;
+            k.text = *static_cast<const QString *>(v.constData());
+            return k;
+        default: break;
+        }
         if (v.metaType() == QMetaType::fromType<OthersValue>()) {
             k.kind = Kind::Others;
             return k;
@@ -97,10 +121,16 @@ struct GroupKey
     bool operator==(const GroupKey &o) const { return kind == o.kind && number == o.number && text == o.text; }
 };
 
+// A text's hash is FNV-1a over its UTF-16 units: group texts are short, and Qt's string hash is a
+// tenth of a pivot's time per row.
 size_t qHash(const GroupKey &k, size_t seed = 0)
 {
-    return k.kind == GroupKey::Kind::Text ? qHashMulti(seed, quint8(k.kind), k.text)
-                                          : qHashMulti(seed, quint8(k.kind), k.number);
+    if (k.kind != GroupKey::Kind::Text)
+        return qHashMulti(seed, quint8(k.kind), k.number);
+    size_t h = 14695981039346656037ULL ^ seed;
+    for (const QChar c : k.text)
+        h = (h ^ c.unicode()) * 1099511628211ULL;
+    return h;
 }
 
 // What one data field has gathered over some rows.
@@ -301,21 +331,30 @@ struct PivotEngine::Private
         const QDate date = dateOf(v);
         if (!date.isValid())
             return QVariant::fromValue(nullptr);
+        // A date grouped on two levels (year and month) is split into its parts once.
+        if (date != lastDate) {
+            lastDate = date;
+            date.getDate(&lastYear, &lastMonth, &lastDay);
+        }
         switch (f.groupInterval) {
-        case PivotGroupInterval::DateYear: return date.year();
-        case PivotGroupInterval::DateQuarter: return (date.month() - 1) / 3 + 1;
-        case PivotGroupInterval::DateMonth: return date.month();
-        case PivotGroupInterval::DateDay: return date.day();
+        case PivotGroupInterval::DateYear: return lastYear;
+        case PivotGroupInterval::DateQuarter: return (lastMonth - 1) / 3 + 1;
+        case PivotGroupInterval::DateMonth: return lastMonth;
+        case PivotGroupInterval::DateDay: return lastDay;
         default: return v;
         }
     }
+    mutable QDate lastDate;
+    mutable int lastYear = 0, lastMonth = 0, lastDay = 0;
 
     // The group value of a field for a source row, "others" included, from the row's cells.
     QVariant rowValue(int field, int column, int row, const std::vector<QVariant> &rowCells) const
     {
-        const auto it = othersRows.find(field);
-        if (it != othersRows.end() && it->second[size_t(row)])
-            return othersValue();
+        if (!othersRows.empty()) {
+            const auto it = othersRows.find(field);
+            if (it != othersRows.end() && it->second[size_t(row)])
+                return othersValue();
+        }
         return groupValue(fields[size_t(field)], row, rowCells[size_t(column)]);
     }
 

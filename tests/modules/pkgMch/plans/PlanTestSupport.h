@@ -112,6 +112,18 @@ inline void wykonanie(int obiekt, int dzialanie, const QDate &dzien, double stan
                 .arg(stanLicznika));
 }
 
+// A plan row written directly.
+inline void planWiersz(int obiekt, int dzialanie, const QDate &dzien, int czas, int rzeczywisty)
+{
+    wykonaj(QStringLiteral("INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, "
+                           "CZAS_RZECZYWISTY) VALUES (NEXT VALUE FOR G_DPL_ID, %1, %2, %3, %4, %5)")
+                .arg(obiekt)
+                .arg(dzialanie)
+                .arg(sqlData(dzien))
+                .arg(czas)
+                .arg(rzeczywisty));
+}
+
 // Runs the procedure (committed); its PO_WYNIK.
 inline int procedura(const QString &wywolanie)
 {

@@ -434,14 +434,7 @@ TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthe
     odczyt(licznik, 1000, dzis);
     const int inne = dzialanie({.kod = QStringLiteral("REGEN-INNE")});
     const auto wiersz = [&](const QDate &d, int dzialanie, int czas, int rzeczywisty) {
-        wykonaj(
-            QStringLiteral("INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, "
-                           "CZAS_RZECZYWISTY) VALUES (NEXT VALUE FOR G_DPL_ID, %1, %2, %3, %4, %5)")
-                .arg(obiekt)
-                .arg(dzialanie)
-                .arg(sqlData(d))
-                .arg(czas)
-                .arg(rzeczywisty));
+        planWiersz(obiekt, dzialanie, d, czas, rzeczywisty);
     };
     wiersz(dzis.addDays(-5), oba, 60, 0);   // before the period: kept
     const auto klucze = [&] {
