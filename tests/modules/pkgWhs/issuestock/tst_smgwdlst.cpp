@@ -365,6 +365,11 @@ TEST_F(SmgWdLst, SortowaniePoNazwieNaSerwerzeJakWKliencie)
         ASSERT_TRUE(klient && serwer);
         const QStringList wszystkie = SortujKlientaISerwer<TfmSmgWdLst>(
             *klient, *serwer, QStringLiteral("NAZWA"), p.kierunek, QLatin1String(p.porzadek), kolejnosc);
+        if (&p == &przypadki[1]) {
+            klient->hide();
+            host->show();
+            zrzut(host.get(), "smgwdlst_nazwa_malejaco.png");
+        }
         QStringList nasze = wszystkie.filter(QRegularExpression(QStringLiteral("^J9N-")));
         EXPECT_EQ(nasze.size(), p.naszych);
         for (QString &k : nasze)
