@@ -201,14 +201,18 @@ void DoWszystkichWierszy(benchmark::State &state, Lista *(*otworz)(QWidget &, TA
 // The first sort of a list just opened, timed until its page shows the first rows of the new order
 // over all `wiersze` rows, painted: every row read (in slices, by the grid) and sorted by the
 // client, or the first block read again in that order by the server; not only the first block
-// sorted, as `Sortowanie` times.
+// sorted, as `Sortowanie` times. As a user meets it: the list shown, what it queued after its first
+// screen (the footer's count, timed by the count's own rows) done before the click.
 template <class Lista>
 void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
                                   const QString &kolumna, Qt::SortOrder kierunek, int wiersze)
 {
-    DoWszystkichWierszy<Lista>(state, otworz, wiersze, [&](Lista &lista) {
-        lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(kolumna), kierunek}});
-    });
+    DoWszystkichWierszy<Lista>(
+        state, otworz, wiersze,
+        [&](Lista &lista) {
+            lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(kolumna), kierunek}});
+        },
+        [] { QCoreApplication::processEvents(); });
 }
 
 // The rows of a list when all are read (the grid's last() reads them all), from an opening of its own.

@@ -270,7 +270,10 @@ void TxfmListaBazowa::zbuduj()
     dsFilter = std::make_unique<vyn::rtl::DataSource>(qFilter.get());
     tlFilter->setDataSource(dsFilter.get());
     mdMain = std::make_unique<vyn::widgets::DataSetModel>(dsMain.get());
-    connect(mdMain.get(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_sumy = {}; });
+    connect(mdMain.get(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (!m_sumyZostaja)
+            m_sumy = {};
+    });
     tvMain->setModel(mdMain.get());
     chvChart->setModel(mdMain.get());
     cvCard->setModel(mdMain.get());

@@ -411,6 +411,7 @@ private:
         std::map<QString, QString> wartosci;
     } m_sumy;
     bool m_sumyCzekaja = false;   // a footer's aggregate statement queued
+    bool m_sumyZostaja = false;   // the requery running changes the order only: the figures stand
     int m_sumyPokolenie = 0;      // requeries started: a queued statement of an earlier one is dropped
     // The columns of the count view named by m_widokKolumnLiczby, read once by this list.
     mutable QString m_widokKolumnLiczby;

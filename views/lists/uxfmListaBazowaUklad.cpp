@@ -33,6 +33,7 @@
 #include "uxfmTreeWspolne.h"
 #include "vynStringList.h"
 
+#include <QScopedValueRollback>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -268,9 +269,12 @@ bool TxfmListaBazowa::SortowanieNaSerwerze(const std::vector<vyn::widgets::SortK
 }
 
 // Grid mode or rows left to read (the view leaves them to the server): the server sorts, and a
-// cleared sort reads the view's own order again; otherwise only the merged cells follow.
+// cleared sort reads the view's own order again; otherwise only the merged cells follow. A sort
+// keeps the WHERE, so the footer's figures of the last statement stand: its requery does not count
+// again (a requery whose WHERE differs still does: the statement differs).
 void TxfmListaBazowa::DataControllerSortingChanged()
 {
+    const QScopedValueRollback zostaja(m_sumyZostaja, true);
     if (tvMain->gridMode()) {
         // The server's order alone (its index may give the first block): the grid never sorts here.
         rdMain->GridOrderFields = OdczytajSortowanie();

@@ -5,6 +5,8 @@
 
 #include "LedgerSupport.h"
 
+#include <vector>
+
 using namespace stockdb;
 using sysdict::kindsUnder;
 using sysdict::record;
@@ -48,6 +50,41 @@ std::pair<QString, QString> recipientsProducts(DictionarySession &s, const QStri
         QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT) VALUES (%1, %2, %3)")
             .arg(QStringLiteral("%1"), reserved, customer));
     return {linked, reserved};
+}
+
+// The stock and sale price of a row of product P, warehouse M and price list L, as the stock views
+// give them (written out, not read from the views), and their joins.
+const QString kStockAndPrice = QStringLiteral(
+    "CAST(COALESCE(S.ILOSC, 0) AS NUMERIC(18,4)) AS ILOSC_CALKOWITA, F_CEN_CENA(C.CENA_WALUTA, L.BRUTTO, "
+    "(SELECT V.WARTOSC FROM STAWKI_VAT V WHERE V.ID = P.FK_SVT_SPRZEDAZ), 0) AS CEN_CENA_WALUTA ");
+const QString kStockAndPriceJoins = QStringLiteral("LEFT JOIN STANY S ON S.FK_PRD = P.ID AND S.FK_MGZ = M.ID "
+                                                   "LEFT JOIN CENY C ON C.FK_CNN = L.ID AND C.FK_PRD = P.ID");
+
+// "count:rows" of `columns` (one text per row) read from `from`, in the order given.
+QString orderedRows(DictionarySession &s, const QString &columns, const QString &from, const QString &where,
+                    const char *order)
+{
+    return s.value(QStringLiteral("SELECT COUNT(*) || ':' || LIST(R, ' ') FROM (SELECT %1 AS R FROM %2 %3 ORDER BY %4)")
+                       .arg(columns, from, where, QLatin1String(order)));
+}
+
+// A view's rows under a condition, in an order, and those of the reference select it must equal.
+struct OrderedCase
+{
+    QString where;
+    const char *order;
+};
+
+// For each case, the view's rows equal the reference's (more than `atLeast` of them).
+void expectReferenceRows(DictionarySession &s, const QString &columns, const QString &view, const QString &reference,
+                         const std::vector<OrderedCase> &cases, int atLeast)
+{
+    for (const OrderedCase &c : cases) {
+        SCOPED_TRACE(c.where.toStdString() + " ORDER BY " + c.order);
+        const QString expected = orderedRows(s, columns, reference + QStringLiteral(" R"), c.where, c.order);
+        EXPECT_GT(expected.section(u':', 0, 0).toInt(), atLeast);
+        EXPECT_EQ(orderedRows(s, columns, view, c.where, c.order), expected);
+    }
 }
 
 }   // namespace
@@ -308,40 +345,88 @@ TEST(StockViews, StockViewIsTheCrossProductInTheProductsOrder)
 
     const QString columns = QStringLiteral("ID || '/' || FK_MGZ || '/' || FK_CNN || '/' || ILOSC_CALKOWITA || '/' || "
                                            "COALESCE(CAST(CEN_CENA_WALUTA AS VARCHAR(30)), '~')");
-    const QString reference = QStringLiteral(
-        "(SELECT P.ID, P.KOD AS PRD_KOD, M.ID AS FK_MGZ, L.ID AS FK_CNN, "
-        "CAST(COALESCE(S.ILOSC, 0) AS NUMERIC(18,4)) AS ILOSC_CALKOWITA, F_CEN_CENA(C.CENA_WALUTA, L.BRUTTO, "
-        "(SELECT V.WARTOSC FROM STAWKI_VAT V WHERE V.ID = P.FK_SVT_SPRZEDAZ), 0) AS CEN_CENA_WALUTA "
-        "FROM MAGAZYNY M CROSS JOIN CENNIKI L CROSS JOIN PRODUKTY P "
-        "LEFT JOIN STANY S ON S.FK_PRD = P.ID AND S.FK_MGZ = M.ID "
-        "LEFT JOIN CENY C ON C.FK_CNN = L.ID AND C.FK_PRD = P.ID)");
-    const auto rows = [&](const QString &from, const QString &where, const char *order) {
-        return s.value(QStringLiteral("SELECT COUNT(*) || ':' || LIST(R, ' ') FROM (SELECT %1 AS R FROM %2 %3 "
-                                      "ORDER BY %4)")
-                           .arg(columns, from, where, QLatin1String(order)));
-    };
-    const struct
-    {
-        QString where;
-        const char *order;
-    } cases[] = {
-        {QString(), "1"},
-        {QStringLiteral("WHERE FK_MGZ = %1 AND FK_CNN = %2").arg(warehouse, list), "PRD_KOD, ID"},
-        {QStringLiteral("WHERE FK_MGZ = %1 AND FK_CNN = %2").arg(warehouse, list), "PRD_KOD DESC, ID DESC"},
-        {QStringLiteral("WHERE FK_MGZ = 1 AND FK_CNN = %1 AND ID IN (%2)").arg(list, products.join(u',')),
-         "PRD_KOD DESC"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.where.toStdString() + " ORDER BY " + c.order);
-        const QString expected = rows(reference + QStringLiteral(" R"), c.where, c.order);
-        EXPECT_GT(expected.section(u':', 0, 0).toInt(), 2);
-        EXPECT_EQ(rows(QStringLiteral("V_STANY_MAGAZYNOWE"), c.where, c.order), expected);
-    }
+    const QString reference = QStringLiteral("(SELECT P.ID, P.KOD AS PRD_KOD, M.ID AS FK_MGZ, L.ID AS FK_CNN, ")
+        + kStockAndPrice + QStringLiteral("FROM MAGAZYNY M CROSS JOIN CENNIKI L CROSS JOIN PRODUKTY P ")
+        + kStockAndPriceJoins + u')';
+    expectReferenceRows(
+        s, columns, QStringLiteral("V_STANY_MAGAZYNOWE"), reference,
+        {
+            {QString(), "1"},
+            {QStringLiteral("WHERE FK_MGZ = %1 AND FK_CNN = %2").arg(warehouse, list), "PRD_KOD, ID"},
+            {QStringLiteral("WHERE FK_MGZ = %1 AND FK_CNN = %2").arg(warehouse, list), "PRD_KOD DESC, ID DESC"},
+            {QStringLiteral("WHERE FK_MGZ = 1 AND FK_CNN = %1 AND ID IN (%2)").arg(list, products.join(u',')),
+             "PRD_KOD DESC"},
+        },
+        2);
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(PRD_KOD, ' ') FROM (SELECT PRD_KOD FROM V_STANY_MAGAZYNOWE WHERE "
                                      "FK_MGZ = 1 AND FK_CNN = 1 AND ID IN (%1) ORDER BY PRD_KOD DESC)")
                           .arg(products.join(u','))),
               QStringLiteral("KRZ-c KRZ-b KRZ-A"))
         << "letter case aside";
+}
+
+// The issue choice reads the products first: its rows are still, for every warehouse and price list,
+// each product not kept for recipients only once for the unspecified contractor and once more for
+// each recipient's own row, with that pair's stock and price; its order by the stored name, either
+// way, is the products'.
+TEST(StockViews, IssueViewIsEveryProductsRowKindsInTheProductsOrder)
+{
+    DictionarySession s;
+    const QString warehouse =
+        add(s, "G_MGZ_ID", QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, 'WYD-2', 'W2')"));
+    const QString list = add(s, "G_CNN_ID", QStringLiteral("INSERT INTO CENNIKI (ID, KOD) VALUES (%1, 'WYD-C')"));
+    const QString customer = contractor(s, "C-WYD");
+    const QString other = contractor(s, "C-WYD2");
+    recipientsProducts(s, customer, "WYD");
+    QStringList products;
+    for (const char *name : {"łódź", "Ala", "Łódź", "ala"})
+        products << sysdict::product(s, QStringLiteral("WYD-N%1").arg(products.size()), QStringLiteral(", NAZWA"),
+                                     QStringLiteral(", '%1'").arg(QString::fromUtf8(name)));
+    // Two recipients' rows of one product, one kept for recipients without any row.
+    for (const QString &knt : {customer, other})
+        add(s, "G_POD_ID",
+            QStringLiteral(
+                "INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, KOD) VALUES (%1, %2, %3, 'R-%3')")
+                .arg(QStringLiteral("%1"), products[1], knt));
+    sysdict::product(s, QStringLiteral("WYD-NONE"), QStringLiteral(", TYLKO_DLA_ODBIORCOW"), QStringLiteral(", 1"));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, "
+                                     "%1, %2, 4)")
+                          .arg(products[0], warehouse)));
+    price(s, products[1], "3.25", list);
+    const QString nobody = s.value(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1"));
+
+    const QString columns = QStringLiteral(
+        "ID || '/' || FK_MGZ || '/' || FK_CNN || '/' || ID_KNT || '/' || COALESCE(KOD_U_ODBIORCY, '~') || '/' || "
+        "COALESCE(NAZWA_U_ODBIORCY, '~') || '/' || ILOSC_CALKOWITA || '/' || "
+        "COALESCE(CAST(CEN_CENA_WALUTA AS VARCHAR(30)), '~') || '/' || COALESCE(NAZWA, '~')");
+    // The two kinds of rows as a union, each joined to every warehouse and price list.
+    const QString reference =
+        QStringLiteral("(SELECT P.ID, P.NAZWA, UPPER(P.NAZWA) AS RD_NAZWA_SORT, M.ID AS FK_MGZ, L.ID AS FK_CNN, "
+                       "R.ID_KNT, R.KOD AS KOD_U_ODBIORCY, R.NAZWA AS NAZWA_U_ODBIORCY, ")
+        + kStockAndPrice
+        + QStringLiteral("FROM (SELECT Q.ID AS FK_PRD, Z.KNT_NIEOKRESLONY AS ID_KNT, CAST(NULL AS VARCHAR(35)) AS KOD, "
+                         "CAST(NULL AS VARCHAR(100)) AS NAZWA FROM PRODUKTY Q JOIN STALE_SYSTEMOWE Z ON Z.ID = 1 "
+                         "WHERE Q.TYLKO_DLA_ODBIORCOW = 0 "
+                         "UNION ALL SELECT O.FK_POD_PRD, O.FK_POD_KNT, O.KOD, O.NAZWA FROM PRODUKTY_ODBIORCY O) R "
+                         "JOIN PRODUKTY P ON P.ID = R.FK_PRD CROSS JOIN MAGAZYNY M CROSS JOIN CENNIKI L ")
+        + kStockAndPriceJoins + u')';
+    const QString pair = QStringLiteral("WHERE FK_MGZ = %1 AND FK_CNN = %2 AND ").arg(warehouse, list);
+    expectReferenceRows(
+        s, columns, QStringLiteral("V_SMG_WYDANIE"), reference,
+        {
+            {QString(), "1"},
+            {pair + QStringLiteral("ID_KNT = ") + nobody, "RD_NAZWA_SORT, ID"},
+            {pair + QStringLiteral("ID_KNT = ") + nobody, "RD_NAZWA_SORT DESC, ID DESC"},
+            {pair + QStringLiteral("ID_KNT = ") + customer, "RD_NAZWA_SORT DESC, ID DESC"},
+            {QStringLiteral("WHERE FK_MGZ = 1 AND FK_CNN = 1 AND ID_KNT = %1").arg(other), "RD_NAZWA_SORT, ID"},
+            {QStringLiteral("WHERE ID IN (%1)").arg(products.join(u',')), "1"},
+        },
+        0);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(KOD, ' ') FROM (SELECT KOD FROM V_SMG_WYDANIE WHERE FK_MGZ = 1 AND "
+                                     "FK_CNN = 1 AND ID_KNT = %1 AND ID IN (%2) ORDER BY RD_NAZWA_SORT DESC, ID DESC)")
+                          .arg(nobody, products.join(u','))),
+              QStringLiteral("WYD-N2 WYD-N0 WYD-N3 WYD-N1"))
+        << "letter case aside, ties by the key descending";
 }
 
 // The long texts the views read by key after a sort are the rows' own, sorted by or not.

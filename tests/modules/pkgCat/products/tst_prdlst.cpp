@@ -8,6 +8,7 @@
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "FbQuery.h"
+#include "SortowanieListy.h"
 #include "TemplateXml.h"
 #include "ufmPrdLst.h"
 #include "uvynAction.h"
@@ -690,25 +691,14 @@ TEST_F(PrdLst, SortowaniePoNazwieNaSerwerzeJakWKliencie)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.porzadek);
         std::unique_ptr<TfmPrdLst> klient(lista());
-        ASSERT_TRUE(klient->tvMain->last());
-        const std::vector<vyn::widgets::SortKey> nazwa{{klient->ZnajdzKolumne(QStringLiteral("NAZWA")), p.kierunek}};
-        klient->tvMain->setSortKeys(nazwa);
-        EXPECT_FALSE(klient->tvMain->isSortedOnServer()) << "every row read: the grid sorts";
-
         std::unique_ptr<TfmPrdLst> serwer(lista());
-        serwer->iqMain->setFetchBlockSize(4);
-        serwer->Refresh(-1);
-        ASSERT_EQ(serwer->tvMain->rowCount(), 4) << "the first block";
-        serwer->tvMain->setSortKeys(nazwa);
-        EXPECT_TRUE(serwer->tvMain->isSortedOnServer());
-        EXPECT_EQ(serwer->rdMain->GridOrderFields, QString::fromLatin1(p.porzadek));
+        const QStringList wszystkie = SortujKlientaISerwer<TfmPrdLst>(
+            *klient, *serwer, QStringLiteral("NAZWA"), p.kierunek, QString::fromLatin1(p.porzadek), kolejnosc);
         if (p.kierunek == Qt::DescendingOrder) {
             klient->hide();
             vyn::test::saveScreenshot(host.get(), QStringLiteral("prdlst_nazwa_malejaco"));
         }
-        ASSERT_TRUE(serwer->tvMain->last());
-        EXPECT_EQ(kolejnosc(*serwer), kolejnosc(*klient));
-        porzadki << kolejnosc(*klient).filter(QRegularExpression(QStringLiteral("^S-")));
+        porzadki << wszystkie.filter(QRegularExpression(QStringLiteral("^S-")));
     }
     ASSERT_EQ(porzadki.size(), 2);
     // Keys ascend against the codes: the case ties Ala/ala/ALA and Łódź/łódź, the NULLs by key.

@@ -5,6 +5,7 @@
 // price columns by right, and the record operations with the spare-parts mark over a recording
 // product logic.
 
+#include "SortowanieListy.h"
 #include "StnTestSupport.h"
 
 #include "FilterCriteria.h"
@@ -13,9 +14,13 @@
 #include "uvynRefreshData.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -299,3 +304,82 @@ TEST_F(SmgWdLst, OperacjeZOznaczeniemCzesci)
 }
 
 }   // namespace
+
+// Sorted by name with rows left to read, the server orders by the product's stored upper-case name
+// and the key (its indexes give the first block) in the order the grid gives over every row: Polish
+// letters, letter case ignored, NULLs first ascending, ties by the key in the sort's direction; the
+// recipient's own rows in that order too.
+TEST_F(SmgWdLst, SortowaniePoNazwieNaSerwerzeJakWKliencie)
+{
+    const char *const nazwy[] = {"Żaba", "Łódź", "łódź", nullptr, "Ćma", "cma", "Ala", "ala", "Ąka", nullptr, "zupa"};
+    constexpr int n = int(std::size(nazwy));
+    QList<int> klucze;
+    for (int i = 0; i < n; ++i)
+        klucze << klucz("G_PRD_ID");
+    // Inserted against key order, so that the table's own order breaks no tie; every third one also
+    // the recipient's own.
+    for (int i = 0; i < n; ++i) {
+        const int id = klucze[n - 1 - i];
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN) VALUES (%1, 'J9N-%2', %3, 1)")
+                    .arg(id)
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .arg(nazwy[i] ? u'\'' + QString::fromUtf8(nazwy[i]) + u'\'' : QStringLiteral("NULL")));
+        if (i % 3 == 0)
+            wykonaj(QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT) VALUES (NEXT VALUE FOR "
+                                   "G_POD_ID, %1, %2)")
+                        .arg(id)
+                        .arg(odbiorca));
+    }
+    struct Sprzatanie
+    {
+        ~Sprzatanie() { wykonajWBazie(QStringLiteral("DELETE FROM PRODUKTY WHERE KOD STARTING WITH 'J9N-'"), nullptr); }
+    } sprzatanie;
+
+    const auto kolejnosc = [](const TfmSmgWdLst &l) {
+        QStringList k;
+        for (int r = 0; r < l.tvMain->rowCount(); ++r)
+            k << l.tvMain->value(r, QStringLiteral("tvMainKOD")).toString().trimmed() + u'/'
+                    + l.tvMain->value(r, QStringLiteral("tvMainID")).toString();
+        return k;
+    };
+    const TAppMapa wszystkie{{QStringLiteral("STANY_ZEROWE"), QStringLiteral("1")}};
+    TAppMapa odbiorcy = wszystkie;
+    odbiorcy[QStringLiteral("ID_KNT_ODBIORCA")] = QString::number(odbiorca);
+    const struct
+    {
+        const char *przypadek;
+        const TAppMapa &parametry;
+        Qt::SortOrder kierunek;
+        const char *porzadek;
+        int naszych;   // the test's products listed
+    } przypadki[] = {
+        {"ascending", wszystkie, Qt::AscendingOrder, "RD_NAZWA_SORT, ID", n},
+        {"descending", wszystkie, Qt::DescendingOrder, "RD_NAZWA_SORT DESC, ID DESC", n},
+        {"the recipient's, descending", odbiorcy, Qt::DescendingOrder, "RD_NAZWA_SORT DESC, ID DESC", (n + 2) / 3},
+    };
+    QList<QStringList> porzadki;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.przypadek);
+        auto klient = lista(p.parametry);
+        auto serwer = lista(p.parametry);
+        ASSERT_TRUE(klient && serwer);
+        const QStringList wszystkie = SortujKlientaISerwer<TfmSmgWdLst>(
+            *klient, *serwer, QStringLiteral("NAZWA"), p.kierunek, QLatin1String(p.porzadek), kolejnosc);
+        if (&p == &przypadki[1]) {
+            klient->hide();
+            host->show();
+            zrzut(host.get(), "smgwdlst_nazwa_malejaco.png");
+        }
+        QStringList nasze = wszystkie.filter(QRegularExpression(QStringLiteral("^J9N-")));
+        EXPECT_EQ(nasze.size(), p.naszych);
+        for (QString &k : nasze)
+            k = k.section(u'/', 0, 0).mid(4);
+        porzadki << nasze;
+    }
+    ASSERT_EQ(porzadki.size(), 3);
+    // Keys ascend against the codes: the case ties Ala/ala and Łódź/łódź, the NULLs by key.
+    EXPECT_EQ(porzadki[0], (QStringList{"09", "03", "07", "06", "08", "05", "04", "02", "01", "10", "00"}));
+    std::reverse(porzadki[1].begin(), porzadki[1].end());
+    EXPECT_EQ(porzadki[1], porzadki[0]) << "descending is the exact reverse";
+    EXPECT_EQ(porzadki[2], (QStringList{"00", "06", "03", "09"}));
+}

@@ -11,6 +11,7 @@
 #include "DataSetModel.h"
 #include "EditorTypes.h"
 #include "FbQuery.h"
+#include "GridTableView.h"
 #include "Regional.h"
 #include "uStnKomorki.h"
 #include "ufmSmgLst.h"
@@ -29,6 +30,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -215,6 +218,87 @@ TEST_F(SmgLst, BezczynnaListaCzytaPierwszyBlok)
     EXPECT_TRUE(
         lista->tvMain->footerText(0).startsWith(vyn::rtl::FormatFloat(QStringLiteral("# ##0"), wszystkich) + u' '))
         << lista->tvMain->footerText(0).toStdString();
+}
+
+// The footer's count stays the rows' count through sorts, the in-stock filter, a change of warehouse
+// and new stock: a requery that changes the order only keeps it (no count runs), any other counts again.
+TEST_F(SmgLst, LicznikStopkiPoSortowaniuFiltrzeIMagazynie)
+{
+    const int b = magazyn(QStringLiteral("J8-LQ"), QStringLiteral("J8Q"));
+    QList<int> towary;
+    for (const char *kod : {"J8Q-A", "J8Q-B", "J8Q-C", "J8Q-D"})
+        towary << towar(QLatin1String(kod));
+    for (int p : towary)
+        ruch("PZ", p, QStringLiteral("2"));
+    ruch("PZ", towary[1], QStringLiteral("5"), b);
+    const int pozniejszy = towar(QStringLiteral("J8Q-E"));
+
+    auto lista = stany();
+    ASSERT_TRUE(lista);
+    ASSERT_TRUE(lista->tvMain->gridMode()) << "a sort is the server's requery";
+    const auto poWydarzeniach = [&] {
+        for (int i = 0; i < 100 && lista->mdMain->isFetchingAll(); ++i)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+    };
+    const auto sortuj = [](const char *pole, Qt::SortOrder kierunek) {
+        return [pole, kierunek](TfmSmgLst &l) {
+            l.tvMain->setSortKeys({{l.ZnajdzKolumne(QLatin1String(pole)), kierunek}});
+        };
+    };
+    // The stock switches: their conditions join the list's WHERE.
+    const auto stanyZerowe = [](TfmSmgLst &l) { l.sbStanyZerowe->click(); };
+    const auto naStanie = [](TfmSmgLst &l) { l.btAsortymentNaStanie->click(); };
+    const auto wMagazynie = [](int mgz) {
+        return [mgz](TfmSmgLst &l) {
+            l.Magazyny->ChangeId(mgz);
+            l.cbFk_MgzPropertiesChange();
+        };
+    };
+    const struct
+    {
+        const char *krok;
+        std::function<void(TfmSmgLst &)> akcja;
+        bool liczy;   // a count statement runs
+    } kroki[] = {
+        {"sort by code descending", sortuj("PRD_KOD", Qt::DescendingOrder), false},
+        {"sort by name", sortuj("NAZWA", Qt::AscendingOrder), false},
+        {"products without stock shown", stanyZerowe, true},
+        {"sort with them", sortuj("PRD_KOD", Qt::AscendingOrder), false},
+        {"another warehouse", wMagazynie(b), true},
+        {"sort in that warehouse", sortuj("PRD_KOD", Qt::DescendingOrder), false},
+        {"in stock only again", naStanie, true},
+        {"stock received, the list refreshed",
+         [&](TfmSmgLst &l) {
+             ruch("PZ", pozniejszy, QStringLiteral("1"), b);
+             l.Refresh(0);
+         },
+         true},
+        {"sort after the refresh", sortuj("NAZWA", Qt::DescendingOrder), false},
+        {"back to the first warehouse", wMagazynie(1), true},
+    };
+    poWydarzeniach();
+    ASSERT_EQ(lista->SummaryCount, 1) << "the count after the first screen";
+    int liczenia = 1;
+    int zapytania = lista->RefreshCount;
+    for (const auto &k : kroki) {
+        SCOPED_TRACE(k.krok);
+        k.akcja(*lista);
+        poWydarzeniach();
+        EXPECT_GT(lista->RefreshCount, zapytania) << "the rows read again";
+        zapytania = lista->RefreshCount;
+        liczenia += k.liczy ? 1 : 0;
+        EXPECT_EQ(lista->SummaryCount, liczenia);
+        const int wierszy =
+            wartosc(QStringLiteral("SELECT COUNT(*) FROM ") + lista->View->getName() + lista->rdMain->ShowWhere())
+                .toInt();
+        ASSERT_GT(wierszy, 0);
+        EXPECT_TRUE(
+            lista->tvMain->footerText(0).startsWith(vyn::rtl::FormatFloat(QStringLiteral("# ##0"), wierszy) + u' '))
+            << lista->tvMain->footerText(0).toStdString() << " against " << wierszy;
+    }
+    EXPECT_EQ(kody(*lista, QStringLiteral("J8Q-")), QStringLiteral("J8Q-D J8Q-C J8Q-B J8Q-A"))
+        << "the last sort's order";
 }
 
 // The warehouses offered by the two rights; the picker is enabled by the first only.
