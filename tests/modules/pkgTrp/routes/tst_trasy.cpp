@@ -167,8 +167,10 @@ TEST_F(Trp, FormularzTrasyZPrzystankami)
     wykonaj(QStringLiteral("UPDATE TRASY SET CZAS_PODROZY_DNI = 2, CZAS_PODROZY_GODZINY = 5 WHERE ID = ") + trs);
     QStringList stopy;
     int p = 0;
-    for (const char *kod : {"Warszawa", "Łódź", "Poznań"})
-        stopy << przystanek(trs, miejscowosc(QString::fromUtf8(kod)), ++p, QString::number(p * 100));
+    for (const char *kod : {"Warszawa", "Łódź", "Poznań"}) {
+        const QString km = QString::number(p * 100);
+        stopy << przystanek(trs, miejscowosc(QString::fromUtf8(kod)), ++p, km);
+    }
     ModalDriver kierowca;
     QString tytul, dni;
     int wiersze = -1;
