@@ -43,7 +43,9 @@ int LogTrs::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
         return prawo;
     // The empty route carries no values: the caller's go to the form.
-    return DodajWTransakcji(*this, params, wartosci, owner, {[this] { return WstawPustyRekord(nullptr, nullptr); }});
+    TKrokiDodawania kroki;
+    kroki.wstaw = [this] { return WstawPustyRekord(nullptr, nullptr); };
+    return DodajWTransakcji(*this, params, wartosci, owner, kroki);
 }
 
 void LogTrs::ZmienDbTech(TvynDbTech *dbt)

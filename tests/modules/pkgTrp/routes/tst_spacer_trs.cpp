@@ -146,7 +146,7 @@ TEST_F(Trp, NowaTrasaAnulowanaNieZostawiaNic)
     EXPECT_EQ(ile(QStringLiteral("TRASY_POZYCJE")), stopPrzed);
     // The objects are back on the program's own back-end: a stop written now is committed at once.
     const QString inna = trasa(QStringLiteral("ANULUJ-PO"));
-    TAppMapa stop{{QStringLiteral("FK_TRS"), inna}, {QStringLiteral("FK_MJS"), a}}, brak;
+    TAppMapa stop{{QStringLiteral("FK_TRS"), inna}, {QStringLiteral("FK_MJS"), a}};
     QString pole;
     EXPECT_GT(logika<TLog>(kTpz).Zapisz(false, QStringLiteral("0"), pole, &stop, false, true), 0);
     EXPECT_EQ(ile(QStringLiteral("TRASY_POZYCJE WHERE FK_TRS = ") + inna), 1);

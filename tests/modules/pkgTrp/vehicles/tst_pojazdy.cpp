@@ -90,8 +90,9 @@ TEST_F(Trp, KierowcaDomyslnyTylkoAktywny)
                   (TAppMapa{{QStringLiteral("TYLKO_AKTYWNI"), QStringLiteral("1")},
                             {QStringLiteral("TYLKO_KIEROWCY"), QStringLiteral("1")}}));
         EXPECT_EQ(komunikaty.count(), p.komunikaty);
-        if (p.komunikaty > 0)
+        if (p.komunikaty > 0) {
             EXPECT_EQ(komunikaty.texts().last(), QStringLiteral("Nie można przydzielić nieaktywnego pracownika."));
+        }
     }
     EXPECT_EQ(tekst(QStringLiteral("SELECT FK_PRC_KIEROWCA_DOMYSLNY FROM TABOR_SAMOCHODOWY WHERE ID = ") + tsm),
               pierwszy);   // every form was cancelled
