@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the plug-in's lists and forms share: a list's columns over the data module's editors (and
+// editors of its own) with its default title and footer, a captioned control with its unit label
+// after it, the description the forms give their bindings, and the integer of a text.
+
+#include "uxfmKolumny.h"
+
+#include <QString>
+#include <initializer_list>
+#include <memory>
+
+class QLabel;
+class QWidget;
+class TxfmListaBazowa;
+
+namespace vyn::widgets {
+class EditItem;
+class LayoutGroup;
+}   // namespace vyn::widgets
+
+namespace trp {
+
+inline const QString kOpis = QStringLiteral("opis...");
+inline const QString kZero = QStringLiteral("0");
+inline const QString kJeden = QStringLiteral("1");
+
+// The frame's component name, its columns (the editors of the data module's repository and the
+// extra item applied), the footers counting `licznik` and summing `sumy`.
+void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
+                const char *licznik, std::initializer_list<TSumaListy> sumy = {},
+                std::shared_ptr<vyn::widgets::EditItem> wlasny = nullptr);
+
+// Sets _@TITLE to the title (UTF-8) unless the caller gave one.
+void TytulDomyslny(TxfmListaBazowa &lista, const char *tytul);
+
+// The group's row "lcg" + nazwa: the control captioned (item "lci" + nazwa), then its unit label
+// (item "lci" + nazwa + "Jm", no caption). The label.
+QLabel *ZJednostka(vyn::widgets::LayoutGroup *grupa, const char *nazwa, const char *podpis, QWidget *kontrolka,
+                   const char *jednostka);
+
+// The integer of a text; 0 when it is none.
+int Liczba(const QString &tekst);
+
+}   // namespace trp

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uTrpRejestracja.h"
+
+#include "uLogTpz.h"
+#include "uLogTrs.h"
+#include "uLogTsm.h"
+#include "ufmTpzLstZal.h"
+#include "ufmTrsLst.h"
+#include "ufmTsmLst.h"
+#include "ufrTpzEdc.h"
+#include "ufrTrsEdc.h"
+#include "ufrTsmEdc.h"
+#include "uxfrLista.h"
+
+#include <initializer_list>
+
+namespace {
+
+using K = std::initializer_list<TKrokRejestracji>;
+// The steps of a row in the order performed: list window, frame action, list frame, edit form,
+// logic object.
+const K kLista = {krOkno, krAkcja, krRamka};
+const K kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
+
+template <class Lst, class Edc, class Log>
+TKlasyRejestracji Encja()
+{
+    return Lista<Lst, TxfrLista>() | Edycja<Edc>() | Logika<Log>();
+}
+
+}   // namespace
+
+const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
+{
+    // Name, steps, frame (dialog, print) class, edit form, logic class.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // documents carried on waybills, the drivers of a waybill (a dependent frame alone)
+        {"MI_DTR", kLista, "TfmDtrLst", "", "", Czeka},
+        {"MI_KRWLPE", {krRamka}, "TfmKrwLpeLstZal", "", "", Czeka},
+        // waybills and their loaded units
+        {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Czeka},
+        {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp", Czeka},
+        // the loading of delivery-list lines, the units of orders
+        {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Czeka},
+        {"MI_NSRZAM", kLista, "TfmNsrZamLst", "", "", Czeka},
+        // routes, their stops, vehicles
+        {"MI_TRS", kEncja, "TfmTrsLst", "TfrTrsEdc", "LogTrs", Encja<TfmTrsLst, TfrTrsEdc, LogTrs>()},
+        {"MI_TPZ", kEncja, "TfmTpzLstZal", "TfrTpzEdc", "LogTpz", Encja<TfmTpzLstZal, TfrTpzEdc, LogTpz>()},
+        {"MI_TSM", kEncja, "TfmTsmLst", "TfrTsmEdc", "LogTsm", Encja<TfmTsmLst, TfrTsmEdc, LogTsm>()},
+        // the waybill's data dialog, its drivers' logic, its print
+        {"DI_LPE", {krDialog}, "TfrLpeDataDlg", "", "", Czeka},
+        {"MI_LPE2PRC", {krLogika}, "", "", "LogLpe2Prc", Czeka},
+        {"PI_LPE", {krWydruk}, "TfrLpePrn", "", "", Czeka},
+        // the delivery list: its logic first
+        {"MI_LPRSP", {krLogika, krOkno, krAkcja, krRamka, krEdycja}, "TfmLprspLst", "TfrLprspEdc", "LogLprsp", Czeka},
+    };
+    return tabela;
+}

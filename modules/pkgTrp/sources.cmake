@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGTRP_DIR ${CMAKE_SOURCE_DIR}/modules/pkgTrp)
+set(PKGTRP_FOLDERS
+    registration
+    common
+    vehicles
+    routes
+)
+set(PKGTRP_SOURCES
+    # the registration table (the plug-in entry pkgTrp.cpp is the module's own)
+    ${PKGTRP_DIR}/registration/uTrpRejestracja.cpp ${PKGTRP_DIR}/registration/uTrpRejestracja.h
+    # the right of the transport records; what the lists and forms share
+    ${PKGTRP_DIR}/common/uTrpPrawa.h
+    ${PKGTRP_DIR}/common/uTrpOkna.cpp ${PKGTRP_DIR}/common/uTrpOkna.h
+    # vehicles: their logic, list and form with the driver's choice
+    ${PKGTRP_DIR}/vehicles/uLogTsm.cpp ${PKGTRP_DIR}/vehicles/uLogTsm.h
+    ${PKGTRP_DIR}/vehicles/ufmTsmLst.cpp ${PKGTRP_DIR}/vehicles/ufmTsmLst.h
+    ${PKGTRP_DIR}/vehicles/ufrTsmEdc.cpp ${PKGTRP_DIR}/vehicles/ufrTsmEdc.h
+    # routes: their logic with its transaction, list and form; the stops with their order
+    ${PKGTRP_DIR}/routes/uLogTrs.cpp ${PKGTRP_DIR}/routes/uLogTrs.h
+    ${PKGTRP_DIR}/routes/ufmTrsLst.cpp ${PKGTRP_DIR}/routes/ufmTrsLst.h
+    ${PKGTRP_DIR}/routes/ufrTrsEdc.cpp ${PKGTRP_DIR}/routes/ufrTrsEdc.h
+    ${PKGTRP_DIR}/routes/uLogTpz.cpp ${PKGTRP_DIR}/routes/uLogTpz.h
+    ${PKGTRP_DIR}/routes/ufmTpzLstZal.cpp ${PKGTRP_DIR}/routes/ufmTpzLstZal.h
+    ${PKGTRP_DIR}/routes/ufrTpzEdc.cpp ${PKGTRP_DIR}/routes/ufrTpzEdc.h
+)

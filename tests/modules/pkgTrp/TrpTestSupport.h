@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The transport plug-in on the test program's database, loaded by the host's loader as at start.
+// The list windows of employees (MI_PRC) and places (MI_MJS) stand in as recorders until their
+// plug-ins give them. Rows are written and read back through the test's own connection, a second
+// one beside the program's.
+
+#include "GridTableView.h"
+#include "Identifiers.h"
+#include "MessageRecorder.h"
+#include "ModulTestSupport.h"
+#include "OknaZastepczeTestSupport.h"
+#include "ZatwierdzonySql.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLog.h"
+#include "uxfmListaBazowa.h"
+#include "uxfrEdycja.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace trp_test {
+
+inline constexpr int kTsm = IDX("MI_TSM");
+inline constexpr int kTrs = IDX("MI_TRS");
+inline constexpr int kTpz = IDX("MI_TPZ");
+
+// The plug-in loaded once per program, as the host loads it at start.
+inline bool aplikacja()
+{
+    static const bool zaladowany = vyn::test::ZaladujModul(QStringLiteral("pkgTrp.so"));
+    return zaladowany;
+}
+
+using vyn::test::liczba;
+using vyn::test::tekst;
+using vyn::test::wykonaj;
+
+inline void prawa(const QString &kody)
+{
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody;
+}
+
+// A committed row of the columns with its key from the generator first; its key.
+inline QString wiersz(const char *generator, const QString &tabela, const QString &kolumny, const QString &wartosci)
+{
+    const QString id = nastepnyZGeneratora(generator);
+    wykonaj(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (%3, %4)").arg(tabela, kolumny, id, wartosci));
+    return id;
+}
+
+inline QString pracownik(const QString &kod, bool nieaktywny = false)
+{
+    return wiersz("G_PRC_ID", QStringLiteral("PRACOWNICY"), QStringLiteral("KOD, IMIE, NAZWISKO, NIEAKTYWNY"),
+                  QStringLiteral("'%1', 'Jan', '%1', %2").arg(kod).arg(nieaktywny ? 1 : 0));
+}
+
+inline QString miejscowosc(const QString &kod)
+{
+    return wiersz("G_MJS_ID", QStringLiteral("MIEJSCOWOSCI"), QStringLiteral("KOD, FK_WJW"),
+                  QStringLiteral("'%1', 1").arg(kod));
+}
+
+inline QString pojazd(const QString &kod, int status = 0, const QString &kierowca = QStringLiteral("0"))
+{
+    return wiersz("G_TSM_ID", QStringLiteral("TABOR_SAMOCHODOWY"),
+                  QStringLiteral("KOD, FK_TTS, STATUS, FK_PRC_KIEROWCA_DOMYSLNY"),
+                  QStringLiteral("'%1', 1, %2, %3").arg(kod).arg(status).arg(kierowca));
+}
+
+inline QString trasa(const QString &kod)
+{
+    return wiersz("G_TRS_ID", QStringLiteral("TRASY"), QStringLiteral("KOD"), QStringLiteral("'%1'").arg(kod));
+}
+
+inline QString przystanek(const QString &trs, const QString &mjs, int kolejnosc,
+                          const QString &km = QStringLiteral("1"))
+{
+    return wiersz("G_TPZ_ID", QStringLiteral("TRASY_POZYCJE"),
+                  QStringLiteral("FK_TRS, FK_MJS, KOLEJNOSC, ODLEGLOSC_OD_POPRZEDNIKA"),
+                  QStringLiteral("%1, %2, %3, %4").arg(trs, mjs).arg(kolejnosc).arg(km));
+}
+
+// The route's stops' positions in the order of their keys.
+inline QString pozycje(const QString &trs)
+{
+    return tekst(QStringLiteral("SELECT LIST(KOLEJNOSC, ' ') FROM (SELECT KOLEJNOSC FROM TRASY_POZYCJE WHERE FK_TRS = "
+                                "%1 ORDER BY ID)")
+                     .arg(trs));
+}
+
+// The fields of the list's columns in order, only the visible ones when asked.
+inline QStringList kolumny(const TxfmListaBazowa &lista, bool widoczne)
+{
+    QStringList pola;
+    for (int k = 0; k < lista.tvMain->columnCount(); ++k)
+        if (!widoczne || lista.tvMain->isColumnVisible(k))
+            pola << lista.tvMain->column(k).field;
+    return pola;
+}
+
+// The title an edit form shows over its controls, without its margins.
+inline QString tytulFormy(QWidget *okno)
+{
+    auto *forma = qobject_cast<TxfrEdycja *>(okno);
+    return forma ? forma->stxTytul->text().trimmed() : QString();
+}
+
+template <class T>
+T &logika(int n)
+{
+    auto *log = dynamic_cast<T *>(AppIF->Logs.Val(n));
+    if (!log)
+        throw std::runtime_error("logic object");
+    return *log;
+}
+
+using vyn::test::FormularzZastepczy;
+using vyn::test::ListaZastepcza;
+
+class Trp : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
+    void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
+    MessageRecorder komunikaty;
+};
+
+}   // namespace trp_test
