@@ -90,7 +90,9 @@ END^
   every row of the product PI_PRD_ID; with both, the row only when it is the product's. An
   approved row gives its price the proposed net price in the base currency, and the price in
   the price list's currency moves in the same proportion (from 0: the proposed price at the
-  row's rate). Handled rows are deleted. PO_WYNIK 1 (also for a product without proposals);
+  row's rate), written with CENA_ZAOKRAGLONA 0: the price trigger (catalog/sale_price_rules.sql)
+  keeps that price, derives the net price from it and gives an automatic row the margin it makes.
+  Handled rows are deleted. PO_WYNIK 1 (also for a product without proposals);
   -736 when both keys are 0, so that a call never handles every proposal at once; -1470 an
   unknown update row; -1475 an unknown product.
 */
@@ -132,7 +134,7 @@ BEGIN
             SET CENA_WALUTA = CAST(CASE WHEN CENA <> 0 THEN CAST(CENA_WALUTA AS DOUBLE PRECISION) * :V_NOWA / CENA
                                         WHEN KWL_KURS <> 0 THEN CAST(:V_NOWA AS DOUBLE PRECISION) / KWL_KURS
                                         ELSE :V_NOWA END AS NUMERIC(18,6)),
-                CENA = :V_NOWA
+                CENA = :V_NOWA, CENA_ZAOKRAGLONA = 0
             WHERE ID = :V_CEN;
         DELETE FROM AKTUALIZACJA_CEN_SPRZEDAZY WHERE ID = :V_ID;
     END
