@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sale prices' view over 10,000 products in 10 price lists (two in euro with three years of daily
-// rates): the first block of one price list, as the price list's grid opens it, and the ten prices
+// rates): the first block of one price list, as the price list's grid opens it, and the twelve prices
 // of one product, as the product card's "Ceny" tab reads them.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
@@ -26,11 +26,12 @@ void BM_SalePricesOfAProduct(benchmark::State &state)
     FbTransaction grid(s_db->attachment, FbTransactionMode::ReadOnly);
     for (auto _ : state) {
         FbQuery query(grid, QStringLiteral("SELECT * FROM V_CENY WHERE FK_PRD = 105000 AND NIEAKTYWNY = 0"));
-        if (!query.open() || query.totalCount() != 10) {
-            state.SkipWithError("the product's ten prices were not read");
+        // The ten lists of the fill and the two built-in ones.
+        if (!query.open() || query.totalCount() != 12) {
+            state.SkipWithError("the product's twelve prices were not read");
             break;
         }
-        for (int r = 0; r < 10; ++r)
+        for (int r = 0; r < 12; ++r)
             benchmark::DoNotOptimize(query.text(r, 5));
     }
 }

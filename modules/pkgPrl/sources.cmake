@@ -19,9 +19,10 @@ set(PKGPRL_SOURCES
     ${PKGPRL_DIR}/pricelists/uLogCnn.cpp ${PKGPRL_DIR}/pricelists/uLogCnn.h
     ${PKGPRL_DIR}/pricelists/ufmCnnLst.cpp ${PKGPRL_DIR}/pricelists/ufmCnnLst.h
     ${PKGPRL_DIR}/pricelists/ufrCnnEdc.cpp ${PKGPRL_DIR}/pricelists/ufrCnnEdc.h
-    # sale prices: their logic, list, form and the price computation
+    # sale prices: their logic, list, form, bulk edit and the price computation
     ${PKGPRL_DIR}/saleprices/uLogCen.cpp ${PKGPRL_DIR}/saleprices/uLogCen.h
     ${PKGPRL_DIR}/saleprices/ufmCenLst.cpp ${PKGPRL_DIR}/saleprices/ufmCenLst.h
     ${PKGPRL_DIR}/saleprices/ufrCenEdc.cpp ${PKGPRL_DIR}/saleprices/ufrCenEdc.h
+    ${PKGPRL_DIR}/saleprices/ufrCenEdc_.cpp ${PKGPRL_DIR}/saleprices/ufrCenEdc_.h
     ${PKGPRL_DIR}/saleprices/uCenObliczenia.cpp ${PKGPRL_DIR}/saleprices/uCenObliczenia.h
 )

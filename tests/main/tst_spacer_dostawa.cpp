@@ -322,8 +322,9 @@ TEST_F(SpacerDostawa, WydanieNaCennikuBruttoPokazujeCenyNettoIVat)
     const QString cennik = wartoscZBazy(QStringLiteral("SELECT CNN_PODSTAWOWY FROM STALE_SYSTEMOWE")).toString();
     wykonaj(QStringLiteral("UPDATE CENNIKI SET BRUTTO = 1 WHERE ID = %1").arg(cennik));
     wykonaj(QStringLiteral("UPDATE PRODUKTY SET FK_SVT_SPRZEDAZ = 1, DO_SPRZEDAZY = 1 WHERE ID = %1").arg(produkt));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE FOR G_CEN_ID, "
-                           "%1, %2, 123, 123)")
+    wykonaj(QStringLiteral(
+                "UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE FOR G_CEN_ID, "
+                "%1, %2, 123, 123) MATCHING (FK_CNN, FK_PRD)")
                 .arg(cennik)
                 .arg(produkt));
     komunikaty.clear();

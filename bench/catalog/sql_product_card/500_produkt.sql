@@ -1,6 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
--- 10,000 products in 20 price lists, each with its prices; product 1 with rows in every tab of
--- the catalogue: auxiliary units, 20 prices, substitutes, suppliers and stock.
+-- 10,000 products in 20 price lists (each product's rows made by the database, every tenth one
+-- priced); product 1 with rows in every tab of the catalogue: auxiliary units, 20 prices,
+-- substitutes, suppliers and stock.
 SET TERM ^ ;
 EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE J INTEGER; BEGIN
   WHILE (I <= 20) DO BEGIN
@@ -16,8 +17,7 @@ EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE J INTEGER; BEGIN
     J = 1;
     WHILE (J <= 20) DO BEGIN
       IF (MOD(:I, 10) = 0 OR :I = 1) THEN
-        INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA, KOREKTA) VALUES (NEXT VALUE FOR G_CEN_ID, 100 + :J,
-                          1000 + :I, 12, 12, 20);
+        UPDATE CENY SET CENA_WALUTA = 12, KOREKTA = 20 WHERE FK_CNN = 100 + :J AND FK_PRD = 1000 + :I;
       J = J + 1;
     END
     I = I + 1;

@@ -1,6 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 -- 50 suppliers, user groups and product groups, then 100,000 products, each with a default
--- supplier link, a price on the basic price list and a group of each kind.
+-- supplier link, a price on the basic price list (its row made with the product) and a group of each
+-- kind.
 SET TERM ^ ;
 EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN
   WHILE (I <= 50) DO BEGIN
@@ -18,12 +19,11 @@ EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D INTEGER; DECLARE CNN INTEGER; 
     VALUES (1000 + :I, 'P' || :I, 'Produkt ' || (100001 - :I), '590' || :I, :D, :D, :I / 100.0);
     INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, CENA_ZAKUPU, FK_WLT, DOMYSLNY)
     VALUES (:I, 1000 + :I, :D, :I / 100.0, 1, 1);
-    INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA) VALUES (:I, :CNN, 1000 + :I, :I / 50.0);
+    UPDATE CENY SET CENA_WALUTA = :I / 50.0 WHERE FK_CNN = :CNN AND FK_PRD = 1000 + :I;
     I = I + 1;
   END
 END^
 SET TERM ; ^
 ALTER SEQUENCE G_PRD_ID RESTART WITH 200000;
 ALTER SEQUENCE G_KNT2PRD_ID RESTART WITH 200000;
-ALTER SEQUENCE G_CEN_ID RESTART WITH 200000;
 COMMIT;

@@ -5,8 +5,9 @@
   currency), and the stock script (stock/levels.sql) keeps HISTORIA_CEN_ZAKUPU for the current purchase
   price of a stock row (STANY.RD_CENA_ZAKUPU_PODSTAWOWA) and adds the stock key; the history views,
   which show warehouse codes, come with the warehouses (warehouses/warehouses.sql). A proposed update
-  (AKTUALIZACJA_CEN_SPRZEDAZY) waits for approval or rejection by P_ACS_ZATWIERDZ_ODRZUC. FK_DPZ holds
-  the document item behind a change, 0 for none.
+  (AKTUALIZACJA_CEN_SPRZEDAZY) waits for approval or rejection by P_ACS_ZATWIERDZ_ODRZUC, which comes
+  with the rule writing the proposals (catalog/sale_price_updates.sql). FK_DPZ holds the document item
+  behind a change, 0 for none.
 */
 
 CREATE TABLE HISTORIA_CEN_SPRZEDAZY (
@@ -83,60 +84,6 @@ BEGIN
     IF (NEW.CENA IS DISTINCT FROM OLD.CENA) THEN
         INSERT INTO HISTORIA_CEN_SPRZEDAZY (ID, FK_CEN, RD_CENA_STARA, RD_CENA_NOWA, DATA_ZMIANY, SPOSOB_ZMIANY_CENY)
         VALUES (NEXT VALUE FOR G_HCS_ID, NEW.ID, OLD.CENA, NEW.CENA, CURRENT_TIMESTAMP, NEW.SPOSOB_ZMIANY_CENY);
-END^
-
-/*
-  Approves (PI_ZATWIERDZ 1) or rejects (anything else) proposed updates: the row PI_ACS_ID, or
-  every row of the product PI_PRD_ID; with both, the row only when it is the product's. An
-  approved row gives its price the proposed net price in the base currency, and the price in
-  the price list's currency moves in the same proportion (from 0: the proposed price at the
-  row's rate). Handled rows are deleted. PO_WYNIK 1 (also for a product without proposals);
-  -736 when both keys are 0, so that a call never handles every proposal at once; -1470 an
-  unknown update row; -1475 an unknown product.
-*/
-CREATE PROCEDURE P_ACS_ZATWIERDZ_ODRZUC (
-    PI_ACS_ID INTEGER,
-    PI_PRD_ID INTEGER,
-    PI_ZATWIERDZ INTEGER)
-RETURNS (
-    PO_WYNIK INTEGER)
-AS
-DECLARE VARIABLE V_ACS INTEGER;
-DECLARE VARIABLE V_PRD INTEGER;
-DECLARE VARIABLE V_ID INTEGER;
-DECLARE VARIABLE V_CEN INTEGER;
-DECLARE VARIABLE V_NOWA NUMERIC(18,6);
-BEGIN
-    V_ACS = COALESCE(PI_ACS_ID, 0);
-    V_PRD = COALESCE(PI_PRD_ID, 0);
-    PO_WYNIK = -736;
-    IF (V_ACS = 0 AND V_PRD = 0) THEN
-        EXIT;
-    PO_WYNIK = -1470;
-    IF (V_ACS <> 0 AND NOT EXISTS (SELECT 1 FROM AKTUALIZACJA_CEN_SPRZEDAZY WHERE ID = :V_ACS)) THEN
-        EXIT;
-    PO_WYNIK = -1475;
-    IF (V_PRD <> 0 AND NOT EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :V_PRD)) THEN
-        EXIT;
-
-    FOR SELECT A.ID, A.FK_CEN, A.RD_CENA_NOWA
-        FROM AKTUALIZACJA_CEN_SPRZEDAZY A
-        JOIN CENY C ON C.ID = A.FK_CEN
-        WHERE (:V_ACS = 0 OR A.ID = :V_ACS) AND (:V_PRD = 0 OR C.FK_PRD = :V_PRD)
-        ORDER BY A.ID
-        INTO :V_ID, :V_CEN, :V_NOWA
-    DO
-    BEGIN
-        IF (PI_ZATWIERDZ = 1) THEN
-            UPDATE CENY
-            SET CENA_WALUTA = CAST(CASE WHEN CENA <> 0 THEN CAST(CENA_WALUTA AS DOUBLE PRECISION) * :V_NOWA / CENA
-                                        WHEN KWL_KURS <> 0 THEN CAST(:V_NOWA AS DOUBLE PRECISION) / KWL_KURS
-                                        ELSE :V_NOWA END AS NUMERIC(18,6)),
-                CENA = :V_NOWA
-            WHERE ID = :V_CEN;
-        DELETE FROM AKTUALIZACJA_CEN_SPRZEDAZY WHERE ID = :V_ID;
-    END
-    PO_WYNIK = 1;
 END^
 
 SET TERM ; ^

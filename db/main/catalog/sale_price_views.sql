@@ -112,9 +112,9 @@ SET TERM ^ ;
 /*
   P_CEN_OBLICZ_CENE_SPRZEDAZY: the price of PI_PRD_ID on the list PI_CNN_ID computed again from the
   product's base purchase price and the price row's margin, rounding step and offset at the list's
-  current rate (F_CEN_CENA_Z_MARZY, the price form's computation). The row takes that price, its net
-  PLN price (CENA, F_CEN_NETTO_PLN), the rate with its day and CENA_ZAOKRAGLONA 1. PO_WYNIK 1; 0
-  without a price row.
+  current rate (F_CEN_CENA_Z_MARZY, the price form's computation). The row takes that price with
+  CENA_ZAOKRAGLONA 1; the price trigger (catalog/sale_price_rules.sql) gives it its net PLN price
+  (CENA, F_CEN_NETTO_PLN) and the rate with its day. PO_WYNIK 1; 0 without a price row.
 */
 CREATE PROCEDURE P_CEN_OBLICZ_CENE_SPRZEDAZY (
     PI_PRD_ID INTEGER,
@@ -124,25 +124,16 @@ RETURNS (
 AS
 DECLARE VARIABLE V_ID INTEGER;
 DECLARE VARIABLE V_CENA NUMERIC(18,6);
-DECLARE VARIABLE V_VAT NUMERIC(18,4);
-DECLARE VARIABLE V_BRUTTO INTEGER;
-DECLARE VARIABLE V_PODSTAWOWA INTEGER;
-DECLARE VARIABLE V_KURS NUMERIC(18,4);
-DECLARE VARIABLE V_KURS_Z_DNIA DATE;
 BEGIN
     PO_WYNIK = 0;
     SELECT ID, F_CEN_CENA_Z_MARZY(BAZOWA_CENA_ZAKUPU, KOREKTA, VAT, BRUTTO, WALUTA_PODSTAWOWA, KURS, ZAOKRAGLENIE,
-                                  "OFFSET"),
-           VAT, BRUTTO, WALUTA_PODSTAWOWA, IIF(KURS = 0, 1, KURS), KURS_Z_DNIA
+                                  "OFFSET")
     FROM V_CENY_SKLADNIKI
     WHERE FK_PRD = :PI_PRD_ID AND FK_CNN = :PI_CNN_ID
-    INTO :V_ID, :V_CENA, :V_VAT, :V_BRUTTO, :V_PODSTAWOWA, :V_KURS, :V_KURS_Z_DNIA;
+    INTO :V_ID, :V_CENA;
     IF (V_ID IS NULL) THEN
         EXIT;
-    UPDATE CENY
-    SET CENA_WALUTA = :V_CENA, CENA = F_CEN_NETTO_PLN(:V_CENA, :V_VAT, :V_BRUTTO, :V_PODSTAWOWA, :V_KURS),
-        KWL_KURS = :V_KURS, KWL_Z_DNIA = :V_KURS_Z_DNIA, CENA_ZAOKRAGLONA = 1
-    WHERE ID = :V_ID;
+    UPDATE CENY SET CENA_WALUTA = :V_CENA, CENA_ZAOKRAGLONA = 1 WHERE ID = :V_ID;
     PO_WYNIK = 1;
 END^
 

@@ -4,8 +4,10 @@
 #include "Convert.h"
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
+#include "uAppInterface.h"
 #include "uvynFormularz.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
@@ -26,6 +28,13 @@ w::RadioGroupEdit *Radio(const char *nazwa, const char *podpis, const char *zero
 w::RadioGroupEdit *RadioAktualizacji()
 {
     return Radio("rgCena_Aktualizowana", " Aktualizacja ceny ", "Ręczna (stała cena)", "Automatyczna (stała marża)");
+}
+
+w::CheckBoxEdit *Pole(const char *nazwa, const char *podpis)
+{
+    return vyn::views::Edytor<w::CheckBoxEdit>(
+        QLatin1String(nazwa), w::EditKind::CheckBox,
+        [podpis](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = QString::fromUtf8(podpis); });
 }
 
 QLabel *Napis(const char *nazwa, const char *tekst)
@@ -57,6 +66,38 @@ double Liczba(const QString &tekst)
     QString t = tekst.trimmed();
     t.replace(u'.', u',');
     return vyn::rtl::StrToFloatDef(t, 0);
+}
+
+w::LayoutItem *Obrazek(w::LayoutGroup *grupa, const char *nazwa, const char *podpowiedz, QStyle::StandardPixmap ikona)
+{
+    auto *l = new QLabel;
+    l->setObjectName(QLatin1String(nazwa).mid(3));
+    l->setPixmap(QApplication::style()->standardIcon(ikona).pixmap(16, 16));
+    l->setToolTip(QString::fromUtf8(podpowiedz));
+    auto *p = vyn::views::Pozycja(grupa, QLatin1String(nazwa).mid(3), QString(), l);
+    p->setCaptionVisible(false);
+    p->setToolTip(l->toolTip());
+    p->setVisible(false);
+    return p;
+}
+
+bool WalutaITypCennika(QWidget *forma, TvynEditId2 *cennik, TvynEditId2 *waluta, w::TextEdit *typ, const char *obrazek)
+{
+    const int wlt = vyn::rtl::StrToIntDef(cennik->GetValue(QStringLiteral("FK_WLT")), 0);
+    if (wlt > 0)
+        waluta->ChangeId(wlt);
+    else
+        waluta->SetNullId();
+    const bool brutto = cennik->GetValue(QStringLiteral("BRUTTO")).trimmed() == u"1";
+    typ->setValue(brutto ? QStringLiteral("Brutto") : QStringLiteral("Netto"));
+    w::LayoutGroup::setItemVisible(forma, QLatin1String(obrazek), brutto);
+    return brutto;
+}
+
+void NieistniejacaSekcja(int sekcja)
+{
+    if (AppIF)
+        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad, 0);
 }
 
 TKrokZaokraglenia::TKrokZaokraglenia(w::ComboBoxEdit *combo, const QString &domyslny)

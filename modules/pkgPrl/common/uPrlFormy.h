@@ -7,14 +7,19 @@
 #include "uvynDbControls2.h"
 
 #include <QString>
+#include <QStyle>
 
 class QLabel;
 class QWidget;
+class TvynEditId2;
 
 namespace vyn::widgets {
+class CheckBoxEdit;
 class ComboBoxEdit;
 class LayoutGroup;
+class LayoutItem;
 class RadioGroupEdit;
+class TextEdit;
 }   // namespace vyn::widgets
 
 namespace prl {
@@ -25,6 +30,8 @@ inline const QString kEtykietaOpisu = QStringLiteral("opis...");
 vyn::widgets::RadioGroupEdit *Radio(const char *nazwa, const char *podpis, const char *zero, const char *jeden);
 // The update mode: "Ręczna (stała cena)" 0, "Automatyczna (stała marża)" 1, under " Aktualizacja ceny ".
 vyn::widgets::RadioGroupEdit *RadioAktualizacji();
+// A check box named nazwa with its caption (UTF-8).
+vyn::widgets::CheckBoxEdit *Pole(const char *nazwa, const char *podpis);
 // A label named nazwa with its text (UTF-8).
 QLabel *Napis(const char *nazwa, const char *tekst = "");
 // A row of a group: its items' names (each "lci" + name) and the control's caption.
@@ -40,6 +47,15 @@ void ZNapisem(vyn::widgets::LayoutGroup *grupa, const TWiersz &wiersz, QWidget *
 vyn::widgets::ComboBoxEdit *KombiKrokow(const char *nazwa, const QStringList &kroki);
 // The step's text as a number, ',' or '.' as the separator; 0 when no number.
 double Liczba(const QString &tekst);
+// An image item "lci..." of the group with its hint, hidden at start.
+vyn::widgets::LayoutItem *Obrazek(vyn::widgets::LayoutGroup *grupa, const char *nazwa, const char *podpowiedz,
+                                  QStyle::StandardPixmap ikona);
+// Selects the price list's currency in `waluta` and shows its price type in `typ` ("Brutto" or
+// "Netto"), the form's VAT image item `obrazek` only for a gross list; true for a gross list.
+bool WalutaITypCennika(QWidget *forma, TvynEditId2 *cennik, TvynEditId2 *waluta, vyn::widgets::TextEdit *typ,
+                       const char *obrazek);
+// The error a form shows for a section it does not have.
+void NieistniejacaSekcja(int sekcja);
 
 // The binding of a rounding step's combo: a stored number shows as the item of the same value (the
 // database's "0,010000" as "0,01"), any other as its plain text; the value saved is the text shown.

@@ -26,13 +26,6 @@ QString walutaPodstawowa()
     return QString::number(AppLog::System(QStringLiteral("WLT_PODSTAWOWA")));
 }
 
-w::CheckBoxEdit *pole(const char *nazwa, const char *podpis)
-{
-    return Edytor<w::CheckBoxEdit>(QLatin1String(nazwa), w::EditKind::CheckBox, [podpis](w::EditProperties &e) {
-        e.extra[QStringLiteral("Caption")] = QString::fromUtf8(podpis);
-    });
-}
-
 void wlacz(QWidget *forma, const char *pozycja, bool on)
 {
     if (auto *p = forma->findChild<QWidget *>(QLatin1String(pozycja)))
@@ -50,14 +43,14 @@ TfrCnnEdc::TfrCnnEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     btJm_Dodaj = new QPushButton(QStringLiteral("Dodaj"));
     btJm_Dodaj->setObjectName(QStringLiteral("btJm_Dodaj"));
     rgNetto = prl::Radio("rgNetto", " Typ ceny ", "netto", "brutto");
-    ckDomyslny = pole("ckDomyslny", "Cennik domyślny");
+    ckDomyslny = prl::Pole("ckDomyslny", "Cennik domyślny");
     meKorekta = vyn::views::Kalkulator(QStringLiteral("meKorekta"), "cxerKwota");
     rgCena_Aktualizowana = prl::RadioAktualizacji();
     cbZaokraglenie = prl::KombiKrokow(
         "cbZaokraglenie",
         {QStringLiteral("0,01"), QStringLiteral("0,10"), QStringLiteral("1,00"), QStringLiteral("10,00")});
     meOffset = vyn::views::Kalkulator(QStringLiteral("meOffset"), "cxerKwota");
-    ckNieaktywny = pole("ckNieaktywny", "Nieaktywny");
+    ckNieaktywny = prl::Pole("ckNieaktywny", "Nieaktywny");
     laWlt_Kod = prl::Napis("laWlt_Kod");
     laWlt_Kod2 = prl::Napis("laWlt_Kod2");
 

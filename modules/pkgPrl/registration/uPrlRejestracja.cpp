@@ -6,6 +6,7 @@
 #include "ufmCenLst.h"
 #include "ufmCnnLst.h"
 #include "ufrCenEdc.h"
+#include "ufrCenEdc_.h"
 #include "ufrCnnEdc.h"
 #include "uxfrLista.h"
 
@@ -26,7 +27,7 @@ const std::vector<TWierszRejestracji> &PrlTabelaRejestracji()
         // sale prices, and the bulk edit of several
         {"MI_CEN", kEncja, "TfmCenLst", "TfrCenEdc", "LogCen",
          Lista<TfmCenLst, TxfrLista>() | Edycja<TfrCenEdc>() | Logika<LogCen>()},
-        {"MI_CEN_", {krEdycja}, "", "TfrCenEdc_", "", Czeka},
+        {"MI_CEN_", {krEdycja}, "", "TfrCenEdc_", "", Edycja<TfrCenEdc_>()},
         // price lists
         {"MI_CNN", kEncja, "TfmCnnLst", "TfrCnnEdc", "LogCnn",
          Lista<TfmCnnLst, TxfrLista>() | Edycja<TfrCnnEdc>() | Logika<LogCnn>()},

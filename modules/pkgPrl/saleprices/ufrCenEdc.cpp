@@ -51,20 +51,6 @@ w::ButtonEdit *pokazywany(const char *nazwa)
     return e;
 }
 
-// A warning image with its hint, hidden at start.
-w::LayoutItem *obrazek(w::LayoutGroup *grupa, const char *nazwa, const char *podpowiedz, QStyle::StandardPixmap ikona)
-{
-    auto *l = new QLabel;
-    l->setObjectName(QLatin1String(nazwa).mid(3));
-    l->setPixmap(QApplication::style()->standardIcon(ikona).pixmap(16, 16));
-    l->setToolTip(QString::fromUtf8(podpowiedz));
-    auto *p = Pozycja(grupa, QLatin1String(nazwa).mid(3), QString(), l);
-    p->setCaptionVisible(false);
-    p->setToolTip(l->toolTip());
-    p->setVisible(false);
-    return p;
-}
-
 QStringList krokiZaokraglenia(int p)
 {
     QStringList kroki;
@@ -123,9 +109,9 @@ TfrCenEdc::TfrCenEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     Pozycja(cena, QStringLiteral("Cena"), QStringLiteral("Cena sprzedaży"), meCena);
     Pozycja(cena, QStringLiteral("WltCena"), QString(), laWlt_Cena)->setCaptionVisible(false);
     Pozycja(cena, QStringLiteral("Brutto"), QString(), edBrutto)->setCaptionVisible(false);
-    obrazek(cena, "lciVatImg", "Cena brutto z podatkiem VAT", QStyle::SP_FileDialogInfoView);
-    obrazek(cena, "lciMarzaPonizejImg", "Marża poniżej minimalnej", QStyle::SP_MessageBoxWarning);
-    obrazek(cena, "lciMarzaUjemnaImg", "Marża ujemna !", QStyle::SP_MessageBoxCritical);
+    prl::Obrazek(cena, "lciVatImg", "Cena brutto z podatkiem VAT", QStyle::SP_FileDialogInfoView);
+    prl::Obrazek(cena, "lciMarzaPonizejImg", "Marża poniżej minimalnej", QStyle::SP_MessageBoxWarning);
+    prl::Obrazek(cena, "lciMarzaUjemnaImg", "Marża ujemna !", QStyle::SP_MessageBoxCritical);
     lcgMainControls->addItem(cena);
     Pozycja(lcgMainControls, QStringLiteral("Cena_Aktualizowana"), QString(), rgCena_Aktualizowana)
         ->setCaptionVisible(false);
@@ -256,19 +242,10 @@ void TfrCenEdc::ControlsDep(int sekcja)
     if (!Utworzony)
         return;
     switch (sekcja) {
-    case 2: {
-        const int wlt = vyn::rtl::StrToIntDef(m_cennik->GetValue(QStringLiteral("FK_WLT")), 0);
-        if (wlt > 0)
-            m_waluta->ChangeId(wlt);
-        else
-            m_waluta->SetNullId();
+    case 2:
+        ckBrutto->setValue(prl::WalutaITypCennika(this, m_cennik, m_waluta, edBrutto, "lciVatImg"));
         edFk_WltChange();
-        const bool brutto = m_cennik->GetValue(QStringLiteral("BRUTTO")).trimmed() == kJeden;
-        ckBrutto->setValue(brutto);
-        edBrutto->setValue(brutto ? QStringLiteral("Brutto") : QStringLiteral("Netto"));
-        widoczna(this, "lciVatImg", brutto);
         break;
-    }
     case 5: {
         const bool zMarzy = maFokus(meMarza) || maFokus(meCena) ? maFokus(meMarza) : automatyczna();
         prl::TPodstawaCeny p;
@@ -290,9 +267,7 @@ void TfrCenEdc::ControlsDep(int sekcja)
         widoczna(this, "lciMarzaPonizejImg", prl::MarzaPonizejMinimalnej(wynik.marza, liczba(meMarza_Min)));
         break;
     }
-    default:
-        if (AppIF)
-            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad, 0);
+    default: prl::NieistniejacaSekcja(sekcja);
     }
 }
 

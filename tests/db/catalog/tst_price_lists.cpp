@@ -11,15 +11,23 @@ using namespace sysdict;
 
 namespace {
 
-// A price written directly; its key.
-QString price(DictionarySession &s, const QString &list, const QString &prd, const char *cena, const char *waluta,
-              const char *kurs = "1")
+// The product's price on a list written directly over the row the database made; its key, a fresh
+// one. The database derives CENA from CENA_WALUTA at the list's rate.
+QString price(DictionarySession &s, const QString &list, const QString &prd, const char *waluta)
 {
     const QString id = key(s, "G_CEN_ID");
-    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA, KWL_KURS) "
-                                     "VALUES (%1, %2, %3, %4, %5, %6)")
-                          .arg(id, list, prd, QLatin1String(cena), QLatin1String(waluta), QLatin1String(kurs))));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA_WALUTA) "
+                                     "VALUES (%1, %2, %3, %4) MATCHING (FK_CNN, FK_PRD)")
+                          .arg(id, list, prd, QLatin1String(waluta))));
     return id;
+}
+
+// A rate of the euro (currency 2) of the system rate type, dated today.
+void euroRateToday(DictionarySession &s, const char *kurs)
+{
+    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO KURSY_WALUT (ID, FK_WLT, DATA, KURS, FK_TKR) "
+                                     "VALUES (%1, 2, CURRENT_DATE, %2, 1)")
+                          .arg(key(s, "G_KWL_ID"), QLatin1String(kurs))));
 }
 
 // A proposed update of a price to a new net price in PLN; its key.
@@ -90,7 +98,9 @@ TEST(PriceWrites, RequiredAndUniqueChecksOfTheTableRecords)
 {
     DictionarySession s;
     const QString prd = product(s, QStringLiteral("CENOWY"));
-    const QString cen = price(s, QStringLiteral("2"), prd, "4", "1", "4");
+    const QString cen = price(s, QStringLiteral("2"), prd, "1");
+    // The basic list's row the database made gives way to the one written through the table layer.
+    EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM CENY WHERE FK_CNN = 1 AND FK_PRD = %1").arg(prd)));
     const TvynRecord list = {{"FK_WLT", "1"},       {"KOD", "PODSTAWOWY"},
                              {"KOREKTA", "0"},      {"BRUTTO", "0"},
                              {"SYSTEMOWY", "0"},    {"UZT_ID", "0"},
@@ -289,9 +299,11 @@ TEST(PriceProcedures, ProposedUpdatesAreApprovedOrRejectedByRowOrProduct)
     DictionarySession s;
     const QString a = product(s, QStringLiteral("ACS-A"));
     const QString b = product(s, QStringLiteral("ACS-B"));
-    const QString aBasic = price(s, QStringLiteral("1"), a, "10", "10");
-    const QString aEuro = price(s, QStringLiteral("2"), a, "10", "2.5", "4");
-    const QString bBasic = price(s, QStringLiteral("1"), b, "20", "20");
+    euroRateToday(s, "4");
+    const QString aBasic = price(s, QStringLiteral("1"), a, "10");
+    const QString aEuro = price(s, QStringLiteral("2"), a, "2.5");
+    const QString bBasic = price(s, QStringLiteral("1"), b, "20");
+    const QString historyBefore = s.value(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM HISTORIA_CEN_SPRZEDAZY"));
     const QString pBasic = proposal(s, aBasic, "12");
     const QString pEuro = proposal(s, aEuro, "16");
     proposal(s, aEuro, "14");
@@ -337,8 +349,8 @@ TEST(PriceProcedures, ProposedUpdatesAreApprovedOrRejectedByRowOrProduct)
     EXPECT_EQ(
         s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT FK_CEN || ':' || CAST(RD_CENA_STARA AS NUMERIC(18,2)) "
                                "|| '>' || CAST(RD_CENA_NOWA AS NUMERIC(18,2)) AS R FROM HISTORIA_CEN_SPRZEDAZY "
-                               "WHERE FK_CEN IN (%1, %2, %3) ORDER BY ID)")
-                    .arg(aBasic, aEuro, bBasic)),
+                               "WHERE FK_CEN IN (%1, %2, %3) AND ID > %4 ORDER BY ID)")
+                    .arg(aBasic, aEuro, bBasic, historyBefore)),
         QStringLiteral("%1:10.00>12.00;%2:10.00>16.00;%3:20.00>25.00").arg(aBasic, aEuro, bBasic));
 }
 
@@ -346,14 +358,15 @@ TEST(PriceHistory, ChangedPricesWriteOneRowEach)
 {
     DictionarySession s;
     const QString prd = product(s, QStringLiteral("HIST"));
-    const QString cen = price(s, QStringLiteral("1"), prd, "10", "10");
+    const QString cen = price(s, QStringLiteral("1"), prd, "10");
+    const QString historyBefore = s.value(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM HISTORIA_CEN_SPRZEDAZY"));
     const auto sales = [&] {
         return s.value(
             QStringLiteral("SELECT LIST(R, ';') FROM (SELECT CAST(RD_CENA_STARA AS NUMERIC(18,2)) || '>' || "
                            "CAST(RD_CENA_NOWA AS NUMERIC(18,2)) || '|' || SPOSOB_ZMIANY_CENY || '|' || "
                            "IIF(DATA_ZMIANY IS NULL, 'brak', 'czas') || '|' || PRD_KOD || '|' || CNN_KOD || '|' "
-                           "|| MGZ_KOD AS R FROM V_HISTORIA_CEN_SPRZEDAZY WHERE FK_CEN = %1 ORDER BY ID)")
-                .arg(cen));
+                           "|| MGZ_KOD AS R FROM V_HISTORIA_CEN_SPRZEDAZY WHERE FK_CEN = %1 AND ID > %2 ORDER BY ID)")
+                .arg(cen, historyBefore));
     };
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE CENY SET CENA = 15, SPOSOB_ZMIANY_CENY = 2 WHERE ID = %1").arg(cen)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE CENY SET KOREKTA = 5, CENA_WALUTA = 15 WHERE ID = %1").arg(cen)));
@@ -431,7 +444,7 @@ TEST(PriceViews, ViewsShowTheirJoinedAndComputedColumns)
     const QString cgr = key(s, "G_CGR_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Rozmiar')").arg(cgr)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET FK_CGR = %1 WHERE ID = %2").arg(cgr, prd)));
-    price(s, QStringLiteral("1"), prd, "100", "100");
+    price(s, QStringLiteral("1"), prd, "100");
     const auto variant = [&](const char *value, const char *modifier, const char *amount) {
         const QString cwr = key(s, "G_CWR_ID");
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC) VALUES (%1, %2, '%3')")
@@ -583,8 +596,8 @@ struct SalePriceFixture
         grossList = list("BRUTTO-EUR", "2", "1", tkr.toLatin1().constData());
         rate(tkr, "2025-01-01", "4.0");
         rate(tkr, "2025-03-01", "4.3215");
-        netPrice = price(s, netList, prd, "0", "0");
-        grossPrice = price(s, grossList, prd, "0", "0");
+        netPrice = price(s, netList, prd, "0");
+        grossPrice = price(s, grossList, prd, "0");
     }
     QString list(const char *code, const char *currency, const char *gross, const char *rateType)
     {
@@ -622,11 +635,11 @@ TEST(PriceProcedures, SalePriceFollowsThePurchasePriceThroughMarginRoundingAndOf
     };
     const Case cases[] = {
         {"net PLN, margin 25, step 0.01", false, "KOREKTA = 25, ZAOKRAGLENIE = 0.01, \"OFFSET\" = 0",
-         "12.50/12.50|1.0000|-|1"},
+         "12.50/12.50|1.0000|today|1"},
         {"a half goes up to units, then the offset", false, "KOREKTA = 25, ZAOKRAGLENIE = 1, \"OFFSET\" = -0.01",
-         "12.99/12.99|1.0000|-|1"},
+         "12.99/12.99|1.0000|today|1"},
         {"no usable step rounds to cents", false, "KOREKTA = 12.345, ZAOKRAGLENIE = 0, \"OFFSET\" = 0",
-         "11.23/11.23|1.0000|-|1"},
+         "11.23/11.23|1.0000|today|1"},
         {"gross EUR at the latest rate", true, "KOREKTA = 30, ZAOKRAGLENIE = 0.01, \"OFFSET\" = 0",
          "3.70/13.01|4.3215|2025-03-01|1"},
         {"gross EUR rounded to units", true, "KOREKTA = 30, ZAOKRAGLENIE = 1, \"OFFSET\" = 0.5",
@@ -639,15 +652,20 @@ TEST(PriceProcedures, SalePriceFollowsThePurchasePriceThroughMarginRoundingAndOf
         EXPECT_EQ(run(f.s, "P_CEN_OBLICZ_CENE_SPRZEDAZY",
                       {{"PI_PRD_ID", f.prd}, {"PI_CNN_ID", c.gross ? f.grossList : f.netList}}),
                   QStringLiteral("1"));
-        EXPECT_EQ(f.s.value(QStringLiteral("SELECT CAST(CENA_WALUTA AS NUMERIC(18,2)) || '/' || CAST(CENA AS "
-                                           "NUMERIC(18,2)) || '|' || KWL_KURS || '|' || COALESCE(KWL_Z_DNIA, '-') "
-                                           "|| '|' || CENA_ZAOKRAGLONA FROM CENY WHERE ID = %1")
+        EXPECT_EQ(f.s.value(QStringLiteral(
+                                "SELECT CAST(CENA_WALUTA AS NUMERIC(18,2)) || '/' || CAST(CENA AS "
+                                "NUMERIC(18,2)) || '|' || KWL_KURS || '|' || IIF(KWL_Z_DNIA = CURRENT_DATE, 'today', "
+                                "COALESCE(KWL_Z_DNIA, '-')) "
+                                "|| '|' || CENA_ZAOKRAGLONA FROM CENY WHERE ID = %1")
                                 .arg(cen)),
                   QLatin1String(c.result));
     }
-    // A list without a price of the product changes nothing.
+    // A list without a price row of the product changes nothing.
+    ASSERT_TRUE(f.s.run(QStringLiteral("DELETE FROM CENY WHERE FK_PRD = %1 AND FK_CNN = 1").arg(f.prd)));
+    const QString rows = QStringLiteral("SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1").arg(f.prd);
+    const QString before = f.s.value(rows);
     EXPECT_EQ(run(f.s, "P_CEN_OBLICZ_CENE_SPRZEDAZY", {{"PI_PRD_ID", f.prd}, {"PI_CNN_ID", "1"}}), QStringLiteral("0"));
-    EXPECT_EQ(f.s.value(QStringLiteral("SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1").arg(f.prd)), QStringLiteral("2"));
+    EXPECT_EQ(f.s.value(rows), before);
 }
 
 TEST(PriceViews, PricesShowTheirNetPlnPriceRateAndMargins)

@@ -477,9 +477,10 @@ TEST(ProductProcedures, CloneCopiesTheDependentDataAskedFor)
         s.run(QStringLiteral(
                   "INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZELICZNIK_LICZNIK) VALUES (%1, %2, %3, 0, 12)")
                   .arg(key(s, "G_PRD2JM_ID"), unit, source)));
-    ASSERT_TRUE(
-        s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 10, 10)")
-                  .arg(key(s, "G_CEN_ID"), source)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 10, 10)"
+                       " MATCHING (FK_CNN, FK_PRD)")
+            .arg(key(s, "G_CEN_ID"), source)));
     ASSERT_TRUE(
         s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY) VALUES (%1, %2, 1, 'D-1')")
                   .arg(key(s, "G_KNT2PRD_ID"), source)));
@@ -534,6 +535,9 @@ TEST(ProductProcedures, CloneCopiesTheDependentDataAskedFor)
         EXPECT_EQ(run(s, "P_PRD_KLONUJ", in, &out), QStringLiteral("1"));
         EXPECT_EQ(out[QStringLiteral("PO_PRD_ID")], clone);
         EXPECT_EQ(copied(clone), QLatin1String(c.after));
+        // The prices went onto the rows the clone got with the database, one per price list.
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1").arg(clone)),
+                  s.value(QStringLiteral("SELECT COUNT(*) FROM CENNIKI")));
     }
     TvynRecord unknown{{"PI_ID_PRD", "999999"}, {"PI_ID_PRD_KLON", source}, {"PI_JM", "1"}};
     EXPECT_EQ(run(s, "P_PRD_KLONUJ", unknown), QStringLiteral("-1460"));
@@ -546,12 +550,15 @@ TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)
     const QString bare = product(s, QStringLiteral("BEZ-CENY"));
     const QString list = key(s, "G_CNN_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENNIKI (ID, KOD) VALUES (%1, 'HURT')").arg(list)));
-    ASSERT_TRUE(
-        s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 100, 100)")
-                  .arg(key(s, "G_CEN_ID"), prd)));
-    ASSERT_TRUE(
-        s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, 80, 80)")
-                  .arg(key(s, "G_CEN_ID"), list, prd)));
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM CENY WHERE FK_PRD = %1").arg(bare)));   // rows the database made
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 100, 100)"
+                       " MATCHING (FK_CNN, FK_PRD)")
+            .arg(key(s, "G_CEN_ID"), prd)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, 80, 80)"
+                       " MATCHING (FK_CNN, FK_PRD)")
+            .arg(key(s, "G_CEN_ID"), list, prd)));
     const QString knt = key(s, "G_KNT_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, FK_CNN, RABAT) VALUES (%1, 'HURTOWNIA', %2, 5)")
                           .arg(knt, list)));
@@ -578,7 +585,7 @@ TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)
         {"the list asked for over the contractor's", prd, "1", knt, brakNumeru, "1|100|-5"},
         {"a serial number's own price is not used", prd, "0", knt, nsr, "1|80|-5"},
         {"a serial number without a price of its own", prd, list, nieokreslony, nsrBezCeny, "1|80|0"},
-        {"a product without a price", bare, "0", knt, brakNumeru, "0|0|0"},
+        {"a product without a price row", bare, "0", knt, brakNumeru, "0|0|0"},
         {"a price list that does not exist", prd, "999999", knt, brakNumeru, "0|0|0"},
         {"a product that does not exist", QStringLiteral("999999"), "0", knt, brakNumeru, "0|0|0"},
     };
@@ -792,8 +799,10 @@ TEST(ProductViews, ProductViewHasOneRowPerProductWithItsDefaultSupplier)
                               .arg(links[i], cable, suppliers[i], QString::number(10 + i), QString::number(i + 1))));
     }
     const QString basicList = s.value(QStringLiteral("SELECT CNN_PODSTAWOWY FROM STALE_SYSTEMOWE WHERE ID = 1"));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA) VALUES (%1, %2, %3, 19.5)")
-                          .arg(key(s, "G_CEN_ID"), basicList, cable)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA_WALUTA) VALUES (%1, %2, %3, 19.5)"
+                             " MATCHING (FK_CNN, FK_PRD)")
+                  .arg(key(s, "G_CEN_ID"), basicList, cable)));
 
     const auto count = [&] { return s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY")).toInt(); };
     const int products = s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY")).toInt();

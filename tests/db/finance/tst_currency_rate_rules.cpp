@@ -364,16 +364,23 @@ TEST(CurrencyRates, ANewRateUpdatesThePrices)
         s, "G_CNN_ID",
         QStringLiteral("INSERT INTO CENNIKI (ID, KOD, FK_WLT, FK_TKR) VALUES (%1, 'EUR-O', 2, ") + other + u')');
     const QString prd = sysdict::product(s, QStringLiteral("KURS-PRD"));   // sale VAT 23 %
-    const auto price = [&](const QString &list, const char *foreign, const char *net) {
+    // The prices at 4.0 of both types: the database writes a price's net PLN price and rate from the
+    // list's rate, on the product's own row of each list.
+    rate(s, 2, 1, "2025-05-01", "4", "NBP/01");
+    rate(s, 2, other.toInt(), "2025-05-01", "4", "NBP/01");
+    const auto price = [&](const QString &list, const char *foreign) {
         return stockdb::add(s, "G_CEN_ID",
-                            QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA_WALUTA, CENA, KWL_KURS, "
-                                           "KWL_Z_DNIA) VALUES (%1, ")
-                                + list + u',' + prd + u',' + QLatin1String(foreign) + u',' + QLatin1String(net)
-                                + QStringLiteral(", 4, '2025-05-01')"));
+                            QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA_WALUTA) VALUES (%1, ")
+                                + list + u',' + prd + u',' + QLatin1String(foreign)
+                                + QStringLiteral(") MATCHING (FK_CNN, FK_PRD)"));
     };
-    const QString net = price(cnn, "10", "40");
-    const QString brutto = price(gross, "12.30", "40");
-    const QString untouched = price(elsewhere, "10", "40");
+    const QString net = price(cnn, "10");
+    const QString brutto = price(gross, "12.30");
+    const QString untouched = price(elsewhere, "10");
+    const auto fromZero = [&](const QString &cen) {   // the fixture's own write of the price
+        return s.run(QStringLiteral("DELETE FROM HISTORIA_CEN_SPRZEDAZY WHERE FK_CEN = ") + cen);
+    };
+    ASSERT_TRUE(fromZero(net) && fromZero(brutto) && fromZero(untouched));
     const auto state = [&](const QString &cen) {
         return s.value(QStringLiteral("SELECT CAST(CENA AS NUMERIC(18,2)) || '|' || KWL_KURS || '|' || KWL_Z_DNIA || "
                                       "'|' || (SELECT COUNT(*) FROM HISTORIA_CEN_SPRZEDAZY H WHERE H.FK_CEN = C.ID) "

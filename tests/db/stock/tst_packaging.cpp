@@ -271,7 +271,8 @@ TEST(Packaging, AnApprovedIssueOrReceiptGetsItsReturnablePackagingDocument)
     EXPECT_TRUE(
         s.run(QStringLiteral("UPDATE OPAKOWANIA_SCHEMATY_POZYCJE SET KAUCJA = 1 WHERE FK_PRD = %1").arg(pallet)));
     add(s, "G_CEN_ID",
-        QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 50, 50)")
+        QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 50, 50)"
+                       " MATCHING (FK_CNN, FK_PRD)")
             .arg(QStringLiteral("%1"), pallet));
     const QString prd = product(s, QStringLiteral("TOWAR"));
     add(s, "G_OSCPRD_ID",

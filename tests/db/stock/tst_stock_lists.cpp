@@ -23,9 +23,11 @@ QString stockStatus(DictionarySession &s, const QString &prd, const QString &mgz
 
 QString price(DictionarySession &s, const QString &prd, const char *cena, const QString &cnn = QStringLiteral("1"))
 {
-    return add(s, "G_CEN_ID",
-               QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, %4, %4)")
-                   .arg(QStringLiteral("%1"), cnn, prd, QLatin1String(cena)));
+    return add(
+        s, "G_CEN_ID",
+        QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, %4, %4)"
+                       " MATCHING (FK_CNN, FK_PRD)")
+            .arg(QStringLiteral("%1"), cnn, prd, QLatin1String(cena)));
 }
 
 QString contractor(DictionarySession &s, const char *code)
@@ -162,7 +164,7 @@ TEST(StockViews, PricesAndMarginOfTheRowsPriceList)
     struct Case
     {
         const char *bazowa;
-        const char *cena;       // nullptr: no price in the list
+        const char *cena;       // nullptr: the row the database made removed, no price in the list
         const char *expected;   // net/gross/margin/status
     };
     const Case cases[] = {
@@ -178,6 +180,8 @@ TEST(StockViews, PricesAndMarginOfTheRowsPriceList)
                                              QStringLiteral(", %1, 20, 1").arg(QLatin1String(c.bazowa)));
         if (c.cena)
             price(s, prd, c.cena);
+        else
+            EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM CENY WHERE FK_CNN = 1 AND FK_PRD = %1").arg(prd)));
         for (const char *view : {"V_STANY_MAGAZYNOWE", "V_SMG_WYDANIE"}) {
             EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(CAST(CEN_CENA_WALUTA AS NUMERIC(18,2)), '-') || '/' || "
                                              "COALESCE(CAST(CEN_CENA_WALUTA_BRUTTO AS NUMERIC(18,2)), '-') || '/' || "

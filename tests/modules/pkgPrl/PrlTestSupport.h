@@ -95,11 +95,13 @@ inline int cennik(const QString &kod, int wlt = 1, int brutto = 0, int nieaktywn
     return id;
 }
 
-// A price row of the product on the list; its key. `kolumny` and `wartosci` extend the insert.
+// The product's price row on the list (made by the database with the product or the list) written
+// with `kolumny` and `wartosci`; its key, a fresh one.
 inline int cena(int prd, int cnn, const QString &kolumny = {}, const QString &wartosci = {})
 {
     const int id = klucz("G_CEN_ID");
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD%1) VALUES (%2, %3, %4%5)")
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD%1) VALUES (%2, %3, %4%5) "
+                           "MATCHING (FK_CNN, FK_PRD)")
                 .arg(kolumny.isEmpty() ? QString() : QStringLiteral(", ") + kolumny)
                 .arg(id)
                 .arg(cnn)

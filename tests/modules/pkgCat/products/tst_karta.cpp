@@ -461,15 +461,18 @@ TEST_F(Karta, PrzeliczCenIGrupaProdukcyjna)
                            "4.3215, 1)")
                 .arg(nowyKlucz("G_KWL_ID")));
     for (const int cnn : {1, lista})
-        wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, KOREKTA, ZAOKRAGLENIE) VALUES (%1, %2, %3, 30, "
-                               "0.01)")
+        wykonaj(QStringLiteral(
+                    "UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, KOREKTA, ZAOKRAGLENIE) VALUES (%1, %2, %3, 30, "
+                    "0.01) MATCHING (FK_CNN, FK_PRD)")
                     .arg(nowyKlucz("G_CEN_ID"))
                     .arg(cnn)
                     .arg(p));
     const QString ceny = QStringLiteral("SELECT LIST(C, ';') FROM (SELECT CAST(CENA_WALUTA AS NUMERIC(18,2)) || '/' "
                                         "|| CAST(CENA_PLN AS NUMERIC(18,2)) || '/' || CAST(MARZA_BIEZACA AS "
-                                        "NUMERIC(18,2)) AS C FROM V_CENY WHERE FK_PRD = %1 ORDER BY FK_CNN)")
-                             .arg(p);
+                                        "NUMERIC(18,2)) AS C FROM V_CENY WHERE FK_PRD = %1 AND FK_CNN IN (1, %2) "
+                                        "ORDER BY FK_CNN)")
+                             .arg(p)
+                             .arg(lista);
     auto k = karta(p);
     EXPECT_TRUE(widoczny(*k, "lciObliczCeny"));
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
@@ -748,16 +751,23 @@ TEST_F(Karta, PrzeliczenieOdswiezaZakladkeCen)
     AppIF->ListFrames.InsOvr(IDX("MI_CEN"), &UtworzRamke<TxfmListaZalezna>);
     const int p = towar(QStringLiteral("ODSWIEZ-CENY"), QStringLiteral("BAZOWA_CENA_ZAKUPU, FK_SVT_SPRZEDAZ"),
                         QStringLiteral("20, 1"));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, KOREKTA, ZAOKRAGLENIE) VALUES (%1, 1, %2, 50, 0.01)")
+    wykonaj(QStringLiteral(
+                "UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, KOREKTA, ZAOKRAGLENIE) VALUES (%1, 1, %2, 50, 0.01)"
+                " MATCHING (FK_CNN, FK_PRD)")
                 .arg(nowyKlucz("G_CEN_ID"))
                 .arg(p));
     auto k = karta(p);
     auto *strona = k->findChild<QWidget *>(QStringLiteral("lcgCeny"));
     TxfmListaZalezna *lista = k->Zakladki->Lista(k->findChild<QTabWidget *>()->indexOf(strona));
     ASSERT_NE(lista, nullptr);
+    // The basic list's row among the product's rows of every list.
     const auto cena = [&] {
         const int kolumna = lista->tvMain->columnIndex(QStringLiteral("CENA_WALUTA"));
-        return lista->tvMain->rowCount() == 1 ? lista->tvMain->value(0, kolumna).toDouble() : -1.0;
+        const int cennik = lista->tvMain->columnIndex(QStringLiteral("FK_CNN"));
+        for (int r = 0; r < lista->tvMain->rowCount(); ++r)
+            if (lista->tvMain->value(r, cennik).toInt() == 1)
+                return lista->tvMain->value(r, kolumna).toDouble();
+        return -1.0;
     };
     EXPECT_DOUBLE_EQ(cena(), 0.0);
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);

@@ -29,7 +29,8 @@ TEST_F(Produkty, SlotyNaSwoichPozycjach)
     wykonaj(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (%1, 1, %2, 0)")
                 .arg(nowyKlucz("G_PRD2JM_ID"))
                 .arg(p));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 7, 7)")
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 7, 7)"
+                           " MATCHING (FK_CNN, FK_PRD)")
                 .arg(nowyKlucz("G_CEN_ID"))
                 .arg(p));
     TAppMapa w;
@@ -452,7 +453,8 @@ TEST_F(Produkty, Klonowanie)
                 .arg(nowyKlucz("G_PRD2JM_ID"))
                 .arg(karton)
                 .arg(zrodlo));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 5, 5)")
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 5, 5)"
+                           " MATCHING (FK_CNN, FK_PRD)")
                 .arg(nowyKlucz("G_CEN_ID"))
                 .arg(zrodlo));
     wykonaj(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT) VALUES (%1, %2, 1)")
@@ -487,10 +489,12 @@ TEST_F(Produkty, Klonowanie)
     EXPECT_EQ(formularze().otwarcia.front().id, QString::number(zrodlo));   // the wizard from the source
     EXPECT_EQ(
         wartosc(QStringLiteral("SELECT (SELECT COUNT(*) FROM PRD_2_JM WHERE FK_PRD = %1 AND BAZOWA = 0) || '|' || "
-                               "(SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1) || '|' || "
-                               "(SELECT COUNT(*) FROM KNT_2_PRD WHERE FK_PRD = %1) FROM RDB$DATABASE")
+                               "(SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1 AND CENA = 5) || '|' || "
+                               "(SELECT COUNT(*) FROM KNT_2_PRD WHERE FK_PRD = %1) || '|' || "
+                               "((SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1) - (SELECT COUNT(*) FROM CENNIKI)) "
+                               "FROM RDB$DATABASE")
                     .arg(k)),
-        QStringLiteral("1|1|1"));
+        QStringLiteral("1|1|1|0"));   // the price copied onto the clone's own row of the list
 
     // A cancelled clone leaves nothing, the wizard's row included.
     const int przed = ile(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY"));

@@ -43,15 +43,20 @@ TEST_F(Uslugi, CenaSprzedazy)
 {
     const int p = produkt(QStringLiteral("CENA-S"));
     const int bez = produkt(QStringLiteral("CENA-BRAK"));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 40, 40)")
-                .arg(nowyKlucz("G_CEN_ID"))
-                .arg(p));
+    wykonaj(
+        QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 40, 40)"
+                       " MATCHING (FK_CNN, FK_PRD)")
+            .arg(nowyKlucz("G_CEN_ID"))
+            .arg(p));
     const int cnn = nowyKlucz("G_CNN_ID");
     wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, KOD) VALUES (%1, 'CNN-S')").arg(cnn));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, 30, 30)")
-                .arg(nowyKlucz("G_CEN_ID"))
-                .arg(cnn)
-                .arg(p));
+    wykonaj(
+        QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, 30, 30)"
+                       " MATCHING (FK_CNN, FK_PRD)")
+            .arg(nowyKlucz("G_CEN_ID"))
+            .arg(cnn)
+            .arg(p));
+    wykonaj(QStringLiteral("DELETE FROM CENY WHERE FK_PRD = %1").arg(bez));   // the rows the database made
     const int knt = nowyKlucz("G_KNT_ID");
     wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, FK_CNN, RABAT) VALUES (%1, 'KNT-S', %2, 10)")
                 .arg(knt)
@@ -87,7 +92,7 @@ TEST_F(Uslugi, CenaSprzedazy)
          "-10"},
         {"a serial number does not change the price", p, {{QStringLiteral("FK_NSR"), num(nsr)}}, {}, 1, "40", "0"},
         {"a price already in the result stays", p, {}, {{QStringLiteral("CENA"), QStringLiteral("1")}}, 1, "1", "0"},
-        {"no price: 0, nothing added, no message", bez, {}, {}, 0, "", ""},
+        {"no price row: 0, nothing added, no message", bez, {}, {}, 0, "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -102,8 +102,8 @@ protected:
     {
         const QString dew = naglowek(rodzajDokumentu({.grupa = 0, .kierunek = 1}));
         prd = produkt();
-        wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES "
-                               "(NEXT VALUE FOR G_CEN_ID, 2, %1, 40, 9.5)")
+        wykonaj(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES "
+                               "(NEXT VALUE FOR G_CEN_ID, 2, %1, 40, 9.5) MATCHING (FK_CNN, FK_PRD)")
                     .arg(prd));
         linie.clear();
         for (int i = 0; i < ile; ++i)

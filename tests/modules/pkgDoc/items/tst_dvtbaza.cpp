@@ -113,8 +113,8 @@ TEST_F(WidokiPozycji, LiniePrzyjeciaRazZKazdymAktywnymCennikiem)
     const QString cennik = cennikTestowy(false);
     const QString nieaktywny = cennikTestowy(false);
     wykonaj(QStringLiteral("UPDATE CENNIKI SET NIEAKTYWNY = 1 WHERE ID = %1").arg(nieaktywny));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES "
-                           "(NEXT VALUE FOR G_CEN_ID, %1, %2, 7, 7.25)")
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES "
+                           "(NEXT VALUE FOR G_CEN_ID, %1, %2, 7, 7.25) MATCHING (FK_CNN, FK_PRD)")
                 .arg(cennik, prd));
     for (const char *numer : {"N1", "N2"})
         wykonaj(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, FK_PRT_DPZ, RD_FK_PRT_PRD) VALUES "

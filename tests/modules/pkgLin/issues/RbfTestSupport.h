@@ -38,8 +38,9 @@ inline QString towarNaSprzedaz(const TTowar &t)
                 .arg(t.sprzedawacPo));
     wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, %2)")
                 .arg(id, t.stan));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE FOR G_CEN_ID, "
-                           "1, %1, %2, %2)")
+    wykonaj(QStringLiteral(
+                "UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE FOR G_CEN_ID, "
+                "1, %1, %2, %2) MATCHING (FK_CNN, FK_PRD)")
                 .arg(id, t.cena));
     return id;
 }

@@ -321,8 +321,14 @@ TEST_F(FormaCen, ListaCenPomijaNieaktywneIEdytujeBiezacyWiersz)
     AppIF->Edits.Del(kCen);
     RejestrujModul(IF, AppIF, PrlTabelaRejestracji());
     EXPECT_EQ(kierowca.pending(), 0);
+    // The product has a row in every list: those of the active lists are listed, the inactive one's never.
     cenniki.sort();
-    EXPECT_EQ(cenniki, QStringList({"L-AKTYWNY", "L-DRUGI"}));
+    QStringList aktywne = tekst(QStringLiteral("SELECT LIST(KOD, '|') FROM CENNIKI WHERE NIEAKTYWNY = 0"))
+                              .split(u'|', Qt::SkipEmptyParts);
+    aktywne.sort();
+    EXPECT_EQ(cenniki, aktywne);
+    EXPECT_TRUE(cenniki.contains(QStringLiteral("L-AKTYWNY")) && cenniki.contains(QStringLiteral("L-DRUGI")));
+    EXPECT_FALSE(cenniki.contains(QStringLiteral("L-NIEAKT")));
     EXPECT_TRUE(tytul.contains(QStringLiteral("CENY SPRZEDAŻY"))) << tytul.toStdString();
     EXPECT_TRUE(ukryteDodaj);
     EXPECT_EQ(edytowane, std::vector<int>{c2});

@@ -482,7 +482,12 @@ TEST_F(SmgLst, Akcje)
     for (int p : {a, b, c})
         ruch("PZ", p, QStringLiteral("2"));
     const int cena = klucz("G_CEN_ID") + 5000;
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA) VALUES (%1, 1, %2, 10)").arg(cena).arg(a));
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA_WALUTA) VALUES (%1, 1, %2, 10)"
+                           " MATCHING (FK_CNN, FK_PRD)")
+                .arg(cena)
+                .arg(a));
+    // b without a price row on the basic list: its row the database made removed.
+    wykonaj(QStringLiteral("DELETE FROM CENY WHERE FK_CNN = 1 AND FK_PRD = %1").arg(b));
     const int dew = naglowek("WZ", 1);
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UZT_ID = %1 WHERE ID = %2")
                 .arg(AppData->Val(1, QStringLiteral("ID")))
