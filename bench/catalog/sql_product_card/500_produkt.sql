@@ -3,7 +3,7 @@
 -- priced); product 1 with rows in every tab of the catalogue: auxiliary units, 20 prices,
 -- substitutes, suppliers and stock.
 SET TERM ^ ;
-EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE J INTEGER; BEGIN
+EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE J INTEGER; DECLARE Z VARCHAR(255); BEGIN
   WHILE (I <= 20) DO BEGIN
     INSERT INTO CENNIKI (ID, KOD, FK_WLT) VALUES (100 + :I, 'CENNIK ' || :I, 1);
     I = I + 1;
@@ -29,6 +29,8 @@ EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE J INTEGER; BEGIN
     INSERT INTO ZAMIENNIKI (ID, FK_PRD, FK_PRD_ZAMIENNIK) VALUES (NEXT VALUE FOR G_ZMN_ID, 1001, 1000 + :I);
     I = I + 1;
   END
+  -- stock is seeded, not booked: the ledger's mark lets this transaction write it
+  Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
   INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, 1001, 1, 5);
 END^
 SET TERM ; ^
