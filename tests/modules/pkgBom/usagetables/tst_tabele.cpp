@@ -547,7 +547,8 @@ protected:
                          .arg(skladnik));
     }
     // Runs the dialog for the component; `krok` works in it before it is confirmed.
-    int otworzDialog(const QString &skladnik, DialogAnswers &odpowiedzi, const std::function<void(TfrMdnDlg &)> &krok)
+    int otworzDialog(const QString &skladnik, DialogAnswers &odpowiedzi, const std::function<void(TfrMdnDlg &)> &krok,
+                     const QString &zmienne = QStringLiteral("Dl,Nieznana"))
     {
         odpowiedzi.then([&, krok](QWidget *okno) {
             auto *d = qobject_cast<TfrMdnDlg *>(okno);
@@ -557,7 +558,7 @@ protected:
             EXPECT_FALSE(d->isVisible());
         });
         TAppMapa w,
-            p{{QStringLiteral("ZMIENNE"), QStringLiteral("Dl,Nieznana")},
+            p{{QStringLiteral("ZMIENNE"), zmienne},
               {QStringLiteral("FK_MDN_SRC"), skladnik},
               {QStringLiteral("FK_RCP"), rcp}};
         return AppIF->Dialog(IDX("DI_MDN"), &w, &p, nullptr);
@@ -634,6 +635,7 @@ TEST_F(DaneWDialogu, UkladWedlugDanychZmiennejIGenerowanie)
             tabele = pozycje(d.cbMacierze);
             tabela = qobject_cast<QComboBox *>(d.cbMacierze->inputWidget())->currentText();
             wierszePrzed = c.tabele ? wiersze(d) : -1;
+            EXPECT_EQ(pozycje(d.cbZmienne).size(), 1);
             if (!c.generuj)
                 return;
             d.btGenerujMacierz->click();
@@ -800,6 +802,37 @@ TEST_F(DaneWDialogu, OdNowejTabeliDoZapisanegoZuzycia)
     EXPECT_EQ(bezPrawa.unanswered(), 0);
     EXPECT_TRUE(komunikaty.texts().contains(TLog::BrakUprawnien)) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(dane(src[0]), zapisane);
+}
+
+// The user picks another variable: the layout follows that variable's data, and back.
+TEST_F(DaneWDialogu, ZmianaZmiennejPrzeliczaUklad)
+{
+    const QString dl = tabelaZSymbolami(QStringLiteral("T-DL"), QStringLiteral("Dl"), 2);
+    tabelaZSymbolami(QStringLiteral("T-GLOB"), QString(), 1);
+    generuj(src[0], dl);
+    QStringList kroki;
+    DialogAnswers odpowiedzi;
+    otworzDialog(
+        src[0], odpowiedzi,
+        [&](TfrMdnDlg &d) {
+            auto *combo = qobject_cast<QComboBox *>(d.cbZmienne->inputWidget());
+            const auto wybierz = [&](int i) {
+                combo->setCurrentIndex(i);
+                Q_EMIT combo->activated(i);   // as the user's choice
+            };
+            const auto zapisz = [&] {
+                kroki << combo->currentText().left(2) + u':' + uklad(d) + u':' + pozycje(d.cbMacierze).join(u'/')
+                             + u':' + QString::number(wiersze(d));
+            };
+            zapisz();
+            wybierz(1);
+            zapisz();
+            wybierz(0);
+            zapisz();
+        },
+        QStringLiteral("Dl,Sz"));
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+    EXPECT_EQ(kroki, (QStringList{"Dl:1001:T-DL/T-GLOB:2", "Sz:1110:T-GLOB:0", "Dl:1001:T-DL/T-GLOB:2"}));
 }
 
 }   // namespace
