@@ -821,8 +821,8 @@ TEST_F(DaneWDialogu, ZmianaZmiennejPrzeliczaUklad)
                 Q_EMIT combo->activated(i);   // as the user's choice
             };
             const auto zapisz = [&] {
-                kroki << combo->currentText().left(2) + u':' + uklad(d) + u':' + pozycje(d.cbMacierze).join(u'/')
-                             + u':' + QString::number(wiersze(d));
+                kroki << combo->currentText().left(2) + u':' + uklad(d) + u':' + pozycje(d.cbMacierze).join(u'/') + u':'
+                        + QString::number(wiersze(d));
             };
             zapisz();
             wybierz(1);
