@@ -34,7 +34,8 @@ set(PKGBOM_SOURCES
     ${PKGBOM_DIR}/formulas/ufmWzrLst.cpp ${PKGBOM_DIR}/formulas/ufmWzrLst.h
     ${PKGBOM_DIR}/formulas/ufrWzrEdc.cpp ${PKGBOM_DIR}/formulas/ufrWzrEdc.h
     # usage tables: their logic with the named function of a formula's variables, list and form;
-    # their symbols' logic, list and form; the data's logic with its two named functions
+    # their symbols' logic, list and form; the data's logic with its two named functions, list,
+    # dialog and form
     ${PKGBOM_DIR}/usagetables/uLogMdf.cpp ${PKGBOM_DIR}/usagetables/uLogMdf.h
     ${PKGBOM_DIR}/usagetables/ufmMdfLst.cpp ${PKGBOM_DIR}/usagetables/ufmMdfLst.h
     ${PKGBOM_DIR}/usagetables/ufrMdfEdc.cpp ${PKGBOM_DIR}/usagetables/ufrMdfEdc.h
@@ -42,6 +43,9 @@ set(PKGBOM_SOURCES
     ${PKGBOM_DIR}/usagetables/ufmMpzLst.cpp ${PKGBOM_DIR}/usagetables/ufmMpzLst.h
     ${PKGBOM_DIR}/usagetables/ufrMpzEdc.cpp ${PKGBOM_DIR}/usagetables/ufrMpzEdc.h
     ${PKGBOM_DIR}/usagetables/uLogMdn.cpp ${PKGBOM_DIR}/usagetables/uLogMdn.h
+    ${PKGBOM_DIR}/usagetables/ufmMdnLst.cpp ${PKGBOM_DIR}/usagetables/ufmMdnLst.h
+    ${PKGBOM_DIR}/usagetables/ufrMdnDlg.cpp ${PKGBOM_DIR}/usagetables/ufrMdnDlg.h
+    ${PKGBOM_DIR}/usagetables/ufrMdnEdc.cpp ${PKGBOM_DIR}/usagetables/ufrMdnEdc.h
     # waste of a recipe: logic, list, form
     ${PKGBOM_DIR}/waste/uLogOdp.cpp ${PKGBOM_DIR}/waste/uLogOdp.h
     ${PKGBOM_DIR}/waste/ufmOdpLst.cpp ${PKGBOM_DIR}/waste/ufmOdpLst.h

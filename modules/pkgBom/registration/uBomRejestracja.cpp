@@ -11,6 +11,7 @@
 #include "uLogWzr.h"
 #include "ufmNczLstZal.h"
 #include "ufmMdfLst.h"
+#include "ufmMdnLst.h"
 #include "ufmMpzLst.h"
 #include "ufmOdpLst.h"
 #include "ufmRcpLst.h"
@@ -18,6 +19,8 @@
 #include "ufmSrcLst.h"
 #include "ufmWzrLst.h"
 #include "ufrMdfEdc.h"
+#include "ufrMdnDlg.h"
+#include "ufrMdnEdc.h"
 #include "ufrMpzEdc.h"
 #include "ufrNczEdc.h"
 #include "ufrOdpEdc.h"
@@ -60,8 +63,9 @@ const std::vector<TWierszRejestracji> &BomTabelaRejestracji()
          Lista<TfmMdfLst, TxfrLista>() | Edycja<TfrMdfEdc>() | Logika<LogMdf>()},
         {"MI_MPZ", kListaEdycja, "TfmMpzLst", "TfrMpzEdc", "LogMpz",
          Lista<TfmMpzLst, TxfrLista>() | Edycja<TfrMpzEdc>() | Logika<LogMpz>()},
-        {"MI_MDN", kListaEdycja, "TfmMdnLst", "TfrMdnEdc", "LogMdn", Logika<LogMdn>() | CzekaReszta()},
-        {"DI_MDN", kDialog, "TfrMdnDlg", "", "", Czeka},
+        {"MI_MDN", kListaEdycja, "TfmMdnLst", "TfrMdnEdc", "LogMdn",
+         Lista<TfmMdnLst, TxfrLista>() | Edycja<TfrMdnEdc>() | Logika<LogMdn>()},
+        {"DI_MDN", kDialog, "TfrMdnDlg", "", "", Dialog<TfrMdnDlg>()},
     };
     return tabela;
 }

@@ -21,13 +21,9 @@ const QStringList kTabela = {
     "MI_WZR OAREL", "MI_MDF OAREL",  "MI_MPZ OAREL", "MI_MDN OAREL", "DI_MDN D",
 };
 
-// The rows still waiting for their classes, which come with the later work on the plug-in (the
-// usage tables' windows and their data are another change's). The list may only shrink: a row
-// leaves it in the change that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_MDN",
-    "DI_MDN",
-};
+// The rows still waiting for their classes. The list may only shrink: a row leaves it in the
+// change that builds its classes; every row of the plug-in is built now.
+const QSet<QString> kOczekujace = {};
 
 TEST_F(Bom, TabelaIdentyfikatorowIKrokow)
 {

@@ -3,21 +3,29 @@
 // formula may get usage tables (none at all and a global table open every existing variable, else
 // only those with a table), and the checks of a table's name, symbols and data in use; the symbols:
 // their checks, their list in order and their form made by the registered openers on real widgets;
+// the data: the two named functions, the data list's conditions, and the data dialog's layout by
+// the variable's data, the generation, a quantity edited and a new table added from the dialog;
 // on tables and configuration rows written and read back through the test's own connection.
 
 #include "BomTestSupport.h"
+#include "DataSetModel.h"
 #include "DialogAnswers.h"
 #include "EditorTypes.h"
+#include "LayoutGroup.h"
 #include "GridTableView.h"
 #include "Screenshots.h"
 #include "uLogMdf.h"
 #include "uLogMdn.h"
 #include "uLogMpz.h"
 #include "ufmMdfLst.h"
+#include "ufmMdnLst.h"
 #include "ufmMpzLst.h"
 #include "ufrMdfEdc.h"
-#include "uxfmListaZalezna.h"
+#include "ufrMdnDlg.h"
+#include "ufrMdnEdc.h"
 #include "ufrMpzEdc.h"
+#include "uxfmListaZalezna.h"
+#include "uxfrLista.h"
 #include "uvynParametry.h"
 
 #include <QComboBox>
@@ -484,6 +492,347 @@ TEST_F(TabeleZuzycia, ZmiennaZwiazanaZTabelaSkladnikaLubReceptury)
     EXPECT_TRUE(IF->F(QLatin1String(skladnika), &par).toBool());
     EXPECT_EQ(par.Val(QStringLiteral("MDF_ID")).toInt(), 777);
     EXPECT_NE(logika<LogMdn>("MI_MDN").NewPKValue().toInt(), 0);
+}
+
+// ---- the data dialog ----
+
+// A recipe with two components, the variable "Dl" configured; the data dialog opened through its
+// registered opener as the component form opens it.
+class DaneWDialogu : public TabeleWOknie
+{
+protected:
+    void SetUp() override
+    {
+        TabeleWOknie::SetUp();
+        czysc();
+        static int numer = 0;
+        const QString kod = QStringLiteral("MDN-D%1").arg(++numer);
+        const QString g = grupa(kod);
+        rcp = receptura(kod, technologia(kod, g, 1), QString(), 2);
+        src = tekst(QStringLiteral("SELECT LIST(ID) FROM (SELECT ID FROM SKLADNIKI_RECEPTURY WHERE FK_RCP = %1 ORDER "
+                                   "BY ID)")
+                        .arg(rcp))
+                  .split(u',');
+    }
+    void TearDown() override
+    {
+        czysc();
+        TabeleWOknie::TearDown();
+    }
+    static void czysc()
+    {
+        wykonaj(QStringLiteral("DELETE FROM MACIERZE_DANE"));
+        wykonaj(QStringLiteral("DELETE FROM MACIERZE_DEFINICJE"));
+    }
+    // A usage table of the variable with the symbols S1..Sn; its key.
+    static QString tabelaZSymbolami(const QString &kod, const QString &zmienna, int symbole)
+    {
+        const QString id = tabelaMdf(kod, zmienna);
+        for (int i = 1; i <= symbole; ++i)
+            symbolMpz(id, QStringLiteral("S%1").arg(i), i);
+        return id;
+    }
+    static void generuj(const QString &skladnik, const QString &mdf)
+    {
+        wykonaj(QStringLiteral("EXECUTE PROCEDURE P_MDN_GENERUJ('Dl', %1, %2)").arg(skladnik, mdf));
+    }
+    // The component's data rows of "Dl" as "table:symbol=quantity", in symbol order.
+    static QString dane(const QString &skladnik)
+    {
+        return tekst(QStringLiteral("SELECT LIST(W, ',') FROM (SELECT D.KOD || ':' || P.MPZ_PRZEDZIAL || '=' || "
+                                    "CAST(M.MDN_ZUZYCIE_ILOSC AS NUMERIC(15, 2)) AS W FROM MACIERZE_DANE M JOIN "
+                                    "MACIERZE_PRZEDZIALY P ON P.ID = M.FK_MDN_MPZ JOIN MACIERZE_DEFINICJE D ON "
+                                    "D.ID = P.FK_MPZ_MDF WHERE M.FK_MDN_SRC = %1 AND M.ZMIENNA = 'Dl' ORDER BY "
+                                    "P.MPZ_KOLEJNOSC)")
+                         .arg(skladnik));
+    }
+    // Runs the dialog for the component; `krok` works in it before it is confirmed.
+    int otworzDialog(const QString &skladnik, DialogAnswers &odpowiedzi, const std::function<void(TfrMdnDlg &)> &krok,
+                     const QString &zmienne = QStringLiteral("Dl,Nieznana"))
+    {
+        odpowiedzi.then([&, krok](QWidget *okno) {
+            auto *d = qobject_cast<TfrMdnDlg *>(okno);
+            ASSERT_NE(d, nullptr);
+            krok(*d);
+            d->btZatwierdz->click();
+            EXPECT_FALSE(d->isVisible());
+        });
+        TAppMapa w,
+            p{{QStringLiteral("ZMIENNE"), zmienne},
+              {QStringLiteral("FK_MDN_SRC"), skladnik},
+              {QStringLiteral("FK_RCP"), rcp}};
+        return AppIF->Dialog(IDX("DI_MDN"), &w, &p, nullptr);
+    }
+    QString rcp;
+    QStringList src;
+};
+
+// The enabled items: variable, usage table, generate button, data list.
+QString uklad(TfrMdnDlg &d)
+{
+    QString s;
+    for (const char *p : {"lciZmienne", "lciMacierze", "lcibtGenerujMacierz", "lciGridMdn"}) {
+        auto *pozycja = d.findChild<vyn::widgets::LayoutItem *>(QLatin1String(p));
+        s += pozycja ? (pozycja->isEnabled() ? u'1' : u'0') : u'?';
+    }
+    return s;
+}
+
+QStringList pozycje(vyn::widgets::ComboBoxEdit *combo)
+{
+    auto *c = qobject_cast<QComboBox *>(combo->inputWidget());
+    QStringList s;
+    for (int i = 0; c && i < c->count(); ++i)
+        s << c->itemText(i);
+    return s;
+}
+
+int wiersze(TfrMdnDlg &d)
+{
+    return d.Lista ? d.Lista->tvMain->rowCount() : -1;
+}
+
+TEST_F(DaneWDialogu, UkladWedlugDanychZmiennejIGenerowanie)
+{
+    struct Przypadek
+    {
+        const char *nazwa;
+        bool tabele;         // T-DL (3 symbols), T-GLOB (global), T-SZ (another variable), T-PUSTA (none)
+        int daneSkladnika;   // the component (index) whose data exist before, -1 none
+        int otwarty;         // the component the dialog is for
+        QString przed;       // the items enabled when it opens
+        int wierszePrzed;
+        bool generuj;
+        QString po;
+        QString danePo;   // the opened component's rows afterwards (second connection)
+    };
+    const QString trzy = QStringLiteral("T-DL:S1=0.00,T-DL:S2=0.00,T-DL:S3=0.00");
+    const Przypadek przypadki[] = {
+        {"brak tabel", false, -1, 0, QStringLiteral("1000"), -1, false, QString(), QString()},
+        {"składnik ma dane", true, 0, 0, QStringLiteral("1001"), 3, false, QString(), trzy},
+        {"inny składnik receptury ma dane", true, 0, 1, QStringLiteral("1011"), 0, true, QStringLiteral("0001"), trzy},
+        {"żadne dane", true, -1, 0, QStringLiteral("1110"), 0, true, QStringLiteral("0001"), trzy},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        czysc();
+        QString dl;
+        if (c.tabele) {
+            dl = tabelaZSymbolami(QStringLiteral("T-DL"), QStringLiteral("Dl"), 3);
+            tabelaZSymbolami(QStringLiteral("T-GLOB"), QString(), 1);
+            tabelaZSymbolami(QStringLiteral("T-SZ"), QStringLiteral("Sz"), 1);
+            tabelaMdf(QStringLiteral("T-PUSTA"), QStringLiteral("Dl"));
+        }
+        if (c.daneSkladnika >= 0)
+            generuj(src[c.daneSkladnika], dl);
+        QString przed, po, zmienna, tabela;
+        QStringList tabele;
+        int wierszePrzed = -2, wierszePo = -2;
+        DialogAnswers odpowiedzi;
+        const int wynik = otworzDialog(src[c.otwarty], odpowiedzi, [&](TfrMdnDlg &d) {
+            przed = uklad(d);
+            zmienna = qobject_cast<QComboBox *>(d.cbZmienne->inputWidget())->currentText();
+            tabele = pozycje(d.cbMacierze);
+            tabela = qobject_cast<QComboBox *>(d.cbMacierze->inputWidget())->currentText();
+            wierszePrzed = c.tabele ? wiersze(d) : -1;
+            EXPECT_EQ(pozycje(d.cbZmienne).size(), 1);
+            if (!c.generuj)
+                return;
+            d.btGenerujMacierz->click();
+            po = uklad(d);
+            wierszePo = wiersze(d);
+            if (QLatin1String(c.nazwa) == QLatin1String("żadne dane"))
+                vyn::test::saveScreenshot(&d, QStringLiteral("mdn_dialog_po_generowaniu"));
+            d.btGenerujMacierz->click();   // again, as if it were still enabled: nothing added
+        });
+        EXPECT_EQ(wynik, 1);
+        EXPECT_EQ(odpowiedzi.unanswered(), 0) << komunikaty.texts().join(u'|').toStdString();
+        EXPECT_EQ(przed, c.przed);
+        EXPECT_EQ(wierszePrzed, c.wierszePrzed);
+        // The unknown name of the formula contributes no variable.
+        EXPECT_TRUE(zmienna.startsWith(QStringLiteral("Dl"))) << zmienna.toStdString();
+        if (c.tabele) {
+            // Only the variable's own and the global tables that have symbols; the tied one chosen.
+            EXPECT_EQ(tabele, (QStringList{"T-DL", "T-GLOB"}));
+            EXPECT_EQ(tabela, QStringLiteral("T-DL"));
+        }
+        if (c.generuj) {
+            EXPECT_EQ(po, c.po);
+            EXPECT_EQ(wierszePo, 3);
+        }
+        EXPECT_EQ(dane(src[c.otwarty]), c.danePo);
+    }
+}
+
+TEST_F(DaneWDialogu, NieudaneGenerowanieZostawiaUklad)
+{
+    // A table another component's data hold for the variable, then the component's own are
+    // generated into another table by hand: the procedure refuses the button's table.
+    const QString dl = tabelaZSymbolami(QStringLiteral("T-DL"), QStringLiteral("Dl"), 2);
+    const QString inna = tabelaZSymbolami(QStringLiteral("T-DL2"), QStringLiteral("Dl"), 1);
+    generuj(src[0], dl);
+    QString przed, po;
+    DialogAnswers odpowiedzi;
+    otworzDialog(src[1], odpowiedzi, [&](TfrMdnDlg &d) {
+        przed = uklad(d);
+        generuj(src[1], inna);   // meanwhile, elsewhere
+        komunikaty.clear();
+        d.btGenerujMacierz->click();
+        po = uklad(d);
+    });
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+    EXPECT_EQ(przed, QStringLiteral("1011"));
+    EXPECT_EQ(po, przed);
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Macierz nie została wygenerowana.")))
+        << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(dane(src[1]), QStringLiteral("T-DL2:S1=0.00"));
+}
+
+class ListaDanych : public DaneWDialogu
+{};
+
+TEST_F(ListaDanych, AktualizujWarunkiTylkoZeZmiennaISkladnikiem)
+{
+    const QString dl = tabelaZSymbolami(QStringLiteral("T-DL"), QStringLiteral("Dl"), 3);
+    generuj(src[0], dl);
+    auto &l = otworzListe<TfmMdnLst>(
+        "MI_MDN", {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MPZ_MDF")}, {QStringLiteral("_@FK_VALUE"), dl}});
+    struct Polecenie
+    {
+        const char *nazwa;
+        QString polecenie, zmienna, skladnik;
+        int wynik, wiersze;
+    };
+    const Polecenie polecenia[] = {
+        {"składnik z danymi", QStringLiteral("aktualizuj_warunki"), QStringLiteral("Dl"), src[0], 1, 3},
+        {"pusta zmienna zostawia warunki", QStringLiteral("aktualizuj_warunki"), QString(), src[1], 1, 3},
+        {"nieznane polecenie", QStringLiteral("inne"), QStringLiteral("Dl"), src[1], 0, 3},
+        {"składnik bez danych", QStringLiteral("aktualizuj_warunki"), QStringLiteral("Dl"), src[1], 1, 0},
+        {"inna zmienna", QStringLiteral("aktualizuj_warunki"), QStringLiteral("Sz"), src[0], 1, 0},
+    };
+    for (const Polecenie &p : polecenia) {
+        SCOPED_TRACE(p.nazwa);
+        TAppMapa w{{QStringLiteral("ZMIENNA"), p.zmienna},
+                   {QStringLiteral("FK_MDN_SRC"), p.skladnik},
+                   {QStringLiteral("FK_MPZ_MDF"), dl}};
+        EXPECT_EQ(l.ExecCmd(p.polecenie, &w), p.wynik);
+        l.Refresh(0);
+        EXPECT_EQ(l.tvMain->rowCount(), p.wiersze);
+    }
+    // Rows come only from the generation.
+    EXPECT_TRUE(l.sbDodaj->isHidden());
+    EXPECT_TRUE(l.sbKlonuj->isHidden());
+    EXPECT_TRUE(l.sbUsun->isHidden());
+    EXPECT_FALSE(l.sbEdytuj->isHidden());
+}
+
+// From the dialog with no usage table: a new table with two symbols through its form, the data
+// generated into it, a quantity edited, the tables' list looked at; read back from the test's own
+// connection. Without the recipes' right the quantity's form does not open.
+TEST_F(DaneWDialogu, OdNowejTabeliDoZapisanegoZuzycia)
+{
+    QString bezTabel, poDodaniu, tabela, tytul, zamknij, edytowany;
+    bool tylkoIlosc = false;
+    DialogAnswers odpowiedzi;
+    otworzDialog(src[0], odpowiedzi, [&](TfrMdnDlg &d) {
+        bezTabel = uklad(d);
+        odpowiedzi.then([&](QWidget *okno) {
+            auto *f = qobject_cast<TfrMdfEdc *>(okno);
+            ASSERT_NE(f, nullptr);
+            f->edKod->changeValue(QStringLiteral("T-NOWA"));
+            dodajSymbol(*f, odpowiedzi, QStringLiteral("MALY"));
+            dodajSymbol(*f, odpowiedzi, QStringLiteral("DUZY"));
+            f->btZatwierdz->click();
+        });
+        d.btDodajTabele->click();
+        poDodaniu = uklad(d);
+        tabela = qobject_cast<QComboBox *>(d.cbMacierze->inputWidget())->currentText();
+        d.btGenerujMacierz->click();
+        ASSERT_NE(d.Lista, nullptr);
+        ASSERT_EQ(wiersze(d), 2);
+        d.Lista->tvMain->setFocusedRow(1);
+        edytowany =
+            d.Lista->mdMain
+                ->value(d.Lista->tvMain->sourceRow(1), d.Lista->mdMain->fieldIndex(QStringLiteral("MPZ_PRZEDZIAL")))
+                .toString();
+        odpowiedzi.then([&](QWidget *okno) {
+            auto *f = qobject_cast<TfrMdnEdc *>(okno);
+            ASSERT_NE(f, nullptr);
+            tytul = f->stxTytul->text();
+            tylkoIlosc = vyn::widgets::LayoutGroup::isItemVisible(f, QStringLiteral("lciMdn_Zuzycie_Ilosc"));
+            for (const char *ukryta : {"lciFk_Mpz", "lciFk_Src", "lciZmienna"})
+                tylkoIlosc = tylkoIlosc && !vyn::widgets::LayoutGroup::isItemVisible(f, QLatin1String(ukryta));
+            f->edMdn_Zuzycie_Ilosc->changeValue(2.5);
+            f->btZatwierdz->click();
+        });
+        d.Lista->sbEdytuj->click();
+        vyn::test::saveScreenshot(&d, QStringLiteral("mdn_dialog"));
+        odpowiedzi.then([&](QWidget *okno) {
+            auto *l = qobject_cast<TxfrLista *>(okno);
+            ASSERT_NE(l, nullptr);
+            zamknij = l->btAnuluj->text();
+            l->btAnuluj->setFocus();
+            l->btAnuluj->click();
+        });
+        d.btListaTabel->click();
+    });
+    EXPECT_EQ(odpowiedzi.unanswered(), 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(bezTabel, QStringLiteral("1000"));
+    EXPECT_EQ(poDodaniu, QStringLiteral("1110"));
+    EXPECT_EQ(tabela, QStringLiteral("T-NOWA"));
+    EXPECT_EQ(tytul, QStringLiteral(" EDYCJA ZUŻYCIA "));
+    EXPECT_TRUE(tylkoIlosc);
+    EXPECT_EQ(zamknij, QStringLiteral("Zamknij"));
+    // The list shows the symbols in their text's order; the edited one keeps the quantity.
+    const auto ilosc = [&](const char *symbol) {
+        return QLatin1String(symbol) == edytowany ? QStringLiteral("2.50") : QStringLiteral("0.00");
+    };
+    const QString zapisane = QStringLiteral("T-NOWA:MALY=%1,T-NOWA:DUZY=%2").arg(ilosc("MALY"), ilosc("DUZY"));
+    EXPECT_EQ(dane(src[0]), zapisane);
+
+    // Without the recipes' right: the edit is refused with its message and nothing opens.
+    prawa(vyn::test::PrawaLogiki());
+    komunikaty.clear();
+    DialogAnswers bezPrawa;
+    otworzDialog(src[0], bezPrawa, [&](TfrMdnDlg &d) {
+        ASSERT_NE(d.Lista, nullptr);
+        d.Lista->tvMain->setFocusedRow(1);
+        d.Lista->sbEdytuj->click();
+    });
+    EXPECT_EQ(bezPrawa.unanswered(), 0);
+    EXPECT_TRUE(komunikaty.texts().contains(TLog::BrakUprawnien)) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(dane(src[0]), zapisane);
+}
+
+// The user picks another variable: the layout follows that variable's data, and back.
+TEST_F(DaneWDialogu, ZmianaZmiennejPrzeliczaUklad)
+{
+    const QString dl = tabelaZSymbolami(QStringLiteral("T-DL"), QStringLiteral("Dl"), 2);
+    tabelaZSymbolami(QStringLiteral("T-GLOB"), QString(), 1);
+    generuj(src[0], dl);
+    QStringList kroki;
+    DialogAnswers odpowiedzi;
+    otworzDialog(
+        src[0], odpowiedzi,
+        [&](TfrMdnDlg &d) {
+            auto *combo = qobject_cast<QComboBox *>(d.cbZmienne->inputWidget());
+            const auto wybierz = [&](int i) {
+                combo->setCurrentIndex(i);
+                Q_EMIT combo->activated(i);   // as the user's choice
+            };
+            const auto zapisz = [&] {
+                kroki << combo->currentText().left(2) + u':' + uklad(d) + u':' + pozycje(d.cbMacierze).join(u'/') + u':'
+                        + QString::number(wiersze(d));
+            };
+            zapisz();
+            wybierz(1);
+            zapisz();
+            wybierz(0);
+            zapisz();
+        },
+        QStringLiteral("Dl,Sz"));
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+    EXPECT_EQ(kroki, (QStringList{"Dl:1001:T-DL/T-GLOB:2", "Sz:1110:T-GLOB:0", "Dl:1001:T-DL/T-GLOB:2"}));
 }
 
 }   // namespace
