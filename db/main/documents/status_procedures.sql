@@ -27,7 +27,9 @@
                         posting; after the status, the approved price and rate corrections of the
                         items it corrects in quantity reckoned on their new quantity
                         (P_DEW_KOREKTY_CEN; -114 when one of them is booked or exported); the
-                        document's receivable or payable (P_RZR_Z_DOKUMENTU).
+                        document's receivable or payable (P_RZR_Z_DOKUMENTU); a customer order's
+                        units made in production get their unattached items
+                        (P_ZO_PLANUJ_PRODUKCJE, orders/order_draft_steps.sql).
   P_DEW_2TO1            2 -> 1 (else -111): refused for a document booked (-114) or fiscalised
                         (-708) or exported (-706), also when what its return voids is so, and when
                         an approved correction names it (-692); the unposting; the documents its
@@ -36,9 +38,10 @@
                         correction (kind 8) back to draft with it; ILOSC_DO_KOREKTY of the corrected
                         items restored and their price corrections reckoned again (as at approval);
                         its receivable or payable deleted, -522 while it has settlements.
-                        A customer order's units leave the production and transport plans and its
-                        pro forma (kind 9) is deleted (P_ZO_WYCOFAJ_PLANY, orders/order_draft_steps.sql;
-                        -1601 for a unit beyond planning).
+                        A customer order's units leave the production and transport plans, its
+                        pro forma (kind 9) and the RPR documents its approval made are deleted
+                        (P_ZO_WYCOFAJ_PLANY, orders/order_draft_steps.sql; -1601 for a unit beyond
+                        planning).
   P_DEW_USUN            the document with its items, buffers, reservations, batches, line links,
                         links both ways, duplicates and cut pieces; an approved one through the
                         steps of P_DEW_2TO1 first; -691 when a correction names it, -113 for a
@@ -262,6 +265,11 @@ BEGIN
     IF (R <= 0) THEN
         EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
 
+    /* A customer order's units made in production get their unattached items. */
+    EXECUTE PROCEDURE P_ZO_PLANUJ_PRODUKCJE(:PI_DEW_ID) RETURNING_VALUES :R;
+    IF (R <= 0) THEN
+        EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
+
     /* An MM- makes its MM+ once, with the same lines, in its target warehouse. */
     IF (KOD = 'MM-' AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA
                                     WHERE FK_DEW = :PI_DEW_ID AND RODZAJ_POWIAZANIA = 10)) THEN
@@ -336,8 +344,12 @@ BEGIN
         EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
     PROFORMA = IIF(EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA
                            WHERE ID = :PI_DEW_ID AND RD_DKM_GRUPA = 3 AND RD_DKM_KIERUNEK = -1), 9, 1);
+    /* With a customer order also the RPR documents of the components its approval made. */
     FOR SELECT FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA
         WHERE FK_DEW = :PI_DEW_ID AND RODZAJ_POWIAZANIA IN (1, 10, :PROFORMA)
+        UNION ALL
+        SELECT E.ID FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = E.FK_DKM
+        WHERE E.FK_DEW_ZRODLO_ = :PI_DEW_ID AND E.DEW_ZRODLO = 'GEN' AND K.KOD = 'RPR' AND :PROFORMA = 9
         INTO :UNIEWAZNIONY DO
     BEGIN
         EXECUTE PROCEDURE P_DEW_USUN(:UNIEWAZNIONY) RETURNING_VALUES :R, :X;

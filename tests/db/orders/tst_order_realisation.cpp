@@ -96,21 +96,23 @@ TEST(OrderRealisation, CustomerOrderBackToDraftWithdrawsItsPlans)
 {
     DictionarySession s;
     const QString prd = keptProduct(s, QStringLiteral("ZP-") + key(s, "G_PRD_ID"));
+    const QString tpr = add(
+        s, "G_TPR_ID", QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD) VALUES (%1, 1, 'ZP%1')"));
+    const QString rcp = add(s, "G_RCP_ID",
+                            QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD) VALUES (%1, %2, %3)")
+                                .arg(QStringLiteral("%1"), tpr, prd));
     const auto zamowienie = [&](int produkcja) {
         struct
         {
             QString zo, nsr, lpe, proforma;
         } z;
-        z.zo = stockdb::header(s, "ZO");
-        line(s, z.zo, prd, QStringLiteral("1"));
-        approveOrder(s, z.zo);
+        z.zo = stockdb::header(s, "ZO", QStringLiteral(", STATUS"), QStringLiteral(", 1"));
+        const QString zsz = detail(s, line(s, z.zo, prd, QStringLiteral("1")), rcp);
         z.nsr = trpdb::unit(s, prd, QStringLiteral("ZP-") + key(s, "G_NSR_ID"));
-        EXPECT_TRUE(
-            s.run(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_DEW_ZAMOWIENIE = %1 WHERE ID = %2").arg(z.zo, z.nsr)));
-        // The unattached item that the approval makes, then the unit's planning state.
-        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_NSR, NUMER_PARTII, "
-                                         "ZPRPZ_ILOSC, STATUS) VALUES (NEXT VALUE FOR G_ZPRPZ_ID, %1, 'P-ZP', 1, 1)")
-                              .arg(z.nsr)));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_ZSZ = %1 WHERE ID = %2").arg(zsz, z.nsr)));
+        // The approval makes the unit's unattached item; then the unit's planning state.
+        EXPECT_EQ(s.execute(QStringLiteral("P_DEW_1TO2"), {{"PI_DEW_ID", z.zo}, {"PI_DATA_ZATWIERDZENIA", "_@NULL"}}),
+                  1);
         EXPECT_TRUE(s.run(
             QStringLiteral("UPDATE NUMERY_SERYJNE SET STATUS_PRODUKCJI = %1 WHERE ID = %2").arg(produkcja).arg(z.nsr)));
         z.lpe = trpdb::waybill(s, trpdb::vehicle(s, QStringLiteral("ZP") + z.nsr));
