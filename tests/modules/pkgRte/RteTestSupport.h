@@ -9,17 +9,14 @@
 #include "AppDmTestSupport.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
+#include "ModulTestSupport.h"
 #include "OknaZastepczeTestSupport.h"
 #include "ZatwierdzonySql.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uLog.h"
-#include "uModuly.h"
-#include "uTarvoIF.h"
-#include "uvynInterface.h"
 #include "uvynTable.h"
 
-#include <QCoreApplication>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,31 +27,13 @@ namespace rte_test {
 // The plug-in loaded once per program, as the host loads it at start.
 inline bool aplikacja()
 {
-    static const bool zaladowany = [] {
-        aplikacjaPoZalogowaniu();
-        // The program's messages of procedure results, which the procedure refusals show.
-        IF->Funkcje.Ins(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"),
-                        &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
-        return tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgRte.so"));
-    }();
+    static const bool zaladowany = vyn::test::ZaladujModul(QStringLiteral("pkgRte.so"));
     return zaladowany;
 }
 
-inline int liczba(const QString &sql)
-{
-    return wartoscZBazy(sql).toInt();
-}
-
-inline QString tekst(const QString &sql)
-{
-    return tekstZBazy(sql);
-}
-
-inline void wykonaj(const QString &sql)
-{
-    QString blad;
-    ASSERT_TRUE(wykonajWBazie(sql, &blad)) << blad.toStdString() << " " << sql.toStdString();
-}
+using vyn::test::liczba;
+using vyn::test::tekst;
+using vyn::test::wykonaj;
 
 inline QString nastepny(const char *generator)
 {
