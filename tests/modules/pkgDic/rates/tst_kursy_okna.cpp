@@ -157,10 +157,12 @@ TEST_F(Kursy, FormaNowegoKursu)
                 .arg(typB));
     const int prd = klucz("G_PRD_ID");
     wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (%1, 'F-PRD', 'F-PRD')").arg(prd));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD) VALUES (%1, %2, %3)")
-                .arg(klucz("G_CEN_ID"))
-                .arg(cnn)
-                .arg(prd));
+    // The database may have made the product's price on the list already.
+    wykonaj(
+        QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD) VALUES (%1, %2, %3) MATCHING (FK_CNN, FK_PRD)")
+            .arg(klucz("G_CEN_ID"))
+            .arg(cnn)
+            .arg(prd));
     struct Stan
     {
         QString napis;
