@@ -235,7 +235,9 @@ std::vector<TAppEdytor> noweEdytory()
                        {{0, "Nowy", -1}, {1, "Brudnopis", -1}, {2, "Zatwierdzony", -1}}),
           zWartosciami("erDewZkWydruk", R::ListaObrazkow, {{0, "Niewydrukowano", -1}, {1, "Wydrukowano", -1}}),
           zWartosciami("erDewZkKsiegowanie", R::ListaObrazkow, {{0, "Niezaksięgowany", -1}, {1, "Zaksięgowany", -1}}),
-          zWartosciami("erDewZkRozliczenie", R::ListaObrazkow, {{0, "Nierozliczony", -1}, {1, "Rozliczony", -1}})}) {
+          zWartosciami("erDewZkRozliczenie", R::ListaObrazkow, {{0, "Nierozliczony", -1}, {1, "Rozliczony", -1}}),
+          // who added an exchange rate: a user, or the download from the national bank
+          zWartosciami("erKwlAutomat", R::ListaObrazkow, {{0, "Użytkownika", -1}, {1, "System", -1}})}) {
         t.BezObrazkow = true;
         e.push_back(t);
     }

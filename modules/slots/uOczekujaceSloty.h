@@ -27,11 +27,6 @@ namespace kln {
 inline constexpr int kSaPrzypomnienia = 4;
 }   // namespace kln
 
-// MI_KWL, LogKwl: exchange rates.
-namespace kwl {
-inline constexpr int kPobierzKurs = 0;
-}   // namespace kwl
-
 // MI_LPE, LogLpe: waybills.
 namespace lpe {
 inline constexpr int kPlanujStany = 7;

@@ -35,7 +35,7 @@ EditItem *item(const char *name)
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
     EditRepository &r = TAppRepozytoria::cxerMain();
-    EXPECT_EQ(r.count(), 79);
+    EXPECT_EQ(r.count(), 80);
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
@@ -100,6 +100,8 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
         {"erPrdKontrolujStan", 1, QStringLiteral("Stanowy"), -1},
         {"erDewZkStatus", 2, QStringLiteral("Zatwierdzony"), -1},
         {"erDewZkRozliczenie", 0, QStringLiteral("Nierozliczony"), -1},
+        {"erKwlAutomat", 0, QStringLiteral("Użytkownika"), -1},
+        {"erKwlAutomat", 1, QStringLiteral("System"), -1},
         {"erCnnBrutto", 0, QStringLiteral("Netto"), -1},
         {"erCnnBrutto", 1, QStringLiteral("Brutto"), 11},
         {"erCenAktualizacja", 0, QString(), 58},

@@ -12,7 +12,7 @@
 #include "uAppWidoki.h"
 #include "uLog.h"
 #include "uLogCommon.h"
-#include "uOczekujaceSloty.h"
+#include "uDicSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynDbEngine.h"
 #include "uvynFormularz.h"

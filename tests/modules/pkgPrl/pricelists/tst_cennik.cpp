@@ -4,6 +4,7 @@
 // or a system one cannot be made inactive, the default flag is set but never cleared here and the
 // database keeps one default list, and "Dodaj" of the currency selects the new currency.
 
+#include "FormaTestSupport.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "PrlTestSupport.h"
@@ -31,23 +32,10 @@ protected:
     void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
 };
 
-// Opens the price-list form (id "0" a new one); `kroki` act on the shown form.
+// Opens the form (id "0" a new one); `kroki` act on the shown form.
 int forma(const QString &id, const std::function<void(TfrCnnEdc &)> &kroki, bool zapisz = false)
 {
-    ModalDriver kierowca;
-    kierowca.then([&](QWidget *okno) {
-        auto *f = qobject_cast<TfrCnnEdc *>(okno);
-        ASSERT_NE(f, nullptr);
-        kroki(*f);
-        // A refused save leaves the form open: it is cancelled then, and the test sees the result.
-        if (zapisz)
-            f->btZatwierdz->click();
-        if (f->isVisible())
-            f->btAnuluj->setFocus(), f->btAnuluj->click();
-    });
-    const int wynik = AppIF->Edits.Val(kCnn)(kCnn, id != u"0", id, nullptr, nullptr, nullptr);
-    EXPECT_EQ(kierowca.pending(), 0);
-    return wynik;
+    return OtworzFormularz<TfrCnnEdc>(kCnn, id, kroki, zapisz);
 }
 
 void wybierzWalute(TfrCnnEdc &f, const QString &kod)

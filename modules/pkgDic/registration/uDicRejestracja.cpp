@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uDicRejestracja.h"
+
+#include "uLogKwl.h"
+#include "ufmKwlLst.h"
+#include "ufrKwlEdc.h"
+#include "uxfrLista.h"
+
+namespace {
+
+// The steps of a list, and of an entity with its form and logic, in the order performed.
+const std::initializer_list<TKrokRejestracji> kLista = {krOkno, krAkcja, krRamka};
+const std::initializer_list<TKrokRejestracji> kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
+
+}   // namespace
+
+const std::vector<TWierszRejestracji> &DicTabelaRejestracji()
+{
+    // Name, steps in the order performed, list frame class, edit form, logic class.
+    static const std::vector<TWierszRejestracji> tabela = {
+        {"MI_JM", kEncja, "TfmJmLst", "TfrJmEdc", "LogJm", Czeka},
+        {"MI_KWL", kEncja, "TfmKwlLst", "TfrKwlEdc", "LogKwl",
+         Lista<TfmKwlLst, TxfrLista>() | Edycja<TfrKwlEdc>() | Logika<LogKwl>()},
+        {"MI_MJS", kEncja, "TfmMjsLst", "TfrMjsEdc", "LogMjs", Czeka},
+        {"MI_OUS", kEncja, "TfmOusLst", "TfrOusEdc", "LogOus", Czeka},
+        {"MI_SVT", kEncja, "TfmSvtLst", "TfrSvtEdc", "LogSvt", Czeka},
+        {"MI_SZP", kEncja, "TfmSzpLst", "TfrSzpEdc", "LogSzp", Czeka},
+        {"MI_TKRZAL", kLista, "TfmTkrZalLst", "", "", Czeka},
+        {"MI_TKR", kEncja, "TfmTkrLst", "TfrTkrEdc", "LogTkr", Czeka},
+        {"MI_WLT", kEncja, "TfmWltLst", "TfrWltEdc", "LogWlt", Czeka},
+    };
+    return tabela;
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The operation slots of pkgDic's logic objects by name: the registration (TLog::UstawOperacje) and
+// every caller use the name, never the number.
+
+namespace sloty {
+
+// MI_KWL, LogKwl: exchange rates; the rate of a currency and type for a day.
+namespace kwl {
+inline constexpr int kPobierzKurs = 0;
+}   // namespace kwl
+
+// MI_TKR, LogTkr: rate types; the type to use for a currency.
+namespace tkr {
+inline constexpr int kDomyslnyTypKursu = 0;
+}   // namespace tkr
+
+}   // namespace sloty

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exchange-rate list and form offscreen: the list bound to a currency with all types or one,
+// its title, captions, number texts, footer and positioning, a rate-type parameter that is no
+// number; the form's defaults, captions, the price-update box and the currency of a stored rate.
+
+#include "DicTestSupport.h"
+#include "EditorTypes.h"
+#include "GridTableView.h"
+#include "FormaTestSupport.h"
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
+#include "ufmKwlLst.h"
+#include "ufrKwlEdc.h"
+#include "uvynDbControls2.h"
+#include "uAppRepozytoria.h"
+#include "uLogCommon.h"
+#include "uvynRefreshData.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+using namespace dic_test;
+namespace w = vyn::widgets;
+
+class Kursy : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { aplikacja(); }
+    void SetUp() override
+    {
+        wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT"));
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = wszystkiePrawa();
+        host = std::make_unique<QWidget>();
+        host->resize(900, 500);
+    }
+    void TearDown() override
+    {
+        lista.reset();
+        host.reset();
+    }
+    // The rate list as a tab creates it, bound to the currency.
+    TfmKwlLst &otworz(int wlt, const QString &tkr, const TAppMapa &dodatkowe = {})
+    {
+        lista.reset();
+        parametry = {{"_@FK_FIELD", "FK_WLT"}, {"_@FK_VALUE", QString::number(wlt)}, {"FK_TKR", tkr}};
+        parametry.insert(dodatkowe.begin(), dodatkowe.end());
+        auto *ramka = qobject_cast<TfmKwlLst *>(AppIF->fmLista(kKwl, kKwl, kKwl, &parametry, host.get()));
+        lista.reset(ramka);
+        if (!ramka)
+            throw std::runtime_error("no list frame");
+        host->show();
+        QCoreApplication::processEvents();
+        return *ramka;
+    }
+    static QString tekstKomorki(const TfmKwlLst &l, int wiersz, const char *pole)
+    {
+        return l.tvMain->displayText(wiersz, l.ZnajdzKolumne(QLatin1String(pole))).replace(QChar(0xA0), u' ');
+    }
+    static QStringList klucze(const TfmKwlLst &l)
+    {
+        QStringList k;
+        for (int i = 0; i < l.tvMain->rowCount(); ++i)
+            k << l.tvMain->value(i, QStringLiteral("ID")).toString();
+        return k;
+    }
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<TfmKwlLst> lista;
+    TAppMapa parametry;
+    MessageRecorder komunikaty;
+};
+
+TEST_F(Kursy, ListaWalutyWszystkichTypowLubJednego)
+{
+    const int typA = typKursu(QStringLiteral("L-A"));
+    const int a = kurs(kEur, kNbp, "2025-03-10", "4.1234", "048/A/NBP/2025", 1);
+    const int b = kurs(kEur, kNbp, "2025-03-11", "1234.5");
+    const int c = kurs(kEur, typA, "2025-03-12", "4.3");
+    const int usd = waluta(QStringLiteral("L-USD"));
+    kurs(usd, kNbp, "2025-03-10", "3.9");
+
+    TfmKwlLst &l = otworz(kEur, QStringLiteral("0"));
+    EXPECT_EQ(klucze(l), (QStringList{QString::number(a), QString::number(b), QString::number(c)}));
+    EXPECT_EQ(l.getTitle(), QStringLiteral(" · TABELA KURSÓW DLA WALUTY EUR · "));
+    QStringList podpisy;
+    for (const char *pole : {"DATA", "KURS", "NUMER_TABELI", "UWAGI", "AUTOMAT"})
+        podpisy << l.tvMain->column(l.ZnajdzKolumne(QLatin1String(pole))).caption;
+    EXPECT_EQ(podpisy, (QStringList{"Data", "Kurs", "Nr tabeli NBP", "Uwagi", "Dodany przez"}));
+    EXPECT_EQ(tekstKomorki(l, 0, "KURS"), u"4,123400");
+    EXPECT_EQ(tekstKomorki(l, 1, "KURS"), u"1 234,500000");
+    // Who added the rate: the column's image combo names the value.
+    const QString automat = l.tvMain->column(l.ZnajdzKolumne(QStringLiteral("AUTOMAT"))).repositoryItem;
+    const auto *pozycja = TAppRepozytoria::cxerMain().get(automat);
+    ASSERT_NE(pozycja, nullptr) << automat.toStdString();
+    EXPECT_EQ(pozycja->displayText(l.tvMain->value(0, QStringLiteral("AUTOMAT"))), u"System");
+    EXPECT_EQ(pozycja->displayText(l.tvMain->value(1, QStringLiteral("AUTOMAT"))), u"Użytkownika");
+    EXPECT_EQ(l.tvMain->footerText(0).replace(QChar(0xA0), u' '), u"3 pozycje");
+
+    EXPECT_EQ(klucze(otworz(kEur, QString::number(typA))), QStringList{QString::number(c)});
+    // The rate the look-up answered is the current row.
+    TfmKwlLst &naB = otworz(kEur, QStringLiteral("0"), {{"_@LOCATE", QString::number(b)}});
+    EXPECT_EQ(naB.tvMain->value(naB.tvMain->focusedRow(), QStringLiteral("ID")).toString(), QString::number(b));
+    // A type that is no number selects nothing and breaks nothing.
+    komunikaty.clear();
+    EXPECT_TRUE(klucze(otworz(kEur, QStringLiteral("1 OR 1=1"))).isEmpty());
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+TEST_F(Kursy, ListaBezWalutyMaTytulOgolny)
+{
+    lista.reset();
+    parametry = {{"_@FK_FIELD", "FK_WLT"}};
+    auto *ramka = qobject_cast<TfmKwlLst *>(AppIF->fmLista(kKwl, kKwl, kKwl, &parametry, host.get()));
+    ASSERT_NE(ramka, nullptr);
+    lista.reset(ramka);
+    EXPECT_EQ(ramka->getTitle(), QStringLiteral(" · TABELA KURSÓW · "));
+}
+
+// Opens the form (id "0" a new one); `kroki` act on the shown form.
+int forma(const QString &id, const std::function<void(TfrKwlEdc &)> &kroki, bool zapisz = false)
+{
+    return OtworzFormularz<TfrKwlEdc>(kKwl, id, kroki, zapisz);
+}
+
+void wybierz(w::ComboBoxEdit *kombi, const QString &kod)
+{
+    auto *combo = kombi->findChild<QComboBox *>();
+    ASSERT_NE(combo, nullptr);
+    const int i = combo->findText(kod);
+    ASSERT_GE(i, 0) << kod.toStdString();
+    combo->setCurrentIndex(i);
+    Q_EMIT combo->activated(i);
+}
+
+QStringList pozycje(w::ComboBoxEdit *kombi)
+{
+    QStringList p;
+    if (auto *combo = kombi->findChild<QComboBox *>())
+        for (int i = 0; i < combo->count(); ++i)
+            p << combo->itemText(i);
+    return p;
+}
+
+TEST_F(Kursy, FormaNowegoKursu)
+{
+    const int usd = waluta(QStringLiteral("USD"));
+    const int typB = typKursu(QStringLiteral("F-B"));
+    // A price list in USD of type B: the update box is offered for that pair only.
+    const int cnn = klucz("G_CNN_ID");
+    wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, FK_WLT, FK_TKR) VALUES (%1, 'F-USD', %2, %3)")
+                .arg(cnn)
+                .arg(usd)
+                .arg(typB));
+    const int prd = klucz("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (%1, 'F-PRD', 'F-PRD')").arg(prd));
+    // The database may have made the product's price on the list already.
+    wykonaj(
+        QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD) VALUES (%1, %2, %3) MATCHING (FK_CNN, FK_PRD)")
+            .arg(klucz("G_CEN_ID"))
+            .arg(cnn)
+            .arg(prd));
+    struct Stan
+    {
+        QString napis;
+        bool wlaczone = false;
+        int wartosc = -1;
+    };
+    QString tytul, waluta, data, systemowa;
+    int typ = 0;
+    QStringList waluty;
+    Stan poUsd, poTypie, poEur;
+    const auto stan = [](TfrKwlEdc &f) {
+        return Stan{f.lliKurs->text(), f.ckAktualizacja->isEnabled(), f.ckAktualizacja->value().toInt()};
+    };
+    forma(QStringLiteral("0"), [&](TfrKwlEdc &f) {
+        tytul = f.stxTytul->text();
+        waluta = f.lliKurs->text();
+        systemowa = f.lliWltSystemowa->text();
+        typ = f.Typ()->GetId();
+        data = f.dtData->value().toDate().toString(Qt::ISODate);
+        waluty = pozycje(f.cbFk_Wlt);
+        wybierz(f.cbFk_Wlt, QStringLiteral("USD"));
+        poUsd = stan(f);
+        wybierz(f.cbFk_Tkr, QStringLiteral("F-B"));
+        poTypie = stan(f);
+        zrzutOkna(&f, "dic_kurs_usd.png");
+        wybierz(f.cbFk_Wlt, QStringLiteral("EUR"));
+        poEur = stan(f);
+        komunikaty.clear();
+        const QString przed = f.lliKurs->text();
+        f.ControlsDep(3);
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3 !")});
+        EXPECT_EQ(f.lliKurs->text(), przed);
+    });
+    EXPECT_EQ(tytul, QStringLiteral(" · NOWY KURS · "));
+    EXPECT_EQ(waluta, u"1 EUR =");
+    EXPECT_EQ(systemowa, u"PLN");
+    EXPECT_EQ(typ, LogCommon::TkrDomyslny());
+    EXPECT_EQ(data, (AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate()).toString(Qt::ISODate));
+    EXPECT_FALSE(waluty.contains(QStringLiteral("PLN")));
+    EXPECT_TRUE(waluty.contains(QStringLiteral("EUR")));
+    EXPECT_EQ(poUsd.napis, u"1 USD =");
+    EXPECT_FALSE(poUsd.wlaczone);
+    EXPECT_EQ(poUsd.wartosc, 0);
+    EXPECT_TRUE(poTypie.wlaczone);
+    EXPECT_EQ(poTypie.wartosc, 1);
+    EXPECT_EQ(poEur.napis, u"1 EUR =");
+    EXPECT_FALSE(poEur.wlaczone);
+    EXPECT_EQ(poEur.wartosc, 0);
+}
+
+TEST_F(Kursy, FormaZapisanegoKursu)
+{
+    const int id = kurs(kEur, kNbp, "2025-03-14", "4.2");
+    bool walutaWlaczona = true;
+    int aktualizacja = -1;
+    QString tytul;
+    forma(QString::number(id), [&](TfrKwlEdc &f) {
+        tytul = f.stxTytul->text();
+        walutaWlaczona = f.cbFk_Wlt->isEnabled();
+        aktualizacja = f.ckAktualizacja->value().toInt();
+    });
+    EXPECT_EQ(tytul, QStringLiteral(" · EDYCJA KURSU · "));
+    EXPECT_FALSE(walutaWlaczona);
+    EXPECT_EQ(aktualizacja, 1);
+
+    // Six places typed are six places stored.
+    EXPECT_EQ(forma(
+                  QString::number(id), [](TfrKwlEdc &f) { f.meKurs->changeValue(0.013204); }, true),
+              id);
+    EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT KURS FROM KURSY_WALUT WHERE ID = %1").arg(id)), u"0.013204");
+}
+
+}   // namespace
