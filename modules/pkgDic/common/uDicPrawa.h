@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The rights of the dictionaries plug-in's logic: one code per dictionary, each guarding its add,
-// edit and delete.
+// The right of the money dictionaries (exchange rates, rate types, currencies): the finance node of
+// the rights tree, so an administrator can grant it; it guards their add, edit and delete.
 
 #include <QString>
 
 namespace dic {
 
-inline const QString kPrawoKursow = QStringLiteral("UPR_DIC_KWL");
-inline const QString kPrawoTypowKursu = QStringLiteral("UPR_DIC_TKR");
-inline const QString kPrawoWalut = QStringLiteral("UPR_DIC_WLT");
+inline const QString kPrawoSlownikow = QStringLiteral("UPR_FNN");
 
 }   // namespace dic

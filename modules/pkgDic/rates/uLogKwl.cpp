@@ -25,7 +25,7 @@ int calkowita(const TAppMapa *wartosci, const char *pole)
 
 LogKwl::LogKwl() : TLog(IDX("MI_KWL"))
 {
-    UstawPrawa(dic::kPrawoKursow);
+    UstawPrawa(dic::kPrawoSlownikow);
     UstawOperacje(sloty::kwl::kPobierzKurs, &LogKwl::PobierzKurs);
 }
 

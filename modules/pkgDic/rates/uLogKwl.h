@@ -3,7 +3,7 @@
 // LogKwl: the logic of exchange rates (KURSY_WALUT, MI_KWL), keys from G_KWL_ID. Validates typed
 // rates (one rate per currency, type and day, also when a rate is edited), asks before a downloaded
 // rate is edited, and answers other modules' rate look-ups in slot sloty::kwl::kPobierzKurs.
-// Rights: UPR_DIC_KWL.
+// Rights: UPR_FNN (the money dictionaries).
 
 #include "uLog.h"
 

@@ -30,7 +30,7 @@ inline constexpr int kNbp = 1;
 
 inline QString wszystkiePrawa()
 {
-    return vyn::test::PrawaLogiki() + u',' + dic::kPrawoKursow + u',' + dic::kPrawoTypowKursu + u',' + dic::kPrawoWalut;
+    return vyn::test::PrawaLogiki() + u',' + dic::kPrawoSlownikow;
 }
 
 // Once per test program, before any plug-in is loaded.
