@@ -9,6 +9,7 @@ set(PKGMFG_FOLDERS
     batchstatus
     items
     orders
+    stages
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -34,6 +35,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/items/uLogZprPz.cpp ${PKGMFG_DIR}/items/uLogZprPz.h
     # finishing an item's stages and production
     ${PKGMFG_DIR}/items/uLogZprPzEtapy.cpp
+    # production stages: their logic
+    ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # the workers of an order item and the waybills of a serial-numbered product
     ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
 )

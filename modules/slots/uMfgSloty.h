@@ -30,6 +30,15 @@ inline constexpr int kZakonczEtapMultiSel = 11;
 inline constexpr int kIloscDoZakonczenia = 13;
 }   // namespace zprpz
 
+// MI_EPR, LogEpr: production stages.
+namespace epr {
+inline constexpr int kPrzydzielPracownika = 0;
+inline constexpr int kIdentyfikujNsr = 1;
+inline constexpr int kPrzydzielMaszyne = 2;
+inline constexpr int kCofnijEtapProdukcji = 3;
+inline constexpr int kZmniejszIloscNaEpr = 4;
+}   // namespace epr
+
 // MI_ECZ, LogEcz: work-time registrations.
 namespace ecz {
 inline constexpr int kRejestrujCzasPracyOrazIlosci = 8;

@@ -3,6 +3,7 @@
 
 #include "uLogSpr.h"
 #include "uLogWkg.h"
+#include "uLogEpr.h"
 #include "uLogWkn.h"
 #include "uLogZpr.h"
 #include "uLogZprPz.h"
@@ -44,7 +45,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Czeka},
         {"MI_DPZRPR", kLista, "TfmDpzRprLst", "", "", Czeka},
         // production stages
-        {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr", Czeka},
+        // production stages: the logic is here, the list and the form come with their windows
+        {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr", Logika<LogEpr>() | CzekaReszta()},
         {"MI_EPRPRD", kLista, "TfmEprPrdLst", "", "", Czeka},
         // quality control
         {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Czeka},

@@ -171,7 +171,7 @@ TEST_F(Mfg, ModulLadowanyZFolderuProgramu)
     } wpisy[] = {
         {"MI_WKN", "ORAEL"},  {"MI_WKG", "ORAEL"},  {"MI_SPR", "ORAEL"}, {"MI_WKNWKG", "ORA"}, {"MI_W2K", "ORA"},
         {"MI_LPPLPE", "ORA"}, {"MI_PPRZAL", "ORA"}, {"MI_ECZ", ""},      {"MI_KLNRCP", ""},    {"MI_ZSR_", ""},
-        {"MI_DPZPRD2", ""},   {"MI_ZPR", "L"},      {"MI_ZPRPZ", "L"},
+        {"MI_DPZPRD2", ""},   {"MI_ZPR", "L"},      {"MI_ZPRPZ", "L"},   {"MI_EPR", "L"},
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
