@@ -5,7 +5,8 @@
 // items of five stages each, the production report of one month of those items, grouped; the
 // predecessor candidates and the move of a stage of a technology of 500 stages; the attachment of
 // 500 unattached items to an order and the approval of an order of 200 items, each run rolled back;
-// one stage step of an item in production and its simulation.
+// one stage step of an item in production and its simulation; the serial-number lookup of the stage
+// logic.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -232,6 +233,28 @@ void BM_StageStepSimulated(benchmark::State &state)
     stageStep(state, 1);
 }
 BENCHMARK(BM_StageStepSimulated)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The serial-number lookup of the stage logic: the number's key by the scanned text, then the items of
+// that number in production (the two statements the lookup runs; this number's item is unattached, so
+// both run in full and nothing is found in production).
+void BM_SerialNumberLookup(benchmark::State &state)
+{
+    FbTransaction tr(s_db->attachment, FbTransactionMode::ReadOnly);
+    for (auto _ : state) {
+        FbQuery number(tr, QStringLiteral("SELECT ID FROM NUMERY_SERYJNE WHERE NUMER_SERYJNY = 'BENCH-NSR-250'"));
+        if (!number.open() || number.recordCount() != 1) {
+            state.SkipWithError("serial number not found");
+            break;
+        }
+        FbQuery items(tr, QStringLiteral("SELECT ID FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = ")
+                              + number.value(0, 0).toString() + QStringLiteral(" AND STATUS = 2"));
+        if (!items.open() || items.recordCount() != 0) {
+            state.SkipWithError("unexpected item in production");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SerialNumberLookup)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 
