@@ -246,8 +246,9 @@ void BM_SerialNumberLookup(benchmark::State &state)
             state.SkipWithError("serial number not found");
             break;
         }
-        FbQuery items(tr, QStringLiteral("SELECT ID FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = ")
-                              + number.value(0, 0).toString() + QStringLiteral(" AND STATUS = 2"));
+        FbQuery items(tr,
+                      QStringLiteral("SELECT ID FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = ")
+                          + number.value(0, 0).toString() + QStringLiteral(" AND STATUS = 2"));
         if (!items.open() || items.recordCount() != 0) {
             state.SkipWithError("unexpected item in production");
             break;
