@@ -70,6 +70,42 @@ int nowyKlucz(const char *generator)
     return liczba(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
 }
 
+// A work centre of the warehouse; its key.
+int gniazdo(const char *kod, int magazyn)
+{
+    const int id = nowyKlucz("G_GPRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD, FK_TGN, FK_MGZ) VALUES (%1, '%2', 1, %3)")
+                .arg(id)
+                .arg(QLatin1String(kod))
+                .arg(magazyn));
+    return id;
+}
+
+// A raw material of the stage whose document line holds a reservation of 4.
+void surowiecZarezerwowany(const Pozycja &p, int etap)
+{
+    const int prd = nowyKlucz("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (%1, 'EPR-SUR-%1')").arg(prd));
+    const int dew = nowyKlucz("G_DEW_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
+                       "SELECT %1, 'RPR/EPR/%1', ID, 1, 1, 1, '2026-03-01' FROM DOKUMENTY WHERE KOD = 'RPR'")
+            .arg(dew));
+    const int dpz = nowyKlucz("G_DPZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                           "CENA_WALUTA) VALUES (%1, %2, %3, 1, 'S', 4, 4, 1)")
+                .arg(dpz)
+                .arg(dew)
+                .arg(prd));
+    wykonaj(QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_DPZ, FK_ZSR_EPR, ILOSC_RECEPTURA, "
+                           "ILOSC_ZUZYTA) VALUES (NEXT VALUE FOR G_ZSR_ID, %1, %2, %3, 4, 4)")
+                .arg(p.id)
+                .arg(dpz)
+                .arg(etap));
+    wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, RZW_ILOSC) VALUES (NEXT VALUE FOR G_RZW_ID, %1, 4)")
+                .arg(dpz));
+}
+
 // A worker, inactive with `nieaktywny` 1; its key.
 int pracownik(const char *kod, int nieaktywny)
 {
@@ -141,6 +177,15 @@ TEST_F(Etapy, ZmianaIlosciToKrokProdukcji)
     const Pozycja p = pozycjaZeStatusem(QStringLiteral("ZP-EPR-WAL"), 2);
     const int s1 = etap(p, 1, 3);
     const int s2 = etap(p, 2, 0);
+    // Both stages at the built-in work centre (warehouse 1); only S1's raw material is reserved.
+    wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_GPD = 1 WHERE ID IN (%1, %2)").arg(s1).arg(s2));
+    surowiecZarezerwowany(p, s1);
+    const int magazyn = nowyKlucz("G_MGZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, 'M-EPR', 'ME')").arg(magazyn));
+    const QString tenSam = QString::number(gniazdo("GPD-EPR-1", 1));
+    const QString inny = QString::number(gniazdo("GPD-EPR-2", magazyn));
+    const QString kRezerwacja = QStringLiteral("Aby zmienić gniazdo produkcyjne dla wybranego etapu należy najpierw "
+                                               "zwolnić rezerwację surowców wykorzystywanych na tym etapie.");
     const struct
     {
         const char *opis;
@@ -167,6 +212,23 @@ TEST_F(Etapy, ZmianaIlosciToKrokProdukcji)
          "3",
          "2"},
         {"below the successor: refused", s1, {{"ILOSC_ZAKONCZONA", "1"}}, false, "ILOSC_ZAKONCZONA", {}, "3", "2"},
+        {"a work centre of the same warehouse: reservations not asked",
+         s1,
+         {{"FK_GPD", tenSam}},
+         true,
+         "",
+         {},
+         "3",
+         "2"},
+        {"another warehouse while the stage's raw material is reserved",
+         s1,
+         {{"FK_GPD", inny}},
+         false,
+         "",
+         {kRezerwacja},
+         "3",
+         "2"},
+        {"another warehouse, nothing reserved for the stage", s2, {{"FK_GPD", inny}}, true, "", {}, "3", "2"},
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.opis);
@@ -186,6 +248,12 @@ TEST_F(Etapy, ZmianaIlosciToKrokProdukcji)
         EXPECT_EQ(zakonczona(s1), QLatin1String(c.s1));
         EXPECT_EQ(zakonczona(s2), QLatin1String(c.s2));
     }
+    // The refused change wrote nothing; the allowed ones were saved.
+    const auto gniazdoEtapu = [](int e) {
+        return wartosc(QStringLiteral("SELECT FK_GPD FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(e)).toString();
+    };
+    EXPECT_EQ(gniazdoEtapu(s1), tenSam);
+    EXPECT_EQ(gniazdoEtapu(s2), inny);
 }
 
 TEST_F(Etapy, EdycjaWeWlasnejTransakcji)
@@ -310,6 +378,87 @@ TEST_F(Etapy, PrzydzialPracownikaIMaszyny)
     EXPECT_EQ(
         liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_PRODUKCJI WHERE ID IN (%1) AND FK_MSZ IS NULL").arg(lista)),
         2);
+}
+
+// A machine chosen from the machine list of the stage's work centre (answered by a stand-in list).
+TEST_F(Etapy, MaszynaZListy)
+{
+    const Pozycja p = pozycjaZeStatusem(QStringLiteral("ZP-EPR-MSZ"), 2);
+    const int s = etap(p, 1, 0);
+    const QString gpd = QString::number(gniazdo("GPD-EPR-MSZ", 1));
+    wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_GPD = %1 WHERE ID = %2").arg(gpd).arg(s));
+    const int msz = nowyKlucz("G_MSZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO MASZYNY (ID, KOD) VALUES (%1, 'M%1')").arg(msz));
+    int wybor = 0;
+    int logikaListy = 0;
+    TAppMapa otrzymane;
+    int otwarcia = 0;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> lista(
+        AppIF->ListWindows, IDX("MI_MSZ"), [&](bool wybierz, int logika, int, TAppMapa *params, QWidget *) {
+            ++otwarcia;
+            EXPECT_TRUE(wybierz);
+            logikaListy = logika;
+            otrzymane = params ? *params : TAppMapa();
+            return wybor;
+        });
+    const QString k1 = QStringLiteral("1");
+    const struct
+    {
+        const char *opis;
+        TAppMapa params;
+        int wybor;
+        int wynik;
+        int logika;
+        TAppMapa oczekiwane;   // the flags the list gets besides GPD_ID
+        QStringList formy;
+        QString maszyna;   // FK_MSZ afterwards ("" NULL)
+    } przypadki[] = {
+        {"the list cancelled: nothing written",
+         {{"FORMATKA_EDYCJI", "0"}},
+         0,
+         0,
+         IDX("MI_MSZ"),
+         {{"_@HIDE_DETAILS", k1}},
+         {},
+         QString()},
+        {"a machine chosen and saved",
+         {{"FORMATKA_EDYCJI", "0"}},
+         msz,
+         msz,
+         IDX("MI_MSZ"),
+         {{"_@HIDE_DETAILS", k1}},
+         {},
+         QString::number(msz)},
+        {"on the terminal: a bare list, the machine through the edit form",
+         {{"TERMINAL", "1"}, {"ID_MASZYNY", "0"}},
+         msz,
+         msz,
+         -1,
+         {{"_@HIDE_BUTTONS", k1}, {"_@DISABLE_EDITING", k1}, {"_@NO_DETAILS", k1}, {"TERMINAL", k1}},
+         {QString::number(s)},
+         QString::number(msz)},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        MessageRecorder komunikaty;
+        wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_MSZ = NULL WHERE ID = %1").arg(s));
+        formy.clear();
+        otwarcia = 0;
+        wybor = c.wybor;
+        TAppMapa params = c.params;
+        EXPECT_EQ(logika().Operacja(sloty::epr::kPrzydzielMaszyne, &params, nullptr, s, nullptr), c.wynik);
+        EXPECT_EQ(otwarcia, 1);
+        EXPECT_EQ(logikaListy, c.logika);
+        TAppMapa oczekiwane = c.oczekiwane;
+        oczekiwane[QStringLiteral("GPD_ID")] = gpd;
+        for (const auto &[klucz, w] : oczekiwane)
+            EXPECT_EQ(otrzymane.count(klucz) ? otrzymane.at(klucz) : QStringLiteral("(none)"), w)
+                << klucz.toStdString();
+        EXPECT_EQ(formy, c.formy);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_MSZ FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(s)).toString(),
+                  c.maszyna);
+        EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+    }
 }
 
 TEST_F(Etapy, IdentyfikujNsr)
