@@ -111,8 +111,9 @@ TEST(OtwieraczePrl, RamkaZMapaWywolujacegoLubWlasna)
 {
     aplikacja();
     prawa(vyn::test::PrawaLogiki());
-    QWidget rodzic;
+    // The caller's map outlives the frames that read it: declared before their parent.
     TAppMapa params{{QStringLiteral("_@NO_CHANGE_PARAMS"), QStringLiteral("1")}};
+    QWidget rodzic;
     auto *ramka = qobject_cast<TfmCnnLst *>(AppIF->ListFrames.Val(kCnn)(kCnn, kCnn, &params, &rodzic));
     ASSERT_NE(ramka, nullptr);
     EXPECT_EQ(ramka->Params, &params);   // the caller's map read, not a copy
