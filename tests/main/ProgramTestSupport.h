@@ -42,6 +42,16 @@ inline void wykonaj(const QString &sql)
     ASSERT_TRUE(wykonajWBazie(sql, &blad)) << qPrintable(blad);
 }
 
+// The first value of a query read through a second connection, as another workstation sees it.
+inline QString zDrugiego(const QString &sql)
+{
+    vyn::fb::FbAttachment drugie = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction tr(drugie);
+    const QString w = drugie.selectValue(tr, sql, {}).toString();
+    tr.commit();
+    return w;
+}
+
 // A picture of the widget in the working folder, to look at.
 inline void zdjecie(QWidget *okno, const QString &nazwa)
 {

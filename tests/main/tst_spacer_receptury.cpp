@@ -29,15 +29,6 @@ int kluczZ(const char *generator)
         .toInt();
 }
 
-QString zDrugiego(const QString &sql)
-{
-    vyn::fb::FbAttachment drugie = TestDatabase::instance().openAttachment();
-    vyn::fb::FbTransaction tr(drugie);
-    const QString w = drugie.selectValue(tr, sql, {}).toString();
-    tr.commit();
-    return w;
-}
-
 // "DEKU": which of add, edit, copy, delete the list shows.
 QString przyciski(TxfmListaBazowa *l)
 {
