@@ -2,7 +2,7 @@
 // Plan generation against a reference written apart as statements over sets, created in the test
 // database: each run of a scripted history (periods in parts, regenerations after edits,
 // overlapping, one-day and empty periods, the check run) is made by both, the reference's changes
-// undone, and both tables compared.
+// undone, and both tables compared with what the plan list and the schedule list show of them.
 
 #include "PlanTestSupport.h"
 #include "SrwTestSupport.h"
@@ -65,10 +65,27 @@ BEGIN
                                        WHERE S.FK_SDZ_MSZ = T.MSZ AND S.FK_SDZ_DZL = T.DZL AND S.DATA_PLANOWANA = T.DZIEN);
 END)SQL";
 
-// Both tables, rows of the test's objects, "+" for a key the run gave (keys differ between the two
-// runs), the rows ordered by content: what one run left, comparable with the other's.
+// Both tables and what the plan list and the schedule list show of them (V_DZIALANIA_PLAN,
+// V_SERWIS_DZIALANIA: every column they show), rows of the test's objects, "+" for a key the run
+// gave (keys differ between the two runs), the rows ordered by content: what one run left,
+// comparable with the other's.
 const char *const kStan = R"SQL(
     SELECT LIST(W, ';') FROM (
+        SELECT 'LP|' || MSZ_KOD || '|' || MSZ_NAZWA || '|' || DZL_KOD || '|' || DZL_OPIS || '|'
+               || COALESCE(DATA_PLANOWANA, '-') || '|' || CZAS_PLANOWANY || '|' || CZAS_RZECZYWISTY || '|'
+               || COALESCE(GMS_NAZWA, '-') || '|' || COALESCE(GDZ_NAZWA, '-') || '|' || COALESCE(LMS_KOD, '-') || '|'
+               || IIF(ID > :G_DPL, '+', CAST(ID AS VARCHAR(12))) AS W
+        FROM V_DZIALANIA_PLAN WHERE FK_DPL_MSZ BETWEEN :MSZ_OD AND :MSZ_DO
+        UNION ALL
+        SELECT 'LS|' || MSZ_KOD || '|' || MSZ_NAZWA || '|' || DZL_KOD || '|' || DZL_OPIS || '|'
+               || COALESCE(DATA_PLANOWANA, '-') || '|' || COALESCE(DATA, '-') || '|' || CZAS_PLANOWANY || '|'
+               || CZAS_RZECZYWISTY || '|' || CZAS_RZECZYWISTY_MAX || '|' || KOSZT_PRACOWNIKOW || '|'
+               || COALESCE(PRACOWNICY_PRZYDZIELENI, '-') || '|' || REALIZACJA || '|' || WYKONANO || '|' || SDZ_TXT
+               || '|' || STAN_LICZNIKA || '|' || COALESCE(LMS_KOD, '-') || '|' || COALESCE(GMS_NAZWA, '-') || '|'
+               || COALESCE(GDZ_NAZWA, '-') || '|' || COALESCE(SRW_NUMER, '-') || '|'
+               || IIF(ID > :G_SDZ, '+', CAST(ID AS VARCHAR(12)))
+        FROM V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ BETWEEN :MSZ_OD AND :MSZ_DO
+        UNION ALL
         SELECT 'P|' || FK_DPL_MSZ || '|' || FK_DPL_DZL || '|' || COALESCE(DATA_PLANOWANA, '-') || '|'
                || CZAS_PLANOWANY || '|' || CZAS_RZECZYWISTY || '|' || IIF(ID > :G_DPL, '+', CAST(ID AS VARCHAR(12))) AS W
         FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ BETWEEN :MSZ_OD AND :MSZ_DO
