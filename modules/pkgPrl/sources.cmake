@@ -7,6 +7,7 @@ set(PKGPRL_FOLDERS
     common
     pricelists
     saleprices
+    approval
 )
 set(PKGPRL_SOURCES
     # the registration table (the plug-in entry pkgPrl.cpp is the module's own)
@@ -25,4 +26,8 @@ set(PKGPRL_SOURCES
     ${PKGPRL_DIR}/saleprices/ufrCenEdc.cpp ${PKGPRL_DIR}/saleprices/ufrCenEdc.h
     ${PKGPRL_DIR}/saleprices/ufrCenEdc_.cpp ${PKGPRL_DIR}/saleprices/ufrCenEdc_.h
     ${PKGPRL_DIR}/saleprices/uCenObliczenia.cpp ${PKGPRL_DIR}/saleprices/uCenObliczenia.h
+    # the approval of proposed sale prices: its logic, the window of products and their proposals
+    ${PKGPRL_DIR}/approval/uLogAcs.cpp ${PKGPRL_DIR}/approval/uLogAcs.h
+    ${PKGPRL_DIR}/approval/ufmPCnZkLst.cpp ${PKGPRL_DIR}/approval/ufmPCnZkLst.h
+    ${PKGPRL_DIR}/approval/ufmAcsLst.cpp ${PKGPRL_DIR}/approval/ufmAcsLst.h
 )

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uPrlRejestracja.h"
 
+#include "uLogAcs.h"
 #include "uLogCen.h"
 #include "uLogCnn.h"
+#include "ufmAcsLst.h"
 #include "ufmCenLst.h"
 #include "ufmCnnLst.h"
+#include "ufmPCnZkLst.h"
 #include "ufrCenEdc.h"
 #include "ufrCenEdc_.h"
 #include "ufrCnnEdc.h"
@@ -23,7 +26,12 @@ const std::vector<TWierszRejestracji> &PrlTabelaRejestracji()
     // Name, steps in the order performed, list frame class, edit form, logic class.
     static const std::vector<TWierszRejestracji> tabela = {
         // price approvals
-        {"MI_ACS", {krOkno, krAkcja, krRamka, krLogika}, "TfmAcsLst", "", "LogAcs", Czeka},
+        {"MI_ACS",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmAcsLst",
+         "",
+         "LogAcs",
+         Lista<TfmAcsLst, TxfrLista>() | Logika<LogAcs>()},
         // sale prices, and the bulk edit of several
         {"MI_CEN", kEncja, "TfmCenLst", "TfrCenEdc", "LogCen",
          Lista<TfmCenLst, TxfrLista>() | Edycja<TfrCenEdc>() | Logika<LogCen>()},
@@ -37,7 +45,7 @@ const std::vector<TWierszRejestracji> &PrlTabelaRejestracji()
         {"MI_GCNKW", {krLogika}, "", "", "LogGcnKw", Czeka},
         {"MI_GCNPR", kEncja, "TfmGcnPrLst", "TfrGcnPrEdc", "LogGcnPr", Czeka},
         // the purchase-price changes awaiting approval, opened with the logic of MI_ACS
-        {"MI_PCNZK", kLista, "TfmPCnZkLst", "", "", Czeka},
+        {"MI_PCNZK", kLista, "TfmPCnZkLst", "", "", Lista<TfmPCnZkLst, TxfrLista>()},
     };
     return tabela;
 }
