@@ -4,13 +4,23 @@
 #include "uLogAcs.h"
 #include "uLogCen.h"
 #include "uLogCnn.h"
+#include "uLogGcnAs.h"
+#include "uLogGcnGr.h"
+#include "uLogGcnKw.h"
+#include "uLogGcnPr.h"
 #include "ufmAcsLst.h"
 #include "ufmCenLst.h"
 #include "ufmCnnLst.h"
+#include "ufmGcnAsLst.h"
+#include "ufmGcnGrLst.h"
+#include "ufmGcnPrLst.h"
 #include "ufmPCnZkLst.h"
 #include "ufrCenEdc.h"
 #include "ufrCenEdc_.h"
 #include "ufrCnnEdc.h"
+#include "ufrGcnAsEdc.h"
+#include "ufrGcnGrEdc.h"
+#include "ufrGcnPrEdc.h"
 #include "uxfrLista.h"
 
 namespace {
@@ -40,10 +50,13 @@ const std::vector<TWierszRejestracji> &PrlTabelaRejestracji()
         {"MI_CNN", kEncja, "TfmCnnLst", "TfrCnnEdc", "LogCnn",
          Lista<TfmCnnLst, TxfrLista>() | Edycja<TfrCnnEdc>() | Logika<LogCnn>()},
         // price groups, their products and prices
-        {"MI_GCNGR", kEncja, "TfmGcnGrLst", "TfrGcnGrEdc", "LogGcnGr", Czeka},
-        {"MI_GCNAS", kEncja, "TfmGcnAsLst", "TfrGcnAsEdc", "LogGcnAs", Czeka},
-        {"MI_GCNKW", {krLogika}, "", "", "LogGcnKw", Czeka},
-        {"MI_GCNPR", kEncja, "TfmGcnPrLst", "TfrGcnPrEdc", "LogGcnPr", Czeka},
+        {"MI_GCNGR", kEncja, "TfmGcnGrLst", "TfrGcnGrEdc", "LogGcnGr",
+         Lista<TfmGcnGrLst, TxfrLista>() | Edycja<TfrGcnGrEdc>() | Logika<LogGcnGr>()},
+        {"MI_GCNAS", kEncja, "TfmGcnAsLst", "TfrGcnAsEdc", "LogGcnAs",
+         Lista<TfmGcnAsLst, TxfrLista>() | Edycja<TfrGcnAsEdc>() | Logika<LogGcnAs>()},
+        {"MI_GCNKW", {krLogika}, "", "", "LogGcnKw", Logika<LogGcnKw>()},
+        {"MI_GCNPR", kEncja, "TfmGcnPrLst", "TfrGcnPrEdc", "LogGcnPr",
+         Lista<TfmGcnPrLst, TxfrLista>() | Edycja<TfrGcnPrEdc>() | Logika<LogGcnPr>()},
         // the purchase-price changes awaiting approval, opened with the logic of MI_ACS
         {"MI_PCNZK", kLista, "TfmPCnZkLst", "", "", Lista<TfmPCnZkLst, TxfrLista>()},
     };

@@ -26,7 +26,7 @@ const QStringList kTabelaPrl = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujacePrl = {"MI_GCNGR", "MI_GCNAS", "MI_GCNKW", "MI_GCNPR"};
+const QSet<QString> kOczekujacePrl = {};
 
 class Prl : public ::testing::Test
 {
