@@ -6,11 +6,6 @@
 
 namespace sloty {
 
-// MI_ACS, LogAcs: price changes awaiting approval.
-namespace acs {
-inline constexpr int kPokazCenyDoZatwierdzenia = 1;
-}   // namespace acs
-
 // MI_EML, LogEml: e-mail; the SMTP settings map of the configuration and user editors.
 namespace eml {
 inline constexpr int kTestujPolaczenieSmtp = 2;

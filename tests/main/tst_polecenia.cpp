@@ -114,6 +114,11 @@ TEST_F(Polecenia, ZadnaPozycjaMenuIPaskaNieJestNiema)
         wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (NEXT VALUE FOR G_MGZ_ID, 'DRUGI', "
                                "'DR')"));
     TfrMain &glowne = pokazane();
+    // A proposed price waiting, for "Ceny do zatwierdzenia" to show its window (with none it opens
+    // nothing, as its function is specified); after the login, whose own call would show it too, and
+    // gone before the next test logs in.
+    wykonaj(QStringLiteral("INSERT INTO AKTUALIZACJA_CEN_SPRZEDAZY (ID, FK_CEN) VALUES (NEXT VALUE FOR G_ACS_ID, "
+                           "(SELECT MIN(ID) FROM CENY))"));
     QList<QAction *> akcje;
     for (QAction *a : glowne.menuBar()->actions())
         if (a->isVisible() && a->menu())
@@ -162,6 +167,7 @@ TEST_F(Polecenia, ZadnaPozycjaMenuIPaskaNieJestNiema)
             });
         });
     }
+    wykonaj(QStringLiteral("DELETE FROM AKTUALIZACJA_CEN_SPRZEDAZY"));
     nieme.removeAll(QString());
     EXPECT_GT(klikniete, 100);
     EXPECT_EQ(nieme.join(u'\n'), QString());

@@ -14,6 +14,7 @@
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
 #include "uOczekujaceSloty.h"
+#include "uPrlSloty.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"

@@ -6,7 +6,14 @@
 #include "RepositoryDelegate.h"
 #include "uAppRepozytoria.h"
 #include "uvynRefreshData.h"
+#include "uLog.h"
+#include "uPrlSloty.h"
+#include "uvynPrzyciski.h"
 #include "uxfmListaBazowa.h"
+
+#include <QBoxLayout>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace prl {
 
@@ -30,6 +37,39 @@ void TylkoAktywne(TxfmListaBazowa &lista)
     lista.rdMain->Conditions.erase(klucz);
     lista.rdMain->Conditions.insert(
         {klucz, TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
+}
+
+QToolButton *Przycisk(TxfmListaBazowa &lista, const char *nazwa, const char *tytul, const char *podpowiedz,
+                      std::function<void()> klik)
+{
+    QToolButton *b = vyn::views::przycisk(lista.paButtons, qobject_cast<QBoxLayout *>(lista.paButtons->layout()),
+                                          {nazwa, tytul, podpowiedz, true});
+    QObject::connect(b, &QToolButton::clicked, &lista, std::move(klik));
+    return b;
+}
+
+QWidget *Zakladka(QTabWidget *strony, const char *nazwa, const char *tytul)
+{
+    auto *strona = new QWidget(strony);
+    strona->setObjectName(QLatin1String(nazwa));
+    auto *uklad = new QVBoxLayout(strona);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    strony->setTabVisible(strony->addTab(strona, QString::fromUtf8(tytul)), true);
+    return strona;
+}
+
+int ZatwierdzOdrzuc(TxfmListaBazowa &lista, std::map<QString, QString> &params, bool zatwierdz)
+{
+    if (!lista.LogicObject)
+        return 0;
+    if (zatwierdz)
+        params[QStringLiteral("PI_ZATWIERDZ")] = QStringLiteral("1");
+    const int nastepny = lista.NextId();
+    std::map<QString, QString> wynik;
+    const int r = lista.LogicObject->Operacja(sloty::acs::kZatwierdzOdrzucCene, &params, &lista, 0, &wynik);
+    // Refreshed after a failure too: part of a list may have been handled.
+    lista.Refresh(nastepny);
+    return r;
 }
 
 }   // namespace prl

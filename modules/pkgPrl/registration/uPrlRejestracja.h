@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registration table of the prices plug-in: its nine identifiers, the price lists and sale prices,
-// the bulk price edit, the price approvals and the price groups. A row marked Czeka waits for its
-// classes; each later change fills in the rows of its own classes. Nothing is registered for MI_GCNCN.
+// the bulk price edit, the price approvals and the price groups. Nothing is registered for MI_GCNCN.
 
 #include "uvynRejestracjaModulu.h"
 

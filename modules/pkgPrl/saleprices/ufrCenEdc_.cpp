@@ -4,7 +4,9 @@
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
+#include "uAppData.h"
 #include "uAppInterface.h"
+#include "uAppLog.h"
 #include "uPrlFormy.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
@@ -80,6 +82,11 @@ TfrCenEdc_::TfrCenEdc_(int indeks, bool edycja, const QString &id, TMapa *wartos
         *this, edycja ? QStringLiteral(" · EDYCJA CENY SPRZEDAŻY · ") : QStringLiteral(" · NOWA CENA · "));
     if (Params && Params->count(QStringLiteral("_@MI_FOR_FILL")) == 0)
         (*Params)[QStringLiteral("_@MI_FOR_FILL")] = QString::number(IDX("MI_CEN"));
+    // The company may have changed its price precisions since the login: the values kept then are
+    // renewed for the editors that read them.
+    if (AppData)
+        for (const char *pole : {"CENY_SPRZEDAZY_PRECYZJA", "CENY_ZAKUPU_PRECYZJA"})
+            AppData->Wartosci()[QLatin1String(pole)] = AppLog::Konfiguracja(QLatin1String(pole));
 
     connect(ckMarza_, &w::EditorWidget::valueChanged, this, &TfrCenEdc_::ckMarza_Click);
     connect(ckCena_, &w::EditorWidget::valueChanged, this, &TfrCenEdc_::ckCena_Click);

@@ -412,9 +412,9 @@ TEST(PriceViews, ViewsShowTheirJoinedAndComputedColumns)
         const QString g = key(s, "G_GCNAS_ID");
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO GRUPY_CENOWE_ASORTYMENTU (ID, KOD) VALUES (%1, '%2')")
                               .arg(g, QLatin1String(code))));
-        EXPECT_TRUE(
-            s.run(QStringLiteral("INSERT INTO GRUPY_CENOWE_KWOTY (ID, FK_GCNAS, KWOTA, FK_WLT) VALUES (%1, %2, %3, %4)")
-                      .arg(key(s, "G_GCNKW_ID"), g, QLatin1String(amount), QLatin1String(currency))));
+        // The group has an amount row in every currency already.
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE GRUPY_CENOWE_KWOTY SET KWOTA = %1 WHERE FK_GCNAS = %2 AND FK_WLT = %3")
+                              .arg(QLatin1String(amount), g, QLatin1String(currency))));
     };
     group("TANIE", "10", "1");
     group("DROGIE", "50", "1");
@@ -422,7 +422,7 @@ TEST(PriceViews, ViewsShowTheirJoinedAndComputedColumns)
     EXPECT_EQ(s.value(QStringLiteral(
                   "SELECT LIST(R, ';') FROM (SELECT KOD || '|' || COALESCE(CAST(KWOTA_OD AS INTEGER), '-') "
                   "|| '|' || CAST(KWOTA_DO AS INTEGER) || '|' || FK_WLT || '|' || FK_GPR AS R "
-                  "FROM V_GRUPY_CENOWE_ASORTYMENTU ORDER BY ID)")),
+                  "FROM V_GRUPY_CENOWE_ASORTYMENTU WHERE KWOTA_DO > 0 ORDER BY ID)")),
               QStringLiteral("TANIE|-|10|1|1;DROGIE|10|50|1|1;EURO|-|20|2|1"));
 
     // A product price group's prices with the price list's code, currency and price type.
@@ -431,14 +431,15 @@ TEST(PriceViews, ViewsShowTheirJoinedAndComputedColumns)
     ASSERT_TRUE(s.run(
         QStringLiteral("INSERT INTO GRUPY_CENOWE_PRODUKTOW (ID, FK_PRD, KOD) VALUES (%1, %2, 'G1')").arg(gcnpr, prd)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE CENNIKI SET BRUTTO = 1 WHERE ID = 2")));
+    // The group has a price row in every active list already.
     ASSERT_TRUE(
-        s.run(QStringLiteral("INSERT INTO GRUPY_CENOWE_CENY (ID, FK_GCNPR, FK_CNN, CENA) VALUES (%1, %2, 2, 7.5)")
-                  .arg(key(s, "G_GCNCN_ID"), gcnpr)));
-    EXPECT_EQ(s.value(QStringLiteral(
-                          "SELECT KOD || '|' || CNN_KOD || '|' || WLT_KOD || '|' || BRUTTO || '|' || FK_WLT || '|' "
-                          "|| CAST(CENA AS NUMERIC(18,2)) FROM V_GRUPY_CENOWE_PRODUKTOW WHERE FK_GCNPR = %1")
-                          .arg(gcnpr)),
-              QStringLiteral("G1|EURO|EUR|Brutto|2|7.50"));
+        s.run(QStringLiteral("UPDATE GRUPY_CENOWE_CENY SET CENA = 7.5 WHERE FK_GCNPR = %1 AND FK_CNN = 2").arg(gcnpr)));
+    EXPECT_EQ(
+        s.value(QStringLiteral(
+                    "SELECT KOD || '|' || CNN_KOD || '|' || WLT_KOD || '|' || BRUTTO || '|' || FK_WLT || '|' "
+                    "|| CAST(CENA AS NUMERIC(18,2)) FROM V_GRUPY_CENOWE_PRODUKTOW WHERE FK_GCNPR = %1 AND FK_CNN = 2")
+                    .arg(gcnpr)),
+        QStringLiteral("G1|EURO|EUR|Brutto|2|7.50"));
 
     // Feature modifiers: an amount or a percentage on the base product's price.
     const QString cgr = key(s, "G_CGR_ID");

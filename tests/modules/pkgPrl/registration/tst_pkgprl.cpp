@@ -26,7 +26,7 @@ const QStringList kTabelaPrl = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujacePrl = {"MI_ACS", "MI_GCNGR", "MI_GCNAS", "MI_GCNKW", "MI_GCNPR", "MI_PCNZK"};
+const QSet<QString> kOczekujacePrl = {};
 
 class Prl : public ::testing::Test
 {
@@ -60,7 +60,7 @@ TEST_F(Prl, ModulLadowanyZFolderuProgramu)
     {
         const char *nazwa;
         const char *rodzaje;
-    } wpisy[] = {{"MI_CNN", "ORAEL"}, {"MI_CEN", "ORAEL"}, {"MI_CEN_", "E"}, {"MI_PCNZK", ""}, {"MI_ACS", ""}};
+    } wpisy[] = {{"MI_CNN", "ORAEL"}, {"MI_CEN", "ORAEL"}, {"MI_CEN_", "E"}, {"MI_PCNZK", "ORA"}, {"MI_ACS", "ORAL"}};
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
     EXPECT_TRUE(akcjaJest(QStringLiteral("MI_5_FRAME_CREATE")));

@@ -3,13 +3,15 @@
 // rows of one price list, driven offscreen: the "Zmień" boxes and the controls they enable, what the
 // save writes to the selected rows and what the database then computes, read back through the
 // test's own connection; nothing ticked refused with the form left open; the list's default margin,
-// currency and price type; a section that does not exist.
+// currency and price type; a section that does not exist; the price precisions kept since the login
+// renewed from the company configuration.
 
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "PrlTestSupport.h"
+#include "uAppData.h"
 #include "uLog.h"
 #include "ufrCenEdc_.h"
 
@@ -214,6 +216,26 @@ TEST_F(CenyZbiorczo, CennikBruttoWObcejWalucie)
     EXPECT_EQ(typ, QStringLiteral("Brutto"));
     EXPECT_EQ(kod, QStringLiteral("EUR-Z"));
     EXPECT_TRUE(obrazek);
+}
+
+TEST_F(CenyZbiorczo, PrecyzjeOdswiezoneZKonfiguracji)
+{
+    przygotuj("ZB-PREC");
+    // Kept at the login; the company changed them since.
+    TAppMapa &kept = AppData->Wartosci();
+    kept[QStringLiteral("CENY_SPRZEDAZY_PRECYZJA")] = QStringLiteral("2");
+    kept[QStringLiteral("CENY_ZAKUPU_PRECYZJA")] = QStringLiteral("2");
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET CENY_SPRZEDAZY_PRECYZJA = 4, CENY_ZAKUPU_PRECYZJA = 3"));
+    QString wForm;
+    ModalDriver kierowca;
+    kierowca.then([&](QWidget *) { wForm = kept[QStringLiteral("CENY_SPRZEDAZY_PRECYZJA")]; });
+    kierowca.press(QStringLiteral("btAnuluj"));
+    otworz();
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET CENY_SPRZEDAZY_PRECYZJA = 2, CENY_ZAKUPU_PRECYZJA = 2"));
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(wForm, QStringLiteral("4"));   // already while the form is open
+    EXPECT_EQ(kept[QStringLiteral("CENY_ZAKUPU_PRECYZJA")], QStringLiteral("3"));
+    EXPECT_EQ(wiersze(), QLatin1String(kPrzed));
 }
 
 }   // namespace

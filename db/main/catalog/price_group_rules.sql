@@ -1,0 +1,89 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The rows of the price groups that the database keeps, after the tables they read (currencies,
+  price lists, products):
+  - an assortment price group has one amount row (GRUPY_CENOWE_KWOTY, KWOTA 0) in every currency, a
+    product price group one price row (GRUPY_CENOWE_CENY, CENA 0) in every active price list: a new
+    group gets them, and so does every group when a currency is added or a price list is added or
+    made active; the rows go with their group (the tables' cascading keys);
+  - a group of a product group with AKTUALIZUJ 1 carries its code to the products of that product
+    group: a new group becomes a product price group of each of them that has none of that code; a
+    new code renames the product price groups that bore the old one. With AKTUALIZUJ 0 nothing is
+    carried over.
+  The rows of the groups, currencies and price lists made before these triggers are added below.
+*/
+
+SET TERM ^ ;
+
+CREATE TRIGGER T_GCNAS_AI_KWOTY FOR GRUPY_CENOWE_ASORTYMENTU AFTER INSERT POSITION 20 AS
+BEGIN
+    INSERT INTO GRUPY_CENOWE_KWOTY (ID, FK_GCNAS, FK_WLT, KWOTA, UZT_ID)
+    SELECT NEXT VALUE FOR G_GCNKW_ID, NEW.ID, W.ID, 0, NEW.UZT_ID
+    FROM WALUTY W
+    ORDER BY W.ID;
+    IF (NEW.AKTUALIZUJ = 1) THEN
+        INSERT INTO GRUPY_CENOWE_PRODUKTOW (ID, FK_PRD, KOD, UZT_ID)
+        SELECT NEXT VALUE FOR G_GCNPR_ID, P.ID, NEW.KOD, NEW.UZT_ID
+        FROM PRODUKTY P
+        WHERE P.FK_GPR = NEW.FK_GPR
+          AND NOT EXISTS (SELECT 1 FROM GRUPY_CENOWE_PRODUKTOW G WHERE G.FK_PRD = P.ID AND G.KOD = NEW.KOD)
+        ORDER BY P.ID;
+END^
+
+CREATE TRIGGER T_GCNAS_AU_PRODUKTY FOR GRUPY_CENOWE_ASORTYMENTU AFTER UPDATE POSITION 20 AS
+BEGIN
+    IF (NEW.AKTUALIZUJ = 1 AND NEW.KOD IS DISTINCT FROM OLD.KOD) THEN
+        UPDATE GRUPY_CENOWE_PRODUKTOW G SET G.KOD = NEW.KOD
+        WHERE G.KOD = OLD.KOD
+          AND G.FK_PRD IN (SELECT P.ID FROM PRODUKTY P WHERE P.FK_GPR = OLD.FK_GPR);
+END^
+
+CREATE TRIGGER T_GCNPR_AI_CENY FOR GRUPY_CENOWE_PRODUKTOW AFTER INSERT POSITION 20 AS
+BEGIN
+    INSERT INTO GRUPY_CENOWE_CENY (ID, FK_GCNPR, FK_CNN, CENA, UZT_ID)
+    SELECT NEXT VALUE FOR G_GCNCN_ID, NEW.ID, N.ID, 0, NEW.UZT_ID
+    FROM CENNIKI N
+    WHERE N.NIEAKTYWNY = 0
+    ORDER BY N.ID;
+END^
+
+CREATE TRIGGER T_WALUTY_AI_GCNKW FOR WALUTY AFTER INSERT POSITION 20 AS
+BEGIN
+    INSERT INTO GRUPY_CENOWE_KWOTY (ID, FK_GCNAS, FK_WLT, KWOTA, UZT_ID)
+    SELECT NEXT VALUE FOR G_GCNKW_ID, G.ID, NEW.ID, 0, NEW.UZT_ID
+    FROM GRUPY_CENOWE_ASORTYMENTU G
+    ORDER BY G.ID;
+END^
+
+/* A list added active, or made active: the prices of the groups it has none of yet. */
+CREATE TRIGGER T_CENNIKI_AIU_GCNCN FOR CENNIKI AFTER INSERT OR UPDATE POSITION 21 AS
+BEGIN
+    IF (NEW.NIEAKTYWNY = 0 AND (INSERTING OR OLD.NIEAKTYWNY <> 0)) THEN
+        INSERT INTO GRUPY_CENOWE_CENY (ID, FK_GCNPR, FK_CNN, CENA, UZT_ID)
+        SELECT NEXT VALUE FOR G_GCNCN_ID, G.ID, NEW.ID, 0, NEW.UZT_ID
+        FROM GRUPY_CENOWE_PRODUKTOW G
+        WHERE NOT EXISTS (SELECT 1 FROM GRUPY_CENOWE_CENY C WHERE C.FK_GCNPR = G.ID AND C.FK_CNN = NEW.ID)
+        ORDER BY G.ID;
+END^
+
+SET TERM ; ^
+
+COMMIT;
+
+/* The rows of the groups made before the triggers (the built-in assortment group). */
+INSERT INTO GRUPY_CENOWE_KWOTY (ID, FK_GCNAS, FK_WLT, KWOTA, UZT_ID)
+SELECT NEXT VALUE FOR G_GCNKW_ID, G.ID, W.ID, 0, 0
+FROM GRUPY_CENOWE_ASORTYMENTU G
+CROSS JOIN WALUTY W
+WHERE NOT EXISTS (SELECT 1 FROM GRUPY_CENOWE_KWOTY K WHERE K.FK_GCNAS = G.ID AND K.FK_WLT = W.ID)
+ORDER BY G.ID, W.ID;
+
+INSERT INTO GRUPY_CENOWE_CENY (ID, FK_GCNPR, FK_CNN, CENA, UZT_ID)
+SELECT NEXT VALUE FOR G_GCNCN_ID, G.ID, N.ID, 0, 0
+FROM GRUPY_CENOWE_PRODUKTOW G
+CROSS JOIN CENNIKI N
+WHERE N.NIEAKTYWNY = 0
+  AND NOT EXISTS (SELECT 1 FROM GRUPY_CENOWE_CENY C WHERE C.FK_GCNPR = G.ID AND C.FK_CNN = N.ID)
+ORDER BY G.ID, N.ID;
+
+COMMIT;
