@@ -51,6 +51,7 @@ void TfmPCnZkLst::zbuduj()
 void TfmPCnZkLst::AfterCreate()
 {
     SetParam(QStringLiteral("_@DISABLE_EDITING"), QStringLiteral("1"));
+    prl::TytulDomyslny(*this, " · CENY DO ZATWIERDZENIA · ");
     TxfmLista::AfterCreate();
 }
 

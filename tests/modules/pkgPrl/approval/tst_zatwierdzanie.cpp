@@ -225,7 +225,7 @@ TEST_F(Zatwierdzanie, OknoProduktowIZakladkaCen)
     const int prd[] = {zPropozycjami(QStringLiteral("ZTW-O-A")), zPropozycjami(QStringLiteral("ZTW-O-B")),
                        zPropozycjami(QStringLiteral("ZTW-O-C")), zPropozycjami(QStringLiteral("ZTW-O-D"))};
     QStringList kolumny, przyciski;
-    QString zakladka, naPoczatku, poPierwszej, poOstatniej, poWielu;
+    QString tytul, zakladka, naPoczatku, poPierwszej, poOstatniej, poWielu;
     int biezacyPo = 0, wierszeProduktow = 0;
     bool edycja = true, edycjaCen = false, dodawanieCen = true;
     ModalDriver kierowca;
@@ -236,6 +236,7 @@ TEST_F(Zatwierdzanie, OknoProduktowIZakladkaCen)
         ASSERT_NE(lista, nullptr);
         zrzut(okno, "prl_ceny_do_zatwierdzenia.png");
         wierszeProduktow = lista->tvMain->rowCount();
+        tytul = lista->getTitle();
         for (int i = 0; i < lista->tvMain->columnCount(); ++i) {
             const auto k = lista->tvMain->column(i);
             kolumny << k.field + (k.visible ? QString() : QStringLiteral("(ukryta)"));
@@ -282,6 +283,7 @@ TEST_F(Zatwierdzanie, OknoProduktowIZakladkaCen)
     EXPECT_EQ(operacja(sloty::acs::kPokazCenyDoZatwierdzenia, {}), 0);
     EXPECT_EQ(kierowca.pending(), 0);
     EXPECT_EQ(wierszeProduktow, 4);
+    EXPECT_EQ(tytul, QStringLiteral(" · CENY DO ZATWIERDZENIA · "));
     EXPECT_EQ(kolumny,
               QStringList({"ID(ukryta)", "KOD", "NAZWA", "OPIS(ukryta)", "MARZA_MINIMALNA", "CENA_ZAKUPU_BIEZACA",
                            "CENA_ZAKUPU_POPRZEDNIA", "CENA_ZAKUPU_ZMIANA"}));
