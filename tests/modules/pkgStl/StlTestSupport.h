@@ -9,6 +9,7 @@
 
 #include "Identifiers.h"
 #include "MessageRecorder.h"
+#include "LogFnnZastepczy.h"
 #include "ModulTestSupport.h"
 #include "OknaZastepczeTestSupport.h"
 #include "ZatwierdzonySql.h"
@@ -106,47 +107,6 @@ inline QString stan(const QString &rzr)
     return tekst(QStringLiteral("SELECT %1 || '|' || %2 || '|' || STATUS FROM V_ROZRACHUNKI WHERE ID = %3")
                      .arg(dwa(QStringLiteral("SUMA_WPLAT")), dwa(QStringLiteral("DO_ZAPLATY")), rzr));
 }
-
-// The recording stand-in of the financial operations' logic.
-class LogFnnZastepczy : public TLog
-{
-public:
-    LogFnnZastepczy() : TLog(kFnn)
-    {
-        UstawPrawa(BezPrawa);
-        UstawOperacje(sloty::fnn::kWstawNowyRekord,
-                      [this](TAppMapa *w, QWidget *, int, TAppMapa *) { return wstaw(w); });
-    }
-    void ZmienDbTech(TvynDbTech *dbt) override
-    {
-        przeniesienia.push_back(dbt);
-        TLog::ZmienDbTech(dbt);
-    }
-    int Usun(const QString &pk, TAppMapa *) override
-    {
-        usuniete << pk;
-        return AppLog::Usun(Tabela(), pk);
-    }
-
-    std::vector<TAppMapa> wstawione;
-    std::vector<TvynDbTech *> przeniesienia;
-    QStringList usuniete;
-    int wynikWstawienia = 0;   // 0: insert; otherwise returned without inserting
-
-private:
-    int wstaw(TAppMapa *w)
-    {
-        wstawione.push_back(w ? *w : TAppMapa());
-        if (wynikWstawienia != 0)
-            return wynikWstawienia;
-        TAppMapa v = wstawione.back();
-        const QString id = AppLog::GenId(QStringLiteral("P_FNN_ID"));
-        v[QStringLiteral("KOD")] = QStringLiteral("NOWA/") + id;
-        v[QStringLiteral("DATA_WYSTAWIENIA")] = QStringLiteral("2026-03-05");
-        QString pole;
-        return AppLog::Dodaj(Tabela(), id, pole, &v, false);
-    }
-};
 
 template <class T>
 T &logika(int n)
