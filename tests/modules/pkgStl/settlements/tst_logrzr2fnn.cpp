@@ -4,7 +4,9 @@
 // shown as the save's error.
 
 #include "StlTestSupport.h"
+#include "uAppDM.h"
 #include "uLogRzr2Fnn.h"
+#include "uvynStoredProc.h"
 
 using namespace stl_test;
 using vyn::rtl::MessageAnswer;
@@ -65,6 +67,32 @@ TEST_F(Rozliczenia, WalidacjaWzgledemWolnejKwoty)
     // Exact decimals: 12.50 free as the procedure answers it.
     EXPECT_EQ(rzr2fnn().DostepnaKwotaFnn(op, QStringLiteral("0")), 125000);
     EXPECT_EQ(rzr2fnn().DostepnaKwotaFnn(QStringLiteral("1 OR 1=1"), QStringLiteral("0")), 0);
+}
+
+// A procedure of the free amount's shape that answers the operation key it is given as its result,
+// with 50.00 free, in place of the database's for the test.
+TEST_F(Rozliczenia, WolnaTylkoGdyProceduraOdpowiadaJeden)
+{
+    wykonaj(QStringLiteral("CREATE OR ALTER PROCEDURE T_WOLNA_KWOTA_ODPOWIEDZ (PI_ID_FNN INTEGER, PI_ID_RZR2FNN "
+                           "INTEGER) RETURNS (PO_WOLNA_KWOTA NUMERIC(18,4), PO_WYNIK INTEGER) AS BEGIN PO_WYNIK = "
+                           "PI_ID_FNN; PO_WOLNA_KWOTA = 50; END"));
+    const int n = IDX("SPI_P_FNN_WOLNA_KWOTA");
+    TvynStoredProc *wlasciwa = AppIF->Procs.Val(n);
+    ASSERT_NE(wlasciwa, nullptr);
+    TvynStoredProc odpowiedz(QStringLiteral("T_WOLNA_KWOTA_ODPOWIEDZ"), wlasciwa->getParams(), AppDM->DbE, AppDM->DbT);
+    AppIF->Procs.InsOvr(n, &odpowiedz);
+    const struct
+    {
+        const char *wynik;
+        stl::TKwota wolna;
+    } przypadki[] = {{"1", 50 * stl::kJednostka}, {"2", 0}, {"0", 0}, {"-1", 0}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.wynik);
+        komunikaty.clear();
+        EXPECT_EQ(rzr2fnn().DostepnaKwotaFnn(QLatin1String(p.wynik), QStringLiteral("0")), p.wolna);
+        EXPECT_EQ(komunikaty.count(), 0);   // not an error here
+    }
+    AppIF->Procs.InsOvr(n, wlasciwa);
 }
 
 TEST_F(Rozliczenia, ProponowanaKwotaMniejszaZOtwartejIWolnej)
