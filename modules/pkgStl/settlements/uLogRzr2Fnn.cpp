@@ -214,7 +214,7 @@ int LogRzr2Fnn::Usun(const QString &pk, TAppMapa *params)
         return prawo;
     TvynTable *tabela = Tabela();
     const TAppMapa rozliczenie = vyn::views::RekordKlucza(tabela, pk.trimmed());
-    if (rozliczenie.empty())
+    if (!tabela || rozliczenie.empty())
         return 0;
     const QString fnn = stl::Wartosc(rozliczenie, "FK_FNN").trimmed();
     bool tezOperacje = false;

@@ -216,6 +216,11 @@ int LogRzr::RozliczRozrachunki(TAppMapa *params, QWidget *owner, int, TAppMapa *
             pozycje.push_back(std::move(p));
         }
         const TAppMapa &pierwszy = pozycje.front().wiersz;
+        if (pierwszy.empty()) {
+            stl::Ostrzezenie(QStringLiteral("[LogRzr] RozliczRozrachunki: brak rozrachunku %1 - nic nie otwarto")
+                                 .arg(pozycje.front().klucz));
+            return 0;
+        }
         const int raport = wybierzRaport(stl::Wartosc(pierwszy, "FK_WLT"), false, owner);
         if (raport < 1)
             return 0;

@@ -305,10 +305,15 @@ TEST_F(Rozliczanie, AnulowanieIZleListyNicNieZapisuja)
     EXPECT_EQ(operacjeKontrahenta(), operacje);
     EXPECT_EQ(stan(b1), QStringLiteral("0.00|15.00|0"));
     EXPECT_EQ(stan(b2), QStringLiteral("0.00|25.00|0"));
-    // A key list that is not whole numbers separated by commas opens nothing.
+    // A key list that is not whole numbers separated by commas, or whose first key is no receivable,
+    // opens nothing.
     const std::size_t okna = raporty.wywolania.size();
-    const QStringList zle = {QString(), QStringLiteral("1;2"), b1 + QStringLiteral(",x"),
-                             b1 + QStringLiteral(") OR (1=1"), b1 + u'\n' + b2};
+    const QStringList zle = {QString(),
+                             QStringLiteral("1;2"),
+                             b1 + QStringLiteral(",x"),
+                             b1 + QStringLiteral(") OR (1=1"),
+                             b1 + u'\n' + b2,
+                             QStringLiteral("987654321,") + b1};
     for (const QString &zla : zle) {
         SCOPED_TRACE(zla.toStdString());
         EXPECT_EQ(slot(sloty::rzr::kRozliczRozrachunki, QStringLiteral("0"), zla), 0);
