@@ -59,7 +59,11 @@ void BM_SettleManyOneContractor(benchmark::State &state)
         benchmark::DoNotOptimize(rozlicz(lista));
     state.counters["statements"] = double(po - pustePrzed - 2 * sonda);
 }
-BENCHMARK(BM_SettleManyOneContractor)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_SettleManyOneContractor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 }   // namespace
 
@@ -78,8 +82,7 @@ int main(int argc, char **argv)
     operacje = &zastepca;
     AppIF->Logs.InsOvr(IDX("MI_FNN"), &zastepca);
     AppIF->ListWindows.InsOvr(IDX("MI_RKBWYB"), [](bool, int, int, TAppMapa *, QWidget *) { return kRaport; });
-    AppIF->Edits.InsOvr(IDX("MI_FNN"),
-                        [](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) { return 0; });
+    AppIF->Edits.InsOvr(IDX("MI_FNN"), [](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) { return 0; });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -53,4 +53,3 @@ private:
         return AppLog::Dodaj(Tabela(), id, pole, &v, false);
     }
 };
-
