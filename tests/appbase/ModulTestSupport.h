@@ -6,6 +6,7 @@
 // connection, a second one beside the program's.
 
 #include "AppDmTestSupport.h"
+#include "uAppData.h"
 #include "uModuly.h"
 #include "uTarvoIF.h"
 #include "uvynInterface.h"
@@ -40,6 +41,20 @@ inline void wykonaj(const QString &sql)
 {
     QString blad;
     ASSERT_TRUE(wykonajWBazie(sql, &blad)) << blad.toStdString() << " " << sql.toStdString();
+}
+
+// The logged-in user's rights become the comma-separated codes.
+inline void prawa(const QString &kody)
+{
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody;
+}
+
+// A committed row with its key from the generator first; its key.
+inline QString wiersz(const char *generator, const QString &tabela, const QString &kolumny, const QString &wartosci)
+{
+    const QString id = nastepnyZGeneratora(generator);
+    wykonaj(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (%3, %4)").arg(tabela, kolumny, id, wartosci));
+    return id;
 }
 
 }   // namespace vyn::test

@@ -39,18 +39,8 @@ using vyn::test::liczba;
 using vyn::test::tekst;
 using vyn::test::wykonaj;
 
-inline void prawa(const QString &kody)
-{
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody;
-}
-
-// A committed row of the columns with its key from the generator first; its key.
-inline QString wiersz(const char *generator, const QString &tabela, const QString &kolumny, const QString &wartosci)
-{
-    const QString id = nastepnyZGeneratora(generator);
-    wykonaj(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (%3, %4)").arg(tabela, kolumny, id, wartosci));
-    return id;
-}
+using vyn::test::prawa;
+using vyn::test::wiersz;
 
 inline QString pracownik(const QString &kod, bool nieaktywny = false)
 {

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uStlRejestracja.h"
+
+#include "uLogRzr.h"
+#include "uLogRzr2Fnn.h"
+
+#include <initializer_list>
+
+namespace {
+
+using K = std::initializer_list<TKrokRejestracji>;
+// The steps of a row in the order performed: list window, frame action, list frame, edit form,
+// logic object.
+const K kLista = {krOkno, krAkcja, krRamka};
+const K kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
+const K kListaZLogika = {krOkno, krAkcja, krRamka, krLogika};
+
+}   // namespace
+
+const std::vector<TWierszRejestracji> &StlTabelaRejestracji()
+{
+    // Name, steps, frame (print) class, edit form, logic class.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // settlements; their list over the view is a frame alone
+        {"MI_RZR2FNN", kEncja, "TfmRzr2FnnLst", "TfrRzr2FnnEdc", "LogRzr2Fnn", Logika<LogRzr2Fnn>() | CzekaReszta()},
+        {"MI_RZR2FNN2", {krRamka}, "TfmRzr2Fnn2Lst", "", "", Czeka},
+        // a contractor's receivables, and receivables and payables
+        {"MI_RZRKNT", kLista, "TfmRzrKntLst", "", "", Czeka},
+        {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr", Logika<LogRzr>() | CzekaReszta()},
+        // dunning documents, their positions and print
+        {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn", Czeka},
+        {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Czeka},
+        {"MI_DFP", kListaZLogika, "TfmDfpLst", "", "LogDfp", Czeka},
+        {"PI_DFN", {krWydruk}, "TfrDfnPrn", "", "", Czeka},
+    };
+    return tabela;
+}

@@ -1,0 +1,18 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGSTL_DIR ${CMAKE_SOURCE_DIR}/modules/pkgStl)
+set(PKGSTL_FOLDERS
+    registration
+    settlements
+)
+set(PKGSTL_SOURCES
+    # the registration table (the plug-in entry pkgStl.cpp is the module's own)
+    ${PKGSTL_DIR}/registration/uStlRejestracja.cpp ${PKGSTL_DIR}/registration/uStlRejestracja.h
+    # receivables and their settling, settlements: the logic, its rights and exact amounts
+    ${PKGSTL_DIR}/settlements/uStlPrawa.h
+    ${PKGSTL_DIR}/settlements/uStlKwota.cpp ${PKGSTL_DIR}/settlements/uStlKwota.h
+    ${PKGSTL_DIR}/settlements/uLogRzr.cpp ${PKGSTL_DIR}/settlements/uLogRzr.h
+    ${PKGSTL_DIR}/settlements/uLogRzrRozlicz.cpp
+    ${PKGSTL_DIR}/settlements/uLogRzr2Fnn.cpp ${PKGSTL_DIR}/settlements/uLogRzr2Fnn.h
+)

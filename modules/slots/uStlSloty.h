@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The operation slots of pkgStl's logic objects by name: the registration (TLog::UstawOperacje) and
+// every caller use the name, never the number.
+
+namespace sloty {
+
+// MI_RZR, LogRzr: receivables and payables; settling one (by its remaining value or by what the
+// user leaves in the operation's form) or several of one contractor with one new operation.
+namespace rzr {
+inline constexpr int kRozlicz = 0;
+inline constexpr int kRozliczRozrachunek = 1;
+inline constexpr int kRozliczRozrachunki = 2;
+}   // namespace rzr
+
+}   // namespace sloty
