@@ -103,8 +103,9 @@ QString LogFnn::ListaBledow(int kod, const QString &szczegoly)
     if (kod == iPONIZEJ_ROZLICZEN)
         return QStringLiteral("Wartość operacji finansowej nie może być mniejsza od sumy rozliczeń (") + szczegoly
             + QStringLiteral("). Wprowadź odpowiednie korekty w zakładce 'Rozliczenia'.");
+    // 0 is no code: a refused right keeps the program's own text.
     const QString tekst = vyn::views::TekstBledu(kod, kBledy);
-    return tekst.isEmpty() ? QStringLiteral("Proszę wybrać raport kasowy/bankowy!") : tekst;
+    return tekst.isEmpty() && kod != 0 ? QStringLiteral("Proszę wybrać raport kasowy/bankowy!") : tekst;
 }
 
 int LogFnn::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool usuwanie)

@@ -336,8 +336,10 @@ TEST_F(CshOperacje, OperacjeOpublikowane)
     prawa(QString());
     FormularzZastepczy forma("MI_FNN");
     TAppMapa params{{QStringLiteral("FK_RBN_"), rbn}}, wartosci;
+    komunikaty.clear();
     EXPECT_LE(fnn().Dodaj(&params, &wartosci, nullptr), 0);
     EXPECT_TRUE(forma.otwarcia.empty());
+    EXPECT_EQ(komunikaty.texts(), QStringList{TLog::BrakUprawnien});
 }
 
 }   // namespace
