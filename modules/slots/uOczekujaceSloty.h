@@ -12,11 +12,6 @@ inline constexpr int kTestujPolaczenieSmtp = 2;
 inline constexpr int kWiadomoscTestowa = 4;
 }   // namespace eml
 
-// MI_FNN, LogFnn: financial operations; a new operation from the values given (its key).
-namespace fnn {
-inline constexpr int kWstawNowyRekord = 0;
-}   // namespace fnn
-
 // MI_IEW, LogIew: Intra-Community dispatches.
 namespace iew {
 inline constexpr int kRaport = 0;

@@ -5,7 +5,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
-#include "uOczekujaceSloty.h"
+#include "uCshSloty.h"
 #include "uStlPomoc.h"
 #include "uStlPrawa.h"
 #include "uvynFireBirdErrorCodes.h"

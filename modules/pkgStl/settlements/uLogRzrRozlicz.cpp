@@ -10,7 +10,7 @@
 #include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
-#include "uOczekujaceSloty.h"
+#include "uCshSloty.h"
 #include "uStlKwota.h"
 #include "uStlPomoc.h"
 #include "uvynDbTech.h"

@@ -8,7 +8,7 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 #include "uLog.h"
-#include "uOczekujaceSloty.h"
+#include "uCshSloty.h"
 
 #include <QStringList>
 #include <vector>

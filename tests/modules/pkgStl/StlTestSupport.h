@@ -18,7 +18,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
-#include "uOczekujaceSloty.h"
+#include "uCshSloty.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 

@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogFnn.h"
+
+#include "Convert.h"
+#include "Identifiers.h"
+#include "Regional.h"
+#include "uAppData.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uCshPrawa.h"
+#include "uCshSloty.h"
+#include "uDicSloty.h"
+#include "uLogCommon.h"
+#include "uLogDodajWTransakcji.h"
+#include "uLogPrzeniesienie.h"
+#include "uvynPomocLogiki.h"
+#include "uvynDbEngine.h"
+#include "uvynTable.h"
+#include "uWyciag.h"
+
+#include <QDate>
+
+
+namespace {
+
+const TPrzeniesienie kRekordy[] = {
+    {TPrzeniesienie::Tabela, IDX("MI_FNN")},
+    {TPrzeniesienie::Widok, IDX("MI_FNN")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_FNN_WOLNA_KWOTA")},
+    {TPrzeniesienie::Tabela, IDX("MI_DKM")},
+    {TPrzeniesienie::Tabela, IDX("MI_RKB")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_RKB_DOMYSLNY")},
+    {TPrzeniesienie::Tabela, IDX("MI_RZR2FNN")},
+    {TPrzeniesienie::Widok, IDX("MI_RZR2FNN2")},
+};
+
+const vyn::views::TKomunikat kBledy[] = {
+    {LogFnn::iBRAK_RAPORTU, "Proszę wybrać numer raportu kasowego/bankowego!"},
+    {LogFnn::iDATA_POZA_OKRESEM, "Data operacji nie zawiera się w okresie raportu kasowego/bankowego!"},
+    {LogFnn::iBRAK_TYPU_KURSU, "Brak typu kursu waluty!"},
+    {LogFnn::iWYBIERZ_TYP_KURSU, "Proszę wybrać typ kursu waluty!"},
+    {LogFnn::iZLY_KURS, "Proszę wpisać prawidłową wartość kursu waluty!"},
+    {LogFnn::iRAPORT_ZAMKNIETY, "Raport kasowy/bankowy jest zamknięty!"},
+    {LogFnn::iUSUN_ZAMKNIETY, "Nie można usunąć wskazanego dokumentu. Raport kasowy/bankowy jest zamknięty!"},
+};
+
+const char *const kBrakRaportow = "Nie można wykonać operacji pownieważ brak otwartych raportów";
+
+QString wartosc(const TAppMapa *mapa, const char *klucz)
+{
+    return AppLog::vynValue(mapa, QLatin1String(klucz));
+}
+
+bool puste(const TAppMapa &mapa, const char *klucz)
+{
+    const auto it = mapa.find(QLatin1String(klucz));
+    return it == mapa.end() || it->second.isEmpty();
+}
+
+double liczba(const QString &tekst)
+{
+    return AppLog::vynStrToDouble(tekst, 0);
+}
+
+// The row of the identifier's table with the key; empty when there is none.
+TAppMapa rekord(int identyfikator, const QString &klucz)
+{
+    return vyn::views::RekordKlucza(vyn::views::Tabela(identyfikator), klucz);
+}
+
+QString uzytkownik()
+{
+    return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+}
+
+// The integer key of a text ("" when it is none), so that nothing else reaches a where-text.
+QString klucz(const QString &tekst)
+{
+    bool ok = false;
+    const qlonglong k = tekst.trimmed().toLongLong(&ok);
+    return ok ? QString::number(k) : QString();
+}
+
+}   // namespace
+
+LogFnn::LogFnn() : TLog(IDX("MI_FNN"))
+{
+    UstawPrawa(csh::kPrawoFinansow);
+    UstawOperacje(sloty::fnn::kWstawNowyRekord, &LogFnn::WstawNowyRekord2);
+    UstawOperacje(sloty::fnn::kRkbInfo, &LogFnn::RkbInfo);
+    UstawOperacje(sloty::fnn::kDomyslnyRaportUzytkownika, &LogFnn::DomyslnyRaportUzytkownika);
+    UstawOperacje(sloty::fnn::kImportujWyciag, &LogFnn::ImportujWyciag);
+}
+
+QString LogFnn::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_FNN_ID"));
+}
+
+QString LogFnn::ListaBledow(int kod, const QString &szczegoly)
+{
+    if (kod == iPONIZEJ_ROZLICZEN)
+        return QStringLiteral("Wartość operacji finansowej nie może być mniejsza od sumy rozliczeń (") + szczegoly
+            + QStringLiteral("). Wprowadź odpowiednie korekty w zakładce 'Rozliczenia'.");
+    // 0 is no code: a refused right keeps the program's own text.
+    const QString tekst = vyn::views::TekstBledu(kod, kBledy);
+    return tekst.isEmpty() && kod != 0 ? QStringLiteral("Proszę wybrać raport kasowy/bankowy!") : tekst;
+}
+
+int LogFnn::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool usuwanie)
+{
+    if (usuwanie)
+        return 1;
+    const QString rkb = wartosc(wartosci, "FK_RKB");
+    if (rkb == u"0")
+        return Blad(iBRAK_RAPORTU, QString(), vynKmn::kmnInformacja);
+    if (!CzyRaportOtwarty(rkb))
+        return Blad(iRAPORT_ZAMKNIETY, QString(), vynKmn::kmnInformacja);
+    if (!DataPoprawna(rkb, csh::Dzien(wartosc(wartosci, "DATA_WYSTAWIENIA")))) {
+        pole = QStringLiteral("DATA_WYSTAWIENIA");
+        return Blad(iDATA_POZA_OKRESEM, QString(), vynKmn::kmnInformacja);
+    }
+    if (vyn::rtl::StrToIntDef(wartosc(wartosci, "FK_TKR").trimmed(), 0) < 1) {
+        pole = QStringLiteral("FK_TKR");
+        return Blad(iWYBIERZ_TYP_KURSU, QString(), vynKmn::kmnInformacja);
+    }
+    if (liczba(wartosc(wartosci, "WALUTA_KURS")) == 0) {
+        pole = QStringLiteral("WALUTA_KURS");
+        return Blad(iZLY_KURS, QString(), vynKmn::kmnInformacja);
+    }
+    // What is settled against the stored operation (nothing for a new one).
+    const QString fnn = klucz(pk);
+    const TAppMapa zapisana = rekord(Identyfikator(), fnn);
+    const double rozliczone = liczba(AppLog::vynValue(&zapisana, QStringLiteral("RD_SUMA_WPLAT"), QStringLiteral("0")));
+    const double kwota = liczba(wartosc(wartosci, "KWOTA"));
+    if (kwota < rozliczone) {
+        TvynTable *powiazania = vyn::views::Tabela(IDX("MI_RZR2FNN"));
+        const TvynRecord operacja{{QStringLiteral("FK_FNN"), fnn.isEmpty() ? QStringLiteral("0") : fnn}};
+        const QString where = powiazania ? powiazania->MakeWhere(&operacja, QString()) : QString();
+        if (!powiazania || powiazania->RecordCount(where) != 1) {
+            pole = QStringLiteral("KWOTA");
+            return Blad(iPONIZEJ_ROZLICZEN, vyn::rtl::FormatFloat(QStringLiteral("0.00"), rozliczone),
+                        vynKmn::kmnInformacja);
+        }
+        // The one settlement follows the lowered amount.
+        TvynRecord nowa{{QStringLiteral("KWOTA"), wartosc(wartosci, "KWOTA")}};
+        QString kolumna;
+        if (const int wynik = powiazania->UpdateWhere(&nowa, kolumna, where, false); wynik < 0)
+            return wynik;
+    }
+    return 1;
+}
+
+int LogFnn::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
+        return prawo;
+    TAppMapa lokalneWartosci, lokalneParams;
+    TAppMapa *w = wartosci ? wartosci : &lokalneWartosci;
+    TAppMapa *p = params ? params : &lokalneParams;
+    TKrokiDodawania kroki;
+    kroki.wstaw = [&] {
+        TAppMapa zapytanie{
+            {QStringLiteral("_ID_RBN"), QString::number(AppLog::vynIntValue(p, QStringLiteral("FK_RBN_"), 0))}};
+        TAppMapa raport;
+        const QString rkb = DomyslnyRaportUzytkownika(&zapytanie, owner, 0, &raport) > 0
+            ? AppLog::vynValue(&raport, QStringLiteral("__ID_RKB"))
+            : QString();
+        if (rkb.isEmpty() || rkb == u"0") {
+            AppIF->Kom(QString::fromUtf8(kBrakRaportow), vynKmn::kmnInformacja);
+            return 0;
+        }
+        (*w)[QStringLiteral("FK_RKB")] = rkb;
+        // Provisional: numbered when the form saves it; the amount the form fills in.
+        (*w)[QStringLiteral("NUMER")] = QStringLiteral("-1");
+        if (puste(*w, "KWOTA"))
+            (*w)[QStringLiteral("KWOTA")] = QStringLiteral("0");
+        return WstawNowyRekord(w);
+    };
+    kroki.poWstawieniu = [&](int) { p->emplace(QStringLiteral("_TRYB_DODAWANIA"), QStringLiteral("1")); };
+    const int wynik = DodajWTransakcji(*this, p, w, owner, kroki);
+    if (wynik > 0)
+        CzySaldoUjemne(QString::number(wynik));
+    return wynik;
+}
+
+int LogFnn::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id), wartosci); prawo <= 0)
+        return prawo;
+    if (!CzyRaportOtwartyFnn(QString::number(id)))
+        return Blad(iRAPORT_ZAMKNIETY, QString(), vynKmn::kmnInformacja);
+    const int wynik = TLog::Edytuj(id, params, wartosci, owner);
+    if (wynik > 0)
+        CzySaldoUjemne(QString::number(id));
+    return wynik;
+}
+
+int LogFnn::Usun(const QString &pk, TAppMapa *params)
+{
+    if (const int prawo = Prawo(Polecenie::Usun, pk); prawo <= 0)
+        return prawo;
+    if (!CzyRaportOtwartyFnn(pk))
+        return Blad(iUSUN_ZAMKNIETY, QString(), vynKmn::kmnInformacja);
+    return TLog::Usun(pk, params);
+}
+
+int LogFnn::UsunWiele(const QString &pkList, TAppMapa *params)
+{
+    if (const int prawo = Prawo(Polecenie::Usun); prawo <= 0)
+        return prawo;
+    for (const QString &pk : vyn::views::KluczeCalkowite(pkList))
+        if (!CzyRaportOtwartyFnn(pk))
+            return Blad(iUSUN_ZAMKNIETY, QString(), vynKmn::kmnInformacja);
+    return TLog::UsunWiele(pkList, params);
+}
+
+void LogFnn::ZmienDbTech(TvynDbTech *dbt)
+{
+    PrzeniesRekordy(kRekordy, dbt);
+}
+
+void LogFnn::UzupelnijDomyslne(TAppMapa *wartosci)
+{
+    TAppMapa &w = *wartosci;
+    if (puste(w, "FK_WLT")) {
+        // The report's register decides the currency (the database keeps it so).
+        const TAppMapa raport = rekord(IDX("MI_RKB"), klucz(w[QStringLiteral("FK_RKB")]));
+        const TAppMapa rejestr = rekord(IDX("MI_RBN"), klucz(AppLog::vynValue(&raport, QStringLiteral("FK_RBN"))));
+        const QString wlt = klucz(AppLog::vynValue(&rejestr, QStringLiteral("FK_WLT")));
+        w[QStringLiteral("FK_WLT")] =
+            wlt.isEmpty() || wlt == u"0" ? QString::number(AppLog::System(QStringLiteral("WLT_PODSTAWOWA"))) : wlt;
+    }
+    if (puste(w, "UZT_ID"))
+        w[QStringLiteral("UZT_ID")] = uzytkownik();
+    if (puste(w, "FK_TKR")) {
+        int tkr = LogCommon::TkrDomyslny();
+        if (tkr <= 0)
+            tkr = AppLog::System(QStringLiteral("TKR_SYSTEMOWY"));
+        w[QStringLiteral("FK_TKR")] = QString::number(tkr);
+    }
+    if (puste(w, "WALUTA_KURS")) {
+        TAppMapa zapytanie{{QStringLiteral("PI_TKR_ID"), w[QStringLiteral("FK_TKR")]},
+                           {QStringLiteral("PI_DATA"), vyn::rtl::DateToStr(QDate::currentDate())},
+                           {QStringLiteral("PI_WLT_ID"), w[QStringLiteral("FK_WLT")]}};
+        TAppMapa kurs;
+        PobierzKurs(zapytanie, kurs);
+        w[QStringLiteral("WALUTA_KURS")] = AppLog::vynValue(&kurs, QStringLiteral("PO_KURS"));
+        w[QStringLiteral("WALUTA_DATA_KURSU")] = AppLog::vynValue(&kurs, QStringLiteral("PO_DATA_KURSU"));
+    }
+}
+
+int LogFnn::WstawNowyRekord(TAppMapa *wartosci)
+{
+    TAppMapa puste;
+    TAppMapa *w = wartosci ? wartosci : &puste;
+    UzupelnijDomyslne(w);
+    QString pole;
+    return Zapisz(false, QStringLiteral("0"), pole, w, false, true);
+}
+
+void LogFnn::PobierzKurs(TAppMapa &params, TAppMapa &wynik) const
+{
+    const int kwl = IDX("MI_KWL");
+    if (AppIF && AppIF->Logs.Exs(kwl) && AppIF->Logs.Val(kwl))
+        TLog::OperacjaObiektu(kwl, sloty::kwl::kPobierzKurs, &params, nullptr, 0, &wynik);
+    else
+        AppLog::SPExecute(IDX("SPI_P_KWL_POBIERZ_KURS_WALUTY"), &params, &wynik);
+}
+
+int LogFnn::WstawNowyRekord2(TAppMapa *params, QWidget *, int, TAppMapa *)
+{
+    return WstawNowyRekord(params);
+}
+
+int LogFnn::RkbInfo(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
+{
+    const TAppMapa raport = rekord(IDX("MI_RKB"), klucz(wartosc(params, "ID_RKB")));
+    const TAppMapa rejestr = rekord(IDX("MI_RBN"), klucz(AppLog::vynValue(&raport, QStringLiteral("FK_RBN"))));
+    const TAppMapa waluta = rekord(IDX("MI_WLT"), klucz(AppLog::vynValue(&rejestr, QStringLiteral("FK_WLT"))));
+    if (wynik) {
+        (*wynik)[QStringLiteral("RKB_SALDO_BZ")] = AppLog::vynValue(&raport, QStringLiteral("SALDO_BZ"));
+        (*wynik)[QStringLiteral("RBN_KOD")] = AppLog::vynValue(&rejestr, QStringLiteral("KOD"));
+        (*wynik)[QStringLiteral("WLT_KOD")] = AppLog::vynValue(&waluta, QStringLiteral("KOD"));
+        (*wynik)[QStringLiteral("RKB_KOD")] = AppLog::vynValue(&raport, QStringLiteral("KOD"));
+    }
+    return waluta.empty() ? -1 : 1;
+}
+
+int LogFnn::DomyslnyRaportUzytkownika(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
+{
+    const TvynDbEngine *e = AppDM ? AppDM->DbE : nullptr;
+    TAppMapa zapytanie;
+    zapytanie[QStringLiteral("PI_DATA")] = e ? e->NullValue : QStringLiteral("_@NULL");
+    zapytanie[QStringLiteral("PI_UZT")] = uzytkownik();
+    zapytanie[QStringLiteral("PI_RBN_ID")] = wartosc(params, "_ID_RBN");
+    TAppMapa odpowiedz;
+    if (AppLog::SPExecute(IDX("SPI_P_RKB_DOMYSLNY"), &zapytanie, &odpowiedz) <= 0)
+        return 0;
+    const QString rkb = AppLog::vynValue(&odpowiedz, QStringLiteral("PO_RKB_ID"));
+    if (rkb.isEmpty() || !wynik)
+        return 0;
+    wynik->emplace(QStringLiteral("__ID_RKB"), rkb);
+    return 1;
+}
+
+bool LogFnn::CzySaldoUjemne(const QString &idOperacji)
+{
+    TAppMapa params{{QStringLiteral("ID_RKB"), RaportOperacji(idOperacji)}}, info;
+    if (RkbInfo(&params, nullptr, 0, &info) < 0)
+        return false;
+    const QString saldo = info[QStringLiteral("RKB_SALDO_BZ")];
+    if (liczba(saldo) >= 0)
+        return false;
+    AppIF->Kom(QStringLiteral("Saldo dla raportu %1 jest ujemne!  (%2 %3)")
+                   .arg(info[QStringLiteral("RKB_KOD")], saldo, info[QStringLiteral("WLT_KOD")]),
+               vynKmn::kmnInformacja);
+    return true;
+}
+
+bool LogFnn::CzyRaportOtwarty(const QString &idRaportu) const
+{
+    const TAppMapa raport = rekord(IDX("MI_RKB"), klucz(idRaportu.isEmpty() ? QStringLiteral("0") : idRaportu));
+    return !raport.empty() && AppLog::vynValue(&raport, QStringLiteral("STATUS")).trimmed() == u"0";
+}
+
+bool LogFnn::CzyRaportOtwartyFnn(const QString &idOperacji) const
+{
+    return CzyRaportOtwarty(RaportOperacji(idOperacji));
+}
+
+bool LogFnn::DataPoprawna(const QString &idRaportu, const QDate &data) const
+{
+    const TAppMapa raport = rekord(IDX("MI_RKB"), klucz(idRaportu));
+    const QDate od = csh::Dzien(AppLog::vynValue(&raport, QStringLiteral("DATA_WYSTAWIENIA")));
+    const QDate do_ = csh::Dzien(AppLog::vynValue(&raport, QStringLiteral("DATA_ZAMKNIECIA")));
+    return data.isValid() && od.isValid() && do_.isValid() && data >= od && data <= do_;
+}
+
+QString LogFnn::RaportOperacji(const QString &idOperacji) const
+{
+    const TAppMapa operacja = rekord(Identyfikator(), klucz(idOperacji));
+    return AppLog::vynValue(&operacja, QStringLiteral("FK_RKB"));
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uCshRejestracja.h"
+
+#include "uLogFnn.h"
+
+#include <initializer_list>
+
+namespace {
+
+using K = std::initializer_list<TKrokRejestracji>;
+// The steps of a row in the order performed: list window, frame action, list frame, edit form,
+// logic object.
+const K kLista = {krOkno, krAkcja, krRamka};
+const K kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
+
+}   // namespace
+
+const std::vector<TWierszRejestracji> &CshTabelaRejestracji()
+{
+    // Name, steps, frame (print) class, edit form, logic class.
+    static const std::vector<TWierszRejestracji> tabela = {
+        {"MI_BNK", kEncja, "TfmBnkLst", "TfrBnkEdc", "LogBnk", Czeka},
+        // the operations' logic is built; their list and form wait
+        {"MI_FNN", kEncja, "TfmFnnLst", "TfrFnnEdc", "LogFnn", Logika<LogFnn>() | CzekaReszta()},
+        {"MI_RBNRJ", kLista, "TfmRbnRjLst", "", "", Czeka},
+        {"MI_RBN", kEncja, "TfmRbnLst", "TfrRbnEdc", "LogRbn", Czeka},
+        {"MI_RKBWYB", kLista, "TfmRkbWybLst", "", "", Czeka},
+        {"MI_RKB", kEncja, "TfmRkbLst", "TfrRkbEdc", "LogRkb", Czeka},
+        // the cash slip and the report
+        {"PI_KPKW", {krWydruk}, "TfrKpKwPrn", "", "", Czeka},
+        {"PI_RKB", {krWydruk}, "TfrRkbPrn", "", "", Czeka},
+    };
+    return tabela;
+}

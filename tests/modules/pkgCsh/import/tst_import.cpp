@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bank-statement import into a report open from 1 to 31 March: the files written by the test,
+// chosen through the program's file dialog, the questions answered through its message function,
+// the rows read back through the test's connection.
+
+#include "CshTestSupport.h"
+#include "FileDialog.h"
+#include "StatementWriter.h"
+#include "uCshSloty.h"
+#include "uLogCommon.h"
+
+#include <QTemporaryDir>
+
+using namespace csh_test;
+using vyn::test::Wyciag;
+
+namespace {
+
+const QString kRachunek = QStringLiteral("12345678901234567890123456");
+const QString kRachunekWyciagu = QStringLiteral("12 3456 7890 1234 5678 9012 3456");
+
+QString pytanie(int n)
+{
+    return QStringLiteral("Zostanie zaimportowanych %1 pozycji wyciągu. Czy kontynuować?").arg(n);
+}
+
+// The file dialog answering the statement's path (or cancelling); what it was asked.
+struct DialogPliku
+{
+    DialogPliku()
+    {
+        stary = vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &r) {
+            zadania.push_back(r);
+            return anuluj ? QString() : sciezka;
+        });
+    }
+    ~DialogPliku() { vyn::rtl::setFileDialogFunction(stary); }
+    DialogPliku(const DialogPliku &) = delete;
+    DialogPliku &operator=(const DialogPliku &) = delete;
+
+    QTemporaryDir folder;
+    QString sciezka = folder.filePath(QStringLiteral("wyciag.csv"));
+    bool anuluj = false;
+    std::vector<vyn::rtl::FileDialogRequest> zadania;
+    vyn::rtl::FileDialogFunction stary;
+};
+
+class CshImport : public Csh
+{
+protected:
+    void SetUp() override
+    {
+        Csh::SetUp();
+        static int numer = 0;
+        kod = QStringLiteral("IMP-%1").arg(++numer);
+        rbn = rejestr(kod, kRachunek);
+        rkb = raport(rbn, kod);
+    }
+    // The import of the statement into the report (FK_RKB as given, the test's report by default).
+    int importuj(const Wyciag &w, Wyciag::Kodowanie kodowanie = Wyciag::Kodowanie::Cp1250,
+                 const QString *klucz = nullptr)
+    {
+        EXPECT_TRUE(w.Zapisz(dialog.sciezka, kodowanie));
+        TAppMapa p;
+        if (!klucz)
+            p[QStringLiteral("FK_RKB")] = rkb;
+        else if (!klucz->isEmpty())
+            p[QStringLiteral("FK_RKB")] = *klucz;
+        return TLog::OperacjaObiektu(kFnn, sloty::fnn::kImportujWyciag, &p, nullptr, 0, nullptr);
+    }
+    static Wyciag wyciag(const QStringList &linie)
+    {
+        Wyciag w;
+        w.rachunek = kRachunekWyciagu;
+        w.linie = linie;
+        return w;
+    }
+    QString pole(const char *kolumna, const QString &gdzie = QString())
+    {
+        return tekst(QStringLiteral("SELECT %1 FROM (SELECT * FROM FINANSE WHERE FK_RKB = %2 %3 ORDER BY ID)")
+                         .arg(QLatin1String(kolumna), rkb, gdzie));
+    }
+    QString kod, rbn, rkb;
+    DialogPliku dialog;
+};
+
+const QString kLinia = Wyciag::Operacja(QStringLiteral("2028-03-05"), QStringLiteral("2028-03-05"),
+                                        QStringLiteral("Wpłata"), QStringLiteral("100,00"));
+
+TEST_F(CshImport, PlikiOdrzuconeIPrzyjete)
+{
+    const struct
+    {
+        const char *opis;
+        bool blokRachunku, blokOperacji;
+        QStringList linie;
+        std::vector<MessageAnswer> odpowiedzi;
+        int wynik, wiersze;
+        QStringList komunikaty;
+    } przypadki[] = {
+        {"no account block",
+         false,
+         true,
+         {kLinia},
+         {},
+         0,
+         0,
+         {QStringLiteral("Nieprawidłowa struktura pliku. Nie odnaleziono bloku numeru rachunku.")}},
+        {"no block",
+         false,
+         false,
+         {kLinia},
+         {},
+         0,
+         0,
+         {QStringLiteral("Nieprawidłowa struktura pliku. Nie odnaleziono bloku operacji.")}},
+        {"no valid line",
+         true,
+         true,
+         {QStringLiteral("2028-03-05;x;Opis;1,00;2,00;"), QStringLiteral("Koniec;")},
+         {},
+         0,
+         0,
+         {QStringLiteral("Nie znaleziono prawidłowych pozycji wyciągu.")}},
+        {"one line", true, true, {kLinia}, {MessageAnswer::Yes}, 1, 1, {pytanie(1)}},
+        {"a line of four fields beside it",
+         true,
+         true,
+         {kLinia, QStringLiteral("2028-03-06;2028-03-06;Opis;5,00;")},
+         {MessageAnswer::Yes},
+         1,
+         1,
+         {pytanie(1)}},
+        {"the period's two ends",
+         true,
+         true,
+         {Wyciag::Operacja("2028-03-01", "2028-03-01", "A", "1,00"),
+          Wyciag::Operacja("2028-03-31", "2028-03-31", "B", "2,00")},
+         {MessageAnswer::Yes},
+         1,
+         2,
+         {pytanie(2)}},
+        {"a day before the period",
+         true,
+         true,
+         {kLinia, Wyciag::Operacja("2028-02-29", "2028-02-29", "A", "1,00")},
+         {},
+         0,
+         0,
+         {QStringLiteral("Nie można zaimportować wyciągu. Jedna lub więcej pozycji wyciągu nie zawiera się w "
+                         "przedziale czasowym raportu kasowego/bankowego.")}},
+        {"an amount that is no number",
+         true,
+         true,
+         {kLinia, Wyciag::Operacja("2028-03-06", "2028-03-06", "A", "12.34.56")},
+         {},
+         0,
+         0,
+         {QStringLiteral("Nie można zaimportować wyciągu. Wiersz 8 pliku zawiera nieprawidłową kwotę (12.34.56).")}},
+        {"No to the question", true, true, {kLinia}, {MessageAnswer::No}, 0, 0, {pytanie(1)}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        SetUp();
+        komunikaty.clear();
+        for (const MessageAnswer a : p.odpowiedzi)
+            komunikaty.answer(a);
+        Wyciag w = wyciag(p.linie);
+        w.blokRachunku = p.blokRachunku;
+        w.blokOperacji = p.blokOperacji;
+        EXPECT_EQ(importuj(w), p.wynik);
+        EXPECT_EQ(operacjeRaportu(rkb), p.wiersze);
+        EXPECT_EQ(komunikaty.texts(), p.komunikaty);
+    }
+    // The dialog: the filter and the program's folder.
+    ASSERT_FALSE(dialog.zadania.empty());
+    EXPECT_EQ(dialog.zadania.back().filter, QStringLiteral("Wszystkie pliki(*.*);;MBank CSV (*.csv)"));
+    EXPECT_EQ(dialog.zadania.back().folder, AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU")));
+    EXPECT_EQ(dialog.zadania.back().mode, vyn::rtl::FileDialogRequest::Mode::Open);
+}
+
+TEST_F(CshImport, WartosciOperacji)
+{
+    const QString opis600 = QStringLiteral("  Przelew   ") + QString(600, u'x') + QStringLiteral("   ");
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_EQ(importuj(wyciag({
+                  Wyciag::Operacja("2028-03-02", "2028-03-03", "Czynsz;  za; marzec", "-1 234,56"),
+                  Wyciag::Operacja("2028-03-04", "2028-03-04", "Zero", "0,00"),
+                  Wyciag::Operacja("2028-03-05", "2028-03-05", "Twarda spacja", "-2\u00a0000,10"),
+                  Wyciag::Operacja("2028-03-06", "2028-03-06", opis600, "1,00"),
+                  QStringLiteral("2028-03-07;2028-03-07;\"Bez cudzysłowu końca;-5,00;100,00;"),
+              })),
+              1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie(5)});
+    const QString kp = QString::number(LogCommon::DokumentSystemowy(QStringLiteral("KP")));
+    const QString kw = QString::number(LogCommon::DokumentSystemowy(QStringLiteral("KW")));
+    EXPECT_EQ(pole("LIST(KIERUNEK || ' ' || CAST(KWOTA AS NUMERIC(18,2)) || ' ' || FK_DKM, '|')"),
+              QStringLiteral("-1 1234.56 %1|1 0.00 %2|-1 2000.10 %1|1 1.00 %2|-1 5.00 %1").arg(kw, kp));
+    EXPECT_EQ(pole("DATA_WYSTAWIENIA", QStringLiteral("AND KWOTA = 1234.56")), QStringLiteral("2028-03-03"));
+    EXPECT_EQ(pole("NUMER_OBCY", QStringLiteral("AND KWOTA = 1234.56")), QStringLiteral("Czynsz; za; marzec"));
+    EXPECT_EQ(pole("NUMER_OBCY", QStringLiteral("AND KWOTA = 5")), QStringLiteral("Bez cudzysłowu końca"));
+    const QString dlugi = pole("NUMER_OBCY", QStringLiteral("AND KWOTA = 1"));
+    EXPECT_EQ(dlugi, QString(QStringLiteral("Przelew ") + QString(600, u'x')).left(500));
+    // Every line has the defaults of a new operation and its own number.
+    EXPECT_EQ(pole("COUNT(*)", QStringLiteral("AND COALESCE(SERIA, '') = '' AND WALUTA_KURS = 1 AND NUMER > 0")),
+              QStringLiteral("5"));
+    EXPECT_EQ(pole("COUNT(DISTINCT KOD)"), QStringLiteral("5"));
+}
+
+TEST_F(CshImport, OdrzuconyZapisWycofujeCalyWyciag)
+{
+    QStringList linie;
+    for (int i = 1; i <= 50; ++i)
+        linie << Wyciag::Operacja("2028-03-10", "2028-03-10",
+                                  i == 2 ? QStringLiteral("ODMOWA TESTU") : QStringLiteral("Poz %1").arg(i),
+                                  QStringLiteral("%1,00").arg(i));
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_EQ(importuj(wyciag(linie)), 0);
+    EXPECT_EQ(operacjeRaportu(rkb), 0);
+    ASSERT_FALSE(komunikaty.texts().isEmpty());
+    EXPECT_EQ(komunikaty.texts().front(), pytanie(50));
+    EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral(
+        "Nie można zaimportować wyciągu. Pozycja z wiersza 8 pliku (data księgowania 2028-03-10, kwota 2,00)")))
+        << komunikaty.lastText().toStdString();
+    // Imported again after the fix, the whole statement goes in once.
+    linie[1] = Wyciag::Operacja("2028-03-10", "2028-03-10", "Poz 2", "2,00");
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_EQ(importuj(wyciag(linie)), 1);
+    EXPECT_EQ(operacjeRaportu(rkb), 50);
+    EXPECT_EQ(pole("SUM(KWOTA)").toDouble(), 1275.0);
+}
+
+TEST_F(CshImport, RaportWybranyLubOdrzucony)
+{
+    const Wyciag w = wyciag({kLinia});
+    // No report: nothing, no word.
+    const QString brak;
+    EXPECT_EQ(importuj(w, Wyciag::Kodowanie::Cp1250, &brak), 0);
+    const QString zero = QStringLiteral("0");
+    EXPECT_EQ(importuj(w, Wyciag::Kodowanie::Cp1250, &zero), 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_TRUE(dialog.zadania.empty());
+    // -1: the report chooser, in choose mode, answers the report.
+    {
+        ListaZastepcza wybor("MI_RKBWYB");
+        wybor.wynik = rkb.toInt();
+        komunikaty.answer(MessageAnswer::Yes);
+        const QString minus = QStringLiteral("-1");
+        EXPECT_EQ(importuj(w, Wyciag::Kodowanie::Cp1250, &minus), 1);
+        ASSERT_EQ(wybor.wywolania.size(), 1u);
+        EXPECT_TRUE(wybor.wywolania[0].wybierz);
+        EXPECT_EQ(wybor.wywolania[0].logika, -1);
+        EXPECT_EQ(wybor.wywolania[0].sql, wybor.n);
+        EXPECT_EQ(operacjeRaportu(rkb), 1);
+        // Nothing chosen: nothing happens.
+        wybor.wynik = 0;
+        komunikaty.clear();
+        EXPECT_EQ(importuj(w, Wyciag::Kodowanie::Cp1250, &minus), 0);
+        EXPECT_EQ(komunikaty.count(), 0);
+    }
+    // The file dialog cancelled.
+    dialog.anuluj = true;
+    EXPECT_EQ(importuj(w), 0);
+    EXPECT_EQ(operacjeRaportu(rkb), 1);
+    dialog.anuluj = false;
+    // A closed report.
+    zamknij(rkb);
+    EXPECT_EQ(importuj(w), 0);
+    EXPECT_EQ(
+        komunikaty.texts(),
+        QStringList{QStringLiteral("Import wyciągu jest możliwy tylko do otwartego raportu kasowego/bankowego.")});
+    EXPECT_EQ(operacjeRaportu(rkb), 1);
+}
+
+TEST_F(CshImport, PierwszyRaportBazyPrzyjmujeWyciag)
+{
+    // The report with key 1 (the generator moved past it first, so no other report takes that key).
+    nastepnyZGeneratora("G_RKB_ID");
+    if (liczba(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KB WHERE ID = 1")) == 0)
+        wykonaj(QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA) "
+                               "VALUES (1, %1, 'RKB-PIERWSZY', '2028-04-01', '2028-04-30')")
+                    .arg(rbn));
+    const QString jeden = QStringLiteral("1");
+    komunikaty.answer(MessageAnswer::Yes);
+    komunikaty.answer(MessageAnswer::Yes);
+    const QString dzien = tekst(QStringLiteral("SELECT DATA_WYSTAWIENIA FROM RAPORTY_KB WHERE ID = 1"));
+    const int przed = operacjeRaportu(jeden);
+    EXPECT_EQ(importuj(wyciag({Wyciag::Operacja(dzien, dzien, QStringLiteral("Pierwszy"), QStringLiteral("1,00"))}),
+                       Wyciag::Kodowanie::Cp1250, &jeden),
+              1)
+        << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(operacjeRaportu(jeden), przed + 1);
+}
+
+TEST_F(CshImport, NumerRachunkuInnegoRejestruPyta)
+{
+    Wyciag w = wyciag({kLinia});
+    w.rachunek = QStringLiteral("99 1111 2222 3333 4444 5555 6666");
+    const QString pytanieRachunku =
+        QStringLiteral("Numer rachunku wyciągu (99 1111 2222 3333 4444 5555 6666) różni się od "
+                       "numeru rachunku rejestru (%1). Czy kontynuować import?")
+            .arg(kRachunek);
+    komunikaty.answer(MessageAnswer::No);
+    EXPECT_EQ(importuj(w), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanieRachunku});
+    EXPECT_EQ(operacjeRaportu(rkb), 0);
+    // "Tak" goes on to the count's question.
+    komunikaty.clear();
+    komunikaty.answer(MessageAnswer::Yes);
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_EQ(importuj(w), 1);
+    EXPECT_EQ(komunikaty.texts(), (QStringList{pytanieRachunku, pytanie(1)}));
+    EXPECT_EQ(operacjeRaportu(rkb), 1);
+}
+
+TEST_F(CshImport, KodowaniaDajaTeSameWiersze)
+{
+    const Wyciag w = wyciag({Wyciag::Operacja("2028-03-05", "2028-03-05", "Zażółć gęślą jaźń ŻÓŁĆ", "10,00")});
+    QStringList opisy;
+    for (const auto k : {Wyciag::Kodowanie::Utf8Bom, Wyciag::Kodowanie::Cp1250, Wyciag::Kodowanie::Utf16Bom}) {
+        komunikaty.answer(MessageAnswer::Yes);
+        EXPECT_EQ(importuj(w, k), 1);
+    }
+    EXPECT_EQ(pole("LIST(NUMER_OBCY || ' ' || CAST(KWOTA AS NUMERIC(18,2)), '|')"),
+              QStringLiteral("Zażółć gęślą jaźń ŻÓŁĆ 10.00|Zażółć gęślą jaźń ŻÓŁĆ 10.00|Zażółć gęślą jaźń ŻÓŁĆ 10.00"));
+}
+
+}   // namespace

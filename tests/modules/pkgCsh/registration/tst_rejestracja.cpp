@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The registration table of the cash-and-bank plug-in and its entry point, loaded by the host's
+// loader; the set-up class the registration leaves unused.
+
+#include "CshTestSupport.h"
+#include "TabelaRejestracjiTestSupport.h"
+#include "uCshRejestracja.h"
+#include "uCshSloty.h"
+#include "uSetUpFinanse.h"
+#include "uvynInterface.h"
+
+using namespace csh_test;
+
+namespace {
+
+// Each row: the identifier and its steps (O window, A action, R frame, E edit, L logic, W print), in
+// the order performed.
+const QStringList kTabela = {
+    "MI_BNK OAREL",  "MI_FNN OAREL", "MI_RBNRJ OAR", "MI_RBN OAREL",
+    "MI_RKBWYB OAR", "MI_RKB OAREL", "PI_KPKW W",    "PI_RKB W",
+};
+
+// The rows still waiting for their classes, which come with the later work on the plug-in (the
+// lists, forms and prints; the banks', registers' and reports' logic). The list may only shrink: a
+// row leaves it in the change that builds its classes.
+const QSet<QString> kOczekujace = {
+    "MI_BNK", "MI_FNN", "MI_RBNRJ", "MI_RBN", "MI_RKBWYB", "MI_RKB", "PI_KPKW", "PI_RKB",
+};
+
+class CshRejestracja : public Csh
+{};
+
+TEST_F(CshRejestracja, TabelaIdentyfikatorowIKrokow)
+{
+    QSet<QString> akcje;
+    EXPECT_EQ(WierszeTabeli(CshTabelaRejestracji(), akcje), kTabela);
+    EXPECT_EQ(komunikaty.count(), 0);   // every name is known to the lookup
+    // "MI_" + n + "_FRAME_CREATE" for the six lists, with the identifier table's numbers.
+    const QSet<QString> oczekiwane = {"MI_4_FRAME_CREATE",  "MI_18_FRAME_CREATE",  "MI_20_FRAME_CREATE",
+                                      "MI_11_FRAME_CREATE", "MI_123_FRAME_CREATE", "MI_19_FRAME_CREATE"};
+    EXPECT_EQ(akcje, oczekiwane);
+    // Registers and the report choice list have no form and no logic.
+    EXPECT_EQ(IleWierszyZKrokiem(CshTabelaRejestracji(), krEdycja), 4);
+    EXPECT_EQ(IleWierszyZKrokiem(CshTabelaRejestracji(), krLogika), 4);
+    EXPECT_EQ(IleWierszyZKrokiem(CshTabelaRejestracji(), krWydruk), 2);
+}
+
+TEST_F(CshRejestracja, OczekujaceNieRosna)
+{
+    SprawdzOczekujace(CshTabelaRejestracji(), kOczekujace);
+}
+
+TEST_F(CshRejestracja, ModulZaladowanyRejestrujeLogikeOperacji)
+{
+    EXPECT_TRUE(AppIF->Logs.Exs(kFnn));
+    EXPECT_EQ(fnn().Tabela(), AppIF->Tables.Val(kFnn));
+    // Four published operations, at slots 0 to 3.
+    for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
+        EXPECT_EQ(fnn().MaOperacje(slot), slot <= sloty::fnn::kImportujWyciag) << slot;
+    // The rows that wait register nothing yet; the operations' list and form wait too.
+    for (const char *nazwa : {"MI_BNK", "MI_RBNRJ", "MI_RBN", "MI_RKBWYB", "MI_RKB"}) {
+        SCOPED_TRACE(nazwa);
+        const int n = AppIF->IConst(QLatin1String(nazwa));
+        EXPECT_FALSE(AppIF->ListFrames.Exs(n));
+        EXPECT_FALSE(AppIF->Logs.Exs(n));
+        EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
+    }
+    EXPECT_FALSE(AppIF->ListFrames.Exs(kFnn));
+    EXPECT_FALSE(AppIF->Edits.Exs(kFnn));
+    for (const char *nazwa : {"PI_KPKW", "PI_RKB"})
+        EXPECT_FALSE(AppIF->Prints.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
+    EXPECT_EQ(SymboleModulu(QStringLiteral("pkgCsh.so")), QStringList{QStringLiteral("_RejestrujModul")});
+}
+
+TEST_F(CshRejestracja, UstawieniaFinansowOdpowiadajaJeden)
+{
+    TSetUpFinanse ustawienia;
+    EXPECT_EQ(ustawienia.Action({}, {}), 1);
+}
+
+}   // namespace
