@@ -90,8 +90,9 @@ TEST_F(Trp, FormaListuStanyIBlokadaStatusu)
         const QString lpe = list(tsm, p.status, QStringLiteral("1"), p.nowy);
         const int wynik = otworzList(lpe, true, [&](TfrLpeEdc &f) {
             EXPECT_EQ(f.Nowy, p.nowyStan);
-            for (QWidget *k : std::initializer_list<QWidget *>{f.cbFk_Mgz, f.cbFk_Tsm, f.btSamLst})
+            for (QWidget *k : std::initializer_list<QWidget *>{f.cbFk_Mgz, f.cbFk_Tsm, f.btSamLst}) {
                 EXPECT_EQ(k->isEnabled(), !p.zablokowane) << k->objectName().toStdString();
+            }
             EXPECT_EQ(przyciskTrasy(f), !p.zablokowane);
             for (QWidget *k : std::initializer_list<QWidget *>{f.edNumer_Wewnetrzny, f.dtPlanData_Wyjazdu,
                                                                f.dtPlanGodzina_Wyjazdu, f.dtData_Wystawienia})

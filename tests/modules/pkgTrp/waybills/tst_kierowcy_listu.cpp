@@ -51,10 +51,11 @@ TEST_F(Trp, KierowcyListuDodawanie)
         pracownicy.wynik = p.wybrany.toInt();
         TAppMapa params, wartosci{{"LPE_ID", p.lpe}};
         const int wynik = log.Dodaj(&params, &wartosci, nullptr);
-        if (p.dodany)
+        if (p.dodany) {
             EXPECT_GT(wynik, 0);
-        else
+        } else {
             EXPECT_EQ(wynik, p.wynik);
+        }
         EXPECT_EQ(komunikaty.texts(), p.komunikat ? QStringList{QString::fromUtf8(p.komunikat)} : QStringList());
         EXPECT_EQ(linki(p.lpe), p.linkow);
         ASSERT_EQ(pracownicy.wywolania.size(), 1u);

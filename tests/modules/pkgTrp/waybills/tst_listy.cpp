@@ -41,8 +41,9 @@ TEST_F(Trp, ListyTekstyBledowIOperacje)
         {-210, ""},
         {-200, ""},
     };
-    for (const auto &t : teksty)
+    for (const auto &t : teksty) {
         EXPECT_EQ(log.ListaBledow(t.kod, QString()), QString::fromUtf8(t.tekst)) << t.kod;
+    }
     EXPECT_EQ(logika<LogLpe2Prc>(kLpe2Prc).ListaBledow(-201, QString()),
               QStringLiteral(" Wybrany pracownik jest już na liście! "));
     EXPECT_EQ(logika<LogLpe2Prc>(kLpe2Prc).ListaBledow(-202, QString()), QString());
@@ -54,14 +55,16 @@ TEST_F(Trp, ListyTekstyBledowIOperacje)
         const auto &op = LogLpe::Operacje()[k];
         nazwy << QLatin1String(op.nazwa);
         EXPECT_EQ(log.MaOperacje(k), op.metoda != nullptr) << op.nazwa;
-        if (!op.metoda)
+        if (!op.metoda) {
             EXPECT_TRUE(kOperacjeOczekujace.contains(QLatin1String(op.nazwa))) << "nowa oczekująca: " << op.nazwa;
-        else
+        } else {
             EXPECT_FALSE(kOperacjeOczekujace.contains(QLatin1String(op.nazwa))) << "już nie czeka: " << op.nazwa;
+        }
     }
     EXPECT_EQ(nazwy, kolejnosc);
-    for (int k = LogLpe::iLICZBA_OPERACJI_LPE; k < TLog::iLICZBA_OPERACJI; ++k)
+    for (int k = LogLpe::iLICZBA_OPERACJI_LPE; k < TLog::iLICZBA_OPERACJI; ++k) {
         EXPECT_FALSE(log.MaOperacje(k)) << k;
+    }
     const int klucz = log.NewPKValue().toInt();   // G_LPE_ID
     EXPECT_EQ(log.NewPKValue().toInt(), klucz + 1);
 }
@@ -110,8 +113,9 @@ TEST_F(Trp, ListyTworzenie)
         EXPECT_TRUE(u.trasy[0].wybierz);
         EXPECT_EQ(u.trasy[0].params, (TAppMapa{{"_@TITLE", " · WYBIERZ TRASĘ · "}}));
         EXPECT_EQ(u.pojazdy.size(), p.trasa == u"0" ? 0u : 1u);
-        if (!u.pojazdy.empty())
+        if (!u.pojazdy.empty()) {
             EXPECT_EQ(u.pojazdy[0].params, (TAppMapa{{"_@TITLE", " · WYBIERZ SAMOCHÓD · "}}));
+        }
         if (p.formy == 0) {
             EXPECT_EQ(u.wynik, 0);
             continue;
@@ -133,8 +137,9 @@ TEST_F(Trp, ListyTworzenie)
                                        "LISTY_PRZEWOZOWE_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = E.FK_DKM WHERE E.ID = ")
                         + u.lpe),
                   QStringLiteral("%1|%2|1|LPR").arg(p.zapisanaTrasa, p.pojazd));
-        if (p.kierowcy)
+        if (p.kierowcy) {
             EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(FK_PRC) FROM LPE_2_PRC WHERE FK_LPE = ") + u.lpe), kierowca);
+        }
     }
 }
 
@@ -186,17 +191,40 @@ TEST_F(Trp, ListySprawdzaWstawienieIUsuniecie)
 
     // Deleting: the table's STATUS decides the check, the view's STATUS2 the deletion.
     const QString prc = pracownik(QStringLiteral("LPE-USUN-KRW"));
+    const QString prd = tekst(QStringLiteral("SELECT PRD_SYSTEMOWY FROM STALE_SYSTEMOWE WHERE ID = 1"));
+    // A delivery-list line loaded: tied to an item of an issue document (STATUS2 then is not 1).
+    const auto zaladowana = [&](const QString &lpe) {
+        const QString dew = wiersz("G_DEW_ID", QStringLiteral("DOKUMENTY_EWIDENCJA"),
+                                   QStringLiteral("KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA"),
+                                   QStringLiteral("'LPE-WZ-' || GEN_ID(G_DEW_ID, 0), (SELECT ID FROM DOKUMENTY WHERE "
+                                                  "KOD = 'WZ'), 1, 1, 1, CURRENT_DATE"));
+        const QString dpz = wiersz("G_DPZ_ID", QStringLiteral("DOKUMENTY_POZYCJE"),
+                                   QStringLiteral("FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA"),
+                                   QStringLiteral("%1, %2, 1, 'P', 1, 1, 1").arg(dew, prd));
+        const QString lprsp =
+            wiersz("G_LPRSP_ID", QStringLiteral("LISTY_PRZEWOZOWE_SPECYFIKACJA"),
+                   QStringLiteral("FK_LPRSP_LPE, FK_LPRSP_PRD, ILOSC"), QStringLiteral("%1, %2, 1").arg(lpe, prd));
+        wiersz("G_L2D_ID", QStringLiteral("LPRSP_2_DPZ"), QStringLiteral("FK_L2D_LPRSP, FK_L2D_DPZ"),
+               QStringLiteral("%1, %2").arg(lprsp, dpz));
+    };
     const struct
     {
         const char *nazwa;
         int status;
+        bool zaladowany;
         int wynik;
-        const char *komunikat;
+        QStringList komunikaty;
         bool zostaje;
     } usuniecia[] = {
-        {"status 2", 2, -204, " Status dokumentu nie pozwala na jego usunięcie ! ", true},
-        {"status 0", 0, -204, " Status dokumentu nie pozwala na jego usunięcie ! ", true},
-        {"status 1, nothing loaded", 1, 1, "Czy na pewno usunąć wskazany rekord ?", false},
+        {"status 2", 2, false, -204, {" Status dokumentu nie pozwala na jego usunięcie ! "}, true},
+        {"status 0", 0, false, -204, {" Status dokumentu nie pozwala na jego usunięcie ! "}, true},
+        {"status 1, a line loaded",
+         1,
+         true,
+         0,
+         {"Czy na pewno usunąć wskazany rekord ?", "Status dokumentu nie pozwala na jego usunięcie !"},
+         true},
+        {"status 1, nothing loaded", 1, false, 1, {"Czy na pewno usunąć wskazany rekord ?"}, false},
     };
     for (const auto &u : usuniecia) {
         SCOPED_TRACE(u.nazwa);
@@ -204,11 +232,14 @@ TEST_F(Trp, ListySprawdzaWstawienieIUsuniecie)
         komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
         const QString lpe = list(tsm, u.status, trs);
         kierowcaListu(lpe, prc);
+        if (u.zaladowany) {
+            zaladowana(lpe);
+            EXPECT_NE(tekst(QStringLiteral("SELECT STATUS2 FROM V_LISTY_PRZEWOZOWE_EWIDENCJA WHERE ID = ") + lpe),
+                      QStringLiteral("1"));
+        }
         TAppMapa params;
         EXPECT_EQ(log.UsunRekord(lpe, &params), u.wynik);
-        ASSERT_EQ(komunikaty.count(), 1);
-        EXPECT_TRUE(komunikaty.texts()[0].contains(QString::fromUtf8(u.komunikat).trimmed()))
-            << komunikaty.texts()[0].toStdString();
+        EXPECT_EQ(komunikaty.texts(), u.komunikaty);
         EXPECT_EQ(wierszy(QStringLiteral("LISTY_PRZEWOZOWE_EWIDENCJA WHERE ID = ") + lpe), u.zostaje ? 1 : 0);
         EXPECT_EQ(wierszy(QStringLiteral("LPE_2_PRC WHERE FK_LPE = ") + lpe), u.zostaje ? 1 : 0);
     }

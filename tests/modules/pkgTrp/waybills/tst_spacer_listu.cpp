@@ -140,8 +140,9 @@ TEST_F(Trp, SpacerListuBezPrawaNicSieNieZmienia)
     EXPECT_TRUE(pracownicy.wywolania.empty());
     EXPECT_TRUE(forma.otwarcia.empty());
     EXPECT_EQ(komunikaty.count(), 4) << komunikaty.texts().join(u'\n').toStdString();
-    for (const QString &t : komunikaty.texts())
+    for (const QString &t : komunikaty.texts()) {
         EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+    }
     EXPECT_EQ(stanListu(lpe), przed);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_EWIDENCJA")), listPrzed);
 }
