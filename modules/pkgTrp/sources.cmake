@@ -7,6 +7,7 @@ set(PKGTRP_FOLDERS
     common
     vehicles
     routes
+    waybills
 )
 set(PKGTRP_SOURCES
     # the registration table (the plug-in entry pkgTrp.cpp is the module's own)
@@ -25,4 +26,10 @@ set(PKGTRP_SOURCES
     ${PKGTRP_DIR}/routes/uLogTpz.cpp ${PKGTRP_DIR}/routes/uLogTpz.h
     ${PKGTRP_DIR}/routes/ufmTpzLstZal.cpp ${PKGTRP_DIR}/routes/ufmTpzLstZal.h
     ${PKGTRP_DIR}/routes/ufrTpzEdc.cpp ${PKGTRP_DIR}/routes/ufrTpzEdc.h
+    # waybills: their logic with the numbering, form and departure dialog; their drivers
+    ${PKGTRP_DIR}/waybills/uLogLpe.cpp ${PKGTRP_DIR}/waybills/uLogLpe.h
+    ${PKGTRP_DIR}/waybills/ufrLpeEdc.cpp ${PKGTRP_DIR}/waybills/ufrLpeEdc.h
+    ${PKGTRP_DIR}/waybills/ufrLpeDataDlg.cpp ${PKGTRP_DIR}/waybills/ufrLpeDataDlg.h
+    ${PKGTRP_DIR}/waybills/uLogLpe2Prc.cpp ${PKGTRP_DIR}/waybills/uLogLpe2Prc.h
+    ${PKGTRP_DIR}/waybills/ufmKrwLpeLstZal.cpp ${PKGTRP_DIR}/waybills/ufmKrwLpeLstZal.h
 )

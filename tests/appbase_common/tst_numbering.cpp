@@ -244,6 +244,49 @@ TEST_F(Numeracja, AProgramSaveAndTheHeaderMakerTakeConsecutiveNumbers)
     maker.RollbackTrans();
 }
 
+// Waybills carry numbers of a kind too: the kind's next number counts them by the same period and
+// warehouse rules as headers, so neither takes a number the other holds.
+TEST_F(Numeracja, WaybillsCountInTheirKindsNumbers)
+{
+    Mapa rodzaj = kind("0", "0", "1");
+    const auto waybill = [&](const char *date, int number, const char *warehouse) {
+        const QString sql =
+            QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS DECLARE T INTEGER; BEGIN "
+                           "T = GEN_ID(G_TSM_ID, 1); "
+                           "INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (:T, 'NUM-' || :T, 1); "
+                           "INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ, "
+                           "DATA_WYSTAWIENIA, NUMER) VALUES (GEN_ID(G_LPE_ID, 1), %1, :T, 1, %2, '%3', %4); "
+                           "R = 1; SUSPEND; END")
+                .arg(rodzaj.at("ID"), QLatin1String(warehouse), QLatin1String(date))
+                .arg(number);
+        QString r;
+        ASSERT_EQ(AppDM->DbT->SelField(sql, r, false), 1);
+    };
+    EXPECT_EQ(next(rodzaj, day("2013-03-05")), 1);
+    waybill("2013-03-01", 4, "1");
+    document(rodzaj, day("2013-03-02"), 2);
+    waybill("2013-03-03", -1, "1");   // unnumbered: does not count
+    const struct
+    {
+        const char *date;
+        const char *warehouse;
+        int next;
+    } cases[] = {
+        {"2013-05-01", "1", 5},
+        {"2013-05-01", "2", 1},
+        {"2014-01-01", "1", 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(next(rodzaj, day(c.date), QString(), QLatin1String(c.warehouse)), c.next) << c.date << c.warehouse;
+    // A waybill of another kind does not move the kind's numbers.
+    Mapa inny = kind("0", "0", "1");
+    const Mapa zachowany = rodzaj;
+    rodzaj = inny;
+    waybill("2013-04-01", 40, "1");
+    rodzaj = zachowany;
+    EXPECT_EQ(next(rodzaj, day("2013-05-01")), 5);
+}
+
 TEST_F(Numeracja, KindByCodeAndKindOfDocument)
 {
     Mapa rodzaj = kind("0");

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uTrpRejestracja.h"
 
+#include "uLogLpe.h"
+#include "uLogLpe2Prc.h"
 #include "uLogTpz.h"
 #include "uLogTrs.h"
 #include "uLogTsm.h"
+#include "ufmKrwLpeLstZal.h"
 #include "ufmTpzLstZal.h"
 #include "ufmTrsLst.h"
 #include "ufmTsmLst.h"
+#include "ufrLpeDataDlg.h"
+#include "ufrLpeEdc.h"
 #include "ufrTpzEdc.h"
 #include "ufrTrsEdc.h"
 #include "ufrTsmEdc.h"
@@ -36,9 +41,9 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         // documents carried on waybills, the drivers of a waybill (a dependent frame alone)
         {"MI_DTR", kLista, "TfmDtrLst", "", "", Czeka},
-        {"MI_KRWLPE", {krRamka}, "TfmKrwLpeLstZal", "", "", Czeka},
-        // waybills and their loaded units
-        {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Czeka},
+        {"MI_KRWLPE", {krRamka}, "TfmKrwLpeLstZal", "", "", Ramka<TfmKrwLpeLstZal>()},
+        // waybills (their list still waits: the form and logic are there) and their loaded units
+        {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Edycja<TfrLpeEdc>() | Logika<LogLpe>() | CzekaReszta()},
         {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp", Czeka},
         // the loading of delivery-list lines, the units of orders
         {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Czeka},
@@ -48,8 +53,8 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"MI_TPZ", kEncja, "TfmTpzLstZal", "TfrTpzEdc", "LogTpz", Encja<TfmTpzLstZal, TfrTpzEdc, LogTpz>()},
         {"MI_TSM", kEncja, "TfmTsmLst", "TfrTsmEdc", "LogTsm", Encja<TfmTsmLst, TfrTsmEdc, LogTsm>()},
         // the waybill's data dialog, its drivers' logic, its print
-        {"DI_LPE", {krDialog}, "TfrLpeDataDlg", "", "", Czeka},
-        {"MI_LPE2PRC", {krLogika}, "", "", "LogLpe2Prc", Czeka},
+        {"DI_LPE", {krDialog}, "TfrLpeDataDlg", "", "", Dialog<TfrLpeDataDlg>()},
+        {"MI_LPE2PRC", {krLogika}, "", "", "LogLpe2Prc", Logika<LogLpe2Prc>()},
         {"PI_LPE", {krWydruk}, "TfrLpePrn", "", "", Czeka},
         // the delivery list: its logic first
         {"MI_LPRSP", {krLogika, krOkno, krAkcja, krRamka, krEdycja}, "TfmLprspLst", "TfrLprspEdc", "LogLprsp", Czeka},

@@ -27,6 +27,8 @@ namespace trp_test {
 inline constexpr int kTsm = IDX("MI_TSM");
 inline constexpr int kTrs = IDX("MI_TRS");
 inline constexpr int kTpz = IDX("MI_TPZ");
+inline constexpr int kLpe = IDX("MI_LPE");
+inline constexpr int kLpe2Prc = IDX("MI_LPE2PRC");
 
 // The plug-in loaded once per program, as the host loads it at start.
 inline bool aplikacja()
@@ -72,6 +74,32 @@ inline QString przystanek(const QString &trs, const QString &mjs, int kolejnosc,
     return wiersz("G_TPZ_ID", QStringLiteral("TRASY_POZYCJE"),
                   QStringLiteral("FK_TRS, FK_MJS, KOLEJNOSC, ODLEGLOSC_OD_POPRZEDNIKA"),
                   QStringLiteral("%1, %2, %3, %4").arg(trs, mjs).arg(kolejnosc).arg(km));
+}
+
+// Warehouse 1 ("MG") a loading warehouse and the user's current one, as waybills need.
+inline void magazynZaladunkowy()
+{
+    wykonaj(QStringLiteral("UPDATE MAGAZYNY SET ZALADUNEK = 1 WHERE ID = 1"));
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+}
+
+// A committed waybill of the kind "LPR" in warehouse 1 on the route (the built-in one by default);
+// a confirmed one (NOWY 0) with a code of its own, as every confirmed save leaves it.
+inline QString list(const QString &tsm, int status = 1, const QString &trs = QStringLiteral("1"), int nowy = 0)
+{
+    return wiersz("G_LPE_ID", QStringLiteral("LISTY_PRZEWOZOWE_EWIDENCJA"),
+                  QStringLiteral("FK_DKM, FK_TSM, FK_TRS, FK_MGZ, STATUS, NOWY, KOD"),
+                  QStringLiteral("(SELECT ID FROM DOKUMENTY WHERE KOD = 'LPR'), %1, %2, 1, %3, %4, %5")
+                      .arg(tsm, trs)
+                      .arg(status)
+                      .arg(nowy)
+                      .arg(nowy ? QStringLiteral("NULL") : QStringLiteral("'LPE-T-' || GEN_ID(G_LPE_ID, 0)")));
+}
+
+inline QString kierowcaListu(const QString &lpe, const QString &prc)
+{
+    return wiersz("G_LPE2PRC_ID", QStringLiteral("LPE_2_PRC"), QStringLiteral("FK_LPE, FK_PRC"),
+                  QStringLiteral("%1, %2").arg(lpe, prc));
 }
 
 // The route's stops' positions in the order of their keys.

@@ -3,6 +3,8 @@
 
 #include "TabelaRejestracjiTestSupport.h"
 #include "TrpTestSupport.h"
+#include "uLogLpe.h"
+#include "uLogLpe2Prc.h"
 #include "uLogTpz.h"
 #include "uLogTrs.h"
 #include "uLogTsm.h"
@@ -24,7 +26,7 @@ const QStringList kTabela = {
 // waybills, their drivers, units, dialog and print; the delivery list; the documents carried).
 // The list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DTR", "MI_KRWLPE", "MI_LPE", "MI_LPP", "MI_LPRPZZLD", "MI_NSRZAM", "DI_LPE", "MI_LPE2PRC", "PI_LPE", "MI_LPRSP",
+    "MI_DTR", "MI_LPE", "MI_LPP", "MI_LPRPZZLD", "MI_NSRZAM", "PI_LPE", "MI_LPRSP",
 };
 
 TEST_F(Trp, TabelaIdentyfikatorowIKrokow)
@@ -55,13 +57,28 @@ TEST_F(Trp, ModulZaladowanyRejestrujeTrasyPrzystankiIPojazdy)
         EXPECT_TRUE(AppIF->Logs.Exs(n));
         EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
     }
+    // The waybill: its form and logic, its list still waiting; its drivers' frame alone (no window, no
+    // action), their logic alone; the dialog.
+    const int lpe = AppIF->IConst(QStringLiteral("MI_LPE"));
+    EXPECT_TRUE(AppIF->Edits.Exs(lpe));
+    EXPECT_TRUE(AppIF->Logs.Exs(lpe));
+    EXPECT_FALSE(AppIF->ListWindows.Exs(lpe));
+    EXPECT_FALSE(AppIF->ListFrames.Exs(lpe));
+    const int krw = AppIF->IConst(QStringLiteral("MI_KRWLPE"));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(krw));
+    EXPECT_FALSE(AppIF->ListWindows.Exs(krw));
+    EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_KRWLPE"), krw)), nullptr);
+    const int lpe2prc = AppIF->IConst(QStringLiteral("MI_LPE2PRC"));
+    EXPECT_TRUE(AppIF->Logs.Exs(lpe2prc));
+    EXPECT_FALSE(AppIF->ListFrames.Exs(lpe2prc));
+    EXPECT_FALSE(AppIF->Edits.Exs(lpe2prc));
+    EXPECT_TRUE(AppIF->Dialogs.Exs(AppIF->IConst(QStringLiteral("DI_LPE"))));
+    EXPECT_EQ(logika<LogLpe>(kLpe).Tabela(), AppIF->Tables.Val(kLpe));
+    EXPECT_EQ(logika<LogLpe2Prc>(kLpe2Prc).Tabela(), AppIF->Tables.Val(kLpe2Prc));
     // The waiting rows register nothing yet.
-    for (const char *nazwa : {"MI_KRWLPE", "MI_LPE2PRC", "MI_DTR"}) {
-        SCOPED_TRACE(nazwa);
-        const int n = AppIF->IConst(QLatin1String(nazwa));
-        EXPECT_FALSE(AppIF->ListFrames.Exs(n));
-        EXPECT_FALSE(AppIF->Logs.Exs(n));
-    }
+    const int dtr = AppIF->IConst(QStringLiteral("MI_DTR"));
+    EXPECT_FALSE(AppIF->ListFrames.Exs(dtr));
+    EXPECT_FALSE(AppIF->Logs.Exs(dtr));
     EXPECT_EQ(logika<LogTsm>(kTsm).Tabela(), AppIF->Tables.Val(kTsm));
     EXPECT_EQ(logika<LogTrs>(kTrs).Tabela(), AppIF->Tables.Val(kTrs));
     EXPECT_EQ(logika<LogTpz>(kTpz).Tabela(), AppIF->Tables.Val(kTpz));

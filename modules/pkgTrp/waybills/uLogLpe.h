@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// LogLpe: the logic of waybills (LISTY_PRZEWOZOWE_EWIDENCJA, MI_LPE), keys from G_LPE_ID. Adding
+// asks for a route and a vehicle, then inserts the waybill (new, of the kind "LPR", in the user's
+// warehouse unless the values name one) with the vehicle's default driver and opens its form on it,
+// all in a transaction of its own committed only when the form confirms. A waybill saved with NUMER
+// "-1" is numbered by the database (P_LPE_NUMERUJ) under the lock of its kind, in the save's
+// transaction; one with its own number keeps it, under the lock too. Rights: UPR_LGS.
+
+#include "uLog.h"
+
+#include <array>
+#include <functional>
+
+class LogLpe : public TLog
+{
+public:
+    // The published operations by position; other modules call them by number.
+    enum Operacja {
+        sDewToLpp,
+        sDpzToLpp,
+        sWyjazd,
+        sPowrot,
+        sPlanuj,
+        sPlanujZProdukcji,
+        sWydaniaZListu,
+        sPlanujStany,
+        sPlanujZsz,
+        iLICZBA_OPERACJI_LPE
+    };
+    using TMetoda = int (LogLpe::*)(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    struct TOperacjaLpe
+    {
+        const char *nazwa;
+        TMetoda metoda;   // none while the operation waits to be built
+    };
+    static const std::array<TOperacjaLpe, iLICZBA_OPERACJI_LPE> &Operacje();
+
+    // The kind's row held by another transaction past the tries.
+    static constexpr int iNUMERACJA_ZAJETA = -110;
+    static constexpr int iPROBY_BLOKADY = 3;
+
+    LogLpe();
+
+    QString NewPKValue() override;
+    QString ListaBledow(int kod, const QString &szczegoly) override;
+    int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
+    // The values (none: an empty map) saved as a new waybill marked new, without validation; its key.
+    int WstawPustyRekord(TAppMapa *wartosci, TAppMapa *params) override;
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // Deletes the waybill when the view's STATUS2 is "1"; otherwise says why and answers 0.
+    int Usun(const QString &pk, TAppMapa *params) override;
+    void ZmienDbTech(TvynDbTech *dbt) override;
+    int Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie) override;
+
+    // The save `zapis` (its key) under the lock of kind `rodzaj`, then, when `numeruj`, the number of
+    // the saved waybill; in the caller's transaction, or in one of the object's own. The key; -110
+    // (told) when the kind stays locked, the numbering's refusal (told), or the save's result.
+    int ZapiszNumerowany(const QString &rodzaj, bool numeruj, const std::function<int()> &zapis);
+    // The key of the waybills' kind "LPR"; 0 when missing.
+    static int RodzajListu();
+
+private:
+    int wstawNowy(TAppMapa &wartosci);
+    int numeruj(int id);
+};
