@@ -761,7 +761,7 @@ constexpr Column v_kierowcy_lpe[] = {
     {"ID", tInt, true, false, "ID"},
     {"PRC_KOD", tText, true, false, "Kod"},
     {"PRC_IMIE", tText, false, false, "Imię"},
-    {"PRC_NAZWISKO", tText, false, false, "Nazwiko"},
+    {"PRC_NAZWISKO", tText, false, false, "Nazwisko"},
     {"LPE_ID", tInt, true, false, "LPE_ID"},
     {"LPE_DATA_WYSTAWIENIA", tDate, false, false, "LPE_DATA_WYSTAWIENIA"},
     {"LPE_KOD", tText, true, false, "LPE_KOD"},

@@ -228,7 +228,7 @@ TEST(TransportRecords, WaybillVehicleAndRouteViews)
         {"V_LISTY_PRZEWOZOWE_POZYCJE", "KOMPLET_ZNAK", "Poz.w kompl.", tText},
         {"V_LISTY_PRZEWOZOWE_SPECYFIKACJA", "DEW_KOD", "Dokument wydania", tText},
         {"V_LISTY_PRZEWOZOWE_SPECYFIKACJA", "DEW2_KOD", "Zamówienie", tText},
-        {"V_KIEROWCY_LPE", "PRC_NAZWISKO", "Nazwiko", tText},
+        {"V_KIEROWCY_LPE", "PRC_NAZWISKO", "Nazwisko", tText},
         {"V_LPP_LPE", "STATUS", "Status", tText},
         {"V_LPP_LPE", "PLANOWANA_DATA_POWROTU", "Planowana data powrotu", tDate},
         {"V_LPRPZ_STATUS_ZALADUNKU", "STATUS_ZALADUNKU", "Status załadunku", tInt},
