@@ -94,6 +94,7 @@ inline std::unique_ptr<QWidget> StronaListy()
 {
     auto strona = std::make_unique<QWidget>();
     strona->resize(1400, 900);
+    strona->show();   // on screen, as a user has it: a list paints before it reads on
     return strona;
 }
 

@@ -208,6 +208,8 @@ std::pair<const char *, unsigned> cellBytes(const FieldMeta &f, const unsigned c
 
 // A value from its bytes (as cellBytes gives them); not for blobs.
 QVariant decodeValue(const FieldMeta &f, const char *data, unsigned length);
+// A numeric value's number (decodeValue's, as a double); false for other types.
+bool decodeNumber(const FieldMeta &f, const char *data, double &number);
 // Exact, locale-neutral text of the same.
 QString decodeText(const FieldMeta &f, const char *data, unsigned length);
 QVariant blobValue(const FieldMeta &f, const QByteArray &content);

@@ -526,6 +526,23 @@ QVariant FbQuery::value(int row, int column) const
     return content;
 }
 
+bool FbQuery::storedBytes(int row, int column, QByteArrayView &bytes) const
+{
+    if (isNull(row, column) || d->columns[size_t(column)].meta.isBlob())
+        return false;
+    const auto [data, length] = d->columns[size_t(column)].cell(row);
+    bytes = QByteArrayView(data, qsizetype(length));
+    return true;
+}
+
+bool FbQuery::number(int row, int column, double &number) const
+{
+    if (isNull(row, column) || d->columns[size_t(column)].meta.isBlob())
+        return false;
+    const Column &c = d->columns[size_t(column)];
+    return detail::decodeNumber(c.meta, c.cell(row).first, number);
+}
+
 QString FbQuery::text(int row, int column) const
 {
     if (isNull(row, column))

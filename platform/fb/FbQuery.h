@@ -59,6 +59,8 @@ public:
     QVariant value(int row, int column) const override;
     QString text(int row, int column) const override;
     bool isNull(int row, int column) const override;
+    bool storedBytes(int row, int column, QByteArrayView &bytes) const override;
+    bool number(int row, int column, double &number) const override;
     using DataSet::text;
     using DataSet::value;
 

@@ -422,6 +422,32 @@ std::pair<const char *, unsigned> cellBytes(const FieldMeta &f, const unsigned c
 
 // ---- decoding -------------------------------------------------------------------------------
 
+namespace {
+
+double scaledNumber(qint64 v, int scale)
+{
+    return double(v) / double(kPow10[qMin(-scale, kMaxScaleDigits)]);
+}
+
+}   // namespace
+
+bool decodeNumber(const FieldMeta &f, const char *data, double &number)
+{
+    switch (f.type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        const qint64 v = loadInteger(f.type, data);
+        number = f.scale < 0 ? scaledNumber(v, f.scale) : double(v);
+        return true;
+    }
+    case SQL_FLOAT: number = double(load<float>(data)); return true;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: number = load<double>(data); return true;
+    default: return false;
+    }
+}
+
 QVariant decodeValue(const FieldMeta &f, const char *data, unsigned length)
 {
     switch (f.type) {
@@ -430,7 +456,7 @@ QVariant decodeValue(const FieldMeta &f, const char *data, unsigned length)
     case SQL_INT64: {
         const qint64 v = loadInteger(f.type, data);
         if (f.scale < 0)
-            return double(v) / double(kPow10[qMin(-f.scale, kMaxScaleDigits)]);
+            return scaledNumber(v, f.scale);
         if (f.type == SQL_INT64)
             return QVariant(qlonglong(v));
         return QVariant(int(v));

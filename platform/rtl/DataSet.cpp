@@ -261,6 +261,16 @@ QString DataSet::text(int row, int column) const
     return canonicalText(value(row, column));
 }
 
+bool DataSet::storedBytes(int, int, QByteArrayView &) const
+{
+    return false;
+}
+
+bool DataSet::number(int, int, double &) const
+{
+    return false;
+}
+
 bool DataSet::isNull(int row, int column) const
 {
     const QVariant v = value(row, column);

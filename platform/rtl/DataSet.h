@@ -99,6 +99,11 @@ public:
     // Locale-neutral text: numbers with ".", dates "yyyy-MM-dd", times "hh:mm:ss", "" for NULL.
     virtual QString text(int row, int column) const;
     virtual bool isNull(int row, int column) const;
+    // For readers of many cells (a pivot): a non-NULL cell's bytes as the data set keeps them (equal
+    // bytes, equal value()), and a numeric cell's value() as a double; false for NULL, for a form
+    // the data set does not keep (long texts, blobs) and by default: value() is read instead.
+    virtual bool storedBytes(int row, int column, QByteArrayView &bytes) const;
+    virtual bool number(int row, int column, double &number) const;
     QVariant value(int column) const { return value(m_current, column); }
     QVariant value(const QString &field) const { return value(m_current, fieldIndex(field)); }
     QString text(const QString &field) const { return text(m_current, fieldIndex(field)); }

@@ -824,6 +824,14 @@ const char *const kWierszeSortowania[] = {"(15, 'Żaba', 10, '2025-01-03')",
                                           "(10, 'Źdźbło', 7.5, '2025-01-02')",
                                           "(18, 'zupa', 10, '2025-01-01')"};
 
+// TEST_M holds those rows alone.
+void wstawWierszeSortowania()
+{
+    sql(QStringLiteral("DELETE FROM TEST_M"));
+    for (const char *w : kWierszeSortowania)
+        sql(QStringLiteral("INSERT INTO TEST_M (ID, NAZWA, WARTOSC, DATA) VALUES ") + QString::fromUtf8(w));
+}
+
 // The list over those rows with nothing forcing its order, its grid reading `blok` rows at a time.
 std::unique_ptr<TestLst> listaDoSortowania(int blok)
 {
@@ -840,9 +848,7 @@ std::unique_ptr<TestLst> listaDoSortowania(int blok)
 // last key's direction; it gives the order the grid gives when it sorts every row itself (collation, NULLs, ties).
 TEST_F(ListaBazowa, SortowanieNaSerwerzeJakWKliencie)
 {
-    sql(QStringLiteral("DELETE FROM TEST_M"));
-    for (const char *w : kWierszeSortowania)
-        sql(QStringLiteral("INSERT INTO TEST_M (ID, NAZWA, WARTOSC, DATA) VALUES ") + QString::fromUtf8(w));
+    wstawWierszeSortowania();
     constexpr int kNazwa = 2, kWartosc = 3, kData = 4;
     const struct
     {
@@ -909,6 +915,122 @@ TEST_F(ListaBazowa, SortowanieNaSerwerzeJakWKliencie)
     f->tvMain->clearSorting();
     EXPECT_EQ(f->rdMain->GridOrderFields, QString());
     EXPECT_EQ(f->RefreshCount, odswiezenia + 1);
+}
+
+namespace {
+
+// Counts the rows a grid's model held at each paint of its rows.
+class WierszePrzyMalowaniu : public QObject
+{
+public:
+    explicit WierszePrzyMalowaniu(TestLst &lista) : m_lista(lista)
+    {
+        lista.tvMain->tableWidget()
+            ->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"))
+            ->installEventFilter(this);
+    }
+    QList<int> wiersze;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            wiersze << m_lista.mdMain->rowCount();
+        return false;
+    }
+
+private:
+    TestLst &m_lista;
+};
+
+void PoczekajNaWszystkie(TestLst &lista)
+{
+    for (int i = 0; i < 1000 && lista.mdMain->isFetchingAll(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+}
+
+}   // namespace
+
+// A list on screen paints the first block of a requery before it reads on for its footer; the
+// footer and the rows are the same as a hidden list's, which reads on at once, after every step.
+TEST_F(ListaBazowa, StopkaCzytaPoPierwszymEkranie)
+{
+    wstawWierszeSortowania();
+    constexpr int kNazwa = 2, kWartosc = 3, kBlok = 4;
+    const std::vector<vyn::widgets::SummaryItem> stopka = {
+        {QStringLiteral("tvMainID"), vyn::widgets::SummaryKind::Count, {}, {}},
+        {QStringLiteral("tvMainWARTOSC"), vyn::widgets::SummaryKind::Sum, {}, {}}};
+    auto ukryta = listaDoSortowania(kBlok);
+    auto widoczna = listaDoSortowania(kBlok);
+    for (TestLst *f : {ukryta.get(), widoczna.get()}) {
+        f->tvMain->setFooterSummaries(stopka);
+        f->tvMain->setFooterVisible(true);
+    }
+    widoczna->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widoczna.get()));
+    PoczekajNaWszystkie(*ukryta);
+    PoczekajNaWszystkie(*widoczna);
+    WierszePrzyMalowaniu malowanie(*widoczna);
+
+    // Sorted just after a refresh, before the rows are all read: the server sorts.
+    const auto sortuj = [](std::vector<vyn::widgets::SortKey> klucze) {
+        return [klucze](TestLst &f) {
+            f.Refresh(0);
+            f.tvMain->setSortKeys(klucze);
+        };
+    };
+    vyn::widgets::FilterItemList powyzejPieciu;
+    powyzejPieciu.addCondition(
+        {QStringLiteral("tvMainWARTOSC"), QStringLiteral("WARTOSC"), vyn::widgets::FilterOperator::Greater, 5, {}});
+    const struct
+    {
+        const char *krok;
+        const char *najpierw;   // a change of the table before the step, or empty
+        std::function<void(TestLst &)> wykonaj;
+        bool czytaOdNowa;    // a requery: the first paint shows the first block alone
+        const char *gdzie;   // the rows the footer covers
+    } kroki[] = {
+        {"by name", "", sortuj({{kNazwa, Qt::AscendingOrder}}), true, ""},
+        {"by name descending", "", sortuj({{kNazwa, Qt::DescendingOrder}}), true, ""},
+        {"by value then name", "", sortuj({{kWartosc, Qt::DescendingOrder}, {kNazwa, Qt::AscendingOrder}}), true, ""},
+        {"every row read, then by name", "",
+         [](TestLst &f) {
+             f.tvMain->setSortKeys({{kNazwa, Qt::AscendingOrder}});
+         },
+         false, ""},
+        {"filtered", "", [&](TestLst &f) { f.tvMain->setFilter(powyzejPieciu); }, false, " WHERE WARTOSC > 5"},
+        {"filter off", "", [](TestLst &f) { f.tvMain->setFilter({}); }, false, ""},
+        {"a row added, refreshed", "INSERT INTO TEST_M (ID, NAZWA, WARTOSC) VALUES (21, 'nowy', 3)",
+         [](TestLst &f) { f.Refresh(0); }, true, ""},
+        {"sort cleared", "", [](TestLst &f) { f.tvMain->clearSorting(); }, true, ""},
+    };
+    for (const auto &k : kroki) {
+        SCOPED_TRACE(k.krok);
+        if (*k.najpierw)
+            sql(QString::fromUtf8(k.najpierw));
+        malowanie.wiersze.clear();
+        k.wykonaj(*ukryta);
+        k.wykonaj(*widoczna);
+        PoczekajNaWszystkie(*ukryta);
+        PoczekajNaWszystkie(*widoczna);
+        ASSERT_FALSE(widoczna->mdMain->isFetchingAll());
+        ASSERT_FALSE(malowanie.wiersze.isEmpty());
+        if (k.czytaOdNowa) {
+            EXPECT_EQ(malowanie.wiersze.front(), kBlok) << "the first block painted before the rest is read";
+        }
+        QString liczba, suma;
+        AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM V_TEST_M") + QString::fromUtf8(k.gdzie), liczba,
+                             false);
+        AppDM->DbT->SelField(QStringLiteral("SELECT SUM(WARTOSC) FROM V_TEST_M") + QString::fromUtf8(k.gdzie), suma,
+                             false);
+        EXPECT_EQ(widoczna->tvMain->footerValue(0).toString(), liczba);
+        EXPECT_DOUBLE_EQ(widoczna->tvMain->footerValue(1).toDouble(), suma.replace(u',', u'.').toDouble());
+        EXPECT_EQ(widoczna->tvMain->footerValue(0), ukryta->tvMain->footerValue(0));
+        EXPECT_EQ(widoczna->tvMain->footerValue(1), ukryta->tvMain->footerValue(1));
+        EXPECT_EQ(widoczna->klucze(), ukryta->klucze());
+        EXPECT_EQ(widoczna->klucze().size(), liczba.toInt());
+    }
 }
 
 // The server sorts only what its statement can order by the same rule.

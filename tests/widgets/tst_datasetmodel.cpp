@@ -187,6 +187,33 @@ TEST_F(Model, FetchesAllInIdleSlices)
     EXPECT_EQ(finished.count(), 1);
 }
 
+// Held slices (a view paints its rows first) fetch nothing until released; stopped while held, a
+// release fetches nothing either.
+TEST_F(Model, HeldSlicesWaitForTheirRelease)
+{
+    QSignalSpy finished(&model, &DataSetModel::fetchAllFinished);
+    const int rows = model.rowCount();
+    model.fetchAllInSlices(20000, true);
+    EXPECT_TRUE(model.isFetchingAll());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), rows);
+    model.releaseSlices();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(model.rowCount(), 100000);
+    EXPECT_EQ(finished.count(), 1);
+
+    ASSERT_TRUE(query.open());
+    model.fetchAllInSlices(20000, true);
+    model.stopFetchingAll();
+    EXPECT_FALSE(model.isFetchingAll());
+    model.releaseSlices();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), rows);
+    EXPECT_EQ(finished.count(), 1);
+}
+
 TEST_F(Model, StoppedSlicesFetchNothingMore)
 {
     QSignalSpy finished(&model, &DataSetModel::fetchAllFinished);

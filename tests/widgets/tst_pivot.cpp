@@ -132,6 +132,46 @@ TEST_F(PivotOverQuery, CellsEqualGroupBy)
     EXPECT_EQ(engine.cellText(0, 0, 1), all[1].toString());
 }
 
+// Rows grouped by a number (NULL among them) and by a value made from the row, with the extremes:
+// every cell equals SQL's GROUP BY.
+TEST_F(PivotOverQuery, NumberAndCustomGroupsAndExtremesEqualGroupBy)
+{
+    PivotEngine pivot;
+    pivot.addField(field("ILOSC", PivotArea::Row, 0));
+    // The group's first letter and the parity of the row's key: a value of the row, not of the cell alone.
+    PivotField letter = field("GRUPA", PivotArea::Row, 1, PivotGroupInterval::Custom);
+    letter.groupValue = [this](int row, const QVariant &v) {
+        return vyn::rtl::VarIsNull(v)
+            ? v
+            : QVariant(v.toString().left(1).toUpper() + QString::number(query.value(row, 0).toInt() % 2));
+    };
+    pivot.addField(letter);
+    pivot.addField(field("DATA", PivotArea::Column, 0, PivotGroupInterval::DateYear));
+    for (SummaryKind kind : {SummaryKind::Sum, SummaryKind::Min, SummaryKind::Max})
+        pivot.addField(dataField("KWOTA", kind));
+    pivot.addField(dataField("ILOSC", SummaryKind::Sum));
+    pivot.setDataSource(&source);
+    const auto expected =
+        select("SELECT ILOSC, UPPER(LEFT(GRUPA, 1)) || MOD(ID, 2), EXTRACT(YEAR FROM DATA), SUM(KWOTA), "
+               "MIN(KWOTA), MAX(KWOTA), SUM(ILOSC) FROM T_PIVOT GROUP BY 1, 2, 3");
+    ASSERT_GT(expected.size(), 50u);
+    for (const QVariantList &e : expected) {
+        SCOPED_TRACE(qPrintable(vyn::rtl::VarToStr(e[0]) + u' ' + vyn::rtl::VarToStr(e[1])));
+        const int row = pivot.findRowGroup({e[0], e[1]});
+        const int column = pivot.findColumnGroup({e[2].toInt()});
+        ASSERT_GT(row, 0);
+        ASSERT_GT(column, 0);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(pivot.cellValue(row, column, i).toDouble(), e[3 + i].toDouble(), 1e-6) << i;
+        if (vyn::rtl::VarIsNull(e[6]))
+            EXPECT_EQ(pivot.cellValue(row, column, 3).toDouble(), 0.0);
+        else
+            EXPECT_EQ(pivot.cellValue(row, column, 3).toLongLong(), e[6].toLongLong());
+    }
+    const auto groups = select("SELECT COUNT(DISTINCT COALESCE(ILOSC, -1)) FROM T_PIVOT");
+    EXPECT_EQ(pivot.rowRoot().children.size(), size_t(groups.front()[0].toInt()));
+}
+
 TEST_F(PivotOverQuery, DrillDownRowsMakeTheCell)
 {
     int cells = 0;

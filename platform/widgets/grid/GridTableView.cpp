@@ -105,6 +105,7 @@ public:
     }
     std::function<bool(QKeyEvent *)> keyHook;
     std::function<bool(QWheelEvent *)> wheelHook;
+    std::function<void()> painted;
 
     void updateGeometries() override
     {
@@ -148,6 +149,8 @@ protected:
             p.setPen(palette().color(QPalette::PlaceholderText));
             p.drawText(viewport()->rect().adjusted(4, 4, -4, -4), Qt::AlignHCenter | Qt::AlignTop, emptyText);
         }
+        if (painted)
+            painted();
     }
 
     // Paints each run of equal cells of a merged column over the rows on screen as one cell:
@@ -435,7 +438,8 @@ struct GridTableView::Private
     GridSorter sorter;
     std::function<bool(const std::vector<SortKey> &)> serverSortHook;
     bool sortedOnServer = false;
-    bool sortChosen = false;   // the keys set since the columns were (not the columns' own)
+    bool sortChosen = false;          // the keys set since the columns were (not the columns' own)
+    bool releaseAfterPaint = false;   // the slices held for the footer start after the next paint
     bool gridMode = false;
     bool pendingApply = false;
     bool syncingFocus = false;
@@ -941,6 +945,29 @@ struct GridTableView::Private
             && (!sortKeys.empty() || !activeFilter().isEmpty() || !groupColumns().empty() || summariesWanted());
     }
 
+    // A view on screen paints the rows it holds before the first slice is read (released from the
+    // event loop's turn after its next paint): the first screen and a sort's first rows do not wait.
+    void readOnInSlices()
+    {
+        if (dataSetModel->isFetchingAll())
+            return;
+        const QWidget *viewport = table->viewport();
+        const bool onScreen = viewport->isVisible() && !viewport->size().isEmpty();
+        dataSetModel->fetchAllInSlices(4096, onScreen);
+        if (onScreen) {
+            releaseAfterPaint = true;
+            table->viewport()->update();
+        }
+    }
+
+    void painted()
+    {
+        if (!releaseAfterPaint || !dataSetModel)
+            return;
+        releaseAfterPaint = false;
+        QMetaObject::invokeMethod(dataSetModel, &DataSetModel::releaseSlices, Qt::QueuedConnection);
+    }
+
     // Reorders and filters in client mode, once every row is there.
     void applyRows()
     {
@@ -960,8 +987,7 @@ struct GridTableView::Private
             }
             if (sortedOnServer && summariesWanted()) {
                 // The footer still sums every row: read on in slices, in the server's order.
-                if (!dataSetModel->isFetchingAll())
-                    dataSetModel->fetchAllInSlices();
+                readOnInSlices();
                 return;   // fetchAllFinished applies
             }
             computeFooter();
@@ -970,8 +996,7 @@ struct GridTableView::Private
         if (!source)
             return;
         if (dataSetModel && !dataSetModel->isFullyFetched()) {
-            if (!dataSetModel->isFetchingAll())
-                dataSetModel->fetchAllInSlices();
+            readOnInSlices();
             return;   // fetchAllFinished applies
         }
         while (!dataSetModel && source->canFetchMore(QModelIndex()))
@@ -1254,6 +1279,7 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
     d->footer->texts = [this](int column) { return d->footerTexts(column); };
     d->table->footer = d->footer;
     d->table->paintSpecialRows = [this](QPainter &p, int top, int bottom) { d->paintSpecialRows(p, top, bottom); };
+    d->table->painted = [this] { d->painted(); };
     d->table->viewport()->installEventFilter(this);
     d->groupBox->groups = [this] {
         std::vector<std::pair<int, QString>> out;

@@ -53,6 +53,7 @@ struct DataSetModel::Private
     bool focusQueued = false;
     bool moving = false;
     QTimer fetchTimer;
+    bool slicesHeld = false;   // fetching all, the first slice waiting for releaseSlices()
     int sliceRows = 4096;
 };
 
@@ -104,8 +105,8 @@ void DataSetModel::resetFromSource()
     d->overlay.clear();
     d->focused = active ? d->dataSet->currentRow() : -1;
     endResetModel();
-    if (d->fetchTimer.isActive() && !canFetchMore()) {
-        d->fetchTimer.stop();
+    if (isFetchingAll() && !canFetchMore()) {
+        stopFetchingAll();
         Q_EMIT fetchAllFinished();
     }
 }
@@ -211,6 +212,11 @@ QVariant DataSetModel::value(int row, int column) const
     return d->dataSet->value(row, column);
 }
 
+bool DataSetModel::hasReplacedRows() const
+{
+    return !d->overlay.isEmpty();
+}
+
 bool DataSetModel::isNull(int row, int column) const
 {
     return isNullValue(value(row, column));
@@ -282,24 +288,35 @@ void DataSetModel::applyFocus()
     d->moving = false;
 }
 
-void DataSetModel::fetchAllInSlices(int sliceRows)
+void DataSetModel::fetchAllInSlices(int sliceRows, bool held)
 {
     d->sliceRows = qMax(1, sliceRows);
     if (!canFetchMore()) {
         QMetaObject::invokeMethod(this, &DataSetModel::fetchAllFinished, Qt::QueuedConnection);
         return;
     }
+    d->slicesHeld = held;
+    if (!held)
+        d->fetchTimer.start();
+}
+
+void DataSetModel::releaseSlices()
+{
+    if (!d->slicesHeld)
+        return;
+    d->slicesHeld = false;
     d->fetchTimer.start();
 }
 
 void DataSetModel::stopFetchingAll()
 {
+    d->slicesHeld = false;
     d->fetchTimer.stop();
 }
 
 bool DataSetModel::isFetchingAll() const
 {
-    return d->fetchTimer.isActive();
+    return d->slicesHeld || d->fetchTimer.isActive();
 }
 
 bool DataSetModel::isFullyFetched() const
@@ -316,7 +333,7 @@ void DataSetModel::fetchSlice()
         d->dataSet->setFetchBlockSize(block);
     }
     if (!canFetchMore()) {
-        d->fetchTimer.stop();
+        stopFetchingAll();
         Q_EMIT fetchAllFinished();
     }
 }

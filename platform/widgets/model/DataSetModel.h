@@ -61,14 +61,17 @@ public:
     QVariant value(int row, int column) const;
     QString displayText(int row, int column) const;
     bool isNull(int row, int column) const;
+    bool hasReplacedRows() const;   // some values come from the overlay, not the data set
 
     // Focus and current row
     void setFocusedRow(int row);
     int focusedRow() const;
 
     // Fetches the rest in slices of `sliceRows` rows, one slice per idle turn of the event loop;
-    // fetchAllFinished() follows (at once, queued, when nothing was left).
-    void fetchAllInSlices(int sliceRows = 4096);
+    // fetchAllFinished() follows (at once, queued, when nothing was left). `held`: the first slice
+    // waits for releaseSlices() (a view paints the rows it has first); fetching all meanwhile.
+    void fetchAllInSlices(int sliceRows = 4096, bool held = false);
+    void releaseSlices();
     // Drops the remaining slices without fetchAllFinished(): the rows are about to be replaced.
     void stopFetchingAll();
     bool isFetchingAll() const;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 namespace vyn::widgets {
@@ -140,6 +141,11 @@ struct Accumulator
     qint64 count = 0;
     QVariant min, max;
 
+    void addNumber(double number)
+    {
+        ++count;
+        sum += number;
+    }
     void add(const QVariant &v, bool extremes)
     {
         if (isNullValue(v))
@@ -186,6 +192,15 @@ quint64 cellKey(int rowGroup, int columnGroup)
     return (quint64(quint32(rowGroup)) << 32) | quint32(columnGroup);
 }
 
+// One axis level read from a data set's stored bytes: each distinct stored form is decoded and
+// grouped once, and its group under each parent found by number (the groups child() gives).
+struct StoredLevel
+{
+    std::unordered_map<std::string_view, int> forms;   // stored bytes -> index into values
+    std::vector<QVariant> values;                      // the group value of each form
+    std::unordered_map<quint64, int> children;         // (parent group, form) -> group
+};
+
 // One axis (rows or columns): its fields, the group tree and each group's span in tree order.
 struct Axis
 {
@@ -193,13 +208,15 @@ struct Axis
     std::vector<int> columns;   // their source columns
     std::vector<PivotGroup> groups;
     std::vector<QHash<GroupKey, int>> childIndex;
-    std::vector<int> first, last;   // tree-order number of the group and of its last descendant
+    std::vector<int> first, last;      // tree-order number of the group and of its last descendant
+    std::vector<StoredLevel> stored;   // per level
 
     void reset(std::vector<int> f)
     {
         fields = std::move(f);
         groups.assign(1, PivotGroup());
         childIndex.assign(1, {});
+        stored.assign(fields.size(), {});
     }
     int child(int parent, const QVariant &value, int level)
     {
@@ -347,15 +364,26 @@ struct PivotEngine::Private
     mutable QDate lastDate;
     mutable int lastYear = 0, lastMonth = 0, lastDay = 0;
 
-    // The group value of a field for a source row, "others" included, from the row's cells.
-    QVariant rowValue(int field, int column, int row, const std::vector<QVariant> &rowCells) const
+    bool inOthers(int field, int row) const
     {
-        if (!othersRows.empty()) {
-            const auto it = othersRows.find(field);
-            if (it != othersRows.end() && it->second[size_t(row)])
-                return othersValue();
-        }
-        return groupValue(fields[size_t(field)], row, rowCells[size_t(column)]);
+        if (othersRows.empty())
+            return false;
+        const auto it = othersRows.find(field);
+        return it != othersRows.end() && it->second[size_t(row)];
+    }
+
+    // The group value of a field for a source row, "others" included, from the row's cell.
+    QVariant rowValue(int field, int row, const QVariant &cell) const
+    {
+        return inOthers(field, row) ? othersValue() : groupValue(fields[size_t(field)], row, cell);
+    }
+
+    // The data set whose stored cells are read directly: the engine's own model's, none replaced.
+    const vyn::rtl::DataSet *storedCells() const
+    {
+        if (!ownModel || model != ownModel.get() || ownModel->hasReplacedRows())
+            return nullptr;
+        return ownModel->dataSet();
     }
 
     QString groupText(const PivotField &f, const QVariant &v) const
@@ -426,7 +454,34 @@ struct PivotEngine::Private
     {
         int g = 0;
         for (size_t i = 0; i < axis.fields.size(); ++i)
-            g = axis.child(g, rowValue(axis.fields[i], axis.columns[i], row, rowCells), int(i));
+            g = axis.child(g, rowValue(axis.fields[i], row, rowCells[size_t(axis.columns[i])]), int(i));
+        return g;
+    }
+
+    // leafOf from the data set's stored cells; a level whose value depends on more than the cell
+    // (a custom interval, "others") or a cell without a stored form is read as leafOf reads it.
+    int storedLeafOf(Axis &axis, int row, const vyn::rtl::DataSet &set)
+    {
+        int g = 0;
+        for (size_t i = 0; i < axis.fields.size(); ++i) {
+            const int field = axis.fields[i];
+            const int column = axis.columns[i];
+            QByteArrayView bytes;
+            if (fields[size_t(field)].groupInterval == PivotGroupInterval::Custom || inOthers(field, row)
+                || !set.storedBytes(row, column, bytes)) {
+                g = axis.child(g, rowValue(field, row, raw(row, column)), int(i));
+                continue;
+            }
+            StoredLevel &level = axis.stored[i];
+            const auto [form, added] =
+                level.forms.try_emplace(std::string_view(bytes.data(), size_t(bytes.size())), int(level.values.size()));
+            if (added)
+                level.values.push_back(groupValue(fields[size_t(field)], row, raw(row, column)));
+            const auto child = level.children.try_emplace(cellKey(g, form->second), -1).first;
+            if (child->second < 0)
+                child->second = axis.child(g, level.values[size_t(form->second)], int(i));
+            g = child->second;
+        }
         return g;
     }
 
@@ -487,18 +542,35 @@ struct PivotEngine::Private
                 if (c >= 0 && std::find(used.begin(), used.end(), c) == used.end())
                     used.push_back(c);
         std::vector<QVariant> rowCells(size_t(used.empty() ? 0 : *std::max_element(used.begin(), used.end()) + 1));
+        // A data set's stored cells are read without a value per cell: its texts grouped by their
+        // bytes, its numbers added as numbers.
+        const vyn::rtl::DataSet *set = storedCells();
         for (int r = 0; r < sourceRows; ++r) {
             if (!active[size_t(r)])
                 continue;
-            for (int c : used)
-                rowCells[size_t(c)] = raw(r, c);
-            rowLeaf[size_t(r)] = leafOf(rows, r, rowCells);
-            columnLeaf[size_t(r)] = leafOf(columns, r, rowCells);
+            if (set) {
+                rowLeaf[size_t(r)] = storedLeafOf(rows, r, *set);
+                columnLeaf[size_t(r)] = storedLeafOf(columns, r, *set);
+            } else {
+                for (int c : used)
+                    rowCells[size_t(c)] = raw(r, c);
+                rowLeaf[size_t(r)] = leafOf(rows, r, rowCells);
+                columnLeaf[size_t(r)] = leafOf(columns, r, rowCells);
+            }
             std::vector<Accumulator> &acc = leaves[cellKey(rowLeaf[size_t(r)], columnLeaf[size_t(r)])];
             acc.resize(data.size());
-            for (size_t i = 0; i < data.size(); ++i)
-                if (dataColumns[i] >= 0)
-                    acc[i].add(rowCells[size_t(dataColumns[i])], extremes[i]);
+            for (size_t i = 0; i < data.size(); ++i) {
+                const int c = dataColumns[i];
+                double number = 0;
+                if (c < 0)
+                    continue;
+                if (!set)
+                    acc[i].add(rowCells[size_t(c)], extremes[i]);
+                else if (!extremes[i] && set->number(r, c, number))
+                    acc[i].addNumber(number);
+                else
+                    acc[i].add(raw(r, c), extremes[i]);
+            }
         }
         for (const auto &[key, acc] : leaves) {
             for (int rg = int(key >> 32); rg >= 0; rg = rows.groups[size_t(rg)].parent)
