@@ -88,8 +88,9 @@ TEST_F(Waluty, KodZablokowanyDlaWalutySystemowej)
         forma(p.id, [&](TfrWltEdc &f) {
             tytul = f.stxTytul->text();
             wlaczony = f.edKod->isEnabledTo(&f);
-            if (p.id != u"0")
+            if (p.id != u"0") {
                 EXPECT_EQ(f.WalutaNieSystemowa(), p.kodWlaczony) << p.opis;
+            }
         });
         EXPECT_EQ(tytul, QLatin1String(p.tytul)) << p.opis;
         EXPECT_EQ(wlaczony, p.kodWlaczony) << p.opis;
