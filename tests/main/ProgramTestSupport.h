@@ -7,6 +7,7 @@
 // a timer. Screenshots go to the test's working folder.
 #include "OknoTestSupport.h"
 #include "DialogAnswers.h"
+#include "EditorTypes.h"
 #include "FbTransaction.h"
 #include "MessageRecorder.h"
 #include "NavBar.h"
@@ -23,6 +24,7 @@
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
+#include "uxfmListaBazowa.h"
 #include "uxfrLista.h"
 #include "ufrMain.h"
 
@@ -32,6 +34,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace program {
@@ -212,6 +215,70 @@ protected:
         QTest::mouseClick(przycisk, Qt::LeftButton);
         QCoreApplication::processEvents();
         return true;
+    }
+
+    // The list the navigation item opens, in the main window's current tab; null when none opened.
+    TxfmListaBazowa *listaZNawigacji(const char *grupa, const char *pozycja)
+    {
+        if (!kliknij(grupa, pozycja))
+            return nullptr;
+        QTabWidget *taby = okno->cxPageControl1;
+        if (taby->count() == 0)
+            return nullptr;
+        auto *lista = taby->currentWidget()->findChild<TxfmListaBazowa *>();
+        return lista ? lista : qobject_cast<TxfmListaBazowa *>(taby->currentWidget());
+    }
+
+    // Runs the list's button with the edit form answered: the editors named set to their values, then
+    // saved.
+    void formularzListy(QToolButton *przycisk, const std::map<QString, QString> &pola)
+    {
+        DialogAnswers odpowiedzi;
+        odpowiedzi.then([&](QWidget *o) {
+            for (const auto &[nazwa, wartosc] : pola) {
+                auto *pole = o->findChild<vyn::widgets::EditorWidget *>(nazwa);
+                ASSERT_NE(pole, nullptr) << nazwa.toStdString();
+                pole->changeValue(wartosc);
+            }
+            EXPECT_TRUE(nacisnij(o, "btZatwierdz"));
+        });
+        przycisk->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(odpowiedzi.pending(), 0);
+        EXPECT_EQ(odpowiedzi.unanswered(), 0);
+    }
+
+    // Ends the session and shows the main window again for a user who is no administrator and lacks
+    // the right, with the rights under it (holding one of those counts as holding the right). (The bar
+    // hides items from such a user once the login has run; the main window's own tests show that.)
+    void nowaSesjaBezPrawa(const char *prawo)
+    {
+        zamknijOkno();
+        QStringList prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")].split(u',');
+        const QString kod = QLatin1String(prawo);
+        prawa.removeIf([&](const QString &p) { return p == kod || p.startsWith(kod + u'_'); });
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa.join(u',');
+        AppData->Uzytkownik()[QStringLiteral("ADMINISTRATOR")] = QStringLiteral("0");
+        pokazane();
+    }
+
+    // The list's "Dodaj" pressed by a user without the right: the rights message, no form opened,
+    // the table's rows unchanged.
+    void dodawanieOdmowione(TxfmListaBazowa *lista, const QString &tabela)
+    {
+        const QString zapytanie = QStringLiteral("SELECT COUNT(*) FROM ") + tabela;
+        const QString przed = zDrugiego(zapytanie);
+        const int komunikatyPrzed = komunikaty.count();
+        {
+            DialogAnswers odpowiedzi;
+            lista->sbDodaj->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(odpowiedzi.unanswered(), 0) << "no form opened";
+        }
+        EXPECT_EQ(zDrugiego(zapytanie), przed);
+        ASSERT_EQ(komunikaty.count(), komunikatyPrzed + 1);
+        EXPECT_TRUE(komunikaty.texts().last().contains(QStringLiteral("uprawnień")))
+            << komunikaty.texts().last().toStdString();
     }
 
     // Log lines written since SetUp.

@@ -3,49 +3,20 @@
 // administrator, the login window is answered by key input, the workstation is registered (the
 // configuration module's form is not built: a function of this test stands in for it), the main
 // window shows, a click on a navigation item opens its list in a tab of "MAIN" captioned by the
-// list's title. The list is a small frame of this test over the real currency table.
+// list's title: the currency list of the dictionaries plug-in.
 #include "SpacerSupport.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uTarvoFree.h"
-#include "uvynFrame.h"
 #include "uvynFrameController.h"
 #include "uvynInterface.h"
-#include "uvynTable.h"
 #include "NavBar.h"
 #include "ufrMain.h"
 
-#include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTableView>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
-
-class RamkaWalut : public TvynFrame
-{
-public:
-    RamkaWalut(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
-        : TvynFrame(std::move(params), std::move(objects), owner)
-    {}
-    void Inicjalizuj() override
-    {
-        auto *uklad = new QVBoxLayout(this);
-        auto *tabela = new QTableView(this);
-        tabela->setObjectName(QStringLiteral("tabela"));
-        auto *model = new QStandardItemModel(tabela);
-        TvynRecordSet wiersze;
-        if (TvynTable *waluty = AppIF->Tables.Val(AppIF->IConst(QStringLiteral("MI_WLT"))))
-            waluty->SelectRecordSet(&wiersze, QString(), QStringLiteral("ID"), true);
-        for (const TvynRecord &w : wiersze)
-            model->appendRow(
-                new QStandardItem(w.count(QStringLiteral("KOD")) ? w.at(QStringLiteral("KOD")) : QString()));
-        tabela->setModel(model);
-        uklad->addWidget(tabela);
-    }
-    QString getTitle() override { return QStringLiteral(" · WALUTY · "); }
-};
 
 TEST(Spacer, OdPierwszegoStartuDoListyWZakladce)
 {
@@ -54,7 +25,6 @@ TEST(Spacer, OdPierwszegoStartuDoListyWZakladce)
     QString tytul, klucz, magazyn, pierwsza;
     int zakladki = -1;
     spacer::Spacer krok([&] {
-        IF->ActReg(QStringLiteral("MI_8_FRAME_CREATE"), vynNew<TvynFrameCreator<RamkaWalut>>());
         spacer::kliknij("nbgrFinanse", "nbiWlt");
         magazyn = frMain->Sekcja(3);
         QTabWidget *taby = frMain->cxPageControl1;
@@ -75,7 +45,7 @@ TEST(Spacer, OdPierwszegoStartuDoListyWZakladce)
     // The about page opens first at start; the list opened from the bar is brought forward.
     EXPECT_EQ(zakladki, 2);
     EXPECT_EQ(pierwsza, QStringLiteral(" · O PROGRAMIE · "));
-    EXPECT_EQ(tytul, QStringLiteral(" · WALUTY · "));
+    EXPECT_EQ(tytul, QStringLiteral(" · LISTA WALUT OBCYCH · "));
     EXPECT_EQ(klucz, QStringLiteral("MI_8"));
     EXPECT_EQ(magazyn, QStringLiteral("GŁÓWNY"));
 }

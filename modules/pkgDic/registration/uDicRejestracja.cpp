@@ -4,6 +4,13 @@
 #include "uLogKwl.h"
 #include "ufmKwlLst.h"
 #include "ufrKwlEdc.h"
+#include "uLogTkr.h"
+#include "uLogWlt.h"
+#include "ufmTkrLst.h"
+#include "ufmTkrZalLst.h"
+#include "ufmWltLst.h"
+#include "ufrTkrEdc.h"
+#include "ufrWltEdc.h"
 #include "uxfrLista.h"
 
 namespace {
@@ -25,9 +32,11 @@ const std::vector<TWierszRejestracji> &DicTabelaRejestracji()
         {"MI_OUS", kEncja, "TfmOusLst", "TfrOusEdc", "LogOus", Czeka},
         {"MI_SVT", kEncja, "TfmSvtLst", "TfrSvtEdc", "LogSvt", Czeka},
         {"MI_SZP", kEncja, "TfmSzpLst", "TfrSzpEdc", "LogSzp", Czeka},
-        {"MI_TKRZAL", kLista, "TfmTkrZalLst", "", "", Czeka},
-        {"MI_TKR", kEncja, "TfmTkrLst", "TfrTkrEdc", "LogTkr", Czeka},
-        {"MI_WLT", kEncja, "TfmWltLst", "TfrWltEdc", "LogWlt", Czeka},
+        {"MI_TKRZAL", kLista, "TfmTkrZalLst", "", "", Lista<TfmTkrZalLst, TxfrLista>()},
+        {"MI_TKR", kEncja, "TfmTkrLst", "TfrTkrEdc", "LogTkr",
+         Lista<TfmTkrLst, TxfrLista>() | Edycja<TfrTkrEdc>() | Logika<LogTkr>()},
+        {"MI_WLT", kEncja, "TfmWltLst", "TfrWltEdc", "LogWlt",
+         Lista<TfmWltLst, TxfrLista>() | Edycja<TfrWltEdc>() | Logika<LogWlt>()},
     };
     return tabela;
 }

@@ -16,7 +16,15 @@
 #include "uTarvoIF.h"
 #include "uvynInterface.h"
 
+#include "GridTableView.h"
+#include "MessageRecorder.h"
+#include "uxfmListaBazowa.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace dic_test {
 
@@ -95,6 +103,43 @@ inline int kurs(int wlt, int tkr, const char *dzien, const char *wartosc, const 
                 .arg(QLatin1String(dzien), QLatin1String(wartosc), QLatin1String(tabela))
                 .arg(automat));
     return id;
+}
+
+// A test of the plug-in's windows: the user holding the rights, no rates left by another test, a
+// host window for the lists, the messages recorded.
+class OknaDic : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { aplikacja(); }
+    void SetUp() override
+    {
+        wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT"));
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = wszystkiePrawa();
+        host = std::make_unique<QWidget>();
+        host->resize(900, 600);
+    }
+    void TearDown() override { host.reset(); }
+    std::unique_ptr<QWidget> host;
+    MessageRecorder komunikaty;
+};
+
+// The values of the column in the list's rows, in the order shown.
+inline QStringList kolumna(const TxfmListaBazowa &lista, const char *pole)
+{
+    QStringList w;
+    for (int i = 0; i < lista.tvMain->rowCount(); ++i)
+        w << lista.tvMain->value(i, QLatin1String(pole)).toString();
+    return w;
+}
+
+// The list frame of the identifier made by the application in a shown host window.
+template <class T>
+std::unique_ptr<T> otwartaLista(int n, QWidget *host, TAppMapa parametry = {})
+{
+    std::unique_ptr<T> lista(qobject_cast<T *>(AppIF->fmLista(n, n, n, &parametry, host)));
+    host->show();
+    QCoreApplication::processEvents();
+    return lista;
 }
 
 }   // namespace dic_test

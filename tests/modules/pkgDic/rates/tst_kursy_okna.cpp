@@ -27,21 +27,13 @@ namespace {
 using namespace dic_test;
 namespace w = vyn::widgets;
 
-class Kursy : public ::testing::Test
+class Kursy : public OknaDic
 {
 protected:
-    static void SetUpTestSuite() { aplikacja(); }
-    void SetUp() override
-    {
-        wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT"));
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = wszystkiePrawa();
-        host = std::make_unique<QWidget>();
-        host->resize(900, 500);
-    }
     void TearDown() override
     {
         lista.reset();
-        host.reset();
+        OknaDic::TearDown();
     }
     // The rate list as a tab creates it, bound to the currency.
     TfmKwlLst &otworz(int wlt, const QString &tkr, const TAppMapa &dodatkowe = {})
@@ -68,10 +60,8 @@ protected:
             k << l.tvMain->value(i, QStringLiteral("ID")).toString();
         return k;
     }
-    std::unique_ptr<QWidget> host;
     std::unique_ptr<TfmKwlLst> lista;
     TAppMapa parametry;
-    MessageRecorder komunikaty;
 };
 
 TEST_F(Kursy, ListaWalutyWszystkichTypowLubJednego)

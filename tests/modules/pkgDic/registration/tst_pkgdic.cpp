@@ -25,7 +25,7 @@ const QStringList kTabelaDic = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujaceDic = {"MI_JM", "MI_MJS", "MI_OUS", "MI_SVT", "MI_SZP", "MI_TKRZAL", "MI_TKR", "MI_WLT"};
+const QSet<QString> kOczekujaceDic = {"MI_JM", "MI_MJS", "MI_OUS", "MI_SVT", "MI_SZP"};
 
 class Dic : public ::testing::Test
 {
@@ -51,25 +51,51 @@ TEST_F(Dic, OczekujaceNieRosnaAGotoweMajaKlasy)
 
 TEST_F(Dic, ModulLadowanyZFolderuProgramu)
 {
+    // The program's start registers the actions once: those of the fixture's registration go first.
+    for (const char *nazwa : {"MI_KWL", "MI_TKRZAL", "MI_TKR", "MI_WLT"}) {
+        const QString akcja = QStringLiteral("MI_%1_FRAME_CREATE").arg(AppIF->IConst(QLatin1String(nazwa)));
+        if (akcjaJest(akcja)) {
+            TvynObject *obiekt = IF->Obj(QStringLiteral("TvynAction"), akcja);
+            IF->ObjUnr(obiekt);
+            delete obiekt;
+        }
+    }
+    const qsizetype linie = logLineCount();
     EXPECT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgDic.so")));
+    const QString log = logLinesSince(linie).join(u'\n');
     const struct
     {
         const char *nazwa;
         const char *rodzaje;
-    } wpisy[] = {{"MI_KWL", "ORAEL"}, {"MI_TKRZAL", ""}, {"MI_JM", ""}, {"MI_SZP", ""}};
-    for (const auto &w : wpisy)
+    } wpisy[] = {{"MI_KWL", "ORAEL"}, {"MI_TKRZAL", "ORA"}, {"MI_TKR", "ORAEL"},
+                 {"MI_WLT", "ORAEL"}, {"MI_JM", ""},        {"MI_SZP", ""}};
+    for (const auto &w : wpisy) {
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
+        if (*w.rodzaje) {
+            const QString akcja = QStringLiteral("MI_%1_FRAME_CREATE").arg(AppIF->IConst(QLatin1String(w.nazwa)));
+            EXPECT_TRUE(log.contains(QStringLiteral("Zarejestrowano obiekt klasy TvynAction o nazwie ") + akcja))
+                << w.nazwa;
+        }
+    }
     EXPECT_FALSE(AppIF->Logs.Val(AppIF->IConst(QStringLiteral("MI_TKRZAL"))));
     EXPECT_FALSE(AppIF->Edits.Exs(AppIF->IConst(QStringLiteral("MI_TKRZAL"))));
 }
 
-TEST_F(Dic, LogikaKursowMaTylkoOperacjeZero)
+TEST_F(Dic, OperacjeLogikiTylkoWSlotachPlanu)
 {
-    const TLog *kwl = AppIF->Logs.Val(dic_test::kKwl);
-    ASSERT_TRUE(kwl);
-    EXPECT_EQ(kwl->Identyfikator(), dic_test::kKwl);
-    for (int k = 0; k < TLog::iLICZBA_OPERACJI; ++k)
-        EXPECT_EQ(kwl->MaOperacje(k), k == 0) << k;
+    // Rates and rate types publish slot 0 only, currencies nothing.
+    const struct
+    {
+        int identyfikator;
+        bool zero;
+    } logiki[] = {{dic_test::kKwl, true}, {dic_test::kTkr, true}, {dic_test::kWlt, false}};
+    for (const auto &l : logiki) {
+        const TLog *log = AppIF->Logs.Val(l.identyfikator);
+        ASSERT_TRUE(log) << l.identyfikator;
+        EXPECT_EQ(log->Identyfikator(), l.identyfikator);
+        for (int k = 0; k < TLog::iLICZBA_OPERACJI; ++k)
+            EXPECT_EQ(log->MaOperacje(k), l.zero && k == 0) << l.identyfikator << " " << k;
+    }
 }
 
 TEST_F(Dic, ModulEksportujeTylkoPunktWejscia)
