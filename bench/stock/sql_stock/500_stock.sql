@@ -26,9 +26,12 @@ CROSS JOIN LICZBY_KOLEJNE D
 WHERE K.KOD IN ('PZ', 'WZ') AND W.N < 3 AND D.N < 2000 AND (K.KOD = 'PZ' OR W.N < 2);
 COMMIT;
 
-/* The bulk of lines with the header's copies written here: the line triggers are off meanwhile. */
+/* The bulk of lines with the header's copies written here: the line triggers are off meanwhile, and
+   the kept line values are written once at the end. */
 ALTER TRIGGER T_DOKUMENTY_POZYCJE_BIU INACTIVE;
 ALTER TRIGGER T_DOKUMENTY_POZYCJE_AIUD INACTIVE;
+ALTER TRIGGER T_DPZ_PWR INACTIVE;
+ALTER TRIGGER T_PDPZ_PWR INACTIVE;
 COMMIT;
 /* Approved lines, batches and stock written as the ledger leaves them: under its mark (the guards
    refuse them otherwise), which holds until the next COMMIT. */
@@ -63,6 +66,11 @@ INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC, OSTATNIA_CENA_ZAKUPU)
 SELECT D.ID, D.FK_PRD, D.RD_FK_MGZ, IIF(D.ID < 1200000, 95, 100), 2.5 FROM DOKUMENTY_POZYCJE D
 WHERE D.ID BETWEEN 1000000 AND 1299999;
 COMMIT;
+ALTER TRIGGER T_DPZ_PWR ACTIVE;
+ALTER TRIGGER T_PDPZ_PWR ACTIVE;
+COMMIT;
+EXECUTE PROCEDURE P_PWR_ODTWORZ;
+COMMIT;
 
 /* Two more price lists (3 with the basic one), every product priced on each (the rows the database made). */
 INSERT INTO CENNIKI (ID, KOD) VALUES (2001, 'BENCH-C2');
@@ -92,7 +100,7 @@ EXECUTE BLOCK AS
 BEGIN
     FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES
         WHERE RDB$RELATION_NAME IN ('DOKUMENTY_POZYCJE', 'DOKUMENTY_EWIDENCJA', 'PARTIE', 'PARTIE_DPZ', 'STANY', 'PRODUKTY',
-                                    'CENY')
+                                    'CENY', 'POZYCJE_WARTOSCI')
         INTO :INDEKS DO
         EXECUTE STATEMENT 'SET STATISTICS INDEX ' || INDEKS;
 END^

@@ -1,0 +1,226 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The stock value of every line that moves stock, kept beside the ledger so that a reading of the
+  stock value at a day sums a narrow table instead of joining the lines to their products,
+  allocations and batches (warehouses/value_views.sql reads it):
+    - V_POZYCJE_WARTOSCI_LICZONE: the rows a line gives, reckoned from the ledger and the valuation:
+      lines of approved documents of groups 0 and 1 that move stock (F_DPZ_RUCH; only kept
+      products that are no service), ILOSC signed in the base unit (receipts +, issues -); an
+      issue line the valuation has priced (ROZCHODY_SZCZEGOLY) one row per allocation at its price,
+      an issue line not valued yet one row per batch it took (PARTIE_DPZ) at the price of the
+      receipt line of that batch, any other line one row at its own CENA_ZAKUPU; WARTOSC =
+      ILOSC x CENA_ZAKUPU to 2 decimals.
+    - POZYCJE_WARTOSCI: those rows as kept. P_PWR_POZYCJA writes a line's rows again; the triggers
+      below call it for every line whose rows depend on what they change:
+        the line itself (its status and header copies, quantity, price, kind, product),
+        its allocations and batch rows (inserted, changed, deleted),
+        a batch's receipt line (FK_PRT_DPZ) and that line's price: the issue lines of the batch,
+        the product's KONTROLUJ_STAN and USLUGA: its approved lines,
+        for trade documents (group 1) what F_DPZ_RUCH reads: the links of kinds 1, 4, 8 and 18,
+        the lines of a linked document (inserted, deleted, another product) and its group.
+      P_PWR_ODTWORZ writes every row again (run below for the lines already present).
+  Only the rows of approved lines exist, so a change of a draft costs one look-up of its line.
+*/
+
+CREATE TABLE POZYCJE_WARTOSCI (
+    FK_DPZ                          INTEGER NOT NULL,
+    FK_DEW                          INTEGER NOT NULL,
+    FK_PRD                          INTEGER NOT NULL,
+    FK_MGZ                          INTEGER NOT NULL,
+    DATA                            DATE,
+    KIERUNEK                        INTEGER NOT NULL,
+    ILOSC                           NUMERIC(18,4),
+    CENA_ZAKUPU                     NUMERIC(18,4),
+    WARTOSC                         NUMERIC(18,2),
+    CONSTRAINT FK_PWR_DPZ FOREIGN KEY (FK_DPZ) REFERENCES DOKUMENTY_POZYCJE (ID) ON DELETE CASCADE
+);
+CREATE INDEX IX_PWR_PRD ON POZYCJE_WARTOSCI (FK_PRD);
+
+COMMIT;
+
+CREATE VIEW V_POZYCJE_WARTOSCI_LICZONE (FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC) AS
+SELECT D.ID, D.FK_DEW, D.FK_PRD, D.RD_FK_MGZ, D.RD_DATA_EWIDENCJI, D.RD_DKM_KIERUNEK,
+       CAST(COALESCE(-R.ILOSC, -X.ILOSC, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4)) AS NUMERIC(18,4)),
+       CAST(COALESCE(R.RD_CENA_ZAKUPU, XL.CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)),
+       CAST(ROUND(CAST(COALESCE(-R.ILOSC, -X.ILOSC, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4))
+                       AS NUMERIC(18,4)) * CAST(COALESCE(R.RD_CENA_ZAKUPU, XL.CENA_ZAKUPU, D.CENA_ZAKUPU)
+                                                AS NUMERIC(18,4)), 2)
+            AS NUMERIC(18,2))
+FROM DOKUMENTY_POZYCJE D
+JOIN PRODUKTY P ON P.ID = D.FK_PRD
+LEFT JOIN ROZCHODY_SZCZEGOLY R ON R.FK_DPZ = D.ID AND D.RD_DKM_KIERUNEK < 0
+LEFT JOIN PARTIE_DPZ X ON X.FK_DPZ = D.ID AND D.RD_DKM_KIERUNEK < 0 AND D.ILOSC > 0 AND R.ID IS NULL
+LEFT JOIN PARTIE XP ON XP.ID = X.FK_PRT
+LEFT JOIN DOKUMENTY_POZYCJE XL ON XL.ID = XP.FK_PRT_DPZ
+WHERE D.RD_STATUS = 2 AND D.RD_DKM_GRUPA IN (0, 1) AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0
+  AND D.KOREKTA NOT IN (2, 3) AND (D.RD_DKM_GRUPA = 0 OR F_DPZ_RUCH(D.ID) <> 0);
+
+COMMIT;
+
+SET TERM ^ ;
+
+/* The rows of one line written again. */
+CREATE PROCEDURE P_PWR_POZYCJA (PI_DPZ_ID INTEGER)
+AS
+BEGIN
+    DELETE FROM POZYCJE_WARTOSCI WHERE FK_DPZ = :PI_DPZ_ID;
+    INSERT INTO POZYCJE_WARTOSCI (FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC)
+    SELECT FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC
+    FROM V_POZYCJE_WARTOSCI_LICZONE WHERE FK_DPZ = :PI_DPZ_ID;
+END^
+
+/* An allocation or a batch row changed from line PI_BYLA to line PI_JEST (NULL: inserted, deleted):
+   only an approved issue line's rows read them. */
+CREATE PROCEDURE P_PWR_WYDANIE (PI_BYLA INTEGER, PI_JEST INTEGER)
+AS
+    DECLARE L INTEGER;
+BEGIN
+    FOR SELECT ID FROM DOKUMENTY_POZYCJE
+        WHERE ID IN (:PI_BYLA, :PI_JEST) AND RD_STATUS = 2 AND RD_DKM_KIERUNEK < 0
+        INTO :L DO
+        EXECUTE PROCEDURE P_PWR_POZYCJA(:L);
+END^
+
+/* The issue lines that took a batch (PI_PRT_ID) or the batches of a receipt line (PI_DPZ_ID). */
+CREATE PROCEDURE P_PWR_PARTIE (PI_PRT_ID INTEGER, PI_DPZ_ID INTEGER)
+AS
+    DECLARE L INTEGER;
+BEGIN
+    FOR SELECT X.FK_DPZ FROM PARTIE_DPZ X WHERE X.FK_PRT = :PI_PRT_ID
+        UNION
+        SELECT X.FK_DPZ FROM PARTIE B JOIN PARTIE_DPZ X ON X.FK_PRT = B.ID WHERE B.FK_PRT_DPZ = :PI_DPZ_ID
+        INTO :L DO
+        IF (L IS DISTINCT FROM PI_DPZ_ID) THEN
+            EXECUTE PROCEDURE P_PWR_WYDANIE(:L, NULL);
+END^
+
+/* The approved trade lines (of product PI_PRD_ID, NULL every product) of document PI_DEW_ID and of
+   the documents linked to it by the links F_DPZ_RUCH reads. */
+CREATE PROCEDURE P_PWR_POWIAZANE (PI_DEW_ID INTEGER, PI_PRD_ID INTEGER)
+AS
+    DECLARE M INTEGER;
+    DECLARE L INTEGER;
+BEGIN
+    IF (PI_DEW_ID IS NULL) THEN
+        EXIT;
+    FOR SELECT :PI_DEW_ID FROM RDB$DATABASE
+        UNION
+        SELECT IIF(W.FK_DEW = :PI_DEW_ID, W.FK_DEW_POWIAZANY, W.FK_DEW) FROM DOKUMENTY_POWIAZANIA W
+        WHERE (W.FK_DEW = :PI_DEW_ID OR W.FK_DEW_POWIAZANY = :PI_DEW_ID) AND W.RODZAJ_POWIAZANIA IN (1, 4, 8, 18)
+        INTO :M DO
+        FOR SELECT D.ID FROM DOKUMENTY_POZYCJE D
+            WHERE D.FK_DEW = :M AND D.RD_STATUS = 2 AND D.RD_DKM_GRUPA = 1
+              AND (CAST(:PI_PRD_ID AS INTEGER) IS NULL OR D.FK_PRD = :PI_PRD_ID)
+            INTO :L DO
+            EXECUTE PROCEDURE P_PWR_POZYCJA(:L);
+END^
+
+/* Every row written again. */
+CREATE PROCEDURE P_PWR_ODTWORZ
+AS
+BEGIN
+    DELETE FROM POZYCJE_WARTOSCI;
+    INSERT INTO POZYCJE_WARTOSCI (FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC)
+    SELECT FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC FROM V_POZYCJE_WARTOSCI_LICZONE;
+END^
+
+CREATE TRIGGER T_DPZ_PWR FOR DOKUMENTY_POZYCJE
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 40
+AS
+BEGIN
+    /* The valuation's write of the price alone: an issue line it allocated is valued by its allocations. */
+    IF ((OLD.RD_STATUS = 2 OR NEW.RD_STATUS = 2)
+        AND NOT (UPDATING AND RDB$GET_CONTEXT('USER_TRANSACTION', 'WRZ_CENA') IS NOT DISTINCT FROM '1'
+                 AND NEW.RD_DKM_KIERUNEK < 0 AND EXISTS (SELECT 1 FROM ROZCHODY_SZCZEGOLY R WHERE R.FK_DPZ = NEW.ID))
+        AND (NOT UPDATING OR OLD.RD_STATUS IS DISTINCT FROM NEW.RD_STATUS OR OLD.ILOSC IS DISTINCT FROM NEW.ILOSC
+             OR OLD.CENA_ZAKUPU IS DISTINCT FROM NEW.CENA_ZAKUPU OR OLD.KOREKTA IS DISTINCT FROM NEW.KOREKTA
+             OR OLD.FK_PRD IS DISTINCT FROM NEW.FK_PRD OR OLD.FK_DEW IS DISTINCT FROM NEW.FK_DEW
+             OR OLD.RD_FK_MGZ IS DISTINCT FROM NEW.RD_FK_MGZ
+             OR OLD.RD_DATA_EWIDENCJI IS DISTINCT FROM NEW.RD_DATA_EWIDENCJI
+             OR OLD.RD_DKM_KIERUNEK IS DISTINCT FROM NEW.RD_DKM_KIERUNEK
+             OR OLD.RD_DKM_GRUPA IS DISTINCT FROM NEW.RD_DKM_GRUPA)) THEN
+        EXECUTE PROCEDURE P_PWR_POZYCJA(COALESCE(NEW.ID, OLD.ID));
+    /* A receipt line's price is the price of the issue rows of its batches not valued yet. */
+    IF (DELETING OR (UPDATING AND OLD.CENA_ZAKUPU IS DISTINCT FROM NEW.CENA_ZAKUPU)) THEN
+        IF (EXISTS (SELECT 1 FROM PARTIE B WHERE B.FK_PRT_DPZ = OLD.ID)) THEN
+            EXECUTE PROCEDURE P_PWR_PARTIE(NULL, OLD.ID);
+    /* Whether a linked warehouse document holds a line of the product decides whether a trade line moves. */
+    IF (NOT UPDATING OR OLD.FK_PRD IS DISTINCT FROM NEW.FK_PRD OR OLD.FK_DEW IS DISTINCT FROM NEW.FK_DEW) THEN
+    BEGIN
+        IF (NOT INSERTING AND OLD.RD_DKM_GRUPA = 0 AND EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W
+                                      WHERE (W.FK_DEW = OLD.FK_DEW OR W.FK_DEW_POWIAZANY = OLD.FK_DEW)
+                                        AND W.RODZAJ_POWIAZANIA IN (1, 18))) THEN
+            EXECUTE PROCEDURE P_PWR_POWIAZANE(OLD.FK_DEW, OLD.FK_PRD);
+        IF (NOT DELETING AND NEW.RD_DKM_GRUPA = 0 AND EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W
+                                     WHERE (W.FK_DEW = NEW.FK_DEW OR W.FK_DEW_POWIAZANY = NEW.FK_DEW)
+                                       AND W.RODZAJ_POWIAZANIA IN (1, 18))) THEN
+            EXECUTE PROCEDURE P_PWR_POWIAZANE(NEW.FK_DEW, NEW.FK_PRD);
+    END
+END^
+
+CREATE TRIGGER T_RSZ_PWR FOR ROZCHODY_SZCZEGOLY
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 40
+AS
+BEGIN
+    IF (NOT UPDATING OR OLD.FK_DPZ <> NEW.FK_DPZ OR OLD.ILOSC IS DISTINCT FROM NEW.ILOSC
+        OR OLD.RD_CENA_ZAKUPU IS DISTINCT FROM NEW.RD_CENA_ZAKUPU) THEN
+        EXECUTE PROCEDURE P_PWR_WYDANIE(OLD.FK_DPZ, NEW.FK_DPZ);
+END^
+
+CREATE TRIGGER T_PDPZ_PWR FOR PARTIE_DPZ
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 40
+AS
+BEGIN
+    IF (NOT UPDATING OR OLD.FK_DPZ <> NEW.FK_DPZ OR OLD.FK_PRT <> NEW.FK_PRT OR OLD.ILOSC IS DISTINCT FROM NEW.ILOSC) THEN
+        EXECUTE PROCEDURE P_PWR_WYDANIE(OLD.FK_DPZ, NEW.FK_DPZ);
+END^
+
+/* The receipt line of a batch gives the price of the issue rows of the batch. */
+CREATE TRIGGER T_PRT_PWR FOR PARTIE
+ACTIVE AFTER UPDATE POSITION 40
+AS
+BEGIN
+    IF (OLD.FK_PRT_DPZ IS DISTINCT FROM NEW.FK_PRT_DPZ) THEN
+        EXECUTE PROCEDURE P_PWR_PARTIE(NEW.ID, NULL);
+END^
+
+CREATE TRIGGER T_PRD_PWR FOR PRODUKTY
+ACTIVE AFTER UPDATE POSITION 40
+AS
+    DECLARE L INTEGER;
+BEGIN
+    IF (OLD.KONTROLUJ_STAN IS DISTINCT FROM NEW.KONTROLUJ_STAN OR OLD.USLUGA IS DISTINCT FROM NEW.USLUGA) THEN
+        FOR SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_PRD = NEW.ID AND RD_STATUS = 2 INTO :L DO
+            EXECUTE PROCEDURE P_PWR_POZYCJA(:L);
+END^
+
+CREATE TRIGGER T_DPW_PWR FOR DOKUMENTY_POWIAZANIA
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 40
+AS
+BEGIN
+    IF (NEW.RODZAJ_POWIAZANIA IN (1, 4, 8, 18) OR OLD.RODZAJ_POWIAZANIA IN (1, 4, 8, 18)) THEN
+    BEGIN
+        EXECUTE PROCEDURE P_PWR_POWIAZANE(OLD.FK_DEW, NULL);
+        EXECUTE PROCEDURE P_PWR_POWIAZANE(OLD.FK_DEW_POWIAZANY, NULL);
+        EXECUTE PROCEDURE P_PWR_POWIAZANE(NEW.FK_DEW, NULL);
+        EXECUTE PROCEDURE P_PWR_POWIAZANE(NEW.FK_DEW_POWIAZANY, NULL);
+    END
+END^
+
+/* A linked document's group decides too (kinds 1, 18); the lines' own copies follow the header. */
+CREATE TRIGGER T_DEW_PWR FOR DOKUMENTY_EWIDENCJA
+ACTIVE AFTER UPDATE POSITION 40
+AS
+BEGIN
+    IF (OLD.RD_DKM_GRUPA IS DISTINCT FROM NEW.RD_DKM_GRUPA) THEN
+        EXECUTE PROCEDURE P_PWR_POWIAZANE(NEW.ID, NULL);
+END^
+
+SET TERM ; ^
+
+COMMIT;
+
+/* A database made before this script: the rows of its lines. */
+EXECUTE PROCEDURE P_PWR_ODTWORZ;
+
+COMMIT;

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept stock values of document lines against the computation they replace: after every step
+// of a history (receipts, issues, returns, a valuation and its prices changed, a removed valuation,
+// return to draft and deleted lines, trade documents and their links, a product no longer kept) the
+// stock-value lines and the value at a day equal the sums reckoned afresh from the lines, their
+// allocations and batches.
+
+#include "LedgerSupport.h"
+
+#include <functional>
+#include <vector>
+
+using namespace stockdb;
+
+namespace {
+
+// The rows a line gives, reckoned from the ledger and the valuation as the stock-value lines did
+// before they were kept (written out here, not read from the database).
+const QString kReckoned = QStringLiteral(
+    "SELECT D.FK_PRD AS ID, D.FK_DEW, D.RD_FK_MGZ AS FK_MGZ, D.RD_DATA_EWIDENCJI AS DZIEN, D.RD_DKM_KIERUNEK AS K, "
+    "CAST(COALESCE(-R.ILOSC, -X.ILOSC, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4)) AS NUMERIC(18,4)) AS I, "
+    "CAST(COALESCE(R.RD_CENA_ZAKUPU, XL.CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)) AS C, "
+    "CAST(ROUND(CAST(COALESCE(-R.ILOSC, -X.ILOSC, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4)) AS "
+    "NUMERIC(18,4)) * CAST(COALESCE(R.RD_CENA_ZAKUPU, XL.CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)), 2) AS "
+    "NUMERIC(18,2)) AS W, CAST(P.KOD AS VARCHAR(35)) AS KOD, "
+    "(SELECT E.KOD FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = D.FK_DEW) AS DEW_KOD "
+    "FROM DOKUMENTY_POZYCJE D JOIN PRODUKTY P ON P.ID = D.FK_PRD "
+    "LEFT JOIN ROZCHODY_SZCZEGOLY R ON R.FK_DPZ = D.ID AND D.RD_DKM_KIERUNEK < 0 "
+    "LEFT JOIN PARTIE_DPZ X ON X.FK_DPZ = D.ID AND D.RD_DKM_KIERUNEK < 0 AND D.ILOSC > 0 AND R.ID IS NULL "
+    "LEFT JOIN PARTIE XP ON XP.ID = X.FK_PRT LEFT JOIN DOKUMENTY_POZYCJE XL ON XL.ID = XP.FK_PRT_DPZ "
+    "WHERE D.RD_STATUS = 2 AND D.RD_DKM_GRUPA IN (0, 1) AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0 "
+    "AND D.KOREKTA NOT IN (2, 3) AND (D.RD_DKM_GRUPA = 0 OR F_DPZ_RUCH(D.ID) <> 0)");
+
+// The same columns of the stock-value lines.
+const QString kKept = QStringLiteral(
+    "SELECT ID, FK_DEW, FK_MGZ, DEW_DATA_EWIDENCJI AS DZIEN, DKM_KIERUNEK AS K, ILOSC AS I, CENA_ZAKUPU AS C, "
+    "WARTOSC AS W, KOD, DEW_KOD FROM V_MGZ_DOKUMENTY_WARTOSC_PRD WHERE KONTROLUJ_STAN = 1 AND USLUGA = 0");
+
+struct Fixture
+{
+    DictionarySession s;
+    Ledger l{s};
+    QString products;   // the keys of the history's products, "a, b, ..."
+
+    // Every row of the products, one text per row in a fixed order.
+    QString rows(const QString &source)
+    {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT ID || ':' || FK_DEW || ':' || "
+                                      "FK_MGZ || ':' || COALESCE(DZIEN, '-') || ':' || K || ':' || I || ':' || C || "
+                                      "':' || W || ':' || TRIM(KOD) || ':' || TRIM(DEW_KOD) AS T FROM (%1) "
+                                      "WHERE ID IN (%2) ORDER BY 1)")
+                           .arg(source, products));
+    }
+
+    // The value at a day as the stock-value list groups it: per warehouse, product and price, the
+    // groups with stock left.
+    QString atADay(const QString &source, const char *day)
+    {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT FK_MGZ || ':' || ID || ':' || "
+                                      "C || ':' || SUM(I) || ':' || SUM(W) AS T FROM (%1) WHERE ID IN (%2) AND "
+                                      "DZIEN <= '%3' GROUP BY FK_MGZ, ID, C HAVING COALESCE(SUM(I), 0) <> 0 "
+                                      "ORDER BY 1)")
+                           .arg(source, products, QLatin1String(day)));
+    }
+
+    QString priced(const char *kind, const QString &prd, const char *ilosc, const char *cena, const char *day,
+                   const QString &mgz = QStringLiteral("1"))
+    {
+        const QString dew = l.doc(kind, day, mgz);
+        const QString line = item(s, dew, prd, QLatin1String(ilosc), QLatin1String(cena));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2")
+                              .arg(QLatin1String(cena), line)));
+        EXPECT_EQ(l.approved(dew), 1) << kind << " " << ilosc;
+        return line;
+    }
+
+    QString valuation(const char *from, const char *to)
+    {
+        return s.value(QStringLiteral("EXECUTE BLOCK RETURNS (R VARCHAR(60)) AS DECLARE W INTEGER; DECLARE N INTEGER; "
+                                      "DECLARE D INTEGER; BEGIN EXECUTE PROCEDURE P_DEW_WYCENA_ROZCHODU('%1', '%2', 0) "
+                                      "RETURNING_VALUES :W, :N, :D; R = W || ':' || N; SUSPEND; END")
+                           .arg(QLatin1String(from), QLatin1String(to)));
+    }
+
+    void link(const QString &from, const QString &to, int kind)
+    {
+        add(s, "G_DPW_ID",
+            QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) VALUES "
+                           "(%1, %2, %3, %4)")
+                .arg(QStringLiteral("%1"), from, to, QString::number(kind)));
+    }
+};
+
+TEST(LineValues, KeptValuesEqualTheReckonedOnesThroughAHistory)
+{
+    Fixture f;
+    DictionarySession &s = f.s;
+    Ledger &l = f.l;
+    const QString a = l.kept();
+    const QString b = l.kept();
+    const QString c = l.kept();
+    f.products = QStringList{a, b, c}.join(QStringLiteral(", "));
+    const QString second = warehouse(s, QStringLiteral("PWR-2"));
+    QString receipt1, receipt2, issue, issueReturn, issueB, invoice, invoiceLine, pzC, pzCLine;
+
+    const auto kind = [&](const QString &dew, const char *code) {
+        EXPECT_TRUE(
+            s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_DKM = (SELECT ID FROM DOKUMENTY WHERE KOD = "
+                                 "'%1') WHERE ID = %2")
+                      .arg(QLatin1String(code), dew)));
+    };
+    // The batch received by line `own` named as received by line `receipt`.
+    const auto batchOf = [&](const QString &own, const QString &receipt) {
+        EXPECT_TRUE(
+            s.run(QStringLiteral("UPDATE PARTIE SET FK_PRT_DPZ = %1 WHERE ID = (SELECT FIRST 1 B.ID FROM PARTIE B "
+                                 "JOIN PARTIE_DPZ X ON X.FK_PRT = B.ID WHERE X.FK_DPZ = %2)")
+                      .arg(receipt, own)));
+    };
+    // The issue's batch row on the batch of receipt line `from` moved to the batch of line `to`, the
+    // one row of the issue on it.
+    const auto moveDrawn = [&](const QString &from, const QString &to) {
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE PARTIE_DPZ SET FK_PRT = (SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = %1) "
+                                         "WHERE FK_DPZ = %2 AND ID = (SELECT MIN(X.ID) FROM PARTIE_DPZ X JOIN PARTIE B "
+                                         "ON B.ID = X.FK_PRT WHERE X.FK_DPZ = %2 AND B.FK_PRT_DPZ = %3)")
+                              .arg(to, issue, from)));
+    };
+    struct Step
+    {
+        const char *what;
+        std::function<void()> run;
+    };
+    const std::vector<Step> steps = {
+        {"receipts in two warehouses",
+         [&] {
+             receipt1 = f.priced("PZ", a, "10", "5.00", "2031-03-01");
+             receipt2 = f.priced("PZ", a, "10", "6.00", "2031-03-02");
+             f.priced("PZ", b, "5", "2.00", "2031-03-01", second);
+         }},
+        {"an issue drawing two batches, not valued", [&] { issue = f.priced("WZ", a, "12", "5.50", "2031-03-03"); }},
+        {"a return of part of the issue",
+         [&] {
+             issueReturn = l.correction("WZ", issue, "-2", "2031-03-04");
+             EXPECT_EQ(l.approved(issueReturn), 1);
+         }},
+        {"a return to the supplier",
+         [&] {
+             const QString dew = l.correction("PZ", receipt2, "-1", "2031-03-05");
+             EXPECT_EQ(l.approved(dew), 1);
+         }},
+        {"an issue in the other warehouse", [&] { issueB = f.priced("WZ", b, "3", "2.00", "2031-03-06", second); }},
+        {"the month valued", [&] { EXPECT_EQ(f.valuation("2031-03-01", "2031-03-31").section(':', 0, 0), "1"); }},
+        {"a receipt's price changed after the valuation",
+         [&] {
+             EXPECT_TRUE(
+                 s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 7 WHERE ID = %1").arg(receipt1)));
+             EXPECT_TRUE(s.run(QStringLiteral("UPDATE ROZCHODY_SZCZEGOLY SET RD_CENA_ZAKUPU = 7 "
+                                              "WHERE FK_DPZ_ZRODLO_PRZYCHODU = %1")
+                                   .arg(receipt1)));
+         }},
+        {"the month valued again", [&] { EXPECT_EQ(f.valuation("2031-03-01", "2031-03-31").section(':', 0, 0), "1"); }},
+        {"the valuation removed",
+         [&] { EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_WRZ_USUN_OD('2031-03-01')"))); }},
+        {"a batch the issue took given another receipt line", [&] { batchOf(receipt1, receipt2); }},
+        {"and its own again", [&] { batchOf(receipt1, receipt1); }},
+        {"an issue's batch row moved to another receipt's batch", [&] { moveDrawn(receipt1, receipt2); }},
+        {"and back", [&] { moveDrawn(receipt2, receipt1); }},
+        {"a receipt's price changed under an issue not valued",
+         [&] {
+             EXPECT_TRUE(
+                 s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 4.5 WHERE ID = %1").arg(receipt1)));
+         }},
+        {"the other warehouse's issue back to draft", [&] { EXPECT_EQ(l.drafted(l.docOf(issueB)), 1); }},
+        {"its line deleted and another approved",
+         [&] {
+             const QString dew = l.docOf(issueB);
+             EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = %1").arg(issueB)));
+             item(s, dew, b, QStringLiteral("4"), QStringLiteral("2"));
+             EXPECT_EQ(l.approved(dew), 1);
+         }},
+        {"a purchase invoice that moves the goods itself",
+         [&] {
+             invoiceLine = f.priced("FZ", c, "4", "3.00", "2031-03-07");
+             invoice = l.docOf(invoiceLine);
+         }},
+        {"a receipt of the product linked to the invoice",
+         [&] {
+             pzC = l.doc("PZ", "2031-03-07");
+             pzCLine = item(s, pzC, c, QStringLiteral("4"), QStringLiteral("3"));
+             f.link(pzC, invoice, 1);
+         }},
+        {"the receipt's line of the product deleted",
+         [&] { EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = %1").arg(pzCLine))); }},
+        {"the line again", [&] { pzCLine = item(s, pzC, c, QStringLiteral("4"), QStringLiteral("3")); }},
+        {"the linked receipt made a trade document", [&] { kind(pzC, "FZ"); }},
+        {"and a receipt again", [&] { kind(pzC, "PZ"); }},
+        {"the link deleted",
+         [&] {
+             EXPECT_TRUE(
+                 s.run(QStringLiteral("DELETE FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 AND FK_DEW_POWIAZANY = %2")
+                           .arg(pzC, invoice)));
+         }},
+        {"the product no longer kept",
+         [&] { EXPECT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 0 WHERE ID = %1").arg(b))); }},
+        {"the product kept again",
+         [&] { EXPECT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 1 WHERE ID = %1").arg(b))); }},
+        {"the return of the first issue back to draft", [&] { EXPECT_EQ(l.drafted(issueReturn), 1); }},
+        {"the first issue back to draft", [&] { EXPECT_EQ(l.drafted(l.docOf(issue)), 1); }},
+    };
+
+    QString before = f.rows(kReckoned);
+    EXPECT_EQ(before, QString());
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        const QString reckoned = f.rows(kReckoned);
+        // Every step changes what the lines give, so each is a case the kept values must follow.
+        EXPECT_NE(reckoned, before);
+        EXPECT_EQ(f.rows(kKept), reckoned);
+        for (const char *day : {"2031-03-03", "2031-03-31"})
+            EXPECT_EQ(f.atADay(kKept, day), f.atADay(kReckoned, day)) << day;
+        before = reckoned;
+    }
+    // Written again from scratch, the kept values are the same.
+    const QString kept = f.rows(kKept);
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_ODTWORZ")));
+    EXPECT_EQ(f.rows(kKept), kept);
+}
+
+}   // namespace
