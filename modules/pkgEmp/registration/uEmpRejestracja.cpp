@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uEmpRejestracja.h"
+
+#include "uLogPrc.h"
+
+#include <initializer_list>
+
+namespace {
+
+using K = std::initializer_list<TKrokRejestracji>;
+// The steps of a row in the order performed: list window, frame action, list frame, edit form,
+// logic object.
+const K kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
+
+}   // namespace
+
+const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
+{
+    // Name, steps, frame (dialog, print) class, edit form, logic class.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // time registrations and work-time settlements
+        {"MI_RJS", kEncja, "TfmRjsLst", "TfrRjsEdc", "LogRjs", Czeka},
+        {"MI_RZL", kEncja, "TfmRzlLst", "TfrRzlEdc", "LogRzl", Czeka},
+        // employees: the full list opens, the dependent one embeds; the logic comes after the
+        // multi-record edit; the list and the card come later
+        ZLogikaPoNastepnym({"MI_PRC", kEncja, "TfmPrcLst", "TfrPrcEdc", "LogPrc", CzekaReszta() | Logika<LogPrc>()}),
+        {"MI_PRC_", {krEdycja}, "", "TfrPrcEdc_", "", Czeka},
+        // the second identity of the full list (the list window of MI_PRC)
+        {"MI_PRCMAIN", {krOkno, krAkcja, krRamka}, "TfmPrcLst", "", "", Czeka},
+        {"MI_GPRC", kEncja, "TfmGprcLst", "TfrGprcEdc", "LogGprc", Czeka},
+        // the identity label, the settlement and the production list
+        {"PI_PRCNSR", {krWydruk}, "TfrPrcNsrPrn", "", "", Czeka},
+        {"PI_PRC", {krWydruk}, "TfrPrcPrn", "", "", Czeka},
+        {"PI_PRCPRD", {krWydruk}, "TfrPrcPrdPrn", "", "", Czeka},
+        // readings with their dialog, leave, calendar days with the day dialog, cards
+        {"DI_ODC", {krDialog}, "TfrOdcDlg", "", "", Czeka},
+        {"MI_ODC", kEncja, "TfmOdcLst", "TfrOdcEdc", "LogOdc", Czeka},
+        {"MI_URP", kEncja, "TfmUrpLst", "TfrUrpEdc", "LogUrp", Czeka},
+        {"MI_KDN", {krLogika}, "", "", "LogKdn", Czeka},
+        {"DI_KLN_PRC", {krDialog}, "TfrKlnPrcDlg", "", "", Czeka},
+        {"MI_KRT", kEncja, "TfmKrtLst", "TfrKrtEdc", "LogKrt", Czeka},
+        // absence reasons open only in a window of their own; the work calendar only in a tab
+        {"MI_PBN", {krOkno, krEdycja, krLogika}, "TfmPbnLst", "TfrPbnEdc", "LogPbn", Czeka},
+        {"MI_PRCKLN", {krRamka, krAkcja}, "TfmPrcKln", "", "", Czeka},
+    };
+    return tabela;
+}

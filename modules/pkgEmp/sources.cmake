@@ -1,0 +1,18 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGEMP_DIR ${CMAKE_SOURCE_DIR}/modules/pkgEmp)
+set(PKGEMP_FOLDERS
+    registration
+    common
+    employees
+)
+set(PKGEMP_SOURCES
+    # the registration table (the plug-in entry pkgEmp.cpp is the module's own)
+    ${PKGEMP_DIR}/registration/uEmpRejestracja.cpp ${PKGEMP_DIR}/registration/uEmpRejestracja.h
+    # the rights of the employee records
+    ${PKGEMP_DIR}/common/uEmpPrawa.h
+    # employees: their logic with its transaction and published operations
+    ${PKGEMP_DIR}/employees/uLogPrc.cpp ${PKGEMP_DIR}/employees/uLogPrc.h
+    ${PKGEMP_DIR}/employees/uLogPrcOperacje.cpp
+)

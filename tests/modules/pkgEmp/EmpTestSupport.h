@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The employees plug-in on the test program's database, loaded by the host's loader as at start.
+// The employee card (MI_PRC's edit form), the multi-record edit and the logic objects of work
+// templates and calendar days stand in until the later work on the plug-in and the contractors'
+// plug-in gives them. Rows are written and read back through the test's own connection, a second
+// one beside the program's.
+
+#include "Identifiers.h"
+#include "MessageRecorder.h"
+#include "ModulTestSupport.h"
+#include "OknaZastepczeTestSupport.h"
+#include "ZatwierdzonySql.h"
+#include "uAppData.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLog.h"
+#include "uLogPrc.h"
+#include "uvynTable.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace emp_test {
+
+inline constexpr int kPrc = IDX("MI_PRC");
+
+inline bool aplikacja()
+{
+    static const bool zaladowany = vyn::test::ZaladujModul(QStringLiteral("pkgEmp.so"));
+    return zaladowany;
+}
+
+using vyn::test::FormularzZastepczy;
+using vyn::test::liczba;
+using vyn::test::ListaZastepcza;
+using vyn::test::tekst;
+using vyn::test::wykonaj;
+
+inline void prawa(const QString &kody)
+{
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody;
+}
+
+inline LogPrc &logPrc()
+{
+    auto *log = dynamic_cast<LogPrc *>(AppIF->Logs.Val(kPrc));
+    if (!log)
+        throw std::runtime_error("logic object");
+    return *log;
+}
+
+// A committed employee; its key.
+inline QString pracownik(const QString &kod, const QString &numer = QString(), bool nieaktywny = false,
+                         bool systemowy = false)
+{
+    const QString id = nastepnyZGeneratora("G_PRC_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, IMIE, NAZWISKO, NUMER_SERYJNY, NIEAKTYWNY, SYSTEMOWY) "
+                           "VALUES (%1, '%2', 'Jan', '%2', '%3', %4, %5)")
+                .arg(id, kod, numer)
+                .arg(nieaktywny ? 1 : 0)
+                .arg(systemowy ? 1 : 0));
+    return id;
+}
+
+// A logic object of another identifier with no rules of its own, registered for the test's
+// duration where a later module's object will stand; what the identifier held comes back after.
+class LogikaZastepcza : public TLog
+{
+public:
+    // Keys of new rows from the generator named ("P_KPS_ID" reads G_KPS_ID).
+    LogikaZastepcza(const char *identyfikator, const char *generator)
+        : TLog(AppIF->IConst(QLatin1String(identyfikator))),
+          m_n(AppIF->IConst(QLatin1String(identyfikator))),
+          m_generator(QLatin1String(generator))
+    {
+        UstawPrawa(BezPrawa);
+        m_stara = AppIF->Logs.Val(m_n);
+        AppIF->Logs.InsOvr(m_n, this);
+    }
+    ~LogikaZastepcza() override { AppIF->Logs.InsOvr(m_n, m_stara); }
+    QString NewPKValue() override { return AppLog::GenId(m_generator); }
+
+private:
+    int m_n;
+    QString m_generator;
+    TLog *m_stara = nullptr;
+};
+
+// The dialog of an identifier: records each opening's values and parameters; `praca` plays the
+// user on the values and gives the result (cancelled by default).
+struct DialogZastepczy
+{
+    explicit DialogZastepczy(const char *identyfikator) : n(AppIF->IConst(QLatin1String(identyfikator)))
+    {
+        stary = AppIF->Dialogs.Val(n);
+        AppIF->Dialogs.InsOvr(n, [this](TAppMapa *w, TAppMapa *p, QWidget *) {
+            wartosci.push_back(w ? *w : TAppMapa());
+            params.push_back(p ? *p : TAppMapa());
+            return praca && w ? praca(*w) : 0;
+        });
+    }
+    ~DialogZastepczy() { AppIF->Dialogs.InsOvr(n, stary); }
+    DialogZastepczy(const DialogZastepczy &) = delete;
+    DialogZastepczy &operator=(const DialogZastepczy &) = delete;
+
+    int n;
+    std::function<int(TAppMapa &)> praca;
+    std::vector<TAppMapa> wartosci, params;
+    TDialogOpener stary;
+};
+
+class Emp : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
+    void SetUp() override
+    {
+        prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_PRC_EPR_DDJ,UPR_PRC_EPR_EDC,UPR_PRC_EPR_USN"));
+    }
+    MessageRecorder komunikaty;
+};
+
+}   // namespace emp_test

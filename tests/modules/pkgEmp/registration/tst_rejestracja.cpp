@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The registration table of the employees plug-in and its entry point, loaded by the host's loader.
+
+#include "EmpTestSupport.h"
+#include "TabelaRejestracjiTestSupport.h"
+#include "uEmpRejestracja.h"
+#include "uvynInterface.h"
+#include "uvynRejestracjaModulu.h"
+
+using namespace emp_test;
+
+namespace {
+
+// Each row: the identifier and its steps (O window, A action, R frame, E edit, L logic, D dialog,
+// W print), in the order written; the employees' logic runs after the multi-record edit's row.
+const QStringList kTabela = {
+    "MI_RJS OAREL", "MI_RZL OAREL", "MI_PRC OAREL", "MI_PRC_ E",  "MI_PRCMAIN OAR", "MI_GPRC OAREL",
+    "PI_PRCNSR W",  "PI_PRC W",     "PI_PRCPRD W",  "DI_ODC D",   "MI_ODC OAREL",   "MI_URP OAREL",
+    "MI_KDN L",     "DI_KLN_PRC D", "MI_KRT OAREL", "MI_PBN OEL", "MI_PRCKLN RA",
+};
+
+// The rows still waiting for their classes, which come with the later work on the plug-in (the
+// lists, the card and the multi-record edit, the prints, readings, leave, calendars, cards). The
+// list may only shrink: a row leaves it in the change that builds its classes.
+const QSet<QString> kOczekujace = {
+    "MI_RJS", "MI_RZL", "MI_PRC", "MI_PRC_", "MI_PRCMAIN", "MI_GPRC", "PI_PRCNSR", "PI_PRC",    "PI_PRCPRD",
+    "DI_ODC", "MI_ODC", "MI_URP", "MI_KDN",  "DI_KLN_PRC", "MI_KRT",  "MI_PBN",    "MI_PRCKLN",
+};
+
+TEST_F(Emp, TabelaIdentyfikatorowIKrokow)
+{
+    QSet<QString> akcje;
+    EXPECT_EQ(WierszeTabeli(EmpTabelaRejestracji(), akcje), kTabela);
+    EXPECT_EQ(komunikaty.count(), 0);   // every name is known to the lookup
+    // 17 rows; MI_PRC's logic is a step of its own after MI_PRC_: 18 steps of rows.
+    EXPECT_EQ(EmpTabelaRejestracji().size(), 17u);
+    const auto &prc = EmpTabelaRejestracji()[2];
+    EXPECT_TRUE(prc.LogikaPoNastepnym);
+    EXPECT_EQ(IleWierszyZKrokiem(EmpTabelaRejestracji(), krLogika), 9);
+    // Two lists of the employees, each with an action of its own number; none for the absence
+    // reasons, the calendar days and the multi-record edit.
+    const int prcMain = AppIF->IConst(QStringLiteral("MI_PRCMAIN"));
+    EXPECT_TRUE(akcje.contains(NazwaAkcjiRamki(QStringLiteral("MI_PRC"), kPrc)));
+    EXPECT_TRUE(akcje.contains(NazwaAkcjiRamki(QStringLiteral("MI_PRCMAIN"), prcMain)));
+    EXPECT_NE(kPrc, prcMain);
+    for (const char *bez : {"MI_PBN", "MI_KDN", "MI_PRC_"})
+        EXPECT_FALSE(akcje.contains(NazwaAkcjiRamki(QLatin1String(bez), AppIF->IConst(QLatin1String(bez))))) << bez;
+    EXPECT_EQ(akcje.size(), 9);
+}
+
+TEST_F(Emp, OczekujaceNieRosnaAGotoweMajaKlasy)
+{
+    SprawdzOczekujace(EmpTabelaRejestracji(), kOczekujace);
+}
+
+TEST_F(Emp, ModulZaladowanyRejestrujeLogikePracownikow)
+{
+    EXPECT_TRUE(AppIF->Logs.Exs(kPrc));
+    EXPECT_EQ(logPrc().Tabela(), AppIF->Tables.Val(kPrc));
+    EXPECT_EQ(logPrc().Identyfikator(), kPrc);
+    // The five published operations at 0..4, the rest empty.
+    for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
+        EXPECT_EQ(logPrc().MaOperacje(slot), slot < 5) << slot;
+    // The waiting steps register nothing yet: no list, frame, card or action of the employees.
+    const int prcMain = AppIF->IConst(QStringLiteral("MI_PRCMAIN"));
+    for (int n : {kPrc, prcMain}) {
+        EXPECT_FALSE(AppIF->ListWindows.Exs(n));
+        EXPECT_FALSE(AppIF->ListFrames.Exs(n));
+        EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_"), n)), nullptr);
+    }
+    EXPECT_FALSE(AppIF->Edits.Exs(kPrc));
+    for (const char *nazwa : {"MI_KDN", "MI_GPRC", "MI_PBN", "MI_PRC_"})
+        EXPECT_FALSE(AppIF->Logs.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
+    EXPECT_EQ(SymboleModulu(QStringLiteral("pkgEmp.so")), QStringList{QStringLiteral("_RejestrujModul")});
+}
+
+}   // namespace
