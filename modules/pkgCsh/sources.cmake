@@ -8,6 +8,7 @@ set(PKGCSH_FOLDERS
     operations
     import
     reports
+    registers
 )
 set(PKGCSH_SOURCES
     # the registration table and the set-up class (the plug-in entry pkgCsh.cpp is the module's own)
@@ -22,6 +23,8 @@ set(PKGCSH_SOURCES
     ${PKGCSH_DIR}/operations/uLogFnn.cpp ${PKGCSH_DIR}/operations/uLogFnn.h
     # cash and bank reports: their sequence checks, closing, the offer of the next one
     ${PKGCSH_DIR}/reports/uLogRkb.cpp ${PKGCSH_DIR}/reports/uLogRkb.h
+    # registers and bank accounts: their checks, the bank chosen first, the offer of a first report
+    ${PKGCSH_DIR}/registers/uLogRbn.cpp ${PKGCSH_DIR}/registers/uLogRbn.h
     # the bank-statement import: the file's parse and its booking in one transaction
     ${PKGCSH_DIR}/import/uWyciag.cpp ${PKGCSH_DIR}/import/uWyciag.h
     ${PKGCSH_DIR}/import/uLogFnnImport.cpp

@@ -3,6 +3,7 @@
 
 #include "uLogBnk.h"
 #include "uLogFnn.h"
+#include "uLogRbn.h"
 #include "uLogRkb.h"
 #include "ufmBnkLst.h"
 #include "ufrBnkEdc.h"
@@ -29,7 +30,8 @@ const std::vector<TWierszRejestracji> &CshTabelaRejestracji()
         // the operations' logic is built; their list and form wait
         {"MI_FNN", kEncja, "TfmFnnLst", "TfrFnnEdc", "LogFnn", Logika<LogFnn>() | CzekaReszta()},
         {"MI_RBNRJ", kLista, "TfmRbnRjLst", "", "", Czeka},
-        {"MI_RBN", kEncja, "TfmRbnLst", "TfrRbnEdc", "LogRbn", Czeka},
+        // the registers' logic is built; their list and form wait
+        {"MI_RBN", kEncja, "TfmRbnLst", "TfrRbnEdc", "LogRbn", Logika<LogRbn>() | CzekaReszta()},
         {"MI_RKBWYB", kLista, "TfmRkbWybLst", "", "", Czeka},
         // the reports' logic is built; their list and form wait
         {"MI_RKB", kEncja, "TfmRkbLst", "TfrRkbEdc", "LogRkb", Logika<LogRkb>() | CzekaReszta()},

@@ -50,7 +50,7 @@ TEST_F(CshRejestracja, OczekujaceNieRosna)
     SprawdzOczekujace(CshTabelaRejestracji(), kOczekujace);
 }
 
-TEST_F(CshRejestracja, ModulZaladowanyRejestrujeBankiILogikeOperacjiIRaportow)
+TEST_F(CshRejestracja, ModulZaladowanyRejestrujeBankiILogikeOperacjiRejestrowIRaportow)
 {
     EXPECT_TRUE(AppIF->Logs.Exs(kFnn));
     EXPECT_EQ(fnn().Tabela(), AppIF->Tables.Val(kFnn));
@@ -70,8 +70,15 @@ TEST_F(CshRejestracja, ModulZaladowanyRejestrujeBankiILogikeOperacjiIRaportow)
         EXPECT_EQ(AppIF->Logs.Val(rkb)->MaOperacje(slot), slot <= sloty::rkb::kZamknijRaport) << slot;
     EXPECT_FALSE(AppIF->ListFrames.Exs(rkb));
     EXPECT_FALSE(AppIF->Edits.Exs(rkb));
+    // The registers' logic, publishing nothing; their list and form wait.
+    const int rbn = AppIF->IConst(QStringLiteral("MI_RBN"));
+    ASSERT_TRUE(AppIF->Logs.Exs(rbn));
+    for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
+        EXPECT_FALSE(AppIF->Logs.Val(rbn)->MaOperacje(slot)) << slot;
+    EXPECT_FALSE(AppIF->ListFrames.Exs(rbn));
+    EXPECT_FALSE(AppIF->Edits.Exs(rbn));
     // The rows that wait register nothing yet; the operations' list and form wait too.
-    for (const char *nazwa : {"MI_RBNRJ", "MI_RBN", "MI_RKBWYB"}) {
+    for (const char *nazwa : {"MI_RBNRJ", "MI_RKBWYB"}) {
         SCOPED_TRACE(nazwa);
         const int n = AppIF->IConst(QLatin1String(nazwa));
         EXPECT_FALSE(AppIF->ListFrames.Exs(n));
