@@ -19,6 +19,7 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uCfgSloty.h"
+#include "uCshSloty.h"
 #include "uOczekujaceSloty.h"
 #include "uPrlSloty.h"
 #include "uRejestracja.h"

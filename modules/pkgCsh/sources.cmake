@@ -4,16 +4,27 @@
 set(PKGCSH_DIR ${CMAKE_SOURCE_DIR}/modules/pkgCsh)
 set(PKGCSH_FOLDERS
     registration
+    banks
     operations
     import
+    reports
+    registers
 )
 set(PKGCSH_SOURCES
     # the registration table and the set-up class (the plug-in entry pkgCsh.cpp is the module's own)
     ${PKGCSH_DIR}/registration/uCshRejestracja.cpp ${PKGCSH_DIR}/registration/uCshRejestracja.h
     ${PKGCSH_DIR}/registration/uSetUpFinanse.cpp ${PKGCSH_DIR}/registration/uSetUpFinanse.h
+    # banks: their list, edit form and logic
+    ${PKGCSH_DIR}/banks/uLogBnk.cpp ${PKGCSH_DIR}/banks/uLogBnk.h
+    ${PKGCSH_DIR}/banks/ufmBnkLst.cpp ${PKGCSH_DIR}/banks/ufmBnkLst.h
+    ${PKGCSH_DIR}/banks/ufrBnkEdc.cpp ${PKGCSH_DIR}/banks/ufrBnkEdc.h
     # financial operations: their logic with its own transaction, defaults and report checks
-    ${PKGCSH_DIR}/operations/uCshPrawa.h
+    ${PKGCSH_DIR}/operations/uCshKlucz.h ${PKGCSH_DIR}/operations/uCshPrawa.h
     ${PKGCSH_DIR}/operations/uLogFnn.cpp ${PKGCSH_DIR}/operations/uLogFnn.h
+    # cash and bank reports: their sequence checks, closing, the offer of the next one
+    ${PKGCSH_DIR}/reports/uLogRkb.cpp ${PKGCSH_DIR}/reports/uLogRkb.h
+    # registers and bank accounts: their checks, the bank chosen first, the offer of a first report
+    ${PKGCSH_DIR}/registers/uLogRbn.cpp ${PKGCSH_DIR}/registers/uLogRbn.h
     # the bank-statement import: the file's parse and its booking in one transaction
     ${PKGCSH_DIR}/import/uWyciag.cpp ${PKGCSH_DIR}/import/uWyciag.h
     ${PKGCSH_DIR}/import/uLogFnnImport.cpp

@@ -14,4 +14,11 @@ inline constexpr int kDomyslnyRaportUzytkownika = 2;
 inline constexpr int kImportujWyciag = 3;
 }   // namespace fnn
 
+// MI_RKB, LogRkb: cash and bank reports; the check for registers without an open report, closing a
+// report.
+namespace rkb {
+inline constexpr int kOtwartyRaport = 0;
+inline constexpr int kZamknijRaport = 1;
+}   // namespace rkb
+
 }   // namespace sloty

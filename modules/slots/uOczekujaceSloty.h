@@ -44,11 +44,6 @@ namespace przr {
 inline constexpr int kPrzydzielSurowce = 0;
 }   // namespace przr
 
-// MI_RKB, LogRkb: cash and bank reports.
-namespace rkb {
-inline constexpr int kOtwartyRaport = 0;
-}   // namespace rkb
-
 // MI_SEW, LogSew: retail sales.
 namespace sew {
 inline constexpr int kDokumentPowiazany = 4;

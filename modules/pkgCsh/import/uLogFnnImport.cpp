@@ -15,6 +15,7 @@
 #include "uLogFnn.h"
 #include "uWyciag.h"
 #include "uvynPomocLogiki.h"
+#include "uvynTable.h"
 
 #include <QDate>
 #include <QFile>

@@ -8,6 +8,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uCshKlucz.h"
 #include "uCshPrawa.h"
 #include "uCshSloty.h"
 #include "uDicSloty.h"
@@ -74,13 +75,7 @@ QString uzytkownik()
     return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
 }
 
-// The integer key of a text ("" when it is none), so that nothing else reaches a where-text.
-QString klucz(const QString &tekst)
-{
-    bool ok = false;
-    const qlonglong k = tekst.trimmed().toLongLong(&ok);
-    return ok ? QString::number(k) : QString();
-}
+using csh::Klucz;
 
 }   // namespace
 
@@ -130,7 +125,7 @@ int LogFnn::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
         return Blad(iZLY_KURS, QString(), vynKmn::kmnInformacja);
     }
     // What is settled against the stored operation (nothing for a new one).
-    const QString fnn = klucz(pk);
+    const QString fnn = Klucz(pk);
     const TAppMapa zapisana = rekord(Identyfikator(), fnn);
     const double rozliczone = liczba(AppLog::vynValue(&zapisana, QStringLiteral("RD_SUMA_WPLAT"), QStringLiteral("0")));
     const double kwota = liczba(wartosc(wartosci, "KWOTA"));
@@ -226,9 +221,9 @@ void LogFnn::UzupelnijDomyslne(TAppMapa *wartosci)
     TAppMapa &w = *wartosci;
     if (puste(w, "FK_WLT")) {
         // The report's register decides the currency (the database keeps it so).
-        const TAppMapa raport = rekord(IDX("MI_RKB"), klucz(w[QStringLiteral("FK_RKB")]));
-        const TAppMapa rejestr = rekord(IDX("MI_RBN"), klucz(AppLog::vynValue(&raport, QStringLiteral("FK_RBN"))));
-        const QString wlt = klucz(AppLog::vynValue(&rejestr, QStringLiteral("FK_WLT")));
+        const TAppMapa raport = rekord(IDX("MI_RKB"), Klucz(w[QStringLiteral("FK_RKB")]));
+        const TAppMapa rejestr = rekord(IDX("MI_RBN"), Klucz(AppLog::vynValue(&raport, QStringLiteral("FK_RBN"))));
+        const QString wlt = Klucz(AppLog::vynValue(&rejestr, QStringLiteral("FK_WLT")));
         w[QStringLiteral("FK_WLT")] =
             wlt.isEmpty() || wlt == u"0" ? QString::number(AppLog::System(QStringLiteral("WLT_PODSTAWOWA"))) : wlt;
     }
@@ -276,9 +271,9 @@ int LogFnn::WstawNowyRekord2(TAppMapa *params, QWidget *, int, TAppMapa *)
 
 int LogFnn::RkbInfo(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
 {
-    const TAppMapa raport = rekord(IDX("MI_RKB"), klucz(wartosc(params, "ID_RKB")));
-    const TAppMapa rejestr = rekord(IDX("MI_RBN"), klucz(AppLog::vynValue(&raport, QStringLiteral("FK_RBN"))));
-    const TAppMapa waluta = rekord(IDX("MI_WLT"), klucz(AppLog::vynValue(&rejestr, QStringLiteral("FK_WLT"))));
+    const TAppMapa raport = rekord(IDX("MI_RKB"), Klucz(wartosc(params, "ID_RKB")));
+    const TAppMapa rejestr = rekord(IDX("MI_RBN"), Klucz(AppLog::vynValue(&raport, QStringLiteral("FK_RBN"))));
+    const TAppMapa waluta = rekord(IDX("MI_WLT"), Klucz(AppLog::vynValue(&rejestr, QStringLiteral("FK_WLT"))));
     if (wynik) {
         (*wynik)[QStringLiteral("RKB_SALDO_BZ")] = AppLog::vynValue(&raport, QStringLiteral("SALDO_BZ"));
         (*wynik)[QStringLiteral("RBN_KOD")] = AppLog::vynValue(&rejestr, QStringLiteral("KOD"));
@@ -321,7 +316,7 @@ bool LogFnn::CzySaldoUjemne(const QString &idOperacji)
 
 bool LogFnn::CzyRaportOtwarty(const QString &idRaportu) const
 {
-    const TAppMapa raport = rekord(IDX("MI_RKB"), klucz(idRaportu.isEmpty() ? QStringLiteral("0") : idRaportu));
+    const TAppMapa raport = rekord(IDX("MI_RKB"), Klucz(idRaportu.isEmpty() ? QStringLiteral("0") : idRaportu));
     return !raport.empty() && AppLog::vynValue(&raport, QStringLiteral("STATUS")).trimmed() == u"0";
 }
 
@@ -332,7 +327,7 @@ bool LogFnn::CzyRaportOtwartyFnn(const QString &idOperacji) const
 
 bool LogFnn::DataPoprawna(const QString &idRaportu, const QDate &data) const
 {
-    const TAppMapa raport = rekord(IDX("MI_RKB"), klucz(idRaportu));
+    const TAppMapa raport = rekord(IDX("MI_RKB"), Klucz(idRaportu));
     const QDate od = csh::Dzien(AppLog::vynValue(&raport, QStringLiteral("DATA_WYSTAWIENIA")));
     const QDate do_ = csh::Dzien(AppLog::vynValue(&raport, QStringLiteral("DATA_ZAMKNIECIA")));
     return data.isValid() && od.isValid() && do_.isValid() && data >= od && data <= do_;
@@ -340,6 +335,6 @@ bool LogFnn::DataPoprawna(const QString &idRaportu, const QDate &data) const
 
 QString LogFnn::RaportOperacji(const QString &idOperacji) const
 {
-    const TAppMapa operacja = rekord(Identyfikator(), klucz(idOperacji));
+    const TAppMapa operacja = rekord(Identyfikator(), Klucz(idOperacji));
     return AppLog::vynValue(&operacja, QStringLiteral("FK_RKB"));
 }

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uCshRejestracja.h"
 
+#include "uLogBnk.h"
 #include "uLogFnn.h"
+#include "uLogRbn.h"
+#include "uLogRkb.h"
+#include "ufmBnkLst.h"
+#include "ufrBnkEdc.h"
+#include "uxfrLista.h"
 
 #include <initializer_list>
 
@@ -19,13 +25,16 @@ const std::vector<TWierszRejestracji> &CshTabelaRejestracji()
 {
     // Name, steps, frame (print) class, edit form, logic class.
     static const std::vector<TWierszRejestracji> tabela = {
-        {"MI_BNK", kEncja, "TfmBnkLst", "TfrBnkEdc", "LogBnk", Czeka},
+        {"MI_BNK", kEncja, "TfmBnkLst", "TfrBnkEdc", "LogBnk",
+         Lista<TfmBnkLst, TxfrLista>() | Edycja<TfrBnkEdc>() | Logika<LogBnk>()},
         // the operations' logic is built; their list and form wait
         {"MI_FNN", kEncja, "TfmFnnLst", "TfrFnnEdc", "LogFnn", Logika<LogFnn>() | CzekaReszta()},
         {"MI_RBNRJ", kLista, "TfmRbnRjLst", "", "", Czeka},
-        {"MI_RBN", kEncja, "TfmRbnLst", "TfrRbnEdc", "LogRbn", Czeka},
+        // the registers' logic is built; their list and form wait
+        {"MI_RBN", kEncja, "TfmRbnLst", "TfrRbnEdc", "LogRbn", Logika<LogRbn>() | CzekaReszta()},
         {"MI_RKBWYB", kLista, "TfmRkbWybLst", "", "", Czeka},
-        {"MI_RKB", kEncja, "TfmRkbLst", "TfrRkbEdc", "LogRkb", Czeka},
+        // the reports' logic is built; their list and form wait
+        {"MI_RKB", kEncja, "TfmRkbLst", "TfrRkbEdc", "LogRkb", Logika<LogRkb>() | CzekaReszta()},
         // the cash slip and the report
         {"PI_KPKW", {krWydruk}, "TfrKpKwPrn", "", "", Czeka},
         {"PI_RKB", {krWydruk}, "TfrRkbPrn", "", "", Czeka},

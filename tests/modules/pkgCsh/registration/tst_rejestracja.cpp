@@ -24,7 +24,7 @@ const QStringList kTabela = {
 // lists, forms and prints; the banks', registers' and reports' logic). The list may only shrink: a
 // row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_BNK", "MI_FNN", "MI_RBNRJ", "MI_RBN", "MI_RKBWYB", "MI_RKB", "PI_KPKW", "PI_RKB",
+    "MI_FNN", "MI_RBNRJ", "MI_RBN", "MI_RKBWYB", "MI_RKB", "PI_KPKW", "PI_RKB",
 };
 
 class CshRejestracja : public Csh
@@ -50,15 +50,35 @@ TEST_F(CshRejestracja, OczekujaceNieRosna)
     SprawdzOczekujace(CshTabelaRejestracji(), kOczekujace);
 }
 
-TEST_F(CshRejestracja, ModulZaladowanyRejestrujeLogikeOperacji)
+TEST_F(CshRejestracja, ModulZaladowanyRejestrujeBankiILogikeOperacjiRejestrowIRaportow)
 {
     EXPECT_TRUE(AppIF->Logs.Exs(kFnn));
     EXPECT_EQ(fnn().Tabela(), AppIF->Tables.Val(kFnn));
     // Four published operations, at slots 0 to 3.
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
         EXPECT_EQ(fnn().MaOperacje(slot), slot <= sloty::fnn::kImportujWyciag) << slot;
+    // The banks' list, form and logic are registered, their frame action too.
+    const int bnk = AppIF->IConst(QStringLiteral("MI_BNK"));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(bnk));
+    EXPECT_TRUE(AppIF->Edits.Exs(bnk));
+    EXPECT_TRUE(AppIF->Logs.Exs(bnk));
+    EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_BNK"), bnk)), nullptr);
+    // The reports' logic with its two operations; their list and form wait.
+    const int rkb = AppIF->IConst(QStringLiteral("MI_RKB"));
+    ASSERT_TRUE(AppIF->Logs.Exs(rkb));
+    for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
+        EXPECT_EQ(AppIF->Logs.Val(rkb)->MaOperacje(slot), slot <= sloty::rkb::kZamknijRaport) << slot;
+    EXPECT_FALSE(AppIF->ListFrames.Exs(rkb));
+    EXPECT_FALSE(AppIF->Edits.Exs(rkb));
+    // The registers' logic, publishing nothing; their list and form wait.
+    const int rbn = AppIF->IConst(QStringLiteral("MI_RBN"));
+    ASSERT_TRUE(AppIF->Logs.Exs(rbn));
+    for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
+        EXPECT_FALSE(AppIF->Logs.Val(rbn)->MaOperacje(slot)) << slot;
+    EXPECT_FALSE(AppIF->ListFrames.Exs(rbn));
+    EXPECT_FALSE(AppIF->Edits.Exs(rbn));
     // The rows that wait register nothing yet; the operations' list and form wait too.
-    for (const char *nazwa : {"MI_BNK", "MI_RBNRJ", "MI_RBN", "MI_RKBWYB", "MI_RKB"}) {
+    for (const char *nazwa : {"MI_RBNRJ", "MI_RKBWYB"}) {
         SCOPED_TRACE(nazwa);
         const int n = AppIF->IConst(QLatin1String(nazwa));
         EXPECT_FALSE(AppIF->ListFrames.Exs(n));

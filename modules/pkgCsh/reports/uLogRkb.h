@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// LogRkb: the logic of cash and bank reports (RAPORTY_KB, MI_RKB), keys from G_RKB_ID. The reports of
+// a register, in the order of their keys, keep a valid sequence: periods do not overlap, a report is
+// closed only after the one before it, a closed report is not reopened while the next one is
+// closed, at most two are open. Closing the last report in its form offers the next one. The slots
+// are named in uCshSloty.h. Rights: UPR_FNN_EWD.
+
+#include "uLog.h"
+
+class LogRkb : public TLog
+{
+public:
+    static constexpr int iDATY_ODWROTNE = -901;
+    static constexpr int iDWA_OTWARTE = -902;
+    static constexpr int iPO_POPRZEDNIM = -903;
+    static constexpr int iPRZED_NASTEPNYM = -904;
+    static constexpr int iPOPRZEDNI_OTWARTY = -905;
+    static constexpr int iNASTEPNY_ZAMKNIETY = -906;
+    static constexpr int iUSUN_ZAMKNIETY = -907;
+    static constexpr int iZLA_DATA = -908;
+    static constexpr int iOPERACJE_POZA_OKRESEM = -910;
+
+    LogRkb();
+
+    QString NewPKValue() override;
+    QString ListaBledow(int kod, const QString &szczegoly) override;
+    int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
+    // Refused (-902) before any form while the register (FK_RBN of the values) has two open reports;
+    // the kind "RKB" set in the values.
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // After the user closed the register's last report in its form, offers a new one: the key of the
+    // report added then, else the form's result.
+    int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+
+    // The open reports of the register; negative when the count fails.
+    int IleRapOtwartych(const QString &rejestr) const;
+
+private:
+    int OtwartyRaport(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int ZamknijRaport(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int SprawdzUsuniecie(const QString &pk);
+    // The key of the register's report before (the highest key below) or after (the lowest above)
+    // the key; "" when there is none.
+    QString Sasiedni(const QString &rejestr, const QString &pk, bool nastepny) const;
+};
