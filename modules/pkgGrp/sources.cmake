@@ -14,8 +14,10 @@ set(PKGGRP_SOURCES
     # the rights of the plug-in's records
     ${PKGGRP_DIR}/common/uGrpPrawa.h
     ${PKGGRP_DIR}/common/uGrpOkna.cpp ${PKGGRP_DIR}/common/uGrpOkna.h
-    # product groups: their logic with its transaction and two operations
+    # product groups: their logic with its transaction and two operations, list and form
     ${PKGGRP_DIR}/groups/uLogGpr.cpp ${PKGGRP_DIR}/groups/uLogGpr.h
+    ${PKGGRP_DIR}/groups/ufmGprLst.cpp ${PKGGRP_DIR}/groups/ufmGprLst.h
+    ${PKGGRP_DIR}/groups/ufrGprEdc.cpp ${PKGGRP_DIR}/groups/ufrGprEdc.h
     # families and family elements: their logic, lists and forms
     ${PKGGRP_DIR}/families/uLogRdz.cpp ${PKGGRP_DIR}/families/uLogRdz.h
     ${PKGGRP_DIR}/families/ufmRdzLst.cpp ${PKGGRP_DIR}/families/ufmRdzLst.h

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uGrpRejestracja.h"
 
+#include "ufmGprLst.h"
+#include "ufrGprEdc.h"
 #include "uLogGpr.h"
 #include "uLogRdz.h"
 #include "ufmRdzLst.h"
@@ -25,7 +27,7 @@ const std::vector<TWierszRejestracji> &GrpTabelaRejestracji()
     const auto wpis = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
     static const std::vector<TWierszRejestracji> tabela = {
         {"MI_GPU", wpis, "TfmGpuLst", "TfrGpuEdc", "LogGpu", Czeka},
-        {"MI_GPR", wpis, "TfmGprLst", "TfrGprEdc", "LogGpr", Logika<LogGpr>() | CzekaReszta()},
+        {"MI_GPR", wpis, "TfmGprLst", "TfrGprEdc", "LogGpr", Wpis<TfmGprLst, TfrGprEdc, LogGpr>()},
         {"MI_KPR", wpis, "TfmKprLst", "TfrKprEdc", "LogKpr", Czeka},
         {"MI_RDZ", wpis, "TfmRdzLst", "TfrRdzEdc", "LogRdz", Wpis<TfmRdzLst, TfrRdzEdc, LogRdz>()},
         {"MI_REL", wpis, "TfmRelLst", "TfrRelEdc", "LogRel", Wpis<TfmRelLst, TfrRelEdc, LogRel>()},

@@ -20,9 +20,9 @@ const QStringList kTabela = {
 };
 
 // The rows still waiting for their classes, which come with the later work on the plug-in (the
-// user groups, the categories and their products; the list and form of groups). The list may only
-// shrink: a row leaves it in the change that builds its classes.
-const QSet<QString> kOczekujace = {"MI_GPU", "MI_GPR", "MI_KPR", "MI_PRDKPR"};
+// user groups, the categories and their products). The list may only shrink: a row leaves it in
+// the change that builds its classes.
+const QSet<QString> kOczekujace = {"MI_GPU", "MI_KPR", "MI_PRDKPR"};
 
 int numer(const char *nazwa)
 {
