@@ -149,8 +149,9 @@ TEST_F(Grp, ZapisRodzinyZFormularza)
         EXPECT_EQ(wynik > 0, p.zapisany);
         EXPECT_EQ(otwarta, !p.zapisany);
         EXPECT_EQ(r.count(), p.zapisany ? 0 : 1);
-        if (!p.zapisany)
+        if (!p.zapisany) {
             EXPECT_TRUE(r.lastText().contains(QStringLiteral("Kod"))) << r.lastText().toStdString();
+        }
         EXPECT_EQ(ile(QStringLiteral("RODZINA"), QStringLiteral("FK_GPR = %1").arg(b)), p.zapisany ? 1 : 0);
     }
 }

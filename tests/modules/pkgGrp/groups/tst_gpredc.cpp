@@ -196,8 +196,9 @@ TEST_F(Forma, OdmowyZapisuKodu)
         EXPECT_EQ(kierowca.pending(), 0);
         ASSERT_EQ(r.count(), 1);
         EXPECT_EQ(r.lastText(), QString::fromUtf8(p.komunikat));
-        if (p.blad == -102)
+        if (p.blad == -102) {
             EXPECT_TRUE(wKodzie);
+        }
         EXPECT_EQ(tekst(QStringLiteral("SELECT KOD FROM GRUPA_PRODUKTOWA WHERE ID = ") + gpr),
                   QStringLiteral("GPR-FRM-ODMOWA"));
     }

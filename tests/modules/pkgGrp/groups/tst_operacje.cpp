@@ -100,9 +100,10 @@ TEST_F(Grp, WylaczenieKontroliZgodnosciPartii)
         EXPECT_EQ(operacja(LogGpr::sWylaczKontroleZgodnosciPartii, p.gpr.toInt()),
                   p.wynik == -1 ? p.gpr.toInt() : p.wynik);
         EXPECT_EQ(r.texts(), p.komunikat.isEmpty() ? QStringList() : QStringList{p.komunikat});
-        if (p.zgodnosc >= 0)
+        if (p.zgodnosc >= 0) {
             EXPECT_EQ(liczba(QStringLiteral("SELECT ZGODNOSC_PARTII FROM GRUPA_PRODUKTOWA WHERE ID = ") + p.gpr),
                       p.zgodnosc);
+        }
     }
 }
 
