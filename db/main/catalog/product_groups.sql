@@ -6,28 +6,33 @@
   STALE_SYSTEMOWE: the not-applicable group 1 (GPR_ND), the product group 2 (GPR_PRODUKT),
   the other-products category 1 (KPR_INNE), the default user group 1 (GPU_PRODUKTY_DOMYSLNIE)
   and the not-defined family 1 and family element 1 (RDZ_ND, REL_ND).
+  A product group inserted without a code is a new one, still being entered in its form inside a
+  transaction: NOWY, PRODUKT, ZGODNOSC_PARTII, PELNA_PRODUKCJA and KOMPLETY come as 1 unless given,
+  as 0 for a row inserted with its code. KOD stays empty only while NOWY is 1, so several unsaved
+  new groups may exist at once and every saved group has a code.
   The views that count or list products are created with PRODUKTY (catalog/products.sql).
 */
 
 CREATE TABLE GRUPA_PRODUKTOWA (
     ID                              INTEGER NOT NULL,
-    KOD                             VARCHAR(35) NOT NULL,
+    KOD                             VARCHAR(35),
     OPIS                            VARCHAR(1000),
     SYSTEMOWY                       INTEGER DEFAULT 0 NOT NULL,
-    PELNA_PRODUKCJA                 INTEGER DEFAULT 0 NOT NULL,
+    PELNA_PRODUKCJA                 INTEGER NOT NULL,
     NIEAKTYWNY                      INTEGER DEFAULT 0 NOT NULL,
     UZT_ID                          INTEGER DEFAULT 0 NOT NULL,
     PRODUKT_DEFINIOWALNY            INTEGER DEFAULT 0 NOT NULL,
     RODZINY                         INTEGER DEFAULT 0 NOT NULL,
-    KOMPLETY                        INTEGER DEFAULT 0 NOT NULL,
-    NOWY                            INTEGER DEFAULT 0 NOT NULL,
+    KOMPLETY                        INTEGER NOT NULL,
+    NOWY                            INTEGER NOT NULL,
     GRUPY_CENOWE                    INTEGER DEFAULT 0 NOT NULL,
-    PRODUKT                         INTEGER DEFAULT 0 NOT NULL,
+    PRODUKT                         INTEGER NOT NULL,
     RODZAJ_PRODUKCJI                INTEGER DEFAULT 0 NOT NULL,
     GPR_DOMYSLNY                    INTEGER DEFAULT 0 NOT NULL,
-    ZGODNOSC_PARTII                 INTEGER DEFAULT 0 NOT NULL,
+    ZGODNOSC_PARTII                 INTEGER NOT NULL,
     CONSTRAINT PK_GRUPA_PRODUKTOWA PRIMARY KEY (ID),
-    CONSTRAINT UQ_GRUPA_PRODUKTOWA_KOD UNIQUE (KOD)
+    CONSTRAINT UQ_GRUPA_PRODUKTOWA_KOD UNIQUE (KOD),
+    CONSTRAINT CK_GRUPA_PRODUKTOWA_KOD CHECK (KOD IS NOT NULL OR NOWY = 1)
 );
 
 CREATE SEQUENCE G_GPR_ID;
@@ -139,6 +144,18 @@ FROM RODZINA_ELEMENTY E
 JOIN RODZINA R ON R.FK_GPR = E.FK_GPR;
 
 SET TERM ^ ;
+
+/* The flags of a new group left out of its insert: 1 for a group inserted without its code. */
+CREATE TRIGGER T_GPR_BI FOR GRUPA_PRODUKTOWA BEFORE INSERT POSITION 0 AS
+DECLARE VARIABLE V_NOWA INTEGER;
+BEGIN
+    V_NOWA = IIF(NEW.KOD IS NULL, 1, 0);
+    NEW.NOWY = COALESCE(NEW.NOWY, V_NOWA);
+    NEW.PRODUKT = COALESCE(NEW.PRODUKT, V_NOWA);
+    NEW.ZGODNOSC_PARTII = COALESCE(NEW.ZGODNOSC_PARTII, V_NOWA);
+    NEW.PELNA_PRODUKCJA = COALESCE(NEW.PELNA_PRODUKCJA, V_NOWA);
+    NEW.KOMPLETY = COALESCE(NEW.KOMPLETY, V_NOWA);
+END^
 
 /*
   Keys of a user group and of every group below it, as a comma-separated list for an IN
