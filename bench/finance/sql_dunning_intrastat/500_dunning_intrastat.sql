@@ -82,9 +82,12 @@ BEGIN
             VALUES (4000000 + :I * 10 + :J, 3000000 + :I, 900000 + :J, 1, 'ISP-B' || :J, 2, 2, 50, 0, 0);
             J = J + 1;
         END
+        /* Approved without the stock's movement, as a fixture's document. */
+        Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', (3000000 + :I) || ':2');
+        UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = 3000000 + :I;
         I = I + 1;
     END
-    UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID >= 3000000 AND ID < 3002000;
+    Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', NULL);
     Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', NULL);
 END^
 SET TERM ; ^

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Intrastat declarations: their records and table layer, the specification the database builds from
 // the approved intra-community invoices of a month (dispatches and arrivals, partial and correcting
-// declarations, the low-value CN code), the declarations' and the report's views.
+// declarations, the low-value CN code), the declarations' and the report's views, and a declaration
+// added in one transaction seen from another workstation.
 
+#include "../finance/FinanceDesk.h"
 #include "RecordTestSupport.h"
 #include "StockDbSupport.h"
 #include "TestDatabase.h"
@@ -221,4 +223,28 @@ TEST(IntrastatSpecification, AprilDeclarations)
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM INTRASTAT_EWIDENCJA WHERE ID = ") + correcting));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_SPECYFIKACJA WHERE FK_IEW = ") + correcting),
               QStringLiteral("0"));
+}
+
+// A declaration added with its specification in one transaction, as the module adds it: another
+// workstation sees neither until the commit, then the declaration with its period and number.
+TEST(IntrastatSpecification, AddedInOneTransaction)
+{
+    FinanceDesk adding;
+    FinanceDesk other;
+    const QString iew = adding.value(QStringLiteral("SELECT NEXT VALUE FOR G_IEW_ID FROM RDB$DATABASE"));
+    ASSERT_TRUE(adding.run(QStringLiteral("INSERT INTO INTRASTAT_EWIDENCJA (ID, TYP, OD_DNIA, DO_DNIA, "
+                                          "DATA_WYSTAWIENIA, NUMER_DEKLARACJI) VALUES (%1, '1', '2031-02-01', "
+                                          "'2031-02-28', '2031-03-03', 2)")
+                               .arg(iew)));
+    EXPECT_EQ(adding.value(QStringLiteral("EXECUTE PROCEDURE P_INTRASTAT_SPECYFIKACJA(%1)").arg(iew)), iew);
+    const QString row =
+        QStringLiteral("SELECT ROK || '|' || MIESIAC || '|' || NUMER || '|' || WARTOSC_FAKTUR || '|' || "
+                       "TYP FROM V_INTRASTAT_EWIDENCJA WHERE ID = ")
+        + iew;
+    EXPECT_EQ(other.value(row), QString());
+    adding.commit();
+    other.rollback();
+    EXPECT_EQ(other.value(row), QStringLiteral("2031|2|2031/02/2/0|0.0000|1"));
+    ASSERT_TRUE(other.run(QStringLiteral("DELETE FROM INTRASTAT_EWIDENCJA WHERE ID = ") + iew));
+    other.commit();
 }
