@@ -1034,12 +1034,7 @@ constexpr Record records_IntrastatDeclarationRecords[] = {
     {RecordKind::View, "V_INTRASTAT_EWIDENCJA", "MI_IEW", "ID", v_intrastat_ewidencja, {}},
     {RecordKind::View, "V_ISP_SZCZEGOLY", "MI_ISPSZ", "ID", v_isp_szczegoly, {}},
     {RecordKind::View, "V_INTRASTAT_RAPORT", "MI_IEWRAP", "ID", v_intrastat_raport, {}},
-    {RecordKind::Procedure,
-     "P_INTRASTAT_SPECYFIKACJA",
-     "SPI_P_INTRASTAT_SPECYFIKACJA",
-     nullptr,
-     {},
-     p_intrastat_specyfikacja},
+    {RecordKind::Procedure, "P_INTRASTAT_SPECYFIKACJA", "SPI_P_INTRASTAT_SPECYFIKACJA", nullptr, {}, p_intrastat_specyfikacja},
 };
 
 } // namespace
