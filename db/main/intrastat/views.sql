@@ -7,10 +7,10 @@
   - V_INTRASTAT_EWIDENCJA: ROK and MIESIAC of the declared period; NUMER year/month/partial
     number/version; WARTOSC_FAKTUR the net total in the base currency of the distinct documents of
     the specification; TYP as a number.
-  - V_INTRASTAT_RAPORT: one row per approved document of an EU contractor of the kinds "WNT"
-    (KIERUNEK 1) and "WDT" (-1) and their corrections, with its contractor, its net value in the
-    base currency, DEW_DATA its date of carriage (else of issue) and the triangular flag as "Tak"
-    or "Nie".
+  - V_INTRASTAT_RAPORT: one row per approved document of an EU contractor of the kinds "WNT" and
+    "WDT" and their corrections, KIERUNEK its kind's (1 arrivals, -1 dispatches), with its
+    contractor, its net value in the base currency, DEW_DATA its date of carriage (else of issue)
+    and the triangular flag as "Tak" or "Nie".
 */
 
 CREATE VIEW V_ISP_SZCZEGOLY (ID, FK_IEW, FK_DEW, DEW_KOD, DEW_DATA_WYSTAWIENIA, DEW_DATA_WYWOZU, KNT_KOD, KNT_NAZWA,
@@ -41,7 +41,7 @@ CREATE VIEW V_INTRASTAT_RAPORT (ID, KNT_KOD, KNT_NAZWA, KNT_NIP, KNT_NIP_KRAJ, D
         DEW_TRANSAKCJA_TROJSTRONNA_TXT, KIERUNEK, DEW_WARTOSC_NETTO, DEW_DATA) AS
 SELECT D.ID, N.KOD, N.NAZWA, N.NIP, N.NIP_KRAJ, D.SERIA, D.TRANSAKCJA_TROJSTRONNA,
        CAST(IIF(D.TRANSAKCJA_TROJSTRONNA = 1, 'Tak', 'Nie') AS VARCHAR(3)),
-       CAST(IIF(K.KOD = 'WNT' OR K.ID = W.FK_DKM_DKM, 1, -1) AS INTEGER),
+       K.KIERUNEK,
        CAST(COALESCE((SELECT SUM(L.RD__WN_WALUTA_SYSTEMOWA) FROM DOKUMENTY_POZYCJE L WHERE L.FK_DEW = D.ID), 0)
             AS NUMERIC(18,4)),
        COALESCE(D.DATA_WYWOZU, D.DATA_WYSTAWIENIA)
