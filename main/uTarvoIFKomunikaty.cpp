@@ -281,6 +281,8 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1373, u"Wskazane wiersze kolektora są właśnie przetwarzane na innym stanowisku. [1373]"},
     {-1381, u"Asortyment nie może być zamiennikiem samego siebie. [1381]"},
     {-1390, u"Zamiennik został już przypisany do tego asortymentu. [1390]"},
+    {-1395, u"Rozrachunek tej noty odsetkowej został już utworzony. [1395]"},
+    {-1396, u"Rozrachunek tworzy się tylko z zatwierdzonej noty odsetkowej z odsetkami. [1396]"},
     {-1401, u"Nie odnaleziono zamiennika. [1401]"},
     {-1411, u"Pozycja została oznaczona jako zrealizowana i nie obsługuje rezerwacji. [1411]"},
     {-1461, u"Odczyt licznika nie może być mniejszy od poprzedniego odczytu. [1461]"},

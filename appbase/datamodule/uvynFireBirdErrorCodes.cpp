@@ -55,6 +55,7 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_OPW_CYKL", "Wybrany etap następuje po tym etapie, więc nie może go poprzedzać."},
     {"E_RZR2FNN_KWOTA", "Kwota rozliczenia musi być większa od zera."},
     {"E_RZR2FNN_ZGODNOSC", "Operacja finansowa i rozrachunek muszą mieć tę samą walutę i ten sam kierunek."},
+    {"E_DFP_ZATWIERDZONY", "Nie można usunąć pozycji zatwierdzonego dokumentu."},
     {"E_EPR_ILOSC",
      "Ilość zakończona etapu produkcji musi mieścić się między zerem a ilością pozycji zlecenia produkcyjnego. [400]"},
     {"E_EPR_POPRZEDNIK", "Ilość przekazywana na kolejny etap przekracza ilość wyprodukowaną na bieżącym etapie. [402]"},

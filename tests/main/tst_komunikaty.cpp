@@ -136,12 +136,12 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas486CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas488CodesAndEveryGenericRowFollowsTheRule)
 {
     // 201 generic rows less the eight production codes whose texts now say the refusal.
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 193u);
     const std::map<int, QString> w = wszystkie();
-    EXPECT_EQ(w.size(), 486u);   // no code is in two lists
+    EXPECT_EQ(w.size(), 488u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2126);
     EXPECT_EQ(w.rbegin()->first, -110);
 

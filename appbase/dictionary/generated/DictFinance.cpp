@@ -816,6 +816,227 @@ constexpr Record records_SubscriptionRecord[] = {
     {RecordKind::Table, "ABONAMENTY", "MI_ABN", "ID", t_abonamenty, {}},
 };
 
+// Dunning document records.
+
+constexpr Column t_dokumenty_finanse[] = {
+    {"ID", tInt, true, true, "Id"},
+    {"FK_DKM", tInt, true, false, "Fk_dkm"},
+    {"KOD", tText, true, false, "Kod"},
+    {"DATA_WYSTAWIENIA", tDate, true, false, "Data_wystawienia"},
+    {"FK_KNT", tInt, true, false, "Fk_knt"},
+    {"NUMER", tInt, true, false, "Numer"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"SPOSOB_NAL_ODSETEK", tInt, true, false, "Sposob_nal_odsetek"},
+    {"RD_KWOTA", tNum, true, false, "Rd_kwota"},
+    {"RD_KWOTA_ODSETKI", tNum, true, false, "Rd_kwota_odsetki"},
+    {"STOPA", tNum, true, false, "Stopa"},
+    {"FK_WLT", tInt, true, false, "Fk_wlt"},
+    {"MIN_ZWLOKA", tInt, true, false, "Min_zwloka"},
+    {"MIN_KWOTA", tNum, true, false, "Min_kwota"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"UZT_ID", tInt, true, false, "Uzt_id"},
+    {"STATUS", tInt, true, false, "Status"},
+    {"RD_KWOTA_WPLAT", tNum, true, false, "Rd_kwota_wplat"},
+    {"PON_WSZYSTKIE", tInt, true, false, "Pon_wszystkie"},
+};
+
+constexpr Column t_dokumenty_finanse_pozycje[] = {
+    {"ID", tInt, true, true, "Id"},
+    {"FK_DFN", tInt, true, false, "Fk_dfn"},
+    {"FK_RZR", tInt, true, false, "Fk_rzr"},
+    {"KWOTA", tNum, true, false, "Kwota"},
+    {"KWOTA_ODSETKI", tNum, true, false, "Kwota_odsetki"},
+    {"STOPA", tNum, true, false, "Stopa"},
+    {"DATA_WPLATY", tDate, true, false, "Data_wplaty"},
+    {"TERMIN_WPLATY", tDate, true, false, "Termin_wplaty"},
+    {"ZWLOKA", tInt, true, false, "Zwloka"},
+    {"KWOTA_WPLATY", tNum, true, false, "Kwota_wplaty"},
+};
+
+constexpr Column v_dokumenty_finanse[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"KOD", tText, true, false, "Numer"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"NUMER", tInt, true, false, "Numer"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"SPOSOB_NAL_ODSETEK", tInt, true, false, "SPOSOB_NAL_ODSETEK"},
+    {"RD_KWOTA", tNum, true, false, "Wartość"},
+    {"RD_KWOTA_ODSETKI", tNum, true, false, "Kwota odsetek"},
+    {"STOPA", tNum, true, false, "Stopa odsetek"},
+    {"FK_WLT", tInt, true, false, "FK_WLT"},
+    {"MIN_ZWLOKA", tInt, true, false, "Min. zwłoka"},
+    {"MIN_KWOTA", tNum, true, false, "Min. kwota"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"STATUS", tInt, true, false, "Status"},
+    {"RD_KWOTA_WPLAT", tNum, true, false, "Kwota wpłat"},
+    {"PON_WSZYSTKIE", tInt, true, false, "PON_WSZYSTKIE"},
+    {"KNT_KOD", tText, true, false, "Kontrahent"},
+    {"WLT_KOD", tText, true, false, "Waluta"},
+    {"SL_STOPA", tText, false, false, "Stopa"},
+    {"DO_ZAPLATY", tNum, false, false, "Do zapłaty"},
+};
+
+constexpr Column v_dokumenty_finanse_pozycje[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_DFN", tInt, true, false, "FK_DFN"},
+    {"FK_RZR", tInt, true, false, "FK_RZR"},
+    {"KWOTA", tNum, true, false, "Wartość dokumentu"},
+    {"KWOTA_ODSETKI", tNum, true, false, "Kwota odsetek"},
+    {"STOPA", tNum, true, false, "Stopa"},
+    {"DATA_WPLATY", tDate, false, false, "Data wpłaty"},
+    {"TERMIN_WPLATY", tDate, false, false, "Termin zapłaty"},
+    {"ZWLOKA", tInt, true, false, "Zwłoka"},
+    {"KWOTA_WPLATY", tNum, true, false, "Zapłacono"},
+    {"RZR_DEW_KOD", tText, true, false, "Dokument"},
+    {"RZR_DEW_DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"DO_ZAPLATY", tNum, false, false, "Do zapłaty"},
+};
+
+constexpr Column v_dokumenty_finanse_prn[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"KOD", tText, true, false, "KOD"},
+    {"DKM_NAZWA", tText, false, false, "DKM_NAZWA"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "DATA_WYSTAWIENIA"},
+    {"DKM_PRN_KASJER", tText, false, false, "DKM_PRN_KASJER"},
+    {"DKM_KONTRAHENT_NAZWA", tText, false, false, "DKM_KONTRAHENT_NAZWA"},
+    {"KNT_NAZWA", tText, false, false, "KNT_NAZWA"},
+    {"KNT_NAZWA2", tText, false, false, "KNT_NAZWA2"},
+    {"KNT_ADRES", tText, false, false, "KNT_ADRES"},
+    {"KNT_KODP", tText, false, false, "KNT_KODP"},
+    {"KNT_MIASTO", tText, false, false, "KNT_MIASTO"},
+    {"KNT_NIP_KRAJ", tText, false, false, "KNT_NIP_KRAJ"},
+    {"KNT_NIP", tText, false, false, "KNT_NIP"},
+    {"DKM_PRN_DO_ZAPLATY_TEXT", tText, false, false, "DKM_PRN_DO_ZAPLATY_TEXT"},
+    {"DKM_PRN_SLOWNIE_DO_ZAPLATY", tInt, true, false, "DKM_PRN_SLOWNIE_DO_ZAPLATY"},
+    {"WLT_KOD", tText, true, false, "WLT_KOD"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"DKM_PRN_PODSUMOWANIE", tInt, true, false, "DKM_PRN_PODSUMOWANIE"},
+    {"DKM_PRN_PODSUMOWANIE_TEXT", tText, false, false, "DKM_PRN_PODSUMOWANIE_TEXT"},
+    {"DO_ZAPLATY", tNum, false, false, "DO_ZAPLATY"},
+};
+
+constexpr Param p_dfn_gen_rzr[] = {
+    {"PO_RZR_ID", pOut, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ID_DFN", pIn, tInt},
+};
+
+constexpr Record records_DunningDocumentRecords[] = {
+    {RecordKind::Table, "DOKUMENTY_FINANSE", "MI_DFN", "ID", t_dokumenty_finanse, {}},
+    {RecordKind::Table, "DOKUMENTY_FINANSE_POZYCJE", "MI_DFP", "ID", t_dokumenty_finanse_pozycje, {}},
+    {RecordKind::View, "V_DOKUMENTY_FINANSE", "MI_DFN", "ID", v_dokumenty_finanse, {}},
+    {RecordKind::View, "V_DOKUMENTY_FINANSE_POZYCJE", "MI_DFP", "ID", v_dokumenty_finanse_pozycje, {}},
+    {RecordKind::View, "V_DOKUMENTY_FINANSE_PRN", "MI_DFNPRN", "ID", v_dokumenty_finanse_prn, {}},
+    {RecordKind::Procedure, "P_DFN_GEN_RZR", "SPI_P_DFN_GEN_RZR", nullptr, {}, p_dfn_gen_rzr},
+};
+
+// Intrastat declaration records.
+
+constexpr Column t_intrastat_ewidencja[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_MGZ", tInt, true, false, "FK_MGZ"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"DATA_WYSTAWIENIA", tDate, true, false, "DATA_WYSTAWIENIA"},
+    {"DATA_EWIDENCJI", tDate, false, false, "DATA_EWIDENCJI"},
+    {"NUMER_DEKLARACJI", tInt, true, false, "NUMER_DEKLARACJI"},
+    {"SERIA", tText, false, false, "SERIA"},
+    {"KOD", tText, true, false, "KOD"},
+    {"FK_WLT", tInt, true, false, "FK_WLT"},
+    {"FK_TKR", tInt, true, false, "FK_TKR"},
+    {"RD_WLT_KOD", tText, true, false, "RD_WLT_KOD"},
+    {"RD_WLT_SYSTEMOWA", tInt, true, false, "RD_WLT_SYSTEMOWA"},
+    {"KWL_KURS", tNum, true, false, "KWL_KURS"},
+    {"KWL_Z_DNIA", tDate, false, false, "KWL_Z_DNIA"},
+    {"STATUS", tInt, true, false, "STATUS"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"EDYCJA", tInt, true, false, "EDYCJA"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"WARTOSC", tNum, true, false, "WARTOSC"},
+    {"KNT_KOD", tText, false, false, "KNT_KOD"},
+    {"KNT_NAZWA", tText, false, false, "KNT_NAZWA"},
+    {"KNT_NAZWA2", tText, false, false, "KNT_NAZWA2"},
+    {"KNT_ULICA", tText, false, false, "KNT_ULICA"},
+    {"KNT_KODP", tText, false, false, "KNT_KODP"},
+    {"KNT_MIASTO", tText, false, false, "KNT_MIASTO"},
+    {"KNT_NIP_KRAJ", tText, false, false, "KNT_NIP_KRAJ"},
+    {"KNT_NIP", tText, false, false, "KNT_NIP"},
+    {"STATUS_WYDRUKU", tInt, true, false, "STATUS_WYDRUKU"},
+    {"TYP", tText, true, false, "TYP"},
+    {"OD_DNIA", tDate, false, false, "OD_DNIA"},
+    {"DO_DNIA", tDate, false, false, "DO_DNIA"},
+    {"NUMER_WERSJI", tInt, true, false, "NUMER_WERSJI"},
+    {"DEKLARACJA_KORYGUJACA", tInt, true, false, "DEKLARACJA_KORYGUJACA"},
+};
+
+constexpr Column v_intrastat_ewidencja[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"ROK", tInt, false, false, "Rok"},
+    {"MIESIAC", tInt, false, false, "Miesiąc"},
+    {"NUMER", tText, false, false, "Numer"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"WARTOSC_FAKTUR", tNum, true, false, "Wartość faktur"},
+    {"TYP", tInt, true, false, "Typ"},
+};
+
+constexpr Column v_isp_szczegoly[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_IEW", tInt, true, false, "FK_IEW"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"DEW_KOD", tText, true, false, "Nr dokumentu"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"DEW_DATA_WYWOZU", tDate, false, false, "Data wywozu/przywozu"},
+    {"KNT_KOD", tText, false, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+    {"KNT_NIP", tText, false, false, "Nip"},
+    {"KCN_KOD", tText, false, false, "Kod CN"},
+    {"KCN_KOD_NIESFORMATOWANY", tText, false, false, "Kod CN"},
+    {"WARTOSC_NETTO", tNum, true, false, "Wartość netto PLN"},
+    {"WARTOSC_NETTO_EXPORT", tInt, true, false, "Wartość netto PLN"},
+    {"KCN_KOD_KWALIFIKACJA", tText, false, false, "Kod CN na deklaracji"},
+    {"KOD_KRAJU_POCHODZENIA", tText, false, false, "Kraj pochodzenia"},
+    {"KOD_KRAJU_WYSYLKI", tText, false, false, "Kraj wysyłki"},
+    {"KOD_TRANSAKCJI", tInt, true, false, "Kod transakcji"},
+    {"PRD_KOD", tText, true, false, "Asortyment"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa"},
+    {"PRD_OPIS", tText, false, false, "Opis"},
+    {"ILOSC", tNum, true, false, "Ilość"},
+    {"MASA_NETTO_JM", tNum, true, false, "Masa netto Jm"},
+    {"MASA_NETTO", tNum, false, false, "Masa netto"},
+    {"MASA_NETTO_EXPORT", tInt, false, false, "Masa netto"},
+};
+
+constexpr Column v_intrastat_raport[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"KNT_KOD", tText, true, false, "Kod"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa"},
+    {"KNT_NIP", tText, false, false, "NIP"},
+    {"KNT_NIP_KRAJ", tText, false, false, "Kraj"},
+    {"DEW_SERIA", tText, false, false, "DEW_SERIA"},
+    {"DEW_TRANSAKCJA_TROJSTRONNA", tInt, true, false, "DEW_TRANSAKCJA_TROJSTRONNA"},
+    {"DEW_TRANSAKCJA_TROJSTRONNA_TXT", tText, false, false, "Tr. trójstronne"},
+    {"KIERUNEK", tInt, true, false, "KIERUNEK"},
+    {"DEW_WARTOSC_NETTO", tNum, true, false, "Wartość"},
+    {"DEW_DATA", tDate, false, false, "DEW_DATA"},
+};
+
+constexpr Param p_intrastat_specyfikacja[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_FK_IEW", pIn, tInt},
+};
+
+constexpr Record records_IntrastatDeclarationRecords[] = {
+    {RecordKind::Table, "INTRASTAT_EWIDENCJA", "MI_IEW", "ID", t_intrastat_ewidencja, {}},
+    {RecordKind::View, "V_INTRASTAT_EWIDENCJA", "MI_IEW", "ID", v_intrastat_ewidencja, {}},
+    {RecordKind::View, "V_ISP_SZCZEGOLY", "MI_ISPSZ", "ID", v_isp_szczegoly, {}},
+    {RecordKind::View, "V_INTRASTAT_RAPORT", "MI_IEWRAP", "ID", v_intrastat_raport, {}},
+    {RecordKind::Procedure, "P_INTRASTAT_SPECYFIKACJA", "SPI_P_INTRASTAT_SPECYFIKACJA", nullptr, {}, p_intrastat_specyfikacja},
+};
+
 } // namespace
 
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords()
@@ -851,6 +1072,16 @@ std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords()
 std::span<const Record> recordsSubscriptionRecord()
 {
     return records_SubscriptionRecord;
+}
+
+std::span<const Record> recordsDunningDocumentRecords()
+{
+    return records_DunningDocumentRecords;
+}
+
+std::span<const Record> recordsIntrastatDeclarationRecords()
+{
+    return records_IntrastatDeclarationRecords;
 }
 
 } // namespace vyn::dict

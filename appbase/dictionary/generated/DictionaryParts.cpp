@@ -60,6 +60,8 @@ std::span<const Record> recordsCashBankRecords();
 std::span<const Record> recordsFinancialOperationRecords();
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
 std::span<const Record> recordsSubscriptionRecord();
+std::span<const Record> recordsDunningDocumentRecords();
+std::span<const Record> recordsIntrastatDeclarationRecords();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsActivityMeterLineTables();
@@ -171,6 +173,8 @@ std::vector<std::span<const Record>> allRecords()
         recordsFinancialOperationRecords(),
         recordsVATRegisterPostingPeriodCashierRecords(),
         recordsSubscriptionRecord(),
+        recordsDunningDocumentRecords(),
+        recordsIntrastatDeclarationRecords(),
         recordsMachineTables(),
         recordsServiceOrderFailureTables(),
         recordsActivityMeterLineTables(),

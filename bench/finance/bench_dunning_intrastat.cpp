@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The positions the database writes for a payment demand of a contractor with 5,000 open receivables
+// and for an interest note over 20,000 late settlements, and the Intrastat specification of a month
+// of 10,000 invoice lines (each run rolled back).
+#include "BenchDatabase.h"
+#include "FbTransaction.h"
+
+#include <QCoreApplication>
+
+using namespace vyn::fb;
+
+namespace {
+
+BenchDatabase *s_db = nullptr;
+
+// Runs the statement in a transaction rolled back after it; fails unless the check query then
+// answers at least `least`.
+void runRolledBack(benchmark::State &state, const QString &statement, const QString &check, int least)
+{
+    for (auto _ : state) {
+        FbTransaction tr(s_db->attachment);
+        if (!s_db->attachment.execute(tr, statement) || s_db->attachment.selectValue(tr, check).toInt() < least) {
+            state.SkipWithError("the statement failed");
+            qWarning().noquote() << s_db->attachment.lastError().toString();
+            break;
+        }
+        tr.rollback();
+    }
+}
+
+QString header(const char *kind, int contractor)
+{
+    return QStringLiteral("INSERT INTO DOKUMENTY_FINANSE (ID, FK_DKM, DATA_WYSTAWIENIA, FK_KNT, FK_WLT, STOPA) VALUES "
+                          "(9999999, (SELECT ID FROM DOKUMENTY WHERE KOD = '%1'), '2025-04-30', %2, 1, 12)")
+        .arg(QLatin1String(kind))
+        .arg(contractor);
+}
+
+const QString kPositions = QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_FINANSE_POZYCJE WHERE FK_DFN = 9999999");
+
+void BM_DemandOfFiveThousandReceivables(benchmark::State &state)
+{
+    runRolledBack(state, header("PON", 9001), kPositions, 5000);
+}
+BENCHMARK(BM_DemandOfFiveThousandReceivables)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_InterestNoteOverTwentyThousandSettlements(benchmark::State &state)
+{
+    runRolledBack(state, header("NOT", 9002), kPositions, 20000);
+}
+BENCHMARK(BM_InterestNoteOverTwentyThousandSettlements)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_SpecificationOfAMonth(benchmark::State &state)
+{
+    runRolledBack(
+        state,
+        QStringLiteral("EXECUTE BLOCK AS DECLARE R INTEGER; BEGIN INSERT INTO INTRASTAT_EWIDENCJA (ID, TYP, "
+                       "OD_DNIA, DO_DNIA, DATA_WYSTAWIENIA) VALUES (9999999, '0', '2025-04-01', '2025-04-30', "
+                       "'2025-05-05'); EXECUTE PROCEDURE P_INTRASTAT_SPECYFIKACJA(9999999) RETURNING_VALUES "
+                       ":R; END"),
+        QStringLiteral("SELECT COUNT(*) FROM V_ISP_SZCZEGOLY WHERE FK_IEW = 9999999"), 10000);
+}
+BENCHMARK(BM_SpecificationOfAMonth)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
+}

@@ -1,0 +1,98 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  For bench_dunning_intrastat:
+  - contractor 9001 with 5,000 receivables of 100.00 in PLN due over January and February 2025,
+    unpaid;
+  - contractor 9002 with 20,000 receivables of 100.00 due in January 2025, each settled in full by
+    one of 200 receipts of 10,000.00 dated in March (20,000 settlements, all late);
+  - contractor 9003 of the EU with 1,000 approved dispatches ("WDT") of April 2025, ten lines each of
+    ten stock-kept products with a CN code (10,000 lines), and as many in May.
+*/
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+    DECLARE RBN INTEGER;
+    DECLARE RKB INTEGER;
+BEGIN
+    INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (9001, 'DUN-PON', 'Dłużnik wezwań');
+    INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (9002, 'DUN-NOT', 'Dłużnik not');
+    INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, NIP_KRAJ, KRAJ_STATUS) VALUES (9003, 'UE-BENCH', 'Odbiorca UE', 'DE', 1);
+    WHILE (I < 5000) DO
+    BEGIN
+        INSERT INTO ROZRACHUNKI (ID, KIERUNEK, DEW_KOD, DEW_DATA_WYSTAWIENIA, DEW_TERMIN_ZAPLATY, WARTOSC, FK_SZP,
+                                 FK_KNT, FK_WLT, WALUTA_KURS, WALUTA_WARTOSC)
+        VALUES (1000000 + :I, 1, 'PON/' || :I, DATE '2025-01-01', DATEADD(MOD(:I, 59) DAY TO DATE '2025-01-01'), 100, 1,
+                9001, 1, 1, 100);
+        I = I + 1;
+    END
+    RBN = NEXT VALUE FOR G_RBN_ID;
+    INSERT INTO RACHUNKI_BANKOWE (ID, KOD, RODZAJ, FK_KNT, FK_WLT) VALUES (:RBN, 'BENCH', 0, 2, 1);
+    RKB = NEXT VALUE FOR G_RKB_ID;
+    INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA)
+    VALUES (:RKB, :RBN, 'RK/BENCH', DATE '2025-03-01', DATE '2025-03-31');
+    I = 0;
+    WHILE (I < 200) DO
+    BEGIN
+        INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, KOD, KWOTA, FK_KNT, DATA_WYSTAWIENIA)
+        VALUES (2000000 + :I, :RKB, 1, 'KP/B/' || :I, 10000, 9002, DATEADD(MOD(:I, 28) DAY TO DATE '2025-03-01'));
+        I = I + 1;
+    END
+    I = 0;
+    WHILE (I < 20000) DO
+    BEGIN
+        INSERT INTO ROZRACHUNKI (ID, KIERUNEK, DEW_KOD, DEW_DATA_WYSTAWIENIA, DEW_TERMIN_ZAPLATY, WARTOSC, FK_SZP,
+                                 FK_KNT, FK_WLT, WALUTA_KURS, WALUTA_WARTOSC)
+        VALUES (1100000 + :I, 1, 'NOT/' || :I, DATE '2025-01-01', DATEADD(MOD(:I, 28) DAY TO DATE '2025-01-01'), 100,
+                1, 9002, 1, 1, 100);
+        INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, DATA_WPLATY, KWOTA)
+        VALUES (NEXT VALUE FOR G_RZR2FNN_ID, 1100000 + :I, 2000000 + :I / 100,
+                DATEADD(MOD(:I / 100, 28) DAY TO DATE '2025-03-01'), 100);
+        I = I + 1;
+    END
+END^
+
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+    DECLARE J INTEGER;
+    DECLARE WDT INTEGER;
+    DECLARE KCN INTEGER;
+    DECLARE Z VARCHAR(255);
+BEGIN
+    Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'WDT' INTO :WDT;
+    KCN = NEXT VALUE FOR G_KCN_ID;
+    INSERT INTO KODY_CN (ID, KOD, OPIS) VALUES (:KCN, '8471 30 00', 'Maszyny');
+    WHILE (I < 10) DO
+    BEGIN
+        INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN, WAGA_JM_NETTO, KRAJ_POCHODZENIA, FK_KCN)
+        VALUES (900000 + :I, 'ISP-B' || :I, 1, 1.5, 'PL', :KCN);
+        I = I + 1;
+    END
+    I = 0;
+    WHILE (I < 2000) DO
+    BEGIN
+        INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, NUMER, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, STATUS)
+        VALUES (3000000 + :I, 'WDT/B/' || :I, :I + 1, :WDT, 1, 9003, 1,
+                DATEADD(MOD(:I, 28) DAY TO DATEADD(:I / 1000 MONTH TO DATE '2025-04-01')), 1);
+        J = 0;
+        WHILE (J < 10) DO
+        BEGIN
+            INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA, RABAT,
+                                           CENA_BRUTTO)
+            VALUES (4000000 + :I * 10 + :J, 3000000 + :I, 900000 + :J, 1, 'ISP-B' || :J, 2, 2, 50, 0, 0);
+            J = J + 1;
+        END
+        /* Approved without the stock's movement, as a fixture's document. */
+        Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', (3000000 + :I) || ':2');
+        UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = 3000000 + :I;
+        I = I + 1;
+    END
+    Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', NULL);
+    Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', NULL);
+END^
+SET TERM ; ^
+ALTER SEQUENCE G_DEW_ID RESTART WITH 4000000;
+ALTER SEQUENCE G_DPZ_ID RESTART WITH 5000000;
+ALTER SEQUENCE G_RZR_ID RESTART WITH 2000000;
+ALTER SEQUENCE G_FNN_ID RESTART WITH 3000000;
+COMMIT;

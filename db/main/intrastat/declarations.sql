@@ -1,0 +1,110 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  Intrastat declarations (INTRASTAT_EWIDENCJA) and their specifications (INTRASTAT_SPECYFIKACJA,
+  one row per line of goods of a document, deleted with its declaration; written only by
+  P_INTRASTAT_SPECYFIKACJA, intrastat/specification.sql).
+  TYP '1' arrivals, '0' dispatches; OD_DNIA..DO_DNIA the declared month; NUMER_DEKLARACJI the
+  number of a partial declaration; DEKLARACJA_KORYGUJACA 1 a correcting one. The declaration form
+  sends only the declaration's own columns: a row inserted without the others takes the main
+  warehouse, the unspecified contractor and the base currency at the rate 1 of the system rate
+  type (T_IEW_BI), the rest their defaults. FK_DKM holds 0 (no kind), so it has no key.
+*/
+
+CREATE TABLE INTRASTAT_EWIDENCJA (
+    ID                      INTEGER NOT NULL,
+    FK_MGZ                  INTEGER NOT NULL,
+    FK_DKM                  INTEGER DEFAULT 0 NOT NULL,
+    FK_KNT                  INTEGER NOT NULL,
+    DATA_WYSTAWIENIA        DATE NOT NULL,
+    DATA_EWIDENCJI          DATE,
+    NUMER_DEKLARACJI        INTEGER DEFAULT 0 NOT NULL,
+    SERIA                   VARCHAR(6),
+    KOD                     VARCHAR(35) DEFAULT '0' NOT NULL,
+    FK_WLT                  INTEGER NOT NULL,
+    FK_TKR                  INTEGER NOT NULL,
+    RD_WLT_KOD              VARCHAR(35) NOT NULL,
+    RD_WLT_SYSTEMOWA        INTEGER DEFAULT 1 NOT NULL,
+    KWL_KURS                NUMERIC(18,6) DEFAULT 1 NOT NULL,
+    KWL_Z_DNIA              DATE,
+    STATUS                  INTEGER DEFAULT 0 NOT NULL,
+    UWAGI                   VARCHAR(500),
+    EDYCJA                  INTEGER DEFAULT 0 NOT NULL,
+    UZT_ID                  INTEGER DEFAULT 0 NOT NULL,
+    WARTOSC                 NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    KNT_KOD                 VARCHAR(35),
+    KNT_NAZWA               VARCHAR(100),
+    KNT_NAZWA2              VARCHAR(100),
+    KNT_ULICA               VARCHAR(50),
+    KNT_KODP                VARCHAR(10),
+    KNT_MIASTO              VARCHAR(50),
+    KNT_NIP_KRAJ            VARCHAR(3),
+    KNT_NIP                 VARCHAR(20),
+    STATUS_WYDRUKU          INTEGER DEFAULT 0 NOT NULL,
+    TYP                     VARCHAR(1) NOT NULL,
+    OD_DNIA                 DATE,
+    DO_DNIA                 DATE,
+    NUMER_WERSJI            INTEGER DEFAULT 0 NOT NULL,
+    DEKLARACJA_KORYGUJACA   INTEGER DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_INTRASTAT_EWIDENCJA PRIMARY KEY (ID)
+);
+
+CREATE SEQUENCE G_IEW_ID;
+
+ALTER TABLE INTRASTAT_EWIDENCJA
+    ADD CONSTRAINT FK_IEW_MGZ FOREIGN KEY (FK_MGZ) REFERENCES MAGAZYNY (ID),
+    ADD CONSTRAINT FK_IEW_KNT FOREIGN KEY (FK_KNT) REFERENCES KONTRAHENCI (ID),
+    ADD CONSTRAINT FK_IEW_WLT FOREIGN KEY (FK_WLT) REFERENCES WALUTY (ID);
+
+/* The declarations of a period and type, which a partial declaration reads. */
+CREATE INDEX IX_IEW_OKRES ON INTRASTAT_EWIDENCJA (OD_DNIA, TYP);
+
+CREATE TABLE INTRASTAT_SPECYFIKACJA (
+    ID                          INTEGER NOT NULL,
+    FK_IEW                      INTEGER NOT NULL,
+    FK_DEW                      INTEGER NOT NULL,
+    FK_DPZ                      INTEGER NOT NULL,
+    FK_PRD                      INTEGER NOT NULL,
+    FK_KCN                      INTEGER,
+    KCN_KOD                     VARCHAR(35),
+    KCN_KOD_NIESFORMATOWANY     VARCHAR(35),
+    KCN_KOD_KWALIFIKACJA        VARCHAR(1100),
+    KCN_OPIS                    VARCHAR(1000),
+    ILOSC                       NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    MASA_NETTO_JM               NUMERIC(15,4) DEFAULT 0 NOT NULL,
+    MASA_NETTO                  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    WARTOSC_NETTO               NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    WARTOSC_EURO                NUMERIC(18,4),
+    KOD_KRAJU_POCHODZENIA       VARCHAR(3),
+    KOD_KRAJU_WYSYLKI           VARCHAR(3),
+    KOD_TRANSAKCJI              INTEGER DEFAULT 11 NOT NULL,
+    CONSTRAINT PK_INTRASTAT_SPECYFIKACJA PRIMARY KEY (ID)
+);
+
+CREATE SEQUENCE G_ISP_ID;
+
+ALTER TABLE INTRASTAT_SPECYFIKACJA
+    ADD CONSTRAINT FK_ISP_IEW FOREIGN KEY (FK_IEW) REFERENCES INTRASTAT_EWIDENCJA (ID) ON DELETE CASCADE,
+    ADD CONSTRAINT FK_ISP_DEW FOREIGN KEY (FK_DEW) REFERENCES DOKUMENTY_EWIDENCJA (ID),
+    ADD CONSTRAINT FK_ISP_DPZ FOREIGN KEY (FK_DPZ) REFERENCES DOKUMENTY_POZYCJE (ID),
+    ADD CONSTRAINT FK_ISP_PRD FOREIGN KEY (FK_PRD) REFERENCES PRODUKTY (ID),
+    ADD CONSTRAINT FK_ISP_KCN FOREIGN KEY (FK_KCN) REFERENCES KODY_CN (ID);
+
+SET TERM ^ ;
+
+CREATE TRIGGER T_IEW_BI FOR INTRASTAT_EWIDENCJA
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = NEXT VALUE FOR G_IEW_ID;
+    SELECT COALESCE(NEW.FK_MGZ, S.MGZ_GLOWNY), COALESCE(NEW.FK_KNT, S.KNT_NIEOKRESLONY),
+           COALESCE(NEW.FK_WLT, S.WLT_PODSTAWOWA), COALESCE(NEW.FK_TKR, S.TKR_SYSTEMOWY)
+    FROM STALE_SYSTEMOWE S
+    INTO NEW.FK_MGZ, NEW.FK_KNT, NEW.FK_WLT, NEW.FK_TKR;
+    IF (NEW.RD_WLT_KOD IS NULL) THEN
+        SELECT KOD FROM WALUTY WHERE ID = NEW.FK_WLT INTO NEW.RD_WLT_KOD;
+END^
+
+SET TERM ; ^
+
+COMMIT;

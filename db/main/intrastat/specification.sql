@@ -1,0 +1,84 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  P_INTRASTAT_SPECYFIKACJA (PI_FK_IEW): replaces a declaration's specification by one item per line
+  of a stock-kept product (KONTROLUJ_STAN 1) of every approved document (STATUS 2) of an EU
+  contractor (KRAJ_STATUS 1) of the kind "WNT" (arrivals, TYP 1) or "WDT" (dispatches, TYP 0) or
+  the kind of their corrections, dated (DATA_WYWOZU, else DATA_WYSTAWIENIA) from OD_DNIA to DO_DNIA.
+  A declaration that is not correcting leaves out the lines on an earlier declaration of the same
+  period and type (a lower NUMER_DEKLARACJI, or the same one and a lower key; correcting ones
+  aside), so a partial declaration takes only what is new; a correcting one restates the period.
+  An item: quantity in the base unit (ILOSC), net mass WAGA_JM_NETTO x quantity, net value in the
+  base currency, the product's CN code (as stored, without spaces and dots, and the code with its
+  description as it goes on the declaration), the product's country of origin, the country of
+  consignment (the document's KRAJ_WYSYLKI, else its contractor's NIP_KRAJ) and the transaction code
+  (the document's, 11 when 0). A line whose net value in euro (by the document's KURS_EURO, or its
+  own value when the document is in euro) lies below KONFIGURACJA.IEW_WARTOSC_CN99500000 goes under
+  the code 9950 00 00. PO_WYNIK the declaration's key (an empty specification too); -736 for an
+  unknown declaration, nothing written.
+*/
+
+SET TERM ^ ;
+
+CREATE PROCEDURE P_INTRASTAT_SPECYFIKACJA (PI_FK_IEW INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE TYP VARCHAR(1);
+    DECLARE OD DATE;
+    DECLARE DO_ DATE;
+    DECLARE NUMER INTEGER;
+    DECLARE KORYGUJACA INTEGER;
+    DECLARE RODZAJ VARCHAR(35);
+    DECLARE PROG NUMERIC(18,4);
+    DECLARE EURO INTEGER;
+BEGIN
+    PO_WYNIK = -736;
+    SELECT TYP, OD_DNIA, DO_DNIA, NUMER_DEKLARACJI, DEKLARACJA_KORYGUJACA FROM INTRASTAT_EWIDENCJA
+    WHERE ID = :PI_FK_IEW
+    INTO :TYP, :OD, :DO_, :NUMER, :KORYGUJACA;
+    IF (ROW_COUNT = 0) THEN
+        EXIT;
+    RODZAJ = IIF(TYP = '1', 'WNT', 'WDT');
+    SELECT COALESCE(MAX(IEW_WARTOSC_CN99500000), 0) FROM KONFIGURACJA INTO :PROG;
+    SELECT WLT_EURO FROM STALE_SYSTEMOWE INTO :EURO;
+    DELETE FROM INTRASTAT_SPECYFIKACJA WHERE FK_IEW = :PI_FK_IEW;
+    INSERT INTO INTRASTAT_SPECYFIKACJA (ID, FK_IEW, FK_DEW, FK_DPZ, FK_PRD, FK_KCN, KCN_KOD, KCN_KOD_NIESFORMATOWANY,
+                                        KCN_KOD_KWALIFIKACJA, KCN_OPIS, ILOSC, MASA_NETTO_JM, MASA_NETTO,
+                                        WARTOSC_NETTO, WARTOSC_EURO, KOD_KRAJU_POCHODZENIA, KOD_KRAJU_WYSYLKI,
+                                        KOD_TRANSAKCJI)
+    SELECT NEXT VALUE FOR G_ISP_ID, :PI_FK_IEW, X.FK_DEW, X.FK_DPZ, X.FK_PRD, X.FK_KCN,
+           IIF(X.PONIZEJ = 1, '9950 00 00', X.KCN_KOD),
+           IIF(X.PONIZEJ = 1, '99500000', REPLACE(REPLACE(X.KCN_KOD, ' ', ''), '.', '')),
+           IIF(X.PONIZEJ = 1, '9950 00 00', TRIM(COALESCE(X.KCN_KOD, '') || ' ' || COALESCE(X.KCN_OPIS, ''))),
+           IIF(X.PONIZEJ = 1, NULL, X.KCN_OPIS),
+           X.ILOSC, X.WAGA, X.WAGA * X.ILOSC, X.WARTOSC, X.WARTOSC_EURO, X.POCHODZENIE, X.WYSYLKA, X.TRANSAKCJA
+    FROM (
+        SELECT L.FK_DEW, L.ID AS FK_DPZ, L.FK_PRD, P.FK_KCN, C.KOD AS KCN_KOD, C.OPIS AS KCN_OPIS,
+               CAST(L.ILOSC AS NUMERIC(18,4)) AS ILOSC, P.WAGA_JM_NETTO AS WAGA, L.RD__WN_WALUTA_SYSTEMOWA AS WARTOSC,
+               CAST(CASE WHEN D.KURS_EURO > 0 THEN L.RD__WN_WALUTA_SYSTEMOWA / D.KURS_EURO
+                         WHEN D.FK_WLT = :EURO THEN L.RD__WN_WALUTA END AS NUMERIC(18,4)) AS WARTOSC_EURO,
+               CAST(SUBSTRING(P.KRAJ_POCHODZENIA FROM 1 FOR 3) AS VARCHAR(3)) AS POCHODZENIE,
+               CAST(COALESCE(NULLIF(TRIM(D.KRAJ_WYSYLKI), ''), N.NIP_KRAJ) AS VARCHAR(3)) AS WYSYLKA,
+               IIF(D.KOD_TRANSAKCJI = 0, 11, D.KOD_TRANSAKCJI) AS TRANSAKCJA,
+               IIF(:PROG > 0 AND ABS(CASE WHEN D.KURS_EURO > 0 THEN L.RD__WN_WALUTA_SYSTEMOWA / D.KURS_EURO
+                                          WHEN D.FK_WLT = :EURO THEN L.RD__WN_WALUTA END) < :PROG, 1, 0) AS PONIZEJ
+        FROM DOKUMENTY_EWIDENCJA D
+        JOIN DOKUMENTY K ON K.ID = D.FK_DKM
+        JOIN KONTRAHENCI N ON N.ID = D.FK_KNT
+        JOIN DOKUMENTY_POZYCJE L ON L.FK_DEW = D.ID
+        JOIN PRODUKTY P ON P.ID = L.FK_PRD
+        LEFT JOIN KODY_CN C ON C.ID = P.FK_KCN
+        WHERE D.STATUS = 2 AND N.KRAJ_STATUS = 1 AND P.KONTROLUJ_STAN = 1
+          AND (K.KOD = :RODZAJ OR K.ID = (SELECT FIRST 1 FK_DKM_DKM FROM DOKUMENTY WHERE KOD = :RODZAJ))
+          AND COALESCE(D.DATA_WYWOZU, D.DATA_WYSTAWIENIA) BETWEEN :OD AND :DO_
+          AND (:KORYGUJACA = 1 OR NOT EXISTS (
+              SELECT 1 FROM INTRASTAT_SPECYFIKACJA S JOIN INTRASTAT_EWIDENCJA E ON E.ID = S.FK_IEW
+              WHERE S.FK_DPZ = L.ID AND E.ID <> :PI_FK_IEW AND E.TYP = :TYP AND E.OD_DNIA = :OD
+                AND E.DEKLARACJA_KORYGUJACA = 0
+                AND (E.NUMER_DEKLARACJI < :NUMER OR (E.NUMER_DEKLARACJI = :NUMER AND E.ID < :PI_FK_IEW))))
+    ) X;
+    PO_WYNIK = PI_FK_IEW;
+END^
+
+SET TERM ; ^
+
+COMMIT;
