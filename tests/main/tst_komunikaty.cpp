@@ -113,6 +113,10 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
         {-237, QStringLiteral("Istnieje już faktura do wskazanego paragonu. [237]")},
         {-872, QStringLiteral("Do wybranego dokumentu nie można wystawić faktury pro forma. [-872]")},
         {-873, QStringLiteral("Faktura pro forma dla tego dokumentu już istnieje. [-873]")},
+        {-861, QStringLiteral("Nieodpowiedni status listu przewozowego do wykonania tej operacji. [-861]")},
+        {-862, QStringLiteral("Samochód jest aktualnie w trasie. [-862]")},
+        {-863, QStringLiteral("Nie podano daty wyjazdu. [-863]")},
+        {-864, QStringLiteral("Wszystkie pozycje specyfikacji listu przewozowego zostały już wydane. [-864]")},
         {-511, QStringLiteral("Do wskazanego dokumentu nie można wystawić korekty. [511]")},
         {-1192, QStringLiteral("Nie zanleziono schematów opakowań przypisanych do wydawanego asortymentu! [1192]")},
         {-1193,
@@ -136,12 +140,12 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas488CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas492CodesAndEveryGenericRowFollowsTheRule)
 {
     // 201 generic rows less the eight production codes whose texts now say the refusal.
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 193u);
     const std::map<int, QString> w = wszystkie();
-    EXPECT_EQ(w.size(), 488u);   // no code is in two lists
+    EXPECT_EQ(w.size(), 492u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2126);
     EXPECT_EQ(w.rbegin()->first, -110);
 

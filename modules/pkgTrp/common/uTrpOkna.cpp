@@ -35,6 +35,18 @@ void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_lis
     StopkaListy(*lista.tvMain, licznik, sumy);
 }
 
+std::shared_ptr<w::EditItem> Statusy(const char *nazwa, std::initializer_list<w::EditChoice> stany)
+{
+    auto e = std::make_shared<w::EditItem>(QLatin1String(nazwa), w::EditKind::ImageComboBox);
+    e->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
+    e->changeProperties([stany](w::EditProperties &p) {
+        p.readOnly = true;
+        p.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        p.choices = stany;
+    });
+    return e;
+}
+
 void TytulDomyslny(TxfmListaBazowa &lista, const char *tytul)
 {
     if (lista.Params->count(QStringLiteral("_@TITLE")) == 0)

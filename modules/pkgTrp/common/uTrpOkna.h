@@ -17,6 +17,7 @@ class TxfmListaBazowa;
 namespace vyn::widgets {
 class EditItem;
 class LayoutGroup;
+struct EditChoice;
 }   // namespace vyn::widgets
 
 namespace trp {
@@ -30,6 +31,10 @@ inline const QString kJeden = QStringLiteral("1");
 void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
                 const char *licznik, std::initializer_list<TSumaListy> sumy = {},
                 std::shared_ptr<vyn::widgets::EditItem> wlasny = nullptr);
+
+// A read-only picture list of states `nazwa` over the action images (-1 in a choice: no picture).
+std::shared_ptr<vyn::widgets::EditItem> Statusy(const char *nazwa,
+                                                std::initializer_list<vyn::widgets::EditChoice> stany);
 
 // Sets _@TITLE to the title (UTF-8) unless the caller gave one.
 void TytulDomyslny(TxfmListaBazowa &lista, const char *tytul);

@@ -7,6 +7,7 @@
 #include "uLogTrs.h"
 #include "uLogTsm.h"
 #include "ufmKrwLpeLstZal.h"
+#include "ufmLpeLst.h"
 #include "ufmTpzLstZal.h"
 #include "ufmTrsLst.h"
 #include "ufmTsmLst.h"
@@ -42,8 +43,8 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         // documents carried on waybills, the drivers of a waybill (a dependent frame alone)
         {"MI_DTR", kLista, "TfmDtrLst", "", "", Czeka},
         {"MI_KRWLPE", {krRamka}, "TfmKrwLpeLstZal", "", "", Ramka<TfmKrwLpeLstZal>()},
-        // waybills (their list still waits: the form and logic are there) and their loaded units
-        {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Edycja<TfrLpeEdc>() | Logika<LogLpe>() | CzekaReszta()},
+        // waybills and their loaded units
+        {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Encja<TfmLpeLst, TfrLpeEdc, LogLpe>()},
         {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp", Czeka},
         // the loading of delivery-list lines, the units of orders
         {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Czeka},

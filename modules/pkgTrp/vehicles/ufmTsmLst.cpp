@@ -15,16 +15,10 @@ const char *const kStatus = "imTsmStatus";
 // The vehicle's status: only "Dostępny" has a picture (image 0).
 std::shared_ptr<w::EditItem> status()
 {
-    auto e = std::make_shared<w::EditItem>(QLatin1String(kStatus), w::EditKind::ImageComboBox);
-    e->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
-    e->changeProperties([](w::EditProperties &p) {
-        p.readOnly = true;
-        p.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        p.choices = {{0, QStringLiteral("Dostępny"), 0},
-                     {1, QStringLiteral("W trasie"), -1},
-                     {2, QStringLiteral("Niedostępny"), -1}};
-    });
-    return e;
+    return trp::Statusy(kStatus,
+                        {{0, QStringLiteral("Dostępny"), 0},
+                         {1, QStringLiteral("W trasie"), -1},
+                         {2, QStringLiteral("Niedostępny"), -1}});
 }
 
 }   // namespace

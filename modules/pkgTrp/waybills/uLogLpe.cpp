@@ -63,8 +63,8 @@ const std::array<LogLpe::TOperacjaLpe, LogLpe::iLICZBA_OPERACJI_LPE> &LogLpe::Op
     static const std::array<TOperacjaLpe, iLICZBA_OPERACJI_LPE> operacje = {{
         {"DewToLpp", nullptr},
         {"DpzToLpp", nullptr},
-        {"Wyjazd", nullptr},
-        {"Powrot", nullptr},
+        {"Wyjazd", &LogLpe::Wyjazd},
+        {"Powrot", &LogLpe::Powrot},
         {"Planuj", nullptr},
         {"PlanujZProdukcji", nullptr},
         {"WydaniaZListu", nullptr},

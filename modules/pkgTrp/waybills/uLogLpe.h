@@ -60,6 +60,16 @@ public:
     // The key of the waybills' kind "LPR"; 0 when missing.
     static int RodzajListu();
 
+    // The departure: the vehicle free, no stocktaking in the loading warehouse, the dates from the
+    // dialog, then the database's departure; the waybill's key, 0, the dialog's or the database's
+    // result.
+    int Wyjazd(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The return (status 2) or its correction (status 3) from the dialog: the dialog's result, the
+    // update's failure, -1 without the waybill, -2 in another status.
+    int Powrot(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // False while another waybill of the vehicle is not returned and the vehicle is on the road.
+    bool SprawdzDostepnoscSamochodu(const TAppMapa &list);
+
 private:
     int wstawNowy(TAppMapa &wartosci);
     int numeruj(int id);

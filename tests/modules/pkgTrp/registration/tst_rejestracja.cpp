@@ -26,7 +26,7 @@ const QStringList kTabela = {
 // waybills, their drivers, units, dialog and print; the delivery list; the documents carried).
 // The list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DTR", "MI_LPE", "MI_LPP", "MI_LPRPZZLD", "MI_NSRZAM", "PI_LPE", "MI_LPRSP",
+    "MI_DTR", "MI_LPP", "MI_LPRPZZLD", "MI_NSRZAM", "PI_LPE", "MI_LPRSP",
 };
 
 TEST_F(Trp, TabelaIdentyfikatorowIKrokow)
@@ -57,13 +57,14 @@ TEST_F(Trp, ModulZaladowanyRejestrujeTrasyPrzystankiIPojazdy)
         EXPECT_TRUE(AppIF->Logs.Exs(n));
         EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
     }
-    // The waybill: its form and logic, its list still waiting; its drivers' frame alone (no window, no
-    // action), their logic alone; the dialog.
+    // The waybill: its list window, frame and action, form and logic; its drivers' frame alone (no
+    // window, no action), their logic alone; the dialog.
     const int lpe = AppIF->IConst(QStringLiteral("MI_LPE"));
     EXPECT_TRUE(AppIF->Edits.Exs(lpe));
     EXPECT_TRUE(AppIF->Logs.Exs(lpe));
-    EXPECT_FALSE(AppIF->ListWindows.Exs(lpe));
-    EXPECT_FALSE(AppIF->ListFrames.Exs(lpe));
+    EXPECT_TRUE(AppIF->ListWindows.Exs(lpe));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(lpe));
+    EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_LPE"), lpe)), nullptr);
     const int krw = AppIF->IConst(QStringLiteral("MI_KRWLPE"));
     EXPECT_TRUE(AppIF->ListFrames.Exs(krw));
     EXPECT_FALSE(AppIF->ListWindows.Exs(krw));

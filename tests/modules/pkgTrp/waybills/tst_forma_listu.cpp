@@ -123,9 +123,14 @@ TEST_F(Trp, FormaListuPojazdListyIZapisywaneWartosci)
     TAppMapa zapisane;
     otworzList(lpe, true, [&](TfrLpeEdc &f) {
         // The lists: vehicles of type 1 only, loading warehouses only.
-        EXPECT_EQ(pozycje(f.cbFk_Tsm).join(u','),
-                  tekst(QStringLiteral("SELECT LIST(KOD, ',') FROM (SELECT KOD FROM TABOR_SAMOCHODOWY WHERE FK_TTS = 1 "
-                                       "ORDER BY ID)")));
+        // (in no particular order: the combo's query has none, and a vehicle's row rewritten by its
+        // status may come back elsewhere)
+        QStringList wPolu = pozycje(f.cbFk_Tsm);
+        QStringList typu1 =
+            tekst(QStringLiteral("SELECT LIST(KOD, ',') FROM TABOR_SAMOCHODOWY WHERE FK_TTS = 1")).split(u',');
+        wPolu.sort();
+        typu1.sort();
+        EXPECT_EQ(wPolu, typu1);
         EXPECT_FALSE(pozycje(f.cbFk_Tsm).contains(QStringLiteral("FRM-TSM-INNY-TYP")));
         EXPECT_EQ(pozycje(f.cbFk_Mgz).join(u','),
                   tekst(QStringLiteral("SELECT LIST(KOD, ',') FROM (SELECT KOD FROM MAGAZYNY WHERE ZALADUNEK = 1 "
