@@ -5,6 +5,7 @@ set(PKGFTR_DIR ${CMAKE_SOURCE_DIR}/modules/pkgFtr)
 set(PKGFTR_FOLDERS
     registration
     common
+    features
     modifiers
 )
 set(PKGFTR_SOURCES
@@ -12,6 +13,13 @@ set(PKGFTR_SOURCES
     ${PKGFTR_DIR}/registration/uFtrRejestracja.cpp ${PKGFTR_DIR}/registration/uFtrRejestracja.h
     # the rights of the feature records
     ${PKGFTR_DIR}/common/uFtrPrawa.h
+    # feature groups with their values in a tab, the values with the variants they make
+    ${PKGFTR_DIR}/features/uLogCgr.cpp ${PKGFTR_DIR}/features/uLogCgr.h
+    ${PKGFTR_DIR}/features/ufmCgrLst.cpp ${PKGFTR_DIR}/features/ufmCgrLst.h
+    ${PKGFTR_DIR}/features/ufrCgrEdc.cpp ${PKGFTR_DIR}/features/ufrCgrEdc.h
+    ${PKGFTR_DIR}/features/uLogCwr.cpp ${PKGFTR_DIR}/features/uLogCwr.h
+    ${PKGFTR_DIR}/features/ufmCwrLst.cpp ${PKGFTR_DIR}/features/ufmCwrLst.h
+    ${PKGFTR_DIR}/features/ufrCwrEdc.cpp ${PKGFTR_DIR}/features/ufrCwrEdc.h
     # the price-list modifiers: the amount dialog
     ${PKGFTR_DIR}/modifiers/ufrKwotaDlg.cpp ${PKGFTR_DIR}/modifiers/ufrKwotaDlg.h
 )

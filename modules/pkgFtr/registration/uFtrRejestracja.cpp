@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uFtrRejestracja.h"
 
+#include "uLogCgr.h"
+#include "uLogCwr.h"
+#include "ufmCgrLst.h"
+#include "ufmCwrLst.h"
+#include "ufrCgrEdc.h"
+#include "ufrCwrEdc.h"
 #include "ufrKwotaDlg.h"
+#include "uxfrLista.h"
 
 #include <initializer_list>
 
@@ -13,6 +20,12 @@ using K = std::initializer_list<TKrokRejestracji>;
 const K kLista = {krOkno, krAkcja, krRamka};
 const K kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
 
+template <class Lst, class Edc, class Log>
+TKlasyRejestracji Encja()
+{
+    return Lista<Lst, TxfrLista>() | Edycja<Edc>() | Logika<Log>();
+}
+
 }   // namespace
 
 const std::vector<TWierszRejestracji> &FtrTabelaRejestracji()
@@ -20,8 +33,8 @@ const std::vector<TWierszRejestracji> &FtrTabelaRejestracji()
     // Name, steps, frame (dialog) class, edit form, logic class.
     static const std::vector<TWierszRejestracji> tabela = {
         // feature groups and their values
-        {"MI_CGR", kEncja, "TfmCgrLst", "TfrCgrEdc", "LogCgr", Czeka},
-        {"MI_CWR", kEncja, "TfmCwrLst", "TfrCwrEdc", "LogCwr", Czeka},
+        {"MI_CGR", kEncja, "TfmCgrLst", "TfrCgrEdc", "LogCgr", Encja<TfmCgrLst, TfrCgrEdc, LogCgr>()},
+        {"MI_CWR", kEncja, "TfmCwrLst", "TfrCwrEdc", "LogCwr", Encja<TfmCwrLst, TfrCwrEdc, LogCwr>()},
         // the features of products with the variants, the picker of a product's values
         {"MI_PCC", kEncja, "TfmPccLst", "TfrPccEdc", "LogPcc", Czeka},
         {"MI_PCCWR", kLista, "TfmPCcWrLst", "", "", Czeka},

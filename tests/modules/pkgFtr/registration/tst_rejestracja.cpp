@@ -9,6 +9,9 @@
 #include "ModalDriver.h"
 #include "TabelaRejestracjiTestSupport.h"
 #include "uFtrRejestracja.h"
+#include "uLogCgr.h"
+#include "uLogCwr.h"
+#include "uvynInterface.h"
 #include "ufrKwotaDlg.h"
 
 #include <QLabel>
@@ -26,7 +29,10 @@ const QStringList kTabela = {
 // The rows still waiting for their classes, which come with the later work on the plug-in. The list
 // may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_CGR", "MI_CWR", "MI_PCC", "MI_PCCWR", "MI_MCN", "MI_PRDCECHY",
+    "MI_PCC",
+    "MI_PCCWR",
+    "MI_MCN",
+    "MI_PRDCECHY",
 };
 
 int kwota()
@@ -53,6 +59,21 @@ TEST_F(Ftr, OczekujaceNieRosnaAGotoweMajaKlasy)
 
 TEST_F(Ftr, ModulZaladowanyRejestrujeTylkoSwojeWpisy)
 {
+    // Feature groups and values: every step, the logic on its table, no published operation.
+    for (const char *nazwa : {"MI_CGR", "MI_CWR"}) {
+        SCOPED_TRACE(nazwa);
+        const int n = AppIF->IConst(QLatin1String(nazwa));
+        EXPECT_TRUE(AppIF->ListWindows.Exs(n));
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n));
+        EXPECT_TRUE(AppIF->Edits.Exs(n));
+        ASSERT_TRUE(AppIF->Logs.Exs(n));
+        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
+        EXPECT_EQ(AppIF->Logs.Val(n)->Tabela(), AppIF->Tables.Val(n));
+        for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
+            EXPECT_FALSE(AppIF->Logs.Val(n)->MaOperacje(slot)) << slot;
+    }
+    EXPECT_NE(dynamic_cast<LogCgr *>(AppIF->Logs.Val(AppIF->IConst(QStringLiteral("MI_CGR")))), nullptr);
+    EXPECT_NE(dynamic_cast<LogCwr *>(AppIF->Logs.Val(AppIF->IConst(QStringLiteral("MI_CWR")))), nullptr);
     EXPECT_TRUE(AppIF->Dialogs.Exs(kwota()));
     EXPECT_FALSE(AppIF->Edits.Exs(kwota()));
     EXPECT_FALSE(AppIF->Logs.Exs(kwota()));
