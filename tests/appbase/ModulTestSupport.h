@@ -7,12 +7,14 @@
 
 #include "AppDmTestSupport.h"
 #include "uAppData.h"
+#include "uAppInterface.h"
 #include "uModuly.h"
 #include "uTarvoIF.h"
 #include "uvynInterface.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace vyn::test {
 
@@ -55,6 +57,16 @@ inline QString wiersz(const char *generator, const QString &tabela, const QStrin
     const QString id = nastepnyZGeneratora(generator);
     wykonaj(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (%3, %4)").arg(tabela, kolumny, id, wartosci));
     return id;
+}
+
+// The logic object registered at identifier n as its class; throws when it is another one.
+template <class T>
+T &logika(int n)
+{
+    auto *log = dynamic_cast<T *>(AppIF->Logs.Val(n));
+    if (!log)
+        throw std::runtime_error("logic object");
+    return *log;
 }
 
 }   // namespace vyn::test

@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGFTR_DIR ${CMAKE_SOURCE_DIR}/modules/pkgFtr)
+set(PKGFTR_FOLDERS
+    registration
+    common
+    features
+    modifiers
+)
+set(PKGFTR_SOURCES
+    # the registration table (the plug-in entry pkgFtr.cpp is the module's own)
+    ${PKGFTR_DIR}/registration/uFtrRejestracja.cpp ${PKGFTR_DIR}/registration/uFtrRejestracja.h
+    # the rights of the feature records
+    ${PKGFTR_DIR}/common/uFtrPrawa.h
+    # feature groups with their values in a tab, the values with the variants they make
+    ${PKGFTR_DIR}/features/uLogCgr.cpp ${PKGFTR_DIR}/features/uLogCgr.h
+    ${PKGFTR_DIR}/features/ufmCgrLst.cpp ${PKGFTR_DIR}/features/ufmCgrLst.h
+    ${PKGFTR_DIR}/features/ufrCgrEdc.cpp ${PKGFTR_DIR}/features/ufrCgrEdc.h
+    ${PKGFTR_DIR}/features/uLogCwr.cpp ${PKGFTR_DIR}/features/uLogCwr.h
+    ${PKGFTR_DIR}/features/ufmCwrLst.cpp ${PKGFTR_DIR}/features/ufmCwrLst.h
+    ${PKGFTR_DIR}/features/ufrCwrEdc.cpp ${PKGFTR_DIR}/features/ufrCwrEdc.h
+    # the price-list modifiers: the amount dialog
+    ${PKGFTR_DIR}/modifiers/ufrKwotaDlg.cpp ${PKGFTR_DIR}/modifiers/ufrKwotaDlg.h
+)
