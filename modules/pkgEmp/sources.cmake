@@ -15,4 +15,6 @@ set(PKGEMP_SOURCES
     # employees: their logic with its transaction and published operations
     ${PKGEMP_DIR}/employees/uLogPrc.cpp ${PKGEMP_DIR}/employees/uLogPrc.h
     ${PKGEMP_DIR}/employees/uLogPrcOperacje.cpp
+    # the full employee list and the variant other windows embed
+    ${PKGEMP_DIR}/employees/ufmPrcLst.cpp ${PKGEMP_DIR}/employees/ufmPrcLst.h
 )

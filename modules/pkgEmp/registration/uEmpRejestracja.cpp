@@ -2,6 +2,8 @@
 #include "uEmpRejestracja.h"
 
 #include "uLogPrc.h"
+#include "ufmPrcLst.h"
+#include "uxfrLista.h"
 
 #include <initializer_list>
 
@@ -11,6 +13,20 @@ using K = std::initializer_list<TKrokRejestracji>;
 // The steps of a row in the order performed: list window, frame action, list frame, edit form,
 // logic object.
 const K kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
+
+// The full employee list in its window and tab.
+TKlasyRejestracji ListaPracownikow()
+{
+    return Lista<TfmPrcLst, TxfrLista>();
+}
+
+// The full list in its window and tab; the frame other windows embed is the dependent variant.
+TKlasyRejestracji ListaPracownikowZZalezna()
+{
+    TKlasyRejestracji zalezna;
+    zalezna.ramka = &UtworzRamke<TfmPrcLstZal>;
+    return ListaPracownikow() | zalezna;
+}
 
 }   // namespace
 
@@ -22,11 +38,12 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
         {"MI_RJS", kEncja, "TfmRjsLst", "TfrRjsEdc", "LogRjs", Czeka},
         {"MI_RZL", kEncja, "TfmRzlLst", "TfrRzlEdc", "LogRzl", Czeka},
         // employees: the full list opens, the dependent one embeds; the logic comes after the
-        // multi-record edit; the list and the card come later
-        ZLogikaPoNastepnym({"MI_PRC", kEncja, "TfmPrcLst", "TfrPrcEdc", "LogPrc", CzekaReszta() | Logika<LogPrc>()}),
+        // multi-record edit; the card comes later
+        ZLogikaPoNastepnym({"MI_PRC", kEncja, "TfmPrcLst", "TfrPrcEdc", "LogPrc",
+                            ListaPracownikowZZalezna() | CzekaReszta() | Logika<LogPrc>()}),
         {"MI_PRC_", {krEdycja}, "", "TfrPrcEdc_", "", Czeka},
         // the second identity of the full list (the list window of MI_PRC)
-        {"MI_PRCMAIN", {krOkno, krAkcja, krRamka}, "TfmPrcLst", "", "", Czeka},
+        {"MI_PRCMAIN", {krOkno, krAkcja, krRamka}, "TfmPrcLst", "", "", ListaPracownikow()},
         {"MI_GPRC", kEncja, "TfmGprcLst", "TfrGprcEdc", "LogGprc", Czeka},
         // the identity label, the settlement and the production list
         {"PI_PRCNSR", {krWydruk}, "TfrPrcNsrPrn", "", "", Czeka},

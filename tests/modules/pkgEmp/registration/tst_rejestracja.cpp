@@ -4,6 +4,7 @@
 #include "EmpTestSupport.h"
 #include "TabelaRejestracjiTestSupport.h"
 #include "uEmpRejestracja.h"
+#include "ufmPrcLst.h"
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
 
@@ -23,8 +24,8 @@ const QStringList kTabela = {
 // lists, the card and the multi-record edit, the prints, readings, leave, calendars, cards). The
 // list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_RJS", "MI_RZL", "MI_PRC", "MI_PRC_", "MI_PRCMAIN", "MI_GPRC", "PI_PRCNSR", "PI_PRC",    "PI_PRCPRD",
-    "DI_ODC", "MI_ODC", "MI_URP", "MI_KDN",  "DI_KLN_PRC", "MI_KRT",  "MI_PBN",    "MI_PRCKLN",
+    "MI_RJS", "MI_RZL", "MI_PRC", "MI_PRC_", "MI_GPRC",    "PI_PRCNSR", "PI_PRC", "PI_PRCPRD",
+    "DI_ODC", "MI_ODC", "MI_URP", "MI_KDN",  "DI_KLN_PRC", "MI_KRT",    "MI_PBN", "MI_PRCKLN",
 };
 
 TEST_F(Emp, TabelaIdentyfikatorowIKrokow)
@@ -61,13 +62,21 @@ TEST_F(Emp, ModulZaladowanyRejestrujeLogikePracownikow)
     // The five published operations at 0..4, the rest empty.
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
         EXPECT_EQ(logPrc().MaOperacje(slot), slot < 5) << slot;
-    // The waiting steps register nothing yet: no list, frame, card or action of the employees.
+    // Both employee lists share one window opener and each has its own frame action; the frames
+    // differ (the dependent variant for MI_PRC); the card still waits.
     const int prcMain = AppIF->IConst(QStringLiteral("MI_PRCMAIN"));
     for (int n : {kPrc, prcMain}) {
-        EXPECT_FALSE(AppIF->ListWindows.Exs(n));
-        EXPECT_FALSE(AppIF->ListFrames.Exs(n));
-        EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_"), n)), nullptr);
+        EXPECT_TRUE(AppIF->ListWindows.Exs(n));
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n));
+        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_"), n)), nullptr);
     }
+    using Okno = int (*)(bool, int, int, TAppMapa *, QWidget *);
+    const auto *okno = AppIF->ListWindows.Val(kPrc).target<Okno>();
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(*okno, *AppIF->ListWindows.Val(prcMain).target<Okno>());
+    QWidget rodzic;
+    EXPECT_NE(qobject_cast<TfmPrcLstZal *>(AppIF->ListFrames.Val(kPrc)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
+    EXPECT_NE(qobject_cast<TfmPrcLst *>(AppIF->ListFrames.Val(prcMain)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
     EXPECT_FALSE(AppIF->Edits.Exs(kPrc));
     for (const char *nazwa : {"MI_KDN", "MI_GPRC", "MI_PBN", "MI_PRC_"})
         EXPECT_FALSE(AppIF->Logs.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
