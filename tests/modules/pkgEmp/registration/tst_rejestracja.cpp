@@ -71,9 +71,14 @@ TEST_F(Emp, ModulZaladowanyRejestrujeLogikePracownikow)
         EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_"), n)), nullptr);
     }
     using Okno = int (*)(bool, int, int, TAppMapa *, QWidget *);
-    const auto *okno = AppIF->ListWindows.Val(kPrc).target<Okno>();
+    // Val hands back a copy of the opener: keep both alive while their targets are compared.
+    const auto oknoPrc = AppIF->ListWindows.Val(kPrc);
+    const auto oknoMain = AppIF->ListWindows.Val(prcMain);
+    const auto *okno = oknoPrc.target<Okno>();
+    const auto *oknoGlowne = oknoMain.target<Okno>();
     ASSERT_NE(okno, nullptr);
-    EXPECT_EQ(*okno, *AppIF->ListWindows.Val(prcMain).target<Okno>());
+    ASSERT_NE(oknoGlowne, nullptr);
+    EXPECT_EQ(*okno, *oknoGlowne);
     QWidget rodzic;
     EXPECT_NE(qobject_cast<TfmPrcLstZal *>(AppIF->ListFrames.Val(kPrc)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
     EXPECT_NE(qobject_cast<TfmPrcLst *>(AppIF->ListFrames.Val(prcMain)(kPrc, kPrc, nullptr, &rodzic)), nullptr);

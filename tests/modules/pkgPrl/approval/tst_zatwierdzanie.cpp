@@ -135,7 +135,7 @@ TEST_F(Zatwierdzanie, WywolaniaProceduryWedlugParametrow)
          [&](S p1, S, S, S) {
              return TAppMapa{{P, p1}, {Z, "1"}};
          },
-         [](S p1, S, S, S) { return QStringLiteral("1 0 ") + p1; }, 1, "23"},
+         [](S p1, S, S, S) -> QString { return QStringLiteral("1 0 ") + p1; }, 1, "23"},
         {"three products in the order of the list, as product keys",
          [&](S p1, S p2, S p3, S) {
              return TAppMapa{{M, "1"}, {L, p3 + u',' + p1 + u',' + p2}, {P, p3}, {Z, "1"}};
@@ -145,12 +145,12 @@ TEST_F(Zatwierdzanie, WywolaniaProceduryWedlugParametrow)
          [&](S p1, S, S, S) {
              return TAppMapa{{P, p1}};
          },
-         [](S p1, S, S, S) { return QStringLiteral("0 0 ") + p1; }, 1, "23"},
+         [](S p1, S, S, S) -> QString { return QStringLiteral("0 0 ") + p1; }, 1, "23"},
         {"an empty PI_ZATWIERDZ: rejected",
          [&](S p1, S, S, S) {
              return TAppMapa{{P, p1}, {Z, ""}};
          },
-         [](S p1, S, S, S) { return QStringLiteral("0 0 ") + p1; }, 1, "23"},
+         [](S p1, S, S, S) -> QString { return QStringLiteral("0 0 ") + p1; }, 1, "23"},
         {"an empty list: nothing called",
          [&](S p1, S, S, S) {
              return TAppMapa{{M, "1"}, {L, ""}, {P, p1}, {Z, "1"}};
@@ -160,12 +160,12 @@ TEST_F(Zatwierdzanie, WywolaniaProceduryWedlugParametrow)
          [&](S p1, S, S p3, S) {
              return TAppMapa{{M, "1"}, {L, p1 + QStringLiteral(",999999,") + p3}, {P, p1}, {Z, "1"}};
          },
-         [](S p1, S, S, S) { return QStringLiteral("1 0 %1; 1 0 999999").arg(p1); }, -1475, "23"},
+         [](S p1, S, S, S) -> QString { return QStringLiteral("1 0 %1; 1 0 999999").arg(p1); }, -1475, "23"},
         {"a key that is no whole number is never sent and stops the loop",
          [&](S p1, S, S p3, S) {
              return TAppMapa{{M, "1"}, {L, p1 + QStringLiteral(",1 OR 1=1,") + p3}, {P, p1}};
          },
-         [](S p1, S, S, S) { return QStringLiteral("0 0 ") + p1; }, -1, "23"},
+         [](S p1, S, S, S) -> QString { return QStringLiteral("0 0 ") + p1; }, -1, "23"},
         {"proposal keys: PI_PRD_ID 0",
          [&](S, S, S, S a1) {
              return TAppMapa{{M, "1"}, {L, a1}, {Z, "1"}};
