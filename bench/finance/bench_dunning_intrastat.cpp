@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The positions the database writes for a payment demand of a contractor with 5,000 open receivables
-// and for an interest note over 20,000 late settlements, and the Intrastat specification of a month
+// and for an interest note over 20,000 late settlements, and the Intrastat goods list of a month
 // of 10,000 invoice lines (each run rolled back).
 #include "BenchDatabase.h"
 #include "FbTransaction.h"
@@ -58,7 +58,7 @@ BENCHMARK(BM_InterestNoteOverTwentyThousandSettlements)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-void BM_SpecificationOfAMonth(benchmark::State &state)
+void BM_GoodsListOfAMonth(benchmark::State &state)
 {
     runRolledBack(
         state,
@@ -68,7 +68,7 @@ void BM_SpecificationOfAMonth(benchmark::State &state)
                        ":R; END"),
         QStringLiteral("SELECT COUNT(*) FROM V_ISP_SZCZEGOLY WHERE FK_IEW = 9999999"), 10000);
 }
-BENCHMARK(BM_SpecificationOfAMonth)
+BENCHMARK(BM_GoodsListOfAMonth)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)

@@ -1,8 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Intrastat declarations (INTRASTAT_EWIDENCJA) and their specifications (INTRASTAT_SPECYFIKACJA,
+  Intrastat declarations (INTRASTAT_EWIDENCJA) and their goods lists (INTRASTAT_SPECYFIKACJA,
   one row per line of goods of a document, deleted with its declaration; written only by
-  P_INTRASTAT_SPECYFIKACJA, intrastat/specification.sql).
+  P_INTRASTAT_SPECYFIKACJA, intrastat/goods_list.sql).
   TYP '1' arrivals, '0' dispatches; OD_DNIA..DO_DNIA the declared month; NUMER_DEKLARACJI the
   number of a partial declaration; DEKLARACJA_KORYGUJACA 1 a correcting one. The declaration form
   sends only the declaration's own columns: a row inserted without the others takes the main

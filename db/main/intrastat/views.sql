@@ -1,12 +1,12 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   The views of the Intrastat lists and export.
-  - V_ISP_SZCZEGOLY: the items of the specifications with their documents, contractors and
+  - V_ISP_SZCZEGOLY: the items of the goods lists with their documents, contractors and
     products; WARTOSC_NETTO_EXPORT and MASA_NETTO_EXPORT the whole numbers the export writes
     (halves away from zero); KCN_OPIS the CN code's description.
   - V_INTRASTAT_EWIDENCJA: ROK and MIESIAC of the declared period; NUMER year/month/partial
     number/version; WARTOSC_FAKTUR the net total in the base currency of the distinct documents of
-    the specification; TYP as a number.
+    the goods list; TYP as a number.
   - V_INTRASTAT_RAPORT: one row per approved document of an EU contractor of the kinds "WNT" and
     "WDT" and their corrections, KIERUNEK its kind's (1 arrivals, -1 dispatches), with its
     contractor, its net value in the base currency, DEW_DATA its date of carriage (else of issue)

@@ -2,7 +2,7 @@
 #pragma once
 // TfmLpeLst: the waybills (V_LISTY_PRZEWOZOWE_EWIDENCJA, MI_LPE), titled " · LISTY PRZEWOZOWE · ".
 // Only waybills issued inside the user's transport period are listed (fixed at creation); finished
-// ones (STATUS2 5 and 6) only with "Pokazuj również zakończone". Under the grid the specification,
+// ones (STATUS2 5 and 6) only with "Pokazuj również zakończone". Under the grid the load list,
 // the loading progress and the issue documents of the current waybill; its commands run the
 // waybill logic's departure, return and issue operations, the production planning and the print.
 

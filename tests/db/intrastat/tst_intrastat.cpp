@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Intrastat declarations: their records and table layer, the specification the database builds from
+// Intrastat declarations: their records and table layer, the goods list the database builds from
 // the approved intra-community invoices of a month (dispatches and arrivals, partial and correcting
 // declarations, the low-value CN code), the declarations' and the report's views, and a declaration
 // added in one transaction seen from another workstation.
@@ -145,7 +145,7 @@ TEST(IntrastatRecords, SlotsSizesAndTableLayer)
 
 // The table of the Part's April: a dispatch of two products and a service to an EU contractor, an
 // arrival, a dispatch to a domestic contractor and one dated 1 May.
-TEST(IntrastatSpecification, AprilDeclarations)
+TEST(IntrastatGoodsList, AprilDeclarations)
 {
     DictionarySession s;
     IntrastatDesk d(s);
@@ -219,15 +219,15 @@ TEST(IntrastatSpecification, AprilDeclarations)
     const QString before = s.value(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_SPECYFIKACJA"));
     EXPECT_EQ(d.build(QStringLiteral("987654321")), QStringLiteral("-736"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_SPECYFIKACJA")), before);
-    // A deleted declaration takes its specification with it.
+    // A deleted declaration takes its goods list with it.
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM INTRASTAT_EWIDENCJA WHERE ID = ") + correcting));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_SPECYFIKACJA WHERE FK_IEW = ") + correcting),
               QStringLiteral("0"));
 }
 
-// A declaration added with its specification in one transaction, as the module adds it: another
+// A declaration added with its goods list in one transaction, as the module adds it: another
 // workstation sees neither until the commit, then the declaration with its period and number.
-TEST(IntrastatSpecification, AddedInOneTransaction)
+TEST(IntrastatGoodsList, AddedInOneTransaction)
 {
     FinanceDesk adding;
     FinanceDesk other;

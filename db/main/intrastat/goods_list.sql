@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  P_INTRASTAT_SPECYFIKACJA (PI_FK_IEW): replaces a declaration's specification by one item per line
+  P_INTRASTAT_SPECYFIKACJA (PI_FK_IEW): replaces a declaration's goods list by one item per line
   of a stock-kept product (KONTROLUJ_STAN 1) of every approved document (STATUS 2) of an EU
   contractor (KRAJ_STATUS 1) of the kind "WNT" (arrivals, TYP 1) or "WDT" (dispatches, TYP 0) or
   the kind of their corrections, dated (DATA_WYWOZU, else DATA_WYSTAWIENIA) from OD_DNIA to DO_DNIA.
@@ -13,7 +13,7 @@
   consignment (the document's KRAJ_WYSYLKI, else its contractor's NIP_KRAJ) and the transaction code
   (the document's, 11 when 0). A line whose net value in euro (by the document's KURS_EURO, or its
   own value when the document is in euro) lies below KONFIGURACJA.IEW_WARTOSC_CN99500000 goes under
-  the code 9950 00 00. PO_WYNIK the declaration's key (an empty specification too); -736 for an
+  the code 9950 00 00. PO_WYNIK the declaration's key (an empty goods list too); -736 for an
   unknown declaration, nothing written.
 */
 
