@@ -501,4 +501,33 @@ TEST_F(EmpPrzyciski, ZmianaWListieZaleznejOdswiezaListeGrup)
     EXPECT_EQ(grupy.lista->odswiezenia, 2);
 }
 
+TEST_F(EmpPrzyciski, TrybOgraniczonyDochodziDoKartyAWieluDoEdycjiWielu)
+{
+    FormularzZastepczy karta("MI_PRC"), wielu("MI_PRC_");
+    TfmPrcLst *l = lista(rodzic,
+                         {{QStringLiteral("PRACOWNICY_UR"), QStringLiteral("1")},
+                          {QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}});
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(naWierszu(*l, zespol.id[QStringLiteral("A")]));
+    // Add, edit of one row and clone open the card (cancelled), each told the restricted mode.
+    for (QToolButton *b : {l->sbDodaj, l->sbEdytuj, l->sbKlonuj}) {
+        ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        b->click();
+    }
+    ASSERT_EQ(karta.otwarcia.size(), 3u);
+    for (const auto &o : karta.otwarcia)
+        EXPECT_EQ(o.params.at(QStringLiteral("PRACOWNICY_UR")), QStringLiteral("1"));
+    EXPECT_EQ(karta.otwarcia[1].id, zespol.id[QStringLiteral("A")]);
+    EXPECT_TRUE(wielu.otwarcia.empty());
+
+    // Three selected rows: the multi-record edit, not the card.
+    ASSERT_TRUE(
+        zaznacz(*l, {zespol.id[QStringLiteral("A")], zespol.id[QStringLiteral("C")], zespol.id[QStringLiteral("S")]}));
+    l->sbEdytuj->click();
+    EXPECT_EQ(karta.otwarcia.size(), 3u);
+    ASSERT_EQ(wielu.otwarcia.size(), 1u);
+    EXPECT_EQ(wielu.otwarcia.front().params.at(QStringLiteral("PRACOWNICY_UR")), QStringLiteral("1"));
+    EXPECT_EQ(wielu.otwarcia.front().params.at(QStringLiteral("_@ITEMS_COUNT")), QStringLiteral("3"));
+}
+
 }   // namespace
