@@ -6,6 +6,7 @@
 
 #include "AppDmTestSupport.h"
 #include "EmpTestSupport.h"
+#include "ModalDriver.h"
 #include "Report.h"
 #include "ReportData.h"
 #include "Screenshots.h"
@@ -267,5 +268,69 @@ TEST_F(EmpWydruki, ListaProdukcyjnaStronaNaPracownikaINiezakonczona)
         produkty << lista->text(QStringLiteral("produkt_kod"));
     EXPECT_EQ(produkty, QStringList{QStringLiteral("W-3")});
 }
+
+struct Wybor
+{
+    const char *opis;
+    const char *wydrukiUzytkownika;   // the user's WYDRUKI
+    const char *podglad;              // PODGLAD; null: absent
+    bool eksport;                     // _@EXPORT_FILE_NAME given
+    bool drukowane, podgladane;
+    bool wyjatek = false;   // the printing throws
+};
+
+const Wybor kWybory[] = {
+    {"domyslnie_podglad", "0", nullptr, false, false, true},
+    {"podglad_nie_liczba", "0", "abc", false, false, true},
+    {"bez_podgladu", "0", "0", false, true, false},
+    {"wydruki_uzytkownika_bez_podgladu", "1", "1", false, true, false},
+    {"eksport_ani_druk_ani_podglad", "1", "1", true, false, false},
+    {"wyjatek_w_druku", "0", "0", false, true, false, true},
+};
+
+class WyborOtwieracza : public EmpWydruki, public ::testing::WithParamInterface<Wybor>
+{};
+
+TEST_P(WyborOtwieracza, DrukPodgladLubEksport)
+{
+    const Wybor &p = GetParam();
+    const QString id = pracownik(QStringLiteral("WYD-OTW"), QStringLiteral("OTW1"));
+    AppData->Uzytkownik()[QStringLiteral("WYDRUKI")] = QLatin1String(p.wydrukiUzytkownika);
+    int drukowane = 0;
+    const vyn::report::PrintFunction poprzedni =
+        vyn::report::setPrintFunction([&](const vyn::report::PreparedReport &, const vyn::report::PrintSettings &) {
+            if (++drukowane > 0 && p.wyjatek)
+                throw std::runtime_error("drukarka");
+            return true;
+        });
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("ID")}};
+    if (p.podglad)
+        params[QStringLiteral("PODGLAD")] = QLatin1String(p.podglad);
+    const QString pdf = katalog.filePath(QStringLiteral("wybor.pdf"));
+    if (p.eksport)
+        params[QStringLiteral("_@EXPORT_FILE_NAME")] = pdf;
+    QStringList podgladane;
+    ModalDriver kierowca;
+    kierowca.then([&](QWidget *okno) {
+        podgladane << QString::fromLatin1(okno->metaObject()->className());
+        okno->close();
+    });
+    const int wynik = AppIF->Prints.Val(IDX("PI_PRCNSR"))(id.toInt(), kPrc, QStringLiteral("Identyfikator"), nullptr,
+                                                          &params, nullptr);
+    vyn::report::setPrintFunction(poprzedni);
+    AppData->Uzytkownik()[QStringLiteral("WYDRUKI")] = QStringLiteral("0");
+    EXPECT_EQ(drukowane, p.drukowane ? 1 : 0);
+    EXPECT_EQ(podgladane, p.podgladane ? QStringList{QStringLiteral("TfrPrcNsrPrn")} : QStringList());
+    EXPECT_EQ(QFile::exists(pdf), p.eksport);
+    if (p.wyjatek) {
+        EXPECT_EQ(wynik, -1);   // caught inside the opener, no message
+    } else if (p.eksport || p.drukowane) {
+        EXPECT_GT(wynik, 0);
+    }
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Emp, WyborOtwieracza, ::testing::ValuesIn(kWybory),
+                         [](const ::testing::TestParamInfo<Wybor> &i) { return std::string(i.param.opis); });
 
 }   // namespace
