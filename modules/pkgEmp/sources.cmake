@@ -6,6 +6,7 @@ set(PKGEMP_FOLDERS
     registration
     common
     employees
+    prints
 )
 set(PKGEMP_SOURCES
     # the registration table (the plug-in entry pkgEmp.cpp is the module's own)
@@ -17,4 +18,7 @@ set(PKGEMP_SOURCES
     ${PKGEMP_DIR}/employees/uLogPrcOperacje.cpp
     # the full employee list and the variant other windows embed
     ${PKGEMP_DIR}/employees/ufmPrcLst.cpp ${PKGEMP_DIR}/employees/ufmPrcLst.h
+    # the identity label, the settlement and the production list, their built-in layouts the
+    # default templates of db/templates/employees
+    ${PKGEMP_DIR}/prints/ufrPrcPrn.cpp ${PKGEMP_DIR}/prints/ufrPrcPrn.h ${PKGEMP_DIR}/prints/pkgEmpWydruki.qrc
 )

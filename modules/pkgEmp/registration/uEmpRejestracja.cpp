@@ -3,6 +3,7 @@
 
 #include "uLogPrc.h"
 #include "ufmPrcLst.h"
+#include "ufrPrcPrn.h"
 #include "uxfrLista.h"
 
 #include <initializer_list>
@@ -46,9 +47,9 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
         {"MI_PRCMAIN", {krOkno, krAkcja, krRamka}, "TfmPrcLst", "", "", ListaPracownikow()},
         {"MI_GPRC", kEncja, "TfmGprcLst", "TfrGprcEdc", "LogGprc", Czeka},
         // the identity label, the settlement and the production list
-        {"PI_PRCNSR", {krWydruk}, "TfrPrcNsrPrn", "", "", Czeka},
-        {"PI_PRC", {krWydruk}, "TfrPrcPrn", "", "", Czeka},
-        {"PI_PRCPRD", {krWydruk}, "TfrPrcPrdPrn", "", "", Czeka},
+        {"PI_PRCNSR", {krWydruk}, "TfrPrcNsrPrn", "", "", Wydruk<TfrPrcNsrPrn>()},
+        {"PI_PRC", {krWydruk}, "TfrPrcPrn", "", "", Wydruk<TfrPrcPrn>()},
+        {"PI_PRCPRD", {krWydruk}, "TfrPrcPrdPrn", "", "", Wydruk<TfrPrcPrdPrn>()},
         // readings with their dialog, leave, calendar days with the day dialog, cards
         {"DI_ODC", {krDialog}, "TfrOdcDlg", "", "", Czeka},
         {"MI_ODC", kEncja, "TfmOdcLst", "TfrOdcEdc", "LogOdc", Czeka},

@@ -17,10 +17,13 @@
 #include "uAppLog.h"
 #include "uLog.h"
 #include "uLogPrc.h"
+#include "uvynInterface.h"
+#include "uvynObject.h"
 #include "uvynTable.h"
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -53,6 +56,15 @@ inline LogPrc &logPrc()
     return *log;
 }
 
+// The card saves the values it is given into the row it was opened on and answers its key.
+inline int zapiszKarte(const QString &id, TAppMapa *params, TAppMapa *wartosci)
+{
+    TAppMapa w = wartosci ? *wartosci : TAppMapa();
+    const QString cel = AppLog::vynValue(params, QStringLiteral("_@PK_VALUE"), id);
+    QString pole;
+    return logPrc().Zapisz(true, cel, pole, &w, true, true);
+}
+
 // A committed employee; its key.
 inline QString pracownik(const QString &kod, const QString &numer = QString(), bool nieaktywny = false,
                          bool systemowy = false)
@@ -83,6 +95,8 @@ public:
     }
     ~LogikaZastepcza() override { AppIF->Logs.InsOvr(m_n, m_stara); }
     QString NewPKValue() override { return AppLog::GenId(m_generator); }
+    // Slot k runs `praca`.
+    void operacja(int k, TLogOperation praca) { UstawOperacje(k, std::move(praca)); }
 
 private:
     int m_n;
@@ -112,6 +126,69 @@ struct DialogZastepczy
     std::vector<TAppMapa> wartosci, params;
     TDialogOpener stary;
 };
+
+// The print opener of an identifier: records each call and answers 1.
+struct WydrukZastepczy
+{
+    struct Wywolanie
+    {
+        int id, indeks;
+        QString tytul;
+        QWidget *owner;
+        TAppMapa params;
+    };
+    explicit WydrukZastepczy(const char *identyfikator) : n(AppIF->IConst(QLatin1String(identyfikator)))
+    {
+        stary = AppIF->Prints.Val(n);
+        AppIF->Prints.InsOvr(n,
+                             [this](int id, int indeks, const QString &tytul, QWidget *owner, TAppMapa *p, TAppMapa *) {
+                                 wywolania.push_back({id, indeks, tytul, owner, p ? *p : TAppMapa()});
+                                 return 1;
+                             });
+    }
+    ~WydrukZastepczy() { AppIF->Prints.InsOvr(n, stary); }
+    WydrukZastepczy(const WydrukZastepczy &) = delete;
+    WydrukZastepczy &operator=(const WydrukZastepczy &) = delete;
+
+    int n;
+    std::vector<Wywolanie> wywolania;
+    TPrintOpener stary;
+};
+
+// A list open in the main window under an identifier, counting its refreshes.
+template <class Lista>
+struct OtwartaLista
+{
+    struct Liczaca : Lista
+    {
+        using Lista::Lista;
+        void Refresh(int) override { ++odswiezenia; }
+        int odswiezenia = 0;
+    };
+    explicit OtwartaLista(const char *identyfikator) : n(AppIF->IConst(QLatin1String(identyfikator)))
+    {
+        lista = std::make_unique<Liczaca>(kPrc, kPrc, &params, nullptr);
+        stara = AppIF->OpenLists.Val(n);
+        AppIF->OpenLists.InsOvr(n, lista.get());
+    }
+    ~OtwartaLista() { AppIF->OpenLists.InsOvr(n, stara); }
+    OtwartaLista(const OtwartaLista &) = delete;
+    OtwartaLista &operator=(const OtwartaLista &) = delete;
+
+    int n;
+    TAppMapa params;   // the frame keeps it
+    std::unique_ptr<Liczaca> lista;
+    TxfmListaBazowa *stara = nullptr;
+};
+
+// An action the host registers at start, registered once for the test program.
+template <class Akcja>
+void akcjaHosta(const QString &nazwa)
+{
+    if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+        || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(nazwa))
+        IF->ActReg(nazwa, vynNew<Akcja>());
+}
 
 class Emp : public ::testing::Test
 {

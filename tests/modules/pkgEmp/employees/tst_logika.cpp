@@ -17,14 +17,6 @@ const QString kLiczSzablony = QStringLiteral("SELECT COUNT(*) FROM KALENDARZ_PRA
 class EmpLogika : public Emp
 {
 protected:
-    // The card saves the values it is given into the row it was opened on and answers its key.
-    static int zapiszKarte(const QString &id, TAppMapa *params, TAppMapa *wartosci)
-    {
-        TAppMapa w = wartosci ? *wartosci : TAppMapa();
-        const QString cel = AppLog::vynValue(params, QStringLiteral("_@PK_VALUE"), id);
-        QString pole;
-        return logPrc().Zapisz(true, cel, pole, &w, true, true);
-    }
     // Whether the employee logic works on the program's default back-end.
     static bool naDomyslnym() { return logPrc().Tabela()->getDbT() == AppDM->DbT; }
 

@@ -21,11 +21,11 @@ const QStringList kTabela = {
 };
 
 // The rows still waiting for their classes, which come with the later work on the plug-in (the
-// lists, the card and the multi-record edit, the prints, readings, leave, calendars, cards). The
-// list may only shrink: a row leaves it in the change that builds its classes.
+// card and the multi-record edit, readings, leave, calendars, cards). The list may only shrink: a
+// row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_RJS", "MI_RZL", "MI_PRC", "MI_PRC_", "MI_GPRC",    "PI_PRCNSR", "PI_PRC", "PI_PRCPRD",
-    "DI_ODC", "MI_ODC", "MI_URP", "MI_KDN",  "DI_KLN_PRC", "MI_KRT",    "MI_PBN", "MI_PRCKLN",
+    "MI_RJS", "MI_RZL", "MI_PRC",     "MI_PRC_", "MI_GPRC", "DI_ODC",    "MI_ODC",
+    "MI_URP", "MI_KDN", "DI_KLN_PRC", "MI_KRT",  "MI_PBN",  "MI_PRCKLN",
 };
 
 TEST_F(Emp, TabelaIdentyfikatorowIKrokow)
@@ -83,6 +83,9 @@ TEST_F(Emp, ModulZaladowanyRejestrujeLogikePracownikow)
     EXPECT_NE(qobject_cast<TfmPrcLstZal *>(AppIF->ListFrames.Val(kPrc)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
     EXPECT_NE(qobject_cast<TfmPrcLst *>(AppIF->ListFrames.Val(prcMain)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
     EXPECT_FALSE(AppIF->Edits.Exs(kPrc));
+    // The three prints have their openers.
+    for (const char *wydruk : {"PI_PRCNSR", "PI_PRC", "PI_PRCPRD"})
+        EXPECT_TRUE(AppIF->Prints.Val(AppIF->IConst(QLatin1String(wydruk)))) << wydruk;
     for (const char *nazwa : {"MI_KDN", "MI_GPRC", "MI_PBN", "MI_PRC_"})
         EXPECT_FALSE(AppIF->Logs.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
     EXPECT_EQ(SymboleModulu(QStringLiteral("pkgEmp.so")), QStringList{QStringLiteral("_RejestrujModul")});

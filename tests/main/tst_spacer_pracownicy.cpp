@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The employee register as the program shows it: Pracownicy › Pracownicy opens the employee board;
+// its employee list's own "Dodaj" saves a new employee from the card, "Edytuj" renames them, "Usuń"
+// deletes them after the question; each row read back from a second connection. The card comes
+// with later work on the plug-in: a stand-in at its opener plays the user and saves through the
+// employee logic. A user without the right to add employees is refused at "Dodaj".
+#include "ProgramTestSupport.h"
+
+#include "uAppLog.h"
+#include "uLog.h"
+
+namespace {
+
+using namespace program;
+
+const QString kKod = QStringLiteral("PRC-SPACER");
+
+class SpacerPracownicy : public Program
+{
+protected:
+    // The employee list of the board the navigation item opens, in the main window's current tab.
+    TxfmListaBazowa *listaPracownikow()
+    {
+        if (!kliknij("nbrPracownicy", "nbiPrc"))
+            return nullptr;
+        QTabWidget *taby = okno->cxPageControl1;
+        return taby->count() > 0 ? taby->currentWidget()->findChild<TxfmListaBazowa *>(QStringLiteral("fmPrcLst"))
+                                 : nullptr;
+    }
+
+    // The card: the values given set on the row it was opened on, saved through the employee
+    // logic; the row's key, or what the save answered.
+    void kartaZapisuje(std::map<QString, QString> pola)
+    {
+        const int n = idx("MI_PRC");
+        AppIF->Edits.InsOvr(
+            n, [this, pola](int, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+                ++otwarciaKarty;
+                TAppMapa w = wartosci ? *wartosci : TAppMapa();
+                for (const auto &[pole, wartosc] : pola)
+                    w[pole] = wartosc;
+                const QString klucz = AppLog::vynValue(params, QStringLiteral("_@PK_VALUE"), id);
+                QString blad;
+                return AppIF->Logs.Val(idx("MI_PRC"))->Zapisz(true, klucz, blad, &w, true, true);
+            });
+    }
+
+    int otwarciaKarty = 0;
+};
+
+TEST_F(SpacerPracownicy, DodajEdytujUsunZNawigacji)
+{
+    pokazane();
+    TxfmListaBazowa *lista = listaPracownikow();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->getTitle(), QStringLiteral(" · PRACOWNICY · "));
+
+    kartaZapisuje({{QStringLiteral("KOD"), kKod}, {QStringLiteral("NAZWISKO"), QStringLiteral("Spacerowa")}});
+    lista->sbDodaj->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(otwarciaKarty, 1);
+    const int id = zDrugiego(QStringLiteral("SELECT ID FROM PRACOWNICY WHERE KOD = '%1'").arg(kKod)).toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT NAZWISKO FROM PRACOWNICY WHERE ID = %1").arg(id)),
+              QStringLiteral("Spacerowa"));
+
+    lista->Refresh(id);
+    ASSERT_EQ(lista->BiezaceId(), id);
+    kartaZapisuje({{QStringLiteral("NAZWISKO"), QStringLiteral("Spacerowa-Nowak")}});
+    lista->sbEdytuj->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(otwarciaKarty, 2);
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT NAZWISKO FROM PRACOWNICY WHERE ID = %1").arg(id)),
+              QStringLiteral("Spacerowa-Nowak"));
+    zdjecie(okno.get(), QStringLiteral("spacer_pracownicy"));
+
+    lista->Refresh(id);
+    ASSERT_EQ(lista->BiezaceId(), id);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    lista->sbUsun->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY WHERE ID = %1").arg(id)), QStringLiteral("0"));
+    for (const QString &t : komunikaty.texts())
+        EXPECT_FALSE(bladSilnika(t)) << t.toStdString();
+    EXPECT_EQ(bledyLogu(), QStringList());
+
+    // Without the right to add employees, in a new session: "Dodaj" answers with the rights
+    // message, no card opens, nothing is written.
+    nowaSesjaBezPrawa("UPR_PRC_EPR_DDJ");
+    TxfmListaBazowa *bezPrawa = listaPracownikow();
+    ASSERT_NE(bezPrawa, nullptr);
+    kartaZapisuje({{QStringLiteral("KOD"), kKod}});
+    otwarciaKarty = 0;
+    dodawanieOdmowione(bezPrawa, QStringLiteral("PRACOWNICY"));
+    EXPECT_EQ(otwarciaKarty, 0);
+}
+
+}   // namespace
