@@ -13,6 +13,8 @@ set(PKGFTR_SOURCES
     ${PKGFTR_DIR}/registration/uFtrRejestracja.cpp ${PKGFTR_DIR}/registration/uFtrRejestracja.h
     # the rights of the feature records
     ${PKGFTR_DIR}/common/uFtrPrawa.h
+    # the forms' rows of an editor with a label beside it
+    ${PKGFTR_DIR}/common/uFtrKontrolki.cpp ${PKGFTR_DIR}/common/uFtrKontrolki.h
     # feature groups with their values in a tab, the values with the variants they make
     ${PKGFTR_DIR}/features/uLogCgr.cpp ${PKGFTR_DIR}/features/uLogCgr.h
     ${PKGFTR_DIR}/features/ufmCgrLst.cpp ${PKGFTR_DIR}/features/ufmCgrLst.h
@@ -20,6 +22,9 @@ set(PKGFTR_SOURCES
     ${PKGFTR_DIR}/features/uLogCwr.cpp ${PKGFTR_DIR}/features/uLogCwr.h
     ${PKGFTR_DIR}/features/ufmCwrLst.cpp ${PKGFTR_DIR}/features/ufmCwrLst.h
     ${PKGFTR_DIR}/features/ufrCwrEdc.cpp ${PKGFTR_DIR}/features/ufrCwrEdc.h
-    # the price-list modifiers: the amount dialog
+    # the price-list modifiers: their logic with the bulk update, the list, the form, the amount dialog
+    ${PKGFTR_DIR}/modifiers/uLogMcn.cpp ${PKGFTR_DIR}/modifiers/uLogMcn.h
+    ${PKGFTR_DIR}/modifiers/ufmMcnLst.cpp ${PKGFTR_DIR}/modifiers/ufmMcnLst.h
+    ${PKGFTR_DIR}/modifiers/ufrMcnEdc.cpp ${PKGFTR_DIR}/modifiers/ufrMcnEdc.h
     ${PKGFTR_DIR}/modifiers/ufrKwotaDlg.cpp ${PKGFTR_DIR}/modifiers/ufrKwotaDlg.h
 )

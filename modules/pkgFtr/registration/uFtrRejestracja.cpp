@@ -3,11 +3,14 @@
 
 #include "uLogCgr.h"
 #include "uLogCwr.h"
+#include "uLogMcn.h"
 #include "ufmCgrLst.h"
 #include "ufmCwrLst.h"
+#include "ufmMcnLst.h"
 #include "ufrCgrEdc.h"
 #include "ufrCwrEdc.h"
 #include "ufrKwotaDlg.h"
+#include "ufrMcnEdc.h"
 #include "uxfrLista.h"
 
 #include <initializer_list>
@@ -39,7 +42,7 @@ const std::vector<TWierszRejestracji> &FtrTabelaRejestracji()
         {"MI_PCC", kEncja, "TfmPccLst", "TfrPccEdc", "LogPcc", Czeka},
         {"MI_PCCWR", kLista, "TfmPCcWrLst", "", "", Czeka},
         // the price-list modifiers, the variant's product form, the amount dialog
-        {"MI_MCN", kEncja, "TfmMcnLst", "TfrMcnEdc", "LogMcn", Czeka},
+        {"MI_MCN", kEncja, "TfmMcnLst", "TfrMcnEdc", "LogMcn", Encja<TfmMcnLst, TfrMcnEdc, LogMcn>()},
         {"MI_PRDCECHY", {krEdycja}, "", "TfrPrdCechyEdc", "", Czeka},
         {"DI_KWOTA", {krDialog}, "TfrKwotaDlg", "", "", Dialog<TfrKwotaDlg>()},
     };

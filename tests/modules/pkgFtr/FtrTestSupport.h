@@ -29,6 +29,38 @@ using vyn::test::tekst;
 using vyn::test::wiersz;
 using vyn::test::wykonaj;
 
+// A feature group, a value of it, a product (with its group, or none: "NULL"), and a variant of a
+// base product by a value (its product row and features row); their keys.
+inline QString grupa(const QString &nazwa)
+{
+    return wiersz("G_CGR_ID", QStringLiteral("CECHY_GRUPY"), QStringLiteral("NAZWA"),
+                  QStringLiteral("'%1'").arg(nazwa));
+}
+
+inline QString wartosc(const QString &cgr, const QString &kod, const QString &opis = QString())
+{
+    return wiersz(
+        "G_CWR_ID", QStringLiteral("CECHY_WARTOSCI"), QStringLiteral("FK_CGR, WARTOSC, OPIS"),
+        QStringLiteral("%1, '%2', '%3'").arg(cgr, kod, opis.isEmpty() ? QStringLiteral("opis ") + kod : opis));
+}
+
+inline QString produkt(const QString &kod, const QString &cgr = QStringLiteral("NULL"),
+                       const QString &nazwa = QString())
+{
+    return wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD, NAZWA, FK_CGR"),
+                  QStringLiteral("'%1', '%2', %3").arg(kod, nazwa.isEmpty() ? kod : nazwa, cgr));
+}
+
+inline QString wariant(const QString &baza, const QString &cwr, const QString &kod)
+{
+    const QString id =
+        wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD, NAZWA, POZIOM_CECHY, FK_PRD_BAZOWY"),
+               QStringLiteral("'%1', '%1', 1, %2").arg(kod, baza));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR) VALUES (%1, %2, %3)")
+                .arg(id, baza, cwr));
+    return id;
+}
+
 class Ftr : public ::testing::Test
 {
 protected:

@@ -31,7 +31,6 @@ const QStringList kTabela = {
 const QSet<QString> kOczekujace = {
     "MI_PCC",
     "MI_PCCWR",
-    "MI_MCN",
     "MI_PRDCECHY",
 };
 
