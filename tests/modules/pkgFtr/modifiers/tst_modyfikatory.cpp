@@ -53,28 +53,8 @@ void ustawKwoty(const QString &pcc, const char *kwota)
 class Modyfikatory : public Ftr
 {
 protected:
-    void TearDown() override
-    {
-        lista.reset();
-        host.reset();
-    }
-    TfmMcnLst &otworz(const QString &pcc)
-    {
-        lista.reset();
-        host = std::make_unique<QWidget>();
-        parametry = {{"_@FK_FIELD", "FK_PCC"}, {"_@FK_VALUE", pcc}};
-        auto *ramka = qobject_cast<TfmMcnLst *>(AppIF->fmLista(kMcn, kMcn, kMcn, &parametry, host.get()));
-        lista.reset(ramka);
-        if (!ramka)
-            throw std::runtime_error("no list frame");
-        host->show();
-        ramka->Refresh(0);
-        QCoreApplication::processEvents();
-        return *ramka;
-    }
-    std::unique_ptr<QWidget> host;
-    std::unique_ptr<TfmMcnLst> lista;
-    TAppMapa parametry;
+    TfmMcnLst &otworz(const QString &pcc) { return okno.otworz(kMcn, {{"_@FK_FIELD", "FK_PCC"}, {"_@FK_VALUE", pcc}}); }
+    OtwartaLista<TfmMcnLst> okno;
 };
 
 TEST_F(Modyfikatory, KazdaCechaMaModyfikatorNaKazdymCenniku)
@@ -120,7 +100,7 @@ TEST_F(Modyfikatory, AktualizacjaZaznaczonychPrzezDialogKwoty)
     EXPECT_TRUE(l.sbKlonuj->isHidden());
     EXPECT_TRUE(l.sbUsun->isHidden());
     EXPECT_TRUE(l.tvMain->multiSelect());
-    zrzutOkna(host.get(), "ftr_lista_modyfikatorow");
+    zrzutOkna(okno.host.get(), "ftr_lista_modyfikatorow");
     // Nothing selected: no dialog.
     l.tvMain->clearSelection();
     const int odswiezenia = l.RefreshCount;
