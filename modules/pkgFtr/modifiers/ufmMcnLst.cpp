@@ -10,8 +10,11 @@
 #include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uxfmKolumny.h"
+#include "MessageBox.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
 #include <QStyle>
 #include <QToolButton>
 
@@ -76,4 +79,13 @@ void TfmMcnLst::sbAktualizujClick()
     TAppMapa wynik;
     if (TLog::OperacjaObiektu(n, 0, &params, this, 0, &wynik) > 0)
         Refresh(0);
+}
+
+bool TfmMcnLst::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == stxTytul && event->type() == QEvent::MouseButtonDblClick) {
+        vyn::rtl::showMessage(GetSelectedIdList(QStringLiteral("ID")));
+        return true;
+    }
+    return TxfmListaZalezna::eventFilter(watched, event);
 }

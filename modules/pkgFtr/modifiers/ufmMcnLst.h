@@ -2,7 +2,8 @@
 #pragma once
 // TfmMcnLst: the modifiers of one product feature on every price list (V_MODYFIKATORY_CENNIKI,
 // MI_MCN), a dependent list with multi-selection. Rows are made by the database, so add, clone and
-// delete are hidden; the button on top sets one amount, asked in DI_KWOTA, on the selected rows.
+// delete are hidden; the button on top sets one amount, asked in DI_KWOTA, on the selected rows; the
+// title's double click shows their keys.
 
 #include "uxfmListaZalezna.h"
 
@@ -20,6 +21,10 @@ public:
     void sbAktualizujClick();
 
     QToolButton *sbAktualizuj = nullptr;
+
+protected:
+    // A double click on the title shows the selected rows' keys in a plain message box.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void zbuduj();

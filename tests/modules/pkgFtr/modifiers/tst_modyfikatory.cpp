@@ -15,6 +15,7 @@
 #include "ufrMcnEdc.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QLabel>
 #include <QToolButton>
 #include <memory>
@@ -110,6 +111,12 @@ TEST_F(Modyfikatory, AktualizacjaZaznaczonychPrzezDialogKwoty)
         l.tvMain->selectRow(r, true);
     const QString wybrane = l.GetSelectedIdList(QStringLiteral("ID"));
     ASSERT_EQ(wybrane.split(u',').size(), 3);
+    // The title's double click shows the selected keys.
+    QTest::mouseDClick(l.stxTytul, Qt::LeftButton);
+    ASSERT_FALSE(komunikaty.messages().isEmpty());
+    EXPECT_EQ(komunikaty.lastText(), wybrane);
+    EXPECT_EQ(komunikaty.messages().last().kind, vyn::rtl::MessageKind::Plain);
+    komunikaty.clear();
     aktualizuj(l, "btAnuluj");
     EXPECT_EQ(kwoty(pcc), piec);
     EXPECT_EQ(l.RefreshCount, odswiezenia);
