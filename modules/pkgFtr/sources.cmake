@@ -6,6 +6,7 @@ set(PKGFTR_FOLDERS
     registration
     common
     features
+    variants
     modifiers
 )
 set(PKGFTR_SOURCES
@@ -13,6 +14,8 @@ set(PKGFTR_SOURCES
     ${PKGFTR_DIR}/registration/uFtrRejestracja.cpp ${PKGFTR_DIR}/registration/uFtrRejestracja.h
     # the rights of the feature records
     ${PKGFTR_DIR}/common/uFtrPrawa.h
+    # the forms' rows of an editor with a label beside it
+    ${PKGFTR_DIR}/common/uFtrKontrolki.cpp ${PKGFTR_DIR}/common/uFtrKontrolki.h
     # feature groups with their values in a tab, the values with the variants they make
     ${PKGFTR_DIR}/features/uLogCgr.cpp ${PKGFTR_DIR}/features/uLogCgr.h
     ${PKGFTR_DIR}/features/ufmCgrLst.cpp ${PKGFTR_DIR}/features/ufmCgrLst.h
@@ -20,6 +23,17 @@ set(PKGFTR_SOURCES
     ${PKGFTR_DIR}/features/uLogCwr.cpp ${PKGFTR_DIR}/features/uLogCwr.h
     ${PKGFTR_DIR}/features/ufmCwrLst.cpp ${PKGFTR_DIR}/features/ufmCwrLst.h
     ${PKGFTR_DIR}/features/ufrCwrEdc.cpp ${PKGFTR_DIR}/features/ufrCwrEdc.h
-    # the price-list modifiers: the amount dialog
+    # the variants of base products by their features: the logic, the variant's product form, the
+    # list of a product's variants, the picker of its free values, the variant's modifier form
+    ${PKGFTR_DIR}/variants/uLogPcc.cpp ${PKGFTR_DIR}/variants/uLogPcc.h
+    ${PKGFTR_DIR}/variants/uLogPccWr.cpp ${PKGFTR_DIR}/variants/uLogPccWr.h
+    ${PKGFTR_DIR}/variants/ufrPrdCechyEdc.cpp ${PKGFTR_DIR}/variants/ufrPrdCechyEdc.h
+    ${PKGFTR_DIR}/variants/ufmPccLst.cpp ${PKGFTR_DIR}/variants/ufmPccLst.h
+    ${PKGFTR_DIR}/variants/ufmPCcWrLst.cpp ${PKGFTR_DIR}/variants/ufmPCcWrLst.h
+    ${PKGFTR_DIR}/variants/ufrPccEdc.cpp ${PKGFTR_DIR}/variants/ufrPccEdc.h
+    # the price-list modifiers: their logic with the bulk update, the list, the form, the amount dialog
+    ${PKGFTR_DIR}/modifiers/uLogMcn.cpp ${PKGFTR_DIR}/modifiers/uLogMcn.h
+    ${PKGFTR_DIR}/modifiers/ufmMcnLst.cpp ${PKGFTR_DIR}/modifiers/ufmMcnLst.h
+    ${PKGFTR_DIR}/modifiers/ufrMcnEdc.cpp ${PKGFTR_DIR}/modifiers/ufrMcnEdc.h
     ${PKGFTR_DIR}/modifiers/ufrKwotaDlg.cpp ${PKGFTR_DIR}/modifiers/ufrKwotaDlg.h
 )

@@ -45,6 +45,16 @@ inline void wykonaj(const QString &sql)
     ASSERT_TRUE(wykonajWBazie(sql, &blad)) << qPrintable(blad);
 }
 
+// A fixture row written through the test's connection under the generator's next key; the key.
+inline QString wiersz(const char *generator, const QString &tabela, const QString &kolumny, const QString &wartosci)
+{
+    const QString id =
+        wartoscZBazy(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)))
+            .toString();
+    wykonaj(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (%3, %4)").arg(tabela, kolumny, id, wartosci));
+    return id;
+}
+
 // The first value of a query read through a second connection, as another workstation sees it.
 inline QString zDrugiego(const QString &sql)
 {

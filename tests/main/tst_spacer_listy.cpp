@@ -23,15 +23,6 @@ namespace {
 
 using namespace program;
 
-QString wiersz(const char *generator, const QString &tabela, const QString &kolumny, const QString &wartosci)
-{
-    const QString id =
-        wartoscZBazy(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)))
-            .toString();
-    wykonaj(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES (%3, %4)").arg(tabela, kolumny, id, wartosci));
-    return id;
-}
-
 // The rows a list shows, by their ID column.
 QStringList klucze(TxfmListaBazowa *lista)
 {

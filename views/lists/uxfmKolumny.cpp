@@ -4,8 +4,12 @@
 #include "FilterCriteria.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
+#include "ImageList.h"
+#include "uAppRepozytoria.h"
 #include "uxfmListaBazowa.h"
 
+#include <QBoxLayout>
+#include <QToolButton>
 #include <vector>
 
 void DodajKolumny(TxfmListaBazowa &lista, std::initializer_list<TKolumnaListy> kolumny)
@@ -77,4 +81,24 @@ void SumyListy(vyn::widgets::GridTableView &tv, const char *licznik, std::initia
     for (const char *s : sumy)
         pozycje.push_back(Pozycja(s, vyn::widgets::SummaryKind::Sum, QStringLiteral("# ##0.00")));
     UstawStopke(tv, pozycje, {});
+}
+
+QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek)
+{
+    QWidget *panel = po->parentWidget();
+    auto *b = new QToolButton(panel);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setToolTip(QString::fromUtf8(podpowiedz));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    b->setAutoRaise(true);
+    if (const vyn::widgets::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("il1")))
+        b->setIcon(obrazki->icon(obrazek));
+    // Without its image the button shows its hint, never an empty face.
+    if (b->icon().isNull()) {
+        b->setText(b->toolTip());
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    if (auto *uklad = panel ? qobject_cast<QBoxLayout *>(panel->layout()) : nullptr)
+        uklad->insertWidget(uklad->indexOf(po) + 1, b);
+    return b;
 }

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 class QString;
+class QToolButton;
 class TxfmListaBazowa;
 
 struct TKolumnaListy
@@ -31,3 +32,7 @@ PKGXVIEWS_EXPORT void DodajKolumny(TxfmListaBazowa &lista, std::initializer_list
 // the root holds none first). Nothing for an empty text or when a field has no column.
 PKGXVIEWS_EXPORT void FiltrPodobienstwa(TxfmListaBazowa &lista, const QString &tekst,
                                         std::initializer_list<const char *> pola);
+
+// An image-only speed button (image `obrazek` of the data module's image list "il1") with the hint
+// (UTF-8), placed right after `po` in po's column; without the image it shows the hint as its text.
+PKGXVIEWS_EXPORT QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek);

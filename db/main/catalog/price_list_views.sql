@@ -15,13 +15,15 @@ JOIN WALUTY W ON W.ID = C.FK_WLT;
 
 /*
   Feature modifiers on a price list with the variant's base product, the base product's price
-  on that price list (0 without one) and the price the modifier gives: the base price plus the
-  amount, or plus that many per cent for a variant whose modifier is a percentage (2).
+  on that price list (0 without one) and the price the modifier gives, by the variant's kind of
+  modifier: 0 the base price plus that many per cent, 1 the base price plus the amount, 2 the
+  amount itself (a fixed price).
 */
 CREATE VIEW V_MODYFIKATORY_CENNIKI (ID, FK_PCC, FK_CNN, KWOTA, CNN_KOD, FK_PRD_BAZOWY, CENA_BAZOWA, CENA, WLT_KOD) AS
 SELECT M.ID, M.FK_PCC, M.FK_CNN, M.KWOTA, C.KOD, F.FK_PRD_BAZOWY, COALESCE(B.CENA_WALUTA, 0),
-       CAST(CASE WHEN F.MODYFIKATOR = 2
-                 THEN CAST(COALESCE(B.CENA_WALUTA, 0) AS DOUBLE PRECISION) * (100 + M.KWOTA) / 100
+       CAST(CASE F.MODYFIKATOR
+                 WHEN 0 THEN CAST(COALESCE(B.CENA_WALUTA, 0) AS DOUBLE PRECISION) * (100 + M.KWOTA) / 100
+                 WHEN 2 THEN M.KWOTA
                  ELSE CAST(COALESCE(B.CENA_WALUTA, 0) AS DOUBLE PRECISION) + M.KWOTA END AS NUMERIC(18,6)),
        W.KOD
 FROM MODYFIKATORY_CENNIKI M

@@ -123,6 +123,27 @@ BEGIN
                 CASE :V_SPOSOB WHEN 1 THEN 'CEW' WHEN 2 THEN 'CZK' ELSE 'KWT' END);
 END^
 
+/*
+  Every feature row of a product has one modifier per price list, at 0: made with the feature row
+  and with each new price list (the windows of the modifiers only change their amounts); the keys
+  of both tables delete them with either.
+*/
+CREATE TRIGGER T_PRODUKTY_CECHY_AI_MCN FOR PRODUKTY_CECHY AFTER INSERT POSITION 0
+AS
+BEGIN
+    INSERT INTO MODYFIKATORY_CENNIKI (ID, FK_PCC, FK_CNN, KWOTA, UZT_ID)
+    SELECT NEXT VALUE FOR G_MCN_ID, NEW.ID, C.ID, 0, NEW.UZT_ID
+    FROM CENNIKI C;
+END^
+
+CREATE TRIGGER T_CENNIKI_AI_MCN FOR CENNIKI AFTER INSERT POSITION 0
+AS
+BEGIN
+    INSERT INTO MODYFIKATORY_CENNIKI (ID, FK_PCC, FK_CNN, KWOTA, UZT_ID)
+    SELECT NEXT VALUE FOR G_MCN_ID, P.ID, NEW.ID, 0, NEW.UZT_ID
+    FROM PRODUKTY_CECHY P;
+END^
+
 SET TERM ; ^
 
 COMMIT;

@@ -232,15 +232,17 @@ JOIN PRODUKTY P ON P.ID = U.FK_PRD;
 
 /*
   Variants of base products with their feature value and the variant's product columns.
-  Modifier codes: 0 none, 1 an amount added ("+"), 2 a percentage ("%"); the value's text is
-  empty without a modifier.
+  Modifier kinds: 0 a percentage, 1 an amount added, 2 a fixed value; the kind's name and the
+  value as text (a percentage with its sign).
 */
 CREATE VIEW V_PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, PCC_MODYFIKATOR, PCC_MODYFIKATOR_WARTOSC,
         PCC_MODYFIKATOR_TXT, PCC_MODYFIKATOR_WARTOSC_TXT, CWR_WARTOSC, CWR_OPIS, PRD_KOD, PRD_NAZWA,
         PRD_NAZWA_FISKALNA, PRD_KOD_KRESKOWY, PRD_KOD_U_DOSTAWCY, PRD_WAGA_JM) AS
 SELECT C.ID, C.FK_PRD_BAZOWY, C.FK_CWR, C.MODYFIKATOR, C.MODYFIKATOR_WARTOSC,
-       CASE C.MODYFIKATOR WHEN 0 THEN '' WHEN 1 THEN '+' WHEN 2 THEN '%' ELSE CAST(C.MODYFIKATOR AS VARCHAR(11)) END,
-       CASE WHEN C.MODYFIKATOR = 0 THEN '' ELSE CAST(C.MODYFIKATOR_WARTOSC AS VARCHAR(30)) END,
+       CAST(CASE C.MODYFIKATOR WHEN 0 THEN 'Procentowy' WHEN 1 THEN 'Kwotowy' WHEN 2 THEN 'Stała wartość'
+            ELSE CAST(C.MODYFIKATOR AS VARCHAR(11)) END AS VARCHAR(13)),
+       CAST(CAST(C.MODYFIKATOR_WARTOSC AS NUMERIC(18,2)) || CASE C.MODYFIKATOR WHEN 0 THEN ' %' ELSE '' END
+            AS VARCHAR(23)),
        W.WARTOSC, W.OPIS, P.KOD, P.NAZWA, P.NAZWA_FISKALNA, P.KOD_KRESKOWY, P.KOD_U_DOSTAWCY, P.WAGA_JM
 FROM PRODUKTY_CECHY C
 JOIN CECHY_WARTOSCI W ON W.ID = C.FK_CWR

@@ -33,21 +33,6 @@ void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_
     StopkaListy(*lista.tvMain, opis.licznik, {}, {true, false});
 }
 
-QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek)
-{
-    QWidget *panel = po->parentWidget();
-    auto *b = new QToolButton(panel);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
-    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    b->setAutoRaise(true);
-    if (const vyn::widgets::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("il1")))
-        b->setIcon(obrazki->icon(obrazek));
-    if (auto *uklad = panel ? qobject_cast<QBoxLayout *>(panel->layout()) : nullptr)
-        uklad->insertWidget(uklad->indexOf(po) + 1, b);
-    return b;
-}
-
 void PrzesunWiersz(TxfmListaBazowa &lista, TLog *log, int delta, bool bezWiersza)
 {
     const int id = lista.BiezaceId();

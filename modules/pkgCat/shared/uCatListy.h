@@ -25,9 +25,8 @@ struct OpisListy
 
 void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_list<TKolumnaListy> kolumny);
 
-// An image-only speed button (image `obrazek` of the data module's image list "il1") with the hint,
-// placed right after `po` in po's column.
-QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek);
+// The speed button placed after another (the lists' own).
+using ::PrzyciskZa;
 
 // Moves the focused row `delta` places ("PI_DELTA") through operation 0 of the logic object, then
 // refreshes the list whatever it returned. Without a focused row nothing happens, or with

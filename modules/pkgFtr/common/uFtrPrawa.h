@@ -6,6 +6,7 @@
 // which the feature procedures record.
 
 #include "uAppData.h"
+#include "uAppInterface.h"
 #include "uLog.h"
 
 #include <QString>

@@ -13,6 +13,7 @@ TfrCgrEdc::TfrCgrEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
 {
     setObjectName(QStringLiteral("frCgrEdc"));
+    setMinimumSize(331, 162);
     edNazwa = vyn::views::Edytor<w::TextEdit>(QStringLiteral("edNazwa"), w::EditKind::Text);
     vyn::views::Pozycja(lcgMainControls, QStringLiteral("Nazwa"), QStringLiteral("Nazwa grupy"), edNazwa);
     vyn::views::TytulFormularza(

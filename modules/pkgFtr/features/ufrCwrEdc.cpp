@@ -17,6 +17,7 @@ TfrCwrEdc::TfrCwrEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
 {
     setObjectName(QStringLiteral("frCwrEdc"));
+    setMinimumSize(364, 172);
     edFk_Cgr = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Cgr"), w::EditKind::ButtonEdit);
     edFk_Cgr->setReadOnly(true);
     edWartosc = Edytor<w::TextEdit>(QStringLiteral("edWartosc"), w::EditKind::Text);

@@ -3,11 +3,19 @@
 
 #include "uLogCgr.h"
 #include "uLogCwr.h"
+#include "uLogMcn.h"
+#include "uLogPcc.h"
+#include "ufmPCcWrLst.h"
+#include "ufmPccLst.h"
+#include "ufrPccEdc.h"
+#include "ufrPrdCechyEdc.h"
 #include "ufmCgrLst.h"
 #include "ufmCwrLst.h"
+#include "ufmMcnLst.h"
 #include "ufrCgrEdc.h"
 #include "ufrCwrEdc.h"
 #include "ufrKwotaDlg.h"
+#include "ufrMcnEdc.h"
 #include "uxfrLista.h"
 
 #include <initializer_list>
@@ -36,11 +44,11 @@ const std::vector<TWierszRejestracji> &FtrTabelaRejestracji()
         {"MI_CGR", kEncja, "TfmCgrLst", "TfrCgrEdc", "LogCgr", Encja<TfmCgrLst, TfrCgrEdc, LogCgr>()},
         {"MI_CWR", kEncja, "TfmCwrLst", "TfrCwrEdc", "LogCwr", Encja<TfmCwrLst, TfrCwrEdc, LogCwr>()},
         // the features of products with the variants, the picker of a product's values
-        {"MI_PCC", kEncja, "TfmPccLst", "TfrPccEdc", "LogPcc", Czeka},
-        {"MI_PCCWR", kLista, "TfmPCcWrLst", "", "", Czeka},
+        {"MI_PCC", kEncja, "TfmPccLst", "TfrPccEdc", "LogPcc", Encja<TfmPccLst, TfrPccEdc, LogPcc>()},
+        {"MI_PCCWR", kLista, "TfmPCcWrLst", "", "", Lista<TfmPCcWrLst, TxfrLista>()},
         // the price-list modifiers, the variant's product form, the amount dialog
-        {"MI_MCN", kEncja, "TfmMcnLst", "TfrMcnEdc", "LogMcn", Czeka},
-        {"MI_PRDCECHY", {krEdycja}, "", "TfrPrdCechyEdc", "", Czeka},
+        {"MI_MCN", kEncja, "TfmMcnLst", "TfrMcnEdc", "LogMcn", Encja<TfmMcnLst, TfrMcnEdc, LogMcn>()},
+        {"MI_PRDCECHY", {krEdycja}, "", "TfrPrdCechyEdc", "", Edycja<TfrPrdCechyEdc>()},
         {"DI_KWOTA", {krDialog}, "TfrKwotaDlg", "", "", Dialog<TfrKwotaDlg>()},
     };
     return tabela;

@@ -441,7 +441,9 @@ TEST(PriceViews, ViewsShowTheirJoinedAndComputedColumns)
                     .arg(gcnpr)),
         QStringLiteral("G1|EURO|EUR|Brutto|2|7.50"));
 
-    // Feature modifiers: an amount or a percentage on the base product's price.
+    // Feature modifiers: each feature row has one per price list at 0, made by the database with the
+    // row and with a new price list; the price by the variant's kind of modifier: 0 a percentage, 1 an
+    // amount added, 2 a fixed value.
     const QString cgr = key(s, "G_CGR_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Rozmiar')").arg(cgr)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET FK_CGR = %1 WHERE ID = %2").arg(cgr, prd)));
@@ -455,19 +457,38 @@ TEST(PriceViews, ViewsShowTheirJoinedAndComputedColumns)
             s.run(QStringLiteral(
                       "INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, MODYFIKATOR) VALUES (%1, %2, %3, %4)")
                       .arg(v, prd, cwr, QLatin1String(modifier))));
-        EXPECT_TRUE(
-            s.run(QStringLiteral("INSERT INTO MODYFIKATORY_CENNIKI (ID, FK_PCC, FK_CNN, KWOTA) VALUES (%1, %2, 1, %3)")
-                      .arg(key(s, "G_MCN_ID"), v, QLatin1String(amount))));
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || '|' || SUM(KWOTA) || '|' || COUNT(DISTINCT FK_CNN) FROM "
+                                         "MODYFIKATORY_CENNIKI WHERE FK_PCC = %1")
+                              .arg(v)),
+                  s.value(QStringLiteral("SELECT COUNT(*) || '|0.0000|' || COUNT(*) FROM CENNIKI")));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE MODYFIKATORY_CENNIKI SET KWOTA = %1 WHERE FK_PCC = %2 AND FK_CNN = 1")
+                              .arg(QLatin1String(amount), v)));
         return v;
     };
+    const QString percent = variant("L", "0", "10");
     const QString plus = variant("XL", "1", "5");
-    const QString percent = variant("XXL", "2", "10");
+    const QString fixed = variant("XXL", "2", "80");
     EXPECT_EQ(s.value(QStringLiteral(
                           "SELECT LIST(R, ';') FROM (SELECT CNN_KOD || '|' || WLT_KOD || '|' || CAST(CENA_BAZOWA AS "
                           "NUMERIC(18,2)) || '|' || CAST(CENA AS NUMERIC(18,2)) AS R FROM V_MODYFIKATORY_CENNIKI "
-                          "WHERE FK_PRD_BAZOWY = %1 ORDER BY FK_PCC)")
+                          "WHERE FK_PRD_BAZOWY = %1 AND FK_CNN = 1 ORDER BY FK_PCC)")
                           .arg(prd)),
-              QStringLiteral("PODSTAWOWY|PLN|100.00|105.00;PODSTAWOWY|PLN|100.00|110.00"));
+              QStringLiteral("PODSTAWOWY|PLN|100.00|110.00;PODSTAWOWY|PLN|100.00|105.00;PODSTAWOWY|PLN|100.00|80.00"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT PCC_MODYFIKATOR_TXT || '|' || "
+                                     "PCC_MODYFIKATOR_WARTOSC_TXT AS R FROM V_PRODUKTY_CECHY WHERE ID IN (%1, %2, %3) "
+                                     "ORDER BY ID)")
+                          .arg(percent, plus, fixed)),
+              QStringLiteral("Procentowy|0.00 %;Kwotowy|0.00;Stała wartość|0.00"));
+    // A new price list gives every feature row its modifier; deleting either takes the modifiers.
+    const QString cnn = key(s, "G_CNN_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENNIKI (ID, FK_WLT, KOD) VALUES (%1, 1, 'NOWY')").arg(cnn)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM MODYFIKATORY_CENNIKI WHERE FK_CNN = %1").arg(cnn)),
+              s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_CECHY")));
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM CENNIKI WHERE ID = %1").arg(cnn)));
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM PRODUKTY WHERE ID = %1").arg(fixed)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM MODYFIKATORY_CENNIKI WHERE FK_CNN = %1 OR FK_PCC = %2")
+                          .arg(cnn, fixed)),
+              QStringLiteral("0"));
 
     // Products with proposals and the change of their latest purchase price.
     const QString cen = s.value(QStringLiteral("SELECT ID FROM CENY WHERE FK_PRD = %1").arg(prd));

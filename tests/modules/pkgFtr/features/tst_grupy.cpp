@@ -29,18 +29,6 @@ namespace {
 const int kCgr = IDX("MI_CGR");
 const int kCwr = IDX("MI_CWR");
 
-QString grupa(const QString &nazwa)
-{
-    return wiersz("G_CGR_ID", QStringLiteral("CECHY_GRUPY"), QStringLiteral("NAZWA"),
-                  QStringLiteral("'%1'").arg(nazwa));
-}
-
-QString wartosc(const QString &cgr, const QString &kod)
-{
-    return wiersz("G_CWR_ID", QStringLiteral("CECHY_WARTOSCI"), QStringLiteral("FK_CGR, WARTOSC, OPIS"),
-                  QStringLiteral("%1, '%2', 'opis %2'").arg(cgr, kod));
-}
-
 int grupyONazwie(const QString &nazwa)
 {
     return liczba(QStringLiteral("SELECT COUNT(*) FROM CECHY_GRUPY WHERE NAZWA = '%1'").arg(nazwa));

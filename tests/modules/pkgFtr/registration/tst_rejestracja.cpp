@@ -11,6 +11,9 @@
 #include "uFtrRejestracja.h"
 #include "uLogCgr.h"
 #include "uLogCwr.h"
+#include "uLogMcn.h"
+#include "uLogPcc.h"
+#include "uLogPccWr.h"
 #include "uvynInterface.h"
 #include "ufrKwotaDlg.h"
 
@@ -28,12 +31,7 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes, which come with the later work on the plug-in. The list
 // may only shrink: a row leaves it in the change that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_PCC",
-    "MI_PCCWR",
-    "MI_MCN",
-    "MI_PRDCECHY",
-};
+const QSet<QString> kOczekujace = {};
 
 int kwota()
 {
@@ -72,6 +70,27 @@ TEST_F(Ftr, ModulZaladowanyRejestrujeTylkoSwojeWpisy)
         for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
             EXPECT_FALSE(AppIF->Logs.Val(n)->MaOperacje(slot)) << slot;
     }
+    // The variants publish attaching (0) and a new value (1), the modifiers their bulk update (0);
+    // every other slot stays empty.
+    for (const auto &[nazwa, sloty] : {std::pair{"MI_PCC", 2}, {"MI_MCN", 1}}) {
+        SCOPED_TRACE(nazwa);
+        const int n = AppIF->IConst(QLatin1String(nazwa));
+        EXPECT_TRUE(AppIF->ListWindows.Exs(n));
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n));
+        EXPECT_TRUE(AppIF->Edits.Exs(n));
+        ASSERT_TRUE(AppIF->Logs.Exs(n));
+        EXPECT_EQ(AppIF->Logs.Val(n)->Tabela(), AppIF->Tables.Val(n));
+        for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
+            EXPECT_EQ(AppIF->Logs.Val(n)->MaOperacje(slot), slot < sloty) << slot;
+    }
+    EXPECT_NE(dynamic_cast<LogPcc *>(AppIF->Logs.Val(AppIF->IConst(QStringLiteral("MI_PCC")))), nullptr);
+    EXPECT_NE(dynamic_cast<LogMcn *>(AppIF->Logs.Val(AppIF->IConst(QStringLiteral("MI_MCN")))), nullptr);
+    EXPECT_TRUE(AppIF->ListFrames.Exs(AppIF->IConst(QStringLiteral("MI_PCCWR"))));
+    EXPECT_TRUE(AppIF->Edits.Exs(AppIF->IConst(QStringLiteral("MI_PRDCECHY"))));
+    // The second logic class of the features of products is built but registered nowhere.
+    LogPccWr drugi;
+    EXPECT_EQ(drugi.Identyfikator(), AppIF->IConst(QStringLiteral("MI_PCC")));
+    EXPECT_EQ(dynamic_cast<LogPccWr *>(AppIF->Logs.Val(AppIF->IConst(QStringLiteral("MI_PCC")))), nullptr);
     EXPECT_NE(dynamic_cast<LogCgr *>(AppIF->Logs.Val(AppIF->IConst(QStringLiteral("MI_CGR")))), nullptr);
     EXPECT_NE(dynamic_cast<LogCwr *>(AppIF->Logs.Val(AppIF->IConst(QStringLiteral("MI_CWR")))), nullptr);
     EXPECT_TRUE(AppIF->Dialogs.Exs(kwota()));
