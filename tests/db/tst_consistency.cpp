@@ -128,7 +128,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPW_DOKUMENT_SPRZEDAZY"),
     QStringLiteral("V_DPZ_DOKUMENT_SPRZEDAZY"),
     // Transport (subsystem 60): the procedures come with the operations that call them.
-    QStringLiteral("P_LPREW_WYDANIE"),
     QStringLiteral("P_LPREW_ZALADUNEK"),
     QStringLiteral("P_DEW_TO_LPP"),
     QStringLiteral("P_DPZ_TO_LPP"),

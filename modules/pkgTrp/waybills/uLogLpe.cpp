@@ -67,7 +67,7 @@ const std::array<LogLpe::TOperacjaLpe, LogLpe::iLICZBA_OPERACJI_LPE> &LogLpe::Op
         {"Powrot", &LogLpe::Powrot},
         {"Planuj", nullptr},
         {"PlanujZProdukcji", nullptr},
-        {"WydaniaZListu", nullptr},
+        {"WydaniaZListu", &LogLpe::WydaniaZListu},
         {"PlanujStany", nullptr},
         {"PlanujZsz", nullptr},
     }};

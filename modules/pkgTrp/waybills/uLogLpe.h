@@ -67,6 +67,9 @@ public:
     // The return (status 2) or its correction (status 3) from the dialog: the dialog's result, the
     // update's failure, -1 without the waybill, -2 in another status.
     int Powrot(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The issue documents of the load-list lines not issued yet (the database's issue): after the
+    // question, for a transfer ("MM-" in PI_DKM_ID) into the warehouse chosen; the database's result, or 0.
+    int WydaniaZListu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // False while another waybill of the vehicle is not returned and the vehicle is on the road.
     bool SprawdzDostepnoscSamochodu(const TAppMapa &list);
 
