@@ -31,6 +31,7 @@ set(PKGTRP_SOURCES
     ${PKGTRP_DIR}/waybills/uLogLpe.cpp ${PKGTRP_DIR}/waybills/uLogLpe.h
     ${PKGTRP_DIR}/waybills/uLogLpeWyjazd.cpp
     ${PKGTRP_DIR}/waybills/uLogLpeWydania.cpp
+    ${PKGTRP_DIR}/waybills/uLogLpePlanowanie.cpp
     ${PKGTRP_DIR}/waybills/ufmLpeLst.cpp ${PKGTRP_DIR}/waybills/ufmLpeLst.h
     ${PKGTRP_DIR}/waybills/ufrLpeEdc.cpp ${PKGTRP_DIR}/waybills/ufrLpeEdc.h
     ${PKGTRP_DIR}/waybills/ufrLpeDataDlg.cpp ${PKGTRP_DIR}/waybills/ufrLpeDataDlg.h
