@@ -26,12 +26,19 @@ set(PKGTRP_SOURCES
     ${PKGTRP_DIR}/routes/uLogTpz.cpp ${PKGTRP_DIR}/routes/uLogTpz.h
     ${PKGTRP_DIR}/routes/ufmTpzLstZal.cpp ${PKGTRP_DIR}/routes/ufmTpzLstZal.h
     ${PKGTRP_DIR}/routes/ufrTpzEdc.cpp ${PKGTRP_DIR}/routes/ufrTpzEdc.h
-    # waybills: their logic with the numbering, list, form and departure dialog; their drivers
+    # waybills: their logic with the numbering, departure and issue, list, form and departure dialog;
+    # their drivers
     ${PKGTRP_DIR}/waybills/uLogLpe.cpp ${PKGTRP_DIR}/waybills/uLogLpe.h
     ${PKGTRP_DIR}/waybills/uLogLpeWyjazd.cpp
+    ${PKGTRP_DIR}/waybills/uLogLpeWydania.cpp
+    ${PKGTRP_DIR}/waybills/uLogLpePlanowanie.cpp
     ${PKGTRP_DIR}/waybills/ufmLpeLst.cpp ${PKGTRP_DIR}/waybills/ufmLpeLst.h
     ${PKGTRP_DIR}/waybills/ufrLpeEdc.cpp ${PKGTRP_DIR}/waybills/ufrLpeEdc.h
     ${PKGTRP_DIR}/waybills/ufrLpeDataDlg.cpp ${PKGTRP_DIR}/waybills/ufrLpeDataDlg.h
+    ${PKGTRP_DIR}/waybills/ufrLpePrn.cpp ${PKGTRP_DIR}/waybills/ufrLpePrn.h
     ${PKGTRP_DIR}/waybills/uLogLpe2Prc.cpp ${PKGTRP_DIR}/waybills/uLogLpe2Prc.h
     ${PKGTRP_DIR}/waybills/ufmKrwLpeLstZal.cpp ${PKGTRP_DIR}/waybills/ufmKrwLpeLstZal.h
+    # the loading progress of the load-list lines and the documents tied to a waybill
+    ${PKGTRP_DIR}/waybills/ufmLprPzZldLst.cpp ${PKGTRP_DIR}/waybills/ufmLprPzZldLst.h
+    ${PKGTRP_DIR}/waybills/ufmDtrLst.cpp ${PKGTRP_DIR}/waybills/ufmDtrLst.h
 )

@@ -9,6 +9,7 @@ namespace sloty {
 
 // MI_DEW, LogDew: documents.
 namespace dew {
+inline constexpr int kDrukujDokument = 5;
 inline constexpr int kAkcjaPoZatwierdzeniu = 15;
 }   // namespace dew
 

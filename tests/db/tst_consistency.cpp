@@ -128,10 +128,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPW_DOKUMENT_SPRZEDAZY"),
     QStringLiteral("V_DPZ_DOKUMENT_SPRZEDAZY"),
     // Transport (subsystem 60): the procedures come with the operations that call them.
-    QStringLiteral("P_LPREW_WYDANIE"),
     QStringLiteral("P_LPREW_ZALADUNEK"),
-    QStringLiteral("P_DEW_TO_LPP"),
-    QStringLiteral("P_DPZ_TO_LPP"),
     QStringLiteral("P_LPR_Z_ZPR"),
     QStringLiteral("P_ZPR_Z_LPR"),
     QStringLiteral("P_PRZ_GENERUJ"),

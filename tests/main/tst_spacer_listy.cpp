@@ -4,7 +4,8 @@
 // with the vehicle's default driver, "Edytuj" changes the internal number, "Usuń" deletes the
 // waybill after the question; each row read back from a second connection. Finished waybills show
 // only when asked, the user's transport period limits the rows, the list's commands reach the
-// waybill logic's operations with their parameters. A user without the right "Transport" is
+// waybill logic's operations with their parameters. "Załadunek" issues the documents of the load
+// list, which the tabs "Postęp załadunku" and "Dokumenty wydania" then show. A user without the right "Transport" is
 // refused at "Dodaj", "Edytuj" and "Usuń".
 #include "AppIFZastepca.h"
 #include "GridTableView.h"
@@ -13,10 +14,12 @@
 #include "ProgramTestSupport.h"
 #include "uLog.h"
 #include "uvynRefreshData.h"
-#include "uxfmListaBazowa.h"
+#include "uxfmLista.h"
+#include "uxfmListaZalezna.h"
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -90,6 +93,21 @@ protected:
                           .arg(pojazd, trasa)
                           .arg(status)
                           .arg(dzien.toString(QStringLiteral("yyyy-MM-dd"))));
+    }
+
+    // A load-list line of a new product for a new contractor (or `knt`); the contractor.
+    QString linia(const QString &lpe, const QString &knt = QString())
+    {
+        const QString n = QString::number(++m_numer);
+        const QString prd = wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD"),
+                                   QStringLiteral("'PRD-SPACER-%1'").arg(n));
+        const QString k = knt.isEmpty() ? wiersz("G_KNT_ID", QStringLiteral("KONTRAHENCI"), QStringLiteral("KOD"),
+                                                 QStringLiteral("'KNT-SPACER-%1'").arg(n))
+                                        : knt;
+        wiersz("G_LPRSP_ID", QStringLiteral("LISTY_PRZEWOZOWE_SPECYFIKACJA"),
+               QStringLiteral("FK_LPRSP_LPE, FK_LPRSP_PRD, FK_LPRSP_KNT, ILOSC"),
+               QStringLiteral("%1, %2, %3, 1").arg(lpe, prd, k));
+        return k;
     }
 
     // The waybill list as the navigation item opens it, in the main window's current tab.
@@ -220,6 +238,13 @@ TEST_F(SpacerListy, ZakonczoneIOkresUzytkownika)
     const QString planowany = list(1);
     const QString wTrasie = list(2);      // shown as "W trasie"
     const QString zakonczony = list(3);   // returned without lines: "Zakończony" (6)
+    // returned with every line issued: "Zakończony" (5)
+    const QString zaladowany = list(1);
+    linia(zaladowany);
+    wykonaj(QStringLiteral("EXECUTE PROCEDURE P_LPREW_WYDANIE(%1, NULL, 0)").arg(zaladowany));
+    wykonaj(QStringLiteral("UPDATE LISTY_PRZEWOZOWE_EWIDENCJA SET STATUS = 3 WHERE ID = ") + zaladowany);
+    ASSERT_EQ(zDrugiego(QStringLiteral("SELECT STATUS2 FROM V_LISTY_PRZEWOZOWE_EWIDENCJA WHERE ID = ") + zaladowany),
+              QStringLiteral("5"));
     const QString zaMiesiac = list(1, QDate::currentDate().addMonths(1));
     const struct
     {
@@ -227,8 +252,8 @@ TEST_F(SpacerListy, ZakonczoneIOkresUzytkownika)
         QStringList bez;   // without "Pokazuj również zakończone"
         QStringList z;     // with it
     } przypadki[] = {
-        {0, {planowany, wTrasie, zaMiesiac}, {planowany, wTrasie, zakonczony, zaMiesiac}},
-        {3, {planowany, wTrasie}, {planowany, wTrasie, zakonczony}},
+        {0, {planowany, wTrasie, zaMiesiac}, {planowany, wTrasie, zakonczony, zaladowany, zaMiesiac}},
+        {3, {planowany, wTrasie}, {planowany, wTrasie, zakonczony, zaladowany}},
     };
     pokazane();
     for (const auto &p : przypadki) {
@@ -245,7 +270,7 @@ TEST_F(SpacerListy, ZakonczoneIOkresUzytkownika)
         const auto moje = [&] {
             QStringList k = klucze(lista);
             k.removeIf([&](const QString &x) {
-                return !QStringList{planowany, wTrasie, zakonczony, zaMiesiac}.contains(x);
+                return !QStringList{planowany, wTrasie, zakonczony, zaladowany, zaMiesiac}.contains(x);
             });
             k.sort();
             return k;
@@ -339,6 +364,60 @@ TEST_F(SpacerListy, PoleceniaListy)
     QCoreApplication::processEvents();
     zdjecie(wyd->menu(), QStringLiteral("trp_lista_listow_menu"));
     wyd->menu()->hide();
+}
+
+// "Załadunek" on a waybill of three lines for two contractors: after the question two "WZ"
+// drafts tie every line, read back from a second connection; the loading tab shows the lines
+// loaded, the documents tab the two documents; a second click says everything is issued.
+TEST_F(SpacerListy, ZaladunekWystawiaDokumentyWidoczneWZakladkach)
+{
+    const QString lpe = list(1);
+    const QString a = linia(lpe);
+    linia(lpe, a);
+    linia(lpe);
+    pokazane();
+    auto *lista = qobject_cast<TxfmLista *>(listaListow());
+    ASSERT_NE(lista, nullptr);
+    lista->Refresh(lpe.toInt());
+    ASSERT_EQ(lista->BiezaceId(), lpe.toInt());
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    ASSERT_TRUE(nacisnij(lista, "sbWyd"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Operacja spowoduje automatyczne wystawienie dokumentów wydania dla produktów "
+                                         "nie objętych jeszcze żadnym wydaniem. Czy kontynuować ?")});
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_TRANSPORT T JOIN DOKUMENTY_EWIDENCJA E ON "
+                                       "E.ID = T.FK_DEW JOIN DOKUMENTY K ON K.ID = E.FK_DKM WHERE K.KOD = 'WZ' AND "
+                                       "E.STATUS = 1 AND T.FK_LPREW = ")
+                        + lpe),
+              QStringLiteral("2"));
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM LPRSP_2_DPZ L JOIN LISTY_PRZEWOZOWE_SPECYFIKACJA S ON "
+                                       "S.ID = L.FK_L2D_LPRSP WHERE S.FK_LPRSP_LPE = ")
+                        + lpe),
+              QStringLiteral("3"));
+    EXPECT_EQ(lista->BiezaceId(), lpe.toInt());
+
+    const struct
+    {
+        const char *strona;
+        int wierszy;
+    } zakladki[] = {{"tsZaladunek", 3}, {"tsWydania", 2}};
+    for (const auto &z : zakladki) {
+        SCOPED_TRACE(z.strona);
+        lista->pcDetails->setCurrentWidget(lista->findChild<QWidget *>(QLatin1String(z.strona)));
+        QCoreApplication::processEvents();
+        TxfmListaZalezna *zalezna = lista->ListaAktywnejZakladki();
+        ASSERT_NE(zalezna, nullptr);
+        EXPECT_EQ(zalezna->tvMain->rowCount(), z.wierszy);
+        zdjecie(lista, QStringLiteral("trp_lista_listow_") + QLatin1String(z.strona));
+    }
+
+    komunikaty.clear();
+    ASSERT_TRUE(nacisnij(lista, "sbWyd"));
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral(" Wydano już wszystkie produkty ze specyfikacji listu.")});
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_TRANSPORT WHERE FK_LPREW = ") + lpe),
+              QStringLiteral("2"));
 }
 
 }   // namespace

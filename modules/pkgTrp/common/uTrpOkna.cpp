@@ -10,29 +10,47 @@
 #include "uvynFormularz.h"
 #include "uxfmListaBazowa.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 
 namespace w = vyn::widgets;
 
 namespace trp {
 
 void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
-                const char *licznik, std::initializer_list<TSumaListy> sumy, std::shared_ptr<w::EditItem> wlasny)
+                const char *licznik, std::initializer_list<TSumaListy> sumy,
+                std::initializer_list<std::shared_ptr<w::EditItem>> wlasne)
 {
     lista.setObjectName(QLatin1String(obiekt));
     lista.cxgrMain->show();
     DodajKolumny(lista, kolumny);
-    if (!wlasny) {
+    if (wlasne.size() == 0) {
         w::applyRepository(*lista.tvMain, TAppRepozytoria::cxerMain());
     } else {
         w::EditRepository repozytorium;
         const w::EditRepository &wspolne = TAppRepozytoria::cxerMain();
         for (int i = 0; i < wspolne.count(); ++i)
             repozytorium.add(wspolne.at(i));
-        repozytorium.add(std::move(wlasny));
+        for (const auto &wlasny : wlasne)
+            repozytorium.add(wlasny);
         w::applyRepository(*lista.tvMain, repozytorium);
     }
     StopkaListy(*lista.tvMain, licznik, sumy);
+}
+
+QToolButton *Przycisk(TxfmListaBazowa &lista, const char *nazwa, const char *podpis, const char *podpowiedz)
+{
+    auto *b = new QToolButton(lista.paButtons);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setText(QString::fromUtf8(podpis));
+    b->setToolTip(QString::fromUtf8(podpowiedz));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    b->setMinimumHeight(36);
+    auto *przyciski = static_cast<QHBoxLayout *>(lista.paButtons->layout());
+    przyciski->insertWidget(przyciski->indexOf(lista.sbDrukuj), b);
+    return b;
 }
 
 std::shared_ptr<w::EditItem> Statusy(const char *nazwa, std::initializer_list<w::EditChoice> stany)

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QLabel;
+class QToolButton;
 class QWidget;
 class TxfmListaBazowa;
 
@@ -27,10 +28,13 @@ inline const QString kZero = QStringLiteral("0");
 inline const QString kJeden = QStringLiteral("1");
 
 // The frame's component name, its columns (the editors of the data module's repository and the
-// extra item applied), the footers counting `licznik` and summing `sumy`.
+// list's own items applied), the footers counting `licznik` and summing `sumy`.
 void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
                 const char *licznik, std::initializer_list<TSumaListy> sumy = {},
-                std::shared_ptr<vyn::widgets::EditItem> wlasny = nullptr);
+                std::initializer_list<std::shared_ptr<vyn::widgets::EditItem>> wlasne = {});
+
+// A text button of the list's toolbar before its "Drukuj", captioned, with its hint (UTF-8).
+QToolButton *Przycisk(TxfmListaBazowa &lista, const char *nazwa, const char *podpis, const char *podpowiedz);
 
 // A read-only picture list of states `nazwa` over the action images (-1 in a choice: no picture).
 std::shared_ptr<vyn::widgets::EditItem> Statusy(const char *nazwa,

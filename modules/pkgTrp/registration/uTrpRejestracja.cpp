@@ -6,13 +6,16 @@
 #include "uLogTpz.h"
 #include "uLogTrs.h"
 #include "uLogTsm.h"
+#include "ufmDtrLst.h"
 #include "ufmKrwLpeLstZal.h"
 #include "ufmLpeLst.h"
+#include "ufmLprPzZldLst.h"
 #include "ufmTpzLstZal.h"
 #include "ufmTrsLst.h"
 #include "ufmTsmLst.h"
 #include "ufrLpeDataDlg.h"
 #include "ufrLpeEdc.h"
+#include "ufrLpePrn.h"
 #include "ufrTpzEdc.h"
 #include "ufrTrsEdc.h"
 #include "ufrTsmEdc.h"
@@ -41,13 +44,13 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
     // Name, steps, frame (dialog, print) class, edit form, logic class.
     static const std::vector<TWierszRejestracji> tabela = {
         // documents carried on waybills, the drivers of a waybill (a dependent frame alone)
-        {"MI_DTR", kLista, "TfmDtrLst", "", "", Czeka},
+        {"MI_DTR", kLista, "TfmDtrLst", "", "", Lista<TfmDtrLst, TxfrLista>()},
         {"MI_KRWLPE", {krRamka}, "TfmKrwLpeLstZal", "", "", Ramka<TfmKrwLpeLstZal>()},
         // waybills and their loaded units
         {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Encja<TfmLpeLst, TfrLpeEdc, LogLpe>()},
         {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp", Czeka},
         // the loading of delivery-list lines, the units of orders
-        {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Czeka},
+        {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Lista<TfmLprPzZldLst, TxfrLista>()},
         {"MI_NSRZAM", kLista, "TfmNsrZamLst", "", "", Czeka},
         // routes, their stops, vehicles
         {"MI_TRS", kEncja, "TfmTrsLst", "TfrTrsEdc", "LogTrs", Encja<TfmTrsLst, TfrTrsEdc, LogTrs>()},
@@ -56,7 +59,7 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         // the waybill's data dialog, its drivers' logic, its print
         {"DI_LPE", {krDialog}, "TfrLpeDataDlg", "", "", Dialog<TfrLpeDataDlg>()},
         {"MI_LPE2PRC", {krLogika}, "", "", "LogLpe2Prc", Logika<LogLpe2Prc>()},
-        {"PI_LPE", {krWydruk}, "TfrLpePrn", "", "", Czeka},
+        {"PI_LPE", {krWydruk}, "TfrLpePrn", "", "", Wydruk<TfrLpePrn>()},
         // the delivery list: its logic first
         {"MI_LPRSP", {krLogika, krOkno, krAkcja, krRamka, krEdycja}, "TfmLprspLst", "TfrLprspEdc", "LogLprsp", Czeka},
     };

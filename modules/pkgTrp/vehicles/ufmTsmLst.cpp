@@ -51,7 +51,7 @@ void TfmTsmLst::zbuduj()
                      {"PRC_KOD", 100},
                      {"PRC_IMIE", 100, false},
                      {"PRC_NAZWISKO", 120, false}},
-                    "KOD", {}, status());
+                    "KOD", {}, {status()});
 }
 
 void TfmTsmLst::AfterCreate()

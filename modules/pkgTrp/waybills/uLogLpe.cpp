@@ -61,13 +61,13 @@ const std::array<LogLpe::TOperacjaLpe, LogLpe::iLICZBA_OPERACJI_LPE> &LogLpe::Op
 {
     // Each operation is bound by the change that builds it.
     static const std::array<TOperacjaLpe, iLICZBA_OPERACJI_LPE> operacje = {{
-        {"DewToLpp", nullptr},
-        {"DpzToLpp", nullptr},
+        {"DewToLpp", &LogLpe::DewToLpp},
+        {"DpzToLpp", &LogLpe::DpzToLpp},
         {"Wyjazd", &LogLpe::Wyjazd},
         {"Powrot", &LogLpe::Powrot},
         {"Planuj", nullptr},
         {"PlanujZProdukcji", nullptr},
-        {"WydaniaZListu", nullptr},
+        {"WydaniaZListu", &LogLpe::WydaniaZListu},
         {"PlanujStany", nullptr},
         {"PlanujZsz", nullptr},
     }};

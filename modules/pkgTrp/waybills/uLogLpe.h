@@ -60,6 +60,12 @@ public:
     // The key of the waybills' kind "LPR"; 0 when missing.
     static int RodzajListu();
 
+    // The documents (DEWID) or document items (DPZID), one key a line, loaded onto the new waybill
+    // PI_LPE_ID as units by the database; 0 when every line was loaded, the first failure otherwise,
+    // -1 without the waybill, -201 (an item: -208) for a waybill no longer new.
+    int DewToLpp(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int DpzToLpp(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
     // The departure: the vehicle free, no stocktaking in the loading warehouse, the dates from the
     // dialog, then the database's departure; the waybill's key, 0, the dialog's or the database's
     // result.
@@ -67,10 +73,14 @@ public:
     // The return (status 2) or its correction (status 3) from the dialog: the dialog's result, the
     // update's failure, -1 without the waybill, -2 in another status.
     int Powrot(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The issue documents of the load-list lines not issued yet (the database's issue): after the
+    // question, for a transfer ("MM-" in PI_DKM_ID) into the warehouse chosen; the database's result, or 0.
+    int WydaniaZListu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // False while another waybill of the vehicle is not returned and the vehicle is on the road.
     bool SprawdzDostepnoscSamochodu(const TAppMapa &list);
 
 private:
     int wstawNowy(TAppMapa &wartosci);
+    int naListe(TAppMapa *params, const char *lista, int procedura, const char *klucz, bool pozycje);
     int numeruj(int id);
 };

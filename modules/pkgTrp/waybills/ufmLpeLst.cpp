@@ -79,20 +79,6 @@ TfmLpeLst::TfmLpeLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidge
 
 TfmLpeLst::~TfmLpeLst() = default;
 
-QToolButton *TfmLpeLst::przycisk(const char *nazwa, const char *podpis, const char *podpowiedz)
-{
-    auto *b = new QToolButton(paButtons);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setText(QString::fromUtf8(podpis));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setAutoRaise(true);
-    b->setMinimumHeight(36);
-    auto *przyciski = static_cast<QHBoxLayout *>(paButtons->layout());
-    przyciski->insertWidget(przyciski->indexOf(sbDrukuj), b);
-    return b;
-}
-
 void TfmLpeLst::zbuduj()
 {
     trp::UstawListe(*this, "fmLpeLst",
@@ -112,7 +98,7 @@ void TfmLpeLst::zbuduj()
                      {"TSM_LADOWNOSC", 80, true, true, "cxerIlosc"},
                      {"TSM_POJEMNOSC", 80, true, true, "cxerIlosc"},
                      {"UWAGI", 150}},
-                    "KOD", {}, status());
+                    "KOD", {}, {status()});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DATA_WYSTAWIENIA")), Qt::AscendingOrder}});
 
     tsPozycje = strona(pcDetails, "tsPozycje", "Specyfikacja");
@@ -131,10 +117,11 @@ void TfmLpeLst::zbuduj()
     sbDrukuj->show();
     sbDrukuj->setText(QStringLiteral("Drukuj"));
     sbDrukuj->setToolTip(QStringLiteral("Drukuj"));
-    sbWyd = przycisk("sbWyd", "Załadunek", "Generuj dokumenty wydania");
-    sbWyjazd = przycisk("sbWyjazd", "Wyjazd", "Wyjazd");
-    sbPowrot = przycisk("sbPowrot", "Powrót", "Powrót");
-    sbProdukcja = przycisk("sbProdukcja", "Produkcja", "Planuj produkcję dla pozycji dokumentu transportowego");
+    sbWyd = trp::Przycisk(*this, "sbWyd", "Załadunek", "Generuj dokumenty wydania");
+    sbWyjazd = trp::Przycisk(*this, "sbWyjazd", "Wyjazd", "Wyjazd");
+    sbPowrot = trp::Przycisk(*this, "sbPowrot", "Powrót", "Powrót");
+    sbProdukcja =
+        trp::Przycisk(*this, "sbProdukcja", "Produkcja", "Planuj produkcję dla pozycji dokumentu transportowego");
 
     pmWyd = new QMenu(this);
     pmWyd->setObjectName(QStringLiteral("pmWyd"));
@@ -268,6 +255,9 @@ void TfmLpeLst::WZ1Click(int tag)
     if (operacja(LogLpe::sWydaniaZListu, params) <= 0)
         return;
     Refresh(0);
+    // The issue reserved stock: an open stock-level list shows it.
+    if (TxfmListaBazowa *stany = AppIF ? AppIF->OpenLists.Val(IDX("MI_SMG")) : nullptr)
+        stany->Refresh(0);
 }
 
 void TfmLpeLst::sbProdukcjaClick()

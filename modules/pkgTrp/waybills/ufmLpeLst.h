@@ -47,7 +47,6 @@ public:
 
 private:
     void zbuduj();
-    QToolButton *przycisk(const char *nazwa, const char *podpis, const char *podpowiedz);
     void warunekOkresu();
     // The waybill logic's operation k on the current waybill; 0 without one.
     int operacja(int k, TAppMapa &params);

@@ -6,6 +6,7 @@
 #include "LayoutGroup.h"
 #include "uAppData.h"
 #include "uAppDM.h"
+#include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uTrpOkna.h"
 #include "uvynDbControls2.h"
