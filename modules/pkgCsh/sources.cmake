@@ -21,11 +21,12 @@ set(PKGCSH_SOURCES
     # financial operations: their logic with its own transaction, defaults and report checks
     ${PKGCSH_DIR}/operations/uCshKlucz.h ${PKGCSH_DIR}/operations/uCshPrawa.h
     ${PKGCSH_DIR}/operations/uLogFnn.cpp ${PKGCSH_DIR}/operations/uLogFnn.h
-    # cash and bank reports: their sequence checks, closing, the offer of the next one; their list, chooser and form
+    # cash and bank reports: their sequence checks, closing, the offer of the next one; their list, chooser, form and print
     ${PKGCSH_DIR}/reports/uLogRkb.cpp ${PKGCSH_DIR}/reports/uLogRkb.h
     ${PKGCSH_DIR}/reports/ufmRkbLst.cpp ${PKGCSH_DIR}/reports/ufmRkbLst.h
     ${PKGCSH_DIR}/reports/ufmRkbWybLst.cpp ${PKGCSH_DIR}/reports/ufmRkbWybLst.h
     ${PKGCSH_DIR}/reports/ufrRkbEdc.cpp ${PKGCSH_DIR}/reports/ufrRkbEdc.h
+    ${PKGCSH_DIR}/reports/ufrRkbPrn.cpp ${PKGCSH_DIR}/reports/ufrRkbPrn.h
     # registers and bank accounts: their checks, the bank chosen first, the offer of a first report;
     # the registers list, an owner's accounts list and the edit form
     ${PKGCSH_DIR}/registers/uLogRbn.cpp ${PKGCSH_DIR}/registers/uLogRbn.h

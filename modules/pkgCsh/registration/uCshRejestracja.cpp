@@ -13,6 +13,7 @@
 #include "ufrBnkEdc.h"
 #include "ufrRbnEdc.h"
 #include "ufrRkbEdc.h"
+#include "ufrRkbPrn.h"
 #include "uxfrLista.h"
 
 #include <initializer_list>
@@ -43,7 +44,7 @@ const std::vector<TWierszRejestracji> &CshTabelaRejestracji()
          Lista<TfmRkbLst, TxfrLista>() | Edycja<TfrRkbEdc>() | Logika<LogRkb>()},
         // the cash slip and the report
         {"PI_KPKW", {krWydruk}, "TfrKpKwPrn", "", "", Czeka},
-        {"PI_RKB", {krWydruk}, "TfrRkbPrn", "", "", Czeka},
+        {"PI_RKB", {krWydruk}, "TfrRkbPrn", "", "", Wydruk<TfrRkbPrn>()},
     };
     return tabela;
 }

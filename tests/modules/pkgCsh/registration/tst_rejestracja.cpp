@@ -26,7 +26,6 @@ const QStringList kTabela = {
 const QSet<QString> kOczekujace = {
     "MI_FNN",
     "PI_KPKW",
-    "PI_RKB",
 };
 
 class CshRejestracja : public Csh
@@ -89,8 +88,9 @@ TEST_F(CshRejestracja, ModulZaladowanyRejestrujeBankiILogikeOperacjiRejestrowIRa
     }
     EXPECT_FALSE(AppIF->ListFrames.Exs(kFnn));
     EXPECT_FALSE(AppIF->Edits.Exs(kFnn));
-    for (const char *nazwa : {"PI_KPKW", "PI_RKB"})
-        EXPECT_FALSE(AppIF->Prints.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
+    // The report's print is registered; the cash slip's waits.
+    EXPECT_TRUE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_RKB"))));
+    EXPECT_FALSE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_KPKW"))));
     EXPECT_EQ(SymboleModulu(QStringLiteral("pkgCsh.so")), QStringList{QStringLiteral("_RejestrujModul")});
 }
 

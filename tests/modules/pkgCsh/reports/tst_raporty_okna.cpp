@@ -11,16 +11,25 @@
 #include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "Convert.h"
+#include "Regional.h"
+#include "Screenshots.h"
 #include "EditorTypes.h"
 #include "ModalDriver.h"
 #include "uLogRkb.h"
 #include "ufmRkbLst.h"
 #include "ufmRkbWybLst.h"
 #include "ufrRkbEdc.h"
+#include "ufrRkbPrn.h"
+#include "uvynFastReportExport.h"
+#include "uvynInterface.h"
+#include "uvynObject.h"
 #include "uvynDbControls2.h"
 
 #include <QAbstractButton>
 #include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace csh_test;
@@ -45,6 +54,10 @@ protected:
     static void SetUpTestSuite()
     {
         Csh::SetUpTestSuite();
+        // The export the program registers, which prints to a file.
+        if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+            || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("FAST_REPORT_EXPORT")))
+            IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
         // The reports' document kind, whose name the form's title shows and whose numbering it uses.
         vyn::test::wiersz("G_DKM_ID", QStringLiteral("DOKUMENTY"),
                           QStringLiteral("KOD, SYGNATURA, NAZWA, GRUPA, KIERUNEK, FK_DKM_DGR"),
@@ -347,6 +360,91 @@ TEST_F(CshRaportyOkna, ZapisRaportuZachowujeOperacjeDrugiegoStanowiska)
     EXPECT_DOUBLE_EQ(kwota(QStringLiteral("SELECT OBROTY_PLUS FROM RAPORTY_KB WHERE ID = ") + rkb), 100.0);
     EXPECT_DOUBLE_EQ(kwota(QStringLiteral("SELECT SALDO_BZ FROM RAPORTY_KB WHERE ID = ") + rkb),
                      kwota(QStringLiteral("SELECT SALDO_BO FROM RAPORTY_KB WHERE ID = ") + rkb) + 100.0);
+}
+
+QString tekstPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000)) << "pdftotext";
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The report printed to PDF from the default template of group 22: its operations by date, the
+// turnovers, the opening, movement and closing figures the database holds.
+TEST_F(CshRaportyOkna, WydrukRaportuZOperacjami)
+{
+    const QString rbn = rejestrOkresu(QStringLiteral("PRN-REJESTR"), 2, 0);
+    const QString rkb = raport(rbn, QStringLiteral("PRN-RAPORT"), "2029-08-01", "2029-08-31");
+    // Booked out of date order.
+    const struct
+    {
+        const char *kod, *kwota, *data;
+    } operacje[] = {{"PRN-OP-C", "-45.25", "2029-08-20"},
+                    {"PRN-OP-A", "200.00", "2029-08-02"},
+                    {"PRN-OP-B", "1300.50", "2029-08-11"}};
+    for (const auto &o : operacje)
+        wykonaj(QStringLiteral("UPDATE FINANSE SET KOD = '%1' WHERE ID = %2")
+                    .arg(QLatin1String(o.kod), operacja(rkb, QLatin1String(o.kwota), o.data)));
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("raport.pdf"));
+    TAppMapa params{{QStringLiteral("_@EXPORT_FILE_NAME"), pdf}}, zmienne;
+    ASSERT_GT(AppIF->Prints.Val(IDX("PI_RKB"))(rkb.toInt(), IDX("MI_RKBPRN"), QStringLiteral("PRN-RAPORT"), nullptr,
+                                               &params, &zmienne),
+              0);
+    EXPECT_EQ(params[QStringLiteral("_@WSC_GRUPA")], QStringLiteral("22"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    // Thousands are set apart by a space of any width.
+    const auto spacje = [](QString tekst) { return tekst.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' '); };
+    const QString t = spacje(tekstPdf(pdf));
+    vyn::test::keepCopy(pdf, QStringLiteral("csh_raport.pdf"));
+    const auto liczba = [&](const char *kolumna) {
+        return spacje(vyn::rtl::FormatFloat(
+            QStringLiteral("#,##0.00"),
+            kwota(QStringLiteral("SELECT %1 FROM V_RAPORTY_KB_PRN WHERE ID = %2").arg(QLatin1String(kolumna), rkb))));
+    };
+    const QString plus = liczba("OBROTY_PLUS"), minus = liczba("OBROTY_MINUS");
+    EXPECT_EQ(plus, spacje(vyn::rtl::FormatFloat(QStringLiteral("#,##0.00"), 1500.5)));
+    const QString saldo = spacje(vyn::rtl::FormatFloat(
+        QStringLiteral("#,##0.00"),
+        kwota(QStringLiteral("SELECT OBROTY_PLUS - OBROTY_MINUS FROM V_RAPORTY_KB_PRN WHERE ID = ") + rkb)));
+    const struct
+    {
+        const char *etykieta;
+        QString wartosc;
+    } wiersze[] = {{"Razem:", plus},
+                   {"Bilans otwarcia:", liczba("SALDO_BO")},
+                   {"Saldo obrotów:", saldo},
+                   {"Bilans zamknięcia:", liczba("SALDO_BZ")}};
+    for (const auto &w : wiersze) {
+        const QString etykieta = QString::fromUtf8(w.etykieta);
+        const qsizetype i = t.indexOf(etykieta);
+        ASSERT_GE(i, 0) << w.etykieta << "\n" << t.toStdString();
+        const QString linia = t.mid(i, t.indexOf(u'\n', i) - i);
+        EXPECT_TRUE(linia.contains(w.wartosc)) << linia.toStdString() << " / " << w.wartosc.toStdString();
+    }
+    EXPECT_TRUE(t.section(QStringLiteral("Razem:"), 0, 0).contains(minus));
+    // The operations in date order, under the list's heading.
+    const qsizetype a = t.indexOf(QStringLiteral("PRN-OP-A")), b = t.indexOf(QStringLiteral("PRN-OP-B")),
+                    c = t.indexOf(QStringLiteral("PRN-OP-C"));
+    EXPECT_GT(a, t.indexOf(QStringLiteral("Lista operacji finansowych")));
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_TRUE(t.contains(QStringLiteral("PRN-REJESTR")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Za okres od")));
+
+    // The preview as the user sees it.
+    TAppMapa p2, z2;
+    TfrRkbPrn podglad(rkb.toInt(), IDX("MI_RKBPRN"), QStringLiteral("PRN-RAPORT"), nullptr, &p2, &z2);
+    podglad.AfterCreate();
+    ASSERT_FALSE(podglad.Anulowano);
+    EXPECT_EQ(podglad.DataSetMain, podglad.dsDokument);
+    EXPECT_EQ(podglad.DataSetDetail, podglad.dsDokumentFinansowy);
+    podglad.BeforeShow();
+    podglad.resize(900, 700);
+    podglad.show();
+    QCoreApplication::processEvents();
+    zrzutOkna(&podglad, "csh_raport_podglad");
 }
 
 }   // namespace
