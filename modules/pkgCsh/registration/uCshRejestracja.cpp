@@ -6,6 +6,7 @@
 #include "uLogRbn.h"
 #include "uLogRkb.h"
 #include "ufmBnkLst.h"
+#include "ufmFnnLst.h"
 #include "ufmRbnLst.h"
 #include "ufmRbnRjLst.h"
 #include "ufmRkbLst.h"
@@ -34,8 +35,9 @@ const std::vector<TWierszRejestracji> &CshTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         {"MI_BNK", kEncja, "TfmBnkLst", "TfrBnkEdc", "LogBnk",
          Lista<TfmBnkLst, TxfrLista>() | Edycja<TfrBnkEdc>() | Logika<LogBnk>()},
-        // the operations' logic is built; their list and form wait
-        {"MI_FNN", kEncja, "TfmFnnLst", "TfrFnnEdc", "LogFnn", Logika<LogFnn>() | CzekaReszta()},
+        // the operations' list and logic are built; their form waits
+        {"MI_FNN", kEncja, "TfmFnnLst", "TfrFnnEdc", "LogFnn",
+         Lista<TfmFnnLst, TxfrLista>() | Logika<LogFnn>() | CzekaReszta()},
         {"MI_RBNRJ", kLista, "TfmRbnRjLst", "", "", Lista<TfmRbnRjLst, TxfrLista>()},
         {"MI_RBN", kEncja, "TfmRbnLst", "TfrRbnEdc", "LogRbn",
          Lista<TfmRbnLst, TxfrLista>() | Edycja<TfrRbnEdc>() | Logika<LogRbn>()},

@@ -86,7 +86,8 @@ TEST_F(CshRejestracja, ModulZaladowanyRejestrujeBankiILogikeOperacjiRejestrowIRa
         EXPECT_FALSE(AppIF->Logs.Exs(n));
         EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
     }
-    EXPECT_FALSE(AppIF->ListFrames.Exs(kFnn));
+    // The operations' list is registered; their form waits.
+    EXPECT_TRUE(AppIF->ListFrames.Exs(kFnn));
     EXPECT_FALSE(AppIF->Edits.Exs(kFnn));
     // The report's print is registered; the cash slip's waits.
     EXPECT_TRUE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_RKB"))));
