@@ -393,6 +393,9 @@ const Obrazek kActions16[] = {
     // the recipe lists: the default recipe, a recipe without product
     {24, "emblem-default"},
     {67, "dialog-question"},
+    // the register kinds: a cash register, a bank account
+    {41, "accessories-calculator"},
+    {60, "network-workgroup"},
 };
 const Obrazek kIl1[] = {
     {0, "go-home"},        {1, "document-new"},           {2, "document-open"}, {3, "document-save"},
@@ -402,8 +405,15 @@ const Obrazek kIl1[] = {
 const Obrazek kTabs[] = {
     {0, "folder"}, {1, "x-office-document"}, {2, "x-office-spreadsheet"}, {3, "preferences-system"}};
 const Obrazek kCxButtons[] = {{0, "go-down"}, {1, "edit-clear"}};
-const Obrazek kButtons[] = {{0, "document-new"},   {1, "document-properties"}, {2, "edit-delete"}, {3, "view-refresh"},
-                            {4, "document-print"}, {5, "dialog-ok"},           {6, "process-stop"}};
+const Obrazek kButtons[] = {{0, "document-new"},
+                            {1, "document-properties"},
+                            {2, "edit-delete"},
+                            {3, "view-refresh"},
+                            {4, "document-print"},
+                            {5, "dialog-ok"},
+                            {6, "process-stop"},
+                            // a report closed
+                            {17, "system-lock-screen"}};
 
 struct Lista
 {

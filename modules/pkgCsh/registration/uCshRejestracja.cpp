@@ -6,7 +6,15 @@
 #include "uLogRbn.h"
 #include "uLogRkb.h"
 #include "ufmBnkLst.h"
+#include "ufmFnnLst.h"
+#include "ufmRbnLst.h"
+#include "ufmRbnRjLst.h"
+#include "ufmRkbLst.h"
+#include "ufmRkbWybLst.h"
 #include "ufrBnkEdc.h"
+#include "ufrRbnEdc.h"
+#include "ufrRkbEdc.h"
+#include "ufrRkbPrn.h"
 #include "uxfrLista.h"
 
 #include <initializer_list>
@@ -27,17 +35,18 @@ const std::vector<TWierszRejestracji> &CshTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         {"MI_BNK", kEncja, "TfmBnkLst", "TfrBnkEdc", "LogBnk",
          Lista<TfmBnkLst, TxfrLista>() | Edycja<TfrBnkEdc>() | Logika<LogBnk>()},
-        // the operations' logic is built; their list and form wait
-        {"MI_FNN", kEncja, "TfmFnnLst", "TfrFnnEdc", "LogFnn", Logika<LogFnn>() | CzekaReszta()},
-        {"MI_RBNRJ", kLista, "TfmRbnRjLst", "", "", Czeka},
-        // the registers' logic is built; their list and form wait
-        {"MI_RBN", kEncja, "TfmRbnLst", "TfrRbnEdc", "LogRbn", Logika<LogRbn>() | CzekaReszta()},
-        {"MI_RKBWYB", kLista, "TfmRkbWybLst", "", "", Czeka},
-        // the reports' logic is built; their list and form wait
-        {"MI_RKB", kEncja, "TfmRkbLst", "TfrRkbEdc", "LogRkb", Logika<LogRkb>() | CzekaReszta()},
+        // the operations' list and logic are built; their form waits
+        {"MI_FNN", kEncja, "TfmFnnLst", "TfrFnnEdc", "LogFnn",
+         Lista<TfmFnnLst, TxfrLista>() | Logika<LogFnn>() | CzekaReszta()},
+        {"MI_RBNRJ", kLista, "TfmRbnRjLst", "", "", Lista<TfmRbnRjLst, TxfrLista>()},
+        {"MI_RBN", kEncja, "TfmRbnLst", "TfrRbnEdc", "LogRbn",
+         Lista<TfmRbnLst, TxfrLista>() | Edycja<TfrRbnEdc>() | Logika<LogRbn>()},
+        {"MI_RKBWYB", kLista, "TfmRkbWybLst", "", "", Lista<TfmRkbWybLst, TxfrLista>()},
+        {"MI_RKB", kEncja, "TfmRkbLst", "TfrRkbEdc", "LogRkb",
+         Lista<TfmRkbLst, TxfrLista>() | Edycja<TfrRkbEdc>() | Logika<LogRkb>()},
         // the cash slip and the report
         {"PI_KPKW", {krWydruk}, "TfrKpKwPrn", "", "", Czeka},
-        {"PI_RKB", {krWydruk}, "TfrRkbPrn", "", "", Czeka},
+        {"PI_RKB", {krWydruk}, "TfrRkbPrn", "", "", Wydruk<TfrRkbPrn>()},
     };
     return tabela;
 }

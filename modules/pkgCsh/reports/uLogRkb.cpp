@@ -202,10 +202,7 @@ int LogRkb::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (rkbPole(zapisany, "STATUS") != u"1")
         return wynik;
     const QString rejestr = csh::Klucz(rkbPole(zapisany, "FK_RBN"));
-    const TvynConditions pozniejsze = {
-        {QStringLiteral("FK_RBN"),
-         rkbWarunek(vynSqlGlobal::woEqual, rejestr.isEmpty() ? QStringLiteral("0") : rejestr)}};
-    const QDate ostatnie = csh::Dzien(rkbWartosc(Identyfikator(), QStringLiteral("max(DATA_WYSTAWIENIA)"), pozniejsze));
+    const QDate ostatnie = OstatnieOtwarcie(rejestr);
     const QDate zamkniecie = rkbDzien(zapisany, "DATA_ZAMKNIECIA");
     if (ostatnie.isValid() && zamkniecie.isValid() && ostatnie > zamkniecie)
         return wynik;
@@ -214,6 +211,14 @@ int LogRkb::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa noweWartosci{{QStringLiteral("FK_RBN"), rejestr}}, noweParams;
     const int nowy = Dodaj(&noweParams, &noweWartosci, owner);
     return nowy > 0 ? nowy : wynik;
+}
+
+QDate LogRkb::OstatnieOtwarcie(const QString &rejestr)
+{
+    const QString klucz = csh::Klucz(rejestr);
+    const TvynConditions raporty = {
+        {QStringLiteral("FK_RBN"), rkbWarunek(vynSqlGlobal::woEqual, klucz.isEmpty() ? QStringLiteral("0") : klucz)}};
+    return csh::Dzien(rkbWartosc(IDX("MI_RKB"), QStringLiteral("max(DATA_WYSTAWIENIA)"), raporty));
 }
 
 int LogRkb::OtwartyRaport(TAppMapa *, QWidget *, int, TAppMapa *)

@@ -8,6 +8,8 @@
 
 #include "uLog.h"
 
+#include <QDate>
+
 class LogRkb : public TLog
 {
 public:
@@ -35,6 +37,8 @@ public:
 
     // The open reports of the register; negative when the count fails.
     int IleRapOtwartych(const QString &rejestr) const;
+    // The latest opening date of the register's reports; invalid when it has none.
+    static QDate OstatnieOtwarcie(const QString &rejestr);
 
 private:
     int OtwartyRaport(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);

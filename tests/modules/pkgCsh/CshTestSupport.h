@@ -5,6 +5,7 @@
 // the program's, and every result is read back through it. The operations' edit form stands in
 // for the one still to come.
 
+#include "GridTableView.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "ModulTestSupport.h"
@@ -14,6 +15,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogFnn.h"
+#include "uxfmListaBazowa.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -98,6 +100,16 @@ inline double kwota(const QString &sql)
 inline int operacjeRaportu(const QString &rkb)
 {
     return liczba(QStringLiteral("SELECT COUNT(*) FROM FINANSE WHERE FK_RKB = ") + rkb);
+}
+
+// The values of the column (the field's name) in the list's data rows, in the grid's order.
+inline QStringList wierszeListy(const TxfmListaBazowa &lista, const char *kolumna)
+{
+    QStringList w;
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        if (lista.tvMain->isDataRow(r))
+            w << lista.tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(kolumna)).toString();
+    return w;
 }
 
 class Csh : public ::testing::Test

@@ -24,7 +24,8 @@ const QStringList kTabela = {
 // lists, forms and prints; the banks', registers' and reports' logic). The list may only shrink: a
 // row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_FNN", "MI_RBNRJ", "MI_RBN", "MI_RKBWYB", "MI_RKB", "PI_KPKW", "PI_RKB",
+    "MI_FNN",
+    "PI_KPKW",
 };
 
 class CshRejestracja : public Csh
@@ -63,32 +64,34 @@ TEST_F(CshRejestracja, ModulZaladowanyRejestrujeBankiILogikeOperacjiRejestrowIRa
     EXPECT_TRUE(AppIF->Edits.Exs(bnk));
     EXPECT_TRUE(AppIF->Logs.Exs(bnk));
     EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_BNK"), bnk)), nullptr);
-    // The reports' logic with its two operations; their list and form wait.
+    // The reports' logic with its two operations, their list and form.
     const int rkb = AppIF->IConst(QStringLiteral("MI_RKB"));
     ASSERT_TRUE(AppIF->Logs.Exs(rkb));
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
         EXPECT_EQ(AppIF->Logs.Val(rkb)->MaOperacje(slot), slot <= sloty::rkb::kZamknijRaport) << slot;
-    EXPECT_FALSE(AppIF->ListFrames.Exs(rkb));
-    EXPECT_FALSE(AppIF->Edits.Exs(rkb));
-    // The registers' logic, publishing nothing; their list and form wait.
+    EXPECT_TRUE(AppIF->ListFrames.Exs(rkb));
+    EXPECT_TRUE(AppIF->Edits.Exs(rkb));
+    // The registers' list, form and logic, the logic publishing nothing.
     const int rbn = AppIF->IConst(QStringLiteral("MI_RBN"));
     ASSERT_TRUE(AppIF->Logs.Exs(rbn));
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot)
         EXPECT_FALSE(AppIF->Logs.Val(rbn)->MaOperacje(slot)) << slot;
-    EXPECT_FALSE(AppIF->ListFrames.Exs(rbn));
-    EXPECT_FALSE(AppIF->Edits.Exs(rbn));
-    // The rows that wait register nothing yet; the operations' list and form wait too.
+    EXPECT_TRUE(AppIF->ListFrames.Exs(rbn));
+    EXPECT_TRUE(AppIF->Edits.Exs(rbn));
+    // The registers list and the report chooser: a list with its frame action, no logic of their own.
     for (const char *nazwa : {"MI_RBNRJ", "MI_RKBWYB"}) {
         SCOPED_TRACE(nazwa);
         const int n = AppIF->IConst(QLatin1String(nazwa));
-        EXPECT_FALSE(AppIF->ListFrames.Exs(n));
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n));
         EXPECT_FALSE(AppIF->Logs.Exs(n));
-        EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
+        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
     }
-    EXPECT_FALSE(AppIF->ListFrames.Exs(kFnn));
+    // The operations' list is registered; their form waits.
+    EXPECT_TRUE(AppIF->ListFrames.Exs(kFnn));
     EXPECT_FALSE(AppIF->Edits.Exs(kFnn));
-    for (const char *nazwa : {"PI_KPKW", "PI_RKB"})
-        EXPECT_FALSE(AppIF->Prints.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
+    // The report's print is registered; the cash slip's waits.
+    EXPECT_TRUE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_RKB"))));
+    EXPECT_FALSE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_KPKW"))));
     EXPECT_EQ(SymboleModulu(QStringLiteral("pkgCsh.so")), QStringList{QStringLiteral("_RejestrujModul")});
 }
 

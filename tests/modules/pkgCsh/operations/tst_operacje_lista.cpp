@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The financial operations list: the user's register and default report at start, "WSZYSTKIE",
+// "Tylko otwarte", the fixed restrictions of its parameters (a parameter that is no key restricts
+// to nothing), the balance and its colour, "Wpłata" / "Wypłata" with and without a register, the
+// settlements tab by right and the buttons hidden when editing is off.
+
+#include "AppDmTestSupport.h"
+#include "CshTestSupport.h"
+#include "EditorTypes.h"
+#include "uLogCommon.h"
+#include "ufmFnnLst.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace csh_test;
+
+namespace {
+
+QStringList pozycje(const vyn::widgets::ComboBoxEdit *wybor)
+{
+    QStringList p;
+    if (const auto *c = qobject_cast<const QComboBox *>(wybor->inputWidget()))
+        for (int i = 0; i < c->count(); ++i)
+            p << c->itemText(i);
+    return p;
+}
+
+QString wybrana(const vyn::widgets::ComboBoxEdit *wybor)
+{
+    const auto *c = qobject_cast<const QComboBox *>(wybor->inputWidget());
+    return c ? c->currentText() : QString();
+}
+
+class CshOperacjeLista : public Csh
+{
+protected:
+    void SetUp() override
+    {
+        Csh::SetUp();
+        AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = QStringLiteral("0");
+        rodzic.resize(1000, 500);
+    }
+    void TearDown() override { AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = QStringLiteral("0"); }
+
+    TfmFnnLst *lista(TAppMapa params = {})
+    {
+        m_params = std::move(params);
+        return qobject_cast<TfmFnnLst *>(AppIF->fmLista(kFnn, kFnn, kFnn, &m_params, &rodzic));
+    }
+
+    // Chooses the register in the picker as the user does.
+    static void wybierzRejestr(TfmFnnLst &l, const QString &kod)
+    {
+        auto *c = qobject_cast<QComboBox *>(l.cbRejestr->inputWidget());
+        ASSERT_NE(c, nullptr);
+        const int i = c->findText(kod);
+        ASSERT_GE(i, 0) << kod.toStdString();
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+    }
+
+    QWidget rodzic;
+
+private:
+    TAppMapa m_params;
+};
+
+TEST_F(CshOperacjeLista, RejestrRaportITylkoOtwarte)
+{
+    const QString rbn = rejestr(QStringLiteral("FL-REJESTR"));
+    const QString inny = rejestr(QStringLiteral("FL-INNY"));
+    const QString zamkniety = raport(rbn, QStringLiteral("FL-R1"), "2029-09-01", "2029-09-07");
+    const QString otwarty = raport(rbn, QStringLiteral("FL-R2"), "2029-09-08", "2029-09-14");
+    const QString obcy = raport(inny, QStringLiteral("FL-OBCY"), "2029-09-01", "2029-09-30");
+    const QString wZamknietym = operacja(zamkniety, QStringLiteral("10.00"), "2029-09-02");
+    zamknij(zamkniety);
+    const QString wOtwartym = operacja(otwarty, QStringLiteral("-30.00"), "2029-09-09");
+    const QString wObcym = operacja(obcy, QStringLiteral("5.00"), "2029-09-03");
+
+    // A user without a register: everything, no balance.
+    TfmFnnLst *wszystko = lista();
+    ASSERT_NE(wszystko, nullptr);
+    EXPECT_EQ(wszystko->getTitle(), QStringLiteral(" · LISTA OPERACJI FINANSOWYCH · "));
+    EXPECT_EQ(wybrana(wszystko->cbRejestr), QStringLiteral("WSZYSTKIE"));
+    EXPECT_EQ(wybrana(wszystko->cbRaport), QStringLiteral("WSZYSTKIE"));
+    EXPECT_EQ(wierszeListy(*wszystko, "ID").size(), liczba(QStringLiteral("SELECT COUNT(*) FROM FINANSE")));
+    EXPECT_FALSE(wszystko->laSaldo->isVisible());
+    EXPECT_TRUE(wszystko->sbKlonuj->isHidden());
+    EXPECT_EQ(wszystko->sbDodaj->text(), QStringLiteral("Wypłata"));
+
+    // The user's register: its open report is the default, with the balance.
+    AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = rbn;
+    TfmFnnLst *l = lista();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(wybrana(l->cbRejestr), QStringLiteral("FL-REJESTR"));
+    EXPECT_EQ(l->Raport(), otwarty.toInt());
+    EXPECT_EQ(wierszeListy(*l, "ID"), QStringList{wOtwartym});
+    EXPECT_EQ(pozycje(l->cbRaport), (QStringList{"WSZYSTKIE", "FL-R1", "FL-R2"}));
+    zrzutOkna(&rodzic, "csh_operacje_lista");
+    const QString saldo = tekst(QStringLiteral("SELECT SALDO_BZ FROM RAPORTY_KB WHERE ID = ") + otwarty);
+    EXPECT_FALSE(l->laSaldo->isHidden());
+    EXPECT_TRUE(l->laSaldo->text().startsWith(QStringLiteral("SALDO: "))) << l->laSaldo->text().toStdString();
+    EXPECT_TRUE(l->laSaldo->text().endsWith(QStringLiteral(" PLN")));
+    EXPECT_EQ(l->laSaldo->palette().color(QPalette::WindowText) == QColor(Qt::red), saldo.toDouble() < 0);
+
+    // Another register without an open report: "WSZYSTKIE" and that register's operations.
+    wybierzRejestr(*l, QStringLiteral("FL-INNY"));
+    zamknij(obcy);
+    wybierzRejestr(*l, QStringLiteral("FL-INNY"));
+    EXPECT_EQ(l->Raport(), 0);
+    EXPECT_EQ(wierszeListy(*l, "ID"), QStringList{wObcym});
+    EXPECT_FALSE(l->laSaldo->isVisible());
+
+    // "Tylko otwarte" in the first register with no report chosen: open reports only.
+    wybierzRejestr(*l, QStringLiteral("FL-REJESTR"));
+    l->sbTylkoOtwarte->click();
+    EXPECT_EQ(pozycje(l->cbRaport), (QStringList{"WSZYSTKIE", "FL-R2"}));
+    l->UstawRaportDomyslnyUzt(QStringLiteral("0"));
+    EXPECT_EQ(l->Raport(), 0);
+    const QStringList otwarte = wierszeListy(*l, "ID");
+    EXPECT_TRUE(otwarte.contains(wOtwartym));
+    EXPECT_FALSE(otwarte.contains(wZamknietym));
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+TEST_F(CshOperacjeLista, ParametryOgraniczajaNaStale)
+{
+    const QString rbn = rejestr(QStringLiteral("FP-REJESTR"));
+    const QString rkb = raport(rbn, QStringLiteral("FP-R1"), "2029-10-01", "2029-10-31");
+    const QString knt =
+        vyn::test::wiersz("G_KNT_ID", QStringLiteral("KONTRAHENCI"), QStringLiteral("KOD"), QStringLiteral("'FP-KNT'"));
+    const QString jego = operacja(rkb, QStringLiteral("12.00"), "2029-10-02");
+    wykonaj(QStringLiteral("UPDATE FINANSE SET FK_KNT = %1 WHERE ID = %2").arg(knt, jego));
+    operacja(rkb, QStringLiteral("7.00"), "2029-10-03");
+    const struct
+    {
+        const char *nazwa;
+        TAppMapa params;
+        QStringList wiersze;
+    } przypadki[] = {
+        {"the contractor's key", {{"FK_KNT", knt}}, {jego}},
+        {"a text that is no key", {{"FK_KNT", "1 OR 1=1"}}, {}},
+        {"the contractor and a direction it has none of", {{"FK_KNT", knt}, {"KIERUNEK", "-1"}}, {}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TfmFnnLst *l = lista(p.params);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(wierszeListy(*l, "ID"), p.wiersze);
+    }
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+TEST_F(CshOperacjeLista, WplataIWyplata)
+{
+    const QString rbn = rejestr(QStringLiteral("FW-REJESTR"));
+    raport(rbn, QStringLiteral("FW-R1"), "2029-11-01", "2029-11-30");
+    const QString kp = QString::number(LogCommon::DokumentSystemowy(QStringLiteral("KP")));
+    const QString kw = QString::number(LogCommon::DokumentSystemowy(QStringLiteral("KW")));
+    ASSERT_NE(kp, QStringLiteral("0"));
+    vyn::test::FormularzZastepczy forma("MI_FNN");
+
+    // Without a register: the message, no form.
+    TfmFnnLst *bez = lista();
+    ASSERT_NE(bez, nullptr);
+    for (QToolButton *b : {bez->sbDodajKp, bez->sbDodaj})
+        b->click();
+    EXPECT_TRUE(forma.otwarcia.empty());
+    EXPECT_EQ(komunikaty.texts(), (QStringList{"Wybierz odpowiedni rejestr !", "Wybierz odpowiedni rejestr !"}));
+
+    // In the user's register: "Wpłata" a receipt, "Wypłata" a disbursement, the base's add item a receipt.
+    AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = rbn;
+    TfmFnnLst *l = lista();
+    ASSERT_NE(l, nullptr);
+    l->sbDodajKp->click();
+    l->sbDodaj->click();
+    l->miDodajRekord->trigger();
+    ASSERT_EQ(forma.otwarcia.size(), 3u);
+    const QString rodzaje[] = {kp, kw, kp};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(forma.otwarcia[i].wartosci[QStringLiteral("FK_DKM")], rodzaje[i]) << i;
+        EXPECT_EQ(forma.otwarcia[i].params[QStringLiteral("FK_RBN_")], rbn) << i;
+    }
+}
+
+TEST_F(CshOperacjeLista, RozliczeniaIEdycjaWylaczona)
+{
+    QStringList bezRozliczen = QString(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_FNN_EWD")).split(u',');
+    bezRozliczen.removeAll(QStringLiteral("UPR_FNN_RZR"));
+    const struct
+    {
+        const char *nazwa;
+        QString prawa;
+        TAppMapa params;
+        bool rozliczenia, dodawanie;
+    } przypadki[] = {
+        {"with the settlements right",
+         vyn::test::PrawaLogiki() + QStringLiteral(",UPR_FNN_EWD,UPR_FNN_RZR"),
+         {},
+         true,
+         true},
+        {"without it", bezRozliczen.join(u','), {}, false, true},
+        {"editing off", bezRozliczen.join(u','), {{"_@DISABLE_EDITING", "1"}}, false, false},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        prawa(p.prawa);
+        TfmFnnLst *l = lista(p.params);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->pcDetails->isTabVisible(l->pcDetails->indexOf(l->tsRozrachunki)), p.rozliczenia);
+        EXPECT_EQ(!l->sbDodajKp->isHidden(), p.dodawanie);
+        EXPECT_EQ(!l->sbImport->isHidden(), p.dodawanie);
+    }
+}
+
+}   // namespace
