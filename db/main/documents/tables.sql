@@ -605,10 +605,11 @@ UNION ALL SELECT 43, 'KWDT', 'KWDT', 'Korekta dostawy wewnątrzwspólnotowej'   
 UNION ALL SELECT 44, 'KFE' , 'KFE' , 'Korekta faktury eksportowej'              ,  1, 1, -1, 3, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 45, 'KPA' , 'KPA' , 'Korekta paragonu'                         ,  1, 1, -1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 46, 'WKK' , 'WKK' , 'Korekta wydania opakowań zwrotnych'       ,  0, 1, -1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1 FROM RDB$DATABASE
-UNION ALL SELECT 47, 'PKK' , 'PKK' , 'Korekta przyjęcia opakowań zwrotnych'     ,  0, 0,  1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1 FROM RDB$DATABASE;
+UNION ALL SELECT 47, 'PKK' , 'PKK' , 'Korekta przyjęcia opakowań zwrotnych'     ,  0, 0,  1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1 FROM RDB$DATABASE
+UNION ALL SELECT 48, 'RKB' , 'RKB' , 'Raport kasowy/bankowy'                    ,  2, 0,  1, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE;
 /* The lending documents of maintained objects number as "WU/1", "ZU/1", by the form. */
 UPDATE DOKUMENTY SET FORMAT = '%S/%N', AUTONUMEROWANIE = 0 WHERE KOD IN ('WU', 'ZU');
-ALTER SEQUENCE G_DKM_ID RESTART WITH 47;
+ALTER SEQUENCE G_DKM_ID RESTART WITH 48;
 
 COMMIT;
 

@@ -455,7 +455,7 @@ TEST(DocumentBuiltIns, KindsPartiesAndMasters)
     DictionarySession s;
     const char *codes[] = {"PZ",  "WZ",  "MM-", "MM+", "RW",  "PW",  "FA",  "FZ",  "FZA", "FAP", "FWZ", "FWS", "FPF",
                            "KFW", "WNT", "PA",  "WKA", "PKA", "WKK", "PKK", "ZO",  "ZD",  "ZR",  "ZPR", "ZU",  "WU",
-                           "ZWO", "KP",  "KW",  "RZ",  "RZG", "RSP", "RPR", "KJK", "PON", "NOT", "WDT", "FE"};
+                           "ZWO", "KP",  "KW",  "RZ",  "RZG", "RSP", "RPR", "KJK", "PON", "NOT", "WDT", "FE",  "RKB"};
     for (const char *code : codes)
         EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY WHERE KOD = '%1' AND SYSTEMOWY = 1")
                               .arg(QLatin1String(code))),

@@ -149,10 +149,10 @@ TEST_F(CshRaporty, StatusyWzgledemSasiadow)
 
 TEST_F(CshRaporty, DodawanieITrzeciOtwarty)
 {
-    // The reports' document kind.
-    const QString dkm = vyn::test::wiersz("G_DKM_ID", QStringLiteral("DOKUMENTY"),
-                                          QStringLiteral("KOD, SYGNATURA, NAZWA, GRUPA, KIERUNEK, FK_DKM_DGR"),
-                                          QStringLiteral("'RKB', 'RKB', 'Raport kasowo-bankowy', 1, 1, 1"));
+    // The reports' built-in document kind.
+    const QString dkm =
+        vyn::test::tekst(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'RKB' AND SYSTEMOWY = 1"));
+    ASSERT_FALSE(dkm.isEmpty());
     vyn::test::FormularzZastepczy forma("MI_RKB");
     TAppMapa params, w{{QStringLiteral("FK_RBN"), k1}, {QStringLiteral("FK_DKM"), QStringLiteral("0")}};
     EXPECT_EQ(rkb().Dodaj(&params, &w, nullptr), 0);   // the form cancelled

@@ -58,10 +58,6 @@ protected:
         if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
             || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("FAST_REPORT_EXPORT")))
             IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
-        // The reports' document kind, whose name the form's title shows and whose numbering it uses.
-        vyn::test::wiersz("G_DKM_ID", QStringLiteral("DOKUMENTY"),
-                          QStringLiteral("KOD, SYGNATURA, NAZWA, GRUPA, KIERUNEK, FK_DKM_DGR"),
-                          QStringLiteral("'RKB', 'RKB', 'Raport kasowo-bankowy', 1, 1, 1"));
     }
     void SetUp() override
     {
@@ -217,7 +213,7 @@ QString rejestrOkresu(const QString &kod, int okres, int rodzaj)
 
 struct WidokRaportu
 {
-    QString od, do_, saldoBo, saldoBz, seria, rejestr;
+    QString od, do_, saldoBo, saldoBz, seria, rejestr, tytul;
     bool numerObcy = false, saldaAktywne = false, datyAktywne = false;
 };
 
@@ -230,6 +226,7 @@ WidokRaportu widokRaportu(TfrRkbEdc *f)
     v.saldoBz = f->Kontrolki->GetValueFromControl(QStringLiteral("SALDO_BZ"));
     v.seria = f->Kontrolki->GetValueFromControl(QStringLiteral("SERIA"));
     v.rejestr = f->edFk_Rbn->text();
+    v.tytul = f->stxTytul->text();
     v.numerObcy = w::LayoutGroup::isItemVisible(f, QStringLiteral("lciNumer_Obcy"));
     v.saldaAktywne = f->meSaldo_Bo->isEnabled() && f->meSaldo_Bz->isEnabled();
     v.datyAktywne = f->dtData_Wystawienia->isEnabled() && f->dtData_Zamkniecia->isEnabled() && f->ckStatus->isEnabled();
@@ -304,6 +301,8 @@ TEST_F(CshRaportyOkna, FormularzRaportuProponujeOkresISaldo)
             EXPECT_EQ(v.seria, QStringLiteral("SR"));
         }
         EXPECT_EQ(v.numerObcy, p.numerObcy);
+        // The built-in report kind of a new database names the new report.
+        EXPECT_TRUE(v.tytul.contains(QStringLiteral("Raport kasowy/bankowy"))) << v.tytul.toStdString();
     }
 }
 

@@ -97,7 +97,7 @@ TEST_F(ListaRodzajow, ParametryZawezajaRodzaje)
     } przypadki[] = {
         {"no parameters", {}, zwykle, {}, nullptr},
         {"groups given", {{"GRUPA", "14"}}, 2, {"WU", "ZU"}, nullptr},
-        {"group list", {{"GRUPA", "2, 7"}}, 4, {"KP", "KW", "NOT", "PON"}, nullptr},
+        {"group list", {{"GRUPA", "2, 7"}}, 5, {"KP", "KW", "NOT", "PON", "RKB"}, nullptr},
         {"issue spare parts", {{"KIERUNEK", "-1"}, {"MAGAZYN_CZESCI_UR", "1"}}, 2, {"RW", "WZ"}, nullptr},
         {"receipt spare parts", {{"KIERUNEK", "1"}, {"MAGAZYN_CZESCI_UR", "1"}}, 2, {"PW", "PZ"}, nullptr},
         {"corrections of group 1",
