@@ -21,6 +21,8 @@ namespace grp_test {
 inline constexpr int kGpr = IDX("MI_GPR");
 inline constexpr int kRdz = IDX("MI_RDZ");
 inline constexpr int kRel = IDX("MI_REL");
+inline constexpr int kGpu = IDX("MI_GPU");
+inline constexpr int kKpr = IDX("MI_KPR");
 
 // The plug-in loaded once per program, as the host loads it at start, with the system constant of
 // the not-applicable group that the login reads.
