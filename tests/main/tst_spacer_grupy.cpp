@@ -111,6 +111,7 @@ TEST_F(SpacerGrupy, GrupyProdukcyjneSurowcowZNawigacji)
     pokazane();
     TxfmListaBazowa *lista = listaZNawigacji("nbrTechnologie", "nbiKpr");
     ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->getTitle(), QStringLiteral(" · GRUPY PRODUKCYJNE SUROWCÓW · "));
     formularzListy(lista->sbDodaj, {{"edSymbol", "KPR-SPACER"}});
     const int id = zDrugiego(QStringLiteral("SELECT ID FROM KATEGORIE_PRODUKTOW WHERE SYMBOL = 'KPR-SPACER'")).toInt();
     ASSERT_GT(id, 0);

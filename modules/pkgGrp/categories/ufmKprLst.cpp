@@ -55,6 +55,8 @@ void TfmKprLst::zbuduj()
 
 void TfmKprLst::AfterCreate()
 {
+    if (Params)
+        Params->try_emplace(QStringLiteral("_@TITLE"), QStringLiteral(" · GRUPY PRODUKCYJNE SUROWCÓW · "));
     // A service user sees the inactive categories too.
     if (!AppData || AppLog::vynIntValue(&AppData->Uzytkownik(), QStringLiteral("VYN"), 0) != 1)
         rdMain->Conditions.insert({QStringLiteral("NIEAKTYWNY"), rowneKategorii("0")});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TfmKprLst: the production categories of raw materials (V_KATEGORIE_PRODUKTOW, MI_KPR), inactive
+// TfmKprLst: the production categories of raw materials (V_KATEGORIE_PRODUKTOW, MI_KPR), titled
+// " · GRUPY PRODUKCYJNE SUROWCÓW · " unless the caller gives a title; inactive
 // ones only for a service user; the tab "Surowce" lists the focused category's products.
 // TfmPrdKprLst: the products of one category (V_PRODUKTY through the product logic, MI_PRDKPR):
 // base products only, no system ones; a product added there belongs to the category, and with

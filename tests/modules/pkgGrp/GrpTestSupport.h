@@ -71,6 +71,18 @@ T &logika(int n)
     return *log;
 }
 
+// The products' logic stands in for the catalogue plug-in's: it records what the list hands it.
+struct LogikaProduktow : TLog
+{
+    LogikaProduktow() : TLog(IDX("MI_PRD")) { UstawPrawa(BezPrawa); }
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+    {
+        dodane.push_back({params ? *params : TAppMapa{}, wartosci ? *wartosci : TAppMapa{}});
+        return 0;
+    }
+    std::vector<std::pair<TAppMapa, TAppMapa>> dodane;
+};
+
 class Grp : public ::testing::Test
 {
 protected:

@@ -147,8 +147,10 @@ TEST_F(Grp, KategoriaZGrupamiCenowymiWJednejTransakcji)
                     wstaw("MI_GCNAS", "G_GCNAS_ID", {{QStringLiteral("FK_KPR"), kpr}, {QStringLiteral("KOD"), symbol}});
                 grupy->Refresh(0);
                 widoczne = grupy->tvMain->rowCount();   // the uncommitted row, read in the transaction
-                if (QLatin1String(p.przycisk) == QLatin1String("btZatwierdz"))
+                if (QLatin1String(p.przycisk) == QLatin1String("btZatwierdz")) {
+                    f.lcgTabbed->setItemIndex(1);
                     zrzutOkna(&f, "grp_kategoria_grupy_cenowe");
+                }
             },
             p.przycisk);
         const int waluty = liczba(QStringLiteral("SELECT COUNT(*) FROM WALUTY"));
@@ -249,13 +251,10 @@ TEST_F(Grp, UsuniecieKategoriiZReceptury)
         EXPECT_EQ(wynik > 0, p.usunieta) << r.texts().join(u'\n').toStdString();
         EXPECT_EQ(ile(QStringLiteral("KATEGORIE_PRODUKTOW"), QStringLiteral("ID = ") + kpr), p.usunieta ? 0 : 1);
         ASSERT_FALSE(r.texts().isEmpty());
-        if (!p.usunieta)
-            EXPECT_EQ(r.texts(),
-                      QStringList{
-                          QStringLiteral("Nie można usunąć tego asortymentu, ponieważ jest on składnikiem receptur.")});
-        else
-            EXPECT_FALSE(r.texts().contains(
-                QStringLiteral("Nie można usunąć tego asortymentu, ponieważ jest on składnikiem receptur.")));
+        const QString odmowa =
+            QStringLiteral("Nie można usunąć tego asortymentu, ponieważ jest on składnikiem receptur.");
+        EXPECT_EQ(r.texts().contains(odmowa), !p.usunieta) << r.texts().join(u'\n').toStdString();
+        EXPECT_EQ(r.count(), 1);   // the refusal, or else the question
     }
 }
 
@@ -283,6 +282,7 @@ TEST_F(Grp, ListaKategoriiINieaktywneDlaSerwisu)
         QWidget rodzic;
         auto l = listaKategorii(rodzic);
         ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->getTitle(), QStringLiteral(" · GRUPY PRODUKCYJNE SUROWCÓW · "));
         l->Refresh(0);
         const QStringList k = kolumna(*l, "SYMBOL");
         EXPECT_TRUE(k.contains(QStringLiteral("KPR-L-AKTYWNA")));
@@ -294,18 +294,6 @@ TEST_F(Grp, ListaKategoriiINieaktywneDlaSerwisu)
     }
     AppData->Uzytkownik().erase(QStringLiteral("VYN"));
 }
-
-// The products' logic stands in for the catalogue plug-in's: it records what the list hands it.
-struct LogikaProduktow : TLog
-{
-    LogikaProduktow() : TLog(IDX("MI_PRD")) { UstawPrawa(BezPrawa); }
-    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
-    {
-        dodane.push_back({params ? *params : TAppMapa{}, wartosci ? *wartosci : TAppMapa{}});
-        return 0;
-    }
-    std::vector<std::pair<TAppMapa, TAppMapa>> dodane;
-};
 
 // A committed product of the category at the feature level (0: a base product); its key.
 QString produkt(const QString &kod, const QString &kpr, int poziom = 0, int systemowy = 0)

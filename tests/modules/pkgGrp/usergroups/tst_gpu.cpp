@@ -3,11 +3,13 @@
 // groups (its order, its top level, the new group under the focused one, re-read after a save,
 // the keys and the wheel) and the form with its parent picker.
 
+#include "AppIFZastepca.h"
 #include "EditorTypes.h"
 #include "GrpTestSupport.h"
 #include "ModalDriver.h"
 #include "TreeList.h"
 #include "ufmGpuLst.h"
+#include "ufmKprLst.h"
 #include "ufrGpuEdc.h"
 #include "uLogGpu.h"
 #include "uvynDbControls2.h"
@@ -81,8 +83,9 @@ TEST_F(Grp, KodGrupyMagazynowejUnikalnyWGaleziIBezPetli)
         }
         EXPECT_EQ(wynik, p.wynik);
         EXPECT_EQ(r.texts(), QStringList{QString::fromUtf8(p.komunikat)});
-        if (p.wynik == -502)
+        if (p.wynik == -502) {
             EXPECT_EQ(pole, QStringLiteral("KOD"));
+        }
     }
     EXPECT_EQ(ile(QStringLiteral("GRUPY_PRODUKTOW_UZYTKOWNIKA"), QStringLiteral("UPPER(KOD) = 'GPU-W-A'")), 3);
     EXPECT_EQ(tekst(QStringLiteral("SELECT COALESCE(FK_GPU, -1) FROM GRUPY_PRODUKTOW_UZYTKOWNIKA WHERE ID = ") + wnuk),
@@ -216,6 +219,45 @@ TEST_F(Grp, DrzewoBezWskazanejGrupy)
     l->AddRecord();
     ASSERT_EQ(forma.otwarcia.size(), 1u);
     EXPECT_EQ(forma.otwarcia[0].wartosci.count(QStringLiteral("FK_GPU")), 0u);
+}
+
+// The group tree of a product list (the products of a category) adds, edits and deletes warehouse
+// groups through their logic: a new group under the focused one, the focused one edited, deleted
+// after the question.
+TEST_F(Grp, DrzewoGrupListyProduktowPrzezLogikeGrup)
+{
+    const QString rodzic = gpu(QStringLiteral("GPU-LP-RODZIC"));
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_KPR")}, {QStringLiteral("_@FK_VALUE"), "1"}};
+    LogikaProduktow produkty;
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_PRD"), &produkty);
+    QWidget okno;
+    const int prd = IDX("MI_PRD");
+    std::unique_ptr<TfmPrdKprLst> l(
+        qobject_cast<TfmPrdKprLst *>(AppIF->fmLista(IDX("MI_PRDKPR"), prd, prd, &params, &okno)));
+    ASSERT_NE(l, nullptr);
+    l->RefreshTreeList(rodzic.toInt());
+    ASSERT_EQ(l->FocusedGroup(), rodzic.toInt());
+    FormularzZastepczy forma("MI_GPU");
+    forma.praca = [](const QString &id, TAppMapa *, TAppMapa *wartosci) {
+        return id == u"0" ? gpu(QStringLiteral("GPU-LP-NOWA"), wartosci->at(QStringLiteral("FK_GPU"))).toInt()
+                          : id.toInt();
+    };
+    l->sbDodajGrupeClick();
+    ASSERT_EQ(forma.otwarcia.size(), 1u);
+    EXPECT_FALSE(forma.otwarcia[0].edycja);
+    const QString nowa = tekst(
+        QStringLiteral("SELECT ID FROM GRUPY_PRODUKTOW_UZYTKOWNIKA WHERE KOD = 'GPU-LP-NOWA' AND FK_GPU = ") + rodzic);
+    ASSERT_FALSE(nowa.isEmpty());
+    l->RefreshTreeList(nowa.toInt());
+    l->sbEdytujGrupeClick();
+    ASSERT_EQ(forma.otwarcia.size(), 2u);
+    EXPECT_TRUE(forma.otwarcia[1].edycja);
+    EXPECT_EQ(forma.otwarcia[1].id, nowa);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    l->RefreshTreeList(nowa.toInt());
+    l->sbUsunGrupeClick();
+    EXPECT_EQ(ile(QStringLiteral("GRUPY_PRODUKTOW_UZYTKOWNIKA"), QStringLiteral("ID = ") + nowa), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
 }
 
 QString tytul(const TfrGpuEdc &f)
