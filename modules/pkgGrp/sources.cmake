@@ -7,6 +7,8 @@ set(PKGGRP_FOLDERS
     common
     groups
     families
+    usergroups
+    categories
 )
 set(PKGGRP_SOURCES
     # the registration table (the plug-in entry pkgGrp.cpp is the module's own)
@@ -14,6 +16,7 @@ set(PKGGRP_SOURCES
     # the rights of the plug-in's records
     ${PKGGRP_DIR}/common/uGrpPrawa.h
     ${PKGGRP_DIR}/common/uGrpOkna.cpp ${PKGGRP_DIR}/common/uGrpOkna.h
+    ${PKGGRP_DIR}/common/uGrpLogTransakcji.cpp ${PKGGRP_DIR}/common/uGrpLogTransakcji.h
     # product groups: their logic with its transaction and two operations, list and form
     ${PKGGRP_DIR}/groups/uLogGpr.cpp ${PKGGRP_DIR}/groups/uLogGpr.h
     ${PKGGRP_DIR}/groups/ufmGprLst.cpp ${PKGGRP_DIR}/groups/ufmGprLst.h
@@ -22,4 +25,12 @@ set(PKGGRP_SOURCES
     ${PKGGRP_DIR}/families/uLogRdz.cpp ${PKGGRP_DIR}/families/uLogRdz.h
     ${PKGGRP_DIR}/families/ufmRdzLst.cpp ${PKGGRP_DIR}/families/ufmRdzLst.h
     ${PKGGRP_DIR}/families/ufrRdzEdc.cpp ${PKGGRP_DIR}/families/ufrRdzEdc.h
+    # warehouse groups: their logic, the tree and the form
+    ${PKGGRP_DIR}/usergroups/uLogGpu.cpp ${PKGGRP_DIR}/usergroups/uLogGpu.h
+    ${PKGGRP_DIR}/usergroups/ufmGpuLst.cpp ${PKGGRP_DIR}/usergroups/ufmGpuLst.h
+    ${PKGGRP_DIR}/usergroups/ufrGpuEdc.cpp ${PKGGRP_DIR}/usergroups/ufrGpuEdc.h
+    # production categories of raw materials: their logic with its transaction, the lists and the form
+    ${PKGGRP_DIR}/categories/uLogKpr.cpp ${PKGGRP_DIR}/categories/uLogKpr.h
+    ${PKGGRP_DIR}/categories/ufmKprLst.cpp ${PKGGRP_DIR}/categories/ufmKprLst.h
+    ${PKGGRP_DIR}/categories/ufrKprEdc.cpp ${PKGGRP_DIR}/categories/ufrKprEdc.h
 )

@@ -29,6 +29,7 @@
 #include "ufrMain.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QRegularExpression>
@@ -227,16 +228,31 @@ protected:
         return true;
     }
 
-    // The list the navigation item opens, in the main window's current tab; null when none opened.
-    TxfmListaBazowa *listaZNawigacji(const char *grupa, const char *pozycja)
+    // The list in the main window's current tab; null without a tab.
+    TxfmListaBazowa *listaBiezacejZakladki() const
     {
-        if (!kliknij(grupa, pozycja))
-            return nullptr;
         QTabWidget *taby = okno->cxPageControl1;
         if (taby->count() == 0)
             return nullptr;
         auto *lista = taby->currentWidget()->findChild<TxfmListaBazowa *>();
         return lista ? lista : qobject_cast<TxfmListaBazowa *>(taby->currentWidget());
+    }
+
+    // The list the navigation item opens, in the main window's current tab; null when none opened.
+    TxfmListaBazowa *listaZNawigacji(const char *grupa, const char *pozycja)
+    {
+        return kliknij(grupa, pozycja) ? listaBiezacejZakladki() : nullptr;
+    }
+
+    // The list the main menu's item (its action's name) opens, in the current tab; null when none.
+    TxfmListaBazowa *listaZMenu(const char *pozycja)
+    {
+        auto *akcja = okno->findChild<QAction *>(QLatin1String(pozycja));
+        if (!akcja)
+            return nullptr;
+        akcja->trigger();
+        QCoreApplication::processEvents();
+        return listaBiezacejZakladki();
     }
 
     // Runs the list's button with the edit form answered: the editors named set to their values, then

@@ -43,19 +43,7 @@ class SpacerReceptury : public Program
 {
 protected:
     // The list of all recipes from the menu entry "Receptury".
-    TxfmListaBazowa *listaReceptur()
-    {
-        auto *pozycja = okno->findChild<QAction *>(QStringLiteral("miRcp"));
-        if (!pozycja)
-            return nullptr;
-        pozycja->trigger();
-        QCoreApplication::processEvents();
-        QTabWidget *taby = okno->cxPageControl1;
-        if (taby->count() == 0)
-            return nullptr;
-        auto *lista = taby->currentWidget()->findChild<TxfmListaBazowa *>();
-        return lista ? lista : qobject_cast<TxfmListaBazowa *>(taby->currentWidget());
-    }
+    TxfmListaBazowa *listaReceptur() { return listaZMenu("miRcp"); }
 };
 
 TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)

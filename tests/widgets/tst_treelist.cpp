@@ -111,6 +111,33 @@ TEST_F(BoundTree, FocusAndCurrentRowFollowEachOther)
     EXPECT_EQ(tree.value(tree.focusedNode(), 1).toInt(), 3);
 }
 
+TEST_F(BoundTree, SortedChildrenAndOneStepFocus)
+{
+    // Descending by name at every level, the rows' links kept.
+    tree.setSortColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(children(tree, nullptr), QStringList({"Sierota", "Sam", "Korzeń B", "Korzeń A", "Cykl 6"}));
+    TreeListNode *a = tree.nodeByKey(QStringLiteral("1"));
+    EXPECT_EQ(children(tree, a), QStringList({"A2", "A1"}));
+    EXPECT_EQ(a->child(1)->indexInParent(), 1);
+    EXPECT_EQ(children(tree, a->child(1)), QStringList({"A1a"}));
+    tree.setSortColumn(-1);
+    EXPECT_EQ(children(tree, nullptr), QStringList({"Korzeń A", "Sierota", "Cykl 6", "Korzeń B", "Sam"}));
+
+    // One step in tree order, the first node when none is focused; nothing past either end.
+    tree.fullExpand();
+    tree.setFocusedNode(nullptr);
+    ASSERT_TRUE(tree.stepFocus(true));
+    EXPECT_EQ(text(tree, tree.focusedNode()), QStringLiteral("Korzeń A"));
+    EXPECT_FALSE(tree.stepFocus(false));
+    ASSERT_TRUE(tree.stepFocus(true));
+    EXPECT_EQ(text(tree, tree.focusedNode()), QStringLiteral("A1"));
+    EXPECT_EQ(query.currentRow(), 1);
+    ASSERT_TRUE(tree.locateByKey(QStringLiteral("9")));
+    EXPECT_FALSE(tree.stepFocus(true));
+    ASSERT_TRUE(tree.stepFocus(false));
+    EXPECT_EQ(text(tree, tree.focusedNode()), QStringLiteral("Korzeń B"));
+}
+
 TEST_F(BoundTree, ExpandsAndCollapsesWithDescendants)
 {
     tree.fullExpand();

@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <set>
 
 namespace vyn::views {
 
@@ -121,6 +122,25 @@ int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosc
                       QString &pole, const QString &where)
 {
     return Unikalne(log.Tabela(), kolumna, wartosci, pk, where) ? 1 : Odmowa(log, kolumna, kod, pole);
+}
+
+bool WGalezi(TvynTable *tabela, const QString &kolumnaRodzica, int rodzic, int grupa)
+{
+    if (!tabela || rodzic <= 0)
+        return false;
+    TvynRecordSet wiersze;
+    tabela->SelectRecordSet(&wiersze, QString(), QString(), true);
+    std::map<int, int> rodzice;
+    for (const TvynRecord &w : wiersze)
+        rodzice[AppLog::vynValue(&w, QStringLiteral("ID")).toInt()] = AppLog::vynValue(&w, kolumnaRodzica).toInt();
+    std::set<int> widziane;
+    for (int g = rodzic; g > 0 && widziane.insert(g).second;) {
+        if (g == grupa)
+            return true;
+        const auto it = rodzice.find(g);
+        g = it == rodzice.end() ? 0 : it->second;
+    }
+    return false;
 }
 
 int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole)

@@ -73,6 +73,10 @@ PKGXVIEWS_EXPORT int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const 
 // committed when the work ends above 0, rolled back otherwise. The work's result, -1 when the
 // transaction could not start or the commit failed.
 PKGXVIEWS_EXPORT int WTransakcji(TLog &log, const std::function<int()> &praca);
+// Whether the row `rodzic` of a table forming a tree through the parent column is `grupa` or lies
+// below it: the walk up over every row's parent, read at once, stops at the top or at a row seen
+// before (a loop written by SQL). False for a parent below 1.
+PKGXVIEWS_EXPORT bool WGalezi(TvynTable *tabela, const QString &kolumnaRodzica, int rodzic, int grupa);
 // The code shown by the logic object as an information, with the column named in `pole`.
 PKGXVIEWS_EXPORT int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole);
 // Sets a line's reservation of a batch (`partia` empty: its row without a batch) to `ilosc` through

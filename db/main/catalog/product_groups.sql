@@ -10,6 +10,9 @@
   transaction: NOWY, PRODUKT, ZGODNOSC_PARTII, PELNA_PRODUKCJA and KOMPLETY come as 1 unless given,
   as 0 for a row inserted with its code. KOD stays empty only while NOWY is 1, so several unsaved
   new groups may exist at once and every saved group has a code.
+  A category inserted without its symbol is new in the same way: NOWY comes as 1 (0 for a row
+  with its symbol) and a missing base unit is the one STALE_SYSTEMOWE.JM_PODSTAWOWA names; SYMBOL
+  stays empty only while NOWY is 1.
   The views that count or list products are created with PRODUKTY (catalog/products.sql).
 */
 
@@ -39,8 +42,8 @@ CREATE SEQUENCE G_GPR_ID;
 
 CREATE TABLE KATEGORIE_PRODUKTOW (
     ID                              INTEGER NOT NULL,
-    FK_JM                           INTEGER DEFAULT 1 NOT NULL,
-    SYMBOL                          VARCHAR(35) NOT NULL,
+    FK_JM                           INTEGER NOT NULL,
+    SYMBOL                          VARCHAR(35),
     OPIS                            VARCHAR(1000),
     USLUGA                          INTEGER DEFAULT 0 NOT NULL,
     SYSTEMOWY                       INTEGER DEFAULT 0 NOT NULL,
@@ -51,12 +54,13 @@ CREATE TABLE KATEGORIE_PRODUKTOW (
     PRODUKT_KONCOWY                 INTEGER DEFAULT 0 NOT NULL,
     NIEAKTYWNY                      INTEGER DEFAULT 0 NOT NULL,
     GRUPY_CENOWE                    INTEGER DEFAULT 0 NOT NULL,
-    NOWY                            INTEGER DEFAULT 0 NOT NULL,
+    NOWY                            INTEGER NOT NULL,
     STATUS_WYSWIETLANIA             INTEGER DEFAULT 0 NOT NULL,
     OPIS_EGZEMPLARZA_ILOSC          INTEGER DEFAULT 0 NOT NULL,
     CONSTRAINT PK_KATEGORIE_PRODUKTOW PRIMARY KEY (ID),
     CONSTRAINT UQ_KATEGORIE_PRODUKTOW_SYMBOL UNIQUE (SYMBOL),
-    CONSTRAINT FK_KPR_JM FOREIGN KEY (FK_JM) REFERENCES JM (ID)
+    CONSTRAINT FK_KPR_JM FOREIGN KEY (FK_JM) REFERENCES JM (ID),
+    CONSTRAINT CK_KATEGORIE_PRODUKTOW_SYMBOL CHECK (SYMBOL IS NOT NULL OR NOWY = 1)
 );
 
 CREATE SEQUENCE G_KPR_ID;
@@ -155,6 +159,14 @@ BEGIN
     NEW.ZGODNOSC_PARTII = COALESCE(NEW.ZGODNOSC_PARTII, V_NOWA);
     NEW.PELNA_PRODUKCJA = COALESCE(NEW.PELNA_PRODUKCJA, V_NOWA);
     NEW.KOMPLETY = COALESCE(NEW.KOMPLETY, V_NOWA);
+END^
+
+/* A category inserted without its symbol is new; a missing base unit is the system's base unit. */
+CREATE TRIGGER T_KPR_BI FOR KATEGORIE_PRODUKTOW BEFORE INSERT POSITION 0 AS
+BEGIN
+    NEW.NOWY = COALESCE(NEW.NOWY, IIF(NEW.SYMBOL IS NULL, 1, 0));
+    IF (NEW.FK_JM IS NULL) THEN
+        NEW.FK_JM = (SELECT JM_PODSTAWOWA FROM STALE_SYSTEMOWE WHERE ID = 1);
 END^
 
 /*

@@ -31,7 +31,7 @@ void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_lis
         w::applyRepository(*lista.tvMain, repozytorium);
     }
     StopkaListy(*lista.tvMain, licznik);
-    lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
+    lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(QLatin1String(licznik)), Qt::AscendingOrder}});
 }
 
 std::shared_ptr<w::EditItem> Wartosci(const char *nazwa,

@@ -24,7 +24,7 @@ inline const QString kZero = QStringLiteral("0");
 inline const QString kJeden = QStringLiteral("1");
 
 // The frame's component name, its columns over the data module's editors and the list's own ones,
-// the footer counting `licznik` and the grid sorted ascending on KOD.
+// the footer counting `licznik` and the grid sorted ascending on that column (the code).
 void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
                 const char *licznik, std::vector<std::shared_ptr<vyn::widgets::EditItem>> wlasne = {});
 

@@ -5,8 +5,6 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uGrpPrawa.h"
-#include "uLogDodajWTransakcji.h"
-#include "uLogPrzeniesienie.h"
 #include "uvynTable.h"
 
 namespace {
@@ -31,7 +29,7 @@ void Informacja(const char *tekst)
 
 }   // namespace
 
-LogGpr::LogGpr() : TLog(IDX("MI_GPR"))
+LogGpr::LogGpr() : TGrpLogTransakcji(IDX("MI_GPR"), kRekordy)
 {
     UstawPrawa(grp::PrawaAsortymentu());
     UstawOperacje(sGenerujOpisy, &LogGpr::GenerujOpisy);
@@ -41,35 +39,6 @@ LogGpr::LogGpr() : TLog(IDX("MI_GPR"))
 QString LogGpr::NewPKValue()
 {
     return AppLog::GenId(QStringLiteral("P_GPR_ID"));
-}
-
-int LogGpr::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
-{
-    TAppMapa puste;
-    QString pole;
-    return Zapisz(false, QStringLiteral("0"), pole, wartosci ? wartosci : &puste, false, false);
-}
-
-int LogGpr::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
-{
-    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
-        return prawo;
-    // The empty group carries no values: the caller's go to the form.
-    TKrokiDodawania kroki;
-    kroki.wstaw = [this] { return WstawPustyRekord(nullptr, nullptr); };
-    return DodajWTransakcji(*this, params, wartosci, owner, kroki);
-}
-
-int LogGpr::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
-{
-    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id), wartosci); prawo <= 0)
-        return prawo;
-    return WTransakcji(*this, [&] { return OtworzFormularzEdycji(*this, id, params, wartosci, owner); });
-}
-
-void LogGpr::ZmienDbTech(TvynDbTech *dbt)
-{
-    PrzeniesRekordy(kRekordy, dbt);
 }
 
 int LogGpr::GenerujOpisy(TAppMapa *, QWidget *, int id, TAppMapa *)

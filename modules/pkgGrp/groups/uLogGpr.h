@@ -6,9 +6,9 @@
 // is committed only when the form returns a positive result. Slot 0 generates the descriptions of
 // the group's product instances, slot 1 switches the group's batch-consistency check off for good.
 
-#include "uLog.h"
+#include "uGrpLogTransakcji.h"
 
-class LogGpr : public TLog
+class LogGpr : public TGrpLogTransakcji
 {
 public:
     static constexpr int sGenerujOpisy = 0;
@@ -17,12 +17,6 @@ public:
     LogGpr();
 
     QString NewPKValue() override;
-    // The values (none: an empty group) saved as a new group without checks; its key.
-    int WstawPustyRekord(TAppMapa *wartosci, TAppMapa *params) override;
-    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
-    int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
-    // The group's records and those of its dependent tabs.
-    void ZmienDbTech(TvynDbTech *dbt) override;
 
 private:
     int GenerujOpisy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);

@@ -6,6 +6,7 @@
 #include "ImageList.h"
 
 #include <QAbstractItemModel>
+#include <QCollator>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QHash>
@@ -94,6 +95,8 @@ struct TreeListPrivate
     bool editing = false;
     bool deleting = false;
     bool multiSelect = false;
+    int sortColumn = -1;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
     int updates = 0;
     bool widthGuard = false;
 
@@ -129,6 +132,7 @@ struct TreeListPrivate
     void applyColumns();
     void applyWidths();
     void rebuild();
+    void sortChildren(TreeListNode *node, const QCollator &collator);
     void connectSource();
     void currentMoved(int row);
     void focusChanged(const QModelIndex &current);
@@ -540,6 +544,11 @@ void TreeListPrivate::rebuild()
             node->m_index = parent->childCount();
             parent->m_children.push_back(std::move(owned[std::size_t(r)]));
         }
+        if (sortColumn >= 0 && sortColumn < int(columns.size())) {
+            QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            sortChildren(&root, collator);
+        }
     }
     model->endReset();
 
@@ -550,6 +559,25 @@ void TreeListPrivate::rebuild()
     if (ds && ds->isActive() && ds->currentRow() >= 0)
         currentMoved(ds->currentRow());
     Q_EMIT q->rebuilt();
+}
+
+void TreeListPrivate::sortChildren(TreeListNode *node, const QCollator &collator)
+{
+    auto &children = node->m_children;
+    std::vector<std::pair<QCollatorSortKey, std::unique_ptr<TreeListNode>>> keyed;
+    keyed.reserve(children.size());
+    for (auto &c : children)
+        keyed.emplace_back(collator.sortKey(q->displayText(c.get(), sortColumn)), std::move(c));
+    std::stable_sort(keyed.begin(), keyed.end(), [this](const auto &a, const auto &b) {
+        const int k = a.first.compare(b.first);
+        return sortOrder == Qt::AscendingOrder ? k < 0 : k > 0;
+    });
+    children.clear();
+    for (auto &[key, c] : keyed) {
+        c->m_index = int(children.size());
+        children.push_back(std::move(c));
+        sortChildren(children.back().get(), collator);
+    }
 }
 
 void TreeListPrivate::currentMoved(int row)
@@ -803,6 +831,19 @@ bool TreeList::deleting() const
     return d->deleting;
 }
 
+void TreeList::setSortColumn(int column, Qt::SortOrder order)
+{
+    d->sortColumn = column;
+    d->sortOrder = order;
+    if (d->bound())
+        d->rebuild();
+}
+
+int TreeList::sortColumn() const
+{
+    return d->sortColumn;
+}
+
 void TreeList::setKeyField(const QString &field)
 {
     d->keyField = field;
@@ -1014,6 +1055,22 @@ TreeListNode *TreeList::nodeAt(const QPoint &pos) const
 TreeListNode *TreeList::focusedNode() const
 {
     return d->model->node(d->view->currentIndex());
+}
+
+bool TreeList::stepFocus(bool forward)
+{
+    const std::vector<TreeListNode *> nodes = allNodes();
+    if (nodes.empty())
+        return false;
+    const auto it = std::find(nodes.begin(), nodes.end(), focusedNode());
+    if (it == nodes.end()) {
+        setFocusedNode(nodes.front());
+        return true;
+    }
+    if (forward ? it + 1 == nodes.end() : it == nodes.begin())
+        return false;
+    setFocusedNode(forward ? *(it + 1) : *(it - 1));
+    return true;
 }
 
 void TreeList::setFocusedNode(TreeListNode *node)

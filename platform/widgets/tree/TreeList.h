@@ -18,7 +18,8 @@
 //     tree.fullExpand();
 //
 // A node shows an image and a state image from two image lists (bound: an image field; unbound:
-// an index per node). A cell style hook draws cells bold or coloured; a can-select hook decides
+// an index per node). Bound children may be sorted by a column's text, case-insensitively in the
+// Polish alphabet (as the grid sorts). A cell style hook draws cells bold or coloured; a can-select hook decides
 // which nodes join the selection; a drag source hook makes the tree start drags. Drops are refused.
 
 #include "vynwidgets_export.h"
@@ -132,6 +133,10 @@ public:
     bool editing() const;
     void setDeleting(bool on);
     bool deleting() const;
+    // Bound: the children of every node ordered by the column's text (case-insensitive, Polish
+    // order), else (-1, the default) in row order.
+    void setSortColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    int sortColumn() const;
 
     // Bound
     void setKeyField(const QString &field);
@@ -171,6 +176,9 @@ public:
     // Focus, expansion
     TreeListNode *focusedNode() const;
     void setFocusedNode(TreeListNode *node);   // makes it visible
+    // Focuses the next node in tree order (forward) or the previous one, the first when none is
+    // focused; false when there is no node to move to.
+    bool stepFocus(bool forward);
     void expand(TreeListNode *node, bool recursive = false);
     void collapse(TreeListNode *node, bool recursive = false);
     bool isExpanded(const TreeListNode *node) const;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The product groups on the database the program creates: a group inserted without its code is a
 // new one with the flags of a new group, a group with its code keeps the old defaults, given flags
-// are kept, and a code may be missing only while the group is new.
+// are kept, and a code may be missing only while the group is new; categories likewise.
 
 #include "RecordTestSupport.h"
+
+#include <span>
 
 using namespace sysdict;
 
@@ -12,18 +14,34 @@ namespace {
 const char *const kFlagi = "NOWY || PRODUKT || ZGODNOSC_PARTII || PELNA_PRODUKCJA || KOMPLETY || NIEAKTYWNY || "
                            "PRODUKT_DEFINIOWALNY || RODZINY || GRUPY_CENOWE || GPR_DOMYSLNY || SYSTEMOWY";
 
+// A row inserted with the columns given (after ID) and what `stored` reads of it.
+struct InsertedRow
+{
+    const char *name;
+    const char *columns;
+    const char *values;
+    const char *stored;
+};
+
+// Each case inserted into the table with a key of the generator; `stored` (its %1 the key) read back.
+void insertedAsStored(DictionarySession &s, const char *table, const char *generator,
+                      std::span<const InsertedRow> cases, const QString &stored)
+{
+    for (const InsertedRow &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = sysdict::key(s, generator);
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO %1 (ID%2) VALUES (%3%4)")
+                              .arg(QLatin1String(table), QLatin1String(c.columns), id, QLatin1String(c.values))));
+        EXPECT_EQ(s.value(stored.arg(id)), QLatin1String(c.stored));
+    }
+}
+
 }   // namespace
 
 TEST(ProductGroups, AGroupInsertedWithoutItsCodeIsNew)
 {
-    struct Case
-    {
-        const char *name;
-        const char *columns;   // after ID
-        const char *values;
-        const char *flags;   // kFlagi of the stored row
-    };
-    const Case cases[] = {
+    // The stored row's kFlagi.
+    const InsertedRow cases[] = {
         {"only its key", "", "", "11111000000"},
         {"with a code", ", KOD", ", 'GPR-Z-KODEM'", "00000000000"},
         {"new flag given as 0 with a code", ", KOD, NOWY", ", 'GPR-NOWY-0', 0", "00000000000"},
@@ -31,15 +49,9 @@ TEST(ProductGroups, AGroupInsertedWithoutItsCodeIsNew)
         {"new flag given as 1 with a code", ", KOD, NOWY", ", 'GPR-NOWY-1', 1", "10000000000"},
     };
     DictionarySession s;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString id = sysdict::key(s, "G_GPR_ID");
-        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID%1) VALUES (%2%3)")
-                              .arg(QLatin1String(c.columns), id, QLatin1String(c.values))));
-        EXPECT_EQ(
-            s.value(QStringLiteral("SELECT %1 FROM GRUPA_PRODUKTOWA WHERE ID = %2").arg(QLatin1String(kFlagi), id)),
-            QLatin1String(c.flags));
-    }
+    insertedAsStored(s, "GRUPA_PRODUKTOWA", "G_GPR_ID", cases,
+                     QStringLiteral("SELECT %1 FROM GRUPA_PRODUKTOWA WHERE ID = ").arg(QLatin1String(kFlagi))
+                         + QStringLiteral("%1"));
 }
 
 TEST(ProductGroups, OnlyANewGroupMayLackItsCode)
@@ -50,13 +62,13 @@ TEST(ProductGroups, OnlyANewGroupMayLackItsCode)
     // Two unsaved new groups at once.
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID) VALUES (%1)").arg(a)));
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID) VALUES (%1)").arg(b)));
-    struct Case
+    struct Step
     {
         const char *name;
         QString sql;
         bool ok;
     };
-    const Case cases[] = {
+    const Step cases[] = {
         {"saved without a code", QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NOWY = 0 WHERE ID = %1").arg(a), false},
         {"inserted saved without a code",
          QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, NOWY) VALUES (%1, 0)").arg(sysdict::key(s, "G_GPR_ID")),
@@ -68,10 +80,52 @@ TEST(ProductGroups, OnlyANewGroupMayLackItsCode)
         {"a code cleared after the save", QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET KOD = NULL WHERE ID = %1").arg(a),
          false},
     };
-    for (const Case &c : cases)
+    for (const Step &c : cases)
         EXPECT_EQ(s.run(c.sql), c.ok) << c.name;
     EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(KOD, '-') || NOWY FROM GRUPA_PRODUKTOWA WHERE ID = %1").arg(a)),
               QStringLiteral("GPR-A0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(KOD, '-') || NOWY FROM GRUPA_PRODUKTOWA WHERE ID = %1").arg(b)),
               QStringLiteral("-1"));
+}
+
+// A category inserted without its symbol is new, with the system's base unit (set to another unit
+// here, so the old column default 1 would show); given values are kept; only a new category may
+// lack its symbol.
+TEST(ProductCategories, ACategoryInsertedWithoutItsSymbolIsNew)
+{
+    DictionarySession s;
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (901, 'KG-KAT', 'kg')")));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE STALE_SYSTEMOWE SET JM_PODSTAWOWA = 901 WHERE ID = 1")));
+    // NOWY|FK_JM|STATUS_WYSWIETLANIA|the other flags|FK_PRD_
+    const InsertedRow cases[] = {
+        {"only its key", "", "", "1|901|0|0000000|0"},
+        {"with a symbol", ", SYMBOL", ", 'KPR-Z-SYMBOLEM'", "0|901|0|0000000|0"},
+        {"a unit given", ", FK_JM", ", 1", "1|1|0|0000000|0"},
+        {"new flag given as 0 with a symbol", ", SYMBOL, NOWY", ", 'KPR-NOWY-0', 0", "0|901|0|0000000|0"},
+    };
+    insertedAsStored(s, "KATEGORIE_PRODUKTOW", "G_KPR_ID", cases,
+                     QStringLiteral("SELECT NOWY || '|' || FK_JM || '|' || STATUS_WYSWIETLANIA || '|' || USLUGA || "
+                                    "SYSTEMOWY || WYMIAROWANY || PRODUKT_KONCOWY || NIEAKTYWNY || GRUPY_CENOWE || "
+                                    "OPIS_EGZEMPLARZA_ILOSC || '|' || FK_PRD_ FROM KATEGORIE_PRODUKTOW WHERE ID = %1"));
+    const QString a = sysdict::key(s, "G_KPR_ID");
+    const QString b = sysdict::key(s, "G_KPR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KATEGORIE_PRODUKTOW (ID) VALUES (%1)").arg(a)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KATEGORIE_PRODUKTOW (ID) VALUES (%1)").arg(b)));
+    const struct
+    {
+        const char *name;
+        QString sql;
+        bool ok;
+    } zapisy[] = {
+        {"saved without a symbol", QStringLiteral("UPDATE KATEGORIE_PRODUKTOW SET NOWY = 0 WHERE ID = %1").arg(a),
+         false},
+        {"saved with a symbol",
+         QStringLiteral("UPDATE KATEGORIE_PRODUKTOW SET SYMBOL = 'KPR-A', NOWY = 0 WHERE ID = %1").arg(a), true},
+        {"the same symbol again",
+         QStringLiteral("UPDATE KATEGORIE_PRODUKTOW SET SYMBOL = 'KPR-A' WHERE ID = %1").arg(b), false},
+        {"a symbol cleared after the save",
+         QStringLiteral("UPDATE KATEGORIE_PRODUKTOW SET SYMBOL = NULL WHERE ID = %1").arg(a), false},
+    };
+    for (const auto &z : zapisy)
+        EXPECT_EQ(s.run(z.sql), z.ok) << z.name;
 }

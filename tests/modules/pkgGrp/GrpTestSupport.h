@@ -21,6 +21,8 @@ namespace grp_test {
 inline constexpr int kGpr = IDX("MI_GPR");
 inline constexpr int kRdz = IDX("MI_RDZ");
 inline constexpr int kRel = IDX("MI_REL");
+inline constexpr int kGpu = IDX("MI_GPU");
+inline constexpr int kKpr = IDX("MI_KPR");
 
 // The plug-in loaded once per program, as the host loads it at start, with the system constant of
 // the not-applicable group that the login reads.
@@ -68,6 +70,18 @@ T &logika(int n)
         throw std::runtime_error("logic object");
     return *log;
 }
+
+// The products' logic stands in for the catalogue plug-in's: it records what the list hands it.
+struct LogikaProduktow : TLog
+{
+    LogikaProduktow() : TLog(IDX("MI_PRD")) { UstawPrawa(BezPrawa); }
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+    {
+        dodane.push_back({params ? *params : TAppMapa{}, wartosci ? *wartosci : TAppMapa{}});
+        return 0;
+    }
+    std::vector<std::pair<TAppMapa, TAppMapa>> dodane;
+};
 
 class Grp : public ::testing::Test
 {

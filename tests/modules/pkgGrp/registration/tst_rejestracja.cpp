@@ -19,10 +19,9 @@ const QStringList kTabela = {
     "MI_GPU OAREL", "MI_GPR OAREL", "MI_KPR OAREL", "MI_RDZ OAREL", "MI_REL OAREL", "MI_PRDKPR OAR",
 };
 
-// The rows still waiting for their classes, which come with the later work on the plug-in (the
-// user groups, the categories and their products). The list may only shrink: a row leaves it in
-// the change that builds its classes.
-const QSet<QString> kOczekujace = {"MI_GPU", "MI_KPR", "MI_PRDKPR"};
+// The rows still waiting for their classes: none. The list may only shrink: a row leaves it in the
+// change that builds its classes.
+const QSet<QString> kOczekujace = {};
 
 int numer(const char *nazwa)
 {
@@ -48,28 +47,24 @@ TEST_F(Grp, OczekujaceNieRosnaAGotoweMajaKlasy)
 
 TEST_F(Grp, ModulZaladowanyRejestrujeLogikeGrupRodzinIElementow)
 {
-    for (const char *nazwa : {"MI_GPR", "MI_RDZ", "MI_REL"}) {
+    for (const char *nazwa : {"MI_GPU", "MI_GPR", "MI_KPR", "MI_RDZ", "MI_REL"}) {
         SCOPED_TRACE(nazwa);
         const int n = numer(nazwa);
         ASSERT_TRUE(AppIF->Logs.Exs(n));
         EXPECT_EQ(AppIF->Logs.Val(n)->Identyfikator(), n);
         EXPECT_EQ(AppIF->Logs.Val(n)->Tabela(), AppIF->Tables.Val(n));
     }
-    // The products of a category have neither an edit form nor a logic object of their own; the
-    // waiting rows register nothing yet.
+    // The products of a category have a list only, over the products' logic: neither an edit
+    // form nor a logic object of their own.
     const int prdkpr = numer("MI_PRDKPR");
+    EXPECT_TRUE(AppIF->ListFrames.Exs(prdkpr));
     EXPECT_FALSE(AppIF->Edits.Exs(prdkpr));
     EXPECT_FALSE(AppIF->Logs.Exs(prdkpr));
-    for (const char *nazwa : {"MI_GPU", "MI_KPR"}) {
-        SCOPED_TRACE(nazwa);
-        EXPECT_FALSE(AppIF->Logs.Exs(numer(nazwa)));
-        EXPECT_FALSE(AppIF->ListFrames.Exs(numer(nazwa)));
-    }
-    // Two published operations for groups, at slots 0 and 1; none for families and elements.
+    // Two published operations for groups, at slots 0 and 1; none for the others.
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot) {
         EXPECT_EQ(logika<LogGpr>(kGpr).MaOperacje(slot), slot == 0 || slot == 1) << slot;
-        EXPECT_FALSE(logika<LogRdz>(kRdz).MaOperacje(slot)) << slot;
-        EXPECT_FALSE(logika<LogRel>(kRel).MaOperacje(slot)) << slot;
+        for (const int n : {kRdz, kRel, kGpu, kKpr})
+            EXPECT_FALSE(AppIF->Logs.Val(n)->MaOperacje(slot)) << n << " " << slot;
     }
     EXPECT_EQ(SymboleModulu(QStringLiteral("pkgGrp.so")), QStringList{QStringLiteral("_RejestrujModul")});
 }
@@ -81,7 +76,8 @@ TEST_F(Grp, KluczeZGeneratorowGrupRodzinIElementow)
         int n;
         const char *generator;
     };
-    for (const Przypadek &p : {Przypadek{kGpr, "G_GPR_ID"}, Przypadek{kRdz, "G_RDZ_ID"}, Przypadek{kRel, "G_REL_ID"}}) {
+    for (const Przypadek &p : {Przypadek{kGpr, "G_GPR_ID"}, Przypadek{kRdz, "G_RDZ_ID"}, Przypadek{kRel, "G_REL_ID"},
+                               Przypadek{kGpu, "G_GPU_ID"}, Przypadek{kKpr, "G_KPR_ID"}}) {
         SCOPED_TRACE(p.generator);
         const int przed = ::nastepnyZGeneratora(p.generator).toInt();
         const int klucz = AppIF->Logs.Val(p.n)->NewPKValue().toInt();
