@@ -396,6 +396,9 @@ const Obrazek kActions16[] = {
     // the register kinds: a cash register, a bank account
     {41, "accessories-calculator"},
     {60, "network-workgroup"},
+    // document statuses: approved, draft
+    {45, "emblem-default"},
+    {46, "accessories-text-editor"},
 };
 const Obrazek kIl1[] = {
     {0, "go-home"},        {1, "document-new"},           {2, "document-open"}, {3, "document-save"},
