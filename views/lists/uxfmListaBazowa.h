@@ -177,6 +177,10 @@ public:
     // by their upper case (a text's stored upper case RD_<column>_SORT where the statement reads
     // one), ties by the grid's key column in the last key's direction ("UPPER(KOD) DESC, ID DESC").
     QString KolejnoscSerwera() const;
+    // The columns that tell apart rows of one key, after it: a list grouped by its keys
+    // (rdMain->GroupKeys, "ID, CENA_ZAKUPU") has a row per key and price. The grid and the server
+    // break ties by them alike.
+    QStringList KolumnyRemisow() const;
     // Whether rows not all read sort on the server by these keys: each a column of the list's view
     // that its statement reads, the key too, and nothing else orders its statement or groups it
     // (but by GroupKeys).

@@ -72,6 +72,7 @@ void TxfmListaBazowa::Refresh(int id)
     if (parametrInt(QStringLiteral("_@GRID_MODE"), 0) == 1)
         id = -1;
     rdMain->FilterConditions.clear();
+    tvMain->setTieColumns(KolumnyRemisow());
     DodajWarunkiDrzewko();
     DodajWarunki();
     if (trybDebug()) {

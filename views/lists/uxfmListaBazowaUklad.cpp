@@ -225,30 +225,44 @@ QString TxfmListaBazowa::OdczytajSortowanie() const
 
 // Texts by their upper case: the database's collation tells the cases apart when it orders (lower
 // case first) though not when it compares, and the grid's sort ignores case, ties going by the key
-// in the last key's direction. A text column X whose upper case the statement also reads as
-// RD_X_SORT (kept by triggers, indexed with the key) orders by that column: its index gives the
-// first block without sorting every row.
+// and the tie columns in the last key's direction. A text column X whose upper case the statement
+// also reads as RD_X_SORT (kept by triggers, indexed with the key) orders by that column: its index
+// gives the first block without sorting every row.
 QString TxfmListaBazowa::KolejnoscSerwera() const
 {
-    const QString klucz = poleKlucza(*tvMain);
     QStringList pola;
-    bool posortowany = false;
+    QStringList posortowane;
     QString kierunek;
     for (const vyn::widgets::SortKey &s : tvMain->sortKeys()) {
         const QString pole = tvMain->column(s.column).field;
         const int kolumna = mdMain ? mdMain->fieldIndex(pole) : -1;
         const bool tekst = kolumna >= 0 && mdMain->fieldType(kolumna) == vyn::rtl::FieldType::String;
         const QString zapisana = QStringLiteral("RD_") + pole.toUpper() + QStringLiteral("_SORT");
-        posortowany = posortowany || pole.compare(klucz, Qt::CaseInsensitive) == 0;
+        posortowane << pole;
         kierunek = s.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString();
         if (tekst && mdMain->fieldIndex(zapisana) >= 0)
             pola << zapisana + kierunek;
         else
             pola << (tekst ? QStringLiteral("UPPER(") + pole + u')' : pole) + kierunek;
     }
-    if (!pola.isEmpty() && !posortowany && View && View->FieldExists(klucz))
-        pola << klucz + kierunek;
+    if (pola.isEmpty())
+        return QString();
+    for (const QString &remis : QStringList{poleKlucza(*tvMain)} + KolumnyRemisow())
+        if (!posortowane.contains(remis, Qt::CaseInsensitive) && View && View->FieldExists(remis))
+            pola << remis + kierunek;
     return pola.join(QStringLiteral(", "));
+}
+
+QStringList TxfmListaBazowa::KolumnyRemisow() const
+{
+    QStringList kolumny;
+    if (rdMain->GroupBy.isEmpty())
+        return kolumny;
+    const QString klucz = poleKlucza(*tvMain);
+    for (const QString &pole : rdMain->GroupKeys.split(u',', Qt::SkipEmptyParts))
+        if (pole.trimmed().compare(klucz, Qt::CaseInsensitive) != 0)
+            kolumny << pole.trimmed();
+    return kolumny;
 }
 
 bool TxfmListaBazowa::SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const
@@ -262,7 +276,8 @@ bool TxfmListaBazowa::SortowanieNaSerwerze(const std::vector<vyn::widgets::SortK
         return vyn::rtl::isSqlColumnReference(
             pole, [this](const QString &p) { return View->FieldExists(p) && mdMain && mdMain->fieldIndex(p) >= 0; });
     };
-    if (!kolumnaWidoku(poleKlucza(*tvMain)))
+    const QStringList remisy = KolumnyRemisow();
+    if (!kolumnaWidoku(poleKlucza(*tvMain)) || !std::all_of(remisy.begin(), remisy.end(), kolumnaWidoku))
         return false;
     return std::all_of(klucze.begin(), klucze.end(),
                        [&](const vyn::widgets::SortKey &s) { return kolumnaWidoku(tvMain->column(s.column).field); });

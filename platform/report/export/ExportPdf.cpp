@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PDF through the engine, with the report's outline as PDF bookmarks when asked. Qt writes no
-// bookmarks, so they are appended to the finished file as an incremental update: the outline
-// objects, the catalogue again with /Outlines, a cross-reference section and a trailer that
-// points back to the original one.
+// PDF through PreparedReport::exportPdf, with the report's outline as PDF bookmarks when asked.
+// Neither the library's writer nor Qt's engine writes bookmarks, so they are appended to the
+// finished file as an incremental update: the outline objects, the catalogue again with
+// /Outlines, a cross-reference section and a trailer that points back to the original one.
 #include "ExportWriters.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "Expression.h"
+#include "PdfWriter.h"
 #include "Regional.h"
 #include "TemplateXml.h"
 
@@ -28,7 +29,7 @@ using detail::TextTemplate;
 
 namespace {
 
-constexpr double kGapX = 2;   // text inset from the memo's sides
+constexpr double kGapX = detail::kTextInset;
 
 QFont qFont(const Font &font, double deviceDpi = 96)
 {
@@ -859,6 +860,40 @@ void drawPicture(QPainter &painter, const PlacedMemo &memo)
 
 }   // namespace
 
+namespace {
+
+// One object as render() draws it; true when its text's font is left set on the painter.
+bool drawMemo(QPainter &painter, const PlacedMemo &memo, double dpi, TextFonts &fonts, bool unclipped)
+{
+    if (memo.fill.isValid() && memo.kind != ObjectKind::Line)
+        painter.fillRect(memo.rect, memo.fill);
+    QPen pen(memo.frameColor);
+    pen.setWidthF(memo.frameWidth);
+    painter.setPen(pen);
+    bool fontSet = false;
+    switch (memo.kind) {
+    case ObjectKind::Text:
+        drawText(painter, memo, dpi, fonts, unclipped);
+        fontSet = unclipped && memo.rotation == 0 && !memo.text.isEmpty();
+        painter.setPen(pen);
+        break;
+    case ObjectKind::Picture: drawPicture(painter, memo); break;
+    case ObjectKind::Line: painter.drawLine(memo.rect.topLeft(), memo.rect.bottomRight()); break;
+    case ObjectKind::Rectangle: painter.drawRect(memo.rect); break;
+    case ObjectKind::Barcode:
+        if (memo.barcode)
+            drawBarcode(painter, *memo.barcode, memo.rect);
+        else
+            painter.drawRect(memo.rect);
+        painter.setPen(pen);
+        break;
+    }
+    drawFrame(painter, memo.rect, memo.frame);
+    return fontSet;
+}
+
+}   // namespace
+
 void PreparedReport::render(QPainter &painter, int sheet, double scale) const
 {
     if (sheet < 0 || sheet >= sheets.size())
@@ -873,36 +908,28 @@ void PreparedReport::render(QPainter &painter, int sheet, double scale) const
     TextFonts fonts;
     bool fontSet = false;
     for (const PlacedMemo &memo : sheets.at(sheet).memos) {
-        if (memo.fill.isValid() && memo.kind != ObjectKind::Line)
-            painter.fillRect(memo.rect, memo.fill);
-        QPen pen(memo.frameColor);
-        pen.setWidthF(memo.frameWidth);
-        painter.setPen(pen);
         if (fontSet && memo.kind != ObjectKind::Text) {
             painter.setFont(original);
             fontSet = false;
         }
-        switch (memo.kind) {
-        case ObjectKind::Text:
-            drawText(painter, memo, dpi, fonts, unclipped);
-            fontSet = fontSet || (unclipped && memo.rotation == 0 && !memo.text.isEmpty());
-            painter.setPen(pen);
-            break;
-        case ObjectKind::Picture: drawPicture(painter, memo); break;
-        case ObjectKind::Line: painter.drawLine(memo.rect.topLeft(), memo.rect.bottomRight()); break;
-        case ObjectKind::Rectangle: painter.drawRect(memo.rect); break;
-        case ObjectKind::Barcode:
-            if (memo.barcode)
-                drawBarcode(painter, *memo.barcode, memo.rect);
-            else
-                painter.drawRect(memo.rect);
-            painter.setPen(pen);
-            break;
-        }
-        drawFrame(painter, memo.rect, memo.frame);
+        fontSet = drawMemo(painter, memo, dpi, fonts, unclipped) || fontSet;
     }
     painter.restore();
 }
+
+namespace detail {
+
+void renderMemo(QPainter &painter, const PlacedMemo &memo, double scale)
+{
+    const double dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    painter.save();
+    painter.scale(scale, scale);
+    TextFonts fonts;
+    drawMemo(painter, memo, dpi, fonts, !painter.hasClipping());
+    painter.restore();
+}
+
+}   // namespace detail
 
 QImage PreparedReport::image(int sheet, double dpi) const
 {
@@ -939,6 +966,10 @@ bool PreparedReport::print(QPagedPaintDevice &device) const
 
 bool PreparedReport::exportPdf(const QString &path, const QString &title) const
 {
+    // The library's own writer; Qt's engine for what it cannot write (a face without TrueType
+    // outlines, a character its face lacks).
+    if (detail::writeReportPdf(*this, path, title))
+        return true;
     QPdfWriter writer(path);
     writer.setResolution(300);
     writer.setCreator(QStringLiteral("Tarvo"));

@@ -497,6 +497,7 @@ struct GridTableView::Private
     bool autoDrag = false;
     QPointer<QObject> dragOwner;
     QString keyColumn = QStringLiteral("ID");
+    QStringList tieColumns;
     QPoint pressPos;
     bool pressOnSelected = false;
     std::function<bool(const GridDragPayload &, const QPoint &)> dragOverHook;
@@ -1016,10 +1017,17 @@ struct GridTableView::Private
         // Ties by the key in the last key's direction, as the server's ORDER BY breaks them: the same
         // order either way, a descending sort the exact reverse of the ascending one, and one index
         // on (column, key) gives both.
-        const int key = sourceColumnOfName(keyColumn);
-        if (!keys.empty() && key >= 0
-            && std::none_of(keys.begin(), keys.end(), [key](const SortKey &k) { return k.column == key; }))
-            keys.push_back({key, keys.back().order});
+        if (!keys.empty()) {
+            const Qt::SortOrder order = keys.back().order;
+            QStringList ties{keyColumn};
+            ties += tieColumns;
+            for (const QString &name : std::as_const(ties)) {
+                const int key = sourceColumnOfName(name);
+                if (key >= 0
+                    && std::none_of(keys.begin(), keys.end(), [key](const SortKey &k) { return k.column == key; }))
+                    keys.push_back({key, order});
+            }
+        }
         std::vector<int> rows = sorter.sort(n, keys, value);
         const FilterItemList criteria = activeFilter();
         if (!criteria.isEmpty()) {
@@ -2484,6 +2492,16 @@ void GridTableView::setKeyColumn(const QString &column)
 QString GridTableView::keyColumn() const
 {
     return d->keyColumn;
+}
+
+void GridTableView::setTieColumns(const QStringList &columns)
+{
+    d->tieColumns = columns;
+}
+
+QStringList GridTableView::tieColumns() const
+{
+    return d->tieColumns;
 }
 
 QString GridTableView::selectedIdList() const

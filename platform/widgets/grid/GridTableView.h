@@ -126,7 +126,8 @@ public:
     void beginUpdate();
     void endUpdate();
 
-    // Sorting. Ties sort by the key column (setKeyColumn) in the direction of the last key.
+    // Sorting. Ties sort by the key column (setKeyColumn), then by the tie columns, in the
+    // direction of the last key.
     std::vector<SortKey> sortKeys() const;   // view columns
     void setSortKeys(const std::vector<SortKey> &keys);
     void clearSorting();
@@ -266,6 +267,10 @@ public:
     QObject *dragOwner() const;
     void setKeyColumn(const QString &column);   // by name or field; default "ID"
     QString keyColumn() const;
+    // Columns that break ties after the key where the key alone does not tell rows apart (a list
+    // grouped by the key and a price), by name or field; none by default.
+    void setTieColumns(const QStringList &columns);
+    QStringList tieColumns() const;
     QString selectedIdList() const;       // key values of the selected data rows, "3,9"
     int rowAt(const QPoint &pos) const;   // in this widget's coordinates; -1 over no row
     int keyAt(const QPoint &pos) const;   // the key of the data row there; 0 when none

@@ -10,6 +10,7 @@
 #include "AppIFZastepca.h"
 #include "EditorTypes.h"
 #include "Editors.h"
+#include "FbQuery.h"
 #include "GridTableView.h"
 #include "PivotEngine.h"
 #include "PivotGrid.h"
@@ -504,6 +505,98 @@ TEST_F(WartoscMagazynu, WierszeJakZapytanieGrupowane)
     const QString m3 = QString::number(trzeci);
     EXPECT_EQ(mojeWiersze(*lista({{"FK_MGZ", m3}, {"DATE_TO", dzien(6)}, {"STAN_MAGAZYNU", "1"}}), b), QString());
     EXPECT_EQ(mojeWiersze(*lista({{"FK_MGZ", m3}, {"DATE_TO", dzien(6)}}), b), QString());
+}
+
+// The list's order is the grid's (its query has none of its own): ties go by product, then price,
+// in the last key's direction. The list frame's server order over the list's grouped statement
+// (as a grouped list that keeps its query's ordering on sorts groups not all read yet) gives the
+// same order: over products whose names differ by case or only by Polish letters, share a name, or
+// have none, with several prices each and equal quantities, in both modes.
+TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
+{
+    const auto dzien = [](int d) { return QStringLiteral("2021-06-%1").arg(d, 2, 10, QLatin1Char('0')); };
+    const struct
+    {
+        const char *nazwa;
+        std::vector<std::pair<const char *, const char *>> przyjecia;   // quantity, price
+    } produkty[] = {
+        {"'Łódź'", {{"2", "3"}, {"2", "2"}}},
+        {"'łódź'", {{"2", "2"}}},
+        {"NULL", {{"1", "4"}, {"2", "1"}}},
+        {"'Ćma'", {{"5", "5"}}},
+        {"'cma'", {{"5", "5"}}},
+        {"'Łódź'", {{"1", "7"}}},
+        {"'Ąka'", {{"2", "2"}, {"3", "9"}}},
+        {"'akwen'", {{"2", "2"}}},
+        {"'Źdźbło'", {{"4", "0.5"}}},
+        {"'zupa'", {{"2", "3"}, {"2", "6"}}},
+    };
+    int d = 1;
+    for (const auto &p : produkty) {
+        const int id = produkt(1);
+        wykonaj(QStringLiteral("UPDATE PRODUKTY SET NAZWA = %1 WHERE ID = %2").arg(QLatin1String(p.nazwa)).arg(id));
+        for (const auto &[ilosc, cena] : p.przyjecia)
+            przyjecieWDniu(id, ilosc, dzien(d++), cena, 1);
+    }
+    // The rows as "product@price", in the order shown.
+    const auto kolejnosc = [](const TfmMgzWrtLst &l) {
+        QStringList w;
+        for (int r = 0; r < l.tvMain->rowCount(); ++r)
+            if (l.tvMain->isDataRow(r))
+                w << l.tvMain->value(r, QStringLiteral("tvMainID")).toString() + u'@'
+                        + l.tvMain->value(r, QStringLiteral("tvMainCENA_ZAKUPU")).toString();
+        return w;
+    };
+    const struct
+    {
+        bool stan;
+        std::vector<std::pair<const char *, Qt::SortOrder>> klucze;
+        const char *serwer;
+    } przypadki[] = {
+        {false, {{"NAZWA", Qt::AscendingOrder}}, "UPPER(NAZWA), ID, CENA_ZAKUPU"},
+        {false, {{"NAZWA", Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID DESC, CENA_ZAKUPU DESC"},
+        {false, {{"ILOSC", Qt::DescendingOrder}}, "ILOSC DESC, ID DESC, CENA_ZAKUPU DESC"},
+        {false,
+         {{"WARTOSC", Qt::AscendingOrder}, {"NAZWA", Qt::DescendingOrder}},
+         "WARTOSC, UPPER(NAZWA) DESC, ID DESC, CENA_ZAKUPU DESC"},
+        {false, {{"CENA_ZAKUPU", Qt::AscendingOrder}}, "CENA_ZAKUPU, ID"},
+        {false, {{"ID", Qt::DescendingOrder}}, "ID DESC, CENA_ZAKUPU DESC"},
+        {true, {{"NAZWA", Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID DESC"},
+        {true, {{"ILOSC", Qt::AscendingOrder}}, "ILOSC, ID"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.serwer);
+        TAppMapa parametry{{"FK_MGZ", "1"}, {"DATE_TO", dzien(28)}};
+        if (p.stan)
+            parametry[QStringLiteral("STAN_MAGAZYNU")] = QStringLiteral("1");
+        auto klient = lista(parametry);
+        auto serwer = lista(parametry);
+        ASSERT_TRUE(klient && serwer);
+        std::vector<vyn::widgets::SortKey> klucze;
+        for (const auto &[pole, kierunek] : p.klucze)
+            klucze.push_back({klient->ZnajdzKolumne(QLatin1String(pole)), kierunek});
+        ASSERT_TRUE(klient->tvMain->last());
+        klient->tvMain->setSortKeys(klucze);
+        EXPECT_FALSE(klient->tvMain->isSortedOnServer()) << "every group read: the grid sorts";
+        EXPECT_FALSE(klient->rdMain->SortData) << "the list leaves its order to the grid";
+        serwer->rdMain->SortData = true;
+        serwer->iqMain->setFetchBlockSize(3);
+        serwer->Refresh(-1);
+        ASSERT_EQ(serwer->tvMain->rowCount(), 3) << "the first block";
+        serwer->tvMain->setSortKeys(klucze);
+        EXPECT_TRUE(serwer->tvMain->isSortedOnServer());
+        EXPECT_EQ(serwer->rdMain->GridOrderFields, QLatin1String(p.serwer));
+        EXPECT_EQ(serwer->tvMain->rowCount(), 3) << "the first block of the new order";
+        ASSERT_TRUE(serwer->tvMain->last());
+        const QStringList oczekiwane = kolejnosc(*klient);
+        EXPECT_GE(oczekiwane.size(), p.stan ? 10 : 14) << "the test's rows at least";
+        EXPECT_EQ(kolejnosc(*serwer), oczekiwane);
+        // Sorted again by the grid over every row (by code first, then back), the same order.
+        serwer->tvMain->setSortKeys({{serwer->ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
+        serwer->tvMain->setSortKeys(klucze);
+        EXPECT_FALSE(serwer->tvMain->isSortedOnServer());
+        EXPECT_EQ(kolejnosc(*serwer), oczekiwane);
+    }
 }
 
 // The analyses catalogue of the main window opens the list in both modes and the pivot in tabs,

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report library's PDF writer, read back with poppler's tools: the texts come out as written
+// (Polish letters, wrapped, rotated, cut), every font is an embedded subset with a Unicode map,
+// and each page looks as Qt's PDF engine draws the same report.
+#include "Report.h"
+#include "ReportTestSupport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vyn::report;
+using namespace reporttest;
+
+namespace {
+
+// A poppler tool's output; the test fails when the tool is missing (packages.txt installs it).
+QByteArray popplerOutput(const char *tool, const QStringList &args)
+{
+    const QString program = QStandardPaths::findExecutable(QLatin1String(tool));
+    EXPECT_FALSE(program.isEmpty()) << tool << " missing (packages.txt installs poppler-utils)";
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, args);
+    EXPECT_TRUE(process.waitForFinished(60000)) << tool;
+    EXPECT_EQ(process.exitCode(), 0) << tool << ": " << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+// A page of a PDF drawn by pdftoppm at 96 dpi.
+QImage popplerPage(const QString &pdf, int page, const QString &prefix)
+{
+    popplerOutput("pdftoppm",
+                  {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                   pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Blocks of 4 x 4 pixels whose mean grey differs by more than 40: a glyph or bar half a pixel
+// off (rasterisers round differently) does not count, an object missing or misplaced does.
+int differingBlocks(const QImage &a, const QImage &b)
+{
+    constexpr int kBlock = 4;
+    int differing = 0;
+    for (int by = 0; by + kBlock <= std::min(a.height(), b.height()); by += kBlock)
+        for (int bx = 0; bx + kBlock <= std::min(a.width(), b.width()); bx += kBlock) {
+            int sum = 0;
+            for (int y = by; y < by + kBlock; ++y)
+                for (int x = bx; x < bx + kBlock; ++x)
+                    sum += qGray(a.pixel(x, y)) - qGray(b.pixel(x, y));
+            differing += std::abs(sum) > 40 * kBlock * kBlock;
+        }
+    return differing;
+}
+
+// The darkness inside a box: 255 less the grey of each pixel, summed.
+qint64 ink(const QImage &image, const QRect &box)
+{
+    qint64 sum = 0;
+    const QRect r = box.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            sum += 255 - qGray(image.pixel(x, y));
+    return sum;
+}
+
+Memo drawnObject(ObjectKind kind, const char *name, const QRectF &box)
+{
+    Memo m;
+    m.kind = kind;
+    m.name = QLatin1String(name);
+    m.left = box.left();
+    m.top = box.top();
+    m.width = box.width();
+    m.height = box.height();
+    return m;
+}
+
+// A portrait page of texts of every kind the layout gives, a line, a rectangle, a barcode and a
+// picture with transparency; then a landscape page.
+Report &pdfReport()
+{
+    static Report report;
+    if (!report.pages().isEmpty())
+        return report;
+    const struct
+    {
+        const char *name;
+        double left, top, width, height;
+        const char *text;
+        Qt::Alignment alignment;
+        int rotation;
+        bool wrap, clipped, bold, italic, underline;
+        const char *family;
+        QColor color, fill;
+        int frame;
+    } cases[] = {
+        {"Prosty", 10, 10, 300, 25, "Zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ", Qt::AlignLeft, 0, false, true, false, false,
+         false, "DejaVu Sans", Qt::black, QColor(), 0},
+        {"Prawy", 320, 10, 200, 30, "1 234,56 zł", Qt::AlignRight | Qt::AlignVCenter, 0, false, true, false, false,
+         false, "DejaVu Sans", Qt::black, QColor(), FrameAll},
+        {"Srodek", 10, 45, 300, 30, "Środek ąę", Qt::AlignHCenter | Qt::AlignBottom, 0, false, true, true, false, false,
+         "DejaVu Sans", Qt::darkBlue, QColor(230, 230, 230), FrameBottom},
+        {"Kursywa", 320, 45, 200, 25, "Kursywa łódź", Qt::AlignLeft, 0, false, true, false, true, false, "DejaVu Sans",
+         Qt::red, QColor(), 0},
+        {"Szeryfowy", 10, 80, 300, 25, "Pogrubiony szeryfowy Ćma", Qt::AlignLeft, 0, false, true, true, false, false,
+         "DejaVu Serif", Qt::black, QColor(), 0},
+        {"Zawijany", 320, 80, 90, 70, "Tekst zawijany w kilku wierszach pola ćma", Qt::AlignLeft, 0, true, true, false,
+         false, false, "DejaVu Sans", Qt::black, QColor(), FrameAll},
+        {"Obrocony", 440, 80, 25, 140, "Obrócony tekst", Qt::AlignLeft, 90, false, true, false, false, false,
+         "DejaVu Sans", Qt::black, QColor(), 0},
+        {"Podkreslony", 10, 110, 300, 25, "Podkreślony tekst", Qt::AlignLeft, 0, false, true, false, false, true,
+         "DejaVu Sans", Qt::black, QColor(), 0},
+        {"Tabulator", 10, 140, 300, 25, "Przed\tpo tabulatorze", Qt::AlignLeft, 0, false, true, false, false, false,
+         "DejaVu Sans", Qt::black, QColor(), 0},
+        {"Za_dlugi", 10, 170, 80, 25, "Bardzo długi tekst, który nie mieści się w polu", Qt::AlignLeft, 0, false, true,
+         false, false, false, "DejaVu Sans", Qt::black, QColor(), 0},
+        {"Bez_ciecia", 10, 200, 80, 25, "Wychodzi poza pole", Qt::AlignLeft, 0, false, false, false, false, false,
+         "DejaVu Sans", Qt::black, QColor(), 0},
+        {"Inna_rodzina", 10, 230, 300, 25, "Rodzina zastąpiona", Qt::AlignLeft, 0, false, true, false, false, false,
+         "Arial", Qt::black, QColor(), 0},
+    };
+    Page page;
+    Band title = band("Tytul", BandKind::ReportTitle, 0, 400);
+    for (const auto &c : cases) {
+        Memo m = text(QLatin1String(c.name), c.left, c.top, c.width, c.height, QString::fromUtf8(c.text));
+        m.alignment = c.alignment;
+        m.rotation = c.rotation;
+        m.wordWrap = c.wrap;
+        m.clipped = c.clipped;
+        m.font.family = QLatin1String(c.family);
+        m.font.bold = c.bold;
+        m.font.italic = c.italic;
+        m.font.underline = c.underline;
+        m.font.color = c.color;
+        m.fill = c.fill;
+        m.frame = c.frame;
+        title.memos << m;
+    }
+    Memo line = drawnObject(ObjectKind::Line, "Linia", {0, 270, 500, 0});
+    line.frameWidth = 2;
+    Memo box = drawnObject(ObjectKind::Rectangle, "Prostokat", {10, 280, 120, 60});
+    box.fill = QColor(200, 230, 200);
+    Memo code = drawnObject(ObjectKind::Barcode, "Kod", {150, 280, 200, 80});
+    code.barcodeType = "EAN13";
+    code.text = "590123412345";
+    title.memos << line << box << code;
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 6, 0, 255 - x * 6, x < 20 ? 255 : 0));
+    Memo image = drawnObject(ObjectKind::Picture, "Obraz", {380, 280, 80, 40});
+    QBuffer png(&image.picture);
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    title.memos << image;
+    page.bands << title;
+    report.addPage(page);
+    Page second;
+    second.orientation = QPageLayout::Landscape;
+    Band summary = band("Podsumowanie", BandKind::ReportTitle, 0, 40);
+    summary.memos << text("Poziomo", 10, 10, 400, 25, QStringLiteral("Druga strona, poziomo"));
+    second.bands << summary;
+    report.addPage(second);
+    report.prepare();
+    return report;
+}
+
+}   // namespace
+
+TEST(PdfWriter, TextsFontsAndPagesReadBack)
+{
+    const PreparedReport &prepared = pdfReport().prepared();
+    ASSERT_EQ(prepared.pageCount(), 2);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("raport.pdf");
+    ASSERT_TRUE(prepared.exportPdf(pdf, QStringLiteral("Raport próbny")));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // The library's writer, not Qt's engine.
+    EXPECT_TRUE(bytes.contains("/Producer <FEFF0054006100720076006F>")) << "written by Qt's engine";
+
+    const QString text = QString::fromUtf8(popplerOutput("pdftotext", {pdf, QStringLiteral("-")}));
+    for (const char *expected :
+         {"Zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ", "1 234,56 zł", "Środek ąę", "Kursywa łódź", "Pogrubiony szeryfowy Ćma",
+          "Podkreślony tekst", "Bardzo długi tekst, który nie mieści się w polu", "Wychodzi poza pole",
+          "Rodzina zastąpiona", "Druga strona, poziomo", "Obrócony tekst", "901234"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Tekst zawijany w kilku wierszach pola ćma")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Przed")) && text.contains(QStringLiteral("po tabulatorze")));
+
+    // Every font embedded as a subset with its Unicode map: "name type encoding emb sub uni ...".
+    const QStringList fonts = QString::fromUtf8(popplerOutput("pdffonts", {pdf})).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(fonts.size(), 2 + 3) << "two heading lines, a sans, its bold and a serif face";
+    for (const QString &line : fonts.mid(2)) {
+        const QStringList f = line.simplified().split(u' ');
+        ASSERT_GE(f.size(), 7) << line.toStdString();
+        EXPECT_TRUE(f.at(0).contains(u'+')) << line.toStdString();
+        EXPECT_EQ(f.mid(f.size() - 5, 3), QStringList({"yes", "yes", "yes"})) << line.toStdString();
+    }
+    const QString info = QString::fromUtf8(popplerOutput("pdfinfo", {pdf}));
+    EXPECT_TRUE(info.contains(QStringLiteral("Raport próbny"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+
+    // Each page drawn from this PDF looks as Qt's engine's PDF of the report: inside every object's
+    // box the same ink within a sixth (glyphs a fraction of a pixel apart, no kerning), and in all
+    // at most 0.5 % of the page's 4 x 4 blocks differing.
+    const QString reference = dir.filePath("qt.pdf");
+    {
+        QPdfWriter writer(reference);
+        writer.setResolution(300);
+        ASSERT_TRUE(prepared.print(writer));
+    }
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const QImage ours = popplerPage(pdf, page, dir.filePath("nasza%1").arg(page));
+        const QImage qts = popplerPage(reference, page, dir.filePath("qt%1").arg(page));
+        ASSERT_FALSE(ours.isNull());
+        ASSERT_EQ(ours.size(), qts.size());
+        EXPECT_LE(differingBlocks(ours, qts), ours.width() * ours.height() / 16 / 200);
+        for (const PlacedMemo &memo : prepared.sheets.at(page - 1).memos) {
+            const QRect box = memo.rect.toAlignedRect().adjusted(-2, -2, 2, 2);
+            const qint64 a = ink(ours, box), b = ink(qts, box);
+            EXPECT_LE(std::abs(a - b), std::max(a, b) / 6 + 255) << memo.name.toStdString() << " " << a << " " << b;
+        }
+    }
+}
+
+// A character no face has: Qt's engine writes the report (with its fallback fonts), the rest of
+// the text intact.
+TEST(PdfWriter, ACharacterNoFaceHasGoesToQtsEngine)
+{
+    Report report;
+    Page page;
+    Band title = band("Tytul", BandKind::ReportTitle, 0, 100);
+    title.memos << text("Zwykly", 10, 10, 300, 25, QStringLiteral("Zwykły tekst"))
+                << text("Obcy", 10, 40, 300, 25, QString::fromUtf8("Znak \xE4\xB8\xAD talii"));
+    page.bands << title;
+    report.addPage(page);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("obcy.pdf");
+    ASSERT_TRUE(report.prepare().exportPdf(pdf));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("/Producer <FEFF0054006100720076006F>"));
+    const QString text = QString::fromUtf8(popplerOutput("pdftotext", {pdf, QStringLiteral("-")}));
+    EXPECT_TRUE(text.contains(QStringLiteral("Zwykły tekst"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("talii"))) << text.toStdString();
+}
