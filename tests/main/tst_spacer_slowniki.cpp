@@ -97,7 +97,7 @@ TEST_F(SpacerSlowniki, DodajEdytujUsunZMenuINawigacji)
         ASSERT_NE(lista, nullptr);
         EXPECT_EQ(lista->getTitle(), QString::fromUtf8(s.tytul));
         if (s.tabela == std::string_view("STAWKI_VAT"))
-            zdjecie(okno.get(), QStringLiteral("spacer_stawki_vat.png"));
+            zdjecie(okno.get(), QStringLiteral("spacer_stawki_vat"));
 
         formularzListy(lista->sbDodaj, s.nowy);
         const QString wiersz = QStringLiteral("FROM %1 WHERE %2").arg(QLatin1String(s.tabela), QLatin1String(s.wiersz));
