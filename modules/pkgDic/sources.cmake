@@ -7,6 +7,11 @@ set(PKGDIC_FOLDERS
     common
     rates
     currencies
+    vat
+    interest
+    payments
+    units
+    places
 )
 set(PKGDIC_SOURCES
     # the registration table (the plug-in entry pkgDic.cpp is the module's own)
@@ -14,6 +19,7 @@ set(PKGDIC_SOURCES
     # the rights of the plug-in's logic and the shape its dictionary lists share
     ${PKGDIC_DIR}/common/uDicPrawa.h
     ${PKGDIC_DIR}/common/uDicListy.cpp ${PKGDIC_DIR}/common/uDicListy.h
+    ${PKGDIC_DIR}/common/uDicFormy.cpp ${PKGDIC_DIR}/common/uDicFormy.h
     # exchange rates and rate types: their logic, lists and forms
     ${PKGDIC_DIR}/rates/uLogKwl.cpp ${PKGDIC_DIR}/rates/uLogKwl.h
     ${PKGDIC_DIR}/rates/ufmKwlLst.cpp ${PKGDIC_DIR}/rates/ufmKwlLst.h
@@ -26,4 +32,24 @@ set(PKGDIC_SOURCES
     ${PKGDIC_DIR}/currencies/uLogWlt.cpp ${PKGDIC_DIR}/currencies/uLogWlt.h
     ${PKGDIC_DIR}/currencies/ufmWltLst.cpp ${PKGDIC_DIR}/currencies/ufmWltLst.h
     ${PKGDIC_DIR}/currencies/ufrWltEdc.cpp ${PKGDIC_DIR}/currencies/ufrWltEdc.h
+    # VAT rates: their logic, list and form
+    ${PKGDIC_DIR}/vat/uLogSvt.cpp ${PKGDIC_DIR}/vat/uLogSvt.h
+    ${PKGDIC_DIR}/vat/ufmSvtLst.cpp ${PKGDIC_DIR}/vat/ufmSvtLst.h
+    ${PKGDIC_DIR}/vat/ufrSvtEdc.cpp ${PKGDIC_DIR}/vat/ufrSvtEdc.h
+    # statutory interest periods: their logic, list and form
+    ${PKGDIC_DIR}/interest/uLogOus.cpp ${PKGDIC_DIR}/interest/uLogOus.h
+    ${PKGDIC_DIR}/interest/ufmOusLst.cpp ${PKGDIC_DIR}/interest/ufmOusLst.h
+    ${PKGDIC_DIR}/interest/ufrOusEdc.cpp ${PKGDIC_DIR}/interest/ufrOusEdc.h
+    # payment methods: their logic, list and form
+    ${PKGDIC_DIR}/payments/uLogSzp.cpp ${PKGDIC_DIR}/payments/uLogSzp.h
+    ${PKGDIC_DIR}/payments/ufmSzpLst.cpp ${PKGDIC_DIR}/payments/ufmSzpLst.h
+    ${PKGDIC_DIR}/payments/ufrSzpEdc.cpp ${PKGDIC_DIR}/payments/ufrSzpEdc.h
+    # units of measure: their logic, list and form
+    ${PKGDIC_DIR}/units/uLogJm.cpp ${PKGDIC_DIR}/units/uLogJm.h
+    ${PKGDIC_DIR}/units/ufmJmLst.cpp ${PKGDIC_DIR}/units/ufmJmLst.h
+    ${PKGDIC_DIR}/units/ufrJmEdc.cpp ${PKGDIC_DIR}/units/ufrJmEdc.h
+    # places: their logic, list and form
+    ${PKGDIC_DIR}/places/uLogMjs.cpp ${PKGDIC_DIR}/places/uLogMjs.h
+    ${PKGDIC_DIR}/places/ufmMjsLst.cpp ${PKGDIC_DIR}/places/ufmMjsLst.h
+    ${PKGDIC_DIR}/places/ufrMjsEdc.cpp ${PKGDIC_DIR}/places/ufrMjsEdc.h
 )

@@ -15,4 +15,11 @@ namespace tkr {
 inline constexpr int kDomyslnyTypKursu = 0;
 }   // namespace tkr
 
+// MI_SVT, LogSvt: VAT rates; the where-clause of the rates a picker offers (TLog::iWARIANTY), and
+// the move of every product from a superseded rate to the rate replacing it.
+namespace svt {
+inline constexpr int kWarianty = 0;
+inline constexpr int kAktualizacja = 1;
+}   // namespace svt
+
 }   // namespace sloty

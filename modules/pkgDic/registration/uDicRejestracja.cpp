@@ -1,14 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDicRejestracja.h"
 
+#include "uLogJm.h"
 #include "uLogKwl.h"
-#include "ufmKwlLst.h"
-#include "ufrKwlEdc.h"
+#include "uLogMjs.h"
+#include "uLogOus.h"
+#include "uLogSvt.h"
+#include "uLogSzp.h"
 #include "uLogTkr.h"
 #include "uLogWlt.h"
+#include "ufmJmLst.h"
+#include "ufmKwlLst.h"
+#include "ufmMjsLst.h"
+#include "ufmOusLst.h"
+#include "ufmSvtLst.h"
+#include "ufmSzpLst.h"
 #include "ufmTkrLst.h"
 #include "ufmTkrZalLst.h"
 #include "ufmWltLst.h"
+#include "ufrJmEdc.h"
+#include "ufrKwlEdc.h"
+#include "ufrMjsEdc.h"
+#include "ufrOusEdc.h"
+#include "ufrSvtEdc.h"
+#include "ufrSzpEdc.h"
 #include "ufrTkrEdc.h"
 #include "ufrWltEdc.h"
 #include "uxfrLista.h"
@@ -25,13 +40,18 @@ const std::vector<TWierszRejestracji> &DicTabelaRejestracji()
 {
     // Name, steps in the order performed, list frame class, edit form, logic class.
     static const std::vector<TWierszRejestracji> tabela = {
-        {"MI_JM", kEncja, "TfmJmLst", "TfrJmEdc", "LogJm", Czeka},
+        {"MI_JM", kEncja, "TfmJmLst", "TfrJmEdc", "LogJm",
+         Lista<TfmJmLst, TxfrLista>() | Edycja<TfrJmEdc>() | Logika<LogJm>()},
         {"MI_KWL", kEncja, "TfmKwlLst", "TfrKwlEdc", "LogKwl",
          Lista<TfmKwlLst, TxfrLista>() | Edycja<TfrKwlEdc>() | Logika<LogKwl>()},
-        {"MI_MJS", kEncja, "TfmMjsLst", "TfrMjsEdc", "LogMjs", Czeka},
-        {"MI_OUS", kEncja, "TfmOusLst", "TfrOusEdc", "LogOus", Czeka},
-        {"MI_SVT", kEncja, "TfmSvtLst", "TfrSvtEdc", "LogSvt", Czeka},
-        {"MI_SZP", kEncja, "TfmSzpLst", "TfrSzpEdc", "LogSzp", Czeka},
+        {"MI_MJS", kEncja, "TfmMjsLst", "TfrMjsEdc", "LogMjs",
+         Lista<TfmMjsLst, TxfrLista>() | Edycja<TfrMjsEdc>() | Logika<LogMjs>()},
+        {"MI_OUS", kEncja, "TfmOusLst", "TfrOusEdc", "LogOus",
+         Lista<TfmOusLst, TxfrLista>() | Edycja<TfrOusEdc>() | Logika<LogOus>()},
+        {"MI_SVT", kEncja, "TfmSvtLst", "TfrSvtEdc", "LogSvt",
+         Lista<TfmSvtLst, TxfrLista>() | Edycja<TfrSvtEdc>() | Logika<LogSvt>()},
+        {"MI_SZP", kEncja, "TfmSzpLst", "TfrSzpEdc", "LogSzp",
+         Lista<TfmSzpLst, TxfrLista>() | Edycja<TfrSzpEdc>() | Logika<LogSzp>()},
         {"MI_TKRZAL", kLista, "TfmTkrZalLst", "", "", Lista<TfmTkrZalLst, TxfrLista>()},
         {"MI_TKR", kEncja, "TfmTkrLst", "TfrTkrEdc", "LogTkr",
          Lista<TfmTkrLst, TxfrLista>() | Edycja<TfrTkrEdc>() | Logika<LogTkr>()},

@@ -13,6 +13,7 @@
 #include "uAppSql.h"
 #include "uDicPrawa.h"
 #include "uDicRejestracja.h"
+#include "uLog.h"
 #include "uTarvoIF.h"
 #include "uvynInterface.h"
 
@@ -21,6 +22,7 @@
 #include "uxfmListaBazowa.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -38,7 +40,8 @@ inline constexpr int kNbp = 1;
 
 inline QString wszystkiePrawa()
 {
-    return vyn::test::PrawaLogiki() + u',' + dic::kPrawoSlownikow;
+    return vyn::test::PrawaLogiki() + u',' + dic::kPrawoSlownikow + u',' + dic::kPrawoJednostek + u','
+        + dic::kPrawoMiejscowosci;
 }
 
 // Once per test program, before any plug-in is loaded.
@@ -49,7 +52,7 @@ inline void aplikacja()
     aplikacjaPoZalogowaniu();
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = wszystkiePrawa();
     // The system constants the forms read, as the login reads them.
-    for (const char *stala : {"WLT_PODSTAWOWA", "WLT_EURO", "TKR_SYSTEMOWY"})
+    for (const char *stala : {"WLT_PODSTAWOWA", "WLT_EURO", "TKR_SYSTEMOWY", "KNT_FIRMA", "WJW_NIEOKRESLONE"})
         AppData->Systemowe()[QLatin1String(stala)] =
             wartoscZBazy(QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE WHERE ID = 1").arg(QLatin1String(stala)))
                 .toString();
@@ -103,6 +106,50 @@ inline int kurs(int wlt, int tkr, const char *dzien, const char *wartosc, const 
                 .arg(QLatin1String(dzien), QLatin1String(wartosc), QLatin1String(tabela))
                 .arg(automat));
     return id;
+}
+
+// The test's switches of the database's failures: a row of DIC_TEST_AWARIE names a procedure or
+// trigger of the test that is to fail (answer -1 or raise E_DIC_TEST) while the row is there.
+inline void awarieTestu()
+{
+    wykonaj(QStringLiteral("RECREATE TABLE DIC_TEST_AWARIE (PROC VARCHAR(20))"));
+    wykonaj(QStringLiteral("CREATE OR ALTER EXCEPTION E_DIC_TEST 'odmowa testu'"));
+}
+inline void awaria(const char *proc, bool wlaczona)
+{
+    wykonaj(wlaczona ? QStringLiteral("INSERT INTO DIC_TEST_AWARIE (PROC) VALUES ('%1')").arg(QLatin1String(proc))
+                     : QStringLiteral("DELETE FROM DIC_TEST_AWARIE WHERE PROC = '%1'").arg(QLatin1String(proc)));
+}
+// The condition of a body that the switch `proc` is on.
+inline QString awariaWlaczona(const char *proc)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM DIC_TEST_AWARIE WHERE PROC = '%1')").arg(QLatin1String(proc));
+}
+
+// A stored procedure of the database given another body of the same parameters for the whole test
+// program, before the application runs it (a procedure the application has run stays in use by its
+// attachment): `cialo` replaces the body, or, with `wstawka`, goes in front of the database's own
+// statements (after its first BEGIN).
+inline void podmienProcedure(const char *nazwa, const char *naglowek, const QString &cialo)
+{
+    wykonaj(QStringLiteral("CREATE OR ALTER PROCEDURE %1 %2 AS %3")
+                .arg(QLatin1String(nazwa), QLatin1String(naglowek), cialo));
+}
+inline void wstawDoProcedury(const char *nazwa, const char *naglowek, const QString &wstawka)
+{
+    QString wlasne =
+        tekstZBazy(QStringLiteral("SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = '%1'")
+                       .arg(QLatin1String(nazwa)));
+    const qsizetype poczatek = wlasne.indexOf(QStringLiteral("BEGIN"));
+    ASSERT_GE(poczatek, 0) << nazwa;
+    wlasne.insert(poczatek + 5, u' ' + wstawka + u' ');
+    podmienProcedure(nazwa, naglowek, wlasne);
+}
+
+// The message texts of the recorder from the n-th on.
+inline QStringList tekstyOd(const MessageRecorder &komunikaty, int n)
+{
+    return komunikaty.texts().mid(n);
 }
 
 // A test of the plug-in's windows: the user holding the rights, no rates left by another test, a

@@ -23,9 +23,8 @@ const QStringList kTabelaDic = {
     "MI_SZP OAREL", "MI_TKRZAL OAR", "MI_TKR OAREL", "MI_WLT OAREL",
 };
 
-// The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
-// that builds its classes.
-const QSet<QString> kOczekujaceDic = {"MI_JM", "MI_MJS", "MI_OUS", "MI_SVT", "MI_SZP"};
+// The rows still waiting for their classes: none is left. The list may only shrink.
+const QSet<QString> kOczekujaceDic = {};
 
 class Dic : public ::testing::Test
 {
@@ -52,7 +51,8 @@ TEST_F(Dic, OczekujaceNieRosnaAGotoweMajaKlasy)
 TEST_F(Dic, ModulLadowanyZFolderuProgramu)
 {
     // The program's start registers the actions once: those of the fixture's registration go first.
-    for (const char *nazwa : {"MI_KWL", "MI_TKRZAL", "MI_TKR", "MI_WLT"}) {
+    for (const char *nazwa :
+         {"MI_JM", "MI_KWL", "MI_MJS", "MI_OUS", "MI_SVT", "MI_SZP", "MI_TKRZAL", "MI_TKR", "MI_WLT"}) {
         const QString akcja = QStringLiteral("MI_%1_FRAME_CREATE").arg(AppIF->IConst(QLatin1String(nazwa)));
         if (akcjaJest(akcja)) {
             TvynObject *obiekt = IF->Obj(QStringLiteral("TvynAction"), akcja);
@@ -67,8 +67,9 @@ TEST_F(Dic, ModulLadowanyZFolderuProgramu)
     {
         const char *nazwa;
         const char *rodzaje;
-    } wpisy[] = {{"MI_KWL", "ORAEL"}, {"MI_TKRZAL", "ORA"}, {"MI_TKR", "ORAEL"},
-                 {"MI_WLT", "ORAEL"}, {"MI_JM", ""},        {"MI_SZP", ""}};
+    } wpisy[] = {{"MI_JM", "ORAEL"},   {"MI_KWL", "ORAEL"}, {"MI_MJS", "ORAEL"},
+                 {"MI_OUS", "ORAEL"},  {"MI_SVT", "ORAEL"}, {"MI_SZP", "ORAEL"},
+                 {"MI_TKRZAL", "ORA"}, {"MI_TKR", "ORAEL"}, {"MI_WLT", "ORAEL"}};
     for (const auto &w : wpisy) {
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
         if (*w.rodzaje) {
@@ -83,18 +84,19 @@ TEST_F(Dic, ModulLadowanyZFolderuProgramu)
 
 TEST_F(Dic, OperacjeLogikiTylkoWSlotachPlanu)
 {
-    // Rates and rate types publish slot 0 only, currencies nothing.
+    // Rates and rate types publish slot 0 only, VAT rates slots 0 and 1, the others nothing.
     const struct
     {
         int identyfikator;
-        bool zero;
-    } logiki[] = {{dic_test::kKwl, true}, {dic_test::kTkr, true}, {dic_test::kWlt, false}};
+        int sloty;   // slots 0 .. sloty-1 filled
+    } logiki[] = {{dic_test::kKwl, 1}, {dic_test::kTkr, 1}, {dic_test::kWlt, 0}, {IDX("MI_SVT"), 2},
+                  {IDX("MI_OUS"), 0},  {IDX("MI_SZP"), 0},  {IDX("MI_JM"), 0},   {IDX("MI_MJS"), 0}};
     for (const auto &l : logiki) {
         const TLog *log = AppIF->Logs.Val(l.identyfikator);
         ASSERT_TRUE(log) << l.identyfikator;
         EXPECT_EQ(log->Identyfikator(), l.identyfikator);
         for (int k = 0; k < TLog::iLICZBA_OPERACJI; ++k)
-            EXPECT_EQ(log->MaOperacje(k), l.zero && k == 0) << l.identyfikator << " " << k;
+            EXPECT_EQ(log->MaOperacje(k), k < l.sloty) << l.identyfikator << " " << k;
     }
 }
 
