@@ -376,7 +376,6 @@ BEGIN
     OPEN C_PLAN;
     FETCH C_PLAN INTO :P_ID, :P_MSZ, :P_DZL, :P_DATA, :P_CZAS, :P_RZECZYWISTY;
     P_JEST = ROW_COUNT;
-    RDB$SET_CONTEXT('USER_TRANSACTION', 'DPL_GENERUJ', '1');
     FOR SELECT PO_MSZ_ID, PO_DZL_ID, PO_DATA, MAX(PO_CZAS), COUNT(*)
         FROM P_DPL_TERMINY(:PI_DATA_OD, :PI_DATA_DO)
         GROUP BY PO_MSZ_ID, PO_DZL_ID, PO_DATA
@@ -416,12 +415,6 @@ BEGIN
     CLOSE C_PLAN;
     /* The marks go after the plan rows: a plan row of a day left out that goes stores nothing. */
     DELETE FROM SERWIS_DZIALANIA_POMINIETE WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO;
-    RDB$SET_CONTEXT('USER_TRANSACTION', 'DPL_GENERUJ', NULL);
-    WHEN ANY DO
-    BEGIN
-        RDB$SET_CONTEXT('USER_TRANSACTION', 'DPL_GENERUJ', NULL);
-        EXCEPTION;
-    END
 END^
 
 /* Works out the row of MASZYNY_DZIALANIA_TERMINY of an object and activity from its sources: the

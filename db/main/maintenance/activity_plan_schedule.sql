@@ -13,13 +13,13 @@
   - The day's row is stored before its first plan row changes its day, time, object or activity or
     goes, and before another activity row comes to that day: the row keeps what it showed.
   - An activity row deleted or moved away from a planned day leaves the day out
-    (SERWIS_DZIALANIA_POMINIETE), and so does a plan row added by hand to a day without plan rows: the
-    day shows no schedule row until the next generation of its period, which takes the marks of its
-    period away.
+    (SERWIS_DZIALANIA_POMINIETE), and so does a plan row moved (its day, object or activity edited) to a
+    day without plan rows: the day shows no schedule row until the next generation of its period, which
+    takes the marks of its period away. Plan rows come from the generation only, so inserting one fires
+    nothing (a row inserted by hand shows at once).
 
-  The generation says so in the transaction's context (DPL_GENERUJ): its plan rows leave no mark. The
-  context also names the key of the row P_SDZ_UTRWAL stores (SDZ_UTRWAL), so that storing it does not
-  store it again.
+  The transaction's context names the key of the row P_SDZ_UTRWAL stores (SDZ_UTRWAL), so that storing
+  it does not store it again.
 */
 
 SET TERM ^ ;
@@ -91,10 +91,10 @@ BEGIN
 END^
 
 CREATE TRIGGER T_DZIALANIA_PLAN_HARMONOGRAM FOR DZIALANIA_PLAN
-ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 30
+ACTIVE BEFORE UPDATE OR DELETE POSITION 30
 AS
 DECLARE VARIABLE V_SDZ INTEGER;
-DECLARE VARIABLE V_DZIEN INTEGER = 1;
+DECLARE VARIABLE V_DZIEN INTEGER = 0;
 BEGIN
     IF (UPDATING) THEN
     BEGIN
@@ -103,10 +103,8 @@ BEGIN
         IF (V_DZIEN = 0 AND OLD.CZAS_PLANOWANY = NEW.CZAS_PLANOWANY) THEN
             EXIT;
     END
-    IF (NOT INSERTING) THEN
-        EXECUTE PROCEDURE P_SDZ_UTRWAL(-OLD.ID) RETURNING_VALUES :V_SDZ;
-    IF (NOT DELETING AND V_DZIEN = 1 AND NEW.DATA_PLANOWANA IS NOT NULL
-        AND RDB$GET_CONTEXT('USER_TRANSACTION', 'DPL_GENERUJ') IS NULL
+    EXECUTE PROCEDURE P_SDZ_UTRWAL(-OLD.ID) RETURNING_VALUES :V_SDZ;
+    IF (V_DZIEN = 1 AND NEW.DATA_PLANOWANA IS NOT NULL
         AND NOT EXISTS (SELECT 1 FROM DZIALANIA_PLAN
                         WHERE FK_DPL_MSZ = NEW.FK_DPL_MSZ AND FK_DPL_DZL = NEW.FK_DPL_DZL
                           AND DATA_PLANOWANA = NEW.DATA_PLANOWANA AND ID <> NEW.ID)) THEN

@@ -290,8 +290,9 @@ int TfmSdzLst::UsunRekord(int id, TAppMapa *params)
     TAppMapa wlasne;
     TAppMapa *p = params ? params : &wlasne;
     (*p)[QStringLiteral("_@DONT_ASK")] = kJeden;
-    LogicObject->UsunWiele(mch::TekstKluczy(klucze), p);
-    return id;
+    const int wynik = LogicObject->UsunWiele(mch::TekstKluczy(klucze), p);
+    // A positive answer refreshes the list; the current key of a row of the plan is negative.
+    return id > 0 ? id : std::max(wynik, 0);
 }
 
 void TfmSdzLst::sbZmienDatyClick()

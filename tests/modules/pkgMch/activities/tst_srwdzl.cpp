@@ -560,14 +560,15 @@ TEST_F(Czynnosci, ZapisDoWierszaPlanuZapisujeGoNajpierw)
         ASSERT_LT(klucz, 0);
         const int zapisany = p.zapis(klucz);
         EXPECT_EQ(dzien(), QLatin1String(p.dzien));
-        const int stored =
+        const int zapisanych =
             ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1").arg(maszyna));
-        EXPECT_EQ(stored, p.zapisany ? 1 : 0);
-        if (p.zapisany)
+        EXPECT_EQ(zapisanych, p.zapisany ? 1 : 0);
+        if (p.zapisany) {
             EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE ID = %1 AND FK_SDZ_MSZ = %2")
                               .arg(zapisany)
                               .arg(maszyna)),
                       1);
+        }
         // The other days still show their rows of the plan; nothing stays on a back-end of its own.
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND ID < 0 AND "
                                      "DATA_PLANOWANA <> %2")

@@ -108,19 +108,22 @@ TEST_F(PlanHarmonogram, ChangesBetweenGenerations)
                          .arg(dzien(2)));
          },
          "0:60:P 1:60:P 2:60:S 3:60:P 4:60:P", "0:60:P 1:60:P 2:60:S 3:60:P 4:60:P"},
-        {"plan rows added by hand to days without any: shown once a generation plans the day",
+        {"plan rows added or moved by hand: a moved day keeps its row, an empty day moved to is left out",
          [](PlanHarmonogram &t) {
              planWiersz(t.msz, t.dzl, kPierwszy.addDays(4), 60, 0);   // a second row of a planned day
-             planWiersz(t.msz, t.dzl, kPierwszy.addDays(7), 60, 0);   // outside the period
-             wykonaj(QStringLiteral("DELETE FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ = %1 AND DATA_PLANOWANA = %2")
+             planWiersz(t.msz, t.dzl, kPierwszy.addDays(7), 60, 0);   // outside the period, then moved
+             wykonaj(QStringLiteral("UPDATE DZIALANIA_PLAN SET DATA_PLANOWANA = %1 WHERE FK_DPL_MSZ = %2 AND "
+                                    "DATA_PLANOWANA = %3")
+                         .arg(dzien(3))
                          .arg(t.msz)
-                         .arg(dzien(3)));
-             wykonaj(QStringLiteral("DELETE FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND DATA_PLANOWANA = %2")
+                         .arg(dzien(2)));
+             wykonaj(QStringLiteral("UPDATE DZIALANIA_PLAN SET DATA_PLANOWANA = %1 WHERE FK_DPL_MSZ = %2 AND "
+                                    "DATA_PLANOWANA = %3")
+                         .arg(dzien(9))
                          .arg(t.msz)
-                         .arg(dzien(3)));
-             planWiersz(t.msz, t.dzl, kPierwszy.addDays(3), 60, 0);   // a day emptied by hand
+                         .arg(dzien(7)));
          },
-         "0:60:P 1:60:P 2:60:P 4:60:P", "0:60:P 1:60:P 2:60:P 3:60:P 4:60:P"},
+         "0:60:P 1:60:P 2:60:S 3:60:P 4:60:P 7:60:S", "0:60:P 1:60:P 2:60:S 3:60:P 4:60:P 7:60:S"},
         {"an order's row on a planned day: the day's own row stays",
          [](PlanHarmonogram &t) {
              const int srw = srw_test::zlecenie(t.msz);

@@ -467,7 +467,7 @@ TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthe
     EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
     EXPECT_EQ(bezKluczy(), plan);
     const QStringList harmonogramPo = harmonogram(obiekt, oba);
-    EXPECT_EQ(harmonogramPo.size(), 3) << "one schedule row a day";
+    EXPECT_EQ(harmonogramPo.size(), 4) << "one schedule row a day, and the plan row written before the period";
 
     // Unchanged, the rows stay as they are.
     const QStringList pierwsze = klucze();
