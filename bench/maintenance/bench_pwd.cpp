@@ -79,15 +79,27 @@ void BM_DplCheckYear(benchmark::State &state)
 }
 BENCHMARK(BM_DplCheckYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The first generation of the year: plan rows and schedule rows written. The rows of the previous
-// iteration are deleted and their versions collected (a full read of each table) before the timing
-// resumes: a year's first generation meets no deleted year to clean up.
+// The triggers that keep what the schedule shows of the plan between generations (a plan row deleted
+// stores its day's schedule row, an activity row deleted leaves its day out).
+const char *const kScheduleTriggers[] = {"T_DZIALANIA_PLAN_HARMONOGRAM", "T_SERWIS_DZIALANIA_HARMONOGRAM"};
+
+// The first generation of the year: the plan rows written (the schedule shows them). The rows of the
+// previous iteration are deleted, with the schedule's triggers off so that the delete stores nothing,
+// and their versions collected (a full read of each table) before the timing resumes: a year's first
+// generation meets no deleted year to clean up.
 void generateFirst(benchmark::State &state, int days)
 {
+    const auto triggers = [](const char *state) {
+        for (const char *trigger : kScheduleTriggers)
+            execute(QStringLiteral("ALTER TRIGGER %1 %2").arg(QLatin1String(trigger), QLatin1String(state)));
+    };
     for (auto _ : state) {
         state.PauseTiming();
+        triggers("INACTIVE");
         execute(QStringLiteral("DELETE FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW IS NULL AND WYKONANO = 0"));
         execute(QStringLiteral("DELETE FROM DZIALANIA_PLAN"));
+        execute(QStringLiteral("DELETE FROM SERWIS_DZIALANIA_POMINIETE"));
+        triggers("ACTIVE");
         run(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA"));
         run(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN"));
         state.ResumeTiming();
@@ -112,7 +124,7 @@ void BM_DplGenerateMonthFirst(benchmark::State &state)
 }
 BENCHMARK(BM_DplGenerateMonthFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A second run over the same year: the plan rows replaced, no schedule row added.
+// A second run over the same year: nothing changes.
 void BM_DplRegenerateYear(benchmark::State &state)
 {
     for (auto _ : state)

@@ -22,9 +22,10 @@
   today at the earliest; no forecast without two readings on different days in that window. The planned
   time is the activity's GODZINA, MINUTA, SEKUNDA in whole minutes (rounded up). PI_SPRAWDZ 1 writes
   nothing and answers -2041 when a day to plan has a zero time, else the number of days it would plan.
-  PI_SPRAWDZ 0 replaces the plan rows of the period (DZIALANIA_PLAN) and adds a schedule row
-  (SERWIS_DZIALANIA without order, WYKONANO 0) for every object, activity and day that has no activity
-  row yet, so a second run changes nothing; it answers 1. An empty period (a start after the end or a
+  PI_SPRAWDZ 0 replaces the plan rows of the period (DZIALANIA_PLAN), so a second run changes nothing,
+  and takes away the period's days left out of the schedule: every object, activity and day planned
+  without an activity row shows a schedule row again (V_SERWIS_DZIALANIA,
+  maintenance/activity_plan_schedule.sql); it answers 1. An empty period (a start after the end or a
   missing end) plans nothing. It works on sets: the due days of each periodic activity come from the
   whole steps of LICZBY_KOLEJNE (maintenance/activity_plan_numbers.sql) joined to its objects, and the
   plan rows that already hold a planned day stay, so a plan that did not change writes nothing.
@@ -328,14 +329,12 @@ BEGIN
     END
 END^
 
-/* The check counts the days to plan. The generation merges three streams in the order of object,
-   activity and day: the days to plan (how many rows of a day, their minutes), the period's plan
-   rows and the period's activity rows. A plan row of a day still planned with its minutes and no
-   real time stays (as many as planned, the oldest first), every other plan row of the period
-   goes, the rows a day lacks are added, and a day of an object and activity without an activity
-   row gets a schedule row. A plan that did not change writes nothing. The two tables' streams are
-   sorted ("+ 0" keeps an index from ordering them) before the first row is written, so they never
-   see the rows the run adds. */
+/* The check counts the days to plan. The generation merges two streams in the order of object,
+   activity and day: the days to plan (how many rows of a day, their minutes) and the period's plan
+   rows. A plan row of a day still planned with its minutes and no real time stays (as many as
+   planned, the oldest first), every other plan row of the period goes, the rows a day lacks are
+   added. A plan that did not change writes nothing. The plan stream is sorted ("+ 0" keeps an index
+   from ordering it) before the first row is written, so it never sees the rows the run adds. */
 CREATE PROCEDURE P_DPL_GENERUJ (
     PI_DATA_OD DATE,
     PI_DATA_DO DATE,
@@ -358,20 +357,11 @@ DECLARE VARIABLE P_DATA DATE;
 DECLARE VARIABLE P_CZAS INTEGER;
 DECLARE VARIABLE P_RZECZYWISTY INTEGER;
 DECLARE VARIABLE P_JEST INTEGER;
-DECLARE VARIABLE S_MSZ INTEGER;
-DECLARE VARIABLE S_DZL INTEGER;
-DECLARE VARIABLE S_DATA DATE;
-DECLARE VARIABLE S_JEST INTEGER;
 DECLARE C_PLAN CURSOR FOR (
     SELECT ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, CZAS_RZECZYWISTY
     FROM DZIALANIA_PLAN
     WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
     ORDER BY FK_DPL_MSZ + 0, FK_DPL_DZL + 0, DATA_PLANOWANA, ID + 0);
-DECLARE C_SDZ CURSOR FOR (
-    SELECT DISTINCT FK_SDZ_MSZ + 0 AS MSZ, FK_SDZ_DZL + 0 AS DZL, DATA_PLANOWANA
-    FROM SERWIS_DZIALANIA
-    WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
-    ORDER BY 1, 2, 3);
 BEGIN
     IF (PI_SPRAWDZ IS DISTINCT FROM 0) THEN
     BEGIN
@@ -386,9 +376,6 @@ BEGIN
     OPEN C_PLAN;
     FETCH C_PLAN INTO :P_ID, :P_MSZ, :P_DZL, :P_DATA, :P_CZAS, :P_RZECZYWISTY;
     P_JEST = ROW_COUNT;
-    OPEN C_SDZ;
-    FETCH C_SDZ INTO :S_MSZ, :S_DZL, :S_DATA;
-    S_JEST = ROW_COUNT;
     FOR SELECT PO_MSZ_ID, PO_DZL_ID, PO_DATA, MAX(PO_CZAS), COUNT(*)
         FROM P_DPL_TERMINY(:PI_DATA_OD, :PI_DATA_DO)
         GROUP BY PO_MSZ_ID, PO_DZL_ID, PO_DATA
@@ -417,17 +404,6 @@ BEGIN
             VALUES (NEXT VALUE FOR G_DPL_ID, :V_MSZ, :V_DZL, :V_DATA, :V_CZAS, 0);
             V_ZOSTAJE = V_ZOSTAJE + 1;
         END
-
-        /* Activity rows of earlier days are passed; a day without one gets a schedule row. */
-        WHILE (S_JEST = 1 AND (S_MSZ < V_MSZ OR S_MSZ = V_MSZ AND (S_DZL < V_DZL OR S_DZL = V_DZL AND S_DATA < V_DATA))) DO
-        BEGIN
-            FETCH C_SDZ INTO :S_MSZ, :S_DZL, :S_DATA;
-            S_JEST = ROW_COUNT;
-        END
-        IF (S_JEST = 0 OR S_MSZ <> V_MSZ OR S_DZL <> V_DZL OR S_DATA <> V_DATA) THEN
-            INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, GLOWNE, STAN_LICZNIKA,
-                                          DATA_PLANOWANA, CZAS_PLANOWANY, REALIZACJA)
-            VALUES (NEXT VALUE FOR G_SRWDZL_ID, NULL, :V_DZL, :V_MSZ, 0, 0, 0, :V_DATA, :V_CZAS, 0);
     END
     /* Plan rows after the last day planned go. */
     WHILE (P_JEST = 1) DO
@@ -437,7 +413,8 @@ BEGIN
         P_JEST = ROW_COUNT;
     END
     CLOSE C_PLAN;
-    CLOSE C_SDZ;
+    /* The marks go after the plan rows: a plan row of a day left out that goes stores nothing. */
+    DELETE FROM SERWIS_DZIALANIA_POMINIETE WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO;
 END^
 
 /* Works out the row of MASZYNY_DZIALANIA_TERMINY of an object and activity from its sources: the

@@ -5,6 +5,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uLogSrwDzl.h"
 #include "uMchPomoc.h"
 #include "uMchWybory.h"
 #include "uvynTable.h"
@@ -83,6 +84,8 @@ int LogScs::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         pracownicy->SelectFieldPk(grupa, QStringLiteral("FK_GPR"), QString::number(pracownik));
     (*w)[QStringLiteral("FK_SCS_GPR")] = grupa;
 
+    // A row of the plan (the schedule's "Realizacja" tab) is stored: the time points at its stored key.
+    czynnosc = LogSrwDzl::Zapisana(czynnosc);
     if (zlecenie > 0 && czynnosc < 1) {
         mch::TWyborCzynnosci c;
         c.zlecenie = zlecenie;

@@ -3,6 +3,7 @@
 
 #include "Identifiers.h"
 #include "uAppInterface.h"
+#include "uLogSrwDzl.h"
 
 namespace mch {
 
@@ -22,7 +23,9 @@ int WybierzCzynnosc(const TWyborCzynnosci &wybor, QWidget *owner)
     if (wybor.wTransakcji)
         params[QStringLiteral("_@TRANSACTION")] = kJeden;
     const int czynnosci = IDX("MI_SRWDZL");
-    return AppIF ? AppIF->fmLista(IDX("MI_SDZ"), true, czynnosci, czynnosci, &params, owner) : 0;
+    const int id = AppIF ? AppIF->fmLista(IDX("MI_SDZ"), true, czynnosci, czynnosci, &params, owner) : 0;
+    // A row of the plan is stored: the cost row points at its stored key.
+    return LogSrwDzl::Zapisana(id);
 }
 
 int WybierzCzesc(QWidget *owner)

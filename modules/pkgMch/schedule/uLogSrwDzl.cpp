@@ -2,15 +2,19 @@
 #include "uLogSrwDzl.h"
 
 #include "Identifiers.h"
+#include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uMchPomoc.h"
+#include "uvynDbTechIBC.h"
+#include "uvynPomocLogiki.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
 #include "vynStringList.h"
 
+#include <algorithm>
 #include <cmath>
 
 using AppLog::vynIntValue;
@@ -43,12 +47,29 @@ QString parametr(TvynParametry *p, const QString &nazwa)
     return p && p->Exs(nazwa) ? p->Val().toString() : QString();
 }
 
+// The non-zero keys of SDZ_IDS (a negative one is a row of the plan); an item that is no key is left out.
+QList<int> kluczeCzynnosci(TvynParametry *p)
+{
+    QList<int> klucze;
+    for (const QString &tekst : parametr(p, kCzynnosci).split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        if (const int klucz = tekst.trimmed().toInt(&ok); ok && klucz != 0)
+            klucze << klucz;
+    }
+    return klucze;
+}
+
 // The keys of SDZ_IDS when PRC_IDS is empty; none otherwise (no caller passes employees).
 QList<int> czynnosci(TvynParametry *p)
 {
     if (!parametr(p, kPracownicy).trimmed().isEmpty())
         return {};
-    return mch::Klucze(parametr(p, kCzynnosci));
+    return kluczeCzynnosci(p);
+}
+
+bool zPlanu(const QList<int> &klucze)
+{
+    return std::any_of(klucze.begin(), klucze.end(), [](int k) { return k < 0; });
 }
 
 // The employee chooser (no owner) with the title and further params: the chosen keys.
@@ -123,7 +144,85 @@ int LogSrwDzl::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *own
 {
     if (const int uprawnienie = Prawo(Polecenie::Edytuj, QString::number(id)); uprawnienie <= 0)
         return uprawnienie;
-    return formularz(true, QString::number(id), params, wartosci, owner);
+    // The form reads and writes a stored row.
+    const int klucz = UtrwalJeden(id);
+    return klucz > 0 ? formularz(true, QString::number(klucz), params, wartosci, owner) : 0;
+}
+
+int LogSrwDzl::UsunWiele(const QString &pkList, TAppMapa *params)
+{
+    const QStringList lista = vyn::views::KluczeCalkowite(pkList);
+    QList<int> klucze;
+    for (const QString &k : lista)
+        klucze << k.toInt();
+    if (!zPlanu(klucze))
+        return TLog::UsunWiele(pkList, params);
+    if (const int prawo = Prawo(Polecenie::Usun, lista.front()); prawo <= 0)
+        return prawo;
+    return zUtrwalonymi(klucze, [&](const QList<int> &zapisane, TvynDbTech *) {
+        return TLog::UsunWiele(mch::TekstKluczy(zapisane), params);
+    });
+}
+
+void LogSrwDzl::ZmienDbTech(TvynDbTech *dbt)
+{
+    TLog::ZmienDbTech(dbt);
+    vyn::views::PrzeniesRekordy(IDX("MI_SPC"), dbt);
+}
+
+QList<int> LogSrwDzl::Utrwal(const QList<int> &klucze)
+{
+    if (!zPlanu(klucze))
+        return klucze;
+    TvynDbTech *dbt = Tabela() ? Tabela()->getDbT() : nullptr;
+    if (!dbt)
+        return {};
+    TvynRecord we{{QStringLiteral("PI_SDZ_IDS"), mch::TekstKluczy(klucze)}};
+    TvynRecord wy{{QStringLiteral("PO_SDZ_IDS"), QString()}};
+    if (dbt->ExecProc(QStringLiteral("P_SDZ_UTRWAL_LISTA"), &we, &wy) < 0) {
+        dbt->ReportLastProcFailure();
+        return {};
+    }
+    return mch::Klucze(wy[QStringLiteral("PO_SDZ_IDS")]);
+}
+
+int LogSrwDzl::zUtrwalonymi(const QList<int> &klucze, const std::function<int(const QList<int> &, TvynDbTech *)> &praca)
+{
+    if (!zPlanu(klucze))
+        return praca(klucze, nullptr);
+    const auto utrwalone = [&] {
+        const QList<int> zapisane = Utrwal(klucze);
+        return zapisane.isEmpty() ? 0 : praca(zapisane, Tabela()->getDbT());
+    };
+    // Inside a transaction of the caller (the records moved) the rows join it.
+    if (Tabela() && AppDM && Tabela()->getDbT() != AppDM->DbT)
+        return utrwalone();
+    return vyn::views::WTransakcji(*this, utrwalone);
+}
+
+int LogSrwDzl::UtrwalJeden(int klucz)
+{
+    int zapisany = 0;
+    const int wynik = zUtrwalonymi({klucz}, [&](const QList<int> &zapisane, TvynDbTech *) {
+        zapisany = zapisane.front();
+        return 1;
+    });
+    return wynik > 0 ? zapisany : 0;
+}
+
+int LogSrwDzl::Zapisana(int klucz)
+{
+    if (klucz >= 0)
+        return klucz;
+    auto *log = AppIF ? dynamic_cast<LogSrwDzl *>(AppIF->Logs.Val(IDX("MI_SRWDZL"))) : nullptr;
+    return log ? log->UtrwalJeden(klucz) : 0;
+}
+
+int LogSrwDzl::ZapiszPolaCzynnosci(int id, TAppMapa &wartosci)
+{
+    return zUtrwalonymi({id}, [&](const QList<int> &zapisane, TvynDbTech *) {
+        return ZapiszPola(QString::number(zapisane.front()), wartosci);
+    });
 }
 
 int LogSrwDzl::formularz(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
@@ -216,15 +315,19 @@ int LogSrwDzl::PrzypiszPracownikow(TvynParametry *p)
     if (pracownicy.isEmpty())
         return 0;
     const QString wybrani = mch::TekstKluczy(pracownicy);
-    for (const int sdz : klucze)
-        AppLog::MultiInsert(QStringLiteral("MI_SPC"), QStringLiteral("FK_SPC_SDZ"), QString::number(sdz),
-                            QStringLiteral("FK_SPC_PRC"), wybrani);
-    return int(klucze.size());
+    return zUtrwalonymi(klucze, [&](const QList<int> &zapisane, TvynDbTech *) {
+        for (const int sdz : zapisane)
+            AppLog::MultiInsert(QStringLiteral("MI_SPC"), QStringLiteral("FK_SPC_SDZ"), QString::number(sdz),
+                                QStringLiteral("FK_SPC_PRC"), wybrani);
+        return int(zapisane.size());
+    });
 }
 
 int LogSrwDzl::UsunPracownikow(TvynParametry *p)
 {
-    const QList<int> klucze = czynnosci(p);
+    // A row of the plan has no employees.
+    QList<int> klucze = czynnosci(p);
+    klucze.removeIf([](int k) { return k < 0; });
     TvynTable *obsada = mch::Tabela(IDX("MI_SPC"));
     if (klucze.isEmpty() || !obsada)
         return 0;
@@ -251,7 +354,7 @@ int LogSrwDzl::UsunPracownikow(TvynParametry *p)
 
 int LogSrwDzl::ZmienDate(TvynParametry *p)
 {
-    const QList<int> klucze = mch::Klucze(parametr(p, kCzynnosci));
+    const QList<int> klucze = kluczeCzynnosci(p);
     const int dialog = IDX("DI_SDZ_DATA");
     if (klucze.isEmpty())
         return 0;
@@ -261,13 +364,16 @@ int LogSrwDzl::ZmienDate(TvynParametry *p)
     if (AppIF->Dialog(dialog, &wartosci, &params, nullptr) <= 0)
         return 0;
     // What the dialog leaves empty (the number and unit of a move to a day) goes as no value.
-    TAppMapa we{{QStringLiteral("PI_SDZ_IDS"), mch::TekstKluczy(klucze)}};
+    TAppMapa we;
     for (const auto &[wejscie, pole] :
          {std::pair{"PI_ILOSC_OKRESOW", "ILOSC_OKRESOW"}, std::pair{"PI_OJD_ID", "FK_DZL_OJD"},
           std::pair{"PI_DATA", "DATA"}, std::pair{"PI_RODZAJ", "RODZAJ"}})
         if (const QString v = vynValue(&wartosci, QLatin1String(pole)).trimmed(); !v.isEmpty())
             we[QLatin1String(wejscie)] = v;
-    TAppMapa wy;
-    AppLog::SPExecute(IDX("SPI_P_SDZ_ZMIEN_DATY"), &we, &wy);
+    zUtrwalonymi(klucze, [&](const QList<int> &zapisane, TvynDbTech *dbt) {
+        we[QStringLiteral("PI_SDZ_IDS")] = mch::TekstKluczy(zapisane);
+        TAppMapa wy;
+        return AppLog::SPExecute(IDX("SPI_P_SDZ_ZMIEN_DATY"), &we, &wy, dbt);
+    });
     return 0;
 }

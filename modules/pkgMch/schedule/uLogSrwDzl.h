@@ -13,10 +13,15 @@
 //     Sdz_Zmien_Date (SDZ_IDS)            the planned days move as the date-shift dialog says; 0
 // SDZ_IDS is a comma-separated list of keys; an item that is no key is left out. A non-empty
 // PRC_IDS makes the first two do nothing (result 0).
+//
+// A negative key is a schedule row the plan shows without a stored row (V_SERWIS_DZIALANIA): every
+// write to it (an edit, a delete, employees, a date shift) first stores it (P_SDZ_UTRWAL_LISTA), in
+// the transaction of the write.
 
 #include "uLog.h"
 
 #include <QStringList>
+#include <functional>
 
 class TvynParametry;
 
@@ -34,6 +39,24 @@ public:
     // The form of MI_SDZ on record id; its result (0 while it is not registered).
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
 
+    // Stores the rows of the negative keys first, in one transaction with the deletes.
+    int UsunWiele(const QString &pkList, TAppMapa *params) override;
+    // Moves the staff records too: employees assigned to a row stored in the same transaction.
+    void ZmienDbTech(TvynDbTech *dbt) override;
+
+    // The stored keys of the list in its order, the rows of negative keys stored first on the table's
+    // back-end (the caller's transaction while the records are moved); a key whose row is gone is
+    // left out. Empty when storing failed (its message shown).
+    QList<int> Utrwal(const QList<int> &klucze);
+    // One key stored in a transaction of its own: the stored key, 0 when there is none.
+    int UtrwalJeden(int klucz);
+    // UtrwalJeden through the registered logic of MI_SRWDZL, for a row a work time or a cost points
+    // at; a key that is not negative as it is, 0 without that logic.
+    static int Zapisana(int klucz);
+    // Fields of the row edited in place (ZapiszPola), a negative key's row stored first in the same
+    // transaction: the stored key when written, else the refusing code.
+    int ZapiszPolaCzynnosci(int id, TAppMapa &wartosci);
+
     int PrzypiszPracownikow(TvynParametry *p);
     int UsunPracownikow(TvynParametry *p);
     int ZmienDate(TvynParametry *p);
@@ -43,6 +66,9 @@ public:
     static int MinutyDefinicji(const QString &godziny);
 
 private:
+    // The work on the keys: as they are when none is negative, else with the rows stored in one
+    // transaction with it (its back-end given, null otherwise).
+    int zUtrwalonymi(const QList<int> &klucze, const std::function<int(const QList<int> &, TvynDbTech *)> &praca);
     int dodajDoObiektu(TAppMapa &params, TAppMapa &wartosci, QWidget *owner);
     int dodajDoZlecenia(int zlecenie, const TAppMapa &params, QWidget *owner);
     int zaplanuj(int zlecenie, int definicja);

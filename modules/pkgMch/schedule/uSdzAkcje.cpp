@@ -7,7 +7,8 @@
 #include "uLog.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
-#include "uvynTable.h"
+#include "uvynPomocLogiki.h"
+#include "uvynView.h"
 #include "uxfmListaBazowa.h"
 #include "uMchPomoc.h"
 
@@ -21,14 +22,13 @@ namespace sdz {
 
 namespace {
 
-// The definition key of the current row's activity; 0 when there is none.
+// The definition key of the current row's activity (the row as the list shows it: a row of the plan
+// has no stored row); 0 when there is none.
 int definicja(TxfmListaBazowa &lista)
 {
     const int id = lista.SaRekordy() ? lista.BiezaceId() : 0;
-    TvynTable *tabela = AppIF && id > 0 ? AppIF->Tables.Val(IDX("MI_SRWDZL")) : nullptr;
-    TAppMapa wiersz;
-    if (!tabela || tabela->SelectRecordPk(&wiersz, QString::number(id), true) <= 0)
-        return 0;
+    TvynView *widok = AppIF && id != 0 ? AppIF->Views.Val(IDX("MI_SRWDZL")) : nullptr;
+    TAppMapa wiersz = widok ? vyn::views::RekordKlucza(widok, QString::number(id)) : TAppMapa();
     return AppLog::vynIntValue(&wiersz, QStringLiteral("FK_SDZ_DZL"), 0);
 }
 
@@ -41,7 +41,7 @@ QList<int> Zaznaczone(TxfmListaBazowa &lista)
     for (const QString &tekst : lista.GetSelectedIdList(QStringLiteral("ID")).split(separator, Qt::SkipEmptyParts)) {
         bool liczba = false;
         const int klucz = tekst.toInt(&liczba);
-        if (liczba && klucz > 0)
+        if (liczba && klucz != 0)
             klucze << klucz;
     }
     return klucze;

@@ -14,6 +14,7 @@
 #include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uLogSrwDzl.h"
 #include "uMchEdycjaKomorek.h"
 #include "uMchListy.h"
 #include "uMchOkres.h"
@@ -271,12 +272,15 @@ int TfmSdzLst::Wykonanych(const QList<int> &klucze)
 
 int TfmSdzLst::UsunRekord(int id, TAppMapa *params)
 {
-    if (!SaRekordy() || id <= 0 || !LogicObject || !AppIF)
+    if (!SaRekordy() || id == 0 || !LogicObject || !AppIF)
         return 0;
     const QList<int> klucze = sdz::Zaznaczone(*this);
     if (klucze.isEmpty())
         return id;
-    const bool wykonane = Wykonanych(klucze) > 0;
+    // A row of the plan (negative key) is never executed.
+    QList<int> zapisane = klucze;
+    zapisane.removeIf([](int k) { return k < 0; });
+    const bool wykonane = Wykonanych(zapisane) > 0;
     const QString pytanie = wykonane
         ? QStringLiteral("Uwaga! Jedna lub więcej zaznaczonych do usunięcia czynności jest już wykonanych! "
                          "Czy mimo to usunąć zaznaczone rekordy?")
@@ -286,8 +290,9 @@ int TfmSdzLst::UsunRekord(int id, TAppMapa *params)
     TAppMapa wlasne;
     TAppMapa *p = params ? params : &wlasne;
     (*p)[QStringLiteral("_@DONT_ASK")] = kJeden;
-    LogicObject->UsunWiele(mch::TekstKluczy(klucze), p);
-    return id;
+    const int wynik = LogicObject->UsunWiele(mch::TekstKluczy(klucze), p);
+    // A positive answer refreshes the list; the current key of a row of the plan is negative.
+    return id > 0 ? id : std::max(wynik, 0);
 }
 
 void TfmSdzLst::sbZmienDatyClick()
@@ -313,9 +318,12 @@ void TfmSdzLst::sbPlanujClick()
 
 void TfmSdzLst::sbRealizujClick()
 {
-    const int id = SaRekordy() ? BiezaceId() : 0;
-    TLog *czasy = AppIF && id > 0 ? AppIF->Logs.Val(IDX("MI_SCS")) : nullptr;
-    if (!czasy)
+    auto *czynnosci = dynamic_cast<LogSrwDzl *>(LogicObject);
+    const int biezacy = SaRekordy() && czynnosci ? BiezaceId() : 0;
+    TLog *czasy = AppIF && biezacy != 0 ? AppIF->Logs.Val(IDX("MI_SCS")) : nullptr;
+    // The work time points at a stored row.
+    const int id = czasy ? czynnosci->UtrwalJeden(biezacy) : 0;
+    if (id <= 0)
         return;
     TAppMapa params;
     TAppMapa wartosci{{QStringLiteral("FK_SCS_SDZ"), QString::number(id)}};
@@ -347,20 +355,23 @@ void TfmSdzLst::sbDrukujClick()
 
 bool TfmSdzLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant &wartosc)
 {
-    const int id = mch::WartoscWiersza(*this, wiersz, QStringLiteral("ID")).toInt();
+    const int biezacy = mch::WartoscWiersza(*this, wiersz, QStringLiteral("ID")).toInt();
     const bool data = pole == kData;
-    if (id <= 0 || !LogicObject || (!data && pole != kWynik))
+    auto *czynnosci = dynamic_cast<LogSrwDzl *>(LogicObject);
+    if (biezacy == 0 || !czynnosci || (!data && pole != kWynik))
         return false;
     if (!mch::Zmieniona(mch::WartoscWiersza(*this, wiersz, pole), wartosc, data))
         return true;
     TAppMapa wartosci{{pole, mch::TekstWartosci(wartosc, data)}};
-    LogicObject->ZapiszPola(QString::number(id), wartosci);
+    // A row of the plan is stored first and shown under its stored key.
+    const int zapisany = czynnosci->ZapiszPolaCzynnosci(biezacy, wartosci);
+    const int id = zapisany > 0 ? zapisany : biezacy;
     // A refused save has shown its message; the list shows what is stored, after the grid has
     // finished with the cell.
     QMetaObject::invokeMethod(
         this,
-        [this, id, data] {
-            if (data)
+        [this, id, data, nowy = id != biezacy] {
+            if (data || nowy)
                 Refresh(id);
             else
                 RefreshRecord(id, nullptr);

@@ -35,7 +35,8 @@ public:
     // Adds one activity to an object through the logic (DO_MASZYNY "1").
     int DodajRekord(TAppMapa *values, TAppMapa *params) override;
     // Deletes the selected rows after one question, which warns when any of them is executed: the
-    // current key; 0 when "Nie" is answered or there is no current row.
+    // current key (a row of the plan: the delete's result); 0 when "Nie" is answered or there is no
+    // current row.
     int UsunRekord(int id, TAppMapa *params) override;
 
     // The keys in comma-separated batches of at most 500.

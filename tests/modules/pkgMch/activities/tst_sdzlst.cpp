@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The maintenance schedule and the activity lists of service orders, embedded by their registered
 // creators over the test program's database: periods, the chooser of one order's activities, deleting
-// selected rows, cells edited in the grid, the buttons that pass the selected keys on.
+// selected rows, cells edited in the grid, the buttons that pass the selected keys on, the rows the plan
+// shows.
 
+#include "PlanTestSupport.h"
 #include "SdzTestSupport.h"
 #include "DataSetModel.h"
 #include "EditorTypes.h"
@@ -735,3 +737,54 @@ TEST_F(Harmonogram, SiatkaWykonaniaZapisujeWiersz)
 }
 
 }   // namespace
+
+// The rows the plan shows (negative keys) in the schedule of today: a result typed in the grid stores
+// the row with it and the list shows it under its stored key; "Usuń" of a selected one leaves its day
+// without a row until the next generation.
+TEST_F(Harmonogram, WierszePlanuWSiatceIUsuwaniu)
+{
+    const QDate dzis = QDate::currentDate();
+    const auto planowana = [&](const char *kod) {
+        const int msz = obiekt(QLatin1String(kod));
+        plan_test::powiaz(
+            msz, plan_test::dzialanie({.kod = QLatin1String(kod), .coIleOkresow = 1, .jednostka = 1, .start = dzis}));
+        return msz;
+    };
+    const int wynik = planowana("SDZ_PLAN_W");
+    const int usun = planowana("SDZ_PLAN_U");
+    EXPECT_EQ(plan_test::procedura(QStringLiteral("P_DPL_GENERUJ(CURRENT_DATE, CURRENT_DATE, 0)")), 1);
+    const auto klucz = [](int msz) {
+        return ile(QStringLiteral("SELECT MIN(ID) FROM V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1").arg(msz));
+    };
+    const int planW = klucz(wynik), planU = klucz(usun);
+    ASSERT_LT(planW, 0);
+    ASSERT_LT(planU, 0);
+    TfmSdzLst *f = harmonogram({{"EDIT_GRID_FIELD", kJeden}, {"_@MULTISELECT", kJeden}});
+    ASSERT_NE(f, nullptr);
+    auto *okresy = qobject_cast<QComboBox *>(f->cbPcz->inputWidget());
+    ASSERT_NE(okresy, nullptr);
+    const int dzisiaj = okresy->findData(2);
+    okresy->setCurrentIndex(dzisiaj);
+    Q_EMIT okresy->activated(dzisiaj);
+    ASSERT_GE(wierszKlucza(f, planW), 0);
+    ASSERT_GE(wierszKlucza(f, planU), 0);
+    obraz(f, "harmonogram_planu");
+
+    EXPECT_TRUE(f->ZapiszKomorke(f->tvMain->sourceRow(wierszKlucza(f, planW)), QStringLiteral("WYKONANO"), 2));
+    QCoreApplication::processEvents();
+    const int zapisany = klucz(wynik);
+    EXPECT_GT(zapisany, 0);
+    EXPECT_EQ(pole("WYKONANO", zapisany).toInt(), 2);
+    EXPECT_EQ(f->BiezaceId(), zapisany);
+    EXPECT_LT(wierszKlucza(f, planW), 0);
+    EXPECT_EQ(f->tvMain->value(wierszKlucza(f, zapisany), QStringLiteral("WYKONANO")).toInt(), 2);
+
+    zaznacz(f, {planU});
+    komunikaty.clear();
+    komunikaty.answer(MessageAnswer::Yes);
+    f->DeleteRecord();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć zaznaczone rekordy ?")});
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1").arg(usun)), 0);
+    EXPECT_LT(wierszKlucza(f, planU), 0);
+    EXPECT_EQ(komunikaty.count(), 1) << komunikaty.lastText().toStdString();
+}

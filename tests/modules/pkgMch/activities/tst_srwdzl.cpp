@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The logic of scheduled activities: planning definitions on an order and one on an object, the
 // edit form it routes to, its named functions (staff and date shift), the order's transaction
-// around what it writes, and the in-cell saves of the schedule.
+// around what it writes, the in-cell saves of the schedule, and every write to a schedule row the
+// plan shows storing that row first.
 
+#include "PlanTestSupport.h"
 #include "SrwTestSupport.h"
 #include "uLogSrwDzl.h"
 #include "uMchPomoc.h"
@@ -460,4 +462,120 @@ TEST_F(Czynnosci, KomorkaHarmonogramuZapisywanaPrzezLogike)
                       .toString(),
                   QLatin1String(p.wiersz));
     }
+}
+
+// Every write to a row the plan shows (a negative key) stores it first, in the transaction of the
+// write: the day then shows the stored row with the write, or nothing after a delete or a shift; a
+// refused write stores nothing.
+TEST_F(Czynnosci, ZapisDoWierszaPlanuZapisujeGoNajpierw)
+{
+    const QDate pierwszy(2030, 1, 1);
+    const QString drugi = plan_test::sqlData(pierwszy.addDays(1));
+    const int jan = pracownik(QStringLiteral("SDZ-P-JAN"));
+    const QString kodJana = wartosc(QStringLiteral("SELECT KOD FROM PRACOWNICY WHERE ID = %1").arg(jan)).toString();
+    TAppMapa odpowiedz{{QStringLiteral("RODZAJ"), QStringLiteral("0")},
+                       {QStringLiteral("DATA"), QStringLiteral("2030-02-01")}};
+    AppIF->Dialogs.InsOvr(kDataDlg, [&](TAppMapa *wartosci, TAppMapa *, QWidget *) {
+        *wartosci = odpowiedz;
+        return 1;
+    });
+    const struct
+    {
+        const char *nazwa;
+        std::function<int(int klucz)> zapis;   // the stored key where the write has one
+        bool zapisany;
+        const char *dzien;   // "kind:result:staff" of what the second day shows
+    } przypadki[] = {
+        {"a cell of the grid",
+         [](int k) {
+             TAppMapa w{{QStringLiteral("WYKONANO"), QStringLiteral("2")}};
+             return sdz().ZapiszPolaCzynnosci(k, w);
+         },
+         true, "S:2:-"},
+        {"the edit form",
+         [this](int k) {
+             formularzCzynnosci(5);
+             EXPECT_EQ(sdz().Edytuj(k, nullptr, nullptr, nullptr), 5);
+             return formularze.empty() ? 0 : formularze.back().id.toInt();
+         },
+         true, "S:0:-"},
+        {"delete",
+         [](int k) {
+             TAppMapa p{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
+             EXPECT_EQ(sdz().UsunWiele(QString::number(k), &p), 1);
+             return 0;
+         },
+         false, ""},
+        {"employees assigned",
+         [jan](int k) {
+             wybierz(kPrc, {1, {jan}});
+             EXPECT_EQ(funkcja("Sdz_Przypisz_Pracownikow", QString::number(k)), 1);
+             return ile(QStringLiteral("SELECT MAX(FK_SPC_SDZ) FROM SERWIS_PRACOWNICY WHERE FK_SPC_PRC = %1").arg(jan));
+         },
+         true, "S:0:JAN"},
+        {"employees removed: a row of the plan has none",
+         [](int k) {
+             EXPECT_EQ(funkcja("Sdz_Usun_Pracownikow", QString::number(k)), 0);
+             return 0;
+         },
+         false, "P:0:-"},
+        {"the date shift",
+         [](int k) {
+             EXPECT_EQ(funkcja("Sdz_Zmien_Date", QString::number(k)), 0);
+             return ile(
+                 QStringLiteral("SELECT MAX(ID) FROM SERWIS_DZIALANIA WHERE DATA_PLANOWANA = DATE '2030-02-01'"));
+         },
+         true, ""},
+        {"the cell refused without the right",
+         [](int k) {
+             prawa(QString());
+             TAppMapa w{{QStringLiteral("WYKONANO"), QStringLiteral("2")}};
+             EXPECT_LE(sdz().ZapiszPolaCzynnosci(k, w), 0);
+             prawa(kWszystkiePrawa + u';' + vyn::test::PrawaLogiki());
+             return 0;
+         },
+         false, "P:0:-"},
+        {"one key stored on its own", [](int k) { return sdz().UtrwalJeden(k); }, true, "S:0:-"},
+    };
+    int numer = 0;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString kod = QStringLiteral("SDZ-P-%1").arg(++numer);
+        const int maszyna = obiekt(kod);
+        plan_test::powiaz(maszyna,
+                          plan_test::dzialanie({.kod = kod, .coIleOkresow = 1, .jednostka = 1, .start = pierwszy}));
+        ASSERT_EQ(plan_test::procedura(QStringLiteral("P_DPL_GENERUJ(DATE '2030-01-01', DATE '2030-01-03', 0)")), 1);
+        const auto dzien = [&] {
+            return wartosc(QStringLiteral("SELECT LIST(IIF(ID < 0, 'P', 'S') || ':' || WYKONANO || ':' || "
+                                          "COALESCE(REPLACE(PRACOWNICY_PRZYDZIELENI, '%3', 'JAN'), '-'), ' ') FROM "
+                                          "V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND DATA_PLANOWANA = %2")
+                               .arg(maszyna)
+                               .arg(drugi, kodJana))
+                .toString();
+        };
+        const int klucz =
+            ile(QStringLiteral("SELECT ID FROM V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND DATA_PLANOWANA = %2")
+                    .arg(maszyna)
+                    .arg(drugi));
+        ASSERT_LT(klucz, 0);
+        const int zapisany = p.zapis(klucz);
+        EXPECT_EQ(dzien(), QLatin1String(p.dzien));
+        const int zapisanych =
+            ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1").arg(maszyna));
+        EXPECT_EQ(zapisanych, p.zapisany ? 1 : 0);
+        if (p.zapisany) {
+            EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE ID = %1 AND FK_SDZ_MSZ = %2")
+                              .arg(zapisany)
+                              .arg(maszyna)),
+                      1);
+        }
+        // The other days still show their rows of the plan; nothing stays on a back-end of its own.
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND ID < 0 AND "
+                                     "DATA_PLANOWANA <> %2")
+                          .arg(maszyna)
+                          .arg(drugi)),
+                  2);
+        EXPECT_EQ(sdz().Tabela()->getDbT(), AppDM->DbT);
+    }
+    EXPECT_EQ(sdz().UtrwalJeden(-2147483000), 0);
 }

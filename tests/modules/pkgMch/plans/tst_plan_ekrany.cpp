@@ -188,7 +188,7 @@ TEST_F(PlanEkrany, PlanningRunsThePeriodDialogAsksAboutZeroTimesAndWritesThePlan
         EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
         EXPECT_EQ(wiersze(), oczekiwane) << "run " << przebieg;
     }
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_SRW IS NULL")
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_SRW IS NULL")
                       .arg(obiekt)),
               oczekiwane.size());
     logika_test::wykonaj(QStringLiteral("UPDATE DZIALANIA SET NIEAKTYWNE = 1 WHERE ID = %1").arg(zerowe));
@@ -214,8 +214,9 @@ TEST_F(PlanEkrany, ALongPeriodIsGeneratedInPartsUnderAProgressWindowAndCancelKee
                                       .arg(obiekt));
     };
     const auto harmonogram = [obiekt] {
-        return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_SRW IS NULL")
-                       .arg(obiekt));
+        return ile(
+            QStringLiteral("SELECT COUNT(*) FROM V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_SRW IS NULL")
+                .arg(obiekt));
     };
     // The days the procedure plans for the whole period at once.
     const QStringList oczekiwane = plan_test::wiersze(

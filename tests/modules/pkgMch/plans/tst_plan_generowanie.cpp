@@ -2,7 +2,7 @@
 // Plan generation against a reference written apart as statements over sets, created in the test
 // database: each run of a scripted history (periods in parts, regenerations after edits,
 // overlapping, one-day and empty periods, the check run) is made by both, the reference's changes
-// undone, and both tables compared with what the plan list and the schedule list show of them.
+// undone, and the plan rows compared, with what the plan list and the schedule list show.
 
 #include "PlanTestSupport.h"
 #include "SrwTestSupport.h"
@@ -16,7 +16,9 @@ namespace {
 // The rows a run leaves, written as statements over sets: the period's plan rows beyond the
 // oldest ones that match their day (its time, no real time, as many as the day is planned) go, the
 // days get the rows they lack, and a day of an object and activity without an activity row gets a
-// schedule row. The work table keeps each step's reads apart from its writes.
+// schedule row. The work table keeps each step's reads apart from its writes. The reference keeps
+// every schedule row stored, as the generation did before it showed them from the plan: it first
+// stores the rows the schedule shows from the plan.
 const char *const kWzorTabela =
     "CREATE GLOBAL TEMPORARY TABLE T_TEST_DPL_ROBOCZA (RODZAJ INTEGER, ID INTEGER, "
     "MSZ INTEGER, DZL INTEGER, DZIEN DATE, CZAS INTEGER, ILE INTEGER) ON COMMIT DELETE ROWS";
@@ -34,6 +36,8 @@ BEGIN
     PO_WYNIK = 1;
     IF (PI_OD IS NULL OR PI_DO IS NULL OR PI_OD > PI_DO) THEN
         EXIT;
+    FOR SELECT ID FROM V_SERWIS_DZIALANIA WHERE ID < 0 INTO :N DO
+        EXECUTE PROCEDURE P_SDZ_UTRWAL(:N) RETURNING_VALUES :N;
     DELETE FROM T_TEST_DPL_ROBOCZA;
     INSERT INTO T_TEST_DPL_ROBOCZA (RODZAJ, MSZ, DZL, DZIEN, CZAS, ILE)
     SELECT 0, PO_MSZ_ID, PO_DZL_ID, PO_DATA, MAX(PO_CZAS), COUNT(*) FROM P_DPL_TERMINY(:PI_OD, :PI_DO) GROUP BY 2, 3, 4;
@@ -65,10 +69,11 @@ BEGIN
                                        WHERE S.FK_SDZ_MSZ = T.MSZ AND S.FK_SDZ_DZL = T.DZL AND S.DATA_PLANOWANA = T.DZIEN);
 END)SQL";
 
-// Both tables and what the plan list and the schedule list show of them (V_DZIALANIA_PLAN,
-// V_SERWIS_DZIALANIA: every column they show), rows of the test's objects, "+" for a key the run
-// gave (keys differ between the two runs), the rows ordered by content: what one run left,
-// comparable with the other's.
+// The plan rows and what the plan list and the schedule list show (V_DZIALANIA_PLAN,
+// V_SERWIS_DZIALANIA: every column they show), rows of the test's objects, "+" for a plan key the run
+// gave (keys differ between the two runs), the rows ordered by content: what one run left, comparable
+// with the other's. The reference stores the schedule rows, the generation shows them from the plan:
+// the schedule is compared by what it shows, without its keys.
 const char *const kStan = R"SQL(
     SELECT LIST(W, ';') FROM (
         SELECT 'LP|' || MSZ_KOD || '|' || MSZ_NAZWA || '|' || DZL_KOD || '|' || DZL_OPIS || '|'
@@ -82,18 +87,12 @@ const char *const kStan = R"SQL(
                || CZAS_RZECZYWISTY || '|' || CZAS_RZECZYWISTY_MAX || '|' || KOSZT_PRACOWNIKOW || '|'
                || COALESCE(PRACOWNICY_PRZYDZIELENI, '-') || '|' || REALIZACJA || '|' || WYKONANO || '|' || SDZ_TXT
                || '|' || STAN_LICZNIKA || '|' || COALESCE(LMS_KOD, '-') || '|' || COALESCE(GMS_NAZWA, '-') || '|'
-               || COALESCE(GDZ_NAZWA, '-') || '|' || COALESCE(SRW_NUMER, '-') || '|'
-               || IIF(ID > :G_SDZ, '+', CAST(ID AS VARCHAR(12)))
+               || COALESCE(GDZ_NAZWA, '-') || '|' || COALESCE(SRW_NUMER, '-')
         FROM V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ BETWEEN :MSZ_OD AND :MSZ_DO
         UNION ALL
         SELECT 'P|' || FK_DPL_MSZ || '|' || FK_DPL_DZL || '|' || COALESCE(DATA_PLANOWANA, '-') || '|'
                || CZAS_PLANOWANY || '|' || CZAS_RZECZYWISTY || '|' || IIF(ID > :G_DPL, '+', CAST(ID AS VARCHAR(12))) AS W
         FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ BETWEEN :MSZ_OD AND :MSZ_DO
-        UNION ALL
-        SELECT 'S|' || FK_SDZ_MSZ || '|' || FK_SDZ_DZL || '|' || COALESCE(DATA_PLANOWANA, '-') || '|'
-               || CZAS_PLANOWANY || '|' || WYKONANO || '|' || GLOWNE || '|' || STAN_LICZNIKA || '|' || REALIZACJA
-               || '|' || COALESCE(FK_SDZ_SRW, '-') || '|' || IIF(ID > :G_SDZ, '+', CAST(ID AS VARCHAR(12)))
-        FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ BETWEEN :MSZ_OD AND :MSZ_DO
         ORDER BY 1) AS Q (W)
     INTO :STAN)SQL";
 

@@ -16,7 +16,8 @@ QDate dzien(const char *iso)
     return QDate::fromString(QLatin1String(iso), Qt::ISODate);
 }
 
-// "day|minutes" of the plan rows (or the order-less schedule rows) of an object, by day.
+// "day|minutes" of the plan rows (or "day|minutes|key" of the order-less rows the schedule shows) of
+// an object, by day.
 QStringList plan(int obiekt, int dzialanie)
 {
     return wiersze(QStringLiteral("SELECT DATA_PLANOWANA || '|' || CZAS_PLANOWANY FROM DZIALANIA_PLAN "
@@ -27,11 +28,20 @@ QStringList plan(int obiekt, int dzialanie)
 
 QStringList harmonogram(int obiekt, int dzialanie)
 {
-    return wiersze(QStringLiteral("SELECT DATA_PLANOWANA || '|' || CZAS_PLANOWANY || '|' || ID FROM SERWIS_DZIALANIA "
+    return wiersze(QStringLiteral("SELECT DATA_PLANOWANA || '|' || CZAS_PLANOWANY || '|' || ID FROM V_SERWIS_DZIALANIA "
                                   "WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_DZL = %2 AND FK_SDZ_SRW IS NULL AND WYKONANO = 0 "
                                   "ORDER BY DATA_PLANOWANA")
                        .arg(obiekt)
                        .arg(dzialanie));
+}
+
+// The rows without their keys: "day|minutes" (a row of the plan the schedule shows gets a key of its
+// own once stored).
+QStringList bezKlucza(QStringList wiersze)
+{
+    for (QString &w : wiersze)
+        w = w.section(u'|', 0, 1);
+    return wiersze;
 }
 
 QString wpis(const QDate &d, int minuty)
@@ -405,15 +415,15 @@ TEST_F(PlanProcedury, OneRunMatchesTheRowsOfEveryObjectAndAnOrdersActivityStands
     EXPECT_EQ(harmonogram(b, dzl).size(), 1) << "the order's row stands for the second day";
     EXPECT_EQ(harmonogram(c, dzl).size(), 2);
 
-    // B no longer has the activity: its plan rows of the period go, its schedule row stays, and the
-    // rows of the objects before and after it keep their keys.
+    // B no longer has the activity: its plan rows of the period go, its schedule row stays (stored
+    // now, the same day and minutes), and the rows of the objects before and after it keep their keys.
     const QStringList kluczeA = klucze(a);
     const QStringList kluczeC = klucze(c);
     const QStringList harmonogramB = harmonogram(b, dzl);
     wykonaj(QStringLiteral("DELETE FROM MASZYNY_DZIALANIA WHERE FK_MDZ_MSZ = %1").arg(b));
     EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
     EXPECT_TRUE(plan(b, dzl).isEmpty());
-    EXPECT_EQ(harmonogram(b, dzl), harmonogramB);
+    EXPECT_EQ(bezKlucza(harmonogram(b, dzl)), bezKlucza(harmonogramB));
     EXPECT_EQ(klucze(a), kluczeA);
     EXPECT_EQ(klucze(c), kluczeC);
 }
@@ -457,7 +467,7 @@ TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthe
     EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
     EXPECT_EQ(bezKluczy(), plan);
     const QStringList harmonogramPo = harmonogram(obiekt, oba);
-    EXPECT_EQ(harmonogramPo.size(), 3) << "one schedule row a day";
+    EXPECT_EQ(harmonogramPo.size(), 4) << "one schedule row a day, and the plan row written before the period";
 
     // Unchanged, the rows stay as they are.
     const QStringList pierwsze = klucze();
@@ -480,7 +490,7 @@ TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthe
     EXPECT_EQ(po.at(0), pierwsze.at(0));
     EXPECT_EQ(po.at(4), pierwsze.at(4));
     EXPECT_NE(po.at(3), pierwsze.at(3));
-    EXPECT_EQ(harmonogram(obiekt, oba), harmonogramPo);
+    EXPECT_EQ(bezKlucza(harmonogram(obiekt, oba)), bezKlucza(harmonogramPo));
 
     // No longer meter-driven: today once.
     wykonaj(QStringLiteral("UPDATE DZIALANIA SET POWIADOMIENIA_LICZNIK = 0 WHERE ID = %1").arg(oba));
