@@ -129,7 +129,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_DPZ_DOKUMENT_SPRZEDAZY"),
     // Transport (subsystem 60): the procedures come with the operations that call them.
     QStringLiteral("P_LPREW_ZALADUNEK"),
-    QStringLiteral("P_LPR_Z_ZPR"),
     QStringLiteral("P_ZPR_Z_LPR"),
     QStringLiteral("P_PRZ_GENERUJ"),
     QStringLiteral("P_PRZ_POBIERZ_NUMER"),

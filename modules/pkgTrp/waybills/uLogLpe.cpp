@@ -66,7 +66,7 @@ const std::array<LogLpe::TOperacjaLpe, LogLpe::iLICZBA_OPERACJI_LPE> &LogLpe::Op
         {"Wyjazd", &LogLpe::Wyjazd},
         {"Powrot", &LogLpe::Powrot},
         {"Planuj", nullptr},
-        {"PlanujZProdukcji", nullptr},
+        {"PlanujZProdukcji", &LogLpe::PlanujZProdukcji},
         {"WydaniaZListu", &LogLpe::WydaniaZListu},
         {"PlanujStany", nullptr},
         {"PlanujZsz", nullptr},

@@ -65,6 +65,15 @@ public:
     // -1 without the waybill, -201 (an item: -208) for a waybill no longer new.
     int DewToLpp(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int DpzToLpp(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The free items of production order ZPR_ID planned onto waybill `id` (0: a new one, added first)
+    // as delivery-list lines by the database, in a transaction of its own committed only when a
+    // product was planned (told either way); the waybill's key, 0, the database's refusal, or -105
+    // silently for an unknown order.
+    int PlanujZProdukcji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The batch in stock a line of product `prd` takes: for a product reserved by batch
+    // (REZERWACJA_PARTII 2) the one chosen from its batches in the warehouse the stock-level list
+    // keeps (0 cancelled); -1 for any other product or an unknown one.
+    int SprawdzCzySaPartie(const QString &prd, QWidget *owner);
 
     // The departure: the vehicle free, no stocktaking in the loading warehouse, the dates from the
     // dialog, then the database's departure; the waybill's key, 0, the dialog's or the database's

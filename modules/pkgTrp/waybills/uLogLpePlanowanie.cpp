@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A waybill's planning: whole documents and document items loaded onto a new waybill as units.
+// A waybill's planning: whole documents and document items loaded onto a new waybill as units, a
+// production order's free items planned as delivery-list lines.
 #include "uLogLpe.h"
 
 #include "Identifiers.h"
+#include "uAppDM.h"
+#include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uTrpOkna.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
+#include "uvynDbTechIBC.h"
+#include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 
 #include <QStringList>
@@ -16,6 +22,7 @@ namespace {
 
 constexpr int kStatusListu = -201;
 constexpr int kStatusDodawania = -208;
+constexpr int kBrakZlecenia = -105;
 
 // The keys of a list of lines; a line that is no positive whole number is skipped with a log line.
 QStringList klucze(const QString &linie)
@@ -30,6 +37,22 @@ QStringList klucze(const QString &linie)
             IF->Log->Warning(QStringLiteral("[LogLpe] pominięto klucz: ") + linia);
     }
     return k;
+}
+
+// The outcome of a planning run told to the user: n products planned, or none.
+void powiedzPlan(int n)
+{
+    if (!AppIF)
+        return;
+    AppIF->Kom(n < 1 ? QStringLiteral("Brak produktów spełniających warunki do zaplanowania transportu.")
+                     : QStringLiteral("Zaplanowano transport ") + QString::number(n)
+                       + (n == 1 ? QStringLiteral(" produktu.") : QStringLiteral(" produktów.")),
+               vynKmn::kmnInformacja, 0);
+}
+
+QString uzytkownik()
+{
+    return AppData ? AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID"), trp::kZero) : trp::kZero;
 }
 
 }   // namespace
@@ -71,4 +94,74 @@ int LogLpe::naListe(TAppMapa *params, const char *lista, int procedura, const ch
             return wynik;
     }
     return 0;
+}
+
+int LogLpe::PlanujZProdukcji(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
+{
+    const QStringList zpr = vyn::views::KluczeCalkowite(
+        params ? AppLog::vynValue(params, QStringLiteral("ZPR_ID"), trp::kZero) : trp::kZero);
+    TvynTable *zlecenia = vyn::views::Tabela(IDX("MI_ZPR"));
+    if (zpr.size() != 1 || !zlecenia || !zlecenia->PkExists(zpr.front()))
+        return kBrakZlecenia;
+    if (id > 0)
+        if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
+            return prawo;
+    auto *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
+    if (!dbt)
+        return 0;
+    int wynik = 0;
+    bool zatwierdz = false;
+    if (Transakcja(true, false, dbt) > 0) {
+        try {
+            if (id == 0) {
+                // The new waybill commits on its own (its form's transaction).
+                TAppMapa p;
+                TAppMapa w;
+                id = Dodaj(&p, &w, owner);
+            }
+            int n = 0;
+            if (id > 0) {
+                TAppMapa wy;
+                wynik = AppLog::Procedura(IDX("SPI_P_LPR_Z_ZPR"),
+                                          {{QStringLiteral("PI_LPREW_ID"), QString::number(id)},
+                                           {QStringLiteral("PI_ZPR_ID"), zpr.front()},
+                                           {QStringLiteral("PI_UZT_ID"), uzytkownik()}},
+                                          &wy, dbt);
+                if (wynik > 0)
+                    n = trp::Liczba(AppLog::vynValue(&wy, QStringLiteral("PO_ILOSC_ZAPLANOWANA")));
+            }
+            powiedzPlan(n);
+            if (n >= 1) {
+                wynik = id;
+                zatwierdz = true;
+            }
+        } catch (...) {
+            zatwierdz = false;
+        }
+        Transakcja(false, zatwierdz, dbt);
+    }
+    AppDM->DeleteDbT(dbt);
+    return wynik;
+}
+
+int LogLpe::SprawdzCzySaPartie(const QString &prd, QWidget *owner)
+{
+    const QStringList klucz = vyn::views::KluczeCalkowite(prd);
+    TvynTable *produkty = vyn::views::Tabela(IDX("MI_PRD"));
+    QString rezerwacja;
+    if (klucz.size() != 1 || !produkty
+        || produkty->SelectFieldPk(rezerwacja, QStringLiteral("REZERWACJA_PARTII"), klucz.front()) <= 0)
+        return -1;
+    if (trp::Liczba(rezerwacja) != 2 || !AppIF)
+        return -1;
+    TAppMapa params{{QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PARTIĘ · ")},
+                    {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRD")},
+                    {QStringLiteral("_@FK_VALUE"), klucz.front()},
+                    {QStringLiteral("_@DISABLE_LOGIC"), trp::kJeden},
+                    {QStringLiteral("_@DISABLE_EDITING"), trp::kZero},
+                    {QStringLiteral("FK_MGZ"),
+                     AppData ? AppData->Val(8, QStringLiteral("DRAG_PRZYDZIELANIE_SMG_FK_MGZ")) : QString()},
+                    {QStringLiteral("FK_PRD"), klucz.front()},
+                    {QStringLiteral("TRANSPORT"), trp::kJeden}};
+    return AppIF->fmLista(IDX("MI_PDK"), true, -1, IDX("MI_PDK"), &params, owner);
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Documents and document items loaded onto a new waybill from the waybill logic: the lines of keys
 // each passed to the database, a line that is no key skipped, the waybill's status refused by the
-// waybill's texts, the first failure ending the run.
+// waybill's texts, the first failure ending the run; a production order planned onto a waybill,
+// committed only when a product was planned.
 
 #include "LpeTestSupport.h"
+#include "uAppDM.h"
+#include "uvynTable.h"
 
 using namespace trp_test;
 
@@ -82,6 +85,137 @@ TEST_F(Trp, PlanowanieDokumentowIPozycjiTabela)
         EXPECT_EQ(zaladowanych(nowy), p.jednostek);
         EXPECT_EQ(zaladowanych(planowany), 0);
     }
+}
+
+// A production order with `wolnych` items each carrying a free unit of its own; its key.
+QString zlecenie(const QString &znak, int wolnych)
+{
+    const QString prd =
+        wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD"), QStringLiteral("'ZPL-%1'").arg(znak));
+    const QString zpr =
+        wiersz("G_ZPR_ID", QStringLiteral("ZLECENIE_PRODUKCYJNE"), QStringLiteral("FK_MGZ, FK_DKM, FK_GPR, KOD"),
+               QStringLiteral("1, (SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR'), 1, 'ZPL-%1'").arg(znak));
+    for (int i = 1; i <= wolnych; ++i) {
+        const QString nsr =
+            wiersz("G_NSR_ID", QStringLiteral("NUMERY_SERYJNE"), QStringLiteral("NUMER_SERYJNY, FK_PRD"),
+                   QStringLiteral("'ZPL-%1-%2', %3").arg(znak).arg(i).arg(prd));
+        wiersz("G_ZPRPZ_ID", QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE"),
+               QStringLiteral("FK_ZPR, FK_NSR, ZPRPZ_ILOSC, NUMER_PARTII"),
+               QStringLiteral("%1, %2, 1, 'P'").arg(zpr, nsr));
+    }
+    return zpr;
+}
+
+int linii(const QString &lpe)
+{
+    return liczba(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE FK_LPRSP_LPE = ") + lpe);
+}
+
+TEST_F(Trp, PlanowanieZleceniaProdukcyjnegoTabela)
+{
+    magazynZaladunkowy();
+    const QString tsm = pojazd(QStringLiteral("TSM-ZPL"));
+    const QString lpe = list(tsm, 1);
+    const QString wDrodze = list(tsm, 2);
+    const QString trzy = zlecenie(QStringLiteral("TRZY"), 3);
+    const QString jedno = zlecenie(QStringLiteral("JEDNO"), 1);
+    const QString brak = QStringLiteral("Brak produktów spełniających warunki do zaplanowania transportu.");
+    const struct
+    {
+        const char *nazwa;
+        QString zpr, lpe;
+        int wynik;   // 0 with lpe: the waybill's key
+        QStringList komunikaty;
+        int linii;   // the waybill's lines afterwards, read from the test's connection
+    } przypadki[] = {
+        {"three free items", trzy, lpe, 0, {QStringLiteral("Zaplanowano transport 3 produktów.")}, 3},
+        // the procedure answers the waybill with nothing planned: rolled back, the key returned
+        {"all planned", trzy, lpe, 0, {brak}, 3},
+        {"one free item", jedno, lpe, 0, {QStringLiteral("Zaplanowano transport 1 produktu.")}, 4},
+        {"unknown order", QStringLiteral("987654321"), lpe, -105, {}, 4},
+        {"an order key that is no number", QStringLiteral("1 OR 1=1"), lpe, -105, {}, 4},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.clear();
+        TAppMapa params{{QStringLiteral("ZPR_ID"), p.zpr}};
+        const int wynik =
+            logika<TLog>(kLpe).Operacja(LogLpe::sPlanujZProdukcji, &params, nullptr, p.lpe.toInt(), nullptr);
+        EXPECT_EQ(wynik, p.wynik ? p.wynik : p.lpe.toInt());
+        EXPECT_EQ(komunikaty.texts(), p.komunikaty);
+        EXPECT_EQ(linii(p.lpe), p.linii);
+    }
+    // A waybill on the road: the database's refusal, then nothing planned; the run's transaction ended.
+    komunikaty.clear();
+    const QString inne = zlecenie(QStringLiteral("DROGA"), 1);
+    TAppMapa params{{QStringLiteral("ZPR_ID"), inne}};
+    EXPECT_EQ(logika<TLog>(kLpe).Operacja(LogLpe::sPlanujZProdukcji, &params, nullptr, wDrodze.toInt(), nullptr), -861);
+    ASSERT_EQ(komunikaty.texts().size(), 2) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(komunikaty.texts().back(), brak);
+    EXPECT_EQ(linii(wDrodze), 0);
+    EXPECT_EQ(logika<LogLpe>(kLpe).Tabela()->getDbT(), AppDM->DbT) << "the records bound back to the main connection";
+    // No waybill obtained: its creation cancelled at the route's choice.
+    {
+        komunikaty.clear();
+        ListaZastepcza trasy("MI_TRS");
+        trasy.wynik = 0;
+        EXPECT_EQ(logika<TLog>(kLpe).Operacja(LogLpe::sPlanujZProdukcji, &params, nullptr, 0, nullptr), 0);
+        EXPECT_EQ(trasy.wywolania.size(), 1U);
+        EXPECT_EQ(komunikaty.texts(), QStringList{brak});
+    }
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S JOIN "
+                                    "ZLECENIE_PRODUKCYJNE_POZYCJE Z ON Z.ID = S.FK_LPRSP_ZPRPZ WHERE Z.FK_ZPR = ")
+                     + inne),
+              0);
+}
+
+TEST_F(Trp, WyborPartiiProduktu)
+{
+    const auto produkt = [](const char *kod, int rezerwacja) {
+        return wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD, REZERWACJA_PARTII"),
+                      QStringLiteral("'%1', %2").arg(QLatin1String(kod)).arg(rezerwacja));
+    };
+    const QString bezPartii = produkt("PRT-0", 0);
+    const QString jednaPartia = produkt("PRT-1", 1);
+    const QString partiami = produkt("PRT-2", 2);
+    AppData->Wartosci()[QStringLiteral("DRAG_PRZYDZIELANIE_SMG_FK_MGZ")] = QStringLiteral("4");
+    const struct
+    {
+        const char *nazwa;
+        QString prd;
+        int wybor;   // the batch list's answer
+        int wynik;
+        bool lista;
+    } przypadki[] = {
+        {"no batch needed", bezPartii, 7, -1, false},
+        {"one batch, not chosen here", jednaPartia, 7, -1, false},
+        {"batch chosen", partiami, 7, 7, true},
+        {"choice cancelled", partiami, 0, 0, true},
+        {"unknown product", QStringLiteral("987654321"), 7, -1, false},
+        {"a key that is no number", QStringLiteral("1 OR 1=1"), 7, -1, false},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        ListaZastepcza partie("MI_PDK");
+        partie.wynik = p.wybor;
+        EXPECT_EQ(logika<LogLpe>(kLpe).SprawdzCzySaPartie(p.prd, nullptr), p.wynik);
+        ASSERT_EQ(partie.wywolania.size(), p.lista ? 1U : 0U);
+        if (!p.lista)
+            continue;
+        const auto &w = partie.wywolania.front();
+        EXPECT_TRUE(w.wybierz);
+        EXPECT_EQ(w.logika, -1);
+        EXPECT_EQ(w.params,
+                  (TAppMapa{{QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PARTIĘ · ")},
+                            {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRD")},
+                            {QStringLiteral("_@FK_VALUE"), partiami},
+                            {QStringLiteral("_@DISABLE_LOGIC"), QStringLiteral("1")},
+                            {QStringLiteral("_@DISABLE_EDITING"), QStringLiteral("0")},
+                            {QStringLiteral("FK_MGZ"), QStringLiteral("4")},
+                            {QStringLiteral("FK_PRD"), partiami},
+                            {QStringLiteral("TRANSPORT"), QStringLiteral("1")}}));
+    }
+    AppData->Wartosci().erase(QStringLiteral("DRAG_PRZYDZIELANIE_SMG_FK_MGZ"));
 }
 
 }   // namespace
