@@ -18,10 +18,11 @@ set(PKGCSH_SOURCES
     ${PKGCSH_DIR}/banks/uLogBnk.cpp ${PKGCSH_DIR}/banks/uLogBnk.h
     ${PKGCSH_DIR}/banks/ufmBnkLst.cpp ${PKGCSH_DIR}/banks/ufmBnkLst.h
     ${PKGCSH_DIR}/banks/ufrBnkEdc.cpp ${PKGCSH_DIR}/banks/ufrBnkEdc.h
-    # financial operations: their logic with its own transaction, defaults and report checks; their list
+    # financial operations: their logic with its own transaction, defaults and report checks; their list and edit form
     ${PKGCSH_DIR}/operations/uCshKlucz.h ${PKGCSH_DIR}/operations/uCshPrawa.h
     ${PKGCSH_DIR}/operations/uLogFnn.cpp ${PKGCSH_DIR}/operations/uLogFnn.h
     ${PKGCSH_DIR}/operations/ufmFnnLst.cpp ${PKGCSH_DIR}/operations/ufmFnnLst.h
+    ${PKGCSH_DIR}/operations/ufrFnnEdc.cpp ${PKGCSH_DIR}/operations/ufrFnnEdc.h
     # cash and bank reports: their sequence checks, closing, the offer of the next one; their list, chooser, form and print
     ${PKGCSH_DIR}/reports/uLogRkb.cpp ${PKGCSH_DIR}/reports/uLogRkb.h
     ${PKGCSH_DIR}/reports/ufmRkbLst.cpp ${PKGCSH_DIR}/reports/ufmRkbLst.h

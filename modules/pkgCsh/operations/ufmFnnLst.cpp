@@ -38,23 +38,6 @@ TvynDbWhereConditions fnnRowne(const QString &wartosc)
     return TvynDbWhereConditions(vynSqlGlobal::woEqual, wartosc, QString(), false, false);
 }
 
-TvynView *fnnTabela(const char *identyfikator)
-{
-    return AppIF ? AppIF->Tables.Val(AppIF->IConst(QLatin1String(identyfikator))) : nullptr;
-}
-
-QString fnnGdzie(const char *identyfikator, const TvynRecord &rowne)
-{
-    TvynView *tabela = fnnTabela(identyfikator);
-    return tabela && !rowne.empty() ? tabela->MakeWhere(&rowne, QString()) : QString();
-}
-
-w::ComboBoxEdit *fnnWybor(const char *nazwa)
-{
-    return vyn::views::Edytor<w::ComboBoxEdit>(QLatin1String(nazwa), w::EditKind::ComboBox,
-                                               [](w::EditProperties &e) { e.fixedList = true; });
-}
-
 }   // namespace
 
 TfmFnnLst::TfmFnnLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
@@ -123,9 +106,9 @@ void TfmFnnLst::zbuduj()
     auto *filtry = qobject_cast<QBoxLayout *>(paFilters->layout());
     laRejestr = new QLabel(QStringLiteral("Rejestr "), paFilters);
     laRejestr->setObjectName(QStringLiteral("laRejestr"));
-    cbRejestr = fnnWybor("cbRejestr");
+    cbRejestr = csh::Wybor("cbRejestr");
     laFilter->setText(QStringLiteral("Nr raportu "));
-    cbRaport = fnnWybor("cbRaport");
+    cbRaport = csh::Wybor("cbRaport");
     sbTylkoOtwarte = new QToolButton(paFilters);
     sbTylkoOtwarte->setObjectName(QStringLiteral("sbTylkoOtwarte"));
     sbTylkoOtwarte->setText(QStringLiteral("Tylko otwarte"));
@@ -182,8 +165,8 @@ void TfmFnnLst::AfterCreate()
     connect(cbRejestr, &w::EditorWidget::valueChanged, this, [this] { cbRejestrPropertiesChange(); });
     connect(cbRaport, &w::EditorWidget::valueChanged, this, [this] { cbRaportPropertiesChange(); });
     m_odswiezaj = true;
-    m_rejestr->SetView(fnnTabela("MI_RBN"), QStringLiteral("KOD"),
-                       fnnGdzie("MI_RBN", {{QStringLiteral("REJESTR"), QStringLiteral("1")}}), QStringLiteral("KOD"));
+    m_rejestr->SetView(csh::Tabela("MI_RBN"), QStringLiteral("KOD"),
+                       csh::Gdzie("MI_RBN", {{QStringLiteral("REJESTR"), QStringLiteral("1")}}), QStringLiteral("KOD"));
     // The user's register; choosing it fills the reports and picks the user's default one.
     const QString rejestr = csh::Klucz(AppData ? AppData->Uzytkownik()[QStringLiteral("FK_RBN")] : QString());
     m_rejestr->ChangeId(rejestr.isEmpty() ? 0 : rejestr.toInt());
@@ -236,7 +219,7 @@ void TfmFnnLst::wypelnijRaporty(int wybrany)
     if (sbTylkoOtwarte->isChecked())
         rowne[QStringLiteral("STATUS")] = QStringLiteral("0");
     m_odswiezaj = false;
-    m_raport->SetView(fnnTabela("MI_RKB"), QStringLiteral("KOD"), fnnGdzie("MI_RKB", rowne), QString());
+    m_raport->SetView(csh::Tabela("MI_RKB"), QStringLiteral("KOD"), csh::Gdzie("MI_RKB", rowne), QString());
     m_raport->ChangeId(wybrany);
     m_odswiezaj = true;
 }

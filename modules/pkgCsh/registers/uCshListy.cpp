@@ -4,13 +4,34 @@
 #include "EditItem.h"
 #include "GridControl.h"
 #include "GridTableView.h"
+#include "EditorTypes.h"
 #include "RepositoryDelegate.h"
+#include "uAppInterface.h"
 #include "uAppRepozytoria.h"
+#include "uvynFormularz.h"
+#include "uvynTable.h"
 #include "uxfmListaBazowa.h"
 
 namespace w = vyn::widgets;
 
 namespace csh {
+
+TvynTable *Tabela(const char *identyfikator)
+{
+    return AppIF ? AppIF->Tables.Val(AppIF->IConst(QLatin1String(identyfikator))) : nullptr;
+}
+
+QString Gdzie(const char *identyfikator, const TvynRecord &rowne)
+{
+    TvynTable *tabela = Tabela(identyfikator);
+    return tabela && !rowne.empty() ? tabela->MakeWhere(&rowne, QString()) : QString();
+}
+
+w::ComboBoxEdit *Wybor(const char *nazwa)
+{
+    return vyn::views::Edytor<w::ComboBoxEdit>(QLatin1String(nazwa), w::EditKind::ComboBox,
+                                               [](w::EditProperties &e) { e.fixedList = true; });
+}
 
 TObrazki Obrazki(const char *nazwa, std::initializer_list<w::EditChoice> stany, bool tylkoObrazki,
                  Qt::Alignment wyrownanie)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the plug-in's lists share: the columns over the data module's editors and the list's own
+// What the plug-in's lists and forms share: the pickers' tables, the columns over the data module's editors and the list's own
 // picture columns, the count in the footer, the initial ascending sort and the default title.
 
 #include "uxfmKolumny.h"
@@ -9,9 +9,11 @@
 #include <memory>
 #include <vector>
 
+class TvynTable;
 class TxfmListaBazowa;
 
 namespace vyn::widgets {
+class ComboBoxEdit;
 class EditItem;
 struct EditChoice;
 }   // namespace vyn::widgets
@@ -33,6 +35,13 @@ TObrazki RodzajRejestru(const char *nazwa);
 void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
                 const char *licznik, const char *sortowanie, const std::vector<TObrazki> &wlasne = {},
                 std::initializer_list<TSumaListy> sumy = {});
+
+// The table record of the identifier (MI_...); null without the program's interface.
+TvynTable *Tabela(const char *identyfikator);
+// The table's WHERE for the columns' equal values; empty for none.
+QString Gdzie(const char *identyfikator, const TvynRecord &rowne);
+// A picker of a fixed list of positions named `nazwa`.
+vyn::widgets::ComboBoxEdit *Wybor(const char *nazwa);
 
 // Sets _@TITLE to the title (UTF-8) unless the caller gave one.
 void TytulDomyslny(TxfmListaBazowa &lista, const char *tytul);

@@ -12,6 +12,7 @@
 #include "ufmRkbLst.h"
 #include "ufmRkbWybLst.h"
 #include "ufrBnkEdc.h"
+#include "ufrFnnEdc.h"
 #include "ufrRbnEdc.h"
 #include "ufrRkbEdc.h"
 #include "ufrRkbPrn.h"
@@ -35,9 +36,8 @@ const std::vector<TWierszRejestracji> &CshTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         {"MI_BNK", kEncja, "TfmBnkLst", "TfrBnkEdc", "LogBnk",
          Lista<TfmBnkLst, TxfrLista>() | Edycja<TfrBnkEdc>() | Logika<LogBnk>()},
-        // the operations' list and logic are built; their form waits
         {"MI_FNN", kEncja, "TfmFnnLst", "TfrFnnEdc", "LogFnn",
-         Lista<TfmFnnLst, TxfrLista>() | Logika<LogFnn>() | CzekaReszta()},
+         Lista<TfmFnnLst, TxfrLista>() | Edycja<TfrFnnEdc>() | Logika<LogFnn>()},
         {"MI_RBNRJ", kLista, "TfmRbnRjLst", "", "", Lista<TfmRbnRjLst, TxfrLista>()},
         {"MI_RBN", kEncja, "TfmRbnLst", "TfrRbnEdc", "LogRbn",
          Lista<TfmRbnLst, TxfrLista>() | Edycja<TfrRbnEdc>() | Logika<LogRbn>()},

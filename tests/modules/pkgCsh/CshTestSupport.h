@@ -2,8 +2,8 @@
 #pragma once
 // The cash-and-bank plug-in on the test program's database, loaded by the host's loader as at
 // start. Registers and reports are written through the test's own connection, a second one beside
-// the program's, and every result is read back through it. The operations' edit form stands in
-// for the one still to come.
+// the program's, and every result is read back through it. The list tests stand a form in for the
+// operations' edit form where they only look at its openings.
 
 #include "GridTableView.h"
 #include "Identifiers.h"

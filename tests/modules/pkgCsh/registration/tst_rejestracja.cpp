@@ -24,7 +24,6 @@ const QStringList kTabela = {
 // lists, forms and prints; the banks', registers' and reports' logic). The list may only shrink: a
 // row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_FNN",
     "PI_KPKW",
 };
 
@@ -86,9 +85,9 @@ TEST_F(CshRejestracja, ModulZaladowanyRejestrujeBankiILogikeOperacjiRejestrowIRa
         EXPECT_FALSE(AppIF->Logs.Exs(n));
         EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
     }
-    // The operations' list is registered; their form waits.
+    // The operations' list and form are registered.
     EXPECT_TRUE(AppIF->ListFrames.Exs(kFnn));
-    EXPECT_FALSE(AppIF->Edits.Exs(kFnn));
+    EXPECT_TRUE(AppIF->Edits.Exs(kFnn));
     // The report's print is registered; the cash slip's waits.
     EXPECT_TRUE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_RKB"))));
     EXPECT_FALSE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_KPKW"))));

@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufrFnnEdc.h"
+
+#include "Convert.h"
+#include "EditorTypes.h"
+#include "Identifiers.h"
+#include "LayoutGroup.h"
+#include "uAppData.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uCshKlucz.h"
+#include "uCshListy.h"
+#include "uCshSloty.h"
+#include "uLog.h"
+#include "uLogCommon.h"
+#include "uvynDbControls2.h"
+#include "uvynDbEngine.h"
+#include "uvynFormularz.h"
+#include "uvynTable.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+namespace w = vyn::widgets;
+using vyn::views::Edytor;
+using vyn::views::Pozycja;
+
+namespace {
+
+const QString kFnnOpis = QStringLiteral("opis...");
+const QString kZero = QStringLiteral("0");
+const QString kAlert = QStringLiteral("Wybrany raport jest zamknięty lub nie obejmuje zakresem daty wpłaty.");
+
+// One column of the row of the table record, empty when there is none.
+QString fnnPole(const char *tabela, const QString &kolumna, const QString &id)
+{
+    QString wynik;
+    if (TvynTable *t = csh::Tabela(tabela); t && !id.isEmpty())
+        t->SelectFieldPk(wynik, kolumna, id);
+    return wynik.trimmed();
+}
+
+QDate fnnData(const QString &tekst)
+{
+    QDateTime czas;
+    if (vyn::rtl::TryStrToDateTime(tekst.trimmed(), czas))
+        return czas.date();
+    QDate data;
+    return vyn::rtl::TryStrToDate(tekst.trimmed(), data) ? data : QDate();
+}
+
+// The user's default report of the register, "0" when none.
+QString fnnRaportDomyslny(int rejestr)
+{
+    TLog *log = AppIF ? AppIF->Logs.Val(IDX("MI_FNN")) : nullptr;
+    if (!log || rejestr <= 0)
+        return kZero;
+    TAppMapa zapytanie{{QStringLiteral("_ID_RBN"), QString::number(rejestr)}}, wynik;
+    if (log->Operacja(sloty::fnn::kDomyslnyRaportUzytkownika, &zapytanie, nullptr, 0, &wynik) <= 0)
+        return kZero;
+    const QString rkb = csh::Klucz(AppLog::vynValue(&wynik, QStringLiteral("__ID_RKB")));
+    return rkb.isEmpty() ? kZero : rkb;
+}
+
+}   // namespace
+
+TfrFnnEdc::TfrFnnEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
+    : TfrDokumentyEdc(indeks, edycja, id, wartosci, params, LogCommon::DokumentSystemowy(QStringLiteral("KP")),
+                      IDX("MI_FNN"), owner)
+{
+    setObjectName(QStringLiteral("frFnnEdc"));
+    cbFk_Rbn = csh::Wybor("cbFk_Rbn");
+    cbFk_Rkb = csh::Wybor("cbFk_Rkb");
+    cbFk_Tkr = csh::Wybor("cbFk_Tkr");
+    cbGrupa = Edytor<w::ComboBoxEdit>(QStringLiteral("cbGrupa"), w::EditKind::ComboBox);
+    cbGrupa->hide();
+    edFk_Knt = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Knt"), w::EditKind::ButtonEdit, 1);
+    edFk_Dew_ = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Dew_"), w::EditKind::ButtonEdit, 1);
+    edFk_Dew_->hide();
+    edNumer_Obcy = Edytor<w::TextEdit>(QStringLiteral("edNumer_Obcy"), w::EditKind::Text);
+    ckStatus = Edytor<w::CheckBoxEdit>(QStringLiteral("ckStatus"), w::EditKind::CheckBox, [](w::EditProperties &e) {
+        e.extra[QStringLiteral("Caption")] = QStringLiteral("Dokument podlega rozliczeniom ");
+    });
+    ckZaliczka = Edytor<w::CheckBoxEdit>(QStringLiteral("ckZaliczka"), w::EditKind::CheckBox);
+    ckZaliczka->setEnabled(false);
+    ckZaliczka->hide();
+    meKwota = vyn::views::Kalkulator(QStringLiteral("meKwota"), "cxerKwota");
+    QFont duza(QStringLiteral("Tahoma"), 16);
+    duza.setBold(true);
+    meKwota->setFont(duza);
+    meWplata = vyn::views::Kalkulator(QStringLiteral("meWplata"), "cxerKwota");
+    meReszta = vyn::views::Kalkulator(QStringLiteral("meReszta"), "cxerKwota");
+    meReszta->setEnabled(false);
+    meWaluta_Kurs = vyn::views::Kalkulator(QStringLiteral("meWaluta_Kurs"), "cxerKursWaluty");
+    dtWaluta_Data_Kurs = Edytor<w::DateEdit>(QStringLiteral("dtWaluta_Data_Kurs"), w::EditKind::Date);
+    meUwagi2 = Edytor<w::MemoEdit>(QStringLiteral("meUwagi2"), w::EditKind::Memo);
+
+    const auto przycisk = [this](const char *nazwa, const QString &tekst) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QLatin1String(nazwa));
+        b->setText(tekst);
+        return b;
+    };
+    imgAlert = przycisk("imgAlert", QStringLiteral("!"));
+    imgAlert->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    imgAlert->setToolTip(kAlert);
+    imgAlert->setAutoRaise(true);
+    btRbnLst = przycisk("btRbnLst", QStringLiteral("Dodaj"));
+    auto *btKurs = przycisk("btKurs", QStringLiteral("Wprowadź kurs"));
+    btKurs->setEnabled(false);   // the rate form is not reached from here yet
+
+    // A currency label beside each amount: the register's currency at run time.
+    const auto zWaluta = [this](const char *nazwa, QWidget *pole, QWidget *dodatkowy = nullptr) {
+        auto *grupa = new w::LayoutGroup(QLatin1String(nazwa), w::LayoutGroup::Horizontal);
+        grupa->addItem(pole);
+        auto *waluta = new QLabel(QStringLiteral("PLN"), this);
+        m_waluty << waluta;
+        grupa->addItem(waluta);
+        if (dodatkowy)
+            grupa->addItem(dodatkowy);
+        return grupa;
+    };
+
+    if (auto *prawa = findChild<w::LayoutGroup *>(QStringLiteral("lcgMainHeaderRightControls")))
+        Pozycja(prawa, QStringLiteral("Status"), QString(), ckStatus);
+    w::LayoutGroup::setItemVisible(this, QStringLiteral("lciUwagi"), false);
+
+    Pozycja(lcgMainControls, QStringLiteral("Fk_Rbn"), QStringLiteral("Rejestr"), cbFk_Rbn);
+    auto *raport = new w::LayoutGroup(QStringLiteral("lcgRaport"), w::LayoutGroup::Horizontal);
+    raport->addItem(cbFk_Rkb);
+    raport->addItem(imgAlert);
+    raport->addItem(btRbnLst);
+    Pozycja(lcgMainControls, QStringLiteral("Fk_Rkb"), QStringLiteral("Raport"), raport);
+    Pozycja(lcgMainControls, QStringLiteral("Numer_Obcy"), QStringLiteral("Tytułem"), edNumer_Obcy);
+    auto *kontrahent = new w::LayoutGroup(QStringLiteral("lcgKontrahent"), w::LayoutGroup::Vertical);
+    kontrahent->setCaption(QStringLiteral("Kontrahent"));
+    Pozycja(kontrahent, QStringLiteral("Fk_Knt"), QStringLiteral("Kod"), edFk_Knt);
+    lcgMainControls->addItem(kontrahent);
+    lciKwota = Pozycja(lcgMainControls, QStringLiteral("Kwota"), QStringLiteral("Kwota dokumentu"),
+                       zWaluta("lcgKwota", meKwota));
+    lcgReszta = new w::LayoutGroup(QStringLiteral("lcgReszta"), w::LayoutGroup::Vertical);
+    lcgReszta->setCaption(QStringLiteral("Wyliczenie reszty"));
+    Pozycja(lcgReszta, QStringLiteral("Wplata"), QStringLiteral("Gotówka"), zWaluta("lcgWplata", meWplata));
+    Pozycja(lcgReszta, QStringLiteral("Reszta"), QStringLiteral("Reszta"), zWaluta("lcgResztaPole", meReszta));
+    lcgMainControls->addItem(lcgReszta);
+    lcgKursy = new w::LayoutGroup(QStringLiteral("lcgKursy"), w::LayoutGroup::Vertical);
+    Pozycja(lcgKursy, QStringLiteral("Fk_Tkr"), QStringLiteral("Typ kursu"), cbFk_Tkr);
+    Pozycja(lcgKursy, QStringLiteral("Waluta_Data_Kurs"), QStringLiteral("Data kursu"), dtWaluta_Data_Kurs);
+    Pozycja(lcgKursy, QStringLiteral("Waluta_Kurs"), QStringLiteral("Kurs"), meWaluta_Kurs);
+    lcgKursy->addItem(btKurs);
+    lcgMainControls->addItem(lcgKursy);
+    Pozycja(lcgMainControls, QStringLiteral("Uwagi2"), QStringLiteral("Uwagi"), meUwagi2);
+
+    connect(imgAlert, &QToolButton::clicked, this, [this] { imgAlertClick(); });
+    connect(btRbnLst, &QToolButton::clicked, this, [this] { btRbnLstClick(); });
+    connect(meKwota, &w::EditorWidget::valueChanged, this, [this] { meKwotaChange(); });
+    connect(meWplata, &w::EditorWidget::valueChanged, this, [this] { meWplataChange(); });
+}
+
+TfrFnnEdc::~TfrFnnEdc() = default;
+
+void TfrFnnEdc::PrzypiszKontrolki()
+{
+    m_rejestr = new TvynComboBoxId2(cbFk_Rbn, kZero, false);
+    m_raport = new TvynComboBoxId2(cbFk_Rkb, kZero, false);
+    m_typKursu = new TvynComboBoxId2(cbFk_Tkr, kZero, false);
+    m_kontrahent = new TvynEditId2(edFk_Knt, QString::number(AppLog::System(QStringLiteral("KNT_NIEOKRESLONY"))));
+    m_dokument = new TvynEditId2(edFk_Dew_, kZero);
+    TvynDbControlLinks2 m;
+    PrzypiszKontrolkiWspolne(m);
+    const QString pusta = AppDM && AppDM->DbE ? AppDM->DbE->NullValue : QString();
+    const QDateTime dzis = AppData && AppData->Data.isValid() ? AppData->Data : QDateTime::currentDateTime();
+    m[QStringLiteral("FK_RKB")] = {m_raport, kFnnOpis, 10, true};
+    m[QStringLiteral("FK_DEW_")] = {m_dokument, kFnnOpis, 10, true};
+    m[QStringLiteral("NUMER_OBCY")] = {new TvynDbControl2(edNumer_Obcy, QString(), 0), kFnnOpis, 500, true};
+    m[QStringLiteral("STATUS")] = {new TvynDbControl2(ckStatus, &TAppInterface::CheckBoxStd, true), kFnnOpis, 10, true};
+    m[QStringLiteral("GRUPA")] = {new TvynDbControl2(cbGrupa, QString(), true), kFnnOpis, 20, true};
+    m[QStringLiteral("KWOTA")] = {new TvynDbControl2(meKwota, kZero, 0), kFnnOpis, 18, true};
+    m[QStringLiteral("FK_KNT")] = {m_kontrahent, kFnnOpis, 10, true};
+    m[QStringLiteral("ZALICZKA")] = {new TvynDbControl2(ckZaliczka, &TAppInterface::CheckBoxStd, false), kFnnOpis, 10,
+                                     true};
+    m[QStringLiteral("WALUTA_KURS")] = {new TvynDbControl2(meWaluta_Kurs, QStringLiteral("1"), 0), kFnnOpis, 18, true};
+    m[QStringLiteral("WALUTA_DATA_KURSU")] = {new TvynDbControl2(dtWaluta_Data_Kurs, pusta, dzis), kFnnOpis, 0, true};
+    m[QStringLiteral("FK_TKR")] = {m_typKursu, kFnnOpis, 10, true};
+    m[QStringLiteral("NOWY")] = {new TvynDbQCheckBox2(ckNowy, true), kFnnOpis, 10, true};
+    RejestrujKontrolki(&m);
+    m_kontrahent->SetView(csh::Tabela("MI_KNT"), QStringLiteral("KOD"), QString());
+    m_dokument->SetView(csh::Tabela("MI_DEW"), QStringLiteral("KOD"), QString());
+    meWplata->setValue(0.0);
+    meReszta->setValue(0.0);
+    UstawComboBoxy();
+}
+
+void TfrFnnEdc::UstawComboBoxy()
+{
+    QString raport;
+    if (AppLog::vynValue(Params, QStringLiteral("_TRYB_DODAWANIA")) != u"1")
+        raport = fnnPole("MI_FNN", QStringLiteral("FK_RKB"), IdRekordu);
+    else
+        raport = csh::Klucz(AppLog::vynValue(Wartosci, QStringLiteral("FK_RKB")));
+    QString rejestr;
+    if (!raport.isEmpty()) {
+        rejestr = fnnPole("MI_RKB", QStringLiteral("FK_RBN"), raport);
+    } else {
+        rejestr = csh::Klucz(AppData ? AppData->Uzytkownik()[QStringLiteral("FK_RBN")] : QString());
+        raport = fnnRaportDomyslny(rejestr.toInt());
+    }
+    m_rejestr->SetView(csh::Tabela("MI_RBN"), QStringLiteral("KOD"),
+                       csh::Gdzie("MI_RBN", {{QStringLiteral("REJESTR"), QStringLiteral("1")}}), QStringLiteral("KOD"));
+    m_rejestr->ChangeId(rejestr.toInt());
+    m_typKursu->SetView(csh::Tabela("MI_TKR"), QStringLiteral("KOD"), QString(), QString());
+    TvynRecord rowne{{QStringLiteral("STATUS"), kZero}};
+    rowne[QStringLiteral("FK_RBN")] = rejestr.isEmpty() ? kZero : rejestr;
+    m_raport->SetView(csh::Tabela("MI_RKB"), QStringLiteral("KOD"), csh::Gdzie("MI_RKB", rowne), QString());
+    m_raport->ChangeId(raport.toInt());
+}
+
+void TfrFnnEdc::AfterCreate()
+{
+    TfrDokumentyEdc::AfterCreate();
+    const bool rozliczenia = LogCommon::Uprawnienie(QStringLiteral("UPR_FNN_RZR"), QString());
+    ckStatus->setVisible(rozliczenia);
+    // After the pickers are filled, so that the handlers read the new choice.
+    connect(cbFk_Rbn, &w::EditorWidget::valueChanged, this, [this] { ControlsDep(3); });
+    connect(cbFk_Rkb, &w::EditorWidget::valueChanged, this, [this] {
+        PokazPrzyciskRbn();
+        UstawSerieDlaRaportu();
+    });
+    connect(dtData_Wystawienia, &w::EditorWidget::valueChanged, this, [this] { ControlsDep(2); });
+    m_gotowy = true;
+}
+
+void TfrFnnEdc::BeforeShow()
+{
+    meUwagi2->setValue(meUwagi->value());
+    if (ckNowy->isChecked()) {
+        // The provisional row carries no issue date: the program's day, so that the code, the
+        // report's period check and the save have one.
+        if (!DataWystawienia().isValid())
+            dtData_Wystawienia->setValue(
+                QDateTime(AppData && AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate(), QTime()));
+        UstawSerieDlaRaportu();
+    }
+    cbFk_Rbn->setEnabled(ckNowy->isChecked());
+    ControlsDep(3);
+    if (AppLog::vynValue(Params, QStringLiteral("ROZLICZ")) == u"1") {
+        ckStatus->setEnabled(false);
+        cbFk_Rbn->setEnabled(false);
+    }
+    TfrDokumentyEdc::BeforeShow();
+    PokazPrzyciskRbn();
+}
+
+void TfrFnnEdc::UstawKontrolki()
+{
+    UstawKontrolkiWspolne();
+}
+
+int TfrFnnEdc::Rejestr() const
+{
+    return m_rejestr ? m_rejestr->GetId() : 0;
+}
+
+QString TfrFnnEdc::DaneRejestru(const QString &kolumna) const
+{
+    return Rejestr() > 0 ? fnnPole("MI_RBN", kolumna, QString::number(Rejestr())) : QString();
+}
+
+void TfrFnnEdc::ControlsDep(int sekcja)
+{
+    if (!m_gotowy)
+        return;
+    if (sekcja == 2) {
+        PokazPrzyciskRbn();
+    } else if (sekcja == 3) {
+        const QString waluta = fnnPole("MI_WLT", QStringLiteral("KOD"), DaneRejestru(QStringLiteral("FK_WLT")));
+        for (QLabel *l : std::as_const(m_waluty))
+            l->setText(waluta.isEmpty() ? QStringLiteral("PLN") : waluta);
+        WczytajRaporty();
+    }
+}
+
+void TfrFnnEdc::WczytajRaporty()
+{
+    TvynRecord rowne{{QStringLiteral("STATUS"), kZero}};
+    if (Rejestr() > 0)
+        rowne[QStringLiteral("FK_RBN")] = QString::number(Rejestr());
+    m_raport->ChangeWhere(csh::Gdzie("MI_RKB", rowne), QString());
+    m_raport->ChangeId(fnnRaportDomyslny(Rejestr()).toInt());
+
+    const QString waluta = DaneRejestru(QStringLiteral("FK_WLT"));
+    const QString podstawowa = QString::number(AppLog::System(QStringLiteral("WLT_PODSTAWOWA")));
+    w::LayoutGroup::setItemVisible(this, QStringLiteral("lcgKursy"), !waluta.isEmpty() && waluta != podstawowa);
+    const bool kasa = DaneRejestru(QStringLiteral("RODZAJ")) == u"0";
+    if (kasa)
+        lciKwota->setCaption(AppLog::vynValue(&Rodzaj, QStringLiteral("KIERUNEK")).trimmed() == u"1"
+                                 ? QStringLiteral("Kwota wpłaty")
+                                 : QStringLiteral("Kwota wypłaty"));
+    else
+        lciKwota->setCaption(QStringLiteral("Kwota przelewu"));
+    w::LayoutGroup::setItemVisible(this, QStringLiteral("lcgReszta"), kasa);
+    PokazPrzyciskRbn();
+}
+
+bool TfrFnnEdc::CzyRaportJestOtwarty(const QString &raport)
+{
+    const QString status = fnnPole("MI_RKB", QStringLiteral("STATUS"), raport.isEmpty() ? kZero : raport);
+    return status == u"0";
+}
+
+bool TfrFnnEdc::PoprawnaData(const QString &raport, const QDate &data)
+{
+    const QDate od = fnnData(fnnPole("MI_RKB", QStringLiteral("DATA_WYSTAWIENIA"), raport));
+    const QDate do_ = fnnData(fnnPole("MI_RKB", QStringLiteral("DATA_ZAMKNIECIA"), raport));
+    return data.isValid() && od.isValid() && do_.isValid() && od <= data && data <= do_;
+}
+
+void TfrFnnEdc::PokazPrzyciskRbn()
+{
+    const QString raport = QString::number(m_raport ? m_raport->GetId() : 0);
+    const bool dobry = CzyRaportJestOtwarty(raport) && PoprawnaData(raport, DataWystawienia().date());
+    for (const char *nazwa : {"imgAlert", "btRbnLst"})
+        w::LayoutGroup::setItemVisible(this, QLatin1String(nazwa), !dobry);
+}
+
+void TfrFnnEdc::imgAlertClick()
+{
+    AppIF->Kom(imgAlert->toolTip(), vynKmn::kmnInformacja);
+}
+
+void TfrFnnEdc::btRbnLstClick()
+{
+    TLog *raporty = AppIF ? AppIF->Logs.Val(IDX("MI_RKB")) : nullptr;
+    if (!raporty || Rejestr() <= 0)
+        return;
+    TAppMapa params, wartosci{{QStringLiteral("FK_RBN"), QString::number(Rejestr())}};
+    raporty->Dodaj(&params, &wartosci, this);
+    WczytajRaporty();
+}
+
+void TfrFnnEdc::UstawSerieDlaRaportu()
+{
+    if (!m_raport || m_raport->GetId() <= 0 || !Kontrolki)
+        return;
+    Kontrolki->SetValueToControl(QStringLiteral("SERIA"), m_raport->GetValue(QStringLiteral("SERIA")).trimmed());
+}
+
+void TfrFnnEdc::meKwotaChange()
+{
+    meWplata->setValue(meKwota->value().toDouble());
+}
+
+void TfrFnnEdc::meWplataChange()
+{
+    meReszta->setValue(meWplata->value().toDouble() - meKwota->value().toDouble());
+}
+
+void TfrFnnEdc::WczytajWartosci(TMapa *wartosci)
+{
+    if (!wartosci)
+        return;
+    TxfrEdycja::WczytajWartosci(wartosci);
+    WczytajWartosciWspolne(*wartosci);
+    (*wartosci)[QStringLiteral("UWAGI")] = meUwagi2->value().toString();
+    (*wartosci)[QStringLiteral("KIERUNEK")] = AppLog::vynValue(&Rodzaj, QStringLiteral("KIERUNEK")).trimmed();
+    (*wartosci)[QStringLiteral("NOWY")] = kZero;
+    const QString kasjer = AppData ? AppData->Val(8, QStringLiteral("KSJ_ID")) : QString();
+    (*wartosci)[QStringLiteral("FK_KSJ")] = kasjer.isEmpty() ? kZero : kasjer;
+    if (sbAutonumerowanie->isChecked())
+        (*wartosci)[QStringLiteral("NUMER")] = QStringLiteral("-1");
+}
