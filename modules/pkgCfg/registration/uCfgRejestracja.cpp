@@ -4,6 +4,7 @@
 #include "uLogKnf.h"
 #include "uLogLgw.h"
 #include "uLogMain.h"
+#include "uLogUzt.h"
 #include "ufmMainLst.h"
 #include "ufrKnfEdc.h"
 #include "ufrKnfZmEdc.h"
@@ -33,7 +34,12 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
         // the optional feature switches
         {"MI_UST", {krEdycja, krLogika}, "", "TfrUstEdc", "LogUst", Czeka},
         // users
-        {"MI_UZT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmUztLst", "TfrUztEdc", "LogUzt", Czeka},
+        {"MI_UZT",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmUztLst",
+         "TfrUztEdc",
+         "LogUzt",
+         Logika<LogUzt>() | CzekaReszta()},
         // database backups
         {"MI_KZP", {krOkno, krAkcja, krRamka, krLogika}, "TfmKzpLst", "", "LogKzp", Czeka},
         // the change history
