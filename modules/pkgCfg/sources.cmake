@@ -7,6 +7,7 @@ set(PKGCFG_FOLDERS
     logins
     configuration
     users
+    settings
 )
 set(PKGCFG_SOURCES
     # the registration table (the plug-in entry pkgCfg.cpp is the module's own)
@@ -21,4 +22,7 @@ set(PKGCFG_SOURCES
     ${PKGCFG_DIR}/configuration/uUstawieniaSmtp.cpp ${PKGCFG_DIR}/configuration/uUstawieniaSmtp.h
     # users: their logic
     ${PKGCFG_DIR}/users/uLogUzt.cpp ${PKGCFG_DIR}/users/uLogUzt.h
+    # the optional feature switches: their logic and editor
+    ${PKGCFG_DIR}/settings/uLogUst.cpp ${PKGCFG_DIR}/settings/uLogUst.h
+    ${PKGCFG_DIR}/settings/ufrUstEdc.cpp ${PKGCFG_DIR}/settings/ufrUstEdc.h
 )

@@ -34,8 +34,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPWRPMM", "MI_KMP", "MI_LGW2KMP", "MI_WSC", "DI_BAZA", "MI_FRM",
-    "MI_UST",     "MI_UZT", "MI_KZP",     "MI_HST", "MI_ETK",
+    "MI_DPWRPMM", "MI_KMP", "MI_LGW2KMP", "MI_WSC", "DI_BAZA", "MI_FRM", "MI_UZT", "MI_KZP", "MI_HST", "MI_ETK",
 };
 
 class Cfg : public ::testing::Test
