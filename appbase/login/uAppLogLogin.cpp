@@ -213,7 +213,7 @@ bool obsluzBladPolaczenia(int kod, IniFile *bazy, const QString &baza, QWidget *
 }
 
 // The logged-in user's row into AppData map 1, through the configuration's named function; without
-// it the row and its active rights are read here.
+// it through the same routine directly.
 void wczytajUzytkownika(int uzytkownik)
 {
     if (IF->Funkcje.Exs(QStringLiteral("Knf_Wczytaj_Dane_Firmy"))) {
@@ -228,20 +228,7 @@ void wczytajUzytkownika(int uzytkownik)
         IF->F(funkcja, &p);
         return;
     }
-    TAppMapa &wiersz = AppData->Uzytkownik();
-    wiersz.clear();
-    if (TvynTable *uzytkownicy = AppIF->Tables.Val(IDX("MI_UZT")))
-        uzytkownicy->SelectRecordPk(&wiersz, QString::number(uzytkownik), true);
-    QString prawa;
-    if (TvynView *uprawnienia = AppIF->Views.Val(IDX("MI_UZTUPR"))) {
-        const TAppMapa rowne{{QStringLiteral("ID"), QString::number(uzytkownik)},
-                             {QStringLiteral("AKTYWNE"), QStringLiteral("1")}};
-        vyn::data::StringList lista;
-        uprawnienia->SelectListWhereOrder(&lista, QStringLiteral("UPR_KOD"), uprawnienia->MakeWhere(&rowne, QString()),
-                                          QStringLiteral("KOLEJNOSC"), false, false, false);
-        prawa = lista.texts().join(u',');
-    }
-    wiersz[QStringLiteral("UPRAWNIENIA")] = prawa;
+    AppLog::WypelnijKontenerUzytkownika(uzytkownik);
 }
 
 // Points a settings file at a file of the folder, creating the folder; false when it cannot.
@@ -503,4 +490,27 @@ void AppLog::WczytajDaneFirmy()
     const TAppMapa warunek{{QStringLiteral("FIRMA"), QStringLiteral("1")}};
     if (kontrahenci->SelectRecordWhere(&firma, kontrahenci->MakeWhere(&warunek, QString()), true) < 1)
         firma.clear();
+}
+
+void AppLog::WypelnijKontenerUzytkownika(int uzytkownik)
+{
+    TAppMapa &wiersz = AppData->Uzytkownik();
+    wiersz.clear();
+    if (TvynTable *uzytkownicy = AppIF->Tables.Val(IDX("MI_UZT")))
+        uzytkownicy->SelectRecordPk(&wiersz, QString::number(uzytkownik), true);
+    WczytajUprawnienia(uzytkownik);
+}
+
+void AppLog::WczytajUprawnienia(int uzytkownik)
+{
+    QString prawa;
+    if (TvynView *uprawnienia = AppIF->Views.Val(IDX("MI_UZTUPR"))) {
+        const TAppMapa rowne{{QStringLiteral("ID"), QString::number(uzytkownik)},
+                             {QStringLiteral("AKTYWNE"), QStringLiteral("1")}};
+        vyn::data::StringList lista;
+        uprawnienia->SelectListWhereOrder(&lista, QStringLiteral("UPR_KOD"), uprawnienia->MakeWhere(&rowne, QString()),
+                                          QStringLiteral("KOLEJNOSC"), false, false, false);
+        prawa = lista.texts().join(u',');
+    }
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
 }

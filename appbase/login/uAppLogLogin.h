@@ -116,6 +116,15 @@ PKGAPPBASE_EXPORT bool PodpisInstalatoraPoprawny(const QString &plik, const QByt
 // configuration has no function of its own for it.
 PKGAPPBASE_EXPORT void WczytajDaneFirmy();
 
+// The user map (AppData map 1) of user id: exactly his row of MI_UZT (empty for an id of no row) and
+// UPRAWNIENIA. The login runs it when no plug-in registers "Uzt_WypelnijKontenerUzytkownika"; the
+// users' logic runs it for that function. It reads through the records as they are bound: inside a
+// transaction of the users' logic it sees that transaction's rows.
+PKGAPPBASE_EXPORT void WypelnijKontenerUzytkownika(int uzytkownik);
+// UPRAWNIENIA of the user map: the codes of the rights granted to user id (AKTYWNE 1 of
+// V_UZYTKOWNICY_UPRAWNIENIA, by KOLEJNOSC) joined by commas; empty when none is granted.
+PKGAPPBASE_EXPORT void WczytajUprawnienia(int uzytkownik);
+
 }   // namespace AppLog
 
 // Registers the actions the login runs by name, unless registered already (Zaloguj makes sure of

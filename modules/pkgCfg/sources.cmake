@@ -6,6 +6,8 @@ set(PKGCFG_FOLDERS
     registration
     logins
     configuration
+    users
+    settings
 )
 set(PKGCFG_SOURCES
     # the registration table (the plug-in entry pkgCfg.cpp is the module's own)
@@ -18,4 +20,9 @@ set(PKGCFG_SOURCES
     ${PKGCFG_DIR}/configuration/ufrKnfEdcPola.cpp ${PKGCFG_DIR}/configuration/ufrKnfEdcPola.h
     ${PKGCFG_DIR}/configuration/ufrKnfZmEdc.cpp ${PKGCFG_DIR}/configuration/ufrKnfZmEdc.h
     ${PKGCFG_DIR}/configuration/uUstawieniaSmtp.cpp ${PKGCFG_DIR}/configuration/uUstawieniaSmtp.h
+    # users: their logic
+    ${PKGCFG_DIR}/users/uLogUzt.cpp ${PKGCFG_DIR}/users/uLogUzt.h
+    # the optional feature switches: their logic and editor
+    ${PKGCFG_DIR}/settings/uLogUst.cpp ${PKGCFG_DIR}/settings/uLogUst.h
+    ${PKGCFG_DIR}/settings/ufrUstEdc.cpp ${PKGCFG_DIR}/settings/ufrUstEdc.h
 )

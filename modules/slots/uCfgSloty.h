@@ -17,4 +17,10 @@ namespace knf {
 inline constexpr int kAktualizujStawki = 3;
 }   // namespace knf
 
+// MI_UZT, LogUzt: users.
+namespace uzt {
+inline constexpr int kCheckData = 0;
+inline constexpr int kChangeRights = 1;
+}   // namespace uzt
+
 }   // namespace sloty

@@ -4,6 +4,9 @@
   the grants UZYTKOWNICY_UPRAWNIENIA, their views and the procedures that switch a right,
   clone a user and collect a subtree of any self-referencing table.
   A new database holds no user: the program creates the first administrator at first start.
+  A user's KOD (the login) may be NULL only while the row is new (NOWY 1), inserted empty inside
+  its add transaction, so that two workstations can add users at once; every confirmed save
+  carries a login.
 */
 
 CREATE TABLE UZYTKOWNICY_ROLE (
@@ -26,7 +29,7 @@ CREATE SEQUENCE G_URL_ID;
 
 CREATE TABLE UZYTKOWNICY (
     ID                               INTEGER NOT NULL,
-    KOD                              VARCHAR(35) NOT NULL,
+    KOD                              VARCHAR(35),
     NAZWA                            VARCHAR(100),
     HASLO                            VARCHAR(255),
     SYSTEMOWY                        INTEGER DEFAULT 0 NOT NULL,
@@ -65,6 +68,7 @@ CREATE TABLE UZYTKOWNICY (
     POW_MAIL_AWARIE                  INTEGER DEFAULT 0 NOT NULL,
     CONSTRAINT PK_UZYTKOWNICY PRIMARY KEY (ID),
     CONSTRAINT UQ_UZYTKOWNICY_KOD UNIQUE (KOD),
+    CONSTRAINT CK_UZYTKOWNICY_KOD CHECK (KOD IS NOT NULL OR NOWY = 1),
     CONSTRAINT FK_UZT_URL FOREIGN KEY (FK_URL) REFERENCES UZYTKOWNICY_ROLE (ID) ON DELETE SET NULL
 );
 

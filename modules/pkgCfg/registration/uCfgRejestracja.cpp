@@ -4,9 +4,12 @@
 #include "uLogKnf.h"
 #include "uLogLgw.h"
 #include "uLogMain.h"
+#include "uLogUst.h"
+#include "uLogUzt.h"
 #include "ufmMainLst.h"
 #include "ufrKnfEdc.h"
 #include "ufrKnfZmEdc.h"
+#include "ufrUstEdc.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
@@ -31,9 +34,14 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
         // the company configuration
         {"MI_KNF", {krEdycja, krLogika}, "", "TfrKnfEdc", "LogKnf", Edycja<TfrKnfEdc>() | Logika<LogKnf>()},
         // the optional feature switches
-        {"MI_UST", {krEdycja, krLogika}, "", "TfrUstEdc", "LogUst", Czeka},
+        {"MI_UST", {krEdycja, krLogika}, "", "TfrUstEdc", "LogUst", Edycja<TfrUstEdc>() | Logika<LogUst>()},
         // users
-        {"MI_UZT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmUztLst", "TfrUztEdc", "LogUzt", Czeka},
+        {"MI_UZT",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmUztLst",
+         "TfrUztEdc",
+         "LogUzt",
+         Logika<LogUzt>() | CzekaReszta()},
         // database backups
         {"MI_KZP", {krOkno, krAkcja, krRamka, krLogika}, "TfmKzpLst", "", "LogKzp", Czeka},
         // the change history

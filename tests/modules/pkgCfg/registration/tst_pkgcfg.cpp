@@ -9,6 +9,7 @@
 #include "uLogKnf.h"
 #include "uLogLgw.h"
 #include "uLogMain.h"
+#include "uLogUzt.h"
 #include "uModuly.h"
 #include "uvynParametry.h"
 
@@ -33,8 +34,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPWRPMM", "MI_KMP", "MI_LGW2KMP", "MI_WSC", "DI_BAZA", "MI_FRM",
-    "MI_UST",     "MI_UZT", "MI_KZP",     "MI_HST", "MI_ETK",
+    "MI_DPWRPMM", "MI_KMP", "MI_LGW2KMP", "MI_WSC", "DI_BAZA", "MI_FRM", "MI_UZT", "MI_KZP", "MI_HST", "MI_ETK",
 };
 
 class Cfg : public ::testing::Test
@@ -89,6 +89,10 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     EXPECT_NE(dynamic_cast<LogLgw *>(AppIF->Logs.Val(n("MI_LGW"))), nullptr);
     EXPECT_NE(dynamic_cast<LogKnf *>(AppIF->Logs.Val(kKnf)), nullptr);
     EXPECT_NE(dynamic_cast<LogMain *>(AppIF->Logs.Val(n("MI_MAIN"))), nullptr);
+    // The users' logic stands while their list and editor wait.
+    EXPECT_NE(dynamic_cast<LogUzt *>(AppIF->Logs.Val(n("MI_UZT"))), nullptr);
+    EXPECT_FALSE(AppIF->ListWindows.Exs(n("MI_UZT")));
+    EXPECT_FALSE(AppIF->Edits.Exs(n("MI_UZT")));
     EXPECT_EQ(AppIF->Logs.Val(kKnf)->Tabela(), AppIF->Tables.Val(kKnf));
     for (const char *nazwa : {"MI_KNF", "MI_KNFZM"})
         EXPECT_TRUE(AppIF->Edits.Exs(n(nazwa))) << nazwa;
@@ -103,7 +107,7 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     AppIF->Edits.Del(n("MI_MAIN"));
     AppIF->ListWindows.Del(kKnf);
     // The waiting rows wrote nothing.
-    for (const char *nazwa : {"MI_KMP", "MI_UZT", "MI_HST", "MI_ETK"}) {
+    for (const char *nazwa : {"MI_KMP", "MI_HST", "MI_ETK"}) {
         EXPECT_FALSE(AppIF->Logs.Exs(n(nazwa))) << nazwa;
         EXPECT_FALSE(AppIF->ListWindows.Exs(n(nazwa))) << nazwa;
     }
