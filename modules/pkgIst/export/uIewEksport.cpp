@@ -61,44 +61,26 @@ void blad(const QString &tekst, const QString &szczegoly)
         AppIF->Kom(tekst, vynKmn::kmnBlad);
 }
 
+void zaloguj(const vyn::fb::FbStatement &st)
+{
+    if (IF && IF->Log)
+        IF->Log->Error(QStringLiteral("[Intrastat_Eksportuj] ") + st.lastError().toString());
+}
+
 // The positions' lines, or nothing when the query cannot run or lacks a column (the error then shown
 // for a missing column only).
 std::optional<QString> linie(const TAppMapa &deklaracja, int id)
 {
     if (!AppDM || !AppDM->DbT)
         return std::nullopt;
-    vyn::fb::FbTransaction &t = AppDM->DbT->getTransaction();
-    vyn::fb::FbStatement st(t.attachment());
-    if (!st.prepare(t, QStringLiteral("SELECT * FROM V_ISP_SZCZEGOLY WHERE FK_IEW = ? ORDER BY DEW_DATA_WYWOZU"))
-        || !st.bind(0, id) || !st.execute(t)) {
-        if (IF && IF->Log)
-            IF->Log->Error(QStringLiteral("[Intrastat_Eksportuj] ") + st.lastError().toString());
+    TLiniePozycji l = LiniePozycji(AppDM->DbT->getTransaction(), id, deklaracja,
+                                   KolumnaOpisu(AppLog::Konfiguracja(QStringLiteral("IEW_OPIS_TOWARU"))));
+    if (!l.brakujacaKolumna.isEmpty())
+        blad(QStringLiteral("Nie znaleziono kolumny %1 w pozycjach deklaracji.").arg(l.brakujacaKolumna),
+             QStringLiteral("brak kolumny ") + l.brakujacaKolumna);
+    if (!l.przeczytane)
         return std::nullopt;
-    }
-    QString ustawienie = AppLog::Konfiguracja(QStringLiteral("IEW_OPIS_TOWARU"));
-    const QString opis = KolumnaOpisu(ustawienie);
-    std::vector<std::pair<QString, int>> kolumny{{opis, st.columnIndex(opis)}};
-    for (const char *k : kKolumny)
-        kolumny.emplace_back(QLatin1String(k), st.columnIndex(QLatin1String(k)));
-    for (const auto &[nazwa, indeks] : kolumny)
-        if (indeks < 0) {
-            blad(QStringLiteral("Nie znaleziono kolumny %1 w pozycjach deklaracji.").arg(nazwa),
-                 QStringLiteral("brak kolumny ") + nazwa);
-            return std::nullopt;
-        }
-    QString wynik;
-    TAppMapa pozycja;
-    while (st.fetch()) {
-        for (const auto &[nazwa, indeks] : kolumny)
-            pozycja[nazwa] = st.text(indeks);
-        wynik += LiniaEksportu(deklaracja, pozycja, opis);
-    }
-    if (st.lastError().isError()) {
-        if (IF && IF->Log)
-            IF->Log->Error(QStringLiteral("[Intrastat_Eksportuj] ") + st.lastError().toString());
-        return std::nullopt;
-    }
-    return wynik;
+    return std::move(l.tresc);
 }
 
 QString plik(const TAppMapa &deklaracja)
@@ -131,6 +113,38 @@ void zapisz(const QString &sciezka, const QString &tresc)
 }
 
 }   // namespace
+
+TLiniePozycji LiniePozycji(vyn::fb::FbTransaction &t, int id, const TAppMapa &deklaracja, const QString &opis)
+{
+    TLiniePozycji wynik;
+    vyn::fb::FbStatement st(t.attachment());
+    if (!st.prepare(t, QStringLiteral("SELECT * FROM V_ISP_SZCZEGOLY WHERE FK_IEW = ? ORDER BY DEW_DATA_WYWOZU"))
+        || !st.bind(0, id) || !st.execute(t)) {
+        zaloguj(st);
+        return wynik;
+    }
+    std::vector<std::pair<QString, int>> kolumny{{opis, st.columnIndex(opis)}};
+    for (const char *k : kKolumny)
+        kolumny.emplace_back(QLatin1String(k), st.columnIndex(QLatin1String(k)));
+    for (const auto &[nazwa, indeks] : kolumny)
+        if (indeks < 0) {
+            wynik.brakujacaKolumna = nazwa;
+            return wynik;
+        }
+    TAppMapa pozycja;
+    while (st.fetch()) {
+        for (const auto &[nazwa, indeks] : kolumny)
+            pozycja[nazwa] = st.text(indeks);
+        wynik.tresc += LiniaEksportu(deklaracja, pozycja, opis);
+    }
+    if (st.lastError().isError()) {
+        zaloguj(st);
+        wynik.tresc.clear();
+        return wynik;
+    }
+    wynik.przeczytane = true;
+    return wynik;
+}
 
 QString KolumnaOpisu(const QString &ustawienie)
 {

@@ -12,6 +12,10 @@
 
 class TvynParametry;
 
+namespace vyn::fb {
+class FbTransaction;
+}
+
 using TAppMapa = std::map<QString, QString>;
 
 namespace ist {
@@ -26,6 +30,18 @@ QString LiniaEksportu(const TAppMapa &deklaracja, const TAppMapa &pozycja, const
 
 // "P_" (or "W_" for TYP 0) + ROK + "_" + MIESIAC + "_" + NUMER with every "/" as "_".
 QString NazwaPlikuEksportu(const TAppMapa &deklaracja);
+
+// The lines of the declaration's positions read on the transaction, in the order of their dispatch
+// or arrival date: none when the query does not run (an error then logged), or with the name of a
+// column the view lacks.
+struct TLiniePozycji
+{
+    bool przeczytane = false;
+    QString brakujacaKolumna;
+    QString tresc;
+};
+TLiniePozycji LiniePozycji(vyn::fb::FbTransaction &transakcja, int id, const TAppMapa &deklaracja,
+                           const QString &kolumnaOpisu);
 
 // The named function: the declaration "INTRASTAT_EWIDENCJA.ID" of the parameters written to the
 // file the user chooses. The integer 0 when there is no such declaration, otherwise nothing.
