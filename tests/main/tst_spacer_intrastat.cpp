@@ -7,7 +7,6 @@
 // declarations ("UPR_SPR_DKM_IMD") is refused at "Dodaj".
 #include "ProgramTestSupport.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -16,35 +15,12 @@ namespace {
 using namespace program;
 
 class SpacerIntrastat : public Program
-{
-protected:
-    // The register from the menu entry "Ewidencja Intrastat", in the main window's current tab.
-    TxfmListaBazowa *rejestr()
-    {
-        if (!menu("miIntrastat"))
-            return nullptr;
-        QTabWidget *taby = okno->cxPageControl1;
-        if (taby->count() == 0)
-            return nullptr;
-        auto *lista = taby->currentWidget()->findChild<TxfmListaBazowa *>();
-        return lista ? lista : qobject_cast<TxfmListaBazowa *>(taby->currentWidget());
-    }
-
-    bool menu(const char *nazwa)
-    {
-        auto *pozycja = okno->findChild<QAction *>(QLatin1String(nazwa));
-        if (!pozycja)
-            return false;
-        pozycja->trigger();
-        QCoreApplication::processEvents();
-        return true;
-    }
-};
+{};
 
 TEST_F(SpacerIntrastat, DodajEdytujUsunZMenu)
 {
     pokazane();
-    TxfmListaBazowa *lista = rejestr();
+    TxfmListaBazowa *lista = listaZMenu("miIntrastat");
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->getTitle(), QStringLiteral(" · EWIDENCJA INTRASTAT · "));
 
@@ -92,7 +68,7 @@ TEST_F(SpacerIntrastat, DodajEdytujUsunZMenu)
                 tytul = r->getTitle();
             o->close();
         });
-        ASSERT_TRUE(menu("miIspRaport2"));
+        listaZMenu("miIspRaport2");   // the report opens modally; the tab stays the register
         EXPECT_EQ(odpowiedzi.pending(), 0);
         EXPECT_TRUE(tytul.startsWith(QStringLiteral(" · WEWNĄTRZWSPÓLNOTOWE NABYCIA (  za okres od ")))
             << tytul.toStdString();
@@ -100,7 +76,7 @@ TEST_F(SpacerIntrastat, DodajEdytujUsunZMenu)
     EXPECT_EQ(bledyLogu(), QStringList());
 
     nowaSesjaBezPrawa("UPR_SPR_DKM_IMD");
-    TxfmListaBazowa *bezPrawa = rejestr();
+    TxfmListaBazowa *bezPrawa = listaZMenu("miIntrastat");
     ASSERT_NE(bezPrawa, nullptr);
     dodawanieOdmowione(bezPrawa, QStringLiteral("INTRASTAT_EWIDENCJA"));
 }
