@@ -29,7 +29,11 @@ TfmIewLst::TfmIewLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidge
     zbuduj();
 }
 
-TfmIewLst::~TfmIewLst() = default;
+TfmIewLst::~TfmIewLst()
+{
+    Zakladki.reset();
+    delete m_specyfikacja.data();
+}
 
 void TfmIewLst::zbuduj()
 {
@@ -67,16 +71,17 @@ void TfmIewLst::AfterCreate()
 
 void TfmIewLst::RamkiZalezne()
 {
-    Zakladki = std::make_unique<TvynZakladki>(pcDetails);
-    if (!AppIF)
+    if (Zakladki || !AppIF)
         return;
+    Zakladki = std::make_unique<TvynZakladki>(pcDetails);
     const int n = IDX("MI_ISPSZ");
     TAppMapa p{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_IEW")},
                {QStringLiteral("_@DISABLE_EDITING"), QStringLiteral("1")}};
-    auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(n, -1, n, &p, tsSpecyfikacja));
-    if (!lista)
+    m_specyfikacja = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(n, -1, n, &p, tsSpecyfikacja));
+    if (!m_specyfikacja)
         return;
-    Zakladki->Rejestruj(dsMain.get(), lista, LogCommon::GetTabIndex(pcDetails, tsSpecyfikacja), QStringLiteral("ID"));
+    Zakladki->Rejestruj(dsMain.get(), m_specyfikacja.data(), LogCommon::GetTabIndex(pcDetails, tsSpecyfikacja),
+                        QStringLiteral("ID"));
 }
 
 void TfmIewLst::sbEksportClick()

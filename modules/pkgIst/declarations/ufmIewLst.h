@@ -6,7 +6,10 @@
 
 #include "uxfmLista.h"
 
+#include <QPointer>
+
 class QToolButton;
+class TxfmListaZalezna;
 
 class TfmIewLst : public TxfmLista
 {
@@ -25,4 +28,7 @@ public:
 
 private:
     void zbuduj();
+
+    // The goods list reads the register's data source: it goes before the register's own members.
+    QPointer<TxfmListaZalezna> m_specyfikacja;
 };
