@@ -66,7 +66,7 @@ TEST_F(SpacerIntrastat, DodajEdytujUsunZMenu)
         odpowiedzi.then([&](QWidget *o) {
             if (auto *r = o->findChild<TxfmListaBazowa *>())
                 tytul = r->getTitle();
-            o->close();
+            EXPECT_TRUE(nacisnij(o, "btZamknij"));
         });
         listaZMenu("miIspRaport2");   // the report opens modally; the tab stays the register
         EXPECT_EQ(odpowiedzi.pending(), 0);
