@@ -12,11 +12,6 @@ inline constexpr int kTestujPolaczenieSmtp = 2;
 inline constexpr int kWiadomoscTestowa = 4;
 }   // namespace eml
 
-// MI_IEW, LogIew: Intra-Community dispatches.
-namespace iew {
-inline constexpr int kRaport = 0;
-}   // namespace iew
-
 // MI_KLN, LogKln: the calendar.
 namespace kln {
 inline constexpr int kSaPrzypomnienia = 4;
