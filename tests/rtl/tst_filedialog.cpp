@@ -3,11 +3,16 @@
 // so that no test meets a real dialog it would have to race; and no text keeps a plain misspelling.
 #include "FileDialog.h"
 
+#include "DialogExec.h"
+
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -93,4 +98,29 @@ TEST(ProductTexts, PlainMisspellingsAreCorrected)
             if (text.contains(b, Qt::CaseInsensitive))
                 found << path + QStringLiteral(": ") + b;
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+// A name typed without the suffix comes back with it, from the dialog itself, so that its overwrite
+// question would name the file really written.
+TEST(FileDialog, SaveDialogAddsTheDefaultSuffix)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto previous = vyn::rtl::setDialogExecFunction([&](QDialog &d) {
+        auto *dialog = qobject_cast<QFileDialog *>(&d);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("csv"));
+        dialog->selectFile(QDir(dir.path()).filePath(QStringLiteral("eksport")));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);   // a protected slot
+        return dialog->result();
+    });
+    vyn::rtl::FileDialogRequest request;
+    request.mode = vyn::rtl::FileDialogRequest::Mode::Save;
+    request.folder = dir.path();
+    request.filter = QStringLiteral("Plik CSV (*.csv)");
+    request.defaultSuffix = QStringLiteral("csv");
+    EXPECT_EQ(vyn::rtl::defaultFileDialog(request), QDir(dir.path()).filePath(QStringLiteral("eksport.csv")));
+    vyn::rtl::setDialogExecFunction(previous);
 }

@@ -17,7 +17,6 @@
 #include "uvynSystemLog.h"
 #include "uvynView.h"
 
-#include <QFileInfo>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -92,11 +91,8 @@ QString plik(const TAppMapa &deklaracja)
     zadanie.fileName = NazwaPlikuEksportu(deklaracja);
     zadanie.filter = QStringLiteral("Plik CSV (*.csv)");
     zadanie.confirmOverwrite = true;
-    QString wybrany = vyn::rtl::fileDialog(zadanie);
-    // The default extension of a name typed without one.
-    if (!wybrany.isEmpty() && QFileInfo(wybrany).suffix().isEmpty())
-        wybrany += QStringLiteral(".csv");
-    return wybrany;
+    zadanie.defaultSuffix = QStringLiteral("csv");
+    return vyn::rtl::fileDialog(zadanie);
 }
 
 void zapisz(const QString &sciezka, const QString &tresc)

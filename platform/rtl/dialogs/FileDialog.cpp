@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileDialog.h"
 
+#include "DialogExec.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -29,7 +31,16 @@ QString defaultFileDialog(const FileDialogRequest &request)
     if (request.mode == FileDialogRequest::Mode::Save) {
         const QFileDialog::Options options =
             request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-        return QFileDialog::getSaveFileName(parent, request.caption, start, request.filter, nullptr, options);
+        if (request.defaultSuffix.isEmpty())
+            return QFileDialog::getSaveFileName(parent, request.caption, start, request.filter, nullptr, options);
+        // The dialog adds the suffix itself, so the overwrite question names the file really written.
+        QFileDialog dialog(parent, request.caption, start, request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOptions(options);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        if (execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
     }
     return QFileDialog::getOpenFileName(parent, request.caption, start, request.filter);
 }

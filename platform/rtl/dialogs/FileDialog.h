@@ -22,6 +22,7 @@ struct FileDialogRequest
     QString fileName;               // proposed name (save) or starting selection
     QString filter;                 // Qt filter, e.g. "Obrazy (*.png *.jpg)"; entries separated by ";;"
     bool confirmOverwrite = true;   // save only
+    QString defaultSuffix;          // save only: added to a name typed without one, before the overwrite question
 };
 
 using FileDialogFunction = std::function<QString(const FileDialogRequest &)>;

@@ -107,7 +107,7 @@ TEST_F(IstEksport, PrzywozKwietniaBajtPoBajcie)
 {
     const int id = kwietniowa(1);
     ASSERT_GT(id, 0);
-    Dialog dialog(plik("przywoz"));
+    Dialog dialog(plik("przywoz.csv"));
     EXPECT_FALSE(eksport(id).isValid());
     ASSERT_EQ(dialog.zadania.size(), 1u);
     const vyn::rtl::FileDialogRequest &r = dialog.zadania.front();
@@ -115,6 +115,7 @@ TEST_F(IstEksport, PrzywozKwietniaBajtPoBajcie)
     EXPECT_EQ(r.caption, QStringLiteral("Zapisz plik eksportu jako..."));
     EXPECT_EQ(r.filter, QStringLiteral("Plik CSV (*.csv)"));
     EXPECT_TRUE(r.confirmOverwrite);
+    EXPECT_EQ(r.defaultSuffix, QStringLiteral("csv"));
     EXPECT_EQ(r.folder, AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU")));
     const QString numer = tekst(QStringLiteral("SELECT NUMER FROM V_INTRASTAT_EWIDENCJA WHERE ID = %1").arg(id));
     EXPECT_EQ(r.fileName, QStringLiteral("P_2013_4_") + QString(numer).replace(u'/', u'_'));
