@@ -9,6 +9,8 @@
 #include "uAppLog.h"
 #include "uLog.h"
 
+#include <optional>
+
 namespace {
 
 using namespace program;
@@ -33,6 +35,8 @@ protected:
     void kartaZapisuje(std::map<QString, QString> pola)
     {
         const int n = idx("MI_PRC");
+        if (!m_karta)
+            m_karta = AppIF->Edits.Exs(n) ? AppIF->Edits.Val(n) : TEditFormOpener();
         AppIF->Edits.InsOvr(
             n, [this, pola](int, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
                 ++otwarciaKarty;
@@ -45,7 +49,16 @@ protected:
             });
     }
 
+    // The stand-in captures the fixture: the program's own opener comes back when the test ends.
+    void TearDown() override
+    {
+        if (m_karta)
+            AppIF->Edits.InsOvr(idx("MI_PRC"), *m_karta);
+        Program::TearDown();
+    }
+
     int otwarciaKarty = 0;
+    std::optional<TEditFormOpener> m_karta;
 };
 
 TEST_F(SpacerPracownicy, DodajEdytujUsunZNawigacji)
