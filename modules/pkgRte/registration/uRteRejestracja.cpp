@@ -15,6 +15,7 @@
 #include "ufmTgnLst.h"
 #include "ufmTopLst.h"
 #include "ufrCznEdc.h"
+#include "ufrGprdDlg.h"
 #include "ufrGprdEdc.h"
 #include "ufrOtcEdc.h"
 #include "ufrTgnEdc.h"
@@ -41,7 +42,7 @@ const std::vector<TWierszRejestracji> &RteTabelaRejestracji()
         // work centres and their dialog
         {"MI_GPRD", kEncja, "TfmGprdLst", "TfrGprdEdc", "LogGprd",
          Lista<TfmGprdLst, TxfrLista>() | Edycja<TfrGprdEdc>() | Logika<LogGprd>()},
-        {"DI_GPRD", {krDialog}, "TfrGprdDlg", "", "", Czeka},
+        {"DI_GPRD", {krDialog}, "TfrGprdDlg", "", "", Dialog<TfrGprdDlg>()},
         {"MI_GPRD_", kLista, "TfmGprd_Lst", "", "", Lista<TfmGprd_Lst, TxfrLista>()},
         // operations and the operation card
         {"MI_OTC", kEncja, "TfmOtcLst", "TfrOtcEdc", "LogOtc",

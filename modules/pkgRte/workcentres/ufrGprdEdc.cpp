@@ -6,6 +6,7 @@
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uRteKontrolki.h"
 #include "uRtePomoc.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
@@ -15,17 +16,6 @@
 namespace w = vyn::widgets;
 using vyn::views::Edytor;
 using vyn::views::Pozycja;
-
-namespace {
-TvynComboBoxId2 *listaKodow(w::ComboBoxEdit *cb, const QString &domyslna, const char *identyfikator)
-{
-    auto *c = new TvynComboBoxId2(cb, domyslna, false);
-    if (AppIF)
-        c->SetViewNoFill(vyn::views::Tabela(AppIF->IConst(QLatin1String(identyfikator))), rte::kKod, QString(),
-                         QString());
-    return c;
-}
-}   // namespace
 
 TfrGprdEdc::TfrGprdEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -56,9 +46,9 @@ TfrGprdEdc::~TfrGprdEdc() = default;
 
 void TfrGprdEdc::PrzypiszKontrolki()
 {
-    m_magazyn = listaKodow(cbFk_Mgz, rte::kZero, "MI_MGZ");
-    m_typ = listaKodow(cbFk_Tgn, QString(), "MI_TGN");
-    m_pracownik = listaKodow(cbFk_Prc_Domyslny, rte::kZero, "MI_PRC");
+    m_magazyn = rte::ListaKodow(cbFk_Mgz, rte::kZero, "MI_MGZ");
+    m_typ = rte::ListaKodow(cbFk_Tgn, QString(), "MI_TGN");
+    m_pracownik = rte::ListaKodow(cbFk_Prc_Domyslny, rte::kZero, "MI_PRC");
     TvynDbControlLinks2 m;
     m[QStringLiteral("KOD")] = {new TvynDbControl2(edKod, QString(), 0), QStringLiteral("Kod"), 35, true};
     m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), QStringLiteral("Opis"), 500, true};

@@ -110,8 +110,9 @@ inline void powiazanie(const QString &nastepnik, const QString &poprzednik)
 }
 
 // A committed production order with one item and a stage of the operation at the work centre (the
-// built-in one unless given); the stage's key.
-inline QString etapProdukcji(const QString &kod, const QString &otc, const QString &gpd = QStringLiteral("1"))
+// built-in one unless given); the stage's key, the item's in *pozycja when asked.
+inline QString etapProdukcji(const QString &kod, const QString &otc, const QString &gpd = QStringLiteral("1"),
+                             QString *pozycja = nullptr)
 {
     const QString zpr =
         wiersz("G_ZPR_ID", QStringLiteral("ZLECENIE_PRODUKCYJNE"), QStringLiteral("FK_MGZ, FK_DKM, FK_GPR, KOD"),
@@ -119,6 +120,8 @@ inline QString etapProdukcji(const QString &kod, const QString &otc, const QStri
     const QString zprpz =
         wiersz("G_ZPRPZ_ID", QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE"),
                QStringLiteral("FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC"), zpr + QStringLiteral(", 'P/1', 1"));
+    if (pozycja)
+        *pozycja = zprpz;
     return wiersz("G_EPR_ID", QStringLiteral("ETAPY_PRODUKCJI"), QStringLiteral("FK_ZPRPZ, FK_OTC, FK_GPD, KOD"),
                   QStringLiteral("%1, %2, %3, 'E-%4'").arg(zprpz, otc, gpd, kod));
 }

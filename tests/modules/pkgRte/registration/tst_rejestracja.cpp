@@ -26,11 +26,11 @@ const QStringList kTabela = {
 };
 
 // The rows still waiting for their classes, which come with the later work on the plug-in (work
-// centres' and operations' dialogs, the activity print; the technology lists, form and wizard; the
+// operation picker, the activity print; the technology lists, form and wizard; the
 // trees).
 // The list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "DI_GPRD", "DI_OTC_KRT", "PI_CZNPRN", "MI_TPR", "MI_TPR2", "MI_TPR_KRT", "MI_OTC_TREE", "MI_RCP_TREE",
+    "DI_OTC_KRT", "PI_CZNPRN", "MI_TPR", "MI_TPR2", "MI_TPR_KRT", "MI_OTC_TREE", "MI_RCP_TREE",
 };
 
 TEST_F(Rte, TabelaIdentyfikatorowIKrokow)

@@ -13,6 +13,7 @@
 #include "uvynDbControls2.h"
 #include "ufmGprdLst.h"
 #include "ufmTgnLst.h"
+#include "ufrGprdDlg.h"
 #include "ufrGprdEdc.h"
 #include "ufrTgnEdc.h"
 
@@ -235,6 +236,86 @@ TEST_F(OknaGniazd, FormularzTypuUtworzGniazdaIMaszynaNull)
         EXPECT_EQ(kierowca.pending(), 0);
     }
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM TYPY_GNIAZD WHERE KOD = 'OKNA-BEZ-GRUPY'")), 0);
+}
+
+// The work-centre change dialog through its registered opener on the items, `praca` playing the
+// user before "Zatwierdź".
+int zmianaGniazda(const QStringList &pozycje, TAppMapa &wartosci, const std::function<void(TfrGprdDlg &)> &praca)
+{
+    ModalDriver kierowca;
+    kierowca
+        .then([&](QWidget *w) {
+            auto *d = qobject_cast<TfrGprdDlg *>(w);
+            ASSERT_NE(d, nullptr);
+            praca(*d);
+        })
+        .press(QStringLiteral("btZatwierdz"));
+    TAppMapa params{{QStringLiteral("_@PK_LIST"), pozycje.join(u',')}};
+    const int wynik = AppIF->Dialogs.Val(IDX("DI_GPRD"))(&wartosci, &params, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    return wynik;
+}
+
+TEST_F(OknaGniazd, ZmianaGniazdaEtapowPozycji)
+{
+    const QString tgn = typGniazda(QStringLiteral("ZG-TYP"), false);
+    const QString a = vyn::test::wiersz("G_GPRD_ID", QStringLiteral("GNIAZDA_PRODUKCYJNE"),
+                                        QStringLiteral("KOD, FK_TGN"), QStringLiteral("'ZG-A', ") + tgn);
+    vyn::test::wiersz("G_GPRD_ID", QStringLiteral("GNIAZDA_PRODUKCYJNE"), QStringLiteral("KOD, FK_TGN"),
+                      QStringLiteral("'ZG-B', ") + tgn);
+    const QString otwarta = operacja(QStringLiteral("ZG-OTC-OTWARTA"), tgn);
+    const QString zamknieta = operacja(QStringLiteral("ZG-OTC-ZAMKNIETA"));
+    QString p1, p2, p3;
+    etapProdukcji(QStringLiteral("ZG-1"), otwarta, a, &p1);
+    etapProdukcji(QStringLiteral("ZG-2"), otwarta, a, &p2);
+    etapProdukcji(QStringLiteral("ZG-3"), zamknieta, QStringLiteral("1"), &p3);
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 4 WHERE ID = ") + p3);
+
+    struct Przypadek
+    {
+        const char *nazwa;
+        QStringList pozycje;
+        const char *napis;
+    };
+    const Przypadek przypadki[] = {
+        {"jedna", {p1}, "Zmiana gniazda produkcyjnego dla 1 produktu"},
+        {"żadna", {}, "Zmiana gniazda produkcyjnego dla 0 produktu"},
+        {"dwie", {p1, p2}, "Zmiana gniazda produkcyjnego dla 2 produktów"},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TAppMapa wartosci{{QStringLiteral("INNA"), QStringLiteral("x")}};
+        EXPECT_EQ(zmianaGniazda(p.pozycje, wartosci,
+                                [&](TfrGprdDlg &d) {
+                                    EXPECT_EQ(d.stxTytul->text(), QStringLiteral(" · ZMIANA GNIAZDA PRODUKCYJNEGO · "));
+                                    EXPECT_EQ(d.laIloscProduktow->text(), QString::fromUtf8(p.napis));
+                                }),
+                  1);
+        // Nothing chosen: three zeros, the caller's other values kept.
+        const TAppMapa oczekiwane{{QStringLiteral("FK_OTC"), QStringLiteral("0")},
+                                  {QStringLiteral("FK_GPD1"), QStringLiteral("0")},
+                                  {QStringLiteral("FK_GPD2"), QStringLiteral("0")},
+                                  {QStringLiteral("INNA"), QStringLiteral("x")}};
+        EXPECT_EQ(wartosci, oczekiwane);
+    }
+
+    // Only the open items' operations offered; choosing one restricts both work centres to its type.
+    TAppMapa wartosci;
+    EXPECT_EQ(zmianaGniazda({p1, p2, p3}, wartosci,
+                            [&](TfrGprdDlg &d) {
+                                EXPECT_EQ(pozycjeListy(d.cbFk_Otc), QStringList({" ", "ZG-OTC-OTWARTA"}));
+                                EXPECT_TRUE(pozycjeListy(d.cbGprd_Do_Zmiany).contains(QStringLiteral("SYSTEMOWE")));
+                                d.Operacja()->ChangeId(otwarta.toInt());
+                                d.cbFk_OtcChange();
+                                EXPECT_EQ(pozycjeListy(d.cbGprd_Do_Zmiany), QStringList({" ", "ZG-A", "ZG-B"}));
+                                EXPECT_EQ(pozycjeListy(d.cbGprd_Dostepne), QStringList({" ", "ZG-A", "ZG-B"}));
+                                d.Z()->ChangeId(a.toInt());
+                                d.show();
+                                zrzutOkna(&d, "rte_zmiana_gniazda");
+                            }),
+              1);
+    EXPECT_EQ(wartosci[QStringLiteral("FK_OTC")], otwarta);
+    EXPECT_EQ(wartosci[QStringLiteral("FK_GPD1")], a);
 }
 
 }   // namespace
