@@ -272,6 +272,8 @@ std::vector<TAppEdytor> noweEdytory()
         zWartosciami("erCenMarzaStatus", R::ListaObrazkow,
                      {{0, nullptr, -1}, {1, "Marża poniżej minimalnej", 77}, {2, "Marża ujemna !", 73}})));
     e.push_back(obrazkiWSrodku(zWartosciami("imDomyslny", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Domyślny", 74}})));
+    // the default work centre of its type: an icon alone
+    e.push_back(obrazkiWSrodku(zWartosciami("imGprdDomyslne", R::ListaObrazkow, {{0, nullptr, -1}, {1, nullptr, 24}})));
     e.push_back(
         obrazkiWSrodku(zWartosciami("imNieaktywny", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Nieaktywny", 73}})));
     // the product list: the image marks a product not kept in stock

@@ -8,12 +8,17 @@ set(PKGRTE_FOLDERS
     technologies
     stages
     links
+    workcentres
+    operations
+    activities
 )
 set(PKGRTE_SOURCES
     # the registration table (the plug-in entry pkgRte.cpp is the module's own)
     ${PKGRTE_DIR}/registration/uRteRejestracja.cpp ${PKGRTE_DIR}/registration/uRteRejestracja.h
     # the rights of the technologies, their stages and links; what their logic and windows share
     ${PKGRTE_DIR}/common/uRtePrawa.h ${PKGRTE_DIR}/common/uRtePomoc.h
+    ${PKGRTE_DIR}/common/uRteZakladki.cpp ${PKGRTE_DIR}/common/uRteZakladki.h
+    ${PKGRTE_DIR}/common/uRteKontrolki.cpp ${PKGRTE_DIR}/common/uRteKontrolki.h
     # technologies: their logic with its transactions, copy and the wizard's hooks
     ${PKGRTE_DIR}/technologies/uLogTpr.cpp ${PKGRTE_DIR}/technologies/uLogTpr.h
     # stages: their logic, the stage list with its order and drops, the choice list and the form
@@ -23,4 +28,21 @@ set(PKGRTE_SOURCES
     # predecessor links of stages: their logic and list
     ${PKGRTE_DIR}/links/uLogOpw.cpp ${PKGRTE_DIR}/links/uLogOpw.h
     ${PKGRTE_DIR}/links/ufmOpwLst.cpp ${PKGRTE_DIR}/links/ufmOpwLst.h
+    # work centres with the machine registry's hooks, their lists, form and change dialog; work-centre types
+    # generating their work centres, their list and form
+    ${PKGRTE_DIR}/workcentres/uLogGprd.cpp ${PKGRTE_DIR}/workcentres/uLogGprd.h
+    ${PKGRTE_DIR}/workcentres/ufmGprdLst.cpp ${PKGRTE_DIR}/workcentres/ufmGprdLst.h
+    ${PKGRTE_DIR}/workcentres/ufrGprdEdc.cpp ${PKGRTE_DIR}/workcentres/ufrGprdEdc.h
+    ${PKGRTE_DIR}/workcentres/ufrGprdDlg.cpp ${PKGRTE_DIR}/workcentres/ufrGprdDlg.h
+    ${PKGRTE_DIR}/workcentres/uLogTgn.cpp ${PKGRTE_DIR}/workcentres/uLogTgn.h
+    ${PKGRTE_DIR}/workcentres/ufmTgnLst.cpp ${PKGRTE_DIR}/workcentres/ufmTgnLst.h
+    ${PKGRTE_DIR}/workcentres/ufrTgnEdc.cpp ${PKGRTE_DIR}/workcentres/ufrTgnEdc.h
+    # technological operations: their logic with the picker's code check, their list and form
+    ${PKGRTE_DIR}/operations/uLogOtc.cpp ${PKGRTE_DIR}/operations/uLogOtc.h
+    ${PKGRTE_DIR}/operations/ufmOtcLst.cpp ${PKGRTE_DIR}/operations/ufmOtcLst.h
+    ${PKGRTE_DIR}/operations/ufrOtcEdc.cpp ${PKGRTE_DIR}/operations/ufrOtcEdc.h
+    # activities: their logic, list (printing the labels of the selected ones) and form
+    ${PKGRTE_DIR}/activities/uLogCzn.cpp ${PKGRTE_DIR}/activities/uLogCzn.h
+    ${PKGRTE_DIR}/activities/ufmCznLst.cpp ${PKGRTE_DIR}/activities/ufmCznLst.h
+    ${PKGRTE_DIR}/activities/ufrCznEdc.cpp ${PKGRTE_DIR}/activities/ufrCznEdc.h
 )

@@ -35,7 +35,7 @@ EditItem *item(const char *name)
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
     EditRepository &r = TAppRepozytoria::cxerMain();
-    EXPECT_EQ(r.count(), 80);
+    EXPECT_EQ(r.count(), 81);
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
@@ -109,6 +109,8 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
         {"erCenMarzaStatus", 0, QString(), -1},
         {"erCenMarzaStatus", 2, QString(), 73},
         {"imDomyslny", 1, QString(), 74},
+        {"imGprdDomyslne", 0, QString(), -1},
+        {"imGprdDomyslne", 1, QString(), 24},
         {"imNieaktywny", 0, QString(), -1},
     };
     for (const Case &c : cases) {

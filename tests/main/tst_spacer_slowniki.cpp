@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionaries as a user reaches them: the main menu's "Stawki VAT", "Sposoby zapłaty" and
-// "Jednostki miary" and the navigation's Finanse › Odsetki ustawowe open their lists in the main
-// window; each list's own "Dodaj" saves a new row from the form, "Edytuj" changes it, "Usuń"
+// "Jednostki miary" and the navigation's Finanse › Odsetki ustawowe and Technologie › Czynności, Typy
+// gniazd prod. (a new type with the work centres it asked for) and Gniazda produkcyjne open their
+// lists in the main window; each list's own "Dodaj" saves a new row from the form, "Edytuj" changes it, "Usuń"
 // deletes it after the question, every row read back from a second connection. A user without the
 // dictionary's right is refused at "Dodaj".
 #include "ProgramTestSupport.h"
@@ -75,6 +76,43 @@ const Slownik kSlowniki[] = {
      {{"edOpis", "kilogram testowy"}},
      "T-kg|kilogram testowy",
      "UPR_MGZ"},
+    {"activities",
+     "nbrTechnologie",
+     "nbiCzn",
+     " · CZYNNOŚCI · ",
+     "CZYNNOSCI",
+     {{"edKod", "SP-CZN"}, {"meOpis", "Gratowanie"}},
+     "KOD = 'SP-CZN'",
+     "KOD || '|' || OPIS || '|' || COALESCE(CAST(FK_CZN_OTC AS VARCHAR(12)), 'NULL')",
+     "SP-CZN|Gratowanie|NULL",
+     {{"edKod", "SP-CZN-2"}},
+     "SP-CZN-2|Gratowanie|NULL",
+     "UPR_PRD"},
+    {"work-centre types",
+     "nbrTechnologie",
+     "nbiTgn",
+     " · TYPY GNIAZD PRODUKCYJNYCH · ",
+     "TYPY_GNIAZD",
+     {{"edKod", "SP-TGN"}, {"meIloscGniazd", "0"}},
+     "KOD = 'SP-TGN'",
+     "KOD || '|' || COALESCE(OPIS, '') || '|' || (SELECT COUNT(*) FROM GNIAZDA_PRODUKCYJNE G WHERE G.FK_TGN = "
+     "TYPY_GNIAZD.ID)",
+     "SP-TGN||0",
+     {{"meOpis", "Tokarki"}},
+     "SP-TGN|Tokarki|0",
+     "UPR_PRD"},
+    {"work centres",
+     "nbrTechnologie",
+     "nbiGprd",
+     " · LISTA GNIAZD PRODUKCYJNYCH · ",
+     "GNIAZDA_PRODUKCYJNE",
+     {{"edKod", "SP-GPRD"}},
+     "KOD = 'SP-GPRD'",
+     "KOD || '|' || DOMYSLNE",
+     "SP-GPRD|0",
+     {{"edKod", "SP-GPRD-2"}},
+     "SP-GPRD-2|0",
+     "UPR_PRD"},
 };
 
 class SpacerSlowniki : public Program

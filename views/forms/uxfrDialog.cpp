@@ -90,6 +90,17 @@ void TxfrDialog::WczytajWartosci(TMapa *wartosci)
         *wartosci = Kontrolki->GetValuesFromControls(false);
 }
 
+void TxfrDialog::WczytajWartosciNaWejsciowe(TMapa *wartosci)
+{
+    if (!wartosci)
+        return;
+    TMapa wynik = Wartosci ? *Wartosci : TMapa();
+    TxfrDialog::WczytajWartosci(wartosci);
+    for (const auto &[klucz, wartosc] : *wartosci)
+        wynik[klucz] = wartosc;
+    *wartosci = std::move(wynik);
+}
+
 int TxfrDialog::SprawdzPoprawnosc()
 {
     return 1;

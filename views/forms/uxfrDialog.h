@@ -42,6 +42,9 @@ public:
     virtual void AfterCreate();
 
     int JakiWynik() const { return Wynik; }
+    // The values the dialog was opened with, the bound controls' values over them (a dialog whose
+    // caller reads its other values back unchanged).
+    void WczytajWartosciNaWejsciowe(TMapa *wartosci);
     void RejestrujKontrolki(TvynDbControlLinks2 *linki);
     void WypelnijKontrolki();
     void SetFormWeightAndHeight();

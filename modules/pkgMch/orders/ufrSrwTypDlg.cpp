@@ -59,13 +59,7 @@ void TfrSrwTypDlg::PrzypiszKontrolki()
 // The caller's values with the two bound ones over them.
 void TfrSrwTypDlg::WczytajWartosci(TMapa *wartosci)
 {
-    if (!wartosci)
-        return;
-    TMapa wynik = Wartosci ? *Wartosci : TMapa();
-    TxfrDialog::WczytajWartosci(wartosci);
-    for (const auto &[klucz, wartosc] : *wartosci)
-        wynik[klucz] = wartosc;
-    *wartosci = std::move(wynik);
+    WczytajWartosciNaWejsciowe(wartosci);
 }
 
 int TfrSrwTypDlg::SprawdzPoprawnosc()

@@ -14,6 +14,9 @@ inline const QString kZero = QStringLiteral("0");
 inline const QString kJeden = QStringLiteral("1");
 inline const QString kKod = QStringLiteral("KOD");
 inline const QString kFkTpr = QStringLiteral("FK_TPR");
+// The label of a form's binding that the field messages do not name, and the list's title parameter.
+inline const QString kOpisPola = QStringLiteral("opis...");
+inline const QString kParametrTytulu = QStringLiteral("_@TITLE");
 
 // The integer of the map's text; 0 when it is missing, empty or not a number (a list of keys too).
 inline int Liczba(const TAppMapa *mapa, const QString &klucz)

@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uRteRejestracja.h"
 
+#include "uLogCzn.h"
+#include "uLogGprd.h"
 #include "uLogOpw.h"
+#include "uLogOtc.h"
+#include "uLogTgn.h"
 #include "uLogTop.h"
 #include "uLogTpr.h"
+#include "ufmCznLst.h"
+#include "ufmGprdLst.h"
 #include "ufmOpwLst.h"
+#include "ufmOtcLst.h"
+#include "ufmTgnLst.h"
 #include "ufmTopLst.h"
+#include "ufrCznEdc.h"
+#include "ufrGprdDlg.h"
+#include "ufrGprdEdc.h"
+#include "ufrOtcEdc.h"
+#include "ufrTgnEdc.h"
 #include "ufrTopEdc.h"
 #include "uxfrLista.h"
 
@@ -27,17 +40,21 @@ const std::vector<TWierszRejestracji> &RteTabelaRejestracji()
     // Name, steps, frame (dialog, print) class, edit form, logic class.
     static const std::vector<TWierszRejestracji> tabela = {
         // work centres and their dialog
-        {"MI_GPRD", kEncja, "TfmGprdLst", "TfrGprdEdc", "LogGprd", Czeka},
-        {"DI_GPRD", {krDialog}, "TfrGprdDlg", "", "", Czeka},
-        {"MI_GPRD_", kLista, "TfmGprd_Lst", "", "", Czeka},
+        {"MI_GPRD", kEncja, "TfmGprdLst", "TfrGprdEdc", "LogGprd",
+         Lista<TfmGprdLst, TxfrLista>() | Edycja<TfrGprdEdc>() | Logika<LogGprd>()},
+        {"DI_GPRD", {krDialog}, "TfrGprdDlg", "", "", Dialog<TfrGprdDlg>()},
+        {"MI_GPRD_", kLista, "TfmGprd_Lst", "", "", Lista<TfmGprd_Lst, TxfrLista>()},
         // operations and the operation card
-        {"MI_OTC", kEncja, "TfmOtcLst", "TfrOtcEdc", "LogOtc", Czeka},
+        {"MI_OTC", kEncja, "TfmOtcLst", "TfrOtcEdc", "LogOtc",
+         Lista<TfmOtcLst, TxfrLista>() | Edycja<TfrOtcEdc>() | Logika<LogOtc>()},
         {"DI_OTC_KRT", {krDialog}, "TfrOtcDlg", "", "", Czeka},
         // activities and their print
-        {"MI_CZN", kEncja, "TfmCznLst", "TfrCznEdc", "LogCzn", Czeka},
+        {"MI_CZN", kEncja, "TfmCznLst", "TfrCznEdc", "LogCzn",
+         Lista<TfmCznLst, TxfrLista>() | Edycja<TfrCznEdc>() | Logika<LogCzn>()},
         {"PI_CZNPRN", {krWydruk}, "TfrCznPrn", "", "", Czeka},
         // work-centre types
-        {"MI_TGN", kEncja, "TfmTgnLst", "TfrTgnEdc", "LogTgn", Czeka},
+        {"MI_TGN", kEncja, "TfmTgnLst", "TfrTgnEdc", "LogTgn",
+         Lista<TfmTgnLst, TxfrLista>() | Edycja<TfrTgnEdc>() | Logika<LogTgn>()},
         // stages of a technology, the stage choice list and the predecessor links
         {"MI_TOP", kEncja, "TfmTopLst", "TfrTopEdc", "LogTop",
          Lista<TfmTopLst, TxfrLista>() | Edycja<TfrTopEdc>() | Logika<LogTop>()},

@@ -17,6 +17,7 @@
 #include "uLog.h"
 #include "uvynTable.h"
 
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,15 +25,24 @@
 
 namespace rte_test {
 
-// The plug-in loaded once per program, as the host loads it at start.
+// The plug-in loaded once per program, as the host loads it at start, with the system constants
+// its logic reads as the login leaves them.
 inline bool aplikacja()
 {
-    static const bool zaladowany = vyn::test::ZaladujModul(QStringLiteral("pkgRte.so"));
+    static const bool zaladowany = [] {
+        if (!vyn::test::ZaladujModul(QStringLiteral("pkgRte.so")))
+            return false;
+        for (const char *stala : {"MGZ_PRODUKCYJNY", "PRC_NIEOKRESLONY", "GPC_NIEOKRESLONA", "TGN_SYSTEMOWY"})
+            AppData->Systemowe()[QLatin1String(stala)] = vyn::test::tekst(
+                QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE WHERE ID = 1").arg(QLatin1String(stala)));
+        return true;
+    }();
     return zaladowany;
 }
 
 using vyn::test::liczba;
 using vyn::test::tekst;
+using vyn::test::wiersz;
 using vyn::test::wykonaj;
 
 inline QString nastepny(const char *generator)
@@ -99,6 +109,23 @@ inline void powiazanie(const QString &nastepnik, const QString &poprzednik)
                       .arg(nastepnik, poprzednik));
 }
 
+// A committed production order with one item and a stage of the operation at the work centre (the
+// built-in one unless given); the stage's key, the item's in *pozycja when asked.
+inline QString etapProdukcji(const QString &kod, const QString &otc, const QString &gpd = QStringLiteral("1"),
+                             QString *pozycja = nullptr)
+{
+    const QString zpr =
+        wiersz("G_ZPR_ID", QStringLiteral("ZLECENIE_PRODUKCYJNE"), QStringLiteral("FK_MGZ, FK_DKM, FK_GPR, KOD"),
+               QStringLiteral("1, (SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR'), 1, '%1'").arg(kod));
+    const QString zprpz =
+        wiersz("G_ZPRPZ_ID", QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE"),
+               QStringLiteral("FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC"), zpr + QStringLiteral(", 'P/1', 1"));
+    if (pozycja)
+        *pozycja = zprpz;
+    return wiersz("G_EPR_ID", QStringLiteral("ETAPY_PRODUKCJI"), QStringLiteral("FK_ZPRPZ, FK_OTC, FK_GPD, KOD"),
+                  QStringLiteral("%1, %2, %3, 'E-%4'").arg(zprpz, otc, gpd, kod));
+}
+
 template <class T>
 T &logika(const char *identyfikator)
 {
@@ -157,6 +184,36 @@ protected:
     static void SetUpTestSuite() { ASSERT_TRUE(aplikacja()); }
     void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
     MessageRecorder komunikaty;
+};
+
+// The plug-in's list frames offscreen on a host widget, made by their registered creators: the
+// frame of identifier `ramka` over the logic and SQL of `logika` (its own unless given), shown and
+// read.
+class OknaRte : public Rte
+{
+protected:
+    void SetUp() override
+    {
+        Rte::SetUp();
+        host = std::make_unique<QWidget>();
+        host->resize(1000, 600);
+    }
+    template <class T>
+    T *ramka(const char *identyfikator, TAppMapa parametry, const char *logika = nullptr)
+    {
+        m_parametry = std::move(parametry);
+        const int n = AppIF->IConst(QLatin1String(identyfikator));
+        const int log = logika ? AppIF->IConst(QLatin1String(logika)) : n;
+        auto *lista = qobject_cast<T *>(AppIF->ListFrames.Val(n)(log, log, &m_parametry, host.get()));
+        EXPECT_NE(lista, nullptr);
+        if (lista) {
+            lista->BeforeShow();
+            lista->Refresh(0);
+        }
+        return lista;
+    }
+    std::unique_ptr<QWidget> host;
+    TAppMapa m_parametry;
 };
 
 }   // namespace rte_test

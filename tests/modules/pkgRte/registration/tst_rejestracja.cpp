@@ -3,7 +3,11 @@
 
 #include "RteTestSupport.h"
 #include "TabelaRejestracjiTestSupport.h"
+#include "uLogCzn.h"
+#include "uLogGprd.h"
 #include "uLogOpw.h"
+#include "uLogOtc.h"
+#include "uLogTgn.h"
 #include "uLogTop.h"
 #include "uLogTpr.h"
 #include "uRteRejestracja.h"
@@ -22,11 +26,11 @@ const QStringList kTabela = {
 };
 
 // The rows still waiting for their classes, which come with the later work on the plug-in (work
-// centres, operations, activities and types; the technology lists, form and wizard; the trees).
+// operation picker, the activity print; the technology lists, form and wizard; the
+// trees).
 // The list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_GPRD", "DI_GPRD", "MI_GPRD_", "MI_OTC",     "DI_OTC_KRT",  "MI_CZN",      "PI_CZNPRN",
-    "MI_TGN",  "MI_TPR",  "MI_TPR2",  "MI_TPR_KRT", "MI_OTC_TREE", "MI_RCP_TREE",
+    "DI_OTC_KRT", "PI_CZNPRN", "MI_TPR", "MI_TPR2", "MI_TPR_KRT", "MI_OTC_TREE", "MI_RCP_TREE",
 };
 
 TEST_F(Rte, TabelaIdentyfikatorowIKrokow)
@@ -56,7 +60,9 @@ TEST_F(Rte, ModulZaladowanyRejestrujeEtapyPowiazaniaILogikeTechnologii)
     const Oczekiwane rejestry[] = {
         {"MI_TOP", true, true, true, true},         {"MI_TOP_", true, true, false, false},
         {"MI_OPW", true, true, false, true},        {"MI_TPR", false, false, false, true},
-        {"MI_TPR_KRT", false, false, false, false},
+        {"MI_TPR_KRT", false, false, false, false}, {"MI_GPRD", true, true, true, true},
+        {"MI_GPRD_", true, true, false, false},     {"MI_OTC", true, true, true, true},
+        {"MI_CZN", true, true, true, true},         {"MI_TGN", true, true, true, true},
     };
     for (const Oczekiwane &o : rejestry) {
         SCOPED_TRACE(o.identyfikator);
@@ -79,6 +85,23 @@ TEST_F(Rte, ModulZaladowanyRejestrujeEtapyPowiazaniaILogikeTechnologii)
         EXPECT_FALSE(logika<LogOpw>("MI_OPW").MaOperacje(slot)) << slot;
     }
     EXPECT_EQ(LogTpr::sSprawdzUnikalnosc, 0);
+
+    // The machine registry's two hooks of the work centres, the picker's code check of the
+    // operations, none of the types and activities.
+    auto &gprd = logika<LogGprd>("MI_GPRD");
+    auto &otc = logika<LogOtc>("MI_OTC");
+    for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot) {
+        EXPECT_EQ(gprd.MaOperacje(slot), slot <= LogGprd::sOdlaczMszOdGprd) << slot;
+        EXPECT_EQ(otc.MaOperacje(slot), slot == LogOtc::sSprawdzUnikalnosc) << slot;
+        EXPECT_FALSE(logika<LogTgn>("MI_TGN").MaOperacje(slot)) << slot;
+        EXPECT_FALSE(logika<LogCzn>("MI_CZN").MaOperacje(slot)) << slot;
+    }
+    EXPECT_EQ(LogGprd::sPrzypiszMszDoGprd, 0);
+    EXPECT_EQ(LogOtc::sSprawdzUnikalnosc, 0);
+    for (const char *id : {"MI_GPRD", "MI_OTC", "MI_CZN", "MI_TGN"})
+        EXPECT_EQ(AppIF->Logs.Val(AppIF->IConst(QLatin1String(id)))->Tabela(),
+                  AppIF->Tables.Val(AppIF->IConst(QLatin1String(id))))
+            << id;
 }
 
 }   // namespace

@@ -27,28 +27,14 @@ using namespace rte_test;
 
 namespace {
 
-class OknaEtapow : public Rte
+class OknaEtapow : public OknaRte
 {
 protected:
-    void SetUp() override
-    {
-        Rte::SetUp();
-        host = std::make_unique<QWidget>();
-        host->resize(1000, 600);
-    }
     template <class T>
     T *ramka(const char *identyfikator, TAppMapa parametry)
     {
-        m_parametry = std::move(parametry);
-        const int n = AppIF->IConst(QLatin1String(identyfikator));
-        const int log = n == IDX("MI_TOP_") ? IDX("MI_TOP") : n;
-        auto *lista = qobject_cast<T *>(AppIF->ListFrames.Val(n)(log, log, &m_parametry, host.get()));
-        EXPECT_NE(lista, nullptr);
-        if (lista) {
-            lista->BeforeShow();
-            lista->Refresh(0);
-        }
-        return lista;
+        const bool wybor = QLatin1String(identyfikator) == QLatin1String("MI_TOP_");
+        return OknaRte::ramka<T>(identyfikator, std::move(parametry), wybor ? "MI_TOP" : nullptr);
     }
     TAppMapa etapyTechnologii(const QString &tpr)
     {
@@ -56,8 +42,6 @@ protected:
                 {QStringLiteral("_@FK_VALUE"), tpr},
                 {QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_TOP")}};
     }
-    std::unique_ptr<QWidget> host;
-    TAppMapa m_parametry;
 };
 
 QStringList kody(const TxfmListaBazowa &lista)

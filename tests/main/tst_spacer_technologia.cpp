@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The operations as a user reaches them: the navigation's Technologie › Operacje technologiczne
+// opens their list in the main window; its own "Dodaj" without a work-centre type is refused with the
+// form left open and nothing written, "Edytuj" renames an operation, "Usuń" deletes it after the
+// question, each read back from a second connection; a user without the production right is refused
+// at "Dodaj". (The other technology dictionaries walk in
+// tst_spacer_slowniki.cpp.)
+#include "ProgramTestSupport.h"
+
+namespace {
+
+using namespace program;
+
+class SpacerTechnologia : public Program
+{
+protected:
+    TxfmListaBazowa *otworz(const char *element) { return listaZNawigacji("nbrTechnologie", element); }
+};
+
+TEST_F(SpacerTechnologia, NowaOperacjaBezTypuOdrzuconaAEdycjaIUsuniecieZListy)
+{
+    pokazane();
+    TxfmListaBazowa *lista = otworz("nbiOtc");
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->getTitle(), QStringLiteral(" · LISTA OPERACJI TECHNOLOGICZNYCH · "));
+    const QString przed = zDrugiego(QStringLiteral("SELECT COUNT(*) FROM OPERACJA_TECHNOLOGICZNA"));
+    {
+        DialogAnswers odpowiedzi;
+        odpowiedzi.then([&](QWidget *o) {
+            auto *kod = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("edKod"));
+            ASSERT_NE(kod, nullptr);
+            kod->changeValue(QStringLiteral("SP-OTC"));
+            EXPECT_TRUE(nacisnij(o, "btZatwierdz"));
+            EXPECT_EQ(komunikaty.texts().last(), QStringLiteral("Nie wybrano typu gniazda produkcyjnego."));
+            EXPECT_TRUE(nacisnij(o, "btAnuluj"));
+        });
+        lista->sbDodaj->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(odpowiedzi.pending(), 0);
+    }
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM OPERACJA_TECHNOLOGICZNA")), przed);
+
+    // An operation of the built-in type: renamed in its form, then deleted.
+    const int id = wiersz("G_OTC_ID", QStringLiteral("OPERACJA_TECHNOLOGICZNA"), QStringLiteral("KOD, FK_TGN"),
+                          QStringLiteral("'SP-OTC-1', 1"))
+                       .toInt();
+    ASSERT_GT(id, 0);
+    lista->Refresh(id);
+    ASSERT_EQ(lista->BiezaceId(), id);
+    formularzListy(lista->sbEdytuj, {{"edNazwa", "Frezowanie"}});
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT NAZWA FROM OPERACJA_TECHNOLOGICZNA WHERE ID = %1").arg(id)),
+              QStringLiteral("Frezowanie"));
+    lista->Refresh(id);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    lista->sbUsun->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM OPERACJA_TECHNOLOGICZNA WHERE ID = %1").arg(id)),
+              QStringLiteral("0"));
+    EXPECT_EQ(bledyLogu(), QStringList());
+
+    // Without the production right, in a new session: "Dodaj" answers with the rights message.
+    nowaSesjaBezPrawa("UPR_PRD");
+    TxfmListaBazowa *bezPrawa = otworz("nbiOtc");
+    ASSERT_NE(bezPrawa, nullptr);
+    dodawanieOdmowione(bezPrawa, QStringLiteral("OPERACJA_TECHNOLOGICZNA"));
+}
+
+}   // namespace
