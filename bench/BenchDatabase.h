@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A benchmark's own embedded database in a temporary folder, made from a script (or from the
-// program's db/ scripts and then a fill script), and the main that runs the registered benchmarks
-// over it.
+// program's db/ scripts and then a fill), and the main that runs the registered benchmarks over it.
+// A filled program database is kept in the build's bench cache (TARVO_BENCH_CACHE_DIR), keyed by the
+// db/ scripts, the fill script and the fill's code; each run works on a copy of it, so a fill that
+// takes minutes is paid once until one of them changes.
 //
 //     int main(int argc, char **argv)
 //     {
@@ -15,12 +17,19 @@
 #include "FbScript.h"
 #include "FbTransaction.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -31,30 +40,137 @@ struct BenchDatabase
     vyn::fb::FbConnectParams params;
     vyn::fb::FbAttachment attachment;
 
+    // A database made by the script, or copied from the bench cache when it holds one made by the
+    // same script.
     bool create(const QString &script)
     {
         if (!dir.isValid())
             return false;
         params.database = QDir(dir.path()).filePath(QStringLiteral("BENCH.FDB"));
-        if (!attachment.create(params))
+        const QString cached = cacheFolder(QString(), QString(), script);
+        QElapsedTimer timer;
+        timer.start();
+        if (copied(cached, timer))
+            return attachment.attach(params);
+        if (!attachment.create(params) || !run(script))
             return false;
-        return run(script);
+        qInfo().noquote() << QStringLiteral("the fill took %1 s").arg(timer.elapsed() / 1000.0, 0, 'f', 1);
+        return cached.isEmpty() || keep(cached);
     }
 
-    // The program's databases made from the scripts of scriptRoot (db/), then the fill file run
-    // over the main one.
-    bool createProgram(const QString &scriptRoot, const QString &fillFile)
+    // The program's databases made from the scripts of scriptRoot (db/), then `fillCode` (when
+    // given) and the fill file run over the main one; copied from the bench cache when it holds
+    // them for the same scripts and fill.
+    bool createProgram(const QString &scriptRoot, const QString &fillFile,
+                       const std::function<bool(BenchDatabase &)> &fillCode = {})
     {
         if (!dir.isValid())
             return false;
         params.database = QDir(dir.path()).filePath(QStringLiteral("BENCH.FDB"));
+        const QString cached = cacheFolder(scriptRoot, fillFile);
+        QElapsedTimer timer;
+        timer.start();
+        if (copied(cached, timer))
+            return attachment.attach(params);
         vyn::fb::FbError error;
         if (!vyn::fb::createProgramDatabases(params, scriptRoot, &error)) {
             qWarning().noquote() << error.toString();
             return false;
         }
         QFile fill(fillFile);
-        return attachment.attach(params) && fill.open(QIODevice::ReadOnly) && run(QString::fromUtf8(fill.readAll()));
+        if (!attachment.attach(params) || (fillCode && !fillCode(*this)) || !fill.open(QIODevice::ReadOnly)
+            || !run(QString::fromUtf8(fill.readAll())))
+            return false;
+        qInfo().noquote() << QStringLiteral("the fill took %1 s").arg(timer.elapsed() / 1000.0, 0, 'f', 1);
+        return cached.isEmpty() || keep(cached);
+    }
+
+    // Whether the cache folder holds the filled database and it was copied into this one's folder.
+    bool copied(const QString &cached, const QElapsedTimer &timer)
+    {
+        if (cached.isEmpty() || !QDir(cached).exists() || !copyFiles(cached, dir.path()))
+            return false;
+        qInfo().noquote() << QStringLiteral("the filled database copied from %1 in %2 s")
+                                 .arg(cached)
+                                 .arg(timer.elapsed() / 1000.0, 0, 'f', 1);
+        return true;
+    }
+
+    // The cache folder of this program's filled database for these scripts and fill (empty
+    // without a cache): the hash of every script below scriptRoot, the fill file, the script and
+    // the fill's code (the benchmark's source and the shared headers of bench/).
+    static QString cacheFolder(const QString &scriptRoot, const QString &fillFile, const QString &script = QString())
+    {
+#if defined(TARVO_BENCH_CACHE_DIR) && defined(TARVO_BENCH_SOURCE) && defined(TARVO_BENCH_SUPPORT_DIR)
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        const auto add = [&hash](const QString &path, const QString &name) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            hash.addData(name.toUtf8());
+            hash.addData(QByteArrayView("\0", 1));
+            hash.addData(file.readAll());
+            hash.addData(QByteArrayView("\0", 1));
+            return true;
+        };
+        const auto addFolder = [&add](const QString &root, const QStringList &patterns,
+                                      QDirIterator::IteratorFlags flags) {
+            QStringList files;
+            for (QDirIterator it(root, patterns, QDir::Files, flags); it.hasNext();)
+                files << QDir(root).relativeFilePath(it.next());
+            std::sort(files.begin(), files.end());
+            for (const QString &name : files)
+                if (!name.endsWith(QLatin1String(".md")) && !add(QDir(root).filePath(name), name))
+                    return false;
+            return true;
+        };
+        hash.addData(script.toUtf8());
+        if ((!scriptRoot.isEmpty() && !addFolder(scriptRoot, {}, QDirIterator::Subdirectories))
+            || (!fillFile.isEmpty() && !add(fillFile, QStringLiteral("fill")))
+            || !add(QStringLiteral(TARVO_BENCH_SOURCE), QStringLiteral("source"))
+            || !addFolder(QStringLiteral(TARVO_BENCH_SUPPORT_DIR), {QStringLiteral("*.h")},
+                          QDirIterator::NoIteratorFlags))
+            return QString();
+        return QDir(QStringLiteral(TARVO_BENCH_CACHE_DIR))
+            .filePath(QCoreApplication::applicationName() + u'-' + QString::fromLatin1(hash.result().toHex().left(24)));
+#else
+        Q_UNUSED(scriptRoot);
+        Q_UNUSED(fillFile);
+        Q_UNUSED(script);
+        return QString();
+#endif
+    }
+
+    // Copies the files of one folder into another, replacing what is there.
+    static bool copyFiles(const QString &from, const QString &to)
+    {
+        for (const QString &name : QDir(from).entryList(QDir::Files)) {
+            QFile::remove(QDir(to).filePath(name));
+            if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name))) {
+                qWarning().noquote() << QStringLiteral("cannot copy %1 to %2").arg(name, to);
+                return false;
+            }
+            QFile::setPermissions(QDir(to).filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        return true;
+    }
+
+    // Puts the filled databases into the cache folder whole (built aside, then renamed), drops
+    // this program's copies made from other scripts or fills, and attaches again.
+    bool keep(const QString &cached)
+    {
+        attachment.detach();
+        const QDir cache(QFileInfo(cached).path());
+        const QString building = cache.filePath(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
+        if (!cache.mkpath(building) || !copyFiles(dir.path(), building))
+            return false;
+        if (!QDir().rename(building, cached))
+            QDir(building).removeRecursively();
+        for (const QString &old : cache.entryList({QCoreApplication::applicationName() + QStringLiteral("-*")},
+                                                  QDir::Dirs | QDir::NoDotAndDotDot))
+            if (cache.filePath(old) != cached)
+                QDir(cache.filePath(old)).removeRecursively();
+        return attachment.attach(params);
     }
 
     bool run(const QString &script)
@@ -104,10 +220,10 @@ inline int runWithDatabase(int argc, char **argv, const QString &script, BenchDa
 
 // Makes the program's databases from scriptRoot (db/) and runs the fill file over the main one, as above.
 inline int runWithProgramDatabase(int argc, char **argv, const QString &scriptRoot, const QString &fillFile,
-                                  BenchDatabase *&db)
+                                  BenchDatabase *&db, const std::function<bool(BenchDatabase &)> &fillCode = {})
 {
     return runWithDatabase(
-        argc, argv, [&](BenchDatabase &d) { return d.createProgram(scriptRoot, fillFile); }, db);
+        argc, argv, [&](BenchDatabase &d) { return d.createProgram(scriptRoot, fillFile, fillCode); }, db);
 }
 
 // Opening a grid over the query: its first block of rows, with the given columns of the first row

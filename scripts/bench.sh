@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks against their targets (bench/targets.tsv) and prints one table: case, target,
-# median, min, max, the statements counted, met or missed. Exits 1 when a target is missed.
+# median, min, max, the median CPU time beside them (a loaded machine shows it well below the wall
+# time), the statements counted, met or missed. Exits 1 when a target is missed.
 #   scripts/bench.sh [filter]   only the rows whose "benchmark/case" matches the regular expression
 # Settings from the environment:
 #   TARVO_JOBS                parallel jobs of the build (default: all processors)
@@ -54,7 +55,7 @@ import json, re, statistics, sys
 work = sys.argv[1]
 rows = [line.split('\t') for line in open(f'{work}/rows.tsv').read().splitlines()]
 scale = {'ns': 1e-6, 'us': 1e-3, 'ms': 1, 's': 1e3}
-times, statements, errors = {}, {}, {}   # (program, case) -> wall times in ms, counters, error text
+times, cpu, statements, errors = {}, {}, {}, {}   # (program, case) -> wall and CPU times in ms, counters, error text
 for program in sorted({r[0] for r in rows}):
     try:
         data = json.load(open(f'{work}/{program}.json'))
@@ -69,6 +70,7 @@ for program in sorted({r[0] for r in rows}):
             errors[key] = b.get('error_message', 'error')
             continue
         times.setdefault(key, []).append(b['real_time'] * scale[b.get('time_unit', 'ns')])
+        cpu.setdefault(key, []).append(b['cpu_time'] * scale[b.get('time_unit', 'ns')])
         if 'statements' in b:
             statements.setdefault(key, []).append(b['statements'])
 
@@ -86,7 +88,7 @@ def figures(key, unit):
 def show(v):
     return f'{v:,.3g}' if v < 100 else f'{v:,.0f}'
 
-table = [('case', 'target', 'median', 'min', 'max', 'statements', 'result')]
+table = [('case', 'target', 'median', 'min', 'max', 'cpu', 'statements', 'result')]
 missed = 0
 for program, case, target, unit, _ in rows:
     key = (program, case)
@@ -99,10 +101,12 @@ for program, case, target, unit, _ in rows:
         result = 'met' if f[0] <= float(target) else 'MISSED'
     missed += result != 'met'
     shown = [show(v) for v in f] if f else ['-'] * 3
-    table.append((f'{program} {case}', f'{target} {unit}', *shown, counted, result))
+    on_cpu = cpu.get(key) if unit in scale else None
+    on_cpu = show(statistics.median(on_cpu) / scale[unit]) if on_cpu else ''
+    table.append((f'{program} {case}', f'{target} {unit}', *shown, on_cpu, counted, result))
 widths = [max(len(r[i]) for r in table) for i in range(len(table[0]))]
 for r in table:
-    print('  '.join(c.rjust(w) if 0 < i < 6 else c.ljust(w) for i, (c, w) in enumerate(zip(r, widths))).rstrip())
+    print('  '.join(c.rjust(w) if 0 < i < 7 else c.ljust(w) for i, (c, w) in enumerate(zip(r, widths))).rstrip())
 print(f'{len(rows) - missed} of {len(rows)} targets met')
 sys.exit(1 if missed else 0)
 EOF

@@ -15,13 +15,13 @@ void BM_ContractorListFirstBlock(benchmark::State &state)
     benchFirstBlock(state, *s_db,
                     QStringLiteral("SELECT * FROM V_KONTRAHENCI WHERE FIRMA = 0 AND NIEAKTYWNY = 0 ORDER BY KOD"));
 }
-BENCHMARK(BM_ContractorListFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ContractorListFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_OneContractorById(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_KONTRAHENCI WHERE ID = 15123"));
 }
-BENCHMARK(BM_OneContractorById)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OneContractorById)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -16,7 +16,7 @@ void BM_EmployeeListFirstBlock(benchmark::State &state)
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_PRACOWNICY WHERE NIEAKTYWNY = 0 ORDER BY KOD"),
                     {12, 13});
 }
-BENCHMARK(BM_EmployeeListFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmployeeListFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_CalendarMonthFirstBlock(benchmark::State &state)
 {
@@ -24,7 +24,7 @@ void BM_CalendarMonthFirstBlock(benchmark::State &state)
                     QStringLiteral("SELECT * FROM V_PRC_KLN WHERE NIEAKTYWNY = 0 AND START_DATE <= '2026-03-31' "
                                    "AND FINISH_DATE >= '2026-03-01'"));
 }
-BENCHMARK(BM_CalendarMonthFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CalendarMonthFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

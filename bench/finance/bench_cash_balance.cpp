@@ -37,13 +37,13 @@ void BM_BookAndReadBalance(benchmark::State &state)
         tr.rollback();
     }
 }
-BENCHMARK(BM_BookAndReadBalance)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BookAndReadBalance)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_ReportsFirstBlock(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_RAPORTY_KB WHERE FK_RBN = 9001"), {0, 12});
 }
-BENCHMARK(BM_ReportsFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportsFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_ReportsByDateFirstBlock(benchmark::State &state)
 {
@@ -51,13 +51,13 @@ void BM_ReportsByDateFirstBlock(benchmark::State &state)
                     QStringLiteral("SELECT * FROM V_RAPORTY_KB WHERE FK_RBN = 9001 ORDER BY DATA_WYSTAWIENIA DESC"),
                     {0, 12});
 }
-BENCHMARK(BM_ReportsByDateFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportsByDateFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_OperationsFirstBlock(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_FINANSE WHERE FK_RBN = 9001"), {0, 15});
 }
-BENCHMARK(BM_OperationsFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OperationsFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_OperationsByDateFirstBlock(benchmark::State &state)
 {
@@ -65,7 +65,7 @@ void BM_OperationsByDateFirstBlock(benchmark::State &state)
                     QStringLiteral("SELECT * FROM V_FINANSE WHERE FK_RBN = 9001 ORDER BY DATA_WYSTAWIENIA DESC"),
                     {0, 15});
 }
-BENCHMARK(BM_OperationsByDateFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OperationsByDateFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

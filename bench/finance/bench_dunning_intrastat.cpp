@@ -4,6 +4,7 @@
 // of 10,000 invoice lines (each run rolled back).
 #include "BenchDatabase.h"
 #include "FbTransaction.h"
+#include "IntrastatFill.h"
 
 #include <QCoreApplication>
 
@@ -46,7 +47,7 @@ BENCHMARK(BM_DemandOfFiveThousandReceivables)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 void BM_InterestNoteOverTwentyThousandSettlements(benchmark::State &state)
 {
@@ -56,7 +57,7 @@ BENCHMARK(BM_InterestNoteOverTwentyThousandSettlements)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 void BM_GoodsListOfAMonth(benchmark::State &state)
 {
@@ -72,13 +73,36 @@ BENCHMARK(BM_GoodsListOfAMonth)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 }   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Contractor 9003 of the EU with 1,000 approved dispatches of April 2025, ten lines each of ten
+    // stock-kept products with a CN code (10,000 lines), and as many in May.
+    const auto dispatches = [](BenchDatabase &db) {
+        return fillIntrastatInvoices(db,
+                                     {.kind = QStringLiteral("WDT"),
+                                      .contractor = 9003,
+                                      .contractorCode = QStringLiteral("UE-BENCH"),
+                                      .contractorName = QStringLiteral("Odbiorca UE"),
+                                      .cnCode = QStringLiteral("8471 30 00"),
+                                      .cnDescription = QStringLiteral("Maszyny"),
+                                      .firstProduct = 900000,
+                                      .productCode = QStringLiteral("ISP-B"),
+                                      .massPerUnit = 1.5,
+                                      .origin = QStringLiteral("PL"),
+                                      .firstHeader = 3000000,
+                                      .firstLine = 4000000,
+                                      .invoices = 2000,
+                                      .firstDay = QDate(2025, 4, 1),
+                                      .daysInMonth = 28,
+                                      .invoicesPerMonth = 1000,
+                                      .quantity = 2,
+                                      .price = 50});
+    };
     return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
-                                  s_db);
+                                  s_db, dispatches);
 }

@@ -14,7 +14,7 @@ void BM_ReceivablesFirstBlock(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_ROZRACHUNKI"), {0, 16});
 }
-BENCHMARK(BM_ReceivablesFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReceivablesFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_ContractorReceivablesFirstBlock(benchmark::State &state)
 {
@@ -23,13 +23,16 @@ void BM_ContractorReceivablesFirstBlock(benchmark::State &state)
 BENCHMARK(BM_ContractorReceivablesFirstBlock)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 void BM_ReceivablesByDueDateFirstBlock(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_ROZRACHUNKI ORDER BY TERMIN_ZAPLATY, ID"), {0, 16});
 }
-BENCHMARK(BM_ReceivablesByDueDateFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReceivablesByDueDateFirstBlock)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -35,13 +35,13 @@ void BM_PostMonth(benchmark::State &state)
     // March's 20,000 and the purchases of late February received in March.
     post(state, "2025-03-01", "2025-03-31", 20000, 21000);
 }
-BENCHMARK(BM_PostMonth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PostMonth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_PostMonthAgain(benchmark::State &state)
 {
     post(state, "2025-05-01", "2025-05-31", 0, 0);
 }
-BENCHMARK(BM_PostMonthAgain)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PostMonthAgain)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

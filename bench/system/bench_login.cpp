@@ -47,14 +47,14 @@ void BM_RightPassword(benchmark::State &state)
     check(state, QStringLiteral("tajne"), current(), true);
 }
 
-BENCHMARK(BM_WrongPassword)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UnknownLogin)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WrongPassword)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_UnknownLogin)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->DisplayAggregatesOnly(true);
 BENCHMARK(BM_WrongPasswordOfMd5Account)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(20)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RightPassword)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_RightPassword)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

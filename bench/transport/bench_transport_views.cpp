@@ -15,19 +15,19 @@ void BM_DocumentsByRouteFirstBlock(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_DEW_TRASY"));
 }
-BENCHMARK(BM_DocumentsByRouteFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DocumentsByRouteFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_DocumentsByRouteSorted(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_DEW_TRASY ORDER BY TRS_KOD"));
 }
-BENCHMARK(BM_DocumentsByRouteSorted)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DocumentsByRouteSorted)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_OneDocumentsItems(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_DPZ_DO_TRANSPORTU WHERE FK_DEW = 150005"));
 }
-BENCHMARK(BM_OneDocumentsItems)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OneDocumentsItems)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

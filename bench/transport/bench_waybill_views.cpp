@@ -14,20 +14,20 @@ void BM_WaybillsFirstScreen(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_LISTY_PRZEWOZOWE_EWIDENCJA WHERE STATUS2 < 5"));
 }
-BENCHMARK(BM_WaybillsFirstScreen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WaybillsFirstScreen)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_WaybillsSortedByStatus(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db, QStringLiteral("SELECT * FROM V_LISTY_PRZEWOZOWE_EWIDENCJA ORDER BY STATUS2"));
 }
-BENCHMARK(BM_WaybillsSortedByStatus)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WaybillsSortedByStatus)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_OneWaybillsLines(benchmark::State &state)
 {
     benchFirstBlock(state, *s_db,
                     QStringLiteral("SELECT * FROM V_LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE FK_LPRSP_LPE = 150005"));
 }
-BENCHMARK(BM_OneWaybillsLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OneWaybillsLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -8,7 +8,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -22,6 +24,8 @@ QStringList &extraFolders()
     static QStringList folders;
     return folders;
 }
+
+bool s_keepFilled = false;
 
 TestDatabase *s_instance = nullptr;
 
@@ -110,6 +114,45 @@ bool createFromFolder(const QString &target, const QString &folder, vyn::fb::FbE
     return true;
 }
 
+// The cache's name of the database the extra folders leave over db/main: it changes with db/main's
+// name and with every script of the folders, its path or text. Empty without a cache.
+QString filledName(const QString &mainFolder)
+{
+    const QString main = templateName(mainFolder);
+    if (QStringLiteral(TARVO_TEST_DB_CACHE_DIR).isEmpty() || main.isEmpty())
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(main.toUtf8());
+    QStringList names;
+    for (const QString &folder : extraFolders()) {
+        vyn::fb::FbError error;
+        const QStringList order = vyn::fb::scriptOrder(folder, &error);
+        hash.addData(folder.toUtf8());
+        if (error || !addFiles(hash, QDir(folder), order))
+            return QString();
+        names << QDir(folder).dirName();
+    }
+    return QDir(QStringLiteral(TARVO_TEST_DB_CACHE_DIR))
+        .filePath(QStringLiteral("filled-") + names.join(u'+') + u'-'
+                  + QString::fromLatin1(hash.result().toHex().left(24)) + QStringLiteral(".FDB"));
+}
+
+// Keeps a copy of the filled database at `cached` (built aside, then renamed) and drops the copies
+// the same folders left with other scripts.
+void keepFilledCopy(const QString &database, const QString &cached)
+{
+    const QDir cache(QFileInfo(cached).path());
+    const QString building = cache.filePath(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
+    if (!QFile::copy(database, building))
+        return;
+    if (!QFile::rename(building, cached))
+        QFile::remove(building);
+    const QString prefix = QFileInfo(cached).fileName().section(u'-', 0, -2);
+    for (const QString &old : cache.entryList({prefix + QStringLiteral("-*.FDB")}, QDir::Files))
+        if (old != QFileInfo(cached).fileName())
+            QFile::remove(cache.filePath(old));
+}
+
 }   // namespace
 
 struct TestDatabase::Private
@@ -133,9 +176,10 @@ TestDatabase &TestDatabase::instance()
     return *s_instance;
 }
 
-bool TestDatabase::addScriptFolders(const QStringList &folders)
+bool TestDatabase::addScriptFolders(const QStringList &folders, bool keepFilled)
 {
     extraFolders() << folders;
+    s_keepFilled = s_keepFilled || keepFilled;
     return true;
 }
 
@@ -160,17 +204,32 @@ TestDatabase::TestDatabase() : d(std::make_unique<Private>())
     vyn::fb::setDefaultLockTimeout(1);
     d->params.database = QDir(d->folder.path()).filePath(QStringLiteral("TARVO_TEST.FDB"));
     vyn::fb::FbError error;
-    if (!createFromFolder(d->params.database, QDir(scriptRoot()).filePath(QStringLiteral("main")), &error))
-        fail(QStringLiteral("cannot create the test database"), error);
-    // The program's own scripts, on an attachment of their own before the tests' one is made.
-    {
-        vyn::fb::FbAttachment scripts;
-        if (!scripts.attach(d->params))
-            fail(QStringLiteral("cannot attach the test database"), scripts.lastError());
-        vyn::fb::FbScriptRunner runner(scripts);
-        for (const QString &folder : extraFolders())
-            if (!runner.runFolder(folder))
-                fail(QStringLiteral("cannot create the test database"), runner.lastError());
+    const QString mainFolder = QDir(scriptRoot()).filePath(QStringLiteral("main"));
+    const QString filled = s_keepFilled && !extraFolders().isEmpty() ? filledName(mainFolder) : QString();
+    QElapsedTimer timer;
+    timer.start();
+    if (!filled.isEmpty() && QFile::copy(filled, d->params.database)) {
+        QFile::setPermissions(d->params.database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        qInfo().noquote() << QStringLiteral("the filled database copied from %1 in %2 s")
+                                 .arg(filled)
+                                 .arg(timer.elapsed() / 1000.0, 0, 'f', 1);
+    } else {
+        if (!createFromFolder(d->params.database, mainFolder, &error))
+            fail(QStringLiteral("cannot create the test database"), error);
+        // The program's own scripts, on an attachment of their own before the tests' one is made.
+        {
+            vyn::fb::FbAttachment scripts;
+            if (!scripts.attach(d->params))
+                fail(QStringLiteral("cannot attach the test database"), scripts.lastError());
+            vyn::fb::FbScriptRunner runner(scripts);
+            for (const QString &folder : extraFolders())
+                if (!runner.runFolder(folder))
+                    fail(QStringLiteral("cannot create the test database"), runner.lastError());
+        }
+        if (!filled.isEmpty()) {
+            qInfo().noquote() << QStringLiteral("the fill took %1 s").arg(timer.elapsed() / 1000.0, 0, 'f', 1);
+            keepFilledCopy(d->params.database, filled);
+        }
     }
     if (!d->attachment.attach(d->params))
         fail(QStringLiteral("cannot attach the test database"), d->attachment.lastError());

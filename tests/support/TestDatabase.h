@@ -19,7 +19,9 @@ class TestDatabase
 public:
     static TestDatabase &instance();
     // Folders of *.sql run after db/main, in the order added; called before the first instance().
-    static bool addScriptFolders(const QStringList &folders);
+    // With keepFilled (the benchmarks' large fills) the database they leave is kept in the cache,
+    // keyed by db/main and their scripts, and copied by the next run instead of filled again.
+    static bool addScriptFolders(const QStringList &folders, bool keepFilled = false);
     static QString scriptRoot();   // the source tree's db/ folder
     // How tests make databases: without forced writes, as a test's database is thrown away.
     static vyn::fb::FbCreateOptions createOptions();

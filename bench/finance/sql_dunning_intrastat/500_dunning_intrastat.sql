@@ -5,8 +5,7 @@
     unpaid;
   - contractor 9002 with 20,000 receivables of 100.00 due in January 2025, each settled in full by
     one of 200 receipts of 10,000.00 dated in March (20,000 settlements, all late);
-  - contractor 9003 of the EU with 1,000 approved dispatches ("WDT") of April 2025, ten lines each of
-    ten stock-kept products with a CN code (10,000 lines), and as many in May.
+  (contractor 9003 of the EU with its dispatches: the benchmark's fill, IntrastatFill.h).
 */
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -16,7 +15,6 @@ EXECUTE BLOCK AS
 BEGIN
     INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (9001, 'DUN-PON', 'Dłużnik wezwań');
     INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (9002, 'DUN-NOT', 'Dłużnik not');
-    INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, NIP_KRAJ, KRAJ_STATUS) VALUES (9003, 'UE-BENCH', 'Odbiorca UE', 'DE', 1);
     WHILE (I < 5000) DO
     BEGIN
         INSERT INTO ROZRACHUNKI (ID, KIERUNEK, DEW_KOD, DEW_DATA_WYSTAWIENIA, DEW_TERMIN_ZAPLATY, WARTOSC, FK_SZP,
@@ -51,45 +49,6 @@ BEGIN
     END
 END^
 
-EXECUTE BLOCK AS
-    DECLARE I INTEGER = 0;
-    DECLARE J INTEGER;
-    DECLARE WDT INTEGER;
-    DECLARE KCN INTEGER;
-    DECLARE Z VARCHAR(255);
-BEGIN
-    Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1');
-    SELECT ID FROM DOKUMENTY WHERE KOD = 'WDT' INTO :WDT;
-    KCN = NEXT VALUE FOR G_KCN_ID;
-    INSERT INTO KODY_CN (ID, KOD, OPIS) VALUES (:KCN, '8471 30 00', 'Maszyny');
-    WHILE (I < 10) DO
-    BEGIN
-        INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN, WAGA_JM_NETTO, KRAJ_POCHODZENIA, FK_KCN)
-        VALUES (900000 + :I, 'ISP-B' || :I, 1, 1.5, 'PL', :KCN);
-        I = I + 1;
-    END
-    I = 0;
-    WHILE (I < 2000) DO
-    BEGIN
-        INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, NUMER, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, STATUS)
-        VALUES (3000000 + :I, 'WDT/B/' || :I, :I + 1, :WDT, 1, 9003, 1,
-                DATEADD(MOD(:I, 28) DAY TO DATEADD(:I / 1000 MONTH TO DATE '2025-04-01')), 1);
-        J = 0;
-        WHILE (J < 10) DO
-        BEGIN
-            INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA, RABAT,
-                                           CENA_BRUTTO)
-            VALUES (4000000 + :I * 10 + :J, 3000000 + :I, 900000 + :J, 1, 'ISP-B' || :J, 2, 2, 50, 0, 0);
-            J = J + 1;
-        END
-        /* Approved without the stock's movement, as a fixture's document. */
-        Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', (3000000 + :I) || ':2');
-        UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = 3000000 + :I;
-        I = I + 1;
-    END
-    Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', NULL);
-    Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', NULL);
-END^
 SET TERM ; ^
 ALTER SEQUENCE G_DEW_ID RESTART WITH 4000000;
 ALTER SEQUENCE G_DPZ_ID RESTART WITH 5000000;

@@ -17,6 +17,9 @@
 #include "uvynSystemLog.h"
 #include "uvynView.h"
 
+#include <QDate>
+
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -113,31 +116,49 @@ void zapisz(const QString &sciezka, const QString &tresc)
 TLiniePozycji LiniePozycji(vyn::fb::FbTransaction &t, int id, const TAppMapa &deklaracja, const QString &opis)
 {
     TLiniePozycji wynik;
-    vyn::fb::FbStatement st(t.attachment());
-    if (!st.prepare(t, QStringLiteral("SELECT * FROM V_ISP_SZCZEGOLY WHERE FK_IEW = ? ORDER BY DEW_DATA_WYWOZU"))
-        || !st.bind(0, id) || !st.execute(t)) {
-        zaloguj(st);
+    // The view's columns, described without running it: the query then reads only the columns of
+    // the line, by the names the view gives them, and the lines are put in date order here. The
+    // server sorts whole rows: a large declaration's rows, sorted there, spill to disk (the long
+    // texts of the CN description many times more so when every column is read).
+    vyn::fb::FbStatement opisWidoku(t.attachment());
+    if (!opisWidoku.prepare(t, QStringLiteral("SELECT * FROM V_ISP_SZCZEGOLY"))) {
+        zaloguj(opisWidoku);
         return wynik;
     }
-    std::vector<std::pair<QString, int>> kolumny{{opis, st.columnIndex(opis)}};
+    QStringList kolumny{opis};
     for (const char *k : kKolumny)
-        kolumny.emplace_back(QLatin1String(k), st.columnIndex(QLatin1String(k)));
-    for (const auto &[nazwa, indeks] : kolumny)
+        kolumny << QLatin1String(k);
+    kolumny << QStringLiteral("DEW_DATA_WYWOZU");
+    QStringList wybor;
+    for (const QString &nazwa : std::as_const(kolumny)) {
+        const int indeks = opisWidoku.columnIndex(nazwa);
         if (indeks < 0) {
             wynik.brakujacaKolumna = nazwa;
             return wynik;
         }
+        wybor << u'"' + QString(opisWidoku.column(indeks).name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    }
+    vyn::fb::FbStatement st(t.attachment());
+    if (!st.prepare(t, QStringLiteral("SELECT %1 FROM V_ISP_SZCZEGOLY WHERE FK_IEW = ?").arg(wybor.join(u',')))
+        || !st.bind(0, id) || !st.execute(t)) {
+        zaloguj(st);
+        return wynik;
+    }
+    const int data = int(kolumny.size()) - 1;
+    std::vector<std::pair<QDate, QString>> linie;
     TAppMapa pozycja;
     while (st.fetch()) {
-        for (const auto &[nazwa, indeks] : kolumny)
-            pozycja[nazwa] = st.text(indeks);
-        wynik.tresc += LiniaEksportu(deklaracja, pozycja, opis);
+        for (int i = 0; i < data; ++i)
+            pozycja[kolumny[i]] = st.text(i);
+        linie.emplace_back(st.value(data).toDate(), LiniaEksportu(deklaracja, pozycja, opis));
     }
     if (st.lastError().isError()) {
         zaloguj(st);
-        wynik.tresc.clear();
         return wynik;
     }
+    std::stable_sort(linie.begin(), linie.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &linia : linie)
+        wynik.tresc += linia.second;
     wynik.przeczytane = true;
     return wynik;
 }

@@ -225,6 +225,32 @@ TEST(IntrastatGoodsList, AprilDeclarations)
               QStringLiteral("0"));
 }
 
+// Each direction takes the documents of its kind and of that kind's corrections, and no other kind.
+TEST(IntrastatGoodsList, KindsAndTheirCorrections)
+{
+    DictionarySession s;
+    IntrastatDesk d(s);
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONFIGURACJA SET IEW_WARTOSC_CN99500000 = 0")));
+    const char *const kinds[][2] = {{"WDT", "A"}, {"KWDT", "K"}, {"WNT", "B"}, {"KWNT", "L"}};
+    for (const auto &[kind, code] : kinds)
+        d.invoice(kind, code, d.eu, "2025-06-10", {{d.p1, "1", "100"}});
+    const QString line = QStringLiteral(" ISP-1 8471 30 00|84713000|1.0000|2.5000|3|100.0000|100|");
+    const struct
+    {
+        int type;
+        QString items;
+    } cases[] = {
+        {0, u'A' + line + QStringLiteral("CN|DE|11; K") + line + QStringLiteral("CN|DE|11")},
+        {1, u'B' + line + QStringLiteral("CN|DE|11; L") + line + QStringLiteral("CN|DE|11")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString iew = d.declaration(c.type, "2025-06-01", "2025-06-30");
+        EXPECT_EQ(d.build(iew), iew);
+        EXPECT_EQ(d.items(iew), c.items);
+    }
+}
+
 // A declaration added with its goods list in one transaction, as the module adds it: another
 // workstation sees neither until the commit, then the declaration with its period and number.
 TEST(IntrastatGoodsList, AddedInOneTransaction)

@@ -60,8 +60,9 @@ void ustawienie(const char *wartosc)
 class ZmienionyWidok
 {
 public:
-    // `kolumny` of the view kept (all when empty); `warunek` added to its rows.
-    ZmienionyWidok(const QStringList &pomin, const QString &blad)
+    // The view without the columns `pomin`, and with the expression `blad` (when given) as its
+    // column `nazwaBledu`.
+    ZmienionyWidok(const QStringList &pomin, const QString &blad, const QString &nazwaBledu = QStringLiteral("BLAD"))
     {
         m_zrodlo = tekst(
             QStringLiteral("SELECT RDB$VIEW_SOURCE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'V_ISP_SZCZEGOLY'"));
@@ -75,7 +76,7 @@ public:
         const QString wybor = blad.isEmpty() ? nowe.join(QStringLiteral(", "))
                                              : nowe.join(QStringLiteral(", ")) + QStringLiteral(", ") + blad;
         if (!blad.isEmpty())
-            nowe << QStringLiteral("BLAD");
+            nowe << nazwaBledu;
         wykonaj(QStringLiteral("ALTER VIEW V_ISP_SZCZEGOLY (%1) AS SELECT %2 FROM (%3) X (%4)")
                     .arg(nowe.join(QStringLiteral(", ")), wybor, m_zrodlo, m_kolumny.join(QStringLiteral(", "))));
     }
@@ -236,8 +237,9 @@ TEST_F(IstEksport, ZapytanieBezWynikuAniKolumny)
 {
     const int id = kwietniowa(1);
     {
-        // Every row of the view fails to convert: the query does not open.
-        ZmienionyWidok widok({}, QStringLiteral("CAST('x' AS INTEGER)"));
+        // Every row fails to convert a column the line reads: the query does not open.
+        ZmienionyWidok widok({QStringLiteral("KOD_TRANSAKCJI")}, QStringLiteral("CAST('x' AS INTEGER)"),
+                             QStringLiteral("KOD_TRANSAKCJI"));
         Dialog dialog(plik("blad.csv"));
         EXPECT_FALSE(eksport(id).isValid());
         EXPECT_TRUE(dialog.zadania.empty());
