@@ -295,7 +295,7 @@ void Checker::checkColumn(const Record &r, const vyn::dict::Column &c, const FbC
 {
     const QString name = QString::fromLatin1(r.name);
     const QString column = actual.name;
-    if (!typeFits(actual.type, c.type))
+    if (!typeFits(actual.type, c.type) && !deviation(name, column, QStringLiteral("type")))
         report(name,
                QStringLiteral("column %1 is %2 in the database, type code %3 in the record")
                    .arg(column, actual.typeName)

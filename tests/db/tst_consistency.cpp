@@ -30,8 +30,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DEW_REZERWUJ"),
     QStringLiteral("P_RZW_PELNA_REZERWACJA"),
     QStringLiteral("V_MASZYNY_SERWIS"),
-    QStringLiteral("P_PLJ_RABAT"),
-    QStringLiteral("P_PLJ_WARTOSC"),
     QStringLiteral("V_DPZ_PRODUKTY"),
     QStringLiteral("P_SDZ_PRZYDZIEL_CZESCI"),
     QStringLiteral("P_SDZ_ZMIEN_DATY"),
@@ -126,7 +124,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPZ_ZAMOWIENIE_DO_DOSTAWCY"),
     QStringLiteral("V_DEW_ZO_ETARVO"),
     QStringLiteral("P_DPW_DOKUMENT_SPRZEDAZY"),
-    QStringLiteral("V_DPZ_DOKUMENT_SPRZEDAZY"),
     // Transport (subsystem 60): the procedures come with the operations that call them.
     QStringLiteral("P_LPREW_ZALADUNEK"),
     QStringLiteral("P_ZPR_Z_LPR"),

@@ -1688,6 +1688,222 @@ constexpr Record records_OrderIssueSaleDocumentRecords[] = {
     {RecordKind::View, "V_DPZ_DOKUMENT_SPRZEDAZY", "MI_DPZSPR", "ID", v_dpz_dokument_sprzedazy, {}},
 };
 
+// Loyalty card records.
+
+constexpr Column t_karty_lojalnosciowe[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NUMER", tText, true, true, "NUMER"},
+    {"STATUS", tInt, true, false, "STATUS"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"TYP_KARTY", tInt, true, false, "TYP_KARTY"},
+    {"WLASCICIEL", tText, false, false, "WLASCICIEL"},
+    {"ADRES", tText, false, false, "ADRES"},
+    {"DATA_AKTYWACJI", tDate, false, false, "DATA_AKTYWACJI"},
+    {"DATA_DEAKTYWACJI", tDate, false, false, "DATA_DEAKTYWACJI"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+};
+
+constexpr Column t_program_lojalnosciowy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"TYP_OPERACJI", tInt, true, false, "TYP_OPERACJI"},
+    {"LICZBA_PUNKTOW", tInt, true, false, "LICZBA_PUNKTOW"},
+    {"FK_KLJ", tInt, true, false, "FK_KLJ"},
+    {"DATA", tStamp, false, false, "DATA"},
+    {"FK_DEW", tInt, false, false, "FK_DEW"},
+};
+
+constexpr Column v_karty_lojalnosciowe[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"NUMER", tInt, true, false, "Numer karty"},
+    {"STATUS", tInt, true, false, "Status"},
+    {"TYP", tInt, true, false, "Typ"},
+    {"WLASCICIEL", tText, false, false, "Właściciel"},
+    {"ADRES", tText, false, false, "Adres"},
+    {"DATA_AKTYWACJI", tDate, false, false, "Data aktywacji"},
+    {"DATA_DEZAKTYWACJI", tDate, false, false, "Data deaktywacji"},
+    {"KONTRAHENT_KOD", tText, true, false, "Kontrahent"},
+    {"KONTRAHENT_NAZWA", tText, false, false, "Kod kontrahenta"},
+    {"KONTRAHENT_EMAIL", tText, false, false, "e-mail"},
+    {"RD_LICZBA_PUNKTOW", tInt, true, false, "Liczba punktów"},
+};
+
+constexpr Column v_program_lojalnosciowy[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_KLJ", tInt, false, false, "FK_KLJ"},
+    {"TYP_OPERACJI", tInt, true, false, "TYP_OPERACJI"},
+    {"TYP_OPERACJI_TXT", tText, false, false, "Typ operacji"},
+    {"LICZBA_PUNKTOW", tInt, true, false, "Liczba punktów"},
+    {"DATA", tStamp, false, false, "Data operacji"},
+    {"NUMER_KARTY", tInt, false, false, "Numer karty"},
+    {"KNT_KOD", tText, false, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+    {"KNT_MAIL", tText, false, false, "e-mail"},
+    {"FK_DEW", tInt, false, false, "FK_DEW"},
+    {"DEW_KOD", tText, true, false, "Dokument"},
+    {"DEW_WARTOSC_NETTO", tNum, true, false, "Wartość netto PLN"},
+    {"DEW_WARTOSC_BRUTTO", tNum, true, false, "Wartość brutto PLN"},
+};
+
+constexpr Record records_LoyaltyCardRecords[] = {
+    {RecordKind::Table, "KARTY_LOJALNOSCIOWE", "MI_KLJ", "ID", t_karty_lojalnosciowe, {}},
+    {RecordKind::Table, "PROGRAM_LOJALNOSCIOWY", "MI_PLJ", "ID", t_program_lojalnosciowy, {}},
+    {RecordKind::View, "V_KARTY_LOJALNOSCIOWE", "MI_KLJ", "ID", v_karty_lojalnosciowe, {}},
+    {RecordKind::View, "V_PROGRAM_LOJALNOSCIOWY", "MI_PLJ", "ID", v_program_lojalnosciowy, {}},
+};
+
+// Sales document records.
+
+constexpr Param p_dew_sprzedaz_detaliczna[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_DEW_ID", pOut, tInt},
+    {"PI_DATA_OD", pIn, tDate},
+    {"PI_DATA_DO", pIn, tDate},
+    {"PI_UZT_ID", pIn, tInt},
+};
+
+constexpr Column v_dew_sprzedaz[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_MGZ", tInt, false, false, "FK_MGZ"},
+    {"FK_DKM", tInt, false, false, "FK_DKM"},
+    {"DKM_SYGNATURA", tText, false, false, "Dokument"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"FK_KNT2", tInt, false, false, "FK_KNT2"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"DATA_SPRZEDAZY", tDate, false, false, "Data sprzedaży"},
+    {"NUMER", tInt, false, false, "NUMER"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"KOD", tText, false, false, "Numer"},
+    {"FK_WLT", tInt, false, false, "FK_WLT"},
+    {"WLT_KOD", tText, false, false, "Waluta"},
+    {"KWL_KURS", tNum, false, false, "Kurs"},
+    {"FK_CNN", tInt, false, false, "FK_CNN"},
+    {"CNN_KOD", tText, false, false, "Cennik"},
+    {"CNN_BRUTTO", tInt, false, false, "Ceny"},
+    {"STATUS", tInt, false, false, "Status"},
+    {"KNT_KOD", tText, false, false, "Nabywca"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa nabywcy"},
+    {"KNT2_KOD", tText, false, false, "Płatnik"},
+    {"KNT2_NAZWA", tText, false, false, "Nazwa płatnika"},
+    {"WARTOSC_CENY_ZAKUPU", tNum, false, false, "Wartość w cenach zakupu"},
+    {"WARTOSC_NETTO_WALUTA", tNum, false, false, "Wartość netto"},
+    {"WARTOSC_BRUTTO_WALUTA", tNum, false, false, "Wartość brutto"},
+    {"WARTOSC_NETTO", tNum, false, false, "Wartość netto PLN"},
+    {"WARTOSC_VAT", tNum, false, false, "Kwota Vat PLN"},
+    {"WARTOSC_BRUTTO", tNum, false, false, "Wartość brutto PLN"},
+    {"STATUS_WYDRUKU", tInt, false, false, "Status wydruku"},
+    {"FISKALIZACJA", tInt, false, false, "Fiskalizacja"},
+    {"ZAKSIEGOWANY", tInt, false, false, "Zaksięgowany"},
+    {"RZR_STATUS", tInt, false, false, "RZR_STATUS"},
+    {"RZR_DO_ZAPLATY", tNum, false, false, "Do zapłaty"},
+    {"RZR_DO_ZAPLATY_PLN", tNum, false, false, "Do zapłaty PLN"},
+    {"RZR_ZWLOKA", tInt, false, false, "Zwłoka"},
+    {"DKM_NIEOBROTOWY", tInt, false, false, "DKM_NIEOBROTOWY"},
+    {"DPW_ID", tInt, false, false, "DPW_ID"},
+    {"FK_KSJ", tInt, false, false, "FK_KSJ"},
+    {"KSJ_KOD", tText, false, false, "Kasjer"},
+    {"SZP_NAZWA", tText, false, false, "Sposób zapłaty"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"ZWERYFIKOWANO", tInt, false, false, "Weryfikacja"},
+    {"PLJ_NALICZONO_PUNKTY", tInt, false, false, "Naliczono punkty"},
+    {"PLJ_LICZBA_PUNKTOW", tInt, false, false, "Liczba punktów"},
+    {"DKM_KOD", tText, false, false, "DKM_KOD"},
+    {"DKM_KOREKTA", tInt, false, false, "DKM_KOREKTA"},
+    {"UZT_NAZWA", tText, false, false, "Utworzony przez"},
+};
+
+constexpr Column v_dew_sprzedaz_pv[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_DEW", tInt, false, false, "FK_DEW"},
+    {"FK_MGZ", tInt, false, false, "FK_MGZ"},
+    {"FK_DKM", tInt, false, false, "FK_DKM"},
+    {"DKM_SYGNATURA", tText, false, false, "Dokument"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"FK_KNT2", tInt, false, false, "FK_KNT2"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"DATA_SPRZEDAZY", tDate, false, false, "Data sprzedaży"},
+    {"NUMER", tInt, false, false, "NUMER"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"KOD", tText, false, false, "Numer"},
+    {"FK_WLT", tInt, false, false, "FK_WLT"},
+    {"WLT_KOD", tText, false, false, "Waluta"},
+    {"KWL_KURS", tNum, false, false, "Kurs"},
+    {"FK_CNN", tInt, false, false, "FK_CNN"},
+    {"CNN_KOD", tText, false, false, "Cennik"},
+    {"CNN_BRUTTO", tInt, false, false, "Ceny"},
+    {"STATUS", tInt, false, false, "Status"},
+    {"KNT_KOD", tText, false, false, "Nabywca"},
+    {"KNT2_KOD", tText, false, false, "Płatnik"},
+    {"DPZ_ILOSC", tNum, false, false, "Ilość [jm bazowa]"},
+    {"DPZ_JM_BAZOWA_KOD", tText, false, false, "Jm bazowa"},
+    {"WARTOSC_NETTO_WALUTA", tNum, false, false, "Wartość netto"},
+    {"WARTOSC_BRUTTO_WALUTA", tNum, false, false, "Wartość brutto"},
+    {"WARTOSC_NETTO", tNum, false, false, "Wartość netto PLN"},
+    {"WARTOSC_VAT", tNum, false, false, "Kwota Vat PLN"},
+    {"WARTOSC_BRUTTO", tNum, false, false, "Wartość brutto PLN"},
+    {"STATUS_WYDRUKU", tInt, false, false, "Status wydruku"},
+    {"FISKALIZACJA", tInt, false, false, "Fiskalizacja"},
+    {"KNT_KRAJ", tText, false, false, "Nabywca Kraj"},
+    {"KNT_WOJEWODZTWO", tText, false, false, "Nabywca Województwo"},
+    {"KNT_REGION", tText, false, false, "Nabywca Region"},
+    {"KNT_GRUPA", tText, false, false, "Nabywca Grupa"},
+    {"KNT2_KRAJ", tText, false, false, "Płatnik Kraj"},
+    {"KNT2_WOJEWODZTWO", tText, false, false, "Płatnik Województwo"},
+    {"KNT2_REGION", tText, false, false, "Płatnik Region"},
+    {"KNT2_GRUPA", tText, false, false, "Płatnik Grupa"},
+    {"PRD_KOD", tText, false, false, "Asortyment"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa"},
+    {"PRD_TYP", tInt, false, false, "Typ asortymentu"},
+    {"FK_GPU", tInt, false, false, "FK_GPU"},
+    {"GPRUZ_KOD", tText, false, false, "Grupa magazynowa"},
+    {"DKM_NIEOBROTOWY", tInt, false, false, "DKM_NIEOBROTOWY"},
+    {"DKM_TYLKO_AUTOMAT", tInt, false, false, "DKM_TYLKO_AUTOMAT"},
+    {"DKM_KOREKTA", tInt, false, false, "DKM_KOREKTA"},
+    {"FK_KSJ", tInt, false, false, "FK_KSJ"},
+    {"KSJ_KOD", tText, false, false, "Kasjer"},
+    {"SZP_NAZWA", tText, false, false, "Sposób zapłaty"},
+    {"PLJ_NALICZONO_PUNKTY", tInt, false, false, "Naliczono punkty"},
+    {"PLJ_NALICZONO_PUNKTY_TEXT", tText, false, false, "Naliczono punkty"},
+    {"PLJ_LICZBA_PUNKTOW", tInt, false, false, "Liczba punktów"},
+    {"KNT_NAZWA", tText, false, false, "Nabywca Nazwa"},
+    {"KNT2_NAZWA", tText, false, false, "Płatnik Nazwa"},
+};
+
+constexpr Column v_pdpz_sprzedaz[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_DPZ", tInt, false, false, "FK_DPZ"},
+    {"FK_PRT", tInt, false, false, "FK_PRT"},
+    {"ILOSC", tNum, false, false, "Ilość"},
+    {"NUMER_PARTII", tText, false, false, "Numer partii"},
+    {"TERMIN_WAZNOSCI", tDate, false, false, "TERMIN_WAZNOSCI"},
+    {"LP", tInt, false, false, "LP"},
+    {"FK_DEW", tInt, false, false, "FK_DEW"},
+    {"FK_PRD", tInt, false, false, "FK_PRD"},
+    {"PRD_KOD", tText, false, false, "Kod"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa"},
+    {"PRD_OPIS", tText, false, false, "Opis"},
+    {"PRD_KOD_U_DOSTAWCY", tText, false, false, "Kod u dostawcy"},
+    {"PRD_USLUGA", tInt, false, false, "PRD_USLUGA"},
+    {"PRD_PRODUKT_KONCOWY", tInt, false, false, "PRD_PRODUKT_KONCOWY"},
+    {"CENA", tNum, false, false, "Cena"},
+    {"WARTOSC", tNum, false, false, "Wartość"},
+    {"CENA_SPRZEDAZY", tNum, false, false, "Cena sprzedaży"},
+    {"CENA_SPRZEDAZY_PLN", tNum, false, false, "Cena sprzedazy PLN"},
+    {"WARTOSC_SPRZEDAZY", tNum, false, false, "Wartość"},
+    {"WARTOSC_SPRZEDAZY_PLN", tNum, false, false, "Wartość sprzedaży PLN"},
+    {"JM_KOD", tText, false, false, "Jm"},
+    {"JM_BAZOWA_KOD", tText, false, false, "Jm bazowa"},
+    {"SVT_KOD", tText, false, false, "Stawka Vat"},
+    {"DEW_FK_KNT", tInt, false, false, "DEW_FK_KNT"},
+    {"DEW_KOD", tText, false, false, "Dokument"},
+};
+
+constexpr Record records_SalesDocumentRecords[] = {
+    {RecordKind::Procedure, "P_DEW_SPRZEDAZ_DETALICZNA", "SPI_P_DEW_SPRZEDAZ_DETALICZNA", nullptr, {}, p_dew_sprzedaz_detaliczna},
+    {RecordKind::View, "V_DEW_SPRZEDAZ", "MI_DEWSPR", "ID", v_dew_sprzedaz, {}},
+    {RecordKind::View, "V_DEW_SPRZEDAZ_PV", "MI_DEWSPRPV", "ID", v_dew_sprzedaz_pv, {}},
+    {RecordKind::View, "V_PDPZ_SPRZEDAZ", "MI_PDPZSPR", "ID", v_pdpz_sprzedaz, {}},
+};
+
 // Order item records.
 
 constexpr Column t_zamowienia_szczegoly[] = {
@@ -2248,6 +2464,16 @@ std::span<const Record> recordsAdvancePaymentRecords()
 std::span<const Record> recordsOrderIssueSaleDocumentRecords()
 {
     return records_OrderIssueSaleDocumentRecords;
+}
+
+std::span<const Record> recordsLoyaltyCardRecords()
+{
+    return records_LoyaltyCardRecords;
+}
+
+std::span<const Record> recordsSalesDocumentRecords()
+{
+    return records_SalesDocumentRecords;
 }
 
 std::span<const Record> recordsOrderItemRecords()

@@ -44,6 +44,8 @@ std::span<const Record> recordsSalesReportViews();
 std::span<const Record> recordsClaimLinesView();
 std::span<const Record> recordsAdvancePaymentRecords();
 std::span<const Record> recordsOrderIssueSaleDocumentRecords();
+std::span<const Record> recordsLoyaltyCardRecords();
+std::span<const Record> recordsSalesDocumentRecords();
 std::span<const Record> recordsOrderItemRecords();
 std::span<const Record> recordsCustomerSupplierOrderRecords();
 std::span<const Record> recordsPackagingRecords();
@@ -157,6 +159,8 @@ std::vector<std::span<const Record>> allRecords()
         recordsClaimLinesView(),
         recordsAdvancePaymentRecords(),
         recordsOrderIssueSaleDocumentRecords(),
+        recordsLoyaltyCardRecords(),
+        recordsSalesDocumentRecords(),
         recordsOrderItemRecords(),
         recordsCustomerSupplierOrderRecords(),
         recordsPackagingRecords(),

@@ -8,10 +8,11 @@
   Which lines move stock (F_DPZ_RUCH, the multiplier of a line's ILOSC): a document of group 0 by
   its direction; one of group 1 by its direction only when no link of kind 1 or 18 ties it to a
   document of group 0 with a line of the same product (that document moves the goods) and it is
-  neither the invoice to a sales receipt (kind 4), nor a trade correction made with an issue's
-  correction (kind 8), nor a purchase invoice a trade document was attached to (kind 18); other
-  groups, services and products with KONTROLUJ_STAN 0 never; a correcting line of kind 2 or 3
-  never, one of kind 1 or 4 by its signed ILOSC. The moved quantity is rounded to 4 decimals.
+  neither the invoice to a sales receipt (kind 4) or a retail summary of receipts (kind 11), nor a
+  trade correction made with an issue's correction (kind 8), nor a purchase invoice a trade document
+  was attached to (kind 18); other groups, services and products with KONTROLUJ_STAN 0 never; a
+  correcting line of kind 2 or 3 never, one of kind 1 or 4 by its signed ILOSC.
+  The moved quantity is rounded to 4 decimals.
 
   A posted line keeps what it moved in PARTIE_DPZ, ILOSC with the sign of the line's ILOSC: the
   stock moves by the direction x ILOSC of each row. A receipt's rows name its own batches
@@ -107,11 +108,12 @@ BEGIN
               AND M.RD_DKM_GRUPA = 0
               AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE X WHERE X.FK_DEW = M.ID AND X.FK_PRD = :PRD))) THEN
         RETURN 0;
-    /* An invoice to a sales receipt (kind 4), a trade correction made with an issue's (kind 8) and a
-       purchase invoice a trade document was attached to (kind 18): their sources move the goods. */
+    /* An invoice to a sales receipt (kind 4), a retail summary of receipts (kind 11), a trade correction
+       made with an issue's (kind 8) and a purchase invoice a trade document was attached to (kind 18):
+       their sources move the goods. */
     IF (GRUPA = 1 AND EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W
                               WHERE W.FK_DEW_POWIAZANY = :DEW
-                                AND (W.RODZAJ_POWIAZANIA IN (4, 8)
+                                AND (W.RODZAJ_POWIAZANIA IN (4, 8, 11)
                                      OR (W.RODZAJ_POWIAZANIA = 18
                                          AND (SELECT RD_DKM_GRUPA FROM DOKUMENTY_EWIDENCJA WHERE ID = W.FK_DEW) = 1))))
         THEN

@@ -28,12 +28,6 @@ protected:
                     .arg(powiazany)
                     .arg(rodzaj));
     }
-    static QString kodDet()
-    {
-        const QString r = rodzajDruku(1, -1);
-        wykonaj(QStringLiteral("UPDATE DOKUMENTY SET KOD = 'DET', SYGNATURA = 'DET' WHERE ID = ") + r);
-        return r;
-    }
     Wydruki wydruki;
 };
 
@@ -54,7 +48,7 @@ TEST_F(Druk, WyborWydrukuWedlugRodzaju)
         {"korekta sprzedazy", [] { return rodzajDruku(1, -1, {"KOREKTA = 1"}); }, "PI_DEWFAK", nullptr, false},
         {"FZA", [] { return rodzaj("FZA"); }, "PI_DEWFZA", nullptr, false},
         {"PA", [] { return rodzaj("PA"); }, "PI_DEWSPR", "14", true},
-        {"DET", [] { return kodDet(); }, "PI_DEWSPR", "14", true},
+        {"DET", [] { return rodzaj("DET"); }, "PI_DEWSPR", "14", true},
         {"faktura finalna", [] { return rodzajDruku(1, -1); }, "PI_DEWSPR", "26", true, true},
         {"sprzedaz", [] { return rodzajDruku(1, -1); }, "PI_DEWSPR", "13", true},
         {"zakup", [] { return rodzajDruku(1, 1); }, "PI_DEWZD", "35", false},

@@ -55,12 +55,11 @@ SET TERM ; ^
 COMMIT;
 
 /*
-  Test only, to be removed when the customer orders (subsystem 42) create them: P_DPW_DOKUMENT_SPRZEDAZY,
-  P_DEW_ZO_STATUS and the view V_DPZ_DOKUMENT_SPRZEDAZY under their real names, with the parameters of
-  their records. The procedures record their inputs and answer a scripted row when there is one;
-  otherwise the line procedure copies the source document's lines onto the target, so that rows can be
-  counted, and the status check answers 1. The view holds the columns of a sale document's lines the
-  tests read.
+  Test only, to be removed when the customer orders (subsystem 42) create them: P_DPW_DOKUMENT_SPRZEDAZY
+  and P_DEW_ZO_STATUS under their real names, with the parameters of their records. The procedures
+  record their inputs and answer a scripted row when there is one; otherwise the line procedure copies
+  the source document's lines onto the target, so that rows can be counted, and the status check
+  answers 1.
 */
 SET TERM ^ ;
 
@@ -89,8 +88,5 @@ BEGIN
 END^
 
 SET TERM ; ^
-
-CREATE VIEW V_DPZ_DOKUMENT_SPRZEDAZY (ID, FK_DEW, FK_PRD, PRD_KOD, ILOSC, FK_SVT, CENA_WALUTA, ILOSC_JM)
-AS SELECT ID, FK_DEW, FK_PRD, PRD_KOD, ILOSC, FK_SVT, CENA_WALUTA, ILOSC_JM FROM DOKUMENTY_POZYCJE;
 
 COMMIT;

@@ -1,0 +1,207 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The loyalty lists and the awarding and use of points.
+
+  V_KARTY_LOJALNOSCIOWE: a card with its holder's code (empty without one), name and e-mail address and its
+  balance. V_PROGRAM_LOJALNOSCIOWY: a ledger row with the text of its operation, the card's number, the
+  card holder and the document with its net and gross values in PLN (empty code and 0 without one). The
+  card number stays text in both views, so a number with letters still lists.
+
+  A document's value for points: its gross value in PLN when the configuration's PLJ_BRUTTO is 1, its
+  net value in PLN otherwise (the figure the card-number dialog shows). PLJ_PRZELICZNIK is the PLN that
+  earn one point, and the PLN one point is worth when used.
+
+  P_PLJ_WARTOSC(card, document) awards floor(value / PLJ_PRZELICZNIK) points (0 when the setting is not
+  above 0) as one ledger row of type 0 when they are above 0; card 0 takes the first active card of
+  the document's buyer (none: 0, nothing booked). PO_WYNIK the new row's key, 0 when nothing was booked.
+  Refusals, nothing written: 0 for the key 0 or NULL, -911 an unknown document, -110 its header held
+  elsewhere, -912 an unknown card, -913 an inactive card, -914 points already awarded for the document.
+
+  P_PLJ_RABAT(card, document) spends the card's balance on a draft document, at most the points whose
+  worth brings the discount to PLJ_MAKSYMALNY_RABAT per cent of the document's value (no cap when not
+  above 0): discount lines of the built-in product, one per VAT rate of the document in proportion to
+  the rates' values (the last rate takes the rounding rest), priced negative, net or gross as
+  PLJ_BRUTTO says, in the document's currency; one ledger row of type 1 with the negative points; the
+  document valued again. PO_WYNIK the ledger row's key. Refusals, nothing written: 0 for the key 0 or
+  NULL, -911, -110, -376 an approved document, -912, -913, -914 points already used on the document,
+  -916 no points to use, -910 a PLJ_PRZELICZNIK not above 0, -110 the card held elsewhere.
+*/
+
+CREATE VIEW V_KARTY_LOJALNOSCIOWE (ID, NUMER, STATUS, TYP, WLASCICIEL, ADRES, DATA_AKTYWACJI, DATA_DEZAKTYWACJI,
+    KONTRAHENT_KOD, KONTRAHENT_NAZWA, KONTRAHENT_EMAIL, RD_LICZBA_PUNKTOW) AS
+SELECT C.ID, C.NUMER, C.STATUS, C.TYP_KARTY, C.WLASCICIEL, C.ADRES, C.DATA_AKTYWACJI, C.DATA_DEAKTYWACJI,
+    COALESCE(K.KOD, ''), K.NAZWA, K.EMAIL, C.RD_LICZBA_PUNKTOW
+FROM KARTY_LOJALNOSCIOWE C
+LEFT JOIN KONTRAHENCI K ON K.ID = C.FK_KNT;
+
+CREATE VIEW V_PROGRAM_LOJALNOSCIOWY (ID, FK_KLJ, TYP_OPERACJI, TYP_OPERACJI_TXT, LICZBA_PUNKTOW, DATA, NUMER_KARTY,
+    KNT_KOD, KNT_NAZWA, KNT_MAIL, FK_DEW, DEW_KOD, DEW_WARTOSC_NETTO, DEW_WARTOSC_BRUTTO) AS
+SELECT P.ID, P.FK_KLJ, P.TYP_OPERACJI,
+    CASE P.TYP_OPERACJI WHEN 0 THEN 'Naliczenie punktów za dokument' WHEN 1 THEN 'Wykorzystanie punktów'
+        ELSE 'Inna operacja' END,
+    P.LICZBA_PUNKTOW, P.DATA, C.NUMER, K.KOD, K.NAZWA, K.EMAIL, P.FK_DEW, COALESCE(D.KOD, ''),
+    COALESCE(D.RD_WARTOSC_NETTO, 0), COALESCE(D.RD_WARTOSC_WALUTA_SYSTEMOWA, 0)
+FROM PROGRAM_LOJALNOSCIOWY P
+JOIN KARTY_LOJALNOSCIOWE C ON C.ID = P.FK_KLJ
+LEFT JOIN KONTRAHENCI K ON K.ID = C.FK_KNT
+LEFT JOIN DOKUMENTY_EWIDENCJA D ON D.ID = P.FK_DEW;
+
+SET TERM ^ ;
+
+/* The card a call names (0: the first active card of the buyer, PO_KLJ_ID 0 without one) and whether it
+   may be used: 1, -912 unknown, -913 inactive. */
+CREATE PROCEDURE P_PLJ_KARTA (PI_KLJ_ID INTEGER, PI_KNT_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_KLJ_ID INTEGER)
+AS
+    DECLARE STATUS INTEGER;
+BEGIN
+    PO_WYNIK = 1;
+    PO_KLJ_ID = 0;
+    IF (COALESCE(PI_KLJ_ID, 0) = 0) THEN
+    BEGIN
+        PO_KLJ_ID = COALESCE((SELECT FIRST 1 ID FROM KARTY_LOJALNOSCIOWE WHERE FK_KNT = :PI_KNT_ID AND STATUS = 0
+                              ORDER BY ID), 0);
+        EXIT;
+    END
+    SELECT STATUS FROM KARTY_LOJALNOSCIOWE WHERE ID = :PI_KLJ_ID INTO :STATUS;
+    PO_WYNIK = IIF(STATUS IS NULL, -912, IIF(STATUS = 1, -913, 1));
+    IF (PO_WYNIK = 1) THEN
+        PO_KLJ_ID = PI_KLJ_ID;
+END^
+
+/* The document's value for points and the PLN of one point, by the configuration. */
+CREATE PROCEDURE P_PLJ_PODSTAWA (PI_DEW_ID INTEGER)
+    RETURNS (PO_WARTOSC NUMERIC(18,4), PO_PRZELICZNIK NUMERIC(18,4), PO_BRUTTO INTEGER, PO_MAKS_RABAT NUMERIC(18,4))
+AS
+BEGIN
+    SELECT FIRST 1 PLJ_PRZELICZNIK, PLJ_BRUTTO, PLJ_MAKSYMALNY_RABAT FROM KONFIGURACJA ORDER BY ID
+    INTO :PO_PRZELICZNIK, :PO_BRUTTO, :PO_MAKS_RABAT;
+    PO_PRZELICZNIK = COALESCE(PO_PRZELICZNIK, 0);
+    PO_BRUTTO = IIF(PO_BRUTTO = 1, 1, 0);
+    SELECT IIF(:PO_BRUTTO = 1, RD_WARTOSC_WALUTA_SYSTEMOWA, RD_WARTOSC_NETTO) FROM DOKUMENTY_EWIDENCJA
+    WHERE ID = :PI_DEW_ID INTO :PO_WARTOSC;
+END^
+
+CREATE PROCEDURE P_PLJ_WARTOSC (PI_KLJ_ID INTEGER, PI_DEW_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE STATUS INTEGER;
+    DECLARE KOD VARCHAR(35);
+    DECLARE KIERUNEK INTEGER;
+    DECLARE KARTA INTEGER;
+    DECLARE WARTOSC NUMERIC(18,4);
+    DECLARE PRZELICZNIK NUMERIC(18,4);
+    DECLARE BRUTTO INTEGER;
+    DECLARE MAKS NUMERIC(18,4);
+    DECLARE PUNKTY INTEGER;
+BEGIN
+    EXECUTE PROCEDURE P_DEW_ZABLOKUJ(:PI_DEW_ID) RETURNING_VALUES :PO_WYNIK, :STATUS, :KOD, :KIERUNEK;
+    IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    EXECUTE PROCEDURE P_PLJ_KARTA(:PI_KLJ_ID, (SELECT FK_KNT FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID))
+        RETURNING_VALUES :PO_WYNIK, :KARTA;
+    IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    PO_WYNIK = -914;
+    IF (EXISTS (SELECT 1 FROM PROGRAM_LOJALNOSCIOWY WHERE FK_DEW = :PI_DEW_ID AND TYP_OPERACJI = 0)) THEN
+        EXIT;
+    PO_WYNIK = 0;
+    IF (KARTA = 0) THEN
+        EXIT;
+    EXECUTE PROCEDURE P_PLJ_PODSTAWA(:PI_DEW_ID) RETURNING_VALUES :WARTOSC, :PRZELICZNIK, :BRUTTO, :MAKS;
+    IF (PRZELICZNIK <= 0) THEN
+        EXIT;
+    PUNKTY = FLOOR(COALESCE(WARTOSC, 0) / PRZELICZNIK);
+    IF (PUNKTY <= 0) THEN
+        EXIT;
+    PO_WYNIK = NEXT VALUE FOR G_PLJ_ID;
+    INSERT INTO PROGRAM_LOJALNOSCIOWY (ID, TYP_OPERACJI, LICZBA_PUNKTOW, FK_KLJ, DATA, FK_DEW)
+    VALUES (:PO_WYNIK, 0, :PUNKTY, :KARTA, CURRENT_TIMESTAMP, :PI_DEW_ID);
+END^
+
+CREATE PROCEDURE P_PLJ_RABAT (PI_KLJ_ID INTEGER, PI_DEW_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE STATUS INTEGER;
+    DECLARE KOD VARCHAR(35);
+    DECLARE KIERUNEK INTEGER;
+    DECLARE KARTA INTEGER;
+    DECLARE WARTOSC NUMERIC(18,4);
+    DECLARE PRZELICZNIK NUMERIC(18,4);
+    DECLARE BRUTTO INTEGER;
+    DECLARE MAKS NUMERIC(18,4);
+    DECLARE PUNKTY INTEGER;
+    DECLARE RABAT NUMERIC(18,2);
+    DECLARE RESZTA NUMERIC(18,2);
+    DECLARE CZESC NUMERIC(18,2);
+    DECLARE SVT INTEGER;
+    DECLARE SVT_WARTOSC NUMERIC(18,4);
+    DECLARE KURS NUMERIC(18,4);
+    DECLARE PRD INTEGER;
+    DECLARE ZOSTALO INTEGER;
+    DECLARE R INTEGER;
+BEGIN
+    EXECUTE PROCEDURE P_DEW_ZABLOKUJ(:PI_DEW_ID) RETURNING_VALUES :PO_WYNIK, :STATUS, :KOD, :KIERUNEK;
+    IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    PO_WYNIK = -376;
+    IF (STATUS = 2) THEN
+        EXIT;
+    PO_WYNIK = -912;
+    IF (COALESCE(PI_KLJ_ID, 0) = 0) THEN
+        EXIT;
+    EXECUTE PROCEDURE P_PLJ_KARTA(:PI_KLJ_ID, 0) RETURNING_VALUES :PO_WYNIK, :KARTA;
+    IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    PO_WYNIK = -914;
+    IF (EXISTS (SELECT 1 FROM PROGRAM_LOJALNOSCIOWY WHERE FK_DEW = :PI_DEW_ID AND TYP_OPERACJI = 1)) THEN
+        EXIT;
+    EXECUTE PROCEDURE P_PLJ_PODSTAWA(:PI_DEW_ID) RETURNING_VALUES :WARTOSC, :PRZELICZNIK, :BRUTTO, :MAKS;
+    PO_WYNIK = -910;
+    IF (PRZELICZNIK <= 0) THEN
+        EXIT;
+    /* The balance is read under the card's lock, so two uses at once never spend it twice. */
+    PO_WYNIK = -110;
+    BEGIN
+        FOR SELECT RD_LICZBA_PUNKTOW FROM KARTY_LOJALNOSCIOWE WHERE ID = :KARTA WITH LOCK INTO :PUNKTY DO
+            PO_WYNIK = 0;
+        WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+            PO_WYNIK = -110;
+    END
+    IF (PO_WYNIK = -110) THEN
+        EXIT;
+    IF (MAKS > 0) THEN
+        PUNKTY = MINVALUE(PUNKTY, FLOOR(MAXVALUE(COALESCE(WARTOSC, 0), 0) * MAKS / 100 / PRZELICZNIK));
+    PO_WYNIK = -916;
+    IF (PUNKTY <= 0) THEN
+        EXIT;
+    RABAT = PUNKTY * PRZELICZNIK;
+    RESZTA = RABAT;
+    KURS = (SELECT IIF(KWL_KURS > 0, KWL_KURS, 1) FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID);
+    PRD = (SELECT PRD_SYSTEMOWY FROM STALE_SYSTEMOWE WHERE ID = 1);
+    ZOSTALO = (SELECT COUNT(DISTINCT FK_SVT) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID);
+    FOR SELECT FK_SVT, SUM(IIF(:BRUTTO = 1, RD__WB, RD__WN_WALUTA_SYSTEMOWA))
+        FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID
+        GROUP BY FK_SVT ORDER BY 2 DESC, 1
+        INTO :SVT, :SVT_WARTOSC DO
+    BEGIN
+        ZOSTALO = ZOSTALO - 1;
+        CZESC = IIF(ZOSTALO = 0 OR COALESCE(WARTOSC, 0) = 0, RESZTA, MINVALUE(RESZTA, RABAT * SVT_WARTOSC / WARTOSC));
+        RESZTA = RESZTA - CZESC;
+        IF (CZESC <> 0) THEN
+            INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, JM_KOD, JM_BAZOWA_KOD, ILOSC,
+                   ILOSC_JM, CENA_WALUTA, CENA_WALUTA_JM_BAZOWA, CENA_BRUTTO)
+            SELECT NEXT VALUE FOR G_DPZ_ID, :PI_DEW_ID, P.ID, :SVT, P.KOD, P.NAZWA, COALESCE(J.KOD, ''),
+                   COALESCE(J.KOD, ''), 1, 1, -:CZESC / :KURS, -:CZESC / :KURS, :BRUTTO
+            FROM PRODUKTY P LEFT JOIN JM J ON J.ID = P.FK_JM
+            WHERE P.ID = :PRD;
+    END
+    PO_WYNIK = NEXT VALUE FOR G_PLJ_ID;
+    INSERT INTO PROGRAM_LOJALNOSCIOWY (ID, TYP_OPERACJI, LICZBA_PUNKTOW, FK_KLJ, DATA, FK_DEW)
+    VALUES (:PO_WYNIK, 1, -:PUNKTY, :KARTA, CURRENT_TIMESTAMP, :PI_DEW_ID);
+    EXECUTE PROCEDURE P_DEW_WARTOSC(:PI_DEW_ID) RETURNING_VALUES :R, :WARTOSC;
+END^
+
+SET TERM ; ^
+
+COMMIT;

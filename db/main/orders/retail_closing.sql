@@ -1,0 +1,99 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The closing of retail sales (P_DEW_SPRZEDAZ_DETALICZNA) into the built-in kind "DET".
+
+  "DET" is a trade document of the issue side made only by this procedure, without settlements: its
+  receipts were settled and moved the goods.
+  PI_DATA_OD..PI_DATA_DO: the approved receipts ("PA") issued in the period that no summary names yet
+  (no link of kind 11 from them) are taken under row locks, so two closings at once never put one
+  receipt into two summaries (the second answers -110 while the first holds them, and finds them
+  taken after it commits). One draft "DET" of the retail contractor (KNT_DETAL), dated the period's end,
+  in the warehouse of the first receipt, made by P_DEW_UTWORZ; one line per product, unit and VAT rate
+  with the summed quantities and the summed gross value as a gross price per unit; each receipt
+  linked to it by kind 11 (receipt first); valued by P_DEW_WARTOSC. PO_DEW_ID the summary.
+  Refusals, nothing written: -1326 a missing date or a start after the end, -261 no open receipt in the
+  period, -110 a receipt held by another transaction.
+*/
+
+INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR, KOREKTA_ILOSCI,
+        KOREKTA_WARTOSCI, KOREKTA_VAT, KOREKTA_ILOSCI_PLUS, ROZRACHUNKI, DOKUMENT_WALUTOWY, DOKUMENT_REZERWUJACY,
+        REZERWACJA_CZESCIOWA, MAGAZYN, TYLKO_AUTOMAT, FINANSE, KOREKTA, VAT, CENY_SPRZEDAZY, SYSTEMOWY,
+        AUTONUMEROWANIE)
+VALUES (NEXT VALUE FOR G_DKM_ID, 'DET', 'DET', 'Sprzedaż detaliczna', 1, 1, -1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0,
+        0, 1, 1, 1, 1);
+
+COMMIT;
+
+SET TERM ^ ;
+
+CREATE PROCEDURE P_DEW_SPRZEDAZ_DETALICZNA (PI_DATA_OD DATE, PI_DATA_DO DATE, PI_UZT_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_DEW_ID INTEGER)
+AS
+    DECLARE PA INTEGER;
+    DECLARE DEW INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE LICZBA INTEGER;
+    DECLARE R INTEGER;
+    DECLARE WARTOSC NUMERIC(18,4);
+BEGIN
+    PO_DEW_ID = 0;
+    PO_WYNIK = -1326;
+    IF (PI_DATA_OD IS NULL OR PI_DATA_DO IS NULL OR PI_DATA_OD > PI_DATA_DO) THEN
+        EXIT;
+    PA = (SELECT ID FROM DOKUMENTY WHERE KOD = 'PA');
+    LICZBA = 0;
+    BEGIN
+        FOR SELECT E.ID, E.FK_MGZ FROM DOKUMENTY_EWIDENCJA E
+            WHERE E.FK_DKM = :PA AND E.STATUS = 2 AND E.DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+              AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W WHERE W.FK_DEW = E.ID AND W.RODZAJ_POWIAZANIA = 11)
+            ORDER BY E.ID
+            WITH LOCK
+            INTO :DEW, :R DO
+        BEGIN
+            LICZBA = LICZBA + 1;
+            IF (MGZ IS NULL) THEN
+                MGZ = R;
+        END
+        WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+        BEGIN
+            PO_WYNIK = -110;
+            EXIT;
+        END
+    END
+    PO_WYNIK = -261;
+    IF (LICZBA = 0) THEN
+        EXIT;
+
+    EXECUTE PROCEDURE P_DEW_UTWORZ((SELECT ID FROM DOKUMENTY WHERE KOD = 'DET'), :MGZ,
+                                   (SELECT KNT_DETAL FROM STALE_SYSTEMOWE WHERE ID = 1), :PI_DATA_DO, :PI_UZT_ID, NULL)
+        RETURNING_VALUES :PO_WYNIK, :PO_DEW_ID;
+    IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, JM_KOD, JM_BAZOWA_KOD,
+           JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, ILOSC, ILOSC_JM, CENA_BRUTTO, CENA_WALUTA,
+           CENA_WALUTA_JM_BAZOWA, UZT_ID, LP)
+    SELECT NEXT VALUE FOR G_DPZ_ID, :PO_DEW_ID, S.FK_PRD, S.FK_SVT, S.PRD_KOD, S.PRD_NAZWA, S.JM_KOD, S.JM_BAZOWA_KOD,
+           S.LICZNIK, S.MIANOWNIK, S.ILOSC, S.ILOSC_JM, 1,
+           IIF(S.ILOSC_JM = 0, 0, S.WB / S.ILOSC_JM), IIF(S.ILOSC = 0, 0, S.WB / S.ILOSC), COALESCE(:PI_UZT_ID, 0),
+           ROW_NUMBER() OVER (ORDER BY S.PRD_KOD, S.JM_KOD, S.FK_SVT)
+    FROM (SELECT L.FK_PRD, L.FK_SVT, L.JM_KOD, MIN(L.PRD_KOD) AS PRD_KOD, MIN(L.PRD_NAZWA) AS PRD_NAZWA,
+                 MIN(L.JM_BAZOWA_KOD) AS JM_BAZOWA_KOD, MIN(L.JM_PRZELICZNIK_LICZNIK) AS LICZNIK,
+                 MIN(L.JM_PRZELICZNIK_MIANOWNIK) AS MIANOWNIK, SUM(L.ILOSC) AS ILOSC, SUM(L.ILOSC_JM) AS ILOSC_JM,
+                 SUM(L.RD__WB_WALUTA) AS WB
+          FROM DOKUMENTY_EWIDENCJA E
+          JOIN DOKUMENTY_POZYCJE L ON L.FK_DEW = E.ID
+          WHERE E.FK_DKM = :PA AND E.STATUS = 2 AND E.DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+            AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W WHERE W.FK_DEW = E.ID AND W.RODZAJ_POWIAZANIA = 11)
+          GROUP BY L.FK_PRD, L.FK_SVT, L.JM_KOD) S;
+    INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA, UZT_ID)
+    SELECT NEXT VALUE FOR G_DPW_ID, E.ID, :PO_DEW_ID, 11, COALESCE(:PI_UZT_ID, 0)
+    FROM DOKUMENTY_EWIDENCJA E
+    WHERE E.FK_DKM = :PA AND E.STATUS = 2 AND E.DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+      AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W WHERE W.FK_DEW = E.ID AND W.RODZAJ_POWIAZANIA = 11);
+    EXECUTE PROCEDURE P_DEW_WARTOSC(:PO_DEW_ID) RETURNING_VALUES :R, :WARTOSC;
+    PO_WYNIK = 1;
+END^
+
+SET TERM ; ^
+
+COMMIT;
