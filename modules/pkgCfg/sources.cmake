@@ -8,6 +8,7 @@ set(PKGCFG_FOLDERS
     configuration
     users
     settings
+    company
 )
 set(PKGCFG_SOURCES
     # the registration table (the plug-in entry pkgCfg.cpp is the module's own)
@@ -20,9 +21,13 @@ set(PKGCFG_SOURCES
     ${PKGCFG_DIR}/configuration/ufrKnfEdcPola.cpp ${PKGCFG_DIR}/configuration/ufrKnfEdcPola.h
     ${PKGCFG_DIR}/configuration/ufrKnfZmEdc.cpp ${PKGCFG_DIR}/configuration/ufrKnfZmEdc.h
     ${PKGCFG_DIR}/configuration/uUstawieniaSmtp.cpp ${PKGCFG_DIR}/configuration/uUstawieniaSmtp.h
-    # users: their logic
+    # users: their logic, list and editor
     ${PKGCFG_DIR}/users/uLogUzt.cpp ${PKGCFG_DIR}/users/uLogUzt.h
+    ${PKGCFG_DIR}/users/ufmUztLst.cpp ${PKGCFG_DIR}/users/ufmUztLst.h
+    ${PKGCFG_DIR}/users/ufrUztEdc.cpp ${PKGCFG_DIR}/users/ufrUztEdc.h
     # the optional feature switches: their logic and editor
     ${PKGCFG_DIR}/settings/uLogUst.cpp ${PKGCFG_DIR}/settings/uLogUst.h
     ${PKGCFG_DIR}/settings/ufrUstEdc.cpp ${PKGCFG_DIR}/settings/ufrUstEdc.h
+    # the company data, saved through the contractors' logic
+    ${PKGCFG_DIR}/company/ufrFrmEdc.cpp ${PKGCFG_DIR}/company/ufrFrmEdc.h
 )

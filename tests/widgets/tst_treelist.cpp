@@ -182,6 +182,49 @@ TEST_F(BoundTree, ImagesFromFieldsAndNothingEditedOrDeleted)
     EXPECT_EQ(query.totalCount(), 9);
 }
 
+TEST_F(BoundTree, ClickOnTheStateImageIsToldApart)
+{
+    ImageList images(QStringLiteral("img"), 16);
+    images.setIconName(0, QStringLiteral("folder"));
+    ImageList states(QStringLiteral("state"), 16);
+    states.setIconName(1, QStringLiteral("emblem-important"));
+    tree.setImages(&images);
+    tree.setStateImages(&states);
+    tree.setImageField(QStringLiteral("OBRAZ"));
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    TreeListNode *node = tree.topLevelNode(0);
+    TreeListNode *bare = tree.topLevelNode(1);
+    tree.setNodeStateIndex(node, 1);
+    std::vector<TreeListNode *> clicked, onState;
+    QObject::connect(&tree, &TreeList::nodeClicked, [&](TreeListNode *n) { clicked.push_back(n); });
+    QObject::connect(&tree, &TreeList::stateImageClicked, [&](TreeListNode *n) { onState.push_back(n); });
+
+    const QRect state = tree.stateImageRect(node);
+    ASSERT_EQ(state.size(), QSize(16, 16));
+    EXPECT_TRUE(tree.stateImageRect(bare).isEmpty()) << "no state image, no place";
+    const QRect cell = tree.treeView()->visualRect(tree.treeView()->model()->index(0, 0));
+    struct Case
+    {
+        const char *what;
+        QPoint at;
+        bool onStateImage;
+    };
+    const Case cases[] = {
+        {"the middle of the state image", state.center(), true},
+        {"the image beside it", QPoint(state.right() + 10, state.center().y()), false},
+        {"the node's text", QPoint(cell.right() - 5, cell.center().y()), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        clicked.clear();
+        onState.clear();
+        QTest::mouseClick(tree.treeView()->viewport(), Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(clicked, std::vector<TreeListNode *>{node});
+        EXPECT_EQ(onState, c.onStateImage ? std::vector<TreeListNode *>{node} : std::vector<TreeListNode *>{});
+    }
+}
+
 TEST(UnboundTree, PayloadsLiveAndDieWithTheirNodes)
 {
     int alive = 0;

@@ -7,9 +7,12 @@
 #include "uLogUst.h"
 #include "uLogUzt.h"
 #include "ufmMainLst.h"
+#include "ufmUztLst.h"
+#include "ufrFrmEdc.h"
 #include "ufrKnfEdc.h"
 #include "ufrKnfZmEdc.h"
 #include "ufrUstEdc.h"
+#include "ufrUztEdc.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
@@ -30,7 +33,7 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
         // the database connection dialog of the login
         {"DI_BAZA", {krDialog}, "TfrBazaDlg", "", "", Czeka},
         // the company data, saved through the contractors' logic
-        {"MI_FRM", {krEdycja}, "", "TfrFrmEdc", "", Czeka},
+        {"MI_FRM", {krEdycja}, "", "TfrFrmEdc", "", Edycja<TfrFrmEdc>()},
         // the company configuration
         {"MI_KNF", {krEdycja, krLogika}, "", "TfrKnfEdc", "LogKnf", Edycja<TfrKnfEdc>() | Logika<LogKnf>()},
         // the optional feature switches
@@ -41,7 +44,7 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
          "TfmUztLst",
          "TfrUztEdc",
          "LogUzt",
-         Logika<LogUzt>() | CzekaReszta()},
+         Lista<TfmUztLst, TxfrLista>() | Edycja<TfrUztEdc>() | Logika<LogUzt>()},
         // database backups
         {"MI_KZP", {krOkno, krAkcja, krRamka, krLogika}, "TfmKzpLst", "", "LogKzp", Czeka},
         // the change history

@@ -6,6 +6,7 @@
 #include "ImageList.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCollator>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -13,9 +14,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -120,6 +123,7 @@ struct TreeListPrivate
 
     const ImageList *images = nullptr;
     const ImageList *stateImages = nullptr;
+    QPoint releasePos{-1, -1};   // the last mouse release in the viewport, for the state-image hit
 
     std::function<bool(const TreeListNode *)> canSelect;
     std::function<void(const TreeListNode *, int, bool, TreeCellStyle &)> cellStyle;
@@ -138,6 +142,7 @@ struct TreeListPrivate
     void focusChanged(const QModelIndex &current);
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     QPixmap decoration(const TreeListNode *node) const;
+    QPixmap statePixmap(const TreeListNode *node) const;
     int intValue(const TreeListNode *node, int dataColumn) const;
     void forget(TreeListNode *node);
     void collect(TreeListNode *node, std::vector<TreeListNode *> &out) const
@@ -317,6 +322,16 @@ public:
         return nullptr;
     }
 
+    // Where the style draws the cell's decoration (state image first, then the image).
+    QRect decorationRect(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        return style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
+    }
+
 private:
     TreeListPrivate *d;
 };
@@ -325,6 +340,18 @@ class TreeListView : public QTreeView
 {
 public:
     TreeListView(TreeListPrivate *d, QWidget *parent) : QTreeView(parent), d(d) {}
+
+    // The cell's decoration rectangle in the viewport.
+    QRect decorationRect(const QModelIndex &index) const
+    {
+        auto *delegate = dynamic_cast<CellDelegate *>(itemDelegate());
+        if (!delegate || !index.isValid())
+            return {};
+        QStyleOptionViewItem opt;
+        initViewItemOption(&opt);
+        opt.rect = visualRect(index);
+        return delegate->decorationRect(opt, index);
+    }
 
 protected:
     void startDrag(Qt::DropActions) override
@@ -342,6 +369,12 @@ protected:
         QTreeView::resizeEvent(event);
         if (d->autoWidth)
             d->applyWidths();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        d->releasePos = event->position().toPoint();
+        QTreeView::mouseReleaseEvent(event);
     }
 
     void dragEnterEvent(QDragEnterEvent *event) override { event->ignore(); }
@@ -628,11 +661,16 @@ int TreeListPrivate::intValue(const TreeListNode *node, int dataColumn) const
     return ok ? v : -1;
 }
 
+QPixmap TreeListPrivate::statePixmap(const TreeListNode *node) const
+{
+    const int state = node->m_row >= 0 && stateColumn >= 0 ? intValue(node, stateColumn) : node->m_state;
+    return stateImages && state >= 0 ? stateImages->pixmap(state) : QPixmap();
+}
+
 QPixmap TreeListPrivate::decoration(const TreeListNode *node) const
 {
     const int image = node->m_row >= 0 && imageColumn >= 0 ? intValue(node, imageColumn) : node->m_image;
-    const int state = node->m_row >= 0 && stateColumn >= 0 ? intValue(node, stateColumn) : node->m_state;
-    const QPixmap a = stateImages && state >= 0 ? stateImages->pixmap(state) : QPixmap();
+    const QPixmap a = statePixmap(node);
     const QPixmap b = images && image >= 0 ? images->pixmap(image) : QPixmap();
     if (a.isNull())
         return b;
@@ -679,7 +717,12 @@ TreeList::TreeList(QWidget *parent) : QWidget(parent), d(std::make_unique<TreeLi
             [this](const QItemSelection &s, const QItemSelection &ds) { d->selectionChanged(s, ds); });
     connect(view, &QTreeView::doubleClicked, this,
             [this](const QModelIndex &i) { Q_EMIT nodeDoubleClicked(d->model->node(i)); });
-    connect(view, &QTreeView::clicked, this, [this](const QModelIndex &i) { Q_EMIT nodeClicked(d->model->node(i)); });
+    connect(view, &QTreeView::clicked, this, [this](const QModelIndex &i) {
+        TreeListNode *node = d->model->node(i);
+        Q_EMIT nodeClicked(node);
+        if (node && stateImageRect(node).contains(d->releasePos))
+            Q_EMIT stateImageClicked(node);
+    });
 }
 
 TreeList::~TreeList()
@@ -991,6 +1034,25 @@ void TreeList::setNodeImageIndex(TreeListNode *node, int image)
         return;
     node->m_image = image;
     d->model->changed(node);
+}
+
+QRect TreeList::stateImageRect(const TreeListNode *node) const
+{
+    if (!node)
+        return {};
+    const QPixmap state = d->statePixmap(node);
+    if (state.isNull())
+        return {};
+    const QModelIndex index = d->model->indexOf(node, d->treeColumn);
+    const QRect decoration = static_cast<TreeListView *>(d->view)->decorationRect(index);
+    if (decoration.isEmpty())
+        return {};
+    // The decoration is drawn centred in its rectangle, the state image at its left.
+    const QPixmap whole = d->decoration(node);
+    const QSize size = whole.deviceIndependentSize().toSize();
+    const QPoint origin(decoration.left() + (decoration.width() - size.width()) / 2,
+                        decoration.top() + (decoration.height() - size.height()) / 2);
+    return QRect(origin, state.deviceIndependentSize().toSize());
 }
 
 void TreeList::setNodeStateIndex(TreeListNode *node, int image)

@@ -18,7 +18,7 @@
 //     tree.fullExpand();
 //
 // A node shows an image and a state image from two image lists (bound: an image field; unbound:
-// an index per node). Bound children may be sorted by a column's text, case-insensitively in the
+// an index per node); a click on the state image is told apart. Bound children may be sorted by a column's text, case-insensitively in the
 // Polish alphabet (as the grid sorts). A cell style hook draws cells bold or coloured; a can-select hook decides
 // which nodes join the selection; a drag source hook makes the tree start drags. Drops are refused.
 
@@ -163,6 +163,8 @@ public:
     void setNodeText(TreeListNode *node, int column, const QString &text);
     void setNodeImageIndex(TreeListNode *node, int image);
     void setNodeStateIndex(TreeListNode *node, int image);
+    // Where the node's state image shows, in the tree view's viewport; empty when it shows none.
+    QRect stateImageRect(const TreeListNode *node) const;
 
     // Nodes
     int topLevelCount() const;
@@ -214,6 +216,8 @@ Q_SIGNALS:
     void focusedNodeChanged(vyn::widgets::TreeListNode *node);
     void nodeDoubleClicked(vyn::widgets::TreeListNode *node);
     void nodeClicked(vyn::widgets::TreeListNode *node);
+    // A click (after nodeClicked) that landed on the node's state image.
+    void stateImageClicked(vyn::widgets::TreeListNode *node);
     void selectionChanged();
     // Right click or the menu key: the node under the pointer (null when none), global position.
     void contextMenuRequested(vyn::widgets::TreeListNode *node, const QPoint &globalPos);

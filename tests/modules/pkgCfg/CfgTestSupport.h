@@ -169,7 +169,7 @@ inline void zrzut(QWidget *okno, const char *plik)
     vyn::test::saveScreenshot(okno, QLatin1String(plik));
 }
 
-// A form of the plug-in on configuration row 1 as its opener makes it, shown (not modal); the
+// A form of the plug-in on a row (configuration row 1 unless told) as its opener makes it, shown (not modal); the
 // configuration row is put back after each test.
 template <class T>
 class Formularz : public ::testing::Test
@@ -192,11 +192,11 @@ protected:
         return s;
     }
 
-    T &otworz(int logika = kKnf)
+    T &otworz(int logika = kKnf, const QString &id = QStringLiteral("1"))
     {
         wartosci_.clear();
         parametry_.clear();
-        forma = std::make_unique<T>(logika, true, QStringLiteral("1"), &wartosci_, &parametry_, nullptr);
+        forma = std::make_unique<T>(logika, true, id, &wartosci_, &parametry_, nullptr);
         forma->Inicjalizuj();
         forma->AfterCreate();
         forma->BeforeShow();

@@ -34,7 +34,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPWRPMM", "MI_KMP", "MI_LGW2KMP", "MI_WSC", "DI_BAZA", "MI_FRM", "MI_UZT", "MI_KZP", "MI_HST", "MI_ETK",
+    "MI_DPWRPMM", "MI_KMP", "MI_LGW2KMP", "MI_WSC", "DI_BAZA", "MI_KZP", "MI_HST", "MI_ETK",
 };
 
 class Cfg : public ::testing::Test
@@ -89,12 +89,13 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     EXPECT_NE(dynamic_cast<LogLgw *>(AppIF->Logs.Val(n("MI_LGW"))), nullptr);
     EXPECT_NE(dynamic_cast<LogKnf *>(AppIF->Logs.Val(kKnf)), nullptr);
     EXPECT_NE(dynamic_cast<LogMain *>(AppIF->Logs.Val(n("MI_MAIN"))), nullptr);
-    // The users' logic stands while their list and editor wait.
+    // The users: their logic, list window, list frame and editor.
     EXPECT_NE(dynamic_cast<LogUzt *>(AppIF->Logs.Val(n("MI_UZT"))), nullptr);
-    EXPECT_FALSE(AppIF->ListWindows.Exs(n("MI_UZT")));
-    EXPECT_FALSE(AppIF->Edits.Exs(n("MI_UZT")));
+    EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_UZT")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_UZT")));
+    EXPECT_TRUE(AppIF->Edits.Exs(n("MI_UZT")));
     EXPECT_EQ(AppIF->Logs.Val(kKnf)->Tabela(), AppIF->Tables.Val(kKnf));
-    for (const char *nazwa : {"MI_KNF", "MI_KNFZM"})
+    for (const char *nazwa : {"MI_KNF", "MI_KNFZM", "MI_FRM"})
         EXPECT_TRUE(AppIF->Edits.Exs(n(nazwa))) << nazwa;
     // The recipe-variables form and the company form work on the logic of another identifier.
     for (const char *nazwa : {"MI_KNFZM", "MI_FRM"})
@@ -112,7 +113,6 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
         EXPECT_FALSE(AppIF->ListWindows.Exs(n(nazwa))) << nazwa;
     }
     EXPECT_FALSE(AppIF->Dialogs.Exs(n("DI_BAZA")));
-    EXPECT_FALSE(AppIF->Edits.Exs(n("MI_FRM")));
 }
 
 TEST_F(Cfg, FunkcjaZarejestrowanaWczesniejZostaje)

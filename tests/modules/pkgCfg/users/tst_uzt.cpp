@@ -3,116 +3,14 @@
 // clone each in a transaction of its own that the editor's result commits or rolls back (rights
 // switched in the editor with it), the empty row that leaves the login free for another
 // workstation, and the user map the named function and the login's routine fill alike. The user
-// editor is a stand-in here that saves through the logic as the editor does.
+// editor is the real one, shown modally by the logic and answered by the test: each case says what
+// is done with the form and whether it is confirmed.
 
-#include "CfgTestSupport.h"
-
-#include "uAppLogLogin.h"
-#include "uCfgSloty.h"
-#include "uLogUzt.h"
-#include "uvynParametry.h"
-#include "uvynTable.h"
-#include "uvynView.h"
-#include "vynStringList.h"
-#include "FbAttachment.h"
-#include "FbTransaction.h"
-#include "TestDatabase.h"
-
-#include <functional>
-
-#include <gtest/gtest.h>
+#include "UztTestSupport.h"
 
 namespace {
 
-using namespace cfg_test;
-using vyn::rtl::MessageAnswer;
-
-constexpr int kUzt = IDX("MI_UZT");
-
-// The stand-in editor: what it does with the user it is opened on; its result is the editor's.
-std::function<int(int id, TAppMapa *params)> &edytor()
-{
-    static std::function<int(int, TAppMapa *)> e;
-    return e;
-}
-
-LogUzt &logika()
-{
-    return *dynamic_cast<LogUzt *>(AppIF->Logs.Val(kUzt));
-}
-
-// The editor's confirmed save of the row: NOWY 0 and the values, checked as the editor saves.
-int zapiszJakEdytor(int id, TAppMapa wartosci)
-{
-    wartosci[QStringLiteral("NOWY")] = QStringLiteral("0");
-    QString pole;
-    return logika().Zapisz(true, QString::number(id), pole, &wartosci, true, true);
-}
-
-int liczba(const QString &sql)
-{
-    return wartoscZBazy(sql).toInt();
-}
-
-// The granted rights of a user, as committed: "FK_UPR:AKTYWNE" by FK_UPR.
-QString nadania(const QString &id)
-{
-    return wartosc(QStringLiteral("SELECT LIST(FK_UPR || ':' || AKTYWNE, ',') FROM (SELECT FK_UPR, AKTYWNE FROM "
-                                  "UZYTKOWNICY_UPRAWNIENIA WHERE ID = %1 ORDER BY FK_UPR)")
-                       .arg(id));
-}
-
-class Uzt : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        aplikacja();
-        AppIF->Edits.InsOvr(kUzt, [](int, bool, const QString &pk, TAppMapa *params, TAppMapa *, QWidget *) {
-            return edytor() ? edytor()(pk.toInt(), params) : 0;
-        });
-    }
-    static void TearDownTestSuite() { AppIF->Edits.Del(kUzt); }
-    void SetUp() override
-    {
-        mapa = AppData->Uzytkownik();
-        prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_ADM_UZT"));
-        granica = wartosc(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM UZYTKOWNICY"));
-    }
-    void TearDown() override
-    {
-        edytor() = nullptr;
-        wykonaj(QStringLiteral("DELETE FROM UZYTKOWNICY_UPRAWNIENIA WHERE ID > ") + granica);
-        wykonaj(QStringLiteral("DELETE FROM UZYTKOWNICY WHERE ID > ") + granica);
-        wykonaj(QStringLiteral("DELETE FROM OSOBY_KONTAKTOWE WHERE EMAIL_DOMYSLNY LIKE '%@uzt.test'"));
-        wykonaj(QStringLiteral("DELETE FROM PRACOWNICY WHERE EMAIL LIKE '%@uzt.test'"));
-        AppData->Uzytkownik() = mapa;
-    }
-
-    // A committed user; his ID.
-    QString uzytkownik(const QString &kod, const QString &kolumny = QString(), const QString &wartosci = QString())
-    {
-        const QString id = nastepnyZGeneratora("G_UZT_ID");
-        wykonaj(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD%1) VALUES (%2, '%3'%4)")
-                    .arg(kolumny.isEmpty() ? QString() : u',' + kolumny, id, kod,
-                         wartosci.isEmpty() ? QString() : u',' + wartosci));
-        return id;
-    }
-    // Grants (1) or withholds (0) the right of that code.
-    void nadaj(const QString &id, const char *kod, int aktywne = 1)
-    {
-        wykonaj(QStringLiteral("UPDATE OR INSERT INTO UZYTKOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) VALUES (%1, "
-                               "(SELECT ID FROM UPRAWNIENIA WHERE KOD = '%3'), %2) MATCHING (ID, FK_UPR)")
-                    .arg(id)
-                    .arg(aktywne)
-                    .arg(QLatin1String(kod)));
-    }
-    int nowych() const { return liczba(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE ID > ") + granica); }
-
-    TAppMapa mapa;
-    QString granica;
-    MessageRecorder komunikaty;
-};
+using namespace uzt_test;
 
 TEST_F(Uzt, ZapisSprawdzaAdresEmail)
 {
@@ -306,6 +204,9 @@ TEST_F(Uzt, ZatwierdzenieBezLoginuOdrzucone)
     EXPECT_LE(logika().Dodaj(nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(zapis, -102);
     EXPECT_EQ(nowych(), 0);
+    // The refusal names the field by its caption in the editor.
+    ASSERT_EQ(komunikaty.count(), 1);
+    EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("Login"))) << komunikaty.lastText().toStdString();
     // The database refuses a confirmed row without a login as well.
     QString blad;
     EXPECT_FALSE(
