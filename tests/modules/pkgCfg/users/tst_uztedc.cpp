@@ -172,8 +172,9 @@ TEST_F(UztEdc, ZapisIstniejacegoUzytkownika)
             return wynikFormy;
         });
         EXPECT_EQ(wynik > 0, p.zapisany) << wynik;
-        if (!p.zapisany)
+        if (!p.zapisany) {
             EXPECT_EQ(wynikFormy, 0);
+        }
         EXPECT_EQ(komunikaty.texts(), p.teksty);
         EXPECT_TRUE(AppLog::HasloZgodne(QString::fromUtf8(p.hasloPo), kolumna(id, "HASLO")));
         EXPECT_EQ(kolumna(id, "NAZWA"), p.zapisany ? QStringLiteral("Po zapisie") : QString());
