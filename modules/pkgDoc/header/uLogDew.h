@@ -61,6 +61,9 @@ public:
     static constexpr int iBRAK_PARAMETROW = -234;
     // The refusal of a new header whose kind's numbering another transaction holds past the tries.
     static constexpr int iNUMERACJA_ZAJETA = -110;
+    // Tries (100 ms apart) at the kind's numbering lock before a save is refused: another clerk's
+    // save of the same kind holds it for a moment only.
+    static constexpr int iPROBY_NUMERACJI = 20;
 
     LogDew();
     ~LogDew() override;
