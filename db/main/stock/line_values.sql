@@ -16,7 +16,7 @@
         its allocations and batch rows (inserted, changed, deleted),
         a batch's receipt line (FK_PRT_DPZ) and that line's price: the issue lines of the batch,
         the product's KONTROLUJ_STAN and USLUGA: its approved lines,
-        for trade documents (group 1) what F_DPZ_RUCH reads: the links of kinds 1, 4, 8 and 18,
+        for trade documents (group 1) what F_DPZ_RUCH reads: the links of kinds 1, 4, 8, 11 and 18,
         the lines of a linked document (inserted, deleted, another product) and its group.
       P_PWR_ODTWORZ writes every row again (run below for the lines already present).
   Only the rows of approved lines exist, so a change of a draft costs one look-up of its line.
@@ -203,6 +203,13 @@ BEGIN
         EXECUTE PROCEDURE P_PWR_POWIAZANE(OLD.FK_DEW, NULL);
         EXECUTE PROCEDURE P_PWR_POWIAZANE(OLD.FK_DEW_POWIAZANY, NULL);
         EXECUTE PROCEDURE P_PWR_POWIAZANE(NEW.FK_DEW, NULL);
+        EXECUTE PROCEDURE P_PWR_POWIAZANE(NEW.FK_DEW_POWIAZANY, NULL);
+    END
+    /* A retail summary's link (kind 11) decides only whether the summary's own lines move, not the
+       receipt's: a closing's links rewrite no receipt line. */
+    ELSE IF (NEW.RODZAJ_POWIAZANIA = 11 OR OLD.RODZAJ_POWIAZANIA = 11) THEN
+    BEGIN
+        EXECUTE PROCEDURE P_PWR_POWIAZANE(OLD.FK_DEW_POWIAZANY, NULL);
         EXECUTE PROCEDURE P_PWR_POWIAZANE(NEW.FK_DEW_POWIAZANY, NULL);
     END
 END^

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kept stock values of document lines against the computation they replace: after every step
 // of a history (receipts, issues, returns, a valuation and its prices changed, a removed valuation,
-// return to draft and deleted lines, trade documents and their links, a product no longer kept) the
-// stock-value lines and the value at a day equal the sums reckoned afresh from the lines, their
-// allocations and batches.
+// return to draft and deleted lines, trade documents and their links (a retail summary's too), a
+// product no longer kept) the stock-value lines and the value at a day equal the sums reckoned afresh
+// from the lines, their allocations and batches.
 
 #include "LedgerSupport.h"
 
@@ -198,6 +198,13 @@ TEST(LineValues, KeptValuesEqualTheReckonedOnesThroughAHistory)
              EXPECT_TRUE(
                  s.run(QStringLiteral("DELETE FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 AND FK_DEW_POWIAZANY = %2")
                            .arg(pzC, invoice)));
+         }},
+        {"a receipt closed into the invoice as into a retail summary", [&] { f.link(pzC, invoice, 11); }},
+        {"the summary's link deleted",
+         [&] {
+             EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 AND "
+                                              "FK_DEW_POWIAZANY = %2 AND RODZAJ_POWIAZANIA = 11")
+                                   .arg(pzC, invoice)));
          }},
         {"the product no longer kept",
          [&] { EXPECT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 0 WHERE ID = %1").arg(b))); }},
