@@ -123,7 +123,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPZ_DOSTAWA_Z_ZAMOWIENIA"),
     QStringLiteral("P_DPZ_ZAMOWIENIE_DO_DOSTAWCY"),
     QStringLiteral("V_DEW_ZO_ETARVO"),
-    QStringLiteral("P_DPW_DOKUMENT_SPRZEDAZY"),
     // Transport (subsystem 60): the procedures come with the operations that call them.
     QStringLiteral("P_LPREW_ZALADUNEK"),
     QStringLiteral("P_ZPR_Z_LPR"),

@@ -382,3 +382,78 @@ TEST(RetailClosing, TwoClosingsAtOnceMakeOneSummary)
     setup.tech().CommitTrans();
     setup.tech().StartTrans();
 }
+
+// An approved issue's lines carried onto a new sale document (made a draft) or after a draft's own lines,
+// each with its price, discount and rate and a line link of kind 1 from its issue line; a draft issue or
+// an approved target is refused with nothing written.
+TEST(SaleFromIssue, TheIssuesLinesOnTheSaleDocument)
+{
+    DictionarySession s;
+    const QString wz = stockdb::header(s, "WZ");
+    const QString a = product(s, QStringLiteral("WZS-A"));
+    const QString b = product(s, QStringLiteral("WZS-B"));
+    const QString issueLines[] = {saleLine(s, wz, a, QStringLiteral("2"), QStringLiteral("10")),
+                                  saleLine(s, wz, b, QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("2")),
+                                  saleLine(s, wz, a, QStringLiteral("3"), QStringLiteral("5"))};
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RABAT = -10 WHERE ID = ") + issueLines[1]));
+    ASSERT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(wz)));
+    const auto carry = [&](const QString &source, const QString &target) {
+        return run(s, "P_DPW_DOKUMENT_SPRZEDAZY",
+                   {{QStringLiteral("PI_DEW_ZRODLO"), source}, {QStringLiteral("PI_DEW_CEL"), target}});
+    };
+    const auto linesOf = [&](const QString &dew) {
+        return s.value(
+            QStringLiteral("SELECT LIST(L.LP || ':' || L.PRD_KOD || ':' || CAST(L.ILOSC AS INTEGER) || ':' || "
+                           "CAST(L.CENA_WALUTA AS NUMERIC(18,2)) || ':' || CAST(L.RABAT AS INTEGER) || ':' || "
+                           "L.FK_SVT || ':' || COALESCE((SELECT LIST(W.TYP_POWIAZANIA || '<' || "
+                           "W.FK_DPZ_ZRODLO) FROM DOKUMENTY_POZYCJE_POWIAZANIA W WHERE W.FK_DPZ_POWIAZANY = "
+                           "L.ID), '-'), ' ') FROM (SELECT * FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 "
+                           "ORDER BY LP) L")
+                .arg(dew));
+    };
+    const QString carried =
+        QStringLiteral("%1:WZS-A:2:10.00:0:1:1<%4 %2:WZS-B:1:20.00:-10:2:1<%5 %3:WZS-A:3:5.00:0:1:1<%6");
+
+    const QString nowy = stockdb::header(s, "FA");
+    EXPECT_EQ(carry(wz, nowy), QStringLiteral("3"));
+    EXPECT_EQ(linesOf(nowy), carried.arg(1).arg(2).arg(3).arg(issueLines[0], issueLines[1], issueLines[2]));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS || '|' || CAST(RD_WARTOSC_NETTO AS NUMERIC(18,2)) FROM "
+                                     "DOKUMENTY_EWIDENCJA WHERE ID = ")
+                      + nowy),
+              QStringLiteral("1|53.00"));
+
+    const QString draft = stockdb::header(s, "FA");
+    saleLine(s, draft, b, QStringLiteral("1"), QStringLiteral("1"));
+    saleLine(s, draft, b, QStringLiteral("1"), QStringLiteral("1"));
+    ASSERT_TRUE(s.run(vyn::test::StatusBezKsiegowania(draft, 1)));
+    EXPECT_EQ(carry(wz, draft), QStringLiteral("3"));
+    EXPECT_EQ(linesOf(draft).section(u' ', 2),
+              carried.arg(3).arg(4).arg(5).arg(issueLines[0], issueLines[1], issueLines[2]));
+
+    const QString szkicWz = stockdb::header(s, "WZ");
+    saleLine(s, szkicWz, a, QStringLiteral("1"), QStringLiteral("1"));
+    const QString approved = stockdb::header(s, "FA");
+    ASSERT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(approved)));
+    const QString pz = stockdb::header(s, "PZ");
+    const struct
+    {
+        const char *name;
+        QString source, target;
+        const char *wynik;
+    } refusals[] = {
+        {"a draft issue", szkicWz, draft, "-1326"},
+        {"a receipt as the source", pz, draft, "-1326"},
+        {"an approved target", wz, approved, "-376"},
+        {"an issue as the target", wz, szkicWz, "-1326"},
+        {"an unknown target", wz, QStringLiteral("999999"), "-911"},
+    };
+    const QString state =
+        QStringLiteral("SELECT COUNT(*) || '/' || (SELECT COUNT(*) FROM DOKUMENTY_POZYCJE_POWIAZANIA) "
+                       "|| '/' || LIST(STATUS) FROM DOKUMENTY_POZYCJE L JOIN DOKUMENTY_EWIDENCJA E "
+                       "ON E.ID = L.FK_DEW");
+    const QString before = s.value(state);
+    for (const auto &r : refusals) {
+        EXPECT_EQ(carry(r.source, r.target), QLatin1String(r.wynik)) << r.name;
+    }
+    EXPECT_EQ(s.value(state), before);
+}

@@ -50,7 +50,8 @@ public:
             {IDX("SPI_P_DPZ_USTAW_LP2"), "P_TST_DPZ_USTAW_LP2"},
             {IDX("SPI_P_DEW_DOKUMENT_WEWNETRZNY"), "P_TST_DEW_DOKUMENT_WEWNETRZNY"},
             {IDX("SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ"), "P_TST_DEW_WYSTAW_KOREKTY_DO_FWZ"},
-            // invoices of receipts, pro-forma invoices (sql_logika/110_sale_calls.sql)
+            // invoices of receipts, pro-forma invoices, the lines of an issue's sale (sql_logika/110_sale_calls.sql)
+            {IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), "P_TST_DPW_DOKUMENT_SPRZEDAZY"},
             {IDX("SPI_P_DEW_PARAGON_DO_FAKTURY"), "P_TST_DEW_PARAGON_DO_FAKTURY"},
             {IDX("SPI_P_DEW_FAK_PROFORMA"), "P_TST_DEW_FAK_PROFORMA"},
         };

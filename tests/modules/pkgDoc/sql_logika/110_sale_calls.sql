@@ -55,27 +55,22 @@ SET TERM ; ^
 COMMIT;
 
 /*
-  Test only, to be removed when the customer orders (subsystem 42) create them: P_DPW_DOKUMENT_SPRZEDAZY
-  and P_DEW_ZO_STATUS under their real names, with the parameters of their records. The procedures
-  record their inputs and answer a scripted row when there is one; otherwise the line procedure copies
-  the source document's lines onto the target, so that rows can be counted, and the status check
-  answers 1.
+  Test only: P_TST_DPW_DOKUMENT_SPRZEDAZY records its inputs and answers a scripted row when there is
+  one, otherwise runs the real P_DPW_DOKUMENT_SPRZEDAZY; P_DEW_ZO_STATUS, to be removed when the customer
+  orders create it, under its real name with the parameters of its record: it records its inputs and
+  answers a scripted row, else 1.
 */
 SET TERM ^ ;
 
-CREATE PROCEDURE P_DPW_DOKUMENT_SPRZEDAZY (PI_DEW_ZRODLO INTEGER, PI_DEW_CEL INTEGER)
+CREATE PROCEDURE P_TST_DPW_DOKUMENT_SPRZEDAZY (PI_DEW_ZRODLO INTEGER, PI_DEW_CEL INTEGER)
     RETURNS (PO_WYNIK INTEGER)
 AS
 BEGIN
     EXECUTE PROCEDURE P_TST_WEJSCIE('SPI_P_DPW_DOKUMENT_SPRZEDAZY', 'PI_DEW_ZRODLO=' || COALESCE(:PI_DEW_ZRODLO, '')
         || ';PI_DEW_CEL=' || COALESCE(:PI_DEW_CEL, '') || ';');
     PO_WYNIK = (SELECT WYNIK FROM T_TST_ODPOWIEDZI WHERE NAZWA = 'SPI_P_DPW_DOKUMENT_SPRZEDAZY');
-    IF (PO_WYNIK IS NOT NULL) THEN
-        EXIT;
-    INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA, CENA_ZAKUPU)
-    SELECT NEXT VALUE FOR G_DPZ_ID, :PI_DEW_CEL, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA, CENA_ZAKUPU
-    FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ZRODLO;
-    PO_WYNIK = ROW_COUNT;
+    IF (PO_WYNIK IS NULL) THEN
+        EXECUTE PROCEDURE P_DPW_DOKUMENT_SPRZEDAZY(:PI_DEW_ZRODLO, :PI_DEW_CEL) RETURNING_VALUES :PO_WYNIK;
 END^
 
 CREATE PROCEDURE P_DEW_ZO_STATUS (PI_ID_DEW_ZAMOWIENIE INTEGER)
