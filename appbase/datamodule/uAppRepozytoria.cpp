@@ -241,6 +241,20 @@ std::vector<TAppEdytor> noweEdytory()
         t.BezObrazkow = true;
         e.push_back(t);
     }
+    // the contractors list: the contractor's kind and country status as texts, its debt status as images
+    for (TAppEdytor t : {zWartosciami("erKntTyp", R::ListaObrazkow,
+                                      {{0, "Odbiorca", -1}, {1, "Dostawca", -1}, {2, "Odbiorca i dostawca", -1}}),
+                         zWartosciami("erKntKrajStatus", R::ListaObrazkow,
+                                      {{0, "Krajowy", -1}, {1, "Unijny", -1}, {2, "Pozaunijny", -1}})}) {
+        t.BezObrazkow = true;
+        e.push_back(t);
+    }
+    e.push_back(obrazkiWSrodku(zWartosciami("imKntStatus", R::ListaObrazkow,
+                                            {{-1, "Nie można porównać", 85},
+                                             {0, "Brak limitu zadłużenia", 50},
+                                             {1, "Brak zadłużenia", 74},
+                                             {2, "Zadłużenie w ramach limitu", 77},
+                                             {3, "Przekroczono limit zadłużenia", 73}})));
     e.push_back(zWartosciami("erAktKierunek", R::ListaObrazkow, {{-1, "Wychodząca", 70}, {1, "Przychodząca", 69}}));
     TAppEdytor srwTyp = zWartosciami(
         "erSrwTyp", R::ListaObrazkow,

@@ -6,6 +6,7 @@
 #include "uvynDbTechIBC.h"
 #include "uvynFunkcje.h"
 #include "uvynKeyTable.h"
+#include "uvynPodzapytanie.h"
 #include "vynStringList.h"
 #include "SqlLiteral.h"
 #include "WholeMatch.h"
@@ -128,6 +129,8 @@ QString TvynView::condition(const QString &column, const TvynDbWhereConditions &
 
     switch (c.Operator) {
     case woIn: {
+        if (c.Value2 == vynSubSelectCondition)
+            return field + QStringLiteral(" IN ( ") + c.Value + QStringLiteral(" )");
         QStringList parts;
         for (const QString &line : lines(value))
             // A line may carry several integer keys joined by commas.

@@ -13,14 +13,13 @@
 #include "uLogCommon.h"
 #include "uOczekujaceSloty.h"
 #include "uvynInterface.h"
-#include "uvynParametry.h"
 #include "uvynPomocLogiki.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "uxfmKolumny.h"
+#include "uxfmPolecenia.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
-#include "uxfrWydrukOtwieracz.h"
 #include "vynStringList.h"
 
 #include <QCheckBox>
@@ -421,23 +420,14 @@ void TfmPrdLst::RamkiZalezne()
                                  LogCommon::GetTabIndex(pcDetails, s), QStringLiteral("ID"));
     }
     // The recipe lines that use the focused product as a component, shown in their tab.
-    if (IF && pcDetails->isTabVisible(LogCommon::GetTabIndex(pcDetails, tsWykorzystanie))) {
-        TvynParametry p(QStringLiteral("ZALEZNA_POLE"), QStringLiteral("SKLADNIKI_RECEPTURY.FK_PRD_SKLADNIK:ID"));
-        p.Obiekty.InsOvr(QStringLiteral("OWNER"), tsWykorzystanie);
-        p.Obiekty.InsOvr(QStringLiteral("DATA_SOURCE"), static_cast<QObject *>(dsMain.get()));
-        IF->Exe(QStringLiteral("TARVO_PREZENTACJA_WYKORZYSTANIE_SUROWCA"), &p);
-    }
+    if (pcDetails->isTabVisible(LogCommon::GetTabIndex(pcDetails, tsWykorzystanie)))
+        WidokNaStronie("TARVO_PREZENTACJA_WYKORZYSTANIE_SUROWCA", "SKLADNIKI_RECEPTURY.FK_PRD_SKLADNIK:ID",
+                       tsWykorzystanie, dsMain.get());
 }
 
 void TfmPrdLst::sbDrukujClick()
 {
-    TAppMapa parametry;
-    if (MultiId(&parametry) < 1 || BiezaceId() < 1)
-        return;
-    QString kod;
-    if (View)
-        View->SelectFieldPk(kod, QStringLiteral("KOD"), QString::number(BiezaceId()));
-    Drukuj(QStringLiteral("PI_PRD"), 1, QStringLiteral("MI_PRDETK"), kod.trimmed(), this, &parametry);
+    DrukujZaznaczone(*this, "PI_PRD", "MI_PRDETK");
 }
 
 int TfmPrdLst::operacjaProduktu(int k)

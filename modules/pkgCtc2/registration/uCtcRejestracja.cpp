@@ -4,6 +4,7 @@
 #include "uLogK2K.h"
 #include "uLogKgr.h"
 #include "uLogKnt.h"
+#include "ufmKntLst.h"
 #include "ufmK2KLst.h"
 #include "ufmKgrLst.h"
 #include "ufrKgrEdc.h"
@@ -49,8 +50,9 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Czeka},
         {"MI_KLN2", kRamka, "TfmKln", "", "", Czeka},
         {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Czeka},
-        // contractors: the logic is built, the list and the edit form wait
-        {"MI_KNT", kListaEdycja, "TfmKntLst", "TfrKntEdc", "LogKnt", Logika<LogKnt>() | CzekaReszta()},
+        // contractors: the list and the logic are built, the edit form waits
+        {"MI_KNT", kListaEdycja, "TfmKntLst", "TfrKntEdc", "LogKnt",
+         Lista<TfmKntLst, TxfrLista>() | Logika<LogKnt>() | CzekaReszta()},
         {"MI_KNT_", {krEdycja}, "", "TfrKntEdc_", "", Czeka},
         {"MI_OKNZAL", kLista, "TfmOknZalLst", "", "", Czeka},
         {"MI_OKN", kListaEdycja, "TfmOknLst", "TfrOknEdc", "LogOkn", Czeka},

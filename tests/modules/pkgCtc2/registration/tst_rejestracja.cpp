@@ -87,8 +87,10 @@ TEST_F(Crm, ModulZaladowanyRejestrujeGotoweKroki)
     }
     EXPECT_TRUE(AppIF->Edits.Exs(kgr));
     EXPECT_FALSE(AppIF->Edits.Exs(k2k));
-    // The contractor list and form wait: nothing at MI_KNT but the logic.
-    EXPECT_FALSE(AppIF->ListWindows.Exs(knt));
+    // The contractor list and its logic at MI_KNT; the edit form waits.
+    EXPECT_TRUE(AppIF->ListWindows.Exs(knt));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(knt));
+    EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_KNT"), knt)), nullptr);
     EXPECT_FALSE(AppIF->Edits.Exs(knt));
 
     const QString kgrAkcja = NazwaAkcjiRamki(QStringLiteral("MI_KGR"), kgr);

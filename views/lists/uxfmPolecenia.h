@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a list adds to the base list's panels: a captioned command button after another button of
+// the button panel, and an empty tab page of the detail panel ready for a dependent list.
+//
+//     sbImport = PrzyciskZaPoleceniem(*this, sbDrukuj, "sbImport", "Import", "Import danych z Excela");
+//     tsAdr = StronaSzczegolow(pcDetails, 3, "tsAdr", "Adresy");
+
+#include "pkgXViews_export.h"
+
+class QObject;
+class QString;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class TxfmListaBazowa;
+
+// A text button (UTF-8 caption and hint) placed right after `po` in the button panel.
+PKGXVIEWS_EXPORT QToolButton *PrzyciskZaPoleceniem(TxfmListaBazowa &lista, QToolButton *po, const char *nazwa,
+                                                   const char *tekst, const char *podpowiedz);
+
+// A page with an empty vertical layout, inserted at the position with the UTF-8 caption.
+PKGXVIEWS_EXPORT QWidget *StronaSzczegolow(QTabWidget *strony, int pozycja, const char *nazwa, const char *podpis);
+
+// The print `wydruk` ("PI_...") of the selected rows (their keys in "_@PK_LIST") for the data
+// identifier `dane`, titled with the current row's KOD: the opener's result, 0 when no row.
+PKGXVIEWS_EXPORT int DrukujZaznaczone(TxfmListaBazowa &lista, const char *wydruk, const char *dane);
+
+// The generated view of the action (a "TARVO_PREZENTACJA_..." presentation) on the page, following
+// the data source by the link "TABLE.FIELD:MASTER_FIELD"; nothing without the interface.
+PKGXVIEWS_EXPORT void WidokNaStronie(const char *akcja, const char *zaleznePole, QWidget *strona, QObject *zrodlo);
