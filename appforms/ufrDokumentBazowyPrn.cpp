@@ -8,44 +8,11 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynInterface.h"
-#include "uvynParametry.h"
+#include "uvynKwotaSlownie.h"
 #include "uvynSystemLog.h"
 #include "uxfrDaneRaportu.h"
 
-#include <cmath>
-
 namespace {
-
-const QString kLiczba = QStringLiteral("LICZBA");
-const QString kJezyk = QStringLiteral("JEZYK");
-const QString kWynik = QStringLiteral("RESULT");
-
-// A gross amount split for the words: whole units and hundredths, of its absolute value
-// rounded to hundredths (so that the hundredths never reach 100). The value is first taken to
-// millionths, so that a stored 12.995 (in binary a little less) counts as 13.00.
-struct Kwota
-{
-    qint64 calosc = 0;
-    int setne = 0;
-
-    explicit Kwota(double wartosc)
-    {
-        const double mikro = std::isfinite(wartosc) ? std::round(std::fabs(wartosc) * 1e6) : 0;
-        const qint64 grosze = std::llround(mikro / 1e4);
-        calosc = grosze / 100;
-        setne = int(grosze % 100);
-    }
-    QString setneTekst() const { return QStringLiteral("%1/100").arg(setne, 2, 10, QLatin1Char('0')); }
-};
-
-// Runs KWOTA_SLOWNIE on the set; its words, empty when it answered nothing.
-QString slownie(TvynParametry &p)
-{
-    p.Del(kWynik);
-    if (IF->Exe(QStringLiteral("KWOTA_SLOWNIE"), &p).toInt() != 1)
-        return QString();
-    return vyn::rtl::VarToStr(p.Val(kWynik));
-}
 
 struct Zmienna
 {
@@ -181,20 +148,7 @@ void TfrDokumentBazowyPrn::kwotySlownie()
         return i >= 0 ? iqMain->value(i) : QVariant();
     };
     const QString waluta = vyn::rtl::VarToStr(pole("WLT_KOD"));
-    const Kwota wWalucie(pole("DEW_RD_WARTOSC").toDouble());
-    const Kwota wPln(pole("DEW_WARTOSC_BRUTTO").toDouble());
-
-    TvynParametry p;
-    p.InsOvr(kLiczba, wWalucie.calosc);
-    const QString wal = u' ' + waluta + u' ' + wWalucie.setneTekst();
-    (*Zmienne)[QStringLiteral("SLOWNIE_W_WALUCIE")] = slownie(p) + wal;
-    p.Ins(kJezyk, QStringLiteral("EN"));
-    (*Zmienne)[QStringLiteral("ENG_SLOWNIE_W_WALUCIE")] = slownie(p) + wal;
-    p.InsOvr(kLiczba, wPln.calosc);
-    const QString pln = QStringLiteral(" PLN ") + wPln.setneTekst();
-    (*Zmienne)[QStringLiteral("ENG_SLOWNIE_W_PLN")] = slownie(p) + pln;
-    p.Del(kJezyk);
-    (*Zmienne)[QStringLiteral("SLOWNIE_W_PLN")] = slownie(p) + pln;
+    KwotySlownie(waluta, pole("DEW_RD_WARTOSC").toDouble(), pole("DEW_WARTOSC_BRUTTO").toDouble(), *Zmienne);
 
     const QString nip = AppLog::vynValue(Parametry, QStringLiteral("FIRMA_NIP"));
     (*Zmienne)[QStringLiteral("FIRMA_NIP")] = vyn::rtl::VarToStr(pole("NIP_KRAJ")) == QLatin1String("PL")

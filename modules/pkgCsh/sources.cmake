@@ -23,6 +23,7 @@ set(PKGCSH_SOURCES
     ${PKGCSH_DIR}/operations/uLogFnn.cpp ${PKGCSH_DIR}/operations/uLogFnn.h
     ${PKGCSH_DIR}/operations/ufmFnnLst.cpp ${PKGCSH_DIR}/operations/ufmFnnLst.h
     ${PKGCSH_DIR}/operations/ufrFnnEdc.cpp ${PKGCSH_DIR}/operations/ufrFnnEdc.h
+    ${PKGCSH_DIR}/operations/ufrKpKwPrn.cpp ${PKGCSH_DIR}/operations/ufrKpKwPrn.h
     # cash and bank reports: their sequence checks, closing, the offer of the next one; their list, chooser, form and print
     ${PKGCSH_DIR}/reports/uLogRkb.cpp ${PKGCSH_DIR}/reports/uLogRkb.h
     ${PKGCSH_DIR}/reports/ufmRkbLst.cpp ${PKGCSH_DIR}/reports/ufmRkbLst.h

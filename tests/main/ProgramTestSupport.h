@@ -277,9 +277,13 @@ protected:
     // Ends the session and shows the main window again for a user who is no administrator and lacks
     // the right, with the rights under it (holding one of those counts as holding the right). (The bar
     // hides items from such a user once the login has run; the main window's own tests show that.)
-    void nowaSesjaBezPrawa(const char *prawo)
+    // With `zBaza` the new session attaches the database again, as a login does, for a window whose
+    // refusal comes after it has read the database.
+    void nowaSesjaBezPrawa(const char *prawo, bool zBaza = false)
     {
         zamknijOkno();
+        if (zBaza)
+            polacz();
         QStringList prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")].split(u',');
         const QString kod = QLatin1String(prawo);
         prawa.removeIf([&](const QString &p) { return p == kod || p.startsWith(kod + u'_'); });

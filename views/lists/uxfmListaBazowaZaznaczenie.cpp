@@ -3,6 +3,7 @@
 #include "uxfmListaBazowa.h"
 
 #include "GridTableView.h"
+#include "uvynWygladKomorek.h"
 
 #include <QSet>
 #include <QStringList>
@@ -11,15 +12,7 @@ namespace {
 
 const QString kKolumnaZaznaczenia = QStringLiteral("CheckColumn");
 
-// The column of a view bound to the field; -1 when none.
-int kolumnaPola(const vyn::widgets::GridTableView &view, const QString &field)
-{
-    for (int i = 0; i < view.columnCount(); ++i) {
-        if (view.column(i).field.compare(field, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
+using vyn::views::kolumnaPola;
 
 }   // namespace
 

@@ -16,6 +16,34 @@ namespace {
 
 const QString kLiczba = QStringLiteral("LICZBA");
 const QString kJezyk = QStringLiteral("JEZYK");
+const QString kWynik = QStringLiteral("RESULT");
+
+// An amount split for the words: whole units and hundredths, of its absolute value rounded to
+// hundredths (so that the hundredths never reach 100). The value is first taken to millionths, so
+// that a stored 12.995 (in binary a little less) counts as 13.00.
+struct Kwota
+{
+    qint64 calosc = 0;
+    int setne = 0;
+
+    explicit Kwota(double wartosc)
+    {
+        const double mikro = std::isfinite(wartosc) ? std::round(std::fabs(wartosc) * 1e6) : 0;
+        const qint64 grosze = std::llround(mikro / 1e4);
+        calosc = grosze / 100;
+        setne = int(grosze % 100);
+    }
+    QString setneTekst() const { return QStringLiteral("%1/100").arg(setne, 2, 10, QLatin1Char('0')); }
+};
+
+// Runs KWOTA_SLOWNIE on the set; its words, empty when it answered nothing.
+QString slownie(TvynParametry &p)
+{
+    p.Del(kWynik);
+    if (IF->Exe(QStringLiteral("KWOTA_SLOWNIE"), &p).toInt() != 1)
+        return QString();
+    return vyn::rtl::VarToStr(p.Val(kWynik));
+}
 
 bool wZakresie(qint64 v)
 {
@@ -69,4 +97,21 @@ QVariant TvynKwotaSlownie::Action(TvynParametry *p)
     const bool polski = !p->Exs(kJezyk) || vyn::rtl::VarToStr(p->Val()) == QLatin1String("PL");
     p->InsOvr(QStringLiteral("RESULT"), polski ? LogCommon::KwotaSlownie(*n) : LogCommon::KwotaSlownieAng(*n));
     return 1;
+}
+
+void KwotySlownie(const QString &waluta, double wWalucie, double wPln, std::map<QString, QString> &zmienne)
+{
+    const Kwota kwota(wWalucie);
+    const Kwota pln(wPln);
+    TvynParametry p;
+    p.InsOvr(kLiczba, kwota.calosc);
+    const QString wal = u' ' + waluta + u' ' + kwota.setneTekst();
+    zmienne[QStringLiteral("SLOWNIE_W_WALUCIE")] = slownie(p) + wal;
+    p.Ins(kJezyk, QStringLiteral("EN"));
+    zmienne[QStringLiteral("ENG_SLOWNIE_W_WALUCIE")] = slownie(p) + wal;
+    p.InsOvr(kLiczba, pln.calosc);
+    const QString wPlnTekst = QStringLiteral(" PLN ") + pln.setneTekst();
+    zmienne[QStringLiteral("ENG_SLOWNIE_W_PLN")] = slownie(p) + wPlnTekst;
+    p.Del(kJezyk);
+    zmienne[QStringLiteral("SLOWNIE_W_PLN")] = slownie(p) + wPlnTekst;
 }

@@ -13,6 +13,8 @@
 #include "pkgXViews_export.h"
 #include "uvynAction.h"
 
+#include <map>
+
 class PKGXVIEWS_EXPORT TvynKwotaSlownie : public TvynAction
 {
 public:
@@ -21,3 +23,10 @@ public:
 
     QVariant Action(TvynParametry *p) override;
 };
+
+// The four amount-in-words values of a print, through the action: SLOWNIE_W_WALUCIE and
+// ENG_SLOWNIE_W_WALUCIE of the amount in its currency (the code after the words), SLOWNIE_W_PLN and
+// ENG_SLOWNIE_W_PLN of the amount in the base currency; each the words of the whole units of the
+// absolute value rounded to hundredths, then the hundredths as "45/100".
+PKGXVIEWS_EXPORT void KwotySlownie(const QString &waluta, double wWalucie, double wPln,
+                                   std::map<QString, QString> &zmienne);

@@ -255,13 +255,12 @@ int LogFnn::WstawNowyRekord(TAppMapa *wartosci)
     return Zapisz(false, QStringLiteral("0"), pole, w, false, true);
 }
 
-void LogFnn::PobierzKurs(TAppMapa &params, TAppMapa &wynik) const
+int LogFnn::PobierzKurs(TAppMapa &params, TAppMapa &wynik) const
 {
     const int kwl = IDX("MI_KWL");
     if (AppIF && AppIF->Logs.Exs(kwl) && AppIF->Logs.Val(kwl))
-        TLog::OperacjaObiektu(kwl, sloty::kwl::kPobierzKurs, &params, nullptr, 0, &wynik);
-    else
-        AppLog::SPExecute(IDX("SPI_P_KWL_POBIERZ_KURS_WALUTY"), &params, &wynik);
+        return TLog::OperacjaObiektu(kwl, sloty::kwl::kPobierzKurs, &params, nullptr, 0, &wynik);
+    return AppLog::SPExecute(IDX("SPI_P_KWL_POBIERZ_KURS_WALUTY"), &params, &wynik);
 }
 
 int LogFnn::WstawNowyRekord2(TAppMapa *params, QWidget *, int, TAppMapa *)

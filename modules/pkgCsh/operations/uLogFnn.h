@@ -53,13 +53,15 @@ public:
     // Whether the day lies in the report's period, both ends included.
     bool DataPoprawna(const QString &idRaportu, const QDate &data) const;
 
+    // The rate of the type and currency for the day through the rate logic object, or its procedure
+    // while that object is not registered: PO_KURS and PO_DATA_KURSU in the result; below 1 when
+    // the call failed (no rate: the procedure has told the user).
+    int PobierzKurs(TAppMapa &params, TAppMapa &wynik) const;
+
 private:
     int WstawNowyRekord2(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int RkbInfo(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int DomyslnyRaportUzytkownika(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int ImportujWyciag(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
-    // The rate of the type and currency for the day through the rate logic object, or its procedure
-    // while that object is not registered: PO_KURS and PO_DATA_KURSU in the result.
-    void PobierzKurs(TAppMapa &params, TAppMapa &wynik) const;
     QString RaportOperacji(const QString &idOperacji) const;
 };

@@ -18,6 +18,7 @@
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
+#include "uvynWygladKomorek.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
 
@@ -73,6 +74,9 @@ void TfmFnnLst::zbuduj()
                      {"RBN_RODZAJ", 30, true, true, "imCshRodzajRejestru"}},
                     "KOD", "DATA_WYSTAWIENIA", {csh::RodzajRejestru("imCshRodzajRejestru")},
                     {{"RD_WALUTA_WARTOSC", "# ##0.00"}});
+    // Both amounts of a disbursement in red.
+    vyn::views::ustawWyglad(*tvMain, {QStringLiteral("WARTOSC"), QStringLiteral("RD_WALUTA_WARTOSC")},
+                            vyn::views::czerwoneGdyUjemne(QStringLiteral("WARTOSC")));
 
     // The toolbar: "Wpłata" first, the base's add button as "Wypłata", the import; no clone.
     auto *przyciski = qobject_cast<QBoxLayout *>(paButtons->layout());

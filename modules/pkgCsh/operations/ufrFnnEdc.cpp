@@ -18,8 +18,16 @@
 #include "uvynDbEngine.h"
 #include "uvynFormularz.h"
 #include "uvynTable.h"
+#include "uvynZakladki.h"
+#include "uxfmListaZalezna.h"
+#include "ImageList.h"
+#include "uLogFnn.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QTabWidget>
 #include <QFont>
 #include <QLabel>
 #include <QStyle>
@@ -98,67 +106,137 @@ TfrFnnEdc::TfrFnnEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     meWaluta_Kurs = vyn::views::Kalkulator(QStringLiteral("meWaluta_Kurs"), "cxerKursWaluty");
     dtWaluta_Data_Kurs = Edytor<w::DateEdit>(QStringLiteral("dtWaluta_Data_Kurs"), w::EditKind::Date);
     meUwagi2 = Edytor<w::MemoEdit>(QStringLiteral("meUwagi2"), w::EditKind::Memo);
+    // A read-only field with a "Kopiuj" button that puts its text on the clipboard.
+    const auto kopiowany = [](const char *nazwa) {
+        auto *e = Edytor<w::ButtonEdit>(QLatin1String(nazwa), w::EditKind::ButtonEdit, [](w::EditProperties &p) {
+            p.buttons = {
+                w::EditButton{QStringLiteral("Kopiuj"), w::EditButtonKind::Text, QStringLiteral("Kopiuj do schowka")}};
+        });
+        e->setReadOnly(true);
+        return e;
+    };
 
-    const auto przycisk = [this](const char *nazwa, const QString &tekst) {
+    edRachunek = kopiowany("edRachunek");
+    QFont gruba = edRachunek->font();
+    gruba.setBold(true);
+    edRachunek->setFont(gruba);
+    edNazwa = kopiowany("edNazwa");
+    meDaneKnt = Edytor<w::MemoEdit>(QStringLiteral("meDaneKnt"), w::EditKind::Memo);
+    meDaneKnt->setReadOnly(true);
+    laRachunek = new QLabel(this);
+    laRachunek->setObjectName(QStringLiteral("laRachunek"));
+    meDoRozliczenia = vyn::views::Kalkulator(QStringLiteral("meDoRozliczenia"), "cxerKwota");
+    meRozliczono = vyn::views::Kalkulator(QStringLiteral("meRozliczono"), "cxerKwota");
+    mePozostalo = vyn::views::Kalkulator(QStringLiteral("mePozostalo"), "cxerKwota");
+    for (w::CalcEdit *e : {meDoRozliczenia, meRozliczono, mePozostalo})
+        e->setReadOnly(true);
+
+    const auto przycisk = [this](const char *nazwa, const QString &tekst, const char *obraz) {
         auto *b = new QToolButton(this);
         b->setObjectName(QLatin1String(nazwa));
         b->setText(tekst);
+        if (obraz) {
+            vyn::widgets::ImageList::ensureIconTheme();
+            b->setIcon(QIcon::fromTheme(QLatin1String(obraz)));
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
         return b;
     };
-    imgAlert = przycisk("imgAlert", QStringLiteral("!"));
+    imgAlert = przycisk("imgAlert", QStringLiteral("!"), nullptr);
     imgAlert->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     imgAlert->setToolTip(kAlert);
     imgAlert->setAutoRaise(true);
-    btRbnLst = przycisk("btRbnLst", QStringLiteral("Dodaj"));
-    auto *btKurs = przycisk("btKurs", QStringLiteral("Wprowadź kurs"));
-    btKurs->setEnabled(false);   // the rate form is not reached from here yet
+    btRbnLst = przycisk("btRbnLst", QStringLiteral("Dodaj"), "list-add");
+    btKurs = przycisk("btKurs", QStringLiteral("Wprowadź kurs"), "accessories-calculator");
 
-    // A currency label beside each amount: the register's currency at run time.
-    const auto zWaluta = [this](const char *nazwa, QWidget *pole, QWidget *dodatkowy = nullptr) {
+    // A currency label beside an amount: the register's currency at run time unless fixed.
+    const auto zWaluta = [this](const char *nazwa, QWidget *pole, bool rejestru = true) {
         auto *grupa = new w::LayoutGroup(QLatin1String(nazwa), w::LayoutGroup::Horizontal);
         grupa->addItem(pole);
         auto *waluta = new QLabel(QStringLiteral("PLN"), this);
-        m_waluty << waluta;
+        if (rejestru)
+            m_waluty << waluta;
         grupa->addItem(waluta);
-        if (dodatkowy)
-            grupa->addItem(dodatkowy);
         return grupa;
     };
 
     if (auto *prawa = findChild<w::LayoutGroup *>(QStringLiteral("lcgMainHeaderRightControls")))
         Pozycja(prawa, QStringLiteral("Status"), QString(), ckStatus);
-    w::LayoutGroup::setItemVisible(this, QStringLiteral("lciUwagi"), false);
+    // The notes are edited on their own page: the header's notes group goes.
+    w::LayoutGroup::setItemVisible(this, QStringLiteral("lcMainGroup2"), false);
 
-    Pozycja(lcgMainControls, QStringLiteral("Fk_Rbn"), QStringLiteral("Rejestr"), cbFk_Rbn);
+    lcMainGroup3 = new w::LayoutGroup(QStringLiteral("lcMainGroup3"), w::LayoutGroup::Tabbed);
+    const auto strona = [this](const char *nazwa, const char *podpis) {
+        auto *g = new w::LayoutGroup(QLatin1String(nazwa), w::LayoutGroup::Vertical);
+        g->setCaption(QString::fromUtf8(podpis));
+        lcMainGroup3->addItem(g, 1);
+        return g;
+    };
+    auto *szczegoly = strona("lcgSzczegoly", "Szczegóły");
+    Pozycja(szczegoly, QStringLiteral("Fk_Rbn"), QStringLiteral("Rejestr"), cbFk_Rbn);
     auto *raport = new w::LayoutGroup(QStringLiteral("lcgRaport"), w::LayoutGroup::Horizontal);
     raport->addItem(cbFk_Rkb);
     raport->addItem(imgAlert);
     raport->addItem(btRbnLst);
-    Pozycja(lcgMainControls, QStringLiteral("Fk_Rkb"), QStringLiteral("Raport"), raport);
-    Pozycja(lcgMainControls, QStringLiteral("Numer_Obcy"), QStringLiteral("Tytułem"), edNumer_Obcy);
+    Pozycja(szczegoly, QStringLiteral("Fk_Rkb"), QStringLiteral("Raport"), raport);
+    Pozycja(szczegoly, QStringLiteral("Numer_Obcy"), QStringLiteral("Tytułem"), edNumer_Obcy);
     auto *kontrahent = new w::LayoutGroup(QStringLiteral("lcgKontrahent"), w::LayoutGroup::Vertical);
     kontrahent->setCaption(QStringLiteral("Kontrahent"));
     Pozycja(kontrahent, QStringLiteral("Fk_Knt"), QStringLiteral("Kod"), edFk_Knt);
-    lcgMainControls->addItem(kontrahent);
-    lciKwota = Pozycja(lcgMainControls, QStringLiteral("Kwota"), QStringLiteral("Kwota dokumentu"),
-                       zWaluta("lcgKwota", meKwota));
+    Pozycja(kontrahent, QStringLiteral("Rachunek"), QStringLiteral("Rachunek"), edRachunek);
+    Pozycja(kontrahent, QStringLiteral("laRachunek"), QString(), laRachunek)->setCaptionVisible(false);
+    Pozycja(kontrahent, QStringLiteral("Nazwa"), QStringLiteral("Nazwa"), edNazwa);
+    Pozycja(kontrahent, QStringLiteral("DaneKnt"), QStringLiteral("Dane"), meDaneKnt);
+    szczegoly->addItem(kontrahent);
+    lciKwota =
+        Pozycja(szczegoly, QStringLiteral("Kwota"), QStringLiteral("Kwota dokumentu"), zWaluta("lcgKwota", meKwota));
     lcgReszta = new w::LayoutGroup(QStringLiteral("lcgReszta"), w::LayoutGroup::Vertical);
     lcgReszta->setCaption(QStringLiteral("Wyliczenie reszty"));
     Pozycja(lcgReszta, QStringLiteral("Wplata"), QStringLiteral("Gotówka"), zWaluta("lcgWplata", meWplata));
     Pozycja(lcgReszta, QStringLiteral("Reszta"), QStringLiteral("Reszta"), zWaluta("lcgResztaPole", meReszta));
-    lcgMainControls->addItem(lcgReszta);
+    szczegoly->addItem(lcgReszta);
     lcgKursy = new w::LayoutGroup(QStringLiteral("lcgKursy"), w::LayoutGroup::Vertical);
     Pozycja(lcgKursy, QStringLiteral("Fk_Tkr"), QStringLiteral("Typ kursu"), cbFk_Tkr);
     Pozycja(lcgKursy, QStringLiteral("Waluta_Data_Kurs"), QStringLiteral("Data kursu"), dtWaluta_Data_Kurs);
     Pozycja(lcgKursy, QStringLiteral("Waluta_Kurs"), QStringLiteral("Kurs"), meWaluta_Kurs);
     lcgKursy->addItem(btKurs);
-    lcgMainControls->addItem(lcgKursy);
-    Pozycja(lcgMainControls, QStringLiteral("Uwagi2"), QStringLiteral("Uwagi"), meUwagi2);
+    szczegoly->addItem(lcgKursy);
+
+    auto *rozliczenia = strona("lcgRozliczenia", "Rozliczenia");
+    Pozycja(rozliczenia, QStringLiteral("DoRozliczenia"), QStringLiteral("Kwota"),
+            zWaluta("lcgDoRozliczenia", meDoRozliczenia, false));
+    Pozycja(rozliczenia, QStringLiteral("Rozliczono"), QStringLiteral("Rozliczono"),
+            zWaluta("lcgRozliczono", meRozliczono, false));
+    Pozycja(rozliczenia, QStringLiteral("Pozostalo"), QStringLiteral("Pozostało"),
+            zWaluta("lcgPozostalo", mePozostalo, false));
+    lciRozliczeniaLista = new w::LayoutItem(QStringLiteral("lciRozliczeniaLista"), QString());
+    lciRozliczeniaLista->setCaptionVisible(false);
+    lciRozliczeniaLista->setMinimumHeight(220);
+    lciRozliczeniaLista->setFillsVertically(true);
+    rozliczenia->addItem(lciRozliczeniaLista, 1);
+
+    lciRachunkiLista = new w::LayoutItem(QStringLiteral("lcgRachunki"), QStringLiteral("Rachunki"));
+    lciRachunkiLista->setFillsVertically(true);
+    lcMainGroup3->addItem(lciRachunkiLista, 1);
+
+    auto *uwagi = strona("lcgUwagi2", "Uwagi");
+    Pozycja(uwagi, QStringLiteral("Uwagi2"), QStringLiteral("Uwagi"), meUwagi2)->setCaptionVisible(false);
+    lcMainGroup3->setMinimumHeight(300);
+    lcgMainControls->addItem(lcMainGroup3, 2);
 
     connect(imgAlert, &QToolButton::clicked, this, [this] { imgAlertClick(); });
     connect(btRbnLst, &QToolButton::clicked, this, [this] { btRbnLstClick(); });
+    connect(btKurs, &QToolButton::clicked, this, [this] { btKursClick(); });
     connect(meKwota, &w::EditorWidget::valueChanged, this, [this] { meKwotaChange(); });
     connect(meWplata, &w::EditorWidget::valueChanged, this, [this] { meWplataChange(); });
+    connect(edFk_Knt, &w::EditorWidget::buttonClicked, this, [this](int i) { edFk_KntPropertiesButtonClick(i); });
+    connect(edRachunek, &w::EditorWidget::buttonClicked, this, [this] { edRachunekPropertiesButtonClick(); });
+    connect(edNazwa, &w::EditorWidget::buttonClicked, this, [this] { edNazwaPropertiesButtonClick(); });
+    // A click on the settlements page's tab shows its amounts afresh.
+    connect(lcMainGroup3->tabs(), &QTabWidget::tabBarClicked, this, [this, rozliczenia](int i) {
+        if (lcMainGroup3->tabs()->widget(i) == rozliczenia)
+            KwotyRozliczenia();
+    });
 }
 
 TfrFnnEdc::~TfrFnnEdc() = default;
@@ -219,10 +297,38 @@ void TfrFnnEdc::UstawComboBoxy()
     m_raport->ChangeId(raport.toInt());
 }
 
+void TfrFnnEdc::RamkiZalezne()
+{
+    Zakladki = std::make_unique<TvynZakladki>(lcMainGroup3);
+    if (!AppIF)
+        return;
+    const int rzr = IDX("MI_RZR2FNN");
+    if (AppIF->ListFrames.Val(rzr)) {
+        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_FNN")},
+                        {QStringLiteral("_@FK_VALUE"), PkValue},
+                        {QStringLiteral("_@TRANSACTION"), QStringLiteral("1")}};
+        if (auto *lista =
+                qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(rzr, rzr, IDX("MI_RZR2FNN2"), &params, this))) {
+            lista->OnRecordChanged = [this](QObject *) { KwotyRozliczenia(); };
+            Zakladki->Rejestruj(lista, lciRozliczeniaLista);
+        }
+    }
+    const int rbn = IDX("MI_RBN");
+    if (!w::LayoutGroup::isItemVisible(this, QStringLiteral("lcgRachunki")) || !AppIF->ListFrames.Val(rbn))
+        return;
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_KNT")},
+                    {QStringLiteral("_@FK_VALUE"), QString::number(m_kontrahent ? m_kontrahent->GetId() : 0)},
+                    {QStringLiteral("_@TRANSACTION"), QStringLiteral("1")},
+                    {QStringLiteral("_@TITLE"), QStringLiteral(" · RACHUNKI BANKOWE KONTRAHENTA · ")}};
+    if (auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(rbn, -1, rbn, &params, this)))
+        Zakladki->Rejestruj(lista, lciRachunkiLista);
+}
+
 void TfrFnnEdc::AfterCreate()
 {
     TfrDokumentyEdc::AfterCreate();
     const bool rozliczenia = LogCommon::Uprawnienie(QStringLiteral("UPR_FNN_RZR"), QString());
+    w::LayoutGroup::setItemVisible(this, QStringLiteral("lcgRozliczenia"), rozliczenia);
     ckStatus->setVisible(rozliczenia);
     // After the pickers are filled, so that the handlers read the new choice.
     connect(cbFk_Rbn, &w::EditorWidget::valueChanged, this, [this] { ControlsDep(3); });
@@ -231,7 +337,11 @@ void TfrFnnEdc::AfterCreate()
         UstawSerieDlaRaportu();
     });
     connect(dtData_Wystawienia, &w::EditorWidget::valueChanged, this, [this] { ControlsDep(2); });
+    connect(dtWaluta_Data_Kurs, &w::EditorWidget::valueChanged, this, [this] { ControlsDep(1); });
+    connect(cbFk_Tkr, &w::EditorWidget::valueChanged, this, [this] { cbFk_TkrPropertiesChange(); });
+    connect(ckStatus, &w::EditorWidget::valueChanged, this, [this] { ckStatusPropertiesChange(); });
     m_gotowy = true;
+    m_flagaStatusu = true;
 }
 
 void TfrFnnEdc::BeforeShow()
@@ -246,12 +356,16 @@ void TfrFnnEdc::BeforeShow()
         UstawSerieDlaRaportu();
     }
     cbFk_Rbn->setEnabled(ckNowy->isChecked());
+    ZmienKontrahenta();
     ControlsDep(3);
     if (AppLog::vynValue(Params, QStringLiteral("ROZLICZ")) == u"1") {
         ckStatus->setEnabled(false);
         cbFk_Rbn->setEnabled(false);
     }
     TfrDokumentyEdc::BeforeShow();
+    // The register's kind and currency have shown or hidden groups since the first sizing.
+    if (RosnieDoTresci)
+        SetFormWeightAndHeight();
     PokazPrzyciskRbn();
 }
 
@@ -274,7 +388,24 @@ void TfrFnnEdc::ControlsDep(int sekcja)
 {
     if (!m_gotowy)
         return;
-    if (sekcja == 2) {
+    if (sekcja == 1) {
+        auto *logika = dynamic_cast<LogFnn *>(LogicObject);
+        if (!logika)
+            return;
+        TAppMapa we{{QStringLiteral("PI_TKR_ID"), QString::number(m_typKursu ? m_typKursu->GetId() : 0)},
+                    {QStringLiteral("PI_DATA"), vyn::rtl::DateToStr(dtWaluta_Data_Kurs->value().toDateTime().date())},
+                    {QStringLiteral("PI_WLT_ID"), DaneRejestru(QStringLiteral("FK_WLT"))}};
+        TAppMapa wynik;
+        // No rate found (the procedure has said so): the rate and date shown stay.
+        if (logika->PobierzKurs(we, wynik) <= 0)
+            return;
+        const QString kurs = AppLog::vynValue(&wynik, QStringLiteral("PO_KURS")).trimmed();
+        const QDate data = fnnData(AppLog::vynValue(&wynik, QStringLiteral("PO_DATA_KURSU")));
+        if (kurs.isEmpty() || !data.isValid())
+            return;
+        meWaluta_Kurs->setValue(AppLog::vynStrToDouble(kurs, 0));
+        dtWaluta_Data_Kurs->setValue(QDateTime(data, QTime()));
+    } else if (sekcja == 2) {
         PokazPrzyciskRbn();
     } else if (sekcja == 3) {
         const QString waluta = fnnPole("MI_WLT", QStringLiteral("KOD"), DaneRejestru(QStringLiteral("FK_WLT")));
@@ -303,6 +434,8 @@ void TfrFnnEdc::WczytajRaporty()
     else
         lciKwota->setCaption(QStringLiteral("Kwota przelewu"));
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lcgReszta"), kasa);
+    for (const char *nazwa : {"lcgRachunki", "lciRachunek", "lcilaRachunek"})
+        w::LayoutGroup::setItemVisible(this, QLatin1String(nazwa), !kasa);
     PokazPrzyciskRbn();
 }
 
@@ -357,6 +490,131 @@ void TfrFnnEdc::meKwotaChange()
 void TfrFnnEdc::meWplataChange()
 {
     meReszta->setValue(meWplata->value().toDouble() - meKwota->value().toDouble());
+}
+
+void TfrFnnEdc::KwotyRozliczenia()
+{
+    const double kwota = meKwota->value().toDouble();
+    const double rozliczono = AppLog::vynStrToDouble(fnnPole("MI_FNN", QStringLiteral("RD_SUMA_WPLAT"), PkValue), 0);
+    meDoRozliczenia->setValue(kwota);
+    meRozliczono->setValue(rozliczono);
+    mePozostalo->setValue(kwota - rozliczono);
+}
+
+bool TfrFnnEdc::MaRozliczenia() const
+{
+    TvynTable *t = csh::Tabela("MI_RZR2FNN");
+    return t && t->RecExists(csh::Gdzie("MI_RZR2FNN", {{QStringLiteral("FK_FNN"), PkValue}}));
+}
+
+void TfrFnnEdc::ckStatusPropertiesChange()
+{
+    if (!m_gotowy || !m_flagaStatusu || !ckStatus->isEnabled())
+        return;
+    auto *pole = ckStatus->findChild<QCheckBox *>();
+    if (!pole)
+        return;
+    const bool zaznaczony = pole->isChecked();
+    if (!zaznaczony && MaRozliczenia()) {
+        m_flagaStatusu = false;
+        pole->setChecked(true);
+        m_flagaStatusu = true;
+        AppIF->Kom(QStringLiteral("Przed zmianą statusu należy usunąć wszystkie rozliczenia operacji finansowej"),
+                   vynKmn::kmnInformacja);
+        return;
+    }
+    TvynTable *t = csh::Tabela("MI_FNN");
+    TvynRecord status{{QStringLiteral("STATUS"), zaznaczony ? QStringLiteral("1") : kZero}};
+    QString kolumna;
+    if (t)
+        t->UpdatePk(&status, kolumna, PkValue, false, false);
+}
+
+void TfrFnnEdc::edFk_KntPropertiesButtonClick(int przycisk)
+{
+    if (przycisk != 0 || !AppIF || !m_kontrahent)
+        return;
+    if (MaRozliczenia())
+        AppIF->Kom(QStringLiteral("Dla wybranego dokumentu istnieją już rozliczenia. Zmiana kontrahenta może "
+                                  "spowodować niezgodność dokumentu z rozliczonymi rachunkami."),
+                   vynKmn::kmnInformacja);
+    const int knt = IDX("MI_KNT");
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}};
+    if (const int id = AppIF->fmLista(knt, true, knt, knt, &params, this); id > 0)
+        m_kontrahent->ChangeId(id);
+    ZmienKontrahenta();
+}
+
+void TfrFnnEdc::ZmienKontrahenta()
+{
+    const QString knt = QString::number(m_kontrahent ? m_kontrahent->GetId() : 0);
+    TvynRecord wiersz;
+    if (TvynTable *t = csh::Tabela("MI_KNT"))
+        t->SelectRecordPk(&wiersz, knt, true);
+    const auto pole = [&wiersz](const char *kolumna) {
+        return AppLog::vynValue(&wiersz, QLatin1String(kolumna)).trimmed();
+    };
+    edNazwa->setValue(pole("NAZWA"));
+    QStringList dane;
+    for (const char *kolumna : {"NAZWA", "NAZWA2", "ADRES"})
+        if (!pole(kolumna).isEmpty())
+            dane << pole(kolumna);
+    if (!pole("KOD_POCZTOWY").isEmpty() || !pole("MIASTO").isEmpty())
+        dane << pole("KOD_POCZTOWY") + u' ' + pole("MIASTO");
+    if (!pole("KRAJ").isEmpty())
+        dane << pole("KRAJ");
+    meDaneKnt->setValue(dane.join(u'\n'));
+
+    TvynRecordSet aktywne;
+    if (TvynTable *t = csh::Tabela("MI_RBN"))
+        t->SelectRecordSet(
+            &aktywne, csh::Gdzie("MI_RBN", {{QStringLiteral("FK_KNT"), knt}, {QStringLiteral("NIEAKTYWNY"), kZero}}),
+            QStringLiteral("ID"), true);
+    if (aktywne.size() > 1)
+        laRachunek->setText(QStringLiteral("Kontrahent posiada więcej niż jeden rachunek bankowy"));
+    else if (aktywne.empty())
+        laRachunek->setText(QStringLiteral("Kontrahent nie posiada żadnego aktywnego rachunku bankowego"));
+    else
+        laRachunek->clear();
+    const auto domyslny = std::find_if(aktywne.begin(), aktywne.end(), [](TvynRecord &r) {
+        return AppLog::vynValue(&r, QStringLiteral("DOMYSLNY")).trimmed() == u"1";
+    });
+    TvynRecord *rachunek = domyslny != aktywne.end() ? &*domyslny : (aktywne.empty() ? nullptr : &aktywne.front());
+    edRachunek->setValue(rachunek ? AppLog::vynValue(rachunek, QStringLiteral("NR_RACHUNKU")).trimmed() : QString());
+    if (TxfmListaZalezna *lista = Zakladki ? Zakladki->Lista(lciRachunkiLista) : nullptr)
+        lista->ChangeFkValue(knt);
+}
+
+void TfrFnnEdc::edRachunekPropertiesButtonClick()
+{
+    QGuiApplication::clipboard()->setText(edRachunek->value().toString().remove(u' '));
+}
+
+void TfrFnnEdc::edNazwaPropertiesButtonClick()
+{
+    QGuiApplication::clipboard()->setText(edNazwa->value().toString());
+}
+
+void TfrFnnEdc::cbFk_TkrPropertiesChange()
+{
+    if (!m_gotowy)
+        return;
+    dtWaluta_Data_Kurs->setValue(QDateTime(QDate::currentDate(), QTime()));
+    ControlsDep(1);
+}
+
+void TfrFnnEdc::btKursClick()
+{
+    const int kwl = IDX("MI_KWL");
+    if (!AppIF || !AppIF->Edits.Exs(kwl))
+        return;
+    TAppMapa params,
+        wartosci{{QStringLiteral("FK_WLT"), DaneRejestru(QStringLiteral("FK_WLT"))},
+                 {QStringLiteral("FK_TKR"), QString::number(m_typKursu ? m_typKursu->GetId() : 0)}};
+    if (AppIF->Edits.Val(kwl)(kwl, false, kZero, &params, &wartosci, this) <= 0)
+        return;
+    dtWaluta_Data_Kurs->setValue(QDateTime(QDate::currentDate(), QTime()));
+    ControlsDep(1);
 }
 
 void TfrFnnEdc::WczytajWartosci(TMapa *wartosci)

@@ -3,6 +3,7 @@
 // What the plug-in's lists and forms share: the pickers' tables, the columns over the data module's editors and the list's own
 // picture columns, the count in the footer, the initial ascending sort and the default title.
 
+#include "uvynSql.h"
 #include "uxfmKolumny.h"
 
 #include <initializer_list>

@@ -2,6 +2,8 @@
 #include "ufmRbnLst.h"
 
 #include "EditItem.h"
+#include "GridTableView.h"
+#include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uCshListy.h"
 #include "uLog.h"

@@ -13,6 +13,7 @@
 #include "ufmRkbWybLst.h"
 #include "ufrBnkEdc.h"
 #include "ufrFnnEdc.h"
+#include "ufrKpKwPrn.h"
 #include "ufrRbnEdc.h"
 #include "ufrRkbEdc.h"
 #include "ufrRkbPrn.h"
@@ -45,7 +46,7 @@ const std::vector<TWierszRejestracji> &CshTabelaRejestracji()
         {"MI_RKB", kEncja, "TfmRkbLst", "TfrRkbEdc", "LogRkb",
          Lista<TfmRkbLst, TxfrLista>() | Edycja<TfrRkbEdc>() | Logika<LogRkb>()},
         // the cash slip and the report
-        {"PI_KPKW", {krWydruk}, "TfrKpKwPrn", "", "", Czeka},
+        {"PI_KPKW", {krWydruk}, "TfrKpKwPrn", "", "", Wydruk<TfrKpKwPrn>()},
         {"PI_RKB", {krWydruk}, "TfrRkbPrn", "", "", Wydruk<TfrRkbPrn>()},
     };
     return tabela;

@@ -868,11 +868,13 @@ public:
             auto *b = new QToolButton(this);
             b->setFocusPolicy(Qt::NoFocus);
             b->setToolTip(buttons[i].hint);
-            if (!buttons[i].glyph.isEmpty()) {
+            if (buttons[i].kind == EditButtonKind::Text) {
+                b->setText(buttons[i].glyph);   // a text button's glyph is its caption
+            } else if (!buttons[i].glyph.isEmpty()) {
                 ImageList::ensureIconTheme();
                 b->setIcon(QIcon::fromTheme(buttons[i].glyph));
             }
-            if (b->icon().isNull())
+            if (b->icon().isNull() && b->text().isEmpty())
                 b->setText(buttons[i].kind == EditButtonKind::Ellipsis || buttons[i].kind == EditButtonKind::Glyph
                                ? QStringLiteral("…")
                                : QStringLiteral("▾"));

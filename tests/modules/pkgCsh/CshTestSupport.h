@@ -17,6 +17,12 @@
 #include "uLogFnn.h"
 #include "uxfmListaBazowa.h"
 
+#include "uvynFastReportExport.h"
+#include "uvynInterface.h"
+#include "uvynKwotaSlownie.h"
+#include "uvynObject.h"
+
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -49,6 +55,14 @@ inline LogFnn &fnn()
     if (!log)
         throw std::runtime_error("logic object");
     return *log;
+}
+
+// The rights of the fixture's user without the settlements' one.
+inline QString prawaBezRozliczen()
+{
+    QStringList p = QString(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_FNN_EWD")).split(u',');
+    p.removeAll(QStringLiteral("UPR_FNN_RZR"));
+    return p.join(u',');
 }
 
 // A committed register of the currency (the base one by default) with its account number; its key.
@@ -91,6 +105,22 @@ inline QString operacja(const QString &rkb, const QString &kwota, const char *da
     return id;
 }
 
+// A receivable of the base currency and its settlement by the operation.
+inline QString rozliczenie(const QString &fnn, const char *kwota)
+{
+    const QString rzr = nastepnyZGeneratora("G_RZR_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO ROZRACHUNKI (ID, KIERUNEK, DEW_KOD, WARTOSC, FK_SZP, FK_KNT, FK_WLT, WALUTA_KURS, "
+                       "WALUTA_WARTOSC, DEW_TERMIN_ZAPLATY) VALUES (%1, 1, 'RZR-%1', 1000, 1, 1, "
+                       "(SELECT WLT_PODSTAWOWA FROM STALE_SYSTEMOWE), 1, 1000, '2028-03-20')")
+            .arg(rzr));
+    const QString id = nastepnyZGeneratora("G_RZR2FNN_ID");
+    wykonaj(QStringLiteral("INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, DATA_WPLATY, KWOTA) "
+                           "VALUES (%1, %2, %3, '2028-03-10', %4)")
+                .arg(id, rzr, fnn, QLatin1String(kwota)));
+    return id;
+}
+
 // The first value of a query as a number, through the test's connection.
 inline double kwota(const QString &sql)
 {
@@ -110,6 +140,29 @@ inline QStringList wierszeListy(const TxfmListaBazowa &lista, const char *kolumn
         if (lista.tvMain->isDataRow(r))
             w << lista.tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(kolumna)).toString();
     return w;
+}
+
+// The actions the program registers at start that prints use: the export to a file and the amount
+// in words.
+inline void akcjeWydrukow()
+{
+    const auto jest = [](const char *akcja) {
+        return IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+            && IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QLatin1String(akcja));
+    };
+    if (!jest("FAST_REPORT_EXPORT"))
+        IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
+    if (!jest("KWOTA_SLOWNIE"))
+        IF->ActReg(QStringLiteral("KWOTA_SLOWNIE"), vynNew<TvynKwotaSlownie>());
+}
+
+// The text of a PDF as pdftotext lays it out.
+inline QString tekstPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000)) << "pdftotext";
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class Csh : public ::testing::Test

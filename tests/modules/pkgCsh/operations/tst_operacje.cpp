@@ -166,22 +166,6 @@ TEST_F(CshOperacje, SprawdzenieZapisu)
     EXPECT_EQ(fnn().ListaBledow(-906, QString()), QStringLiteral("Brak typu kursu waluty!"));
 }
 
-// A receivable of the base currency and its settlement by the operation.
-QString rozliczenie(const QString &fnn, const char *kwota)
-{
-    const QString rzr = nastepnyZGeneratora("G_RZR_ID");
-    wykonaj(
-        QStringLiteral("INSERT INTO ROZRACHUNKI (ID, KIERUNEK, DEW_KOD, WARTOSC, FK_SZP, FK_KNT, FK_WLT, WALUTA_KURS, "
-                       "WALUTA_WARTOSC, DEW_TERMIN_ZAPLATY) VALUES (%1, 1, 'RZR-%1', 1000, 1, 1, "
-                       "(SELECT WLT_PODSTAWOWA FROM STALE_SYSTEMOWE), 1, 1000, '2028-03-20')")
-            .arg(rzr));
-    const QString id = nastepnyZGeneratora("G_RZR2FNN_ID");
-    wykonaj(QStringLiteral("INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, DATA_WPLATY, KWOTA) "
-                           "VALUES (%1, %2, %3, '2028-03-10', %4)")
-                .arg(id, rzr, fnn, QLatin1String(kwota)));
-    return id;
-}
-
 TEST_F(CshOperacje, KwotaPonizejRozliczen)
 {
     const QString rbn = rejestr(QStringLiteral("RB-RZR"));

@@ -2,13 +2,14 @@
 // The financial operations list: the user's register and default report at start, "WSZYSTKIE",
 // "Tylko otwarte", the fixed restrictions of its parameters (a parameter that is no key restricts
 // to nothing), the balance and its colour, "Wpłata" / "Wypłata" with and without a register, the
-// settlements tab by right and the buttons hidden when editing is off.
+// settlements tab by right, the buttons hidden when editing is off, a disbursement's amounts red.
 
 #include "AppDmTestSupport.h"
 #include "CshTestSupport.h"
 #include "EditorTypes.h"
 #include "uLogCommon.h"
 #include "ufmFnnLst.h"
+#include "uvynWygladKomorek.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -90,6 +91,21 @@ TEST_F(CshOperacjeLista, RejestrRaportITylkoOtwarte)
     EXPECT_FALSE(wszystko->laSaldo->isVisible());
     EXPECT_TRUE(wszystko->sbKlonuj->isHidden());
     EXPECT_EQ(wszystko->sbDodaj->text(), QStringLiteral("Wypłata"));
+    // A disbursement's two amounts in red, a receipt's in the default colour.
+    const QStringList klucze = wierszeListy(*wszystko, "ID");
+    int wiersz = 0;
+    for (int r = 0; r < wszystko->tvMain->rowCount(); ++r) {
+        if (!wszystko->tvMain->isDataRow(r))
+            continue;
+        const QString id = klucze.value(wiersz++);
+        if (id != wOtwartym && id != wZamknietym)
+            continue;
+        for (const char *pole : {"WARTOSC", "RD_WALUTA_WARTOSC"}) {
+            SCOPED_TRACE(pole);
+            const QColor kolor = vyn::views::wygladKomorki(*wszystko->tvMain, r, QLatin1String(pole)).kolor;
+            EXPECT_EQ(kolor, id == wOtwartym ? QColor(Qt::red) : QColor()) << id.toStdString();
+        }
+    }
 
     // The user's register: its open report is the default, with the balance.
     AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = rbn;
@@ -188,8 +204,6 @@ TEST_F(CshOperacjeLista, WplataIWyplata)
 
 TEST_F(CshOperacjeLista, RozliczeniaIEdycjaWylaczona)
 {
-    QStringList bezRozliczen = QString(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_FNN_EWD")).split(u',');
-    bezRozliczen.removeAll(QStringLiteral("UPR_FNN_RZR"));
     const struct
     {
         const char *nazwa;
@@ -202,8 +216,8 @@ TEST_F(CshOperacjeLista, RozliczeniaIEdycjaWylaczona)
          {},
          true,
          true},
-        {"without it", bezRozliczen.join(u','), {}, false, true},
-        {"editing off", bezRozliczen.join(u','), {{"_@DISABLE_EDITING", "1"}}, false, false},
+        {"without it", prawaBezRozliczen(), {}, false, true},
+        {"editing off", prawaBezRozliczen(), {{"_@DISABLE_EDITING", "1"}}, false, false},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.nazwa);

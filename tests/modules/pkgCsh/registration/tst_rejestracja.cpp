@@ -20,12 +20,9 @@ const QStringList kTabela = {
     "MI_RKBWYB OAR", "MI_RKB OAREL", "PI_KPKW W",    "PI_RKB W",
 };
 
-// The rows still waiting for their classes, which come with the later work on the plug-in (the
-// lists, forms and prints; the banks', registers' and reports' logic). The list may only shrink: a
-// row leaves it in the change that builds its classes.
-const QSet<QString> kOczekujace = {
-    "PI_KPKW",
-};
+// The rows still waiting for their classes: none now. The list may only shrink: a row leaves it in
+// the change that builds its classes.
+const QSet<QString> kOczekujace = {};
 
 class CshRejestracja : public Csh
 {};
@@ -88,9 +85,9 @@ TEST_F(CshRejestracja, ModulZaladowanyRejestrujeBankiILogikeOperacjiRejestrowIRa
     // The operations' list and form are registered.
     EXPECT_TRUE(AppIF->ListFrames.Exs(kFnn));
     EXPECT_TRUE(AppIF->Edits.Exs(kFnn));
-    // The report's print is registered; the cash slip's waits.
+    // The report's print and the cash slip's are registered.
     EXPECT_TRUE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_RKB"))));
-    EXPECT_FALSE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_KPKW"))));
+    EXPECT_TRUE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_KPKW"))));
     EXPECT_EQ(SymboleModulu(QStringLiteral("pkgCsh.so")), QStringList{QStringLiteral("_RejestrujModul")});
 }
 

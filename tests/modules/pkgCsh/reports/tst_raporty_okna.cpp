@@ -54,10 +54,7 @@ protected:
     static void SetUpTestSuite()
     {
         Csh::SetUpTestSuite();
-        // The export the program registers, which prints to a file.
-        if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
-            || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("FAST_REPORT_EXPORT")))
-            IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
+        akcjeWydrukow();
     }
     void SetUp() override
     {
@@ -359,14 +356,6 @@ TEST_F(CshRaportyOkna, ZapisRaportuZachowujeOperacjeDrugiegoStanowiska)
     EXPECT_DOUBLE_EQ(kwota(QStringLiteral("SELECT OBROTY_PLUS FROM RAPORTY_KB WHERE ID = ") + rkb), 100.0);
     EXPECT_DOUBLE_EQ(kwota(QStringLiteral("SELECT SALDO_BZ FROM RAPORTY_KB WHERE ID = ") + rkb),
                      kwota(QStringLiteral("SELECT SALDO_BO FROM RAPORTY_KB WHERE ID = ") + rkb) + 100.0);
-}
-
-QString tekstPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000)) << "pdftotext";
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // The report printed to PDF from the default template of group 22: its operations by date, the
