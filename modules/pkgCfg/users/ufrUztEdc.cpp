@@ -250,6 +250,7 @@ QWidget *TfrUztEdc::zbudujSzczegoly()
         flaga(QStringLiteral("ckPow_Mail_Awarie"), QStringLiteral("Powiadamiaj e-mailem o nowych zgłoszeniach awarii"));
     bezPodpisu(g, QStringLiteral("Pow_Mail_Awarie"), awarie);
     w::LayoutGroup::setItemVisible(g, QStringLiteral("lciPow_Mail_Awarie"), false);
+    g->addItem(new QWidget, 1);   // the fields at the top, the room below them
     connect(ckHaslo, &QCheckBox::clicked, this, &TfrUztEdc::ckHasloClick);
     for (w::TextEdit *pole : {edHaslo, edHaslo2})
         if (QLineEdit *l = linia(pole))
@@ -368,6 +369,7 @@ QWidget *TfrUztEdc::zbudujPoczte()
     h->addWidget(btWiadomoscTestowa);
     bezPodpisu(serwer, QStringLiteral("Przyciski"), przyciski);
     g->addItem(serwer);
+    g->addItem(new QWidget, 1);
     connect(ckSerwer_Lokalny, &w::EditorWidget::valueChanged, this, &TfrUztEdc::ckSerwer_LokalnyClick);
     connect(ckUzytkownik_Lokalny, &w::EditorWidget::valueChanged, this, &TfrUztEdc::ckUzytkownik_LokalnyClick);
     connect(ckHasloSmtp, &QCheckBox::clicked, this, &TfrUztEdc::ckHasloSmtpClick);

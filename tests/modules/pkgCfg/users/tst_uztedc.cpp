@@ -237,6 +237,18 @@ TEST_F(UztEdc, NieaktywnyIUprawnieniaWedlugPrawa)
             EXPECT_EQ(f.ckNieaktywny->isEnabled(), p.nieaktywny);
             EXPECT_EQ(widoczna(f, "lcgUprawnienia"), p.uprawnienia);
             EXPECT_FALSE(widoczna(f, "lcgKasjerzy")) << "not the ZUNO variant";
+            if (p.id == zwykly) {
+                // The pages by item: "Kasjerzy" (3) is hidden here.
+                const std::pair<int, const char *> zakladki[] = {{0, "uzt_edc_szczegoly.png"},
+                                                                 {1, "uzt_edc_ustawienia.png"},
+                                                                 {2, "uzt_edc_uprawnienia.png"},
+                                                                 {4, "uzt_edc_poczta.png"}};
+                for (const auto &[i, plik] : zakladki) {
+                    f.lcgZakladki->setItemIndex(i);
+                    QApplication::processEvents();
+                    zrzut(&f, plik);
+                }
+            }
             return 0;
         });
         EXPECT_TRUE(otwarty);
