@@ -35,7 +35,7 @@ EditItem *item(const char *name)
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
     EditRepository &r = TAppRepozytoria::cxerMain();
-    EXPECT_EQ(r.count(), 81);
+    EXPECT_EQ(r.count(), 84);
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
@@ -112,6 +112,10 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
         {"imGprdDomyslne", 0, QString(), -1},
         {"imGprdDomyslne", 1, QString(), 24},
         {"imNieaktywny", 0, QString(), -1},
+        {"erKntTyp", 2, QStringLiteral("Odbiorca i dostawca"), -1},
+        {"erKntKrajStatus", 1, QStringLiteral("Unijny"), -1},
+        {"imKntStatus", 3, QString(), 73},
+        {"imKntStatus", -1, QString(), 85},
     };
     for (const Case &c : cases) {
         const EditItem *i = item(c.item);
