@@ -112,6 +112,10 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
         {"imGprdDomyslne", 0, QString(), -1},
         {"imGprdDomyslne", 1, QString(), 24},
         {"imNieaktywny", 0, QString(), -1},
+        {"erKntTyp", 2, QStringLiteral("Odbiorca i dostawca"), -1},
+        {"erKntKrajStatus", 1, QStringLiteral("Unijny"), -1},
+        {"imKntStatus", 3, QString(), 73},
+        {"imKntStatus", -1, QString(), 85},
     };
     for (const Case &c : cases) {
         const EditItem *i = item(c.item);

@@ -2,6 +2,7 @@
 #include "uLogKnt.h"
 
 #include "Identifiers.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynInterface.h"
@@ -155,8 +156,9 @@ int LogKnt::WstawNowyRekord()
 int LogKnt::formularz(int kontrahent, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     const int n = IDX("MI_KNT");
+    // Without the form the user is told so; the placeholder row goes with the transaction.
     if (!AppIF->Edits.Exs(n)) {
-        IF->Log->Error(QStringLiteral("[LogKnt] Brak formularza edycji kontrahenta (%1).").arg(kontrahent));
+        FunkcjaNiedostepna(QStringLiteral("[LogKnt] formularz edycji kontrahenta (%1)").arg(kontrahent));
         return -1;
     }
     return AppIF->Edits.Val(n)(n, true, id, params, wartosci, owner);
@@ -190,8 +192,10 @@ int LogKnt::EdytujWiele(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
         return prawo;
     const int wiele = IDX("MI_KNT_");
-    if (!AppIF->Edits.Exs(wiele))
+    if (!AppIF->Edits.Exs(wiele)) {
+        FunkcjaNiedostepna(QStringLiteral("[LogKnt] formularz edycji wielu kontrahentów"));
         return -1;
+    }
     return AppIF->Edits.Val(wiele)(IDX("MI_KNT"), true, QStringLiteral("0"), params, wartosci, owner);
 }
 

@@ -12,6 +12,7 @@
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "TreeList.h"
+#include "uAppBrakFunkcji.h"
 #include "uLogCommon.h"
 #include "uvynQuantumGridTools.h"
 #include "ufmKntLst.h"
@@ -271,6 +272,21 @@ TEST_F(ListaKontrahentow, PrawaOperacjiDomyslneAleWywolujacegoZostaja)
               QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI")), przed);
     delete wlasne;
+}
+
+// No edit form registered at MI_KNT: "Dodaj" tells the user the function is missing and leaves no
+// row (the placeholder goes with the transaction).
+TEST_F(ListaKontrahentow, DodajBezFormularzaMowiZeFunkcjiBrak)
+{
+    ASSERT_FALSE(AppIF->Edits.Exs(IDX("MI_KNT")));
+    TfmKntLst *lista = otworz();
+    ASSERT_NE(lista, nullptr);
+    const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI"));
+    komunikaty.clear();
+    lista->sbDodaj->click();
+    EXPECT_EQ(komunikaty.texts(), QStringList{kFunkcjaNiedostepna});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI")), przed);
+    delete lista;
 }
 
 // ---- the group filter ----

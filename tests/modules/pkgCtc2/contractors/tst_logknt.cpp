@@ -380,4 +380,24 @@ TEST_F(Kontrahenci, HasloZapisaneJakoSkrotAHistoriaBezWartosci)
     EXPECT_EQ(haslo(), QString());
 }
 
+// The multi-record save of more rows than the server takes in one IN list: every selected row
+// changed, the one left out not.
+TEST_F(Kontrahenci, ZapiszWieleDwochTysiecyWierszy)
+{
+    wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2001) DO BEGIN "
+                           "INSERT INTO KONTRAHENCI (ID, KOD, ILOSC_KOPII_DOKUMENTOW, KOD_POCZTOWY) "
+                           "VALUES (GEN_ID(G_KNT_ID, 1), 'ZW-' || :I, 1, '11-111'); I = I + 1; END END"));
+    const QString wybrane = tekst(
+        QStringLiteral("SELECT LIST(ID, ',') FROM KONTRAHENCI WHERE KOD STARTING WITH 'ZW-' AND KOD <> 'ZW-2000'"));
+    ASSERT_EQ(wybrane.count(u',') + 1, 2000);
+    TAppMapa wartosci{{QStringLiteral("KOD_POCZTOWY"), QStringLiteral("00-950")}};
+    EXPECT_GT(knt().ZapiszWiele(wybrane, &wartosci, true), 0);
+    EXPECT_EQ(liczba(QStringLiteral(
+                  "SELECT COUNT(*) FROM KONTRAHENCI WHERE KOD STARTING WITH 'ZW-' AND KOD_POCZTOWY = '00-950'")),
+              2000);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD_POCZTOWY FROM KONTRAHENCI WHERE KOD = 'ZW-2000'")),
+              QStringLiteral("11-111"));
+    wykonaj(QStringLiteral("DELETE FROM KONTRAHENCI WHERE KOD STARTING WITH 'ZW-'"));
+}
+
 }   // namespace
