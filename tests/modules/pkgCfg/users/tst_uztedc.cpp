@@ -255,6 +255,49 @@ TEST_F(UztEdc, NieaktywnyIUprawnieniaWedlugPrawa)
     }
 }
 
+TEST_F(UztEdc, ZakladkaKasjerowTylkoDlaKasjeraWZuno)
+{
+    const int kasjerzy = IDX("MI_KSJ");
+    ASSERT_FALSE(AppIF->ListFrames.Exs(kasjerzy)) << "the sales plug-in is not loaded here";
+    std::vector<TAppMapa> listy;
+    AppIF->ListFrames.InsOvr(kasjerzy, [&](int, int, TAppMapa *p, QWidget *) -> TvynFrame * {
+        listy.push_back(p ? *p : TAppMapa{});
+        return nullptr;
+    });
+    const QString program = IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
+    const QString kasjer = uzytkownik(QStringLiteral("UZT_KASJER"), QStringLiteral("KASJER"), QStringLiteral("1"));
+    const QString sprzedawca = uzytkownik(QStringLiteral("UZT_BEZ_KASY"));
+    struct Przypadek
+    {
+        const char *program;
+        QString id;
+        bool zakladka, lista;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"ZUNO", kasjer, true, true},
+        {"ZUNO", sprzedawca, false, true},
+        {"TARVO", kasjer, false, false},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(std::string(p.program) + " " + p.id.toStdString());
+        IF->DelKnf(QStringLiteral("PROGRAM_NAME"));
+        IF->SetKnf(QStringLiteral("PROGRAM_NAME"), QLatin1String(p.program));
+        listy.clear();
+        edytuj(p.id, [&](TfrUztEdc &f) {
+            EXPECT_EQ(widoczna(f, "lcgKasjerzy"), p.zakladka);
+            return 0;
+        });
+        ASSERT_EQ(listy.size(), p.lista ? 1u : 0u);
+        if (p.lista) {
+            EXPECT_EQ(AppLog::vynValue(&listy.front(), QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_UZT"));
+            EXPECT_EQ(AppLog::vynValue(&listy.front(), QStringLiteral("_@FK_VALUE")), p.id);
+        }
+    }
+    IF->DelKnf(QStringLiteral("PROGRAM_NAME"));
+    IF->SetKnf(QStringLiteral("PROGRAM_NAME"), program);
+    AppIF->ListFrames.Del(kasjerzy);
+}
+
 TEST_F(UztEdc, DrzewoUprawnien)
 {
     const QString id = uzytkownik(QStringLiteral("UZT_DRZEWO"));
