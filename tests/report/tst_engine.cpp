@@ -209,6 +209,58 @@ TEST_F(ReportEngine, KeepTogetherAndStartNewPage)
     EXPECT_EQ(split.texts(9).first(), "Grupa J");
 }
 
+TEST_F(ReportEngine, RowsAcrossColumnsThenDown)
+{
+    // Two columns 300 apart: rows 1 and 2 side by side, 3 and 4 under them; a page of 40 lines or more
+    // holds 80 rows and more, the rest go to the second page, which starts at the left column.
+    page.band("Wiersze")->columns = 2;
+    page.band("Wiersze")->columnWidth = 300;
+    const PreparedReport &prepared = prepare();
+    ASSERT_EQ(prepared.pageCount(), 2);
+    const auto miejsce = [&](int sheet, const QString &kod) {
+        for (const PlacedMemo &m : prepared.sheets[sheet].memos)
+            if (m.text == kod)
+                return m.rect.topLeft();
+        return QPointF(-1, -1);
+    };
+    const QPointF pierwszy = miejsce(0, "K001");
+    struct Case
+    {
+        int sheet;
+        const char *kod;
+        double dx, dy;
+    };
+    for (const Case &c :
+         {Case{0, "K002", 300, 0}, Case{0, "K003", 0, 25}, Case{0, "K004", 300, 25}, Case{0, "K080", 300, 39 * 25}}) {
+        SCOPED_TRACE(c.kod);
+        EXPECT_EQ(miejsce(c.sheet, c.kod), pierwszy + QPointF(c.dx, c.dy));
+    }
+    // The second page starts a row at the left column, on its first line.
+    QString poczatek;
+    for (const PlacedMemo &m : prepared.sheets[1].memos)
+        if (m.text.startsWith(u'K') && poczatek.isEmpty())
+            poczatek = m.text;
+    ASSERT_FALSE(poczatek.isEmpty());
+    const int n = poczatek.mid(1).toInt();
+    EXPECT_EQ(n % 2, 1) << poczatek.toStdString();
+    EXPECT_EQ(miejsce(1, poczatek), pierwszy);
+    EXPECT_EQ(miejsce(1, QStringLiteral("K%1").arg(n + 1, 3, 10, QChar(u'0'))), pierwszy + QPointF(300, 0));
+    EXPECT_EQ(pageNumbers(prepared), QStringList({"1 / 2", "2 / 2"}));
+
+    // The columns travel with the template.
+    Design design;
+    design.pages << page;
+    Design read;
+    QString error;
+    ASSERT_TRUE(readTemplate(writeTemplate(design), read, error)) << error.toStdString();
+    EXPECT_EQ(read.band("Wiersze")->columns, 2);
+    EXPECT_EQ(read.band("Wiersze")->columnWidth, 300);
+
+    // One column is the plain list.
+    page.band("Wiersze")->columns = 1;
+    EXPECT_EQ(prepare().pageCount(), 3);
+}
+
 TEST_F(ReportEngine, GroupsOnNewPagesCanNumberTheirPagesAnew)
 {
     // Groups of 10 rows of 150 units: two pages each.

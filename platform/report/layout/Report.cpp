@@ -584,22 +584,36 @@ private:
 
     void put(Instance &item, bool current)
     {
+        const Band &band = *item.band;
+        if (band.columns > 1 && m_columnBand == &band && m_column < band.columns) {
+            // The next column of the row: beside the one before, the row as tall as its tallest.
+            add(item, m_rowTop, m_column * band.columnWidth);
+            m_y = std::max(m_y, m_rowTop + item.height);
+            ++m_column;
+            return;
+        }
         if (m_y + item.height > m_bottom && m_hasRows) {
             breakSheet();
             if (current && item.usesPage)
                 item = instance(*item.band, item.data);
         }
+        m_columnBand = band.columns > 1 ? &band : nullptr;
+        m_rowTop = m_y;
+        m_column = 1;
         add(item, m_y);
         m_y += item.height;
         m_hasRows = m_hasRows || (item.band->kind != BandKind::Header && item.band->kind != BandKind::GroupHeader);
     }
 
-    // Moves the item's objects onto the current sheet at `y`; its height and outline stay.
-    void add(Instance &item, double y)
+    // Moves the item's objects onto the current sheet at `y` (and `x` right); its height and outline
+    // stay.
+    void add(Instance &item, double y, double x = 0)
     {
+        if (item.band != m_columnBand)
+            m_columnBand = nullptr;   // any other band ends a row of columns
         Sheet &sheet = m_out->sheets.last();
         for (PlacedMemo &p : item.objects) {
-            p.rect.translate(0, y);
+            p.rect.translate(x, y);
             sheet.memos << std::move(p);
         }
         item.objects.clear();
@@ -658,6 +672,7 @@ private:
         m_out->sheets.last().memos.reserve(expected);
         m_y = m_top;
         m_hasRows = false;
+        m_columnBand = nullptr;
         if (m_restartPending) {
             m_restartPending = false;
             restartNumbers();
@@ -715,6 +730,10 @@ private:
     int m_keep = 0;
     int m_collapsed = 0;
     const Band *m_pageFooter = nullptr;
+    // The row of columns being filled: its band, its top and the next column.
+    const Band *m_columnBand = nullptr;
+    double m_rowTop = 0;
+    int m_column = 0;
     double m_left = 0;
     double m_top = 0;
     double m_bottom = 0;

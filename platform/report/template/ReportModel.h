@@ -128,6 +128,8 @@ struct Band
     bool startNewPage = false;
     bool resetPageNumbers = false;   // group headers starting a new page: its pages count from 1 again
     bool visible = true;
+    int columns = 1;          // data bands: rows placed across this many columns, then down
+    double columnWidth = 0;   // data bands with columns: the distance of one column from the next
     QList<Memo> memos;
 
     int dataLevel() const;   // 1, 2, ... for data bands, 0 for the others

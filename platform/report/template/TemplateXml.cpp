@@ -303,6 +303,8 @@ void bandFields(IO &io, Band &b)
     io.flag("reprintOnNewPage", b.reprintOnNewPage, true);
     io.flag("keepWithData", b.keepWithData, true);
     io.flag("printIfDetailEmpty", b.printIfDetailEmpty, true);
+    io.integer("columns", b.columns, 1, 1, 20);
+    io.num("columnWidth", b.columnWidth, 0);
 }
 
 template <class IO>
