@@ -299,6 +299,20 @@ const Case kCases[] = {
                                                   QStringLiteral("type"), QStringLiteral("NUMERIC(18,0): big")};
      },
      {"SD_PROBA: column LICZNIK is BIGINT, the notes say \"NUMERIC(18,0): big\""}},
+    {"a noted column type that differs from the record's",
+     [](Fixture &f) {
+         f.table[4].type = tInt;
+         f.notes.deviations << sysdict::Deviation{QStringLiteral("SD_PROBA"), QStringLiteral("KWOTA"),
+                                                  QStringLiteral("type"), QStringLiteral("NUMERIC(18,4): amounts")};
+     },
+     {}},
+    {"a noted column type that is not the database's",
+     [](Fixture &f) {
+         f.table[4].type = tInt;
+         f.notes.deviations << sysdict::Deviation{QStringLiteral("SD_PROBA"), QStringLiteral("KWOTA"),
+                                                  QStringLiteral("type"), QStringLiteral("INTEGER: whole")};
+     },
+     {"SD_PROBA: column KWOTA is NUMERIC(18,4), the notes say \"INTEGER: whole\""}},
     {"a noted parameter type that differs from the record's",
      [](Fixture &f) {
          f.proc[2].type = tTime;
