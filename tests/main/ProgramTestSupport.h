@@ -245,14 +245,48 @@ protected:
     }
 
     // The list the main menu's item (its action's name) opens, in the current tab; null when none.
+    // (Items of a menu the main window keeps hidden are reached so too.)
     TxfmListaBazowa *listaZMenu(const char *pozycja)
     {
         auto *akcja = okno->findChild<QAction *>(QLatin1String(pozycja));
-        if (!akcja)
-            return nullptr;
+        return akcja ? wywolaj(akcja) : nullptr;
+    }
+
+    TxfmListaBazowa *wywolaj(QAction *akcja)
+    {
         akcja->trigger();
         QCoreApplication::processEvents();
         return listaBiezacejZakladki();
+    }
+
+    // A navigation item the bar does not offer to the user: no link to click, no tab opened by trying.
+    // Its command is then run all the same, as a command number or a saved layout reaches it, so the
+    // window it opens can show its own refusal; the list in the current tab, null when none opened.
+    TxfmListaBazowa *listaNieoferowanaZNawigacji(const char *grupa, const char *pozycja)
+    {
+        const int zakladki = okno->cxPageControl1->count();
+        EXPECT_FALSE(kliknij(grupa, pozycja)) << pozycja << " is offered";
+        EXPECT_EQ(okno->cxPageControl1->count(), zakladki);
+        const int i = okno->nbMain->itemIndex(QLatin1String(pozycja));
+        if (i < 0) {
+            ADD_FAILURE() << pozycja << " is no item of the bar";
+            return nullptr;
+        }
+        okno->WykonajPolecenie(okno->nbMain->itemTag(i));
+        QCoreApplication::processEvents();
+        return listaBiezacejZakladki();
+    }
+
+    // The same for a main menu item (its action's name): hidden from the user, then triggered.
+    TxfmListaBazowa *listaNieoferowanaZMenu(const char *pozycja)
+    {
+        auto *akcja = okno->findChild<QAction *>(QLatin1String(pozycja));
+        if (!akcja) {
+            ADD_FAILURE() << pozycja << " is no action of the menu";
+            return nullptr;
+        }
+        EXPECT_FALSE(akcja->isVisible()) << pozycja << " is offered";
+        return wywolaj(akcja);
     }
 
     // Runs the list's button with the edit form answered: the editors named set to their values, then
@@ -275,15 +309,13 @@ protected:
     }
 
     // Ends the session and shows the main window again for a user who is no administrator and lacks
-    // the right, with the rights under it (holding one of those counts as holding the right). (The bar
-    // hides items from such a user once the login has run; the main window's own tests show that.)
-    // With `zBaza` the new session attaches the database again, as a login does, for a window whose
-    // refusal comes after it has read the database.
-    void nowaSesjaBezPrawa(const char *prawo, bool zBaza = false)
+    // the right, with the rights under it (holding one of those counts as holding the right). The new
+    // session attaches the database as a login does, so a refusal is the program's own and not a
+    // query failing on a detached database, and a list that wrongly lets the user in shows it.
+    void nowaSesjaBezPrawa(const char *prawo)
     {
         zamknijOkno();
-        if (zBaza)
-            polacz();
+        polacz();
         QStringList prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")].split(u',');
         const QString kod = QLatin1String(prawo);
         prawa.removeIf([&](const QString &p) { return p == kod || p.startsWith(kod + u'_'); });

@@ -88,10 +88,10 @@ TEST_F(SpacerFinanse, WplataWyplataEdytujUsunZNawigacji)
         EXPECT_FALSE(bladSilnika(t)) << t.toStdString();
     EXPECT_EQ(bledyLogu(), QStringList());
 
-    // A user without the right, logged in anew with the database attached as the login does: the
-    // bar does not offer the operations, nothing is opened and nothing written.
+    // A user without the right, in a new session: the bar does not offer the operations, nothing is
+    // opened and nothing written.
     const QString przed = zDrugiego(QStringLiteral("SELECT COUNT(*) FROM FINANSE"));
-    nowaSesjaBezPrawa("UPR_FNN_EWD", true);
+    nowaSesjaBezPrawa("UPR_FNN_EWD");
     EXPECT_FALSE(kliknij("nbgrFinanse", "nbiFnn"));
     EXPECT_EQ(okno->cxPageControl1->count(), 0);
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM FINANSE")), przed);

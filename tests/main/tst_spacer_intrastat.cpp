@@ -76,7 +76,7 @@ TEST_F(SpacerIntrastat, DodajEdytujUsunZMenu)
     EXPECT_EQ(bledyLogu(), QStringList());
 
     nowaSesjaBezPrawa("UPR_SPR_DKM_IMD");
-    TxfmListaBazowa *bezPrawa = listaZMenu("miIntrastat");
+    TxfmListaBazowa *bezPrawa = listaNieoferowanaZMenu("miIntrastat");
     ASSERT_NE(bezPrawa, nullptr);
     dodawanieOdmowione(bezPrawa, QStringLiteral("INTRASTAT_EWIDENCJA"));
 }

@@ -241,11 +241,7 @@ TEST_F(SpacerReceptury, KlonujEdytujZOdpademIUsun)
         EXPECT_FALSE(bladSilnika(t)) << t.toStdString();
 
     // A user without the recipes' right, in a new session: none of the four buttons.
-    zamknijOkno();
-    QStringList prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")].split(u',');
-    prawa.removeAll(QStringLiteral("UPR_PRD_RCP"));
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa.join(u',');
-    pokazane();
+    nowaSesjaBezPrawa("UPR_PRD_RCP");
     TxfmListaBazowa *bezPrawa = listaReceptur();
     ASSERT_NE(bezPrawa, nullptr);
     EXPECT_EQ(przyciski(bezPrawa), QStringLiteral("----"));

@@ -49,7 +49,7 @@ TEST_F(SpacerRejestry, DodajEdytujUsunZNawigacji)
     EXPECT_EQ(bledyLogu(), QStringList());
 
     nowaSesjaBezPrawa("UPR_FNN_EWD");
-    TxfmListaBazowa *bezPrawa = listaRejestrow();
+    TxfmListaBazowa *bezPrawa = listaNieoferowanaZNawigacji("nbgrFinanse", "nbiRkb");
     ASSERT_NE(bezPrawa, nullptr);
     dodawanieOdmowione(bezPrawa, QStringLiteral("RACHUNKI_BANKOWE"));
 }

@@ -24,7 +24,8 @@ struct Slownik
     const char *poDodaniu;
     std::map<QString, QString> zmiana;   // the editors set when editing
     const char *poZmianie;
-    const char *prawo;   // the dictionary's right
+    const char *prawo;     // the dictionary's right
+    bool ukrytyBezPrawa;   // the bar or the menu does not offer the item to a user without it
 };
 
 const Slownik kSlowniki[] = {
@@ -39,7 +40,8 @@ const Slownik kSlowniki[] = {
      "T-9%|T|0|",
      {{"edSvt_Ksiegowosc", "V9"}},
      "T-9%|T|0|V9",
-     "UPR_FNN"},
+     "UPR_FNN",
+     false},
     {"statutory interest",
      "nbgrFinanse",
      "nbiOdsetki",
@@ -51,7 +53,8 @@ const Slownik kSlowniki[] = {
      "11.0000|1",
      {{"meStawka", "12"}},
      "12.0000|1",
-     "UPR_FNN"},
+     "UPR_FNN",
+     false},
     {"payment methods",
      nullptr,
      "miSzp",
@@ -63,7 +66,8 @@ const Slownik kSlowniki[] = {
      "Przelew|2",
      {{"edNazwa", "Przelew 14"}},
      "Przelew 14|2",
-     "UPR_FNN"},
+     "UPR_FNN",
+     false},
     {"units of measure",
      nullptr,
      "miJm",
@@ -75,7 +79,8 @@ const Slownik kSlowniki[] = {
      "T-kg|kilogram",
      {{"edOpis", "kilogram testowy"}},
      "T-kg|kilogram testowy",
-     "UPR_MGZ"},
+     "UPR_MGZ",
+     false},
     {"activities",
      "nbrTechnologie",
      "nbiCzn",
@@ -87,7 +92,8 @@ const Slownik kSlowniki[] = {
      "SP-CZN|Gratowanie|NULL",
      {{"edKod", "SP-CZN-2"}},
      "SP-CZN-2|Gratowanie|NULL",
-     "UPR_PRD"},
+     "UPR_PRD",
+     true},
     {"work-centre types",
      "nbrTechnologie",
      "nbiTgn",
@@ -100,7 +106,8 @@ const Slownik kSlowniki[] = {
      "SP-TGN||0",
      {{"meOpis", "Tokarki"}},
      "SP-TGN|Tokarki|0",
-     "UPR_PRD"},
+     "UPR_PRD",
+     true},
     {"work centres",
      "nbrTechnologie",
      "nbiGprd",
@@ -112,7 +119,8 @@ const Slownik kSlowniki[] = {
      "SP-GPRD|0",
      {{"edKod", "SP-GPRD-2"}},
      "SP-GPRD-2|0",
-     "UPR_PRD"},
+     "UPR_PRD",
+     true},
 };
 
 class SpacerSlowniki : public Program
@@ -121,6 +129,19 @@ protected:
     TxfmListaBazowa *otworz(const Slownik &s)
     {
         return s.grupa ? listaZNawigacji(s.grupa, s.element) : listaZMenu(s.element);
+    }
+
+    // The dictionary as the user without its right reaches it: where the item is not offered, that
+    // is checked and its command run all the same.
+    TxfmListaBazowa *otworzBezPrawa(const Slownik &s)
+    {
+        if (!s.ukrytyBezPrawa) {
+            if (!s.grupa) {
+                EXPECT_TRUE(okno->Akcja(QLatin1String(s.element))->isVisible()) << s.element << " is not offered";
+            }
+            return otworz(s);
+        }
+        return s.grupa ? listaNieoferowanaZNawigacji(s.grupa, s.element) : listaNieoferowanaZMenu(s.element);
     }
 };
 
@@ -163,7 +184,7 @@ TEST_F(SpacerSlowniki, DodajEdytujUsunZMenuINawigacji)
         // Without the dictionary's right, in a new session: "Dodaj" answers with the rights message,
         // no form opens, nothing is written.
         nowaSesjaBezPrawa(s.prawo);
-        TxfmListaBazowa *bezPrawa = otworz(s);
+        TxfmListaBazowa *bezPrawa = otworzBezPrawa(s);
         ASSERT_NE(bezPrawa, nullptr);
         dodawanieOdmowione(bezPrawa, QLatin1String(s.tabela));
         // The next dictionary starts from a new session of the user holding every right.

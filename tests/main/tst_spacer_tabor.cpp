@@ -44,7 +44,7 @@ TEST_F(SpacerTabor, DodajEdytujUsunZNawigacji)
     // Without the right "Transport", in a new session: the list's "Dodaj" answers with the rights
     // message, no form opens, nothing is written.
     nowaSesjaBezPrawa("UPR_LGS");
-    TxfmListaBazowa *bezPrawa = listaPojazdow();
+    TxfmListaBazowa *bezPrawa = listaNieoferowanaZNawigacji("nbgrLogistyka", "nbiTsm");
     ASSERT_NE(bezPrawa, nullptr);
     dodawanieOdmowione(bezPrawa, QStringLiteral("TABOR_SAMOCHODOWY"));
 }

@@ -60,7 +60,7 @@ TEST_F(SpacerTechnologia, NowaOperacjaBezTypuOdrzuconaAEdycjaIUsuniecieZListy)
 
     // Without the production right, in a new session: "Dodaj" answers with the rights message.
     nowaSesjaBezPrawa("UPR_PRD");
-    TxfmListaBazowa *bezPrawa = otworz("nbiOtc");
+    TxfmListaBazowa *bezPrawa = listaNieoferowanaZNawigacji("nbrTechnologie", "nbiOtc");
     ASSERT_NE(bezPrawa, nullptr);
     dodawanieOdmowione(bezPrawa, QStringLiteral("OPERACJA_TECHNOLOGICZNA"));
 }

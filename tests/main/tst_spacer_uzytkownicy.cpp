@@ -49,7 +49,7 @@ TEST_F(SpacerUzytkownicy, DodajEdytujBezUsuwaniaZMenu)
     EXPECT_EQ(bledyLogu(), QStringList());
 
     nowaSesjaBezPrawa("UPR_ADM_UZT");
-    TxfmListaBazowa *bezPrawa = listaUzytkownikow();
+    TxfmListaBazowa *bezPrawa = listaNieoferowanaZMenu("miUzt");
     ASSERT_NE(bezPrawa, nullptr);
     dodawanieOdmowione(bezPrawa, QStringLiteral("UZYTKOWNICY"));
 }
