@@ -358,7 +358,7 @@ bool TxfmListaBazowa::PorzucPodsumowania()
 }
 
 // One aggregate statement over the list's view and its last WHERE; the alias of each aggregate is
-// its field, so items of one field share the value.
+// the field it sums, so items of one field share the value.
 void TxfmListaBazowa::ObliczPodsumowania()
 {
     const std::vector<vyn::widgets::SummaryItem> &pozycje = tvMain->footerSummaries();
@@ -367,9 +367,11 @@ void TxfmListaBazowa::ObliczPodsumowania()
     bool tylkoLiczby = true;
     for (size_t i = 0; i < pozycje.size(); ++i) {
         const int k = tvMain->columnIndex(pozycje[i].column);
-        if (k < 0)
+        // An item summing another column's values reads that column's field (only a column's).
+        const int z = pozycje[i].field.isEmpty() ? k : tvMain->columnIndex(pozycje[i].field);
+        if (k < 0 || z < 0)
             continue;
-        pola[i] = tvMain->column(k).field;
+        pola[i] = tvMain->column(z).field;
         if (pozycje[i].kind == vyn::widgets::SummaryKind::None)
             continue;
         agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i]

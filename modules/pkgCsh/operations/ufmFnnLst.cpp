@@ -4,7 +4,10 @@
 #include "DataSet.h"
 #include "EditorTypes.h"
 #include "Identifiers.h"
+#include "GridSummary.h"
+#include "GridTableView.h"
 #include "Regional.h"
+#include "uAppDM.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -14,7 +17,9 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
+#include "uvynDbTechIBC.h"
 #include "uvynFormularz.h"
+#include "uvynPomocLogiki.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
@@ -33,6 +38,8 @@ namespace w = vyn::widgets;
 namespace {
 
 const QString kWszystkie = QStringLiteral("WSZYSTKIE");
+// Beyond this many open reports the list filters by their status alone.
+constexpr qsizetype kNajwiecejKluczy = 500;
 
 TvynDbWhereConditions fnnRowne(const QString &wartosc)
 {
@@ -74,6 +81,7 @@ void TfmFnnLst::zbuduj()
                      {"RBN_RODZAJ", 30, true, true, "imCshRodzajRejestru"}},
                     "KOD", "DATA_WYSTAWIENIA", {csh::RodzajRejestru("imCshRodzajRejestru")},
                     {{"RD_WALUTA_WARTOSC", "# ##0.00"}});
+    sumujZnak();
     // Both amounts of a disbursement in red.
     vyn::views::ustawWyglad(*tvMain, {QStringLiteral("WARTOSC"), QStringLiteral("RD_WALUTA_WARTOSC")},
                             vyn::views::czerwoneGdyUjemne(QStringLiteral("WARTOSC")));
@@ -138,6 +146,19 @@ void TfmFnnLst::zbuduj()
     auto *uklad = new QVBoxLayout(tsRozrachunki);
     uklad->setContentsMargins(0, 0, 0, 0);
     pcDetails->insertTab(pcDetails->count(), tsRozrachunki, QStringLiteral("Rozliczenia"));
+}
+
+// The footer's sum stands under the base-currency amount but sums the signed WARTOSC, as the
+// balance does: the stored amounts are unsigned, a disbursement's sign is its direction.
+void TfmFnnLst::sumujZnak()
+{
+    namespace vw = vyn::widgets;
+    std::vector<vw::SummaryItem> sumy = tvMain->footerSummaries();
+    for (vw::SummaryItem &s : sumy)
+        if (s.column == u"tvMainRD_WALUTA_WARTOSC")
+            s.field = QStringLiteral("tvMainWARTOSC");
+    tvMain->setFooterSummaries(sumy);
+    tvMain->setGroupSummaries(vw::groupSummariesOf(sumy, {vw::GroupSummaryPlace::GroupFooter}));
 }
 
 TLog *TfmFnnLst::logika() const
@@ -211,8 +232,26 @@ void TfmFnnLst::DodajWarunki()
         rdMain->FilterConditions.insert({QStringLiteral("FK_RKB"), fnnRowne(QString::number(Raport()))});
     else if (Rejestr() > 0)
         rdMain->FilterConditions.insert({QStringLiteral("FK_RBN"), fnnRowne(QString::number(Rejestr()))});
-    if (sbTylkoOtwarte->isChecked())
-        rdMain->FilterConditions.insert({QStringLiteral("RKB_STATUS"), fnnRowne(QStringLiteral("0"))});
+    if (!sbTylkoOtwarte->isChecked())
+        return;
+    rdMain->FilterConditions.insert({QStringLiteral("RKB_STATUS"), fnnRowne(QStringLiteral("0"))});
+    // The report's status is the view's outer-joined column: with no report chosen, the open
+    // reports (two at most a register) named by key let the engine read their operations by
+    // index instead of every operation.
+    if (Raport() > 0 || !AppDM || !AppDM->DbT)
+        return;
+    QString otwarte;
+    AppDM->DbT->SelField(
+        QStringLiteral("SELECT LIST(ID) FROM RAPORTY_KB WHERE STATUS = 0")
+            + (Rejestr() > 0 ? QStringLiteral(" AND FK_RBN = ") + QString::number(Rejestr()) : QString()),
+        otwarte, false);
+    const QStringList klucze = vyn::views::KluczeCalkowite(otwarte);
+    if (klucze.isEmpty())
+        rdMain->FilterConditions.insert({QStringLiteral("FK_RKB"), fnnRowne(QStringLiteral("-1"))});
+    else if (klucze.size() <= kNajwiecejKluczy)
+        rdMain->FilterConditions.insert(
+            {QStringLiteral("FK_RKB"),
+             TvynDbWhereConditions(vynSqlGlobal::woIn, klucze.join(u'\n'), QString(), false, false)});
 }
 
 void TfmFnnLst::wypelnijRaporty(int wybrany)

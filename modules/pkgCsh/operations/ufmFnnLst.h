@@ -65,6 +65,7 @@ public:
 
 private:
     void zbuduj();
+    void sumujZnak();
     TLog *logika() const;
     void wypelnijRaporty(int wybrany);
     void drukuj(const char *wydruk, int id, const char *dane);

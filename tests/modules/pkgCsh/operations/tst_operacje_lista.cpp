@@ -139,7 +139,57 @@ TEST_F(CshOperacjeLista, RejestrRaportITylkoOtwarte)
     const QStringList otwarte = wierszeListy(*l, "ID");
     EXPECT_TRUE(otwarte.contains(wOtwartym));
     EXPECT_FALSE(otwarte.contains(wZamknietym));
+    // And with "WSZYSTKIE" registers: the open reports of every register, none of the closed ones.
+    wybierzRejestr(*l, QStringLiteral("WSZYSTKIE"));
+    EXPECT_EQ(l->Rejestr(), 0);
+    EXPECT_EQ(l->Raport(), 0);
+    const QStringList wszystkieOtwarte = wierszeListy(*l, "ID");
+    EXPECT_EQ(wszystkieOtwarte.size(),
+              liczba(QStringLiteral("SELECT COUNT(*) FROM FINANSE F JOIN RAPORTY_KB R ON R.ID = F.FK_RKB "
+                                    "WHERE R.STATUS = 0")));
+    EXPECT_TRUE(wszystkieOtwarte.contains(wOtwartym));
+    EXPECT_FALSE(wszystkieOtwarte.contains(wZamknietym));
+    EXPECT_FALSE(wszystkieOtwarte.contains(wObcym));
     EXPECT_EQ(komunikaty.count(), 0);
+}
+
+// The footer's sum under the base-currency amount counts a disbursement negative, as the balance
+// does: on a report opened from nothing the two agree.
+TEST_F(CshOperacjeLista, StopkaRownaSaldu)
+{
+    const struct
+    {
+        const char *kod;
+        QStringList kwoty;
+        const char *suma;
+    } przypadki[] = {
+        {"FS-MIX", {"125.00", "-40.00"}, "85,00"},
+        {"FS-MINUS", {"-40.00", "-10.50", "5.00"}, "-45,50"},
+        {"FS-PLUS", {"0.25", "99.75"}, "100,00"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.kod);
+        const QString rbn = rejestr(QLatin1String(p.kod));
+        const QString rkb = raport(rbn, QLatin1String(p.kod) + QStringLiteral("-R"), "2029-10-01", "2029-10-31");
+        for (const QString &k : p.kwoty)
+            operacja(rkb, k, "2029-10-05");
+        AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = rbn;
+        TfmFnnLst *l = lista();
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->Raport(), rkb.toInt());
+        rodzic.show();
+        QCoreApplication::processEvents();   // the footer's sums are queued after the rows
+        const int kolumna = l->tvMain->columnIndex(QStringLiteral("tvMainRD_WALUTA_WARTOSC"));
+        ASSERT_GE(kolumna, 0);
+        QString suma;
+        for (int i = 0; i < int(l->tvMain->footerSummaries().size()); ++i)
+            if (l->tvMain->footerSummaries()[size_t(i)].column == u"tvMainRD_WALUTA_WARTOSC")
+                suma = l->tvMain->footerText(i).replace(QChar(0xA0), u' ');
+        EXPECT_EQ(suma, QLatin1String(p.suma));
+        EXPECT_EQ(l->laSaldo->text().replace(QChar(0xA0), u' '),
+                  QStringLiteral("SALDO: ") + QLatin1String(p.suma) + QStringLiteral(" PLN"));
+        rodzic.hide();
+    }
 }
 
 TEST_F(CshOperacjeLista, ParametryOgraniczajaNaStale)
