@@ -41,8 +41,10 @@ set(PKGRTE_SOURCES
     ${PKGRTE_DIR}/operations/uLogOtc.cpp ${PKGRTE_DIR}/operations/uLogOtc.h
     ${PKGRTE_DIR}/operations/ufmOtcLst.cpp ${PKGRTE_DIR}/operations/ufmOtcLst.h
     ${PKGRTE_DIR}/operations/ufrOtcEdc.cpp ${PKGRTE_DIR}/operations/ufrOtcEdc.h
-    # activities: their logic, list (printing the labels of the selected ones) and form
+    # activities: their logic, list (printing the labels of the selected ones), form and label print
     ${PKGRTE_DIR}/activities/uLogCzn.cpp ${PKGRTE_DIR}/activities/uLogCzn.h
     ${PKGRTE_DIR}/activities/ufmCznLst.cpp ${PKGRTE_DIR}/activities/ufmCznLst.h
     ${PKGRTE_DIR}/activities/ufrCznEdc.cpp ${PKGRTE_DIR}/activities/ufrCznEdc.h
+    ${PKGRTE_DIR}/activities/ufrCznPrn.cpp ${PKGRTE_DIR}/activities/ufrCznPrn.h
+    ${PKGRTE_DIR}/activities/pkgRteWydruki.qrc
 )

@@ -78,6 +78,9 @@ public:
     void CentrujTytul();
     // Describes the template datasets for the template edit form and list (keeps existing keys).
     void SetParams(TAppMapa *cel) const;
+    // The built-in layout from a plug-in's resource (the file its group's default template is stored
+    // from); one that cannot be read or loaded is logged and leaves the layout as it was.
+    void WczytajUkladWbudowany(const QString &zasob);
     void WczytajSchemat(int id);
     void ZapiszSchemat(bool zapiszJako);
     void BlokujPierwsza();

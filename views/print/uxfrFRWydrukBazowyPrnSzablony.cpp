@@ -22,6 +22,7 @@
 #include "uxfrDaneRaportu.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -120,6 +121,18 @@ void TxfrFRWydrukBazowyPrn::WczytajSchemat(int id)
     IF->Log->Debug(QStringLiteral("rdMain.SQL=") + rdMain->ShowSql());
     IF->Log->Debug(QStringLiteral("rdDetail.SQL=") + rdDetail->ShowSql());
     IF->Log->Debug(QStringLiteral("rdDetail2.SQL=") + rdDetail2->ShowSql());
+}
+
+void TxfrFRWydrukBazowyPrn::WczytajUkladWbudowany(const QString &zasob)
+{
+    QFile plik(zasob);
+    QString blad;
+    if (!plik.open(QIODevice::ReadOnly))
+        blad = plik.errorString();
+    else if (frxReport1->loadTemplate(plik.readAll(), &blad))
+        return;
+    if (IF && IF->Log)
+        IF->Log->Error(objectName() + QStringLiteral(": układ wbudowany ") + zasob + QStringLiteral(" - ") + blad);
 }
 
 void TxfrFRWydrukBazowyPrn::sprobujWczytacSzablon(const QString &szablon)

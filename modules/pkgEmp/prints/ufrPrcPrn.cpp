@@ -10,11 +10,9 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynRefreshData.h"
-#include "uvynSystemLog.h"
 #include "uxfrDaneRaportu.h"
 
 #include <QDate>
-#include <QFile>
 
 namespace {
 
@@ -98,12 +96,7 @@ TxfrDaneRaportu *firma(TxfrFRWydrukBazowyPrn &form)
 // the database script stores.
 void ukladWbudowany(TxfrFRWydrukBazowyPrn &form, const char *szablon)
 {
-    QFile plik(QStringLiteral(":/pkgEmp/") + QLatin1String(szablon));
-    QString blad;
-    if (!plik.open(QIODevice::ReadOnly) || !form.frxReport1->loadTemplate(plik.readAll(), &blad))
-        if (IF && IF->Log)
-            IF->Log->Error(form.objectName() + QStringLiteral(": układ wbudowany ") + QLatin1String(szablon)
-                           + QStringLiteral(" - ") + blad);
+    form.WczytajUkladWbudowany(QStringLiteral(":/pkgEmp/") + QLatin1String(szablon));
 }
 
 // A text object of the report, null when the layout has none of that name.

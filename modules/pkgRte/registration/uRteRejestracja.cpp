@@ -15,6 +15,7 @@
 #include "ufmTgnLst.h"
 #include "ufmTopLst.h"
 #include "ufrCznEdc.h"
+#include "ufrCznPrn.h"
 #include "ufrGprdDlg.h"
 #include "ufrGprdEdc.h"
 #include "ufrOtcEdc.h"
@@ -51,7 +52,7 @@ const std::vector<TWierszRejestracji> &RteTabelaRejestracji()
         // activities and their print
         {"MI_CZN", kEncja, "TfmCznLst", "TfrCznEdc", "LogCzn",
          Lista<TfmCznLst, TxfrLista>() | Edycja<TfrCznEdc>() | Logika<LogCzn>()},
-        {"PI_CZNPRN", {krWydruk}, "TfrCznPrn", "", "", Czeka},
+        {"PI_CZNPRN", {krWydruk}, "TfrCznPrn", "", "", Wydruk<TfrCznPrn>()},
         // work-centre types
         {"MI_TGN", kEncja, "TfmTgnLst", "TfrTgnEdc", "LogTgn",
          Lista<TfmTgnLst, TxfrLista>() | Edycja<TfrTgnEdc>() | Logika<LogTgn>()},

@@ -1,21 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The activity list and form offscreen, made by the plug-in's registered creator and opener: the
 // list's title, several rows selectable, the print of the selected rows' labels (nothing without a
-// selection), and the form saving an activity without an operation as NULL, read back through a
-// second connection.
+// selection), the labels of three activities printed through the registered print opener into a PDF
+// (two to a row, each the bar code of the key over the code), and the form saving an activity without
+// an operation as NULL, read back through a second connection.
 
 #include "RteTestSupport.h"
 
 #include "GridTableView.h"
 #include "ModalDriver.h"
+#include "Report.h"
+#include "Screenshots.h"
 #include "uLogCzn.h"
 #include "ufmCznLst.h"
 #include "ufrCznEdc.h"
+#include "ufrCznPrn.h"
+#include "uvynFastReportExport.h"
+#include "uvynInterface.h"
+#include "uvynObject.h"
+#include "uxfrDaneRaportu.h"
 #include "uvynDbControls2.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QToolButton>
+#include <map>
 #include <memory>
 
 using namespace rte_test;
@@ -108,6 +121,82 @@ TEST_F(OknaCzynnosci, ListaTytulWieleWierszyIEtykietyZaznaczonych)
     auto *zTytulem = lista({{QStringLiteral("_@TITLE"), QStringLiteral(" · WYBÓR · ")}});
     ASSERT_NE(zTytulem, nullptr);
     EXPECT_EQ(zTytulem->getTitle(), QStringLiteral(" · WYBÓR · "));
+}
+
+TEST_F(OknaCzynnosci, EtykietyDwieWRzedzieKodKreskowyKluczaIKod)
+{
+    static const bool eksport = IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
+    (void)eksport;
+    wykonaj(QStringLiteral("DELETE FROM CZYNNOSCI"));
+    QStringList klucze;
+    for (const char *kod : {"ETK-CZN-1", "ETK-CZN-2", "ETK-CZN-3"})
+        klucze << vyn::test::wiersz("G_CZN_ID", QStringLiteral("CZYNNOSCI"), QStringLiteral("KOD, OPIS"),
+                                    QStringLiteral("'%1', 'opis %1'").arg(QLatin1String(kod)));
+    // Another activity, not selected, never printed.
+    vyn::test::wiersz("G_CZN_ID", QStringLiteral("CZYNNOSCI"), QStringLiteral("KOD"), QStringLiteral("'ETK-INNA'"));
+
+    // Through the registered opener into a PDF, as the list's print button calls it.
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("czynnosci.pdf"));
+    TAppMapa p{{QStringLiteral("_@PK_LIST"), klucze.join(u',')}, {QStringLiteral("_@EXPORT_FILE_NAME"), pdf}};
+    const TPrintOpener drukuj = AppIF->Prints.Val(IDX("PI_CZNPRN"));
+    ASSERT_TRUE(drukuj);
+    EXPECT_GT(drukuj(1, IDX("MI_CZN"), QStringLiteral("Czynności"), nullptr, &p, nullptr), 0);
+    ASSERT_TRUE(QFile::exists(pdf));
+    vyn::test::keepCopy(pdf, QStringLiteral("rte_etykiety_czynnosci.pdf"));
+    QProcess tekstPdf;
+    tekstPdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(tekstPdf.waitForFinished(30000) && tekstPdf.exitCode() == 0);
+    QStringList linie;
+    for (const QString &l : QString::fromUtf8(tekstPdf.readAllStandardOutput()).replace(u'\f', u'\n').split(u'\n'))
+        if (!l.trimmed().isEmpty())
+            linie << l.simplified();
+    // Two labels to a row, the third under the first; the key is only in the bar code.
+    EXPECT_EQ(linie, QStringList({"ETK-CZN-1 ETK-CZN-2", "ETK-CZN-3"}));
+
+    // The form as the opener prepares it: the group, the names templates read, the labels placed.
+    TAppMapa parametry{{QStringLiteral("_@PK_LIST"), klucze.join(u',')}}, zmienne;
+    TfrCznPrn f(1, IDX("MI_CZN"), QStringLiteral("Czynności"), nullptr, &parametry, &zmienne);
+    f.AfterCreate();
+    f.BeforeShow();
+    EXPECT_EQ(parametry.at(QStringLiteral("_@WSC_GRUPA")), QStringLiteral("38"));
+    EXPECT_EQ(f.dsCzynnosci->Aliasy(),
+              QStringLiteral("ID=ID\nKOD=czynnosci_kod\nOPIS=czynnosci_opis\n"
+                             "-FK_CZN_OTC=FK_CZN_OTC\nKOD_OTC=operacja_technologiczna_kod"));
+    f.resize(1000, 760);
+    f.show();
+    QApplication::processEvents();
+    zrzutOkna(&f, "rte_podglad_etykiet_czynnosci");
+    const vyn::report::PreparedReport &wynik = f.frxReport1->prepare();
+    ASSERT_EQ(wynik.pageCount(), 1);
+    // Two 95 mm columns across an A4 sheet standing upright.
+    EXPECT_EQ(wynik.sheets[0].orientation, QPageLayout::Portrait);
+    struct Etykieta
+    {
+        QPointF kreskowy;
+        bool narysowany = false;
+    };
+    std::map<QString, Etykieta> etykiety;
+    QStringList kody;
+    for (const vyn::report::PlacedMemo &m : wynik.sheets[0].memos) {
+        if (m.name == u"Kod")
+            kody << m.text;
+        else if (m.name == u"KodCzynnosci")
+            etykiety[m.text] = {m.rect.topLeft(), m.barcode != nullptr};
+    }
+    EXPECT_EQ(kody, QStringList({"ETK-CZN-1", "ETK-CZN-2", "ETK-CZN-3"}));
+    ASSERT_EQ(etykiety.size(), 3u);
+    const QPointF pierwsza = etykiety[klucze[0]].kreskowy;
+    // 95 mm to the next column, 29 mm to the next row.
+    const QPointF przesuniecia[] = {{0, 0}, {359, 0}, {0, 110}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(klucze[i].toStdString());
+        ASSERT_TRUE(etykiety.count(klucze[i]));
+        EXPECT_TRUE(etykiety[klucze[i]].narysowany);
+        EXPECT_NEAR(etykiety[klucze[i]].kreskowy.x(), pierwsza.x() + przesuniecia[i].x(), 0.5);
+        EXPECT_NEAR(etykiety[klucze[i]].kreskowy.y(), pierwsza.y() + przesuniecia[i].y(), 0.5);
+    }
+    EXPECT_TRUE(f.frxReport1->problems().isEmpty()) << f.frxReport1->problems().join(u'\n').toStdString();
 }
 
 // The activity form opened by its registered opener, `praca` playing the user, then the button.

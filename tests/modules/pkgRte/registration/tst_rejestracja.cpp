@@ -30,7 +30,7 @@ const QStringList kTabela = {
 // trees).
 // The list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "DI_OTC_KRT", "PI_CZNPRN", "MI_TPR", "MI_TPR2", "MI_TPR_KRT", "MI_OTC_TREE", "MI_RCP_TREE",
+    "DI_OTC_KRT", "MI_TPR", "MI_TPR2", "MI_TPR_KRT", "MI_OTC_TREE", "MI_RCP_TREE",
 };
 
 TEST_F(Rte, TabelaIdentyfikatorowIKrokow)
