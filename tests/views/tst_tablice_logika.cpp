@@ -7,10 +7,12 @@
 #include "GridBandedTableView.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
+#include "uvynPomocLogiki.h"
 #include "uvynQuantumGridTools.h"
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -181,4 +183,57 @@ TEST_F(LogMainTest, NowyKluczZGeneratoraAdresow)
     const int b = log.NewPKValue().toInt();
     EXPECT_GT(a, 0);
     EXPECT_EQ(b, a + 1);
+}
+
+// ---- Work on a back-end of its own ----
+
+// The work decides the commit; a throw rolls back; every way out puts the records back on the
+// default back-end.
+TEST(WTransakcji, ZatwierdzaTylkoGdyPracaTegoChce)
+{
+    tablice_test::przygotuj();
+    tablice_test::LogBezPraw log(id("MI_AGR"));
+    TvynDbTech *domyslny = log.Tabela()->getDbT();
+    const auto ile = [](int klucz) {
+        QString n;
+        AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM T_AGR WHERE ID = %1").arg(klucz), n, false);
+        AppDM->DbT->CommitTrans();
+        return n.toInt();
+    };
+    const struct
+    {
+        int klucz;
+        int wynikPracy;
+        bool zatwierdz;
+        bool rzuc;
+        int wynik;
+        int wierszy;
+    } przypadki[] = {
+        {9101, 5, true, false, 5, 1},
+        {9102, 5, false, false, 5, 0},   // a positive result alone does not commit
+        {9103, 0, true, false, 0, 1},    // a commit asked with a result of 0
+        {9104, 5, true, true, 0, 0},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.klucz);
+        int wynik = 0;
+        TvynDbTech *wPracy = nullptr;
+        const auto praca = [&](TvynDbTech *dbt, bool &zatwierdz) {
+            wPracy = dbt;
+            EXPECT_EQ(log.Tabela()->getDbT(), dbt) << "the records work on the back-end given";
+            EXPECT_GT(dbt->ModSql(QStringLiteral("INSERT INTO T_AGR (ID, KOD) VALUES (%1, 'WT')").arg(p.klucz)), 0);
+            zatwierdz = p.zatwierdz;
+            if (p.rzuc)
+                throw std::runtime_error("work failed");
+            return p.wynikPracy;
+        };
+        if (p.rzuc)
+            EXPECT_THROW(vyn::views::WTransakcji(log, praca), std::runtime_error);
+        else
+            wynik = vyn::views::WTransakcji(log, praca);
+        EXPECT_EQ(wynik, p.wynik);
+        EXPECT_NE(wPracy, domyslny);
+        EXPECT_EQ(log.Tabela()->getDbT(), domyslny);
+        EXPECT_EQ(ile(p.klucz), p.wierszy);
+    }
 }

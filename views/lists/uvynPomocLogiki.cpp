@@ -19,13 +19,40 @@ namespace vyn::views {
 
 int WTransakcji(TLog &log, const std::function<int()> &praca)
 {
+    return WTransakcji(log, [&praca](TvynDbTech *, bool &zatwierdz) {
+        const int wynik = praca();
+        zatwierdz = wynik > 0;
+        return wynik;
+    });
+}
+
+int WTransakcji(TLog &log, const std::function<int(TvynDbTech *dbt, bool &zatwierdz)> &praca)
+{
     auto *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
     if (!dbt)
         return -1;
-    int wynik = log.Transakcja(true, false, dbt) > 0 ? praca() : -1;
-    if (log.Transakcja(false, wynik > 0, dbt) < 1 && wynik > 0)
+    // Rolls back (unless ended) and frees the back-end on every way out, a throw included.
+    struct Zwolnienie
+    {
+        TLog &log;
+        TvynDbTech *dbt;
+        bool otwarta = false;
+        ~Zwolnienie()
+        {
+            if (otwarta)
+                log.Transakcja(false, false, dbt);
+            AppDM->DeleteDbT(dbt);
+        }
+    } zwolnienie{log, dbt};
+    // The start moves the records onto the back-end even when it fails: they go back in any case.
+    zwolnienie.otwarta = true;
+    if (log.Transakcja(true, false, dbt) < 1)
+        return -1;
+    bool zatwierdz = false;
+    int wynik = praca(dbt, zatwierdz);
+    zwolnienie.otwarta = false;
+    if (log.Transakcja(false, zatwierdz, dbt) < 1 && zatwierdz)
         wynik = -1;
-    AppDM->DeleteDbT(dbt);
     return wynik;
 }
 

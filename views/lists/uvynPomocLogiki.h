@@ -73,6 +73,11 @@ PKGXVIEWS_EXPORT int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const 
 // committed when the work ends above 0, rolled back otherwise. The work's result, -1 when the
 // transaction could not start or the commit failed.
 PKGXVIEWS_EXPORT int WTransakcji(TLog &log, const std::function<int()> &praca);
+// The same for work that runs statements on that back-end itself and decides the commit apart from
+// its result: committed only when the work sets `zatwierdz`; rolled back when it does not, or when
+// it throws (the back-end is freed and the exception goes on). The work's result; -1 when the
+// transaction could not start or the asked commit failed.
+PKGXVIEWS_EXPORT int WTransakcji(TLog &log, const std::function<int(TvynDbTech *dbt, bool &zatwierdz)> &praca);
 // Whether the row `rodzic` of a table forming a tree through the parent column is `grupa` or lies
 // below it: the walk up over every row's parent, read at once, stops at the top or at a row seen
 // before (a loop written by SQL). False for a parent below 1.

@@ -306,46 +306,31 @@ int LogZpr::PlanujZLogistyki(TAppMapa *params, QWidget *owner, int id, TAppMapa 
         return iBRAK_REKORDU;
     if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
         return prawo;
-    auto *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
-    if (!dbt)
-        return 0;
-    int wynik = 0;
-    bool zatwierdz = false;
-    if (Transakcja(true, false, dbt) > 0) {
-        try {
-            if (id == 0) {
-                // The new order goes with the transaction when nothing is planned.
-                TAppMapa p{{QStringLiteral("_EDIT_ONLY_HEADER"), QStringLiteral("1")}};
-                TAppMapa w;
-                id = Dodaj(&p, &w, owner);
-            }
-            QString grupa;
-            if (id > 0 && Tabela()->SelectFieldPk(grupa, QStringLiteral("FK_GPR"), QString::number(id)) > 0) {
-                TAppMapa wy;
-                wynik = AppLog::Procedura(IDX("SPI_P_ZPR_Z_LPR"),
-                                          {{QStringLiteral("PI_ZPR_ID"), QString::number(id)},
-                                           {QStringLiteral("PI_LPREW_ID"), lpr.front()},
-                                           {QStringLiteral("PI_GPR_ID"), grupa.trimmed()}},
-                                          &wy, dbt);
-                if (wynik > 0) {
-                    const int n = AppLog::vynValue(&wy, QStringLiteral("PO_ILOSC_ZAPLANOWANA")).trimmed().toInt();
-                    const QString tekst = n < 1
-                        ? QStringLiteral("Brak produktów spełniających warunki do zaplanowania produkcji.")
-                        : QStringLiteral("Zaplanowano produkcję ") + QString::number(n)
-                            + (n == 1 ? QStringLiteral(" produktu.") : QStringLiteral(" produktów."));
-                    if (AppIF)
-                        AppIF->Kom(tekst, vynKmn::kmnInformacja, 0);
-                    if (n >= 1) {
-                        wynik = id;
-                        zatwierdz = true;
-                    }
-                }
-            }
-        } catch (...) {
-            zatwierdz = false;
+    return vyn::views::WTransakcji(*this, [&](TvynDbTech *dbt, bool &zatwierdz) {
+        if (id == 0) {
+            // The new order goes with the transaction when nothing is planned.
+            TAppMapa p{{QStringLiteral("_EDIT_ONLY_HEADER"), QStringLiteral("1")}};
+            TAppMapa w;
+            id = Dodaj(&p, &w, owner);
         }
-        Transakcja(false, zatwierdz, dbt);
-    }
-    AppDM->DeleteDbT(dbt);
-    return wynik;
+        QString grupa;
+        if (id < 1 || Tabela()->SelectFieldPk(grupa, QStringLiteral("FK_GPR"), QString::number(id)) <= 0)
+            return 0;
+        TAppMapa wy;
+        const int wynik = AppLog::Procedura(IDX("SPI_P_ZPR_Z_LPR"),
+                                            {{QStringLiteral("PI_ZPR_ID"), QString::number(id)},
+                                             {QStringLiteral("PI_LPREW_ID"), lpr.front()},
+                                             {QStringLiteral("PI_GPR_ID"), grupa.trimmed()}},
+                                            &wy, dbt);
+        if (wynik < 1)
+            return wynik;
+        const int n = AppLog::vynValue(&wy, QStringLiteral("PO_ILOSC_ZAPLANOWANA")).trimmed().toInt();
+        if (AppIF)
+            AppIF->Kom(n < 1 ? QStringLiteral("Brak produktów spełniających warunki do zaplanowania produkcji.")
+                             : QStringLiteral("Zaplanowano produkcję ") + QString::number(n)
+                               + (n == 1 ? QStringLiteral(" produktu.") : QStringLiteral(" produktów.")),
+                       vynKmn::kmnInformacja, 0);
+        zatwierdz = n >= 1;
+        return zatwierdz ? id : wynik;
+    });
 }

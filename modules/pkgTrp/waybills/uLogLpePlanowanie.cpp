@@ -4,7 +4,6 @@
 #include "uLogLpe.h"
 
 #include "Identifiers.h"
-#include "uAppDM.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -12,7 +11,6 @@
 #include "uTrpOkna.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
-#include "uvynDbTechIBC.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 
@@ -106,42 +104,29 @@ int LogLpe::PlanujZProdukcji(TAppMapa *params, QWidget *owner, int id, TAppMapa 
     if (id > 0)
         if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
             return prawo;
-    auto *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
-    if (!dbt)
-        return 0;
-    int wynik = 0;
-    bool zatwierdz = false;
-    if (Transakcja(true, false, dbt) > 0) {
-        try {
-            if (id == 0) {
-                // The new waybill commits on its own (its form's transaction).
-                TAppMapa p;
-                TAppMapa w;
-                id = Dodaj(&p, &w, owner);
-            }
-            int n = 0;
-            if (id > 0) {
-                TAppMapa wy;
-                wynik = AppLog::Procedura(IDX("SPI_P_LPR_Z_ZPR"),
-                                          {{QStringLiteral("PI_LPREW_ID"), QString::number(id)},
-                                           {QStringLiteral("PI_ZPR_ID"), zpr.front()},
-                                           {QStringLiteral("PI_UZT_ID"), uzytkownik()}},
-                                          &wy, dbt);
-                if (wynik > 0)
-                    n = trp::Liczba(AppLog::vynValue(&wy, QStringLiteral("PO_ILOSC_ZAPLANOWANA")));
-            }
-            powiedzPlan(n);
-            if (n >= 1) {
-                wynik = id;
-                zatwierdz = true;
-            }
-        } catch (...) {
-            zatwierdz = false;
+    return vyn::views::WTransakcji(*this, [&](TvynDbTech *dbt, bool &zatwierdz) {
+        if (id == 0) {
+            // The new waybill commits on its own (its form's transaction).
+            TAppMapa p;
+            TAppMapa w;
+            id = Dodaj(&p, &w, owner);
         }
-        Transakcja(false, zatwierdz, dbt);
-    }
-    AppDM->DeleteDbT(dbt);
-    return wynik;
+        int wynik = 0;
+        int n = 0;
+        if (id > 0) {
+            TAppMapa wy;
+            wynik = AppLog::Procedura(IDX("SPI_P_LPR_Z_ZPR"),
+                                      {{QStringLiteral("PI_LPREW_ID"), QString::number(id)},
+                                       {QStringLiteral("PI_ZPR_ID"), zpr.front()},
+                                       {QStringLiteral("PI_UZT_ID"), uzytkownik()}},
+                                      &wy, dbt);
+            if (wynik > 0)
+                n = trp::Liczba(AppLog::vynValue(&wy, QStringLiteral("PO_ILOSC_ZAPLANOWANA")));
+        }
+        powiedzPlan(n);
+        zatwierdz = n >= 1;
+        return zatwierdz ? id : wynik;
+    });
 }
 
 int LogLpe::SprawdzCzySaPartie(const QString &prd, QWidget *owner)
