@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "EditorTypes.h"
 #include "Identifiers.h"
+#include "ImageList.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
 #include "Regional.h"
@@ -11,6 +12,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppRepozytoria.h"
 #include "uCshKlucz.h"
 #include "uCshListy.h"
 #include "uCshSloty.h"
@@ -101,6 +103,14 @@ void TfmFnnLst::zbuduj()
     if (przyciski)
         przyciski->insertWidget(przyciski->indexOf(sbDrukuj) + 1, sbImport);
     connect(sbImport, &QToolButton::clicked, this, [this] { sbImportClick(); });
+    // The pictures of the toolbar's image list: a receipt, a disbursement, the import.
+    if (const w::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("ilButtons"))) {
+        const std::pair<QToolButton *, int> obrazy[] = {{sbDodajKp, 18}, {sbDodaj, 19}, {sbImport, 72}};
+        for (const auto &[b, obrazek] : obrazy) {
+            b->setIcon(obrazki->icon(obrazek));
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
+    }
     sbKlonuj->hide();
     sbDrukuj->show();
     sbDrukuj->setToolTip(QStringLiteral("Drukuj dokument"));

@@ -8,6 +8,8 @@
 #include "CshTestSupport.h"
 #include "DataSetModel.h"
 #include "EditorTypes.h"
+#include "ImageList.h"
+#include "uAppRepozytoria.h"
 #include "uLogCommon.h"
 #include "ufmFnnLst.h"
 #include "uvynWygladKomorek.h"
@@ -92,6 +94,15 @@ TEST_F(CshOperacjeLista, RejestrRaportITylkoOtwarte)
     EXPECT_FALSE(wszystko->laSaldo->isVisible());
     EXPECT_TRUE(wszystko->sbKlonuj->isHidden());
     EXPECT_EQ(wszystko->sbDodaj->text(), QStringLiteral("Wypłata"));
+    // The toolbar's pictures: "Wpłata" 18, "Wypłata" 19, "Importuj" 72 of the buttons' image list.
+    const vyn::widgets::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("ilButtons"));
+    ASSERT_NE(obrazki, nullptr);
+    const std::pair<QToolButton *, int> obrazy[] = {
+        {wszystko->sbDodajKp, 18}, {wszystko->sbDodaj, 19}, {wszystko->sbImport, 72}};
+    for (const auto &[przycisk, obrazek] : obrazy) {
+        EXPECT_FALSE(przycisk->icon().isNull()) << obrazek;
+        EXPECT_EQ(przycisk->icon().cacheKey(), obrazki->icon(obrazek).cacheKey()) << obrazek;
+    }
     // A disbursement's two amounts in red, a receipt's in the default colour.
     const QStringList klucze = wierszeListy(*wszystko, "ID");
     int wiersz = 0;
@@ -239,12 +250,13 @@ TEST_F(CshOperacjeLista, WyborIKolejnosc)
         const char *raport;   // the report picker's text
         bool tylkoOtwarte;
         QString warunek;
+        const char *zrzut = nullptr;   // the list's picture, sorted newest first
     } przypadki[] = {
         {"everything", "WSZYSTKIE", "WSZYSTKIE", false, QString()},
         {"the open reports of every register", "WSZYSTKIE", "WSZYSTKIE", true, QStringLiteral("AND R.STATUS = 0")},
         {"one register", "FK-REJESTR", "WSZYSTKIE", false, QStringLiteral("AND R.FK_RBN = ") + rbn},
         {"its open reports", "FK-REJESTR", "WSZYSTKIE", true,
-         QStringLiteral("AND R.FK_RBN = ") + rbn + QStringLiteral(" AND R.STATUS = 0")},
+         QStringLiteral("AND R.FK_RBN = ") + rbn + QStringLiteral(" AND R.STATUS = 0"), "csh_operacje_otwarte"},
         {"its closed report", "FK-REJESTR", "FK-R1", false, QStringLiteral("AND F.FK_RKB = ") + zamkniety},
         {"the other register", "FK-INNY", "WSZYSTKIE", false, QStringLiteral("AND R.FK_RBN = ") + inny},
     };
@@ -274,6 +286,11 @@ TEST_F(CshOperacjeLista, WyborIKolejnosc)
             EXPECT_EQ(wierszeListy(*l, "ID"), malejaco.mid(0, l->tvMain->rowCount()));
         }
         EXPECT_EQ(wszystkie(*l), malejaco);
+        if (p.zrzut) {
+            for (TfmFnnLst *inna : rodzic.findChildren<TfmFnnLst *>(Qt::FindDirectChildrenOnly))
+                inna->setVisible(inna == l);
+            zrzutOkna(l, p.zrzut);
+        }
         rodzic.hide();
     }
     EXPECT_EQ(komunikaty.count(), 0);
