@@ -432,7 +432,11 @@ const Obrazek kButtons[] = {{0, "document-new"},
                             {5, "dialog-ok"},
                             {6, "process-stop"},
                             // a report closed
-                            {17, "system-lock-screen"}};
+                            {17, "system-lock-screen"},
+                            // a cash receipt, a disbursement, an import from a file
+                            {18, "list-add"},
+                            {19, "list-remove"},
+                            {72, "document-open"}};
 
 struct Lista
 {

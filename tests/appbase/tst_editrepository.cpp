@@ -156,7 +156,8 @@ TEST(ImageListsOfTheDataModule, NamedPicturesComeFromTheTheme)
 {
     const std::pair<const char *, int> named[] = {{"il1", 52},         {"il1", 77},         {"cxilButtons", 0},
                                                   {"cxilButtons", 1},  {"ilActions16", 33}, {"ilActions16", 39},
-                                                  {"ilActions16", 45}, {"ilActions16", 46}, {"ilActions16", 74}};
+                                                  {"ilActions16", 45}, {"ilActions16", 46}, {"ilActions16", 74},
+                                                  {"ilButtons", 18},   {"ilButtons", 19},   {"ilButtons", 72}};
     for (const auto &[list, index] : named) {
         const ImageList *l = TAppRepozytoria::ListaObrazow(QString::fromLatin1(list));
         ASSERT_NE(l, nullptr) << list;

@@ -103,11 +103,14 @@ CREATE TABLE FINANSE (
 
 CREATE SEQUENCE G_FNN_ID;
 CREATE INDEX IX_FINANSE_FK_RKB_DATA ON FINANSE (FK_RKB, DATA_WYSTAWIENIA);
-/* The next number of a kind walks its highest numbers first; the operations list sorted by date
-   newest first walks its index instead of sorting every row. */
+/* The next number of a kind walks its highest numbers first. */
 CREATE DESCENDING INDEX IX_FINANSE_FK_DKM_NUMER ON FINANSE (FK_DKM, NUMER);
 CREATE INDEX IX_FINANSE_FK_DKM_DATA ON FINANSE (FK_DKM, DATA_WYSTAWIENIA);
-CREATE DESCENDING INDEX IX_FINANSE_DATA_DESC ON FINANSE (DATA_WYSTAWIENIA);
+/* The operations list sorted by date, ties by key as it sorts them, either way: the engine walks
+   one of these for the first block instead of sorting every row (the keys of the chosen reports
+   skip the others' rows without reading them). */
+CREATE DESCENDING INDEX IX_FINANSE_DATA_DESC ON FINANSE (DATA_WYSTAWIENIA, ID);
+CREATE INDEX IX_FINANSE_DATA ON FINANSE (DATA_WYSTAWIENIA, ID);
 CREATE INDEX IX_FINANSE_FK_DEW_ ON FINANSE (FK_DEW_);
 CREATE INDEX IX_FINANSE_FK_KNT ON FINANSE (FK_KNT);
 CREATE INDEX IX_FINANSE_FK_RBN_ ON FINANSE (FK_RBN_);

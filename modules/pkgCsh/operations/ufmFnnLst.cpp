@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "EditorTypes.h"
 #include "Identifiers.h"
+#include "ImageList.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
 #include "Regional.h"
@@ -11,6 +12,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppRepozytoria.h"
 #include "uCshKlucz.h"
 #include "uCshListy.h"
 #include "uCshSloty.h"
@@ -38,8 +40,10 @@ namespace w = vyn::widgets;
 namespace {
 
 const QString kWszystkie = QStringLiteral("WSZYSTKIE");
-// Beyond this many open reports the list filters by their status alone.
+// Beyond this many reports chosen by register or status the list filters by those alone.
 constexpr qsizetype kNajwiecejKluczy = 500;
+// A refresh's key that keeps no row: the new rows show from their first.
+constexpr int kOdPierwszego = -1;
 
 TvynDbWhereConditions fnnRowne(const QString &wartosc)
 {
@@ -99,6 +103,14 @@ void TfmFnnLst::zbuduj()
     if (przyciski)
         przyciski->insertWidget(przyciski->indexOf(sbDrukuj) + 1, sbImport);
     connect(sbImport, &QToolButton::clicked, this, [this] { sbImportClick(); });
+    // The pictures of the toolbar's image list: a receipt, a disbursement, the import.
+    if (const w::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("ilButtons"))) {
+        const std::pair<QToolButton *, int> obrazy[] = {{sbDodajKp, 18}, {sbDodaj, 19}, {sbImport, 72}};
+        for (const auto &[b, obrazek] : obrazy) {
+            b->setIcon(obrazki->icon(obrazek));
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
+    }
     sbKlonuj->hide();
     sbDrukuj->show();
     sbDrukuj->setToolTip(QStringLiteral("Drukuj dokument"));
@@ -232,20 +244,29 @@ void TfmFnnLst::DodajWarunki()
         rdMain->FilterConditions.insert({QStringLiteral("FK_RKB"), fnnRowne(QString::number(Raport()))});
     else if (Rejestr() > 0)
         rdMain->FilterConditions.insert({QStringLiteral("FK_RBN"), fnnRowne(QString::number(Rejestr()))});
-    if (!sbTylkoOtwarte->isChecked())
+    if (sbTylkoOtwarte->isChecked())
+        rdMain->FilterConditions.insert({QStringLiteral("RKB_STATUS"), fnnRowne(QStringLiteral("0"))});
+    if (Raport() == 0 && (Rejestr() > 0 || sbTylkoOtwarte->isChecked()))
+        kluczeRaportow();
+}
+
+// The register and the report's status are columns of the view's outer-joined report, which the
+// engine cannot use to find operations: with no report chosen, the keys of the reports they select
+// (a register's, the open ones) let it read their operations by index, or walk its date index in a
+// sort and skip the others without reading them. The view's conditions stay, so the rows are the same.
+void TfmFnnLst::kluczeRaportow()
+{
+    if (!AppDM || !AppDM->DbT)
         return;
-    rdMain->FilterConditions.insert({QStringLiteral("RKB_STATUS"), fnnRowne(QStringLiteral("0"))});
-    // The report's status is the view's outer-joined column: with no report chosen, the open
-    // reports (two at most a register) named by key let the engine read their operations by
-    // index instead of every operation.
-    if (Raport() > 0 || !AppDM || !AppDM->DbT)
-        return;
-    QString otwarte;
+    QStringList warunki;
+    if (Rejestr() > 0)
+        warunki << QStringLiteral("FK_RBN = ") + QString::number(Rejestr());
+    if (sbTylkoOtwarte->isChecked())
+        warunki << QStringLiteral("STATUS = 0");
+    QString lista;
     AppDM->DbT->SelField(
-        QStringLiteral("SELECT LIST(ID) FROM RAPORTY_KB WHERE STATUS = 0")
-            + (Rejestr() > 0 ? QStringLiteral(" AND FK_RBN = ") + QString::number(Rejestr()) : QString()),
-        otwarte, false);
-    const QStringList klucze = vyn::views::KluczeCalkowite(otwarte);
+        QStringLiteral("SELECT LIST(ID) FROM RAPORTY_KB WHERE ") + warunki.join(QStringLiteral(" AND ")), lista, false);
+    const QStringList klucze = vyn::views::KluczeCalkowite(lista);
     if (klucze.isEmpty())
         rdMain->FilterConditions.insert({QStringLiteral("FK_RKB"), fnnRowne(QStringLiteral("-1"))});
     else if (klucze.size() <= kNajwiecejKluczy)
@@ -280,10 +301,12 @@ void TfmFnnLst::sbTylkoOtwarteClick()
     cbRejestrPropertiesChange();
 }
 
+// Another register, report or "Tylko otwarte" shows its rows from the first: looking for the row
+// shown before would read every row of the new choice when it is not among them.
 void TfmFnnLst::cbRaportPropertiesChange()
 {
     if (m_odswiezaj)
-        Refresh(0);
+        Refresh(kOdPierwszego);
 }
 
 void TfmFnnLst::UstawRaportDomyslnyUzt(const QString &rejestr)
@@ -296,7 +319,7 @@ void TfmFnnLst::UstawRaportDomyslnyUzt(const QString &rejestr)
     m_odswiezaj = false;
     m_raport->ChangeId(raport.isEmpty() ? 0 : raport.toInt());
     m_odswiezaj = true;
-    Refresh(0);
+    Refresh(kOdPierwszego);
 }
 
 void TfmFnnLst::PokazSaldo()

@@ -66,6 +66,7 @@ public:
 private:
     void zbuduj();
     void sumujZnak();
+    void kluczeRaportow();
     TLog *logika() const;
     void wypelnijRaporty(int wybrany);
     void drukuj(const char *wydruk, int id, const char *dane);

@@ -16,6 +16,8 @@
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
 #include "uvynDbEngine.h"
+#include "uvynDbTech.h"
+#include "vynStringList.h"
 #include "uvynFormularz.h"
 #include "uvynTable.h"
 #include "uvynZakladki.h"
@@ -38,6 +40,21 @@ using vyn::views::Edytor;
 using vyn::views::Pozycja;
 
 namespace {
+
+// The groups the stored operations carry, each once, in order: the group picker's items.
+std::vector<w::EditChoice> grupyOperacji()
+{
+    std::vector<w::EditChoice> grupy;
+    vyn::data::StringList lista;
+    if (!AppDM || !AppDM->DbT
+        || AppDM->DbT->SelList(QStringLiteral("SELECT DISTINCT GRUPA FROM FINANSE WHERE GRUPA > '' ORDER BY 1"), &lista,
+                               false, false)
+            <= 0)
+        return grupy;
+    for (int i = 0; i < lista.count(); ++i)
+        grupy.push_back({lista.text(i), QString(), -1});
+    return grupy;
+}
 
 const QString kFnnOpis = QStringLiteral("opis...");
 const QString kZero = QStringLiteral("0");
@@ -84,7 +101,8 @@ TfrFnnEdc::TfrFnnEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     cbFk_Rbn = csh::Wybor("cbFk_Rbn");
     cbFk_Rkb = csh::Wybor("cbFk_Rkb");
     cbFk_Tkr = csh::Wybor("cbFk_Tkr");
-    cbGrupa = Edytor<w::ComboBoxEdit>(QStringLiteral("cbGrupa"), w::EditKind::ComboBox);
+    cbGrupa = Edytor<w::ComboBoxEdit>(QStringLiteral("cbGrupa"), w::EditKind::ComboBox,
+                                      [grupy = grupyOperacji()](w::EditProperties &e) { e.choices = grupy; });
     cbGrupa->hide();
     edFk_Knt = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Knt"), w::EditKind::ButtonEdit, 1);
     edFk_Dew_ = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Dew_"), w::EditKind::ButtonEdit, 1);

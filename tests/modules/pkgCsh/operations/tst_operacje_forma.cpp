@@ -497,6 +497,41 @@ TEST_F(CshOperacjeForma, RozliczanaIBezPrawa)
     }
 }
 
+// The hidden group picker offers the groups the stored operations carry, each once and in order,
+// and shows the operation's own.
+TEST_F(CshOperacjeForma, GrupyOperacji)
+{
+    const QString rkb = raport(rejestr(QStringLiteral("FG-KASA")), QStringLiteral("FG-R1"), "2028-04-01", "2028-04-30");
+    const char *const grupy[] = {"FG-B", "FG-A", "FG-B", nullptr, ""};   // null: none
+    QString ostatnia;
+    for (const char *grupa : grupy) {
+        ostatnia = operacja(rkb, QStringLiteral("5"), "2028-04-02");
+        wykonaj(QStringLiteral("UPDATE FINANSE SET NOWY = 0, GRUPA = %1 WHERE ID = %2")
+                    .arg(grupa ? u'\'' + QLatin1String(grupa) + u'\'' : QStringLiteral("NULL"), ostatnia));
+    }
+    // The one edited, of group "FG-A".
+    ostatnia = operacja(rkb, QStringLiteral("6"), "2028-04-03");
+    wykonaj(QStringLiteral("UPDATE FINANSE SET NOWY = 0, GRUPA = 'FG-A' WHERE ID = ") + ostatnia);
+    QStringList pozycje;
+    QString pokazana;
+    edytuj(
+        ostatnia,
+        [&](TfrFnnEdc &f) {
+            EXPECT_TRUE(f.cbGrupa->isHidden());
+            const auto *c = qobject_cast<const QComboBox *>(f.cbGrupa->inputWidget());
+            ASSERT_NE(c, nullptr);
+            for (int i = 0; i < c->count(); ++i)
+                pozycje << c->itemText(i);
+            pokazana = c->currentText();
+        },
+        "btAnuluj");
+    EXPECT_FALSE(pozycje.contains(QString()));
+    EXPECT_EQ(pozycje.count(QStringLiteral("FG-A")), 1);
+    EXPECT_EQ(pozycje.count(QStringLiteral("FG-B")), 1);
+    EXPECT_LT(pozycje.indexOf(QStringLiteral("FG-A")), pozycje.indexOf(QStringLiteral("FG-B")));
+    EXPECT_EQ(pokazana, QStringLiteral("FG-A"));
+}
+
 TEST_F(CshOperacjeForma, KursZTabeliKursow)
 {
     const QString eur = tekst(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));

@@ -6,7 +6,10 @@
 
 #include "AppDmTestSupport.h"
 #include "CshTestSupport.h"
+#include "DataSetModel.h"
 #include "EditorTypes.h"
+#include "ImageList.h"
+#include "uAppRepozytoria.h"
 #include "uLogCommon.h"
 #include "ufmFnnLst.h"
 #include "uvynWygladKomorek.h"
@@ -91,6 +94,15 @@ TEST_F(CshOperacjeLista, RejestrRaportITylkoOtwarte)
     EXPECT_FALSE(wszystko->laSaldo->isVisible());
     EXPECT_TRUE(wszystko->sbKlonuj->isHidden());
     EXPECT_EQ(wszystko->sbDodaj->text(), QStringLiteral("Wypłata"));
+    // The toolbar's pictures: "Wpłata" 18, "Wypłata" 19, "Importuj" 72 of the buttons' image list.
+    const vyn::widgets::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("ilButtons"));
+    ASSERT_NE(obrazki, nullptr);
+    const std::pair<QToolButton *, int> obrazy[] = {
+        {wszystko->sbDodajKp, 18}, {wszystko->sbDodaj, 19}, {wszystko->sbImport, 72}};
+    for (const auto &[przycisk, obrazek] : obrazy) {
+        EXPECT_FALSE(przycisk->icon().isNull()) << obrazek;
+        EXPECT_EQ(przycisk->icon().cacheKey(), obrazki->icon(obrazek).cacheKey()) << obrazek;
+    }
     // A disbursement's two amounts in red, a receipt's in the default colour.
     const QStringList klucze = wierszeListy(*wszystko, "ID");
     int wiersz = 0;
@@ -190,6 +202,98 @@ TEST_F(CshOperacjeLista, StopkaRownaSaldu)
                   QStringLiteral("SALDO: ") + QLatin1String(p.suma) + QStringLiteral(" PLN"));
         rodzic.hide();
     }
+}
+
+// Each choice of register, report and "Tylko otwarte" shows exactly the rows of the database's own
+// statement, in the list's order by date and key; sorted by date newest first on the server (more
+// rows than its first block), the same rows in the reverse order. The report keys the list adds for
+// the engine must not change a row, nor the date index its order.
+TEST_F(CshOperacjeLista, WyborIKolejnosc)
+{
+    const QString rbn = rejestr(QStringLiteral("FK-REJESTR"));
+    const QString inny = rejestr(QStringLiteral("FK-INNY"));
+    const QString zamkniety = raport(rbn, QStringLiteral("FK-R1"), "2030-01-01", "2030-01-31");
+    const QString otwarty = raport(rbn, QStringLiteral("FK-R2"), "2030-02-01", "2030-02-28");
+    const QString obcy = raport(inny, QStringLiteral("FK-OBCY"), "2030-01-01", "2030-03-31");
+    // Many operations a day, keys not in date order: ties and the first block both matter.
+    const auto wypelnij = [](const QString &rkb, const char *od, int ile, int pierwszy) {
+        wykonaj(QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, DATA_WYSTAWIENIA, KWOTA) "
+                               "SELECT %1 + %3 - N, %2, IIF(MOD(N, 3) = 2, -1, 1), "
+                               "DATEADD(MOD(N * 7, 20) DAY TO DATE '%4'), 1 + MOD(N, 9) "
+                               "FROM LICZBY_KOLEJNE WHERE N < %3")
+                    .arg(QString::number(pierwszy), rkb, QString::number(ile), QLatin1String(od)));
+    };
+    wypelnij(zamkniety, "2030-01-05", 150, 70000000);
+    zamknij(zamkniety);
+    wypelnij(otwarty, "2030-02-03", 400, 70001000);
+    wypelnij(obcy, "2030-01-10", 120, 70002000);
+
+    const auto zBazy = [](const QString &warunek, const char *kierunek) {
+        QStringList klucze;
+        const QString lista = tekst(
+            QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT F.ID FROM FINANSE F LEFT JOIN RAPORTY_KB R ON R.ID = "
+                           "F.FK_RKB WHERE 1 = 1 %1 ORDER BY F.DATA_WYSTAWIENIA %2, F.ID %2)")
+                .arg(warunek, QLatin1String(kierunek)));
+        return lista.split(u',', Qt::SkipEmptyParts);
+    };
+    const auto wszystkie = [](TfmFnnLst &l) {
+        l.tvMain->last();
+        while (l.tvMain->dataSetModel()->isFetchingAll())
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();   // the client's sort once every row is read
+        return wierszeListy(l, "ID");
+    };
+    const struct
+    {
+        const char *nazwa;
+        const char *rejestr;
+        const char *raport;   // the report picker's text
+        bool tylkoOtwarte;
+        QString warunek;
+        const char *zrzut = nullptr;   // the list's picture, sorted newest first
+    } przypadki[] = {
+        {"everything", "WSZYSTKIE", "WSZYSTKIE", false, QString()},
+        {"the open reports of every register", "WSZYSTKIE", "WSZYSTKIE", true, QStringLiteral("AND R.STATUS = 0")},
+        {"one register", "FK-REJESTR", "WSZYSTKIE", false, QStringLiteral("AND R.FK_RBN = ") + rbn},
+        {"its open reports", "FK-REJESTR", "WSZYSTKIE", true,
+         QStringLiteral("AND R.FK_RBN = ") + rbn + QStringLiteral(" AND R.STATUS = 0"), "csh_operacje_otwarte"},
+        {"its closed report", "FK-REJESTR", "FK-R1", false, QStringLiteral("AND F.FK_RKB = ") + zamkniety},
+        {"the other register", "FK-INNY", "WSZYSTKIE", false, QStringLiteral("AND R.FK_RBN = ") + inny},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TfmFnnLst *l = lista();
+        ASSERT_NE(l, nullptr);
+        rodzic.show();
+        wybierzRejestr(*l, QLatin1String(p.rejestr));
+        if (p.tylkoOtwarte)
+            l->sbTylkoOtwarte->click();
+        auto *raporty = qobject_cast<QComboBox *>(l->cbRaport->inputWidget());
+        ASSERT_NE(raporty, nullptr);
+        const int i = raporty->findText(QLatin1String(p.raport));
+        ASSERT_GE(i, 0);
+        raporty->setCurrentIndex(i);
+        Q_EMIT raporty->activated(i);
+        ASSERT_EQ(wybrana(l->cbRaport), QLatin1String(p.raport));
+        EXPECT_EQ(wszystkie(*l), zBazy(p.warunek, "ASC"));
+
+        // Newest first, chosen on a list whose rows are not all read: its first block from the server.
+        l->Refresh(-1);
+        const QStringList malejaco = zBazy(p.warunek, "DESC");
+        l->tvMain->setSortKeys({{l->ZnajdzKolumne(QStringLiteral("DATA_WYSTAWIENIA")), Qt::DescendingOrder}});
+        if (malejaco.size() > l->tvMain->rowCount()) {
+            EXPECT_TRUE(l->tvMain->isSortedOnServer());
+            EXPECT_EQ(wierszeListy(*l, "ID"), malejaco.mid(0, l->tvMain->rowCount()));
+        }
+        EXPECT_EQ(wszystkie(*l), malejaco);
+        if (p.zrzut) {
+            for (TfmFnnLst *inna : rodzic.findChildren<TfmFnnLst *>(Qt::FindDirectChildrenOnly))
+                inna->setVisible(inna == l);
+            zrzutOkna(l, p.zrzut);
+        }
+        rodzic.hide();
+    }
+    EXPECT_EQ(komunikaty.count(), 0);
 }
 
 TEST_F(CshOperacjeLista, ParametryOgraniczajaNaStale)
