@@ -2,7 +2,8 @@
 // The service order list over 100,000 orders, each with three activities, two cost rows and one
 // downtime (one order in a hundred of a product item): the first block of its view, plain and in
 // each mode, and one rebuild of the detail tree of the current order (its five record-set queries
-// and the tree).
+// and the tree); the list opened without its tabs: its first rows painted, its first sort of every
+// order, the scroll to its last row.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "FbQuery.h"
@@ -77,6 +78,20 @@ void BM_SrwDetailTree(benchmark::State &state)
         state.SkipWithError("the tree lacks the order's rows");
 }
 BENCHMARK(BM_SrwDetailTree)->Unit(benchmark::kMillisecond);
+
+// From the list's creator to its first rows painted.
+void BM_SrwLstFirstRows(benchmark::State &state)
+{
+    PierwszeWiersze(state, &otworz);
+}
+BENCHMARK(BM_SrwLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first sort of the list just opened, by number, over every order.
+void BM_SrwLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworz, QStringLiteral("NUMER"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_SrwLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The scroll from the first screen to the last order, with the statements it ran.
 void BM_SrwLstScrollToEnd(benchmark::State &state)

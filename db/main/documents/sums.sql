@@ -69,8 +69,9 @@ END^
 
 SET TERM ; ^
 
-/* The indexes the register views are filtered and joined by. */
-CREATE INDEX IX_DEW_DATA_WYSTAWIENIA ON DOKUMENTY_EWIDENCJA (DATA_WYSTAWIENIA);
+/* The indexes the register views are filtered and joined by; the key after the date gives a list
+   sorted by date its first block in the index's order. */
+CREATE INDEX IX_DEW_DATA_WYSTAWIENIA ON DOKUMENTY_EWIDENCJA (DATA_WYSTAWIENIA, ID);
 CREATE INDEX IX_DPW_RODZAJ_POWIAZANY ON DOKUMENTY_POWIAZANIA (RODZAJ_POWIAZANIA, FK_DEW_POWIAZANY);
 
 COMMIT;

@@ -4,6 +4,7 @@
 // logic objects, registry actions and the batch label print.
 
 #include "MgzListyTestSupport.h"
+#include "SortowanieListy.h"
 
 #include "GridTableView.h"
 #include "uAppData.h"
@@ -23,6 +24,9 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <map>
 
 using namespace mgz_test;
 
@@ -142,6 +146,89 @@ TEST_F(ListyMagazynowe, PrzyjeciaKluczeIWarunki)
     EXPECT_TRUE(klucze(*filtrowana).isEmpty());
     auto pzTylko = przyjecia({{"DOKUMENT_FILTER", "PZ"}});
     EXPECT_TRUE(klucze(*pzTylko).contains(pzRobocze));
+}
+
+// Sorted by a column with rows left to read, the receipts list orders on the server by the stored
+// upper-case number or contractor code (or the date) and the key, through their indexes, in the order
+// the grid gives over every row: Polish letters, letter case ignored, ties by the key in the sort's
+// direction, descending the exact reverse; the stored codes follow every insert and change.
+TEST_F(ListyMagazynowe, PrzyjeciaSortowanieNaSerwerzeJakWKliencie)
+{
+    const char *const kody[] = {"Żaba", "zebra", "Łódź", "łódź",  "lody",   "Ćma",    "cma",   "czapla", "ćwierć",
+                                "Ala",  "ala",   "Ąka",  "akwen", "Ślimak", "slalom", "Śnieg", "Źdźbło", "zupa"};
+    constexpr int n = int(std::size(kody));
+    constexpr int pierwszy = 88000;
+    // Inserted against key order (code i has key pierwszy + n - 1 - i), so that the table's own
+    // order breaks no tie; the contractor code is another code of the list. Then one number and one
+    // contractor code are changed into case ties of others.
+    for (int i = 0; i < n; ++i)
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, KNT_KOD, FK_WLT, "
+                               "DATA_WYSTAWIENIA, DATA_EWIDENCJI, STATUS) SELECT %1, '%2', ID, 1, 1, '%3', 1, "
+                               "DATE '2024-01-01' + %4, DATE '2024-01-01', 1 FROM DOKUMENTY WHERE KOD = 'PZ'")
+                    .arg(pierwszy + n - 1 - i)
+                    .arg(QString::fromUtf8(kody[i]), QString::fromUtf8(kody[(i * 5 + 3) % n]))
+                    .arg(i % 4));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KNT_KOD = 'żaba' WHERE ID = %1").arg(pierwszy));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = 'ala' WHERE ID = %1").arg(pierwszy + n - 1));
+    const QString nasze = QStringLiteral("ID BETWEEN %1 AND %2").arg(pierwszy).arg(pierwszy + n - 1);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE %1 AND RD_KOD_SORT = "
+                                     "UPPER(KOD) AND RD_KNT_KOD_SORT = UPPER(KNT_KOD)")
+                          .arg(nasze))
+                  .toInt(),
+              n);
+
+    const auto kolejnosc = [&](const TfmDewMgzDsLst &l) {
+        QStringList k;
+        for (int id : klucze(l))
+            if (id >= pierwszy && id < pierwszy + n)
+                k << QString::number(id - pierwszy);
+        return k;
+    };
+    const struct
+    {
+        const char *kolumna;
+        Qt::SortOrder kierunek;
+        const char *porzadek;
+    } przypadki[] = {
+        {"KOD", Qt::AscendingOrder, "RD_KOD_SORT, ID"},
+        {"KOD", Qt::DescendingOrder, "RD_KOD_SORT DESC, ID DESC"},
+        {"KNT_KOD", Qt::AscendingOrder, "RD_KNT_KOD_SORT, ID"},
+        {"KNT_KOD", Qt::DescendingOrder, "RD_KNT_KOD_SORT DESC, ID DESC"},
+        // The list's own first order is the date ascending: the other way is a sort chosen.
+        {"DATA_WYSTAWIENIA", Qt::DescendingOrder, "DATA_WYSTAWIENIA DESC, ID DESC"},
+    };
+    std::map<QString, QList<QStringList>> porzadki;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.porzadek);
+        auto klient = przyjecia();
+        auto serwer = przyjecia();
+        QStringList nasz = SortujKlientaISerwer<TfmDewMgzDsLst>(*klient, *serwer, QLatin1String(p.kolumna), p.kierunek,
+                                                                QLatin1String(p.porzadek), kolejnosc);
+        ASSERT_EQ(nasz.size(), n);
+        if (p.kierunek == Qt::DescendingOrder)
+            std::reverse(nasz.begin(), nasz.end());
+        porzadki[QLatin1String(p.kolumna)] << nasz;
+    }
+    for (const char *kolumna : {"KOD", "KNT_KOD"}) {
+        const QList<QStringList> &obie = porzadki[QLatin1String(kolumna)];
+        ASSERT_EQ(obie.size(), 2);
+        EXPECT_EQ(obie[1], obie[0]) << kolumna << ": descending is the exact reverse";
+    }
+    // By date descending, reversed: the four days ascending, each day's keys ascending.
+    QStringList poDacie;
+    for (int dzien = 0; dzien < 4; ++dzien)
+        for (int klucz = 0; klucz < n; ++klucz)
+            if ((n - 1 - klucz) % 4 == dzien)
+                poDacie << QString::number(klucz);
+    EXPECT_EQ(porzadki[QStringLiteral("DATA_WYSTAWIENIA")].value(0), poDacie);
+    // By number: akwen, ala, Ala, ala (Żaba changed), Ąka, cma, czapla, Ćma, ćwierć, lody, łódź, Łódź,
+    // slalom, Ślimak, Śnieg, zebra, zupa, Źdźbło; the three ties of "ala" and the two of "łódź" by key.
+    const auto klucz = [n](int kod) { return QString::number(n - 1 - kod); };
+    QStringList poNumerze;
+    for (int kod : {12, 10, 9, 0, 11, 6, 7, 5, 8, 4, 3, 2, 14, 13, 15, 1, 17, 16})
+        poNumerze << klucz(kod);
+    EXPECT_EQ(porzadki[QStringLiteral("KOD")][0], poNumerze);
+    wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE %1").arg(nasze));
 }
 
 TEST_F(ListyMagazynowe, PrzyjeciaTrybCzesciIPrawa)
