@@ -106,7 +106,8 @@ struct BezOperacji
 TEST_F(WyborOperacji, BezOperacjiOdRazuNowaOperacjaZTypemWbudowanym)
 {
     BezOperacji pusto;
-    ASSERT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM OPERACJA_TECHNOLOGICZNA")), 0);
+    ASSERT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM OPERACJA_TECHNOLOGICZNA")), 0)
+        << "operations used by stages of other tests: run the picker's entry (test_pkgrte_okna.picker)";
     int nowa = 0;
     ModalDriver kierowca;
     kierowca
