@@ -37,10 +37,13 @@ set(PKGRTE_SOURCES
     ${PKGRTE_DIR}/workcentres/uLogTgn.cpp ${PKGRTE_DIR}/workcentres/uLogTgn.h
     ${PKGRTE_DIR}/workcentres/ufmTgnLst.cpp ${PKGRTE_DIR}/workcentres/ufmTgnLst.h
     ${PKGRTE_DIR}/workcentres/ufrTgnEdc.cpp ${PKGRTE_DIR}/workcentres/ufrTgnEdc.h
-    # technological operations: their logic with the picker's code check, their list and form
+    # technological operations: their logic with the picker's code check, their list, tree and form, and the
+    # picker of a new stage's operation that creates a typed operation with its type and group
     ${PKGRTE_DIR}/operations/uLogOtc.cpp ${PKGRTE_DIR}/operations/uLogOtc.h
     ${PKGRTE_DIR}/operations/ufmOtcLst.cpp ${PKGRTE_DIR}/operations/ufmOtcLst.h
+    ${PKGRTE_DIR}/operations/ufmOtcTree.cpp ${PKGRTE_DIR}/operations/ufmOtcTree.h
     ${PKGRTE_DIR}/operations/ufrOtcEdc.cpp ${PKGRTE_DIR}/operations/ufrOtcEdc.h
+    ${PKGRTE_DIR}/operations/ufrOtcDlg.cpp ${PKGRTE_DIR}/operations/ufrOtcDlg.h
     # activities: their logic, list (printing the labels of the selected ones), form and label print
     ${PKGRTE_DIR}/activities/uLogCzn.cpp ${PKGRTE_DIR}/activities/uLogCzn.h
     ${PKGRTE_DIR}/activities/ufmCznLst.cpp ${PKGRTE_DIR}/activities/ufmCznLst.h

@@ -54,13 +54,15 @@ struct FormularzZastepczy
         QString id;
         bool edycja = false;
         TAppMapa params, wartosci;
+        int indeks = 0;   // the identifier the opener was given
     };
     explicit FormularzZastepczy(const char *identyfikator) : n(AppIF->IConst(QLatin1String(identyfikator)))
     {
         stary = AppIF->Edits.Val(n);
         AppIF->Edits.InsOvr(
-            n, [this](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
-                otwarcia.push_back({id, edycja, params ? *params : TAppMapa(), wartosci ? *wartosci : TAppMapa()});
+            n, [this](int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+                otwarcia.push_back(
+                    {id, edycja, params ? *params : TAppMapa(), wartosci ? *wartosci : TAppMapa(), indeks});
                 return praca ? praca(id, params, wartosci) : 0;
             });
     }

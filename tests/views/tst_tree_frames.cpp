@@ -526,6 +526,59 @@ TEST_F(DbTreeFrame, ParametryWidocznosci)
     EXPECT_EQ(podpisy->sbDodaj->width(), 26);
 }
 
+// A tree hiding clone and delete on object nodes (MI_MSZ) through SetParam in its UstawPopup.
+class DrzewoBezKlonowaniaObiektow : public Drzewo
+{
+public:
+    using Drzewo::Drzewo;
+    void UstawPopup() override
+    {
+        const QString ukryj = GetMainIndex() == QLatin1String("MI_MSZ") ? QStringLiteral("1") : QStringLiteral("0");
+        SetParam(QStringLiteral("_@HIDE_CLONE"), ukryj);
+        SetParam(QStringLiteral("_@HIDE_DELETE"), ukryj);
+        Drzewo::UstawPopup();
+    }
+};
+
+// The commands follow the focused node's kind however the node is focused (a locate, the keys), and
+// SetParam keeps the parameters given at creation.
+TEST_F(DbTreeFrame, PolecenieWedlugRodzajuWezla)
+{
+    const TAppMapa params{{"_@HIDE_ADD", "1"}};
+    DrzewoBezKlonowaniaObiektow f(1, kDrzewo, &params);
+    f.Inicjalizuj();
+    f.AfterCreate();
+    f.resize(400, 300);
+    f.BeforeShow();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const struct
+    {
+        const char *klucz;
+        bool ukryte;
+    } wezly[] = {{"15MSZ", true}, {"1KMP", false}, {"2MSZ", true}, {"2KMP", false}};
+    for (const auto &w : wezly) {
+        SCOPED_TRACE(w.klucz);
+        ASSERT_TRUE(f.cxdbtlMain->locateByKey(QString::fromLatin1(w.klucz)));
+        for (QAction *a : {f.miKlonuj, f.miUsun})
+            EXPECT_EQ(a->isVisible(), !w.ukryte);
+        for (QToolButton *b : {f.sbKlonuj, f.sbUsun})
+            EXPECT_EQ(b->isHidden(), w.ukryte);
+        EXPECT_FALSE(f.miDodaj->isVisible()) << "the creation parameter kept";
+        EXPECT_TRUE(f.miEdytuj->isVisible());
+    }
+    // A key press moving the focus to the next node.
+    ASSERT_TRUE(f.cxdbtlMain->locateByKey(QStringLiteral("1KMP")));
+    f.cxdbtlMain->fullExpand();
+    f.cxdbtlMain->treeView()->setFocus();
+    QTest::keyClick(f.cxdbtlMain->treeView(), Qt::Key_Down);
+    ASSERT_EQ(f.GetMainIndex(), QStringLiteral("MI_KMP")) << f.GetKeyField().toStdString();
+    QTest::keyClick(f.cxdbtlMain->treeView(), Qt::Key_Down);
+    ASSERT_EQ(f.GetMainIndex(), QStringLiteral("MI_MSZ")) << f.GetKeyField().toStdString();
+    EXPECT_FALSE(f.miKlonuj->isVisible());
+    EXPECT_TRUE(f.sbUsun->isHidden());
+}
+
 TEST_F(DbTreeFrame, DrzewoZKluczamiIRysowanie)
 {
     auto f = utworz(1, {});

@@ -156,6 +156,8 @@ void TxfmTreeListBazowa::zbuduj()
     connect(sbOdswiezTree, &QToolButton::clicked, this, [this] { Refresh(0); });
     connect(miInfo, &QAction::triggered, this, [this] { miInfoClick(); });
     connect(cxdbtlMain, &vyn::widgets::TreeList::nodeClicked, this, [this] { UstawPopup(); });
+    // The commands follow the node however it is focused (keys, a locate after a change).
+    connect(cxdbtlMain, &vyn::widgets::TreeList::focusedNodeChanged, this, [this] { UstawPopup(); });
     connect(pmTree, &QMenu::aboutToShow, this, [this] { UstawPopup(); });
     connect(cxdbtlMain, &vyn::widgets::TreeList::contextMenuRequested, this, [this](auto *, const QPoint &pos) {
         if (!m_bezPopup)
@@ -185,6 +187,14 @@ void TxfmTreeListBazowa::ChangeParams()
         OwnParams = *CreateParams;
     if (CreateParams)
         CreateParams = &OwnParams;
+}
+
+void TxfmTreeListBazowa::SetParam(const QString &key, const QString &value)
+{
+    if (CreateParams && CreateParams != &OwnParams)
+        OwnParams = *CreateParams;
+    OwnParams[key] = value;
+    CreateParams = &OwnParams;
 }
 
 void TxfmTreeListBazowa::AfterCreate()
@@ -262,6 +272,30 @@ void TxfmTreeListBazowa::FillTree(const QString &name)
     iqMain->open();
     TreeSource = name;
     cxdbtlMain->endUpdate();
+}
+
+void TxfmTreeListBazowa::DodajKolumnyKodu()
+{
+    const struct
+    {
+        const char *nazwa;
+        const char *pole;
+        const char *tytul;
+        bool widoczna;
+    } kolumny[] = {{"clId", "ID", "ID", false},
+                   {"clKeyField", "KEY_FIELD", "KEY_FIELD", false},
+                   {"clParentField", "PARENT_FIELD", "PARENT_FIELD", false},
+                   {"clKod", "KOD", "Kod", true},
+                   {"clMainIndex", "MAIN_INDEX", "MAIN_INDEX", false}};
+    for (const auto &k : kolumny) {
+        vyn::widgets::TreeListColumn c;
+        c.name = QString::fromLatin1(k.nazwa);
+        c.field = QString::fromLatin1(k.pole);
+        c.caption = QString::fromLatin1(k.tytul);
+        c.width = 200;
+        c.visible = k.widoczna;
+        cxdbtlMain->addColumn(c);
+    }
 }
 
 void TxfmTreeListBazowa::RefreshQuery()

@@ -14,6 +14,9 @@
 //
 // Parameters (text, "0" by default): _@HIDE_BUTTONS, _@HIDE_POPUP, _@HIDE_ADD, _@HIDE_EDIT,
 // _@HIDE_CLONE, _@HIDE_DELETE, _@HIDE_CAPTIONS, _@REFRESH_QUERY. The tree is a drag source for lists.
+// UstawPopup runs on every change of the focused node and before the popup shows: a derived frame
+// sets the hiding parameters by the node's kind (GetMainIndex) with SetParam, then calls the base,
+// which hides the popup entries and buttons by them.
 
 #include "pkgXViews_export.h"
 #include "uvynFrame.h"
@@ -68,7 +71,12 @@ public:
 
     int GetId();
     QString GetKeyField();
+    // A parameter of the frame's own copy, read by the next AfterCreate, HidePopup or UstawPopup.
+    void SetParam(const QString &key, const QString &value);
     void FillTree(const QString &name);
+    // The columns of a tree that shows each node's code alone: ID, KEY_FIELD and PARENT_FIELD hidden,
+    // KOD ("Kod"), MAIN_INDEX hidden; the node's image beside the code.
+    void DodajKolumnyKodu();
     void RefreshQuery();
     void HidePopup();
     void HideCaptions();

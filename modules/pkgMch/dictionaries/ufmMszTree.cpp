@@ -49,26 +49,7 @@ TfmMszTree::~TfmMszTree() = default;
 void TfmMszTree::ulozFormularz()
 {
     setObjectName(QStringLiteral("fmMszTree"));
-    const struct
-    {
-        const char *nazwa;
-        const char *pole;
-        const char *tytul;
-        bool widoczna;
-    } kolumny[] = {{"clId", "ID", "ID", false},
-                   {"clKeyField", "KEY_FIELD", "KEY_FIELD", false},
-                   {"clParentField", "PARENT_FIELD", "PARENT_FIELD", false},
-                   {"clKod", "KOD", "Kod", true},
-                   {"clMainIndex", "MAIN_INDEX", "MAIN_INDEX", false}};
-    for (const auto &k : kolumny) {
-        vyn::widgets::TreeListColumn c;
-        c.name = QString::fromLatin1(k.nazwa);
-        c.field = QString::fromLatin1(k.pole);
-        c.caption = QString::fromLatin1(k.tytul);
-        c.width = 200;
-        c.visible = k.widoczna;
-        cxdbtlMain->addColumn(c);
-    }
+    DodajKolumnyKodu();
     cxdbtlMain->treeView()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cxdbtlMain->treeView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *uklad = static_cast<QBoxLayout *>(Panel1->layout());

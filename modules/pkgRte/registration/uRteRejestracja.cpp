@@ -12,12 +12,14 @@
 #include "ufmGprdLst.h"
 #include "ufmOpwLst.h"
 #include "ufmOtcLst.h"
+#include "ufmOtcTree.h"
 #include "ufmTgnLst.h"
 #include "ufmTopLst.h"
 #include "ufrCznEdc.h"
 #include "ufrCznPrn.h"
 #include "ufrGprdDlg.h"
 #include "ufrGprdEdc.h"
+#include "ufrOtcDlg.h"
 #include "ufrOtcEdc.h"
 #include "ufrTgnEdc.h"
 #include "ufrTopEdc.h"
@@ -48,7 +50,7 @@ const std::vector<TWierszRejestracji> &RteTabelaRejestracji()
         // operations and the operation card
         {"MI_OTC", kEncja, "TfmOtcLst", "TfrOtcEdc", "LogOtc",
          Lista<TfmOtcLst, TxfrLista>() | Edycja<TfrOtcEdc>() | Logika<LogOtc>()},
-        {"DI_OTC_KRT", {krDialog}, "TfrOtcDlg", "", "", Czeka},
+        {"DI_OTC_KRT", {krDialog}, "TfrOtcDlg", "", "", Dialog<TfrOtcDlg>()},
         // activities and their print
         {"MI_CZN", kEncja, "TfmCznLst", "TfrCznEdc", "LogCzn",
          Lista<TfmCznLst, TxfrLista>() | Edycja<TfrCznEdc>() | Logika<LogCzn>()},
@@ -72,7 +74,7 @@ const std::vector<TWierszRejestracji> &RteTabelaRejestracji()
         // the technology wizard: an edit form alone
         {"MI_TPR_KRT", {krEdycja}, "", "TfrTprKrtEdc", "", Czeka},
         // the operations tree and the recipe tree: a frame and its action, no window
-        {"MI_OTC_TREE", kRamka, "TfmOtcTree", "", "", Czeka},
+        {"MI_OTC_TREE", kRamka, "TfmOtcTree", "", "", Ramka<TfmOtcTree>()},
         {"MI_RCP_TREE", kRamka, "TfmRcpTree", "", "", Czeka},
     };
     return tabela;

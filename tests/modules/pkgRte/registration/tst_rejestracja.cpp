@@ -25,12 +25,14 @@ const QStringList kTabela = {
     "MI_TPR2 OAR",   "MI_TPR_KRT E", "MI_OTC_TREE AR", "MI_RCP_TREE AR",
 };
 
-// The rows still waiting for their classes, which come with the later work on the plug-in (work
-// operation picker, the activity print; the technology lists, form and wizard; the
-// trees).
+// The rows still waiting for their classes, which come with the later work on the plug-in (the
+// technology lists, form and wizard; the recipe tree).
 // The list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "DI_OTC_KRT", "MI_TPR", "MI_TPR2", "MI_TPR_KRT", "MI_OTC_TREE", "MI_RCP_TREE",
+    "MI_TPR",
+    "MI_TPR2",
+    "MI_TPR_KRT",
+    "MI_RCP_TREE",
 };
 
 TEST_F(Rte, TabelaIdentyfikatorowIKrokow)
