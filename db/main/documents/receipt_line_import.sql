@@ -52,8 +52,10 @@ BEGIN
         INTO :PO_FK_JM, :PO_KOD, :PO_LICZNIK, :PO_MIANOWNIK;
     ELSE
     BEGIN
+        /* The product's own units by their product, each unit read by its key ("+ 0"): read from the
+           few units first, every product's row of the unit was collected (all of them for "szt."). */
         SELECT FIRST 1 U.FK_JM, J.KOD, U.PRZELICZNIK_LICZNIK, U.PRZELICZNIK_MIANOWNIK
-        FROM PRD_2_JM U JOIN JM J ON J.ID = U.FK_JM
+        FROM PRD_2_JM U JOIN JM J ON J.ID = U.FK_JM + 0
         WHERE U.FK_PRD = :PI_FK_PRD AND J.SYMBOL = :TEKST
         ORDER BY U.BAZOWA DESC, U.ID
         INTO :PO_FK_JM, :PO_KOD, :PO_LICZNIK, :PO_MIANOWNIK;
@@ -62,11 +64,12 @@ BEGIN
             WHERE P.ID = :PI_FK_PRD AND J.SYMBOL = :TEKST
             INTO :PO_FK_JM, :PO_KOD, :PO_LICZNIK, :PO_MIANOWNIK;
         IF (PO_FK_JM IS NULL) THEN
-            SELECT FIRST 1 D.FK_JM, J.KOD, D.PRZELICZNIK_LICZNIK, D.PRZELICZNIK_MIANOWNIK
-            FROM V_JM_DOSTAWY D JOIN JM J ON J.ID = D.FK_JM
-            WHERE D.FK_PRD = :PI_FK_PRD AND D.FK_KNT IN (:PI_FK_KNT, COALESCE(:PI_FK_KNT2, 0), 0)
-              AND D.SYMBOL = :TEKST
-            ORDER BY IIF(D.FK_KNT = 0, 1, 0), D.ID
+            /* The units of delivery (V_JM_DOSTAWY) read from the links themselves, for the same reason. */
+            SELECT FIRST 1 D.FK_K2P_JM, J.KOD, D.JM_PRZELICZNIK_LICZNIK, D.JM_PRZELICZNIK_MIANOWNIK
+            FROM KNT_2_PRD D JOIN JM J ON J.ID = D.FK_K2P_JM + 0
+            WHERE D.FK_PRD = :PI_FK_PRD AND COALESCE(D.FK_KNT, 0) IN (:PI_FK_KNT, COALESCE(:PI_FK_KNT2, 0), 0)
+              AND J.SYMBOL = :TEKST
+            ORDER BY IIF(COALESCE(D.FK_KNT, 0) = 0, 1, 0), D.ID
             INTO :PO_FK_JM, :PO_KOD, :PO_LICZNIK, :PO_MIANOWNIK;
     END
     IF (PO_FK_JM IS NULL) THEN

@@ -189,44 +189,43 @@ BEGIN
             END
         END
     ELSE IF (RODZAJ = 'NOT') THEN
-        FOR SELECT R.ID, R.WARTOSC, R.DEW_TERMIN_ZAPLATY
+    BEGIN
+        /* One statement over the late receivables and their settlements: each settlement's interest
+           as P_DFN_ODSETKI gives it (its arithmetic written out for contractual interest, whose rate
+           is the header's), summed per receivable and rounded; the position's rate is the one of
+           its last settlement's day. Positions are keyed in the order of their receivables' keys. */
+        STOPA_POZ = COALESCE(STOPA, 0);
+        INSERT INTO DOKUMENTY_FINANSE_POZYCJE (ID, FK_DFN, FK_RZR, KWOTA, KWOTA_ODSETKI, STOPA, DATA_WPLATY,
+                                               TERMIN_WPLATY, ZWLOKA, KWOTA_WPLATY)
+        SELECT NEXT VALUE FOR G_DFP_ID, :PI_DFN_ID, X.ID, X.WARTOSC, X.ODSETKI,
+               IIF(:SPOSOB = 1, (SELECT PO_STOPA FROM P_DFN_ODSETKI(0, X.TERMIN, X.OSTATNIA, 1, :STOPA)), :STOPA_POZ),
+               X.OSTATNIA, X.TERMIN, DATEDIFF(DAY FROM X.TERMIN TO X.OSTATNIA), X.WPLATY
+        FROM (
+            SELECT R.ID, R.WARTOSC, R.DEW_TERMIN_ZAPLATY AS TERMIN, MAX(S.DATA_WPLATY) AS OSTATNIA,
+                   CAST(SUM(CAST(S.KWOTA AS NUMERIC(18,4))) AS NUMERIC(18,4)) AS WPLATY,
+                   CAST(ROUND(SUM(IIF(:SPOSOB = 1,
+                       (SELECT PO_ODSETKI FROM P_DFN_ODSETKI(CAST(S.KWOTA AS NUMERIC(18,4)), R.DEW_TERMIN_ZAPLATY,
+                                                             S.DATA_WPLATY, 1, :STOPA)),
+                       IIF(S.DATA_WPLATY <= R.DEW_TERMIN_ZAPLATY, 0e0,
+                           CAST(S.KWOTA AS NUMERIC(18,4)) * :STOPA_POZ
+                           * DATEDIFF(DAY FROM R.DEW_TERMIN_ZAPLATY TO S.DATA_WPLATY) / 36500e0))), 2)
+                        AS NUMERIC(18,2)) AS ODSETKI
             FROM ROZRACHUNKI R
+            JOIN ROZRACHUNKI_2_FINANSE S ON S.FK_RZR = R.ID
             WHERE R.FK_KNT = :KNT AND R.FK_WLT = :WLT AND R.KIERUNEK = 1
               AND R.DEW_TERMIN_ZAPLATY IS NOT NULL AND R.DEW_TERMIN_ZAPLATY < :DZIEN
-              AND EXISTS (SELECT 1 FROM ROZRACHUNKI_2_FINANSE S
-                          WHERE S.FK_RZR = R.ID AND S.DATA_WPLATY <= :DZIEN
-                            AND S.DATA_WPLATY > DATEADD(:MIN_ZWLOKA DAY TO R.DEW_TERMIN_ZAPLATY))
+              AND S.DATA_WPLATY <= :DZIEN AND S.DATA_WPLATY > DATEADD(:MIN_ZWLOKA DAY TO R.DEW_TERMIN_ZAPLATY)
               AND NOT EXISTS (
                   SELECT 1 FROM DOKUMENTY_FINANSE_POZYCJE P JOIN DOKUMENTY_FINANSE H ON H.ID = P.FK_DFN
                   WHERE P.FK_RZR = R.ID AND H.FK_DKM = :DKM AND H.ID <> :PI_DFN_ID)
-            INTO :RZR, :WARTOSC, :TERMIN DO
-        BEGIN
-            ODSETKI = 0;
-            WPLATY = 0;
-            OSTATNIA = NULL;
-            FOR SELECT S.KWOTA, S.DATA_WPLATY FROM ROZRACHUNKI_2_FINANSE S
-                WHERE S.FK_RZR = :RZR AND S.DATA_WPLATY <= :DZIEN
-                  AND S.DATA_WPLATY > DATEADD(:MIN_ZWLOKA DAY TO :TERMIN)
-                ORDER BY S.DATA_WPLATY
-                INTO :KWOTA, :OSTATNIA DO
-            BEGIN
-                SELECT PO_ODSETKI, PO_STOPA FROM P_DFN_ODSETKI(:KWOTA, :TERMIN, :OSTATNIA, :SPOSOB, :STOPA)
-                INTO :JEDNE, :STOPA_POZ;
-                ODSETKI = ODSETKI + JEDNE;
-                WPLATY = WPLATY + KWOTA;
-            END
-            ZAOKRAGLONE = ROUND(ODSETKI, 2);
-            IF (ZAOKRAGLONE >= MIN_KWOTA) THEN
-            BEGIN
-                INSERT INTO DOKUMENTY_FINANSE_POZYCJE (ID, FK_DFN, FK_RZR, KWOTA, KWOTA_ODSETKI, STOPA, DATA_WPLATY,
-                                                       TERMIN_WPLATY, ZWLOKA, KWOTA_WPLATY)
-                VALUES (NEXT VALUE FOR G_DFP_ID, :PI_DFN_ID, :RZR, :WARTOSC, :ZAOKRAGLONE, :STOPA_POZ, :OSTATNIA,
-                        :TERMIN, DATEDIFF(DAY FROM :TERMIN TO :OSTATNIA), :WPLATY);
-                SUMA_KWOTA = SUMA_KWOTA + WARTOSC;
-                SUMA_ODSETKI = SUMA_ODSETKI + ZAOKRAGLONE;
-                SUMA_WPLAT = SUMA_WPLAT + WPLATY;
-            END
-        END
+            GROUP BY R.ID, R.DEW_TERMIN_ZAPLATY, R.WARTOSC
+        ) X
+        WHERE X.ODSETKI >= :MIN_KWOTA
+        ORDER BY X.ID;
+        SELECT COALESCE(SUM(KWOTA), 0), COALESCE(SUM(KWOTA_ODSETKI), 0), COALESCE(SUM(KWOTA_WPLATY), 0)
+        FROM DOKUMENTY_FINANSE_POZYCJE WHERE FK_DFN = :PI_DFN_ID
+        INTO :SUMA_KWOTA, :SUMA_ODSETKI, :SUMA_WPLAT;
+    END
     UPDATE DOKUMENTY_FINANSE SET RD_KWOTA = :SUMA_KWOTA, RD_KWOTA_ODSETKI = :SUMA_ODSETKI,
                                  RD_KWOTA_WPLAT = :SUMA_WPLAT
     WHERE ID = :PI_DFN_ID;

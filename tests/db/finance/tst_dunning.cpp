@@ -65,6 +65,16 @@ struct DunningDesk
             << s.messages().lastText().toStdString();
     }
 
+    // The statutory rates 11.25 % to 15 April and 13.25 % from 17 April, 16 April uncovered.
+    bool statutoryRatesWithAGap()
+    {
+        return s.run(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE"))
+            && s.run(QStringLiteral("INSERT INTO ODSETKI_USTAWOWE (ID, DATA_OD, DATA_DO, STAWKA) VALUES "
+                                    "(NEXT VALUE FOR G_OUS_ID, '2025-01-01', '2025-04-15', 11.25)"))
+            && s.run(QStringLiteral("INSERT INTO ODSETKI_USTAWOWE (ID, DATA_OD, DATA_DO, STAWKA) VALUES "
+                                    "(NEXT VALUE FOR G_OUS_ID, '2025-04-17', '2025-12-31', 13.25)"));
+    }
+
     // A header of the kind ("PON" or "NOT") issued on 30 April, saved without number and code; its key.
     QString issue(const char *kind, int statutory, const char *rate, int minDelay, const char *minAmount, int all)
     {
@@ -179,11 +189,7 @@ TEST(DunningPositions, DemandsAndInterestNotes)
     stockdb::refusalsInPolish(s);
     DunningDesk k(s);
     // Statutory rates with 16 April uncovered.
-    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE")));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ODSETKI_USTAWOWE (ID, DATA_OD, DATA_DO, STAWKA) VALUES "
-                                     "(NEXT VALUE FOR G_OUS_ID, '2025-01-01', '2025-04-15', 11.25)")));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ODSETKI_USTAWOWE (ID, DATA_OD, DATA_DO, STAWKA) VALUES "
-                                     "(NEXT VALUE FOR G_OUS_ID, '2025-04-17', '2025-12-31', 13.25)")));
+    ASSERT_TRUE(k.statutoryRatesWithAGap());
     const struct
     {
         const char *name;
@@ -276,6 +282,44 @@ TEST(DunningPositions, DemandsAndInterestNotes)
 
 // "Auto" numbers of one kind never repeat: codes follow the kind's format; a second workstation saving
 // while the first holds the kind's lock is refused, and after the first commits takes the next number.
+// An interest note over a receivable paid in several settlements: each settlement's interest over its
+// own days late, summed; the last settlement's day and rate; settlements inside the delay allowed or
+// after the issue date left out.
+TEST(DunningPositions, ANoteOverSeveralSettlementsOfOneReceivable)
+{
+    DictionarySession s;
+    DunningDesk k(s);
+    ASSERT_TRUE(k.statutoryRatesWithAGap());
+    k.receivable("R5", "1100", "2025-03-31");
+    k.pay("R5", "300", "2025-04-05");
+    k.pay("R5", "700", "2025-04-25");
+    k.pay("R5", "100", "2025-05-10");
+    const struct
+    {
+        const char *name;
+        int statutory, minDelay;
+        const char *positions;
+    } cases[] = {
+        // 300 x 12 % x 5 / 365 + 700 x 12 % x 25 / 365 = 0.49 + 5.75 = 6.25.
+        {"contractual", 0, 0,
+         "R2 10 200.00 2025-04-20 0.66 12.00; R3 20 800.00 2025-04-21 5.26 12.00; "
+         "R5 25 1000.00 2025-04-25 6.25 12.00"},
+        // 300 x 5 x 11.25 / 36500 + 700 x (16 x 11.25 + 9 x 13.25) / 36500 = 0.46 + 5.74 = 6.20.
+        {"statutory", 1, 0,
+         "R2 10 200.00 2025-04-20 0.66 13.25; R3 20 800.00 2025-04-21 5.15 13.25; "
+         "R5 25 1000.00 2025-04-25 6.20 13.25"},
+        // Only the settlement of 25 April is more than 10 days late: 700 x 12 % x 25 / 365 = 5.75.
+        {"beyond 10 days", 0, 10, "R3 20 800.00 2025-04-21 5.26 12.00; R5 25 700.00 2025-04-25 5.75 12.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dfn = k.issue("NOT", c.statutory, c.statutory ? "0" : "12", c.minDelay, "0", 0);
+        EXPECT_EQ(k.positions(dfn), QLatin1String(c.positions));
+        k.expectSums(dfn);
+        EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_FINANSE WHERE ID = ") + dfn));
+    }
+}
+
 TEST(DunningPositions, NumberingFromTwoWorkstations)
 {
     const QString insert = QStringLiteral("INSERT INTO DOKUMENTY_FINANSE (FK_DKM, DATA_WYSTAWIENIA, FK_KNT, FK_WLT) "

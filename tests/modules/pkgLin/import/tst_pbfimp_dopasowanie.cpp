@@ -254,4 +254,37 @@ TEST_F(Linie, ZnajdzKluczeWierszaZProduktem)
     EXPECT_EQ(znajdz("999999"), -1326);
 }
 
+// The unit an imported unit text names, by each source in its order: the product's own units, its
+// base unit, its units of delivery for the first or second contractor before those for all.
+TEST_F(Linie, JednostkaZTekstuWKolejnosciZrodel)
+{
+    const Asortyment s;
+    // c's carton for every contractor, 12 a carton, beside contractor 1's of 24
+    wykonaj(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY, FK_K2P_JM, "
+                           "JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK) "
+                           "VALUES (NEXT VALUE FOR G_KNT2PRD_ID, %1, NULL, 'WSZ-%1', %2, 12, 1)")
+                .arg(s.c, s.karton));
+    const struct
+    {
+        const char *nazwa;
+        QString produkt, kontrahent, drugi, tekst, wynik;
+    } przypadki[] = {
+        {"own unit", s.a, "0", "0", s.symbol(s.opakowanie), s.opakowanie + "|10.0000"},
+        {"base unit by its symbol", s.a, "0", "0", s.symbol(s.baza), s.baza + "|1.0000"},
+        {"empty text names the base unit", s.a, "0", "0", "", s.baza + "|1.0000"},
+        {"unknown symbol", s.a, "0", "0", "brak", "|"},
+        {"delivery unit of the contractor", s.c, "1", "0", s.symbol(s.karton), s.karton + "|24.0000"},
+        {"delivery unit of the second contractor", s.c, "0", "1", s.symbol(s.karton), s.karton + "|24.0000"},
+        {"delivery unit for all", s.c, "2", "0", s.symbol(s.karton), s.karton + "|12.0000"},
+        {"another product's delivery unit", s.b, "1", "0", s.symbol(s.karton), "|"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        EXPECT_EQ(tekst(QStringLiteral("SELECT COALESCE(PO_FK_JM, '') || '|' || COALESCE(PO_LICZNIK, '') FROM "
+                                       "P_PBFIMP_JEDNOSTKA(%1, %2, %3, '%4')")
+                            .arg(p.produkt, p.kontrahent, p.drugi, p.tekst)),
+                  p.wynik);
+    }
+}
+
 }   // namespace
