@@ -46,7 +46,7 @@ TEST_F(SpacerTechnologia, NowaOperacjaBezTypuOdrzuconaAEdycjaIUsuniecieZListy)
     // "Dodaj" with the type picked: the form's type button opens the type list in pick mode, the type
     // is chosen there with "Wybierz", and the form saves the operation of that type.
     const QString tgn =
-        wiersz("G_TGN_ID", QStringLiteral("TYPY_GNIAZD"), QStringLiteral("KOD, FK_GPC"), QStringLiteral("'SP-TGN', 1"));
+        wiersz("G_TGN_ID", QStringLiteral("TYPY_GNIAZD"), QStringLiteral("KOD, FK_GPC"), QStringLiteral("'SPT-TGN', 1"));
     {
         DialogAnswers odpowiedzi;
         odpowiedzi
@@ -57,7 +57,7 @@ TEST_F(SpacerTechnologia, NowaOperacjaBezTypuOdrzuconaAEdycjaIUsuniecieZListy)
                 ASSERT_NE(typ, nullptr);
                 kod->changeValue(QStringLiteral("SP-OTC-TGN"));
                 Q_EMIT typ->buttonClicked(0);
-                EXPECT_EQ(typ->text(), QStringLiteral("SP-TGN"));
+                EXPECT_EQ(typ->text(), QStringLiteral("SPT-TGN"));
                 EXPECT_TRUE(nacisnij(o, "btZatwierdz"));
             })
             .then([&](QWidget *o) {
@@ -74,7 +74,7 @@ TEST_F(SpacerTechnologia, NowaOperacjaBezTypuOdrzuconaAEdycjaIUsuniecieZListy)
     }
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT FK_TGN FROM OPERACJA_TECHNOLOGICZNA WHERE KOD = 'SP-OTC-TGN'")), tgn);
     EXPECT_EQ(lista->tvMain->value(lista->tvMain->focusedRow(), QStringLiteral("tvMainTGN_KOD")).toString(),
-              QStringLiteral("SP-TGN"))
+              QStringLiteral("SPT-TGN"))
         << "the new operation focused in the list with its type";
 
     // An operation of the built-in type: renamed in its form, then deleted.
