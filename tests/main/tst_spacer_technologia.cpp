@@ -45,8 +45,8 @@ TEST_F(SpacerTechnologia, NowaOperacjaBezTypuOdrzuconaAEdycjaIUsuniecieZListy)
 
     // "Dodaj" with the type picked: the form's type button opens the type list in pick mode, the type
     // is chosen there with "Wybierz", and the form saves the operation of that type.
-    const QString tgn =
-        wiersz("G_TGN_ID", QStringLiteral("TYPY_GNIAZD"), QStringLiteral("KOD, FK_GPC"), QStringLiteral("'SPT-TGN', 1"));
+    const QString tgn = wiersz("G_TGN_ID", QStringLiteral("TYPY_GNIAZD"), QStringLiteral("KOD, FK_GPC"),
+                               QStringLiteral("'SPT-TGN', 1"));
     {
         DialogAnswers odpowiedzi;
         odpowiedzi
