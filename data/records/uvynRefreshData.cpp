@@ -120,7 +120,8 @@ void TvynRefreshData::DoRefresh(int id)
     }
 
     if (!GroupBy.isEmpty() && !GroupKeys.isEmpty() && !GroupNames.isEmpty()) {
-        Sql = groupedSql(view, order);
+        const QString source = groupSource();
+        Sql = groupedSql(source.isEmpty() ? view : QStringLiteral("(") + source + QStringLiteral(") V"), order);
     } else if (!GroupBy.isEmpty()) {
         Sql = QStringLiteral("SELECT ") + GroupBy + QStringLiteral(", ") + SelectAggs + QStringLiteral(" FROM ") + view
             + Where + QStringLiteral(" GROUP BY ") + GroupBy
@@ -147,6 +148,17 @@ QString TvynRefreshData::groupedSql(const QString &view, const QString &order) c
     return QStringLiteral("SELECT * FROM (SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
         + inner + QStringLiteral(") G JOIN ") + GroupNames + QStringLiteral(" N ON N.") + keys.value(0)
         + QStringLiteral(" = G.") + keys.value(0) + u')' + order;
+}
+
+QString TvynRefreshData::groupSource() const
+{
+    // The grid's own "_@" clause may name any column of the view.
+    if (!GroupSource || !UseFilters || SecondOrderField.startsWith(kWhereMarker))
+        return QString();
+    TvynConditions all = Conditions;
+    for (const auto &entry : FilterConditions)
+        all.insert(entry);
+    return GroupSource(all);
 }
 
 int TvynRefreshData::xIleRekordow() const

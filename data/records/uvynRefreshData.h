@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TvynDbTech;
 class TvynView;
 
@@ -70,6 +72,10 @@ public:
     // plain grouping's rows and columns, sorting short keys. SelectAggs then names each aggregate (AS).
     QString GroupKeys;
     QString GroupNames;
+    // With GroupSource, that inner select reads the source it gives for the conditions in force (a
+    // select with every view column they name, kept sums in place of many lines) instead of the
+    // view; an empty text keeps the view.
+    std::function<QString(const TvynConditions &)> GroupSource;
     bool UseFilters = true;
     bool FetchAll = false;
     QString ForceSelectFields;
@@ -83,6 +89,7 @@ private:
     QString orderClause() const;
     QString columnList() const;
     QString groupedSql(const QString &view, const QString &order) const;
+    QString groupSource() const;
 
     TvynView *View = nullptr;
     QString KeyField;

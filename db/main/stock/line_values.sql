@@ -20,6 +20,25 @@
         the lines of a linked document (inserted, deleted, another product) and its group.
       P_PWR_ODTWORZ writes every row again (run below for the lines already present).
   Only the rows of approved lines exist, so a change of a draft costs one look-up of its line.
+
+  The sums of those rows per product, warehouse and price, and per product and price over every
+  warehouse (warehouse 0), kept for the value at a day (the stock-value list reads them as the sums
+  minus the rows dated after its day):
+    - POZYCJE_WARTOSCI_ZMIANY: every insert or delete of a row of POZYCJE_WARTOSCI adds a row of
+      its quantity and value (negated for a delete) for its warehouse and one for warehouse 0,
+      written by T_PWR_ZMIANY. Writers only insert
+      here, so two transactions changing rows of one product, warehouse and price never wait for
+      each other nor fail on an update conflict, as they would on one shared sum row.
+    - POZYCJE_WARTOSCI_SUMY: the folded sums, one row per product, warehouse (0 too) and price.
+    - V_POZYCJE_WARTOSCI_SUMY: both, ungrouped: grouped by product, warehouse and price they are
+      the sums of POZYCJE_WARTOSCI's rows (warehouse 0: of every warehouse's).
+    - P_PWR_SKLADAJ folds the change rows into the sums, one fold at a time (the lock row of
+      POZYCJE_WARTOSCI_SKLADANIE; a second fold waits for the first, then leaves). It sums and
+      deletes exactly the change rows it marked, so a change committed meanwhile waits for the next
+      fold. It runs when about 20,000 change rows gathered since the last one (T_PWRZ_SKLADAJ, in an
+      autonomous transaction of the writer that crossed the mark: it folds what is committed and
+      holds the sums' rows only while it runs) and whenever it is called; P_PWR_ODTWORZ writes the
+      sums again with the rows.
 */
 
 CREATE TABLE POZYCJE_WARTOSCI (
@@ -35,6 +54,46 @@ CREATE TABLE POZYCJE_WARTOSCI (
     CONSTRAINT FK_PWR_DPZ FOREIGN KEY (FK_DPZ) REFERENCES DOKUMENTY_POZYCJE (ID) ON DELETE CASCADE
 );
 CREATE INDEX IX_PWR_PRD ON POZYCJE_WARTOSCI (FK_PRD);
+/* The rows dated after a day (or not dated), taken off the sums; an expression of its own, so that the
+   readings up to a day keep reading the table in its order. */
+CREATE INDEX IX_PWR_PO_DNIU ON POZYCJE_WARTOSCI COMPUTED BY (COALESCE(DATA, DATE '9999-12-31'));
+
+CREATE SEQUENCE G_PWRZ_ID;
+
+CREATE TABLE POZYCJE_WARTOSCI_ZMIANY (
+    ID                              BIGINT NOT NULL,
+    FK_PRD                          INTEGER NOT NULL,
+    FK_MGZ                          INTEGER NOT NULL,
+    CENA_ZAKUPU                     NUMERIC(18,4),
+    ILOSC                           NUMERIC(18,4),
+    WARTOSC                         NUMERIC(18,2),
+    SKLADANA                        SMALLINT
+);
+
+CREATE TABLE POZYCJE_WARTOSCI_SUMY (
+    FK_PRD                          INTEGER NOT NULL,
+    FK_MGZ                          INTEGER NOT NULL,
+    CENA_ZAKUPU                     NUMERIC(18,4),
+    ILOSC                           NUMERIC(18,4),
+    WARTOSC                         NUMERIC(18,2)
+);
+CREATE INDEX IX_PWRS_KLUCZ ON POZYCJE_WARTOSCI_SUMY (FK_PRD, FK_MGZ, CENA_ZAKUPU);
+/* A reading of one warehouse, or of all (0), reads only its rows. */
+CREATE INDEX IX_PWRS_MGZ ON POZYCJE_WARTOSCI_SUMY (FK_MGZ);
+
+/* The fold's lock, and the change row it started at (the next fold is due about 20,000 rows on). */
+CREATE TABLE POZYCJE_WARTOSCI_SKLADANIE (
+    ID                              INTEGER NOT NULL PRIMARY KEY,
+    OD_ZMIANY                       BIGINT NOT NULL
+);
+INSERT INTO POZYCJE_WARTOSCI_SKLADANIE (ID, OD_ZMIANY) VALUES (1, 0);
+
+COMMIT;
+
+CREATE VIEW V_POZYCJE_WARTOSCI_SUMY (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC) AS
+SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_SUMY
+UNION ALL
+SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_ZMIANY;
 
 COMMIT;
 
@@ -115,13 +174,91 @@ BEGIN
             EXECUTE PROCEDURE P_PWR_POZYCJA(:L);
 END^
 
-/* Every row written again. */
+/* The change rows folded into the sums (see the head of this script). */
+CREATE PROCEDURE P_PWR_SKLADAJ
+AS
+    DECLARE ZNAK VARCHAR(255);
+BEGIN
+    BEGIN
+        UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = GEN_ID(G_PWRZ_ID, 0) WHERE ID = 1;
+        WHEN ANY DO
+            EXIT;
+    END
+    /* This transaction holds the lock: its own later change rows start no fold that would wait for it. */
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', '1');
+    UPDATE POZYCJE_WARTOSCI_ZMIANY SET SKLADANA = 1;
+    MERGE INTO POZYCJE_WARTOSCI_SUMY S
+    USING (SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, SUM(ILOSC) AS ILOSC, SUM(WARTOSC) AS WARTOSC
+           FROM POZYCJE_WARTOSCI_ZMIANY WHERE SKLADANA = 1 GROUP BY FK_PRD, FK_MGZ, CENA_ZAKUPU) Z
+    ON S.FK_PRD = Z.FK_PRD AND S.FK_MGZ = Z.FK_MGZ AND S.CENA_ZAKUPU IS NOT DISTINCT FROM Z.CENA_ZAKUPU
+    WHEN MATCHED THEN UPDATE SET ILOSC = S.ILOSC + Z.ILOSC, WARTOSC = S.WARTOSC + Z.WARTOSC
+    WHEN NOT MATCHED THEN INSERT (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+        VALUES (Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC);
+    DELETE FROM POZYCJE_WARTOSCI_ZMIANY WHERE SKLADANA = 1;
+    DELETE FROM POZYCJE_WARTOSCI_SUMY WHERE ILOSC = 0 AND WARTOSC = 0;
+END^
+
+/* Every row written again, and their sums (no change row: the mark keeps T_PWR_ZMIANY out). */
 CREATE PROCEDURE P_PWR_ODTWORZ
 AS
+    DECLARE ZNAK VARCHAR(255);
 BEGIN
+    UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = GEN_ID(G_PWRZ_ID, 0) WHERE ID = 1;
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', '1');
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ', '1');
     DELETE FROM POZYCJE_WARTOSCI;
     INSERT INTO POZYCJE_WARTOSCI (FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC)
     SELECT FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC FROM V_POZYCJE_WARTOSCI_LICZONE;
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ', NULL);
+    DELETE FROM POZYCJE_WARTOSCI_ZMIANY;
+    DELETE FROM POZYCJE_WARTOSCI_SUMY;
+    INSERT INTO POZYCJE_WARTOSCI_SUMY (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+    SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, SUM(ILOSC), SUM(WARTOSC) FROM POZYCJE_WARTOSCI
+    GROUP BY FK_PRD, FK_MGZ, CENA_ZAKUPU
+    HAVING SUM(ILOSC) <> 0 OR SUM(WARTOSC) <> 0;
+    INSERT INTO POZYCJE_WARTOSCI_SUMY (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+    SELECT FK_PRD, 0, CENA_ZAKUPU, SUM(ILOSC), SUM(WARTOSC) FROM POZYCJE_WARTOSCI
+    GROUP BY FK_PRD, CENA_ZAKUPU
+    HAVING SUM(ILOSC) <> 0 OR SUM(WARTOSC) <> 0;
+END^
+
+CREATE TRIGGER T_PWR_ZMIANY FOR POZYCJE_WARTOSCI
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
+AS
+BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ') IS NOT NULL) THEN
+        EXIT;
+    IF (NOT INSERTING) THEN
+    BEGIN
+        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+        VALUES (NEXT VALUE FOR G_PWRZ_ID, OLD.FK_PRD, OLD.FK_MGZ, OLD.CENA_ZAKUPU, -OLD.ILOSC, -OLD.WARTOSC);
+        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+        VALUES (NEXT VALUE FOR G_PWRZ_ID, OLD.FK_PRD, 0, OLD.CENA_ZAKUPU, -OLD.ILOSC, -OLD.WARTOSC);
+    END
+    IF (NOT DELETING) THEN
+    BEGIN
+        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+        VALUES (NEXT VALUE FOR G_PWRZ_ID, NEW.FK_PRD, NEW.FK_MGZ, NEW.CENA_ZAKUPU, NEW.ILOSC, NEW.WARTOSC);
+        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+        VALUES (NEXT VALUE FOR G_PWRZ_ID, NEW.FK_PRD, 0, NEW.CENA_ZAKUPU, NEW.ILOSC, NEW.WARTOSC);
+    END
+END^
+
+/* Every 1,024th change row looks whether a fold is due; a fold that cannot run now (another holds
+   the lock) is left to the next look. */
+CREATE TRIGGER T_PWRZ_SKLADAJ FOR POZYCJE_WARTOSCI_ZMIANY
+ACTIVE AFTER INSERT POSITION 0
+AS
+BEGIN
+    IF (MOD(NEW.ID, 1024) = 0 AND RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA') IS NULL
+        AND NEW.ID - (SELECT OD_ZMIANY FROM POZYCJE_WARTOSCI_SKLADANIE WHERE ID = 1) >= 20000) THEN
+    BEGIN
+        IN AUTONOMOUS TRANSACTION DO
+            EXECUTE PROCEDURE P_PWR_SKLADAJ;
+        WHEN ANY DO
+        BEGIN
+        END
+    END
 END^
 
 CREATE TRIGGER T_DPZ_PWR FOR DOKUMENTY_POZYCJE

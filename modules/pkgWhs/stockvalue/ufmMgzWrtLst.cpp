@@ -40,6 +40,48 @@ bool prawoWrt(const char *kod)
     return LogCommon::Uprawnienie(QLatin1String(kod), QString());
 }
 
+const QString kDataEwidencji = QStringLiteral("DEW_DATA_EWIDENCJI");
+const QString kFkGpu = QStringLiteral("FK_GPU");
+
+// The grouped reading at a day from the kept sums per product, warehouse and price (warehouse 0:
+// all of them) less the values dated after the day (db/main/stock/line_values.sql), under the view's
+// column names so that the list's conditions apply unchanged: a row per group and warehouse instead
+// of every line up to the day. Empty (the view's lines) for a condition on any other column or a day
+// that is not one date.
+QString zrodloSum(const TvynConditions &warunki)
+{
+    QDate dzien;
+    bool grupa = false;
+    bool magazyn = false;
+    for (const auto &[kolumna, w] : warunki) {
+        const QString k = kolumna.toUpper();
+        if (k == kDataEwidencji) {
+            if (dzien.isValid() || w.Operator != woLessOrEqual)
+                return QString();
+            dzien = QDate::fromString(w.Value.trimmed(), Qt::ISODate);
+            if (!dzien.isValid())
+                return QString();
+        } else if (k == kFkGpu) {
+            grupa = true;
+        } else if (k == whs::kFkMgz) {
+            magazyn = true;
+        } else if (k != u"KONTROLUJ_STAN") {
+            return QString();
+        }
+    }
+    if (!dzien.isValid())
+        return QString();
+    const QString d = dzien.toString(Qt::ISODate);
+    return QStringLiteral(
+               "SELECT S.FK_PRD AS ID, S.FK_MGZ, S.CENA_ZAKUPU, S.ILOSC, S.WARTOSC, CAST('%1' AS DATE) AS "
+               "DEW_DATA_EWIDENCJI, 1 AS KONTROLUJ_STAN%2 FROM (SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, "
+               "WARTOSC FROM V_POZYCJE_WARTOSCI_SUMY WHERE FK_MGZ %3 0 UNION ALL SELECT FK_PRD, FK_MGZ, "
+               "CENA_ZAKUPU, -ILOSC, -WARTOSC FROM POZYCJE_WARTOSCI WHERE COALESCE(DATA, DATE '9999-12-31') > '%1') S")
+        .arg(d,
+             grupa ? QStringLiteral(", (SELECT P.FK_GPU FROM PRODUKTY P WHERE P.ID = S.FK_PRD) AS FK_GPU") : QString(),
+             magazyn ? QStringLiteral("<>") : QStringLiteral("="));
+}
+
 }   // namespace
 
 TfmMgzWrtLst::TfmMgzWrtLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
@@ -132,6 +174,7 @@ void TfmMgzWrtLst::AfterCreate()
     // grouped by product (and price) alone, the product's texts read after per group.
     rdMain->Having = QStringLiteral("COALESCE(SUM(ILOSC),0)  <> 0");
     rdMain->GroupNames = QStringLiteral("V_MGZ_WARTOSC_ASORTYMENT");
+    rdMain->GroupSource = &zrodloSum;
     if (TrybStanu()) {
         rdMain->GroupBy = QStringLiteral("ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD");
         rdMain->GroupKeys = QStringLiteral("ID");

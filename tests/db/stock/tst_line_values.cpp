@@ -3,10 +3,12 @@
 // of a history (receipts, issues, returns, a valuation and its prices changed, a removed valuation,
 // return to draft and deleted lines, trade documents and their links (a retail summary's too), a
 // product no longer kept) the stock-value lines and the value at a day equal the sums reckoned afresh
-// from the lines, their allocations and batches.
+// from the lines, their allocations and batches; so does the value at a day read from the kept sums
+// per product, warehouse and price, folded or not, also when two connections write at once.
 
 #include "LedgerSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -30,6 +32,20 @@ const QString kReckoned = QStringLiteral(
     "LEFT JOIN PARTIE XP ON XP.ID = X.FK_PRT LEFT JOIN DOKUMENTY_POZYCJE XL ON XL.ID = XP.FK_PRT_DPZ "
     "WHERE D.RD_STATUS = 2 AND D.RD_DKM_GRUPA IN (0, 1) AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0 "
     "AND D.KOREKTA NOT IN (2, 3) AND (D.RD_DKM_GRUPA = 0 OR F_DPZ_RUCH(D.ID) <> 0)");
+
+// The value at a day as the stock-value list reads it: the kept sums per product, warehouse and price
+// (folded and not) less the rows dated after the day, every row standing at the day. `whole`: the
+// sums over every warehouse (kept as warehouse 0), the later rows taken off them.
+QString sumsAt(const char *day, bool whole = false)
+{
+    return QStringLiteral(
+               "SELECT FK_PRD AS ID, FK_MGZ, CAST('%1' AS DATE) AS DZIEN, CENA_ZAKUPU AS C, ILOSC AS I, "
+               "WARTOSC AS W FROM V_POZYCJE_WARTOSCI_SUMY WHERE FK_MGZ %2 0 UNION ALL SELECT FK_PRD, %3, "
+               "CAST('%1' AS DATE), CENA_ZAKUPU, -ILOSC, -WARTOSC FROM POZYCJE_WARTOSCI WHERE COALESCE(DATA, "
+               "DATE '9999-12-31') > '%1'")
+        .arg(QLatin1String(day), whole ? QStringLiteral("=") : QStringLiteral("<>"),
+             whole ? QStringLiteral("0") : QStringLiteral("FK_MGZ"));
+}
 
 // The same columns of the stock-value lines.
 const QString kKept = QStringLiteral(
@@ -214,8 +230,18 @@ TEST(LineValues, KeptValuesEqualTheReckonedOnesThroughAHistory)
         {"the first issue back to draft", [&] { EXPECT_EQ(l.drafted(l.docOf(issue)), 1); }},
     };
 
+    // The sums read at each day, before and after a fold of the change rows gathered so far.
+    const auto sumsHold = [&](const char *when) {
+        const QString wholeReckoned = QStringLiteral("SELECT ID, 0 AS FK_MGZ, DZIEN, C, I, W FROM (%1)").arg(kReckoned);
+        for (const char *day : {"2031-03-02", "2031-03-03", "2031-03-31"}) {
+            EXPECT_EQ(f.atADay(sumsAt(day), day), f.atADay(kReckoned, day)) << when << " " << day;
+            EXPECT_EQ(f.atADay(sumsAt(day, true), day), f.atADay(wholeReckoned, day)) << when << " " << day;
+        }
+    };
+    const auto fold = [&] { EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))); };
     QString before = f.rows(kReckoned);
     EXPECT_EQ(before, QString());
+    int n = 0;
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
         step.run();
@@ -225,12 +251,122 @@ TEST(LineValues, KeptValuesEqualTheReckonedOnesThroughAHistory)
         EXPECT_EQ(f.rows(kKept), reckoned);
         for (const char *day : {"2031-03-03", "2031-03-31"})
             EXPECT_EQ(f.atADay(kKept, day), f.atADay(kReckoned, day)) << day;
+        sumsHold("unfolded");
+        // Every third step the changes are folded, so later steps change sums already folded.
+        if (++n % 3 == 0) {
+            fold();
+            sumsHold("folded");
+        }
         before = reckoned;
     }
-    // Written again from scratch, the kept values are the same.
+    // A fold leaves no change row of the products and no sum row of nothing.
+    fold();
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD IN (%1)").arg(f.products)),
+        QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD IN (%1) AND ILOSC = 0 "
+                                     "AND WARTOSC = 0")
+                          .arg(f.products)),
+              QStringLiteral("0"));
+    sumsHold("folded at the end");
+    // Written again from scratch, the kept values and their sums are the same.
     const QString kept = f.rows(kKept);
     EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_ODTWORZ")));
     EXPECT_EQ(f.rows(kKept), kept);
+    sumsHold("written again");
+    // The rewrite wrote no change row.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY")), QStringLiteral("0"));
+}
+
+// Two connections change the kept values of one product, warehouse and price at once (each re-prices
+// a receipt of the same group) and both commit: the change rows make them meet nowhere, and the sums
+// read from a third connection equal the reckoned ones, before and after a fold.
+TEST(LineValues, TwoConnectionsChangeOneGroupAtOnce)
+{
+    DictionarySession a{TestDatabase::instance().openAttachment()};
+    DictionarySession b{TestDatabase::instance().openAttachment()};
+    Ledger la{a};
+    const QString prd = la.kept();
+    const QString mgz = warehouse(a, QStringLiteral("PWR-RAZEM"));
+    QStringList lines;
+    for (int i = 0; i < 2; ++i) {
+        const QString dew = la.doc("PZ", "2031-04-01", mgz);
+        lines << item(a, dew, prd, QStringLiteral("3"), QStringLiteral("5"));
+        EXPECT_TRUE(
+            a.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 5 WHERE ID = %1").arg(lines.last())));
+        EXPECT_EQ(la.approved(dew), 1);
+    }
+    ASSERT_EQ(a.tech().CommitTrans(), 1);
+    a.tech().StartTrans();
+
+    const auto reprice = [](DictionarySession &s, const QString &line, const char *price) {
+        return s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2")
+                         .arg(QLatin1String(price), line));
+    };
+    // Both open at once: neither waits for the other, both commit.
+    EXPECT_TRUE(reprice(a, lines.at(0), "6")) << a.messages().lastText().toStdString();
+    EXPECT_TRUE(reprice(b, lines.at(1), "6")) << b.messages().lastText().toStdString();
+    EXPECT_EQ(a.tech().CommitTrans(), 1);
+    EXPECT_EQ(b.tech().CommitTrans(), 1);
+    a.tech().StartTrans();
+    b.tech().StartTrans();
+
+    // "price:quantity:value" of the product's groups in the warehouse of that source.
+    const auto sums = [&](DictionarySession &s, const QString &source, const QString &warehouse) {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT C || ':' || SUM(I) || ':' || "
+                                      "SUM(W) AS T FROM (%1) WHERE ID = %2 AND FK_MGZ = %3 GROUP BY C HAVING "
+                                      "COALESCE(SUM(I), 0) <> 0 ORDER BY 1)")
+                           .arg(source, prd, warehouse));
+    };
+    const QString reckoned = kReckoned + QStringLiteral(" AND D.RD_DATA_EWIDENCJI <= '2031-04-30'");
+    for (const char *when : {"unfolded", "folded"}) {
+        SCOPED_TRACE(when);
+        DictionarySession reader{TestDatabase::instance().openAttachment()};
+        EXPECT_EQ(sums(reader, reckoned, mgz), QStringLiteral("6.0000:6.0000:36.00"));
+        EXPECT_EQ(sums(reader, sumsAt("2031-04-30"), mgz), sums(reader, reckoned, mgz));
+        EXPECT_EQ(sums(reader, sumsAt("2031-04-30", true), QStringLiteral("0")), sums(reader, reckoned, mgz));
+        EXPECT_EQ(sums(reader, sumsAt("2031-03-31"), mgz), QString());
+        EXPECT_TRUE(a.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ")));
+        EXPECT_EQ(a.tech().CommitTrans(), 1);
+        a.tech().StartTrans();
+    }
+}
+
+// The fold falls due on its own: the change row that crosses the mark folds, in a transaction of its
+// own, what other transactions committed; the writer's own rows wait for a later fold.
+TEST(LineValues, AFoldFallsDueOnItsOwn)
+{
+    DictionarySession a{TestDatabase::instance().openAttachment()};
+    Ledger la{a};
+    const QString prd = la.kept();
+    const QString dew = la.doc("PZ", "2031-05-02");
+    const QString line = item(a, dew, prd, QStringLiteral("2"), QStringLiteral("4"));
+    EXPECT_TRUE(a.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 4 WHERE ID = %1").arg(line)));
+    EXPECT_EQ(la.approved(dew), 1);
+    ASSERT_EQ(a.tech().CommitTrans(), 1);
+    a.tech().StartTrans();
+    const auto changes = [&](DictionarySession &s) {
+        return s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD = %1").arg(prd));
+    };
+    EXPECT_NE(changes(a), QStringLiteral("0"));
+
+    // The next change row is a look 20,480 rows after the last fold began.
+    const qint64 now = a.value(QStringLiteral("SELECT GEN_ID(G_PWRZ_ID, 0) FROM RDB$DATABASE")).toLongLong();
+    const qint64 start = a.value(QStringLiteral("SELECT OD_ZMIANY FROM POZYCJE_WARTOSCI_SKLADANIE")).toLongLong();
+    const qint64 look = ((std::max(now, start + 20480) / 1024) + 1) * 1024;
+    EXPECT_FALSE(
+        a.value(QStringLiteral("SELECT GEN_ID(G_PWRZ_ID, %1) FROM RDB$DATABASE").arg(look - 1 - now)).isEmpty());
+    EXPECT_TRUE(a.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 5 WHERE ID = %1").arg(line)));
+
+    // The committed rows are folded and the fold is committed; the writer's own rows are not.
+    DictionarySession reader{TestDatabase::instance().openAttachment()};
+    EXPECT_EQ(changes(reader), QStringLiteral("0"));
+    EXPECT_EQ(reader.value(QStringLiteral("SELECT LIST(FK_MGZ || ':' || ILOSC || ':' || WARTOSC, ' ') FROM (SELECT * "
+                                          "FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD = %1 ORDER BY FK_MGZ)")
+                               .arg(prd)),
+              QStringLiteral("0:2.0000:8.00 1:2.0000:8.00"));
+    // Its old row taken off and the new one added, each for its warehouse and for every warehouse.
+    EXPECT_EQ(changes(a), QStringLiteral("4"));
 }
 
 }   // namespace

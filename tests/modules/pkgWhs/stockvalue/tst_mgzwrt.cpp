@@ -480,22 +480,29 @@ TEST_F(WartoscMagazynu, WierszeJakZapytanieGrupowane)
         w.sort();
         return w;
     };
+    // The list reads the kept sums (less the values after its day), before and after they are folded.
     int wierszeTestu = 0;
-    for (const bool stan : {false, true})
-        for (const int mgz : {0, 1, trzeci})
-            for (const int d : {4, 5, 6}) {
-                TAppMapa p{{"FK_MGZ", QString::number(mgz)}, {"DATE_TO", dzien(d)}};
-                if (stan)
-                    p[QStringLiteral("STAN_MAGAZYNU")] = QStringLiteral("1");
-                auto l = lista(p);
-                ASSERT_TRUE(l);
-                const QStringList oczekiwane = wierszeZapytania(stan, mgz, dzien(d));
-                EXPECT_EQ(wierszeListy(*l), oczekiwane) << stan << " " << mgz << " " << d;
-                wierszeTestu +=
-                    static_cast<int>(std::count_if(oczekiwane.begin(), oczekiwane.end(), [&](const QString &r) {
-                        return r.startsWith(QString::number(a) + u'|') || r.startsWith(QString::number(b) + u'|');
-                    }));
-            }
+    for (const bool zlozone : {false, true}) {
+        if (zlozone)
+            wykonaj(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"));
+        for (const bool stan : {false, true})
+            for (const int mgz : {0, 1, trzeci})
+                for (const int d : {4, 5, 6}) {
+                    TAppMapa p{{"FK_MGZ", QString::number(mgz)}, {"DATE_TO", dzien(d)}};
+                    if (stan)
+                        p[QStringLiteral("STAN_MAGAZYNU")] = QStringLiteral("1");
+                    auto l = lista(p);
+                    ASSERT_TRUE(l);
+                    EXPECT_TRUE(l->rdMain->ShowSql().contains(QLatin1String("V_POZYCJE_WARTOSCI_SUMY")))
+                        << l->rdMain->ShowSql().toStdString();
+                    const QStringList oczekiwane = wierszeZapytania(stan, mgz, dzien(d));
+                    EXPECT_EQ(wierszeListy(*l), oczekiwane) << zlozone << " " << stan << " " << mgz << " " << d;
+                    wierszeTestu +=
+                        static_cast<int>(std::count_if(oczekiwane.begin(), oczekiwane.end(), [&](const QString &r) {
+                            return r.startsWith(QString::number(a) + u'|') || r.startsWith(QString::number(b) + u'|');
+                        }));
+                }
+    }
     // The readings held the test's products at several prices (a's two in warehouse 1 on the 5th).
     EXPECT_GT(wierszeTestu, 20);
     auto l = lista({{"FK_MGZ", "1"}, {"DATE_TO", dzien(5)}});
