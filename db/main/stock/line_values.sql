@@ -334,6 +334,7 @@ END^
 CREATE TRIGGER T_DPW_PWR FOR DOKUMENTY_POWIAZANIA
 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 40
 AS
+    DECLARE L INTEGER;
 BEGIN
     IF (NEW.RODZAJ_POWIAZANIA IN (1, 4, 8, 18) OR OLD.RODZAJ_POWIAZANIA IN (1, 4, 8, 18)) THEN
     BEGIN
@@ -343,12 +344,16 @@ BEGIN
         EXECUTE PROCEDURE P_PWR_POWIAZANE(NEW.FK_DEW_POWIAZANY, NULL);
     END
     /* A retail summary's link (kind 11) decides only whether the summary's own lines move, not the
-       receipt's: a closing's links rewrite no receipt line. */
-    ELSE IF (NEW.RODZAJ_POWIAZANIA = 11 OR OLD.RODZAJ_POWIAZANIA = 11) THEN
-    BEGIN
-        EXECUTE PROCEDURE P_PWR_POWIAZANE(OLD.FK_DEW_POWIAZANY, NULL);
-        EXECUTE PROCEDURE P_PWR_POWIAZANE(NEW.FK_DEW_POWIAZANY, NULL);
-    END
+       receipt's nor those of documents linked to the summary: a closing's links rewrite only the
+       summary's approved lines (none while it is a draft: its header says so before its lines are read),
+       found by its key, not by a scan of the links. */
+    ELSE IF ((NEW.RODZAJ_POWIAZANIA = 11 OR OLD.RODZAJ_POWIAZANIA = 11)
+             AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA
+                         WHERE ID IN (OLD.FK_DEW_POWIAZANY, NEW.FK_DEW_POWIAZANY) AND STATUS = 2)) THEN
+        FOR SELECT D.ID FROM DOKUMENTY_POZYCJE D
+            WHERE D.FK_DEW IN (OLD.FK_DEW_POWIAZANY, NEW.FK_DEW_POWIAZANY) AND D.RD_STATUS = 2 AND D.RD_DKM_GRUPA = 1
+            INTO :L DO
+            EXECUTE PROCEDURE P_PWR_POZYCJA(:L);
 END^
 
 /* A linked document's group decides too (kinds 1, 18); the lines' own copies follow the header. */

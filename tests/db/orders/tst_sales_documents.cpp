@@ -8,6 +8,7 @@
 #include "ZatwierdzonySql.h"
 
 #include <array>
+#include <tuple>
 
 using namespace vyn::dict;
 using namespace sysdict;
@@ -454,6 +455,190 @@ TEST(SaleFromIssue, TheIssuesLinesOnTheSaleDocument)
     const QString before = s.value(state);
     for (const auto &r : refusals) {
         EXPECT_EQ(carry(r.source, r.target), QLatin1String(r.wynik)) << r.name;
+    }
+    EXPECT_EQ(s.value(state), before);
+}
+
+namespace sales {
+
+// Free stock written as the ledger would (ILOSC of STANY) for product `prd` in warehouse `mgz`.
+void stock(DictionarySession &s, const QString &prd, const QString &mgz, int ilosc)
+{
+    ASSERT_TRUE(s.run(vyn::test::ZapisKsiegi(
+        QStringLiteral("UPDATE OR INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (COALESCE((SELECT ID FROM "
+                       "STANY WHERE FK_PRD = %1 AND FK_MGZ = %2), NEXT VALUE FOR G_STN_ID), %1, %2, %3) "
+                       "MATCHING (FK_PRD, FK_MGZ)")
+            .arg(prd, mgz)
+            .arg(ilosc))));
+}
+
+// An approved receipt ("PZ", approved without posting) of {product, quantity} lines at purchase price 4.
+QString receipt(DictionarySession &s, std::initializer_list<std::pair<QString, int>> lines, bool approved = true)
+{
+    const QString pz = stockdb::header(s, "PZ");
+    for (const auto &[prd, ilosc] : lines)
+        add(s, "G_DPZ_ID",
+            QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                           "CENA_ZAKUPU) VALUES (%1, %2, %3, 1, 'P', %4, %4, 4)")
+                .arg(QStringLiteral("%1"), pz, prd, QString::number(ilosc)));
+    if (approved) {
+        EXPECT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(pz)));
+    }
+    return pz;
+}
+
+QString fromReceipt(DictionarySession &s, const QString &source, const QString &target, QString *wszystko = nullptr)
+{
+    TvynRecord out;
+    const QString wynik =
+        run(s, "P_DEW_PZ_DOKUMENT_SPRZEDAZY",
+            {{QStringLiteral("PI_DEW_ZRODLO"), source}, {QStringLiteral("PI_DEW_CEL"), target}}, &out);
+    if (wszystko)
+        *wszystko = out[QStringLiteral("PO_WSZYSTKO")];
+    return wynik;
+}
+
+// The lines of `dew` as "LP:product:quantity:price:gross flag:rate" in LP order.
+QString targetLines(DictionarySession &s, const QString &dew)
+{
+    return s.value(QStringLiteral("SELECT LIST(LP || ':' || PRD_KOD || ':' || CAST(ILOSC AS INTEGER) || ':' || "
+                                  "CAST(CENA_WALUTA AS NUMERIC(18,2)) || ':' || CENA_BRUTTO || ':' || FK_SVT, ' ') "
+                                  "FROM (SELECT * FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY LP)")
+                       .arg(dew));
+}
+
+}   // namespace sales
+
+// Each product of the receipt takes the smaller of its quantity and the free stock of the target's
+// warehouse (stock less every reservation), nothing without free stock; PO_WSZYSTKO tells whether
+// every quantity was taken whole. The receipt's own warehouse has plenty and counts for nothing.
+TEST(SaleFromReceipt, FreeStockOfTheTargetsWarehouseLimits)
+{
+    DictionarySession s;
+    const QString a = product(s, QStringLiteral("PZS-A"), QStringLiteral(", KONTROLUJ_STAN"), QStringLiteral(", 1"));
+    const QString b = product(s, QStringLiteral("PZS-B"), QStringLiteral(", KONTROLUJ_STAN"), QStringLiteral(", 1"));
+    stock(s, a, QStringLiteral("1"), 100);
+    stock(s, b, QStringLiteral("1"), 100);
+    const QString pz = receipt(s, {{a, 10}, {b, 5}});
+    const struct
+    {
+        const char *name;
+        int a, b, reservedB;
+        const char *lines, *wynik, *wszystko;
+    } cases[] = {
+        {"free stock 10 and 3", 10, 3, 0, "PZS-A:10 PZS-B:3", "2", "0"},
+        {"enough of both", 12, 5, 0, "PZS-A:10 PZS-B:5", "2", "1"},
+        {"no free stock at all", 0, 0, 0, "", "0", "0"},
+        {"a stock below zero", -2, 0, 0, "", "0", "0"},
+        {"2 of B reserved for another order", 10, 3, 2, "PZS-A:10 PZS-B:1", "2", "0"},
+        {"all of B reserved", 1, 4, 4, "PZS-A:1", "1", "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString mgz = stockdb::warehouse(s, QStringLiteral("PZS%1").arg(&c - cases));
+        stock(s, a, mgz, c.a);
+        stock(s, b, mgz, c.b);
+        if (c.reservedB > 0) {
+            const QString order =
+                stockdb::item(s, stockdb::header(s, "ZO", QString(), QString(), mgz), b, QString::number(c.reservedB));
+            ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", order}, {"PI_ILOSC", "0"}, {"PI_MAX", "0"}}),
+                      QStringLiteral("1"));
+        }
+        const QString target = stockdb::header(s, "FA", QString(), QString(), mgz);
+        QString wszystko;
+        EXPECT_EQ(fromReceipt(s, pz, target, &wszystko), QLatin1String(c.wynik));
+        EXPECT_EQ(wszystko, QLatin1String(c.wszystko));
+        EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(PRD_KOD || ':' || CAST(ILOSC AS INTEGER), ' ') FROM (SELECT * "
+                                         "FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY LP)")
+                              .arg(target)),
+                  QLatin1String(c.lines));
+    }
+}
+
+// Prices from the target's price list, else the basic list, else 0, net or gross as the list is; a
+// receipt's lines of one product summed into one line; a product whose stock is not kept taken
+// whole; lines after the target's own; a new target made a draft and valued.
+TEST(SaleFromReceipt, PricesLinesAndTheTarget)
+{
+    DictionarySession s;
+    const QString kept = QStringLiteral(", KONTROLUJ_STAN, FK_SVT_SPRZEDAZ");
+    const QString a = product(s, QStringLiteral("PZC-A"), kept, QStringLiteral(", 1, 2"));
+    const QString b = product(s, QStringLiteral("PZC-B"), kept, QStringLiteral(", 1, 2"));
+    const QString c = product(s, QStringLiteral("PZC-C"), kept, QStringLiteral(", 1, 2"));
+    const QString service =
+        product(s, QStringLiteral("PZC-U"), QStringLiteral(", USLUGA, FK_SVT_SPRZEDAZ"), QStringLiteral(", 1, 2"));
+    for (const QString &prd : {a, b, c})
+        stock(s, prd, QStringLiteral("1"), 50);
+    const QString list =
+        add(s, "G_CNN_ID", QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (%1, 'PZC', 1)"));
+    const QString basic = s.value(QStringLiteral("SELECT CNN_PODSTAWOWY FROM STALE_SYSTEMOWE WHERE ID = 1"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE CENNIKI SET BRUTTO = 0 WHERE ID = ") + basic));
+    // Every product has a row of price 0 on every list: a price not set.
+    for (const auto &[cnn, prd, cena] : {std::tuple{list, a, "30"}, std::tuple{basic, a, "25"},
+                                         std::tuple{basic, b, "12.5"}, std::tuple{basic, service, "7"}}) {
+        ASSERT_TRUE(s.run(QStringLiteral("UPDATE CENY SET CENA_WALUTA = %3 WHERE FK_CNN = %1 AND FK_PRD = %2")
+                              .arg(cnn, prd, QLatin1String(cena))));
+    }
+    const QString pz = receipt(s, {{b, 2}, {a, 4}, {service, 1}, {c, 3}, {a, 6}});
+
+    const QString onList = stockdb::header(s, "FA", QStringLiteral(", FK_CNN_"), QStringLiteral(", ") + list);
+    QString wszystko;
+    EXPECT_EQ(fromReceipt(s, pz, onList, &wszystko), QStringLiteral("4"));
+    EXPECT_EQ(wszystko, QStringLiteral("1"));
+    EXPECT_EQ(targetLines(s, onList),
+              QStringLiteral("1:PZC-B:2:12.50:0:2 2:PZC-A:10:30.00:1:2 3:PZC-U:1:7.00:0:2 4:PZC-C:3:0.00:0:2"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS || '|' || CAST(RD_WARTOSC_NETTO AS NUMERIC(18,2)) || '|' || "
+                                     "(SELECT LIST(DISTINCT CAST(CENA_ZAKUPU AS NUMERIC(18,2))) FROM DOKUMENTY_POZYCJE "
+                                     "WHERE FK_DEW = E.ID) FROM DOKUMENTY_EWIDENCJA E WHERE ID = ")
+                      + onList),
+              s.value(QStringLiteral("SELECT '1|' || CAST(25 + 300 / (1 + S.WARTOSC / 100) + 7 AS NUMERIC(18,2)) || "
+                                     "'|4.00' FROM STAWKI_VAT S WHERE S.ID = 2")));
+
+    // Without a price list the basic one prices; a draft's own lines stay first.
+    const QString draft = stockdb::header(s, "WZ");
+    saleLine(s, draft, c, QStringLiteral("1"), QStringLiteral("1"));
+    ASSERT_TRUE(s.run(vyn::test::StatusBezKsiegowania(draft, 1)));
+    EXPECT_EQ(fromReceipt(s, pz, draft), QStringLiteral("4"));
+    EXPECT_EQ(targetLines(s, draft).section(u' ', 1),
+              QStringLiteral("2:PZC-B:2:12.50:0:2 3:PZC-A:10:25.00:0:2 4:PZC-U:1:7.00:0:2 5:PZC-C:3:0.00:0:2"));
+}
+
+// An empty receipt writes nothing (the caller deletes the header); a receipt not approved, an issue
+// as the source, a receipt or an approved document as the target are refused with nothing written.
+TEST(SaleFromReceipt, EmptyReceiptsAndRefusals)
+{
+    DictionarySession s;
+    const QString a = product(s, QStringLiteral("PZR-A"), QStringLiteral(", KONTROLUJ_STAN"), QStringLiteral(", 1"));
+    stock(s, a, QStringLiteral("1"), 10);
+    const QString pz = receipt(s, {{a, 2}});
+    const QString target = stockdb::header(s, "FA");
+    EXPECT_EQ(fromReceipt(s, receipt(s, {}), target), QStringLiteral("0"));
+    EXPECT_EQ(targetLines(s, target), QString());
+
+    const QString wz = stockdb::header(s, "WZ");
+    stockdb::item(s, wz, a, QStringLiteral("1"));
+    ASSERT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(wz)));
+    const QString approved = stockdb::header(s, "FA");
+    ASSERT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(approved)));
+    const struct
+    {
+        const char *name;
+        QString source, target;
+        const char *wynik;
+    } refusals[] = {
+        {"a receipt not approved", receipt(s, {{a, 1}}, false), target, "-1326"},
+        {"an issue as the source", wz, target, "-1326"},
+        {"a receipt as the target", pz, receipt(s, {}, false), "-1326"},
+        {"the receipt as its own target", pz, pz, "-1326"},
+        {"an approved target", pz, approved, "-376"},
+        {"an unknown target", pz, QStringLiteral("999999"), "-911"},
+        {"no source", QStringLiteral("0"), target, "0"},
+    };
+    const QString state = QStringLiteral("SELECT COUNT(*) || '/' || (SELECT LIST(STATUS) FROM DOKUMENTY_EWIDENCJA) "
+                                         "FROM DOKUMENTY_POZYCJE");
+    const QString before = s.value(state);
+    for (const auto &r : refusals) {
+        EXPECT_EQ(fromReceipt(s, r.source, r.target), QLatin1String(r.wynik)) << r.name;
     }
     EXPECT_EQ(s.value(state), before);
 }

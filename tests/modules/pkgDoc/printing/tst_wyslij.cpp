@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sending a document (slot 12): the PDF the print exports into a private folder, the recipients
 // taken from the contractor's contact persons, the e-mail of MI_EML (recorded), the sent mark and
-// the file gone afterwards; the sale document from a receipt (slot 13) up to its kind choice.
+// the file gone afterwards; the sale document from a receipt (slot 13) on the real copying procedure.
 
 #include "DrukTestSupport.h"
 
+#include "ZatwierdzonySql.h"
 #include "uAppDM.h"
 #include "uAppLog.h"
 #include "uvynParametry.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <tuple>
 
 using namespace druk_test;
 
@@ -222,8 +225,9 @@ TEST_F(Wysylka, PrzyjecieNaSprzedazDoWyboruRodzaju)
 }
 
 // The sale document from a receipt: the kind chosen, the header saved by the header form (a stand-in
-// saving what it is given), then the copying procedure: success names the new number and the
-// shortages; a refusal or a procedure the database lacks deletes the new document again.
+// saving what it is given), then the database's copying procedure: success names the new number and
+// the shortages; a refusal, a receipt of which nothing is free, or a procedure the database lacks
+// deletes the new document again.
 TEST_F(Wysylka, PrzyjecieNaSprzedazDokument)
 {
     const QString prawa = AppData->Val(1, QStringLiteral("UPRAWNIENIA"));
@@ -243,28 +247,72 @@ TEST_F(Wysylka, PrzyjecieNaSprzedazDokument)
             QString pole;
             return logika()->Zapisz(false, QStringLiteral("0"), pole, &wartosci, false, true);
         });
-    const int przyjecie = dokument(rodzaj("PZ"));
-    const auto naSprzedaz = [&](TAppMapa p) {
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                           "VALUES (903, 'M903', 'M7', 0, 'Czwarty', 0, 0) MATCHING (ID)"));
+    // Stock-kept products and their free stock, written as the ledger would: warehouse 1 has all of
+    // A and 3 of B, 903 enough of both, C is free nowhere.
+    const auto klucz = [](const char *generator) {
+        return QString::number(
+            liczba(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator))));
+    };
+    QStringList kody;
+    for (const char *kod : {"PZS-A", "PZS-B", "PZS-C"}) {
+        kody << klucz("G_PRD_ID");
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN) VALUES (%1, '%2', '%2', 1)")
+                    .arg(kody.back(), QLatin1String(kod)));
+    }
+    for (const auto &[prd, mgz, ilosc] :
+         {std::tuple{0, 1, 10}, std::tuple{1, 1, 3}, std::tuple{0, 903, 20}, std::tuple{1, 903, 20}})
+        wykonaj(vyn::test::ZapisKsiegi(
+            QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, %2, %3)")
+                .arg(kody[prd])
+                .arg(mgz)
+                .arg(ilosc)));
+    // An approved receipt of {product, quantity} lines, approved without posting (its stock is above).
+    const auto przyjecieZ = [&](std::initializer_list<std::pair<int, int>> linie, bool zatwierdz = true) {
+        const int id = dokument(rodzaj("PZ"), false);
+        for (const auto &[prd, ilosc] : linie)
+            wykonaj(
+                QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_ZAKUPU) VALUES (%1, %2, %3, 1, 'P', %4, %4, 4)")
+                    .arg(klucz("G_DPZ_ID"), QString::number(id), kody[prd], QString::number(ilosc)));
+        if (zatwierdz)
+            wykonaj(vyn::test::ZatwierdzBezKsiegowania(QString::number(id)));
+        return id;
+    };
+    const int przyjecie = przyjecieZ({{0, 10}, {1, 5}});
+    const auto naSprzedaz = [&](TAppMapa p, int zrodlo = 0) {
         TAppMapa w;
-        return logika()->Operacja(LogDew::iPRZYJECIE_NA_DOKUMENT_SPRZEDAZY, &p, nullptr, przyjecie, &w);
+        return logika()->Operacja(LogDew::iPRZYJECIE_NA_DOKUMENT_SPRZEDAZY, &p, nullptr, zrodlo ? zrodlo : przyjecie,
+                                  &w);
     };
     const auto ile = [&] { return ileNaglowkow(sprzedaz); };
+    const auto linie = [](int dew) {
+        return wartosc(QStringLiteral("SELECT LIST(PRD_KOD || ':' || CAST(ILOSC AS INTEGER), ' ') FROM (SELECT * "
+                                      "FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY LP)")
+                           .arg(dew))
+            .toString();
+    };
+    const QString wystawiono = QStringLiteral("Wystawiono dokument o numerze ");
 
     AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
     const int nowy = naSprzedaz({});
     ASSERT_GT(nowy, 0);
     EXPECT_EQ(naglowekFormy.at(QStringLiteral("FK_DKM")), sprzedaz);
     EXPECT_EQ(naglowekFormy.at(QStringLiteral("FK_MGZ")), u"1");
-    EXPECT_EQ(pole(nowy, "UWAGI"), pole(przyjecie, "KOD"));
+    EXPECT_EQ(linie(nowy), u"PZS-A:10 PZS-B:3");
+    EXPECT_EQ(pole(nowy, "STATUS"), u"1");
     EXPECT_EQ(komunikaty.texts(),
-              (QStringList{QStringLiteral("Wystawiono dokument o numerze ") + pole(nowy, "KOD"),
+              (QStringList{wystawiono + pole(nowy, "KOD"),
                            QStringLiteral("Z powodu braków w magazynie, ilości na dokumencie przyjęcia i na "
                                           "utworzonym dokumencie sprzedaży są różne.")}));
     EXPECT_EQ(ile(), 1);
-    wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
-                           "VALUES (903, 'M903', 'M7', 0, 'Czwarty', 0, 0) MATCHING (ID)"));
-    EXPECT_GT(naSprzedaz({{"FK_MGZ", "903"}}), 0);
+    komunikaty.clear();
+    const int calosc = naSprzedaz({{"FK_MGZ", "903"}});
+    ASSERT_GT(calosc, 0);
     EXPECT_EQ(naglowekFormy.at(QStringLiteral("FK_MGZ")), u"903");
+    EXPECT_EQ(linie(calosc), u"PZS-A:10 PZS-B:5");
+    EXPECT_EQ(komunikaty.texts(), QStringList{wystawiono + pole(calosc, "KOD")});
     EXPECT_EQ(ile(), 2);
 
     // The header form cancelled: nothing made, the procedure not run.
@@ -273,18 +321,23 @@ TEST_F(Wysylka, PrzyjecieNaSprzedazDokument)
     EXPECT_EQ(ile(), 2);
     zapisz = true;
 
+    // Nothing of the receipt free, a receipt not approved: the header made is deleted again.
+    for (const auto &[zrodlo, wynik] :
+         {std::pair{przyjecieZ({{2, 4}}), 0}, std::pair{przyjecieZ({{0, 1}}, false), -1326}}) {
+        SCOPED_TRACE(wynik);
+        EXPECT_EQ(naSprzedaz({}, zrodlo), wynik);
+        EXPECT_EQ(ile(), 2);
+    }
+
     TvynStoredProc *prawdziwa = AppIF->Procs.Val(IDX("SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY"));
     ASSERT_NE(prawdziwa, nullptr);
-    for (const auto &[nazwa, wynik] : {std::pair{"P_TST_PZS_ODMOWA", -7}, std::pair{"P_TST_PZS_BRAK", -1}}) {
-        SCOPED_TRACE(nazwa);
-        TvynStoredProc inna(QLatin1String(nazwa), prawdziwa->getParams(), AppDM->DbE, prawdziwa->getDbT());
-        Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs,
-                                                                    IDX("SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY"), &inna);
-        const qsizetype przed = logLineCount();
-        EXPECT_EQ(naSprzedaz({}), wynik);
-        EXPECT_EQ(ile(), 2);
-        EXPECT_EQ(logLinesSince(przed).join(u'\n').contains(u"WARN  | [LogDew] brak procedury"), wynik == -1);
-    }
+    TvynStoredProc brak(QStringLiteral("P_TST_PZS_BRAK"), prawdziwa->getParams(), AppDM->DbE, prawdziwa->getDbT());
+    Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs, IDX("SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY"),
+                                                                &brak);
+    const qsizetype przed = logLineCount();
+    EXPECT_EQ(naSprzedaz({}), -1);
+    EXPECT_EQ(ile(), 2);
+    EXPECT_TRUE(logLinesSince(przed).join(u'\n').contains(u"WARN  | [LogDew] brak procedury"));
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
 }
 
