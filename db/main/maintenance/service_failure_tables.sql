@@ -43,6 +43,9 @@ CREATE TABLE SERWIS (
 
 CREATE SEQUENCE G_SRW_ID;
 CREATE INDEX IX_SERWIS_FK_SRW_RSP ON SERWIS (FK_SRW_RSP);
+/* The order list sorted by number on the server reads its first block in these indexes' order. */
+CREATE INDEX IX_SERWIS_NUMER ON SERWIS (NUMER, ID);
+CREATE DESCENDING INDEX IX_SERWIS_NUMER_DESC ON SERWIS (NUMER, ID);
 
 CREATE TABLE SERWIS_CZASY (
     ID                              INTEGER NOT NULL,

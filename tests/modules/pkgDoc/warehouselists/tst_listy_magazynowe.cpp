@@ -154,22 +154,25 @@ TEST_F(ListyMagazynowe, PrzyjeciaKluczeIWarunki)
 // direction, descending the exact reverse; the stored codes follow every insert and change.
 TEST_F(ListyMagazynowe, PrzyjeciaSortowanieNaSerwerzeJakWKliencie)
 {
-    const char *const kody[] = {"Żaba", "zebra", "Łódź", "łódź",  "lody",   "Ćma",    "cma",   "czapla", "ćwierć",
-                                "Ala",  "ala",   "Ąka",  "akwen", "Ślimak", "slalom", "Śnieg", "Źdźbło", "zupa"};
+    // Numbers are unique regardless of case; contractor codes repeat in other cases.
+    const char *const kody[] = {"Żaba", "zebra", "Łódź", "łoś",   "lody",   "Ćma",    "cma",   "czapla", "ćwierć",
+                                "Ala",  "alt",   "Ąka",  "akwen", "Ślimak", "slalom", "Śnieg", "Źdźbło", "zupa"};
+    const char *const kontrahenci[] = {"Żaba", "zebra", "Łódź", "łódź", "lody",   "Ćma",    "cma",   "czapla", "ćwierć",
+                                       "Ala",  "ala",   "Ąka",  "ALA",  "Ślimak", "slalom", "Śnieg", "Źdźbło", "zupa"};
     constexpr int n = int(std::size(kody));
     constexpr int pierwszy = 88000;
     // Inserted against key order (code i has key pierwszy + n - 1 - i), so that the table's own
-    // order breaks no tie; the contractor code is another code of the list. Then one number and one
-    // contractor code are changed into case ties of others.
+    // order breaks no tie; the contractor codes in another order. Then one number is changed and
+    // one contractor code changed into a case tie of another.
     for (int i = 0; i < n; ++i)
         wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, KNT_KOD, FK_WLT, "
                                "DATA_WYSTAWIENIA, DATA_EWIDENCJI, STATUS) SELECT %1, '%2', ID, 1, 1, '%3', 1, "
                                "DATE '2024-01-01' + %4, DATE '2024-01-01', 1 FROM DOKUMENTY WHERE KOD = 'PZ'")
                     .arg(pierwszy + n - 1 - i)
-                    .arg(QString::fromUtf8(kody[i]), QString::fromUtf8(kody[(i * 5 + 3) % n]))
+                    .arg(QString::fromUtf8(kody[i]), QString::fromUtf8(kontrahenci[(i * 5 + 3) % n]))
                     .arg(i % 4));
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KNT_KOD = 'żaba' WHERE ID = %1").arg(pierwszy));
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = 'ala' WHERE ID = %1").arg(pierwszy + n - 1));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = 'ąb' WHERE ID = %1").arg(pierwszy + n - 1));
     const QString nasze = QStringLiteral("ID BETWEEN %1 AND %2").arg(pierwszy).arg(pierwszy + n - 1);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE %1 AND RD_KOD_SORT = "
                                      "UPPER(KOD) AND RD_KNT_KOD_SORT = UPPER(KNT_KOD)")
@@ -221,11 +224,11 @@ TEST_F(ListyMagazynowe, PrzyjeciaSortowanieNaSerwerzeJakWKliencie)
             if ((n - 1 - klucz) % 4 == dzien)
                 poDacie << QString::number(klucz);
     EXPECT_EQ(porzadki[QStringLiteral("DATA_WYSTAWIENIA")].value(0), poDacie);
-    // By number: akwen, ala, Ala, ala (Żaba changed), Ąka, cma, czapla, Ćma, ćwierć, lody, łódź, Łódź,
-    // slalom, Ślimak, Śnieg, zebra, zupa, Źdźbło; the three ties of "ala" and the two of "łódź" by key.
+    // By number: akwen, Ala, alt, ąb (Żaba changed), Ąka, cma, czapla, Ćma, ćwierć, lody, łoś, Łódź,
+    // slalom, Ślimak, Śnieg, zebra, zupa, Źdźbło.
     const auto klucz = [n](int kod) { return QString::number(n - 1 - kod); };
     QStringList poNumerze;
-    for (int kod : {12, 10, 9, 0, 11, 6, 7, 5, 8, 4, 3, 2, 14, 13, 15, 1, 17, 16})
+    for (int kod : {12, 9, 10, 0, 11, 6, 7, 5, 8, 4, 3, 2, 14, 13, 15, 1, 17, 16})
         poNumerze << klucz(kod);
     EXPECT_EQ(porzadki[QStringLiteral("KOD")][0], poNumerze);
     wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE %1").arg(nasze));
