@@ -330,7 +330,7 @@ TEST_F(CshOperacjeLista, WyborIKolejnosc)
 TEST_F(CshOperacjeLista, ZmianaWyboruZachowujeBiezacy)
 {
     // Each new choice that loses the row holds more rows than the list's first block.
-    const auto [rbn, inny, zamkniety, otwarty, obcy] = dwaRejestry(QStringLiteral("FZ"), 2031, 71000000, 300);
+    const auto [rbn, inny, zamkniety, otwarty, obcy] = dwaRejestry(QStringLiteral("FX"), 2031, 71000000, 300);
     const int wZamknietym = 71000000 + 75, wOtwartym = 71001000 + 200;
 
     using Zmiana = std::function<void(TfmFnnLst &)>;
@@ -344,7 +344,7 @@ TEST_F(CshOperacjeLista, ZmianaWyboruZachowujeBiezacy)
     const struct
     {
         const char *nazwa;
-        int biezacy;   // the current row before the change, in "FZ-REJESTR" with "WSZYSTKIE" reports
+        int biezacy;   // the current row before the change, in "FX-REJESTR" with "WSZYSTKIE" reports
         Zmiana zmiana;
         QString nowe;   // the new choice's rows, as the database chooses them
         bool zostaje;
@@ -353,17 +353,17 @@ TEST_F(CshOperacjeLista, ZmianaWyboruZachowujeBiezacy)
          QStringLiteral("AND R.FK_RBN = ") + rbn + QStringLiteral(" AND R.STATUS = 0"), true},
         {"a closed report's row, only open reports", wZamknietym, tylkoOtwarte,
          QStringLiteral("AND R.FK_RBN = ") + rbn + QStringLiteral(" AND R.STATUS = 0"), false},
-        {"its own report chosen", wOtwartym, doRaportu("FZ-R2"), QStringLiteral("AND F.FK_RKB = ") + otwarty, true},
-        {"another report chosen", wZamknietym, doRaportu("FZ-R2"), QStringLiteral("AND F.FK_RKB = ") + otwarty, false},
+        {"its own report chosen", wOtwartym, doRaportu("FX-R2"), QStringLiteral("AND F.FK_RKB = ") + otwarty, true},
+        {"another report chosen", wZamknietym, doRaportu("FX-R2"), QStringLiteral("AND F.FK_RKB = ") + otwarty, false},
         {"every register", wZamknietym, doRejestru("WSZYSTKIE"), QString(), true},
-        {"another register", wOtwartym, doRejestru("FZ-INNY"), QStringLiteral("AND R.FK_RBN = ") + inny, false},
+        {"another register", wOtwartym, doRejestru("FX-INNY"), QStringLiteral("AND R.FK_RBN = ") + inny, false},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         TfmFnnLst *l = lista();
         ASSERT_NE(l, nullptr);
         rodzic.show();
-        wybierzRejestr(*l, QStringLiteral("FZ-REJESTR"));
+        wybierzRejestr(*l, QStringLiteral("FX-REJESTR"));
         wybierzRaport(*l, QStringLiteral("WSZYSTKIE"));
         ASSERT_TRUE(l->tvMain->locate(QStringLiteral("ID"), p.biezacy));
         ASSERT_EQ(l->BiezaceId(), p.biezacy);
