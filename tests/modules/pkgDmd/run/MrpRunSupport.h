@@ -109,14 +109,14 @@ public:
     std::vector<TMRPProductTable> &tables() { return ProductTables; }
 };
 
-// Product P made of 2 S and 1 R1, S of 3 R2: an order at status 1 makes 10 P from day 2 to day 4 and
-// consumes S 20 and R1 10; an order at status 0 makes S by day 1 and consumes R2 60. Stock R1 4 in
-// W1, R2 100 in W2; the orders' warehouse is W1.
+// Product P made of 2 S and 1 R1, S of 3 R2: an order at status 1 makes 10 P from day 2 to day 4 for
+// an approved customer order due on day 10 and consumes S 20 and R1 10; an order at status 0 makes S
+// by day 1 and consumes R2 60. Stock R1 4 in W1, R2 100 in W2; the orders' warehouse is W1.
 struct World
 {
     std::map<QString, QString> product;
     QString w1, w2;
-    QString orderP, orderS, itemP, itemS, recipeP, recipeS;
+    QString customerOrderP, orderP, orderS, itemP, itemS, recipeP, recipeS;
 
     World()
     {
@@ -136,7 +136,8 @@ struct World
         recipeS = recipe("S");
         orderP = order(1, 2, 4);
         orderS = order(0, 0, 1);
-        itemP = item(orderP, recipeP, 1, 10);
+        customerOrderP = customerOrder(true, 10);
+        itemP = item(orderP, recipeP, 1, 10, customerOrderP);
         itemS = item(orderS, recipeS, 0, 20);
         consume(itemP, recipeP, "S", 20);
         consume(itemP, recipeP, "R1", 10);
@@ -165,13 +166,38 @@ struct World
         return o;
     }
 
-    QString item(const QString &order, const QString &recipe, int status, int quantity)
+    // An item of the production order (none: "NULL"), made for the customer order when one is given.
+    QString item(const QString &order, const QString &recipe, int status, int quantity,
+                 const QString &customerOrder = QStringLiteral("NULL"))
     {
         const QString i = next("G_ZPRPZ_ID");
         exec(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, STATUS, "
-                            "FK_ZPRPZ_RCP, ZPRPZ_ILOSC_WYPRODUKOWANA) VALUES (%1, %2, 'P', %3, %4, %5, 0)")
-                 .arg(i, order, QString::number(quantity), QString::number(status), recipe));
+                            "FK_ZPRPZ_RCP, ZPRPZ_ILOSC_WYPRODUKOWANA, FK_ZPRPZ_DEW_ZAMOWIENIE) VALUES (%1, %2, 'P', "
+                            "%3, %4, %5, 0, %6)")
+                 .arg(i, order, QString::number(quantity), QString::number(status), recipe, customerOrder));
         return i;
+    }
+
+    // A customer order in W1 due on that day, approved or a saved draft (status 1).
+    QString customerOrder(bool approved, int due)
+    {
+        const QString order = next("G_DEW_ID");
+        exec(QStringLiteral(
+                 "INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, "
+                 "TERMIN_REALIZACJI) SELECT %1, 'ZO/%1', ID, %2, 1, 1, '2027-01-01', %3 FROM DOKUMENTY WHERE KOD = 'ZO'")
+                 .arg(order, w1, day(due)));
+        if (approved)
+            post(order);
+        else
+            exec(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1 WHERE ID = %1").arg(order));
+        return order;
+    }
+
+    static void post(const QString &order)
+    {
+        exec(QStringLiteral("EXECUTE BLOCK AS DECLARE R INTEGER; BEGIN SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1) INTO "
+                            ":R; UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1; END")
+                 .arg(order));
     }
 
     // A consumption row of the item: the recipe component of the material.
@@ -209,10 +235,7 @@ struct World
                  "SELECT %1, 'ZD/%1', ID, %2, 1, 1, '2027-01-01' FROM DOKUMENTY WHERE KOD = 'ZD'")
                  .arg(order, w1));
         if (status == 2)
-            exec(QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE R INTEGER; BEGIN SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1) INTO "
-                     ":R; UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1; END")
-                     .arg(order));
+            post(order);
         exec(
             QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
                            "RD_ILOSC_ZREALIZOWANA, TERMIN_REALIZACJI) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', "

@@ -207,6 +207,22 @@ TEST_F(MrpDatabaseRun, WorkedCasesOfOneStructure)
          [](World &, TAppMapa &a) { a[QStringLiteral("ZPRPZ_STATUS_NIEZAPLANOWANE")] = QStringLiteral("0"); },
          {{"R1", 7, 0, {{"PB", {0, 0, 0, 0, 10, 0, 0}}}}, {"S", 7, 0, {{"PB", {0, 0, 0, 0, 20, 0, 0}}}}},
          {"R2", "P"}},
+        {"an item without a production order (state -1) passes whatever states are ticked",
+         [](World &w, TAppMapa &a) {
+             for (const char *key :
+                  {"ZPRPZ_STATUS_NIEZAPLANOWANE", "ZPRPZ_STATUS_ZAPLANOWANE", "ZPRPZ_STATUS_PRODUKCJA_ROZPOCZETA"})
+                 a[QLatin1String(key)] = QStringLiteral("0");
+             a[QStringLiteral("END_DATE_TYPE")] = QStringLiteral("2");
+             w.consume(w.item(QStringLiteral("NULL"), w.recipeP, 0, 7, w.customerOrder(true, 3)), w.recipeP, "R1", 7);
+         },
+         {{"R1", 7, 0, {{"PB", {0, 0, 0, 7, 0, 0, 0}}, {"PN", {0, 0, 0, 3, 0, 0, 0}}}}},
+         {"S", "R2", "P"}},
+        {"only approved customer orders: an item made for a draft is no demand",
+         [](World &w, TAppMapa &) {
+             w.consume(w.item(w.orderP, w.recipeP, 1, 5, w.customerOrder(false, 3)), w.recipeP, "R1", 30);
+         },
+         {{"R1", 7, 0, {{"PB", {0, 0, 0, 0, 10, 0, 0}}, {"PP", {0, 0, 0, 0, 6, 0, 0}}}}},
+         {"P"}},
         {"two consumption rows of one product on one day add up",
          [](World &w, TAppMapa &) { w.consume(w.itemP, w.recipeP, "R1", 2.5); },
          {{"R1", 7, 0, {{"PB", {0, 0, 0, 0, 12.5, 0, 0}}, {"PN", {0, 0, 0, 0, 8.5, 0, 0}}}}},
