@@ -360,12 +360,15 @@ int TvynMRP::SaveResults()
     TLog *log = AppIF->Logs.Val(IDX("MI_MRP"));
     if (log)
         log->ZmienDbTech(tech);
-    TLog::OperacjaObiektu(IDX("MI_MRP"), 1, nullptr, nullptr, 0, nullptr);
+    // A refused deletion would leave the earlier rows beside the new ones: nothing is stored then.
+    const int deleted = TLog::OperacjaObiektu(IDX("MI_MRP"), 1, nullptr, nullptr, 0, nullptr);
     if (log)
         log->ZmienDbTech(own);
     results->ChangeDbT(own);
+    if (deleted < 1)
+        mrpLogError(QStringLiteral("the login's earlier results were not deleted"));
 
-    const bool stored = storeRows(tech) > 0 && tech->CommitTrans() > 0;
+    const bool stored = deleted > 0 && storeRows(tech) > 0 && tech->CommitTrans() > 0;
     if (!stored) {
         tech->RollbackTrans();
         AppIF->Kom(QStringLiteral("Nie można zapisać wyników MRP. Poprzednie wyniki pozostały bez zmian."),

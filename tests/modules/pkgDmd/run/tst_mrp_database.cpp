@@ -322,6 +322,9 @@ TEST_F(MrpDatabaseRun, FailingStepsStoreNothingAndKeepTheEarlierResults)
         {"unreadable date", [](TAppMapa &a) { a[QStringLiteral("DATE_TO")] = QStringLiteral("31.02.x"); }, 1, -100},
         {"demand warehouse unticked", [&](TAppMapa &a) { a[QStringLiteral("MGZ_ID_LIST_ZPT")] = w.w2; }, 1, -200},
         {"no warehouse ticked", [](TAppMapa &a) { a.erase(QStringLiteral("MGZ_ID_LIST_ZPT")); }, 1, -200},
+        // Text that is no list of warehouse numbers changes nothing of what the statement does.
+        {"a warehouse list carrying a condition",
+         [&](TAppMapa &a) { a[QStringLiteral("MGZ_ID_LIST_ZPT")] = w.w2 + QStringLiteral(") OR (1 = 1"); }, 1, -200},
         {"no demand in the horizon", [](TAppMapa &a) { a[QStringLiteral("END_DATE_TYPE")] = QStringLiteral("2"); }, 1,
          -200},
     };

@@ -81,30 +81,48 @@ TEST(MrpResultRows, HandTheReleaseUnchangedAndNoFigureBelowATenMillionth)
     EXPECT_EQ(fromTable[2].PP, 5);
 }
 
-TEST_F(MrpStore, AFailedInsertStoresNothingAndKeepsTheEarlierRows)
+TEST_F(MrpStore, ARefusedInsertOrDeletionStoresNothingAndKeepsTheEarlierRows)
 {
-    World w;
-    ASSERT_EQ(run(w.answers()), 1);
-    ASSERT_EQ(storedRows(loginId, w.id("R2")).size(), 7u);
-    // A test-only trigger sends R2's rows to a product that does not exist: the insert fails.
-    exec(QStringLiteral("CREATE TRIGGER T_TEST_MRP_ODMOWA FOR MRP_WYNIKI ACTIVE BEFORE INSERT POSITION 9 AS BEGIN "
-                        "IF (NEW.FK_MWN_PRD = %1) THEN NEW.FK_MWN_PRD = -1; END")
-             .arg(w.id("R2")));
-    TAppMapa answers = w.answers();
-    answers[QStringLiteral("MGZ_ID_LIST_STN")] = w.w2;
-    MessageRecorder messages;
-    const int result = run(answers);
-    exec(QStringLiteral("DROP TRIGGER T_TEST_MRP_ODMOWA"));
-    EXPECT_EQ(result, -600);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Nie można zapisać wyników MRP. Poprzednie wyniki pozostały bez zmian.")});
-    for (const char *product : {"R1", "R2", "S"}) {
-        const std::vector<StoredRow> rows = storedRows(loginId, w.id(product));
-        EXPECT_EQ(rows.size(), 7u) << product;
+    const struct
+    {
+        const char *name;
+        const char *trigger;
+    } refusals[] = {
+        // R2's rows sent to a product that does not exist: the insert fails.
+        {"an insert", "BEFORE INSERT POSITION 9 AS BEGIN IF (NEW.FK_MWN_PRD = %1) THEN NEW.FK_MWN_PRD = -1; END"},
+        // Deleting R2's earlier rows writes a warehouse without a code: the deletion fails.
+        {"the deletion",
+         "BEFORE DELETE POSITION 9 AS BEGIN IF (OLD.FK_MWN_PRD = %1) THEN INSERT INTO MAGAZYNY (ID) VALUES (-1); "
+         "END"},
+    };
+    for (const auto &refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        World w;
+        ASSERT_EQ(run(w.answers()), 1);
+        ASSERT_EQ(storedRows(loginId, w.id("R2")).size(), 7u);
+        exec(QStringLiteral("CREATE TRIGGER T_TEST_MRP_ODMOWA FOR MRP_WYNIKI ACTIVE ")
+             + QLatin1String(refusal.trigger).arg(w.id("R2")));
+        const int deletionsBefore = LogMrpStandIn::deletions;
+        TAppMapa answers = w.answers();
+        answers[QStringLiteral("MGZ_ID_LIST_STN")] = w.w2;
+        answers[QStringLiteral("DEBUG")] = QStringLiteral("1");
+        MessageRecorder messages;
+        const int result = run(answers);
+        exec(QStringLiteral("DROP TRIGGER T_TEST_MRP_ODMOWA"));
+        EXPECT_EQ(result, -600);
+        EXPECT_EQ(LogMrpStandIn::deletions, deletionsBefore + 1);
+        // The table layer may tell its own refusal first; the run's sentence comes last.
+        EXPECT_EQ(messages.lastText(),
+                  QStringLiteral("Nie można zapisać wyników MRP. Poprzednie wyniki pozostały bez zmian."));
+        for (const char *product : {"R1", "R2", "S"}) {
+            const std::vector<StoredRow> rows = storedRows(loginId, w.id(product));
+            EXPECT_EQ(rows.size(), 7u) << product;
+        }
+        // R1's stock of W1 is still counted: the rows are the first run's.
+        EXPECT_EQ(storedRows(loginId, w.id("R1"))[0].SZ, 4);
+        // No debug file of a run whose results were not stored.
+        EXPECT_EQ(QDir(TvynMRP::DebugFolder()).exists(), false);
     }
-    // R1's stock of W1 is still counted: the rows are the first run's.
-    EXPECT_EQ(storedRows(loginId, w.id("R1"))[0].SZ, 4);
-    EXPECT_EQ(QDir(TvynMRP::DebugFolder()).exists(), false);
 }
 
 TEST_F(MrpStore, DebugFilesOnePerProductAfterTheCommit)
