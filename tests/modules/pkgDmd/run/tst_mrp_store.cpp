@@ -216,6 +216,7 @@ TEST_F(MrpStore, ShowsThePivotOnceAndThenBringsItToTheFront)
     // While a frame is being created nothing is opened; the results are stored all the same.
     controller.Del(key);
     FrameCreationInProgress = true;
+    EXPECT_EQ(TestRun().ShowResults(), -1);
     w.setProduct("R1", QStringLiteral("CZAS_REALIZACJI_DOSTAWY = 1"));
     EXPECT_EQ(run(w.answers()), -700);
     FrameCreationInProgress = false;
