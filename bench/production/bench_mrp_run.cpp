@@ -20,9 +20,9 @@ TAppMapa mrpAnswers()
                {QStringLiteral("END_DATE_TYPE"), QStringLiteral("1")},
                {QStringLiteral("MGZ_ID_LIST_ZPT"), QStringLiteral("101,102,103")},
                {QStringLiteral("MGZ_ID_LIST_STN"), QStringLiteral("101,102,103")}};
-    for (const char *key : {"USE_SZ", "USE_ZZ", "USE_MOQ", "USE_FOQ", "USE_LT", "USE_PD", "USE_PP",
-                            "ZPRPZ_STATUS_NIEZAPLANOWANE", "ZPRPZ_STATUS_ZAPLANOWANE",
-                            "ZPRPZ_STATUS_PRODUKCJA_ROZPOCZETA"})
+    for (const char *key :
+         {"USE_SZ", "USE_ZZ", "USE_MOQ", "USE_FOQ", "USE_LT", "USE_PD", "USE_PP", "ZPRPZ_STATUS_NIEZAPLANOWANE",
+          "ZPRPZ_STATUS_ZAPLANOWANE", "ZPRPZ_STATUS_PRODUKCJA_ROZPOCZETA"})
         a[QLatin1String(key)] = QStringLiteral("1");
     return a;
 }

@@ -182,10 +182,11 @@ struct World
     QString customerOrder(bool approved, int due)
     {
         const QString order = next("G_DEW_ID");
-        exec(QStringLiteral(
-                 "INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, "
-                 "TERMIN_REALIZACJI) SELECT %1, 'ZO/%1', ID, %2, 1, 1, '2027-01-01', %3 FROM DOKUMENTY WHERE KOD = 'ZO'")
-                 .arg(order, w1, day(due)));
+        exec(
+            QStringLiteral(
+                "INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, "
+                "TERMIN_REALIZACJI) SELECT %1, 'ZO/%1', ID, %2, 1, 1, '2027-01-01', %3 FROM DOKUMENTY WHERE KOD = 'ZO'")
+                .arg(order, w1, day(due)));
         if (approved)
             post(order);
         else

@@ -45,7 +45,7 @@ struct FiftyProducts
                  .arg(supplier, w1));
         exec(QStringLiteral("EXECUTE BLOCK AS DECLARE R INTEGER; BEGIN SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1) "
                             "INTO :R; UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1; END")
-                     .arg(supplier));
+                 .arg(supplier));
         for (int i = 1; i <= 50; ++i)
             addProduct(i, item, recipe, supplier);
     }
@@ -120,9 +120,9 @@ struct FiftyProducts
             {QStringLiteral("MGZ_ID_LIST_ZPT"), w1},
             {QStringLiteral("MGZ_ID_LIST_STN"), w1 + u',' + w2},
         };
-        for (const char *key : {"USE_SZ", "USE_ZZ", "USE_MOQ", "USE_FOQ", "USE_LT", "USE_PD", "USE_PP",
-                                "ZPRPZ_STATUS_NIEZAPLANOWANE", "ZPRPZ_STATUS_ZAPLANOWANE",
-                                "ZPRPZ_STATUS_PRODUKCJA_ROZPOCZETA"})
+        for (const char *key :
+             {"USE_SZ", "USE_ZZ", "USE_MOQ", "USE_FOQ", "USE_LT", "USE_PD", "USE_PP", "ZPRPZ_STATUS_NIEZAPLANOWANE",
+              "ZPRPZ_STATUS_ZAPLANOWANE", "ZPRPZ_STATUS_PRODUKCJA_ROZPOCZETA"})
             a[QLatin1String(key)] = QStringLiteral("1");
         return a;
     }
@@ -187,12 +187,13 @@ TMRPProductTable oneByOne(const TMRPProductTable &planned, const FiftyProducts &
     table.SetFOQ(column("ZAMAWIAC_PO"));
     table.SetLT(static_cast<int>(std::trunc(column("CZAS_REALIZACJI_DOSTAWY"))));
     const QString toText = vyn::rtl::DateToStr(to);
-    addReceipts(table, IDX("MI_MPLDS"), {{QStringLiteral("TERMIN_REALIZACJI"), condition(vynSqlGlobal::woLessOrEqual, toText)}},
-                from);
-    addReceipts(table, IDX("MI_MPLPR"),
-                {{QStringLiteral("TERMIN_REALIZACJI"), condition(vynSqlGlobal::woGreaterOrEqual, vyn::rtl::DateToStr(from))},
-                 {QStringLiteral("TERMIN_REALIZACJI"), condition(vynSqlGlobal::woLessOrEqual, toText)}},
-                from);
+    addReceipts(table, IDX("MI_MPLDS"),
+                {{QStringLiteral("TERMIN_REALIZACJI"), condition(vynSqlGlobal::woLessOrEqual, toText)}}, from);
+    addReceipts(
+        table, IDX("MI_MPLPR"),
+        {{QStringLiteral("TERMIN_REALIZACJI"), condition(vynSqlGlobal::woGreaterOrEqual, vyn::rtl::DateToStr(from))},
+         {QStringLiteral("TERMIN_REALIZACJI"), condition(vynSqlGlobal::woLessOrEqual, toText)}},
+        from);
     return table;
 }
 
