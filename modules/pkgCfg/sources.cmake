@@ -4,15 +4,21 @@
 set(PKGCFG_DIR ${CMAKE_SOURCE_DIR}/modules/pkgCfg)
 set(PKGCFG_FOLDERS
     registration
+    common
     logins
     configuration
     users
     settings
     company
+    history
+    labels
+    reports
 )
 set(PKGCFG_SOURCES
     # the registration table (the plug-in entry pkgCfg.cpp is the module's own)
     ${PKGCFG_DIR}/registration/uCfgRejestracja.cpp ${PKGCFG_DIR}/registration/uCfgRejestracja.h
+    # the lists' shared combo and editor repository
+    ${PKGCFG_DIR}/common/uCfgListy.cpp ${PKGCFG_DIR}/common/uCfgListy.h
     # login records
     ${PKGCFG_DIR}/logins/uLogLgw.cpp ${PKGCFG_DIR}/logins/uLogLgw.h
     # the company configuration: its logic, the editor, the recipe variables and the SMTP settings map
@@ -30,4 +36,13 @@ set(PKGCFG_SOURCES
     ${PKGCFG_DIR}/settings/ufrUstEdc.cpp ${PKGCFG_DIR}/settings/ufrUstEdc.h
     # the company data, saved through the contractors' logic
     ${PKGCFG_DIR}/company/ufrFrmEdc.cpp ${PKGCFG_DIR}/company/ufrFrmEdc.h
+    # the change history: its logic and list
+    ${PKGCFG_DIR}/history/uLogHst.cpp ${PKGCFG_DIR}/history/uLogHst.h
+    ${PKGCFG_DIR}/history/ufmHstLst.cpp ${PKGCFG_DIR}/history/ufmHstLst.h
+    # the labels of the registers: their logic, list and editor
+    ${PKGCFG_DIR}/labels/uLogEtk.cpp ${PKGCFG_DIR}/labels/uLogEtk.h
+    ${PKGCFG_DIR}/labels/ufmEtkLst.cpp ${PKGCFG_DIR}/labels/ufmEtkLst.h
+    ${PKGCFG_DIR}/labels/ufrEtkEdc.cpp ${PKGCFG_DIR}/labels/ufrEtkEdc.h
+    # the discrepancy report of warehouse transfers
+    ${PKGCFG_DIR}/reports/ufmDpwRpMmLst.cpp ${PKGCFG_DIR}/reports/ufmDpwRpMmLst.h
 )

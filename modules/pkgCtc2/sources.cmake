@@ -14,6 +14,8 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/contractors/uLogKnt.cpp ${PKGCTC2_DIR}/contractors/uLogKnt.h
     # the contractors list with its group filter and dependent tabs
     ${PKGCTC2_DIR}/contractors/ufmKntLst.cpp ${PKGCTC2_DIR}/contractors/ufmKntLst.h
+    # the contractor's edit form with its tabs
+    ${PKGCTC2_DIR}/contractors/ufrKntEdc.cpp ${PKGCTC2_DIR}/contractors/ufrKntEdc.h
     # contractor groups (a tree) with their list and form, and a contractor's memberships in them
     ${PKGCTC2_DIR}/groups/uLogKgr.cpp ${PKGCTC2_DIR}/groups/uLogKgr.h
     ${PKGCTC2_DIR}/groups/ufmKgrLst.cpp ${PKGCTC2_DIR}/groups/ufmKgrLst.h

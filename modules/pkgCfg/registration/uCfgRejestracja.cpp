@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uCfgRejestracja.h"
 
+#include "uLogEtk.h"
+#include "uLogHst.h"
 #include "uLogKnf.h"
 #include "uLogLgw.h"
 #include "uLogMain.h"
 #include "uLogUst.h"
 #include "uLogUzt.h"
+#include "ufmDpwRpMmLst.h"
+#include "ufmEtkLst.h"
+#include "ufmHstLst.h"
 #include "ufmMainLst.h"
 #include "ufmUztLst.h"
+#include "ufrEtkEdc.h"
 #include "ufrFrmEdc.h"
 #include "ufrKnfEdc.h"
 #include "ufrKnfZmEdc.h"
@@ -21,7 +27,7 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
     // objects are made in the table's order: the named functions of LogKnf exist from its row on.
     static const std::vector<TWierszRejestracji> tabela = {
         // the discrepancy report of warehouse transfers
-        {"MI_DPWRPMM", {krOkno, krAkcja, krRamka}, "TfmDpwRpMmLst", "", "", Czeka},
+        {"MI_DPWRPMM", {krOkno, krAkcja, krRamka}, "TfmDpwRpMmLst", "", "", Lista<TfmDpwRpMmLst, TxfrLista>()},
         // workstations
         {"MI_KMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmKmpLst", "TfrKmpEdc", "LogKmp", Czeka},
         // logins: the logic only, its rows listed by MI_LGW2KMP
@@ -48,9 +54,19 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
         // database backups
         {"MI_KZP", {krOkno, krAkcja, krRamka, krLogika}, "TfmKzpLst", "", "LogKzp", Czeka},
         // the change history
-        {"MI_HST", {krOkno, krAkcja, krRamka, krLogika}, "TfmHstLst", "", "LogHst", Czeka},
+        {"MI_HST",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmHstLst",
+         "",
+         "LogHst",
+         Lista<TfmHstLst, TxfrLista>() | Logika<LogHst>()},
         // labels
-        {"MI_ETK", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmEtkLst", "TfrEtkEdc", "LogEtk", Czeka},
+        {"MI_ETK",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmEtkLst",
+         "TfrEtkEdc",
+         "LogEtk",
+         Lista<TfmEtkLst, TxfrLista>() | Edycja<TfrEtkEdc>() | Logika<LogEtk>()},
         // the general list of the boards and terminals
         {"MI_MAIN",
          {krOkno, krAkcja, krRamka, krLogika},

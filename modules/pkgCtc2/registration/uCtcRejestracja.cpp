@@ -7,6 +7,7 @@
 #include "ufmKntLst.h"
 #include "ufmK2KLst.h"
 #include "ufmKgrLst.h"
+#include "ufrKntEdc.h"
 #include "ufrKgrEdc.h"
 #include "uxfrLista.h"
 
@@ -50,9 +51,9 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Czeka},
         {"MI_KLN2", kRamka, "TfmKln", "", "", Czeka},
         {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Czeka},
-        // contractors: the list and the logic are built, the edit form waits
+        // contractors
         {"MI_KNT", kListaEdycja, "TfmKntLst", "TfrKntEdc", "LogKnt",
-         Lista<TfmKntLst, TxfrLista>() | Logika<LogKnt>() | CzekaReszta()},
+         Lista<TfmKntLst, TxfrLista>() | Edycja<TfrKntEdc>() | Logika<LogKnt>()},
         {"MI_KNT_", {krEdycja}, "", "TfrKntEdc_", "", Czeka},
         {"MI_OKNZAL", kLista, "TfmOknZalLst", "", "", Czeka},
         {"MI_OKN", kListaEdycja, "TfmOknLst", "TfrOknEdc", "LogOkn", Czeka},

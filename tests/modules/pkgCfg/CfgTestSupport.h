@@ -18,8 +18,11 @@
 #include "uvynInterface.h"
 
 #include <QApplication>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QDir>
 #include <memory>
+#include <QSize>
 #include <QWidget>
 #include <vector>
 
@@ -162,6 +165,52 @@ inline QString przywrocenieKonfiguracji()
     return QStringLiteral("UPDATE KONFIGURACJA SET ") + przypisania.join(QStringLiteral(", "))
         + QStringLiteral(", LOGO = NULL WHERE ID = 1");
 }
+
+// The text a list's cell shows through its column's editor item (a combo's text for its value).
+template <class Lista>
+QString pokazany(const Lista &lista, int wiersz, const char *pole)
+{
+    const int k = lista.ZnajdzKolumne(QLatin1String(pole));
+    auto *tabela = qobject_cast<QTableView *>(lista.tvMain->tableWidget());
+    auto *d = tabela ? qobject_cast<QStyledItemDelegate *>(tabela->itemDelegateForColumn(k)) : nullptr;
+    const QVariant v = lista.tvMain->value(wiersz, k);
+    return d ? d->displayText(v, QLocale()) : lista.tvMain->displayText(wiersz, k);
+}
+
+// A list of the plug-in opened as its frame creator makes it, in a shown host, with the messages
+// recorded (none expected: each test's end checks it).
+template <class Lista>
+class ListaCfg : public ::testing::Test
+{
+protected:
+    ListaCfg(int mi, QSize rozmiar) : m_mi(mi), m_rozmiar(rozmiar) {}
+    static void SetUpTestSuite() { aplikacja(); }
+    void TearDown() override
+    {
+        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+        lista.reset();
+    }
+
+    Lista &otworz(TAppMapa parametry)
+    {
+        parametry_ = std::move(parametry);
+        lista.reset(qobject_cast<Lista *>(AppIF->fmLista(m_mi, m_mi, m_mi, &parametry_, &host)));
+        EXPECT_NE(lista, nullptr);
+        host.resize(m_rozmiar);
+        host.show();
+        QApplication::processEvents();
+        return *lista;
+    }
+
+    MessageRecorder komunikaty;
+    QWidget host;
+    TAppMapa parametry_;
+    std::unique_ptr<Lista> lista;
+
+private:
+    int m_mi;
+    QSize m_rozmiar;
+};
 
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
 inline void zrzut(QWidget *okno, const char *plik)

@@ -6,6 +6,8 @@
 #include "CfgTestSupport.h"
 #include "MessageRecorder.h"
 #include "TabelaRejestracjiTestSupport.h"
+#include "uLogEtk.h"
+#include "uLogHst.h"
 #include "uLogKnf.h"
 #include "uLogLgw.h"
 #include "uLogMain.h"
@@ -34,7 +36,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPWRPMM", "MI_KMP", "MI_LGW2KMP", "MI_WSC", "DI_BAZA", "MI_KZP", "MI_HST", "MI_ETK",
+    "MI_KMP", "MI_LGW2KMP", "MI_WSC", "DI_BAZA", "MI_KZP",
 };
 
 class Cfg : public ::testing::Test
@@ -94,6 +96,20 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_UZT")));
     EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_UZT")));
     EXPECT_TRUE(AppIF->Edits.Exs(n("MI_UZT")));
+    // The change history: its logic, list window and frame; no editor.
+    EXPECT_NE(dynamic_cast<LogHst *>(AppIF->Logs.Val(n("MI_HST"))), nullptr);
+    EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_HST")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_HST")));
+    EXPECT_FALSE(AppIF->Edits.Exs(n("MI_HST")));
+    // The transfer discrepancy report: a list only.
+    EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_DPWRPMM")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_DPWRPMM")));
+    EXPECT_FALSE(AppIF->Logs.Exs(n("MI_DPWRPMM")));
+    // The labels: logic, list window, frame and editor.
+    EXPECT_NE(dynamic_cast<LogEtk *>(AppIF->Logs.Val(n("MI_ETK"))), nullptr);
+    for (const auto &rejestr :
+         {AppIF->ListWindows.Exs(n("MI_ETK")), AppIF->ListFrames.Exs(n("MI_ETK")), AppIF->Edits.Exs(n("MI_ETK"))})
+        EXPECT_TRUE(rejestr);
     EXPECT_EQ(AppIF->Logs.Val(kKnf)->Tabela(), AppIF->Tables.Val(kKnf));
     for (const char *nazwa : {"MI_KNF", "MI_KNFZM", "MI_FRM"})
         EXPECT_TRUE(AppIF->Edits.Exs(n(nazwa))) << nazwa;
@@ -108,7 +124,7 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     AppIF->Edits.Del(n("MI_MAIN"));
     AppIF->ListWindows.Del(kKnf);
     // The waiting rows wrote nothing.
-    for (const char *nazwa : {"MI_KMP", "MI_HST", "MI_ETK"}) {
+    for (const char *nazwa : {"MI_KMP"}) {
         EXPECT_FALSE(AppIF->Logs.Exs(n(nazwa))) << nazwa;
         EXPECT_FALSE(AppIF->ListWindows.Exs(n(nazwa))) << nazwa;
     }

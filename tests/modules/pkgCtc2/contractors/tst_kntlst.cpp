@@ -274,10 +274,11 @@ TEST_F(ListaKontrahentow, PrawaOperacjiDomyslneAleWywolujacegoZostaja)
     delete wlasne;
 }
 
-// No edit form registered at MI_KNT: "Dodaj" tells the user the function is missing and leaves no
-// row (the placeholder goes with the transaction).
+// No edit form registered at MI_KNT (a program without it): "Dodaj" tells the user the function is
+// missing and leaves no row (the placeholder goes with the transaction).
 TEST_F(ListaKontrahentow, DodajBezFormularzaMowiZeFunkcjiBrak)
 {
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> bezFormularza(AppIF->Edits, IDX("MI_KNT"), TEditFormOpener{});
     ASSERT_FALSE(AppIF->Edits.Exs(IDX("MI_KNT")));
     TfmKntLst *lista = otworz();
     ASSERT_NE(lista, nullptr);

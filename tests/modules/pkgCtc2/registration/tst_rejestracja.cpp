@@ -31,13 +31,12 @@ const QStringList kTabela = {
 // The rows still waiting for their classes, which come with the other issues of the plug-in. The
 // list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_ZUZ",  "MI_PET",      "MI_PETZAL",   "MI_PKN",     "MI_PUZ",     "MI_PZDZAL",    "MI_PZD",
-    "MI_EML",  "MI_EOD",      "MI_KLN",      "DI_KLN",     "MI_KLN2",    "MI_KALENDARZ", "MI_KNT",
-    "MI_KNT_", "MI_OKNZAL",   "MI_OKN",      "MI_AKT2KNT", "MI_AKT2OKN", "MI_AKT2PRJ",   "MI_AKT",
-    "MI_PRJ",  "MI_KLNZAL",   "MI_DEW",      "MI_ADR",     "DI_EOD",     "DI_SEL",       "MI_APR",
-    "MI_KPS",  "MI_KSZ",      "MI_PGR",      "MI_PSM",     "MI_PPS",     "MI_PWZ",       "MI_PWP",
-    "MI_PZM",  "MI_PSR",      "MI_POD",      "MI_PODPRD",  "MI_MAINZAL", "MI_AGR",       "MI_PRDCZESCI",
-    "MI_PPR",  "MI_PGR_TREE", "MI_PSR_TREE", "DI_RTFVIEW", "DI_ZMIENNA", "MI_KLN_TREE",  "PI_KNT",
+    "MI_ZUZ",       "MI_PET",     "MI_PETZAL",   "MI_PKN",      "MI_PUZ",       "MI_PZDZAL",  "MI_PZD",      "MI_EML",
+    "MI_EOD",       "MI_KLN",     "DI_KLN",      "MI_KLN2",     "MI_KALENDARZ", "MI_KNT_",    "MI_OKNZAL",   "MI_OKN",
+    "MI_AKT2KNT",   "MI_AKT2OKN", "MI_AKT2PRJ",  "MI_AKT",      "MI_PRJ",       "MI_KLNZAL",  "MI_DEW",      "MI_ADR",
+    "DI_EOD",       "DI_SEL",     "MI_APR",      "MI_KPS",      "MI_KSZ",       "MI_PGR",     "MI_PSM",      "MI_PPS",
+    "MI_PWZ",       "MI_PWP",     "MI_PZM",      "MI_PSR",      "MI_POD",       "MI_PODPRD",  "MI_MAINZAL",  "MI_AGR",
+    "MI_PRDCZESCI", "MI_PPR",     "MI_PGR_TREE", "MI_PSR_TREE", "DI_RTFVIEW",   "DI_ZMIENNA", "MI_KLN_TREE", "PI_KNT",
 };
 
 TEST_F(Crm, TabelaIdentyfikatorowIKrokow)
@@ -87,11 +86,11 @@ TEST_F(Crm, ModulZaladowanyRejestrujeGotoweKroki)
     }
     EXPECT_TRUE(AppIF->Edits.Exs(kgr));
     EXPECT_FALSE(AppIF->Edits.Exs(k2k));
-    // The contractor list and its logic at MI_KNT; the edit form waits.
+    // The contractor list, its edit form and its logic at MI_KNT.
     EXPECT_TRUE(AppIF->ListWindows.Exs(knt));
     EXPECT_TRUE(AppIF->ListFrames.Exs(knt));
     EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_KNT"), knt)), nullptr);
-    EXPECT_FALSE(AppIF->Edits.Exs(knt));
+    EXPECT_TRUE(AppIF->Edits.Exs(knt));
 
     const QString kgrAkcja = NazwaAkcjiRamki(QStringLiteral("MI_KGR"), kgr);
     EXPECT_EQ(kgrAkcja, QStringLiteral("MI_") + QString::number(kgr) + QStringLiteral("_FRAME_CREATE"));
