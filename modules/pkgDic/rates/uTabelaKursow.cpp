@@ -4,6 +4,7 @@
 #include "HttpClient.h"
 #include "IniFile.h"
 #include "Paths.h"
+#include "Regional.h"
 #include "uAppConst.h"
 
 #include <QRegularExpression>
@@ -48,6 +49,57 @@ struct Odczyt
     }
 };
 
+// A decimal number as digits and the count of them after the separator; exact, no binary fractions.
+struct LiczbaDziesietna
+{
+    __int128 cyfry = 0;
+    int skala = 0;
+    bool ujemna = false;
+};
+
+// At most 18 digits, 12 of them after the separator: enough for any rate and far from overflow in
+// the arithmetic below.
+std::optional<LiczbaDziesietna> liczbaDziesietna(const QString &tekst, QChar separator)
+{
+    QString t = tekst.trimmed();
+    LiczbaDziesietna liczba;
+    if (t.startsWith(u'-')) {
+        liczba.ujemna = true;
+        t.remove(0, 1);
+    }
+    const qsizetype przecinek = t.indexOf(separator);
+    const QString calkowita = przecinek < 0 ? t : t.left(przecinek);
+    const QString ulamek = przecinek < 0 ? QString() : t.mid(przecinek + 1);
+    if ((calkowita.isEmpty() && ulamek.isEmpty()) || calkowita.size() + ulamek.size() > 18 || ulamek.size() > 12)
+        return std::nullopt;
+    for (const QChar c : QString(calkowita + ulamek)) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        liczba.cyfry = liczba.cyfry * 10 + (c.unicode() - u'0');
+    }
+    liczba.skala = int(ulamek.size());
+    return liczba;
+}
+
+__int128 potega10(int n)
+{
+    __int128 wynik = 1;
+    while (n-- > 0)
+        wynik *= 10;
+    return wynik;
+}
+
+// Digits of a non-negative value.
+QString cyfryLiczby(__int128 wartosc)
+{
+    QString tekst;
+    do {
+        tekst.prepend(QChar(u'0' + int(wartosc % 10)));
+        wartosc /= 10;
+    } while (wartosc > 0);
+    return tekst;
+}
+
 bool jestLoopback(const QString &host)
 {
     static const QRegularExpression ipv4(
@@ -72,9 +124,11 @@ TabelaKursow::TabelaKursow(const QString &typTabeli, const QDate &data, vyn::net
 
 TabelaKursow::~TabelaKursow() = default;
 
-QByteArray TabelaKursow::pobierz(const QString &sciezka)
+QByteArray TabelaKursow::pobierz(const QString &sciezka, bool zostawPolaczenie)
 {
+    m_klient.setKeepConnection(zostawPolaczenie);
     const vyn::net::HttpResult wynik = m_klient.get(m_adres + sciezka);
+    m_klient.setKeepConnection(false);
     if (wynik.ok() && wynik.status == 200)
         return wynik.body.isNull() ? QByteArray("") : wynik.body;
     m_komunikat = QStringLiteral("Nie udało się pobrać pliku ") + sciezka + QStringLiteral(" z serwera NBP (") + m_adres
@@ -111,7 +165,8 @@ bool TabelaKursow::PobierzKatalog()
     m_katalogPobrany = false;
     m_komunikat.clear();
     m_katalog.clear();
-    const QByteArray tekst = pobierz(sciezkaKatalogu);
+    // The connection stays open for the table's request that follows.
+    const QByteArray tekst = pobierz(sciezkaKatalogu, true);
     if (tekst.isNull())
         return false;
     const QStringList linie = LinieKatalogu(tekst);
@@ -154,10 +209,10 @@ bool TabelaKursow::PobierzTabele()
     m_dokument.clear();
     m_numerTabeli.clear();
     const QString nazwa = m_plik + QStringLiteral(".xml");
-    const QByteArray tekst = pobierz(QStringLiteral("/kursy/xml/") + nazwa);
+    const QByteArray tekst = pobierz(QStringLiteral("/kursy/xml/") + nazwa, false);
     if (tekst.isNull())
         return false;
-    // The whole document must parse, hold numer_tabeli and at least one position.
+    // The whole document must parse, hold numer_tabeli and at least one position with kod_waluty.
     Odczyt odczyt(tekst);
     bool pozycja = false;
     if (odczyt.doKorzenia()) {
@@ -165,8 +220,11 @@ bool TabelaKursow::PobierzTabele()
             if (odczyt.xml.name() == QLatin1String("numer_tabeli"))
                 m_numerTabeli = odczyt.xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
             else {
-                pozycja = true;
-                odczyt.xml.skipCurrentElement();
+                // A position is a child that names its currency (data_publikacji and the like are not).
+                while (odczyt.xml.readNextStartElement()) {
+                    pozycja = pozycja || odczyt.xml.name() == QLatin1String("kod_waluty");
+                    odczyt.xml.skipCurrentElement();
+                }
             }
         }
         while (!odczyt.xml.atEnd())
@@ -216,6 +274,29 @@ QString TabelaKursow::KursSredni(const QString &kod) const
 QString TabelaKursow::Przelicznik(const QString &kod) const
 {
     return Wartosc(kod, QStringLiteral("kod_waluty"), QStringLiteral("przelicznik"));
+}
+
+std::optional<QString> TabelaKursow::Kurs(const QString &kursSredni, const QString &przelicznik)
+{
+    constexpr int miejsca = 6;
+    const QChar separator = vyn::rtl::regionalSettings().decimalSeparator;
+    const std::optional<LiczbaDziesietna> k = liczbaDziesietna(kursSredni, separator);
+    std::optional<LiczbaDziesietna> p = liczbaDziesietna(przelicznik, separator);
+    if (!p)
+        p = LiczbaDziesietna{1, 0, false};
+    if (!k || k->ujemna || k->cyfry == 0 || p->ujemna || p->cyfry == 0 || p->cyfry > 100 * potega10(p->skala))
+        return std::nullopt;
+    // (k / 10^a) / (p / 10^b) * 10^6 = k * 10^(b + 6) / (p * 10^a), the remainder's half rounding up.
+    const __int128 licznik = k->cyfry * potega10(p->skala + miejsca);
+    const __int128 mianownik = p->cyfry * potega10(k->skala);
+    __int128 wynik = licznik / mianownik;
+    if (2 * (licznik % mianownik) >= mianownik)
+        ++wynik;
+    // NUMERIC(18,6) of the rate column holds fewer than 10^18 units of the sixth place.
+    if (wynik == 0 || wynik >= potega10(18))
+        return std::nullopt;
+    const QString ulamek = cyfryLiczby(wynik % potega10(miejsca)).rightJustified(miejsca, u'0');
+    return cyfryLiczby(wynik / potega10(miejsca)) + separator + ulamek;
 }
 
 QString TabelaKursow::AdresDomyslny()

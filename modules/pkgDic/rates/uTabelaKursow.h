@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace vyn::net {
 class HttpClient;
@@ -46,6 +47,13 @@ public:
     // the line is not a table name.
     static QDate DataWiersza(const QString &wiersz);
 
+    // The rate of a position: kurs_sredni / przelicznik, both read as exact decimals with the
+    // workstation's decimal separator (an empty or unreadable przelicznik counts as 1), rounded to
+    // six places with halves away from zero, written with that separator. None when the currency is
+    // skipped: the average rate empty, unreadable or not above 0, przelicznik above 100 or not above
+    // 0, or a rate that rounds to 0 or does not fit the rate column.
+    static std::optional<QString> Kurs(const QString &kursSredni, const QString &przelicznik);
+
     // The bank's server: "https://www.nbp.pl" unless the installation file's [nbp] ADRES names another.
     static QString AdresDomyslny();
     static QString AdresZUstawien();
@@ -53,7 +61,9 @@ public:
     static bool AdresDozwolony(const QString &adres);
 
 private:
-    QByteArray pobierz(const QString &sciezka);
+    // The body of the path on the server (null after a failure, told in m_komunikat); the
+    // connection is closed after the request unless zostawPolaczenie.
+    QByteArray pobierz(const QString &sciezka, bool zostawPolaczenie);
 
     QString m_plik;
     bool m_katalogPobrany = false;
