@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The HTTP client against a server on loopback: bodies, failures of every kind, redirects and the
-// kept connection.
+// The HTTP client against a server on loopback: bodies, failures of every kind, redirects, the
+// kept connection, and HTTPS with its certificate checked.
 #include "HttpClient.h"
 #include "LoopbackHttpServer.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using vyn::net::HttpClient;
@@ -170,4 +173,81 @@ TEST(HttpClient, KeepsTheConnectionOnlyWhenAsked)
     EXPECT_NE(requests[1].connection, requests[2].connection);
     for (const LoopbackHttpServer::Request &request : requests)
         EXPECT_EQ(request.method, "GET");
+}
+
+namespace {
+
+// A self-signed certificate for 127.0.0.1 made by the openssl tool in a folder of the test's own.
+struct LoopbackCertificate
+{
+    QTemporaryDir folder;
+    QByteArray certificate;
+    QByteArray key;
+    QString certificateFile() const { return folder.filePath(QStringLiteral("cert.pem")); }
+
+    bool make()
+    {
+        QProcess openssl;
+        openssl.setWorkingDirectory(folder.path());
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                       QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("key.pem"),
+                       QStringLiteral("-out"), QStringLiteral("cert.pem"), QStringLiteral("-days"),
+                       QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+        if (!openssl.waitForFinished(60'000) || openssl.exitCode() != 0)
+            return false;
+        QFile c(certificateFile());
+        QFile k(folder.filePath(QStringLiteral("key.pem")));
+        if (!c.open(QIODevice::ReadOnly) || !k.open(QIODevice::ReadOnly))
+            return false;
+        certificate = c.readAll();
+        key = k.readAll();
+        return !certificate.isEmpty() && !key.isEmpty();
+    }
+};
+
+}   // namespace
+
+TEST(HttpClient, HttpsChecksTheCertificateAndNeverFallsBackToHttp)
+{
+    LoopbackCertificate certificate;
+    ASSERT_TRUE(certificate.make()) << "the openssl tool could not make a certificate";
+    LoopbackHttpServer secure(certificate.certificate, certificate.key);
+    LoopbackHttpServer plain;
+    secure.serve("/x", "secret");
+    plain.serve("/y", "plain");
+    Answer toPlain = Answer::with(302, "");
+    toPlain.location = plain.url(QStringLiteral("/y")).toUtf8();
+    secure.script("/to-http", toPlain);
+    Answer toSecure = Answer::with(302, "");
+    toSecure.location = secure.url(QStringLiteral("/x")).toUtf8();
+    secure.script("/to-https", toSecure);
+
+    struct Case
+    {
+        const char *name;
+        bool trusted;   // the CA file names the server's certificate
+        const char *path;
+        HttpError error;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"trusted through the CA file", true, "/x", HttpError::None, "secret"},
+        {"unknown to the system's store", false, "/x", HttpError::Certificate, {}},
+        {"a redirect within https", true, "/to-https", HttpError::None, "secret"},
+        {"a redirect to plain http", true, "/to-http", HttpError::AddressRefused, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpSettings settings;
+        if (c.trusted)
+            settings.caFile = certificate.certificateFile();
+        HttpClient client(settings);
+        const vyn::net::HttpResult result = client.get(secure.url(QString::fromLatin1(c.path)));
+        EXPECT_EQ(result.error, c.error) << result.detail.toStdString();
+        EXPECT_EQ(result.body, c.body);
+    }
+    EXPECT_TRUE(plain.paths().isEmpty());
 }

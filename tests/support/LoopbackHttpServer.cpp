@@ -3,6 +3,10 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -34,6 +38,8 @@ struct LoopbackHttpServer::Impl : QThread
     std::promise<quint16> ready;
     quint16 port = 0;
     int connections = 0;
+    QByteArray certificate;   // PEM; empty: plain HTTP
+    QByteArray key;
 
     Answer answerFor(const QByteArray &path)
     {
@@ -86,12 +92,22 @@ struct LoopbackHttpServer::Impl : QThread
 
     void run() override
     {
-        QTcpServer server;
+        QSslServer secure;
+        QTcpServer plain;
+        QTcpServer &server = certificate.isEmpty() ? plain : secure;
+        if (!certificate.isEmpty()) {
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            configuration.setLocalCertificate(QSslCertificate(certificate, QSsl::Pem));
+            configuration.setPrivateKey(QSslKey(key, QSsl::Ec, QSsl::Pem));
+            configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+            secure.setSslConfiguration(configuration);
+        }
         if (!server.listen(QHostAddress::LocalHost, 0)) {
             ready.set_value(0);
             return;
         }
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+        // A TLS connection is pending once its handshake is done.
+        QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [this, &server] {
             while (QTcpSocket *socket = server.nextPendingConnection()) {
                 const int connection = ++connections;
                 QObject::connect(socket, &QTcpSocket::readyRead, socket,
@@ -104,8 +120,13 @@ struct LoopbackHttpServer::Impl : QThread
     }
 };
 
-LoopbackHttpServer::LoopbackHttpServer() : d(std::make_unique<Impl>())
+LoopbackHttpServer::LoopbackHttpServer() : LoopbackHttpServer(QByteArray(), QByteArray()) {}
+
+LoopbackHttpServer::LoopbackHttpServer(const QByteArray &certificatePem, const QByteArray &keyPem)
+    : d(std::make_unique<Impl>())
 {
+    d->certificate = certificatePem;
+    d->key = keyPem;
     std::future<quint16> port = d->ready.get_future();
     d->start();
     d->port = port.get();
@@ -126,7 +147,9 @@ quint16 LoopbackHttpServer::port() const
 
 QString LoopbackHttpServer::url(const QString &path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(d->port) + path;
+    return (d->certificate.isEmpty() ? QStringLiteral("http://127.0.0.1:%1") : QStringLiteral("https://127.0.0.1:%1"))
+               .arg(d->port)
+        + path;
 }
 
 void LoopbackHttpServer::serve(const QByteArray &path, const QByteArray &body, const QByteArray &contentType)

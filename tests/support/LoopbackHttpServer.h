@@ -10,7 +10,8 @@
 
 // An HTTP/1.1 server on 127.0.0.1 at a port the system chooses, run on a thread of its own so that
 // a blocking client in the test's thread can talk to it. It serves files set by the test and
-// answers chosen paths by script; every request is recorded.
+// answers chosen paths by script; every request is recorded. Given a certificate and its key (PEM)
+// it speaks HTTPS instead.
 class LoopbackHttpServer
 {
 public:
@@ -40,10 +41,11 @@ public:
     };
 
     LoopbackHttpServer();
+    LoopbackHttpServer(const QByteArray &certificatePem, const QByteArray &keyPem);
     ~LoopbackHttpServer();
 
     quint16 port() const;
-    QString url(const QString &path = {}) const;   // "http://127.0.0.1:<port>" + path
+    QString url(const QString &path = {}) const;   // "http(s)://127.0.0.1:<port>" + path
 
     void serve(const QByteArray &path, const QByteArray &body, const QByteArray &contentType = "text/plain");
     void script(const QByteArray &path, const Answer &answer);

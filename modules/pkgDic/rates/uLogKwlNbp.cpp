@@ -28,7 +28,7 @@ const QString kNbpKluczDnia = QStringLiteral("UQ_KURSY_WALUT_DZIEN");
 
 // The run's transaction: the logic object works on a back-end of its own until the run commits;
 // whatever is left uncommitted is rolled back and the back-end freed. An insert refused by the
-// database's one-rate-per-day key (a rate another workstation saved meanwhile) is noted, not shown.
+// database's one-rate-per-day key (a rate another workstation saved meanwhile) is logged, not shown.
 class TPrzebiegNbp
 {
 public:
@@ -37,7 +37,7 @@ public:
         if (!m_dbt)
             return;
         auto domyslna = m_dbt->OnError;
-        m_dbt->OnError = [this, domyslna](const vyn::fb::FbError &blad) {
+        m_dbt->OnError = [domyslna](const vyn::fb::FbError &blad) {
             if (blad.kind == vyn::fb::FbErrorKind::UniqueViolation && blad.text.contains(kNbpKluczDnia)) {
                 if (IF && IF->Log)
                     IF->Log->Warning(QStringLiteral("[WypelnijTabeleKursowAktualnymiKursamiNBP] kurs zapisany "
