@@ -2,24 +2,37 @@
 // The download of the national bank's average rates into the rate table, against the bank's files
 // served on loopback and the test database: the table chosen for the day, the rates computed and
 // the rows saved, the walk over system rate types, the requests made, bad and partial responses
-// rolled back, the server address setting, a rate saved meanwhile by another transaction, and the
-// named function in the registry.
+// rolled back, the server address setting, a rate saved meanwhile by another transaction, the
+// named function in the registry, and a walk from the main window's "Waluty obce" to a downloaded
+// rate edited in the currency's "Tabela kursów" tab.
 
 #include "DicTestSupport.h"
+#include "EditorTypes.h"
 #include "HttpClient.h"
 #include "IniFile.h"
 #include "LoopbackHttpServer.h"
+#include "ModalDriver.h"
 #include "NbpFixture.h"
+#include "OknoGlowneTestSupport.h"
 #include "Paths.h"
 #include "uAppConst.h"
+#include "uAppRepozytoria.h"
 #include "uLogKwl.h"
 #include "uTabelaKursow.h"
+#include "ufmWltLst.h"
+#include "ufrKwlEdc.h"
 #include "uvynLogLista.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
+#include "uvynZakladki.h"
+#include "uxfmListaZalezna.h"
 
 #include <QDate>
 #include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -545,6 +558,82 @@ TEST_F(KursyNbp, TheNamedFunction)
         EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, QByteArray(p.tabela)}));
     }
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT")), 12);
+}
+
+// The rates downloaded through the registry's named function, as any part of the program calls it,
+// are those the user then finds through the main window: "Waluty obce" opens the currency list in a
+// tab, EUR's "Tabela kursów" shows the downloaded rate added by "System", and its "Edytuj" asks
+// before a downloaded rate is changed; the rate typed in the form is saved and read back.
+TEST_F(KursyNbp, FromTheMainWindowToTheDownloadedRateEdited)
+{
+    const okno_test::PolaczenieZaOknem polaczenie;
+    TfrMain okno;
+    okno.resize(1200, 800);
+    okno_test::kontrolerZakladek(okno);
+
+    TvynParametry parametry(QStringLiteral("DATA_KURSU"), QStringLiteral("2025-03-16"));
+    EXPECT_TRUE(IF->F(kNazwaFunkcji, &parametry).toBool());
+    EXPECT_EQ(parametry.Val(QStringLiteral("KOMUNIKAT")).toString(), QString());
+    EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, kTabela14}));
+    const int eurKurs = liczba(
+        QStringLiteral("SELECT ID FROM KURSY_WALUT WHERE FK_WLT = %1 AND FK_TKR = %2 AND DATA = '2025-03-14'")
+            .arg(kEur)
+            .arg(kNbp));
+    ASSERT_GT(eurKurs, 0);
+
+    okno.KliknijElement(QStringLiteral("nbiWlt"));
+    ASSERT_EQ(okno.cxPageControl1->count(), 1);
+    auto *waluty = okno.cxPageControl1->currentWidget()->findChild<TfmWltLst *>();
+    ASSERT_NE(waluty, nullptr);
+    okno.show();
+    waluty->tvMain->setFocusedRow(int(kolumna(*waluty, "ID").indexOf(QString::number(kEur))));
+    QCoreApplication::processEvents();
+    const int strona = waluty->pcDetails->indexOf(waluty->tsKursy);
+    ASSERT_GE(strona, 0);
+    TxfmListaZalezna *kursy = waluty->Zakladki->Lista(strona);
+    ASSERT_NE(kursy, nullptr);
+    waluty->Zakladki->Odswiez(strona);
+    ASSERT_EQ(kolumna(*kursy, "ID"), QStringList{QString::number(eurKurs)});
+    EXPECT_EQ(kursy->tvMain->displayText(0, kursy->ZnajdzKolumne(QStringLiteral("KURS"))), u"4,123400");
+    EXPECT_EQ(kolumna(*kursy, "NUMER_TABELI"), QStringList{QStringLiteral("051/A/NBP/2025")});
+    const auto *dodany = TAppRepozytoria::cxerMain().get(
+        kursy->tvMain->column(kursy->ZnajdzKolumne(QStringLiteral("AUTOMAT"))).repositoryItem);
+    ASSERT_NE(dodany, nullptr);
+    EXPECT_EQ(dodany->displayText(kursy->tvMain->value(0, QStringLiteral("AUTOMAT"))), u"System");
+    zrzutOkna(&okno, "dic_spacer_kursy_nbp.png");
+
+    // "Edytuj" on the downloaded rate: the question answered "Tak", a rate typed and saved.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    ModalDriver kierowca;
+    QString tytul;
+    kierowca.then([&tytul](QWidget *w) {
+        auto *forma = qobject_cast<TfrKwlEdc *>(w);
+        ASSERT_NE(forma, nullptr);
+        tytul = forma->stxTytul->text();
+        zrzutOkna(w, "dic_spacer_kurs_nbp_edycja.png");
+    });
+    // A rate typed over the downloaded one.
+    kierowca
+        .then([](QWidget *w) {
+            if (auto *kurs = ModalDriver::find(w, QStringLiteral("meKurs"))->findChild<QLineEdit *>())
+                kurs->selectAll();
+        })
+        .type(QStringLiteral("meKurs"), QStringLiteral("4,2"))
+        .press(QStringLiteral("btZatwierdz"));
+    kursy->tvMain->setFocusedRow(0);
+    QTest::mouseClick(kursy->sbEdytuj, Qt::LeftButton);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(tytul, QStringLiteral(" · EDYCJA KURSU · "));
+    ASSERT_GE(komunikaty.count(), 1);
+    EXPECT_EQ(komunikaty.texts().front(),
+              QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować ?"));
+    EXPECT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT CAST(KURS AS VARCHAR(30)) || '|' || NUMER_TABELI || '|' || AUTOMAT "
+                                        "FROM KURSY_WALUT WHERE ID = %1")
+                             .arg(eurKurs)),
+              QStringLiteral("4.200000|051/A/NBP/2025|1"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT")), 6);
 }
 
 TEST(KursNbp, ExactDecimalsRoundedHalfAwayFromZero)
