@@ -120,7 +120,8 @@ struct LoopbackHttpServer::Impl : QThread
     }
 };
 
-LoopbackHttpServer::LoopbackHttpServer() : LoopbackHttpServer(QByteArray(), QByteArray()) {}
+LoopbackHttpServer::LoopbackHttpServer() : LoopbackHttpServer(QByteArray(), QByteArray())
+{}
 
 LoopbackHttpServer::LoopbackHttpServer(const QByteArray &certificatePem, const QByteArray &keyPem)
     : d(std::make_unique<Impl>())

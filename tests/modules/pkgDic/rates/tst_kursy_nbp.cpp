@@ -575,10 +575,10 @@ TEST_F(KursyNbp, FromTheMainWindowToTheDownloadedRateEdited)
     EXPECT_TRUE(IF->F(kNazwaFunkcji, &parametry).toBool());
     EXPECT_EQ(parametry.Val(QStringLiteral("KOMUNIKAT")).toString(), QString());
     EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, kTabela14}));
-    const int eurKurs = liczba(
-        QStringLiteral("SELECT ID FROM KURSY_WALUT WHERE FK_WLT = %1 AND FK_TKR = %2 AND DATA = '2025-03-14'")
-            .arg(kEur)
-            .arg(kNbp));
+    const int eurKurs =
+        liczba(QStringLiteral("SELECT ID FROM KURSY_WALUT WHERE FK_WLT = %1 AND FK_TKR = %2 AND DATA = '2025-03-14'")
+                   .arg(kEur)
+                   .arg(kNbp));
     ASSERT_GT(eurKurs, 0);
 
     okno.KliknijElement(QStringLiteral("nbiWlt"));
