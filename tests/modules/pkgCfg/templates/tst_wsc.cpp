@@ -267,6 +267,14 @@ TEST_F(WscEdc, TytulyIPoleDomyslnegoZapisanego)
         EXPECT_EQ(vyn::views::Zaznaczony(f.ckDomyslny), p.zaznaczony);
         EXPECT_EQ(f.ckDomyslny->isEnabled(), p.dostepny);
         EXPECT_TRUE(f.edGrupa->isHidden());
+        // A stored template's sort orders change by the section buttons only.
+        const bool edycja = *p.id != '0';
+        for (w::EditorWidget *e : {f.edSortowanie, f.edSortowanieAliasy, f.edSortowanieDetail,
+                                   f.edSortowanieDetailAliasy, f.edSortowanieDetail2, f.edSortowanieDetail2Aliasy})
+            EXPECT_EQ(e->isEnabled(), !edycja) << e->objectName().toStdString();
+        for (w::EditorWidget *e : {static_cast<w::EditorWidget *>(f.edKod), static_cast<w::EditorWidget *>(f.edOpis),
+                                   static_cast<w::EditorWidget *>(f.ckNieaktywny)})
+            EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
     }
 }
 
