@@ -105,6 +105,7 @@ void TfmHstLst::zbuduj()
                   {"FK_LGW", 40, false, false}});
     cfg::RepozytoriumListy(*tvMain, {rodzajeZmian()});
     StopkaListy(*tvMain, "KOD_REKORDU");
+    WidokLiczby = QStringLiteral("V_HISTORIA_LICZBA");   // the footer's count without the login's joins
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DATA")), Qt::AscendingOrder},
                          {ZnajdzKolumne(QStringLiteral("GODZINA")), Qt::AscendingOrder}});
     laFilter->setText(QStringLiteral("Rok"));
