@@ -26,7 +26,8 @@ protected:
     // One line of the product on the document.
     static void pozycja(const QString &dew, const QString &prd, int ilosc)
     {
-        wiersz("G_DPZ_ID", QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("FK_DEW, FK_PRD, FK_SVT, PRD_KOD, LP, ILOSC"),
+        wiersz("G_DPZ_ID", QStringLiteral("DOKUMENTY_POZYCJE"),
+               QStringLiteral("FK_DEW, FK_PRD, FK_SVT, PRD_KOD, LP, ILOSC"),
                QStringLiteral("%1, %2, 1, 'MM-SPACER', 1, %3").arg(dew, prd).arg(ilosc));
     }
     // The report's row of the link, as "DEW_KOD|DEW2_KOD"; empty when the list has none.

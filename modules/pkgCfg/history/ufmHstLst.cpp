@@ -125,14 +125,14 @@ void TfmHstLst::zbuduj()
 // serves each step and no row of the history is read beyond one per year.
 QList<int> TfmHstLst::lataHistorii()
 {
-    static const QString kLata = QStringLiteral(
-        "WITH RECURSIVE LATA (CHWILA) AS ("
-        " SELECT MIN(DATA) FROM HISTORIA"
-        " UNION ALL"
-        " SELECT (SELECT MIN(H.DATA) FROM HISTORIA H WHERE H.DATA >="
-        "  DATEADD(1 YEAR TO CAST(EXTRACT(YEAR FROM L.CHWILA) || '-01-01' AS TIMESTAMP)))"
-        " FROM LATA L WHERE L.CHWILA IS NOT NULL)"
-        " SELECT LIST(EXTRACT(YEAR FROM CHWILA), ',') FROM LATA WHERE CHWILA IS NOT NULL");
+    static const QString kLata =
+        QStringLiteral("WITH RECURSIVE LATA (CHWILA) AS ("
+                       " SELECT MIN(DATA) FROM HISTORIA"
+                       " UNION ALL"
+                       " SELECT (SELECT MIN(H.DATA) FROM HISTORIA H WHERE H.DATA >="
+                       "  DATEADD(1 YEAR TO CAST(EXTRACT(YEAR FROM L.CHWILA) || '-01-01' AS TIMESTAMP)))"
+                       " FROM LATA L WHERE L.CHWILA IS NOT NULL)"
+                       " SELECT LIST(EXTRACT(YEAR FROM CHWILA), ',') FROM LATA WHERE CHWILA IS NOT NULL");
     TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_HST")) : nullptr;
     QString tekst;
     if (!widok || !widok->getDbT() || widok->getDbT()->SelField(kLata, tekst, false) < 0)
