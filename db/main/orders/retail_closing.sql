@@ -5,15 +5,17 @@
   "DET" is a trade document of the issue side made only by this procedure, without settlements: its
   receipts were settled and moved the goods.
   PI_DATA_OD..PI_DATA_DO: the approved receipts ("PA") issued in the period that no summary names yet
-  (no link of kind 11 from them) are taken under row locks, so two closings at once never put one
-  receipt into two summaries (the second answers -110 while the first holds them, and finds them
-  taken after it commits). One draft "DET" of the retail contractor (KNT_DETAL), dated the period's end,
+  (no link of kind 11 from them) are taken while the closing holds the row lock of the kind "DET", so
+  two closings at once never put one receipt into two summaries (the second answers -110 while the
+  first holds it, and finds the receipts taken after it commits). One lock, not one per receipt: a
+  lock writes a new version of its row, and 20,000 receipt headers rewritten cost the closing more
+  than its own work. One draft "DET" of the retail contractor (KNT_DETAL), dated the period's end,
   in the warehouse of the first receipt, made by P_DEW_UTWORZ; one line per product, unit and VAT rate
   with the summed quantities and the summed gross value as a gross price per unit; each receipt
-  linked to it by kind 11 (receipt first), in the same pass that locks it; valued by P_DEW_WARTOSC.
+  linked to it by kind 11 (receipt first) in one pass over them; valued by P_DEW_WARTOSC.
   PO_DEW_ID the summary.
   Refusals, nothing written: -1326 a missing date or a start after the end, -261 no open receipt in the
-  period, -110 a receipt held by another transaction.
+  period, -110 another closing under way.
 */
 
 INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR, KOREKTA_ILOSCI,
@@ -31,6 +33,7 @@ CREATE PROCEDURE P_DEW_SPRZEDAZ_DETALICZNA (PI_DATA_OD DATE, PI_DATA_DO DATE, PI
     RETURNS (PO_WYNIK INTEGER, PO_DEW_ID INTEGER)
 AS
     DECLARE PA INTEGER;
+    DECLARE DET INTEGER;
     DECLARE DEW INTEGER;
     DECLARE PARAGON INTEGER;
     DECLARE MGZ INTEGER;
@@ -42,21 +45,23 @@ BEGIN
     IF (PI_DATA_OD IS NULL OR PI_DATA_DO IS NULL OR PI_DATA_OD > PI_DATA_DO) THEN
         EXIT;
     PA = (SELECT ID FROM DOKUMENTY WHERE KOD = 'PA');
-    /* One pass over the open receipts: each is locked and linked, the summary made at the first. A lock
-       conflict leaves the inner block, which undoes all it wrote. */
+    DET = (SELECT ID FROM DOKUMENTY WHERE KOD = 'DET');
+    /* The closings' lock, then one pass over the open receipts: each linked, the summary made at the
+       first. A lock conflict leaves the inner block, which undoes all it wrote. */
     BEGIN
         BEGIN
+            FOR SELECT ID FROM DOKUMENTY WHERE ID = :DET WITH LOCK INTO :R DO
+                R = 0;
             FOR SELECT E.ID, E.FK_MGZ FROM DOKUMENTY_EWIDENCJA E
                 WHERE E.FK_DKM = :PA AND E.STATUS = 2 AND E.DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
                   AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W
                                   WHERE W.FK_DEW = E.ID AND W.RODZAJ_POWIAZANIA = 11)
                 ORDER BY E.ID
-                WITH LOCK
                 INTO :PARAGON, :MGZ DO
             BEGIN
                 IF (DEW IS NULL) THEN
                 BEGIN
-                    EXECUTE PROCEDURE P_DEW_UTWORZ((SELECT ID FROM DOKUMENTY WHERE KOD = 'DET'), :MGZ,
+                    EXECUTE PROCEDURE P_DEW_UTWORZ(:DET, :MGZ,
                                                    (SELECT KNT_DETAL FROM STALE_SYSTEMOWE WHERE ID = 1), :PI_DATA_DO,
                                                    :PI_UZT_ID, NULL)
                         RETURNING_VALUES :PO_WYNIK, :DEW;
