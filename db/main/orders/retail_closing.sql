@@ -5,14 +5,15 @@
   "DET" is a trade document of the issue side made only by this procedure, without settlements: its
   receipts were settled and moved the goods.
   PI_DATA_OD..PI_DATA_DO: the approved receipts ("PA") issued in the period that no summary names yet
-  (no link of kind 11 from them) are taken while the closing holds the row lock of the kind "DET", so
-  two closings at once never put one receipt into two summaries (the second answers -110 while the
-  first holds it, and finds the receipts taken after it commits). One lock, not one per receipt: a
-  lock writes a new version of its row, and 20,000 receipt headers rewritten cost the closing more
-  than its own work. One draft "DET" of the retail contractor (KNT_DETAL), dated the period's end,
-  in the warehouse of the first receipt, made by P_DEW_UTWORZ; one line per product, unit and VAT rate
-  with the summed quantities and the summed gross value as a gross price per unit; each receipt
-  linked to it by kind 11 (receipt first) in one pass over them; valued by P_DEW_WARTOSC.
+  (no link of kind 11 from them) are taken while the closing holds the lock of the kind "DET"
+  (P_DKM_ZABLOKUJ, which its numbering takes too), so two closings at once never put one receipt into
+  two summaries (the second answers -110 while the first holds it, and finds the receipts taken after
+  it commits). One lock, not one per receipt: a lock writes a new version of its row, and 20,000
+  receipt headers rewritten cost a closing more than its own work. One draft "DET" of the retail
+  contractor (KNT_DETAL), dated the period's end, in the warehouse of the first receipt, made by
+  P_DEW_UTWORZ; one line per product, unit and VAT rate with the summed quantities and the summed
+  gross value as a gross price per unit; each receipt linked to it by kind 11 (receipt first) in one
+  pass over them; valued by P_DEW_WARTOSC.
   PO_DEW_ID the summary.
   Refusals, nothing written: -1326 a missing date or a start after the end, -261 no open receipt in the
   period, -110 another closing under way.
@@ -46,12 +47,14 @@ BEGIN
         EXIT;
     PA = (SELECT ID FROM DOKUMENTY WHERE KOD = 'PA');
     DET = (SELECT ID FROM DOKUMENTY WHERE KOD = 'DET');
-    /* The closings' lock, then one pass over the open receipts: each linked, the summary made at the
-       first. A lock conflict leaves the inner block, which undoes all it wrote. */
+    /* The closings' lock, held to the end of the transaction. */
+    EXECUTE PROCEDURE P_DKM_ZABLOKUJ(:DET) RETURNING_VALUES :PO_WYNIK;
+    IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    /* One pass over the open receipts: each linked, the summary made at the first. A lock conflict
+       leaves the inner block, which undoes all it wrote. */
     BEGIN
         BEGIN
-            FOR SELECT ID FROM DOKUMENTY WHERE ID = :DET WITH LOCK INTO :R DO
-                R = 0;
             FOR SELECT E.ID, E.FK_MGZ FROM DOKUMENTY_EWIDENCJA E
                 WHERE E.FK_DKM = :PA AND E.STATUS = 2 AND E.DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
                   AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W
