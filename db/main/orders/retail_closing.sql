@@ -5,14 +5,18 @@
   "DET" is a trade document of the issue side made only by this procedure, without settlements: its
   receipts were settled and moved the goods.
   PI_DATA_OD..PI_DATA_DO: the approved receipts ("PA") issued in the period that no summary names yet
-  (no link of kind 11 from them) are taken under row locks, so two closings at once never put one
-  receipt into two summaries (the second answers -110 while the first holds them, and finds them
-  taken after it commits). One draft "DET" of the retail contractor (KNT_DETAL), dated the period's end,
-  in the warehouse of the first receipt, made by P_DEW_UTWORZ; one line per product, unit and VAT rate
-  with the summed quantities and the summed gross value as a gross price per unit; each receipt
-  linked to it by kind 11 (receipt first); valued by P_DEW_WARTOSC. PO_DEW_ID the summary.
+  (no link of kind 11 from them) are taken while the closing holds the lock of the kind "DET"
+  (P_DKM_ZABLOKUJ, which its numbering takes too), so two closings at once never put one receipt into
+  two summaries (the second answers -110 while the first holds it, and finds the receipts taken after
+  it commits). One lock, not one per receipt: a lock writes a new version of its row, and 20,000
+  receipt headers rewritten cost a closing more than its own work. One draft "DET" of the retail
+  contractor (KNT_DETAL), dated the period's end, in the warehouse of the first receipt, made by
+  P_DEW_UTWORZ; one line per product, unit and VAT rate with the summed quantities and the summed
+  gross value as a gross price per unit; each receipt linked to it by kind 11 (receipt first) in one
+  pass over them; valued by P_DEW_WARTOSC.
+  PO_DEW_ID the summary.
   Refusals, nothing written: -1326 a missing date or a start after the end, -261 no open receipt in the
-  period, -110 a receipt held by another transaction.
+  period, -110 another closing under way.
 */
 
 INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR, KOREKTA_ILOSCI,
@@ -30,9 +34,10 @@ CREATE PROCEDURE P_DEW_SPRZEDAZ_DETALICZNA (PI_DATA_OD DATE, PI_DATA_DO DATE, PI
     RETURNS (PO_WYNIK INTEGER, PO_DEW_ID INTEGER)
 AS
     DECLARE PA INTEGER;
+    DECLARE DET INTEGER;
     DECLARE DEW INTEGER;
+    DECLARE PARAGON INTEGER;
     DECLARE MGZ INTEGER;
-    DECLARE LICZBA INTEGER;
     DECLARE R INTEGER;
     DECLARE WARTOSC NUMERIC(18,4);
 BEGIN
@@ -41,18 +46,34 @@ BEGIN
     IF (PI_DATA_OD IS NULL OR PI_DATA_DO IS NULL OR PI_DATA_OD > PI_DATA_DO) THEN
         EXIT;
     PA = (SELECT ID FROM DOKUMENTY WHERE KOD = 'PA');
-    LICZBA = 0;
+    DET = (SELECT ID FROM DOKUMENTY WHERE KOD = 'DET');
+    /* The closings' lock, held to the end of the transaction. */
+    EXECUTE PROCEDURE P_DKM_ZABLOKUJ(:DET) RETURNING_VALUES :PO_WYNIK;
+    IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    /* One pass over the open receipts: each linked, the summary made at the first. A lock conflict
+       leaves the inner block, which undoes all it wrote. */
     BEGIN
-        FOR SELECT E.ID, E.FK_MGZ FROM DOKUMENTY_EWIDENCJA E
-            WHERE E.FK_DKM = :PA AND E.STATUS = 2 AND E.DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
-              AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W WHERE W.FK_DEW = E.ID AND W.RODZAJ_POWIAZANIA = 11)
-            ORDER BY E.ID
-            WITH LOCK
-            INTO :DEW, :R DO
         BEGIN
-            LICZBA = LICZBA + 1;
-            IF (MGZ IS NULL) THEN
-                MGZ = R;
+            FOR SELECT E.ID, E.FK_MGZ FROM DOKUMENTY_EWIDENCJA E
+                WHERE E.FK_DKM = :PA AND E.STATUS = 2 AND E.DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+                  AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W
+                                  WHERE W.FK_DEW = E.ID AND W.RODZAJ_POWIAZANIA = 11)
+                ORDER BY E.ID
+                INTO :PARAGON, :MGZ DO
+            BEGIN
+                IF (DEW IS NULL) THEN
+                BEGIN
+                    EXECUTE PROCEDURE P_DEW_UTWORZ(:DET, :MGZ,
+                                                   (SELECT KNT_DETAL FROM STALE_SYSTEMOWE WHERE ID = 1), :PI_DATA_DO,
+                                                   :PI_UZT_ID, NULL)
+                        RETURNING_VALUES :PO_WYNIK, :DEW;
+                    IF (PO_WYNIK <= 0) THEN
+                        EXIT;
+                END
+                INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA, UZT_ID)
+                VALUES (NEXT VALUE FOR G_DPW_ID, :PARAGON, :DEW, 11, COALESCE(:PI_UZT_ID, 0));
+            END
         END
         WHEN GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
         BEGIN
@@ -61,18 +82,14 @@ BEGIN
         END
     END
     PO_WYNIK = -261;
-    IF (LICZBA = 0) THEN
+    IF (DEW IS NULL) THEN
         EXIT;
 
-    EXECUTE PROCEDURE P_DEW_UTWORZ((SELECT ID FROM DOKUMENTY WHERE KOD = 'DET'), :MGZ,
-                                   (SELECT KNT_DETAL FROM STALE_SYSTEMOWE WHERE ID = 1), :PI_DATA_DO, :PI_UZT_ID, NULL)
-        RETURNING_VALUES :PO_WYNIK, :PO_DEW_ID;
-    IF (PO_WYNIK <= 0) THEN
-        EXIT;
+    /* The lines summed over the receipts just linked. */
     INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, JM_KOD, JM_BAZOWA_KOD,
            JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, ILOSC, ILOSC_JM, CENA_BRUTTO, CENA_WALUTA,
            CENA_WALUTA_JM_BAZOWA, UZT_ID, LP)
-    SELECT NEXT VALUE FOR G_DPZ_ID, :PO_DEW_ID, S.FK_PRD, S.FK_SVT, S.PRD_KOD, S.PRD_NAZWA, S.JM_KOD, S.JM_BAZOWA_KOD,
+    SELECT NEXT VALUE FOR G_DPZ_ID, :DEW, S.FK_PRD, S.FK_SVT, S.PRD_KOD, S.PRD_NAZWA, S.JM_KOD, S.JM_BAZOWA_KOD,
            S.LICZNIK, S.MIANOWNIK, S.ILOSC, S.ILOSC_JM, 1,
            IIF(S.ILOSC_JM = 0, 0, S.WB / S.ILOSC_JM), IIF(S.ILOSC = 0, 0, S.WB / S.ILOSC), COALESCE(:PI_UZT_ID, 0),
            ROW_NUMBER() OVER (ORDER BY S.PRD_KOD, S.JM_KOD, S.FK_SVT)
@@ -80,17 +97,12 @@ BEGIN
                  MIN(L.JM_BAZOWA_KOD) AS JM_BAZOWA_KOD, MIN(L.JM_PRZELICZNIK_LICZNIK) AS LICZNIK,
                  MIN(L.JM_PRZELICZNIK_MIANOWNIK) AS MIANOWNIK, SUM(L.ILOSC) AS ILOSC, SUM(L.ILOSC_JM) AS ILOSC_JM,
                  SUM(L.RD__WB_WALUTA) AS WB
-          FROM DOKUMENTY_EWIDENCJA E
-          JOIN DOKUMENTY_POZYCJE L ON L.FK_DEW = E.ID
-          WHERE E.FK_DKM = :PA AND E.STATUS = 2 AND E.DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
-            AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W WHERE W.FK_DEW = E.ID AND W.RODZAJ_POWIAZANIA = 11)
+          FROM DOKUMENTY_POWIAZANIA W
+          JOIN DOKUMENTY_POZYCJE L ON L.FK_DEW = W.FK_DEW
+          WHERE W.RODZAJ_POWIAZANIA = 11 AND W.FK_DEW_POWIAZANY = :DEW
           GROUP BY L.FK_PRD, L.FK_SVT, L.JM_KOD) S;
-    INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA, UZT_ID)
-    SELECT NEXT VALUE FOR G_DPW_ID, E.ID, :PO_DEW_ID, 11, COALESCE(:PI_UZT_ID, 0)
-    FROM DOKUMENTY_EWIDENCJA E
-    WHERE E.FK_DKM = :PA AND E.STATUS = 2 AND E.DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
-      AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA W WHERE W.FK_DEW = E.ID AND W.RODZAJ_POWIAZANIA = 11);
-    EXECUTE PROCEDURE P_DEW_WARTOSC(:PO_DEW_ID) RETURNING_VALUES :R, :WARTOSC;
+    EXECUTE PROCEDURE P_DEW_WARTOSC(:DEW) RETURNING_VALUES :R, :WARTOSC;
+    PO_DEW_ID = DEW;
     PO_WYNIK = 1;
 END^
 

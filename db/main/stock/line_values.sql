@@ -348,8 +348,9 @@ BEGIN
        summary's approved lines (none while it is a draft: its header says so before its lines are read),
        found by its key, not by a scan of the links. */
     ELSE IF ((NEW.RODZAJ_POWIAZANIA = 11 OR OLD.RODZAJ_POWIAZANIA = 11)
-             AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA
-                         WHERE ID IN (OLD.FK_DEW_POWIAZANY, NEW.FK_DEW_POWIAZANY) AND STATUS = 2)) THEN
+             AND (EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = NEW.FK_DEW_POWIAZANY AND STATUS = 2)
+                  OR (OLD.FK_DEW_POWIAZANY IS NOT NULL
+                      AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = OLD.FK_DEW_POWIAZANY AND STATUS = 2)))) THEN
         FOR SELECT D.ID FROM DOKUMENTY_POZYCJE D
             WHERE D.FK_DEW IN (OLD.FK_DEW_POWIAZANY, NEW.FK_DEW_POWIAZANY) AND D.RD_STATUS = 2 AND D.RD_DKM_GRUPA = 1
             INTO :L DO

@@ -332,7 +332,7 @@ TEST(RetailClosing, OneSummaryOfTheOpenReceipts)
     EXPECT_EQ(summaryLines(s, det), QStringLiteral("DET-A@1:1:12.30"));
 }
 
-// Two workstations close one period at once: the second is refused while the first holds the receipts,
+// Two workstations close one period at once: the second is refused while the first is under way,
 // and finds none open after it commits; one summary names each receipt.
 TEST(RetailClosing, TwoClosingsAtOnceMakeOneSummary)
 {

@@ -3,6 +3,9 @@
 // dialog (slot 16), the print by locations (17), the packaging documents of a WZ and a PZ and their
 // packaging list (18 to 20), the kitting links of a document and the choice of a document kind.
 
+#include "FbAttachment.h"
+#include "FbTransaction.h"
+#include "TestDatabase.h"
 #include "WprowadzanieTestSupport.h"
 
 using namespace wpr_test;
@@ -250,6 +253,67 @@ TEST_F(PoZatwierdzeniu, TheLoyaltyStepOfTheApproval)
                   c.zapisy);
     }
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0"));
+}
+
+// The same step on the database's own loyalty procedures: a card of 50 points, one point worth 1 PLN,
+// the discount at most 10 % of the sale's 200 net. The discount is written before the approval dialog
+// and stays when it is cancelled; the points follow the approved value. Read from a second connection.
+TEST_F(PoZatwierdzeniu, TheLoyaltyStepOnTheCardsLedger)
+{
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 1, PLJ_BRUTTO = 0, PLJ_PRZELICZNIK = 1, "
+                           "PLJ_MAKSYMALNY_RABAT = 10"));
+    struct Przypadek
+    {
+        const char *opis;
+        const char *uzyj, *nalicz;
+        bool potwierdzony;
+        const char *ksiega;   // the document's ledger rows, "type:points" in key order
+        int saldo;
+        const char *netto;   // the document's net value
+        int status;
+    };
+    const Przypadek przypadki[] = {
+        {"discount and points", "1", "1", true, "1:-20,0:180", 50 - 20 + 180, "180.00", 2},
+        {"points only", "0", "1", true, "0:200", 50 + 200, "200.00", 2},
+        {"discount only", "1", "0", true, "1:-20", 50 - 20, "180.00", 2},
+        {"discount, the approval cancelled", "1", "1", false, "1:-20", 50 - 20, "180.00", 1},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const int karta = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KLJ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO KARTY_LOJALNOSCIOWE (ID, NUMER) VALUES (%1, 'WPR-%1')").arg(karta));
+        wykonaj(QStringLiteral("INSERT INTO PROGRAM_LOJALNOSCIOWY (TYP_OPERACJI, LICZBA_PUNKTOW, FK_KLJ) VALUES "
+                               "(2, 50, %1)")
+                    .arg(karta));
+        const int id = dokument(1, -1, 1);
+        pozycja(id, QStringLiteral("20"));
+        odpowiedziDialogow[IDX("DI_KLJNUMER")] =
+            TAppMapa{{"ID", QString::number(karta)}, {"UZYJ", c.uzyj}, {"NALICZ", c.nalicz}};
+        if (!c.potwierdzony)
+            odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")].reset();
+        TAppMapa params;
+        TAppMapa wynik;
+        EXPECT_EQ(dew()->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik) > 0, c.potwierdzony);
+        odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
+            TAppMapa{{QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")},
+                     {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")}};
+
+        vyn::fb::FbAttachment baza = TestDatabase::instance().openAttachment();
+        vyn::fb::FbTransaction odczyt(baza, vyn::fb::FbTransactionMode::ReadOnly);
+        const auto z = [&](const QString &sql) { return baza.selectValue(odczyt, sql).toString(); };
+        EXPECT_EQ(z(QStringLiteral("SELECT LIST(TYP_OPERACJI || ':' || LICZBA_PUNKTOW, ',') FROM (SELECT * FROM "
+                                   "PROGRAM_LOJALNOSCIOWY WHERE FK_DEW = %1 ORDER BY ID)")
+                        .arg(id)),
+                  QLatin1String(c.ksiega));
+        EXPECT_EQ(z(QStringLiteral("SELECT RD_LICZBA_PUNKTOW FROM KARTY_LOJALNOSCIOWE WHERE ID = %1").arg(karta)),
+                  QString::number(c.saldo));
+        EXPECT_EQ(z(QStringLiteral("SELECT CAST(RD_WARTOSC_NETTO AS NUMERIC(18,2)) || '|' || STATUS FROM "
+                                   "DOKUMENTY_EWIDENCJA WHERE ID = %1")
+                        .arg(id)),
+                  QStringLiteral("%1|%2").arg(QLatin1String(c.netto)).arg(c.status));
+    }
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0, PLJ_PRZELICZNIK = 0, "
+                           "PLJ_MAKSYMALNY_RABAT = 0"));
 }
 
 // The document a kitting (receipt side, link 15) or de-kitting (issue side, link 20) linked.

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Test only: stand-ins of the loyalty discount and points (P_PLJ_RABAT, P_PLJ_WARTOSC, to come with
-  the loyalty cards), recording each call in T_TST_PLJ_WEJSCIA.
+  Test only: stand-ins of the loyalty discount and points (P_PLJ_RABAT, P_PLJ_WARTOSC) that only
+  record each call in T_TST_PLJ_WEJSCIA, for the cases that follow the calls without a card's ledger.
 */
 
 CREATE TABLE T_TST_PLJ_WEJSCIA (
