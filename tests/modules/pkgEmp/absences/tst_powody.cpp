@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Absence reasons: the code before the description, blanks counting as filled, the three-character
 // code, a code shared by two reasons, deleting past the rules, the form's titles, the list window
-// with its columns and footer, no tab or embedded list, and the right that guards them.
+// with its columns and footer, no tab or embedded list, the right that guards them, and a walk through
+// the list window's own buttons by a user with the right and by one without it.
 
 #include "AppDmTestSupport.h"
 #include "EditorTypes.h"
@@ -15,6 +16,7 @@
 #include "ufmPbnLst.h"
 #include "ufrPbnEdc.h"
 #include "uvynRejestracjaModulu.h"
+#include "uxfrLista.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -171,6 +173,78 @@ TEST_F(Emp, PowodyBezPrawaEdycji)
     EXPECT_LE(log.UsunRekord(id, &params), 0);
     EXPECT_EQ(komunikaty.texts(), QStringList(3, TLog::BrakUprawnien));
     EXPECT_EQ(ilePowodow(QStringLiteral("ID = ") + id), 1);
+}
+
+int otworzPowody()
+{
+    TAppMapa p;
+    return AppIF->fmLista(kPbn, false, kPbn, kPbn, &p, nullptr);
+}
+
+QString opisPowodu(const char *kod)
+{
+    return tekst(
+        QStringLiteral("SELECT LIST(OPIS, '|') FROM POWODY_NIEOBECNOSCI WHERE KOD = '%1'").arg(QLatin1String(kod)));
+}
+
+TEST_F(Emp, SpacerDodajEdytujUsunZOknaPowodow)
+{
+    // The reasons' window as the day dialog's reason button opens it, through its own buttons; each
+    // saved row read back through the test's own connection.
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Usuń": the question
+    ModalDriver kierowca;
+    QStringList okna;
+    const auto okno = [&okna](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); };
+    QString poDodaniu, poEdycji, poUsunieciu = QStringLiteral("?");
+    kierowca.then(okno)
+        .press(QStringLiteral("sbDodaj"))
+        .then(okno)
+        .type(QStringLiteral("edKod"), QStringLiteral("SPWX"))
+        .then([](QWidget *w) { qobject_cast<TfrPbnEdc *>(w)->meOpis->setValue(QStringLiteral("Spacer")); })
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *) { poDodaniu = opisPowodu("SPW"); })
+        .press(QStringLiteral("sbEdytuj"))   // the new reason is the current row
+        .then(okno)
+        .then([](QWidget *w) { qobject_cast<TfrPbnEdc *>(w)->meOpis->setValue(QStringLiteral("Spacer 2")); })
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *) { poEdycji = opisPowodu("SPW"); })
+        .press(QStringLiteral("sbUsun"))
+        .then([&](QWidget *) { poUsunieciu = opisPowodu("SPW"); })
+        .press(QStringLiteral("btAnuluj"));
+    otworzPowody();
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, QStringList({"TxfrLista", "TfrPbnEdc", "TfrPbnEdc"}));
+    EXPECT_EQ(poDodaniu, QStringLiteral("Spacer"));
+    EXPECT_EQ(poEdycji, QStringLiteral("Spacer 2"));
+    EXPECT_EQ(poUsunieciu, QString());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+}
+
+TEST_F(Emp, SpacerPowodowBezPrawaNicSieNieZmienia)
+{
+    const QString id = vyn::test::wiersz("G_PBN_ID", QStringLiteral("POWODY_NIEOBECNOSCI"), QStringLiteral("KOD, OPIS"),
+                                         QStringLiteral("'SPB', 'Stały'"));
+    prawa(vyn::test::PrawaLogiki());
+    ModalDriver kierowca;
+    QStringList okna;
+    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
+        .then([&](QWidget *w) {
+            auto *lista = qobject_cast<TfmPbnLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            ASSERT_NE(lista, nullptr);
+            lista->Refresh(id.toInt());
+        })
+        .press(QStringLiteral("sbDodaj"))
+        .press(QStringLiteral("sbEdytuj"))
+        .press(QStringLiteral("sbUsun"))
+        .press(QStringLiteral("btAnuluj"));
+    const int przed = ilePowodow(QStringLiteral("1 = 1"));
+    otworzPowody();
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
+    EXPECT_EQ(ilePowodow(QStringLiteral("1 = 1")), przed);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT KOD || '|' || OPIS FROM POWODY_NIEOBECNOSCI WHERE ID = ") + id),
+              QStringLiteral("SPB|Stały"));
+    EXPECT_EQ(komunikaty.texts(), QStringList(3, TLog::BrakUprawnien));
 }
 
 }   // namespace

@@ -2,7 +2,8 @@
 // Leave: the form's day count (weekends and the employee's days off free), the refusals of a leave
 // of no days, of one sharing a day with another leave of the employee and of one beyond the
 // entitlement, an unchanged leave saved again when edited from the card (which passes no employee),
-// the employee's list with its after-open notification, and the right that guards all of it.
+// the employee's list with its after-open notification, the right that guards all of it, and a walk
+// through the list window's own buttons by a user with the right and by one without it.
 
 #include "AppDmTestSupport.h"
 #include "Convert.h"
@@ -14,6 +15,7 @@
 #include "uvynDbControls2.h"
 #include "ufmUrpLst.h"
 #include "ufrUrpEdc.h"
+#include "uxfrLista.h"
 
 #include <QDate>
 #include <QLabel>
@@ -298,6 +300,97 @@ TEST_F(Emp, ListaUrlopowPracownika)
     EXPECT_EQ(pola, (QStringList{"DATA_OD", "DATA_DO", "ILOSC_DNI"}));
     EXPECT_TRUE(lista->sbKlonuj->isHidden());
     EXPECT_EQ(lista->tvMain->footerText(0), QStringLiteral("2 pozycje"));
+}
+
+// The employee's leave in a list window, as the card's tab filters it.
+int otworzUrlopy(const QString &prc)
+{
+    TAppMapa p{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRC")}, {QStringLiteral("_@FK_VALUE"), prc}};
+    return AppIF->fmLista(kUrp, false, kUrp, kUrp, &p, nullptr);
+}
+
+QString urlopyPracownika(const QString &prc)
+{
+    return tekst(QStringLiteral("SELECT LIST(DATA_OD || '|' || DATA_DO || '|' || ILOSC_DNI, ';') FROM URLOPY "
+                                "WHERE FK_PRC = ")
+                 + prc);
+}
+
+// A step that sets the leave form's days as a user picks them.
+ModalDriver::Step dniUrlopu(const QDate &od, const QDate &doDnia, QString *liczby)
+{
+    return [od, doDnia, liczby](QWidget *w) {
+        auto *f = qobject_cast<TfrUrpEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        f->dtOd->changeValue(od);
+        f->dtDo->changeValue(doDnia);
+        *liczby = QStringList({f->edIloscDni->text(), f->edUrlop->text(), f->edWolne->text()}).join(u'/');
+    };
+}
+
+TEST_F(Emp, SpacerDodajEdytujUsunUrlopPracownika)
+{
+    // The Wednesday is a day off of the employee: added Monday to Sunday, then edited to end on
+    // Thursday, which the list passes without the employee: the row's own one counts the days off.
+    const QString prc = pracownikZUrlopem(QStringLiteral("URP-SPC"));
+    dzienWolny(prc, kPon.addDays(2));
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Usuń": the question
+    ModalDriver kierowca;
+    QStringList okna;
+    const auto okno = [&okna](QWidget *w) {
+        okna << QString::fromLatin1(w->metaObject()->className());
+        zrzutOkna(w, qPrintable(QStringLiteral("emp_spacer_urlop_%1").arg(okna.size())));
+    };
+    QString liczbyDodania, liczbyEdycji, poDodaniu, poEdycji, poUsunieciu = QStringLiteral("?");
+    kierowca.then(okno)
+        .press(QStringLiteral("sbDodaj"))
+        .then(dniUrlopu(kPon, kNd, &liczbyDodania))
+        .then(okno)
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *) { poDodaniu = urlopyPracownika(prc); })
+        .press(QStringLiteral("sbEdytuj"))   // the new leave is the current row
+        .then(dniUrlopu(kPon, kPon.addDays(3), &liczbyEdycji))
+        .then(okno)
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *) { poEdycji = urlopyPracownika(prc); })
+        .press(QStringLiteral("sbUsun"))
+        .then([&](QWidget *) { poUsunieciu = urlopyPracownika(prc); })
+        .press(QStringLiteral("btAnuluj"));
+    otworzUrlopy(prc);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, QStringList({"TxfrLista", "TfrUrpEdc", "TfrUrpEdc"}));
+    EXPECT_EQ(liczbyDodania, QStringLiteral("7/4/3"));
+    EXPECT_EQ(poDodaniu, QStringLiteral("2027-01-04|2027-01-10|4"));
+    EXPECT_EQ(liczbyEdycji, QStringLiteral("4/3/1"));
+    EXPECT_EQ(poEdycji, QStringLiteral("2027-01-04|2027-01-07|3"));
+    EXPECT_EQ(poUsunieciu, QString());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+}
+
+TEST_F(Emp, SpacerUrlopowBezPrawaNicSieNieZmienia)
+{
+    const QString prc = pracownikZUrlopem(QStringLiteral("URP-SPB"));
+    const QString id = urlop(prc, kPon, kNd, 5);
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_PRC_EPR_DDJ,UPR_PRC_EPR_USN"));
+    ModalDriver kierowca;
+    QStringList okna;
+    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
+        .then([&](QWidget *w) {
+            auto *lista = qobject_cast<TfmUrpLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            ASSERT_NE(lista, nullptr);
+            lista->Refresh(id.toInt());
+            EXPECT_EQ(lista->BiezaceId(), id.toInt());
+        })
+        .press(QStringLiteral("sbDodaj"))
+        .press(QStringLiteral("sbEdytuj"))
+        .press(QStringLiteral("sbUsun"))
+        .press(QStringLiteral("btAnuluj"));
+    otworzUrlopy(prc);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
+    EXPECT_EQ(urlopyPracownika(prc), QStringLiteral("2027-01-04|2027-01-10|5"));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList(3, QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")));
 }
 
 }   // namespace
