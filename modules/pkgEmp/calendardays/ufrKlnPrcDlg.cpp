@@ -128,8 +128,10 @@ void TfrKlnPrcDlg::zbudujGodziny()
 {
     auto *godziny = wierszKln("lcgGodziny", lcMainGroupControls);
     lcgGodziny = godziny;
-    dtGodzina_Pracy_Od = Edytor<w::TimeEdit>(QStringLiteral("dtGodzina_Pracy_Od"), w::EditKind::Time);
-    dtGodzina_Pracy_Do = Edytor<w::TimeEdit>(QStringLiteral("dtGodzina_Pracy_Do"), w::EditKind::Time);
+    // Hours and minutes.
+    const auto godzinyIMinuty = [](w::EditProperties &p) { p.dateDisplayFormat = QStringLiteral("hh:mm"); };
+    dtGodzina_Pracy_Od = Edytor<w::TimeEdit>(QStringLiteral("dtGodzina_Pracy_Od"), w::EditKind::Time, godzinyIMinuty);
+    dtGodzina_Pracy_Do = Edytor<w::TimeEdit>(QStringLiteral("dtGodzina_Pracy_Do"), w::EditKind::Time, godzinyIMinuty);
     Pozycja(godziny, QStringLiteral("GodzinaOd"), QStringLiteral("Godziny pracy od"), dtGodzina_Pracy_Od);
     Pozycja(godziny, QStringLiteral("GodzinaDo"), QStringLiteral(" do"), dtGodzina_Pracy_Do);
     laPracuje = new QLabel;
