@@ -9,6 +9,7 @@ set(PKGEMP_FOLDERS
     absences
     leave
     calendardays
+    workcalendar
     prints
 )
 set(PKGEMP_SOURCES
@@ -32,6 +33,8 @@ set(PKGEMP_SOURCES
     # calendar days: their logic and the work-day dialog
     ${PKGEMP_DIR}/calendardays/uLogKdn.cpp ${PKGEMP_DIR}/calendardays/uLogKdn.h
     ${PKGEMP_DIR}/calendardays/ufrKlnPrcDlg.cpp ${PKGEMP_DIR}/calendardays/ufrKlnPrcDlg.h
+    # the employee work calendar: template days and leave on the time line
+    ${PKGEMP_DIR}/workcalendar/ufmPrcKln.cpp ${PKGEMP_DIR}/workcalendar/ufmPrcKln.h
     # the identity label, the settlement and the production list, their built-in layouts the
     # default templates of db/templates/employees
     ${PKGEMP_DIR}/prints/ufrPrcPrn.cpp ${PKGEMP_DIR}/prints/ufrPrcPrn.h ${PKGEMP_DIR}/prints/pkgEmpWydruki.qrc

@@ -6,6 +6,7 @@
 #include "uLogPrc.h"
 #include "uLogUrp.h"
 #include "ufmPbnLst.h"
+#include "ufmPrcKln.h"
 #include "ufmPrcLst.h"
 #include "ufmUrpLst.h"
 #include "ufrKlnPrcDlg.h"
@@ -73,7 +74,7 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
          "TfrPbnEdc",
          "LogPbn",
          Lista<TfmPbnLst, TxfrLista>() | Edycja<TfrPbnEdc>() | Logika<LogPbn>()},
-        {"MI_PRCKLN", {krRamka, krAkcja}, "TfmPrcKln", "", "", Czeka},
+        {"MI_PRCKLN", {krRamka, krAkcja}, "TfmPrcKln", "", "", Ramka<TfmPrcKln>()},
     };
     return tabela;
 }

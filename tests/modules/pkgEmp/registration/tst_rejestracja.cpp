@@ -24,7 +24,7 @@ const QStringList kTabela = {
 // card and the multi-record edit, readings, leave, calendars, cards). The list may only shrink: a
 // row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_RJS", "MI_RZL", "MI_PRC", "MI_PRC_", "MI_GPRC", "DI_ODC", "MI_ODC", "MI_KRT", "MI_PRCKLN",
+    "MI_RJS", "MI_RZL", "MI_PRC", "MI_PRC_", "MI_GPRC", "DI_ODC", "MI_ODC", "MI_KRT",
 };
 
 TEST_F(Emp, TabelaIdentyfikatorowIKrokow)
