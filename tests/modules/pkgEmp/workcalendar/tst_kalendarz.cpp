@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The employee work calendar on the registered creator of MI_PRCKLN, offscreen: waiting for a choice,
 // all active non-system employees after clearing it, exactly the chosen ones (an inactive one too)
-// with their template days and leave, the list kept in a layout, and "Zaznacz wybrane" from the
-// question over a shared template to the days P_KND_GENERUJ_DNI writes for the dialogs' answers.
+// with their template days and leave, the list kept in a layout, "Zaznacz wybrane" from the question
+// over a shared template to the days P_KND_GENERUJ_DNI writes for the dialogs' answers, and the bars:
+// a template day on every row of its template, edited once from one, leave edited by right only.
 
 #include "AppDmTestSupport.h"
 #include "EditorTypes.h"
@@ -10,7 +11,9 @@
 #include "IniFile.h"
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
+#include "ModalDriver.h"
 #include "ufmPrcKln.h"
+#include "uxfrEdycja.h"
 
 #include <QDate>
 #include <QLabel>
@@ -332,6 +335,93 @@ TEST_F(KalendarzPracownikow, ZaznaczWybraneGenerujeDniSzablonu)
             EXPECT_TRUE(zdarzeniaKalendarza(*f).contains(QStringLiteral("1:%1:%2").arg(nowy, p.prc)))
                 << zdarzeniaKalendarza(*f).join(u' ').toStdString();
         }
+    }
+}
+
+// The work days' logic stand-in: counts the edits it is asked for and answers each with 1.
+class LogKszLiczaca : public LogikaZastepcza
+{
+public:
+    LogKszLiczaca() : LogikaZastepcza("MI_KSZ", "P_KSZ_ID") {}
+    int Edytuj(int id, TAppMapa *, TAppMapa *, QWidget *) override
+    {
+        edycje.push_back(id);
+        return 1;
+    }
+    std::vector<int> edycje;
+};
+
+SchedulerEventRef zdarzenieKalendarza(const TfmPrcKln &f, int rejestr, const QString &id, const QString &prc)
+{
+    for (const SchedulerEventRef &z : f.agStorage->events())
+        if (f.GetEwidencjaByEvent(z)->ID == rejestr && z.event()->id.toString() == id
+            && z.event()->resourceId.toString() == prc)
+            return z;
+    return {};
+}
+
+// A double click on the bar where the scheduler draws it.
+bool dwuklik(TfmPrcKln &f, const SchedulerEventRef &z)
+{
+    const QRect r = f.schMain->eventRect(z);
+    if (r.isEmpty())
+        return false;
+    QTest::mouseClick(f.schMain, Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(f.schMain, Qt::LeftButton, {}, r.center());
+    return true;
+}
+
+TEST_F(KalendarzPracownikow, DzienSzablonuNaKazdymWierszuIEdycjaZdarzen)
+{
+    const DaneKalendarza &k = daneKalendarza();
+    LogKszLiczaca ksz;
+    TfmPrcKln *f = otworz();
+    ASSERT_NE(f, nullptr);
+    wybierz(*f, {k.a, k.b, k.c});
+    // One template day under one key on the rows of both employees of the template.
+    const SchedulerEventRef naA = zdarzenieKalendarza(*f, 1, k.dzienAB, k.a);
+    const SchedulerEventRef naB = zdarzenieKalendarza(*f, 1, k.dzienAB, k.b);
+    ASSERT_TRUE(naA.isValid());
+    ASSERT_TRUE(naB.isValid());
+    EXPECT_NE(f->schMain->eventRect(naA).top(), f->schMain->eventRect(naB).top());
+    // Neither moves nor stretches.
+    EXPECT_FALSE(f->schMain->beforeDrag(naA));
+    EXPECT_FALSE(f->schMain->beforeSizing(naA));
+
+    // A click on B's bar selects that bar alone; a double click edits the template's day once and
+    // both rows are read again.
+    QTest::mouseClick(f->schMain, Qt::LeftButton, {}, f->schMain->eventRect(naB).center());
+    const std::vector<SchedulerEventRef> wybrane = f->schMain->selectedEvents();
+    ASSERT_EQ(wybrane.size(), 1u);
+    EXPECT_EQ(wybrane[0].event()->resourceId.toString(), k.b);
+    ASSERT_TRUE(dwuklik(*f, naB));
+    EXPECT_EQ(ksz.edycje, std::vector<int>{k.dzienAB.toInt()});
+    EXPECT_TRUE(zdarzenieKalendarza(*f, 1, k.dzienAB, k.a).isValid());
+    EXPECT_TRUE(zdarzenieKalendarza(*f, 1, k.dzienAB, k.b).isValid());
+
+    // A leave bar opens the leave form for a user with the right, and is refused without it.
+    struct Przypadek
+    {
+        const char *nazwa;
+        bool prawo;
+    };
+    for (const Przypadek p : {Przypadek{"with the right", true}, Przypadek{"without it", false}}) {
+        SCOPED_TRACE(p.nazwa);
+        prawa(vyn::test::PrawaLogiki() + (p.prawo ? QStringLiteral(",UPR_PRC_EPR_EDC") : QString()));
+        komunikaty.clear();
+        ModalDriver kierowca;
+        QStringList okna;
+        kierowca.then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            if (auto *u = qobject_cast<TxfrEdycja *>(w))
+                u->btAnuluj->setFocus(), u->btAnuluj->click();
+        });
+        ASSERT_TRUE(dwuklik(*f, zdarzenieKalendarza(*f, 2, k.urlopC, k.c)));
+        EXPECT_EQ(okna, p.prawo ? QStringList{"TfrUrpEdc"} : QStringList());
+        EXPECT_EQ(komunikaty.texts(),
+                  p.prawo ? QStringList()
+                          : QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
+        kierowca.clear();
     }
 }
 
