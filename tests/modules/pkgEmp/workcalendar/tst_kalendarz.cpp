@@ -201,18 +201,19 @@ TEST_F(KalendarzPracownikow, UkladPamietaWybranych)
         TfmPrcKln *f = otworz();
         ASSERT_NE(f, nullptr);
         wybierz(*f, {k.a, k.b});
-        vyn::rtl::IniFile ini(plik);
-        f->OnSaveViewSettings(&ini);
-        ini.UpdateFile();
+        ASSERT_TRUE(f->ZapiszUstawienia(plik));
     }
+    EXPECT_EQ(vyn::rtl::IniFile(plik).ReadString(QStringLiteral("USTAWIENIA"), QStringLiteral("PRC_IDS"), QString()),
+              k.a + u',' + k.b);
+    // A calendar opened anew, waiting for a choice, takes the layout: the list, its count and the rows.
     TfmPrcKln *g = otworz();
     ASSERT_NE(g, nullptr);
-    vyn::rtl::IniFile ini(plik);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("USTAWIENIA"), QStringLiteral("PRC_IDS"), QString()), k.a + u',' + k.b);
-    g->OnLoadViewSettings(&ini);
+    EXPECT_TRUE(g->schMain->isHidden());
+    ASSERT_TRUE(g->PrzywrocUstawienia(plik));
     EXPECT_EQ(g->PrcIds(), k.a + u',' + k.b);
     EXPECT_EQ(g->edFk_Prc->text(), QStringLiteral("2 pracowników"));
     EXPECT_FALSE(g->schMain->isHidden());
+    EXPECT_EQ(zasobyKalendarza(*g), (std::set<QString>{k.a, k.b}));
 }
 
 // The hit on a cell of the employee's row.
