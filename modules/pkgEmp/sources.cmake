@@ -6,6 +6,10 @@ set(PKGEMP_FOLDERS
     registration
     common
     employees
+    absences
+    leave
+    calendardays
+    workcalendar
     prints
 )
 set(PKGEMP_SOURCES
@@ -18,6 +22,19 @@ set(PKGEMP_SOURCES
     ${PKGEMP_DIR}/employees/uLogPrcOperacje.cpp
     # the full employee list and the variant other windows embed
     ${PKGEMP_DIR}/employees/ufmPrcLst.cpp ${PKGEMP_DIR}/employees/ufmPrcLst.h
+    # absence reasons: their logic, list window and edit form
+    ${PKGEMP_DIR}/absences/uLogPbn.cpp ${PKGEMP_DIR}/absences/uLogPbn.h
+    ${PKGEMP_DIR}/absences/ufmPbnLst.cpp ${PKGEMP_DIR}/absences/ufmPbnLst.h
+    ${PKGEMP_DIR}/absences/ufrPbnEdc.cpp ${PKGEMP_DIR}/absences/ufrPbnEdc.h
+    # leave: its logic with the day and entitlement checks, the employee's list and the edit form
+    ${PKGEMP_DIR}/leave/uLogUrp.cpp ${PKGEMP_DIR}/leave/uLogUrp.h
+    ${PKGEMP_DIR}/leave/ufmUrpLst.cpp ${PKGEMP_DIR}/leave/ufmUrpLst.h
+    ${PKGEMP_DIR}/leave/ufrUrpEdc.cpp ${PKGEMP_DIR}/leave/ufrUrpEdc.h
+    # calendar days: their logic and the work-day dialog
+    ${PKGEMP_DIR}/calendardays/uLogKdn.cpp ${PKGEMP_DIR}/calendardays/uLogKdn.h
+    ${PKGEMP_DIR}/calendardays/ufrKlnPrcDlg.cpp ${PKGEMP_DIR}/calendardays/ufrKlnPrcDlg.h
+    # the employee work calendar: template days and leave on the time line
+    ${PKGEMP_DIR}/workcalendar/ufmPrcKln.cpp ${PKGEMP_DIR}/workcalendar/ufmPrcKln.h
     # the identity label, the settlement and the production list, their built-in layouts the
     # default templates of db/templates/employees
     ${PKGEMP_DIR}/prints/ufrPrcPrn.cpp ${PKGEMP_DIR}/prints/ufrPrcPrn.h ${PKGEMP_DIR}/prints/pkgEmpWydruki.qrc

@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uEmpRejestracja.h"
 
+#include "uLogKdn.h"
+#include "uLogPbn.h"
 #include "uLogPrc.h"
+#include "uLogUrp.h"
+#include "ufmPbnLst.h"
+#include "ufmPrcKln.h"
 #include "ufmPrcLst.h"
+#include "ufmUrpLst.h"
+#include "ufrKlnPrcDlg.h"
+#include "ufrPbnEdc.h"
+#include "ufrUrpEdc.h"
 #include "ufrPrcPrn.h"
 #include "uxfrLista.h"
 
@@ -53,13 +62,19 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
         // readings with their dialog, leave, calendar days with the day dialog, cards
         {"DI_ODC", {krDialog}, "TfrOdcDlg", "", "", Czeka},
         {"MI_ODC", kEncja, "TfmOdcLst", "TfrOdcEdc", "LogOdc", Czeka},
-        {"MI_URP", kEncja, "TfmUrpLst", "TfrUrpEdc", "LogUrp", Czeka},
-        {"MI_KDN", {krLogika}, "", "", "LogKdn", Czeka},
-        {"DI_KLN_PRC", {krDialog}, "TfrKlnPrcDlg", "", "", Czeka},
+        {"MI_URP", kEncja, "TfmUrpLst", "TfrUrpEdc", "LogUrp",
+         Lista<TfmUrpLst, TxfrLista>() | Edycja<TfrUrpEdc>() | Logika<LogUrp>()},
+        {"MI_KDN", {krLogika}, "", "", "LogKdn", Logika<LogKdn>()},
+        {"DI_KLN_PRC", {krDialog}, "TfrKlnPrcDlg", "", "", Dialog<TfrKlnPrcDlg>()},
         {"MI_KRT", kEncja, "TfmKrtLst", "TfrKrtEdc", "LogKrt", Czeka},
         // absence reasons open only in a window of their own; the work calendar only in a tab
-        {"MI_PBN", {krOkno, krEdycja, krLogika}, "TfmPbnLst", "TfrPbnEdc", "LogPbn", Czeka},
-        {"MI_PRCKLN", {krRamka, krAkcja}, "TfmPrcKln", "", "", Czeka},
+        {"MI_PBN",
+         {krOkno, krEdycja, krLogika},
+         "TfmPbnLst",
+         "TfrPbnEdc",
+         "LogPbn",
+         Lista<TfmPbnLst, TxfrLista>() | Edycja<TfrPbnEdc>() | Logika<LogPbn>()},
+        {"MI_PRCKLN", {krRamka, krAkcja}, "TfmPrcKln", "", "", Ramka<TfmPrcKln>()},
     };
     return tabela;
 }
