@@ -34,16 +34,22 @@ TfmKntLst *otworz(QWidget &strona, TAppMapa &parametry)
     return qobject_cast<TfmKntLst *>(AppIF->fmLista(knt(), knt(), knt(), &parametry, &strona));
 }
 
-// The list opened, then the large group focused in the tree with its subgroups and the list
-// requeried, as a double click on the group does.
+// The large group focused in the tree with its subgroups and the list requeried, as a double click
+// on the group does.
+bool wybierzGrupe(TfmKntLst &lista)
+{
+    if (!lista.tlFilter->locateByKey(kDuzaGrupa))
+        return false;
+    lista.ckGrupyWynik->setChecked(true);
+    lista.Refresh(0);
+    return true;
+}
+
+// The list opened with the large group chosen.
 TfmKntLst *otworzGrupe(QWidget &strona, TAppMapa &parametry)
 {
     TfmKntLst *lista = otworz(strona, parametry);
-    if (!lista || !lista->tlFilter->locateByKey(kDuzaGrupa))
-        return nullptr;
-    lista->ckGrupyWynik->setChecked(true);
-    lista->Refresh(0);
-    return lista;
+    return lista && wybierzGrupe(*lista) ? lista : nullptr;
 }
 
 void BM_KntLstFirstRows(benchmark::State &state)
@@ -52,9 +58,31 @@ void BM_KntLstFirstRows(benchmark::State &state)
 }
 BENCHMARK(BM_KntLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// From the double click on the group in the list just opened to its first rows painted.
 void BM_KntLstGroupFirstRows(benchmark::State &state)
 {
-    PierwszeWiersze(state, &otworzGrupe);
+    int wiersze = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto [strona, lista] = OtwartaLista(&otworz);
+        if (!lista) {
+            state.SkipWithError("no list");
+            return;
+        }
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!wybierzGrupe(*lista)) {
+            state.SkipWithError("no group");
+            return;
+        }
+        const QPixmap ekran = strona->grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+        state.PauseTiming();
+        wiersze = lista->tvMain->rowCount();
+        strona.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = wiersze;
 }
 BENCHMARK(BM_KntLstGroupFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
