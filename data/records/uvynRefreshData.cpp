@@ -133,8 +133,8 @@ void TvynRefreshData::DoRefresh(int id)
     MainDb->OpenQuery(Sql, MainQuery, FetchAll);
     // The current row kept under new conditions only when they hold it: locating a row that is gone
     // would read every row of the new result.
-    const bool kept = Where == previousWhere || !GroupBy.isEmpty() || holdsRow(position);
-    if (position > 0 && MainQuery->isActive() && kept)
+    if (position > 0 && MainQuery->isActive()
+        && (Where == previousWhere || !GroupBy.isEmpty() || holdsRow(position)))
         MainQuery->locate(KeyField, position);
 }
 
@@ -147,11 +147,12 @@ bool TvynRefreshData::holdsRow(int key) const
         return true;   // a clause of another shape: located as before
     const QString conditions = where.isEmpty() ? QString() : u'(' + where.mid(6) + QStringLiteral(") AND ");
     QString found;
+    // A statement that could not run (a back-end without it) locates as before.
     return MainDb->SelField(QStringLiteral("SELECT ") + KeyField + QStringLiteral(" FROM ") + View->getName()
                                 + QStringLiteral(" WHERE ") + conditions + KeyField + QStringLiteral(" = ")
                                 + QString::number(key),
                             found, false)
-        > 0;
+        != 0;
 }
 
 QString TvynRefreshData::groupedSql(const QString &view, const QString &order) const

@@ -96,12 +96,17 @@ protected:
         ModalDriver kierowca;
         bool pokazany = false;
         kierowca.then([&](QWidget *okno) {
-            auto *f = qobject_cast<TfrKntEdc *>(okno);
-            ASSERT_NE(f, nullptr);
-            pokazany = true;
-            krok(*f);
-            if (f->isVisible())
-                f->btAnuluj->setFocus(), f->btAnuluj->click();
+            [&] {
+                auto *f = qobject_cast<TfrKntEdc *>(okno);
+                ASSERT_NE(f, nullptr);
+                pokazany = true;
+                krok(*f);
+                if (f->isVisible())
+                    f->btAnuluj->setFocus(), f->btAnuluj->click();
+            }();
+            // A form a failed step left open is closed, never left to its own exec() to hang.
+            EXPECT_FALSE(okno->isVisible());
+            okno->hide();
         });
         const int wynik = otworz();
         EXPECT_TRUE(pokazany);

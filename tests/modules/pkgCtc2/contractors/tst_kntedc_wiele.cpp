@@ -113,13 +113,17 @@ protected:
         ModalDriver kierowca;
         bool pokazany = false;
         kierowca.then([&](QWidget *okno) {
-            auto *f = qobject_cast<TfrKntEdc_ *>(okno);
-            ASSERT_NE(f, nullptr);
-            pokazany = true;
-            krok(*f);
-            if (f->isVisible())
-                f->btAnuluj->setFocus(), f->btAnuluj->click();
-            EXPECT_FALSE(f->isVisible()) << "the form stays open after Anuluj";
+            [&] {
+                auto *f = qobject_cast<TfrKntEdc_ *>(okno);
+                ASSERT_NE(f, nullptr);
+                pokazany = true;
+                krok(*f);
+                if (f->isVisible())
+                    f->btAnuluj->setFocus(), f->btAnuluj->click();
+            }();
+            // A form a failed step left open is closed, never left to its own exec() to hang.
+            EXPECT_FALSE(okno->isVisible()) << "the form stays open after Anuluj";
+            okno->hide();
         });
         const int wynik = knt().EdytujWiele(&params, nullptr, nullptr);
         EXPECT_TRUE(pokazany);

@@ -330,40 +330,43 @@ TEST_F(ListaKontrahentow, DodajZAdresemOsobaIGrupaWJednejTransakcji)
         QString id;
         ModalDriver kierowca;
         kierowca.then([&](QWidget *okno) {
-            auto *f = qobject_cast<TfrKntEdc *>(okno);
-            ASSERT_NE(f, nullptr);
-            id = f->IdRekordu;
-            f->Kontrolki->SetValueToControl(QStringLiteral("KOD"), QStringLiteral("KL-SPACER"));
-            EXPECT_EQ(klucze[QStringLiteral("MI_ADR")], id);
-            EXPECT_EQ(klucze[QStringLiteral("MI_OKNZAL")], id);
-            wstaw("MI_ADR", "G_ADR_ID",
-                  {{QStringLiteral("FK_ADR_KNT"), id}, {QStringLiteral("MIASTO"), QStringLiteral("Kraków")}});
-            wstaw("MI_OKN", "G_OKN_ID", {{QStringLiteral("FK_KNT"), id}, {QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")}});
-            QTabWidget *t = f->lcgPc->tabs();
-            for (int i = 0; t && i < t->count(); ++i)
-                if (t->tabText(i) == u"Grupy")
-                    t->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            auto *grupy = f->findChild<TfmK2KLst *>();
-            ASSERT_NE(grupy, nullptr);
-            grupy->sbDodaj->click();
-            // Nothing is visible outside the form's transaction yet.
-            EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE ID = %1").arg(id)), 0);
-            EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ADRESY WHERE FK_ADR_KNT = %1").arg(id)), 0);
-            if (zatwierdz)
-                f->btZatwierdz->click();
-            if (f->isVisible())
-                f->btAnuluj->setFocus(), f->btAnuluj->click();
-            EXPECT_FALSE(f->isVisible());
-            if (f->isVisible())
-                f->hide();   // never left to its own exec()
+            [&] {
+                auto *f = qobject_cast<TfrKntEdc *>(okno);
+                ASSERT_NE(f, nullptr);
+                id = f->IdRekordu;
+                f->Kontrolki->SetValueToControl(QStringLiteral("KOD"), QStringLiteral("KL-SPACER"));
+                EXPECT_EQ(klucze[QStringLiteral("MI_ADR")], id);
+                EXPECT_EQ(klucze[QStringLiteral("MI_OKNZAL")], id);
+                wstaw("MI_ADR", "G_ADR_ID",
+                      {{QStringLiteral("FK_ADR_KNT"), id}, {QStringLiteral("MIASTO"), QStringLiteral("Kraków")}});
+                wstaw("MI_OKN", "G_OKN_ID",
+                      {{QStringLiteral("FK_KNT"), id}, {QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")}});
+                QTabWidget *t = f->lcgPc->tabs();
+                for (int i = 0; t && i < t->count(); ++i)
+                    if (t->tabText(i) == u"Grupy")
+                        t->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                auto *grupy = f->findChild<TfmK2KLst *>();
+                ASSERT_NE(grupy, nullptr);
+                grupy->sbDodaj->click();
+                // Nothing is visible outside the form's transaction yet.
+                EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE ID = %1").arg(id)), 0);
+                EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ADRESY WHERE FK_ADR_KNT = %1").arg(id)), 0);
+                if (zatwierdz)
+                    f->btZatwierdz->click();
+                if (f->isVisible())
+                    f->btAnuluj->setFocus(), f->btAnuluj->click();
+            }();
+            // A form a failed step left open is closed, never left to its own exec() to hang.
+            EXPECT_FALSE(okno->isVisible());
+            okno->hide();
         });
         lista->sbDodaj->click();
         EXPECT_EQ(kierowca.pending(), 0);
         ASSERT_GT(id.toInt(), 0);
         const int n = zatwierdz ? 1 : 0;
-        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE ID = %1 AND KOD = 'KL-SPACER'").arg(id)),
-                  n);
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE ID = %1 AND KOD = 'KL-SPACER'").arg(id)), n);
         EXPECT_EQ(
             liczba(QStringLiteral("SELECT COUNT(*) FROM ADRESY WHERE FK_ADR_KNT = %1 AND MIASTO = 'Kraków'").arg(id)),
             n);
@@ -371,9 +374,10 @@ TEST_F(ListaKontrahentow, DodajZAdresemOsobaIGrupaWJednejTransakcji)
             liczba(QStringLiteral("SELECT COUNT(*) FROM OSOBY_KONTAKTOWE WHERE FK_KNT = %1 AND NAZWISKO = 'Nowak'")
                        .arg(id)),
             n);
-        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KNT_2_KGR WHERE FK_K2K_KNT = %1 AND FK_K2K_KGR = %2")
-                             .arg(id, g)),
-                  n);
+        EXPECT_EQ(
+            liczba(
+                QStringLiteral("SELECT COUNT(*) FROM KNT_2_KGR WHERE FK_K2K_KNT = %1 AND FK_K2K_KGR = %2").arg(id, g)),
+            n);
     }
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
     delete lista;
@@ -481,6 +485,27 @@ TEST_F(FiltrGrup, GrupaDwochTysiecyCzlonkow)
         const QString gdzie = lista->rdMain->ShowWhere();
         EXPECT_TRUE(gdzie.contains(QStringLiteral("SELECT FK_K2K_KNT FROM KNT_2_KGR"))) << gdzie.toStdString();
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_KONTRAHENCI") + gdzie), 2000) << podgrupy;
+    }
+
+    // The group chosen again from the root: the current contractor stays current when the group
+    // holds it, however far down; one the group leaves out is not looked for through all 2,000 rows
+    // (the list holds its first block only) and the first row is focused.
+    const QString obcy = kontrahent(QStringLiteral("KL-OBCY"));
+    const QString gleboki = tekst(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = 'KL-D1500'"));
+    for (const QString &biezacy : {gleboki, obcy}) {
+        SCOPED_TRACE(biezacy.toStdString());
+        wybierzGrupe(*lista, QStringLiteral("0"));
+        lista->Refresh(biezacy.toInt());
+        ASSERT_EQ(QString::number(lista->BiezaceId()), biezacy);
+        wybierzGrupe(*lista, duza);
+        lista->Refresh(0);
+        if (biezacy == gleboki) {
+            EXPECT_EQ(QString::number(lista->BiezaceId()), gleboki);
+        } else {
+            EXPECT_LT(lista->tvMain->rowCount(), 2000);
+            EXPECT_EQ(lista->tvMain->focusedRow(), 0);
+            EXPECT_NE(QString::number(lista->BiezaceId()), obcy);
+        }
     }
     delete lista;
 }
