@@ -133,8 +133,7 @@ void TvynRefreshData::DoRefresh(int id)
     MainDb->OpenQuery(Sql, MainQuery, FetchAll);
     // The current row kept under new conditions only when they hold it: locating a row that is gone
     // would read every row of the new result.
-    if (position > 0 && MainQuery->isActive()
-        && (Where == previousWhere || !GroupBy.isEmpty() || holdsRow(position)))
+    if (position > 0 && MainQuery->isActive() && (Where == previousWhere || !GroupBy.isEmpty() || holdsRow(position)))
         MainQuery->locate(KeyField, position);
 }
 
