@@ -8,6 +8,7 @@
 #include "FbAttachment.h"
 #include "FbError.h"
 #include "FbTransaction.h"
+#include "HttpClient.h"
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "Paths.h"
@@ -84,6 +85,9 @@ TAppDM::TAppDM(QObject *owner)
       AppDbBin(std::make_unique<vyn::fb::FbAttachment>()),
       ibTranBin(std::make_unique<vyn::fb::FbTransaction>(*AppDbBin))
 {
+    vyn::net::HttpSettings http;
+    http.caFile = PlikCertyfikatow();
+    m_http = std::make_unique<vyn::net::HttpClient>(http);
     setObjectName(QStringLiteral("AppDM"));
     DbE = new TvynDbEngine(this);
     DbE->setObjectName(QStringLiteral("DbE"));
@@ -129,6 +133,12 @@ TAppDM::~TAppDM()
     for (const QPointer<QObject> &dziecko : dzieci)
         if (dziecko)
             delete dynamic_cast<TvynDbTech *>(dziecko.data());
+}
+
+QString TAppDM::PlikCertyfikatow()
+{
+    const vyn::rtl::IniFile plik(vyn::rtl::basePath(TAppConst::InstallFileName()));
+    return plik.ReadString(QStringLiteral("mail"), QStringLiteral("CA_FILE"), QString());
 }
 
 TvynDbTechIBC *TAppDM::nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *polaczenie, bool bledyDoAppDbError)

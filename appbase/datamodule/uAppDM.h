@@ -2,7 +2,7 @@
 #pragma once
 // TAppDM (global AppDM): the data module. It owns the main database connection AppDb with the
 // back-ends on it (DbT for ordinary work, DbT2, dbTTimer for timers), the binaries connection
-// AppDbBin with DbTBin, the SQL dialect DbE, and the settings files: AppIni ("config.ini") and
+// AppDbBin with DbTBin, the SQL dialect DbE, the program's one HTTP client Http, and the settings files: AppIni ("config.ini") and
 // BazyIni ("bazy.ini") in the base folder, the per-user "config.ini" and "bazy.ini" in
 // <application data>/VYN/<PROGRAM_NAME>, the grid-layout and filter files, and "KodyBledow.ini".
 // Files holding database definitions (bazy.ini) are readable by their owner only.
@@ -31,6 +31,9 @@ struct FbError;
 }   // namespace vyn::fb
 namespace vyn::rtl {
 class IniFile;
+}
+namespace vyn::net {
+class HttpClient;
 }
 
 class PKGAPPBASE_EXPORT TAppDM : public QObject
@@ -87,6 +90,12 @@ public:
     const std::unique_ptr<vyn::fb::FbTransaction> ibTranBin;
     TvynDbTechIBC *DbTBin = nullptr;
 
+    // The one HTTP client of the program; the installation file's [mail] CA_FILE is trusted
+    // besides the system's certificates.
+    vyn::net::HttpClient &Http() const { return *m_http; }
+    // The installation file's [mail] CA_FILE, empty when unset.
+    static QString PlikCertyfikatow();
+
     std::unique_ptr<vyn::rtl::IniFile> iniUstawienia;   // the user's grid layouts (re-pointed at login)
     std::unique_ptr<vyn::rtl::IniFile> iniFilters;      // the user's saved filters (re-pointed at login)
     std::unique_ptr<vyn::rtl::IniFile> AppIni;          // base folder: config.ini
@@ -101,6 +110,7 @@ private:
     bool wlasny(const TvynDbTech *dbt) const;
     void znakLogowania(vyn::fb::FbAttachment &polaczenie, const QString &lgwId) const;
 
+    std::unique_ptr<vyn::net::HttpClient> m_http;
     QString DBAliasName;
     QString m_folderUzytkownika;
     QString m_wylogowany;   // the login that has ended, never put back

@@ -13,6 +13,7 @@ set(PKGCFG_FOLDERS
     history
     labels
     reports
+    templates
 )
 set(PKGCFG_SOURCES
     # the registration table (the plug-in entry pkgCfg.cpp is the module's own)
@@ -45,4 +46,8 @@ set(PKGCFG_SOURCES
     ${PKGCFG_DIR}/labels/ufrEtkEdc.cpp ${PKGCFG_DIR}/labels/ufrEtkEdc.h
     # the discrepancy report of warehouse transfers
     ${PKGCFG_DIR}/reports/ufmDpwRpMmLst.cpp ${PKGCFG_DIR}/reports/ufmDpwRpMmLst.h
+    # the print templates: their logic, list and editor
+    ${PKGCFG_DIR}/templates/uLogWsc.cpp ${PKGCFG_DIR}/templates/uLogWsc.h
+    ${PKGCFG_DIR}/templates/ufmWscLst.cpp ${PKGCFG_DIR}/templates/ufmWscLst.h
+    ${PKGCFG_DIR}/templates/ufrWscEdc.cpp ${PKGCFG_DIR}/templates/ufrWscEdc.h
 )

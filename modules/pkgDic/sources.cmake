@@ -21,7 +21,8 @@ set(PKGDIC_SOURCES
     ${PKGDIC_DIR}/common/uDicListy.cpp ${PKGDIC_DIR}/common/uDicListy.h
     ${PKGDIC_DIR}/common/uDicFormy.cpp ${PKGDIC_DIR}/common/uDicFormy.h
     # exchange rates and rate types: their logic, lists and forms
-    ${PKGDIC_DIR}/rates/uLogKwl.cpp ${PKGDIC_DIR}/rates/uLogKwl.h
+    ${PKGDIC_DIR}/rates/uLogKwl.cpp ${PKGDIC_DIR}/rates/uLogKwl.h ${PKGDIC_DIR}/rates/uLogKwlNbp.cpp
+    ${PKGDIC_DIR}/rates/uTabelaKursow.cpp ${PKGDIC_DIR}/rates/uTabelaKursow.h
     ${PKGDIC_DIR}/rates/ufmKwlLst.cpp ${PKGDIC_DIR}/rates/ufmKwlLst.h
     ${PKGDIC_DIR}/rates/ufrKwlEdc.cpp ${PKGDIC_DIR}/rates/ufrKwlEdc.h
     ${PKGDIC_DIR}/rates/uLogTkr.cpp ${PKGDIC_DIR}/rates/uLogTkr.h

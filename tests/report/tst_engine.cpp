@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace vyn::report;
 using namespace reporttest;
 
@@ -339,6 +341,55 @@ TEST_F(ReportEngine, BarcodesDrawAsCommittedAndRefusedDataDrawsAnEmptyFrame)
     const QImage image = refused.image(0);
     EXPECT_LT(image.pixelColor(0, 40).lightness(), 128);       // the frame
     EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::white));   // nothing inside
+}
+
+// The widths of the bars and spaces of a linear symbol, in the symbol's own units.
+std::set<double> elementWidths(const BarcodeDrawing &drawing)
+{
+    std::set<double> widths;
+    for (qsizetype i = 0; i < drawing.rects.size(); ++i) {
+        widths.insert(drawing.rects[i].width());
+        if (i > 0)
+            widths.insert(drawing.rects[i].left() - drawing.rects[i - 1].right());
+    }
+    return widths;
+}
+
+// A wide-to-narrow ratio widens only the wide bars and spaces of the two-width symbologies; the bars
+// keep their number and order, the symbol grows to hold them, and its text stays centred.
+TEST(ReportBarcode, RatioWidensTheWideElements)
+{
+    struct Case
+    {
+        const char *type;
+        const char *data;
+        double ratio;
+        std::set<double> widths;   // narrow 2 units, as the encoder draws
+    };
+    const Case cases[] = {
+        {"Code39", "AB1", 0, {2, 4}},           {"Code39", "AB1", 3, {2, 6}},
+        {"Code39", "AB1", 2.5, {2, 5}},         {"Code39", "AB1", 7, {2, 6}},   // held to 3
+        {"Code39", "AB1", 1, {2, 4}},                                           // held to 2, the encoder's own
+        {"Interleaved2of5", "1234", 0, {2, 6}}, {"Interleaved2of5", "1234", 2, {2, 4}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.ratio));
+        QString error;
+        const auto own = makeBarcode(c.type, c.data, true, error);
+        const auto set = makeBarcode(c.type, c.data, true, error, c.ratio);
+        ASSERT_TRUE(own && set) << error.toStdString();
+        EXPECT_EQ(elementWidths(*set), c.widths);
+        ASSERT_EQ(set->rects.size(), own->rects.size());
+        EXPECT_DOUBLE_EQ(set->size.width(), set->rects.last().right() + own->size.width() - own->rects.last().right());
+        ASSERT_EQ(set->texts.size(), 1);
+        EXPECT_NEAR(set->texts[0].position.x(), set->size.width() / 2, 0.01);
+    }
+    // Other symbologies have no such ratio: Code128 draws the same with or without one.
+    QString error;
+    const auto plain = makeBarcode("Code128", "AB1", false, error);
+    const auto asked = makeBarcode("Code128", "AB1", false, error, 3);
+    ASSERT_TRUE(plain && asked);
+    EXPECT_EQ(asked->rects, plain->rects);
 }
 
 // A linear symbol stretched wide and low: its digits stay under the bars, every column of the bar

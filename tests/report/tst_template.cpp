@@ -78,6 +78,7 @@ Design fullDesign()
     code.name = "KodEAN";
     code.barcodeType = "EAN13";
     code.barcodeText = false;
+    code.barcodeRatio = 2.5;
     code.text = "[dokument.\"ean\"]";
     title.memos << heading << amount << when << logo << stamp << rule << box << code;
 

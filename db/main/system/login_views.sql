@@ -5,6 +5,7 @@
   V_LOGOWANIA: AKTYWNY_STATUS 1 while the login is alive (F_LGW_AKTYWNY), WYLOGOWANO_STATUS 1 once
   it has ended.
   V_HISTORIA: DATA and GODZINA the date and the time of day of the change.
+  V_HISTORIA_LICZBA: the same rows with the history's own columns only, for counting.
 */
 
 CREATE VIEW V_LOGOWANIA (ID, FK_UZT, UZT_KOD, UZT_NAZWA, FK_KMP, KMP_KOD, KMP_NAZWA, ZALOGOWANO, WYLOGOWANO,
@@ -26,5 +27,14 @@ LEFT JOIN LOGOWANIA L ON L.ID = H.FK_LGW
 LEFT JOIN UZYTKOWNICY U ON U.ID = L.UZT_ID
 LEFT JOIN KOMPUTERY K ON K.ID = L.KMP_ID
 LEFT JOIN KASJERZY S ON S.ID = L.FK_KSJ;
+
+-- The history list's year reads V_HISTORIA.DATA, the date part: this index serves that condition.
+CREATE INDEX IX_HISTORIA_DZIEN ON HISTORIA COMPUTED BY (CAST(DATA AS DATE));
+
+-- The rows of V_HISTORIA without the login's joins: the history list's footer counts over it.
+CREATE VIEW V_HISTORIA_LICZBA (ID, MI, ID_REKORDU, KOD_REKORDU, STATUS_ZMIANY, FK_LGW, DATA, GODZINA, ZMIANY, OPIS) AS
+SELECT H.ID, H.MI, H.ID_REKORDU, H.KOD_REKORDU, H.STATUS_ZMIANY, H.FK_LGW, CAST(H.DATA AS DATE), CAST(H.DATA AS TIME),
+       H.ZMIANY, H.OPIS
+FROM HISTORIA H;
 
 COMMIT;

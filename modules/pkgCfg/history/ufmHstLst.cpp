@@ -14,12 +14,14 @@
 #include "Convert.h"
 #include "uvynView.h"
 #include "uxfmKolumny.h"
-#include "vynStringList.h"
+#include "uvynDbTech.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +105,7 @@ void TfmHstLst::zbuduj()
                   {"FK_LGW", 40, false, false}});
     cfg::RepozytoriumListy(*tvMain, {rodzajeZmian()});
     StopkaListy(*tvMain, "KOD_REKORDU");
+    WidokLiczby = QStringLiteral("V_HISTORIA_LICZBA");   // the footer's count without the login's joins
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DATA")), Qt::AscendingOrder},
                          {ZnajdzKolumne(QStringLiteral("GODZINA")), Qt::AscendingOrder}});
     laFilter->setText(QStringLiteral("Rok"));
@@ -117,15 +120,35 @@ void TfmHstLst::zbuduj()
     connect(cbRok, &QComboBox::currentIndexChanged, this, [this] { Refresh(0); });
 }
 
+// The distinct years of the history, ascending: from the first change, each next year starts at the
+// first change on or after 1 January following the year found, so that the index on HISTORIA.DATA
+// serves each step and no row of the history is read beyond one per year.
+QList<int> TfmHstLst::lataHistorii()
+{
+    static const QString kLata =
+        QStringLiteral("WITH RECURSIVE LATA (CHWILA) AS ("
+                       " SELECT MIN(DATA) FROM HISTORIA"
+                       " UNION ALL"
+                       " SELECT (SELECT MIN(H.DATA) FROM HISTORIA H WHERE H.DATA >="
+                       "  DATEADD(1 YEAR TO CAST(EXTRACT(YEAR FROM L.CHWILA) || '-01-01' AS TIMESTAMP)))"
+                       " FROM LATA L WHERE L.CHWILA IS NOT NULL)"
+                       " SELECT LIST(EXTRACT(YEAR FROM CHWILA), ',') FROM LATA WHERE CHWILA IS NOT NULL");
+    TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_HST")) : nullptr;
+    QString tekst;
+    if (!widok || !widok->getDbT() || widok->getDbT()->SelField(kLata, tekst, false) < 0)
+        return {};
+    QList<int> lata;
+    for (const QString &rok : tekst.split(u',', Qt::SkipEmptyParts))
+        lata << rok.trimmed().toInt();
+    std::sort(lata.begin(), lata.end());
+    return lata;
+}
+
 void TfmHstLst::wczytajLata()
 {
-    vyn::data::StringList lata;
-    if (TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_HST")) : nullptr)
-        widok->SelectListWhereOrder(&lata, QStringLiteral("EXTRACT( YEAR FROM DATA )"),
-                                    QStringLiteral(" WHERE DATA IS NOT NULL"), QStringLiteral("1"), false, true, false);
     const QSignalBlocker cisza(cbRok);
-    for (const vyn::data::StringItem &rok : lata)
-        cbRok->addItem(rok.text);
+    for (const int rok : lataHistorii())
+        cbRok->addItem(QString::number(rok));
     if (cbRok->count() > 0)
         cbRok->setCurrentIndex(cbRok->count() - 1);
     else

@@ -27,4 +27,5 @@ public:
 private:
     void zbuduj();
     void wczytajLata();
+    static QList<int> lataHistorii();
 };

@@ -35,7 +35,7 @@ void TfmEtkLst::zbuduj()
     setObjectName(QStringLiteral("fmEtkLst"));
     cxgrMain->show();
     DodajKolumny(*this,
-                 {{"ID", 40, false, false}, {"VYN_ETYKIETA", 200}, {"STATUS_ETYKIETY", 200, true, true, kStatus}});
+                 {{"ID", 40, false, false}, {"VYN_ETYKIETA", 200}, {"STATUS_ETYKIETY", 250, true, true, kStatus}});
     cfg::RepozytoriumListy(*tvMain,
                            {cfg::ComboListy(kStatus,
                                             {{0, QStringLiteral("Widoczne w planowaniu produkcji"), -1},

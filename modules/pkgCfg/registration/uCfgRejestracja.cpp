@@ -8,17 +8,20 @@
 #include "uLogMain.h"
 #include "uLogUst.h"
 #include "uLogUzt.h"
+#include "uLogWsc.h"
 #include "ufmDpwRpMmLst.h"
 #include "ufmEtkLst.h"
 #include "ufmHstLst.h"
 #include "ufmMainLst.h"
 #include "ufmUztLst.h"
+#include "ufmWscLst.h"
 #include "ufrEtkEdc.h"
 #include "ufrFrmEdc.h"
 #include "ufrKnfEdc.h"
 #include "ufrKnfZmEdc.h"
 #include "ufrUstEdc.h"
 #include "ufrUztEdc.h"
+#include "ufrWscEdc.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
@@ -35,7 +38,12 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
         // the logins of a workstation
         {"MI_LGW2KMP", {krOkno, krAkcja, krRamka}, "TfmLgw2KmpLst", "", "", Czeka},
         // print templates
-        {"MI_WSC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmWscLst", "TfrWscEdc", "LogWsc", Czeka},
+        {"MI_WSC",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmWscLst",
+         "TfrWscEdc",
+         "LogWsc",
+         Lista<TfmWscLst, TxfrLista>() | Edycja<TfrWscEdc>() | Logika<LogWsc>()},
         // the database connection dialog of the login
         {"DI_BAZA", {krDialog}, "TfrBazaDlg", "", "", Czeka},
         // the company data, saved through the contractors' logic

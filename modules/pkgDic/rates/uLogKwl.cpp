@@ -6,6 +6,7 @@
 #include "uAppLog.h"
 #include "uDicPrawa.h"
 #include "uDicSloty.h"
+#include "uvynInterface.h"
 #include "uvynTable.h"
 #include "vynStringList.h"
 
@@ -14,6 +15,8 @@
 #include <cmath>
 
 namespace {
+
+const QString kFunkcjaNbp = QStringLiteral("WypelnijTabeleKursowAktualnymiKursamiNBP");
 
 // A text read as a whole number; 0 when it is none.
 int calkowita(const TAppMapa *wartosci, const char *pole)
@@ -27,6 +30,15 @@ LogKwl::LogKwl() : TLog(IDX("MI_KWL"))
 {
     UstawPrawa(dic::kPrawoSlownikow);
     UstawOperacje(sloty::kwl::kPobierzKurs, &LogKwl::PobierzKurs);
+    if (IF)
+        m_funkcjaNbp = IF->Funkcje.Ins(
+            kFunkcjaNbp, [this](TvynParametry *p) { return WypelnijTabeleKursowAktualnymiKursamiNBP(p); });
+}
+
+LogKwl::~LogKwl()
+{
+    if (IF && m_funkcjaNbp)
+        IF->Funkcje.Del(kFunkcjaNbp);
 }
 
 QString LogKwl::NewPKValue()

@@ -3,11 +3,16 @@
 // LogKwl: the logic of exchange rates (KURSY_WALUT, MI_KWL), keys from G_KWL_ID. Validates typed
 // rates (one rate per currency, type and day, also when a rate is edited), asks before a downloaded
 // rate is edited, and answers other modules' rate look-ups in slot sloty::kwl::kPobierzKurs.
+// Registers the named function "WypelnijTabeleKursowAktualnymiKursamiNBP": the day's average rates
+// of the national bank downloaded into the rate table (uLogKwlNbp.cpp).
 // Rights: UPR_FNN (the money dictionaries).
 
 #include "uLog.h"
 
+#include <QVariant>
+
 class QDate;
+class TvynParametry;
 
 class LogKwl : public TLog
 {
@@ -18,6 +23,7 @@ public:
     static constexpr int iKURS_ISTNIEJE = -904;
 
     LogKwl();
+    ~LogKwl() override;
 
     QString NewPKValue() override;
     QString ListaBledow(int kod, const QString &szczegoly) override;
@@ -31,8 +37,25 @@ public:
     // A Saturday or Sunday becomes the Friday before; other days stay.
     static void ZwrocPiatekGdyNiedzielaLubSobota(QDate &data);
 
+    // The national bank's average rates of the day DATA_KURSU (a date or its text; a weekend day
+    // means the Friday before) saved for every system rate type, all in one transaction. True when
+    // at least one rate was saved and committed. KOMUNIKAT in the parameters: empty, or why the run
+    // failed (rolled back then, except for a rate type without a table on or before the day, whose
+    // earlier types' rates are kept); a failure is also an ERROR line of the system log and a
+    // message unless _@NO_MESSAGES is "1".
+    QVariant WypelnijTabeleKursowAktualnymiKursamiNBP(TvynParametry *parametry);
+
 private:
+    struct TWynikNbp
+    {
+        int zapisane = 0;
+        QString komunikat;
+    };
+    TWynikNbp pobierzKursyNbp(const QVariant &dataKursu);
+
     // The rate of PI_WLT_ID and PI_TKR_ID for PI_DATA or the latest earlier day: PO_KURS,
     // PO_DATA_KURSU, PO_NUMER_TABELI; the procedure's PO_WYNIK (the rate's key, negative for none).
     int PobierzKurs(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    bool m_funkcjaNbp = false;   // the named function is this object's
 };

@@ -124,10 +124,11 @@ void carryField(const O &before, const O &after, O &other, T O::*field)
 Memo carried(const Memo &before, const Memo &after, const Memo &other)
 {
     Memo result = other;
-    const auto fields = std::make_tuple(
-        &Memo::width, &Memo::height, &Memo::dataSet, &Memo::format, &Memo::alignment, &Memo::rotation, &Memo::frame,
-        &Memo::wordWrap, &Memo::clipped, &Memo::expressions, &Memo::stretch, &Memo::visible, &Memo::fill,
-        &Memo::frameColor, &Memo::frameWidth, &Memo::keepAspect, &Memo::barcodeType, &Memo::barcodeText);
+    const auto fields =
+        std::make_tuple(&Memo::width, &Memo::height, &Memo::dataSet, &Memo::format, &Memo::alignment, &Memo::rotation,
+                        &Memo::frame, &Memo::wordWrap, &Memo::clipped, &Memo::expressions, &Memo::stretch,
+                        &Memo::visible, &Memo::fill, &Memo::frameColor, &Memo::frameWidth, &Memo::keepAspect,
+                        &Memo::barcodeType, &Memo::barcodeText, &Memo::barcodeRatio);
     std::apply([&](auto... field) { (carryField(before, after, result, field), ...); }, fields);
     const auto fontFields =
         std::make_tuple(&Font::family, &Font::size, &Font::bold, &Font::italic, &Font::underline, &Font::color);
@@ -310,6 +311,9 @@ QWidget *DesignProperties::dataPage()
     m_barcodeType = combo("cbRodzajKodu", barcodeTypes());
     m_barcodeText = new QCheckBox(QStringLiteral("Tekst pod kodem"));
     m_barcodeText->setObjectName(QStringLiteral("chTekstKodu"));
+    m_barcodeRatio = spinField(0, 0, 3);
+    m_barcodeRatio->setObjectName(QStringLiteral("edProporcjaKodu"));
+    m_barcodeRatio->setSpecialValueText(QStringLiteral("domyślna"));
     form->addRow(QStringLiteral("Zbiór danych"), m_dataSet);
     form->addRow(QStringLiteral("Pole"), m_field);
     form->addRow(QStringLiteral("Obraz"), m_pictureInfo);
@@ -317,6 +321,7 @@ QWidget *DesignProperties::dataPage()
     form->addRow(m_keepAspect);
     form->addRow(QStringLiteral("Rodzaj kodu"), m_barcodeType);
     form->addRow(m_barcodeText);
+    form->addRow(QStringLiteral("Proporcja kresek"), m_barcodeRatio);
     constexpr int picture = bit(ObjectKind::Picture), barcode = bit(ObjectKind::Barcode);
     m_kindFields.insert(m_kindFields.end(),
                         {{m_dataSet, kBoundKinds},
@@ -324,7 +329,8 @@ QWidget *DesignProperties::dataPage()
                          {m_pictureButtons, picture},
                          {m_keepAspect, picture},
                          {m_barcodeType, barcode},
-                         {m_barcodeText, barcode}});
+                         {m_barcodeText, barcode},
+                         {m_barcodeRatio, barcode}});
     return page;
 }
 
@@ -416,6 +422,7 @@ void DesignProperties::show(const Memo *memo, const QString &bandData)
     m_keepAspect->setChecked(shown.keepAspect);
     m_barcodeType->setCurrentText(shown.barcodeType);
     m_barcodeText->setChecked(shown.barcodeText);
+    m_barcodeRatio->setValue(shown.barcodeRatio);
     for (size_t i = 0; i < m_fontFlags.size(); ++i)
         m_fontFlags[i]->setChecked(shown.font.*kFontFlags[i].flag);
     for (size_t i = 0; i < m_objectFlags.size(); ++i)
@@ -465,6 +472,7 @@ Memo DesignProperties::edited(const Memo &memo) const
     if (memo.kind == ObjectKind::Barcode) {
         changed.barcodeType = m_barcodeType->currentText();
         changed.barcodeText = m_barcodeText->isChecked();
+        changed.barcodeRatio = m_barcodeRatio->value();
     }
     return changed;
 }

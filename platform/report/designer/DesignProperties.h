@@ -97,6 +97,7 @@ private:
     QCheckBox *m_keepAspect = nullptr;
     QComboBox *m_barcodeType = nullptr;
     QCheckBox *m_barcodeText = nullptr;
+    QDoubleSpinBox *m_barcodeRatio = nullptr;
     std::vector<QCheckBox *> m_objectFlags;
     std::vector<QCheckBox *> m_fontFlags;
     // Fields that apply to some kinds only, with the kinds as bits.

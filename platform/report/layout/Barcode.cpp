@@ -7,6 +7,8 @@
 
 #include <zint.h>
 
+#include <algorithm>
+
 namespace vyn::report {
 
 namespace {
@@ -17,14 +19,15 @@ struct Symbology
     int zint;
     int digitsWithoutCheck;   // EAN: the exact digit count without the check digit; 0 otherwise
     bool twoDimensional;
+    bool wideNarrow = false;   // bars and spaces of two widths, whose ratio may be set
 };
 
 constexpr Symbology kSymbologies[] = {
-    {"Code39", BARCODE_CODE39, 0, false},
+    {"Code39", BARCODE_CODE39, 0, false, true},
     {"Code128", BARCODE_CODE128, 0, false},
     {"EAN13", BARCODE_EANX, 12, false},
     {"EAN8", BARCODE_EANX, 7, false},
-    {"Interleaved2of5", BARCODE_C25INTER, 0, false},
+    {"Interleaved2of5", BARCODE_C25INTER, 0, false, true},
     {"QR", BARCODE_QRCODE, 0, true},
     {"DataMatrix", BARCODE_DATAMATRIX, 0, true},
 };
@@ -66,6 +69,43 @@ int zintType(const Symbology &s, const QString &data, QString &error)
     return data.size() == s.digitsWithoutCheck ? BARCODE_EANX : BARCODE_EANX_CHK;
 }
 
+// Lays the bars out again with each wide bar and space ratio times the narrowest element. The
+// elements follow one another left to right; the quiet zone after the last bar and the text keep
+// their place relative to the new width.
+void setWideRatio(BarcodeDrawing &drawing, double ratio)
+{
+    if (drawing.rects.isEmpty())
+        return;
+    std::sort(drawing.rects.begin(), drawing.rects.end(),
+              [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    double narrow = drawing.rects.first().width();
+    for (qsizetype i = 0; i < drawing.rects.size(); ++i) {
+        narrow = std::min(narrow, drawing.rects[i].width());
+        if (i > 0)
+            narrow = std::min(narrow, drawing.rects[i].left() - drawing.rects[i - 1].right());
+    }
+    if (narrow <= 0)
+        return;
+    const auto scaled = [&](double width) { return width > 1.5 * narrow ? ratio * narrow : narrow; };
+    QList<double> gaps;   // the space before each bar after the first, on the old layout
+    for (qsizetype i = 1; i < drawing.rects.size(); ++i)
+        gaps << drawing.rects[i].left() - drawing.rects[i - 1].right();
+    const double trailing = drawing.size.width() - drawing.rects.last().right();
+    double x = drawing.rects.first().left();
+    for (qsizetype i = 0; i < drawing.rects.size(); ++i) {
+        QRectF &bar = drawing.rects[i];
+        if (i > 0)
+            x += scaled(gaps[i - 1]);
+        bar.moveLeft(x);
+        bar.setWidth(scaled(bar.width()));
+        x = bar.right();
+    }
+    const double oldWidth = drawing.size.width();
+    drawing.size.setWidth(x + trailing);
+    for (BarcodeDrawing::Text &t : drawing.texts)
+        t.position.setX(t.position.x() * drawing.size.width() / oldWidth);
+}
+
 }   // namespace
 
 QStringList barcodeTypes()
@@ -77,7 +117,7 @@ QStringList barcodeTypes()
 }
 
 std::shared_ptr<const BarcodeDrawing> makeBarcode(const QString &type, const QString &data, bool showText,
-                                                  QString &error)
+                                                  QString &error, double wideRatio)
 {
     const Symbology *s = symbology(type);
     if (!s) {
@@ -123,6 +163,8 @@ std::shared_ptr<const BarcodeDrawing> makeBarcode(const QString &type, const QSt
     for (const zint_vector_string *t = v.strings; t; t = t->next)
         drawing->texts << BarcodeDrawing::Text{QPointF(t->x, t->y), t->fsize, t->width, t->halign,
                                                QString::fromUtf8(reinterpret_cast<const char *>(t->text), t->length)};
+    if (s->wideNarrow && wideRatio > 0)
+        setWideRatio(*drawing, std::clamp(wideRatio, 2.0, 3.0));
     return drawing;
 }
 

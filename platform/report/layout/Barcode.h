@@ -40,8 +40,10 @@ struct BarcodeDrawing
 VYNREPORT_EXPORT QStringList barcodeTypes();
 
 // Encodes data; null with a message when the type is unknown or the symbology refuses the data.
+// wideRatio sets how many narrow elements a wide one spans in Code39 and Interleaved2of5 (held to
+// 2..3); 0 keeps the encoder's own (2 for Code39, 3 for Interleaved2of5). Other types ignore it.
 VYNREPORT_EXPORT std::shared_ptr<const BarcodeDrawing> makeBarcode(const QString &type, const QString &data,
-                                                                   bool showText, QString &error);
+                                                                   bool showText, QString &error, double wideRatio = 0);
 
 // Draws the symbol into target (linear symbols fill it, 2D symbols keep their proportions).
 VYNREPORT_EXPORT void drawBarcode(QPainter &painter, const BarcodeDrawing &drawing, const QRectF &target);

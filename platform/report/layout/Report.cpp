@@ -544,7 +544,7 @@ private:
             case ObjectKind::Barcode: {
                 p.text = text(memo, data);
                 QString error;
-                p.barcode = makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error);
+                p.barcode = makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio);
                 if (!p.barcode)
                     problem(QStringLiteral("%1: %2").arg(memo.name, error));
                 break;

@@ -82,6 +82,7 @@ struct Memo
     bool keepAspect = true;
     QString barcodeType;       // barcodeTypes() names it
     bool barcodeText = true;   // human-readable text under the bars
+    double barcodeRatio = 0;   // wide to narrow in Code39 and Interleaved2of5; 0: the encoder's own
 
     bool operator==(const Memo &) const = default;
 };

@@ -330,6 +330,7 @@ void objectFields(IO &io, Memo &m)
     if (m.kind == ObjectKind::Barcode) {
         io.str("type", m.barcodeType);
         io.flag("showText", m.barcodeText, true);
+        io.num("ratio", m.barcodeRatio, 0, 0, 3);
     }
     if (m.kind == ObjectKind::Barcode || m.kind == ObjectKind::Text)
         io.flag("expressions", m.expressions, true);

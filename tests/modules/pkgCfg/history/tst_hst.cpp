@@ -6,6 +6,7 @@
 #include "CfgTestSupport.h"
 #include "GridControl.h"
 #include "GridTableView.h"
+#include "PluralForms.h"
 #include "uLogHst.h"
 #include "ufmHstLst.h"
 #include "uvynQuantumGridTools.h"
@@ -100,6 +101,12 @@ TEST_F(Hst, OtwarciaPokazujaWierszeRekorduAlboRoku)
         SCOPED_TRACE(p.co);
         TfmHstLst &l = otworz(p.parametry);
         EXPECT_EQ(klucze(), p.wiersze);
+        // The footer counts the same rows over the count view, without the login's joins (a row's
+        // login 7 does not exist).
+        EXPECT_EQ(l.WidokPodsumowan({QStringLiteral("KOD_REKORDU")}, true), QStringLiteral("V_HISTORIA_LICZBA"));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(l.tvMain->footerText(0),
+                  vyn::rtl::agreeCountNoun(QStringLiteral("%1 pozycji").arg(p.wiersze.size()), int(p.wiersze.size())));
         EXPECT_EQ(!l.paFilters->isHidden(), p.panel);
         if (p.panel) {
             QStringList pokazane;

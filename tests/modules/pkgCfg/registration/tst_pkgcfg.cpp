@@ -36,7 +36,10 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_KMP", "MI_LGW2KMP", "MI_WSC", "DI_BAZA", "MI_KZP",
+    "MI_KMP",
+    "MI_LGW2KMP",
+    "DI_BAZA",
+    "MI_KZP",
 };
 
 class Cfg : public ::testing::Test

@@ -196,8 +196,18 @@ TEST_F(OknaCzynnosci, EtykietyDwieWRzedzieKodKreskowyKluczaIKod)
     for (const vyn::report::PlacedMemo &m : wynik.sheets[0].memos) {
         if (m.name == u"Kod")
             kody << m.text;
-        else if (m.name == u"KodCzynnosci")
+        else if (m.name == u"KodCzynnosci") {
             etykiety[m.text] = {m.rect.topLeft(), m.barcode != nullptr};
+            if (m.barcode) {
+                // Wide bars three times the narrow ones.
+                double waska = 1e9, szeroka = 0;
+                for (const QRectF &kreska : m.barcode->rects) {
+                    waska = std::min(waska, kreska.width());
+                    szeroka = std::max(szeroka, kreska.width());
+                }
+                EXPECT_DOUBLE_EQ(szeroka / waska, 3.0) << m.text.toStdString();
+            }
+        }
     }
     EXPECT_EQ(kody, QStringList({"ETK-CZN-1", "ETK-CZN-2", "ETK-CZN-3"}));
     ASSERT_EQ(etykiety.size(), 3u);

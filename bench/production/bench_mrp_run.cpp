@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The MRP run on a database of 10,000 planned products in five levels below 2,000 end products
+// (50,000 consumption rows), stock in three warehouses and 5,000 open supplier-order lines, over
+// the 31 days of January: the steps from the dialog's settings to every product planned, and the
+// results stored for the login (about 320,000 rows, the login's earlier ones deleted first).
+#include "BenchListy.h"
+#include "Identifiers.h"
+#include "Uvynmrp.h"
+#include "uAppInterface.h"
+#include "uLog.h"
+#include "uvynTable.h"
+
+namespace {
+
+// The run dialog answered with the whole of January, every warehouse, status and loader.
+TAppMapa mrpAnswers()
+{
+    TAppMapa a{{QStringLiteral("DATE_FROM"), QStringLiteral("2027-01-01")},
+               {QStringLiteral("DATE_TO"), QStringLiteral("2027-01-31")},
+               {QStringLiteral("END_DATE_TYPE"), QStringLiteral("1")},
+               {QStringLiteral("MGZ_ID_LIST_ZPT"), QStringLiteral("101,102,103")},
+               {QStringLiteral("MGZ_ID_LIST_STN"), QStringLiteral("101,102,103")}};
+    for (const char *key :
+         {"USE_SZ", "USE_ZZ", "USE_MOQ", "USE_FOQ", "USE_LT", "USE_PD", "USE_PP", "ZPRPZ_STATUS_NIEZAPLANOWANE",
+          "ZPRPZ_STATUS_ZAPLANOWANE", "ZPRPZ_STATUS_PRODUKCJA_ROZPOCZETA"})
+        a[QLatin1String(key)] = QStringLiteral("1");
+    return a;
+}
+
+// The results deletion that the MRP logic object does for the run.
+class BenchLogMrp : public TLog
+{
+public:
+    BenchLogMrp() : TLog(-1)
+    {
+        UstawOperacje(1, [](TAppMapa *, QWidget *, int, TAppMapa *) {
+            TvynTable *results = AppIF->Tables.Val(IDX("MI_MWN"));
+            const TvynRecord login{{QStringLiteral("FK_MWN_LGW"), AppData->Wartosci()[QStringLiteral("ID")]}};
+            return results->DeleteWhere(results->MakeWhere(&login, QString()));
+        });
+    }
+};
+
+class BenchRun : public TvynMRP
+{
+public:
+    // The steps of Process up to the calculation; false when one fails.
+    bool plan()
+    {
+        if (SetParameters() <= 0)
+            return false;
+        PeriodCount();
+        return CreateMPS() > 0 && PrepareProductTables() > 0 && SetAdditionalParameters() > 0
+            && CalculateProducts() > 0;
+    }
+    int save() { return SaveResults(); }
+};
+
+void BM_MrpRunToCalculation(benchmark::State &state)
+{
+    std::size_t products = 0;
+    for (auto _ : state) {
+        BenchRun run;
+        if (!run.plan()) {
+            state.SkipWithError("the run stopped");
+            break;
+        }
+        products = run.GetProductTables().size();
+    }
+    state.counters["products"] = double(products);
+    if (products != 10000)
+        state.SkipWithError("not every product planned");
+}
+BENCHMARK(BM_MrpRunToCalculation)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+void BM_MrpSaveResults(benchmark::State &state)
+{
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchRun run;
+        const bool planned = run.plan();
+        rows = 0;
+        for (const TMRPProductTable &table : run.GetProductTables())
+            rows += table.GetResults().size();
+        state.ResumeTiming();
+        if (!planned || run.save() != 1) {
+            state.SkipWithError("the results were not stored");
+            break;
+        }
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_MrpSaveResults)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->DisplayAggregatesOnly(true);
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    return UruchomBenchmarkiList(argc, argv, [] {
+        AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("9001");
+        AppIF->Logs.InsOvr(IDX("MI_MRP"), new BenchLogMrp);
+        AppIF->Dialogs.InsOvr(IDX("DI_MRPINPUT"), [](TAppMapa *values, TAppMapa *, QWidget *) {
+            *values = mrpAnswers();
+            return 1;
+        });
+    });
+}

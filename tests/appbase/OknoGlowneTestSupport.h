@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window in a plug-in's walk: its tab controller and the frame requests, as the program
+// registers them at start, and the database connection given back once the window has gone.
+
+#include "uAppDM.h"
+#include "ucxPageControlFrameController.h"
+#include "ufrMain.h"
+#include "uvynDbTechIBC.h"
+#include "uvynFrameController.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+
+namespace okno_test {
+
+// A closed main window disconnects the database, as the program does at its end. Made before the
+// window, this connects it again once the window has gone, so that the program's other tests read
+// through it whatever their order.
+struct PolaczenieZaOknem
+{
+    PolaczenieZaOknem() = default;
+    PolaczenieZaOknem(const PolaczenieZaOknem &) = delete;
+    PolaczenieZaOknem &operator=(const PolaczenieZaOknem &) = delete;
+    ~PolaczenieZaOknem()
+    {
+        if (AppDM && AppDM->DbT)
+            AppDM->DbT->Connect();
+    }
+};
+
+// The window's page control becomes the frame controller "MAIN" that opens lists in tabs.
+inline void kontrolerZakladek(TfrMain &okno)
+{
+    static const bool akcja = IF->ActReg(QStringLiteral("FRAME_REGISTER"), vynNew<TvynFCn_FrameRegister>());
+    (void)akcja;
+    IF->FrameControllers.Del(QStringLiteral("MAIN"));
+    TvynParametry p;
+    p.InsOvr(QStringLiteral("NAME"), QStringLiteral("MAIN"));
+    p.Obiekty.Ins(QStringLiteral("PAGE_CONTROL"), okno.cxPageControl1);
+    TcxPageControlFrameControllerCreate().Action(&p);
+}
+
+}   // namespace okno_test
