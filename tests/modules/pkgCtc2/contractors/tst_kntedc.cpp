@@ -36,19 +36,6 @@ LogKnt &knt()
     return logika<LogKnt>("MI_KNT");
 }
 
-QComboBox *lista(QWidget *pole)
-{
-    auto *e = qobject_cast<w::EditorWidget *>(pole);
-    return e ? qobject_cast<QComboBox *>(e->inputWidget()) : nullptr;
-}
-
-// The user's choice of the item.
-void wybierz(QComboBox *c, int i)
-{
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
 QStringList pozycje(const QComboBox *c)
 {
     QStringList l;

@@ -55,18 +55,6 @@ Wiersz wiersz(const QString &id)
     return r;
 }
 
-QComboBox *lista(QWidget *pole)
-{
-    auto *e = qobject_cast<w::EditorWidget *>(pole);
-    return e ? qobject_cast<QComboBox *>(e->inputWidget()) : nullptr;
-}
-
-void wybierz(QComboBox *c, int i)
-{
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
 class KntWiele : public Crm
 {
 protected:
