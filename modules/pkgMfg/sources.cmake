@@ -39,4 +39,6 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # the workers of an order item and the waybills of a serial-numbered product
     ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
+    # the documents of an order item
+    ${PKGMFG_DIR}/items/ufmDewZprpzLst.cpp ${PKGMFG_DIR}/items/ufmDewZprpzLst.h
 )

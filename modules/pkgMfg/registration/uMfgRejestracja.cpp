@@ -7,6 +7,7 @@
 #include "uLogWkn.h"
 #include "uLogZpr.h"
 #include "uLogZprPz.h"
+#include "ufmDewZprpzLst.h"
 #include "ufmItemListy.h"
 #include "ufmSprLst.h"
 #include "ufmWkgLst.h"
@@ -32,7 +33,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
     // MI_ZPRPZ2_ and MI_ZPRPZ2_2) each get the list's window and frame and an action of their own.
     static const std::vector<TWierszRejestracji> tabela = {
         // documents of a production-order item
-        {"MI_DEWZPRPZ", kLista, "TfmDewZprpzLst", "", "", Czeka},
+        {"MI_DEWZPRPZ", kLista, "TfmDewZprpzLst", "", "", Lista<TfmDewZprpzLst, TxfrLista>()},
         // workers assigned to an order item, the item list's tab
         {"MI_PPRZAL", kLista, "TfmPprZalLst", "", "", Lista<TfmPprZalLst, TxfrLista>()},
         // work-time registrations
