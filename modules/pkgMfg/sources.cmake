@@ -29,8 +29,10 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/batchstatus/uLogSpr.cpp ${PKGMFG_DIR}/batchstatus/uLogSpr.h
     ${PKGMFG_DIR}/batchstatus/ufrSprEdc.cpp ${PKGMFG_DIR}/batchstatus/ufrSprEdc.h
     ${PKGMFG_DIR}/batchstatus/ufmSprLst.cpp ${PKGMFG_DIR}/batchstatus/ufmSprLst.h
-    # production orders: their logic
+    # production orders: their logic, header form and list
     ${PKGMFG_DIR}/orders/uLogZpr.cpp ${PKGMFG_DIR}/orders/uLogZpr.h
+    ${PKGMFG_DIR}/orders/ufrZprEdc.cpp ${PKGMFG_DIR}/orders/ufrZprEdc.h
+    ${PKGMFG_DIR}/orders/ufmZprLst.cpp ${PKGMFG_DIR}/orders/ufmZprLst.h
     # production order items: their logic
     ${PKGMFG_DIR}/items/uLogZprPz.cpp ${PKGMFG_DIR}/items/uLogZprPz.h
     # finishing an item's stages and production

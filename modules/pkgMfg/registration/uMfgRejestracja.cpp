@@ -13,6 +13,8 @@
 #include "ufmWkgLst.h"
 #include "ufmWknLst.h"
 #include "ufrSprEdc.h"
+#include "ufmZprLst.h"
+#include "ufrZprEdc.h"
 #include "ufrWkgEdc.h"
 #include "ufrWknEdc.h"
 #include "uxfrLista.h"
@@ -63,8 +65,9 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_ZPRPZSUR", kLista, "TfmZprpzSurLst", "", "", Czeka},
         {"MI_RPRPRDZSR", kLista, "TfmRprPrdZsrLst", "", "", Czeka},
         {"MI_RPRPRDSRW", kLista, "TfmRprPrdSrwLst", "", "", Czeka},
-        // production orders: the logic is here, the list and the form come with their windows
-        {"MI_ZPR", kEncja, "TfmZprLst", "TfrZprEdc", "LogZpr", Logika<LogZpr>() | CzekaReszta()},
+        // production orders
+        {"MI_ZPR", kEncja, "TfmZprLst", "TfrZprEdc", "LogZpr",
+         Lista<TfmZprLst, TxfrLista>() | Edycja<TfrZprEdc>() | Logika<LogZpr>()},
         {"MI_ZPRPZ_", kLista, "TfmZprPz_Lst", "", "", Czeka},
         {"MI_ZPRPZ_2", kLista, "TfmZprPz_Lst", "", "", Czeka},
         {"MI_ZPRPZ", kEncja, "TfmZprPzLst", "TfrZprPzEdc", "LogZprPz", Logika<LogZprPz>() | CzekaReszta()},

@@ -1,0 +1,493 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The production order list offscreen on the real database: which orders it shows (the issue-choice
+// opening, the user's production period, "Tylko niezakończona produkcja"), its columns, rights and
+// items tab, the drops of workers and piecework groups (the groups' assignments read back), the
+// approval, the raw-material issue's question and answers, the serial-number print menu, and the
+// walk from the menu's list window through "Edytuj" to the saved row.
+
+#include "MfgTestSupport.h"
+
+#include "AppIFZastepca.h"
+#include "GridTableView.h"
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
+#include "ZlecenieTestSupport.h"
+#include "uAppLog.h"
+#include "uDocSloty.h"
+#include "uLog.h"
+#include "uMfgSloty.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynZakladki.h"
+#include "uxfmListaZalezna.h"
+#include "uxfrLista.h"
+#include "ufmZprLst.h"
+#include "ufrZprEdc.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QMenu>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mfg_test;
+
+constexpr int kZpr = IDX("MI_ZPR");
+
+// The items list of the order's tab stands in for its own list while that has not come: it keeps the
+// logic index it was made with.
+class SpecyfikacjaZastepcza : public TxfmListaZalezna
+{
+public:
+    SpecyfikacjaZastepcza(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+        : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
+    {
+        ostatniaLogika = logIndex;
+    }
+    static inline int ostatniaLogika = -2;
+};
+
+TListFrameCreator specyfikacja()
+{
+    return [](int log, int sql, TAppMapa *params, QWidget *parent) -> TvynFrame * {
+        auto *l = new SpecyfikacjaZastepcza(log, sql, params, parent);
+        l->AfterCreate();
+        l->BeforeShow();
+        return l;
+    };
+}
+
+// A logic object standing in for another plug-in's: the calls of one slot, answered with `wynik`.
+struct LogikaZapis : TLog
+{
+    LogikaZapis(int identyfikator, int slot) : TLog(identyfikator)
+    {
+        UstawPrawa(BezPrawa);
+        UstawOperacje(slot, [this](TAppMapa *params, QWidget *, int id, TAppMapa *) {
+            wywolania.push_back({params ? *params : TAppMapa(), id});
+            return wynik;
+        });
+    }
+    std::vector<std::pair<TAppMapa, int>> wywolania;
+    int wynik = 1;
+};
+
+// Orders of one test, their codes "<tag>-S<status>" (today) and "<tag>-OLD" (2020, at 1).
+struct Zlecenia
+{
+    explicit Zlecenia(const QString &t) : tag(t)
+    {
+        for (int s = 0; s <= 3; ++s) {
+            id[s] = zlecenie(QStringLiteral("%1-S%2").arg(tag).arg(s), s);
+            wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET DATA_WYSTAWIENIA = CURRENT_DATE WHERE ID = %1")
+                        .arg(id[s]));
+        }
+        stare = zlecenie(tag + QStringLiteral("-OLD"), 1);
+        wykonaj(
+            QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET DATA_WYSTAWIENIA = '2020-01-15' WHERE ID = %1").arg(stare));
+    }
+    QString tag;
+    int id[4] = {};
+    int stare = 0;
+};
+
+// The list made as the main window makes it, refreshed.
+std::unique_ptr<TfmZprLst> lista(TAppMapa params, QWidget &host)
+{
+    std::unique_ptr<TfmZprLst> l(qobject_cast<TfmZprLst *>(AppIF->ListFrames.Val(kZpr)(kZpr, kZpr, &params, &host)));
+    if (l)
+        l->Refresh(0);
+    return l;
+}
+
+// The codes of the rows of this test's orders, sorted.
+QStringList kody(const TfmZprLst &l, const QString &tag)
+{
+    QStringList k;
+    for (int r = 0; r < l.tvMain->rowCount(); ++r) {
+        const QString kod = l.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+        if (kod.startsWith(tag + u'-'))
+            k << kod.mid(tag.size() + 1);
+    }
+    k.sort();
+    return k;
+}
+
+bool naWierszu(TfmZprLst &l, int id)
+{
+    for (int r = 0; r < l.tvMain->rowCount(); ++r)
+        if (l.tvMain->value(r, QStringLiteral("tvMainID")).toInt() == id) {
+            l.tvMain->setFocusedRow(r);
+            return l.BiezaceId() == id;
+        }
+    return false;
+}
+
+void okresUzytkownika(int przedzial)
+{
+    wykonaj(QStringLiteral("UPDATE UZYTKOWNICY SET FK_PCZ_PRODUKCYJNY = %1 WHERE ID = %2")
+                .arg(przedzial)
+                .arg(AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID"))));
+}
+
+class ListaZlecen : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { aplikacja(); }
+    void SetUp() override
+    {
+        prawa(QStringLiteral("UPR_PRD_ZPR,UPR_SPR_CSP_IMD,UPR_PRD_ZPR_PLN"));
+        okresUzytkownika(1);   // "Bez ograniczeń"
+        host.resize(1100, 600);
+    }
+    void TearDown() override { okresUzytkownika(1); }
+    QWidget host;
+};
+
+TEST_F(ListaZlecen, KtoreZleceniaPokazuje)
+{
+    const Zlecenia z(QStringLiteral("ZPL-W"));
+    const struct
+    {
+        const char *przypadek;
+        TAppMapa otwarcie;
+        int przedzial;        // the user's production period (PRZEDZIALY_CZASOWE.ID)
+        bool niezakonczone;   // "Tylko niezakończona produkcja"
+        QStringList widoczne;
+        bool wydaj;           // "Wydaj surowce" shown
+    } przypadki[] = {
+        {"period 0: every date, unfinished only", {}, 1, true, {"OLD", "S0", "S1", "S2"}, true},
+        {"unticked: finished ones back", {}, 1, false, {"OLD", "S0", "S1", "S2", "S3"}, true},
+        {"the last 30 days: only today's", {}, 16, true, {"S0", "S1", "S2"}, true},
+        {"chosen for an issue: at 1 and 2, no issue button",
+         {{QStringLiteral("WYBOR_WYDANIE"), QStringLiteral("1")}},
+         1,
+         false,
+         {"OLD", "S1", "S2"},
+         false},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.przypadek);
+        okresUzytkownika(p.przedzial);
+        auto l = lista(p.otwarcie, host);
+        ASSERT_NE(l, nullptr);
+        EXPECT_TRUE(l->ckNiezakonczone->isChecked()) << "ticked when the list opens";
+        l->ckNiezakonczone->setChecked(p.niezakonczone);   // a change refreshes
+        EXPECT_EQ(kody(*l, z.tag), p.widoczne);
+        EXPECT_EQ(!l->sbWydaj->isHidden(), p.wydaj);
+    }
+}
+
+TEST_F(ListaZlecen, KolumnyPrawaIZakladkaPozycji)
+{
+    const Zlecenia z(QStringLiteral("ZPL-K"));
+    Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> tab(AppIF->ListFrames, IDX("MI_ZPRPZ2_"), specyfikacja());
+    const struct
+    {
+        const char *przypadek;
+        const char *prawa;
+        bool wartosc;        // the sales-value column shown
+        int logikaPozycji;   // the items tab's logic index
+    } przypadki[] = {
+        {"every right", "UPR_PRD_ZPR,UPR_SPR_CSP_IMD,UPR_PRD_ZPR_PLN", true, IDX("MI_ZPRPZ")},
+        {"without the sales-value right", "UPR_PRD_ZPR,UPR_PRD_ZPR_PLN", false, IDX("MI_ZPRPZ")},
+        {"without the planning right", "UPR_PRD_ZPR,UPR_SPR_CSP_IMD", true, -1},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.przypadek);
+        prawa(QLatin1String(p.prawa));
+        SpecyfikacjaZastepcza::ostatniaLogika = -2;
+        auto l = lista({}, host);
+        ASSERT_NE(l, nullptr);
+        const std::pair<const char *, bool> kolumny[] = {
+            {"ID", false},
+            {"KOD", true},
+            {"SERIA", false},
+            {"NUMER_WEWNETRZNY", false},
+            {"DATA_WYSTAWIENIA", true},
+            {"STATUS", true},
+            {"DATA_ROZPOCZECIA", true},
+            {"DATA_ZAKONCZENIA", true},
+            {"TYDZIEN_PRODUKCYJNY", true},
+            {"PRIORYTET", true},
+            {"WARTOSC_SPRZEDAZY_NETTO", p.wartosc},
+            {"UWAGI", true}};
+        int poprzednia = -1;
+        for (const auto &[pole, widoczna] : kolumny) {
+            const int k = l->ZnajdzKolumne(QLatin1String(pole));
+            ASSERT_GT(k, poprzednia) << pole << " in its place";
+            poprzednia = k;
+            EXPECT_EQ(l->tvMain->isColumnVisible(k), widoczna) << pole;
+        }
+        for (QToolButton *b : {l->sbDodaj, l->sbKlonuj})
+            EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+        for (QToolButton *b : {l->sbEdytuj, l->sbUsun, l->sbZatwierdz, l->sbTransport, l->sbNumerySeryjne, l->sbWydaj})
+            EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+        ASSERT_TRUE(naWierszu(*l, z.id[1]));
+        ASSERT_NE(l->Zakladki, nullptr);
+        TxfmListaZalezna *pozycje = l->Zakladki->Lista(0);
+        ASSERT_NE(pozycje, nullptr);
+        EXPECT_EQ(SpecyfikacjaZastepcza::ostatniaLogika, p.logikaPozycji);
+        EXPECT_EQ(AppLog::vynValue(pozycje->Params, QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_ZPR"));
+    }
+    zrzut(&host, "mfg_lista_zlecen");
+}
+
+// A stage of its own order item (work centre type and operation of their own), unfinished.
+int etap(int pozycja, int lp)
+{
+    const int tgn = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_TGN_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO TYPY_GNIAZD (ID, FK_GPC, KOD) VALUES (%1, 1, 'TGN-ZPL-%1')").arg(tgn));
+    const int otc = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_OTC_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO OPERACJA_TECHNOLOGICZNA (ID, FK_TGN, KOD) VALUES (%1, %2, 'OTC-ZPL-%1')")
+                .arg(otc)
+                .arg(tgn));
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EPR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, LP, KOD) VALUES (%1, %2, %3, %4, 'E%4')")
+                .arg(id)
+                .arg(pozycja)
+                .arg(otc)
+                .arg(lp));
+    return id;
+}
+
+// A piecework group of one new active worker; the group's key and the worker's.
+std::pair<int, int> grupaAkordowa(const QString &kod)
+{
+    const int prc = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRC_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'PRC-%2')").arg(prc).arg(kod));
+    const int agr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_AGR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO AKORDY_GRUPY (ID, KOD) VALUES (%1, '%2')").arg(agr).arg(kod));
+    wykonaj(QStringLiteral("INSERT INTO AKORDY_PRACOWNICY (ID, FK_APR_AGR, FK_APR_PRC) VALUES (NEXT VALUE FOR "
+                           "G_APR_ID, %1, %2)")
+                .arg(agr)
+                .arg(prc));
+    return {agr, prc};
+}
+
+TEST_F(ListaZlecen, UpuszczeniePracownikowIGrupAkordowych)
+{
+    const Zlecenia z(QStringLiteral("ZPL-D"));
+    const int poz = pozycja(numerSeryjny(QStringLiteral("NSR-ZPL-D")), QString::number(z.id[1]), QStringLiteral("1"));
+    const int e1 = etap(poz, 1), e2 = etap(poz, 2);
+    std::vector<std::pair<int, int>> grupy;
+    for (const char *kod : {"AGR-ZPL-1", "AGR-ZPL-2", "AGR-ZPL-3"})
+        grupy.push_back(grupaAkordowa(QLatin1String(kod)));
+    const QString kluczeGrup =
+        QStringLiteral("%1,%2,%3").arg(grupy[0].first).arg(grupy[1].first).arg(grupy[2].first);
+
+    std::vector<TvynParametry> wywolania;
+    const TvynFunkcja stara = IF->Funkcje.Val(QStringLiteral("Ppr_Przydziel"));
+    IF->Funkcje.InsOvr(QStringLiteral("Ppr_Przydziel"), [&](TvynParametry *par) {
+        wywolania.push_back(*par);
+        return QVariant(1);
+    });
+    const TAppMapa przydzielanie{{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_ZPR")}};
+    const struct
+    {
+        const char *przypadek;
+        TAppMapa otwarcie;
+        const char *zrodlo;
+        QString klucze;
+        bool przyjmuje;
+        int funkcja;   // calls of "Ppr_Przydziel"
+    } przypadki[] = {
+        {"workers on a plain list", {}, "DRAG_PRZYDZIELENIE_PRC", QStringLiteral("5,6"), false, 0},
+        {"another source", przydzielanie, "DRAG_PRZYDZIELENIE_MSZ", QStringLiteral("5"), false, 0},
+        {"workers", przydzielanie, "DRAG_PRZYDZIELENIE_PRC", QStringLiteral("5,6"), true, 1},
+        {"keys that are no numbers", przydzielanie, "DRAG_PRZYDZIELENIE_PRC", QStringLiteral("1) OR (1=1"), true, 0},
+        {"groups that are no numbers", przydzielanie, "DRAG_PRZYDZIELENIE_AGR", QStringLiteral("1) OR (1=1"), true, 0},
+    };
+    const QString cel = QStringLiteral("DRAG_PRZYDZIELENIE_ZPR");
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.przypadek);
+        wywolania.clear();
+        auto l = lista(p.otwarcie, host);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->DropAccepted(QLatin1String(p.zrodlo), l->DragDropId), p.przyjmuje);
+        l->OnDrop(QLatin1String(p.zrodlo), p.klucze, QString::number(z.id[1]));
+        ASSERT_EQ(int(wywolania.size()), p.funkcja);
+        if (p.funkcja) {
+            EXPECT_EQ(wywolania[0].Val(QStringLiteral("PRC_ID_LIST")).toString(), p.klucze);
+            EXPECT_EQ(wywolania[0].Val(QStringLiteral("ZPR_ID_LIST")).toString(), QString::number(z.id[1]));
+            EXPECT_EQ(l->BiezaceId(), z.id[1]) << "the list positioned on the order";
+        }
+    }
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPR = %1").arg(z.id[1])),
+              0);
+    // Three groups dropped: each group's member on both stages, the rows carrying their group.
+    auto l = lista(przydzielanie, host);
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->DropAccepted(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), cel));
+    l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), kluczeGrup, QString::number(z.id[1]));
+    EXPECT_EQ(l->BiezaceId(), z.id[1]);
+    for (const auto &[agr, prc] : grupy)
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_PPR_EPR || ':' || POCHODZENIE_PRZYDZIALU, ',') FROM (SELECT "
+                                         "FK_PPR_EPR, POCHODZENIE_PRZYDZIALU FROM PRZYDZIAL_PRACOWNIKOW WHERE "
+                                         "FK_PPR_PRC = %1 AND FK_PPR_AGR = %2 ORDER BY FK_PPR_EPR)")
+                              .arg(prc)
+                              .arg(agr))
+                      .toString(),
+                  QStringLiteral("%1:1,%2:1").arg(e1).arg(e2));
+    // The buttons that change an order are hidden on the assignment board's list.
+    for (QToolButton *b : {l->sbDodaj, l->sbEdytuj, l->sbKlonuj, l->sbUsun, l->sbZatwierdz, l->sbTransport})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    if (stara)
+        IF->Funkcje.InsOvr(QStringLiteral("Ppr_Przydziel"), stara);
+    else
+        IF->Funkcje.Del(QStringLiteral("Ppr_Przydziel"));
+}
+
+TEST_F(ListaZlecen, WydanieSurowcowPytaIMowiIleDokumentow)
+{
+    const Zlecenia z(QStringLiteral("ZPL-R"));
+    LogikaZapis dokumenty(IDX("MI_DEW"), sloty::dew::kWydajSurowceZpr);
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_DEW"), &dokumenty);
+    const struct
+    {
+        const char *przypadek;
+        vyn::rtl::MessageAnswer odpowiedz;
+        int wynik;
+        QStringList komunikaty;   // after the question
+    } przypadki[] = {
+        {"answered no", vyn::rtl::MessageAnswer::No, 2, {}},
+        {"two documents", vyn::rtl::MessageAnswer::Yes, 2, {QStringLiteral(" Utworzono 2 dokumentów. ")}},
+        {"none",
+         vyn::rtl::MessageAnswer::Yes,
+         0,
+         {QStringLiteral(" Nie można utworzyć żadnego dokumentu! Brak surowców w magazynach składowania lub wszystkie "
+                         "surowce dla wybranych produktów zostały już wydane ")}},
+        {"a refusal shown by the logic", vyn::rtl::MessageAnswer::Yes, -1, {}},
+    };
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(naWierszu(*l, z.id[2]));
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.przypadek);
+        dokumenty.wywolania.clear();
+        dokumenty.wynik = p.wynik;
+        MessageRecorder komunikaty;
+        komunikaty.answer(p.odpowiedz);
+        l->sbWydaj->click();
+        ASSERT_GE(komunikaty.count(), 1);
+        EXPECT_EQ(komunikaty.texts().front(), QStringLiteral("Czy wydać surowce dla wybranych zleceń produkcyjnych?"));
+        EXPECT_EQ(komunikaty.texts().mid(1), p.komunikaty);
+        if (p.odpowiedz == vyn::rtl::MessageAnswer::No) {
+            EXPECT_TRUE(dokumenty.wywolania.empty());
+            continue;
+        }
+        ASSERT_EQ(dokumenty.wywolania.size(), 1u);
+        EXPECT_EQ(dokumenty.wywolania[0].second, 0);
+        EXPECT_EQ(dokumenty.wywolania[0].first.at(QStringLiteral("ID_ZPR_LST")), QString::number(z.id[2]));
+    }
+}
+
+TEST_F(ListaZlecen, ZatwierdzenieOdswiezaWierszINrSeryjneWgSzablonow)
+{
+    const Zlecenia z(QStringLiteral("ZPL-A"));
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(naWierszu(*l, z.id[1]));
+    // The order changed elsewhere: "Zatwierdź" refreshes its row whatever the approval answered.
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET UWAGI = 'po zatwierdzeniu' WHERE ID = %1").arg(z.id[1]));
+    {
+        MessageRecorder komunikaty;
+        komunikaty.answer(vyn::rtl::MessageAnswer::No);
+        l->sbZatwierdz->click();
+    }
+    ASSERT_TRUE(naWierszu(*l, z.id[1]));
+    EXPECT_EQ(l->tvMain->value(l->tvMain->focusedRow(), QStringLiteral("tvMainUWAGI")).toString(),
+              QStringLiteral("po zatwierdzeniu"));
+
+    // "Nr seryjne": no active template of group 10 prints with 0, one with it, several are listed.
+    std::vector<TAppMapa> wydruki;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> druk(
+        AppIF->Prints, IDX("PI_NSR"), [&](int id, int, const QString &, QWidget *, TAppMapa *params, TAppMapa *) {
+            EXPECT_EQ(id, z.id[1]);
+            wydruki.push_back(params ? *params : TAppMapa());
+            return 1;
+        });
+    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE GRUPA = 10"));
+    const auto szablon = [](const char *kod) {
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_WSC_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, GRUPA, NIEAKTYWNY) VALUES (%1, '%2', 10, 0)")
+                    .arg(id)
+                    .arg(QLatin1String(kod)));
+        return id;
+    };
+    const auto wydrukowane = [&]() {
+        QStringList w;
+        for (const TAppMapa &p : wydruki)
+            w << p.at(QStringLiteral("_@WSC_ID")) + u'|' + p.at(QStringLiteral("_@FK_FIELD"));
+        wydruki.clear();
+        return w;
+    };
+    l->sbNumerySeryjne->click();
+    EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("0|FK_ZPR")});
+    const int jeden = szablon("NSR-ZPL-B");
+    l->sbNumerySeryjne->click();
+    EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("%1|FK_ZPR").arg(jeden)});
+    const int drugi = szablon("NSR-ZPL-A");
+    l->sbNumerySeryjne->click();
+    EXPECT_TRUE(wydrukowane().isEmpty()) << "several: the menu is offered";
+    QStringList pozycje;
+    for (QAction *a : l->pmNsr->actions())
+        pozycje << a->text();
+    l->pmNsr->close();
+    EXPECT_EQ(pozycje, (QStringList{QStringLiteral("NSR-ZPL-B"), QStringLiteral("NSR-ZPL-A")})) << "by their keys";
+    l->pmNsr->actions().back()->trigger();
+    EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("%1|FK_ZPR").arg(drugi)});
+    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE ID IN (%1, %2)").arg(jeden).arg(drugi));
+}
+
+// From the menu's list window: the order found, "Edytuj" opens its header form, the changed priority
+// and own number are saved and read back; unticking the filter shows the finished order too.
+TEST_F(ListaZlecen, SpacerZOknaListyPrzezEdycje)
+{
+    const Zlecenia z(QStringLiteral("ZPL-S"));
+    MessageRecorder komunikaty;
+    ModalDriver kierowca;
+    QStringList okna, widoczne;
+    kierowca
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *l = qobject_cast<TfmZprLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            ASSERT_NE(l, nullptr);
+            ASSERT_TRUE(naWierszu(*l, z.id[1]));
+            zrzut(w, "mfg_lista_zlecen_okno");
+        })
+        .press(QStringLiteral("sbEdytuj"))
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *f = qobject_cast<TfrZprEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_FALSE(f->cbFk_Gpr->isEnabled());
+            f->edPriorytet->setValue(QStringLiteral("4"));
+            f->edNumer_Wewnetrzny->setValue(QStringLiteral("WL-ZPL-S"));
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *w) {
+            auto *l = qobject_cast<TfmZprLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            ASSERT_NE(l, nullptr);
+            l->ckNiezakonczone->setChecked(false);
+            widoczne = kody(*l, z.tag);
+        })
+        .press(QStringLiteral("btAnuluj"));
+    TAppMapa params;
+    AppIF->fmLista(kZpr, true, kZpr, kZpr, &params, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, (QStringList{"TxfrLista", "TfrZprEdc"}));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(PRIORYTET, -1) || '|' || NUMER_WEWNETRZNY || '|' || STATUS FROM "
+                                     "ZLECENIE_PRODUKCYJNE WHERE ID = %1")
+                          .arg(z.id[1]))
+                  .toString(),
+              QStringLiteral("4|WL-ZPL-S|1"));
+    EXPECT_EQ(widoczne, (QStringList{"OLD", "S0", "S1", "S2", "S3"}));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+}   // namespace
