@@ -20,7 +20,6 @@
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "uvynZakladki.h"
-#include "uxDateTimeManager.h"
 #include "uxfmPolecenia.h"
 #include "uxfmSumyListy.h"
 #include "uxfrWydrukOtwieracz.h"
@@ -71,26 +70,6 @@ QString poleWidoku(TvynView *widok, const char *pole, const QString &klucz)
     if (widok && !klucz.isEmpty())
         widok->SelectFieldPk(w, QLatin1String(pole), klucz);
     return w;
-}
-
-// DATA_WYSTAWIENIA inside the logged-in user's production period, unless its number is 0.
-void warunekOkresuProdukcji(TvynRefreshData *rd)
-{
-    if (!AppIF || !AppData || !rd)
-        return;
-    const QString uzytkownik = AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID"));
-    const QString przedzial = poleWidoku(AppIF->Tables.Val(IDX("MI_UZT")), "FK_PCZ_PRODUKCYJNY", uzytkownik);
-    const int numer = vyn::rtl::StrToIntDef(poleWidoku(AppIF->Tables.Val(IDX("MI_PCZ")), "NUMER", przedzial), 0);
-    if (numer == 0)
-        return;
-    QDateTime od, do_;
-    TxDateTimeManager(numer, QString(), QString(), false, true, QDateTime::currentDateTime()).GetDates(od, do_);
-    if (!od.isValid() || !do_.isValid())
-        return;
-    const QString format = QStringLiteral("yyyy-MM-dd");
-    rd->Conditions.insert(
-        {QStringLiteral("DATA_WYSTAWIENIA"),
-         TvynDbWhereConditions(vynSqlGlobal::woBetween, od.toString(format), do_.toString(format), false, false)});
 }
 
 }   // namespace
@@ -196,7 +175,7 @@ void TfmZprLst::zbuduj()
 void TfmZprLst::AfterCreate()
 {
     mfg::TytulDomyslny(*this, " · ZLECENIA PRODUKCYJNE · ");
-    warunekOkresuProdukcji(rdMain.get());
+    WarunekOkresuUzytkownika(*this, "FK_PCZ_PRODUKCYJNY", "DATA_WYSTAWIENIA");
     if (AppLog::vynValue(Params, QStringLiteral("WYBOR_WYDANIE")) == u"1") {
         if (rdMain)
             rdMain->Conditions.insert(
@@ -341,7 +320,7 @@ void TfmZprLst::sbNumerySeryjneClick()
                     TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("10"), QString(), false, false)});
     warunki.insert({QStringLiteral("NIEAKTYWNY"),
                     TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
-    const int wynik = TAppPainter::FillPopupMenu(pmNsr, AppIF->Views.Val(IDX("MI_WSC")), QStringLiteral("KOD"),
+    const int wynik = TAppPainter::FillPopupMenu(pmNsr, AppIF->Tables.Val(IDX("MI_WSC")), QStringLiteral("KOD"),
                                                  QStringLiteral("ID"), &warunki, false);
     if (wynik < 0)
         DrukujNumerySeryjne(0);

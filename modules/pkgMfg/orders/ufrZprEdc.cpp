@@ -160,6 +160,11 @@ void TfrZprEdc::WczytajWartosci(TMapa *wartosci)
         AppData ? AppLog::vynValue(&AppData->Magazyn(), QStringLiteral("ID")) : QString();
     if (!TrybEdycji)
         (*wartosci)[QStringLiteral("STATUS")] = QStringLiteral("1");
+    else   // the group of an existing order never changes, even when the choice no longer lists it
+        wartosci->erase(QStringLiteral("FK_GPR"));
+    // An order written elsewhere may carry week 0, which the choice of 1 to 53 cannot show: it stays 0.
+    if (auto t = wartosci->find(QStringLiteral("TYDZIEN_PRODUKCYJNY")); t != wartosci->end() && t->second.isEmpty())
+        t->second = QStringLiteral("0");
     // A blank priority (only spaces) is saved as NULL; 0 is a priority.
     vyn::views::PusteNaNull(wartosci, {});
 }

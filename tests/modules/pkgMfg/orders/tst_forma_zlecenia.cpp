@@ -96,7 +96,7 @@ TEST_F(FormaZlecenia, GrupaProduktowDlaNowegoIIstniejacego)
     Forma f(true, QString::number(zpr));
     EXPECT_FALSE(f.forma->cbFk_Gpr->isEnabled());
     const TAppMapa w = f.zapis();
-    EXPECT_TRUE(w.count(QStringLiteral("FK_GPR")) == 0 || w.at(QStringLiteral("FK_GPR")) == QString::number(grupa));
+    EXPECT_EQ(w.count(QStringLiteral("FK_GPR")), 0u);
     EXPECT_EQ(w.count(QStringLiteral("STATUS")), 0u);
     zrzut(f.forma.get(), "mfg_zlecenie_edycja");
 }

@@ -20,6 +20,7 @@
 #include "uvynParametry.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
+#include "uvynOtwieracze.h"
 #include "uxfrLista.h"
 #include "ufmZprLst.h"
 #include "ufrZprEdc.h"
@@ -28,6 +29,7 @@
 #include <QDate>
 #include <QMenu>
 #include <QToolButton>
+#include <deque>
 #include <memory>
 #include <vector>
 #include <gtest/gtest.h>
@@ -53,12 +55,7 @@ public:
 
 TListFrameCreator specyfikacja()
 {
-    return [](int log, int sql, TAppMapa *params, QWidget *parent) -> TvynFrame * {
-        auto *l = new SpecyfikacjaZastepcza(log, sql, params, parent);
-        l->AfterCreate();
-        l->BeforeShow();
-        return l;
-    };
+    return &UtworzRamke<SpecyfikacjaZastepcza>;
 }
 
 // A logic object standing in for another plug-in's: the calls of one slot, answered with `wynik`.
@@ -98,7 +95,11 @@ struct Zlecenia
 // The list made as the main window makes it, refreshed.
 std::unique_ptr<TfmZprLst> lista(TAppMapa params, QWidget &host)
 {
-    std::unique_ptr<TfmZprLst> l(qobject_cast<TfmZprLst *>(AppIF->ListFrames.Val(kZpr)(kZpr, kZpr, &params, &host)));
+    // A frame keeps its opener's map: each one lives to the program's end.
+    static std::deque<TAppMapa> mapy;
+    mapy.push_back(std::move(params));
+    std::unique_ptr<TfmZprLst> l(
+        qobject_cast<TfmZprLst *>(AppIF->ListFrames.Val(kZpr)(kZpr, kZpr, &mapy.back(), &host)));
     if (l)
         l->Refresh(0);
     return l;
@@ -127,11 +128,14 @@ bool naWierszu(TfmZprLst &l, int id)
     return false;
 }
 
+// The logged-in user's production period (PRZEDZIALY_CZASOWE.ID); the user's row made when missing.
 void okresUzytkownika(int przedzial)
 {
-    wykonaj(QStringLiteral("UPDATE UZYTKOWNICY SET FK_PCZ_PRODUKCYJNY = %1 WHERE ID = %2")
-                .arg(przedzial)
-                .arg(AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID"))));
+    const QString uzytkownik = AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID"));
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO UZYTKOWNICY (ID, KOD, FK_PCZ_PRODUKCYJNY) VALUES (%1, 'UZT-ZPL-%1', "
+                           "%2) MATCHING (ID)")
+                .arg(uzytkownik)
+                .arg(przedzial));
 }
 
 class ListaZlecen : public ::testing::Test
@@ -142,9 +146,15 @@ protected:
     {
         prawa(QStringLiteral("UPR_PRD_ZPR,UPR_SPR_CSP_IMD,UPR_PRD_ZPR_PLN"));
         okresUzytkownika(1);   // "Bez ograniczeń"
+        AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
         host.resize(1100, 600);
     }
-    void TearDown() override { okresUzytkownika(1); }
+    void TearDown() override
+    {
+        okresUzytkownika(1);
+        EXPECT_EQ(nieoczekiwane.count(), 0) << nieoczekiwane.texts().join(u'\n').toStdString();
+    }
+    MessageRecorder nieoczekiwane;   // any message a case does not record itself
     QWidget host;
 };
 
@@ -158,7 +168,7 @@ TEST_F(ListaZlecen, KtoreZleceniaPokazuje)
         int przedzial;        // the user's production period (PRZEDZIALY_CZASOWE.ID)
         bool niezakonczone;   // "Tylko niezakończona produkcja"
         QStringList widoczne;
-        bool wydaj;           // "Wydaj surowce" shown
+        bool wydaj;   // "Wydaj surowce" shown
     } przypadki[] = {
         {"period 0: every date, unfinished only", {}, 1, true, {"OLD", "S0", "S1", "S2"}, true},
         {"unticked: finished ones back", {}, 1, false, {"OLD", "S0", "S1", "S2", "S3"}, true},
@@ -203,19 +213,18 @@ TEST_F(ListaZlecen, KolumnyPrawaIZakladkaPozycji)
         SpecyfikacjaZastepcza::ostatniaLogika = -2;
         auto l = lista({}, host);
         ASSERT_NE(l, nullptr);
-        const std::pair<const char *, bool> kolumny[] = {
-            {"ID", false},
-            {"KOD", true},
-            {"SERIA", false},
-            {"NUMER_WEWNETRZNY", false},
-            {"DATA_WYSTAWIENIA", true},
-            {"STATUS", true},
-            {"DATA_ROZPOCZECIA", true},
-            {"DATA_ZAKONCZENIA", true},
-            {"TYDZIEN_PRODUKCYJNY", true},
-            {"PRIORYTET", true},
-            {"WARTOSC_SPRZEDAZY_NETTO", p.wartosc},
-            {"UWAGI", true}};
+        const std::pair<const char *, bool> kolumny[] = {{"ID", false},
+                                                         {"KOD", true},
+                                                         {"SERIA", false},
+                                                         {"NUMER_WEWNETRZNY", false},
+                                                         {"DATA_WYSTAWIENIA", true},
+                                                         {"STATUS", true},
+                                                         {"DATA_ROZPOCZECIA", true},
+                                                         {"DATA_ZAKONCZENIA", true},
+                                                         {"TYDZIEN_PRODUKCYJNY", true},
+                                                         {"PRIORYTET", true},
+                                                         {"WARTOSC_SPRZEDAZY_NETTO", p.wartosc},
+                                                         {"UWAGI", true}};
         int poprzednia = -1;
         for (const auto &[pole, widoczna] : kolumny) {
             const int k = l->ZnajdzKolumne(QLatin1String(pole));
@@ -277,8 +286,7 @@ TEST_F(ListaZlecen, UpuszczeniePracownikowIGrupAkordowych)
     std::vector<std::pair<int, int>> grupy;
     for (const char *kod : {"AGR-ZPL-1", "AGR-ZPL-2", "AGR-ZPL-3"})
         grupy.push_back(grupaAkordowa(QLatin1String(kod)));
-    const QString kluczeGrup =
-        QStringLiteral("%1,%2,%3").arg(grupy[0].first).arg(grupy[1].first).arg(grupy[2].first);
+    const QString kluczeGrup = QStringLiteral("%1,%2,%3").arg(grupy[0].first).arg(grupy[1].first).arg(grupy[2].first);
 
     std::vector<TvynParametry> wywolania;
     const TvynFunkcja stara = IF->Funkcje.Val(QStringLiteral("Ppr_Przydziel"));
@@ -471,7 +479,9 @@ TEST_F(ListaZlecen, SpacerZOknaListyPrzezEdycje)
         })
         .press(QStringLiteral("btZatwierdz"))
         .then([&](QWidget *w) {
-            auto *l = qobject_cast<TfmZprLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            auto *okno = qobject_cast<TxfrLista *>(w);
+            ASSERT_NE(okno, nullptr) << "the form closed: " << komunikaty.texts().join(u'\n').toStdString();
+            auto *l = qobject_cast<TfmZprLst *>(okno->RamkaAktywna);
             ASSERT_NE(l, nullptr);
             l->ckNiezakonczone->setChecked(false);
             widoczne = kody(*l, z.tag);
