@@ -15,6 +15,7 @@
 #include "ufrSprEdc.h"
 #include "ufmZprLst.h"
 #include "ufrZprEdc.h"
+#include "ufrZprPrn.h"
 #include "ufrWkgEdc.h"
 #include "ufrWknEdc.h"
 #include "uxfrLista.h"
@@ -109,7 +110,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Czeka},
         {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Czeka},
         {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Czeka},
-        {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Czeka},
+        {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Wydruk<TfrZprPrn>()},
         {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", Czeka},
         {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Czeka},
         {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Czeka},

@@ -98,7 +98,7 @@ const QSet<QString> kOczekujaceMfg = {
     "MI_ZPRPZ2_2",  "MI_ZSR",       "MI_ZSR_",         "MI_EPRPRC",      "MI_EPRMSZ",    "MI_PRCPRD",
     "MI_PRCETP",    "MI_MSZPRD",    "MI_W2K",          "MI_TRMPRD",      "MI_TRMSZC",    "MI_RZWPRC",
     "MI_ZSRKOR",    "MI_PRZR",      "MI_PRT_KONTROLA", "MI_ZLC_TREE",    "DI_PRC_TRM",   "DI_PRZR_TRM",
-    "DI_RZWPRC",    "PI_NSR",       "PI_ZPR",          "FFI_KRTPRD",     "DI_NSR",       "DI_ZMIEN_ETAP",
+    "DI_RZWPRC",    "PI_NSR",       "FFI_KRTPRD",     "DI_NSR",       "DI_ZMIEN_ETAP",
     "DI_EPR_ILOSC", "PI_ZSRPRC",    "DI_PRT_ILOSC",    "DI_KJK_ZAKONCZ", "PI_KJKRAPORT", "PI_KRTPRD",
     "DI_NSR3",      "DI_PRZR",
 };
