@@ -242,8 +242,9 @@ TEST_F(ListaZlecen, KolumnyPrawaIZakladkaPozycji)
         ASSERT_NE(pozycje, nullptr);
         EXPECT_EQ(SpecyfikacjaZastepcza::ostatniaLogika, p.logikaPozycji);
         EXPECT_EQ(AppLog::vynValue(pozycje->Params, QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_ZPR"));
+        if (&p == &przypadki[0])
+            zrzut(&host, "mfg_lista_zlecen");
     }
-    zrzut(&host, "mfg_lista_zlecen");
 }
 
 // A stage of its own order item (work centre type and operation of their own), unfinished.
