@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmZprLst.h"
 
+#include "GridDrag.h"
 #include "GridTableView.h"
 #include "Convert.h"
 #include "Identifiers.h"
@@ -29,7 +30,9 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QSplitter>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -37,31 +40,35 @@ const QString kCelPrzydzialu = QStringLiteral("DRAG_PRZYDZIELENIE_ZPR");
 const QString kZrodloPracownikow = QStringLiteral("DRAG_PRZYDZIELENIE_PRC");
 const QString kZrodloGrup = QStringLiteral("DRAG_PRZYDZIELENIE_AGR");
 
-// The prints of the order's menu: what the current order (or the selection) is printed with.
+// The prints of the order's menu: what the current order (or the selection) is printed with; the
+// planning list's own title, selection and record where they differ.
 struct TWydrukZpr
 {
+    enum Tytul { tStaly, tPodpis, tKod, tPusty };
+    enum Wybor { wBrak, wGdyJest, wWymagany };   // the selection's keys passed
     const char *pozycja;
     const char *podpis;
     const char *wydruk;
     const char *dane;
-    enum Tytul { tStaly, tPodpis, tKod, tPusty } tytul;
-    const char *staly;                                 // the title of tStaly
-    const char *poleFk;                                // _@FK_FIELD
-    enum Wybor { wBrak, wGdyJest, wWymagany } wybor;   // the selection's keys passed
-    bool kodKreskowy;                                  // WYMAGANY_KOD_KRESKOWY "1"
+    Tytul tytul, tytulPlanowania;
+    const char *staly;    // the title of tStaly
+    const char *poleFk;   // _@FK_FIELD
+    Wybor wybor, wyborPlanowania;
+    bool kodKreskowy;           // WYMAGANY_KOD_KRESKOWY "1"
+    bool zlecenieWParametrze;   // planning: FK_ZPR = the current order, record 0
 };
 
 const TWydrukZpr kWydruki[] = {
-    {"Zlecenieprodukcyjne1", "Zlecenie produkcyjne", "PI_ZPR", "MI_ZPR", TWydrukZpr::tStaly, "Zlecenie produkcyjne",
-     nullptr, TWydrukZpr::wBrak, false},
+    {"Zlecenieprodukcyjne1", "Zlecenie produkcyjne", "PI_ZPR", "MI_ZPR", TWydrukZpr::tStaly, TWydrukZpr::tKod,
+     "Zlecenie produkcyjne", nullptr, TWydrukZpr::wBrak, TWydrukZpr::wBrak, false, false},
     {"Listaprodukcyjnadlapracownikw1", "Lista produkcyjna dla pracowników", "PI_PRCPRD", "MI_ZPRPRC",
-     TWydrukZpr::tPodpis, nullptr, "FK_ZPR", TWydrukZpr::wGdyJest, false},
-    {"miEtykietySurowcow", "Etykiety surowców", "PI_PRD", "MI_ZSRPRD", TWydrukZpr::tKod, nullptr, "ZPR_ID",
-     TWydrukZpr::wBrak, true},
+     TWydrukZpr::tPodpis, TWydrukZpr::tPusty, nullptr, "FK_ZPR", TWydrukZpr::wGdyJest, TWydrukZpr::wBrak, false, true},
+    {"miEtykietySurowcow", "Etykiety surowców", "PI_PRD", "MI_ZSRPRD", TWydrukZpr::tKod, TWydrukZpr::tKod, nullptr,
+     "ZPR_ID", TWydrukZpr::wBrak, TWydrukZpr::wBrak, true, false},
     {"mniListasurowcwdlapracownikw1", "Zapotrzebowanie na surowce", "PI_ZSRPRC", "MI_ZSRPRC", TWydrukZpr::tPusty,
-     nullptr, "ZPR_ID", TWydrukZpr::wWymagany, false},
-    {"miDrukujKartyProduktow", "Karty produktów", "PI_KRTPRD", "MI_NMRSRJ", TWydrukZpr::tStaly, "Karta produktu",
-     "FK_ZPR", TWydrukZpr::wBrak, false},
+     TWydrukZpr::tPusty, nullptr, "ZPR_ID", TWydrukZpr::wWymagany, TWydrukZpr::wBrak, false, false},
+    {"miDrukujKartyProduktow", "Karty produktów", "PI_KRTPRD", "MI_NMRSRJ", TWydrukZpr::tStaly, TWydrukZpr::tStaly,
+     "Karta produktu", "FK_ZPR", TWydrukZpr::wBrak, TWydrukZpr::wBrak, false, false},
 };
 
 QString poleWidoku(TvynView *widok, const char *pole, const QString &klucz)
@@ -75,13 +82,23 @@ QString poleWidoku(TvynView *widok, const char *pole, const QString &klucz)
 }   // namespace
 
 TfmZprLst::TfmZprLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
-    : TxfmLista(logIndex, sqlIndex, params, owner)
+    : TfmZprLst(logIndex, sqlIndex, params, owner, Rodzaj::Ogolna)
+{}
+
+TfmZprLst::TfmZprLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TfmZprLst(std::move(params), std::move(objects), owner, Rodzaj::Ogolna)
+{}
+
+TfmZprLst::TfmZprLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner, Rodzaj rodzaj)
+    : TxfmLista(logIndex, sqlIndex, params, owner),
+      m_rodzaj(rodzaj)
 {
     zbuduj();
 }
 
-TfmZprLst::TfmZprLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
-    : TxfmLista(std::move(params), std::move(objects), owner)
+TfmZprLst::TfmZprLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner, Rodzaj rodzaj)
+    : TxfmLista(std::move(params), std::move(objects), owner),
+      m_rodzaj(rodzaj)
 {
     zbuduj();
 }
@@ -110,17 +127,22 @@ void TfmZprLst::zbuduj()
                                    {3, QStringLiteral("Produkcja zakończona"), 45}})});
     StopkaListy(*tvMain, "KOD", {"WARTOSC_SPRZEDAZY_NETTO"});
     tvMain->setMultiSelect(true);
+    if (Planowanie())
+        tvMain->moveColumn(tvMain->visualIndex(ZnajdzKolumne(QStringLiteral("PRIORYTET"))),
+                           tvMain->visualIndex(ZnajdzKolumne(QStringLiteral("STATUS"))) + 1);
 
     ts1 = StronaSzczegolow(pcDetails, 0, "ts1", "Specyfikacja zlecenia");
     pcDetails->setCurrentWidget(ts1);
 
-    ckNiezakonczone = new QCheckBox(QStringLiteral("Tylko niezakończona produkcja"), paFilters);
-    ckNiezakonczone->setObjectName(QStringLiteral("ckNiezakonczone"));
-    ckNiezakonczone->setChecked(true);
-    auto *filtry = static_cast<QHBoxLayout *>(paFilters->layout());
-    filtry->insertWidget(filtry->indexOf(laFilter) + 1, ckNiezakonczone);
-    paFilters->show();
-    connect(ckNiezakonczone, &QCheckBox::toggled, this, [this] { Refresh(0); });
+    if (!Planowanie()) {
+        ckNiezakonczone = new QCheckBox(QStringLiteral("Tylko niezakończona produkcja"), paFilters);
+        ckNiezakonczone->setObjectName(QStringLiteral("ckNiezakonczone"));
+        ckNiezakonczone->setChecked(true);
+        auto *filtry = static_cast<QHBoxLayout *>(paFilters->layout());
+        filtry->insertWidget(filtry->indexOf(laFilter) + 1, ckNiezakonczone);
+        paFilters->show();
+        connect(ckNiezakonczone, &QCheckBox::toggled, this, [this] { Refresh(0); });
+    }
 
     sbZatwierdz =
         PrzyciskZaPoleceniem(*this, sbDrukuj, "sbZatwierdz", "Zatwierdź", "Zatwierdź zlecenie i rozpocznij produkcję");
@@ -129,7 +151,8 @@ void TfmZprLst::zbuduj()
     sbNumerySeryjne = PrzyciskZaPoleceniem(*this, sbTransport, "sbNumerySeryjne", "Nr seryjne",
                                            "Drukuj numery seryjne dla wszystkich pozycji zlecenia");
     sbWydaj = PrzyciskZaPoleceniem(*this, sbNumerySeryjne, "sbWydaj", "Wydaj surowce",
-                                   "Wydaj surowce dla wybranego zlecenia");
+                                   Planowanie() ? "Wydaj surowce dla wybranych zleceń"
+                                                : "Wydaj surowce dla wybranego zlecenia");
     connect(sbZatwierdz, &QToolButton::clicked, this, [this] { sbZatwierdzClick(); });
     connect(sbTransport, &QToolButton::clicked, this, [this] { sbTransportClick(); });
     connect(sbNumerySeryjne, &QToolButton::clicked, this, [this] { sbNumerySeryjneClick(); });
@@ -150,21 +173,28 @@ void TfmZprLst::zbuduj()
             const int id = rdMain ? rdMain->xIdRekordu() : 0;
             if (id < 1)
                 return;
+            const bool plan = Planowanie();
             TAppMapa params;
-            if (w.wybor != TWydrukZpr::wBrak) {
+            if (const auto wybor = plan ? w.wyborPlanowania : w.wybor; wybor != TWydrukZpr::wBrak) {
                 TAppMapa wybrane;
                 if (MultiId(&wybrane) > 0)
                     params[QStringLiteral("_@PK_LIST")] = wybrane[QStringLiteral("_@PK_LIST")];
-                else if (w.wybor == TWydrukZpr::wWymagany)
+                else if (wybor == TWydrukZpr::wWymagany)
                     return;
             }
             if (w.poleFk)
                 params[QStringLiteral("_@FK_FIELD")] = QLatin1String(w.poleFk);
             if (w.kodKreskowy)
                 params[QStringLiteral("WYMAGANY_KOD_KRESKOWY")] = QStringLiteral("1");
+            int rekord = id;
+            if (plan && w.zlecenieWParametrze) {
+                params[QStringLiteral("FK_ZPR")] = QString::number(BiezaceId());
+                rekord = 0;
+            }
             const QString tytuly[] = {QString::fromUtf8(w.staly ? w.staly : ""), QString::fromUtf8(w.podpis),
                                       poleWidoku(View, "KOD", QString::number(id)).trimmed(), QString()};
-            Drukuj(QLatin1String(w.wydruk), id, QLatin1String(w.dane), tytuly[w.tytul], this, &params);
+            Drukuj(QLatin1String(w.wydruk), rekord, QLatin1String(w.dane), tytuly[plan ? w.tytulPlanowania : w.tytul],
+                   this, &params);
         });
     }
     sbDrukuj->show();
@@ -200,7 +230,7 @@ void TfmZprLst::BeforeShow()
 void TfmZprLst::DodajWarunki()
 {
     TxfmLista::DodajWarunki();
-    if (ckNiezakonczone->isChecked() && rdMain)
+    if (ckNiezakonczone && ckNiezakonczone->isChecked() && rdMain)
         rdMain->FilterConditions.insert(
             {QStringLiteral("STATUS"),
              TvynDbWhereConditions(vynSqlGlobal::woLess, QStringLiteral("3"), QString(), false, false)});
@@ -235,14 +265,14 @@ int TfmZprLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
 
 bool TfmZprLst::DropAccepted(const QString &sourceId, const QString &targetId)
 {
-    return targetId == kCelPrzydzialu && (sourceId == kZrodloPracownikow || sourceId == kZrodloGrup);
+    return !Planowanie() && targetId == kCelPrzydzialu && (sourceId == kZrodloPracownikow || sourceId == kZrodloGrup);
 }
 
 void TfmZprLst::OnDrop(const QString &sourceId, const QString &ids, const QString &targetRecord)
 {
     bool liczba = false;
     const int zlecenie = targetRecord.trimmed().toInt(&liczba);
-    if (DragDropId != kCelPrzydzialu || !liczba || zlecenie <= 0)
+    if (Planowanie() || DragDropId != kCelPrzydzialu || !liczba || zlecenie <= 0)
         return;
     // The dropped keys go on only as whole numbers.
     const QStringList klucze = vyn::views::KluczeCalkowite(ids);
@@ -274,9 +304,14 @@ void TfmZprLst::sbZatwierdzClick()
     if (id <= 0)
         return;
     TAppMapa params, wynik;
-    if (LogicObject)
-        LogicObject->Operacja(sloty::zpr::kZatwierdzDokument, &params, this, id, &wynik);
-    RefreshRecord(0, nullptr);
+    const int wynikZatwierdzenia =
+        LogicObject ? LogicObject->Operacja(sloty::zpr::kZatwierdzDokument, &params, this, id, &wynik) : 0;
+    // The general list shows the order as it is now whatever happened; the planning list refreshes
+    // only after an approval.
+    if (!Planowanie())
+        RefreshRecord(0, nullptr);
+    else if (wynikZatwierdzenia > 0)
+        Refresh(0);
 }
 
 void TfmZprLst::sbTransportClick()
@@ -338,4 +373,195 @@ void TfmZprLst::DrukujNumerySeryjne(int szablon)
     TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")},
                     {QStringLiteral("_@WSC_ID"), QString::number(szablon)}};
     Drukuj(QStringLiteral("PI_NSR"), id, QStringLiteral("MI_NSR"), QString(), this, &params);
+}
+
+// ---- the planning list of one product group ----
+
+namespace {
+
+// The list frame whose grid the widget is (or lies in), null when none.
+TxfmListaBazowa *listaWidoku(const QWidget *widok)
+{
+    for (QObject *o = widok ? widok->parent() : nullptr; o; o = o->parent())
+        if (auto *l = qobject_cast<TxfmListaBazowa *>(o))
+            return l;
+    return nullptr;
+}
+
+}   // namespace
+
+TfmZpr2Lst::TfmZpr2Lst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TfmZprLst(logIndex, sqlIndex, params, owner, Rodzaj::Planowanie)
+{
+    zbuduj2();
+}
+
+TfmZpr2Lst::TfmZpr2Lst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TfmZprLst(std::move(params), std::move(objects), owner, Rodzaj::Planowanie)
+{
+    zbuduj2();
+}
+
+TfmZpr2Lst::~TfmZpr2Lst()
+{
+    if (ListaProduktow) {
+        ListaProduktow->BeforeDestroy();
+        delete ListaProduktow.data();
+    }
+}
+
+void TfmZpr2Lst::zbuduj2()
+{
+    setObjectName(QStringLiteral("fmZpr2Lst"));
+    sbDodaj->show();
+    miDodajRekord->setVisible(true);
+    tsZapotrzebowanie = StronaSzczegolow(pcDetails, 1, "tsZapotrzebowanie", "Zapotrzebowanie");
+    tsCzasochlonnosc = StronaSzczegolow(pcDetails, 2, "tsCzasochlonnosc", "Czasochłonność");
+    pcDetails->setCurrentWidget(ts1);
+    // The products to plan beside the orders.
+    if (auto *uklad = qobject_cast<QBoxLayout *>(layout()); uklad && paMain) {
+        splPanels = new QSplitter(Qt::Horizontal, this);
+        splPanels->setObjectName(QStringLiteral("splPanels"));
+        paSecond = new QWidget(splPanels);
+        paSecond->setObjectName(QStringLiteral("paSecond"));
+        (new QVBoxLayout(paSecond))->setContentsMargins(0, 0, 0, 0);
+        delete uklad->replaceWidget(paMain, splPanels);
+        splPanels->addWidget(paSecond);
+        splPanels->addWidget(paMain);
+    }
+    tvMain->setDragOverHook([this](const vyn::widgets::GridDragPayload &p, const QPoint &pos) {
+        if (const int r = tvMain->rowAt(pos); r >= 0)
+            tvMain->setFocusedRow(r);
+        return PrzyjmujeProdukty(p.sourceView(), tvMain->keyAt(pos));
+    });
+    tvMain->setDropHook([this](const vyn::widgets::GridDragPayload &p, int zlecenie) {
+        UpuszczenieProduktow(p.sourceView(), zlecenie);
+    });
+}
+
+QString TfmZpr2Lst::grupa() const
+{
+    // A number only reaches the conditions and the forms.
+    return QString::number(AppLog::vynIntValue(Params, QStringLiteral("FK_GPR"), 0));
+}
+
+void TfmZpr2Lst::AfterCreate()
+{
+    WarunekOkresuUzytkownika(*this, "FK_PCZ_PRODUKCYJNY", "DATA_WYSTAWIENIA");
+    if (rdMain) {
+        rdMain->Conditions.insert(
+            {QStringLiteral("STATUS"),
+             TvynDbWhereConditions(vynSqlGlobal::woLess, QStringLiteral("3"), QString(), false, false)});
+        rdMain->Conditions.insert(
+            {QStringLiteral("FK_GPR"), TvynDbWhereConditions(vynSqlGlobal::woEqual, grupa(), QString(), false, false)});
+    }
+    SetParam(QStringLiteral("_@MULTISELECT"), QStringLiteral("1"));
+    TxfmLista::AfterCreate();
+}
+
+void TfmZpr2Lst::BeforeShow()
+{
+    if (paDetails && paMain)
+        paDetails->resize(paDetails->width(), paMain->height() * 3 / 5);
+    TfmZprLst::BeforeShow();
+    const int produkty = IDX("MI_DPZPRD2");
+    if (ListaProduktow || !paSecond || !AppIF || !AppIF->ListFrames.Val(produkty))
+        return;
+    m_parametryProduktow = {{QStringLiteral("FK_GPR"), grupa()},
+                            {QStringLiteral("HARMONOGRAM"), QStringLiteral("1")},
+                            {QStringLiteral("PLANOWANIE2"), QStringLiteral("1")}};
+    ListaProduktow = AppIF->fmLista(produkty, -1, IDX("MI_NMRSRJ"), &m_parametryProduktow, paSecond);
+    if (splPanels)
+        splPanels->setSizes({width() / 2, width() - width() / 2});
+}
+
+void TfmZpr2Lst::RamkiZalezne()
+{
+    if (!Zakladki)
+        Zakladki = std::make_unique<TvynZakladki>(pcDetails);
+    if (!AppIF)
+        return;
+    const struct
+    {
+        QWidget *strona;
+        int ramka, logika, sql;
+        bool planowanie, grupaZlecen;   // PLANOWANIE2 "1", FK_GPR the list's group
+    } zakladki[] = {
+        {ts1, IDX("MI_ZPRPZ2_2"), IDX("MI_ZPRPZ"), IDX("MI_ZPRPZ"), true, true},
+        {tsZapotrzebowanie, IDX("MI_ZPTZPR2"), IDX("MI_PRD"), IDX("MI_ZPT"), false, false},
+        {tsCzasochlonnosc, IDX("MI_ZPRPZ_2"), IDX("MI_ZPRPZ"), IDX("MI_ZPRPZ"), true, false},
+    };
+    // A tab whose list is not registered stays empty.
+    for (const auto &z : zakladki) {
+        if (!AppIF->ListFrames.Val(z.ramka))
+            continue;
+        TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")}};
+        if (z.planowanie)
+            parametry[QStringLiteral("PLANOWANIE2")] = QStringLiteral("1");
+        if (z.grupaZlecen)
+            parametry[QStringLiteral("FK_GPR")] = grupa();
+        Zakladki->RejestrujRamke(dsMain.get(), z.ramka, z.logika, z.sql, parametry, z.strona,
+                                 LogCommon::GetTabIndex(pcDetails, z.strona), QStringLiteral("ID"));
+    }
+}
+
+int TfmZpr2Lst::DodajRekord(TAppMapa *values, TAppMapa *params)
+{
+    TAppMapa wartosci, parametry;
+    TAppMapa *w = values ? values : &wartosci;
+    TAppMapa *p = params ? params : &parametry;
+    p->insert({QStringLiteral("_EDIT_ONLY_HEADER"), QStringLiteral("1")});
+    w->insert({QStringLiteral("FK_GPR"), grupa()});
+    return LogicObject ? LogicObject->Dodaj(p, w, this) : 0;
+}
+
+int TfmZpr2Lst::UsunRekord(int id, TAppMapa *params)
+{
+    const int wynik = LogicObject ? LogicObject->UsunRekord(QString::number(id), params) : 0;
+    // The order's serial numbers are plannable again.
+    if (wynik > 0)
+        odswiezProdukty();
+    return wynik;
+}
+
+void TfmZpr2Lst::odswiezProdukty()
+{
+    if (ListaProduktow)
+        ListaProduktow->Refresh(0);
+}
+
+bool TfmZpr2Lst::PrzyjmujeProdukty(const QWidget *zrodlo, int zlecenie) const
+{
+    const TxfmListaBazowa *produkty = listaWidoku(zrodlo);
+    if (!produkty || produkty->MainIndex != IDX("MI_DPZPRD2") || zrodlo != produkty->tvMain)
+        return false;
+    QString status;
+    TvynTable *zlecenia = vyn::views::Tabela(IDX("MI_ZPR"));
+    if (zlecenie <= 0 || !zlecenia
+        || zlecenia->SelectFieldPk(status, QStringLiteral("STATUS"), QString::number(zlecenie)) < 0)
+        status = QStringLiteral("2");
+    return !status.isEmpty() && status != u"2" && status != u"3";
+}
+
+void TfmZpr2Lst::UpuszczenieProduktow(const QWidget *zrodlo, int zlecenie)
+{
+    TxfmListaBazowa *produkty = listaWidoku(zrodlo);
+    if (!produkty || produkty->MainIndex != IDX("MI_DPZPRD2") || zlecenie == 0 || !LogicObject || !AppIF)
+        return;
+    TxfmListaBazowa *otwarta = AppIF->OpenLists.Val(IDX("MI_DPZPRD2"));
+    if (!otwarta)
+        otwarta = produkty;
+    TAppMapa params;
+    if (otwarta->MultiId(&params) < 1)
+        return;
+    const QStringList klucze = vyn::views::KluczeCalkowite(AppLog::vynValue(&params, QStringLiteral("_@PK_LIST")));
+    if (klucze.isEmpty())
+        return;
+    params[QStringLiteral("NSRID_LIST")] = klucze.join(u',');
+    TAppMapa wynik;
+    if (LogicObject->Operacja(sloty::zpr::kDodajListeZsz, &params, this, zlecenie, &wynik) <= 0)
+        return;
+    RefreshRecord(0, nullptr);
+    // The attached products leave the products list; its first row is focused.
+    otwarta->Refresh(0);
 }

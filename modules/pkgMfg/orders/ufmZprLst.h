@@ -8,8 +8,12 @@
 
 #include "uxfmLista.h"
 
+#include <QPointer>
+
 class QCheckBox;
 class QMenu;
+class QSplitter;
+class TvynFrame;
 
 class TfmZprLst : public TxfmLista
 {
@@ -44,6 +48,53 @@ public:
     QMenu *pmNsr = nullptr;
     QWidget *ts1 = nullptr;
 
+protected:
+    // The planning list of one product group shares the form.
+    enum class Rodzaj { Ogolna, Planowanie };
+    TfmZprLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner, Rodzaj rodzaj);
+    TfmZprLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner, Rodzaj rodzaj);
+    bool Planowanie() const { return m_rodzaj == Rodzaj::Planowanie; }
+
 private:
     void zbuduj();
+
+    Rodzaj m_rodzaj = Rodzaj::Ogolna;
+};
+
+// TfmZpr2Lst (MI_ZPR2): the planning list of the product group FK_GPR, its unfinished orders only,
+// PRIORYTET right after STATUS. The left panel paSecond holds the group's ordered products still to
+// plan (MI_DPZPRD2), dragged onto an order at 0 or 1 to attach them; adding makes an order of the
+// group, deleting one makes its products plannable again. Its items, demand and time are tabs.
+class TfmZpr2Lst : public TfmZprLst
+{
+    Q_OBJECT
+public:
+    TfmZpr2Lst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner);
+    TfmZpr2Lst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
+    ~TfmZpr2Lst() override;
+
+    void AfterCreate() override;
+    void BeforeShow() override;
+    void RamkiZalezne() override;
+    int DodajRekord(TAppMapa *values, TAppMapa *params) override;
+    int UsunRekord(int id, TAppMapa *params) override;
+
+    // Products of the products list accepted over the order: only at 0 or 1 (an unreadable state
+    // counts as 2).
+    bool PrzyjmujeProdukty(const QWidget *zrodlo, int zlecenie) const;
+    // The products list's selection attached to the order through the order logic.
+    void UpuszczenieProduktow(const QWidget *zrodlo, int zlecenie);
+
+    QWidget *paSecond = nullptr;
+    QSplitter *splPanels = nullptr;
+    QWidget *tsZapotrzebowanie = nullptr;
+    QWidget *tsCzasochlonnosc = nullptr;
+    QPointer<TvynFrame> ListaProduktow;
+
+private:
+    void zbuduj2();
+    QString grupa() const;
+    void odswiezProdukty();
+
+    TAppMapa m_parametryProduktow;   // the products list keeps its opener's map
 };

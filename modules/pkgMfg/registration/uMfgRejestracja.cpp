@@ -62,7 +62,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_RPRPRDPRDBAZ", kLista, "TfmRprPrdPrdBazLst", "", "", Czeka},
         // production orders, their items and materials
         {"MI_ZPTZPR2", kLista, "TfmZptZpr2Lst", "", "", Czeka},
-        {"MI_ZPR2", kLista, "TfmZpr2Lst", "", "", Czeka},
+        {"MI_ZPR2", kLista, "TfmZpr2Lst", "", "", Lista<TfmZpr2Lst, TxfrLista>()},
         {"MI_ZPRPZSUR", kLista, "TfmZprpzSurLst", "", "", Czeka},
         {"MI_RPRPRDZSR", kLista, "TfmRprPrdZsrLst", "", "", Czeka},
         {"MI_RPRPRDSRW", kLista, "TfmRprPrdSrwLst", "", "", Czeka},

@@ -3,7 +3,8 @@
 // opening, the user's production period, "Tylko niezakończona produkcja"), its columns, rights and
 // items tab, the drops of workers and piecework groups (the groups' assignments read back), the
 // approval, the raw-material issue's question and answers, the serial-number print menu, and the
-// walk from the menu's list window through "Edytuj" to the saved row.
+// walk from the menu's list window through "Edytuj" to the saved row; the planning list of one product
+// group with its products panel.
 
 #include "MfgTestSupport.h"
 
@@ -499,6 +500,85 @@ TEST_F(ListaZlecen, SpacerZOknaListyPrzezEdycje)
               QStringLiteral("4|WL-ZPL-S|1"));
     EXPECT_EQ(widoczne, (QStringList{"OLD", "S0", "S1", "S2", "S3"}));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+}   // namespace
+
+namespace {
+
+// The products to plan stand in for their own list while that has not come: a plain list.
+class ProduktyZastepcze : public TxfmLista
+{
+public:
+    using TxfmLista::TxfmLista;
+};
+
+// An active product group of products for the planning list; its key.
+int grupaPlanowania(const QString &kod)
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_GPR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PELNA_PRODUKCJA, KOMPLETY, NOWY, PRODUKT, "
+                           "ZGODNOSC_PARTII) VALUES (%1, '%2', 0, 0, 0, 1, 0)")
+                .arg(id)
+                .arg(kod));
+    return id;
+}
+
+// The planning list of one group as the production menu opens it: the orders of that group at 0 to 2
+// only, PRIORYTET right after STATUS, no filter box, adding an order of the group header only, the
+// products list beside the orders, and products taken only from that list onto orders at 0 or 1.
+TEST_F(ListaZlecen, PlanowanieJednejGrupy)
+{
+    const Zlecenia z(QStringLiteral("ZPL-P"));
+    const int g = grupaPlanowania(QStringLiteral("GPR-ZPL-P"));
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET FK_GPR = %1 WHERE KOD STARTING WITH 'ZPL-P-' AND KOD <> "
+                           "'ZPL-P-S2'")
+                .arg(g));
+    Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> produkty(AppIF->ListFrames, IDX("MI_DPZPRD2"),
+                                                                      &UtworzRamke<ProduktyZastepcze>);
+    LogikaZapis logika(kZpr, sloty::zpr::kDodajListeZsz);
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, kZpr, &logika);
+    FormaZapis forma(kZpr);
+    static std::deque<TAppMapa> mapy;
+    mapy.push_back({{QStringLiteral("FK_GPR"), QString::number(g)}});
+    std::unique_ptr<TfmZpr2Lst> l(
+        qobject_cast<TfmZpr2Lst *>(AppIF->ListFrames.Val(IDX("MI_ZPR2"))(kZpr, kZpr, &mapy.back(), &host)));
+    ASSERT_NE(l, nullptr);
+    l->Refresh(0);
+    QStringList k;
+    for (int r = 0; r < l->tvMain->rowCount(); ++r)
+        k << l->tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+    k.sort();
+    EXPECT_EQ(k, (QStringList{"ZPL-P-OLD", "ZPL-P-S0", "ZPL-P-S1"})) << "the group's unfinished orders only";
+    EXPECT_EQ(l->tvMain->visualIndex(l->ZnajdzKolumne(QStringLiteral("PRIORYTET"))),
+              l->tvMain->visualIndex(l->ZnajdzKolumne(QStringLiteral("STATUS"))) + 1);
+    EXPECT_EQ(l->ckNiezakonczone, nullptr);
+    EXPECT_FALSE(l->sbDodaj->isHidden());
+    EXPECT_EQ(l->sbWydaj->toolTip(), QStringLiteral("Wydaj surowce dla wybranych zleceń"));
+    EXPECT_FALSE(l->DropAccepted(QStringLiteral("DRAG_PRZYDZIELENIE_PRC"), QStringLiteral("DRAG_PRZYDZIELENIE_ZPR")));
+
+    // Adding: the group's order, header only.
+    TAppMapa w, p;
+    l->DodajRekord(&w, &p);
+    ASSERT_EQ(forma.wywolania.size(), 1);
+    EXPECT_EQ(forma.wartosci[QStringLiteral("FK_GPR")], QString::number(g));
+    EXPECT_EQ(forma.params[QStringLiteral("_EDIT_ONLY_HEADER")], QStringLiteral("1"));
+
+    // The products list in the left panel, the only source of products, onto orders at 0 or 1.
+    auto *lista = qobject_cast<TxfmListaBazowa *>(l->ListaProduktow.data());
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->parentWidget(), l->paSecond);
+    EXPECT_EQ(AppLog::vynValue(lista->Params, QStringLiteral("FK_GPR")), QString::number(g));
+    const bool przyjmuje[] = {true, true, false, false};
+    for (int s = 0; s <= 3; ++s)
+        EXPECT_EQ(l->PrzyjmujeProdukty(lista->tvMain, z.id[s]), przyjmuje[s]) << "status " << s;
+    EXPECT_FALSE(l->PrzyjmujeProdukty(l->tvMain, z.id[0])) << "the orders' own grid";
+    EXPECT_FALSE(l->PrzyjmujeProdukty(lista->tvMain, 0)) << "no order under the cursor";
+    // Dropped from elsewhere, or with nothing chosen: the order logic is not asked.
+    l->UpuszczenieProduktow(l->tvMain, z.id[0]);
+    l->UpuszczenieProduktow(lista->tvMain, z.id[0]);
+    EXPECT_TRUE(logika.wywolania.empty());
+    zrzut(&host, "mfg_planowanie_zlecen");
 }
 
 }   // namespace

@@ -93,7 +93,7 @@ const QStringList kTabelaMfg = {
 const QSet<QString> kOczekujaceMfg = {
     "MI_ECZ",       "MI_GLBECZ",    "MI_KLNRCP",       "MI_EIL",         "MI_DPZPRD",    "MI_DPZPRD2",
     "MI_DPZRPR",    "MI_EPR",       "MI_EPRPRD",       "MI_ZPRPZKJK",    "MI_PRTKJK",    "MI_KJK",
-    "MI_RPRPRDPRC", "MI_RPRPRDPRD", "MI_RPRPRDPRDBAZ", "MI_ZPTZPR2",     "MI_ZPR2",      "MI_ZPRPZSUR",
+    "MI_RPRPRDPRC", "MI_RPRPRDPRD", "MI_RPRPRDPRDBAZ", "MI_ZPTZPR2",     "MI_ZPRPZSUR",
     "MI_RPRPRDZSR", "MI_RPRPRDSRW", "MI_ZPRPZ_",       "MI_ZPRPZ_2",     "MI_ZPRPZ",     "MI_ZPRPZ2_",
     "MI_ZPRPZ2_2",  "MI_ZSR",       "MI_ZSR_",         "MI_EPRPRC",      "MI_EPRMSZ",    "MI_PRCPRD",
     "MI_PRCETP",    "MI_MSZPRD",    "MI_W2K",          "MI_TRMPRD",      "MI_TRMSZC",    "MI_RZWPRC",
