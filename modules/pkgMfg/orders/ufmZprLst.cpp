@@ -58,6 +58,14 @@ struct TWydrukZpr
     bool zlecenieWParametrze;   // planning: FK_ZPR = the current order, record 0
 };
 
+// The order's code as its row in the list's view holds it.
+QString kodZlecenia(TvynView *widok, int id)
+{
+    const auto wiersz = vyn::views::RekordKlucza(widok, QString::number(id));
+    const auto kod = wiersz.find(QStringLiteral("KOD"));
+    return kod == wiersz.end() ? QString() : kod->second.trimmed();
+}
+
 const TWydrukZpr kWydruki[] = {
     {"Zlecenieprodukcyjne1", "Zlecenie produkcyjne", "PI_ZPR", "MI_ZPR", TWydrukZpr::tStaly, TWydrukZpr::tKod,
      "Zlecenie produkcyjne", nullptr, TWydrukZpr::wBrak, TWydrukZpr::wBrak, false, false},
@@ -70,14 +78,6 @@ const TWydrukZpr kWydruki[] = {
     {"miDrukujKartyProduktow", "Karty produktów", "PI_KRTPRD", "MI_NMRSRJ", TWydrukZpr::tStaly, TWydrukZpr::tStaly,
      "Karta produktu", "FK_ZPR", TWydrukZpr::wBrak, TWydrukZpr::wBrak, false, false},
 };
-
-QString poleWidoku(TvynView *widok, const char *pole, const QString &klucz)
-{
-    QString w;
-    if (widok && !klucz.isEmpty())
-        widok->SelectFieldPk(w, QLatin1String(pole), klucz);
-    return w;
-}
 
 }   // namespace
 
@@ -192,7 +192,7 @@ void TfmZprLst::zbuduj()
                 rekord = 0;
             }
             const QString tytuly[] = {QString::fromUtf8(w.staly ? w.staly : ""), QString::fromUtf8(w.podpis),
-                                      poleWidoku(View, "KOD", QString::number(id)).trimmed(), QString()};
+                                      kodZlecenia(View, id), QString()};
             Drukuj(QLatin1String(w.wydruk), rekord, QLatin1String(w.dane), tytuly[plan ? w.tytulPlanowania : w.tytul],
                    this, &params);
         });
