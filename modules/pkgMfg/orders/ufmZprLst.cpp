@@ -471,8 +471,12 @@ void TfmZpr2Lst::BeforeShow()
                             {QStringLiteral("HARMONOGRAM"), QStringLiteral("1")},
                             {QStringLiteral("PLANOWANIE2"), QStringLiteral("1")}};
     ListaProduktow = AppIF->fmLista(produkty, -1, IDX("MI_NMRSRJ"), &m_parametryProduktow, paSecond);
-    if (splPanels)
-        splPanels->setSizes({width() / 2, width() - width() / 2});
+    // Two equal halves, staying equal as the list's width changes.
+    if (splPanels) {
+        splPanels->setStretchFactor(0, 1);
+        splPanels->setStretchFactor(1, 1);
+        splPanels->setSizes({1000, 1000});
+    }
 }
 
 void TfmZpr2Lst::RamkiZalezne()

@@ -29,7 +29,9 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QMenu>
+#include <QSplitter>
 #include <QToolButton>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -578,6 +580,13 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
     l->UpuszczenieProduktow(l->tvMain, z.id[0]);
     l->UpuszczenieProduktow(lista->tvMain, z.id[0]);
     EXPECT_TRUE(logika.wywolania.empty());
+    // Shown wide enough for the orders' buttons: the products and the orders in halves.
+    host.resize(2400, 700);
+    host.show();
+    QCoreApplication::processEvents();
+    const QList<int> polowy = l->splPanels->sizes();
+    ASSERT_EQ(polowy.size(), 2);
+    EXPECT_LE(std::abs(polowy[0] - polowy[1]), l->splPanels->handleWidth() + 1) << polowy[0] << " " << polowy[1];
     zrzut(&host, "mfg_planowanie_zlecen");
 }
 
