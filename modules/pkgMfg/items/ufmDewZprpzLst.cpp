@@ -46,7 +46,8 @@ void TfmDewZprpzLst::zbuduj()
 
 void TfmDewZprpzLst::sbDrukujClick()
 {
-    const int id = rdMain ? rdMain->xIdRekordu() : 0;
+    // The focused document (the query's cursor need not follow the grid's focus).
+    const int id = BiezaceId();
     if (id < 1)
         return;
     TAppMapa params{

@@ -170,7 +170,8 @@ void TfmZprLst::zbuduj()
         QAction *a = pmDrukuj->addAction(QString::fromUtf8(w.podpis));
         a->setObjectName(QLatin1String(w.pozycja));
         connect(a, &QAction::triggered, this, [this, &w] {
-            const int id = rdMain ? rdMain->xIdRekordu() : 0;
+            // The focused order (the query's cursor need not follow the grid's focus).
+            const int id = BiezaceId();
             if (id < 1)
                 return;
             const bool plan = Planowanie();
@@ -188,7 +189,7 @@ void TfmZprLst::zbuduj()
                 params[QStringLiteral("WYMAGANY_KOD_KRESKOWY")] = QStringLiteral("1");
             int rekord = id;
             if (plan && w.zlecenieWParametrze) {
-                params[QStringLiteral("FK_ZPR")] = QString::number(BiezaceId());
+                params[QStringLiteral("FK_ZPR")] = QString::number(id);
                 rekord = 0;
             }
             const QString tytuly[] = {QString::fromUtf8(w.staly ? w.staly : ""), QString::fromUtf8(w.podpis),

@@ -139,6 +139,16 @@ TEST(DokumentyPozycji, DokumentyPozycjiIIchStany)
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     for (QToolButton *b : {lista->sbEdytuj, lista->sbDrukuj})
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    // The focused document is printed, whichever row the query's cursor stands on.
+    for (const int dew : {nowy, brudnopis, zatwierdzony}) {
+        druk.wywolania.clear();
+        for (int r = 0; r < lista->tvMain->rowCount(); ++r)
+            if (lista->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == dew)
+                lista->tvMain->setFocusedRow(r);
+        lista->sbDrukuj->click();
+        ASSERT_EQ(druk.wywolania.size(), 1u);
+        EXPECT_EQ(druk.wywolania[0].second, dew);
+    }
     zrzut(&host, "mfg_dokumenty_pozycji");
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }

@@ -17,6 +17,7 @@
 #include "uDocSloty.h"
 #include "uLog.h"
 #include "uMfgSloty.h"
+#include "uOczekujaceSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynZakladki.h"
@@ -588,6 +589,92 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
     ASSERT_EQ(polowy.size(), 2);
     EXPECT_LE(std::abs(polowy[0] - polowy[1]), l->splPanels->handleWidth() + 1) << polowy[0] << " " << polowy[1];
     zrzut(&host, "mfg_planowanie_zlecen");
+}
+
+}   // namespace
+
+namespace {
+
+// The print menu as data: each item hands the current order to its print with its identifier,
+// title and parameters; "Transport" hands it to the waybill logic.
+TEST_F(ListaZlecen, MenuWydrukowITransport)
+{
+    const Zlecenia z(QStringLiteral("ZPL-M"));
+    struct Wywolanie
+    {
+        QString wydruk;
+        int id = 0, indeks = 0;
+        QString tytul;
+        TAppMapa params;
+    };
+    std::vector<Wywolanie> wywolania;
+    std::vector<std::unique_ptr<Zastepca<decltype(AppIF->Prints), TPrintOpener>>> wydruki;
+    for (const char *wydruk : {"PI_ZPR", "PI_PRCPRD", "PI_PRD", "PI_ZSRPRC", "PI_KRTPRD"}) {
+        const QString nazwa = QLatin1String(wydruk);
+        wydruki.push_back(std::make_unique<Zastepca<decltype(AppIF->Prints), TPrintOpener>>(
+            AppIF->Prints, AppIF->IConst(nazwa),
+            [&wywolania, nazwa](int id, int indeks, const QString &tytul, QWidget *, TAppMapa *params, TAppMapa *) {
+                wywolania.push_back({nazwa, id, indeks, tytul, params ? *params : TAppMapa()});
+                return 1;
+            }));
+    }
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(naWierszu(*l, z.id[1]));
+    const QString id = QString::number(z.id[1]);
+    const struct
+    {
+        const char *pozycja, *wydruk, *dane;
+        QString tytul;
+        TAppMapa params;
+    } przypadki[] = {
+        {"Zlecenieprodukcyjne1", "PI_ZPR", "MI_ZPR", QStringLiteral("Zlecenie produkcyjne"), {}},
+        {"Listaprodukcyjnadlapracownikw1",
+         "PI_PRCPRD",
+         "MI_ZPRPRC",
+         QStringLiteral("Lista produkcyjna dla pracowników"),
+         {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")}, {QStringLiteral("_@PK_LIST"), id}}},
+        {"miEtykietySurowcow",
+         "PI_PRD",
+         "MI_ZSRPRD",
+         QStringLiteral("ZPL-M-S1"),
+         {{QStringLiteral("_@FK_FIELD"), QStringLiteral("ZPR_ID")},
+          {QStringLiteral("WYMAGANY_KOD_KRESKOWY"), QStringLiteral("1")}}},
+        {"mniListasurowcwdlapracownikw1",
+         "PI_ZSRPRC",
+         "MI_ZSRPRC",
+         QString(),
+         {{QStringLiteral("_@FK_FIELD"), QStringLiteral("ZPR_ID")}, {QStringLiteral("_@PK_LIST"), id}}},
+        {"miDrukujKartyProduktow",
+         "PI_KRTPRD",
+         "MI_NMRSRJ",
+         QStringLiteral("Karta produktu"),
+         {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")}}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.pozycja);
+        wywolania.clear();
+        auto *a = l->pmDrukuj->findChild<QAction *>(QLatin1String(p.pozycja));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        ASSERT_EQ(wywolania.size(), 1u);
+        const Wywolanie &w = wywolania[0];
+        EXPECT_EQ(w.wydruk, QLatin1String(p.wydruk));
+        EXPECT_EQ(w.id, z.id[1]);
+        EXPECT_EQ(w.indeks, AppIF->IConst(QLatin1String(p.dane)));
+        EXPECT_EQ(w.tytul, p.tytul);
+        for (const auto &[klucz, wartosc] : p.params)
+            EXPECT_EQ(AppLog::vynValue(&w.params, klucz), wartosc) << klucz.toStdString();
+        if (p.params.count(QStringLiteral("_@PK_LIST")) == 0)
+            EXPECT_EQ(w.params.count(QStringLiteral("_@PK_LIST")), 0u);
+    }
+
+    LogikaZapis transport(IDX("MI_LPE"), sloty::lpe::kPlanujZProdukcji);
+    Zastepca<decltype(AppIF->Logs), TLog *> lpe(AppIF->Logs, IDX("MI_LPE"), &transport);
+    l->sbTransport->click();
+    ASSERT_EQ(transport.wywolania.size(), 1u);
+    EXPECT_EQ(transport.wywolania[0].second, 0);
+    EXPECT_EQ(transport.wywolania[0].first.at(QStringLiteral("ZPR_ID")), id);
 }
 
 }   // namespace
