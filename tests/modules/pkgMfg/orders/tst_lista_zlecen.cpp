@@ -62,17 +62,20 @@ TListFrameCreator specyfikacja()
     return &UtworzRamke<SpecyfikacjaZastepcza>;
 }
 
-// A logic object standing in for another plug-in's: the calls of one slot, answered with `wynik`.
+// A logic object standing in for another plug-in's (or the order logic): the calls of its slots,
+// answered with `wynik`.
 struct LogikaZapis : TLog
 {
-    LogikaZapis(int identyfikator, int slot) : TLog(identyfikator)
+    LogikaZapis(int identyfikator, std::initializer_list<int> sloty) : TLog(identyfikator)
     {
         UstawPrawa(BezPrawa);
-        UstawOperacje(slot, [this](TAppMapa *params, QWidget *, int id, TAppMapa *) {
-            wywolania.push_back({params ? *params : TAppMapa(), id});
-            return wynik;
-        });
+        for (const int slot : sloty)
+            UstawOperacje(slot, [this](TAppMapa *params, QWidget *, int id, TAppMapa *) {
+                wywolania.push_back({params ? *params : TAppMapa(), id});
+                return wynik;
+            });
     }
+    LogikaZapis(int identyfikator, int slot) : LogikaZapis(identyfikator, {slot}) {}
     std::vector<std::pair<TAppMapa, int>> wywolania;
     int wynik = 1;
 };
@@ -133,6 +136,16 @@ bool naWierszu(TfmZprLst &l, int id)
 }
 
 // The logged-in user's production period (PRZEDZIALY_CZASOWE.ID); the user's row made when missing.
+bool naWierszuListy(TxfmListaBazowa &l, int id)
+{
+    for (int r = 0; r < l.tvMain->rowCount(); ++r)
+        if (l.tvMain->value(r, QStringLiteral("tvMainID")).toInt() == id) {
+            l.tvMain->setFocusedRow(r);
+            return l.BiezaceId() == id;
+        }
+    return false;
+}
+
 void okresUzytkownika(int przedzial)
 {
     const QString uzytkownik = AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID"));
@@ -514,6 +527,12 @@ class ProduktyZastepcze : public TxfmLista
 {
 public:
     using TxfmLista::TxfmLista;
+    void Refresh(int id) override
+    {
+        ++odswiezenia;
+        TxfmLista::Refresh(id);
+    }
+    int odswiezenia = 0;
 };
 
 // An active product group of products for the planning list; its key.
@@ -539,7 +558,7 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
                 .arg(g));
     Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> produkty(AppIF->ListFrames, IDX("MI_DPZPRD2"),
                                                                       &UtworzRamke<ProduktyZastepcze>);
-    LogikaZapis logika(kZpr, sloty::zpr::kDodajListeZsz);
+    LogikaZapis logika(kZpr, {sloty::zpr::kDodajListeZsz, sloty::zpr::kZatwierdzDokument});
     Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, kZpr, &logika);
     FormaZapis forma(kZpr);
     static std::deque<TAppMapa> mapy;
@@ -581,6 +600,36 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
     l->UpuszczenieProduktow(l->tvMain, z.id[0]);
     l->UpuszczenieProduktow(lista->tvMain, z.id[0]);
     EXPECT_TRUE(logika.wywolania.empty());
+    // "Zatwierdź" refreshes the list only when the approval succeeded.
+    ASSERT_TRUE(naWierszuListy(*l, z.id[1]));
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET UWAGI = 'po zatwierdzeniu' WHERE ID = %1").arg(z.id[1]));
+    const auto uwagi = [&] {
+        for (int r = 0; r < l->tvMain->rowCount(); ++r)
+            if (l->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == z.id[1])
+                return l->tvMain->value(r, QStringLiteral("tvMainUWAGI")).toString();
+        return QString();
+    };
+    logika.wynik = 0;
+    l->sbZatwierdz->click();
+    EXPECT_NE(uwagi(), QStringLiteral("po zatwierdzeniu")) << "refused: not refreshed";
+    logika.wynik = 1;
+    ASSERT_TRUE(naWierszuListy(*l, z.id[1]));
+    l->sbZatwierdz->click();
+    EXPECT_EQ(uwagi(), QStringLiteral("po zatwierdzeniu"));
+    EXPECT_EQ(logika.wywolania.size(), 2u);
+    // Deleting an order refreshes the products to plan.
+    auto *zastepczy = dynamic_cast<ProduktyZastepcze *>(lista);
+    ASSERT_NE(zastepczy, nullptr);
+    const int przed = zastepczy->odswiezenia;
+    {
+        MessageRecorder pytanie;
+        pytanie.answer(vyn::rtl::MessageAnswer::Yes);
+        TAppMapa usun;
+        EXPECT_GT(l->UsunRekord(z.id[0], &usun), 0) << pytanie.texts().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE WHERE ID = %1").arg(z.id[0])), 0);
+    EXPECT_EQ(zastepczy->odswiezenia, przed + 1);
+
     // Shown wide enough for the orders' buttons: the products and the orders in halves.
     host.resize(2400, 700);
     host.show();
@@ -665,8 +714,9 @@ TEST_F(ListaZlecen, MenuWydrukowITransport)
         EXPECT_EQ(w.tytul, p.tytul);
         for (const auto &[klucz, wartosc] : p.params)
             EXPECT_EQ(AppLog::vynValue(&w.params, klucz), wartosc) << klucz.toStdString();
-        if (p.params.count(QStringLiteral("_@PK_LIST")) == 0)
+        if (p.params.count(QStringLiteral("_@PK_LIST")) == 0) {
             EXPECT_EQ(w.params.count(QStringLiteral("_@PK_LIST")), 0u);
+        }
     }
 
     LogikaZapis transport(IDX("MI_LPE"), sloty::lpe::kPlanujZProdukcji);
