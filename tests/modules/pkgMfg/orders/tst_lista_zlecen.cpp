@@ -35,6 +35,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -600,6 +601,32 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
     l->UpuszczenieProduktow(l->tvMain, z.id[0]);
     l->UpuszczenieProduktow(lista->tvMain, z.id[0]);
     EXPECT_TRUE(logika.wywolania.empty());
+    // Its prints: the order's print titled by its number, the workers' list by FK_ZPR with record 0,
+    // the raw-material demand without a selection.
+    {
+        std::vector<std::tuple<int, QString, TAppMapa>> druki;
+        const auto zapis = [&druki](int id, int, const QString &tytul, QWidget *, TAppMapa *params, TAppMapa *) {
+            druki.emplace_back(id, tytul, params ? *params : TAppMapa());
+            return 1;
+        };
+        Zastepca<decltype(AppIF->Prints), TPrintOpener> zpr(AppIF->Prints, IDX("PI_ZPR"), zapis);
+        Zastepca<decltype(AppIF->Prints), TPrintOpener> prc(AppIF->Prints, IDX("PI_PRCPRD"), zapis);
+        Zastepca<decltype(AppIF->Prints), TPrintOpener> zsr(AppIF->Prints, IDX("PI_ZSRPRC"), zapis);
+        ASSERT_TRUE(naWierszuListy(*l, z.id[1]));
+        for (const char *pozycja :
+             {"Zlecenieprodukcyjne1", "Listaprodukcyjnadlapracownikw1", "mniListasurowcwdlapracownikw1"})
+            l->pmDrukuj->findChild<QAction *>(QLatin1String(pozycja))->trigger();
+        ASSERT_EQ(druki.size(), 3u);
+        EXPECT_EQ(std::get<0>(druki[0]), z.id[1]);
+        EXPECT_EQ(std::get<1>(druki[0]), QStringLiteral("ZPL-P-S1"));
+        EXPECT_EQ(std::get<0>(druki[1]), 0);
+        EXPECT_EQ(std::get<1>(druki[1]), QString());
+        EXPECT_EQ(std::get<2>(druki[1]).at(QStringLiteral("FK_ZPR")), QString::number(z.id[1]));
+        EXPECT_EQ(std::get<2>(druki[1]).count(QStringLiteral("_@PK_LIST")), 0u);
+        EXPECT_EQ(std::get<0>(druki[2]), z.id[1]);
+        EXPECT_EQ(std::get<2>(druki[2]).count(QStringLiteral("_@PK_LIST")), 0u);
+    }
+
     // "Zatwierdź" refreshes the list only when the approval succeeded.
     ASSERT_TRUE(naWierszuListy(*l, z.id[1]));
     wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET UWAGI = 'po zatwierdzeniu' WHERE ID = %1").arg(z.id[1]));
