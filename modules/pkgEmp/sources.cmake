@@ -6,6 +6,7 @@ set(PKGEMP_FOLDERS
     registration
     common
     employees
+    card
     prints
 )
 set(PKGEMP_SOURCES
@@ -18,6 +19,11 @@ set(PKGEMP_SOURCES
     ${PKGEMP_DIR}/employees/uLogPrcOperacje.cpp
     # the full employee list and the variant other windows embed
     ${PKGEMP_DIR}/employees/ufmPrcLst.cpp ${PKGEMP_DIR}/employees/ufmPrcLst.h
+    # the employee card with its tabs
+    ${PKGEMP_DIR}/card/uPrcPola.cpp ${PKGEMP_DIR}/card/uPrcPola.h
+    ${PKGEMP_DIR}/card/ufrPrcEdc.cpp ${PKGEMP_DIR}/card/ufrPrcEdc.h ${PKGEMP_DIR}/card/ufrPrcEdcZakladki.cpp
+    # the multi-record employee edit
+    ${PKGEMP_DIR}/card/ufrPrcEdc_.cpp ${PKGEMP_DIR}/card/ufrPrcEdc_.h
     # the identity label, the settlement and the production list, their built-in layouts the
     # default templates of db/templates/employees
     ${PKGEMP_DIR}/prints/ufrPrcPrn.cpp ${PKGEMP_DIR}/prints/ufrPrcPrn.h ${PKGEMP_DIR}/prints/pkgEmpWydruki.qrc

@@ -2,6 +2,8 @@
 #include "uEmpRejestracja.h"
 
 #include "uLogPrc.h"
+#include "ufrPrcEdc.h"
+#include "ufrPrcEdc_.h"
 #include "ufmPrcLst.h"
 #include "ufrPrcPrn.h"
 #include "uxfrLista.h"
@@ -39,10 +41,10 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
         {"MI_RJS", kEncja, "TfmRjsLst", "TfrRjsEdc", "LogRjs", Czeka},
         {"MI_RZL", kEncja, "TfmRzlLst", "TfrRzlEdc", "LogRzl", Czeka},
         // employees: the full list opens, the dependent one embeds; the logic comes after the
-        // multi-record edit; the card comes later
+        // multi-record edit
         ZLogikaPoNastepnym({"MI_PRC", kEncja, "TfmPrcLst", "TfrPrcEdc", "LogPrc",
-                            ListaPracownikowZZalezna() | CzekaReszta() | Logika<LogPrc>()}),
-        {"MI_PRC_", {krEdycja}, "", "TfrPrcEdc_", "", Czeka},
+                            ListaPracownikowZZalezna() | Edycja<TfrPrcEdc>() | Logika<LogPrc>()}),
+        {"MI_PRC_", {krEdycja}, "", "TfrPrcEdc_", "", Edycja<TfrPrcEdc_>()},
         // the second identity of the full list (the list window of MI_PRC)
         {"MI_PRCMAIN", {krOkno, krAkcja, krRamka}, "TfmPrcLst", "", "", ListaPracownikow()},
         {"MI_GPRC", kEncja, "TfmGprcLst", "TfrGprcEdc", "LogGprc", Czeka},

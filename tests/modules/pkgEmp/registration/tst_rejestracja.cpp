@@ -20,11 +20,11 @@ const QStringList kTabela = {
     "MI_KDN L",     "DI_KLN_PRC D", "MI_KRT OAREL", "MI_PBN OEL", "MI_PRCKLN RA",
 };
 
-// The rows still waiting for their classes, which come with the later work on the plug-in (the
-// card and the multi-record edit, readings, leave, calendars, cards). The list may only shrink: a
+// The rows still waiting for their classes, which come with the later work on the plug-in
+// (readings, leave, calendars, cards). The list may only shrink: a
 // row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_RJS", "MI_RZL", "MI_PRC",     "MI_PRC_", "MI_GPRC", "DI_ODC",    "MI_ODC",
+    "MI_RJS", "MI_RZL", "MI_GPRC", "DI_ODC", "MI_ODC",
     "MI_URP", "MI_KDN", "DI_KLN_PRC", "MI_KRT",  "MI_PBN",  "MI_PRCKLN",
 };
 
@@ -82,7 +82,7 @@ TEST_F(Emp, ModulZaladowanyRejestrujeLogikePracownikow)
     QWidget rodzic;
     EXPECT_NE(qobject_cast<TfmPrcLstZal *>(AppIF->ListFrames.Val(kPrc)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
     EXPECT_NE(qobject_cast<TfmPrcLst *>(AppIF->ListFrames.Val(prcMain)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
-    EXPECT_FALSE(AppIF->Edits.Exs(kPrc));
+    EXPECT_TRUE(AppIF->Edits.Exs(kPrc));
     // The three prints have their openers.
     for (const char *wydruk : {"PI_PRCNSR", "PI_PRC", "PI_PRCPRD"})
         EXPECT_TRUE(AppIF->Prints.Val(AppIF->IConst(QLatin1String(wydruk)))) << wydruk;
