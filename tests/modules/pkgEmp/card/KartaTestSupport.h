@@ -6,6 +6,7 @@
 
 #include "EmpTestSupport.h"
 #include "ufrPrcEdc.h"
+#include "ufrPrcEdc_.h"
 
 #include "DialogExec.h"
 #include "ucxPageControlFrameController.h"
@@ -48,21 +49,28 @@ inline std::function<void(TfrPrcEdc &)> &karta()
     return k;
 }
 
+// The same for the multi-record edit.
+inline std::function<void(TfrPrcEdc_ &)> &wiele()
+{
+    static std::function<void(TfrPrcEdc_ &)> k;
+    return k;
+}
+
 template <class T>
-inline T *pole(TfrPrcEdc &f, const char *nazwa)
+inline T *pole(QWidget &f, const char *nazwa)
 {
     T *p = f.findChild<T *>(QLatin1String(nazwa));
     EXPECT_NE(p, nullptr) << nazwa;
     return p;
 }
 
-inline QLineEdit *linia(TfrPrcEdc &f, const char *nazwa)
+inline QLineEdit *linia(QWidget &f, const char *nazwa)
 {
     auto *e = pole<w::EditorWidget>(f, nazwa);
     return e ? qobject_cast<QLineEdit *>(e->inputWidget()) : nullptr;
 }
 
-inline QComboBox *lista(TfrPrcEdc &f, const char *nazwa)
+inline QComboBox *lista(QWidget &f, const char *nazwa)
 {
     auto *e = pole<w::ComboBoxEdit>(f, nazwa);
     return e ? qobject_cast<QComboBox *>(e->inputWidget()) : nullptr;
@@ -145,9 +153,10 @@ protected:
             okno.setResult(QDialog::Rejected);
             okno.show();
             QApplication::processEvents();
-            auto *f = dynamic_cast<TfrPrcEdc *>(&okno);
-            if (f && karta())
+            if (auto *f = dynamic_cast<TfrPrcEdc *>(&okno); f && karta())
                 karta()(*f);
+            if (auto *f = dynamic_cast<TfrPrcEdc_ *>(&okno); f && wiele())
+                wiele()(*f);
             if (okno.isVisible())
                 okno.reject();
             return okno.result();
@@ -157,6 +166,7 @@ protected:
     {
         vyn::rtl::setDialogExecFunction(std::move(poprzedni));
         karta() = nullptr;
+        wiele() = nullptr;
         wykonaj(QStringLiteral("DELETE FROM PRACOWNICY_UPRAWNIENIA WHERE ID > ") + granica);
         wykonaj(QStringLiteral("DELETE FROM URLOPY WHERE FK_PRC > ") + granica);
         wykonaj(QStringLiteral("DELETE FROM PRACOWNICY WHERE ID > ") + granica);
