@@ -7,6 +7,7 @@ set(PKGEMP_FOLDERS
     common
     employees
     card
+    groups
     prints
 )
 set(PKGEMP_SOURCES
@@ -24,6 +25,10 @@ set(PKGEMP_SOURCES
     ${PKGEMP_DIR}/card/ufrPrcEdc.cpp ${PKGEMP_DIR}/card/ufrPrcEdc.h ${PKGEMP_DIR}/card/ufrPrcEdcZakladki.cpp
     # the multi-record employee edit
     ${PKGEMP_DIR}/card/ufrPrcEdc_.cpp ${PKGEMP_DIR}/card/ufrPrcEdc_.h
+    # employee groups: their logic, edit form and list with the employees' tab and drop
+    ${PKGEMP_DIR}/groups/uLogGprc.cpp ${PKGEMP_DIR}/groups/uLogGprc.h
+    ${PKGEMP_DIR}/groups/ufrGprcEdc.cpp ${PKGEMP_DIR}/groups/ufrGprcEdc.h
+    ${PKGEMP_DIR}/groups/ufmGprcLst.cpp ${PKGEMP_DIR}/groups/ufmGprcLst.h
     # the identity label, the settlement and the production list, their built-in layouts the
     # default templates of db/templates/employees
     ${PKGEMP_DIR}/prints/ufrPrcPrn.cpp ${PKGEMP_DIR}/prints/ufrPrcPrn.h ${PKGEMP_DIR}/prints/pkgEmpWydruki.qrc

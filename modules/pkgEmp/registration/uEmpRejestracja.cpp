@@ -4,6 +4,9 @@
 #include "uLogPrc.h"
 #include "ufrPrcEdc.h"
 #include "ufrPrcEdc_.h"
+#include "uLogGprc.h"
+#include "ufmGprcLst.h"
+#include "ufrGprcEdc.h"
 #include "ufmPrcLst.h"
 #include "ufrPrcPrn.h"
 #include "uxfrLista.h"
@@ -47,7 +50,8 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
         {"MI_PRC_", {krEdycja}, "", "TfrPrcEdc_", "", Edycja<TfrPrcEdc_>()},
         // the second identity of the full list (the list window of MI_PRC)
         {"MI_PRCMAIN", {krOkno, krAkcja, krRamka}, "TfmPrcLst", "", "", ListaPracownikow()},
-        {"MI_GPRC", kEncja, "TfmGprcLst", "TfrGprcEdc", "LogGprc", Czeka},
+        {"MI_GPRC", kEncja, "TfmGprcLst", "TfrGprcEdc", "LogGprc",
+         Lista<TfmGprcLst, TxfrLista>() | Edycja<TfrGprcEdc>() | Logika<LogGprc>()},
         // the identity label, the settlement and the production list
         {"PI_PRCNSR", {krWydruk}, "TfrPrcNsrPrn", "", "", Wydruk<TfrPrcNsrPrn>()},
         {"PI_PRC", {krWydruk}, "TfrPrcPrn", "", "", Wydruk<TfrPrcPrn>()},

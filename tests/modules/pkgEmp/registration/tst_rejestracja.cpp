@@ -24,7 +24,7 @@ const QStringList kTabela = {
 // (readings, leave, calendars, cards). The list may only shrink: a
 // row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_RJS", "MI_RZL", "MI_GPRC", "DI_ODC", "MI_ODC",
+    "MI_RJS", "MI_RZL", "DI_ODC", "MI_ODC",
     "MI_URP", "MI_KDN", "DI_KLN_PRC", "MI_KRT",  "MI_PBN",  "MI_PRCKLN",
 };
 
@@ -86,7 +86,7 @@ TEST_F(Emp, ModulZaladowanyRejestrujeLogikePracownikow)
     // The three prints have their openers.
     for (const char *wydruk : {"PI_PRCNSR", "PI_PRC", "PI_PRCPRD"})
         EXPECT_TRUE(AppIF->Prints.Val(AppIF->IConst(QLatin1String(wydruk)))) << wydruk;
-    for (const char *nazwa : {"MI_KDN", "MI_GPRC", "MI_PBN", "MI_PRC_"})
+    for (const char *nazwa : {"MI_KDN", "MI_PBN", "MI_PRC_"})
         EXPECT_FALSE(AppIF->Logs.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
     EXPECT_EQ(SymboleModulu(QStringLiteral("pkgEmp.so")), QStringList{QStringLiteral("_RejestrujModul")});
 }
