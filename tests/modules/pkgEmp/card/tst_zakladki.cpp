@@ -4,6 +4,11 @@
 // cancelled one, read back from the test's own connection.
 
 #include "KartaTestSupport.h"
+#include "uPrcPola.h"
+#include "uvynOtwieracze.h"
+#include "uxfmListaZalezna.h"
+
+#include <QPointer>
 
 using namespace krt_test;
 
@@ -114,6 +119,71 @@ TEST_F(Zakladki, SzablonWybranyIWyczyszczony)
     });
     EXPECT_EQ(kolumna(id, "FK_PRC_KPS"), u"NULL");
     EXPECT_EQ(lista.wywolania.size(), 2u);
+}
+
+// Stand-ins of the leave and attachment lists: plain dependent lists over their records, each
+// opening's parameters kept.
+struct ListaZaleznaZastepcza
+{
+    explicit ListaZaleznaZastepcza(const char *identyfikator) : n(AppIF->IConst(QLatin1String(identyfikator)))
+    {
+        stary = AppIF->ListFrames.Val(n);
+        AppIF->ListFrames.InsOvr(n, [this](int log, int sql, TAppMapa *p, QWidget *rodzic) {
+            params.push_back(p ? *p : TAppMapa());
+            TvynFrame *r = UtworzRamke<TxfmListaZalezna>(log, sql, p, rodzic);
+            lista = qobject_cast<TxfmListaZalezna *>(r);
+            return r;
+        });
+    }
+    ~ListaZaleznaZastepcza() { AppIF->ListFrames.InsOvr(n, stary); }
+    int n;
+    std::vector<TAppMapa> params;
+    QPointer<TxfmListaZalezna> lista;
+    TListFrameCreator stary;
+};
+
+TEST_F(Zakladki, ListyUrlopowIZalacznikowIKalendarzWKarcie)
+{
+    ListaZaleznaZastepcza urlopy("MI_URP"), zalaczniki("MI_ZLC");
+    const QString kps = nastepnyZGeneratora("G_KPS_ID");
+    wykonaj(QStringLiteral("INSERT INTO KALENDARZ_PRACY_SZABLONY (ID, KOD) VALUES (%1, 'KRT-KPSK')").arg(kps));
+    ListaZastepcza szablonyLista{"MI_KPS"};
+    szablonyLista.wynik = kps.toInt();
+    const QString id = zatrudniony("KRT-LZ", QStringLiteral("ILOSC_DNI_URLOPU = 20"));
+    edytuj(id, [&](TfrPrcEdc &f) {
+        // Both lists read in the card's transaction by the record key.
+        ASSERT_EQ(urlopy.params.size(), 1u);
+        EXPECT_EQ(urlopy.params[0][QStringLiteral("_@FK_FIELD")], u"FK_PRC");
+        EXPECT_EQ(urlopy.params[0][QStringLiteral("_@FK_VALUE")], id);
+        EXPECT_EQ(urlopy.params[0][QStringLiteral("_@TRANSACTION")], u"1");
+        ASSERT_EQ(zalaczniki.params.size(), 1u);
+        EXPECT_EQ(zalaczniki.params[0][QStringLiteral("_@FK_FIELD")], u"ID_REKORDU");
+        EXPECT_EQ(zalaczniki.params[0][QStringLiteral("_@FK_VALUE")], id);
+        EXPECT_EQ(zalaczniki.params[0][QStringLiteral("MI")], QString::number(kPrc));
+        // A leave row written in the card's transaction: the list's next opening counts it.
+        ASSERT_NE(urlopy.lista, nullptr);
+        TvynRecord urlop{{QStringLiteral("ID"), AppLog::GenId(QStringLiteral("P_URP_ID"))},
+                         {QStringLiteral("FK_PRC"), id},
+                         {QStringLiteral("ILOSC_DNI"), QStringLiteral("6")}};
+        QString pole;
+        ASSERT_GT(AppIF->Tables.Val(IDX("MI_URP"))->Insert(&urlop, pole, false, false), 0);
+        urlopy.lista->Refresh(0);
+        EXPECT_EQ(suma(f, "ceWykorzystanyUrlop"), 6);
+        EXPECT_EQ(suma(f, "cePozostalo"), 14);
+        // The employee's calendar in its tab, refreshed by a template chosen and cleared.
+        KalendarzZastepczy *kalendarz = KalendarzZastepczy::ostatni();
+        ASSERT_NE(kalendarz, nullptr);
+        EXPECT_EQ(f.Kalendarz, kalendarz);
+        EXPECT_EQ(kalendarz->ParametryRamki.Val(QStringLiteral("FK_PRC")), id);
+        EXPECT_EQ(kalendarz->ParametryRamki.Val(QStringLiteral("TYP")), u"PRC");
+        const int przed = kalendarz->odswiezenia;
+        f.cxButtonEdit1PropertiesButtonClick(0);
+        f.cxButtonEdit1PropertiesButtonClick(1);
+        EXPECT_EQ(kalendarz->odswiezenia, przed + 2);
+    });
+    // Cancelled: the leave row and the template undone.
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM URLOPY WHERE FK_PRC = ") + id), 0);
+    EXPECT_EQ(IF->FrameControllers.Exs(prc::kKontrolerKalendarza), false);
 }
 
 // The rights tree: 123 "Szczegóły etapu" has sub-rights, 120 is a leaf.
