@@ -113,15 +113,29 @@ void TfrPrcEdc::zbudujZakladki()
     std::map<QString, w::LayoutGroup *> grupy{{QStringLiteral("lcgTabbed"), lcgTabbed},
                                               {QStringLiteral("lcgNaglowek"),
                                                findChild<w::LayoutGroup *>(QStringLiteral("lcgNaglowek"))}};
+    // A group is placed at once in its order, a row of fields (lcgPoczta, lcgGodziny) among the
+    // fields of its group where its first field comes.
+    std::map<QString, QString> rodzice;
     for (const GrupaUkladu &g : kGrupy) {
         auto *grupa = new w::LayoutGroup(QLatin1String(g.nazwa), g.kierunek);
         if (*g.podpis)
             grupa->setCaption(QString::fromUtf8(g.podpis));
         grupy[QLatin1String(g.nazwa)] = grupa;
-        grupy.at(QLatin1String(g.rodzic))->addItem(grupa);
+        if (g.kierunek == w::LayoutGroup::Horizontal)
+            rodzice[QLatin1String(g.nazwa)] = QLatin1String(g.rodzic);
+        else
+            grupy.at(QLatin1String(g.rodzic))->addItem(grupa);
     }
+    const auto umiesc = [&](const QString &nazwa) {
+        w::LayoutGroup *grupa = grupy.at(nazwa);
+        if (auto it = rodzice.find(nazwa); it != rodzice.end()) {
+            grupy.at(it->second)->addItem(grupa);
+            rodzice.erase(it);
+        }
+        return grupa;
+    };
     for (const prc::Pole &p : prc::Pola()) {
-        QWidget *pole = prc::UmiescPole(grupy.at(QLatin1String(p.grupa)), p);
+        QWidget *pole = prc::UmiescPole(umiesc(QLatin1String(p.grupa)), p);
         if (qstrcmp(p.kontrolka, "edNumer_Seryjny") != 0)
             continue;
         edNumer_Seryjny = qobject_cast<w::TextEdit *>(pole);
@@ -136,7 +150,7 @@ void TfrPrcEdc::zbudujZakladki()
                     qstrcmp(przycisk, "btId") == 0 ? &TfrPrcEdc::btIdClick : &TfrPrcEdc::btGenerujClick);
         }
     }
-    grupy.at(QStringLiteral("lcgUrlopy"))->addItem(zbudujUrlopy(), 1);
+    umiesc(QStringLiteral("lcgUrlopy"))->addItem(zbudujUrlopy(), 1);
     grupy.at(QStringLiteral("lcgKalendarz"))->addItem(zbudujKalendarz(), 1);
     auto *zalaczniki = new w::LayoutItem(QStringLiteral("lciZalaczniki"), QStringLiteral("Zalaczniki"));
     zalaczniki->setCaptionVisible(false);

@@ -9,6 +9,7 @@
 #include "ufrPrcEdc_.h"
 
 #include "DialogExec.h"
+#include "Screenshots.h"
 #include "ucxPageControlFrameController.h"
 #include "uvynFrame.h"
 #include "uvynFrameController.h"
@@ -100,6 +101,23 @@ inline void wpisz(TfrPrcEdc &f, const char *nazwa, const QString &tekst)
     QTest::keyClicks(l, tekst);
     linia(f, "edKod")->setFocus();
     QApplication::processEvents();
+}
+
+// Pictures of the card on each of its tabs, for a developer to look at (TARVO_SCREENSHOTS).
+inline void zrzutyZakladek(TfrPrcEdc &f, const QString &nazwa)
+{
+    if (vyn::test::screenshotFolder().isEmpty())
+        return;
+    f.resize(760, 640);
+    QTabWidget *t = f.lcgTabbed->tabs();
+    for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabVisible(i))
+            continue;
+        t->setCurrentIndex(i);
+        QApplication::processEvents();
+        vyn::test::saveScreenshot(&f, QStringLiteral("%1_%2").arg(nazwa).arg(i));
+    }
+    t->setCurrentIndex(0);
 }
 
 // A column of the employee as committed, "NULL" for null.

@@ -72,6 +72,8 @@ TEST_F(Wiele, TylkoZaznaczonePolaTrafiajaDoWszystkich)
         EXPECT_FALSE(pole<w::ComboBoxEdit>(f, "cbDzial")->isEnabled());
         zmien(f, "ckDzial_");
         lista(f, "cbDzial")->setEditText(QStringLiteral("KRT-Nowy"));
+        f.resize(700, 600);
+        vyn::test::saveScreenshot(&f, QStringLiteral("wiele"));
         f.btZatwierdzClick();
     });
     EXPECT_GT(wynik, 0);

@@ -216,6 +216,8 @@ TEST_F(Zakladki, UprawnieniaStanyKlikniecieIAnulowanie)
     for (const bool zatwierdz : {false, true}) {
         edytuj(inny, [&](TfrPrcEdc &f) {
             ASSERT_EQ(stan(f, 123), 2);
+            if (!zatwierdz)
+                zrzutyZakladek(f, QStringLiteral("karta"));
             w::TreeListNode *wezel = f.dbtlUprawnienia->nodeByKey(QStringLiteral("123"));
             f.dbtlUprawnienia->setFocusedNode(wezel);
             // Partly checked with its own grant: the click revokes the whole branch.

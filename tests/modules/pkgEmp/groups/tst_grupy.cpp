@@ -67,6 +67,7 @@ TEST_F(Grupy, TrzechUpuszczonychNaGrupeILista)
     zMenu->OnDrop(QStringLiteral("DRAG_PRODUKCJA_PRC"), ids, cel);
     for (const QString &k : klucze)
         EXPECT_EQ(grupaPracownika(k), grupa);
+    delete zMenu;
     TfmGprcLst *l = lista({{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRODUKCJA_GPRC")}});
     // An empty area and a foreign list: nothing.
     for (const char *obszar : {"0", "", "x"})
@@ -87,6 +88,7 @@ TEST_F(Grupy, TrzechUpuszczonychNaGrupeILista)
         kody << pracownicy->tvMain->value(r, QStringLiteral("KOD")).toString();
     kody.sort();
     EXPECT_EQ(kody, (QStringList{QStringLiteral("KRT-D1"), QStringLiteral("KRT-D2"), QStringLiteral("KRT-D3")}));
+    vyn::test::saveScreenshot(&rodzic, QStringLiteral("grupy"));
     wykonaj(QStringLiteral("UPDATE PRACOWNICY SET FK_GPR = %1 WHERE FK_GPR = %2").arg(grupa, cel));
 }
 
