@@ -22,6 +22,7 @@
 #include "uvynDbControls2.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
+#include "uvynDrzewoUprawnien.h"
 #include "uvynFormularz.h"
 #include "uvynFrame.h"
 #include "uvynInterface.h"
@@ -111,26 +112,8 @@ QWidget *TfrPrcEdc::zbudujUprawnienia()
 {
     dbtlUprawnienia = new w::TreeList;
     dbtlUprawnienia->setObjectName(QStringLiteral("dbtlUprawnienia"));
-    const w::TreeListColumn kolumny[] = {
-        {QStringLiteral("dbtlUprawnieniaUPR_NAZWA"), QStringLiteral("UPR_NAZWA"), QString(), 300},
-        {QStringLiteral("dbtlUprawnieniaAKTYWNE"), QStringLiteral("AKTYWNE"), QString(), 40, false},
-        {QStringLiteral("dbtlUprawnieniaFK_UPR"), QStringLiteral("FK_UPR"), QString(), 40, false},
-        {QStringLiteral("dbtlUprawnieniaFK_RODZIC"), QStringLiteral("FK_RODZIC"), QString(), 40, false},
-        {QStringLiteral("dbtlUprawnieniaKOLEJNOSC"), QStringLiteral("KOLEJNOSC"), QString(), 40, false},
-    };
-    dbtlUprawnienia->setColumns(kolumny);
-    dbtlUprawnienia->setHeadersVisible(false);
-    dbtlUprawnienia->setColumnAutoWidth(true);
-    dbtlUprawnienia->setKeyField(QStringLiteral("FK_UPR"));
-    dbtlUprawnienia->setParentField(QStringLiteral("FK_RODZIC"));
-    dbtlUprawnienia->setEditing(false);
-    dbtlUprawnienia->setDeleting(false);
-    ilUztUpr = std::make_unique<w::ImageList>(QStringLiteral("ilUztUpr"), 16);
-    const w::ImageList *akcje = TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16"));
-    const int obrazki[] = {73, 74, 81};   // cleared, checked, partly checked
-    for (int stan = 0; stan < 3; ++stan)
-        ilUztUpr->setIconName(stan, akcje ? akcje->iconName(obrazki[stan]) : QString());
-    dbtlUprawnienia->setStateImages(ilUztUpr.get());
+    ilUztUpr = vyn::views::UstawDrzewoUprawnien(
+        *dbtlUprawnienia, {QStringLiteral("AKTYWNE"), QStringLiteral("FK_UPR"), QStringLiteral("FK_RODZIC"), QStringLiteral("KOLEJNOSC")});
     connect(dbtlUprawnienia, &w::TreeList::rebuilt, this, &TfrPrcEdc::odswiezStany);
     connect(dbtlUprawnienia, &w::TreeList::stateImageClicked, this, &TfrPrcEdc::dbtlUprawnieniaClick);
     auto *pozycja = new w::LayoutItem(QStringLiteral("lciUprawnienia"), QString(), dbtlUprawnienia);
@@ -318,27 +301,12 @@ void TfrPrcEdc::otworzUprawnienia()
 
 int TfrPrcEdc::CalcIndex(const w::TreeListNode *wezel) const
 {
-    if (!wezel)
-        return 0;
-    const int aktywne = dbtlUprawnienia->value(wezel, dbtlUprawnienia->columnIndex(QStringLiteral("dbtlUprawnieniaAKTYWNE"))).toInt();
-    int s = aktywne == 1 ? 1 : 0;
-    int ostatni = 1;
-    for (int i = 0; i < wezel->childCount(); ++i) {
-        const int c = CalcIndex(wezel->child(i));
-        if (c == 1) {
-            s = s == 1 ? 1 : 2;
-        } else {
-            s = s != 0 ? 2 : c;
-            ostatni = c;
-        }
-    }
-    return wezel->childCount() > 0 && ostatni == 1 ? 1 : s;
+    return vyn::views::StanUprawnienia(*dbtlUprawnienia, wezel);
 }
 
 void TfrPrcEdc::odswiezStany()
 {
-    for (w::TreeListNode *wezel : dbtlUprawnienia->allNodes())
-        dbtlUprawnienia->setNodeStateIndex(wezel, CalcIndex(wezel));
+    vyn::views::OdswiezStanyUprawnien(*dbtlUprawnienia);
 }
 
 void TfrPrcEdc::dbtlUprawnieniaClick(w::TreeListNode *wezel)
