@@ -4,6 +4,9 @@
 // connection after the card closed.
 
 #include "KartaTestSupport.h"
+#include "uxfmListaBazowa.h"
+
+#include <QToolButton>
 
 using namespace krt_test;
 
@@ -196,6 +199,30 @@ TEST_F(Karta, BankWybranyLubAnulowany)
     EXPECT_EQ(kolumna(id, "FK_PRC_BNK"), bank);
     wykonaj(QStringLiteral("UPDATE PRACOWNICY SET FK_PRC_BNK = NULL WHERE ID = ") + id);
     wykonaj(QStringLiteral("DELETE FROM BANKI WHERE ID = ") + bank);
+}
+
+}   // namespace
+
+namespace {
+
+// The walk: the employee list's "Edytuj" opens the card through the logic; the saved row read back.
+TEST_F(Karta, ZListyPracownikowPrzezKarteDoZapisanegoWiersza)
+{
+    const QString id = zatrudniony("KRT-SPACER");
+    QWidget rodzic;
+    rodzic.resize(900, 500);
+    TAppMapa params;
+    auto *pracownicy = qobject_cast<TxfmListaBazowa *>(AppIF->fmLista(IDX("MI_PRCMAIN"), kPrc, kPrc, &params, &rodzic));
+    ASSERT_NE(pracownicy, nullptr);
+    rodzic.show();
+    pracownicy->Refresh(id.toInt());
+    ASSERT_EQ(pracownicy->BiezaceId(), id.toInt());
+    karta() = [&](TfrPrcEdc &f) {
+        lista(f, "cbDzial")->setEditText(QStringLiteral("KRT-Spacer"));
+        f.btZatwierdzClick();
+    };
+    pracownicy->sbEdytuj->click();
+    EXPECT_EQ(kolumna(id, "DZIAL"), u"KRT-Spacer");
 }
 
 }   // namespace

@@ -130,15 +130,24 @@ TEST_F(Grupy, TytulyFormularzaIUsuniecieZPracownikami)
             okno.reject();
         return okno.result();
     });
-    TLog *logika = AppIF->Logs.Val(kGprc);
-    ASSERT_NE(logika, nullptr);
-    const int nowa = logika->Dodaj(nullptr, nullptr, nullptr);
+    // The walk: the list's "Dodaj", the form, the row; then "Edytuj" on it and "Klonuj".
+    TfmGprcLst *l = lista();
+    l->sbDodaj->click();
     EXPECT_EQ(tytul, u" · NOWA GRUPA PRACOWNIKÓW · ");
+    const int nowa = liczba(QStringLiteral("SELECT ID FROM GRUPY_PRACOWNIKOW WHERE KOD = 'KRT-NOWA'"));
     ASSERT_GT(nowa, 0);
     EXPECT_EQ(tekst(QStringLiteral("SELECT KOD || '|' || OPIS FROM GRUPY_PRACOWNIKOW WHERE ID = %1").arg(nowa)),
               u"KRT-NOWA|Opis grupy");
-    EXPECT_GT(logika->Edytuj(nowa, nullptr, nullptr, nullptr), 0);
+    l->Refresh(nowa);
+    ASSERT_EQ(l->BiezaceId(), nowa);
+    tytul.clear();
+    l->sbEdytuj->click();
     EXPECT_EQ(tytul, u" · EDYCJA GRUPY PRACOWNIKÓW · ");
+    tytul.clear();
+    l->sbKlonuj->click();
+    EXPECT_EQ(tytul, u" · NOWA GRUPA PRACOWNIKÓW · ");
+    TLog *logika = AppIF->Logs.Val(kGprc);
+    ASSERT_NE(logika, nullptr);
     vyn::rtl::setDialogExecFunction(exec);
     // The test's group still has its employee.
     zatrudniony("KRT-USN");
