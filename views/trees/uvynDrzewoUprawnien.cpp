@@ -14,7 +14,8 @@ namespace vyn::views {
 std::unique_ptr<w::ImageList> UstawDrzewoUprawnien(w::TreeList &drzewo, const QStringList &ukryte)
 {
     const QString nazwa = drzewo.objectName();
-    std::vector<w::TreeListColumn> kolumny{{nazwa + QStringLiteral("UPR_NAZWA"), QStringLiteral("UPR_NAZWA"), QString(), 300}};
+    std::vector<w::TreeListColumn> kolumny{
+        {nazwa + QStringLiteral("UPR_NAZWA"), QStringLiteral("UPR_NAZWA"), QString(), 300}};
     for (const QString &pole : ukryte)
         kolumny.push_back({nazwa + pole, pole, QString(), 40, false});
     drzewo.setColumns(kolumny);
@@ -37,7 +38,8 @@ int StanUprawnienia(const w::TreeList &drzewo, const w::TreeListNode *wezel)
 {
     if (!wezel)
         return 0;
-    const int aktywne = drzewo.value(wezel, drzewo.columnIndex(drzewo.objectName() + QStringLiteral("AKTYWNE"))).toInt();
+    const int aktywne =
+        drzewo.value(wezel, drzewo.columnIndex(drzewo.objectName() + QStringLiteral("AKTYWNE"))).toInt();
     int stan = aktywne == 1 ? 1 : 0;
     bool wszystkie = true;
     for (int i = 0; i < wezel->childCount(); ++i) {

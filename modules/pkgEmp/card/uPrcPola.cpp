@@ -52,8 +52,8 @@ constexpr Pole kPola[] = {
     {"EMAIL", "edEmail", Rodzaj::Tekst, "E-mail", 100, "", "lcgOsobowe", "E-mail", ""},
     {"UWAGI", "meUwagi", Rodzaj::Memo, "Uwagi", 500, "", "lcgOsobowe", "Uwagi", ""},
     {"DZIAL", "cbDzial", Rodzaj::Lista, "Dział", 100, "", "lcgSzczegoly", "Dział", ""},
-    {"SZCZEBEL_ORG", "cbSzczebelOrg", Rodzaj::Lista, "Szczebel organizacyjny", 100, "", "lcgSzczegoly",
-     "Szczebel org.", ""},
+    {"SZCZEBEL_ORG", "cbSzczebelOrg", Rodzaj::Lista, "Szczebel organizacyjny", 100, "", "lcgSzczegoly", "Szczebel org.",
+     ""},
     {"STANOWISKO", "cbStanowisko", Rodzaj::Lista, "Stanowisko", 50, "", "lcgSzczegoly", "Stanowisko", ""},
     {"NR_KADROWY", "edNrKadrowy", Rodzaj::Tekst, "Numer kadrowy", 50, "", "lcgSzczegoly", "Nr. kadrowy", ""},
     {"RODZAJ_PRACY", "cbRodzaj", Rodzaj::StalaLista, "Rodzaj pracy", 50, "", "lcgSzczegoly", "Rodzaj pracy",
@@ -67,16 +67,16 @@ constexpr Pole kPola[] = {
      "Data zwolnienia", "ckZwolnienie"},
     {"DATA_BADANIA_LEK", "dtOstatnieBadanieLek", Rodzaj::DataZFlaga, "Data ostatniego badania lekarskiego", 0, "=",
      "lcgTerminy", "Data ostatniego badania lek.", "ckOstatnieBadanie"},
-    {"DATA_NAST_BADANIA_LEK", "dtNastepneBadanieLek", Rodzaj::DataZFlaga, "Data następnego badania lekarskiego", 0,
-     "=", "lcgTerminy", "Termin następnego badania lek.", "ckNastBadanie"},
+    {"DATA_NAST_BADANIA_LEK", "dtNastepneBadanieLek", Rodzaj::DataZFlaga, "Data następnego badania lekarskiego", 0, "=",
+     "lcgTerminy", "Termin następnego badania lek.", "ckNastBadanie"},
     {"DATA_SZKOLENIA", "dtOstatnieSzkolenie", Rodzaj::DataZFlaga, "Data ostatniego szkolenia", 0, "=", "lcgTerminy",
      "Data ostatniego szkolenia", "ckOstatnieSzk"},
     {"DATA_NAST_SZKOLENIA", "dtNastepneSzkolenie", Rodzaj::DataZFlaga, "Data następnego szkolenia", 0, "=",
      "lcgTerminy", "Data następnego szkolenia", "ckNastSzk"},
     {"ILOSC_DNI_URLOPU", "ceUrlop", Rodzaj::Calkowita, "ilość dni urlopu", 3, "20", "lcgUrlopPola",
      "Urlop przysługujący pracownikowi w roku bieżącym", ""},
-    {"ILOSC_DNI_URL_ZALEGLY", "ceUrlopZalegly", Rodzaj::Calkowita, "ilość dni urlopu zaległego", 3, "0",
-     "lcgUrlopPola", "Urlop zaległy za poprzednie lata", ""},
+    {"ILOSC_DNI_URL_ZALEGLY", "ceUrlopZalegly", Rodzaj::Calkowita, "ilość dni urlopu zaległego", 3, "0", "lcgUrlopPola",
+     "Urlop zaległy za poprzednie lata", ""},
     {"FK_PRC_KPS", "edSzablon", Rodzaj::Wybor, "opis...", 10, "", "lcgKalendarz", "Szablon kalendarza pracy", ""},
     {"FK_PRC_BNK", "edBank", Rodzaj::Wybor, "Nazwa banku", 10, "", "lcgBank", "Nazwa banku", ""},
     {"NR_RACHUNKU", "edNrRachunku", Rodzaj::Tekst, "Numer rachunku", 100, "", "lcgBank", "Numer konta", ""},
@@ -194,8 +194,8 @@ QWidget *UmiescPole(w::LayoutGroup *grupa, const Pole &p, QWidget *zmien)
         Pozycja(grupa, nazwa, QString(), wiersz({zmien, pole}, pole))->setCaptionVisible(false);
     } else {
         QLabel *jednostka = *p.dodatek && (p.rodzaj == Rodzaj::Kwota || p.rodzaj == Rodzaj::Calkowita)
-                                ? new QLabel(str(p.dodatek))
-                                : nullptr;
+            ? new QLabel(str(p.dodatek))
+            : nullptr;
         Pozycja(grupa, nazwa, str(p.etykieta), zmien || jednostka ? wiersz({zmien, pole, jednostka}, pole) : pole);
     }
     return pole;

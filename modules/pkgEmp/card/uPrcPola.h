@@ -19,7 +19,21 @@ class LayoutGroup;
 
 namespace prc {
 
-enum class Rodzaj { Tekst, Maska, Memo, Kwota, Calkowita, Czas, Data, DataZFlaga, Flaga, Lista, StalaLista, Grupa, Wybor };
+enum class Rodzaj {
+    Tekst,
+    Maska,
+    Memo,
+    Kwota,
+    Calkowita,
+    Czas,
+    Data,
+    DataZFlaga,
+    Flaga,
+    Lista,
+    StalaLista,
+    Grupa,
+    Wybor
+};
 
 // One binding and where the card shows it: column, control, kind, the caption of messages,
 // maximum length, default ("=30": today minus 30 years, "=": today), the card's layout group, the

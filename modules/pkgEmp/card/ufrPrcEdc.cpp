@@ -110,9 +110,9 @@ void TfrPrcEdc::zbudujZakladki()
 {
     lcgTabbed = new w::LayoutGroup(QStringLiteral("lcgTabbed"), w::LayoutGroup::Tabbed);
     lcgMainControls->addItem(lcgTabbed, 1);
-    std::map<QString, w::LayoutGroup *> grupy{{QStringLiteral("lcgTabbed"), lcgTabbed},
-                                              {QStringLiteral("lcgNaglowek"),
-                                               findChild<w::LayoutGroup *>(QStringLiteral("lcgNaglowek"))}};
+    std::map<QString, w::LayoutGroup *> grupy{
+        {QStringLiteral("lcgTabbed"), lcgTabbed},
+        {QStringLiteral("lcgNaglowek"), findChild<w::LayoutGroup *>(QStringLiteral("lcgNaglowek"))}};
     // A group is placed at once in its order, a row of fields (lcgPoczta, lcgGodziny) among the
     // fields of its group where its first field comes.
     std::map<QString, QString> rodzice;
@@ -197,8 +197,8 @@ void TfrPrcEdc::BeforeShow()
 {
     TxfrEdycja::BeforeShow();
     if (AppLog::vynValue(Params, QStringLiteral("_@TITLE")).isEmpty())
-        vyn::views::TytulFormularza(*this, nowy(Params) ? QStringLiteral(" · NOWY PRACOWNIK · ")
-                                                                                   : QStringLiteral(" · EDYCJA PRACOWNIKA · "));
+        vyn::views::TytulFormularza(
+            *this, nowy(Params) ? QStringLiteral(" · NOWY PRACOWNIK · ") : QStringLiteral(" · EDYCJA PRACOWNIKA · "));
     prc::WypelnijListyUzytych(this);
     if (Nowy) {
         GenerujIdPracownika();
@@ -207,7 +207,8 @@ void TfrPrcEdc::BeforeShow()
         const QDate granica = prc::Dzis().addYears(-100);
         if (!vyn::rtl::TryStrToDate(Kontrolki->GetValueFromControl(QStringLiteral("DATA_URODZENIA")), urodzenie)
             || urodzenie < granica)
-            Kontrolki->SetValueToControl(QStringLiteral("DATA_URODZENIA"), vyn::rtl::DateToStr(prc::Dzis().addYears(-30)));
+            Kontrolki->SetValueToControl(QStringLiteral("DATA_URODZENIA"),
+                                         vyn::rtl::DateToStr(prc::Dzis().addYears(-30)));
     }
     utworzKalendarz();
     const bool zuno = IF && IF->Knf(QStringLiteral("PROGRAM_NAME")).toString() == u"ZUNO";

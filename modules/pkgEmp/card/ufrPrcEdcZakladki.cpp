@@ -84,7 +84,8 @@ QWidget *TfrPrcEdc::zbudujUrlopy()
     lista->setCaptionVisible(false);
     lista->setFillsVertically(true);
     g->addItem(lista, 1);
-    for (const auto &[nazwa, zapamietany] : {std::pair{"ceUrlop", &m_urlop}, std::pair{"ceUrlopZalegly", &m_urlopZalegly}})
+    for (const auto &[nazwa, zapamietany] :
+         {std::pair{"ceUrlop", &m_urlop}, std::pair{"ceUrlopZalegly", &m_urlopZalegly}})
         if (w::CalcEdit *pole = liczba(nazwa)) {
             connect(pole, &w::EditorWidget::valueChanged, this, &TfrPrcEdc::ObliczDniWolne);
             connect(pole, &w::EditorWidget::editingFinished, this,
@@ -112,8 +113,9 @@ QWidget *TfrPrcEdc::zbudujUprawnienia()
 {
     dbtlUprawnienia = new w::TreeList;
     dbtlUprawnienia->setObjectName(QStringLiteral("dbtlUprawnienia"));
-    ilUztUpr = vyn::views::UstawDrzewoUprawnien(
-        *dbtlUprawnienia, {QStringLiteral("AKTYWNE"), QStringLiteral("FK_UPR"), QStringLiteral("FK_RODZIC"), QStringLiteral("KOLEJNOSC")});
+    ilUztUpr = vyn::views::UstawDrzewoUprawnien(*dbtlUprawnienia,
+                                                {QStringLiteral("AKTYWNE"), QStringLiteral("FK_UPR"),
+                                                 QStringLiteral("FK_RODZIC"), QStringLiteral("KOLEJNOSC")});
     connect(dbtlUprawnienia, &w::TreeList::rebuilt, this, &TfrPrcEdc::odswiezStany);
     connect(dbtlUprawnienia, &w::TreeList::stateImageClicked, this, &TfrPrcEdc::dbtlUprawnieniaClick);
     auto *pozycja = new w::LayoutItem(QStringLiteral("lciUprawnienia"), QString(), dbtlUprawnienia);
@@ -187,7 +189,7 @@ void TfrPrcEdc::ObliczDniWolne()
         return;
     }
     zapiszPola({{QStringLiteral("ILOSC_DNI_URLOPU"), QString::number(a)},
-                    {QStringLiteral("ILOSC_DNI_URL_ZALEGLY"), QString::number(b)}});
+                {QStringLiteral("ILOSC_DNI_URL_ZALEGLY"), QString::number(b)}});
     int wykorzystany = 0;
     if (TvynTable *urlopy = prc::Tabela("MI_URP"); urlopy && PkValue.toInt() > 0) {
         const TvynRecord warunek{{QStringLiteral("FK_PRC"), PkValue}};
@@ -254,8 +256,8 @@ void TfrPrcEdc::utworzKalendarz()
     p.InsOvr(QStringLiteral("TYP"), QStringLiteral("PRC"));
     p.InsOvr(QStringLiteral("FK_PRC"), PkValue);
     IF->Exe(QStringLiteral("FRAME_REGISTER"), &p);
-    Kalendarz = p.Obiekty.Exs(QStringLiteral("FCR:_CREATED_FRAME")) ? qobject_cast<TvynFrame *>(p.Obiekty.Val())
-                                                                       : nullptr;
+    Kalendarz =
+        p.Obiekty.Exs(QStringLiteral("FCR:_CREATED_FRAME")) ? qobject_cast<TvynFrame *>(p.Obiekty.Val()) : nullptr;
 }
 
 void TfrPrcEdc::cxButtonEdit1PropertiesButtonClick(int przycisk)
@@ -314,8 +316,8 @@ void TfrPrcEdc::dbtlUprawnieniaClick(w::TreeListNode *wezel)
     if (!wezel)
         return;
     const auto pole = [&](const char *kolumna) {
-        return vyn::rtl::VarToStr(
-            dbtlUprawnienia->value(wezel, dbtlUprawnienia->columnIndex(QStringLiteral("dbtlUprawnienia") + QLatin1String(kolumna))));
+        return vyn::rtl::VarToStr(dbtlUprawnienia->value(
+            wezel, dbtlUprawnienia->columnIndex(QStringLiteral("dbtlUprawnienia") + QLatin1String(kolumna))));
     };
     const QString prawo = pole("FK_UPR");
     TAppMapa params{{QStringLiteral("PRC_ID"), PkValue},

@@ -74,7 +74,8 @@ void TfrPrcEdc_::zbuduj()
                                  QString(QStringLiteral("ILOŚĆ ZAZNACZONYCH REKORDÓW: ")
                                          + AppLog::vynValue(Params, QStringLiteral("_@ITEMS_COUNT")))}) {
         auto *baner = new QLabel(tekst);
-        baner->setObjectName(lcgMainHeaderControls->count() == 0 ? QStringLiteral("laBaner1") : QStringLiteral("laBaner2"));
+        baner->setObjectName(lcgMainHeaderControls->count() == 0 ? QStringLiteral("laBaner1")
+                                                                 : QStringLiteral("laBaner2"));
         QFont f = baner->font();
         f.setBold(true);
         baner->setFont(f);

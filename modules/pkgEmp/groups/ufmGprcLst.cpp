@@ -45,12 +45,13 @@ void TfmGprcLst::zbuduj()
     setObjectName(QStringLiteral("fmGprcLst"));
     SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · LISTA GRUP PRACOWNIKÓW · "));
     cxgrMain->show();
-    DodajKolumny(*this, {{"ID", 60, false, false},
-                         {"KOD", 150},
-                         {"ILOSC_PRACOWNIKOW", 100, true, true, "cxerIloscCalkowita"},
-                         {"LACZNY_CZAS_PRACY", 100, true, true, "cxerIloscCalkowita"},
-                         {"STAWKA_SREDNIA", 100, true, true, "cxerKwota"},
-                         {"OPIS", 250, false}});
+    DodajKolumny(*this,
+                 {{"ID", 60, false, false},
+                  {"KOD", 150},
+                  {"ILOSC_PRACOWNIKOW", 100, true, true, "cxerIloscCalkowita"},
+                  {"LACZNY_CZAS_PRACY", 100, true, true, "cxerIloscCalkowita"},
+                  {"STAWKA_SREDNIA", 100, true, true, "cxerKwota"},
+                  {"OPIS", 250, false}});
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
     StopkaListy(*tvMain, "KOD");

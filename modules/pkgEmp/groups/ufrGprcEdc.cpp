@@ -37,7 +37,8 @@ void TfrGprcEdc::BeforeShow()
     TxfrEdycja::BeforeShow();
     // Editing an existing group; adding and cloning make a new one.
     if (AppLog::vynValue(Params, QStringLiteral("_@TITLE")).isEmpty())
-        vyn::views::TytulFormularza(*this, TrybEdycji && !Nowy && IdRekordu != u"0"
-                                               ? QStringLiteral(" · EDYCJA GRUPY PRACOWNIKÓW · ")
-                                               : QStringLiteral(" · NOWA GRUPA PRACOWNIKÓW · "));
+        vyn::views::TytulFormularza(*this,
+                                    TrybEdycji && !Nowy && IdRekordu != u"0"
+                                        ? QStringLiteral(" · EDYCJA GRUPY PRACOWNIKÓW · ")
+                                        : QStringLiteral(" · NOWA GRUPA PRACOWNIKÓW · "));
 }

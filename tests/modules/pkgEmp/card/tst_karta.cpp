@@ -53,13 +53,11 @@ TEST_F(Karta, DomyslneDlaRekordu0)
     EXPECT_EQ(wartosc(f, "GODZINA_PRACY_OD").left(5), u"08:00");
     EXPECT_EQ(wartosc(f, "GODZINA_PRACY_DO").left(5), u"16:00");
     EXPECT_EQ(wartosc(f, "DATA_URODZENIA"), vyn::rtl::DateToStr(dzis().addYears(-30)));
-    for (const auto &[ck, dt] : {std::pair{"ckDataUmowy", "dtDataZawarciaUmowy"},
-                                 std::pair{"ckDataUmowyKoniec", "dtDataWygasnieciaUmowy"},
-                                 std::pair{"ckZwolnienie", "dtDataZwolnienia"},
-                                 std::pair{"ckOstatnieBadanie", "dtOstatnieBadanieLek"},
-                                 std::pair{"ckNastBadanie", "dtNastepneBadanieLek"},
-                                 std::pair{"ckOstatnieSzk", "dtOstatnieSzkolenie"},
-                                 std::pair{"ckNastSzk", "dtNastepneSzkolenie"}}) {
+    for (const auto &[ck, dt] :
+         {std::pair{"ckDataUmowy", "dtDataZawarciaUmowy"}, std::pair{"ckDataUmowyKoniec", "dtDataWygasnieciaUmowy"},
+          std::pair{"ckZwolnienie", "dtDataZwolnienia"}, std::pair{"ckOstatnieBadanie", "dtOstatnieBadanieLek"},
+          std::pair{"ckNastBadanie", "dtNastepneBadanieLek"}, std::pair{"ckOstatnieSzk", "dtOstatnieSzkolenie"},
+          std::pair{"ckNastSzk", "dtNastepneSzkolenie"}}) {
         EXPECT_FALSE(vyn::views::Zaznaczony(pole<w::CheckBoxEdit>(f, ck))) << ck;
         auto *data = pole<w::DateEdit>(f, dt);
         EXPECT_FALSE(data->isEnabled()) << dt;
@@ -74,7 +72,8 @@ TEST_F(Karta, DataUrodzeniaPustaLubSprzed100LatStaje30LatWstecz)
 {
     const QString stary = iso(dzis().addYears(-101));
     for (const QString &zapisana : {QStringLiteral("NULL"), QStringLiteral("'%1'").arg(stary)}) {
-        const QString id = zatrudniony(QStringLiteral("KRT-UR%1").arg(zapisana.size()), QStringLiteral("DATA_URODZENIA = ") + zapisana);
+        const QString id = zatrudniony(QStringLiteral("KRT-UR%1").arg(zapisana.size()),
+                                       QStringLiteral("DATA_URODZENIA = ") + zapisana);
         QString pokazana;
         const int wynik = edytuj(id, [&](TfrPrcEdc &f) {
             pokazana = wartosc(f, "DATA_URODZENIA");
@@ -90,7 +89,8 @@ TEST_F(Karta, ListyUzytychWartosciIListyStale)
 {
     zatrudniony("KRT-L1", QStringLiteral("DZIAL = 'KRT-Produkcja', UMOWA = 'KRT-Etat'"));
     zatrudniony("KRT-L2", QStringLiteral("DZIAL = 'KRT-Produkcja', UMOWA = ''"));
-    const QString id = zatrudniony("KRT-L3", QStringLiteral("DZIAL = 'KRT-Biuro', PLEC = 'Inna', RODZAJ_PRACY = 'Umysłowy'"));
+    const QString id =
+        zatrudniony("KRT-L3", QStringLiteral("DZIAL = 'KRT-Biuro', PLEC = 'Inna', RODZAJ_PRACY = 'Umysłowy'"));
     QStringList dzialy, umowy, plcie;
     QString plec, rodzaj;
     const int wynik = edytuj(id, [&](TfrPrcEdc &f) {
@@ -120,7 +120,8 @@ TEST_F(Karta, ListyUzytychWartosciIListyStale)
 
 TEST_F(Karta, WyczyszczonaDataIBrakBankuISzablonuZapisujaNull)
 {
-    const QString id = zatrudniony("KRT-ZW", QStringLiteral("DATA_ZWOLNIENIA = '2026-01-31', DATA_URODZENIA = '1990-05-05'"));
+    const QString id =
+        zatrudniony("KRT-ZW", QStringLiteral("DATA_ZWOLNIENIA = '2026-01-31', DATA_URODZENIA = '1990-05-05'"));
     bool zaznaczona = false;
     const int wynik = edytuj(id, [&](TfrPrcEdc &f) {
         auto *ck = pole<w::CheckBoxEdit>(f, "ckZwolnienie");
@@ -152,8 +153,8 @@ TEST_F(Karta, ZakladkiIdentyfikatorIDlugosci)
                     zakladki << t->tabText(i);
         });
         const QStringList wszystkie{QStringLiteral("Dane osobowe"), QStringLiteral("Dane firmowe"),
-                                    QStringLiteral("Rozliczenia"), QStringLiteral("Kalendarz pracy"),
-                                    QStringLiteral("Urlopy"), QStringLiteral("Załączniki"),
+                                    QStringLiteral("Rozliczenia"),  QStringLiteral("Kalendarz pracy"),
+                                    QStringLiteral("Urlopy"),       QStringLiteral("Załączniki"),
                                     QStringLiteral("Uprawnienia")};
         QStringList oczekiwane = wszystkie;
         if (qstrcmp(wariant, "ZUNO") == 0)

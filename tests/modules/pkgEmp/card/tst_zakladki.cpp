@@ -224,8 +224,9 @@ TEST_F(Zakladki, UprawnieniaStanyKlikniecieIAnulowanie)
             f.dbtlUprawnieniaClick(wezel);
             EXPECT_EQ(stan(f, 123), 0);
             ASSERT_NE(f.dbtlUprawnienia->focusedNode(), nullptr);
-            EXPECT_EQ(f.dbtlUprawnienia->value(f.dbtlUprawnienia->focusedNode(),
-                                               f.dbtlUprawnienia->columnIndex(QStringLiteral("dbtlUprawnieniaFK_UPR")))
+            EXPECT_EQ(f.dbtlUprawnienia
+                          ->value(f.dbtlUprawnienia->focusedNode(),
+                                  f.dbtlUprawnienia->columnIndex(QStringLiteral("dbtlUprawnieniaFK_UPR")))
                           .toInt(),
                       123);
             // The leaf then granted.
@@ -245,9 +246,10 @@ TEST_F(Zakladki, UprawnieniaStanyKlikniecieIAnulowanie)
     }
 }
 
-// A clone's tree and writes are its own, not the source's.
+// A clone's rights tree, its writes and its attachment list are its own, not the source's.
 TEST_F(Zakladki, KlonCzytaUprawnieniaKlonu)
 {
+    ListaZaleznaZastepcza zalaczniki("MI_ZLC");
     const QString zrodlo = zatrudniony("KRT-K1");
     wykonaj(QStringLiteral("INSERT INTO PRACOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) VALUES (%1, 120, 1)").arg(zrodlo));
     QString klon;
@@ -262,6 +264,9 @@ TEST_F(Zakladki, KlonCzytaUprawnieniaKlonu)
     const int wynik = logPrc().Klonuj(zrodlo.toInt(), nullptr, nullptr, nullptr);
     ASSERT_GT(wynik, 0) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_NE(klon, zrodlo);
+    // The clone's attachments, not the source's.
+    ASSERT_EQ(zalaczniki.params.size(), 1u);
+    EXPECT_EQ(zalaczniki.params[0][QStringLiteral("_@FK_VALUE")], klon);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY_UPRAWNIENIA WHERE ID = %1 AND FK_UPR = 121 AND "
                                     "AKTYWNE = 1")
                          .arg(zrodlo)),
