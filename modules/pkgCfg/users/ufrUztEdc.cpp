@@ -303,7 +303,8 @@ QWidget *TfrUztEdc::zbudujUprawnienia()
     dbtlUprawnienia = new w::TreeList;
     dbtlUprawnienia->setObjectName(QStringLiteral("dbtlUprawnienia"));
     ilUztUpr = vyn::views::UstawDrzewoUprawnien(
-        *dbtlUprawnienia, {QStringLiteral("AKTYWNE"), QStringLiteral("FK_UPR"), QStringLiteral("ID"), QStringLiteral("FK_RODZIC")});
+        *dbtlUprawnienia,
+        {QStringLiteral("AKTYWNE"), QStringLiteral("FK_UPR"), QStringLiteral("ID"), QStringLiteral("FK_RODZIC")});
     connect(dbtlUprawnienia, &w::TreeList::rebuilt, this, &TfrUztEdc::odswiezStany);
     connect(dbtlUprawnienia, &w::TreeList::stateImageClicked, this, &TfrUztEdc::dbtlUprawnieniaClick);
     auto *pozycja = new w::LayoutItem(QStringLiteral("lciUprawnienia"), QString(), dbtlUprawnienia);
