@@ -4,6 +4,11 @@
 // ticked group left empty are refused with nothing written.
 
 #include "KartaTestSupport.h"
+#include "GridControl.h"
+#include "GridTableView.h"
+#include "uxfmListaBazowa.h"
+
+#include <QToolButton>
 
 using namespace krt_test;
 
@@ -127,6 +132,36 @@ TEST_F(Wiele, NicNieZaznaczoneLubPustaGrupaOdrzucone)
         EXPECT_EQ(tekst(kReszta.arg(wybrane)), przed) << p.zmien;
         EXPECT_EQ(ile(QStringLiteral("UZT_ID = 0")), 3);
     }
+}
+
+// The walk: three rows selected in the employee list, its "Edytuj", the multi-record edit, the rows.
+TEST_F(Wiele, ZListyZTrzemaZaznaczonymi)
+{
+    QWidget rodzic;
+    rodzic.resize(900, 500);
+    TAppMapa params{{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}};
+    auto *l = qobject_cast<TxfmListaBazowa *>(AppIF->fmLista(IDX("MI_PRCMAIN"), kPrc, kPrc, &params, &rodzic));
+    ASSERT_NE(l, nullptr);
+    rodzic.show();
+    l->Refresh(klucze.front().toInt());
+    bool pierwszy = true;
+    for (int r = 0; r < l->tvMain->rowCount(); ++r)
+        if (klucze.contains(l->tvMain->value(r, QStringLiteral("ID")).toString())) {
+            if (pierwszy)
+                l->tvMain->setFocusedRow(r);
+            pierwszy = false;
+            l->tvMain->selectRow(r, true);
+        }
+    QString baner;
+    wiele() = [&](TfrPrcEdc_ &f) {
+        baner = pole<QLabel>(f, "laBaner2")->text();
+        zmien(f, "ckStanowisko_");
+        lista(f, "cbStanowisko")->setEditText(QStringLiteral("KRT-Lista"));
+        f.btZatwierdzClick();
+    };
+    l->sbEdytuj->click();
+    EXPECT_EQ(baner, u"ILOŚĆ ZAZNACZONYCH REKORDÓW: 3");
+    EXPECT_EQ(ile(QStringLiteral("STANOWISKO = 'KRT-Lista'")), 3);
 }
 
 }   // namespace
