@@ -43,7 +43,9 @@ TfmGprcLst::~TfmGprcLst() = default;
 void TfmGprcLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmGprcLst"));
-    SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · LISTA GRUP PRACOWNIKÓW · "));
+    // A caller's title wins.
+    if (Params)
+        Params->try_emplace(QStringLiteral("_@TITLE"), QStringLiteral(" · LISTA GRUP PRACOWNIKÓW · "));
     cxgrMain->show();
     DodajKolumny(*this,
                  {{"ID", 60, false, false},

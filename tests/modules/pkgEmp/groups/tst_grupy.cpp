@@ -50,6 +50,7 @@ TEST_F(Grupy, PrzeciagniecieTylkoPracownikowNaGrupe)
                      {"DRAG_PRODUKCJA_PRC", "", false},
                      {"drag_produkcja_prc", "DRAG_PRODUKCJA_GPRC", false}};
     TfmGprcLst *l = lista();
+    EXPECT_EQ(l->stxTytul->text(), u" · LISTA GRUP PRACOWNIKÓW · ");
     for (const auto &p : przypadki)
         EXPECT_EQ(l->DropAccepted(QLatin1String(p.zrodlo), QLatin1String(p.cel)), p.przyjete) << p.zrodlo;
 }
