@@ -10,6 +10,8 @@ set(PKGEMP_FOLDERS
     leave
     calendardays
     workcalendar
+    card
+    groups
     prints
 )
 set(PKGEMP_SOURCES
@@ -35,6 +37,15 @@ set(PKGEMP_SOURCES
     ${PKGEMP_DIR}/calendardays/ufrKlnPrcDlg.cpp ${PKGEMP_DIR}/calendardays/ufrKlnPrcDlg.h
     # the employee work calendar: template days and leave on the time line
     ${PKGEMP_DIR}/workcalendar/ufmPrcKln.cpp ${PKGEMP_DIR}/workcalendar/ufmPrcKln.h
+    # the employee card with its tabs
+    ${PKGEMP_DIR}/card/uPrcPola.cpp ${PKGEMP_DIR}/card/uPrcPola.h
+    ${PKGEMP_DIR}/card/ufrPrcEdc.cpp ${PKGEMP_DIR}/card/ufrPrcEdc.h ${PKGEMP_DIR}/card/ufrPrcEdcZakladki.cpp
+    # the multi-record employee edit
+    ${PKGEMP_DIR}/card/ufrPrcEdc_.cpp ${PKGEMP_DIR}/card/ufrPrcEdc_.h
+    # employee groups: their logic, edit form and list with the employees' tab and drop
+    ${PKGEMP_DIR}/groups/uLogGprc.cpp ${PKGEMP_DIR}/groups/uLogGprc.h
+    ${PKGEMP_DIR}/groups/ufrGprcEdc.cpp ${PKGEMP_DIR}/groups/ufrGprcEdc.h
+    ${PKGEMP_DIR}/groups/ufmGprcLst.cpp ${PKGEMP_DIR}/groups/ufmGprcLst.h
     # the identity label, the settlement and the production list, their built-in layouts the
     # default templates of db/templates/employees
     ${PKGEMP_DIR}/prints/ufrPrcPrn.cpp ${PKGEMP_DIR}/prints/ufrPrcPrn.h ${PKGEMP_DIR}/prints/pkgEmpWydruki.qrc

@@ -7,6 +7,11 @@
 #include "uLogUrp.h"
 #include "ufmPbnLst.h"
 #include "ufmPrcKln.h"
+#include "ufrPrcEdc.h"
+#include "ufrPrcEdc_.h"
+#include "uLogGprc.h"
+#include "ufmGprcLst.h"
+#include "ufrGprcEdc.h"
 #include "ufmPrcLst.h"
 #include "ufmUrpLst.h"
 #include "ufrKlnPrcDlg.h"
@@ -48,13 +53,14 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
         {"MI_RJS", kEncja, "TfmRjsLst", "TfrRjsEdc", "LogRjs", Czeka},
         {"MI_RZL", kEncja, "TfmRzlLst", "TfrRzlEdc", "LogRzl", Czeka},
         // employees: the full list opens, the dependent one embeds; the logic comes after the
-        // multi-record edit; the card comes later
+        // multi-record edit
         ZLogikaPoNastepnym({"MI_PRC", kEncja, "TfmPrcLst", "TfrPrcEdc", "LogPrc",
-                            ListaPracownikowZZalezna() | CzekaReszta() | Logika<LogPrc>()}),
-        {"MI_PRC_", {krEdycja}, "", "TfrPrcEdc_", "", Czeka},
+                            ListaPracownikowZZalezna() | Edycja<TfrPrcEdc>() | Logika<LogPrc>()}),
+        {"MI_PRC_", {krEdycja}, "", "TfrPrcEdc_", "", Edycja<TfrPrcEdc_>()},
         // the second identity of the full list (the list window of MI_PRC)
         {"MI_PRCMAIN", {krOkno, krAkcja, krRamka}, "TfmPrcLst", "", "", ListaPracownikow()},
-        {"MI_GPRC", kEncja, "TfmGprcLst", "TfrGprcEdc", "LogGprc", Czeka},
+        {"MI_GPRC", kEncja, "TfmGprcLst", "TfrGprcEdc", "LogGprc",
+         Lista<TfmGprcLst, TxfrLista>() | Edycja<TfrGprcEdc>() | Logika<LogGprc>()},
         // the identity label, the settlement and the production list
         {"PI_PRCNSR", {krWydruk}, "TfrPrcNsrPrn", "", "", Wydruk<TfrPrcNsrPrn>()},
         {"PI_PRC", {krWydruk}, "TfrPrcPrn", "", "", Wydruk<TfrPrcPrn>()},
