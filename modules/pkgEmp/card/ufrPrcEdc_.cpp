@@ -13,6 +13,7 @@
 #include "uLogPrc.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
+#include "uvynTable.h"
 
 #include <QLabel>
 
