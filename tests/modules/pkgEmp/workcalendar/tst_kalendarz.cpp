@@ -312,11 +312,12 @@ TEST_F(KalendarzPracownikow, ZaznaczWybraneGenerujeDniSzablonu)
         f->schMain->selectDays(pon, pon.addDays(6), false);
         f->btZaznacz->click();
         EXPECT_EQ(komunikaty.count(), p.pytan) << komunikaty.texts().join(u'|').toStdString();
-        if (p.pytan)
+        if (p.pytan) {
             EXPECT_EQ(komunikaty.lastText(),
                       QStringLiteral("Do szablonu pracy wybranego pracownika przypisanych jest więcej pracowników. "
                                      "Zmiany będą widoczne dla wszystkich pracowników podpiętych pod ten sam szablon. "
                                      "Czy kontynuować? "));
+        }
         const bool doWyboru = p.prc != k.d && p.odpowiedz == vyn::rtl::MessageAnswer::Yes;
         ASSERT_EQ(sel.wartosci.size(), doWyboru ? 1u : 0u);
         if (doWyboru) {
