@@ -4,9 +4,12 @@
 #include "Convert.h"
 #include "EditorTypes.h"
 #include "Editors.h"
+#include "FbQuery.h"
+#include "FbTransaction.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
+#include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
@@ -102,6 +105,14 @@ void TfmMgzWrtLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmMgzWrtLst"));
     cxgrMain->show();
+    // The sums, their unfolded changes and the later values are read from one snapshot (a new one
+    // at each refresh): read committed, a fold committing half-way through the reading would be
+    // missed or counted twice. Print and export read the same data set.
+    if (AppDM && AppDM->AppDb) {
+        vyn::fb::FbTransaction migawka(*AppDM->AppDb, vyn::fb::FbTransactionMode::ReadOnly);
+        migawka.setIsolation(vyn::fb::FbIsolation::Snapshot);
+        iqMain->setTransaction(migawka);
+    }
     DodajKolumny(*this,
                  {{"ID", 20, false, false},
                   {"KOD", 150},
