@@ -6,6 +6,7 @@
 // their program's start.
 
 #include "AppDmTestSupport.h"
+#include "StatementyTestSupport.h"
 #include "GridSort.h"
 #include "GridTableView.h"
 #include "uAppDM.h"
@@ -39,28 +40,6 @@ inline int UruchomBenchmarkiList(int argc, char **argv, const std::function<void
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
-}
-
-// The id of a statement run now on the data module's connection: statement ids are numbered in
-// order across the database, so the difference of two counts every statement run between them, on
-// any attachment (a probe counts itself).
-inline qint64 numerStatementu()
-{
-    QString id;
-    AppDM->DbT->CommitTrans();   // the monitoring tables are a snapshot of the transaction
-    AppDM->DbT->SelField(QStringLiteral("SELECT MAX(MON$STATEMENT_ID) FROM MON$STATEMENTS "
-                                        "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
-                         id, false);
-    return id.toLongLong();
-}
-
-// The rows read by every attachment so far.
-inline qint64 wierszeCzytane()
-{
-    return wartoscZBazy(
-               QStringLiteral("SELECT SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS) "
-                              "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"))
-        .toLongLong();
 }
 
 // The statements and rows read between `poczatek()` and `koniec()`, the probes' own left out.

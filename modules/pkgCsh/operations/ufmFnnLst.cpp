@@ -2,6 +2,7 @@
 #include "ufmFnnLst.h"
 
 #include "DataSet.h"
+#include "FbQuery.h"
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "ImageList.h"
@@ -25,6 +26,7 @@
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
+#include "uvynView.h"
 #include "uvynWygladKomorek.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
@@ -42,8 +44,6 @@ namespace {
 const QString kWszystkie = QStringLiteral("WSZYSTKIE");
 // Beyond this many reports chosen by register or status the list filters by those alone.
 constexpr qsizetype kNajwiecejKluczy = 500;
-// A refresh's key that keeps no row: the new rows show from their first.
-constexpr int kOdPierwszego = -1;
 
 TvynDbWhereConditions fnnRowne(const QString &wartosc)
 {
@@ -301,12 +301,43 @@ void TfmFnnLst::sbTylkoOtwarteClick()
     cbRejestrPropertiesChange();
 }
 
-// Another register, report or "Tylko otwarte" shows its rows from the first: looking for the row
-// shown before would read every row of the new choice when it is not among them.
 void TfmFnnLst::cbRaportPropertiesChange()
 {
     if (m_odswiezaj)
-        Refresh(kOdPierwszego);
+        odswiezWybor();
+}
+
+// Another register, report or "Tylko otwarte": the new choice's rows from the first, and the row
+// that was current again only when the new choice holds it, asked of the database in one statement.
+// Looking for a row that is gone would read every row of the new choice.
+void TfmFnnLst::odswiezWybor()
+{
+    const int biezacy = BiezaceId();
+    Refresh(-1);
+    if (biezacy <= 0 || !wWyborze(biezacy) || !tvMain->locate(QStringLiteral("ID"), biezacy))
+        return;
+    const int wiersz = tvMain->focusedRow();
+    if (wiersz >= 0 && !tvMain->selectedRows().contains(wiersz))
+        tvMain->selectRow(wiersz, false);
+}
+
+// Whether the operation is among the rows of the list's conditions as its last refresh read them:
+// the same conditions, in parentheses, the key bound.
+bool TfmFnnLst::wWyborze(int id) const
+{
+    const TvynView *widok = rdMain->getView();
+    auto *technika = widok ? dynamic_cast<TvynDbTechIBC *>(widok->getDbT()) : nullptr;
+    QString warunki = rdMain->ShowWhere().trimmed();
+    static const QString kWhere = QStringLiteral("WHERE ");
+    if (!technika || (!warunki.isEmpty() && !warunki.startsWith(kWhere, Qt::CaseInsensitive)))
+        return false;
+    if (!warunki.isEmpty())
+        warunki = QStringLiteral(" AND (") + warunki.mid(kWhere.size()) + u')';
+    vyn::fb::FbQuery zapytanie(technika->getTransaction(),
+                               QStringLiteral("SELECT 1 FROM ") + widok->getName()
+                                   + QStringLiteral(" WHERE ID = :ID_BIEZACEGO") + warunki);
+    zapytanie.setParam(QStringLiteral("ID_BIEZACEGO"), id);
+    return zapytanie.open() && zapytanie.recordCount() > 0;
 }
 
 void TfmFnnLst::UstawRaportDomyslnyUzt(const QString &rejestr)
@@ -319,7 +350,7 @@ void TfmFnnLst::UstawRaportDomyslnyUzt(const QString &rejestr)
     m_odswiezaj = false;
     m_raport->ChangeId(raport.isEmpty() ? 0 : raport.toInt());
     m_odswiezaj = true;
-    Refresh(kOdPierwszego);
+    odswiezWybor();
 }
 
 void TfmFnnLst::PokazSaldo()

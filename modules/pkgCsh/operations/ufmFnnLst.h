@@ -67,6 +67,8 @@ private:
     void zbuduj();
     void sumujZnak();
     void kluczeRaportow();
+    void odswiezWybor();
+    bool wWyborze(int id) const;
     TLog *logika() const;
     void wypelnijRaporty(int wybrany);
     void drukuj(const char *wydruk, int id, const char *dane);

@@ -9,6 +9,7 @@
 #include "DataSetModel.h"
 #include "EditorTypes.h"
 #include "ImageList.h"
+#include "StatementyTestSupport.h"
 #include "uAppRepozytoria.h"
 #include "uLogCommon.h"
 #include "ufmFnnLst.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 
 using namespace csh_test;
 
@@ -38,6 +40,55 @@ QString wybrana(const vyn::widgets::ComboBoxEdit *wybor)
     return c ? c->currentText() : QString();
 }
 
+// `ile` operations of the report set-based, keys from `pierwszy` down to it: many a day over 20
+// days from `od`, keys not in date order; every third a disbursement.
+void wypelnij(const QString &rkb, const char *od, int ile, int pierwszy)
+{
+    wykonaj(QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, DATA_WYSTAWIENIA, KWOTA) "
+                           "SELECT %1 + %3 - N, %2, IIF(MOD(N, 3) = 2, -1, 1), "
+                           "DATEADD(MOD(N * 7, 20) DAY TO DATE '%4'), 1 + MOD(N, 9) "
+                           "FROM LICZBY_KOLEJNE WHERE N < %3")
+                .arg(QString::number(pierwszy), rkb, QString::number(ile), QLatin1String(od)));
+}
+
+// Two registers: the first with a closed report of 150 operations in January and an open one of
+// 400 in February, the other with an open report of `obcych` over the quarter; the codes begin with
+// the prefix; the reports' operations are keyed from `pierwszy` + 1, + 1001 and + 2001.
+struct DwaRejestry
+{
+    QString rbn, inny, zamkniety, otwarty, obcy;
+};
+
+DwaRejestry dwaRejestry(const QString &przedrostek, int rok, int pierwszy, int obcych)
+{
+    const auto data = [rok](const char *dzien) -> QByteArray { return QString::number(rok).toLatin1() + dzien; };
+    DwaRejestry r;
+    r.rbn = rejestr(przedrostek + QStringLiteral("-REJESTR"));
+    r.inny = rejestr(przedrostek + QStringLiteral("-INNY"));
+    r.zamkniety =
+        raport(r.rbn, przedrostek + QStringLiteral("-R1"), data("-01-01").constData(), data("-01-31").constData());
+    r.otwarty =
+        raport(r.rbn, przedrostek + QStringLiteral("-R2"), data("-02-01").constData(), data("-02-28").constData());
+    r.obcy =
+        raport(r.inny, przedrostek + QStringLiteral("-OBCY"), data("-01-01").constData(), data("-03-31").constData());
+    wypelnij(r.zamkniety, data("-01-05").constData(), 150, pierwszy);
+    zamknij(r.zamkniety);
+    wypelnij(r.otwarty, data("-02-03").constData(), 400, pierwszy + 1000);
+    wypelnij(r.obcy, data("-01-10").constData(), obcych, pierwszy + 2000);
+    return r;
+}
+
+// The operations the database itself chooses by the condition over FINANSE F and its report R, in
+// date-then-key order.
+QStringList zBazy(const QString &warunek, const char *kierunek = "ASC")
+{
+    const QString lista =
+        tekst(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT F.ID FROM FINANSE F LEFT JOIN RAPORTY_KB R ON R.ID = "
+                             "F.FK_RKB WHERE 1 = 1 %1 ORDER BY F.DATA_WYSTAWIENIA %2, F.ID %2)")
+                  .arg(warunek, QLatin1String(kierunek)));
+    return lista.split(u',', Qt::SkipEmptyParts);
+}
+
 class CshOperacjeLista : public Csh
 {
 protected:
@@ -55,15 +106,21 @@ protected:
         return qobject_cast<TfmFnnLst *>(AppIF->fmLista(kFnn, kFnn, kFnn, &m_params, &rodzic));
     }
 
-    // Chooses the register in the picker as the user does.
-    static void wybierzRejestr(TfmFnnLst &l, const QString &kod)
+    // Chooses the text in the picker as the user does.
+    static void wybierz(vyn::widgets::ComboBoxEdit *wybor, const QString &kod)
     {
-        auto *c = qobject_cast<QComboBox *>(l.cbRejestr->inputWidget());
+        auto *c = qobject_cast<QComboBox *>(wybor->inputWidget());
         ASSERT_NE(c, nullptr);
         const int i = c->findText(kod);
         ASSERT_GE(i, 0) << kod.toStdString();
         c->setCurrentIndex(i);
         Q_EMIT c->activated(i);
+    }
+    static void wybierzRejestr(TfmFnnLst &l, const QString &kod) { wybierz(l.cbRejestr, kod); }
+    static void wybierzRaport(TfmFnnLst &l, const QString &kod)
+    {
+        wybierz(l.cbRaport, kod);
+        ASSERT_EQ(wybrana(l.cbRaport), kod);
     }
 
     QWidget rodzic;
@@ -210,32 +267,9 @@ TEST_F(CshOperacjeLista, StopkaRownaSaldu)
 // the engine must not change a row, nor the date index its order.
 TEST_F(CshOperacjeLista, WyborIKolejnosc)
 {
-    const QString rbn = rejestr(QStringLiteral("FK-REJESTR"));
-    const QString inny = rejestr(QStringLiteral("FK-INNY"));
-    const QString zamkniety = raport(rbn, QStringLiteral("FK-R1"), "2030-01-01", "2030-01-31");
-    const QString otwarty = raport(rbn, QStringLiteral("FK-R2"), "2030-02-01", "2030-02-28");
-    const QString obcy = raport(inny, QStringLiteral("FK-OBCY"), "2030-01-01", "2030-03-31");
     // Many operations a day, keys not in date order: ties and the first block both matter.
-    const auto wypelnij = [](const QString &rkb, const char *od, int ile, int pierwszy) {
-        wykonaj(QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, DATA_WYSTAWIENIA, KWOTA) "
-                               "SELECT %1 + %3 - N, %2, IIF(MOD(N, 3) = 2, -1, 1), "
-                               "DATEADD(MOD(N * 7, 20) DAY TO DATE '%4'), 1 + MOD(N, 9) "
-                               "FROM LICZBY_KOLEJNE WHERE N < %3")
-                    .arg(QString::number(pierwszy), rkb, QString::number(ile), QLatin1String(od)));
-    };
-    wypelnij(zamkniety, "2030-01-05", 150, 70000000);
-    zamknij(zamkniety);
-    wypelnij(otwarty, "2030-02-03", 400, 70001000);
-    wypelnij(obcy, "2030-01-10", 120, 70002000);
+    const auto [rbn, inny, zamkniety, otwarty, obcy] = dwaRejestry(QStringLiteral("FK"), 2030, 70000000, 120);
 
-    const auto zBazy = [](const QString &warunek, const char *kierunek) {
-        QStringList klucze;
-        const QString lista = tekst(
-            QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT F.ID FROM FINANSE F LEFT JOIN RAPORTY_KB R ON R.ID = "
-                           "F.FK_RKB WHERE 1 = 1 %1 ORDER BY F.DATA_WYSTAWIENIA %2, F.ID %2)")
-                .arg(warunek, QLatin1String(kierunek)));
-        return lista.split(u',', Qt::SkipEmptyParts);
-    };
     const auto wszystkie = [](TfmFnnLst &l) {
         l.tvMain->last();
         while (l.tvMain->dataSetModel()->isFetchingAll())
@@ -268,13 +302,7 @@ TEST_F(CshOperacjeLista, WyborIKolejnosc)
         wybierzRejestr(*l, QLatin1String(p.rejestr));
         if (p.tylkoOtwarte)
             l->sbTylkoOtwarte->click();
-        auto *raporty = qobject_cast<QComboBox *>(l->cbRaport->inputWidget());
-        ASSERT_NE(raporty, nullptr);
-        const int i = raporty->findText(QLatin1String(p.raport));
-        ASSERT_GE(i, 0);
-        raporty->setCurrentIndex(i);
-        Q_EMIT raporty->activated(i);
-        ASSERT_EQ(wybrana(l->cbRaport), QLatin1String(p.raport));
+        wybierzRaport(*l, QLatin1String(p.raport));
         EXPECT_EQ(wszystkie(*l), zBazy(p.warunek, "ASC"));
 
         // Newest first, chosen on a list whose rows are not all read: its first block from the server.
@@ -291,6 +319,68 @@ TEST_F(CshOperacjeLista, WyborIKolejnosc)
                 inna->setVisible(inna == l);
             zrzutOkna(l, p.zrzut);
         }
+        rodzic.hide();
+    }
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+// Another register, report or "Tylko otwarte" keeps the current row when the new choice holds it;
+// else the first row is current and the new rows are not read through in search of the old one.
+// Either way the change runs a few statements, however many rows the choices hold.
+TEST_F(CshOperacjeLista, ZmianaWyboruZachowujeBiezacy)
+{
+    // Each new choice that loses the row holds more rows than the list's first block.
+    const auto [rbn, inny, zamkniety, otwarty, obcy] = dwaRejestry(QStringLiteral("FX"), 2031, 71000000, 300);
+    const int wZamknietym = 71000000 + 75, wOtwartym = 71001000 + 200;
+
+    using Zmiana = std::function<void(TfmFnnLst &)>;
+    const Zmiana tylkoOtwarte = [](TfmFnnLst &l) { l.sbTylkoOtwarte->click(); };
+    const auto doRejestru = [](const char *kod) -> Zmiana {
+        return [kod](TfmFnnLst &l) { wybierzRejestr(l, QLatin1String(kod)); };
+    };
+    const auto doRaportu = [](const char *kod) -> Zmiana {
+        return [kod](TfmFnnLst &l) { wybierzRaport(l, QLatin1String(kod)); };
+    };
+    const struct
+    {
+        const char *nazwa;
+        int biezacy;   // the current row before the change, in "FX-REJESTR" with "WSZYSTKIE" reports
+        Zmiana zmiana;
+        QString nowe;   // the new choice's rows, as the database chooses them
+        bool zostaje;
+    } przypadki[] = {
+        {"an open report's row, only open reports", wOtwartym, tylkoOtwarte,
+         QStringLiteral("AND R.FK_RBN = ") + rbn + QStringLiteral(" AND R.STATUS = 0"), true},
+        {"a closed report's row, only open reports", wZamknietym, tylkoOtwarte,
+         QStringLiteral("AND R.FK_RBN = ") + rbn + QStringLiteral(" AND R.STATUS = 0"), false},
+        {"its own report chosen", wOtwartym, doRaportu("FX-R2"), QStringLiteral("AND F.FK_RKB = ") + otwarty, true},
+        {"another report chosen", wZamknietym, doRaportu("FX-R2"), QStringLiteral("AND F.FK_RKB = ") + otwarty, false},
+        {"every register", wZamknietym, doRejestru("WSZYSTKIE"), QString(), true},
+        {"another register", wOtwartym, doRejestru("FX-INNY"), QStringLiteral("AND R.FK_RBN = ") + inny, false},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TfmFnnLst *l = lista();
+        ASSERT_NE(l, nullptr);
+        rodzic.show();
+        wybierzRejestr(*l, QStringLiteral("FX-REJESTR"));
+        wybierzRaport(*l, QStringLiteral("WSZYSTKIE"));
+        ASSERT_TRUE(l->tvMain->locate(QStringLiteral("ID"), p.biezacy));
+        ASSERT_EQ(l->BiezaceId(), p.biezacy);
+
+        const qint64 statementy = statementyKroku([&] { p.zmiana(*l); });
+        const QStringList nowe = zBazy(p.nowe);
+        ASSERT_EQ(nowe.contains(QString::number(p.biezacy)), p.zostaje);
+        const QStringList wiersze = wierszeListy(*l, "ID");
+        ASSERT_FALSE(wiersze.isEmpty());
+        if (p.zostaje) {
+            EXPECT_EQ(l->BiezaceId(), p.biezacy);
+        } else {
+            EXPECT_EQ(l->tvMain->focusedRow(), 0);
+            EXPECT_EQ(l->BiezaceId(), wiersze.first().toInt());
+            EXPECT_LT(wiersze.size(), nowe.size()) << "every row read in search of the one gone";
+        }
+        EXPECT_LE(statementy, 10);
         rodzic.hide();
     }
     EXPECT_EQ(komunikaty.count(), 0);

@@ -153,6 +153,21 @@ TEST_F(OknaCzynnosci, EtykietyDwieWRzedzieKodKreskowyKluczaIKod)
             linie << l.simplified();
     // Two labels to a row, the third under the first; the key is only in the bar code.
     EXPECT_EQ(linie, QStringList({"ETK-CZN-1 ETK-CZN-2", "ETK-CZN-3"}));
+    // The bar codes as a scanner reads them off the printed page: the three keys, nothing else.
+    QProcess obraz;
+    obraz.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                 pdf, katalog.filePath(QStringLiteral("strona"))});
+    ASSERT_TRUE(obraz.waitForFinished(30000) && obraz.exitCode() == 0);
+    QProcess skaner;
+    skaner.start(QStringLiteral("zbarimg"),
+                 {QStringLiteral("--quiet"), QStringLiteral("--raw"), katalog.filePath(QStringLiteral("strona.png"))});
+    ASSERT_TRUE(skaner.waitForFinished(30000)) << "zbarimg (zbar-tools) is needed";
+    QStringList odczytane = QString::fromUtf8(skaner.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    odczytane.sort();
+    QStringList oczekiwane = klucze;
+    oczekiwane.sort();
+    EXPECT_EQ(odczytane, oczekiwane);
 
     // The form as the opener prepares it: the group, the names templates read, the labels placed.
     TAppMapa parametry{{QStringLiteral("_@PK_LIST"), klucze.join(u',')}}, zmienne;
