@@ -112,6 +112,15 @@ void TfmMgzWrtLst::zbuduj()
         vyn::fb::FbTransaction migawka(*AppDM->AppDb, vyn::fb::FbTransactionMode::ReadOnly);
         migawka.setIsolation(vyn::fb::FbIsolation::Snapshot);
         iqMain->setTransaction(migawka);
+        // Once the reading is whole its snapshot ends and the rows stay: a snapshot kept while the
+        // list stays open would hold back the engine's collection of old record versions.
+        const auto koniecOdczytu = [this] {
+            vyn::fb::FbTransaction t = iqMain->transaction();
+            if (iqMain->isActive() && iqMain->isFullyFetched() && t.isActive())
+                t.commit();   // on a failure it stays active: the next opening commits it and reports
+        };
+        connect(iqMain.get(), &vyn::rtl::DataSet::opened, this, koniecOdczytu);
+        connect(iqMain.get(), &vyn::rtl::DataSet::rowsFetched, this, koniecOdczytu);
     }
     DodajKolumny(*this,
                  {{"ID", 20, false, false},
