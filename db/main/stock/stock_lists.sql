@@ -7,7 +7,10 @@
     - V_SMG_PRZYJECIE: every product once per warehouse for receipt choice: the supplier, its code
       for the product (KNT_2_PRD of the product's supplier, else the product's own), the base unit,
       the quantity ordered; PRZYJECIE 1 for what can be received (no service). RD_JM_KOD (extra)
-      the base unit's code.
+      the base unit's code; RD_NAZWA_SORT the product's stored upper-case name. Led by the products
+      with the warehouse outer joined on no condition (the WHERE drops the empty row), so a list's
+      order by name (RD_NAZWA_SORT, then the key) reads its first block through the product's
+      indexes instead of sorting every product.
     - V_SMG_WYDANIE: every product per warehouse and price list once for the unspecified contractor
       (ID_KNT = KNT_NIEOKRESLONY; not the products kept for their recipients only) and once more for
       each recipient that has its own row for the product (PRODUKTY_ODBIORCY: its code and name).
@@ -165,7 +168,7 @@ CREATE VIEW V_SMG_PRZYJECIE (ID, KOD, NAZWA, OPIS, KOD_KRESKOWY, KOD_U_DOSTAWCY,
         SVT_KOD, TYP, KONTROLUJ_STAN, BAZOWA_CENA_ZAKUPU, STAN_MINIMALNY, ILOSC, ILOSC_REZ, ILOSC_CALKOWITA,
         ILOSC_ZAMOWIONA, BRAK_NA_STANIE, FK_MGZ, FK_GPRUZ, PRODUKT_DEFINIOWALNY_SZABLON, PRODUKT_BAZOWY,
         PRD_POZIOM_CECHY, FK_KNT_DOSTAWCA, VYN_KOLOR, CECHY_STATUS, KNT_KOD_DOSTAWCY, KNT_NAZWA_DOSTAWCY, ZAMAWIAC_PO,
-        OPAKOWANIE, FK_GPR, PRZYJECIE, RD_JM_KOD) AS
+        OPAKOWANIE, FK_GPR, PRZYJECIE, RD_JM_KOD, RD_NAZWA_SORT) AS
 SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), P.NAZWA, P.OPIS, P.KOD_KRESKOWY,
        CAST(COALESCE((SELECT FIRST 1 X.KOD_U_DOSTAWCY FROM KNT_2_PRD X
                       WHERE X.FK_PRD = P.ID AND X.FK_KNT = P.FK_KNT_DOSTAWCA AND COALESCE(X.KOD_U_DOSTAWCY, '') <> ''
@@ -180,14 +183,15 @@ SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), P.NAZWA, P.OPIS, P.KOD_KRESKOWY,
        P.FK_KNT_DOSTAWCA, P.VYN_KOLOR,
        CAST(IIF(COALESCE(P.FK_CGR, 0) <> 0, 1, IIF(P.FK_PRD_BAZOWY IN (0, P.ID), 0, 2)) AS INTEGER),
        CAST(K.KOD AS VARCHAR(35)), CAST(K.NAZWA AS VARCHAR(100)), P.ZAMAWIAC_PO, P.OPAKOWANIE, P.FK_GPR,
-       IIF(P.USLUGA = 1, 0, 1), CAST(J.KOD AS VARCHAR(35))
-FROM MAGAZYNY M
-CROSS JOIN PRODUKTY P
+       IIF(P.USLUGA = 1, 0, 1), CAST(J.KOD AS VARCHAR(35)), P.RD_NAZWA_SORT
+FROM PRODUKTY P
+LEFT JOIN MAGAZYNY M ON 1 = 1
 LEFT JOIN STANY S ON S.FK_PRD = P.ID AND S.FK_MGZ = M.ID
 LEFT JOIN STAWKI_VAT T ON T.ID = P.FK_SVT_ZAKUP
 LEFT JOIN JM J ON J.ID = P.FK_JM
 LEFT JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID = P.FK_GPU
-LEFT JOIN KONTRAHENCI K ON K.ID = P.FK_KNT_DOSTAWCA;
+LEFT JOIN KONTRAHENCI K ON K.ID = P.FK_KNT_DOSTAWCA
+WHERE M.ID IS NOT NULL;
 
 /*
   One select led by the products, as V_STANY_MAGAZYNOWE: each product pairs with a two-row kind
