@@ -225,13 +225,7 @@ TEST_F(WyborProduktu, SortowaniePoNazwieNaSerwerzeJakWKliencie)
     {
         ~Sprzatanie() { wykonajWBazie(QStringLiteral("DELETE FROM PRODUKTY WHERE KOD STARTING WITH 'E8S-'"), nullptr); }
     } sprzatanie;
-    const auto kolejnosc = [](const TfmSmgPrLst &l) {
-        QStringList k;
-        for (int r = 0; r < l.tvMain->rowCount(); ++r)
-            k << l.tvMain->value(r, QStringLiteral("tvMainKOD")).toString().trimmed() + u'/'
-                    + l.tvMain->value(r, QStringLiteral("tvMainID")).toString();
-        return k;
-    };
+    const auto kolejnosc = [](const TfmSmgPrLst &l) { return KodyIKlucze(l); };
     const struct
     {
         Qt::SortOrder kierunek;
