@@ -245,6 +245,8 @@ WHERE M.ID IS NOT NULL AND L.ID IS NOT NULL
   the same columns of the product, warehouse, price list and recipient (and, for the first, whether
   the product is out of stock: the list's "in stock" switch names it), without the joins and
   figures a count needs not. A list counts over them when its conditions name only these columns.
+  The first reads the stock by a subquery of its column: a count whose conditions do not name it
+  never reads it (an outer join would be read for every product).
 */
 CREATE VIEW V_STANY_MAGAZYNOWE_LICZBA (ID, PRD_KOD, PRD_JM, USLUGA, KONTROLUJ_STAN, DO_SPRZEDAZY, STAN_MIN, STAN_MAX,
         FK_KNT_DOSTAWCA, FK_KPR, FK_MGZ, FK_GPU, BAZOWA_CENA_ZAKUPU, KONCOWY, DEFINIOWALNY_SZABLON,
@@ -260,11 +262,10 @@ SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.U
        L.ID, P.KOD_KRESKOWY, P.VYN_KOLOR,
        CAST(IIF(COALESCE(P.FK_CGR, 0) <> 0, 1, IIF(P.FK_PRD_BAZOWY IN (0, P.ID), 0, 2)) AS INTEGER),
        P.KRAJ_POCHODZENIA, P.CZESC, P.NIEAKTYWNY, P.NR_KATALOGOWY, P.NR_HANDLOWY,
-       IIF(COALESCE(S.ILOSC, 0) > 0, 0, 1)
+       IIF(COALESCE((SELECT S.ILOSC FROM STANY S WHERE S.FK_PRD = P.ID AND S.FK_MGZ = M.ID), 0) > 0, 0, 1)
 FROM MAGAZYNY M
 CROSS JOIN CENNIKI L
-CROSS JOIN PRODUKTY P
-LEFT JOIN STANY S ON S.FK_PRD = P.ID AND S.FK_MGZ = M.ID;
+CROSS JOIN PRODUKTY P;
 
 /* Two branches, each over its warehouse and price list (a derived union would be read before them,
    with a warehouse and price-list look-up per row), carrying the few columns the list's conditions
