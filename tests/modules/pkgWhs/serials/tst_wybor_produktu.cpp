@@ -246,6 +246,11 @@ TEST_F(WyborProduktu, SortowaniePoNazwieNaSerwerzeJakWKliencie)
         for (QString &k : nasze)
             k = k.section(u'/', 0, 0).mid(4);
         EXPECT_EQ(nasze, p.nasze);
+        if (p.kierunek == Qt::DescendingOrder) {
+            klient->hide();
+            host->show();
+            zrzut(host.get(), "smgprlst_nazwa_malejaco.png");
+        }
     }
 }
 
