@@ -8,6 +8,8 @@ set(PKGTRP_FOLDERS
     vehicles
     routes
     waybills
+    loading
+    specification
 )
 set(PKGTRP_SOURCES
     # the registration table (the plug-in entry pkgTrp.cpp is the module's own)
@@ -41,4 +43,8 @@ set(PKGTRP_SOURCES
     # the loading progress of the load-list lines and the documents tied to a waybill
     ${PKGTRP_DIR}/waybills/ufmLprPzZldLst.cpp ${PKGTRP_DIR}/waybills/ufmLprPzZldLst.h
     ${PKGTRP_DIR}/waybills/ufmDtrLst.cpp ${PKGTRP_DIR}/waybills/ufmDtrLst.h
+    # a waybill's loaded items
+    ${PKGTRP_DIR}/loading/uLogLpp.cpp ${PKGTRP_DIR}/loading/uLogLpp.h
+    # a waybill's delivery-specification lines
+    ${PKGTRP_DIR}/specification/uLogLprsp.cpp ${PKGTRP_DIR}/specification/uLogLprsp.h
 )

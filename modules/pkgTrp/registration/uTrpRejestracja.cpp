@@ -3,6 +3,8 @@
 
 #include "uLogLpe.h"
 #include "uLogLpe2Prc.h"
+#include "uLogLpp.h"
+#include "uLogLprsp.h"
 #include "uLogTpz.h"
 #include "uLogTrs.h"
 #include "uLogTsm.h"
@@ -48,7 +50,7 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"MI_KRWLPE", {krRamka}, "TfmKrwLpeLstZal", "", "", Ramka<TfmKrwLpeLstZal>()},
         // waybills and their loaded units
         {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Encja<TfmLpeLst, TfrLpeEdc, LogLpe>()},
-        {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp", Czeka},
+        {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp", Logika<LogLpp>() | CzekaReszta()},
         // the loading of delivery-list lines, the units of orders
         {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Lista<TfmLprPzZldLst, TxfrLista>()},
         {"MI_NSRZAM", kLista, "TfmNsrZamLst", "", "", Czeka},
@@ -61,7 +63,8 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"MI_LPE2PRC", {krLogika}, "", "", "LogLpe2Prc", Logika<LogLpe2Prc>()},
         {"PI_LPE", {krWydruk}, "TfrLpePrn", "", "", Wydruk<TfrLpePrn>()},
         // the delivery list: its logic first
-        {"MI_LPRSP", {krLogika, krOkno, krAkcja, krRamka, krEdycja}, "TfmLprspLst", "TfrLprspEdc", "LogLprsp", Czeka},
+        {"MI_LPRSP", {krLogika, krOkno, krAkcja, krRamka, krEdycja}, "TfmLprspLst", "TfrLprspEdc", "LogLprsp",
+         Logika<LogLprsp>() | CzekaReszta()},
     };
     return tabela;
 }
