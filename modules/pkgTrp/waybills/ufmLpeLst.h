@@ -24,6 +24,11 @@ public:
     // "refresh" refreshes keeping the current record; every command answers 0.
     int ExecCmd(const QString &command, TAppMapa *values) override;
     void RamkiZalezne() override;
+    // Drops onto the waybill list (its drag identifier "DRAG_PRZYDZIELENIE_LPE") from the stock levels,
+    // the reservations to plan and an order item's production items: one delivery-list line planned
+    // per dragged row (and per production item of a reservation) onto the waybill under the mouse.
+    bool DropAccepted(const QString &sourceId, const QString &targetId) override;
+    void OnDrop(const QString &sourceId, const QString &ids, const QString &targetRecord) override;
 
     void sbWyjazdClick();
     void sbPowrotClick();
@@ -50,4 +55,10 @@ private:
     void warunekOkresu();
     // The waybill logic's operation k on the current waybill; 0 without one.
     int operacja(int k, TAppMapa &params);
+    // One planning request to the waybill logic's line planning; its result.
+    int planuj(TAppMapa params);
+    // The requests of one dragged reservation: one per production item of its order detail, or one
+    // without; the last result.
+    int planujRezerwacje(const QString &lpr, const QString &dpz);
+    int planujPozycjeZamowienia(const QString &lpr, const QString &nsr);
 };
