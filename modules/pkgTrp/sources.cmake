@@ -45,6 +45,7 @@ set(PKGTRP_SOURCES
     ${PKGTRP_DIR}/waybills/ufmDtrLst.cpp ${PKGTRP_DIR}/waybills/ufmDtrLst.h
     # a waybill's loaded items
     ${PKGTRP_DIR}/loading/uLogLpp.cpp ${PKGTRP_DIR}/loading/uLogLpp.h
+    ${PKGTRP_DIR}/loading/ufrLppEdc.cpp ${PKGTRP_DIR}/loading/ufrLppEdc.h
     # a waybill's delivery-specification lines
     ${PKGTRP_DIR}/specification/uLogLprsp.cpp ${PKGTRP_DIR}/specification/uLogLprsp.h
 )

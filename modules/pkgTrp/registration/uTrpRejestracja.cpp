@@ -18,6 +18,7 @@
 #include "ufrLpeDataDlg.h"
 #include "ufrLpeEdc.h"
 #include "ufrLpePrn.h"
+#include "ufrLppEdc.h"
 #include "ufrTpzEdc.h"
 #include "ufrTrsEdc.h"
 #include "ufrTsmEdc.h"
@@ -50,7 +51,8 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"MI_KRWLPE", {krRamka}, "TfmKrwLpeLstZal", "", "", Ramka<TfmKrwLpeLstZal>()},
         // waybills and their loaded units
         {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Encja<TfmLpeLst, TfrLpeEdc, LogLpe>()},
-        {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp", Logika<LogLpp>() | CzekaReszta()},
+        {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp",
+         Edycja<TfrLppEdc>() | Logika<LogLpp>() | CzekaReszta()},
         // the loading of delivery-list lines, the units of orders
         {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Lista<TfmLprPzZldLst, TxfrLista>()},
         {"MI_NSRZAM", kLista, "TfmNsrZamLst", "", "", Czeka},

@@ -5,6 +5,9 @@
 // and without a write; adding chooses the product from the warehouse's stock first.
 
 #include "TrpTestSupport.h"
+#include "ModalDriver.h"
+#include "Editors.h"
+#include "ufrLppEdc.h"
 #include "uLogLpp.h"
 
 #include <QCoreApplication>
@@ -173,6 +176,63 @@ TEST_F(Pozycje, StatusListuIWyborProduktu)
         EXPECT_EQ(log.UsunRekord(item, &params), 1);
         EXPECT_EQ(pozycja(item), QString());
     }
+}
+
+TEST_F(Pozycje, FormaPozycjiListu)
+{
+    const QString lpe = list(pojazd(QStringLiteral("TSM-LPP-FRM")), 1);
+    const QString prd = produkt(QStringLiteral("LPP-FRM"), "7");
+    const QString inny = produkt(QStringLiteral("LPP-FRM-2"), "7");
+    const QString jm = tekst(QStringLiteral("SELECT RD_JM_SYMBOL FROM PRODUKTY WHERE ID = ") + prd);
+    ListaZastepcza stany("MI_SMG");
+    stany.wynik = inny.toInt();
+    // A new item: its product chosen again from the waybill's warehouse, its quantity typed, saved.
+    QString tytul, kod, jednostka;
+    bool wlaczony = false;
+    ModalDriver kierowca;
+    kierowca
+        .then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrLppEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            tytul = tytulFormy(f);
+            wlaczony = f->edFk_Prd->isEnabled();
+            Q_EMIT f->edFk_Prd->buttonClicked(0);
+            kod = f->edFk_Prd->text();
+            jednostka = f->laJm->text();
+            f->resize(480, 220);
+            zrzutOkna(f, "trp_pozycja_listu");
+        })
+        .type(QStringLiteral("meIlosc"), QStringLiteral("6"))
+        .press(QStringLiteral("btZatwierdz"));
+    TAppMapa params;
+    TAppMapa w{{QStringLiteral("FK_LPE"), lpe}, {QStringLiteral("FK_PRD"), prd}};
+    const int id = AppIF->Edits.Val(kLpp)(kLpp, false, QStringLiteral("0"), &params, &w, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(tytul, QStringLiteral("· NOWA POZYCJA LISTU PRZEWOZOWEGO ·"));
+    EXPECT_TRUE(wlaczony);
+    EXPECT_EQ(kod, QStringLiteral("LPP-FRM-2"));
+    EXPECT_EQ(jednostka, jm);
+    ASSERT_EQ(stany.wywolania.size(), 1U);
+    EXPECT_EQ(stany.wywolania[0].params,
+              (TAppMapa{{"_@NO_DETAILS", "1"}, {"_@DISABLE_EDITING", "1"}, {"FK_MGZ", "1"}}));
+    EXPECT_EQ(pozycja(QString::number(id)), inny + QStringLiteral("|6.0"));
+    // Editing: the product fixed, the quantity raised above the stock.
+    ModalDriver edycja;
+    edycja
+        .then([&](QWidget *okno) {
+            auto *f = qobject_cast<TfrLppEdc *>(okno);
+            ASSERT_NE(f, nullptr);
+            tytul = tytulFormy(f);
+            wlaczony = f->edFk_Prd->isEnabled();
+        })
+        .type(QStringLiteral("meIlosc"), QStringLiteral("9"))
+        .press(QStringLiteral("btZatwierdz"));
+    TAppMapa puste;
+    EXPECT_EQ(AppIF->Edits.Val(kLpp)(kLpp, true, QString::number(id), &params, &puste, nullptr), id);
+    EXPECT_EQ(tytul, QStringLiteral("· EDYCJA POZYCJI LISTU PRZEWOZOWEGO ·"));
+    EXPECT_FALSE(wlaczony);
+    EXPECT_EQ(pozycja(QString::number(id)), inny + QStringLiteral("|9.0"));
 }
 
 }   // namespace pozycje_listu
