@@ -46,6 +46,7 @@ set(PKGTRP_SOURCES
     # a waybill's loaded items
     ${PKGTRP_DIR}/loading/uLogLpp.cpp ${PKGTRP_DIR}/loading/uLogLpp.h
     ${PKGTRP_DIR}/loading/ufrLppEdc.cpp ${PKGTRP_DIR}/loading/ufrLppEdc.h
+    ${PKGTRP_DIR}/loading/ufmLppLst.cpp ${PKGTRP_DIR}/loading/ufmLppLst.h
     # a waybill's delivery-specification lines
     ${PKGTRP_DIR}/specification/uLogLprsp.cpp ${PKGTRP_DIR}/specification/uLogLprsp.h
 )

@@ -11,6 +11,7 @@
 #include "ufmDtrLst.h"
 #include "ufmKrwLpeLstZal.h"
 #include "ufmLpeLst.h"
+#include "ufmLppLst.h"
 #include "ufmLprPzZldLst.h"
 #include "ufmTpzLstZal.h"
 #include "ufmTrsLst.h"
@@ -52,7 +53,7 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         // waybills and their loaded units
         {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Encja<TfmLpeLst, TfrLpeEdc, LogLpe>()},
         {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp",
-         Edycja<TfrLppEdc>() | Logika<LogLpp>() | CzekaReszta()},
+         Encja<TfmLppLst, TfrLppEdc, LogLpp>()},
         // the loading of delivery-list lines, the units of orders
         {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Lista<TfmLprPzZldLst, TxfrLista>()},
         {"MI_NSRZAM", kLista, "TfmNsrZamLst", "", "", Czeka},

@@ -7,7 +7,10 @@
 #include "TrpTestSupport.h"
 #include "ModalDriver.h"
 #include "Editors.h"
+#include "GridDrag.h"
+#include "ufmLppLst.h"
 #include "ufrLppEdc.h"
+#include "uxfmLista.h"
 #include "uLogLpp.h"
 
 #include <QCoreApplication>
@@ -233,6 +236,50 @@ TEST_F(Pozycje, FormaPozycjiListu)
     EXPECT_EQ(tytul, QStringLiteral("· EDYCJA POZYCJI LISTU PRZEWOZOWEGO ·"));
     EXPECT_FALSE(wlaczony);
     EXPECT_EQ(pozycja(QString::number(id)), inny + QStringLiteral("|9.0"));
+}
+
+TEST_F(Pozycje, ListaPozycjiListuIUpuszczenieStanow)
+{
+    AppData->Systemowe()[QStringLiteral("KNT_NIEOKRESLONY")] =
+        tekst(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE"));
+    const QString lpe = list(pojazd(QStringLiteral("TSM-LPP-LST")), 1);
+    const QString prd = produkt(QStringLiteral("LPP-LST"), "3");
+    const QString item = wiersz("G_LPP_ID", QStringLiteral("LISTY_PRZEWOZOWE_POZYCJE"),
+                                QStringLiteral("FK_LPE, FK_PRD, ILOSC"), QStringLiteral("%1, %2, 2").arg(lpe, prd));
+    QWidget rodzic;
+    rodzic.resize(700, 300);
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LPE")},
+                    {QStringLiteral("_@FK_VALUE"), lpe},
+                    {QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_LPP")}};
+    auto *lista = qobject_cast<TfmLppLst *>(AppIF->fmLista(kLpp, kLpp, kLpp, &params, &rodzic));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->getTitle().trimmed(), QStringLiteral("· SPECYFIKACJA DOKUMENTU ·"));
+    EXPECT_EQ(kolumny(*lista, true), (QStringList{"PRD_KOD", "DEW_KOD", "KNT_KOD", "KNT2_KOD"}));
+    EXPECT_TRUE(lista->sbDodaj->isHidden());
+    EXPECT_TRUE(lista->sbKlonuj->isHidden());
+    ASSERT_NE(lista->sbKartaProduktu, nullptr);
+    EXPECT_EQ(lista->sbKartaProduktu->text(), QStringLiteral("Karta"));
+    ASSERT_EQ(lista->tvMain->rowCount(), 1);
+    EXPECT_EQ(lista->tvMain->value(0, QStringLiteral("PRD_KOD")).toString(), QStringLiteral("LPP-LST"));
+    zrzutOkna(&rodzic, "trp_pozycje_listu");
+    // A stock row dropped through the base's drag entries: a delivery line of the list's waybill.
+    TAppMapa zrodla{{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_SMG")}};
+    TxfmLista stany(IDX("MI_SMG"), IDX("MI_SMG"), &zrodla, &rodzic);
+    stany.AfterCreate();
+    stany.BeforeShow();
+    stany.Refresh(prd.toInt());
+    ASSERT_EQ(stany.BiezaceId(), prd.toInt());
+    stany.tvMain->selectRow(stany.tvMain->focusedRow(), false);
+    FormularzZastepczy forma("MI_LPRSP");
+    forma.praca = [](const QString &id, TAppMapa *, TAppMapa *) { return id.toInt(); };
+    const vyn::widgets::GridDragPayload ladunek(stany.tvMain, &stany, prd);
+    EXPECT_TRUE(lista->tvMainDragOver(ladunek));
+    lista->tvMainDragDrop(ladunek, item.toInt());
+    EXPECT_EQ(forma.otwarcia.size(), 1U);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(FK_LPRSP_PRD || '|' || CAST(ILOSC AS INTEGER)) FROM "
+                                   "LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE FK_LPRSP_LPE = ")
+                    + lpe),
+              prd + QStringLiteral("|1"));
 }
 
 }   // namespace pozycje_listu
