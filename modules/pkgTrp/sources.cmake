@@ -35,6 +35,7 @@ set(PKGTRP_SOURCES
     ${PKGTRP_DIR}/waybills/uLogLpeWydania.cpp
     ${PKGTRP_DIR}/waybills/uLogLpePlanowanie.cpp
     ${PKGTRP_DIR}/waybills/ufmLpeLst.cpp ${PKGTRP_DIR}/waybills/ufmLpeLst.h
+    ${PKGTRP_DIR}/waybills/uTrpPlanowanieUpuszczen.cpp ${PKGTRP_DIR}/waybills/uTrpPlanowanieUpuszczen.h
     ${PKGTRP_DIR}/waybills/ufrLpeEdc.cpp ${PKGTRP_DIR}/waybills/ufrLpeEdc.h
     ${PKGTRP_DIR}/waybills/ufrLpeDataDlg.cpp ${PKGTRP_DIR}/waybills/ufrLpeDataDlg.h
     ${PKGTRP_DIR}/waybills/ufrLpePrn.cpp ${PKGTRP_DIR}/waybills/ufrLpePrn.h

@@ -19,7 +19,7 @@ constexpr int kBrakIlosci = -202;
 constexpr int kStatusListu = -203;
 constexpr int kBrakStanu = -204;
 
-const std::map<int, QString> kBledy = {
+const std::map<int, QString> kBledyPozycji = {
     {kBrakProduktu, QStringLiteral("Proszę wybrać asortyment!")},
     {kBrakIlosci, QStringLiteral("Proszę określić ilość asortymentu!")},
     {kStatusListu, QStringLiteral("Ze wzgędu na status listu przewozowego wprowadzanie zmian jest niemożliwe! ")},
@@ -66,8 +66,8 @@ QString LogLpp::NewPKValue()
 
 QString LogLpp::ListaBledow(int kod, const QString &)
 {
-    const auto it = kBledy.find(kod);
-    return it == kBledy.end() ? QString() : it->second;
+    const auto it = kBledyPozycji.find(kod);
+    return it == kBledyPozycji.end() ? QString() : it->second;
 }
 
 bool LogLpp::list(const QString &lpe, TAppMapa &wiersz) const

@@ -15,7 +15,7 @@ namespace {
 constexpr int kPonadPlan = -201;
 constexpr int kBezIlosci = -202;
 
-const std::map<int, QString> kBledy = {
+const std::map<int, QString> kBledyLinii = {
     {kPonadPlan, QStringLiteral("Ilość do transportu nie może przekraczać ilości zaplanowanej.")},
     {kBezIlosci, QStringLiteral("Ilość do transportu musi być większa od zera.")},
 };
@@ -47,8 +47,8 @@ QString LogLprsp::NewPKValue()
 
 QString LogLprsp::ListaBledow(int kod, const QString &)
 {
-    const auto it = kBledy.find(kod);
-    return it == kBledy.end() ? QString() : it->second;
+    const auto it = kBledyLinii.find(kod);
+    return it == kBledyLinii.end() ? QString() : it->second;
 }
 
 int LogLprsp::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, bool edycja, bool usuwanie)

@@ -15,9 +15,7 @@
 #include "uTrpOkna.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
-#include "uvynPomocLogiki.h"
-#include "uvynSystemLog.h"
-#include "uvynInterface.h"
+#include "uTrpPlanowanieUpuszczen.h"
 #include "uvynZakladki.h"
 #include "uxDateTimeManager.h"
 #include "uxfrWydrukOtwieracz.h"
@@ -184,90 +182,12 @@ void TfmLpeLst::DodajWarunki()
 namespace {
 
 const QString kCel = QStringLiteral("DRAG_PRZYDZIELENIE_LPE");
-const QString kStany = QStringLiteral("DRAG_PRZYDZIELENIE_SMG");
-const QString kRezerwacje = QStringLiteral("DRAG_PRZYDZIELENIE_NSRZAM");
-const QString kPozycjeZamowienia = QStringLiteral("DRAG_PRZYDZIELENIE_ZSZ");
-
-TvynView *widok(const char *nazwa)
-{
-    return AppIF ? AppIF->Views.Val(AppIF->IConst(QLatin1String(nazwa))) : nullptr;
-}
-
-// The open list of the identifier refreshed keeping its current record.
-void odswiezOtwarta(const char *nazwa)
-{
-    if (AppIF)
-        if (TxfmListaBazowa *lista = AppIF->OpenLists.Val(AppIF->IConst(QLatin1String(nazwa))))
-            lista->Refresh(0);
-}
-
-// The dragged keys: whole positive numbers; anything else skipped with a log line.
-QStringList przeciagniete(const QString &ids)
-{
-    QStringList klucze;
-    for (const QString &id : ids.split(u',', Qt::SkipEmptyParts)) {
-        const int k = trp::Liczba(id.trimmed());
-        if (k > 0 && QString::number(k) == id.trimmed())
-            klucze << QString::number(k);
-        else if (IF && IF->Log)
-            IF->Log->Warning(QStringLiteral("[TfmLpeLst] pominięto klucz: ") + id);
-    }
-    return klucze;
-}
 
 }   // namespace
 
 bool TfmLpeLst::DropAccepted(const QString &sourceId, const QString &targetId)
 {
-    return targetId == kCel && (sourceId == kStany || sourceId == kRezerwacje || sourceId == kPozycjeZamowienia);
-}
-
-int TfmLpeLst::planuj(TAppMapa params)
-{
-    TLog *listy = AppIF ? AppIF->Logs.Val(IDX("MI_LPE")) : nullptr;
-    return listy ? listy->Operacja(LogLpe::sPlanujStany, &params, this, rdMain->xIdRekordu(), nullptr) : 0;
-}
-
-int TfmLpeLst::planujRezerwacje(const QString &lpr, const QString &dpz)
-{
-    const int zsz = trp::Liczba(wartosc(widok("MI_DPZRZR"), "FK_ZSZ", dpz));
-    TvynRecordSet pozycje;
-    if (TvynView *zamowienia = widok("MI_ZSZDPZPOZ"); zamowienia && zsz != 0) {
-        const TAppMapa warunki{{QStringLiteral("FK_ZSZ"), QString::number(zsz)}};
-        zamowienia->SelectRecordSet(&pozycje, zamowienia->MakeWhere(&warunki, QString()), QString(), true);
-    }
-    const TAppMapa zDokumentu{{QStringLiteral("ID_LPR"), lpr},
-                              {QStringLiteral("ID_DPZ"), dpz},
-                              {QStringLiteral("RODZAJ_PLANOWANIA"), trp::kJeden}};
-    if (pozycje.empty())
-        return planuj(zDokumentu);
-    int wynik = 0;
-    for (TvynRecord &p : pozycje) {
-        TAppMapa prosba = zDokumentu;
-        prosba[QStringLiteral("ID_ZPRPZ")] = AppLog::vynValue(&p, QStringLiteral("FK_ZPRPZ"), trp::kZero).trimmed();
-        prosba[QStringLiteral("ILOSC_ZAPLANOWANA")] = AppLog::vynValue(&p, QStringLiteral("ILOSC_ZAPLANOWANA")).trimmed();
-        wynik = planuj(prosba);
-    }
-    return wynik;
-}
-
-int TfmLpeLst::planujPozycjeZamowienia(const QString &lpr, const QString &nsr)
-{
-    const std::map<QString, QString> wiersz = vyn::views::RekordKlucza(widok("MI_ZSZDPZPOZ"), nsr);
-    const auto pole = [&wiersz](const char *nazwa) {
-        const auto it = wiersz.find(QLatin1String(nazwa));
-        return it == wiersz.end() ? QString() : it->second.trimmed();
-    };
-    QString dpz;
-    if (TvynView *pozycje = widok("MI_DPZRZR")) {
-        const TAppMapa warunki{{QStringLiteral("FK_ZSZ"), QString::number(trp::Liczba(pole("FK_ZSZ")))}};
-        pozycje->SelectFieldWhere(dpz, QStringLiteral("ID"), pozycje->MakeWhere(&warunki, QString()));
-    }
-    return planuj({{QStringLiteral("ID_LPR"), lpr},
-                   {QStringLiteral("ID_DPZ"), QString::number(trp::Liczba(dpz))},
-                   {QStringLiteral("ID_ZPRPZ"), pole("FK_ZPRPZ")},
-                   {QStringLiteral("ILOSC_ZAPLANOWANA"), pole("ILOSC_ZAPLANOWANA")},
-                   {QStringLiteral("RODZAJ_PLANOWANIA"), trp::kJeden}});
+    return targetId == kCel && trp::ZrodloPlanowania(sourceId);
 }
 
 void TfmLpeLst::OnDrop(const QString &sourceId, const QString &ids, const QString &targetRecord)
@@ -275,24 +195,13 @@ void TfmLpeLst::OnDrop(const QString &sourceId, const QString &ids, const QStrin
     const int cel = trp::Liczba(targetRecord.trimmed());
     if (DragDropId != kCel || cel <= 0)
         return;
-    const QString lpr = QString::number(cel);
-    int wynik = 0;
-    const bool stany = sourceId == kStany;
-    const bool rezerwacje = sourceId == kRezerwacje;
-    if (stany || rezerwacje || sourceId == kPozycjeZamowienia) {
-        for (const QString &id : przeciagniete(ids)) {
-            if (stany)
-                wynik = planuj({{QStringLiteral("ID_LPR"), lpr}, {QStringLiteral("ID_PRD"), id}});
-            else if (rezerwacje)
-                wynik = planujRezerwacje(lpr, id);
-            else
-                wynik = planujPozycjeZamowienia(lpr, id);
-        }
+    if (trp::ZrodloPlanowania(sourceId)) {
+        const int wynik = trp::PlanujUpuszczone(sourceId, ids, cel, this, rdMain->xIdRekordu());
         Refresh(cel);
-        if (wynik > 0 && !stany)
-            odswiezOtwarta("MI_NSRZAM");
+        if (wynik > 0 && sourceId != trp::kZrodloStany)
+            trp::OdswiezOtwarta(IDX("MI_NSRZAM"));
         if (wynik > 0)
-            odswiezOtwarta("MI_LPRSP");
+            trp::OdswiezOtwarta(IDX("MI_LPRSP"));
     }
     Refresh(0);
 }

@@ -55,10 +55,4 @@ private:
     void warunekOkresu();
     // The waybill logic's operation k on the current waybill; 0 without one.
     int operacja(int k, TAppMapa &params);
-    // One planning request to the waybill logic's line planning; its result.
-    int planuj(TAppMapa params);
-    // The requests of one dragged reservation: one per production item of its order detail, or one
-    // without; the last result.
-    int planujRezerwacje(const QString &lpr, const QString &dpz);
-    int planujPozycjeZamowienia(const QString &lpr, const QString &nsr);
 };
