@@ -17,6 +17,7 @@ set(PKGTRP_SOURCES
     # the right of the transport records; what the lists and forms share
     ${PKGTRP_DIR}/common/uTrpPrawa.h
     ${PKGTRP_DIR}/common/uTrpOkna.cpp ${PKGTRP_DIR}/common/uTrpOkna.h
+    ${PKGTRP_DIR}/common/ufmTrpListaPlanu.cpp ${PKGTRP_DIR}/common/ufmTrpListaPlanu.h
     # vehicles: their logic, list and form with the driver's choice
     ${PKGTRP_DIR}/vehicles/uLogTsm.cpp ${PKGTRP_DIR}/vehicles/uLogTsm.h
     ${PKGTRP_DIR}/vehicles/ufmTsmLst.cpp ${PKGTRP_DIR}/vehicles/ufmTsmLst.h
@@ -50,4 +51,5 @@ set(PKGTRP_SOURCES
     ${PKGTRP_DIR}/loading/ufmLppLst.cpp ${PKGTRP_DIR}/loading/ufmLppLst.h
     # a waybill's delivery-specification lines
     ${PKGTRP_DIR}/specification/uLogLprsp.cpp ${PKGTRP_DIR}/specification/uLogLprsp.h
+    ${PKGTRP_DIR}/specification/ufmLprspLst.cpp ${PKGTRP_DIR}/specification/ufmLprspLst.h
 )

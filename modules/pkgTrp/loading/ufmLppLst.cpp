@@ -20,23 +20,16 @@ const QString kCel = QStringLiteral("DRAG_PRZYDZIELENIE_LPP");
 const QString kStany = QStringLiteral("DRAG_PRZYDZIELENIE_SMG");
 const QString kRezerwacje = QStringLiteral("DRAG_PRZYDZIELENIE_NSRZAM");
 
-void odswiezRezerwacje()
-{
-    if (AppIF)
-        if (TxfmListaBazowa *lista = AppIF->OpenLists.Val(IDX("MI_NSRZAM")))
-            lista->Refresh(0);
-}
-
 }   // namespace
 
 TfmLppLst::TfmLppLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
-    : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
+    : TfmTrpListaPlanu(logIndex, sqlIndex, params, owner)
 {
     zbuduj();
 }
 
 TfmLppLst::TfmLppLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
-    : TxfmListaZalezna(std::move(params), std::move(objects), owner)
+    : TfmTrpListaPlanu(std::move(params), std::move(objects), owner)
 {
     zbuduj();
 }
@@ -57,24 +50,7 @@ void TfmLppLst::zbuduj()
                      {"ID", 0, false, false}},
                     "PRD_KOD");
     tvMain->setAutoDrag(true);
-    sbDodaj->hide();
-    miDodajRekord->setVisible(false);
-    sbKlonuj->hide();
-    miKlonujRekord->setVisible(false);
-    sbKartaProduktu = trp::Przycisk(*this, "sbKartaProduktu", "Karta", "Karta produktu");
-    connect(sbKartaProduktu, &QToolButton::clicked, this, [this] { sbKartaProduktuClick(); });
-}
-
-void TfmLppLst::EditRecord(TAppMapa *values, TAppMapa *params)
-{
-    TxfmListaZalezna::EditRecord(values, params);
-    odswiezRezerwacje();
-}
-
-void TfmLppLst::DeleteRecord(TAppMapa *params)
-{
-    TxfmListaZalezna::DeleteRecord(params);
-    odswiezRezerwacje();
+    UstawListePlanu();
 }
 
 bool TfmLppLst::DropAccepted(const QString &sourceId, const QString &targetId)
@@ -84,7 +60,7 @@ bool TfmLppLst::DropAccepted(const QString &sourceId, const QString &targetId)
 
 void TfmLppLst::OnDrop(const QString &sourceId, const QString &ids, const QString &)
 {
-    const int lpe = trp::Liczba(MasterValue());
+    const int lpe = ListPrzewozowy();
     TLog *listy = AppIF ? AppIF->Logs.Val(IDX("MI_LPE")) : nullptr;
     if (DragDropId != kCel || lpe <= 0 || !listy || !DropAccepted(sourceId, DragDropId))
         return;

@@ -6,9 +6,9 @@
 // to plan. Stock rows and reservations dropped on it (its drag identifier "DRAG_PRZYDZIELENIE_LPP")
 // are planned onto its waybill; "Karta" shows the card of the current item's unit.
 
-#include "uxfmListaZalezna.h"
+#include "ufmTrpListaPlanu.h"
 
-class TfmLppLst : public TxfmListaZalezna
+class TfmLppLst : public TfmTrpListaPlanu
 {
     Q_OBJECT
 public:
@@ -16,15 +16,12 @@ public:
     TfmLppLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
     ~TfmLppLst() override;
 
-    void EditRecord(TAppMapa *values = nullptr, TAppMapa *params = nullptr) override;
-    void DeleteRecord(TAppMapa *params = nullptr) override;
     bool DropAccepted(const QString &sourceId, const QString &targetId) override;
     // The target row is ignored: the rows are planned onto the list's waybill.
     void OnDrop(const QString &sourceId, const QString &ids, const QString &targetRecord) override;
     // The product card of the current item's unit; nothing on an empty list.
-    void sbKartaProduktuClick();
+    void sbKartaProduktuClick() override;
 
-    QToolButton *sbKartaProduktu = nullptr;
 
 private:
     void zbuduj();

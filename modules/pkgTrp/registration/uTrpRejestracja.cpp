@@ -12,6 +12,7 @@
 #include "ufmKrwLpeLstZal.h"
 #include "ufmLpeLst.h"
 #include "ufmLppLst.h"
+#include "ufmLprspLst.h"
 #include "ufmLprPzZldLst.h"
 #include "ufmTpzLstZal.h"
 #include "ufmTrsLst.h"
@@ -67,7 +68,7 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"PI_LPE", {krWydruk}, "TfrLpePrn", "", "", Wydruk<TfrLpePrn>()},
         // the delivery list: its logic first
         {"MI_LPRSP", {krLogika, krOkno, krAkcja, krRamka, krEdycja}, "TfmLprspLst", "TfrLprspEdc", "LogLprsp",
-         Logika<LogLprsp>() | CzekaReszta()},
+         Logika<LogLprsp>() | Lista<TfmLprspLst, TxfrLista>() | CzekaReszta()},
     };
     return tabela;
 }

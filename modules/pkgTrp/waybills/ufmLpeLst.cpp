@@ -3,6 +3,7 @@
 
 #include "EditItem.h"
 #include "EditorTypes.h"
+#include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppData.h"
 #include "uAppInterface.h"

@@ -5,7 +5,10 @@
 
 #include "TrpTestSupport.h"
 #include "uLogLpe.h"
+#include "GridDrag.h"
 #include "uLogLprsp.h"
+#include "ufmLprspLst.h"
+#include "uxfmLista.h"
 
 using namespace trp_test;
 
@@ -268,6 +271,55 @@ TEST_F(Trp, LiniaSpecyfikacjiEdycjaIUsuwanie)
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     EXPECT_EQ(log.UsunRekord(wolna, &params), 1);
     EXPECT_EQ(ilosc(wolna), QString());
+}
+
+TEST_F(Trp, ListaSpecyfikacjiIUpuszczenieRezerwacji)
+{
+    magazynZaladunkowy();
+    nieokreslony();
+    const QString lpe = list(pojazd(QStringLiteral("TSM-LSL")), 1);
+    const QString prd = produkt(QStringLiteral("LSL-P"));
+    const Zamowienie z = zamowienie(QStringLiteral("L"));
+    const QString dpz = pozycjaDokumentu(z.dew, prd, "3");
+    QWidget rodzic;
+    rodzic.resize(900, 300);
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LPRSP_LPE")},
+                    {QStringLiteral("_@FK_VALUE"), lpe},
+                    {QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_LPP")}};
+    auto *lista = qobject_cast<TfmLprspLst *>(AppIF->fmLista(kLprsp, kLprsp, kLprsp, &params, &rodzic));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->getTitle().trimmed(), QStringLiteral("· SPECYFIKACJA DOKUMENTU ·"));
+    EXPECT_EQ(kolumny(*lista, true),
+              (QStringList{"PRD_KOD", "DEW_KOD", "KNT_KOD", "ILOSC", "UWAGI", "NUMER_PARTII", "DEW2_KOD",
+                           "ILOSC_ZAREZERWOWANA", "STATUS_DOSTEPNOSCI", "ILOSC_BRAKUJACA", "NUMER_SERYJNY",
+                           "STATUS_PRODUKCJI", "LPE_KOD", "OBJETOSC", "WAGA_NETTO", "WAGA_BRUTTO"}));
+    EXPECT_EQ(kolumny(*lista, false).size(), 22);
+    EXPECT_TRUE(lista->sbDodaj->isHidden());
+    EXPECT_TRUE(lista->sbKlonuj->isHidden());
+    EXPECT_EQ(lista->tvMain->rowCount(), 0);
+    // A reservation row dropped through the base's drag entries: its rest planned as a line of the
+    // list's waybill; a drag without rows is refused.
+    TAppMapa zrodla{{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_NSRZAM")}};
+    TxfmLista rezerwacje(IDX("MI_DPZRZR"), IDX("MI_DPZRZR"), &zrodla, &rodzic);
+    rezerwacje.AfterCreate();
+    rezerwacje.BeforeShow();
+    rezerwacje.Refresh(0);
+    rezerwacje.tvMain->clearSelection();
+    const vyn::widgets::GridDragPayload pusty(rezerwacje.tvMain, &rezerwacje, QString());
+    EXPECT_FALSE(lista->tvMainDragOver(pusty));
+    rezerwacje.Refresh(dpz.toInt());
+    ASSERT_EQ(rezerwacje.BiezaceId(), dpz.toInt());
+    rezerwacje.tvMain->selectRow(rezerwacje.tvMain->focusedRow(), false);
+    FormularzZastepczy forma("MI_LPRSP");
+    forma.praca = [](const QString &id, TAppMapa *, TAppMapa *) { return id.toInt(); };
+    const vyn::widgets::GridDragPayload ladunek(rezerwacje.tvMain, &rezerwacje, dpz);
+    EXPECT_TRUE(lista->tvMainDragOver(ladunek));
+    lista->tvMainDragDrop(ladunek, 0);
+    EXPECT_EQ(linie(lpe), prd + QStringLiteral(" 3.0 ") + z.knt + u' ' + z.adr + QStringLiteral(" - ") + dpz +
+                              QStringLiteral(" 0"));
+    EXPECT_EQ(lista->tvMain->rowCount(), 1) << "the list refreshed";
+    rezerwacje.hide();
+    zrzutOkna(&rodzic, "trp_specyfikacja_listu");
 }
 
 }   // namespace linie_specyfikacji
