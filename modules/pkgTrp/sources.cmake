@@ -52,4 +52,5 @@ set(PKGTRP_SOURCES
     # a waybill's delivery-specification lines
     ${PKGTRP_DIR}/specification/uLogLprsp.cpp ${PKGTRP_DIR}/specification/uLogLprsp.h
     ${PKGTRP_DIR}/specification/ufmLprspLst.cpp ${PKGTRP_DIR}/specification/ufmLprspLst.h
+    ${PKGTRP_DIR}/specification/ufrLprspEdc.cpp ${PKGTRP_DIR}/specification/ufrLprspEdc.h
 )

@@ -21,6 +21,7 @@
 #include "ufrLpeEdc.h"
 #include "ufrLpePrn.h"
 #include "ufrLppEdc.h"
+#include "ufrLprspEdc.h"
 #include "ufrTpzEdc.h"
 #include "ufrTrsEdc.h"
 #include "ufrTsmEdc.h"
@@ -68,7 +69,7 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"PI_LPE", {krWydruk}, "TfrLpePrn", "", "", Wydruk<TfrLpePrn>()},
         // the delivery list: its logic first
         {"MI_LPRSP", {krLogika, krOkno, krAkcja, krRamka, krEdycja}, "TfmLprspLst", "TfrLprspEdc", "LogLprsp",
-         Logika<LogLprsp>() | Lista<TfmLprspLst, TxfrLista>() | CzekaReszta()},
+         Encja<TfmLprspLst, TfrLprspEdc, LogLprsp>()},
     };
     return tabela;
 }

@@ -27,7 +27,6 @@ const QStringList kTabela = {
 // The list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_NSRZAM",
-    "MI_LPRSP",
 };
 
 TEST_F(Trp, TabelaIdentyfikatorowIKrokow)

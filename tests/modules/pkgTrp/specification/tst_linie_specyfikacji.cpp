@@ -7,7 +7,9 @@
 #include "uLogLpe.h"
 #include "GridDrag.h"
 #include "uLogLprsp.h"
+#include "ModalDriver.h"
 #include "ufmLprspLst.h"
+#include "ufrLprspEdc.h"
 #include "uxfmLista.h"
 
 using namespace trp_test;
@@ -320,6 +322,79 @@ TEST_F(Trp, ListaSpecyfikacjiIUpuszczenieRezerwacji)
     EXPECT_EQ(lista->tvMain->rowCount(), 1) << "the list refreshed";
     rezerwacje.hide();
     zrzutOkna(&rodzic, "trp_specyfikacja_listu");
+}
+
+TEST_F(Trp, FormaLiniiSpecyfikacji)
+{
+    LogLprsp &log = logika<LogLprsp>(kLprsp);
+    magazynZaladunkowy();
+    const QString knt0 = nieokreslony();
+    const QString lpe = list(pojazd(QStringLiteral("TSM-LSF")), 1);
+    const QString prd = produkt(QStringLiteral("LSF-P"));
+    const Zamowienie z = zamowienie(QStringLiteral("F"));
+    // The second contractor receives only the products assigned to it: this one is not.
+    const Zamowienie inny = zamowienie(QStringLiteral("F2"));
+    wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET TYLKO_PRZYDZIELONY_ASORTYMENT = 1 WHERE ID = ") + inny.knt);
+    const auto linia = [&](const QString &dpz, const QString &knt, const QString &adr) {
+        return wiersz("G_LPRSP_ID", QStringLiteral("LISTY_PRZEWOZOWE_SPECYFIKACJA"),
+                      QStringLiteral("FK_LPRSP_LPE, FK_LPRSP_PRD, ILOSC, FK_LPRSP_DPZ, FK_LPRSP_KNT, FK_LPRSP_ADR"),
+                      QStringLiteral("%1, %2, 2, %3, %4, %5").arg(lpe, prd, dpz, knt, adr));
+    };
+    const QString zPozycji = linia(pozycjaDokumentu(z.dew, prd, "2"), z.knt, z.adr);
+    const QString wolna = linia(QStringLiteral("0"), z.knt, z.adr);
+    const auto stan = [](const QString &l) {
+        return tekst(QStringLiteral("SELECT COALESCE(FK_LPRSP_KNT, '-') || ' ' || COALESCE(FK_LPRSP_ADR, '-') || ' ' || "
+                                    "COALESCE(FK_LPRSP_PRT, '-') FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE ID = ")
+                     + l);
+    };
+    // A line from a document item: contractor, address and batch as planned.
+    bool wlaczone = true;
+    QString tytul;
+    ModalDriver pierwszy;
+    pierwszy
+        .then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrLprspEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            tytul = tytulFormy(f);
+            wlaczone = f->edFk_Knt->isEnabled() || f->edFk_Adr->isEnabled() || f->edFk_Prt->isEnabled();
+            f->resize(520, 380);
+            zrzutOkna(f, "trp_linia_specyfikacji");
+        })
+        .press(QStringLiteral("btAnuluj"));
+    TAppMapa params;
+    log.Edytuj(zPozycji.toInt(), &params, nullptr, nullptr);
+    EXPECT_EQ(pierwszy.pending(), 0);
+    EXPECT_EQ(tytul, QStringLiteral("· EDYCJA POZYCJI LISTU PRZEWOZOWEGO ·"));
+    EXPECT_FALSE(wlaczone);
+    // A free line: the same contractor again keeps the address, another clears it and shows the warning;
+    // cleared contractor saved as the undetermined one, no address and no batch as NULL.
+    ListaZastepcza kontrahenci("MI_KNT");
+    bool adresPoTym = false, adresPoInnym = true, ostrzezenie = false, bezOstrzezenia = true;
+    ModalDriver drugi;
+    drugi
+        .then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrLprspEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            bezOstrzezenia = f->lciOstrzezenie->isHidden();
+            kontrahenci.wynik = z.knt.toInt();
+            Q_EMIT f->edFk_Knt->buttonClicked(0);
+            adresPoTym = f->Adres()->GetId() == z.adr.toInt();
+            kontrahenci.wynik = inny.knt.toInt();
+            Q_EMIT f->edFk_Knt->buttonClicked(0);
+            adresPoInnym = f->Adres()->GetId() > 0;
+            ostrzezenie = !f->lciOstrzezenie->isHidden();
+            Q_EMIT f->edFk_Knt->buttonClicked(1);
+        })
+        .press(QStringLiteral("btZatwierdz"));
+    EXPECT_EQ(log.Edytuj(wolna.toInt(), &params, nullptr, nullptr), wolna.toInt());
+    EXPECT_EQ(drugi.pending(), 0);
+    EXPECT_TRUE(bezOstrzezenia);
+    EXPECT_TRUE(adresPoTym);
+    EXPECT_FALSE(adresPoInnym);
+    EXPECT_TRUE(ostrzezenie);
+    EXPECT_EQ(kontrahenci.wywolania.size(), 2U);
+    EXPECT_EQ(stan(wolna), knt0 + QStringLiteral(" - -"));
+    EXPECT_EQ(stan(zPozycji), z.knt + u' ' + z.adr + QStringLiteral(" -"));
 }
 
 }   // namespace linie_specyfikacji
