@@ -8,6 +8,8 @@ set(PKGTRP_FOLDERS
     vehicles
     routes
     waybills
+    loading
+    specification
 )
 set(PKGTRP_SOURCES
     # the registration table (the plug-in entry pkgTrp.cpp is the module's own)
@@ -15,6 +17,7 @@ set(PKGTRP_SOURCES
     # the right of the transport records; what the lists and forms share
     ${PKGTRP_DIR}/common/uTrpPrawa.h
     ${PKGTRP_DIR}/common/uTrpOkna.cpp ${PKGTRP_DIR}/common/uTrpOkna.h
+    ${PKGTRP_DIR}/common/ufmTrpListaPlanu.cpp ${PKGTRP_DIR}/common/ufmTrpListaPlanu.h
     # vehicles: their logic, list and form with the driver's choice
     ${PKGTRP_DIR}/vehicles/uLogTsm.cpp ${PKGTRP_DIR}/vehicles/uLogTsm.h
     ${PKGTRP_DIR}/vehicles/ufmTsmLst.cpp ${PKGTRP_DIR}/vehicles/ufmTsmLst.h
@@ -33,6 +36,7 @@ set(PKGTRP_SOURCES
     ${PKGTRP_DIR}/waybills/uLogLpeWydania.cpp
     ${PKGTRP_DIR}/waybills/uLogLpePlanowanie.cpp
     ${PKGTRP_DIR}/waybills/ufmLpeLst.cpp ${PKGTRP_DIR}/waybills/ufmLpeLst.h
+    ${PKGTRP_DIR}/waybills/uTrpPlanowanieUpuszczen.cpp ${PKGTRP_DIR}/waybills/uTrpPlanowanieUpuszczen.h
     ${PKGTRP_DIR}/waybills/ufrLpeEdc.cpp ${PKGTRP_DIR}/waybills/ufrLpeEdc.h
     ${PKGTRP_DIR}/waybills/ufrLpeDataDlg.cpp ${PKGTRP_DIR}/waybills/ufrLpeDataDlg.h
     ${PKGTRP_DIR}/waybills/ufrLpePrn.cpp ${PKGTRP_DIR}/waybills/ufrLpePrn.h
@@ -41,4 +45,12 @@ set(PKGTRP_SOURCES
     # the loading progress of the load-list lines and the documents tied to a waybill
     ${PKGTRP_DIR}/waybills/ufmLprPzZldLst.cpp ${PKGTRP_DIR}/waybills/ufmLprPzZldLst.h
     ${PKGTRP_DIR}/waybills/ufmDtrLst.cpp ${PKGTRP_DIR}/waybills/ufmDtrLst.h
+    # a waybill's loaded items
+    ${PKGTRP_DIR}/loading/uLogLpp.cpp ${PKGTRP_DIR}/loading/uLogLpp.h
+    ${PKGTRP_DIR}/loading/ufrLppEdc.cpp ${PKGTRP_DIR}/loading/ufrLppEdc.h
+    ${PKGTRP_DIR}/loading/ufmLppLst.cpp ${PKGTRP_DIR}/loading/ufmLppLst.h
+    # a waybill's delivery-specification lines
+    ${PKGTRP_DIR}/specification/uLogLprsp.cpp ${PKGTRP_DIR}/specification/uLogLprsp.h
+    ${PKGTRP_DIR}/specification/ufmLprspLst.cpp ${PKGTRP_DIR}/specification/ufmLprspLst.h
+    ${PKGTRP_DIR}/specification/ufrLprspEdc.cpp ${PKGTRP_DIR}/specification/ufrLprspEdc.h
 )

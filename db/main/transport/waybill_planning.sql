@@ -12,7 +12,17 @@
     waybill not in status 1, -110 the waybill or a unit held by another transaction (nothing made).
     PO_WYNIK the waybill's key, also when no line was made; PO_ILOSC_ZAPLANOWANA the lines made.
     PI_UZT_ID is taken as the record names it; a line keeps no user.
+  - P_ZPR_Z_LPR (PI_ZPR_ID, PI_LPREW_ID, PI_GPR_ID), the same seen from production: the serial numbers
+    the waybill carries (its loaded units, and the units of the customer-order items its delivery-list
+    lines name) whose product is of group PI_GPR_ID and which still have an unattached item get that
+    item attached to the order (P_ZPRPZ_ROZDZIEL_ILOSC, attach mode), in key order of the items.
+    -856 no such waybill, -861 a waybill departed or returned, -110 it is held by another transaction;
+    -470 an unknown order, -482 an order that takes no items; a refused attachment undoes the others
+    and answers its code. PO_WYNIK the order's key, also when nothing was attached;
+    PO_ILOSC_ZAPLANOWANA the items attached.
 */
+
+CREATE EXCEPTION E_ZPR_Z_LPR_ODMOWA 'An item of the waybill was refused by the production order';
 
 SET TERM ^ ;
 
@@ -74,6 +84,61 @@ BEGIN
             PO_ILOSC_ZAPLANOWANA = 0;
         END
     END
+END^
+
+/* The unattached items of the waybill's units of one product group attached to the order. */
+CREATE PROCEDURE P_ZPR_Z_LPR (PI_ZPR_ID INTEGER, PI_LPREW_ID INTEGER, PI_GPR_ID INTEGER)
+    RETURNS (PO_ILOSC_ZAPLANOWANA INTEGER, PO_WYNIK INTEGER)
+AS
+    DECLARE STAN INTEGER;
+    DECLARE ZPRPZ INTEGER;
+    DECLARE W INTEGER;
+BEGIN
+    PO_ILOSC_ZAPLANOWANA = 0;
+    -- A waybill not on the road yet: new (status 0, loaded units) or in planning (status 1).
+    EXECUTE PROCEDURE P_LPE_ZABLOKUJ(:PI_LPREW_ID, 1) RETURNING_VALUES :PO_WYNIK;
+    IF (PO_WYNIK = -861) THEN
+        EXECUTE PROCEDURE P_LPE_ZABLOKUJ(:PI_LPREW_ID, 0) RETURNING_VALUES :PO_WYNIK;
+    IF (PO_WYNIK <> 0) THEN
+        EXIT;
+    PO_WYNIK = -470;
+    SELECT STATUS FROM ZLECENIE_PRODUKCYJNE WHERE ID = :PI_ZPR_ID INTO :STAN;
+    IF (ROW_COUNT = 0) THEN
+        EXIT;
+    PO_WYNIK = -482;
+    IF (STAN NOT IN (0, 1)) THEN
+        EXIT;
+    W = 1;
+    BEGIN
+        -- A block without a handler: a refusal inside it undoes all its attachments.
+        BEGIN
+            FOR SELECT I.ID
+                FROM (SELECT P.FK_NSR AS NSR FROM LISTY_PRZEWOZOWE_POZYCJE P WHERE P.FK_LPE = :PI_LPREW_ID
+                      UNION
+                      SELECT N.ID FROM LISTY_PRZEWOZOWE_SPECYFIKACJA L
+                      JOIN ZAMOWIENIA_SZCZEGOLY Z ON Z.FK_DPZ = L.FK_LPRSP_DPZ
+                      JOIN NUMERY_SERYJNE N ON N.FK_ZSZ = Z.ID
+                      WHERE L.FK_LPRSP_LPE = :PI_LPREW_ID AND L.FK_LPRSP_DPZ > 0) U
+                JOIN NUMERY_SERYJNE N ON N.ID = U.NSR
+                JOIN PRODUKTY R ON R.ID = N.FK_PRD
+                JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.FK_NSR = N.ID
+                WHERE R.FK_GPR = :PI_GPR_ID AND I.FK_ZPR IS NULL
+                ORDER BY I.ID
+                INTO :ZPRPZ DO
+            BEGIN
+                EXECUTE PROCEDURE P_ZPRPZ_ROZDZIEL_ILOSC(:ZPRPZ, 0, :PI_ZPR_ID, NULL) RETURNING_VALUES :W;
+                IF (W < 1) THEN
+                    EXCEPTION E_ZPR_Z_LPR_ODMOWA;
+                PO_ILOSC_ZAPLANOWANA = PO_ILOSC_ZAPLANOWANA + 1;
+            END
+        END
+        WHEN EXCEPTION E_ZPR_Z_LPR_ODMOWA, GDSCODE LOCK_CONFLICT, GDSCODE UPDATE_CONFLICT, GDSCODE DEADLOCK DO
+        BEGIN
+            PO_ILOSC_ZAPLANOWANA = 0;
+            W = IIF(W < 1, W, -110);
+        END
+    END
+    PO_WYNIK = IIF(W < 1, W, PI_ZPR_ID);
 END^
 
 SET TERM ; ^

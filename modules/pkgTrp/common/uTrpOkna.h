@@ -40,6 +40,12 @@ QToolButton *Przycisk(TxfmListaBazowa &lista, const char *nazwa, const char *pod
 std::shared_ptr<vyn::widgets::EditItem> Statusy(const char *nazwa,
                                                 std::initializer_list<vyn::widgets::EditChoice> stany);
 
+// The production states of a unit's item as the planning lists show them (picture list `nazwa`).
+std::shared_ptr<vyn::widgets::EditItem> StatusyProdukcji(const char *nazwa);
+
+// A list whose rows come from planning: no "Dodaj", no clone; its "Karta" button (the product card).
+QToolButton *ListaPlanowana(TxfmListaBazowa &lista);
+
 // Sets _@TITLE to the title (UTF-8) unless the caller gave one.
 void TytulDomyslny(TxfmListaBazowa &lista, const char *tytul);
 

@@ -3,12 +3,16 @@
 
 #include "uLogLpe.h"
 #include "uLogLpe2Prc.h"
+#include "uLogLpp.h"
+#include "uLogLprsp.h"
 #include "uLogTpz.h"
 #include "uLogTrs.h"
 #include "uLogTsm.h"
 #include "ufmDtrLst.h"
 #include "ufmKrwLpeLstZal.h"
 #include "ufmLpeLst.h"
+#include "ufmLppLst.h"
+#include "ufmLprspLst.h"
 #include "ufmLprPzZldLst.h"
 #include "ufmTpzLstZal.h"
 #include "ufmTrsLst.h"
@@ -16,6 +20,8 @@
 #include "ufrLpeDataDlg.h"
 #include "ufrLpeEdc.h"
 #include "ufrLpePrn.h"
+#include "ufrLppEdc.h"
+#include "ufrLprspEdc.h"
 #include "ufrTpzEdc.h"
 #include "ufrTrsEdc.h"
 #include "ufrTsmEdc.h"
@@ -48,7 +54,8 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"MI_KRWLPE", {krRamka}, "TfmKrwLpeLstZal", "", "", Ramka<TfmKrwLpeLstZal>()},
         // waybills and their loaded units
         {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Encja<TfmLpeLst, TfrLpeEdc, LogLpe>()},
-        {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp", Czeka},
+        {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp",
+         Encja<TfmLppLst, TfrLppEdc, LogLpp>()},
         // the loading of delivery-list lines, the units of orders
         {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Lista<TfmLprPzZldLst, TxfrLista>()},
         {"MI_NSRZAM", kLista, "TfmNsrZamLst", "", "", Czeka},
@@ -61,7 +68,8 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"MI_LPE2PRC", {krLogika}, "", "", "LogLpe2Prc", Logika<LogLpe2Prc>()},
         {"PI_LPE", {krWydruk}, "TfrLpePrn", "", "", Wydruk<TfrLpePrn>()},
         // the delivery list: its logic first
-        {"MI_LPRSP", {krLogika, krOkno, krAkcja, krRamka, krEdycja}, "TfmLprspLst", "TfrLprspEdc", "LogLprsp", Czeka},
+        {"MI_LPRSP", {krLogika, krOkno, krAkcja, krRamka, krEdycja}, "TfmLprspLst", "TfrLprspEdc", "LogLprsp",
+         Encja<TfmLprspLst, TfrLprspEdc, LogLprsp>()},
     };
     return tabela;
 }

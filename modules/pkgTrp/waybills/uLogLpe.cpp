@@ -65,11 +65,11 @@ const std::array<LogLpe::TOperacjaLpe, LogLpe::iLICZBA_OPERACJI_LPE> &LogLpe::Op
         {"DpzToLpp", &LogLpe::DpzToLpp},
         {"Wyjazd", &LogLpe::Wyjazd},
         {"Powrot", &LogLpe::Powrot},
-        {"Planuj", nullptr},
+        {"Planuj", &LogLpe::Planuj},
         {"PlanujZProdukcji", &LogLpe::PlanujZProdukcji},
         {"WydaniaZListu", &LogLpe::WydaniaZListu},
-        {"PlanujStany", nullptr},
-        {"PlanujZsz", nullptr},
+        {"PlanujStany", &LogLpe::PlanujStany},
+        {"PlanujZsz", &LogLpe::PlanujZsz},
     }};
     return operacje;
 }

@@ -65,11 +65,26 @@ public:
     // -1 without the waybill, -201 (an item: -208) for a waybill no longer new.
     int DewToLpp(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int DpzToLpp(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The serial-numbered units of _@PK_LIST not planned for transport yet loaded onto waybill `id` (0:
+    // a new one, added first) through the loaded items' logic, in a transaction of its own committed
+    // only when a unit was loaded (told either way); the waybill's key, 0 (nothing planned, no waybill
+    // or an empty list), or -208 (told) for a waybill on the road or returned.
+    int Planuj(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // The free items of production order ZPR_ID planned onto waybill `id` (0: a new one, added first)
     // as delivery-list lines by the database, in a transaction of its own committed only when a
     // product was planned (told either way); the waybill's key, 0, the database's refusal, or -105
     // silently for an unknown order.
     int PlanujZProdukcji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // One delivery-list line of waybill ID_LPR (its STATUS2 must be 1, else told and 0): from stock
+    // (product ID_PRD, 1 piece, the undetermined contractor, its batch when it needs one: 0 when that
+    // choice is cancelled) or, with RODZAJ_PLANOWANIA "1", from document item ID_DPZ (its rest, its
+    // document's contractor and address; production item ID_ZPRPZ with ILOSC_ZAPLANOWANA when that does
+    // not exceed the rest). The line saved, then its form: a cancelled form deletes it (the delete's
+    // result); otherwise the form's result, or the save's failure (no form).
+    int PlanujStany(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Order item ID_NSR planned as a line of waybill ID_LPR from the document item of the same order
+    // (none: 0, nothing planned), with the item's production item and planned quantity.
+    int PlanujZsz(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // The batch in stock a line of product `prd` takes: for a product reserved by batch
     // (REZERWACJA_PARTII 2) the one chosen from its batches in the warehouse the stock-level list
     // keeps (0 cancelled); -1 for any other product or an unknown one.
@@ -92,4 +107,8 @@ private:
     int wstawNowy(TAppMapa &wartosci);
     int naListe(TAppMapa *params, const char *lista, int procedura, const char *klucz, bool pozycje);
     int numeruj(int id);
+    // The edit right on the waybill a planning run writes to (a new one: 1).
+    int prawoPlanowania(int id);
+    // The waybill a planning run writes to: `id`, or for 0 a new one added first.
+    int listDoPlanowania(int id, QWidget *owner, TvynDbTech *dbt);
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmDtrLst.h"
 
+#include "EditItem.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uDocSloty.h"

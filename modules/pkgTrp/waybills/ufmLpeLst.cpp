@@ -3,6 +3,7 @@
 
 #include "EditItem.h"
 #include "EditorTypes.h"
+#include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -15,6 +16,7 @@
 #include "uTrpOkna.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
+#include "uTrpPlanowanieUpuszczen.h"
 #include "uvynZakladki.h"
 #include "uxfmPolecenia.h"
 #include "uxfrWydrukOtwieracz.h"
@@ -161,6 +163,33 @@ void TfmLpeLst::DodajWarunki()
         rdMain->FilterConditions.insert(
             {QStringLiteral("STATUS2"),
              TvynDbWhereConditions(vynSqlGlobal::woLess, QStringLiteral("5"), QString(), false, false)});
+}
+
+namespace {
+
+const QString kCel = QStringLiteral("DRAG_PRZYDZIELENIE_LPE");
+
+}   // namespace
+
+bool TfmLpeLst::DropAccepted(const QString &sourceId, const QString &targetId)
+{
+    return targetId == kCel && trp::ZrodloPlanowania(sourceId);
+}
+
+void TfmLpeLst::OnDrop(const QString &sourceId, const QString &ids, const QString &targetRecord)
+{
+    const int cel = trp::Liczba(targetRecord.trimmed());
+    if (DragDropId != kCel || cel <= 0)
+        return;
+    if (trp::ZrodloPlanowania(sourceId)) {
+        const int wynik = trp::PlanujUpuszczone(sourceId, ids, cel, this, rdMain->xIdRekordu());
+        Refresh(cel);
+        if (wynik > 0 && sourceId != trp::kZrodloStany)
+            trp::OdswiezOtwarta(IDX("MI_NSRZAM"));
+        if (wynik > 0)
+            trp::OdswiezOtwarta(IDX("MI_LPRSP"));
+    }
+    Refresh(0);
 }
 
 int TfmLpeLst::ExecCmd(const QString &command, TAppMapa *)

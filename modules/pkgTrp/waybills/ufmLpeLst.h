@@ -24,6 +24,11 @@ public:
     // "refresh" refreshes keeping the current record; every command answers 0.
     int ExecCmd(const QString &command, TAppMapa *values) override;
     void RamkiZalezne() override;
+    // Drops onto the waybill list (its drag identifier "DRAG_PRZYDZIELENIE_LPE") from the stock levels,
+    // the reservations to plan and an order item's production items: one delivery-list line planned
+    // per dragged row (and per production item of a reservation) onto the waybill under the mouse.
+    bool DropAccepted(const QString &sourceId, const QString &targetId) override;
+    void OnDrop(const QString &sourceId, const QString &ids, const QString &targetRecord) override;
 
     void sbWyjazdClick();
     void sbPowrotClick();

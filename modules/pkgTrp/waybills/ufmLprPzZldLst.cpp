@@ -39,16 +39,6 @@ std::shared_ptr<vyn::widgets::EditItem> dokument()
                          {2, QStringLiteral("Zatwierdzony"), 45}});
 }
 
-std::shared_ptr<vyn::widgets::EditItem> produkcja()
-{
-    return trp::Statusy("imLprPzProdukcja",
-                        {{0, QStringLiteral("Niezaplanowana"), -1},
-                         {1, QStringLiteral("Zaplanowana"), 21},
-                         {2, QStringLiteral("Rozpoczęta"), 33},
-                         {3, QStringLiteral("Produkt gotowy"), 45},
-                         {4, QStringLiteral("Zakończona"), 45}});
-}
-
 }   // namespace
 
 TfmLprPzZldLst::TfmLprPzZldLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
@@ -75,15 +65,11 @@ void TfmLprPzZldLst::zbuduj()
                      {"DEW_KOD", 100},
                      {"DEW_STATUS", 130, true, true, "imLprPzDokument"},
                      {"STATUS_PRODUKCJI", 80, true, true, "imLprPzProdukcja"}},
-                    "PRD_KOD", {}, {zaladunek(), dokument(), produkcja()});
+                    "PRD_KOD", {}, {zaladunek(), dokument(), trp::StatusyProdukcji("imLprPzProdukcja")});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("PRD_KOD")), Qt::AscendingOrder}});
-    sbDodaj->hide();
-    miDodajRekord->setVisible(false);
+    sbKartaProduktu = trp::ListaPlanowana(*this);
     sbEdytuj->hide();
     miEdytujRekord->setVisible(false);
-    sbKlonuj->hide();
-    miKlonujRekord->setVisible(false);
-    sbKartaProduktu = trp::Przycisk(*this, "sbKartaProduktu", "Karta", "Karta produktu");
     connect(sbKartaProduktu, &QToolButton::clicked, this, [this] { sbKartaProduktuClick(); });
 }
 

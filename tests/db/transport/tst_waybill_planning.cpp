@@ -158,3 +158,171 @@ TEST(WaybillPlanning, TwoWorkstationsPlanningOneOrder)
     EXPECT_TRUE(second.tech().CommitTrans());
     second.tech().StartTrans();
 }
+
+namespace {
+
+// "PO_WYNIK|PO_ILOSC_ZAPLANOWANA" of the production order planned from the waybill for the group.
+QString attached(DictionarySession &s, const QString &zpr, const QString &lpe, const QString &gpr)
+{
+    return s.value(QStringLiteral("EXECUTE BLOCK RETURNS (R VARCHAR(40)) AS DECLARE W INTEGER; DECLARE N INTEGER; "
+                                  "BEGIN EXECUTE PROCEDURE P_ZPR_Z_LPR(%1, %2, %3) RETURNING_VALUES :N, :W; "
+                                  "R = W || '|' || N; SUSPEND; END")
+                       .arg(zpr, lpe, gpr));
+}
+
+// A waybill in status 0 carrying units of group G: A and C loaded, B through the customer-order item
+// its delivery-list line names, C already on another production order, H (another group) loaded; F
+// of group G on no waybill. A, B, H and F have their unattached item.
+struct CarriedUnits
+{
+    QString gpr, zpr, lpe;
+    QStringList units;   // A, B, C, H, F
+    QStringList items;   // their items, in that order
+};
+
+QString order(DictionarySession &s, const QString &gpr, const QString &code, int status = 1)
+{
+    return stockdb::add(s, "G_ZPR_ID",
+                        QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, STATUS) "
+                                       "SELECT %1, 1, ID, %2, '%3', %4 FROM DOKUMENTY WHERE KOD = 'ZPR'")
+                            .arg(QStringLiteral("%1"), gpr, code, QString::number(status)));
+}
+
+CarriedUnits carriedUnits(DictionarySession &s, const QString &tag)
+{
+    CarriedUnits f;
+    f.gpr = stockdb::add(s, "G_GPR_ID",
+                         QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PRODUKT_DEFINIOWALNY) VALUES (%1, 'G-")
+                             + tag + QStringLiteral("', 0)"));
+    const QString prd = sysdict::product(s, QStringLiteral("ZLP-G-") + tag, QStringLiteral(", FK_GPR"),
+                                         QStringLiteral(", ") + f.gpr);
+    const QString inna = sysdict::product(s, QStringLiteral("ZLP-H-") + tag);
+    for (const char *n : {"A", "B", "C"})
+        f.units << trpdb::unit(s, prd, QStringLiteral("ZLP-") + tag + u'-' + QLatin1String(n));
+    f.units << trpdb::unit(s, inna, QStringLiteral("ZLP-") + tag + QStringLiteral("-H"))
+            << trpdb::unit(s, prd, QStringLiteral("ZLP-") + tag + QStringLiteral("-F"));
+    for (const QString &nsr : f.units)
+        f.items << trpdb::productionItem(s, nsr);
+    const QString other = order(s, f.gpr, QStringLiteral("ZLP-INNE-") + tag);
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPR = %1 WHERE ID = %2")
+                          .arg(other, f.items[2])));
+    const QString zo = stockdb::header(s, "ZO");
+    const QString dpz = orddb::line(s, zo, prd, QStringLiteral("1"));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_ZSZ = %1 WHERE ID = %2")
+                          .arg(orddb::detail(s, dpz), f.units[1])));
+    f.lpe = trpdb::waybill(s, trpdb::vehicle(s, QStringLiteral("TSM-ZLP-") + tag), 0);
+    for (const int i : {0, 2, 3})
+        trpdb::loaded(s, f.lpe, f.units[i]);
+    trpdb::line(s, f.lpe, prd, QStringLiteral("1"), dpz);
+    f.zpr = order(s, f.gpr, QStringLiteral("ZLP-") + tag);
+    return f;
+}
+
+// The order each item stands on ("-" none), in the fixture's order.
+QString ordersOf(DictionarySession &s, const CarriedUnits &f)
+{
+    return s.value(QStringLiteral("SELECT LIST(Z, ',') FROM (SELECT COALESCE(FK_ZPR, '-') AS Z FROM "
+                                  "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID IN (%1) ORDER BY FK_NSR)")
+                       .arg(f.items.join(u',')));
+}
+
+}   // namespace
+
+TEST(WaybillPlanning, AnOrderTakesTheWaybillsUnitsOfItsGroup)
+{
+    DictionarySession s;
+    const CarriedUnits f = carriedUnits(s, QStringLiteral("RAZ"));
+    const QString other = s.value(QStringLiteral("SELECT FK_ZPR FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ") +
+                                  f.items[2]);
+    EXPECT_EQ(attached(s, f.zpr, f.lpe, f.gpr), f.zpr + QStringLiteral("|2"));
+    EXPECT_EQ(ordersOf(s, f), QStringList({f.zpr, f.zpr, other, QStringLiteral("-"), QStringLiteral("-")}).join(u','))
+        << "the loaded unit and the one of the line's order item; not the one on another order, of another "
+           "group or on no waybill";
+    // The production model's rules hold for the attached items: the quantities add up (one item per unit),
+    // the planned quantity is the items' on orders, and every attached item has its stages 1..n.
+    EXPECT_EQ(s.value(QStringLiteral(
+                  "SELECT COUNT(*) FROM NUMERY_SERYJNE N WHERE N.ID IN (%1) AND (N.RD_ILOSC_ZAPLANOWANA <> "
+                  "(SELECT COALESCE(SUM(I.ZPRPZ_ILOSC), 0) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_NSR = N.ID "
+                  "AND I.FK_ZPR IS NOT NULL) OR (SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I "
+                  "WHERE I.FK_NSR = N.ID) <> 1)")
+                          .arg(f.units.join(u','))),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_ZPR = %1 AND NOT (I.RD_ILOSC_ETAPOW "
+                  "> 0 AND I.RD_ILOSC_ETAPOW = (SELECT COUNT(DISTINCT E.LP) FROM ETAPY_PRODUKCJI E WHERE "
+                  "E.FK_ZPRPZ = I.ID) AND I.RD_ILOSC_ETAPOW = (SELECT MAX(E.LP) FROM ETAPY_PRODUKCJI E WHERE "
+                  "E.FK_ZPRPZ = I.ID) AND (SELECT MIN(E.LP) FROM ETAPY_PRODUKCJI E WHERE E.FK_ZPRPZ = I.ID) = 1)")
+                          .arg(f.zpr)),
+              QStringLiteral("0"));
+    EXPECT_EQ(attached(s, f.zpr, f.lpe, f.gpr), f.zpr + QStringLiteral("|0")) << "nothing left to attach";
+    // A waybill in planning (status 1) gives its units too.
+    trpdb::setStatus(s, f.lpe, 1);
+    const QString next = order(s, f.gpr, QStringLiteral("ZLP-RAZ-2"));
+    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_POZYCJE (ID, FK_LPE, FK_NSR) VALUES "
+                                     "(NEXT VALUE FOR G_LPP_ID, %1, %2)")
+                          .arg(f.lpe, f.units[4])));
+    EXPECT_EQ(attached(s, next, f.lpe, f.gpr), next + QStringLiteral("|1"));
+}
+
+TEST(WaybillPlanning, RefusedOrdersAttachNothing)
+{
+    DictionarySession s;
+    const CarriedUnits f = carriedUnits(s, QStringLiteral("ODM"));
+    const QString started = order(s, f.gpr, QStringLiteral("ZLP-ODM-2"), 2);
+    const QString none = QStringLiteral("-,-,") + s.value(QStringLiteral("SELECT FK_ZPR FROM "
+                                                                         "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ") +
+                                                          f.items[2]) +
+        QStringLiteral(",-,-");
+    const struct
+    {
+        const char *name;
+        int status;
+        QString zpr, lpe;
+        const char *expected;
+    } cases[] = {
+        {"no waybill", 0, f.zpr, QStringLiteral("987654321"), "-856|0"},
+        {"waybill on the road", 2, f.zpr, f.lpe, "-861|0"},
+        {"returned waybill", 3, f.zpr, f.lpe, "-861|0"},
+        {"unknown order", 0, QStringLiteral("987654321"), f.lpe, "-470|0"},
+        {"order in production", 0, started, f.lpe, "-482|0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        trpdb::setStatus(s, f.lpe, c.status);
+        EXPECT_EQ(attached(s, c.zpr, c.lpe, f.gpr), QLatin1String(c.expected));
+        EXPECT_EQ(ordersOf(s, f), none);
+    }
+}
+
+TEST(WaybillPlanning, AnAttachmentRefusedUndoesTheOthers)
+{
+    DictionarySession first(TestDatabase::instance().openAttachment());
+    DictionarySession second(TestDatabase::instance().openAttachment());
+    const CarriedUnits f = carriedUnits(first, QStringLiteral("DWA"));
+    ASSERT_TRUE(first.tech().CommitTrans());
+    first.tech().StartTrans();
+    // The second workstation holds B's unattached item: A is attached first, then B is refused.
+    EXPECT_TRUE(second.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET NUMER_PARTII = 'Q' WHERE ID = ") +
+                           f.items[1]));
+    EXPECT_EQ(attached(first, f.zpr, f.lpe, f.gpr), QStringLiteral("-475|0"));
+    EXPECT_EQ(first.value(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = ") + f.zpr),
+              QStringLiteral("0"));
+    EXPECT_EQ(first.value(QStringLiteral("SELECT COUNT(*) FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ = ") + f.items[0]),
+              QStringLiteral("0"));
+    second.tech().RollbackTrans();
+    second.tech().StartTrans();
+    EXPECT_EQ(attached(first, f.zpr, f.lpe, f.gpr), f.zpr + QStringLiteral("|2"));
+    first.tech().RollbackTrans();
+    first.tech().StartTrans();
+    // The committed rows go again.
+    const QString units = f.units.join(u',');
+    const QStringList sprzatanie = {
+        QStringLiteral("DELETE FROM LISTY_PRZEWOZOWE_EWIDENCJA WHERE ID = ") + f.lpe,
+        QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR IN (%1)").arg(units),
+        QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE WHERE FK_GPR = ") + f.gpr,
+        QStringLiteral("DELETE FROM NUMERY_SERYJNE WHERE ID IN (%1)").arg(units)};
+    for (const QString &sql : sprzatanie)
+        EXPECT_TRUE(second.run(sql)) << sql.toStdString();
+    EXPECT_TRUE(second.tech().CommitTrans());
+    second.tech().StartTrans();
+}

@@ -238,46 +238,51 @@ TEST_F(ZleceniaProdukcyjne, ZatwierdzenieZPytaniemIBez)
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
-// The waybill planning's procedure, a test-only body under its real name while its writer has not come:
-// it plans as many products as the waybill's PRZEWOZNE says.
-void procedura()
+// `ile` units of a product of group 1 (a new order's) loaded onto the waybill, each with its
+// unattached item.
+void naLiscie(int lpe, int ile)
 {
-    if (liczba(QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'P_ZPR_Z_LPR'")) > 0)
-        return;
-    wykonaj(QStringLiteral("CREATE PROCEDURE P_ZPR_Z_LPR (PI_ZPR_ID INTEGER, PI_LPREW_ID INTEGER, PI_GPR_ID INTEGER) "
-                           "RETURNS (PO_WYNIK INTEGER, PO_ILOSC_ZAPLANOWANA INTEGER) AS BEGIN PO_WYNIK = 1; "
-                           "SELECT CAST(COALESCE(UWAGI, '0') AS INTEGER) FROM LISTY_PRZEWOZOWE_EWIDENCJA WHERE ID = "
-                           ":PI_LPREW_ID INTO PO_ILOSC_ZAPLANOWANA; END"));
-    wykonaj(QStringLiteral("GRANT EXECUTE ON PROCEDURE P_ZPR_Z_LPR TO PUBLIC"));
+    const int prd = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (%1, 'PRD-ZPR-LPR-%2')").arg(prd).arg(lpe));
+    for (int i = 0; i < ile; ++i) {
+        const int nsr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_NSR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (%1, 'NSR-LPR-%1', %2)")
+                    .arg(nsr)
+                    .arg(prd));
+        pozycja(nsr, QStringLiteral("NULL"), QStringLiteral("1"));
+        wykonaj(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_POZYCJE (ID, FK_LPE, FK_NSR) "
+                               "VALUES (NEXT VALUE FOR G_LPP_ID, %1, %2)")
+                    .arg(lpe)
+                    .arg(nsr));
+    }
 }
 
 TEST_F(ZleceniaProdukcyjne, PlanowanieZListuPrzewozowego)
 {
-    procedura();
     LogZpr &log = logZpr();
     const QString brak = QStringLiteral("Brak produktów spełniających warunki do zaplanowania produkcji.");
     const struct
     {
-        const char *planowane;
+        int jednostek;   // the waybill's units with an unattached item
         QString tekst;
         bool nowe;   // the new order stays
     } przypadki[] = {
-        {"0", brak, false},
-        {"1", QStringLiteral("Zaplanowano produkcję 1 produktu."), true},
-        {"5", QStringLiteral("Zaplanowano produkcję 5 produktów."), true},
+        {0, brak, false},
+        {1, QStringLiteral("Zaplanowano produkcję 1 produktu."), true},
+        {2, QStringLiteral("Zaplanowano produkcję 2 produktów."), true},
     };
     const int tabor = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_TSM_ID FROM RDB$DATABASE"));
     wykonaj(QStringLiteral("INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (%1, 'TSM-ZPR', 1)").arg(tabor));
     const int zlecen = liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE"));
     int nowych = 0;
     for (const auto &p : przypadki) {
-        SCOPED_TRACE(p.planowane);
+        SCOPED_TRACE(p.jednostek);
         const int lpe = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_LPE_ID FROM RDB$DATABASE"));
-        wykonaj(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ, UWAGI) "
-                               "SELECT %1, ID, %2, 1, 1, '%3' FROM DOKUMENTY WHERE KOD = 'LPR'")
+        wykonaj(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ) "
+                               "SELECT %1, ID, %2, 1, 1 FROM DOKUMENTY WHERE KOD = 'LPR'")
                     .arg(lpe)
-                    .arg(tabor)
-                    .arg(QLatin1String(p.planowane)));
+                    .arg(tabor));
+        naLiscie(lpe, p.jednostek);
         // The new order's header is saved by its form in the planning's transaction.
         FormaZapis forma(kZpr, [](const QString &, TAppMapa *w) {
             const int id = logZpr().NewPKValue().toInt();
@@ -294,13 +299,13 @@ TEST_F(ZleceniaProdukcyjne, PlanowanieZListuPrzewozowego)
         TAppMapa params{{QStringLiteral("LPR_ID"), QString::number(lpe)}};
         const int wynik = log.Operacja(5, &params, nullptr, 0, nullptr);
         EXPECT_EQ(komunikaty.texts(), QStringList{p.tekst});
-        if (p.nowe) {
-            EXPECT_GT(wynik, 0);
-            ++nowych;
-        } else {
-            EXPECT_EQ(wynik, 1);
-        }
+        // The procedure's result is the order's key also when nothing was attached; that order goes with
+        // the rollback.
+        EXPECT_GT(wynik, 0);
+        nowych += p.nowe ? 1 : 0;
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE")), zlecen + nowych);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1").arg(wynik)),
+                  p.jednostek);
     }
     MessageRecorder komunikaty;
     TAppMapa params{{QStringLiteral("LPR_ID"), QStringLiteral("999999")}};

@@ -26,9 +26,7 @@ const QStringList kTabela = {
 // waybills, their drivers, units, dialog and print; the delivery list; the documents carried).
 // The list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_LPP",
     "MI_NSRZAM",
-    "MI_LPRSP",
 };
 
 TEST_F(Trp, TabelaIdentyfikatorowIKrokow)

@@ -18,7 +18,7 @@ int wierszy(const QString &sql)
 }
 
 // The operations whose change has not come yet; the list may only shrink.
-const QSet<QString> kOperacjeOczekujace = {"Planuj", "PlanujStany", "PlanujZsz"};
+const QSet<QString> kOperacjeOczekujace = {};
 
 TEST_F(Trp, ListyTekstyBledowIOperacje)
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Documents and document items loaded onto a new waybill from the waybill logic: the lines of keys
 // each passed to the database, a line that is no key skipped, the waybill's status refused by the
-// waybill's texts, the first failure ending the run; a production order planned onto a waybill,
-// committed only when a product was planned.
+// waybill's texts, the first failure ending the run; chosen units loaded through the loaded items'
+// logic and a production order planned onto a waybill, each committed only when a product was planned.
 
 #include "LpeTestSupport.h"
 #include "uAppDM.h"
@@ -85,6 +85,65 @@ TEST_F(Trp, PlanowanieDokumentowIPozycjiTabela)
         EXPECT_EQ(zaladowanych(nowy), p.jednostek);
         EXPECT_EQ(zaladowanych(planowany), 0);
     }
+}
+
+TEST_F(Trp, PlanowanieJednostekTabela)
+{
+    magazynZaladunkowy();
+    const QString tsm = pojazd(QStringLiteral("TSM-JPL"));
+    const QString lpe = list(tsm, 1);
+    const QString wDrodze = list(tsm, 2);
+    const QString prd =
+        wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD"), QStringLiteral("'JPL-PRD'"));
+    QStringList u;
+    for (int i = 1; i <= 4; ++i)
+        u << wiersz("G_NSR_ID", QStringLiteral("NUMERY_SERYJNE"), QStringLiteral("NUMER_SERYJNY, FK_PRD"),
+                    QStringLiteral("'JPL-%1', %2").arg(i).arg(prd));
+    // The fourth is planned on another waybill already.
+    wiersz("G_LPP_ID", QStringLiteral("LISTY_PRZEWOZOWE_POZYCJE"), QStringLiteral("FK_LPE, FK_NSR"),
+           QStringLiteral("%1, %2").arg(list(tsm, 1), u[3]));
+    ASSERT_EQ(liczba(QStringLiteral("SELECT STATUS_TRANSPORTU FROM NUMERY_SERYJNE WHERE ID = ") + u[3]), 1);
+    const QString brak = QStringLiteral("Brak produktów spełniających warunki do zaplanowania transportu.");
+    const struct
+    {
+        const char *nazwa;
+        QString lista, lpe;
+        int wynik;   // 1: the waybill's key
+        QString komunikat;
+        int zaladowanych;   // on the waybill afterwards, read from the test's connection
+    } przypadki[] = {
+        {"two free, one planned elsewhere", u[0] + u',' + u[1] + u',' + u[3], lpe, 1,
+         QStringLiteral("Zaplanowano transport 2 produktów."), 2},
+        {"all planned: nothing committed", u[0] + u',' + u[1] + u',' + u[3], lpe, 0, brak, 2},
+        {"one free beside a word", QStringLiteral("1 OR 1=1, ") + u[2], lpe, 1,
+         QStringLiteral("Zaplanowano transport 1 produktu."), 3},
+        {"an empty list", QString(), lpe, 0, QString(), 3},
+        {"a waybill on the road", u[2], wDrodze, -208,
+         QStringLiteral(" Status listu przewozowego nie pozwala na dodawanie pozycji ! "), 0},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.clear();
+        TAppMapa params{{QStringLiteral("_@PK_LIST"), p.lista}};
+        const int wynik = logika<TLog>(kLpe).Operacja(LogLpe::sPlanuj, &params, nullptr, p.lpe.toInt(), nullptr);
+        EXPECT_EQ(wynik, p.wynik == 1 ? p.lpe.toInt() : p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.komunikat.isEmpty() ? QStringList() : QStringList{p.komunikat});
+        EXPECT_EQ(zaladowanych(p.lpe), p.zaladowanych);
+        EXPECT_EQ(logika<LogLpe>(kLpe).Tabela()->getDbT(), AppDM->DbT) << "no transaction left open";
+    }
+    // A loaded unit is one piece of its product.
+    EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(DISTINCT FK_PRD || '|' || CAST(ILOSC AS INTEGER)) FROM "
+                                   "LISTY_PRZEWOZOWE_POZYCJE WHERE FK_LPE = ")
+                    + lpe),
+              prd + QStringLiteral("|1"));
+    // No waybill obtained: its creation cancelled at the route's choice; nothing said.
+    komunikaty.clear();
+    ListaZastepcza trasy("MI_TRS");
+    trasy.wynik = 0;
+    TAppMapa params{{QStringLiteral("_@PK_LIST"), u[2]}};
+    EXPECT_EQ(logika<TLog>(kLpe).Operacja(LogLpe::sPlanuj, &params, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(trasy.wywolania.size(), 1U);
+    EXPECT_EQ(komunikaty.count(), 0);
 }
 
 // A production order with `wolnych` items each carrying a free unit of its own; its key.
