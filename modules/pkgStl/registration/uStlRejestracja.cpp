@@ -3,6 +3,10 @@
 
 #include "uLogRzr.h"
 #include "uLogRzr2Fnn.h"
+#include "ufmRzr2Fnn2Lst.h"
+#include "ufmRzr2FnnLst.h"
+#include "ufrRzr2FnnEdc.h"
+#include "uxfrLista.h"
 
 #include <initializer_list>
 
@@ -22,8 +26,9 @@ const std::vector<TWierszRejestracji> &StlTabelaRejestracji()
     // Name, steps, frame (print) class, edit form, logic class.
     static const std::vector<TWierszRejestracji> tabela = {
         // settlements; their list over the view is a frame alone
-        {"MI_RZR2FNN", kEncja, "TfmRzr2FnnLst", "TfrRzr2FnnEdc", "LogRzr2Fnn", Logika<LogRzr2Fnn>() | CzekaReszta()},
-        {"MI_RZR2FNN2", {krRamka}, "TfmRzr2Fnn2Lst", "", "", Czeka},
+        {"MI_RZR2FNN", kEncja, "TfmRzr2FnnLst", "TfrRzr2FnnEdc", "LogRzr2Fnn",
+         Lista<TfmRzr2FnnLst, TxfrLista>() | Edycja<TfrRzr2FnnEdc>() | Logika<LogRzr2Fnn>()},
+        {"MI_RZR2FNN2", {krRamka}, "TfmRzr2Fnn2Lst", "", "", Ramka<TfmRzr2Fnn2Lst>()},
         // a contractor's receivables, and receivables and payables
         {"MI_RZRKNT", kLista, "TfmRzrKntLst", "", "", Czeka},
         {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr", Logika<LogRzr>() | CzekaReszta()},
