@@ -5,6 +5,8 @@
 #include "uLogRzr2Fnn.h"
 #include "ufmRzr2Fnn2Lst.h"
 #include "ufmRzr2FnnLst.h"
+#include "ufmRzrKntLst.h"
+#include "ufmRzrLst.h"
 #include "ufrRzr2FnnEdc.h"
 #include "uxfrLista.h"
 
@@ -30,8 +32,9 @@ const std::vector<TWierszRejestracji> &StlTabelaRejestracji()
          Lista<TfmRzr2FnnLst, TxfrLista>() | Edycja<TfrRzr2FnnEdc>() | Logika<LogRzr2Fnn>()},
         {"MI_RZR2FNN2", {krRamka}, "TfmRzr2Fnn2Lst", "", "", Ramka<TfmRzr2Fnn2Lst>()},
         // a contractor's receivables, and receivables and payables
-        {"MI_RZRKNT", kLista, "TfmRzrKntLst", "", "", Czeka},
-        {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr", Logika<LogRzr>() | CzekaReszta()},
+        {"MI_RZRKNT", kLista, "TfmRzrKntLst", "", "", Lista<TfmRzrKntLst, TxfrLista>()},
+        {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr",
+         Lista<TfmRzrLst, TxfrLista>() | Logika<LogRzr>() | CzekaReszta()},
         // dunning documents, their positions and print
         {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn", Czeka},
         {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Czeka},
