@@ -20,7 +20,8 @@ set(PKGSTL_SOURCES
     ${PKGSTL_DIR}/settlements/ufrRzr2FnnEdc.cpp ${PKGSTL_DIR}/settlements/ufrRzr2FnnEdc.h
     ${PKGSTL_DIR}/settlements/ufmRzr2FnnLst.cpp ${PKGSTL_DIR}/settlements/ufmRzr2FnnLst.h
     ${PKGSTL_DIR}/settlements/ufmRzr2Fnn2Lst.cpp ${PKGSTL_DIR}/settlements/ufmRzr2Fnn2Lst.h
-    # receivables: the plain list and the register of settlements with contractors
+    # receivables: the edit form, the plain list and the register of settlements with contractors
+    ${PKGSTL_DIR}/settlements/ufrRzrEdc.cpp ${PKGSTL_DIR}/settlements/ufrRzrEdc.h
     ${PKGSTL_DIR}/settlements/ufmRzrLst.cpp ${PKGSTL_DIR}/settlements/ufmRzrLst.h
     ${PKGSTL_DIR}/settlements/ufmRzrKntLst.cpp ${PKGSTL_DIR}/settlements/ufmRzrKntLst.h
 )

@@ -8,6 +8,7 @@
 #include "ufmRzrKntLst.h"
 #include "ufmRzrLst.h"
 #include "ufrRzr2FnnEdc.h"
+#include "ufrRzrEdc.h"
 #include "uxfrLista.h"
 
 #include <initializer_list>
@@ -34,7 +35,7 @@ const std::vector<TWierszRejestracji> &StlTabelaRejestracji()
         // a contractor's receivables, and receivables and payables
         {"MI_RZRKNT", kLista, "TfmRzrKntLst", "", "", Lista<TfmRzrKntLst, TxfrLista>()},
         {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr",
-         Lista<TfmRzrLst, TxfrLista>() | Logika<LogRzr>() | CzekaReszta()},
+         Lista<TfmRzrLst, TxfrLista>() | Edycja<TfrRzrEdc>() | Logika<LogRzr>()},
         // dunning documents, their positions and print
         {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn", Czeka},
         {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Czeka},
