@@ -8,6 +8,7 @@
 #include "EditorTypes.h"
 #include "GridTableView.h"
 #include "ModalDriver.h"
+#include "Screenshots.h"
 #include "StlTestSupport.h"
 #include "uLogRzr2Fnn.h"
 #include "ufmRzr2Fnn2Lst.h"
@@ -122,6 +123,7 @@ TEST_F(StlOkna, FormularzNowegoRozliczeniaZOperacji)
             v.kwota = f->meKwota->value().toDouble();
             v.przyciskOperacji = przyciskWlaczony(f->edFk_Fnn);
             v.przyciskRozrachunku = przyciskWlaczony(f->edFk_Rzr);
+            vyn::test::saveScreenshot(f, QStringLiteral("stl_rozliczenie"));
             f->meKwota->setValue(40.01);
         })
         .press(QStringLiteral("btZatwierdz"))

@@ -7,6 +7,7 @@
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "ModalDriver.h"
+#include "Screenshots.h"
 #include "StlTestSupport.h"
 #include "uDicSloty.h"
 #include "uLogRzr.h"
@@ -189,6 +190,7 @@ TEST_F(StlFormaRozrachunku, NowyRozrachunekKontrahentaWalutaKursTermin)
     const int id = dodaj(
         [&](TfrRzrEdc &f) {
             v.otwarty = widok(f);
+            vyn::test::saveScreenshot(&f, QStringLiteral("stl_rozrachunek_eur"));
             wybierzKlucz(f.cbFk_Szp, siedem);
             v.poSposobie = widok(f);
             f.dtDew_Data_Wystawienia->changeValue(QDateTime(dzis().addDays(-2), QTime()));
@@ -341,7 +343,10 @@ TEST_F(StlFormaRozrachunku, ZapisanyRecznyIDokumentuKursZListy)
         kursPo = f.meWaluta_Kurs->value().toDouble();
         dataPo = f.dtWaluta_Data_Kurs->value().toDate();
     });
-    edytuj(dokumentu, [&](TfrRzrEdc &f) { dokumentowego = wlaczone(f); });
+    edytuj(dokumentu, [&](TfrRzrEdc &f) {
+        dokumentowego = wlaczone(f);
+        vyn::test::saveScreenshot(&f, QStringLiteral("stl_rozrachunek_dokumentu"));
+    });
 
     EXPECT_EQ(tytul, QStringLiteral(" · EDYCJA ROZRACHUNKU · "));
     EXPECT_EQ(
