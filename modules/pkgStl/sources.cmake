@@ -15,4 +15,13 @@ set(PKGSTL_SOURCES
     ${PKGSTL_DIR}/settlements/uLogRzr.cpp ${PKGSTL_DIR}/settlements/uLogRzr.h
     ${PKGSTL_DIR}/settlements/uLogRzrRozlicz.cpp
     ${PKGSTL_DIR}/settlements/uLogRzr2Fnn.cpp ${PKGSTL_DIR}/settlements/uLogRzr2Fnn.h
+    # settlements: the edit form, the lists under an operation and under a receivable
+    ${PKGSTL_DIR}/settlements/uStlListy.cpp ${PKGSTL_DIR}/settlements/uStlListy.h
+    ${PKGSTL_DIR}/settlements/ufrRzr2FnnEdc.cpp ${PKGSTL_DIR}/settlements/ufrRzr2FnnEdc.h
+    ${PKGSTL_DIR}/settlements/ufmRzr2FnnLst.cpp ${PKGSTL_DIR}/settlements/ufmRzr2FnnLst.h
+    ${PKGSTL_DIR}/settlements/ufmRzr2Fnn2Lst.cpp ${PKGSTL_DIR}/settlements/ufmRzr2Fnn2Lst.h
+    # receivables: the edit form, the plain list and the register of settlements with contractors
+    ${PKGSTL_DIR}/settlements/ufrRzrEdc.cpp ${PKGSTL_DIR}/settlements/ufrRzrEdc.h
+    ${PKGSTL_DIR}/settlements/ufmRzrLst.cpp ${PKGSTL_DIR}/settlements/ufmRzrLst.h
+    ${PKGSTL_DIR}/settlements/ufmRzrKntLst.cpp ${PKGSTL_DIR}/settlements/ufmRzrKntLst.h
 )

@@ -3,6 +3,13 @@
 
 #include "uLogRzr.h"
 #include "uLogRzr2Fnn.h"
+#include "ufmRzr2Fnn2Lst.h"
+#include "ufmRzr2FnnLst.h"
+#include "ufmRzrKntLst.h"
+#include "ufmRzrLst.h"
+#include "ufrRzr2FnnEdc.h"
+#include "ufrRzrEdc.h"
+#include "uxfrLista.h"
 
 #include <initializer_list>
 
@@ -22,11 +29,13 @@ const std::vector<TWierszRejestracji> &StlTabelaRejestracji()
     // Name, steps, frame (print) class, edit form, logic class.
     static const std::vector<TWierszRejestracji> tabela = {
         // settlements; their list over the view is a frame alone
-        {"MI_RZR2FNN", kEncja, "TfmRzr2FnnLst", "TfrRzr2FnnEdc", "LogRzr2Fnn", Logika<LogRzr2Fnn>() | CzekaReszta()},
-        {"MI_RZR2FNN2", {krRamka}, "TfmRzr2Fnn2Lst", "", "", Czeka},
+        {"MI_RZR2FNN", kEncja, "TfmRzr2FnnLst", "TfrRzr2FnnEdc", "LogRzr2Fnn",
+         Lista<TfmRzr2FnnLst, TxfrLista>() | Edycja<TfrRzr2FnnEdc>() | Logika<LogRzr2Fnn>()},
+        {"MI_RZR2FNN2", {krRamka}, "TfmRzr2Fnn2Lst", "", "", Ramka<TfmRzr2Fnn2Lst>()},
         // a contractor's receivables, and receivables and payables
-        {"MI_RZRKNT", kLista, "TfmRzrKntLst", "", "", Czeka},
-        {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr", Logika<LogRzr>() | CzekaReszta()},
+        {"MI_RZRKNT", kLista, "TfmRzrKntLst", "", "", Lista<TfmRzrKntLst, TxfrLista>()},
+        {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr",
+         Lista<TfmRzrLst, TxfrLista>() | Edycja<TfrRzrEdc>() | Logika<LogRzr>()},
         // dunning documents, their positions and print
         {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn", Czeka},
         {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Czeka},

@@ -154,6 +154,8 @@ int LogRzr2Fnn::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return Blad(iROZLICZENIE_ISTNIEJE, QString(), vynKmn::kmnInformacja);
     v[QStringLiteral("KWOTA")] =
         stl::TekstKwoty(ProponujKwote(stl::Wartosc(v, "FK_FNN"), stl::Wartosc(v, "FK_RZR"), QString()));
+    // The chooser's title is not the form's.
+    p.erase(QStringLiteral("_@TITLE"));
     return TLog::Dodaj(&p, &v, owner);
 }
 

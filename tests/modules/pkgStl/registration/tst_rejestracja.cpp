@@ -18,10 +18,9 @@ namespace {
 const QStringList kTabela = {"MI_RZR2FNN OAREL", "MI_RZR2FNN2 R", "MI_RZRKNT OAR", "MI_RZR OAREL",
                              "MI_DFN OAREL",     "MI_DFPZAL OAR", "MI_DFP OARL",   "PI_DFN W"};
 
-// The rows still waiting for their classes: the lists and forms of settlements and receivables, the
-// dunning documents with their positions and print. The list may only shrink.
-const QSet<QString> kOczekujace = {"MI_RZR2FNN", "MI_RZR2FNN2", "MI_RZRKNT", "MI_RZR",
-                                   "MI_DFN",     "MI_DFPZAL",   "MI_DFP",    "PI_DFN"};
+// The rows still waiting for their classes: the dunning documents with their positions and print.
+// The list may only shrink.
+const QSet<QString> kOczekujace = {"MI_DFN", "MI_DFPZAL", "MI_DFP", "PI_DFN"};
 
 TEST_F(Stl, TabelaIdentyfikatorowIKrokow)
 {
@@ -45,8 +44,19 @@ TEST_F(Stl, ModulZaladowanyRejestrujeLogikeRozrachunkowIRozliczen)
     // logic objects are what it stored.
     EXPECT_EQ(logika<LogRzr>(kRzr).Tabela(), AppIF->Tables.Val(kRzr));
     EXPECT_EQ(logika<LogRzr2Fnn>(kRzr2Fnn).Tabela(), AppIF->Tables.Val(kRzr2Fnn));
-    // Nothing else of the eight identifiers yet: their windows, forms and the print wait.
-    for (const char *nazwa : {"MI_RZR2FNN", "MI_RZR2FNN2", "MI_RZRKNT", "MI_RZR", "MI_DFN", "MI_DFPZAL", "MI_DFP"}) {
+    // The settlements' list window, frames and form are there.
+    EXPECT_TRUE(AppIF->ListWindows.Exs(kRzr2Fnn));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(kRzr2Fnn));
+    EXPECT_TRUE(AppIF->Edits.Exs(kRzr2Fnn));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(IDX("MI_RZR2FNN2")));
+    // The receivables' lists and form are there.
+    for (const int n : {kRzr, IDX("MI_RZRKNT")}) {
+        EXPECT_TRUE(AppIF->ListWindows.Exs(n)) << n;
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << n;
+    }
+    EXPECT_TRUE(AppIF->Edits.Exs(kRzr));
+    // Nothing else of the identifiers yet: their windows, forms and the print wait.
+    for (const char *nazwa : {"MI_DFN", "MI_DFPZAL", "MI_DFP"}) {
         SCOPED_TRACE(nazwa);
         const int n = AppIF->IConst(QLatin1String(nazwa));
         EXPECT_FALSE(AppIF->ListWindows.Exs(n));

@@ -183,22 +183,6 @@ TEST_F(Rozliczenia, DodajOdOperacji)
     EXPECT_EQ(formularz.otwarcia.size(), 1u);
 }
 
-// A document of the contractor with a shipment of that number; its key.
-QString dokumentZPrzesylka(const QString &knt, const QString &numer)
-{
-    const QString dew = nastepnyZGeneratora("G_DEW_ID");
-    wykonaj(
-        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, KWL_KURS, "
-                       "DATA_WYSTAWIENIA) VALUES (%1, 'FS/%1', (SELECT MIN(ID) FROM DOKUMENTY WHERE KOD = 'FA'), 1, "
-                       "%2, 1, 1, '2026-03-01')")
-            .arg(dew, knt));
-    const QString prz = nastepnyZGeneratora("G_PRZ_ID");
-    wykonaj(QStringLiteral("INSERT INTO PRZESYLKI (ID, NUMER, FK_KNT) VALUES (%1, '%2', %3)").arg(prz, numer, knt));
-    wykonaj(QStringLiteral("INSERT INTO PRZ_2_DEW (ID, FK_PRZ, FK_DEW) VALUES (NEXT VALUE FOR G_PRZ2DEW_ID, %1, %2)")
-                .arg(prz, dew));
-    return dew;
-}
-
 TEST_F(Rozliczenia, DodajOdRozrachunku)
 {
     ListaZastepcza operacje("MI_FNN");
