@@ -86,11 +86,12 @@ QLabel *ZJednostka(w::LayoutGroup *grupa, const char *nazwa, const char *podpis,
 
 std::shared_ptr<w::EditItem> StatusyProdukcji(const char *nazwa)
 {
-    return Statusy(nazwa, {{0, QStringLiteral("Niezaplanowana"), -1},
-                           {1, QStringLiteral("Zaplanowana"), 21},
-                           {2, QStringLiteral("Rozpoczęta"), 33},
-                           {3, QStringLiteral("Produkt gotowy"), 45},
-                           {4, QStringLiteral("Zakończona"), 45}});
+    return Statusy(nazwa,
+                   {{0, QStringLiteral("Niezaplanowana"), -1},
+                    {1, QStringLiteral("Zaplanowana"), 21},
+                    {2, QStringLiteral("Rozpoczęta"), 33},
+                    {3, QStringLiteral("Produkt gotowy"), 45},
+                    {4, QStringLiteral("Zakończona"), 45}});
 }
 
 QToolButton *ListaPlanowana(TxfmListaBazowa &lista)

@@ -9,13 +9,11 @@
 
 TfmTrpListaPlanu::TfmTrpListaPlanu(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
-{
-}
+{}
 
 TfmTrpListaPlanu::TfmTrpListaPlanu(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
     : TxfmListaZalezna(std::move(params), std::move(objects), owner)
-{
-}
+{}
 
 TfmTrpListaPlanu::~TfmTrpListaPlanu() = default;
 

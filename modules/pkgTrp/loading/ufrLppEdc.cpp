@@ -32,8 +32,9 @@ TfrLppEdc::TfrLppEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     laJm->setObjectName(QStringLiteral("laJm"));
     Pozycja(lcgMainControls, QStringLiteral("Fk_Lpe"), QStringLiteral("List przewozowy"), edFk_Lpe)->hide();
 
-    vyn::views::TytulFormularza(*this, edycja ? QStringLiteral(" · EDYCJA POZYCJI LISTU PRZEWOZOWEGO · ")
-                                              : QStringLiteral(" · NOWA POZYCJA LISTU PRZEWOZOWEGO · "));
+    vyn::views::TytulFormularza(*this,
+                                edycja ? QStringLiteral(" · EDYCJA POZYCJI LISTU PRZEWOZOWEGO · ")
+                                       : QStringLiteral(" · NOWA POZYCJA LISTU PRZEWOZOWEGO · "));
     connect(edFk_Prd, &w::EditorWidget::buttonClicked, this, [this](int i) { edFk_PrdPropertiesButtonClick(i); });
     connect(edFk_Prd, &w::EditorWidget::valueChanged, this, [this] { edFk_PrdChange(); });
 }

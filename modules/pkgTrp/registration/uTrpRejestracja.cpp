@@ -54,8 +54,7 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"MI_KRWLPE", {krRamka}, "TfmKrwLpeLstZal", "", "", Ramka<TfmKrwLpeLstZal>()},
         // waybills and their loaded units
         {"MI_LPE", kEncja, "TfmLpeLst", "TfrLpeEdc", "LogLpe", Encja<TfmLpeLst, TfrLpeEdc, LogLpe>()},
-        {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp",
-         Encja<TfmLppLst, TfrLppEdc, LogLpp>()},
+        {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp", Encja<TfmLppLst, TfrLppEdc, LogLpp>()},
         // the loading of delivery-list lines, the units of orders
         {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Lista<TfmLprPzZldLst, TxfrLista>()},
         {"MI_NSRZAM", kLista, "TfmNsrZamLst", "", "", Czeka},
@@ -68,7 +67,11 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"MI_LPE2PRC", {krLogika}, "", "", "LogLpe2Prc", Logika<LogLpe2Prc>()},
         {"PI_LPE", {krWydruk}, "TfrLpePrn", "", "", Wydruk<TfrLpePrn>()},
         // the delivery list: its logic first
-        {"MI_LPRSP", {krLogika, krOkno, krAkcja, krRamka, krEdycja}, "TfmLprspLst", "TfrLprspEdc", "LogLprsp",
+        {"MI_LPRSP",
+         {krLogika, krOkno, krAkcja, krRamka, krEdycja},
+         "TfmLprspLst",
+         "TfrLprspEdc",
+         "LogLprsp",
          Encja<TfmLprspLst, TfrLprspEdc, LogLprsp>()},
     };
     return tabela;

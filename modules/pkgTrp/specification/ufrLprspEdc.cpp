@@ -38,8 +38,7 @@ TvynEditId2 *powiaz(w::ButtonEdit *edytor, const char *rekord, const char *pole)
 
 }   // namespace
 
-TfrLprspEdc::TfrLprspEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params,
-                         QWidget *owner)
+TfrLprspEdc::TfrLprspEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
 {
     setObjectName(QStringLiteral("frLprspEdc"));
@@ -64,8 +63,9 @@ TfrLprspEdc::TfrLprspEdc(int indeks, bool edycja, const QString &id, TMapa *wart
     trp::ZJednostka(lcgMainControls, "Ilosc", "Ilość", meIlosc, "szt");
     Pozycja(lcgMainControls, QStringLiteral("Uwagi"), QStringLiteral("Uwagi"), meUwagi);
 
-    vyn::views::TytulFormularza(*this, edycja ? QStringLiteral(" · EDYCJA POZYCJI LISTU PRZEWOZOWEGO · ")
-                                              : QStringLiteral(" · NOWA POZYCJA LISTU PRZEWOZOWEGO · "));
+    vyn::views::TytulFormularza(*this,
+                                edycja ? QStringLiteral(" · EDYCJA POZYCJI LISTU PRZEWOZOWEGO · ")
+                                       : QStringLiteral(" · NOWA POZYCJA LISTU PRZEWOZOWEGO · "));
     connect(edFk_Knt, &w::EditorWidget::buttonClicked, this, [this](int i) { edKnt_KodPropertiesButtonClick(i); });
     connect(edFk_Adr, &w::EditorWidget::buttonClicked, this, [this](int i) { edFk_AdrPropertiesButtonClick(i); });
     connect(edFk_Prt, &w::EditorWidget::buttonClicked, this, [this](int i) { edFk_PrtPropertiesButtonClick(i); });
@@ -122,11 +122,11 @@ QString TfrLprspEdc::produkt(const char *pole) const
 void TfrLprspEdc::AfterCreate()
 {
     TxfrEdycja::AfterCreate();
-    const bool zPozycji = (Params ? AppLog::vynValue(Params, QStringLiteral("PRODUKT"), trp::kZero) : trp::kZero)
-                              .trimmed()
+    const bool zPozycji =
+        (Params ? AppLog::vynValue(Params, QStringLiteral("PRODUKT"), trp::kZero) : trp::kZero).trimmed()
         == trp::kJeden;
-    for (QWidget *e : {static_cast<QWidget *>(edFk_Knt), static_cast<QWidget *>(edFk_Adr),
-                       static_cast<QWidget *>(edFk_Prt)})
+    for (QWidget *e :
+         {static_cast<QWidget *>(edFk_Knt), static_cast<QWidget *>(edFk_Adr), static_cast<QWidget *>(edFk_Prt)})
         e->setEnabled(!zPozycji);
     lciFk_Prt->setVisible(produkt("REZERWACJA_PARTII") == QStringLiteral("2"));
 }
@@ -148,7 +148,8 @@ void TfrLprspEdc::OstrzezenieOdbiorcy()
                            {QStringLiteral("KNT_ID"), QString::number(knt)}};
     QString widoczny;
     if (odbiorcy->SelectFieldWhere(widoczny, QStringLiteral("WIDOCZNY_DLA_ODBIORCY"),
-                                   odbiorcy->MakeWhere(&warunki, QString())) > 0
+                                   odbiorcy->MakeWhere(&warunki, QString()))
+            > 0
         && widoczny.trimmed() == trp::kZero)
         lciOstrzezenie->show();
 }

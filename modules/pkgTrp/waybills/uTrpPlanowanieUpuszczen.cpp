@@ -70,7 +70,8 @@ struct Prosby
         for (TvynRecord &p : produkcja) {
             TAppMapa prosba = zDokumentu(dpz);
             prosba[QStringLiteral("ID_ZPRPZ")] = AppLog::vynValue(&p, QStringLiteral("FK_ZPRPZ"), trp::kZero).trimmed();
-            prosba[QStringLiteral("ILOSC_ZAPLANOWANA")] = AppLog::vynValue(&p, QStringLiteral("ILOSC_ZAPLANOWANA")).trimmed();
+            prosba[QStringLiteral("ILOSC_ZAPLANOWANA")] =
+                AppLog::vynValue(&p, QStringLiteral("ILOSC_ZAPLANOWANA")).trimmed();
             wynik = planuj(prosba);
         }
         return wynik;

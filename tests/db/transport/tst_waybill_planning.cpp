@@ -194,8 +194,8 @@ CarriedUnits carriedUnits(DictionarySession &s, const QString &tag)
     f.gpr = stockdb::add(s, "G_GPR_ID",
                          QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PRODUKT_DEFINIOWALNY) VALUES (%1, 'G-")
                              + tag + QStringLiteral("', 0)"));
-    const QString prd = sysdict::product(s, QStringLiteral("ZLP-G-") + tag, QStringLiteral(", FK_GPR"),
-                                         QStringLiteral(", ") + f.gpr);
+    const QString prd =
+        sysdict::product(s, QStringLiteral("ZLP-G-") + tag, QStringLiteral(", FK_GPR"), QStringLiteral(", ") + f.gpr);
     const QString inna = sysdict::product(s, QStringLiteral("ZLP-H-") + tag);
     for (const char *n : {"A", "B", "C"})
         f.units << trpdb::unit(s, prd, QStringLiteral("ZLP-") + tag + u'-' + QLatin1String(n));
@@ -204,12 +204,12 @@ CarriedUnits carriedUnits(DictionarySession &s, const QString &tag)
     for (const QString &nsr : f.units)
         f.items << trpdb::productionItem(s, nsr);
     const QString other = order(s, f.gpr, QStringLiteral("ZLP-INNE-") + tag);
-    EXPECT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPR = %1 WHERE ID = %2")
-                          .arg(other, f.items[2])));
+    EXPECT_TRUE(s.run(
+        QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPR = %1 WHERE ID = %2").arg(other, f.items[2])));
     const QString zo = stockdb::header(s, "ZO");
     const QString dpz = orddb::line(s, zo, prd, QStringLiteral("1"));
-    EXPECT_TRUE(s.run(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_ZSZ = %1 WHERE ID = %2")
-                          .arg(orddb::detail(s, dpz), f.units[1])));
+    EXPECT_TRUE(s.run(
+        QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_ZSZ = %1 WHERE ID = %2").arg(orddb::detail(s, dpz), f.units[1])));
     f.lpe = trpdb::waybill(s, trpdb::vehicle(s, QStringLiteral("TSM-ZLP-") + tag), 0);
     for (const int i : {0, 2, 3})
         trpdb::loaded(s, f.lpe, f.units[i]);
@@ -232,28 +232,31 @@ TEST(WaybillPlanning, AnOrderTakesTheWaybillsUnitsOfItsGroup)
 {
     DictionarySession s;
     const CarriedUnits f = carriedUnits(s, QStringLiteral("RAZ"));
-    const QString other = s.value(QStringLiteral("SELECT FK_ZPR FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ") +
-                                  f.items[2]);
+    const QString other =
+        s.value(QStringLiteral("SELECT FK_ZPR FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ") + f.items[2]);
     EXPECT_EQ(attached(s, f.zpr, f.lpe, f.gpr), f.zpr + QStringLiteral("|2"));
     EXPECT_EQ(ordersOf(s, f), QStringList({f.zpr, f.zpr, other, QStringLiteral("-"), QStringLiteral("-")}).join(u','))
         << "the loaded unit and the one of the line's order item; not the one on another order, of another "
            "group or on no waybill";
     // The production model's rules hold for the attached items: the quantities add up (one item per unit),
     // the planned quantity is the items' on orders, and every attached item has its stages 1..n.
-    EXPECT_EQ(s.value(QStringLiteral(
-                  "SELECT COUNT(*) FROM NUMERY_SERYJNE N WHERE N.ID IN (%1) AND (N.RD_ILOSC_ZAPLANOWANA <> "
-                  "(SELECT COALESCE(SUM(I.ZPRPZ_ILOSC), 0) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_NSR = N.ID "
-                  "AND I.FK_ZPR IS NOT NULL) OR (SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I "
-                  "WHERE I.FK_NSR = N.ID) <> 1)")
-                          .arg(f.units.join(u','))),
-              QStringLiteral("0"));
-    EXPECT_EQ(s.value(QStringLiteral(
-                  "SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_ZPR = %1 AND NOT (I.RD_ILOSC_ETAPOW "
-                  "> 0 AND I.RD_ILOSC_ETAPOW = (SELECT COUNT(DISTINCT E.LP) FROM ETAPY_PRODUKCJI E WHERE "
-                  "E.FK_ZPRPZ = I.ID) AND I.RD_ILOSC_ETAPOW = (SELECT MAX(E.LP) FROM ETAPY_PRODUKCJI E WHERE "
-                  "E.FK_ZPRPZ = I.ID) AND (SELECT MIN(E.LP) FROM ETAPY_PRODUKCJI E WHERE E.FK_ZPRPZ = I.ID) = 1)")
-                          .arg(f.zpr)),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        s.value(QStringLiteral(
+                    "SELECT COUNT(*) FROM NUMERY_SERYJNE N WHERE N.ID IN (%1) AND (N.RD_ILOSC_ZAPLANOWANA <> "
+                    "(SELECT COALESCE(SUM(I.ZPRPZ_ILOSC), 0) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_NSR = N.ID "
+                    "AND I.FK_ZPR IS NOT NULL) OR (SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I "
+                    "WHERE I.FK_NSR = N.ID) <> 1)")
+                    .arg(f.units.join(u','))),
+        QStringLiteral("0"));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_ZPR = %1 AND NOT (I.RD_ILOSC_ETAPOW "
+                "> 0 AND I.RD_ILOSC_ETAPOW = (SELECT COUNT(DISTINCT E.LP) FROM ETAPY_PRODUKCJI E WHERE "
+                "E.FK_ZPRPZ = I.ID) AND I.RD_ILOSC_ETAPOW = (SELECT MAX(E.LP) FROM ETAPY_PRODUKCJI E WHERE "
+                "E.FK_ZPRPZ = I.ID) AND (SELECT MIN(E.LP) FROM ETAPY_PRODUKCJI E WHERE E.FK_ZPRPZ = I.ID) = 1)")
+                .arg(f.zpr)),
+        QStringLiteral("0"));
     EXPECT_EQ(attached(s, f.zpr, f.lpe, f.gpr), f.zpr + QStringLiteral("|0")) << "nothing left to attach";
     // A waybill in planning (status 1) gives its units too.
     trpdb::setStatus(s, f.lpe, 1);
@@ -269,10 +272,11 @@ TEST(WaybillPlanning, RefusedOrdersAttachNothing)
     DictionarySession s;
     const CarriedUnits f = carriedUnits(s, QStringLiteral("ODM"));
     const QString started = order(s, f.gpr, QStringLiteral("ZLP-ODM-2"), 2);
-    const QString none = QStringLiteral("-,-,") + s.value(QStringLiteral("SELECT FK_ZPR FROM "
-                                                                         "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ") +
-                                                          f.items[2]) +
-        QStringLiteral(",-,-");
+    const QString none = QStringLiteral("-,-,")
+        + s.value(QStringLiteral("SELECT FK_ZPR FROM "
+                                 "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ")
+                  + f.items[2])
+        + QStringLiteral(",-,-");
     const struct
     {
         const char *name;
@@ -302,8 +306,8 @@ TEST(WaybillPlanning, AnAttachmentRefusedUndoesTheOthers)
     ASSERT_TRUE(first.tech().CommitTrans());
     first.tech().StartTrans();
     // The second workstation holds B's unattached item: A is attached first, then B is refused.
-    EXPECT_TRUE(second.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET NUMER_PARTII = 'Q' WHERE ID = ") +
-                           f.items[1]));
+    EXPECT_TRUE(second.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET NUMER_PARTII = 'Q' WHERE ID = ")
+                           + f.items[1]));
     EXPECT_EQ(attached(first, f.zpr, f.lpe, f.gpr), QStringLiteral("-475|0"));
     EXPECT_EQ(first.value(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = ") + f.zpr),
               QStringLiteral("0"));

@@ -304,8 +304,9 @@ TEST_F(ZleceniaProdukcyjne, PlanowanieZListuPrzewozowego)
         EXPECT_GT(wynik, 0);
         nowych += p.nowe ? 1 : 0;
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE")), zlecen + nowych);
-        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1").arg(wynik)),
-                  p.jednostek);
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1").arg(wynik)),
+            p.jednostek);
     }
     MessageRecorder komunikaty;
     TAppMapa params{{QStringLiteral("LPR_ID"), QStringLiteral("999999")}};

@@ -32,7 +32,8 @@ protected:
     {
         Trp::SetUpTestSuite();
         // The product logic gives the stock of a product in a warehouse.
-        static const bool katalog = tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgCat.so"));
+        static const bool katalog =
+            tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgCat.so"));
         ASSERT_TRUE(katalog);
         magazynZaladunkowy();
     }
@@ -42,8 +43,9 @@ QString produkt(const QString &kod, const char *stan = nullptr)
 {
     const QString prd = wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD"), u'\'' + kod + u'\'');
     if (stan)
-        wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, %2)")
-                    .arg(prd, QLatin1String(stan)));
+        wykonaj(
+            QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, %2)")
+                .arg(prd, QLatin1String(stan)));
     return prd;
 }
 
@@ -80,7 +82,8 @@ TEST_F(Pozycje, ZapisPozycjiTabela)
     for (const auto &n : nowe) {
         SCOPED_TRACE(n.nazwa);
         komunikaty.clear();
-        TAppMapa w{{QStringLiteral("FK_LPE"), lpe}, {QStringLiteral("FK_PRD"), n.prd},
+        TAppMapa w{{QStringLiteral("FK_LPE"), lpe},
+                   {QStringLiteral("FK_PRD"), n.prd},
                    {QStringLiteral("ILOSC"), QLatin1String(n.ilosc)}};
         QString pole;
         const int wynik = log.Zapisz(false, QStringLiteral("0"), pole, &w, true, true);
@@ -106,7 +109,8 @@ TEST_F(Pozycje, ZapisPozycjiTabela)
     };
     for (const auto &e : edycje) {
         SCOPED_TRACE(e.ilosc);
-        TAppMapa w{{QStringLiteral("FK_LPE"), lpe}, {QStringLiteral("FK_PRD"), piec},
+        TAppMapa w{{QStringLiteral("FK_LPE"), lpe},
+                   {QStringLiteral("FK_PRD"), piec},
                    {QStringLiteral("ILOSC"), QLatin1String(e.ilosc)}};
         QString pole;
         EXPECT_EQ(log.Zapisz(true, zapisana, pole, &w, true, true), e.blad ? e.blad : zapisana.toInt());

@@ -58,13 +58,13 @@ QString pozycjaDokumentu(const QString &dew, const QString &prd, const char *ilo
 // the waybill, in key order ("-" for NULL).
 QString linie(const QString &lpe)
 {
-    return tekst(QStringLiteral(
-                     "SELECT LIST(X, '; ') FROM (SELECT FK_LPRSP_PRD || ' ' || CAST(ILOSC AS NUMERIC(18,1)) || ' ' "
-                     "|| COALESCE(FK_LPRSP_KNT, '-') || ' ' || COALESCE(FK_LPRSP_ADR, '-') || ' ' || "
-                     "COALESCE(FK_LPRSP_PRT, '-') || ' ' || COALESCE(FK_LPRSP_DPZ, '-') || ' ' || "
-                     "COALESCE(FK_LPRSP_ZPRPZ, '-') AS X FROM LISTY_PRZEWOZOWE_SPECYFIKACJA "
-                     "WHERE FK_LPRSP_LPE = %1 ORDER BY ID)")
-                     .arg(lpe));
+    return tekst(
+        QStringLiteral("SELECT LIST(X, '; ') FROM (SELECT FK_LPRSP_PRD || ' ' || CAST(ILOSC AS NUMERIC(18,1)) || ' ' "
+                       "|| COALESCE(FK_LPRSP_KNT, '-') || ' ' || COALESCE(FK_LPRSP_ADR, '-') || ' ' || "
+                       "COALESCE(FK_LPRSP_PRT, '-') || ' ' || COALESCE(FK_LPRSP_DPZ, '-') || ' ' || "
+                       "COALESCE(FK_LPRSP_ZPRPZ, '-') AS X FROM LISTY_PRZEWOZOWE_SPECYFIKACJA "
+                       "WHERE FK_LPRSP_LPE = %1 ORDER BY ID)")
+            .arg(lpe));
 }
 
 // The login's system constant of the undetermined contractor, as the database holds it.
@@ -96,30 +96,72 @@ TEST_F(Trp, PlanowanieLiniiTabela)
     {
         const char *nazwa;
         TAppMapa params;
-        int formularz;     // the form's answer: 1 the line's key (confirmed), 0 cancelled
-        int wynik;         // 1: the new line's key
+        int formularz;   // the form's answer: 1 the line's key (confirmed), 0 cancelled
+        int wynik;       // 1: the new line's key
         QString komunikat;
-        int partie;        // batch lists opened
-        QString dodana;    // the waybill's new line; empty: none
-        bool produkt;      // the form opened with PRODUKT "1"
+        int partie;       // batch lists opened
+        QString dodana;   // the waybill's new line; empty: none
+        bool produkt;     // the form opened with PRODUKT "1"
     } przypadki[] = {
         {"a waybill on the road", {{"ID_LPR", wDrodze}, {"ID_PRD", bezPartii}}, 1, 0, kStatus, 0, {}, false},
         {"no waybill list open", {{"ID_LPR", "0"}, {"ID_PRD", bezPartii}}, 1, 0, kStatus, 0, {}, false},
-        {"a waybill key that is no number", {{"ID_LPR", lpe + QStringLiteral(" OR 1=1")}, {"ID_PRD", bezPartii}}, 1,
-         0, kStatus, 0, {}, false},
-        {"from stock, no batch", {{"ID_LPR", lpe}, {"ID_PRD", bezPartii}}, 1, 1, {}, 0,
-         bezPartii + QStringLiteral(" 1.0 ") + knt + QStringLiteral(" - - 0 0"), false},
+        {"a waybill key that is no number",
+         {{"ID_LPR", lpe + QStringLiteral(" OR 1=1")}, {"ID_PRD", bezPartii}},
+         1,
+         0,
+         kStatus,
+         0,
+         {},
+         false},
+        {"from stock, no batch",
+         {{"ID_LPR", lpe}, {"ID_PRD", bezPartii}},
+         1,
+         1,
+         {},
+         0,
+         bezPartii + QStringLiteral(" 1.0 ") + knt + QStringLiteral(" - - 0 0"),
+         false},
         {"from stock, batch list cancelled", {{"ID_LPR", lpe}, {"ID_PRD", partiami}}, 1, 0, {}, 1, {}, false},
         {"a document item, production planned more than its rest",
-         {{"ID_LPR", lpe}, {"ID_DPZ", dpz8}, {"RODZAJ_PLANOWANIA", "1"}, {"ID_ZPRPZ", zprpz}, {"ILOSC_ZAPLANOWANA", "8"}},
-         1, 1, {}, 0, bezPartii + QStringLiteral(" 6.0 ") + zDokumentu + dpz8 + u' ' + zprpz, true},
+         {{"ID_LPR", lpe},
+          {"ID_DPZ", dpz8},
+          {"RODZAJ_PLANOWANIA", "1"},
+          {"ID_ZPRPZ", zprpz},
+          {"ILOSC_ZAPLANOWANA", "8"}},
+         1,
+         1,
+         {},
+         0,
+         bezPartii + QStringLiteral(" 6.0 ") + zDokumentu + dpz8 + u' ' + zprpz,
+         true},
         {"a document item, production planned less",
-         {{"ID_LPR", lpe}, {"ID_DPZ", dpz5}, {"RODZAJ_PLANOWANIA", "1"}, {"ID_ZPRPZ", zprpz}, {"ILOSC_ZAPLANOWANA", "5"}},
-         1, 1, {}, 0, bezPartii + QStringLiteral(" 5.0 ") + zDokumentu + dpz5 + u' ' + zprpz, true},
-        {"a document item, its form cancelled", {{"ID_LPR", lpe}, {"ID_DPZ", dpzAnul}, {"RODZAJ_PLANOWANIA", "1"}}, 0,
-         1, {}, 0, {}, true},
-        {"an item no order lists", {{"ID_LPR", lpe}, {"ID_DPZ", "987654321"}, {"RODZAJ_PLANOWANIA", "1"}}, 1, 0, {},
-         0, {}, false},
+         {{"ID_LPR", lpe},
+          {"ID_DPZ", dpz5},
+          {"RODZAJ_PLANOWANIA", "1"},
+          {"ID_ZPRPZ", zprpz},
+          {"ILOSC_ZAPLANOWANA", "5"}},
+         1,
+         1,
+         {},
+         0,
+         bezPartii + QStringLiteral(" 5.0 ") + zDokumentu + dpz5 + u' ' + zprpz,
+         true},
+        {"a document item, its form cancelled",
+         {{"ID_LPR", lpe}, {"ID_DPZ", dpzAnul}, {"RODZAJ_PLANOWANIA", "1"}},
+         0,
+         1,
+         {},
+         0,
+         {},
+         true},
+        {"an item no order lists",
+         {{"ID_LPR", lpe}, {"ID_DPZ", "987654321"}, {"RODZAJ_PLANOWANIA", "1"}},
+         1,
+         0,
+         {},
+         0,
+         {},
+         false},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -161,8 +203,9 @@ TEST_F(Trp, PlanowaniePozycjiZamowienia)
     const Zamowienie z = zamowienie(QStringLiteral("Z"));
     const QString dpz = pozycjaDokumentu(z.dew, prd, "3");
     const QString zsz = wiersz("G_ZSZ_ID", QStringLiteral("ZAMOWIENIA_SZCZEGOLY"), QStringLiteral("FK_DPZ"), dpz);
-    const QString nsr = wiersz("G_NSR_ID", QStringLiteral("NUMERY_SERYJNE"), QStringLiteral("NUMER_SERYJNY, FK_PRD, FK_ZSZ"),
-                               QStringLiteral("'LSZ-1', %1, %2").arg(prd, zsz));
+    const QString nsr =
+        wiersz("G_NSR_ID", QStringLiteral("NUMERY_SERYJNE"), QStringLiteral("NUMER_SERYJNY, FK_PRD, FK_ZSZ"),
+               QStringLiteral("'LSZ-1', %1, %2").arg(prd, zsz));
     const QString zpr =
         wiersz("G_ZPR_ID", QStringLiteral("ZLECENIE_PRODUKCYJNE"), QStringLiteral("FK_MGZ, FK_DKM, FK_GPR, KOD"),
                QStringLiteral("1, (SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR'), 1, 'LSZ'"));
@@ -209,7 +252,8 @@ TEST_F(Trp, LiniaSpecyfikacjiEdycjaIUsuwanie)
     const QString id = linia("10");
     const auto ilosc = [&](const QString &l) {
         return tekst(
-            QStringLiteral("SELECT CAST(ILOSC AS NUMERIC(18,1)) || '' FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE ID = ") + l);
+            QStringLiteral("SELECT CAST(ILOSC AS NUMERIC(18,1)) || '' FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE ID = ")
+            + l);
     };
     const struct
     {
@@ -227,10 +271,10 @@ TEST_F(Trp, LiniaSpecyfikacjiEdycjaIUsuwanie)
         EXPECT_EQ(log.Zapisz(true, id, pole, &w, true, true), e.blad ? e.blad : id.toInt());
         EXPECT_EQ(ilosc(id), QLatin1String(e.zostaje));
         EXPECT_EQ(komunikaty.texts(),
-                  e.blad == -201   ? QStringList{QStringLiteral("Ilość do transportu nie może przekraczać ilości "
-                                                                "zaplanowanej.")}
-                  : e.blad == -202 ? QStringList{QStringLiteral("Ilość do transportu musi być większa od zera.")}
-                                   : QStringList());
+                  e.blad == -201 ? QStringList{QStringLiteral("Ilość do transportu nie może przekraczać ilości "
+                                                              "zaplanowanej.")}
+                      : e.blad == -202 ? QStringList{QStringLiteral("Ilość do transportu musi być większa od zera.")}
+                                       : QStringList());
     }
     // The form: PRODUKT "1" for a line planned from a document item, none otherwise.
     {
@@ -262,9 +306,10 @@ TEST_F(Trp, LiniaSpecyfikacjiEdycjaIUsuwanie)
     EXPECT_EQ(log.Edytuj(id.toInt(), &params, nullptr, nullptr), 0);
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     EXPECT_EQ(log.UsunRekord(id, &params), 0);
-    EXPECT_EQ(komunikaty.texts(), (QStringList{QStringLiteral("Nie można edytować pozycji po załadunku !"),
-                                               QStringLiteral("Czy na pewno usunąć wskazany rekord ?"),
-                                               QStringLiteral("Nie można usunąć pozycji po załadunku !")}));
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{QStringLiteral("Nie można edytować pozycji po załadunku !"),
+                           QStringLiteral("Czy na pewno usunąć wskazany rekord ?"),
+                           QStringLiteral("Nie można usunąć pozycji po załadunku !")}));
     EXPECT_TRUE(forma.otwarcia.empty());
     EXPECT_EQ(ilosc(id), QStringLiteral("4.0"));
     EXPECT_EQ(historia(), wpisow);
@@ -317,8 +362,9 @@ TEST_F(Trp, ListaSpecyfikacjiIUpuszczenieRezerwacji)
     const vyn::widgets::GridDragPayload ladunek(rezerwacje.tvMain, &rezerwacje, dpz);
     EXPECT_TRUE(lista->tvMainDragOver(ladunek));
     lista->tvMainDragDrop(ladunek, 0);
-    EXPECT_EQ(linie(lpe), prd + QStringLiteral(" 3.0 ") + z.knt + u' ' + z.adr + QStringLiteral(" - ") + dpz +
-                              QStringLiteral(" 0"));
+    EXPECT_EQ(linie(lpe),
+              prd + QStringLiteral(" 3.0 ") + z.knt + u' ' + z.adr + QStringLiteral(" - ") + dpz
+                  + QStringLiteral(" 0"));
     EXPECT_EQ(lista->tvMain->rowCount(), 1) << "the list refreshed";
     rezerwacje.hide();
     zrzutOkna(&rodzic, "trp_specyfikacja_listu");
@@ -343,9 +389,10 @@ TEST_F(Trp, FormaLiniiSpecyfikacji)
     const QString zPozycji = linia(pozycjaDokumentu(z.dew, prd, "2"), z.knt, z.adr);
     const QString wolna = linia(QStringLiteral("0"), z.knt, z.adr);
     const auto stan = [](const QString &l) {
-        return tekst(QStringLiteral("SELECT COALESCE(FK_LPRSP_KNT, '-') || ' ' || COALESCE(FK_LPRSP_ADR, '-') || ' ' || "
-                                    "COALESCE(FK_LPRSP_PRT, '-') FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE ID = ")
-                     + l);
+        return tekst(
+            QStringLiteral("SELECT COALESCE(FK_LPRSP_KNT, '-') || ' ' || COALESCE(FK_LPRSP_ADR, '-') || ' ' || "
+                           "COALESCE(FK_LPRSP_PRT, '-') FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE ID = ")
+            + l);
     };
     // A line from a document item: contractor, address and batch as planned.
     bool wlaczone = true;

@@ -67,8 +67,9 @@ TEST_F(Trp, PlanowaniePrzeciaganiemNaListPrzewozowy)
     for (int i = 1; i <= 3; ++i) {
         produkty << wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD"),
                            QStringLiteral("'PRZ-%1'").arg(i));
-        wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, 9)")
-                    .arg(produkty.back()));
+        wykonaj(
+            QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, 9)")
+                .arg(produkty.back()));
     }
     // A customer order: item A whose detail carries three units on production items, item B without one.
     const QString dew = wiersz("G_DEW_ID", QStringLiteral("DOKUMENTY_EWIDENCJA"),
@@ -99,9 +100,9 @@ TEST_F(Trp, PlanowaniePrzeciaganiemNaListPrzewozowy)
     // Item C: its detail's one unit on a production item of 2.
     const QString zszC =
         wiersz("G_ZSZ_ID", QStringLiteral("ZAMOWIENIA_SZCZEGOLY"), QStringLiteral("FK_DPZ"), pozycja("5"));
-    const QString jednostkaC = wiersz("G_NSR_ID", QStringLiteral("NUMERY_SERYJNE"),
-                                      QStringLiteral("NUMER_SERYJNY, FK_PRD, FK_ZSZ"),
-                                      QStringLiteral("'PRZ-NC', %1, %2").arg(produkty[0], zszC));
+    const QString jednostkaC =
+        wiersz("G_NSR_ID", QStringLiteral("NUMERY_SERYJNE"), QStringLiteral("NUMER_SERYJNY, FK_PRD, FK_ZSZ"),
+               QStringLiteral("'PRZ-NC', %1, %2").arg(produkty[0], zszC));
     const QString zprpzC = wiersz("G_ZPRPZ_ID", QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE"),
                                   QStringLiteral("FK_ZPR, FK_NSR, ZPRPZ_ILOSC, NUMER_PARTII"),
                                   QStringLiteral("%1, %2, 2, 'P'").arg(zpr, jednostkaC));
