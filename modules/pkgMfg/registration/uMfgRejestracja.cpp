@@ -4,6 +4,8 @@
 #include "uLogSpr.h"
 #include "uLogWkg.h"
 #include "uLogEpr.h"
+#include "uLogKjk.h"
+#include "uLogW2k.h"
 #include "uLogWkn.h"
 #include "uLogZpr.h"
 #include "uLogZprPz.h"
@@ -51,7 +53,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // quality control
         {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Czeka},
         {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Czeka},
-        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk", Czeka},
+        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk", Logika<LogKjk>() | CzekaReszta()},
         // production reports
         {"MI_RPRPRDPRC", kLista, "TfmRprPrdPrcLst", "", "", Czeka},
         {"MI_RPRPRDPRD", kLista, "TfmRprPrdPrdLst", "", "", Czeka},
@@ -85,8 +87,9 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_WKG", kEncja, "TfmWkgLst", "TfrWkgEdc", "LogWkg",
          Lista<TfmWkgLst, TxfrLista>() | Edycja<TfrWkgEdc>() | Logika<LogWkg>()},
         {"MI_WKNWKG", kLista, "TfmWknWkgLst", "", "", Lista<TfmWknWkgLst, TxfrLista>()},
-        // defect entries of a control: the list is here, its form and logic come with the control
-        {"MI_W2K", kEncja, "TfmW2kLst", "TfrW2kEdc", "LogW2k", Lista<TfmW2kLst, TxfrLista>() | CzekaReszta()},
+        // defect entries of a control: the list and the logic are here, the form comes with the control's
+        {"MI_W2K", kEncja, "TfmW2kLst", "TfrW2kEdc", "LogW2k",
+         Lista<TfmW2kLst, TxfrLista>() | Logika<LogW2k>() | CzekaReszta()},
         // the shop-floor terminal
         {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Czeka},
         {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},

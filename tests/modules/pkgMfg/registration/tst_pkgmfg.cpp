@@ -169,9 +169,10 @@ TEST_F(Mfg, ModulLadowanyZFolderuProgramu)
         const char *nazwa;
         const char *rodzaje;
     } wpisy[] = {
-        {"MI_WKN", "ORAEL"},  {"MI_WKG", "ORAEL"},  {"MI_SPR", "ORAEL"}, {"MI_WKNWKG", "ORA"}, {"MI_W2K", "ORA"},
+        {"MI_WKN", "ORAEL"},  {"MI_WKG", "ORAEL"},  {"MI_SPR", "ORAEL"}, {"MI_WKNWKG", "ORA"}, {"MI_W2K", "ORAL"},
         {"MI_LPPLPE", "ORA"}, {"MI_PPRZAL", "ORA"}, {"MI_ECZ", ""},      {"MI_KLNRCP", ""},    {"MI_ZSR_", ""},
         {"MI_DPZPRD2", ""},   {"MI_ZPR", "L"},      {"MI_ZPRPZ", "L"},   {"MI_EPR", "L"},
+        {"MI_KJK", "L"},
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
