@@ -42,6 +42,7 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/quality/uKjkIlosci.cpp ${PKGMFG_DIR}/quality/uKjkIlosci.h
     ${PKGMFG_DIR}/quality/uLogKjk.cpp ${PKGMFG_DIR}/quality/uLogKjk.h
     ${PKGMFG_DIR}/quality/uLogW2k.cpp ${PKGMFG_DIR}/quality/uLogW2k.h
+    ${PKGMFG_DIR}/quality/ufrKjkDialogi.cpp ${PKGMFG_DIR}/quality/ufrKjkDialogi.h
     # the workers of an order item and the waybills of a serial-numbered product
     ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
 )

@@ -10,6 +10,7 @@
 #include "uLogZpr.h"
 #include "uLogZprPz.h"
 #include "ufmItemListy.h"
+#include "ufrKjkDialogi.h"
 #include "ufmSprLst.h"
 #include "ufmWkgLst.h"
 #include "ufmWknLst.h"
@@ -114,8 +115,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Czeka},
         {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Czeka},
         {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Czeka},
-        {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Czeka},
-        {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Czeka},
+        {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Dialog<TfrPrtIloscDlg>()},
+        {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Dialog<TfrKjkZakonczDlg>()},
         {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Czeka},
         {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Czeka},
         {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Czeka},
