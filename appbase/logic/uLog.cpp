@@ -110,14 +110,23 @@ int TLog::ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool sprawdzaj)
     const QString nazwa = m_tabela->getName();
     SqlD(QStringLiteral("AppLog::Edytuj->_values [") + nazwa + u']', wartosci);
     SqlD(QStringLiteral("AppLog::Edytuj->_pkList [") + nazwa + u']', pkList);
-    const std::optional<QStringList> klucze = KluczeCalkowite(pkList);
+    std::optional<QStringList> klucze = KluczeCalkowite(pkList);
     if (!klucze) {
         BladLogu(QStringLiteral("[TLog::ZapiszWiele] Niepoprawna lista kluczy '%1'.").arg(pkList));
         return -1;
     }
-    const TvynConditions warunki = warunekKluczy(m_tabela->getPrimaryKey(), *klucze);
-    QString pole;
-    return m_tabela->UpdateWhere(wartosci, pole, m_tabela->MakeWhere(&warunki, QString()), sprawdzaj);
+    klucze->removeDuplicates();
+    if (klucze->isEmpty())
+        return 0;
+    return wJednejTransakcji([&] {
+        int wynik = 1;
+        for (qsizetype i = 0; i < klucze->size() && wynik > 0; i += iPACZKA_USUWANIA) {
+            const TvynConditions warunki = warunekKluczy(m_tabela->getPrimaryKey(), klucze->mid(i, iPACZKA_USUWANIA));
+            QString pole;
+            wynik = m_tabela->UpdateWhere(wartosci, pole, m_tabela->MakeWhere(&warunki, QString()), sprawdzaj);
+        }
+        return wynik;
+    });
 }
 
 QString TLog::ListaBledow(int, const QString &)

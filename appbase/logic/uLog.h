@@ -51,7 +51,7 @@ class PKGAPPBASE_EXPORT TLog
 {
 public:
     static constexpr int iLICZBA_OPERACJI = 30;
-    // Keys sent in one delete statement.
+    // Keys sent in one delete or update statement.
     static constexpr int iPACZKA_USUWANIA = 500;
     // Zapisz of a noted record refuses (after showing why): a saved column changed by another user
     // since the record was noted; the row held by another user's unfinished work.
@@ -83,8 +83,10 @@ public:
     // A new key for an insert; empty here.
     virtual QString NewPKValue();
     virtual void Services();
-    // Writes the same values into every record of the key list (required check with `sprawdzaj`):
-    // the update's result; -107 for no values; -1 without a table or for a key that is no integer.
+    // Writes the same values into every record of the key list (required check with `sprawdzaj`),
+    // all in one transaction and in statements of iPACZKA_USUWANIA keys: the update's result (the
+    // first failure, nothing written then); -107 for no values; -1 without a table or for a key that
+    // is no integer.
     virtual int ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool sprawdzaj);
     // The text of one of the class's negative codes; empty here.
     virtual QString ListaBledow(int kod, const QString &szczegoly);

@@ -421,6 +421,13 @@ int TvynDbTechIBC::OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, boo
     query->close();
     if (!sql.isEmpty())
         query->setSql(sql);
+    // A data set read in a snapshot of its own takes a new one at each opening: the reading holds
+    // together and still shows what was committed since the last.
+    FbTransaction transaction = query->transaction();
+    if (transaction.isolation() == vyn::fb::FbIsolation::Snapshot && !transaction.commit()) {
+        report(sql, transaction.lastError());
+        return -1;
+    }
     if (!query->open()) {
         report(query->sql(), query->lastError());
         return -1;

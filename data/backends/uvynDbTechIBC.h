@@ -67,6 +67,7 @@ public:
     // parameter left out is NULL); fills each key of output from the parameter of that name.
     int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output) override;
     void ReportLastProcFailure() const override;
+    // A query whose transaction is a snapshot gets a new one at each opening.
     int OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll) override;
 
     // Told of every error of a failing operation (with the failing statement) before its message is

@@ -106,6 +106,7 @@ void TvynRefreshData::DoRefresh(int id)
     if (!Active || !View || !MainQuery || !MainDb)
         return;
     const int position = id == 0 ? xIdRekordu() : id;
+    const QString previousWhere = Where;
     Where = whereClause();
     const QString order = orderClause();
     const QString view = View->getName();
@@ -130,8 +131,27 @@ void TvynRefreshData::DoRefresh(int id)
         Sql = QStringLiteral("SELECT ") + columnList() + QStringLiteral(" FROM ") + view + Where + order;
     }
     MainDb->OpenQuery(Sql, MainQuery, FetchAll);
-    if (position > 0 && MainQuery->isActive())
+    // The current row kept under new conditions only when they hold it: locating a row that is gone
+    // would read every row of the new result.
+    if (position > 0 && MainQuery->isActive() && (Where == previousWhere || !GroupBy.isEmpty() || holdsRow(position)))
         MainQuery->locate(KeyField, position);
+}
+
+bool TvynRefreshData::holdsRow(int key) const
+{
+    const QString where = Where.trimmed();
+    if (key <= 0 || KeyField.isEmpty())
+        return false;
+    if (!where.isEmpty() && !where.startsWith(QStringLiteral("WHERE "), Qt::CaseInsensitive))
+        return true;   // a clause of another shape: located as before
+    const QString conditions = where.isEmpty() ? QString() : u'(' + where.mid(6) + QStringLiteral(") AND ");
+    QString found;
+    // A statement that could not run (a back-end without it) locates as before.
+    return MainDb->SelField(QStringLiteral("SELECT ") + KeyField + QStringLiteral(" FROM ") + View->getName()
+                                + QStringLiteral(" WHERE ") + conditions + KeyField + QStringLiteral(" = ")
+                                + QString::number(key),
+                            found, false)
+        != 0;
 }
 
 QString TvynRefreshData::groupedSql(const QString &view, const QString &order) const

@@ -90,6 +90,8 @@ private:
     QString columnList() const;
     QString groupedSql(const QString &view, const QString &order) const;
     QString groupSource() const;
+    // Whether the rows of the current conditions hold the key (one keyed statement).
+    bool holdsRow(int key) const;
 
     TvynView *View = nullptr;
     QString KeyField;

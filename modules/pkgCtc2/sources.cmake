@@ -16,6 +16,13 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/contractors/ufmKntLst.cpp ${PKGCTC2_DIR}/contractors/ufmKntLst.h
     # the contractor's edit form with its tabs
     ${PKGCTC2_DIR}/contractors/ufrKntEdc.cpp ${PKGCTC2_DIR}/contractors/ufrKntEdc.h
+    # the editors and rules shared by the two edit forms
+    ${PKGCTC2_DIR}/contractors/uKntPola.cpp ${PKGCTC2_DIR}/contractors/uKntPola.h
+    # the multi-record edit form: chosen columns of several contractors at once
+    ${PKGCTC2_DIR}/contractors/ufrKntEdc_.cpp ${PKGCTC2_DIR}/contractors/ufrKntEdc_.h
+    # the contractor card print with its bank accounts, its built-in layout the group's default
+    ${PKGCTC2_DIR}/contractors/ufrKntPrn.cpp ${PKGCTC2_DIR}/contractors/ufrKntPrn.h
+    ${PKGCTC2_DIR}/contractors/pkgCtc2Wydruki.qrc
     # contractor groups (a tree) with their list and form, and a contractor's memberships in them
     ${PKGCTC2_DIR}/groups/uLogKgr.cpp ${PKGCTC2_DIR}/groups/uLogKgr.h
     ${PKGCTC2_DIR}/groups/ufmKgrLst.cpp ${PKGCTC2_DIR}/groups/ufmKgrLst.h

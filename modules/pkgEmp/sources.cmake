@@ -6,6 +6,12 @@ set(PKGEMP_FOLDERS
     registration
     common
     employees
+    absences
+    leave
+    calendardays
+    workcalendar
+    card
+    groups
     prints
 )
 set(PKGEMP_SOURCES
@@ -18,6 +24,28 @@ set(PKGEMP_SOURCES
     ${PKGEMP_DIR}/employees/uLogPrcOperacje.cpp
     # the full employee list and the variant other windows embed
     ${PKGEMP_DIR}/employees/ufmPrcLst.cpp ${PKGEMP_DIR}/employees/ufmPrcLst.h
+    # absence reasons: their logic, list window and edit form
+    ${PKGEMP_DIR}/absences/uLogPbn.cpp ${PKGEMP_DIR}/absences/uLogPbn.h
+    ${PKGEMP_DIR}/absences/ufmPbnLst.cpp ${PKGEMP_DIR}/absences/ufmPbnLst.h
+    ${PKGEMP_DIR}/absences/ufrPbnEdc.cpp ${PKGEMP_DIR}/absences/ufrPbnEdc.h
+    # leave: its logic with the day and entitlement checks, the employee's list and the edit form
+    ${PKGEMP_DIR}/leave/uLogUrp.cpp ${PKGEMP_DIR}/leave/uLogUrp.h
+    ${PKGEMP_DIR}/leave/ufmUrpLst.cpp ${PKGEMP_DIR}/leave/ufmUrpLst.h
+    ${PKGEMP_DIR}/leave/ufrUrpEdc.cpp ${PKGEMP_DIR}/leave/ufrUrpEdc.h
+    # calendar days: their logic and the work-day dialog
+    ${PKGEMP_DIR}/calendardays/uLogKdn.cpp ${PKGEMP_DIR}/calendardays/uLogKdn.h
+    ${PKGEMP_DIR}/calendardays/ufrKlnPrcDlg.cpp ${PKGEMP_DIR}/calendardays/ufrKlnPrcDlg.h
+    # the employee work calendar: template days and leave on the time line
+    ${PKGEMP_DIR}/workcalendar/ufmPrcKln.cpp ${PKGEMP_DIR}/workcalendar/ufmPrcKln.h
+    # the employee card with its tabs
+    ${PKGEMP_DIR}/card/uPrcPola.cpp ${PKGEMP_DIR}/card/uPrcPola.h
+    ${PKGEMP_DIR}/card/ufrPrcEdc.cpp ${PKGEMP_DIR}/card/ufrPrcEdc.h ${PKGEMP_DIR}/card/ufrPrcEdcZakladki.cpp
+    # the multi-record employee edit
+    ${PKGEMP_DIR}/card/ufrPrcEdc_.cpp ${PKGEMP_DIR}/card/ufrPrcEdc_.h
+    # employee groups: their logic, edit form and list with the employees' tab and drop
+    ${PKGEMP_DIR}/groups/uLogGprc.cpp ${PKGEMP_DIR}/groups/uLogGprc.h
+    ${PKGEMP_DIR}/groups/ufrGprcEdc.cpp ${PKGEMP_DIR}/groups/ufrGprcEdc.h
+    ${PKGEMP_DIR}/groups/ufmGprcLst.cpp ${PKGEMP_DIR}/groups/ufmGprcLst.h
     # the identity label, the settlement and the production list, their built-in layouts the
     # default templates of db/templates/employees
     ${PKGEMP_DIR}/prints/ufrPrcPrn.cpp ${PKGEMP_DIR}/prints/ufrPrcPrn.h ${PKGEMP_DIR}/prints/pkgEmpWydruki.qrc

@@ -30,8 +30,11 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/batchstatus/uLogSpr.cpp ${PKGMFG_DIR}/batchstatus/uLogSpr.h
     ${PKGMFG_DIR}/batchstatus/ufrSprEdc.cpp ${PKGMFG_DIR}/batchstatus/ufrSprEdc.h
     ${PKGMFG_DIR}/batchstatus/ufmSprLst.cpp ${PKGMFG_DIR}/batchstatus/ufmSprLst.h
-    # production orders: their logic
+    # production orders: their logic, header form, list and print
     ${PKGMFG_DIR}/orders/uLogZpr.cpp ${PKGMFG_DIR}/orders/uLogZpr.h
+    ${PKGMFG_DIR}/orders/ufrZprEdc.cpp ${PKGMFG_DIR}/orders/ufrZprEdc.h
+    ${PKGMFG_DIR}/orders/ufmZprLst.cpp ${PKGMFG_DIR}/orders/ufmZprLst.h
+    ${PKGMFG_DIR}/orders/ufrZprPrn.cpp ${PKGMFG_DIR}/orders/ufrZprPrn.h ${PKGMFG_DIR}/orders/pkgMfgWydruki.qrc
     # production order items: their logic
     ${PKGMFG_DIR}/items/uLogZprPz.cpp ${PKGMFG_DIR}/items/uLogZprPz.h
     # finishing an item's stages and production
@@ -45,4 +48,6 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/quality/ufrKjkDialogi.cpp ${PKGMFG_DIR}/quality/ufrKjkDialogi.h
     # the workers of an order item and the waybills of a serial-numbered product
     ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
+    # the documents of an order item
+    ${PKGMFG_DIR}/items/ufmDewZprpzLst.cpp ${PKGMFG_DIR}/items/ufmDewZprpzLst.h
 )

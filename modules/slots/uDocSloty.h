@@ -11,6 +11,7 @@ namespace sloty {
 namespace dew {
 inline constexpr int kDrukujDokument = 5;
 inline constexpr int kAkcjaPoZatwierdzeniu = 15;
+inline constexpr int kWydajSurowceZpr = 27;
 }   // namespace dew
 
 // MI_DPZ, LogDpz: document lines (LogDpz::NazwySlotow holds their names as texts).

@@ -19,6 +19,7 @@ inline constexpr int kSaPrzypomnienia = 4;
 
 // MI_LPE, LogLpe: waybills.
 namespace lpe {
+inline constexpr int kPlanujZProdukcji = 5;
 inline constexpr int kPlanujStany = 7;
 }   // namespace lpe
 

@@ -144,8 +144,12 @@ ITransaction *TransactionData::handle()
     Status st;
     const XpbBuilder tpb = newXpbBuilder(st, IXpbBuilder::TPB);
     tpb->insertTag(&st, mode == FbTransactionMode::ReadOnly ? isc_tpb_read : isc_tpb_write);
-    tpb->insertTag(&st, isc_tpb_read_committed);
-    tpb->insertTag(&st, isc_tpb_rec_version);
+    if (isolation == FbIsolation::Snapshot) {
+        tpb->insertTag(&st, isc_tpb_concurrency);
+    } else {
+        tpb->insertTag(&st, isc_tpb_read_committed);
+        tpb->insertTag(&st, isc_tpb_rec_version);
+    }
     // A write waits briefly for a row another transaction holds (the kind's row of the numbering
     // above all) instead of failing at once; Firebird 3 sets the wait per transaction only.
     const int wait = lockTimeout < 0 ? defaultLockTimeout() : lockTimeout;

@@ -166,6 +166,7 @@ struct TransactionData
 
     std::shared_ptr<AttachmentData> attachment;
     FbTransactionMode mode;
+    FbIsolation isolation = FbIsolation::ReadCommitted;
     int lockTimeout = -1;   // seconds a read-write transaction waits for a held row; 0 none, -1 the default
     Ref<Firebird::ITransaction> tra;
     FbError error;

@@ -66,6 +66,17 @@ int FbTransaction::lockTimeout() const
     return d && d->lockTimeout >= 0 ? d->lockTimeout : defaultLockTimeout();
 }
 
+void FbTransaction::setIsolation(FbIsolation isolation)
+{
+    if (d)
+        d->isolation = isolation;
+}
+
+FbIsolation FbTransaction::isolation() const
+{
+    return d ? d->isolation : FbIsolation::ReadCommitted;
+}
+
 bool FbTransaction::start()
 {
     return d && guarded(d->error, QString(), [this] { d->handle(); });

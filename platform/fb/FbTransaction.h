@@ -41,6 +41,9 @@ public:
     // at its next start.
     void setLockTimeout(int seconds);
     int lockTimeout() const;
+    // Read committed unless set; takes effect at its next start.
+    void setIsolation(FbIsolation isolation);
+    FbIsolation isolation() const;
 
     bool start();    // does nothing when already active
     bool commit();   // true also when nothing was active

@@ -38,6 +38,12 @@ enum class FbTransactionMode {
     ReadOnly,    // read-only read committed: grids and lists; never blocks and survives other commits
 };
 
+// What a transaction's statements see of others' commits.
+enum class FbIsolation {
+    ReadCommitted,   // each fetch sees what is committed by then: a long statement may see a commit half-way
+    Snapshot,        // everything as committed when the transaction started: one reading is consistent
+};
+
 // A column of a result, a statement parameter, a table column or a procedure parameter.
 struct VYNFB_EXPORT FbColumn
 {

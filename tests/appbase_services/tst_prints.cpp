@@ -248,7 +248,13 @@ TEST_F(Prints, StoredOrdersReachTheQueryOnlyAsKnownColumns)
     AppWydruki::UstawKolejnosc(data, AppWydruki::Schemat(102).at(QStringLiteral("SORTOWANIE")));
     EXPECT_EQ(data.ShowSql(), QStringLiteral("SELECT * FROM V_WYDRUKI_SCHEMATY ORDER BY KOD DESC, ID"));
     ASSERT_TRUE(query.isActive());
-    EXPECT_EQ(query.value(QStringLiteral("KOD")).toString(), QStringLiteral("ZAPASOWY"));
+    // The first schema by code, descending, as a query of its own reads it (a new database holds the
+    // default templates of every print beside the fixtures).
+    vyn::fb::FbQuery najwyzszy(reading,
+                               QStringLiteral("SELECT FIRST 1 KOD FROM V_WYDRUKI_SCHEMATY ORDER BY KOD DESC, ID"));
+    ASSERT_TRUE(najwyzszy.open());
+    EXPECT_EQ(query.value(QStringLiteral("KOD")).toString(), najwyzszy.value(QStringLiteral("KOD")).toString());
+    EXPECT_FALSE(query.value(QStringLiteral("KOD")).toString().isEmpty());
 
     AppWydruki::UstawKolejnosc(data, AppWydruki::Schemat(99).at(QStringLiteral("SORTOWANIE")));
     EXPECT_EQ(data.ShowSql(), QStringLiteral("SELECT * FROM V_WYDRUKI_SCHEMATY ORDER BY ID DESC"));

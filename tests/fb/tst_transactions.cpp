@@ -4,6 +4,8 @@
 #include "FbTransaction.h"
 #include "TestDatabase.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace vyn::fb;
@@ -98,6 +100,27 @@ TEST_F(Transactions, GridTransactionIsReadOnlyAndOutlivesTheWritersCommits)
     EXPECT_EQ(db.lastError().sqlCode, -817);
     EXPECT_EQ(db.lastError().gdsCode, gds::ReadOnlyTransaction);
     EXPECT_EQ(db.lastError().kind, FbErrorKind::ReadOnlyTransaction);
+}
+
+// A reader started before another's commit: read committed sees the commit at once, a snapshot only
+// after it starts again (one reading of it holds together while writers commit).
+TEST_F(Transactions, SnapshotSeesWhatWasCommittedWhenItStarted)
+{
+    const QString value = QStringLiteral("SELECT N FROM T_LOCK WHERE ID = 1");
+    for (const auto &[isolation, seenAtOnce] :
+         {std::pair{FbIsolation::ReadCommitted, true}, std::pair{FbIsolation::Snapshot, false}}) {
+        FbTransaction reader(other, FbTransactionMode::ReadOnly);
+        reader.setIsolation(isolation);
+        EXPECT_EQ(reader.isolation(), isolation);
+        FbTransaction writer(db);
+        const int before = other.selectValue(reader, value).toInt();
+        ASSERT_TRUE(db.execute(writer, QStringLiteral("UPDATE T_LOCK SET N = N + 1 WHERE ID = 1")));
+        ASSERT_TRUE(writer.commit());
+        EXPECT_EQ(other.selectValue(reader, value).toInt(), seenAtOnce ? before + 1 : before) << int(isolation);
+        ASSERT_TRUE(reader.commit());
+        EXPECT_EQ(other.selectValue(reader, value).toInt(), before + 1) << int(isolation);
+        EXPECT_TRUE(reader.commit());
+    }
 }
 
 TEST_F(Transactions, DetachRollsBackWhatIsStillRunningAndAttachReconnects)

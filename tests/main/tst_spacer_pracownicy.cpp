@@ -3,11 +3,19 @@
 // its employee list's own "Dodaj" saves a new employee from the card, "Edytuj" renames them, "Usuń"
 // deletes them after the question; each row read back from a second connection. The card comes
 // with later work on the plug-in: a stand-in at its opener plays the user and saves through the
-// employee logic. A user without the right to add employees is refused at "Dodaj".
+// employee logic. A user without the right to add employees is refused at "Dodaj". Pracownicy ›
+// Kalendarz pracowników opens the work calendar; a double click on a leave bar opens the leave form,
+// whose save is read back; a user without the right to edit employee records gets the rights message.
 #include "ProgramTestSupport.h"
 
 #include "uAppLog.h"
 #include "uLog.h"
+#include "ModalDriver.h"
+#include "Scheduler.h"
+#include "SchedulerStorage.h"
+#include "uxfmKalendarzBazowy.h"
+
+#include <QDate>
 
 #include <optional>
 
@@ -106,6 +114,107 @@ TEST_F(SpacerPracownicy, DodajEdytujUsunZNawigacji)
     otwarciaKarty = 0;
     dodawanieOdmowione(bezPrawa, QStringLiteral("PRACOWNICY"));
     EXPECT_EQ(otwarciaKarty, 0);
+}
+
+// The employee work calendar the navigation item opens, in the main window's current tab.
+TxfmKalendarzBazowy *kalendarzZakladki(TfrMain &okno)
+{
+    QTabWidget *taby = okno.cxPageControl1;
+    return taby->count() > 0 ? taby->currentWidget()->findChild<TxfmKalendarzBazowy *>(QStringLiteral("fmPrcKln"))
+                             : nullptr;
+}
+
+// The calendar cleared of a choice, as its chooser's second button does, on February 2027.
+void wszyscyWLutym(TxfmKalendarzBazowy &f)
+{
+    auto *wybor = f.findChild<vyn::widgets::ButtonEdit *>(QStringLiteral("edFk_Prc"));
+    ASSERT_NE(wybor, nullptr);
+    Q_EMIT wybor->buttonClicked(1);
+    f.schMain->selectDays(QDate(2027, 2, 1), QDate(2027, 2, 1), true);
+    f.Refresh();
+}
+
+// The bar of the leave in the "Urlopy" register; invalid when not shown.
+vyn::widgets::SchedulerEventRef barUrlopu(const TxfmKalendarzBazowy &f, const QString &id)
+{
+    for (const vyn::widgets::SchedulerEventRef &z : f.agStorage->events())
+        if (const TEwidencja *e = f.GetEwidencjaByEvent(z);
+            e && e->Nazwa == u"Urlopy" && z.event()->id.toString() == id)
+            return z;
+    return {};
+}
+
+void dwuklikNaBarze(TxfmKalendarzBazowy &f, const vyn::widgets::SchedulerEventRef &z)
+{
+    const QPoint srodek = f.schMain->eventRect(z).center();
+    QTest::mouseClick(f.schMain, Qt::LeftButton, {}, srodek);
+    QTest::mouseDClick(f.schMain, Qt::LeftButton, {}, srodek);
+}
+
+TEST_F(SpacerPracownicy, KalendarzPracownikowDoFormularzaUrlopu)
+{
+    // An employee with a leave Monday to Friday; the walk shortens it by a day from the calendar.
+    const QString prc = wiersz("G_PRC_ID", QStringLiteral("PRACOWNICY"),
+                               QStringLiteral("KOD, IMIE, NAZWISKO, NUMER_SERYJNY, ILOSC_DNI_URLOPU"),
+                               QStringLiteral("'PRC-KLN', 'Jan', 'Kalendarzowy', 'KLN-1', 26"));
+    const QString urp =
+        wiersz("G_URP_ID", QStringLiteral("URLOPY"), QStringLiteral("FK_PRC, DATA_OD, DATA_DO, ILOSC_DNI"),
+               prc + QStringLiteral(", '2027-02-01', '2027-02-05', 5"));
+    const auto odczyt = [&] {
+        return zDrugiego(QStringLiteral("SELECT DATA_DO || '|' || ILOSC_DNI FROM URLOPY WHERE ID = ") + urp);
+    };
+    pokazane();
+    ASSERT_TRUE(kliknij("nbrPracownicy", "nbiPrcKln"));
+    TxfmKalendarzBazowy *f = kalendarzZakladki(*okno);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->schMain->isHidden());   // no employee chosen yet
+    wszyscyWLutym(*f);
+    const vyn::widgets::SchedulerEventRef bar = barUrlopu(*f, urp);
+    ASSERT_TRUE(bar.isValid());
+    zdjecie(okno.get(), QStringLiteral("spacer_kalendarz_pracownikow"));
+
+    // The leave form opens from the bar: the last day moved to Thursday, saved with its four days.
+    ModalDriver kierowca;
+    QStringList okna;
+    QString liczba;
+    kierowca
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            if (auto *doDnia = w->findChild<vyn::widgets::DateEdit *>(QStringLiteral("dtDo")))
+                doDnia->changeValue(QDate(2027, 2, 4));
+            if (auto *urlop = w->findChild<vyn::widgets::TextEdit *>(QStringLiteral("edUrlop")))
+                liczba = urlop->text();
+        })
+        .press(QStringLiteral("btZatwierdz"));
+    dwuklikNaBarze(*f, bar);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, QStringList{"TfrUrpEdc"});
+    EXPECT_EQ(liczba, QStringLiteral("4"));
+    EXPECT_EQ(odczyt(), QStringLiteral("2027-02-04|4"));
+    EXPECT_TRUE(barUrlopu(*f, urp).isValid());   // read again after the save
+    for (const QString &t : komunikaty.texts())
+        EXPECT_FALSE(bladSilnika(t)) << t.toStdString();
+    EXPECT_EQ(bledyLogu(), QStringList());
+
+    // Without the right to edit employee records: the rights message, no form, the row as it was.
+    nowaSesjaBezPrawa("UPR_PRC_EPR_EDC");
+    ASSERT_TRUE(kliknij("nbrPracownicy", "nbiPrcKln"));
+    TxfmKalendarzBazowy *g = kalendarzZakladki(*okno);
+    ASSERT_NE(g, nullptr);
+    wszyscyWLutym(*g);
+    ModalDriver bezFormularza;
+    QStringList pokazane;
+    bezFormularza.then([&](QWidget *w) {
+        pokazane << QString::fromLatin1(w->metaObject()->className());
+        w->close();
+    });
+    komunikaty.clear();
+    dwuklikNaBarze(*g, barUrlopu(*g, urp));
+    EXPECT_EQ(pokazane, QStringList());
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
+    EXPECT_EQ(odczyt(), QStringLiteral("2027-02-04|4"));
+    bezFormularza.clear();
 }
 
 }   // namespace

@@ -36,3 +36,14 @@ QStringList SortujKlientaISerwer(Lista &klient, Lista &serwer, const QString &po
     EXPECT_EQ(kolejnosc(serwer), kolejnosc(klient));
     return kolejnosc(klient);
 }
+
+// A list's rows in order as "code/key" (the grid's KOD and ID columns).
+template <class Lista>
+QStringList KodyIKlucze(const Lista &lista)
+{
+    QStringList k;
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        k << lista.tvMain->value(r, QStringLiteral("tvMainKOD")).toString().trimmed() + u'/'
+                + lista.tvMain->value(r, QStringLiteral("tvMainID")).toString();
+    return k;
+}

@@ -247,6 +247,16 @@ TEST_F(SchedulerOverQuery, ReadsMappedFieldsAndFollowsTheDataSet)
     EXPECT_EQ(all.resourceIndex(storage.events()[0].resourceId), 0);   // reloaded: `e` is gone
     EXPECT_EQ(all.resourceIndex(storage.events()[1].resourceId), 1);
     EXPECT_EQ(all.resourceIndex(QVariant()), -1);
+    // A repeated id finds the first; a fraction is no whole number; cleared, nothing is found.
+    all.addResource(QVariant(qint64(2)), QStringLiteral("Prasa 2"));
+    all.addResource(QVariant(2.5), QStringLiteral("Połowa"));
+    EXPECT_EQ(all.resourceIndex(QVariant(2.0)), 1);
+    EXPECT_EQ(all.resourceIndex(QVariant(QStringLiteral("2.5"))), 3);
+    EXPECT_EQ(all.resourceIndex(QVariant(2)), 1);
+    all.clearResources();
+    EXPECT_EQ(all.resourceIndex(QVariant(1)), -1);
+    all.addResource(QVariant(1.0), QStringLiteral("Pompa"));
+    all.addResource(QVariant(QStringLiteral("2")), QStringLiteral("Prasa"));
 
     // An empty resource field unbinds the events; closing the query empties the storage.
     storage.setResourceIdField(QString());

@@ -94,6 +94,9 @@ TxfmKalendarzBazowy::TxfmKalendarzBazowy(int, int, const TAppMapa *params, QWidg
         Params = *params;
 }
 
+TZrodloEwidencji::TZrodloEwidencji() = default;
+TZrodloEwidencji::~TZrodloEwidencji() = default;
+
 TxfmKalendarzBazowy::~TxfmKalendarzBazowy()
 {
     // The scheduler reads the storages, the storages the query: they go first.
@@ -356,6 +359,23 @@ TEwidencja *TxfmKalendarzBazowy::SetEwidencja(int id, const QString &nazwa, int 
         element->setData(kRola, QVariant::fromValue(reinterpret_cast<quintptr>(wynik)));
     }
     return wynik;
+}
+
+TZrodloEwidencji &TxfmKalendarzBazowy::NoweZrodlo(const QString &nazwa)
+{
+    auto z = std::make_unique<TZrodloEwidencji>();
+    vyn::views::tree::zapytanieListy(z->Transakcja, z->Zapytanie);
+    z->Zapytanie->setObjectName(QStringLiteral("iq") + nazwa);
+    z->Zrodlo = std::make_unique<vyn::rtl::DataSource>(z->Zapytanie.get());
+    z->Zrodlo->setObjectName(QStringLiteral("ds") + nazwa);
+    z->Odswiezanie = vyn::views::tree::odswiezanieListy(z->Zapytanie.get());
+    z->Odswiezanie->setObjectName(QStringLiteral("rd") + nazwa);
+    z->Storage = new SchedulerDbStorage(this);
+    z->Storage->setObjectName(QStringLiteral("schdb") + nazwa);
+    z->Storage->setFields(polaZdarzen());
+    z->Storage->setDataSource(z->Zrodlo.get());
+    m_zrodla.push_back(std::move(z));
+    return *m_zrodla.back();
 }
 
 void TxfmKalendarzBazowy::SetResource(int id, const QString &nazwa, int tableIndex, const QString &listField,

@@ -107,6 +107,20 @@ public:
     TvynConditions WarunkiDodatkowe;
 };
 
+// A further register's source: its read-only query on the main connection (a commit of the writing
+// transaction never closes it), its data source, refresh component and storage (a child of the calendar,
+// reading the frame's own fields until given others).
+struct PKGXVIEWS_EXPORT TZrodloEwidencji
+{
+    TZrodloEwidencji();
+    ~TZrodloEwidencji();
+    std::unique_ptr<vyn::fb::FbTransaction> Transakcja;
+    std::unique_ptr<vyn::fb::FbQuery> Zapytanie;
+    std::unique_ptr<vyn::rtl::DataSource> Zrodlo;
+    std::unique_ptr<TvynRefreshData> Odswiezanie;
+    vyn::widgets::SchedulerDbStorage *Storage = nullptr;
+};
+
 // The view modes of cbWidok.
 using E_VIEW_MODE_CALENDAR = int;
 
@@ -151,6 +165,9 @@ public:
     // ---- registers, resources, events ----
     TEwidencja *SetEwidencja(int id, const QString &nazwa, int sqlIndex, int mainIndex,
                              vyn::widgets::SchedulerDbStorage *storage, TvynRefreshData *refreshData);
+    // A source for a further register, kept as long as the calendar; its objects are named
+    // iq<nazwa>, ds<nazwa>, rd<nazwa> and schdb<nazwa>.
+    TZrodloEwidencji &NoweZrodlo(const QString &nazwa);
     void SetResource(int id, const QString &nazwa, int tableIndex, const QString &listField,
                      const QString &resourceField, const TvynConditions &warunki);
     int GetEventMI(const vyn::widgets::SchedulerEventRef &event) const;
@@ -268,4 +285,5 @@ private:
     QString parametr(const QString &key) const;
 
     bool m_reloadFailed = false;
+    std::vector<std::unique_ptr<TZrodloEwidencji>> m_zrodla;
 };

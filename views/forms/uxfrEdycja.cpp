@@ -168,7 +168,10 @@ int TxfrEdycja::Zatwierdz()
         kod = LogicObject->ZapiszWiele(AppLog::vynValue(Params, QStringLiteral("_@PK_LIST")), &wartosci, true);
     else
         kod = LogicObject->Zapisz(TrybEdycji, PkValue, pole, &wartosci, true, true);
-    if (kod < -100 && kod > -200 && AppIF)
+    // The table layer names the column of a missing or repeated value; the same codes without one
+    // are the logic object's own refusals, which it has shown already.
+    const bool odmowaLogiki = pole.isEmpty() && (kod == -102 || kod == -103);
+    if (kod < -100 && kod > -200 && AppIF && !odmowaLogiki)
         AppIF->Blad(kod, Kontrolki ? Kontrolki->GetLabelFromControl(pole) : QString(), vynKmn::kmnInformacja);
     if (kod < 1 && !pole.isEmpty() && Kontrolki) {
         try {

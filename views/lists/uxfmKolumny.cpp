@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uxfmKolumny.h"
 
+#include "EditItem.h"
 #include "FilterCriteria.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
 #include "ImageList.h"
+#include "RepositoryDelegate.h"
 #include "uAppRepozytoria.h"
 #include "uxfmListaBazowa.h"
 
@@ -35,6 +37,36 @@ void FiltrPodobienstwa(TxfmListaBazowa &lista, const QString &tekst, std::initia
         grupa.addCondition(
             {QStringLiteral("tvMain") + QLatin1String(pole), QLatin1String(pole), FilterOperator::Like, wzor, wzor});
     lista.tvMain->setFilter(filtr);
+}
+
+std::shared_ptr<vyn::widgets::EditItem> EdytorStanow(const char *nazwa,
+                                                     std::initializer_list<vyn::widgets::EditChoice> stany)
+{
+    namespace w = vyn::widgets;
+    auto e = std::make_shared<w::EditItem>(QLatin1String(nazwa), w::EditKind::ImageComboBox);
+    e->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
+    e->changeProperties([stany](w::EditProperties &p) {
+        p.readOnly = true;
+        p.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        p.choices = stany;
+    });
+    return e;
+}
+
+void ZastosujEdytory(TxfmListaBazowa &lista, std::initializer_list<std::shared_ptr<vyn::widgets::EditItem>> wlasne)
+{
+    namespace w = vyn::widgets;
+    if (wlasne.size() == 0) {
+        w::applyRepository(*lista.tvMain, TAppRepozytoria::cxerMain());
+        return;
+    }
+    w::EditRepository repozytorium;
+    const w::EditRepository &wspolne = TAppRepozytoria::cxerMain();
+    for (int i = 0; i < wspolne.count(); ++i)
+        repozytorium.add(wspolne.at(i));
+    for (const auto &wlasny : wlasne)
+        repozytorium.add(wlasny);
+    w::applyRepository(*lista.tvMain, repozytorium);
 }
 
 namespace {

@@ -9,10 +9,16 @@
 #include "uxfmSumyListy.h"
 
 #include <initializer_list>
+#include <memory>
 
 class QString;
 class QToolButton;
 class TxfmListaBazowa;
+
+namespace vyn::widgets {
+class EditItem;
+struct EditChoice;
+}   // namespace vyn::widgets
 
 struct TKolumnaListy
 {
@@ -36,3 +42,12 @@ PKGXVIEWS_EXPORT void FiltrPodobienstwa(TxfmListaBazowa &lista, const QString &t
 // An image-only speed button (image `obrazek` of the data module's image list "il1") with the hint
 // (UTF-8), placed right after `po` in po's column; without the image it shows the hint as its text.
 PKGXVIEWS_EXPORT QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek);
+
+// A read-only picture list of states `nazwa` over the action images "ilActions16", left aligned (-1
+// in a choice: no picture).
+PKGXVIEWS_EXPORT std::shared_ptr<vyn::widgets::EditItem> EdytorStanow(
+    const char *nazwa, std::initializer_list<vyn::widgets::EditChoice> stany);
+
+// The grid's editors: the data module's repository with the list's own items added.
+PKGXVIEWS_EXPORT void ZastosujEdytory(TxfmListaBazowa &lista,
+                                      std::initializer_list<std::shared_ptr<vyn::widgets::EditItem>> wlasne);

@@ -95,12 +95,13 @@ void TxfmListaBazowa::Refresh(int id)
         CreateColumns();
 }
 
-// Focuses the row of the key (the first row for -1 or a key not found) and selects it.
+// Focuses the row of the key (the first row for -1 or a key not found) and selects it. A key the
+// refresh did not find is not looked for again: that would read every row.
 void TxfmListaBazowa::przejdzNaRekord(int id)
 {
     if (tvMain->rowCount() == 0)
         return;
-    if (id <= 0 || !tvMain->locate(kluczWidoku(), id))
+    if (id <= 0 || rdMain->xIdRekordu() != id || !tvMain->locate(kluczWidoku(), id))
         tvMain->setFocusedRow(0);
     const int r = tvMain->focusedRow();
     if (r >= 0 && !tvMain->selectedRows().contains(r))

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uxfmPolecenia.h"
 
+#include "Convert.h"
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
+#include "uvynRefreshData.h"
+#include "uvynTable.h"
 #include "uvynView.h"
+#include "uxDateTimeManager.h"
 #include "uxfmListaBazowa.h"
 #include "uxfrWydrukOtwieracz.h"
 
@@ -56,4 +64,30 @@ void WidokNaStronie(const char *akcja, const char *zaleznePole, QWidget *strona,
     p.Obiekty.InsOvr(QStringLiteral("OWNER"), strona);
     p.Obiekty.InsOvr(QStringLiteral("DATA_SOURCE"), zrodlo);
     IF->Exe(QLatin1String(akcja), &p);
+}
+
+void WarunekOkresuUzytkownika(TxfmListaBazowa &lista, const char *poleOkresu, const char *poleDaty)
+{
+    if (!AppIF || !AppData || !lista.rdMain)
+        return;
+    const auto pole = [](TvynView *widok, const char *nazwa, const QString &klucz) {
+        QString w;
+        if (widok && !klucz.isEmpty())
+            widok->SelectFieldPk(w, QLatin1String(nazwa), klucz);
+        return w;
+    };
+    const QString uzytkownik = AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID"));
+    const QString okres = pole(AppIF->Tables.Val(IDX("MI_UZT")), poleOkresu, uzytkownik);
+    const int numer = vyn::rtl::StrToIntDef(pole(AppIF->Tables.Val(IDX("MI_PCZ")), "NUMER", okres), 0);
+    if (numer == 0)
+        return;
+    // Without the end-of-period flag a period holding today ends now.
+    QDateTime od, do_;
+    TxDateTimeManager(numer, QString(), QString(), false, true, QDateTime::currentDateTime()).GetDates(od, do_);
+    if (!od.isValid() || !do_.isValid())
+        return;
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    lista.rdMain->Conditions.insert(
+        {QLatin1String(poleDaty),
+         TvynDbWhereConditions(vynSqlGlobal::woBetween, od.toString(format), do_.toString(format), false, false)});
 }

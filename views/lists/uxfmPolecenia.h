@@ -26,6 +26,11 @@ PKGXVIEWS_EXPORT QWidget *StronaSzczegolow(QTabWidget *strony, int pozycja, cons
 // identifier `dane`, titled with the current row's KOD: the opener's result, 0 when no row.
 PKGXVIEWS_EXPORT int DrukujZaznaczone(TxfmListaBazowa &lista, const char *wydruk, const char *dane);
 
+// The logged-in user's period as a permanent condition of the list: `poleDaty` between the first
+// and the last day of the PRZEDZIALY_CZASOWE row that `poleOkresu` of the user's UZYTKOWNICY row
+// names, counted from now; nothing when that period's number is 0 or cannot be read.
+PKGXVIEWS_EXPORT void WarunekOkresuUzytkownika(TxfmListaBazowa &lista, const char *poleOkresu, const char *poleDaty);
+
 // The generated view of the action (a "TARVO_PREZENTACJA_..." presentation) on the page, following
 // the data source by the link "TABLE.FIELD:MASTER_FIELD"; nothing without the interface.
 PKGXVIEWS_EXPORT void WidokNaStronie(const char *akcja, const char *zaleznePole, QWidget *strona, QObject *zrodlo);

@@ -6,7 +6,8 @@
     rozpoczęta", 3 "Produkcja zakończona".
   - V_ZLECENIE_PRODUKCYJNE: DATA_ROZPOCZECIA and DATA_ZAKONCZENIA the first start and the last
     finish of the order's items; WARTOSC_SPRZEDAZY_NETTO the net value in the base currency of the
-    customer orders that the order's items name, each order once (0 without any).
+    customer orders that the order's items name, each order once (0 without any); RD_KOD_SORT the
+    number in upper case (production/order_sort.sql) that a list sorted by the number orders by.
   - V_ZPR_TRM: one row per order and employee assigned to it (ID the first of those assignments),
     STATUS the order's.
   - V_PRACOWNICY_PRODUKCJA: for every employee a row with FK_ZPR 0 and no figures, which the
@@ -30,7 +31,7 @@ SET TERM ; ^
 CREATE VIEW V_ZLECENIE_PRODUKCYJNE (
     ID, DATA_ROZPOCZECIA, DATA_ZAKONCZENIA, DATA_WYSTAWIENIA, KOD, NUMER, SERIA, NUMER_WEWNETRZNY,
     TYDZIEN_PRODUKCYJNY, FK_MGZ, FK_DKM, ID_ZLECENIE_NADRZEDNE, UWAGI, UZT_ID, STATUS, STATUS_TEXT,
-    WARTOSC_SPRZEDAZY_NETTO, FK_GPR, PRIORYTET
+    WARTOSC_SPRZEDAZY_NETTO, FK_GPR, PRIORYTET, RD_KOD_SORT
 ) AS
 SELECT Z.ID, (SELECT MIN(I.DATA_ROZPOCZECIA) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_ZPR = Z.ID),
        (SELECT MAX(I.DATA_ZAKONCZENIA) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_ZPR = Z.ID), Z.DATA_WYSTAWIENIA,
@@ -38,7 +39,7 @@ SELECT Z.ID, (SELECT MIN(I.DATA_ROZPOCZECIA) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I
        Z.ID_ZLECENIE_NADRZEDNE, Z.UWAGI, Z.UZT_ID, Z.STATUS, F_ZPR_STATUS_TXT(Z.STATUS),
        (SELECT COALESCE(SUM(D.RD_WARTOSC_NETTO), 0) FROM DOKUMENTY_EWIDENCJA D
         WHERE D.ID IN (SELECT I.FK_ZPRPZ_DEW_ZAMOWIENIE FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_ZPR = Z.ID)),
-       Z.FK_GPR, Z.PRIORYTET
+       Z.FK_GPR, Z.PRIORYTET, Z.RD_KOD_SORT
 FROM ZLECENIE_PRODUKCYJNE Z;
 
 CREATE VIEW V_ZPR_TRM (ID, ZPR_KOD, FK_PRC, STATUS) AS

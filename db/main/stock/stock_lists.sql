@@ -7,7 +7,10 @@
     - V_SMG_PRZYJECIE: every product once per warehouse for receipt choice: the supplier, its code
       for the product (KNT_2_PRD of the product's supplier, else the product's own), the base unit,
       the quantity ordered; PRZYJECIE 1 for what can be received (no service). RD_JM_KOD (extra)
-      the base unit's code.
+      the base unit's code; RD_NAZWA_SORT the product's stored upper-case name. Led by the products
+      with the warehouse outer joined on no condition (the WHERE drops the empty row), so a list's
+      order by name (RD_NAZWA_SORT, then the key) reads its first block through the product's
+      indexes instead of sorting every product.
     - V_SMG_WYDANIE: every product per warehouse and price list once for the unspecified contractor
       (ID_KNT = KNT_NIEOKRESLONY; not the products kept for their recipients only) and once more for
       each recipient that has its own row for the product (PRODUKTY_ODBIORCY: its code and name).
@@ -165,7 +168,7 @@ CREATE VIEW V_SMG_PRZYJECIE (ID, KOD, NAZWA, OPIS, KOD_KRESKOWY, KOD_U_DOSTAWCY,
         SVT_KOD, TYP, KONTROLUJ_STAN, BAZOWA_CENA_ZAKUPU, STAN_MINIMALNY, ILOSC, ILOSC_REZ, ILOSC_CALKOWITA,
         ILOSC_ZAMOWIONA, BRAK_NA_STANIE, FK_MGZ, FK_GPRUZ, PRODUKT_DEFINIOWALNY_SZABLON, PRODUKT_BAZOWY,
         PRD_POZIOM_CECHY, FK_KNT_DOSTAWCA, VYN_KOLOR, CECHY_STATUS, KNT_KOD_DOSTAWCY, KNT_NAZWA_DOSTAWCY, ZAMAWIAC_PO,
-        OPAKOWANIE, FK_GPR, PRZYJECIE, RD_JM_KOD) AS
+        OPAKOWANIE, FK_GPR, PRZYJECIE, RD_JM_KOD, RD_NAZWA_SORT) AS
 SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), P.NAZWA, P.OPIS, P.KOD_KRESKOWY,
        CAST(COALESCE((SELECT FIRST 1 X.KOD_U_DOSTAWCY FROM KNT_2_PRD X
                       WHERE X.FK_PRD = P.ID AND X.FK_KNT = P.FK_KNT_DOSTAWCA AND COALESCE(X.KOD_U_DOSTAWCY, '') <> ''
@@ -180,14 +183,15 @@ SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), P.NAZWA, P.OPIS, P.KOD_KRESKOWY,
        P.FK_KNT_DOSTAWCA, P.VYN_KOLOR,
        CAST(IIF(COALESCE(P.FK_CGR, 0) <> 0, 1, IIF(P.FK_PRD_BAZOWY IN (0, P.ID), 0, 2)) AS INTEGER),
        CAST(K.KOD AS VARCHAR(35)), CAST(K.NAZWA AS VARCHAR(100)), P.ZAMAWIAC_PO, P.OPAKOWANIE, P.FK_GPR,
-       IIF(P.USLUGA = 1, 0, 1), CAST(J.KOD AS VARCHAR(35))
-FROM MAGAZYNY M
-CROSS JOIN PRODUKTY P
+       IIF(P.USLUGA = 1, 0, 1), CAST(J.KOD AS VARCHAR(35)), P.RD_NAZWA_SORT
+FROM PRODUKTY P
+LEFT JOIN MAGAZYNY M ON 1 = 1
 LEFT JOIN STANY S ON S.FK_PRD = P.ID AND S.FK_MGZ = M.ID
 LEFT JOIN STAWKI_VAT T ON T.ID = P.FK_SVT_ZAKUP
 LEFT JOIN JM J ON J.ID = P.FK_JM
 LEFT JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID = P.FK_GPU
-LEFT JOIN KONTRAHENCI K ON K.ID = P.FK_KNT_DOSTAWCA;
+LEFT JOIN KONTRAHENCI K ON K.ID = P.FK_KNT_DOSTAWCA
+WHERE M.ID IS NOT NULL;
 
 /*
   One select led by the products, as V_STANY_MAGAZYNOWE: each product pairs with a two-row kind
@@ -241,6 +245,8 @@ WHERE M.ID IS NOT NULL AND L.ID IS NOT NULL
   the same columns of the product, warehouse, price list and recipient (and, for the first, whether
   the product is out of stock: the list's "in stock" switch names it), without the joins and
   figures a count needs not. A list counts over them when its conditions name only these columns.
+  The first reads the stock by a subquery of its column: a count whose conditions do not name it
+  never reads it (an outer join would be read for every product).
 */
 CREATE VIEW V_STANY_MAGAZYNOWE_LICZBA (ID, PRD_KOD, PRD_JM, USLUGA, KONTROLUJ_STAN, DO_SPRZEDAZY, STAN_MIN, STAN_MAX,
         FK_KNT_DOSTAWCA, FK_KPR, FK_MGZ, FK_GPU, BAZOWA_CENA_ZAKUPU, KONCOWY, DEFINIOWALNY_SZABLON,
@@ -256,11 +262,10 @@ SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.U
        L.ID, P.KOD_KRESKOWY, P.VYN_KOLOR,
        CAST(IIF(COALESCE(P.FK_CGR, 0) <> 0, 1, IIF(P.FK_PRD_BAZOWY IN (0, P.ID), 0, 2)) AS INTEGER),
        P.KRAJ_POCHODZENIA, P.CZESC, P.NIEAKTYWNY, P.NR_KATALOGOWY, P.NR_HANDLOWY,
-       IIF(COALESCE(S.ILOSC, 0) > 0, 0, 1)
+       IIF(COALESCE((SELECT S.ILOSC FROM STANY S WHERE S.FK_PRD = P.ID AND S.FK_MGZ = M.ID), 0) > 0, 0, 1)
 FROM MAGAZYNY M
 CROSS JOIN CENNIKI L
-CROSS JOIN PRODUKTY P
-LEFT JOIN STANY S ON S.FK_PRD = P.ID AND S.FK_MGZ = M.ID;
+CROSS JOIN PRODUKTY P;
 
 /* Two branches, each over its warehouse and price list (a derived union would be read before them,
    with a warehouse and price-list look-up per row), carrying the few columns the list's conditions

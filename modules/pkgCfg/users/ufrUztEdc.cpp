@@ -24,6 +24,7 @@
 #include "uvynDbControls2.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
+#include "uvynDrzewoUprawnien.h"
 #include "uvynFormularz.h"
 #include "uvynInterface.h"
 #include "uvynTable.h"
@@ -301,27 +302,9 @@ QWidget *TfrUztEdc::zbudujUprawnienia()
     auto *g = stronaZakladki("lcgUprawnienia", QStringLiteral("Uprawnienia"));
     dbtlUprawnienia = new w::TreeList;
     dbtlUprawnienia->setObjectName(QStringLiteral("dbtlUprawnienia"));
-    const w::TreeListColumn kolumny[] = {
-        {QStringLiteral("dbtlUprawnieniaUPR_NAZWA"), QStringLiteral("UPR_NAZWA"), QString(), 300},
-        {QStringLiteral("dbtlUprawnieniaAKTYWNE"), QStringLiteral("AKTYWNE"), QString(), 40, false},
-        {QStringLiteral("dbtlUprawnieniaFK_UPR"), QStringLiteral("FK_UPR"), QString(), 40, false},
-        {QStringLiteral("dbtlUprawnieniaID"), QStringLiteral("ID"), QString(), 40, false},
-        {QStringLiteral("dbtlUprawnieniaFK_RODZIC"), QStringLiteral("FK_RODZIC"), QString(), 40, false},
-    };
-    dbtlUprawnienia->setColumns(kolumny);
-    dbtlUprawnienia->setHeadersVisible(false);
-    dbtlUprawnienia->setColumnAutoWidth(true);
-    dbtlUprawnienia->setKeyField(QStringLiteral("FK_UPR"));
-    dbtlUprawnienia->setParentField(QStringLiteral("FK_RODZIC"));
-    dbtlUprawnienia->setEditing(false);
-    dbtlUprawnienia->setDeleting(false);
-    // Not granted, granted, partly granted.
-    ilUztUpr = std::make_unique<w::ImageList>(QStringLiteral("ilUztUpr"), 16);
-    const w::ImageList *akcje = TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16"));
-    const int obrazki[] = {73, 74, 81};
-    for (int stan = 0; stan < 3; ++stan)
-        ilUztUpr->setIconName(stan, akcje ? akcje->iconName(obrazki[stan]) : QString());
-    dbtlUprawnienia->setStateImages(ilUztUpr.get());
+    ilUztUpr = vyn::views::UstawDrzewoUprawnien(
+        *dbtlUprawnienia,
+        {QStringLiteral("AKTYWNE"), QStringLiteral("FK_UPR"), QStringLiteral("ID"), QStringLiteral("FK_RODZIC")});
     connect(dbtlUprawnienia, &w::TreeList::rebuilt, this, &TfrUztEdc::odswiezStany);
     connect(dbtlUprawnienia, &w::TreeList::stateImageClicked, this, &TfrUztEdc::dbtlUprawnieniaClick);
     auto *pozycja = new w::LayoutItem(QStringLiteral("lciUprawnienia"), QString(), dbtlUprawnienia);
@@ -622,31 +605,12 @@ int TfrUztEdc::uprawnienie(const w::TreeListNode *wezel, const char *kolumna) co
 
 int TfrUztEdc::StanWezla(const w::TreeListNode *wezel) const
 {
-    if (!wezel)
-        return 0;
-    int stan = uprawnienie(wezel, "AKTYWNE") == 1 ? 1 : 0;
-    bool wszystkie = true;
-    for (int i = 0; i < wezel->childCount(); ++i) {
-        const int c = StanWezla(wezel->child(i));
-        if (c == 1) {
-            stan = stan == 1 ? 1 : 2;
-        } else {
-            wszystkie = false;
-            stan = stan != 0 ? 2 : c;
-        }
-    }
-    return wezel->childCount() > 0 && wszystkie ? 1 : stan;
+    return vyn::views::StanUprawnienia(*dbtlUprawnienia, wezel);
 }
 
 void TfrUztEdc::odswiezStany()
 {
-    const std::function<void(w::TreeListNode *)> ustaw = [&](w::TreeListNode *wezel) {
-        dbtlUprawnienia->setNodeStateIndex(wezel, StanWezla(wezel));
-        for (int i = 0; i < wezel->childCount(); ++i)
-            ustaw(wezel->child(i));
-    };
-    for (int i = 0; i < dbtlUprawnienia->topLevelCount(); ++i)
-        ustaw(dbtlUprawnienia->topLevelNode(i));
+    vyn::views::OdswiezStanyUprawnien(*dbtlUprawnienia);
 }
 
 void TfrUztEdc::zmienPrawo(int uprawnienieId, const QString &aktywne, int stan)

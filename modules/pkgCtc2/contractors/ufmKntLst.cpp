@@ -298,16 +298,18 @@ void TfmKntLst::filtrNip()
 }
 
 // The focused group's contractors (with its subgroups' when ticked) as a sub-select over the
-// memberships, so that a group of any size makes one condition.
+// memberships, so that a group of any size makes one condition. The group keys are compared as
+// "+ 0": the server then checks each contractor's own memberships by their contractor's index
+// instead of reading every member of the chosen groups for each contractor.
 void TfmKntLst::DodajWarunkiDrzewko()
 {
     const int grupa = widoczneDrzewko() ? FocusedGroup() : 0;
     TvynTable *czlonkowie = tabela("MI_K2K");
     if (grupa <= 0 || !czlonkowie)
         return;
-    QString grupy = QString::number(grupa);
+    QStringList grupy{QString::number(grupa)};
     if (ckGrupyWynik->isChecked()) {
-        TAppMapa we{{QStringLiteral("PI_ID"), grupy},
+        TAppMapa we{{QStringLiteral("PI_ID"), grupy.front()},
                     {QStringLiteral("PI_TABLE_NAME"), QStringLiteral("KONTRAHENCI_GRUPY")},
                     {QStringLiteral("PI_FK_NAME"), QStringLiteral("FK_KGR_KGR")},
                     {QStringLiteral("_@NO_MESSAGES"), kWlaczone}};
@@ -316,12 +318,10 @@ void TfmKntLst::DodajWarunkiDrzewko()
         // The procedure's keys as whole numbers only; its result code is not tested.
         const QStringList klucze = vyn::views::KluczeCalkowite(AppLog::vynValue(&wy, QStringLiteral("PO_WYNIK_IDS")));
         if (!klucze.isEmpty())
-            grupy = klucze.join(u'\n');
+            grupy = klucze;
     }
-    const TvynConditions wGrupach{
-        {QStringLiteral("FK_K2K_KGR"), TvynDbWhereConditions(woIn, grupy, QString(), false, false)}};
-    const QString podzapytanie =
-        QStringLiteral("SELECT FK_K2K_KNT FROM ") + czlonkowie->getName() + czlonkowie->MakeWhere(&wGrupach, QString());
+    const QString podzapytanie = QStringLiteral("SELECT FK_K2K_KNT FROM ") + czlonkowie->getName()
+        + QStringLiteral(" WHERE FK_K2K_KGR + 0 IN (") + grupy.join(QStringLiteral(", ")) + u')';
     rdMain->FilterConditions.insert(
         {QStringLiteral("ID"), TvynDbWhereConditions(woIn, podzapytanie, vynSubSelectCondition, false, false)});
 }

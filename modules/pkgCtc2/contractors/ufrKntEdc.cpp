@@ -7,6 +7,7 @@
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uKntPola.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
@@ -24,26 +25,13 @@
 #include <span>
 
 namespace w = vyn::widgets;
-using vyn::views::Edytor;
 using vyn::views::Pozycja;
 
 namespace {
 
-enum class Rodzaj { Tekst, Haslo, Lista, Opcje, Flaga, Id, Kalkulator, Kwota, Etykieta, Nowy, Notatka };
-
-struct Wiazanie
-{
-    const char *kolumna;
-    const char *kontrolka;
-    Rodzaj rodzaj;
-    // An id picker's or the label's default that is not a number names a system constant.
-    const char *domyslna;
-    int dlugosc;
-    bool edytowalna;
-    const char *opis;
-};
-
-constexpr const char *kOpis = "opis...";
+using knt_pola::kOpis;
+using knt_pola::Rodzaj;
+using knt_pola::Wiazanie;
 
 // The bindings in the order they are made.
 constexpr Wiazanie kWiazania[] = {
@@ -105,23 +93,6 @@ constexpr std::pair<const char *, const char *> kPodpisyFlag[] = {
     {"ckInternet", "Kontrahent może się logować do serwisu Lumen"},
     {"ckDealer", "Dealer"},
     {"ckTylkoPrzydzielonyAsortyment", "Odbiorca tylko przydzielonego asortymentu"},
-};
-
-// Where an id picker's rows come from.
-struct ZrodloListy
-{
-    const char *kontrolka;
-    const char *identyfikator;
-    bool widok;
-    const char *kolejnosc;
-    std::initializer_list<const char *> zerowe;   // columns that must be 0
-};
-
-const ZrodloListy kZrodla[] = {
-    {"cbFk_Cnn", "MI_CNN", true, "DOMYSLNY DESC, WLT_PODSTAWOWA DESC, BRUTTO, KOD", {"NIEAKTYWNY"}},
-    {"cbFk_Szp", "MI_SZP", false, "KOLEJNOSC", {}},
-    {"cbFk_Trs", "MI_TRS", false, "", {}},
-    {"cbFk_Uzt", "MI_UZT", false, "", {"VYN", "PRODUKCJA", "KASJER", "NIEAKTYWNY"}},
 };
 
 // A control of a tab: its caption (none for a check box, which carries its own), a unit or a
@@ -220,100 +191,21 @@ int numerKnt(const char *nazwa)
     return AppIF ? AppIF->IConst(QLatin1String(nazwa)) : 0;
 }
 
-QString domyslna(const Wiazanie &b)
+QString podpisFlagi(const char *kontrolka)
 {
-    const QString d = QString::fromUtf8(b.domyslna);
-    const bool stala = (b.rodzaj == Rodzaj::Id || b.rodzaj == Rodzaj::Etykieta) && !d.isEmpty() && d.at(0).isLetter();
-    return stala ? QString::number(AppLog::System(d)) : d;
+    for (const auto &[k, tekst] : kPodpisyFlag)
+        if (std::string_view(k) == kontrolka)
+            return QString::fromUtf8(tekst);
+    return QString();
 }
 
-QWidget *edytor(const Wiazanie &b)
-{
-    const QString nazwa = QLatin1String(b.kontrolka);
-    switch (b.rodzaj) {
-    case Rodzaj::Tekst: return Edytor<w::TextEdit>(nazwa, w::EditKind::Text);
-    case Rodzaj::Haslo:
-        return Edytor<w::TextEdit>(nazwa, w::EditKind::Text, [](w::EditProperties &e) { e.password = true; });
-    case Rodzaj::Lista: return Edytor<w::ComboBoxEdit>(nazwa, w::EditKind::ComboBox);
-    case Rodzaj::Id:
-        return Edytor<w::ComboBoxEdit>(nazwa, w::EditKind::ComboBox, [](w::EditProperties &e) { e.fixedList = true; });
-    case Rodzaj::Opcje: {
-        const bool status = nazwa == u"rgStatus";
-        return Edytor<w::RadioGroupEdit>(nazwa, w::EditKind::RadioGroup, [status](w::EditProperties &e) {
-            const QStringList podpisy = status
-                ? QStringList{QStringLiteral("Os. Fizyczna"), QStringLiteral("Firma")}
-                : QStringList{QStringLiteral("Krajowy"), QStringLiteral("Unijny"), QStringLiteral("Pozaunijny")};
-            for (int i = 0; i < podpisy.size(); ++i)
-                e.choices.push_back(w::EditChoice{i, podpisy.at(i), -1});
-        });
-    }
-    case Rodzaj::Flaga: {
-        QString podpis;
-        for (const auto &[kontrolka, tekst] : kPodpisyFlag)
-            if (nazwa == QLatin1String(kontrolka))
-                podpis = QString::fromUtf8(tekst);
-        return Edytor<w::CheckBoxEdit>(nazwa, w::EditKind::CheckBox,
-                                       [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = podpis; });
-    }
-    case Rodzaj::Kalkulator:
-    case Rodzaj::Kwota: {
-        const int miejsca = b.rodzaj == Rodzaj::Kwota ? 2 : 0;
-        const bool tylkoOdczyt = !b.edytowalna;
-        return Edytor<w::CalcEdit>(nazwa, w::EditKind::Calc, [miejsca, tylkoOdczyt](w::EditProperties &e) {
-            e.decimalPlaces = miejsca;
-            e.readOnly = tylkoOdczyt;
-        });
-    }
-    case Rodzaj::Etykieta: return Edytor<w::LabelEdit>(nazwa, w::EditKind::Label);
-    case Rodzaj::Notatka: return Edytor<w::MemoEdit>(nazwa, w::EditKind::Memo);
-    case Rodzaj::Nowy: break;
-    }
-    return nullptr;
-}
-
-TvynDbControl2 *powiazanie(const Wiazanie &b, QWidget *k, const QString &d)
-{
-    switch (b.rodzaj) {
-    case Rodzaj::Tekst:
-    case Rodzaj::Haslo: return new TvynDbControl2(qobject_cast<w::TextEdit *>(k), d, 0);
-    case Rodzaj::Lista: return new TvynDbControl2(qobject_cast<w::ComboBoxEdit *>(k), d, true);
-    case Rodzaj::Id: return new TvynComboBoxId2(qobject_cast<w::ComboBoxEdit *>(k), d, false);
-    case Rodzaj::Opcje: return new TvynDbControl2(qobject_cast<w::RadioGroupEdit *>(k), d.toInt());
-    case Rodzaj::Flaga:
-        return new TvynDbControl2(qobject_cast<w::CheckBoxEdit *>(k), &TAppInterface::CheckBoxStd, d == u"1");
-    case Rodzaj::Kalkulator:
-    case Rodzaj::Kwota: return new TvynDbControl2(qobject_cast<w::CalcEdit *>(k), d, 0);
-    case Rodzaj::Etykieta: return new TvynDbControl2(qobject_cast<w::LabelEdit *>(k), d);
-    case Rodzaj::Notatka: return new TvynDbControl2(qobject_cast<w::MemoEdit *>(k), d, 0);
-    case Rodzaj::Nowy: break;
-    }
-    return nullptr;
-}
-
-QComboBox *lista(QWidget *pole)
-{
-    auto *e = qobject_cast<w::EditorWidget *>(pole);
-    return e ? qobject_cast<QComboBox *>(e->inputWidget()) : nullptr;
-}
-
-w::LayoutGroup *grupa(const char *nazwa, w::LayoutGroup::Direction kierunek, const QString &podpis = QString())
-{
-    auto *g = new w::LayoutGroup(QLatin1String(nazwa), kierunek);
-    if (!podpis.isEmpty())
-        g->setCaption(podpis);
-    return g;
-}
+using knt_pola::grupa;
 
 QLabel *napis(const QString &tekst)
 {
     return new QLabel(tekst);
 }
 
-QWidget *tylkoDoOdczytu(const char *nazwa)
-{
-    return Edytor<w::TextEdit>(QLatin1String(nazwa), w::EditKind::Text,
-                               [](w::EditProperties &e) { e.readOnly = true; });
-}
 
 }   // namespace
 
@@ -327,7 +219,7 @@ TfrKntEdc::TfrKntEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     ukryte->hide();
     auto *v = new QVBoxLayout(ukryte);
     for (const Wiazanie &b : kWiazania)
-        if (QWidget *e = edytor(b))
+        if (QWidget *e = knt_pola::Edytor(b, podpisFlagi(b.kontrolka), !b.edytowalna))
             v->addWidget(e);   // placed on their tabs below; the rest stay here
     zbudujNaglowek();
     zbudujZakladki();
@@ -347,21 +239,9 @@ void TfrKntEdc::zbudujNaglowek()
     auto *wiersz = grupa("lcgNaglowek", w::LayoutGroup::Horizontal);
     Pozycja(wiersz, QStringLiteral("Kod"), QStringLiteral("Kod"), pole<QWidget>("edKod"));
     Pozycja(wiersz, QStringLiteral("Nieaktywny"), QString(), pole<QWidget>("ckNieaktywny"))->setCaptionVisible(false);
-    auto *rodzaje = new QWidget;
-    auto *h = new QHBoxLayout(rodzaje);
-    h->setContentsMargins(0, 0, 0, 0);
-    const std::pair<QRadioButton **, const char *> przyciski[] = {
-        {&rbOdbiorca, "Odbiorca"}, {&rbDostawca, "Dostawca"}, {&rbOdbiorcaIDostawca, "Odbiorca i dostawca"}};
-    for (const auto &[przycisk, podpis] : przyciski) {
-        *przycisk = new QRadioButton(QString::fromUtf8(podpis));
-        (*przycisk)->setObjectName(QStringLiteral("rb") + QString::fromUtf8(podpis).remove(u' ').replace(u'i', u'I'));
-        h->addWidget(*przycisk);
-        connect(*przycisk, &QRadioButton::clicked, this, &TfrKntEdc::rbOdbiorcaClick);
-    }
-    rbOdbiorca->setObjectName(QStringLiteral("rbOdbiorca"));
-    rbDostawca->setObjectName(QStringLiteral("rbDostawca"));
-    rbOdbiorcaIDostawca->setObjectName(QStringLiteral("rbOdbiorcaIDostawca"));
-    rbOdbiorca->setChecked(true);
+    QWidget *rodzaje = knt_pola::PrzyciskiRodzaju(rbOdbiorca, rbDostawca, rbOdbiorcaIDostawca);
+    for (QRadioButton *przycisk : {rbOdbiorca, rbDostawca, rbOdbiorcaIDostawca})
+        connect(przycisk, &QRadioButton::clicked, this, &TfrKntEdc::rbOdbiorcaClick);
     Pozycja(wiersz, QStringLiteral("Rodzaj"), QString(), rodzaje)->setCaptionVisible(false);
     lcgMainHeaderControls->addItem(wiersz);
 }
@@ -403,9 +283,9 @@ void TfrKntEdc::zbudujZakladki()
         return e;
     };
 
-    tylkoDoOdczytu("edWaluta")->setParent(this);
-    tylkoDoOdczytu("edWaluta2")->setParent(this);
-    tylkoDoOdczytu("edCeny")->setParent(this);
+    knt_pola::TylkoDoOdczytu("edWaluta")->setParent(this);
+    knt_pola::TylkoDoOdczytu("edWaluta2")->setParent(this);
+    knt_pola::TylkoDoOdczytu("edCeny")->setParent(this);
     lcgPc = grupa("lcgPc", w::LayoutGroup::Tabbed);
 
     auto *szczegoly = strona("lcgSzczegoly", "Szczegóły", kSzczegoly);
@@ -454,9 +334,9 @@ void TfrKntEdc::PrzypiszKontrolki()
 {
     TvynDbControlLinks2 m;
     for (const Wiazanie &b : kWiazania) {
-        const QString d = domyslna(b);
+        const QString d = knt_pola::Domyslna(b);
         TvynDbControl2 *c = b.rodzaj == Rodzaj::Nowy ? new TvynDbQCheckBox2(ckNowy, true)
-                                                     : powiazanie(b, pole<QWidget>(b.kontrolka), d);
+                                                     : knt_pola::Powiazanie(b, pole<QWidget>(b.kontrolka), d);
         m[QLatin1String(b.kolumna)] = {c, QString::fromUtf8(b.opis), b.dlugosc, b.edytowalna};
     }
     const auto id = [&m](const char *kolumna) {
@@ -473,44 +353,18 @@ void TfrKntEdc::PrzypiszKontrolki()
 
 void TfrKntEdc::wypelnijListy()
 {
-    TvynTable *kontrahenci = AppIF ? AppIF->Tables.Val(IDX("MI_KNT")) : nullptr;
-    const std::pair<const char *, const char *> listy[] = {{"cbKraj", "KRAJ"}, {"cbRegion", "REGION"}};
-    for (const auto &[kontrolka, kolumna] : listy) {
-        QComboBox *c = lista(pole<QWidget>(kontrolka));
-        vyn::data::StringList wartosci;
-        if (!c || !kontrahenci
-            || kontrahenci->SelectListWhereOrder(&wartosci, QLatin1String(kolumna),
-                                                 QStringLiteral(" WHERE %1 <> ''").arg(QLatin1String(kolumna)),
-                                                 QLatin1String(kolumna), false, true, false)
-                < 0)
-            continue;
-        const QSignalBlocker cisza(c);
-        c->addItems(wartosci.texts());
-        if (kolumna == std::string_view("REGION") && !wartosci.texts().isEmpty())
-            c->addItem(QString());
-    }
-    if (QComboBox *c = lista(pole<QWidget>("cbWojewodztwo"))) {
+    knt_pola::WypelnijWartosciami(knt_pola::Lista(pole<QWidget>("cbKraj")), "KRAJ", false);
+    knt_pola::WypelnijWartosciami(knt_pola::Lista(pole<QWidget>("cbRegion")), "REGION", true);
+    if (QComboBox *c = knt_pola::Lista(pole<QWidget>("cbWojewodztwo"))) {
         const QSignalBlocker cisza(c);
         for (const char *wojewodztwo : kWojewodztwa)
             c->addItem(QString::fromUtf8(wojewodztwo));
         c->setEditable(true);
     }
-    for (const ZrodloListy &z : kZrodla) {
-        const QString k = QLatin1String(z.kontrolka);
-        TvynComboBoxId2 *picker = k == u"cbFk_Cnn" ? cbFk_Cnn
-            : k == u"cbFk_Szp"                     ? cbFk_Szp
-            : k == u"cbFk_Trs"                     ? cbFk_Trs
-                                                   : cbFk_Uzt;
-        const int n = numerKnt(z.identyfikator);
-        TvynView *zrodlo = !AppIF ? nullptr : z.widok ? AppIF->Views.Val(n) : AppIF->Tables.Val(n);
-        if (!zrodlo || !picker)
-            continue;
-        TvynRecord zera;
-        for (const char *c : z.zerowe)
-            zera[QLatin1String(c)] = QStringLiteral("0");
-        picker->SetView(zrodlo, QStringLiteral("KOD"), zera.empty() ? QString() : zrodlo->MakeWhere(&zera, QString()),
-                        QLatin1String(z.kolejnosc));
-    }
+    const std::pair<TvynComboBoxId2 *, const char *> wybieraki[] = {
+        {cbFk_Cnn, "cbFk_Cnn"}, {cbFk_Szp, "cbFk_Szp"}, {cbFk_Trs, "cbFk_Trs"}, {cbFk_Uzt, "cbFk_Uzt"}};
+    for (const auto &[picker, kontrolka] : wybieraki)
+        knt_pola::UstawZrodlo(picker, kontrolka);
     connect(pole<w::ComboBoxEdit>("cbFk_Cnn"), &w::EditorWidget::valueChanged, this,
             &TfrKntEdc::cbFk_CnnPropertiesChange);
     connect(pole<w::ComboBoxEdit>("cbFk_Szp"), &w::EditorWidget::valueChanged, this, [this] { ControlsDep(3); });
@@ -566,25 +420,9 @@ void TfrKntEdc::ControlsDep(int tryb)
     auto *odbiorca = pole<w::CheckBoxEdit>("ckOdbiorca");
     auto *dostawca = pole<w::CheckBoxEdit>("ckDostawca");
     switch (tryb) {
-    case 1:
-        vyn::views::Zaznacz(dostawca, !rbOdbiorca->isChecked());
-        vyn::views::Zaznacz(odbiorca, !rbDostawca->isChecked());
-        break;
-    case 2:
-        if (!vyn::views::Zaznaczony(dostawca))
-            rbOdbiorca->setChecked(true);
-        else if (vyn::views::Zaznaczony(odbiorca))
-            rbOdbiorcaIDostawca->setChecked(true);
-        else
-            rbDostawca->setChecked(true);
-        break;
-    case 3: {
-        // A payment method without a numeric term shows 0.
-        bool liczba = false;
-        const int dni = cbFk_Szp ? cbFk_Szp->GetValue(QStringLiteral("TERMIN_ZAPLATY")).trimmed().toInt(&liczba) : 0;
-        pole<w::CalcEdit>("meTermin_Zaplaty")->setValue(liczba ? dni : 0);
-        break;
-    }
+    case 1: knt_pola::FlagiZPrzyciskow(odbiorca, dostawca, rbOdbiorca, rbDostawca); break;
+    case 2: knt_pola::PrzyciskiZFlag(odbiorca, dostawca, rbOdbiorca, rbDostawca, rbOdbiorcaIDostawca); break;
+    case 3: pole<w::CalcEdit>("meTermin_Zaplaty")->setValue(knt_pola::TerminZaplaty(cbFk_Szp)); break;
     case 6: {
         const bool internet = vyn::views::Zaznaczony(pole<w::CheckBoxEdit>("ckInternet"));
         for (const char *k : {"edLogin", "edHaslo", "ckDealer"})
@@ -605,12 +443,7 @@ void TfrKntEdc::cbFk_CnnPropertiesChange()
     if (!cbFk_Cnn)
         return;
     pole<w::TextEdit>("edCeny")->setText(cbFk_Cnn->GetValue(QStringLiteral("BRUTTO_")));
-    QString waluta;
-    if (TvynTable *waluty = AppIF ? AppIF->Tables.Val(IDX("MI_WLT")) : nullptr) {
-        const QString fk = cbFk_Cnn->GetValue(QStringLiteral("FK_WLT"));
-        if (!fk.isEmpty())
-            waluty->SelectFieldPk(waluta, QStringLiteral("KOD"), fk);
-    }
+    const QString waluta = knt_pola::WalutaCennika(cbFk_Cnn);
     pole<w::TextEdit>("edWaluta")->setText(waluta);
     pole<w::TextEdit>("edWaluta2")->setText(waluta);
 }

@@ -7,6 +7,7 @@
 #include "uAppInterface.h"
 #include "uvynFormularz.h"
 #include "uvynPomocLogiki.h"
+#include "uvynTable.h"
 
 #include <QLabel>
 

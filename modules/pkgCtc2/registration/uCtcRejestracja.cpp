@@ -8,6 +8,8 @@
 #include "ufmK2KLst.h"
 #include "ufmKgrLst.h"
 #include "ufrKntEdc.h"
+#include "ufrKntEdc_.h"
+#include "ufrKntPrn.h"
 #include "ufrKgrEdc.h"
 #include "uxfrLista.h"
 
@@ -54,7 +56,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         // contractors
         {"MI_KNT", kListaEdycja, "TfmKntLst", "TfrKntEdc", "LogKnt",
          Lista<TfmKntLst, TxfrLista>() | Edycja<TfrKntEdc>() | Logika<LogKnt>()},
-        {"MI_KNT_", {krEdycja}, "", "TfrKntEdc_", "", Czeka},
+        {"MI_KNT_", {krEdycja}, "", "TfrKntEdc_", "", Edycja<TfrKntEdc_>()},
         {"MI_OKNZAL", kLista, "TfmOknZalLst", "", "", Czeka},
         {"MI_OKN", kListaEdycja, "TfmOknLst", "TfrOknEdc", "LogOkn", Czeka},
         {"MI_AKT2KNT", kLista, "TfmAkt2KntLst", "", "", Czeka},
@@ -92,7 +94,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"DI_RTFVIEW", kDialog, "TfrRtfViewDlg", "", "", Czeka},
         {"DI_ZMIENNA", kDialog, "TfrZmiennaDlg", "", "", Czeka},
         {"MI_KLN_TREE", kRamka, "TfmKlnTree", "", "", Czeka},
-        {"PI_KNT", {krWydruk}, "TfrKntPrn", "", "", Czeka},
+        {"PI_KNT", {krWydruk}, "TfrKntPrn", "", "", Wydruk<TfrKntPrn>()},
     };
     return tabela;
 }

@@ -1,8 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uEmpRejestracja.h"
 
+#include "uLogKdn.h"
+#include "uLogPbn.h"
 #include "uLogPrc.h"
+#include "uLogUrp.h"
+#include "ufmPbnLst.h"
+#include "ufmPrcKln.h"
+#include "ufrPrcEdc.h"
+#include "ufrPrcEdc_.h"
+#include "uLogGprc.h"
+#include "ufmGprcLst.h"
+#include "ufrGprcEdc.h"
 #include "ufmPrcLst.h"
+#include "ufmUrpLst.h"
+#include "ufrKlnPrcDlg.h"
+#include "ufrPbnEdc.h"
+#include "ufrUrpEdc.h"
 #include "ufrPrcPrn.h"
 #include "uxfrLista.h"
 
@@ -39,13 +53,14 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
         {"MI_RJS", kEncja, "TfmRjsLst", "TfrRjsEdc", "LogRjs", Czeka},
         {"MI_RZL", kEncja, "TfmRzlLst", "TfrRzlEdc", "LogRzl", Czeka},
         // employees: the full list opens, the dependent one embeds; the logic comes after the
-        // multi-record edit; the card comes later
+        // multi-record edit
         ZLogikaPoNastepnym({"MI_PRC", kEncja, "TfmPrcLst", "TfrPrcEdc", "LogPrc",
-                            ListaPracownikowZZalezna() | CzekaReszta() | Logika<LogPrc>()}),
-        {"MI_PRC_", {krEdycja}, "", "TfrPrcEdc_", "", Czeka},
+                            ListaPracownikowZZalezna() | Edycja<TfrPrcEdc>() | Logika<LogPrc>()}),
+        {"MI_PRC_", {krEdycja}, "", "TfrPrcEdc_", "", Edycja<TfrPrcEdc_>()},
         // the second identity of the full list (the list window of MI_PRC)
         {"MI_PRCMAIN", {krOkno, krAkcja, krRamka}, "TfmPrcLst", "", "", ListaPracownikow()},
-        {"MI_GPRC", kEncja, "TfmGprcLst", "TfrGprcEdc", "LogGprc", Czeka},
+        {"MI_GPRC", kEncja, "TfmGprcLst", "TfrGprcEdc", "LogGprc",
+         Lista<TfmGprcLst, TxfrLista>() | Edycja<TfrGprcEdc>() | Logika<LogGprc>()},
         // the identity label, the settlement and the production list
         {"PI_PRCNSR", {krWydruk}, "TfrPrcNsrPrn", "", "", Wydruk<TfrPrcNsrPrn>()},
         {"PI_PRC", {krWydruk}, "TfrPrcPrn", "", "", Wydruk<TfrPrcPrn>()},
@@ -53,13 +68,19 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
         // readings with their dialog, leave, calendar days with the day dialog, cards
         {"DI_ODC", {krDialog}, "TfrOdcDlg", "", "", Czeka},
         {"MI_ODC", kEncja, "TfmOdcLst", "TfrOdcEdc", "LogOdc", Czeka},
-        {"MI_URP", kEncja, "TfmUrpLst", "TfrUrpEdc", "LogUrp", Czeka},
-        {"MI_KDN", {krLogika}, "", "", "LogKdn", Czeka},
-        {"DI_KLN_PRC", {krDialog}, "TfrKlnPrcDlg", "", "", Czeka},
+        {"MI_URP", kEncja, "TfmUrpLst", "TfrUrpEdc", "LogUrp",
+         Lista<TfmUrpLst, TxfrLista>() | Edycja<TfrUrpEdc>() | Logika<LogUrp>()},
+        {"MI_KDN", {krLogika}, "", "", "LogKdn", Logika<LogKdn>()},
+        {"DI_KLN_PRC", {krDialog}, "TfrKlnPrcDlg", "", "", Dialog<TfrKlnPrcDlg>()},
         {"MI_KRT", kEncja, "TfmKrtLst", "TfrKrtEdc", "LogKrt", Czeka},
         // absence reasons open only in a window of their own; the work calendar only in a tab
-        {"MI_PBN", {krOkno, krEdycja, krLogika}, "TfmPbnLst", "TfrPbnEdc", "LogPbn", Czeka},
-        {"MI_PRCKLN", {krRamka, krAkcja}, "TfmPrcKln", "", "", Czeka},
+        {"MI_PBN",
+         {krOkno, krEdycja, krLogika},
+         "TfmPbnLst",
+         "TfrPbnEdc",
+         "LogPbn",
+         Lista<TfmPbnLst, TxfrLista>() | Edycja<TfrPbnEdc>() | Logika<LogPbn>()},
+        {"MI_PRCKLN", {krRamka, krAkcja}, "TfmPrcKln", "", "", Ramka<TfmPrcKln>()},
     };
     return tabela;
 }

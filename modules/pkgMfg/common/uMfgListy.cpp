@@ -3,8 +3,6 @@
 
 #include "GridControl.h"
 #include "GridTableView.h"
-#include "RepositoryDelegate.h"
-#include "uAppRepozytoria.h"
 #include "uxfmListaBazowa.h"
 
 #include <QAction>
@@ -13,12 +11,13 @@
 
 namespace mfg {
 
-void UstawListe(TxfmListaBazowa &lista, const TOpisListy &opis, std::initializer_list<TKolumnaListy> kolumny)
+void UstawListe(TxfmListaBazowa &lista, const TOpisListy &opis, std::initializer_list<TKolumnaListy> kolumny,
+                std::initializer_list<std::shared_ptr<vyn::widgets::EditItem>> wlasne)
 {
     lista.setObjectName(QLatin1String(opis.obiekt));
     lista.cxgrMain->show();
     DodajKolumny(lista, kolumny);
-    vyn::widgets::applyRepository(*lista.tvMain, TAppRepozytoria::cxerMain());
+    ZastosujEdytory(lista, wlasne);
     const std::pair<int, std::pair<QToolButton *, QAction *>> przyciski[] = {
         {pbDodaj, {lista.sbDodaj, lista.miDodajRekord}},
         {pbEdytuj, {lista.sbEdytuj, lista.miEdytujRekord}},

@@ -6,6 +6,7 @@
 #include "uxfmKolumny.h"
 
 #include <initializer_list>
+#include <memory>
 
 class TxfmListaBazowa;
 
@@ -21,7 +22,9 @@ struct TOpisListy
     const char *sortowanie = nullptr;   // sorted ascending at start; null: the grid's own order
 };
 
-void UstawListe(TxfmListaBazowa &lista, const TOpisListy &opis, std::initializer_list<TKolumnaListy> kolumny);
+// The list's own editors (EdytorStanow) join the data module's repository.
+void UstawListe(TxfmListaBazowa &lista, const TOpisListy &opis, std::initializer_list<TKolumnaListy> kolumny,
+                std::initializer_list<std::shared_ptr<vyn::widgets::EditItem>> wlasne = {});
 
 // Sets _@TITLE to the title unless the caller gave one.
 void TytulDomyslny(TxfmListaBazowa &lista, const char *tytul);

@@ -14,6 +14,7 @@
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
 #include "uvynView.h"
+#include "vynStringList.h"
 
 namespace {
 

@@ -9,12 +9,16 @@
 #include "uLogWkn.h"
 #include "uLogZpr.h"
 #include "uLogZprPz.h"
+#include "ufmDewZprpzLst.h"
 #include "ufmItemListy.h"
 #include "ufrKjkDialogi.h"
 #include "ufmSprLst.h"
 #include "ufmWkgLst.h"
 #include "ufmWknLst.h"
 #include "ufrSprEdc.h"
+#include "ufmZprLst.h"
+#include "ufrZprEdc.h"
+#include "ufrZprPrn.h"
 #include "ufrWkgEdc.h"
 #include "ufrWknEdc.h"
 #include "uxfrLista.h"
@@ -35,7 +39,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
     // MI_ZPRPZ2_ and MI_ZPRPZ2_2) each get the list's window and frame and an action of their own.
     static const std::vector<TWierszRejestracji> tabela = {
         // documents of a production-order item
-        {"MI_DEWZPRPZ", kLista, "TfmDewZprpzLst", "", "", Czeka},
+        {"MI_DEWZPRPZ", kLista, "TfmDewZprpzLst", "", "", Lista<TfmDewZprpzLst, TxfrLista>()},
         // workers assigned to an order item, the item list's tab
         {"MI_PPRZAL", kLista, "TfmPprZalLst", "", "", Lista<TfmPprZalLst, TxfrLista>()},
         // work-time registrations
@@ -61,12 +65,13 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_RPRPRDPRDBAZ", kLista, "TfmRprPrdPrdBazLst", "", "", Czeka},
         // production orders, their items and materials
         {"MI_ZPTZPR2", kLista, "TfmZptZpr2Lst", "", "", Czeka},
-        {"MI_ZPR2", kLista, "TfmZpr2Lst", "", "", Czeka},
+        {"MI_ZPR2", kLista, "TfmZpr2Lst", "", "", Lista<TfmZpr2Lst, TxfrLista>()},
         {"MI_ZPRPZSUR", kLista, "TfmZprpzSurLst", "", "", Czeka},
         {"MI_RPRPRDZSR", kLista, "TfmRprPrdZsrLst", "", "", Czeka},
         {"MI_RPRPRDSRW", kLista, "TfmRprPrdSrwLst", "", "", Czeka},
-        // production orders: the logic is here, the list and the form come with their windows
-        {"MI_ZPR", kEncja, "TfmZprLst", "TfrZprEdc", "LogZpr", Logika<LogZpr>() | CzekaReszta()},
+        // production orders
+        {"MI_ZPR", kEncja, "TfmZprLst", "TfrZprEdc", "LogZpr",
+         Lista<TfmZprLst, TxfrLista>() | Edycja<TfrZprEdc>() | Logika<LogZpr>()},
         {"MI_ZPRPZ_", kLista, "TfmZprPz_Lst", "", "", Czeka},
         {"MI_ZPRPZ_2", kLista, "TfmZprPz_Lst", "", "", Czeka},
         {"MI_ZPRPZ", kEncja, "TfmZprPzLst", "TfrZprPzEdc", "LogZprPz", Logika<LogZprPz>() | CzekaReszta()},
@@ -109,7 +114,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Czeka},
         {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Czeka},
         {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Czeka},
-        {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Czeka},
+        {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Wydruk<TfrZprPrn>()},
         {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", Czeka},
         {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Czeka},
         {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Czeka},

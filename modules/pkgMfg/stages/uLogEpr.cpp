@@ -10,6 +10,7 @@
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 #include "uvynView.h"
+#include "vynStringList.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "uvynZakladki.h"
-#include "uxDateTimeManager.h"
+#include "uxfmPolecenia.h"
 #include "uxfrWydrukOtwieracz.h"
 
 #include <QCheckBox>
@@ -151,22 +151,7 @@ void TfmLpeLst::AfterCreate()
 
 void TfmLpeLst::warunekOkresu()
 {
-    if (!AppIF || !AppData)
-        return;
-    const QString uzytkownik = AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID"));
-    const QString okres = wartosc(AppIF->Tables.Val(IDX("MI_UZT")), "FK_PCZ_TRANSPORTOWY", uzytkownik);
-    const int numer = trp::Liczba(wartosc(AppIF->Tables.Val(IDX("MI_PCZ")), "NUMER", okres));
-    if (numer == 0 || !rdMain)
-        return;
-    // Without the end-of-period flag a period holding today ends now.
-    QDateTime od, do_;
-    TxDateTimeManager(numer, QString(), QString(), false, true, QDateTime::currentDateTime()).GetDates(od, do_);
-    if (!od.isValid() || !do_.isValid())
-        return;
-    const QString format = QStringLiteral("yyyy-MM-dd");
-    rdMain->Conditions.insert(
-        {QStringLiteral("DATA_WYSTAWIENIA"),
-         TvynDbWhereConditions(vynSqlGlobal::woBetween, od.toString(format), do_.toString(format), false, false)});
+    WarunekOkresuUzytkownika(*this, "FK_PCZ_TRANSPORTOWY", "DATA_WYSTAWIENIA");
 }
 
 void TfmLpeLst::DodajWarunki()

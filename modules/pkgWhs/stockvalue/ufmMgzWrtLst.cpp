@@ -4,9 +4,12 @@
 #include "Convert.h"
 #include "EditorTypes.h"
 #include "Editors.h"
+#include "FbQuery.h"
+#include "FbTransaction.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
+#include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
@@ -102,6 +105,23 @@ void TfmMgzWrtLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmMgzWrtLst"));
     cxgrMain->show();
+    // The sums, their unfolded changes and the later values are read from one snapshot (a new one
+    // at each refresh): read committed, a fold committing half-way through the reading would be
+    // missed or counted twice. Print and export read the same data set.
+    if (AppDM && AppDM->AppDb) {
+        vyn::fb::FbTransaction migawka(*AppDM->AppDb, vyn::fb::FbTransactionMode::ReadOnly);
+        migawka.setIsolation(vyn::fb::FbIsolation::Snapshot);
+        iqMain->setTransaction(migawka);
+        // Once the reading is whole its snapshot ends and the rows stay: a snapshot kept while the
+        // list stays open would hold back the engine's collection of old record versions.
+        const auto koniecOdczytu = [this] {
+            vyn::fb::FbTransaction t = iqMain->transaction();
+            if (iqMain->isActive() && iqMain->isFullyFetched() && t.isActive())
+                t.commit();   // on a failure it stays active: the next opening commits it and reports
+        };
+        connect(iqMain.get(), &vyn::rtl::DataSet::opened, this, koniecOdczytu);
+        connect(iqMain.get(), &vyn::rtl::DataSet::rowsFetched, this, koniecOdczytu);
+    }
     DodajKolumny(*this,
                  {{"ID", 20, false, false},
                   {"KOD", 150},

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vyn::widgets {
 
@@ -21,7 +22,12 @@ QString resourceKey(const QVariant &id)
 {
     bool numeric = false;
     const double number = id.toDouble(&numeric);
-    return numeric ? QString::number(number, 'g', 17) : id.toString();
+    if (!numeric)
+        return id.toString();
+    // A whole number as an integer's text (the same text 'g' gives it, without its costly conversion).
+    const auto whole = qint64(number);
+    return double(whole) == number && std::abs(number) < 1e15 ? QString::number(whole)
+                                                              : QString::number(number, 'g', 17);
 }
 
 }   // namespace
@@ -184,12 +190,18 @@ std::vector<SchedulerEventRef> SchedulerAggregateStorage::events() const
 void SchedulerAggregateStorage::addResource(const QVariant &id, const QString &name)
 {
     m_resources.push_back({id, name});
+    if (id.isValid() && !id.isNull()) {
+        const QString key = resourceKey(id);
+        if (!m_resourceIndex.contains(key))   // a repeated id keeps finding the first
+            m_resourceIndex.insert(key, int(m_resources.size()) - 1);
+    }
     Q_EMIT changed();
 }
 
 void SchedulerAggregateStorage::clearResources()
 {
     m_resources.clear();
+    m_resourceIndex.clear();
     Q_EMIT changed();
 }
 
@@ -197,11 +209,7 @@ int SchedulerAggregateStorage::resourceIndex(const QVariant &id) const
 {
     if (!id.isValid() || id.isNull())
         return -1;
-    const QString key = resourceKey(id);
-    for (std::size_t i = 0; i < m_resources.size(); ++i)
-        if (resourceKey(m_resources[i].id) == key)
-            return int(i);
-    return -1;
+    return m_resourceIndex.value(resourceKey(id), -1);
 }
 
 }   // namespace vyn::widgets

@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -138,7 +139,8 @@ public:
     const std::vector<SchedulerResource> &resources() const { return m_resources; }
     void addResource(const QVariant &id, const QString &name);
     void clearResources();
-    // The index of the resource with that id; -1 when none.
+    // The index of the first resource with that id; -1 when none. Looked up by the id's key, not
+    // by a walk over the resources: every event's row is found this way on each layout.
     int resourceIndex(const QVariant &id) const;
 
 Q_SIGNALS:
@@ -147,6 +149,7 @@ Q_SIGNALS:
 private:
     std::vector<QPointer<SchedulerStorage>> m_links;
     std::vector<SchedulerResource> m_resources;
+    QHash<QString, int> m_resourceIndex;
 };
 
 }   // namespace vyn::widgets

@@ -36,6 +36,7 @@ TEST(DefaultTemplates, AreStoredByteForByte)
          "7b680d6a1b184a6aefa09f5a0429950aec537d66678e01d22e7534a0a55eab8b"},
         {42, "Raport różnic PZ i FZ", 4427, "b4db6f20812f19cdaba32f05cedbd0306aeb06c9a01724bfa015bff4f64b7f55"},
         {38, "Etykiety czynności", 717, "6723f6cc45fb22a472b1514de5451555acb8dfb66cc6d308b3affd4effaec4a0"},
+        {12, "Karta kontrahenta", 6494, "f77e24861c9fbf5e687186872bc64c89600abe43bff653cbe6a5ec0a0330e8a1"},
         {2, "Identyfikator pracownika", 879, "48a9045e230649a62f3d1c471fc91b533c428e081fb5f0608052f89e4cbc6357"},
         {18, "Rozliczenie pracowników", 6624, "8857ccb206df025755dfc24ad4349acd70f76d8e1faa86f942a088fd72dd4eb5"},
         {7, "Lista produkcyjna", 4109, "3d47070aedc0c1128cc235924225ac0092d05a1efff7753c7b7ce8a74a0eb197"},
@@ -43,6 +44,7 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {20, "Dowód wpłaty/wypłaty", 4728, "0934caca82d2203fa6eb52cea13d198e716f82d8c5a22b59a556a91e377a1056"},
         {29, "List przewozowy CMR", 8515, "931c76ee01c8c4bc6aaa4603d046f4f2676b8ca824c5e464504331315c6e8f63"},
         {9, "List przewozowy", 5173, "383aacd08405b95e83397a3bbed875418884ad955953a1f983eb5ff2a54af1ef"},
+        {6, "Zlecenie produkcyjne", 5061, "eec4d56c5b204fb846d92a73040e839b90d49eacd1daecfe0b8fb80fc914142e"},
     };
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr(db);

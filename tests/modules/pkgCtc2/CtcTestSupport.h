@@ -9,6 +9,7 @@
 #include "AppBaseTestSupport.h"
 #include "AppIFZastepca.h"
 #include "DialogAnswers.h"
+#include "EditorTypes.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
@@ -22,6 +23,7 @@
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
@@ -140,6 +142,20 @@ T &logika(const char *identyfikator)
 inline void prawa(const QString &kody)
 {
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody;
+}
+
+// The drop-down list of an editor of the forms (null for another widget).
+inline QComboBox *lista(QWidget *pole)
+{
+    auto *e = qobject_cast<vyn::widgets::EditorWidget *>(pole);
+    return e ? qobject_cast<QComboBox *>(e->inputWidget()) : nullptr;
+}
+
+// The user's choice of the item.
+inline void wybierz(QComboBox *c, int i)
+{
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
 }
 
 inline void obraz(QWidget *okno, const char *nazwa)

@@ -36,19 +36,6 @@ LogKnt &knt()
     return logika<LogKnt>("MI_KNT");
 }
 
-QComboBox *lista(QWidget *pole)
-{
-    auto *e = qobject_cast<w::EditorWidget *>(pole);
-    return e ? qobject_cast<QComboBox *>(e->inputWidget()) : nullptr;
-}
-
-// The user's choice of the item.
-void wybierz(QComboBox *c, int i)
-{
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
 QStringList pozycje(const QComboBox *c)
 {
     QStringList l;
@@ -96,12 +83,17 @@ protected:
         ModalDriver kierowca;
         bool pokazany = false;
         kierowca.then([&](QWidget *okno) {
-            auto *f = qobject_cast<TfrKntEdc *>(okno);
-            ASSERT_NE(f, nullptr);
-            pokazany = true;
-            krok(*f);
-            if (f->isVisible())
-                f->btAnuluj->setFocus(), f->btAnuluj->click();
+            [&] {
+                auto *f = qobject_cast<TfrKntEdc *>(okno);
+                ASSERT_NE(f, nullptr);
+                pokazany = true;
+                krok(*f);
+                if (f->isVisible())
+                    f->btAnuluj->setFocus(), f->btAnuluj->click();
+            }();
+            // A form a failed step left open is closed, never left to its own exec() to hang.
+            EXPECT_FALSE(okno->isVisible());
+            okno->hide();
         });
         const int wynik = otworz();
         EXPECT_TRUE(pokazany);

@@ -13,15 +13,20 @@
 #include "GridTableView.h"
 #include "TreeList.h"
 #include "uAppBrakFunkcji.h"
+#include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uvynQuantumGridTools.h"
+#include "ufmK2KLst.h"
 #include "ufmKntLst.h"
+#include "ufrKntEdc.h"
 #include "uvynRefreshData.h"
 #include "uvynZakladki.h"
+#include "LayoutGroup.h"
 
 #include <QCheckBox>
 #include <QDate>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
@@ -290,6 +295,100 @@ TEST_F(ListaKontrahentow, DodajBezFormularzaMowiZeFunkcjiBrak)
     delete lista;
 }
 
+// From the list's "Dodaj": the new contractor gets an address and a contact person (the lists of
+// their tabs stand in: each writes its row as the tab's own "Dodaj" does, inside the form's
+// transaction) and a group on the real "Grupy" tab. Confirmed, all four rows are there for a second
+// connection; cancelled, none of them.
+TEST_F(ListaKontrahentow, DodajZAdresemOsobaIGrupaWJednejTransakcji)
+{
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_OKN,UPR_CRM_KNT_UZT,UPR_CRM_KNT_NUZ"));
+    const QString g = grupa(QStringLiteral("KL-G-SPACER"));
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> wybor(
+        AppIF->ListWindows, IDX("MI_KGR"), [g](bool, int, int, TAppMapa *, QWidget *) { return g.toInt(); });
+    // The tab lists of addresses and contact persons: the contractor each was given.
+    std::map<QString, QString> klucze;
+    using Ramka = Zastepca<decltype(AppIF->ListFrames), TListFrameCreator>;
+    std::vector<std::unique_ptr<Ramka>> ramki;
+    for (const char *n : {"MI_ADR", "MI_OKNZAL"})
+        ramki.push_back(std::make_unique<Ramka>(AppIF->ListFrames, AppIF->IConst(QLatin1String(n)),
+                                                [&klucze, n](int, int, TAppMapa *p, QWidget *) -> TvynFrame * {
+                                                    klucze[QLatin1String(n)] =
+                                                        AppLog::vynValue(p, QStringLiteral("_@FK_VALUE"));
+                                                    return nullptr;
+                                                }));
+    const auto wstaw = [](const char *identyfikator, const char *generator, TvynRecord r) {
+        r[QStringLiteral("ID")] = nastepny(generator);
+        QString pole;
+        EXPECT_GT(AppIF->Tables.Val(AppIF->IConst(QLatin1String(identyfikator)))->Insert(&r, pole, false, false), 0)
+            << identyfikator << " " << pole.toStdString();
+    };
+    TfmKntLst *lista = otworz();
+    ASSERT_NE(lista, nullptr);
+    for (const bool zatwierdz : {false, true}) {
+        SCOPED_TRACE(zatwierdz ? "zatwierdzony" : "anulowany");
+        klucze.clear();
+        QString id;
+        ModalDriver kierowca;
+        kierowca.then([&](QWidget *okno) {
+            [&] {
+                auto *f = qobject_cast<TfrKntEdc *>(okno);
+                ASSERT_NE(f, nullptr);
+                id = f->IdRekordu;
+                f->Kontrolki->SetValueToControl(QStringLiteral("KOD"), QStringLiteral("KL-SPACER"));
+                EXPECT_EQ(klucze[QStringLiteral("MI_ADR")], id);
+                EXPECT_EQ(klucze[QStringLiteral("MI_OKNZAL")], id);
+                wstaw("MI_ADR", "G_ADR_ID",
+                      {{QStringLiteral("FK_ADR_KNT"), id}, {QStringLiteral("MIASTO"), QStringLiteral("Kraków")}});
+                wstaw("MI_OKN", "G_OKN_ID",
+                      {{QStringLiteral("FK_KNT"), id}, {QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")}});
+                QTabWidget *t = f->lcgPc->tabs();
+                for (int i = 0; t && i < t->count(); ++i)
+                    if (t->tabText(i) == u"Grupy")
+                        t->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                auto *grupy = f->findChild<TfmK2KLst *>();
+                ASSERT_NE(grupy, nullptr);
+                grupy->sbDodaj->click();
+                // Nothing is visible outside the form's transaction yet.
+                EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE ID = %1").arg(id)), 0);
+                EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ADRESY WHERE FK_ADR_KNT = %1").arg(id)), 0);
+                if (zatwierdz)
+                    f->btZatwierdz->click();
+                if (f->isVisible())
+                    f->btAnuluj->setFocus(), f->btAnuluj->click();
+            }();
+            // A form a failed step left open is closed, never left to its own exec() to hang.
+            EXPECT_FALSE(okno->isVisible());
+            okno->hide();
+        });
+        lista->sbDodaj->click();
+        EXPECT_EQ(kierowca.pending(), 0);
+        ASSERT_GT(id.toInt(), 0);
+        const int n = zatwierdz ? 1 : 0;
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE ID = %1 AND KOD = 'KL-SPACER'").arg(id)), n);
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM ADRESY WHERE FK_ADR_KNT = %1 AND MIASTO = 'Kraków'").arg(id)),
+            n);
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM OSOBY_KONTAKTOWE WHERE FK_KNT = %1 AND NAZWISKO = 'Nowak'")
+                       .arg(id)),
+            n);
+        EXPECT_EQ(
+            liczba(
+                QStringLiteral("SELECT COUNT(*) FROM KNT_2_KGR WHERE FK_K2K_KNT = %1 AND FK_K2K_KGR = %2").arg(id, g)),
+            n);
+    }
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    delete lista;
+    wykonaj(QStringLiteral("DELETE FROM ADRESY WHERE FK_ADR_KNT IN (SELECT ID FROM KONTRAHENCI WHERE KOD = "
+                           "'KL-SPACER')"));
+    wykonaj(QStringLiteral("DELETE FROM OSOBY_KONTAKTOWE WHERE FK_KNT IN (SELECT ID FROM KONTRAHENCI WHERE KOD = "
+                           "'KL-SPACER')"));
+    Zestaw::usun();
+    wykonaj(QStringLiteral("DELETE FROM KONTRAHENCI_GRUPY WHERE ID = %1").arg(g));
+}
+
 // ---- the group filter ----
 
 class FiltrGrup : public ListaKontrahentow
@@ -386,6 +485,27 @@ TEST_F(FiltrGrup, GrupaDwochTysiecyCzlonkow)
         const QString gdzie = lista->rdMain->ShowWhere();
         EXPECT_TRUE(gdzie.contains(QStringLiteral("SELECT FK_K2K_KNT FROM KNT_2_KGR"))) << gdzie.toStdString();
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_KONTRAHENCI") + gdzie), 2000) << podgrupy;
+    }
+
+    // The group chosen again from the root: the current contractor stays current when the group
+    // holds it, however far down; one the group leaves out is not looked for through all 2,000 rows
+    // (the list holds its first block only) and the first row is focused.
+    const QString obcy = kontrahent(QStringLiteral("KL-OBCY"));
+    const QString gleboki = tekst(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = 'KL-D1500'"));
+    for (const QString &biezacy : {gleboki, obcy}) {
+        SCOPED_TRACE(biezacy.toStdString());
+        wybierzGrupe(*lista, QStringLiteral("0"));
+        lista->Refresh(biezacy.toInt());
+        ASSERT_EQ(QString::number(lista->BiezaceId()), biezacy);
+        wybierzGrupe(*lista, duza);
+        lista->Refresh(0);
+        if (biezacy == gleboki) {
+            EXPECT_EQ(QString::number(lista->BiezaceId()), gleboki);
+        } else {
+            EXPECT_LT(lista->tvMain->rowCount(), 2000);
+            EXPECT_EQ(lista->tvMain->focusedRow(), 0);
+            EXPECT_NE(QString::number(lista->BiezaceId()), obcy);
+        }
     }
     delete lista;
 }

@@ -20,12 +20,11 @@ const QStringList kTabela = {
     "MI_KDN L",     "DI_KLN_PRC D", "MI_KRT OAREL", "MI_PBN OEL", "MI_PRCKLN RA",
 };
 
-// The rows still waiting for their classes, which come with the later work on the plug-in (the
-// card and the multi-record edit, readings, leave, calendars, cards). The list may only shrink: a
-// row leaves it in the change that builds its classes.
+// The rows still waiting for their classes, which come with the later work on the plug-in
+// (readings, settlements, cards). The list may only shrink: a row leaves it in the change that
+// builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_RJS", "MI_RZL", "MI_PRC",     "MI_PRC_", "MI_GPRC", "DI_ODC",    "MI_ODC",
-    "MI_URP", "MI_KDN", "DI_KLN_PRC", "MI_KRT",  "MI_PBN",  "MI_PRCKLN",
+    "MI_RJS", "MI_RZL", "DI_ODC", "MI_ODC", "MI_KRT",
 };
 
 TEST_F(Emp, TabelaIdentyfikatorowIKrokow)
@@ -47,6 +46,7 @@ TEST_F(Emp, TabelaIdentyfikatorowIKrokow)
     for (const char *bez : {"MI_PBN", "MI_KDN", "MI_PRC_"})
         EXPECT_FALSE(akcje.contains(NazwaAkcjiRamki(QLatin1String(bez), AppIF->IConst(QLatin1String(bez))))) << bez;
     EXPECT_EQ(akcje.size(), 9);
+    EXPECT_TRUE(akcje.contains(NazwaAkcjiRamki(QStringLiteral("MI_URP"), AppIF->IConst(QStringLiteral("MI_URP")))));
 }
 
 TEST_F(Emp, OczekujaceNieRosnaAGotoweMajaKlasy)
@@ -82,12 +82,17 @@ TEST_F(Emp, ModulZaladowanyRejestrujeLogikePracownikow)
     QWidget rodzic;
     EXPECT_NE(qobject_cast<TfmPrcLstZal *>(AppIF->ListFrames.Val(kPrc)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
     EXPECT_NE(qobject_cast<TfmPrcLst *>(AppIF->ListFrames.Val(prcMain)(kPrc, kPrc, nullptr, &rodzic)), nullptr);
-    EXPECT_FALSE(AppIF->Edits.Exs(kPrc));
+    EXPECT_TRUE(AppIF->Edits.Exs(kPrc));
     // The three prints have their openers.
     for (const char *wydruk : {"PI_PRCNSR", "PI_PRC", "PI_PRCPRD"})
         EXPECT_TRUE(AppIF->Prints.Val(AppIF->IConst(QLatin1String(wydruk)))) << wydruk;
-    for (const char *nazwa : {"MI_KDN", "MI_GPRC", "MI_PBN", "MI_PRC_"})
-        EXPECT_FALSE(AppIF->Logs.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
+    // The multi-record edit is a form over the employee logic, without a logic of its own.
+    EXPECT_FALSE(AppIF->Logs.Exs(AppIF->IConst(QStringLiteral("MI_PRC_"))));
+    // Leave, calendar days, absence reasons and employee groups have their logic; the work-day
+    // dialog its opener.
+    for (const char *nazwa : {"MI_URP", "MI_KDN", "MI_PBN", "MI_GPRC"})
+        EXPECT_TRUE(AppIF->Logs.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
+    EXPECT_TRUE(AppIF->Dialogs.Val(AppIF->IConst(QStringLiteral("DI_KLN_PRC"))));
     EXPECT_EQ(SymboleModulu(QStringLiteral("pkgEmp.so")), QStringList{QStringLiteral("_RejestrujModul")});
 }
 

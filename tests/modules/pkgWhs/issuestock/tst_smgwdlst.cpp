@@ -335,13 +335,7 @@ TEST_F(SmgWdLst, SortowaniePoNazwieNaSerwerzeJakWKliencie)
         ~Sprzatanie() { wykonajWBazie(QStringLiteral("DELETE FROM PRODUKTY WHERE KOD STARTING WITH 'J9N-'"), nullptr); }
     } sprzatanie;
 
-    const auto kolejnosc = [](const TfmSmgWdLst &l) {
-        QStringList k;
-        for (int r = 0; r < l.tvMain->rowCount(); ++r)
-            k << l.tvMain->value(r, QStringLiteral("tvMainKOD")).toString().trimmed() + u'/'
-                    + l.tvMain->value(r, QStringLiteral("tvMainID")).toString();
-        return k;
-    };
+    const auto kolejnosc = [](const TfmSmgWdLst &l) { return KodyIKlucze(l); };
     const TAppMapa wszystkie{{QStringLiteral("STANY_ZEROWE"), QStringLiteral("1")}};
     TAppMapa odbiorcy = wszystkie;
     odbiorcy[QStringLiteral("ID_KNT_ODBIORCA")] = QString::number(odbiorca);

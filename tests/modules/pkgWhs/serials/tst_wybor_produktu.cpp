@@ -4,6 +4,7 @@
 // kept between openings, the part mark of the spare-parts context.
 
 #include "PrtTestSupport.h"
+#include "SortowanieListy.h"
 
 #include "GridTableView.h"
 #include "MessageRecorder.h"
@@ -12,6 +13,7 @@
 #include "uvynRefreshData.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -200,6 +202,55 @@ TEST_F(WyborProduktu, CzesciZamienne)
         EXPECT_EQ(AppLog::vynValue(&logika.wywolania[1].wartosci, QStringLiteral("CZESC")), znak);
         EXPECT_EQ(AppLog::vynValue(&logika.wywolania[2].parametry, QStringLiteral("CZESC")), znak);
         EXPECT_EQ(AppLog::vynValue(&logika.wywolania[2].wartosci, QStringLiteral("CZESC")), QString());
+    }
+}
+
+// Sorted by name with rows left to read, the server orders by the product's stored upper-case name
+// and the key (its indexes give the first block) in the order the grid gives over every row: Polish
+// letters, letter case ignored, NULLs first ascending, ties by the key in the sort's direction.
+TEST_F(WyborProduktu, SortowaniePoNazwieNaSerwerzeJakWKliencie)
+{
+    const char *const nazwy[] = {"Żaba", "łódź", "Łódź", nullptr, "Ćma", "cma", "ala", "Ala", nullptr};
+    constexpr int n = int(std::size(nazwy));
+    QList<int> klucze;
+    for (int i = 0; i < n; ++i)
+        klucze << klucz("G_PRD_ID");
+    // Inserted against key order, so that the table's own order breaks no tie.
+    for (int i = 0; i < n; ++i)
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN) VALUES (%1, 'E8S-%2', %3, 1)")
+                    .arg(klucze[n - 1 - i])
+                    .arg(i)
+                    .arg(nazwy[i] ? u'\'' + QString::fromUtf8(nazwy[i]) + u'\'' : QStringLiteral("NULL")));
+    struct Sprzatanie
+    {
+        ~Sprzatanie() { wykonajWBazie(QStringLiteral("DELETE FROM PRODUKTY WHERE KOD STARTING WITH 'E8S-'"), nullptr); }
+    } sprzatanie;
+    const auto kolejnosc = [](const TfmSmgPrLst &l) { return KodyIKlucze(l); };
+    const struct
+    {
+        Qt::SortOrder kierunek;
+        const char *porzadek;
+        QStringList nasze;   // the test's products by their number
+    } przypadki[] = {
+        {Qt::AscendingOrder, "RD_NAZWA_SORT, ID", {"8", "3", "7", "6", "5", "4", "2", "1", "0"}},
+        {Qt::DescendingOrder, "RD_NAZWA_SORT DESC, ID DESC", {"0", "1", "2", "4", "5", "6", "7", "3", "8"}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.porzadek);
+        auto klient = otworz({});
+        auto serwer = otworz({});
+        ASSERT_TRUE(klient && serwer);
+        QStringList nasze = SortujKlientaISerwer<TfmSmgPrLst>(*klient, *serwer, QStringLiteral("NAZWA"), p.kierunek,
+                                                              QLatin1String(p.porzadek), kolejnosc)
+                                .filter(QRegularExpression(QStringLiteral("^E8S-")));
+        for (QString &k : nasze)
+            k = k.section(u'/', 0, 0).mid(4);
+        EXPECT_EQ(nasze, p.nasze);
+        if (p.kierunek == Qt::DescendingOrder) {
+            klient->hide();
+            host->show();
+            zrzut(host.get(), "smgprlst_nazwa_malejaco.png");
+        }
     }
 }
 

@@ -10,10 +10,13 @@
 #include "AppIFZastepca.h"
 #include "EditorTypes.h"
 #include "Editors.h"
+#include "FbAttachment.h"
 #include "FbQuery.h"
+#include "FbTransaction.h"
 #include "GridTableView.h"
 #include "PivotEngine.h"
 #include "PivotGrid.h"
+#include "TestDatabase.h"
 #include "ufmAnalizy.h"
 #include "uvynFastReportExport.h"
 #include "uvynQuantumGridTools.h"
@@ -512,6 +515,68 @@ TEST_F(WartoscMagazynu, WierszeJakZapytanieGrupowane)
     const QString m3 = QString::number(trzeci);
     EXPECT_EQ(mojeWiersze(*lista({{"FK_MGZ", m3}, {"DATE_TO", dzien(6)}, {"STAN_MAGAZYNU", "1"}}), b), QString());
     EXPECT_EQ(mojeWiersze(*lista({{"FK_MGZ", m3}, {"DATE_TO", dzien(6)}}), b), QString());
+}
+
+// One reading of the list holds together: its data set reads the snapshot it began before another
+// connection re-prices a receipt, folds the sums and commits (read committed would show the new
+// price, and a fold committing half-way through the statement could be missed or counted twice).
+// Once a reading is whole its snapshot ends (kept, it would hold back the engine's collection of
+// old record versions while the list stays open); the next opening and the list's refresh take a
+// new one and show the new price.
+TEST_F(WartoscMagazynu, OdczytZJednejMigawki)
+{
+    const QString dzien = QStringLiteral("2021-07-05");
+    const int p = produkt(1);
+    const int dew = dokument("PZ", 1, dzien);
+    const int dpz = pozycja(dew, p, QStringLiteral("4"), QStringLiteral("2.5"));
+    pozycja(dew, produkt(1), QStringLiteral("1"), QStringLiteral("1"));   // a second row of the reading
+    const auto cena = [&](const char *c) {
+        return QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2")
+            .arg(QLatin1String(c))
+            .arg(dpz);
+    };
+    wykonaj(cena("2.5"));
+    ASSERT_EQ(zatwierdz(dew), 1);
+
+    auto l = lista({{"FK_MGZ", "1"}, {"DATE_TO", dzien}});
+    ASSERT_TRUE(l);
+    const vyn::fb::FbTransaction migawka = l->iqMain->transaction();
+    EXPECT_EQ(migawka.isolation(), vyn::fb::FbIsolation::Snapshot);
+    EXPECT_EQ(mojeWiersze(*l, p), QStringLiteral("4@2.5=10"));
+    EXPECT_TRUE(l->iqMain->isFullyFetched());
+    EXPECT_FALSE(migawka.isActive());
+
+    // A reading not yet whole (a row a block) keeps its snapshot.
+    l->iqMain->setFetchBlockSize(1);
+    l->iqMain->close();
+    ASSERT_TRUE(l->iqMain->open()) << l->iqMain->lastError().text.toStdString();
+    ASSERT_FALSE(l->iqMain->isFullyFetched());
+    ASSERT_TRUE(migawka.isActive());
+    {
+        vyn::fb::FbAttachment drugie = TestDatabase::instance().openAttachment();
+        vyn::fb::FbTransaction t2(drugie);
+        ASSERT_TRUE(drugie.execute(t2, cena("3"))) << drugie.lastError().text.toStdString();
+        ASSERT_TRUE(drugie.execute(t2, QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ")))
+            << drugie.lastError().text.toStdString();
+        ASSERT_TRUE(t2.commit());
+    }
+    // The same statement read again in the snapshot begun before the fold, then whole.
+    l->iqMain->close();
+    ASSERT_TRUE(l->iqMain->open()) << l->iqMain->lastError().text.toStdString();
+    l->iqMain->fetchAll();
+    EXPECT_EQ(mojeWiersze(*l, p), QStringLiteral("4@2.5=10"));
+    EXPECT_FALSE(migawka.isActive());
+    // Opened again, directly or by the list's refresh: a new snapshot.
+    l->iqMain->close();
+    ASSERT_TRUE(l->iqMain->open()) << l->iqMain->lastError().text.toStdString();
+    l->iqMain->fetchAll();
+    EXPECT_EQ(mojeWiersze(*l, p), QStringLiteral("4@3=12"));
+    l->iqMain->setFetchBlockSize(256);
+    wykonaj(cena("2.5"));
+    wykonaj(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"));
+    l->rdMain->DoRefresh(0);
+    EXPECT_EQ(mojeWiersze(*l, p), QStringLiteral("4@2.5=10"));
+    EXPECT_FALSE(migawka.isActive());
 }
 
 // The list's order is the grid's (its query has none of its own): ties go by product, then price,

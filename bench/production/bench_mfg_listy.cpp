@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The production plug-in's lists over large tables. The production orders over 100,000 orders, the
+// user's production period of the last 30 days and "Tylko niezakończona produkcja" ticked (75,000
+// orders): from its creator to the first rows painted, the first sort by code of every row, and
+// the scroll to the last row with the statements it ran.
+#include "AppDmTestSupport.h"
+#include "BenchListy.h"
+#include "GridTableView.h"
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uMfgRejestracja.h"
+#include "ufmZprLst.h"
+#include "uvynInterface.h"
+#include "uvynRejestracjaModulu.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kZpr = IDX("MI_ZPR");
+
+// The order list in a page of the main tabs' size as the menu opens it.
+TfmZprLst *otworz(QWidget &strona, TAppMapa &parametry)
+{
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}};
+    return qobject_cast<TfmZprLst *>(AppIF->fmLista(kZpr, kZpr, kZpr, &parametry, &strona));
+}
+
+void BM_ZprListFirstRows(benchmark::State &state)
+{
+    PierwszeWiersze(state, &otworz);
+}
+BENCHMARK(BM_ZprListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first sort by code of a list just opened, over every row.
+void BM_ZprListFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworz, QStringLiteral("KOD"), Qt::AscendingOrder);
+}
+BENCHMARK(BM_ZprListFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The scroll from the first screen to the last row, with the statements it ran.
+void BM_ZprListScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworz);
+}
+BENCHMARK(BM_ZprListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    return UruchomBenchmarkiList(argc, argv, [] {
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
+        AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+        RejestrujModul(IF, AppIF, MfgTabelaRejestracji());
+    });
+}
