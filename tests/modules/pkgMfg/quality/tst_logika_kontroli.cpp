@@ -12,6 +12,7 @@
 #include "uLogKjk.h"
 #include "uLogW2k.h"
 #include "uMfgSloty.h"
+#include "uWhsSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 
@@ -26,6 +27,18 @@ constexpr int kKjk = IDX("MI_KJK");
 constexpr int kW2k = IDX("MI_W2K");
 
 const QString kZlyStatusWpisu = QStringLiteral("Nieodpowiedni status do tego typu operacji.");
+
+// The warehouse logic's stocktaking question as the warehouse plug-in answers it for a warehouse
+// whose stocktaking runs (that plug-in is not loaded here).
+class MagazynWInwentaryzacji : public TLog
+{
+public:
+    explicit MagazynWInwentaryzacji(int mgz) : TLog(IDX("MI_MGZ"))
+    {
+        UstawOperacje(sloty::mgz::kJestInwentaryzacja,
+                      [mgz](TAppMapa *, QWidget *, int id, TAppMapa *) { return id == mgz ? 1 : 0; });
+    }
+};
 
 class LogikaKontroli : public ::testing::Test
 {
@@ -203,6 +216,24 @@ TEST_F(LogikaKontroli, ZycieKontroliPartii)
     komunikaty.clear();
     EXPECT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 0);
     EXPECT_EQ(komunikaty.lastText(), LogKjk::ZlyStatus);
+    komunikaty.clear();
+}
+
+TEST_F(LogikaKontroli, InwentaryzacjaWstrzymujeKontrole)
+{
+    AppIF->Logs.InsOvr(IDX("MI_MGZ"), new MagazynWInwentaryzacji(1));
+    formularz = [](const QString &) { return 1; };
+    const QString przed = partia();
+    EXPECT_EQ(rozpocznij(), LogKjk::iINWENTARYZACJA);
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie można rozpocząć kontroli, ponieważ trwa inwentaryzacja."));
+    EXPECT_TRUE(otwarcia.isEmpty());
+    EXPECT_EQ(kontrola(), 0);
+    EXPECT_EQ(partia(), przed);
+    // Another warehouse's stocktaking does not stop it.
+    AppIF->Logs.InsOvr(IDX("MI_MGZ"), new MagazynWInwentaryzacji(2));
+    EXPECT_EQ(rozpocznij(), 1);
+    EXPECT_GT(kontrola(), 0);
+    AppIF->Logs.Del(IDX("MI_MGZ"));
     komunikaty.clear();
 }
 
