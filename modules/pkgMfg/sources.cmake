@@ -10,6 +10,7 @@ set(PKGMFG_FOLDERS
     items
     orders
     stages
+    quality
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -40,6 +41,11 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/items/uLogZprPzEtapy.cpp
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
+    # quality control: controls and their defect entries
+    ${PKGMFG_DIR}/quality/uKjkIlosci.cpp ${PKGMFG_DIR}/quality/uKjkIlosci.h
+    ${PKGMFG_DIR}/quality/uLogKjk.cpp ${PKGMFG_DIR}/quality/uLogKjk.h
+    ${PKGMFG_DIR}/quality/uLogW2k.cpp ${PKGMFG_DIR}/quality/uLogW2k.h
+    ${PKGMFG_DIR}/quality/ufrKjkDialogi.cpp ${PKGMFG_DIR}/quality/ufrKjkDialogi.h
     # the workers of an order item and the waybills of a serial-numbered product
     ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
     # the documents of an order item

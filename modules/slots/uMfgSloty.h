@@ -45,4 +45,10 @@ inline constexpr int kRejestrujCzasPracyOrazIlosci = 8;
 inline constexpr int kWstrzymajCzasPracyPracownikowEtapu = 10;
 }   // namespace ecz
 
+// MI_KJK, LogKjk: quality controls.
+namespace kjk {
+inline constexpr int kZakonczKontrole = 0;
+inline constexpr int kIloscWadKontroli = 1;
+}   // namespace kjk
+
 }   // namespace sloty

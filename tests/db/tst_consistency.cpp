@@ -59,11 +59,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_RCP_KLONUJ"),
     QStringLiteral("P_SRK_ZMIEN_KOLEJNOSC"),
     // Quality control and demand: procedures waiting for their callers.
-    QStringLiteral("P_KJK_WYPELNIJ"),
-    QStringLiteral("P_KJK_SPRAWDZ"),
-    QStringLiteral("P_KJK_ZAKONCZ"),
-    QStringLiteral("P_KJK_1_TO_0"),
-    QStringLiteral("P_KJK_USUN"),
     QStringLiteral("P_ZPT_GENERUJ_ZAPOTRZEBOWANIE"),
     // Sheets and cutting: base tables not described; no caller.
     QStringLiteral("V_WMR_RAR"),

@@ -190,8 +190,11 @@ TEST_F(Quality, BatchesShowTheStatusOfTheirControl)
     const QString result = proddict::add(
         s, "G_WKN_ID",
         QStringLiteral("INSERT INTO WYNIKI_KONTROLI (ID, KOD, FK_WKG) VALUES (%1, 'PEKNIECIE', ") + group + u')');
+    // A line is written while its control is started.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONTROLA_JAKOSCI SET KJK_STATUS = 0 WHERE ID = ") + done));
     ASSERT_TRUE(
         s.run(QStringLiteral("INSERT INTO WKN_2_KJK (FK_WKN, FK_KJK, ILOSC) VALUES (%1, %2, 2.5)").arg(result, done)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONTROLA_JAKOSCI SET KJK_STATUS = 1 WHERE ID = ") + done));
     EXPECT_EQ(s.value(QStringLiteral(
                           "SELECT WKN_KOD || ':' || W2K_ILOSC || ':' || PRT_NUMER_PARTII || ':' || PRD_KOD || ':' || "
                           "KJK_STATUS FROM V_KJK_ANALIZA WHERE KJK_ID = ")

@@ -7,9 +7,12 @@
     G_WKG_ID), the names the key service derives.
   - A control checks a batch (FK_PRT), a production stage (FK_EPR) or a production-order item
     (FK_ZPRPZ); a reference of 0 or less is stored as NULL (T_KONTROLA_JAKOSCI_BIU), so the keys hold.
-    KJK_STATUS is 0 while the control is open and 1 once finished; WYNIK 0 negative, 1 positive.
+    KJK_STATUS is 0 while the control is open and 1 once finished; WYNIK 0 negative, 1 positive (the
+    default). A batch has at most one control (UQ_KJK_FK_PRT; controls of stages and items carry NULL
+    there), so two workstations never start two controls of one batch.
   - A control is a document of the system kind "KJK" (DOKUMENTY): a row written without FK_DKM gets
-    that kind, without a date of issue today's date. NOWY is 1 until the control dialog saves it.
+    that kind, without a date of issue today's date, without UZT_ID its controller. NOWY is 1 until the
+    control dialog saves it; NUMER stays 0 until P_KJK_WYPELNIJ numbers it.
   - Defect lines go with their control; a result named by a line, a group named by a result or by
     a product (PRODUKTY.FK_WKG, NULL for none) is not deleted. A batch whose control is deleted is
     no longer marked with it (PARTIE.FK_PRT_KJK).
@@ -47,7 +50,7 @@ CREATE TABLE KONTROLA_JAKOSCI (
     FK_UZT                          INTEGER NOT NULL,
     DATA_KONTROLI                   DATE,
     UWAGI                           VARCHAR(1000),
-    WYNIK                           INTEGER DEFAULT 0 NOT NULL,
+    WYNIK                           INTEGER DEFAULT 1 NOT NULL,
     UZT_ID                          INTEGER DEFAULT 0 NOT NULL,
     FK_PRT                          INTEGER,
     FK_ZPRPZ                        INTEGER,
@@ -64,7 +67,8 @@ CREATE TABLE KONTROLA_JAKOSCI (
     CONSTRAINT FK_KJK_PRT FOREIGN KEY (FK_PRT) REFERENCES PARTIE (ID),
     CONSTRAINT FK_KJK_ZPRPZ FOREIGN KEY (FK_ZPRPZ) REFERENCES ZLECENIE_PRODUKCYJNE_POZYCJE (ID),
     CONSTRAINT FK_KJK_DKM FOREIGN KEY (FK_DKM) REFERENCES DOKUMENTY (ID),
-    CONSTRAINT FK_KJK_DEW FOREIGN KEY (FK_KJK_DEW) REFERENCES DOKUMENTY_EWIDENCJA (ID) ON DELETE SET NULL
+    CONSTRAINT FK_KJK_DEW FOREIGN KEY (FK_KJK_DEW) REFERENCES DOKUMENTY_EWIDENCJA (ID) ON DELETE SET NULL,
+    CONSTRAINT UQ_KJK_FK_PRT UNIQUE (FK_PRT)
 );
 
 CREATE SEQUENCE G_KJK_ID;
@@ -136,6 +140,8 @@ BEGIN
             SELECT ID FROM DOKUMENTY WHERE KOD = 'KJK' INTO NEW.FK_DKM;
         IF (NEW.DATA_WYSTAWIENIA IS NULL) THEN
             NEW.DATA_WYSTAWIENIA = CURRENT_DATE;
+        IF (COALESCE(NEW.UZT_ID, 0) = 0) THEN
+            NEW.UZT_ID = NEW.FK_UZT;
     END
 END^
 

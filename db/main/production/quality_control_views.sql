@@ -7,7 +7,8 @@
   - A batch's control is the latest control naming it in FK_PRT (the start of a control finds it
     so). SKONTROLOWANO of a batch: -2 "Nie dotyczy" when the batch needs no control
     (PARTIE.KONTROLA_JAKOSCI 0), -1 "Oczekuje" when it needs one and has none, otherwise the
-    control's KJK_STATUS (0 started, 1 finished).
+    control's KJK_STATUS (0 started, 1 finished). KJK_WYNIK is the control's result as text
+    ("Pozytywny", "Negatywny"; NULL without a control), which the control report prints.
   - A received batch is one with its receipt line (FK_PRT_DPZ); it lies in that line's warehouse.
     Its return is the latest document correcting the receipt (DEW2_).
   - The progress of a production-order item is F_ZPRPZ_POSTEP (db/main/356); an item is controlled
@@ -44,7 +45,8 @@ CREATE VIEW V_PARTIE_KONTROLA_JAKOSCI (
     PRT_ILOSC_ZAREZERWOWANA, PRT_ILOSC_POZOZSTALO, DKM_GRUPA, DKM_KIERUNEK, STATUS, PRD_KOD, PRD_NAZWA,
     PRD_KONTROLA_JAKOSCI, PRT_KONTROLA_JAKOSCI, KJK_ID, KJK_DATA_KONTROLI, KJK_UWAGI, KJK_KOD,
     KJK_DATA_WYSTAWIENIA, SKONTROLOWANO, DEW2_KOD, DEW2_DATA_WYSTAWIENIA, DEW2_DATA_EWIDENCJI,
-    REZERWACJA_PARTII, JM_SYMBOL, FK_PRD_WKG, UZT_KOD, UZT_NAZWA, KNT_ULICA, KNT_KODP, KNT_MIASTO, KNT_NIP
+    REZERWACJA_PARTII, JM_SYMBOL, FK_PRD_WKG, UZT_KOD, UZT_NAZWA, KNT_ULICA, KNT_KODP, KNT_MIASTO, KNT_NIP,
+    KJK_WYNIK
 ) AS
 SELECT P.ID, P.NUMER_PARTII, P.TERMIN_WAZNOSCI, P.MATERIAL_POWIERZONY, P.PRT_ILOSC, P.WYPRODUKOWANO, P.FK_PRT_SPR,
        DPZ.ID, DEW.ID, DEW.KOD, DEW.SERIA, DEW.DATA_WYSTAWIENIA, DEW.DATA_EWIDENCJI, DEW.KNT_KOD, DEW.KNT_NAZWA,
@@ -58,7 +60,8 @@ SELECT P.ID, P.NUMER_PARTII, P.TERMIN_WAZNOSCI, P.MATERIAL_POWIERZONY, P.PRT_ILO
        CASE WHEN P.KONTROLA_JAKOSCI <> 1 THEN -2 WHEN K.ID IS NULL THEN -1 ELSE K.KJK_STATUS END,
        DEW2.KOD, DEW2.DATA_WYSTAWIENIA, DEW2.DATA_EWIDENCJI,
        PRD.REZERWACJA_PARTII, PRD.RD_JM_SYMBOL, PRD.FK_WKG, U.KOD, U.NAZWA,
-       DEW.KNT_ULICA, DEW.KNT_KODP, DEW.KNT_MIASTO, DEW.KNT_NIP
+       DEW.KNT_ULICA, DEW.KNT_KODP, DEW.KNT_MIASTO, DEW.KNT_NIP,
+       CASE WHEN K.ID IS NULL THEN NULL WHEN K.WYNIK = 1 THEN 'Pozytywny' ELSE 'Negatywny' END
 FROM PARTIE P
 JOIN DOKUMENTY_POZYCJE DPZ ON DPZ.ID = P.FK_PRT_DPZ
 JOIN DOKUMENTY_EWIDENCJA DEW ON DEW.ID = DPZ.FK_DEW

@@ -4,11 +4,14 @@
 #include "uLogSpr.h"
 #include "uLogWkg.h"
 #include "uLogEpr.h"
+#include "uLogKjk.h"
+#include "uLogW2k.h"
 #include "uLogWkn.h"
 #include "uLogZpr.h"
 #include "uLogZprPz.h"
 #include "ufmDewZprpzLst.h"
 #include "ufmItemListy.h"
+#include "ufrKjkDialogi.h"
 #include "ufmSprLst.h"
 #include "ufmWkgLst.h"
 #include "ufmWknLst.h"
@@ -55,7 +58,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // quality control
         {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Czeka},
         {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Czeka},
-        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk", Czeka},
+        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk", Logika<LogKjk>() | CzekaReszta()},
         // production reports
         {"MI_RPRPRDPRC", kLista, "TfmRprPrdPrcLst", "", "", Czeka},
         {"MI_RPRPRDPRD", kLista, "TfmRprPrdPrdLst", "", "", Czeka},
@@ -90,8 +93,9 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_WKG", kEncja, "TfmWkgLst", "TfrWkgEdc", "LogWkg",
          Lista<TfmWkgLst, TxfrLista>() | Edycja<TfrWkgEdc>() | Logika<LogWkg>()},
         {"MI_WKNWKG", kLista, "TfmWknWkgLst", "", "", Lista<TfmWknWkgLst, TxfrLista>()},
-        // defect entries of a control: the list is here, its form and logic come with the control
-        {"MI_W2K", kEncja, "TfmW2kLst", "TfrW2kEdc", "LogW2k", Lista<TfmW2kLst, TxfrLista>() | CzekaReszta()},
+        // defect entries of a control: the list and the logic are here, the form comes with the control's
+        {"MI_W2K", kEncja, "TfmW2kLst", "TfrW2kEdc", "LogW2k",
+         Lista<TfmW2kLst, TxfrLista>() | Logika<LogW2k>() | CzekaReszta()},
         // the shop-floor terminal
         {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Czeka},
         {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},
@@ -116,8 +120,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Czeka},
         {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Czeka},
         {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Czeka},
-        {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Czeka},
-        {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Czeka},
+        {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Dialog<TfrPrtIloscDlg>()},
+        {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Dialog<TfrKjkZakonczDlg>()},
         {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Czeka},
         {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Czeka},
         {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Czeka},

@@ -99,7 +99,7 @@ const QSet<QString> kOczekujaceMfg = {
     "MI_MSZPRD",    "MI_W2K",          "MI_TRMPRD",       "MI_TRMSZC",     "MI_RZWPRC",    "MI_ZSRKOR",
     "MI_PRZR",      "MI_PRT_KONTROLA", "MI_ZLC_TREE",     "DI_PRC_TRM",    "DI_PRZR_TRM",  "DI_RZWPRC",
     "PI_NSR",       "FFI_KRTPRD",      "DI_NSR",          "DI_ZMIEN_ETAP", "DI_EPR_ILOSC", "PI_ZSRPRC",
-    "DI_PRT_ILOSC", "DI_KJK_ZAKONCZ",  "PI_KJKRAPORT",    "PI_KRTPRD",     "DI_NSR3",      "DI_PRZR",
+    "PI_KJKRAPORT",    "PI_KRTPRD",     "DI_NSR3",      "DI_PRZR",
 };
 
 class Mfg : public ::testing::Test
@@ -162,15 +162,16 @@ TEST_F(Mfg, ModulLadowanyZFolderuProgramu)
         QStringLiteral("[IF->ObjReg] Nieudana próba rejestracji obiektu klasy TvynAction o nazwie ") + zajeta));
 
     // What AppIF and IF hold for the filled rows, by identifier (letters of rodzaje); the waiting
-    // rows hold nothing.
+    // rows hold nothing. Numbers repeat across kinds: MI_ECZ shares 34 with the dialog DI_PRT_ILOSC.
     const struct
     {
         const char *nazwa;
         const char *rodzaje;
     } wpisy[] = {
-        {"MI_WKN", "ORAEL"},  {"MI_WKG", "ORAEL"},    {"MI_SPR", "ORAEL"}, {"MI_WKNWKG", "ORA"}, {"MI_W2K", "ORA"},
-        {"MI_LPPLPE", "ORA"}, {"MI_PPRZAL", "ORA"},   {"MI_ECZ", ""},      {"MI_KLNRCP", ""},    {"MI_ZSR_", ""},
+        {"MI_WKN", "ORAEL"},  {"MI_WKG", "ORAEL"},    {"MI_SPR", "ORAEL"}, {"MI_WKNWKG", "ORA"}, {"MI_W2K", "ORAL"},
+        {"MI_LPPLPE", "ORA"}, {"MI_PPRZAL", "ORA"},   {"MI_ECZ", "D"},      {"MI_KLNRCP", ""},    {"MI_ZSR_", ""},
         {"MI_DPZPRD2", ""},   {"MI_DEWZPRPZ", "ORA"}, {"MI_ZPR", "ORAEL"}, {"MI_ZPRPZ", "L"},    {"MI_EPR", "L"},
+        {"MI_KJK", "L"},      {"DI_PRT_ILOSC", "D"}, {"DI_KJK_ZAKONCZ", "D"},
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;

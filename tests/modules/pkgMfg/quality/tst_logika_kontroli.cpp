@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The quality-control logic on the database: a batch received through the document approval is
+// started (the form cancelled, then confirmed, then reopened), finished, withdrawn and deleted
+// through LogKjk; the defect entries' checks of LogW2k, one table; the defect count. The edit
+// forms and the defect choice window are the test's openers (their windows come with the forms);
+// the batch logic is the common one over the batch table.
+
+#include "MfgTestSupport.h"
+#include "MessageRecorder.h"
+#include "ZatwierdzonySql.h"
+#include "uLog.h"
+#include "uLogKjk.h"
+#include "uLogW2k.h"
+#include "uMfgSloty.h"
+#include "uWhsSloty.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mfg_test;
+
+constexpr int kKjk = IDX("MI_KJK");
+constexpr int kW2k = IDX("MI_W2K");
+
+const QString kZlyStatusWpisu = QStringLiteral("Nieodpowiedni status do tego typu operacji.");
+
+// The warehouse logic's stocktaking question as the warehouse plug-in answers it for a warehouse
+// whose stocktaking runs (that plug-in is not loaded here).
+class MagazynWInwentaryzacji : public TLog
+{
+public:
+    explicit MagazynWInwentaryzacji(int mgz) : TLog(IDX("MI_MGZ"))
+    {
+        UstawOperacje(sloty::mgz::kJestInwentaryzacja,
+                      [mgz](TAppMapa *, QWidget *, int id, TAppMapa *) { return id == mgz ? 1 : 0; });
+    }
+};
+
+class LogikaKontroli : public ::testing::Test
+{
+protected:
+    // Before the fixture's message recorder: the application installs its message window.
+    static void SetUpTestSuite() { aplikacja(); }
+    void SetUp() override
+    {
+        prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_MGZ_KJK_RLZ"));
+        if (!AppIF->Logs.Val(IDX("MI_PRT")))
+            AppIF->Logs.InsOvr(IDX("MI_PRT"), new TLog(IDX("MI_PRT")));
+        // The edit forms: what the test's form does, then its answer.
+        for (const int n : {kKjk, kW2k})
+            AppIF->Edits.InsOvr(n, [this](int n, bool edycja, const QString &id, TAppMapa *p, TAppMapa *w, QWidget *) {
+                otwarcia << QStringLiteral("%1:%2:%3").arg(n == kKjk ? "KJK" : "W2K").arg(edycja).arg(id);
+                wartosciFormularza = w ? *w : TAppMapa{};
+                return formularz ? formularz(id) : 0;
+            });
+        AppIF->ListWindows.InsOvr(IDX("MI_MAIN"), [this](bool, int, int, TAppMapa *p, QWidget *) {
+            wybor = p ? *p : TAppMapa{};
+            return wybrana;
+        });
+        const int nr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+        m_grupa = grupa(QStringLiteral("GR-KJK-%1").arg(nr));
+        m_wada = wada(QStringLiteral("W-KJK-%1").arg(nr), m_grupa);
+        m_produkt = produkt(QStringLiteral("P-KJK-%1").arg(nr), m_grupa);
+        m_partia = przyjmij(m_produkt, "10");
+    }
+
+    TLog &kjk() { return *AppIF->Logs.Val(kKjk); }
+    TLog &w2k() { return *AppIF->Logs.Val(kW2k); }
+
+    int produkt(const QString &kod, int grupaWad)
+    {
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN, KONTROLA_JAKOSCI, FK_WKG) VALUES "
+                               "(%1, '%2', 1, 1, %3)")
+                    .arg(id)
+                    .arg(kod, grupaWad > 0 ? QString::number(grupaWad) : QStringLiteral("NULL")));
+        return id;
+    }
+
+    // A receipt of the quantity in warehouse 1, approved: its batch.
+    int przyjmij(int prd, const char *ilosc)
+    {
+        const int dew = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                               "DATA_WYSTAWIENIA, DATA_EWIDENCJI, STATUS) SELECT %1, 'PZ-KJK/%1', ID, 1, 1, 1, "
+                               "'2025-03-01', '2025-03-01', 1 FROM DOKUMENTY WHERE KOD = 'PZ'")
+                    .arg(dew));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', %3, %3, 1)")
+                    .arg(dew)
+                    .arg(prd)
+                    .arg(QLatin1String(ilosc)));
+        EXPECT_EQ(liczba(QStringLiteral("EXECUTE BLOCK RETURNS (W INTEGER) AS DECLARE P INTEGER; BEGIN "
+                                        "EXECUTE PROCEDURE P_DEW_1TO2(%1, '2025-03-01') RETURNING_VALUES :W, :P; "
+                                        "SUSPEND; END")
+                             .arg(dew)),
+                  1);
+        return liczba(QStringLiteral("SELECT ID FROM PARTIE WHERE RD_FK_PRT_PRD = %1").arg(prd));
+    }
+
+    QString partia()
+    {
+        return wartosc(QStringLiteral("SELECT CAST(PRT_ILOSC AS INTEGER) || '/' || COALESCE(FK_PRT_KJK, 0) || '/' || "
+                                      "COALESCE(FK_PRT_SPR, 0) || '/' || PRT_BLOKADA FROM PARTIE WHERE ID = %1")
+                           .arg(m_partia))
+            .toString();
+    }
+
+    int kontrola() { return liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM KONTROLA_JAKOSCI WHERE FK_PRT = %1").arg(m_partia)); }
+
+    int rozpocznij()
+    {
+        TAppMapa w{{QStringLiteral("FK_PRT"), QString::number(m_partia)}};
+        return kjk().Dodaj(nullptr, &w, nullptr);
+    }
+
+    // A defect entry saved by the entry logic, as its form saves it: the key or the refusal.
+    int wpis(int k, const char *ilosc, const QString &pk = QStringLiteral("0"))
+    {
+        TAppMapa w{{QStringLiteral("FK_KJK"), QString::number(k)},
+                   {QStringLiteral("FK_WKN"), QString::number(m_wada)},
+                   {QStringLiteral("ILOSC"), QLatin1String(ilosc)}};
+        QString pole;
+        return w2k().Zapisz(pk != QLatin1String("0"), pk, pole, &w, true, true);
+    }
+
+    std::function<int(const QString &id)> formularz;
+    QStringList otwarcia;
+    TAppMapa wartosciFormularza;
+    TAppMapa wybor;
+    int wybrana = 0;
+    MessageRecorder komunikaty;
+    int m_grupa = 0, m_wada = 0, m_produkt = 0, m_partia = 0;
+};
+
+TEST_F(LogikaKontroli, ZycieKontroliPartii)
+{
+    const QString przed = partia();
+    EXPECT_EQ(przed, QStringLiteral("10/0/0/1"));
+
+    // No subject: nothing, silently.
+    TAppMapa pusty;
+    EXPECT_EQ(kjk().Dodaj(nullptr, &pusty, nullptr), 0);
+    EXPECT_TRUE(otwarcia.isEmpty());
+
+    // The form cancelled after it saved a defect: nothing is left, the batch is as it was.
+    formularz = [this](const QString &id) {
+        EXPECT_GT(wpis(id.toInt(), "6"), 0);
+        return 0;
+    };
+    EXPECT_EQ(rozpocznij(), 0);
+    ASSERT_EQ(otwarcia.size(), 1);
+    EXPECT_TRUE(otwarcia.first().startsWith(QStringLiteral("KJK:1:")));
+    EXPECT_EQ(kontrola(), 0);
+    EXPECT_EQ(partia(), przed);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WKN_2_KJK W JOIN KONTROLA_JAKOSCI K ON K.ID = W.FK_KJK "
+                                    "WHERE K.FK_PRT = %1")
+                         .arg(m_partia)),
+              0);
+
+    // Confirmed: one numbered control at 0 by the logged-in user, the batch under control.
+    formularz = [this](const QString &id) { return wpis(id.toInt(), "6") > 0 ? 1 : 0; };
+    EXPECT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT KJK_STATUS || ':' || FK_UZT || ':' || UZT_ID || ':' || WYNIK || ':' || "
+                                     "LEFT(KOD, 4) FROM KONTROLA_JAKOSCI WHERE ID = %1")
+                          .arg(k))
+                  .toString(),
+              QStringLiteral("0:1:1:1:KJK "));
+    EXPECT_EQ(partia(), QStringLiteral("10/%1/3/1").arg(k));
+
+    // Started again: the same control reopened, with fresh maps; no second row.
+    formularz = [](const QString &) { return 1; };
+    otwarcia.clear();
+    EXPECT_EQ(rozpocznij(), 1);
+    EXPECT_EQ(otwarcia, QStringList{QStringLiteral("KJK:1:%1").arg(k)});
+    EXPECT_TRUE(wartosciFormularza.empty());
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTROLA_JAKOSCI WHERE FK_PRT = %1").arg(m_partia)), 1);
+
+    // The defect count: 10 covered, 6 declared.
+    TAppMapa p{{QStringLiteral("KJK_ID"), QString::number(k)}, {QStringLiteral("ILOSC_POZOSTALA"), QStringLiteral("10")}};
+    TAppMapa wynik;
+    EXPECT_EQ(kjk().Operacja(sloty::kjk::kIloscWadKontroli, &p, nullptr, 0, &wynik), 1);
+    EXPECT_EQ(wynik[QStringLiteral("ILOSC_WAD")], QStringLiteral("6"));
+
+    // Finished: released; a start shows the status text and opens nothing.
+    komunikaty.clear();
+    EXPECT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 1);
+    EXPECT_EQ(partia(), QStringLiteral("10/%1/0/0").arg(k));
+    otwarcia.clear();
+    EXPECT_EQ(rozpocznij(), 0);
+    EXPECT_TRUE(otwarcia.isEmpty());
+    EXPECT_EQ(komunikaty.lastText(), LogKjk::ZlyStatus);
+    EXPECT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 0);
+
+    // Withdrawn through the named function: started again, under control.
+    TvynParametry brudnopis(QStringLiteral("ID"), m_partia);
+    EXPECT_EQ(IF->Funkcje.Val(QStringLiteral("Kjk_Brudnopis"))(&brudnopis).toInt(), 1);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)).toInt(), 0);
+    EXPECT_EQ(partia(), QStringLiteral("10/%1/3/0").arg(k));
+    TvynParametry bez(QStringLiteral("ID"), 0);
+    EXPECT_EQ(IF->Funkcje.Val(QStringLiteral("Kjk_Brudnopis"))(&bez).toInt(), 0);
+
+    // Deleted through the common delete: the entries go, the batch is as received.
+    TAppMapa bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
+    EXPECT_EQ(kjk().UsunRekord(QString::number(k), &bezPytania), 1);
+    EXPECT_EQ(kontrola(), 0);
+    EXPECT_EQ(partia(), przed);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WKN_2_KJK WHERE FK_KJK = %1").arg(k)), 0);
+    // The finish of a batch without a control shows the status text.
+    komunikaty.clear();
+    EXPECT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 0);
+    EXPECT_EQ(komunikaty.lastText(), LogKjk::ZlyStatus);
+    komunikaty.clear();
+}
+
+TEST_F(LogikaKontroli, InwentaryzacjaWstrzymujeKontrole)
+{
+    AppIF->Logs.InsOvr(IDX("MI_MGZ"), new MagazynWInwentaryzacji(1));
+    formularz = [](const QString &) { return 1; };
+    const QString przed = partia();
+    EXPECT_EQ(rozpocznij(), LogKjk::iINWENTARYZACJA);
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie można rozpocząć kontroli, ponieważ trwa inwentaryzacja."));
+    EXPECT_TRUE(otwarcia.isEmpty());
+    EXPECT_EQ(kontrola(), 0);
+    EXPECT_EQ(partia(), przed);
+    // Another warehouse's stocktaking does not stop it.
+    AppIF->Logs.InsOvr(IDX("MI_MGZ"), new MagazynWInwentaryzacji(2));
+    EXPECT_EQ(rozpocznij(), 1);
+    EXPECT_GT(kontrola(), 0);
+    AppIF->Logs.Del(IDX("MI_MGZ"));
+    komunikaty.clear();
+}
+
+TEST_F(LogikaKontroli, IloscWadLiczyCzteryMiejsca)
+{
+    formularz = [](const QString &) { return 1; };
+    ASSERT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+    ASSERT_GT(wpis(k, "3,3"), 0);
+    const struct
+    {
+        const char *pozostalo, *wady;
+        int wynik;
+    } przypadki[] = {{"10", "3,3", 1}, {"6,7", "0", 0}, {"12345,6789", "12338,9789", 1}};
+    for (const auto &c : przypadki) {
+        // The control leaves 6,7 of its 10.
+        TAppMapa p{{QStringLiteral("KJK_ID"), QString::number(k)}, {QStringLiteral("ILOSC_POZOSTALA"), QLatin1String(c.pozostalo)}};
+        TAppMapa wynik;
+        EXPECT_EQ(kjk().Operacja(sloty::kjk::kIloscWadKontroli, &p, nullptr, 0, &wynik), c.wynik) << c.pozostalo;
+        EXPECT_EQ(wynik[QStringLiteral("ILOSC_WAD")], QString::fromUtf8(c.wady)) << c.pozostalo;
+    }
+    komunikaty.clear();
+}
+
+TEST_F(LogikaKontroli, WpisyWadSprawdzaStatusGrupeIIlosc)
+{
+    formularz = [](const QString &) { return 1; };
+    ASSERT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+
+    // Adding: no control key, the defect chosen from the group's list, a preset one, none chosen.
+    TAppMapa bezKontroli;
+    EXPECT_EQ(w2k().Dodaj(nullptr, &bezKontroli, nullptr), 0);
+    wybrana = m_wada;
+    otwarcia.clear();
+    TAppMapa nowy{{QStringLiteral("FK_KJK"), QString::number(k)}};
+    EXPECT_EQ(w2k().Dodaj(nullptr, &nowy, nullptr), 1);
+    EXPECT_EQ(wybor[QStringLiteral("FK_WKG")], QString::number(m_grupa));
+    EXPECT_EQ(wybor[QStringLiteral("MAINLSTID")], QStringLiteral("WKN"));
+    EXPECT_EQ(wybor[QStringLiteral("_@TITLE")], QStringLiteral("WYBIERZ WADĘ"));
+    EXPECT_EQ(otwarcia, QStringList{QStringLiteral("W2K:0:0")});
+    EXPECT_EQ(wartosciFormularza[QStringLiteral("FK_WKN")], QString::number(m_wada));
+    wybor.clear();
+    TAppMapa zWada{{QStringLiteral("FK_KJK"), QString::number(k)}, {QStringLiteral("FK_WKN"), QString::number(m_wada)}};
+    EXPECT_EQ(w2k().Dodaj(nullptr, &zWada, nullptr), 1);
+    EXPECT_TRUE(wybor.empty());
+    wybrana = 0;
+    otwarcia.clear();
+    TAppMapa bezWyboru{{QStringLiteral("FK_KJK"), QString::number(k)}};
+    EXPECT_EQ(w2k().Dodaj(nullptr, &bezWyboru, nullptr), 0);
+    EXPECT_TRUE(otwarcia.isEmpty());
+
+    // Saving: no defect, over the batch; an entry edited counts its new quantity in place of its own.
+    QString pole;
+    TAppMapa bezWady{{QStringLiteral("FK_KJK"), QString::number(k)}, {QStringLiteral("ILOSC"), QStringLiteral("1")}};
+    komunikaty.clear();
+    EXPECT_EQ(w2k().Zapisz(false, QStringLiteral("0"), pole, &bezWady, true, true), LogW2k::iBRAK_WADY);
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Pole 'Wada asortymentu' nie może być puste."));
+    const int szesc = wpis(k, "6");
+    ASSERT_GT(szesc, 0);
+    ASSERT_GT(wpis(k, "3"), 0);
+    EXPECT_EQ(wpis(k, "1,0001"), LogW2k::iPONAD_PARTIE);
+    EXPECT_EQ(wpis(k, "7", QString::number(szesc)), szesc);
+    EXPECT_EQ(wpis(k, "8", QString::number(szesc)), LogW2k::iPONAD_PARTIE);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM WKN_2_KJK WHERE ID = %1").arg(szesc)).toInt(), 7);
+    // An empty quantity counts as 0 and then fails the required check.
+    EXPECT_EQ(wpis(k, ""), -102);
+
+    // A finished control: no add, no edit, no delete, no history row.
+    ASSERT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 1);
+    komunikaty.clear();
+    EXPECT_EQ(w2k().Dodaj(nullptr, &zWada, nullptr), LogW2k::iZLY_STATUS);
+    otwarcia.clear();
+    EXPECT_EQ(w2k().Edytuj(szesc, nullptr, nullptr, nullptr), 0);
+    EXPECT_TRUE(otwarcia.isEmpty());
+    const int historia = liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA"));
+    TAppMapa bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
+    EXPECT_EQ(w2k().UsunRekord(QString::number(szesc), &bezPytania), 0);
+    EXPECT_EQ(komunikaty.lastText(), kZlyStatusWpisu);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WKN_2_KJK WHERE ID = %1").arg(szesc)), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")), historia);
+
+    // A product without a defect group.
+    const int bezGrupy = przyjmij(produkt(QStringLiteral("P-KJK-BG-%1").arg(k), 0), "5");
+    TAppMapa w{{QStringLiteral("FK_PRT"), QString::number(bezGrupy)}};
+    ASSERT_EQ(kjk().Dodaj(nullptr, &w, nullptr), 1);
+    const int k2 = liczba(QStringLiteral("SELECT ID FROM KONTROLA_JAKOSCI WHERE FK_PRT = %1").arg(bezGrupy));
+    TAppMapa doBezGrupy{{QStringLiteral("FK_KJK"), QString::number(k2)}};
+    komunikaty.clear();
+    EXPECT_EQ(w2k().Dodaj(nullptr, &doBezGrupy, nullptr), LogW2k::iBRAK_GRUPY);
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Asortyment nie ma przypisanej grupy kontroli jakości."));
+    komunikaty.clear();
+}
+
+}   // namespace
