@@ -46,8 +46,9 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_W2K_STATUS", "Nieodpowiedni status do tego typu operacji."},
     {"E_W2K_ILOSC_PARTII",
      "Suma ilości asortymentu niedopuszczonego nie może być większa niż ilość w partii asortymentu."},
-    {"E_W2K_ILOSC_POZYCJI", "Suma ilości asortymentu niedopuszczonego nie może być większa niż ilość wynikająca z "
-                            "pozycji zlecenia produkcyjnego."},
+    {"E_W2K_ILOSC_POZYCJI",
+     "Suma ilości asortymentu niedopuszczonego nie może być większa niż ilość wynikająca z "
+     "pozycji zlecenia produkcyjnego."},
     {"E_DEW_STATUS_STANY",
      "Dokument można zatwierdzić lub przywrócić do bufora tylko wraz z ruchem jego asortymentu na magazynie."},
     {"E_DPZ_ZATWIERDZONY",

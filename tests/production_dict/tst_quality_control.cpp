@@ -35,13 +35,16 @@ struct Controlled
 
     // The same rows seen from another session.
     Controlled(DictionarySession &session, const Controlled &other)
-        : s(session), prd(other.prd), batch(other.batch), defect(other.defect)
-    {
-    }
+        : s(session),
+          prd(other.prd),
+          batch(other.batch),
+          defect(other.defect)
+    {}
 
     explicit Controlled(DictionarySession &session, const char *ilosc = "10")
-        : s(session), prd(sysdict::product(s, QStringLiteral("KJK-%1").arg(sysdict::key(s, "G_PRD_ID")),
-                                           QStringLiteral(", KONTROLUJ_STAN, KONTROLA_JAKOSCI"), QStringLiteral(", 1, 1")))
+        : s(session),
+          prd(sysdict::product(s, QStringLiteral("KJK-%1").arg(sysdict::key(s, "G_PRD_ID")),
+                               QStringLiteral(", KONTROLUJ_STAN, KONTROLA_JAKOSCI"), QStringLiteral(", 1, 1")))
     {
         const QString pz = doc("PZ");
         stockdb::item(s, pz, prd, QLatin1String(ilosc));
@@ -49,14 +52,15 @@ struct Controlled
         batch = s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE RD_FK_PRT_PRD = ") + prd);
         const QString group = proddict::add(
             s, "G_WKG_ID", QStringLiteral("INSERT INTO WYNIKI_KONTROLI_GRUPY (ID, KOD) VALUES (%1, 'GR-%1')"));
-        defect = proddict::add(
-            s, "G_WKN_ID",
-            QStringLiteral("INSERT INTO WYNIKI_KONTROLI (ID, KOD, FK_WKG) VALUES (%1, 'WADA-%1', ") + group + u')');
+        defect = proddict::add(s, "G_WKN_ID",
+                               QStringLiteral("INSERT INTO WYNIKI_KONTROLI (ID, KOD, FK_WKG) VALUES (%1, 'WADA-%1', ")
+                                   + group + u')');
     }
 
     QString doc(const char *kind)
     {
-        return stockdb::header(s, kind, QStringLiteral(", DATA_EWIDENCJI, STATUS"), QStringLiteral(", '2025-03-01', 1"));
+        return stockdb::header(s, kind, QStringLiteral(", DATA_EWIDENCJI, STATUS"),
+                               QStringLiteral(", '2025-03-01', 1"));
     }
 
     QString approve(const QString &dew)
@@ -79,9 +83,9 @@ struct Controlled
     // The control started as the logic starts it: the empty record, its filling, the batch linked.
     QString start()
     {
-        const QString k = proddict::add(
-            s, "G_KJK_ID",
-            QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (ID, FK_PRT, FK_UZT) VALUES (%1, ") + batch + u",5)");
+        const QString k = proddict::add(s, "G_KJK_ID",
+                                        QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (ID, FK_PRT, FK_UZT) VALUES (%1, ")
+                                            + batch + u",5)");
         EXPECT_EQ(call("P_KJK_WYPELNIJ", k), QStringLiteral("1"));
         EXPECT_TRUE(s.runBesideLedger(
             QStringLiteral("UPDATE PARTIE SET FK_PRT_KJK = %1, FK_PRT_SPR = 3 WHERE ID = %2").arg(k, batch)));
@@ -116,11 +120,12 @@ struct Controlled
     // Each batch of the product: quantity, issued, control, status and block.
     QString batches()
     {
-        return s.value(QStringLiteral(
-                           "SELECT LIST(X, ' ') FROM (SELECT CAST(PRT_ILOSC AS INTEGER) || '/' || CAST(PRT_ILOSC_MAX AS "
-                           "INTEGER) || '/' || COALESCE(FK_PRT_KJK, 0) || '/' || COALESCE(FK_PRT_SPR, 0) || '/' || "
-                           "PRT_BLOKADA AS X FROM PARTIE WHERE RD_FK_PRT_PRD = %1 ORDER BY ID)")
-                           .arg(prd));
+        return s.value(
+            QStringLiteral(
+                "SELECT LIST(X, ' ') FROM (SELECT CAST(PRT_ILOSC AS INTEGER) || '/' || CAST(PRT_ILOSC_MAX AS "
+                "INTEGER) || '/' || COALESCE(FK_PRT_KJK, 0) || '/' || COALESCE(FK_PRT_SPR, 0) || '/' || "
+                "PRT_BLOKADA AS X FROM PARTIE WHERE RD_FK_PRT_PRD = %1 ORDER BY ID)")
+                .arg(prd));
     }
 
     // The invariants of a batch control of 10.
@@ -129,12 +134,12 @@ struct Controlled
         SCOPED_TRACE(step);
         if (!k.isEmpty() && !s.value(QStringLiteral("SELECT ID FROM KONTROLA_JAKOSCI WHERE ID = ") + k).isEmpty())
             EXPECT_GE(remainder(k), 0.0);
-        if (!k.isEmpty() &&
-            s.value(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = ") + k) == QLatin1String("0"))
+        if (!k.isEmpty()
+            && s.value(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = ") + k) == QLatin1String("0"))
             EXPECT_EQ(issue(), QStringLiteral("-378"));
-        EXPECT_EQ(s.value(QStringLiteral("SELECT CAST(SUM(PRT_ILOSC) AS INTEGER) FROM PARTIE WHERE RD_FK_PRT_PRD = ") +
-                          prd),
-                  QStringLiteral("10"));
+        EXPECT_EQ(
+            s.value(QStringLiteral("SELECT CAST(SUM(PRT_ILOSC) AS INTEGER) FROM PARTIE WHERE RD_FK_PRT_PRD = ") + prd),
+            QStringLiteral("10"));
         EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM KONTROLA_JAKOSCI WHERE FK_PRT = ") + batch),
                   k.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     }
@@ -152,17 +157,18 @@ TEST_F(QualityControl, TheLifeOfABatchControlKeepsItsInvariants)
     const QString k = c.start();
     EXPECT_EQ(s.value(QStringLiteral("SELECT KJK_STATUS || ':' || WYNIK || ':' || UZT_ID || ':' || IIF(NUMER > 0, 'n', "
                                      "'-') || ':' || IIF(DATA_WYSTAWIENIA = CURRENT_DATE AND DATA_KONTROLI = "
-                                     "CURRENT_DATE, 'dziś', '-') || ':' || NOWY FROM KONTROLA_JAKOSCI WHERE ID = ") +
-                      k),
+                                     "CURRENT_DATE, 'dziś', '-') || ':' || NOWY FROM KONTROLA_JAKOSCI WHERE ID = ")
+                      + k),
               QStringLiteral("0:1:5:n:dziś:1"));
-    EXPECT_TRUE(s.value(QStringLiteral("SELECT KOD FROM KONTROLA_JAKOSCI WHERE ID = ") + k)
-                    .startsWith(QStringLiteral("KJK ")));
+    EXPECT_TRUE(
+        s.value(QStringLiteral("SELECT KOD FROM KONTROLA_JAKOSCI WHERE ID = ") + k).startsWith(QStringLiteral("KJK ")));
     EXPECT_EQ(c.batches(), QStringLiteral("10/0/%1/3/1").arg(k));
     c.holds(k, "started");
     // A second control of the batch is refused by its key.
-    EXPECT_FALSE(s.runBesideLedger(QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (FK_PRT, FK_UZT) VALUES (%1, 5)")
-                                       .arg(c.batch)));
-    EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("UQ_KJK_FK_PRT"))) << s.messages().lastText().toStdString();
+    EXPECT_FALSE(
+        s.runBesideLedger(QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (FK_PRT, FK_UZT) VALUES (%1, 5)").arg(c.batch)));
+    EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("UQ_KJK_FK_PRT")))
+        << s.messages().lastText().toStdString();
     c.holds(k, "second start");
 
     // Defects of 6 and 4 fill it; 10.0001 more is refused, by plain SQL as by the logic.
@@ -198,8 +204,8 @@ TEST_F(QualityControl, TheLifeOfABatchControlKeepsItsInvariants)
     ASSERT_TRUE(s.runBesideLedger(QStringLiteral("UPDATE KONTROLA_JAKOSCI SET DATA_KONTROLI = NULL WHERE ID = ") + k));
     EXPECT_EQ(c.call("P_KJK_ZAKONCZ", k), QStringLiteral("1"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT KJK_STATUS || ':' || IIF(DATA_KONTROLI = CURRENT_DATE, 'dziś', '-') FROM "
-                                     "KONTROLA_JAKOSCI WHERE ID = ") +
-                      k),
+                                     "KONTROLA_JAKOSCI WHERE ID = ")
+                      + k),
               QStringLiteral("1:dziś"));
     EXPECT_EQ(c.batches(), QStringLiteral("6/0/%1/0/0 4/0/%1/1/1").arg(k));
     EXPECT_EQ(c.issue(), QStringLiteral("1"));
@@ -261,20 +267,21 @@ TEST_F(QualityControl, ControlsNumberInTurnAndCoverTheirSubject)
 
     // A control of a stage takes its item and covers the item's 10; one of nothing covers nothing.
     const auto control = [&](const QString &column, const QString &subject) {
-        const QString id = proddict::add(
-            s, "G_KJK_ID",
-            QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (ID, FK_UZT, %1) VALUES (%2, 5, %3)")
-                .arg(column, QStringLiteral("%1"), subject));
+        const QString id =
+            proddict::add(s, "G_KJK_ID",
+                          QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (ID, FK_UZT, %1) VALUES (%2, 5, %3)")
+                              .arg(column, QStringLiteral("%1"), subject));
         EXPECT_EQ(c.call("P_KJK_WYPELNIJ", id), QStringLiteral("1"));
         return id;
     };
     const QString ofStage = control(QStringLiteral("FK_EPR"), stage);
     const QString ofItem = control(QStringLiteral("FK_ZPRPZ"), item);
     const QString ofNothing = control(QStringLiteral("FK_PRT"), QStringLiteral("0"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST((NUMER - %1) || ':' || COALESCE(FK_ZPRPZ, 0), ' ') FROM (SELECT * FROM "
-                                     "KONTROLA_JAKOSCI WHERE ID IN (%2, %3, %4) ORDER BY ID)")
-                          .arg(first, ofStage, ofItem, ofNothing)),
-              QStringLiteral("1:%1 2:%1 3:0").arg(item));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST((NUMER - %1) || ':' || COALESCE(FK_ZPRPZ, 0), ' ') FROM (SELECT * FROM "
+                               "KONTROLA_JAKOSCI WHERE ID IN (%2, %3, %4) ORDER BY ID)")
+                    .arg(first, ofStage, ofItem, ofNothing)),
+        QStringLiteral("1:%1 2:%1 3:0").arg(item));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(DISTINCT KOD) FROM KONTROLA_JAKOSCI WHERE ID IN (%1, %2, %3, %4)")
                           .arg(k, ofStage, ofItem, ofNothing)),
               QStringLiteral("4"));
@@ -347,8 +354,11 @@ TEST_F(QualityControl, TwoWorkstationsShareOneControlAndItsRemainder)
     second.tech().CommitTrans();
     second.tech().StartTrans();
     EXPECT_FALSE(a.entry(k, "0"));
-    EXPECT_EQ(first.value(QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT CAST(ILOSC AS INTEGER) AS X FROM WKN_2_KJK WHERE FK_KJK = ") + k + u')'),
-              QStringLiteral("6 4"));
+    EXPECT_EQ(
+        first.value(QStringLiteral(
+                        "SELECT LIST(X, ' ') FROM (SELECT CAST(ILOSC AS INTEGER) AS X FROM WKN_2_KJK WHERE FK_KJK = ")
+                    + k + u')'),
+        QStringLiteral("6 4"));
 }
 
 }   // namespace

@@ -85,11 +85,9 @@ QString LogKjk::NewPKValue()
 QString LogKjk::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case iPONAD_POZYCJE:
-        return kjk::kPonadPozycje;
+    case iPONAD_POZYCJE: return kjk::kPonadPozycje;
     case iBRAK_ASORTYMENTU: return QStringLiteral("Nie określono kontrolowanego asortymentu.");
-    case iPONAD_PARTIE:
-        return kjk::kPonadPartie;
+    case iPONAD_PARTIE: return kjk::kPonadPartie;
     case iINWENTARYZACJA: return QStringLiteral("Nie można rozpocząć kontroli, ponieważ trwa inwentaryzacja.");
     default: return QString();
     }
@@ -100,8 +98,8 @@ int LogKjk::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, 
     if (usuwanie)
         return 1;
     const bool partia = AppLog::vynIntValue(wartosci, QStringLiteral("FK_PRT"), 0) != 0;
-    const bool pozycja = AppLog::vynIntValue(wartosci, QStringLiteral("FK_EPR"), 0) != 0 ||
-                         AppLog::vynIntValue(wartosci, QStringLiteral("FK_ZPRPZ"), 0) != 0;
+    const bool pozycja = AppLog::vynIntValue(wartosci, QStringLiteral("FK_EPR"), 0) != 0
+        || AppLog::vynIntValue(wartosci, QStringLiteral("FK_ZPRPZ"), 0) != 0;
     const qint64 pozostalo = kjk::Pozostalo(pk);
     if (pozostalo < 0 && partia)
         return Blad(iPONAD_PARTIE, QString(), vynKmn::kmnInformacja);
@@ -153,8 +151,8 @@ int LogKjk::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (const int prawo = Prawo(Polecenie::Dodaj, QString(), wartosci); prawo <= 0)
         return prawo;
     if (prt > 0) {
-        const int mgz = kjk::Liczba(zWidoku(IDX("MI_PDK"), QStringLiteral("FK_MGZ"), QString::number(prt),
-                                       QStringLiteral("0")));
+        const int mgz =
+            kjk::Liczba(zWidoku(IDX("MI_PDK"), QStringLiteral("FK_MGZ"), QString::number(prt), QStringLiteral("0")));
         TAppMapa pusty, wynik;
         if (TLog::OperacjaObiektu(IDX("MI_MGZ"), sloty::mgz::kJestInwentaryzacja, &pusty, owner, mgz, &wynik) > 0)
             return Blad(iINWENTARYZACJA, QString(), vynKmn::kmnInformacja);
@@ -162,9 +160,9 @@ int LogKjk::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     // Controls of stages and items carry no batch: for them nothing is found.
     TvynRecord istniejaca;
     TvynRecord warunek{{QStringLiteral("FK_PRT"), QString::number(prt)}};
-    const bool jest = Tabela() &&
-                      Tabela()->SelectRecordWhere(&istniejaca, Tabela()->MakeWhere(&warunek, QString()), true) > 0 &&
-                      !istniejaca[QStringLiteral("ID")].isEmpty();
+    const bool jest = Tabela()
+        && Tabela()->SelectRecordWhere(&istniejaca, Tabela()->MakeWhere(&warunek, QString()), true) > 0
+        && !istniejaca[QStringLiteral("ID")].isEmpty();
     return WTransakcji(*this, [&] {
         if (!jest)
             return Rozpocznij(prt, epr, zprpz, params, wartosci, owner);
@@ -208,7 +206,8 @@ int LogKjk::ZakonczKontrole(TAppMapa *, QWidget *, int id, TAppMapa *)
 {
     const QString prt = QString::number(id);
     const int kjk = kjk::Liczba(zWidoku(IDX("MI_PRTKJK"), QStringLiteral("KJK_ID"), prt, QStringLiteral("0")));
-    const int stan = kjk::Liczba(zWidoku(IDX("MI_PRTKJK"), QStringLiteral("SKONTROLOWANO"), prt, QStringLiteral("-1")), -1);
+    const int stan =
+        kjk::Liczba(zWidoku(IDX("MI_PRTKJK"), QStringLiteral("SKONTROLOWANO"), prt, QStringLiteral("-1")), -1);
     if (stan != 0 || kjk < 1) {
         AppIF->Kom(ZlyStatus, vynKmn::kmnInformacja);
         return 0;
@@ -234,8 +233,8 @@ QVariant LogKjk::Brudnopis(TvynParametry *parametry)
     const int prt = parametry ? parametry->Val(QStringLiteral("ID")).toInt() : 0;
     if (prt <= 0)
         return QVariant(0);
-    const int kjk = kjk::Liczba(zWidoku(IDX("MI_PRTKJK"), QStringLiteral("KJK_ID"), QString::number(prt),
-                                   QStringLiteral("0")));
+    const int kjk =
+        kjk::Liczba(zWidoku(IDX("MI_PRTKJK"), QStringLiteral("KJK_ID"), QString::number(prt), QStringLiteral("0")));
     if (kjk <= 0)
         return QVariant(0);
     const int wynik = procedura(IDX("SPI_P_KJK_1_TO_0"), QString::number(kjk));

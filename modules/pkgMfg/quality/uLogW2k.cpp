@@ -40,10 +40,8 @@ QString LogW2k::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
     case iBRAK_WADY: return QStringLiteral("Pole 'Wada asortymentu' nie może być puste.");
-    case iPONAD_POZYCJE:
-        return kjk::kPonadPozycje;
-    case iPONAD_PARTIE:
-        return kjk::kPonadPartie;
+    case iPONAD_POZYCJE: return kjk::kPonadPozycje;
+    case iPONAD_PARTIE: return kjk::kPonadPartie;
     case iZLY_STATUS: return kZlyStatus;
     case iBRAK_GRUPY: return QStringLiteral("Asortyment nie ma przypisanej grupy kontroli jakości.");
     default: return QString();
@@ -58,8 +56,8 @@ int LogW2k::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, 
         return Blad(iBRAK_WADY, QString(), vynKmn::kmnInformacja);
     const QString kjk = AppLog::vynValue(wartosci, QStringLiteral("FK_KJK"), QStringLiteral("0"));
     const bool partia = kjk::Liczba(poleW2k("MI_KJK", QStringLiteral("FK_PRT"), kjk)) != 0;
-    const bool pozycja = kjk::Liczba(poleW2k("MI_KJK", QStringLiteral("FK_EPR"), kjk)) != 0 ||
-                         kjk::Liczba(poleW2k("MI_KJK", QStringLiteral("FK_ZPRPZ"), kjk)) != 0;
+    const bool pozycja = kjk::Liczba(poleW2k("MI_KJK", QStringLiteral("FK_EPR"), kjk)) != 0
+        || kjk::Liczba(poleW2k("MI_KJK", QStringLiteral("FK_ZPRPZ"), kjk)) != 0;
     // The remainder counts the entry's stored quantity: an edited entry gives it back first.
     qint64 pozostalo = kjk::Pozostalo(kjk);
     if (kjk::Liczba(pk) > 0)
@@ -113,8 +111,8 @@ int LogW2k::KontrolaOtwarta(const QString &pk)
 {
     const QString kjk = poleW2k("MI_W2K", QStringLiteral("FK_KJK"), pk);
     int znaleziono = 0;
-    const QString status = poleW2k("MI_KJK", QStringLiteral("KJK_STATUS"), kjk.isEmpty() ? QStringLiteral("0") : kjk,
-                                &znaleziono);
+    const QString status =
+        poleW2k("MI_KJK", QStringLiteral("KJK_STATUS"), kjk.isEmpty() ? QStringLiteral("0") : kjk, &znaleziono);
     if (znaleziono > 0 && status == QLatin1String("0"))
         return 1;
     AppIF->Kom(kZlyStatus);
@@ -135,4 +133,5 @@ int LogW2k::Usun(const QString &pk, TAppMapa *params)
     return TLog::Usun(pk, params);
 }
 
-void LogW2k::ZmienDbTech(TvynDbTech *) {}
+void LogW2k::ZmienDbTech(TvynDbTech *)
+{}

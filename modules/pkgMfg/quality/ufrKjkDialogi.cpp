@@ -48,8 +48,7 @@ void TfrPrtIloscDlg::PrzypiszKontrolki()
     RejestrujKontrolki(&m);
 }
 
-TfrKjkZakonczDlg::TfrKjkZakonczDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
-    : TxfrDialog(wartosci, params, owner)
+TfrKjkZakonczDlg::TfrKjkZakonczDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
 {
     setObjectName(QStringLiteral("frKjkZakonczDlg"));
     stxTytul->setText(QStringLiteral(" ZAKOŃCZENIE KONTROLI "));

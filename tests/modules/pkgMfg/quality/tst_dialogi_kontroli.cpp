@@ -57,12 +57,20 @@ TEST_F(DialogiKontroli, ZakonczenieKontroliPodajeOpcje)
          "0+ 0- 0-",
          "1+ 0+ 1+",
          "101"},
-        {"the whole batch, then the defective part", "1", "0",
+        {"the whole batch, then the defective part",
+         "1",
+         "0",
          {QStringLiteral("ckWydziel"), QStringLiteral("ckGenerujCalyZwrot"), QStringLiteral("ckGeneruj")},
-         "0+ 0- 0-", "1+ 1+ 0+", "110"},
-        {"split unticked again", "1", "0",
+         "0+ 0- 0-",
+         "1+ 1+ 0+",
+         "110"},
+        {"split unticked again",
+         "1",
+         "0",
          {QStringLiteral("ckWydziel"), QStringLiteral("ckGeneruj"), QStringLiteral("ckWydziel")},
-         "0+ 0- 0-", "0+ 0- 0-", "000"},
+         "0+ 0- 0-",
+         "0+ 0- 0-",
+         "000"},
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.opis);
@@ -85,10 +93,11 @@ TEST_F(DialogiKontroli, ZakonczenieKontroliPodajeOpcje)
             d->Zatwierdz();
         });
         EXPECT_GT(AppIF->Dialog(IDX("DI_KJK_ZAKONCZ"), &wartosci, &params, nullptr), 0);
-        EXPECT_EQ(widziane, (QStringList{QStringLiteral(" ZAKOŃCZENIE KONTROLI "), QLatin1String(c.poOtwarciu),
-                                         QStringLiteral("0"), QLatin1String(c.poKliknieciach)}));
-        EXPECT_EQ(wartosci[QStringLiteral("WYDZIEL_WADLIWE_PARTIE")] + wartosci[QStringLiteral("GENERUJ_ZWROT")] +
-                      wartosci[QStringLiteral("GENERUJ_CALY_ZWROT")],
+        EXPECT_EQ(widziane,
+                  (QStringList{QStringLiteral(" ZAKOŃCZENIE KONTROLI "), QLatin1String(c.poOtwarciu),
+                               QStringLiteral("0"), QLatin1String(c.poKliknieciach)}));
+        EXPECT_EQ(wartosci[QStringLiteral("WYDZIEL_WADLIWE_PARTIE")] + wartosci[QStringLiteral("GENERUJ_ZWROT")]
+                      + wartosci[QStringLiteral("GENERUJ_CALY_ZWROT")],
                   QLatin1String(c.flagi));
         EXPECT_EQ(wartosci[QStringLiteral("KOD")], QStringLiteral("KJK 7/2026"));
     }
@@ -100,8 +109,8 @@ TEST_F(DialogiKontroli, IloscPartiiLubRezerwacji)
     {
         const char *rezerwacja;
         const char *tytul;
-    } przypadki[] = {{"", " · ROZDZIELENIE PARTII · "}, {"0", " · ROZDZIELENIE PARTII · "},
-                     {"1", " · REZERWACJA ILOŚCI · "}};
+    } przypadki[] = {
+        {"", " · ROZDZIELENIE PARTII · "}, {"0", " · ROZDZIELENIE PARTII · "}, {"1", " · REZERWACJA ILOŚCI · "}};
     for (const auto &c : przypadki) {
         TAppMapa wartosci;
         TAppMapa params{{QStringLiteral("REZERWACJA_ILOSCI"), QLatin1String(c.rezerwacja)}};

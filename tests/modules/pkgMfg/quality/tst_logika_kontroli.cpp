@@ -110,7 +110,11 @@ protected:
             .toString();
     }
 
-    int kontrola() { return liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM KONTROLA_JAKOSCI WHERE FK_PRT = %1").arg(m_partia)); }
+    int kontrola()
+    {
+        return liczba(
+            QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM KONTROLA_JAKOSCI WHERE FK_PRT = %1").arg(m_partia));
+    }
 
     int rozpocznij()
     {
@@ -183,7 +187,8 @@ TEST_F(LogikaKontroli, ZycieKontroliPartii)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTROLA_JAKOSCI WHERE FK_PRT = %1").arg(m_partia)), 1);
 
     // The defect count: 10 covered, 6 declared.
-    TAppMapa p{{QStringLiteral("KJK_ID"), QString::number(k)}, {QStringLiteral("ILOSC_POZOSTALA"), QStringLiteral("10")}};
+    TAppMapa p{{QStringLiteral("KJK_ID"), QString::number(k)},
+               {QStringLiteral("ILOSC_POZOSTALA"), QStringLiteral("10")}};
     TAppMapa wynik;
     EXPECT_EQ(kjk().Operacja(sloty::kjk::kIloscWadKontroli, &p, nullptr, 0, &wynik), 1);
     EXPECT_EQ(wynik[QStringLiteral("ILOSC_WAD")], QStringLiteral("6"));
@@ -250,7 +255,8 @@ TEST_F(LogikaKontroli, IloscWadLiczyCzteryMiejsca)
     } przypadki[] = {{"10", "3,3", 1}, {"6,7", "0", 0}, {"12345,6789", "12338,9789", 1}};
     for (const auto &c : przypadki) {
         // The control leaves 6,7 of its 10.
-        TAppMapa p{{QStringLiteral("KJK_ID"), QString::number(k)}, {QStringLiteral("ILOSC_POZOSTALA"), QLatin1String(c.pozostalo)}};
+        TAppMapa p{{QStringLiteral("KJK_ID"), QString::number(k)},
+                   {QStringLiteral("ILOSC_POZOSTALA"), QLatin1String(c.pozostalo)}};
         TAppMapa wynik;
         EXPECT_EQ(kjk().Operacja(sloty::kjk::kIloscWadKontroli, &p, nullptr, 0, &wynik), c.wynik) << c.pozostalo;
         EXPECT_EQ(wynik[QStringLiteral("ILOSC_WAD")], QString::fromUtf8(c.wady)) << c.pozostalo;
@@ -298,7 +304,8 @@ TEST_F(LogikaKontroli, WpisyWadSprawdzaStatusGrupeIIlosc)
     EXPECT_EQ(wpis(k, "1,0001"), LogW2k::iPONAD_PARTIE);
     EXPECT_EQ(wpis(k, "7", QString::number(szesc)), szesc);
     EXPECT_EQ(wpis(k, "8", QString::number(szesc)), LogW2k::iPONAD_PARTIE);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM WKN_2_KJK WHERE ID = %1").arg(szesc)).toInt(), 7);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM WKN_2_KJK WHERE ID = %1").arg(szesc)).toInt(),
+              7);
     // An empty quantity counts as 0 and then fails the required check.
     EXPECT_EQ(wpis(k, ""), -102);
 
