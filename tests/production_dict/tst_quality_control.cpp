@@ -75,8 +75,9 @@ struct Controlled
         const QString wz = doc("WZ");
         stockdb::item(s, wz, prd, QStringLiteral("1"));
         const QString r = approve(wz);
-        if (r == QLatin1String("1"))
+        if (r == QLatin1String("1")) {
             EXPECT_EQ(sysdict::run(s, "P_DEW_2TO1", {{"PI_DEW_ID", wz}}), QStringLiteral("1"));
+        }
         return r;
     }
 
@@ -132,11 +133,14 @@ struct Controlled
     void holds(const QString &k, const char *step)
     {
         SCOPED_TRACE(step);
-        if (!k.isEmpty() && !s.value(QStringLiteral("SELECT ID FROM KONTROLA_JAKOSCI WHERE ID = ") + k).isEmpty())
+        if (!k.isEmpty() && !s.value(QStringLiteral("SELECT ID FROM KONTROLA_JAKOSCI WHERE ID = ") + k).isEmpty()) {
             EXPECT_GE(remainder(k), 0.0);
+        }
         if (!k.isEmpty()
-            && s.value(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = ") + k) == QLatin1String("0"))
+            && s.value(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = ") + k)
+                == QLatin1String("0")) {
             EXPECT_EQ(issue(), QStringLiteral("-378"));
+        }
         EXPECT_EQ(
             s.value(QStringLiteral("SELECT CAST(SUM(PRT_ILOSC) AS INTEGER) FROM PARTIE WHERE RD_FK_PRT_PRD = ") + prd),
             QStringLiteral("10"));

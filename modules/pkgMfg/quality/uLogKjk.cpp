@@ -146,10 +146,10 @@ int LogKjk::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     const int zprpz = AppLog::vynIntValue(wartosci, QStringLiteral("FK_ZPRPZ"), 0);
     const int epr = AppLog::vynIntValue(wartosci, QStringLiteral("FK_EPR"), 0);
     const int prt = AppLog::vynIntValue(wartosci, QStringLiteral("FK_PRT"), 0);
-    if (zprpz < 1 && epr < 1 && prt < 1)
-        return 0;
     if (const int prawo = Prawo(Polecenie::Dodaj, QString(), wartosci); prawo <= 0)
         return prawo;
+    if (zprpz < 1 && epr < 1 && prt < 1)
+        return 0;
     if (prt > 0) {
         const int mgz =
             kjk::Liczba(zWidoku(IDX("MI_PDK"), QStringLiteral("FK_MGZ"), QString::number(prt), QStringLiteral("0")));

@@ -93,10 +93,10 @@ int LogW2k::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     const int kjk = AppLog::vynIntValue(wartosci, QStringLiteral("FK_KJK"), 0);
     int wada = AppLog::vynIntValue(wartosci, QStringLiteral("FK_WKN"), 0);
-    if (kjk <= 0)
-        return 0;
     if (const int prawo = Prawo(Polecenie::Dodaj, QString(), wartosci); prawo <= 0)
         return prawo;
+    if (kjk <= 0)
+        return 0;
     if (poleW2k("MI_KJK", QStringLiteral("KJK_STATUS"), QString::number(kjk)) == QLatin1String("1"))
         return Blad(iZLY_STATUS, QString(), vynKmn::kmnInformacja);
     if (wada < 1)
@@ -121,6 +121,9 @@ int LogW2k::KontrolaOtwarta(const QString &pk)
 
 int LogW2k::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    // The right first: without it the control's state is none of the user's business.
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
+        return prawo;
     if (const int otwarta = KontrolaOtwarta(QString::number(id)); otwarta <= 0)
         return otwarta;
     return TLog::Edytuj(id, params, wartosci, owner);
@@ -128,6 +131,8 @@ int LogW2k::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 int LogW2k::Usun(const QString &pk, TAppMapa *params)
 {
+    if (const int prawo = Prawo(Polecenie::Usun, pk); prawo <= 0)
+        return prawo;
     if (const int otwarta = KontrolaOtwarta(pk); otwarta <= 0)
         return otwarta;
     return TLog::Usun(pk, params);
