@@ -9,7 +9,7 @@ set(PKGTRP_FOLDERS
     routes
     waybills
     loading
-    specification
+    deliveries
 )
 set(PKGTRP_SOURCES
     # the registration table (the plug-in entry pkgTrp.cpp is the module's own)
@@ -49,8 +49,8 @@ set(PKGTRP_SOURCES
     ${PKGTRP_DIR}/loading/uLogLpp.cpp ${PKGTRP_DIR}/loading/uLogLpp.h
     ${PKGTRP_DIR}/loading/ufrLppEdc.cpp ${PKGTRP_DIR}/loading/ufrLppEdc.h
     ${PKGTRP_DIR}/loading/ufmLppLst.cpp ${PKGTRP_DIR}/loading/ufmLppLst.h
-    # a waybill's delivery-specification lines
-    ${PKGTRP_DIR}/specification/uLogLprsp.cpp ${PKGTRP_DIR}/specification/uLogLprsp.h
-    ${PKGTRP_DIR}/specification/ufmLprspLst.cpp ${PKGTRP_DIR}/specification/ufmLprspLst.h
-    ${PKGTRP_DIR}/specification/ufrLprspEdc.cpp ${PKGTRP_DIR}/specification/ufrLprspEdc.h
+    # a waybill's delivery lines: what goes to which recipient
+    ${PKGTRP_DIR}/deliveries/uLogLprsp.cpp ${PKGTRP_DIR}/deliveries/uLogLprsp.h
+    ${PKGTRP_DIR}/deliveries/ufmLprspLst.cpp ${PKGTRP_DIR}/deliveries/ufmLprspLst.h
+    ${PKGTRP_DIR}/deliveries/ufrLprspEdc.cpp ${PKGTRP_DIR}/deliveries/ufrLprspEdc.h
 )

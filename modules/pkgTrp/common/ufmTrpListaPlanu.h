@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfmTrpListaPlanu: the base of a waybill's dependent lists whose rows come from planning (its loaded
-// items, its delivery specification): no "Dodaj", no clone, a "Karta" button; an edit or delete
+// items, its delivery lines): no "Dodaj", no clone, a "Karta" button; an edit or delete
 // refreshes an open list of reservations to plan. Rows dropped on it plan onto its waybill.
 
 #include "uxfmListaZalezna.h"

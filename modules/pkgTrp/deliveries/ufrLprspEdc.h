@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TfrLprspEdc: the edit form of one delivery-specification line (MI_LPRSP): its waybill and product
+// TfrLprspEdc: the edit form of one delivery line (MI_LPRSP): its waybill and product
 // (fixed once the line exists), batch (only for a product reserved by batch), contractor (with a
 // warning when the product is not one the contractor receives), delivery address, quantity and
 // remarks. With the option PRODUKT "1" (a line planned from a document item) contractor, address and

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Delivery-specification lines: one planned from stock, from a document item or from an order item by
+// Delivery lines: one planned from stock, from a document item or from an order item by
 // the waybill logic and shown in its form (a cancelled form deletes it), refused on a waybill not in
 // planning; their logic lowering a line's quantity but never raising it, and refusing a loaded line.
 

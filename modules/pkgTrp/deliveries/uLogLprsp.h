@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// LogLprsp: the logic of a waybill's delivery-specification lines (LISTY_PRZEWOZOWE_SPECYFIKACJA,
+// LogLprsp: the logic of a waybill's delivery lines (LISTY_PRZEWOZOWE_SPECYFIKACJA,
 // MI_LPRSP), keys from G_LPRSP_ID. Lines are made by the waybill's planning; an edit may lower a
 // line's quantity, never raise it or bring it to 0; a loaded line (one an LPRSP_2_DPZ row names) is
 // neither edited nor deleted. A line planned from a document item opens its form with PRODUKT "1".

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TfmLprspLst (MI_LPRSP): the delivery specification of one waybill (V_LISTY_PRZEWOZOWE_SPECYFIKACJA),
+// TfmLprspLst (MI_LPRSP): the delivery lines of one waybill (V_LISTY_PRZEWOZOWE_SPECYFIKACJA),
 // titled " · SPECYFIKACJA DOKUMENTU · ": per line its product, contractor, quantity, reservation and
 // production state, volume and weights (summed). Lines come from planning (no "Dodaj", no clone); an
 // edit or delete refreshes an open list of reservations to plan. Stock rows, reservations and an order
