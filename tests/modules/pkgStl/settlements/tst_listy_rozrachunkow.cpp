@@ -4,8 +4,10 @@
 // run over the selection, the state pictures, the footer and the per-currency group sums, the
 // settlements' tab) and the plain list under a document, under a contractor and as the chooser.
 
+#include "DataSetModel.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
+#include "ModalDriver.h"
 #include "StlTestSupport.h"
 #include "uLogRzr.h"
 #include "uStlListy.h"
@@ -14,7 +16,9 @@
 #include "ufmRzrLst.h"
 #include "uvynZakladki.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -287,6 +291,55 @@ TEST_F(StlListyRozrachunkow, ListaRozrachunkowWedlugMiejsca)
     ASSERT_NE(l, nullptr);
     const QStringList wszystkie = kolumnaListy(l, "DEW_KOD");
     EXPECT_TRUE(wszystkie.contains(rozliczony) && wszystkie.contains(otwarty) && wszystkie.contains(eur));
+    delete l;
+}
+
+// A settlement added in the register's own tab: the register's current row shows the receivable's new
+// open amount, read by its key; the list is not read again (its rows stay, no reset), the current row
+// stays, and the tab lists both settlements.
+TEST_F(StlListyRozrachunkow, RozliczenieZZakladkiOdswiezaWierszRejestru)
+{
+    const QString kod = naDzien("ZW", 5, 0, "100");
+    const QString drugi = naDzien("ZX", 6, 0, "50");
+    wykonaj(rozliczenieSql(klucz(kod), operacja(rkb, knt, "25"), "25"));
+    const QString op = operacja(rkb, knt, "30");
+    ListaZastepcza operacje("MI_FNN");
+    operacje.wynik = op.toInt();
+
+    auto *l = otworzListe<TfmRzrKntLst>("MI_RZRKNT", {{QStringLiteral("FK_KNT"), knt}});
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(AppIF->OpenLists.Val(IDX("MI_RZRKNT")), l);
+    const int id = klucz(kod).toInt();
+    ASSERT_TRUE(l->tvMain->locate(QStringLiteral("ID"), id));
+    l->pcDetails->setCurrentWidget(l->tsRozliczenia);
+    auto *rozliczenia = qobject_cast<TfmRzr2Fnn2Lst *>(l->Zakladki->Lista(l->pcDetails->indexOf(l->tsRozliczenia)));
+    ASSERT_NE(rozliczenia, nullptr);
+    ASSERT_EQ(rozliczenia->MasterValue(), QString::number(id));
+
+    // The open amount as the register shows it ("Należność" of a receivable).
+    const auto doZaplaty = [l, id] {
+        const int k = l->mdMain->fieldIndex(QStringLiteral("NALEZNOSC"));
+        const int klucze = l->mdMain->fieldIndex(QStringLiteral("ID"));
+        for (int r = 0; r < l->mdMain->rowCount(); ++r)
+            if (l->mdMain->value(r, klucze).toInt() == id)
+                return l->mdMain->value(r, k).toDouble();
+        return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(doZaplaty(), 75.0);
+    QSignalSpy odczytanaOdNowa(l->mdMain.get(), &QAbstractItemModel::modelReset);
+    {
+        ModalDriver kierowca;
+        kierowca.press(QStringLiteral("btZatwierdz"));
+        rozliczenia->AddRecord();
+        EXPECT_EQ(kierowca.pending(), 0);
+    }
+    ASSERT_EQ(operacje.wywolania.size(), 1u);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ROZRACHUNKI_2_FINANSE WHERE FK_RZR = %1").arg(id)), 2);
+    EXPECT_DOUBLE_EQ(doZaplaty(), 45.0);
+    EXPECT_EQ(odczytanaOdNowa.count(), 0);
+    EXPECT_EQ(kolumnaListy(l, "DEW_KOD"), (QStringList{kod, drugi}));
+    EXPECT_EQ(l->BiezaceId(), id);
+    EXPECT_EQ(rozliczenia->tvMain->rowCount(), 2);
     delete l;
 }
 

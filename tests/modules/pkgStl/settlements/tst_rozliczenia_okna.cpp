@@ -297,7 +297,7 @@ TEST_F(StlOkna, ListaRozliczenOperacji)
 
 // Under a receivable: its columns and buttons, adding passes the receivable, deleting the
 // operation's only settlement offers to delete the operation; the shipment match asks first and
-// opens nothing when the database finds nothing; the open contractor list's row follows each.
+// opens nothing when the database finds no shipment or no payment; the open contractor list's row follows each.
 TEST_F(StlOkna, ListaRozliczenRozrachunku)
 {
     const QString rzr = rozrachunek(knt, QStringLiteral("LR1-") + knt, "100");
@@ -352,6 +352,11 @@ TEST_F(StlOkna, ListaRozliczenRozrachunku)
         wiersz("G_RZR_ID", QStringLiteral("ROZRACHUNKI"),
                QStringLiteral("FK_DEW_, KIERUNEK, DEW_KOD, WARTOSC, FK_SZP, FK_KNT, FK_WLT, FK_TKR"),
                QStringLiteral("%1, 1, 'LR2-%2', 100, 1, %2, 1, 1").arg(dokumentZPrzesylka(knt, numer), knt));
+    const QString bezPlatnosci =
+        wiersz("G_RZR_ID", QStringLiteral("ROZRACHUNKI"),
+               QStringLiteral("FK_DEW_, KIERUNEK, DEW_KOD, WARTOSC, FK_SZP, FK_KNT, FK_WLT, FK_TKR"),
+               QStringLiteral("%1, 1, 'LR3-%2', 100, 1, %2, 1, 1")
+                   .arg(dokumentZPrzesylka(knt, QStringLiteral("PN") + knt), knt));
     const QString platnosc = operacja(rkb, knt, "25");
     wykonaj(QStringLiteral("UPDATE FINANSE SET NUMER_OBCY = 'Przelew %1' WHERE ID = %2").arg(numer, platnosc));
     const struct
@@ -361,6 +366,7 @@ TEST_F(StlOkna, ListaRozliczenRozrachunku)
         const char *komunikat;   // a prefix
     } przypadki[] = {
         {"bez przesyłki", rzr, "Nie znaleziono powiązanej przesyłki!"},
+        {"bez płatności", bezPlatnosci, "Nie udało się znaleźć płatności po numerze przesyłki!"},
         {"dopasowana, Nie", zPrzesylka, "Czy rozliczyć rozrachunek płatnością: "},
     };
     for (const auto &p : przypadki) {
