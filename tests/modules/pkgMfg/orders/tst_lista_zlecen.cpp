@@ -682,7 +682,8 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
 
 // Products dragged from the products list onto the planning list through the grid's drag events:
 // over an order at 2 the cursor refuses and nothing is attached; dropped on an order at 1 the order
-// logic attaches the selected products' items, committed, and both lists refresh.
+// logic attaches the selected products' items, committed, and the order's row and the products list
+// are read again.
 TEST_F(ListaZlecen, PlanowanieDolaczaPrzeciagnieteProdukty)
 {
     widokNumerowSeryjnych();
@@ -742,6 +743,11 @@ TEST_F(ListaZlecen, PlanowanieDolaczaPrzeciagnieteProdukty)
         const QPoint punkt = punktZlecenia(z.id[p.status]);
         ASSERT_GE(punkt.y(), 0);
         const int odswiezenia = lista->odswiezenia;
+        // Written elsewhere meanwhile: the order's row shows it only once the list re-reads it.
+        const QString uwagi = QStringLiteral("po upuszczeniu %1").arg(p.status);
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET UWAGI = '%1' WHERE ID = %2")
+                    .arg(uwagi)
+                    .arg(z.id[p.status]));
         QDragEnterEvent wejscie(punkt, Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(l->tvMain->dropTarget(), &wejscie);
         EXPECT_EQ(wejscie.isAccepted(), p.przyjmuje);
@@ -752,6 +758,9 @@ TEST_F(ListaZlecen, PlanowanieDolaczaPrzeciagnieteProdukty)
         // Read back through the test's own connection: what the drop committed.
         EXPECT_EQ(dolaczone(z.id[p.status]), p.dolaczonych);
         EXPECT_EQ(lista->odswiezenia, odswiezenia + (p.przyjmuje ? 1 : 0));
+        const int wiersz = l->tvMain->focusedRow();
+        EXPECT_EQ(l->tvMain->value(wiersz, QStringLiteral("tvMainUWAGI")).toString() == uwagi, p.przyjmuje)
+            << "the order's row re-read after an attach only";
     }
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1 AND FK_ZPR IS "
                                     "NULL")
