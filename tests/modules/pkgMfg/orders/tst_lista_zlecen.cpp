@@ -9,6 +9,7 @@
 #include "MfgTestSupport.h"
 
 #include "AppIFZastepca.h"
+#include "GridControl.h"
 #include "GridTableView.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
@@ -29,6 +30,8 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QDropEvent>
+#include <QTableView>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
@@ -36,6 +39,7 @@
 #include <deque>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -527,7 +531,16 @@ namespace {
 class ProduktyZastepcze : public TxfmLista
 {
 public:
-    using TxfmLista::TxfmLista;
+    // Its grid shown with the key column and what remains to plan, several rows chosen at once, as in
+    // a list of products to plan.
+    template <typename... Argumenty>
+    explicit ProduktyZastepcze(Argumenty &&...argumenty) : TxfmLista(std::forward<Argumenty>(argumenty)...)
+    {
+        cxgrMain->show();
+        tvMain->addColumn({"tvMainID", "ID", "", 60, true});
+        tvMain->addColumn({"tvMainPOZOSTALO_DO_ZAPLANOWANIA", "POZOSTALO_DO_ZAPLANOWANIA", "Ilość", 80});
+        tvMain->setMultiSelect(true);
+    }
     void Refresh(int id) override
     {
         ++odswiezenia;
@@ -665,6 +678,96 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
     ASSERT_EQ(polowy.size(), 2);
     EXPECT_LE(std::abs(polowy[0] - polowy[1]), l->splPanels->handleWidth() + 1) << polowy[0] << " " << polowy[1];
     zrzut(&host, "mfg_planowanie_zlecen");
+}
+
+// Products dragged from the products list onto the planning list through the grid's drag events:
+// over an order at 2 the cursor refuses and nothing is attached; dropped on an order at 1 the order
+// logic attaches the selected products' items, committed, and the order's row and the products list
+// are read again.
+TEST_F(ListaZlecen, PlanowanieDolaczaPrzeciagnieteProdukty)
+{
+    widokNumerowSeryjnych();
+    const Zlecenia z(QStringLiteral("ZPL-PP"));
+    const int g = grupaPlanowania(QStringLiteral("GPR-ZPL-PP"));
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET FK_GPR = %1 WHERE KOD STARTING WITH 'ZPL-PP-'").arg(g));
+    const int nsr[] = {numerSeryjny(QStringLiteral("NSR-ZPL-PP1")), numerSeryjny(QStringLiteral("NSR-ZPL-PP2")),
+                       numerSeryjny(QStringLiteral("NSR-ZPL-PP3"))};
+    for (const int n : nsr)
+        pozycja(n, QStringLiteral("NULL"), QStringLiteral("2"));
+    const auto dolaczone = [&](int zlecenieId) {
+        return liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1 AND FK_NSR "
+                                     "IN (%2, %3, %4)")
+                          .arg(zlecenieId)
+                          .arg(nsr[0])
+                          .arg(nsr[1])
+                          .arg(nsr[2]));
+    };
+    Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> produkty(AppIF->ListFrames, IDX("MI_DPZPRD2"),
+                                                                      &UtworzRamke<ProduktyZastepcze>);
+    static std::deque<TAppMapa> mapy;
+    mapy.push_back({{QStringLiteral("FK_GPR"), QString::number(g)}});
+    host.resize(2400, 700);
+    std::unique_ptr<TfmZpr2Lst> l(
+        qobject_cast<TfmZpr2Lst *>(AppIF->ListFrames.Val(IDX("MI_ZPR2"))(kZpr, kZpr, &mapy.back(), &host)));
+    ASSERT_NE(l, nullptr);
+    l->Refresh(0);
+    host.show();
+    QCoreApplication::processEvents();
+    auto *lista = dynamic_cast<ProduktyZastepcze *>(l->ListaProduktow.data());
+    ASSERT_NE(lista, nullptr);
+    lista->Refresh(0);
+    // The first two products chosen in the products list, the third left.
+    lista->tvMain->clearSelection();
+    for (int r = 0; r < lista->tvMain->rowCount(); ++r) {
+        const int id = lista->tvMain->value(r, QStringLiteral("tvMainID")).toInt();
+        if (id == nsr[0] || id == nsr[1])
+            lista->tvMain->selectRow(r);
+    }
+    ASSERT_EQ(lista->tvMain->selectedRows().size(), 2);
+    auto *tabela = static_cast<QTableView *>(l->tvMain->tableWidget());
+    const auto punktZlecenia = [&](int id) {
+        for (int r = 0; r < l->tvMain->rowCount(); ++r)
+            if (l->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == id)
+                return tabela->visualRect(tabela->model()->index(r, 1)).center();
+        return QPoint(-1, -1);
+    };
+    vyn::widgets::GridDragPayload dane(lista->tvMain, lista->tvMain->dragOwner(), lista->tvMain->selectedIdList());
+    const struct
+    {
+        int status;
+        bool przyjmuje;
+        int dolaczonych;
+    } przypadki[] = {{2, false, 0}, {1, true, 2}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.status);
+        const QPoint punkt = punktZlecenia(z.id[p.status]);
+        ASSERT_GE(punkt.y(), 0);
+        const int odswiezenia = lista->odswiezenia;
+        // Written elsewhere meanwhile: the order's row shows it only once the list re-reads it.
+        const QString uwagi = QStringLiteral("po upuszczeniu %1").arg(p.status);
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET UWAGI = '%1' WHERE ID = %2")
+                    .arg(uwagi)
+                    .arg(z.id[p.status]));
+        QDragEnterEvent wejscie(punkt, Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(l->tvMain->dropTarget(), &wejscie);
+        EXPECT_EQ(wejscie.isAccepted(), p.przyjmuje);
+        EXPECT_EQ(l->BiezaceId(), z.id[p.status]) << "the focus follows the cursor";
+        QDropEvent upuszczenie(QPointF(punkt), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(l->tvMain->dropTarget(), &upuszczenie);
+        EXPECT_EQ(upuszczenie.isAccepted(), p.przyjmuje);
+        // Read back through the test's own connection: what the drop committed.
+        EXPECT_EQ(dolaczone(z.id[p.status]), p.dolaczonych);
+        EXPECT_EQ(lista->odswiezenia, odswiezenia + (p.przyjmuje ? 1 : 0));
+        const int wiersz = l->tvMain->focusedRow();
+        EXPECT_EQ(l->tvMain->value(wiersz, QStringLiteral("tvMainUWAGI")).toString() == uwagi, p.przyjmuje)
+            << "the order's row re-read after an attach only";
+    }
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1 AND FK_ZPR IS "
+                                    "NULL")
+                         .arg(nsr[2])),
+              1)
+        << "the product not chosen stays to plan";
+    zrzut(&host, "mfg_planowanie_po_upuszczeniu");
 }
 
 }   // namespace
