@@ -10,6 +10,7 @@ set(PKGTRP_FOLDERS
     waybills
     loading
     specification
+    reservations
 )
 set(PKGTRP_SOURCES
     # the registration table (the plug-in entry pkgTrp.cpp is the module's own)
@@ -53,4 +54,6 @@ set(PKGTRP_SOURCES
     ${PKGTRP_DIR}/specification/uLogLprsp.cpp ${PKGTRP_DIR}/specification/uLogLprsp.h
     ${PKGTRP_DIR}/specification/ufmLprspLst.cpp ${PKGTRP_DIR}/specification/ufmLprspLst.h
     ${PKGTRP_DIR}/specification/ufrLprspEdc.cpp ${PKGTRP_DIR}/specification/ufrLprspEdc.h
+    # the order items still to plan for transport
+    ${PKGTRP_DIR}/reservations/ufmNsrZamLst.cpp ${PKGTRP_DIR}/reservations/ufmNsrZamLst.h
 )
