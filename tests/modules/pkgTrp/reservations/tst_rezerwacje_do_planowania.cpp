@@ -7,6 +7,12 @@
 #include "TrpTestSupport.h"
 #include "uxfmLista.h"
 #include "ufmNsrZamLst.h"
+#include "uLogCommon.h"
+#include "uvynOtwieracze.h"
+#include "uvynZakladki.h"
+#include "uxfmListaZalezna.h"
+
+#include <QTabWidget>
 
 #include <algorithm>
 #include <memory>
@@ -40,10 +46,10 @@ QString pozycja(const QString &dew, const QString &prd, int ilosc)
 }
 
 // Items: a (4, no order detail), b (9, a detail with three units on production items of 1, 2 and 3),
-// e (6, a detail without units), c (realised) and d (of an incoming order).
+// e (6, a detail without units), f (partly realised), c (realised) and d (of an incoming order).
 struct Dane
 {
-    QString prd, a, b, e, c, d;
+    QString prd, a, b, e, f, c, d;
     QStringList zprpz;
 };
 
@@ -57,7 +63,9 @@ Dane dane(const char *znak)
     const QString dew = zamowienie("ZO", 1);
     x.e = pozycja(dew, x.prd, 6);
     x.c = pozycja(dew, x.prd, 5);
+    x.f = pozycja(dew, x.prd, 2);
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET STATUS_REALIZACJI = 2 WHERE ID = %1").arg(x.c));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET STATUS_REALIZACJI = 1 WHERE ID = %1").arg(x.f));
     x.d = pozycja(zamowienie("ZD", 1), x.prd, 3);
     const QString zsz = wiersz("G_ZSZ_ID", QStringLiteral("ZAMOWIENIA_SZCZEGOLY"), QStringLiteral("FK_DPZ"), x.b);
     wiersz("G_ZSZ_ID", QStringLiteral("ZAMOWIENIA_SZCZEGOLY"), QStringLiteral("FK_DPZ"), x.e);
@@ -130,7 +138,7 @@ TEST_F(Trp, RezerwacjeDoPlanowaniaBezOtwartejListyListow)
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     // Realised items and incoming orders are never listed.
     QStringList wiersze = klucze(*l);
-    EXPECT_TRUE(wiersze.contains(x.a) && wiersze.contains(x.b) && wiersze.contains(x.e));
+    EXPECT_TRUE(wiersze.contains(x.a) && wiersze.contains(x.b) && wiersze.contains(x.e) && wiersze.contains(x.f));
     EXPECT_FALSE(wiersze.contains(x.c) || wiersze.contains(x.d));
 
     // Two items, the first without an order detail, the second with three links: four requests, each
@@ -181,6 +189,25 @@ TEST_F(Trp, RezerwacjeDoPlanowaniaNaWybranyListPrzewozowy)
     EXPECT_LT(wiersze.indexOf(x.a), wiersze.indexOf(x.b));
     EXPECT_LT(wiersze.indexOf(x.b), wiersze.indexOf(x.e));
 
+    // The "Partie" tab follows the focused item's order detail: b's three units, none for a. The
+    // list of order-detail links stands in for its own until it is built.
+    const int zsz = IDX("MI_ZSZDPZPOZ");
+    const auto stara = AppIF->ListFrames.Val(zsz);
+    AppIF->ListFrames.InsOvr(zsz, &UtworzRamke<TxfmListaZalezna>);
+    nsr->RamkiZalezne();
+    const auto partie = [&](const QString &dpz) {
+        l->Refresh(dpz.toInt());
+        TxfmListaZalezna *zalezna = nsr->Zakladki->Lista(LogCommon::GetTabIndex(nsr->pcDetails, nsr->tsEgzemplarze));
+        if (!zalezna)
+            return -1;
+        zalezna->Refresh(0);
+        return int(klucze(*zalezna).size());
+    };
+    EXPECT_EQ(nsr->pcDetails->tabText(nsr->pcDetails->indexOf(nsr->tsEgzemplarze)), QStringLiteral("Partie"));
+    EXPECT_EQ(partie(x.b), 3);
+    EXPECT_EQ(partie(x.a), 0);
+    AppIF->ListFrames.InsOvr(zsz, stara);
+
     // a: one line of its rest; b: one line per production item with its planned quantity; e (a
     // detail without units): one line of its rest. Items with no rest left leave the list.
     zaznacz(*l, {x.a, x.b, x.e});
@@ -195,6 +222,10 @@ TEST_F(Trp, RezerwacjeDoPlanowaniaNaWybranyListPrzewozowy)
     wiersze = klucze(*l);
     EXPECT_FALSE(wiersze.contains(x.a) || wiersze.contains(x.e));
     EXPECT_TRUE(wiersze.contains(x.b));   // 3 of 9 left
+    host.resize(1000, 400);
+    l->resize(host.size());
+    l->Refresh(x.b.toInt());
+    zrzutOkna(&host, "trp_rezerwacje_do_planowania");
 }
 
 }   // namespace rezerwacje_do_planowania
