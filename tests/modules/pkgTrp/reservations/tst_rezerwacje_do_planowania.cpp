@@ -114,6 +114,20 @@ void zaznacz(TxfmListaBazowa &l, const QStringList &wybrane)
         l.tvMain->selectRow(int(wiersze.indexOf(k)), true);
 }
 
+// A plain dependent list over the view stands in for the frame of the identifier while it lives.
+struct RamkaZastepcza
+{
+    explicit RamkaZastepcza(int numer) : n(numer), stara(AppIF->ListFrames.Val(numer))
+    {
+        AppIF->ListFrames.InsOvr(n, &UtworzRamke<TxfmListaZalezna>);
+    }
+    ~RamkaZastepcza() { AppIF->ListFrames.InsOvr(n, stara); }
+    RamkaZastepcza(const RamkaZastepcza &) = delete;
+    RamkaZastepcza &operator=(const RamkaZastepcza &) = delete;
+    int n;
+    decltype(AppIF->ListFrames.Val(0)) stara;
+};
+
 // "product quantity production-item document-item" of the waybill's lines in key order.
 QString linie(const QString &lpe)
 {
@@ -191,9 +205,7 @@ TEST_F(Trp, RezerwacjeDoPlanowaniaNaWybranyListPrzewozowy)
 
     // The "Partie" tab follows the focused item's order detail: b's three units, none for a. The
     // list of order-detail links stands in for its own until it is built.
-    const int zsz = IDX("MI_ZSZDPZPOZ");
-    const auto stara = AppIF->ListFrames.Val(zsz);
-    AppIF->ListFrames.InsOvr(zsz, &UtworzRamke<TxfmListaZalezna>);
+    const RamkaZastepcza ramka(IDX("MI_ZSZDPZPOZ"));
     nsr->RamkiZalezne();
     const auto partie = [&](const QString &dpz) {
         l->Refresh(dpz.toInt());
@@ -206,7 +218,6 @@ TEST_F(Trp, RezerwacjeDoPlanowaniaNaWybranyListPrzewozowy)
     EXPECT_EQ(nsr->pcDetails->tabText(nsr->pcDetails->indexOf(nsr->tsEgzemplarze)), QStringLiteral("Partie"));
     EXPECT_EQ(partie(x.b), 3);
     EXPECT_EQ(partie(x.a), 0);
-    AppIF->ListFrames.InsOvr(zsz, stara);
 
     // a: one line of its rest; b: one line per production item with its planned quantity; e (a
     // detail without units): one line of its rest. Items with no rest left leave the list.
