@@ -10,6 +10,7 @@ set(PKGTRP_FOLDERS
     waybills
     loading
     deliveries
+    reservations
 )
 set(PKGTRP_SOURCES
     # the registration table (the plug-in entry pkgTrp.cpp is the module's own)
@@ -53,4 +54,6 @@ set(PKGTRP_SOURCES
     ${PKGTRP_DIR}/deliveries/uLogLprsp.cpp ${PKGTRP_DIR}/deliveries/uLogLprsp.h
     ${PKGTRP_DIR}/deliveries/ufmLprspLst.cpp ${PKGTRP_DIR}/deliveries/ufmLprspLst.h
     ${PKGTRP_DIR}/deliveries/ufrLprspEdc.cpp ${PKGTRP_DIR}/deliveries/ufrLprspEdc.h
+    # the order items still to plan for transport
+    ${PKGTRP_DIR}/reservations/ufmNsrZamLst.cpp ${PKGTRP_DIR}/reservations/ufmNsrZamLst.h
 )

@@ -13,6 +13,7 @@
 #include "ufmLpeLst.h"
 #include "ufmLppLst.h"
 #include "ufmLprspLst.h"
+#include "ufmNsrZamLst.h"
 #include "ufmLprPzZldLst.h"
 #include "ufmTpzLstZal.h"
 #include "ufmTrsLst.h"
@@ -57,7 +58,7 @@ const std::vector<TWierszRejestracji> &TrpTabelaRejestracji()
         {"MI_LPP", kEncja, "TfmLppLst", "TfrLppEdc", "LogLpp", Encja<TfmLppLst, TfrLppEdc, LogLpp>()},
         // the loading of delivery-list lines, the units of orders
         {"MI_LPRPZZLD", kLista, "TfmLprPzZldLst", "", "", Lista<TfmLprPzZldLst, TxfrLista>()},
-        {"MI_NSRZAM", kLista, "TfmNsrZamLst", "", "", Czeka},
+        {"MI_NSRZAM", kLista, "TfmNsrZamLst", "", "", Lista<TfmNsrZamLst, TxfrLista>()},
         // routes, their stops, vehicles
         {"MI_TRS", kEncja, "TfmTrsLst", "TfrTrsEdc", "LogTrs", Encja<TfmTrsLst, TfrTrsEdc, LogTrs>()},
         {"MI_TPZ", kEncja, "TfmTpzLstZal", "TfrTpzEdc", "LogTpz", Encja<TfmTpzLstZal, TfrTpzEdc, LogTpz>()},

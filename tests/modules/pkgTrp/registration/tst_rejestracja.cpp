@@ -25,9 +25,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes, which come with the later work on the plug-in (the
 // waybills, their drivers, units, dialog and print; the delivery list; the documents carried).
 // The list may only shrink: a row leaves it in the change that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_NSRZAM",
-};
+const QSet<QString> kOczekujace = {};
 
 TEST_F(Trp, TabelaIdentyfikatorowIKrokow)
 {
@@ -77,16 +75,12 @@ TEST_F(Trp, ModulZaladowanyRejestrujeTrasyPrzystankiIPojazdy)
     EXPECT_EQ(logika<LogLpe>(kLpe).Tabela(), AppIF->Tables.Val(kLpe));
     EXPECT_EQ(logika<LogLpe2Prc>(kLpe2Prc).Tabela(), AppIF->Tables.Val(kLpe2Prc));
     // The documents of a waybill and the loading progress: list window, frame and action, no logic.
-    for (const char *nazwa : {"MI_DTR", "MI_LPRPZZLD"}) {
+    for (const char *nazwa : {"MI_DTR", "MI_LPRPZZLD", "MI_NSRZAM"}) {
         const int n = AppIF->IConst(QLatin1String(nazwa));
         EXPECT_TRUE(AppIF->ListWindows.Exs(n)) << nazwa;
         EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << nazwa;
         EXPECT_FALSE(AppIF->Logs.Exs(n)) << nazwa;
     }
-    // The waiting rows register nothing yet.
-    const int nsr = AppIF->IConst(QStringLiteral("MI_NSRZAM"));
-    EXPECT_FALSE(AppIF->ListFrames.Exs(nsr));
-    EXPECT_FALSE(AppIF->Logs.Exs(nsr));
     EXPECT_EQ(logika<LogTsm>(kTsm).Tabela(), AppIF->Tables.Val(kTsm));
     EXPECT_EQ(logika<LogTrs>(kTrs).Tabela(), AppIF->Tables.Val(kTrs));
     EXPECT_EQ(logika<LogTpz>(kTpz).Tabela(), AppIF->Tables.Val(kTpz));
