@@ -12,6 +12,7 @@
 #include "ufmDewZprpzLst.h"
 #include "ufmItemListy.h"
 #include "ufrKjkDialogi.h"
+#include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
 #include "ufmWkgLst.h"
 #include "ufmWknLst.h"
@@ -93,9 +94,9 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_WKG", kEncja, "TfmWkgLst", "TfrWkgEdc", "LogWkg",
          Lista<TfmWkgLst, TxfrLista>() | Edycja<TfrWkgEdc>() | Logika<LogWkg>()},
         {"MI_WKNWKG", kLista, "TfmWknWkgLst", "", "", Lista<TfmWknWkgLst, TxfrLista>()},
-        // defect entries of a control: the list and the logic are here, the form comes with the control's
+        // defect entries of a control
         {"MI_W2K", kEncja, "TfmW2kLst", "TfrW2kEdc", "LogW2k",
-         Lista<TfmW2kLst, TxfrLista>() | Logika<LogW2k>() | CzekaReszta()},
+         Lista<TfmW2kLst, TxfrLista>() | Edycja<TfrW2kEdc>() | Logika<LogW2k>()},
         // the shop-floor terminal
         {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Czeka},
         {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},

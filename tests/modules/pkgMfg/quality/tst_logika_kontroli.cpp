@@ -6,16 +6,21 @@
 // the batch logic is the common one over the batch table.
 
 #include "MfgTestSupport.h"
+#include "EditorTypes.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "ZatwierdzonySql.h"
 #include "uLog.h"
 #include "uLogKjk.h"
+#include "uKjkIlosci.h"
 #include "uLogW2k.h"
+#include "ufrW2kEdc.h"
 #include "uMfgSloty.h"
 #include "uWhsSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 
+#include <QLabel>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -333,6 +338,76 @@ TEST_F(LogikaKontroli, WpisyWadSprawdzaStatusGrupeIIlosc)
     EXPECT_EQ(w2k().Dodaj(nullptr, &doBezGrupy, nullptr), LogW2k::iBRAK_GRUPY);
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Asortyment nie ma przypisanej grupy kontroli jakości."));
     komunikaty.clear();
+}
+
+// The entry form itself: a new entry shows the preset defect (not changeable), the default quantity
+// and the batch product's unit; an excess keeps the form open with its message; editing reads the
+// stored row. Without a batch the unit item keeps "JM".
+TEST_F(LogikaKontroli, FormularzWpisuWady)
+{
+    formularz = [](const QString &) { return 1; };
+    ASSERT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET RD_JM_SYMBOL = 'kg' WHERE ID = %1").arg(m_produkt));
+    const QString jm =
+        wartosc(QStringLiteral("SELECT JM_SYMBOL FROM V_PARTIE_KONTROLA_JAKOSCI WHERE ID = %1").arg(m_partia))
+            .toString();
+    EXPECT_EQ(jm, QStringLiteral("kg"));
+    const QString kodWady =
+        wartosc(QStringLiteral("SELECT KOD FROM WYNIKI_KONTROLI WHERE ID = %1").arg(m_wada)).toString();
+    AppIF->Edits.InsOvr(kW2k, OtworzEdycje<TfrW2kEdc>);
+    ModalDriver kierowca;
+    kierowca.then([&](QWidget *w) {
+        auto *forma = qobject_cast<TfrW2kEdc *>(w);
+        ASSERT_NE(forma, nullptr);
+        EXPECT_EQ(forma->stxTytul->text(), QStringLiteral(" · NOWY WYNIK KONTROLI · "));
+        EXPECT_EQ(forma->edFk_Wkn->text(), kodWady);
+        EXPECT_EQ(forma->edFk_Wkn->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(forma->meIlosc->value().toDouble(), 1.0);
+        EXPECT_EQ(forma->laJm->text(), jm);
+        EXPECT_FALSE(forma->laFk_Kjk->isVisible());
+        zrzut(w, "mfg_nowy_wynik_kontroli.png");
+    });
+    kierowca.type(QStringLiteral("meIlosc"), QStringLiteral("11"))
+        .press(QStringLiteral("btZatwierdz"))
+        .then([](QWidget *w) { EXPECT_NE(qobject_cast<TfrW2kEdc *>(w), nullptr) << "the form stays open"; })
+        .type(QStringLiteral("meIlosc"), QStringLiteral("4"))
+        .then([](QWidget *w) { qobject_cast<TfrW2kEdc *>(w)->meUwagi->setValue(QStringLiteral("rysy")); })
+        .press(QStringLiteral("btZatwierdz"));
+    TAppMapa zWada{{QStringLiteral("FK_KJK"), QString::number(k)}, {QStringLiteral("FK_WKN"), QString::number(m_wada)}};
+    komunikaty.clear();
+    EXPECT_GT(w2k().Dodaj(nullptr, &zWada, nullptr), 0);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kjk::kPonadPartie});
+    const int wpisId = liczba(QStringLiteral("SELECT MAX(ID) FROM WKN_2_KJK WHERE FK_KJK = %1").arg(k));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) || '|' || FK_WKN || '|' || UWAGI FROM WKN_2_KJK "
+                                     "WHERE ID = %1")
+                          .arg(wpisId))
+                  .toString(),
+              QStringLiteral("4|%1|rysy").arg(m_wada));
+
+    // Editing: the stored row, raised to the whole batch (the entry's own 4 is counted once).
+    kierowca.then([&](QWidget *w) {
+        auto *forma = qobject_cast<TfrW2kEdc *>(w);
+        ASSERT_NE(forma, nullptr);
+        EXPECT_EQ(forma->stxTytul->text(), QStringLiteral(" · EDYCJA WYNIKU KONTROLI · "));
+        EXPECT_EQ(forma->meIlosc->value().toDouble(), 4.0);
+        EXPECT_EQ(forma->edFk_Wkn->text(), kodWady);
+    });
+    kierowca.type(QStringLiteral("meIlosc"), QStringLiteral("10")).press(QStringLiteral("btZatwierdz"));
+    komunikaty.clear();
+    EXPECT_GT(w2k().Edytuj(wpisId, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM WKN_2_KJK WHERE ID = %1").arg(wpisId)), 10);
+
+    // A control without a batch: the unit item keeps its caption.
+    TAppMapa bezPartii{{QStringLiteral("FK_KJK"), QStringLiteral("0")}};
+    TAppMapa params;
+    TfrW2kEdc forma(kW2k, false, QStringLiteral("0"), &bezPartii, &params, nullptr);
+    forma.Inicjalizuj();
+    forma.AfterCreate();
+    EXPECT_EQ(forma.laJm->text(), QStringLiteral("JM"));
 }
 
 }   // namespace
