@@ -12,6 +12,7 @@
 #include "ufmDewZprpzLst.h"
 #include "ufmItemListy.h"
 #include "ufrKjkDialogi.h"
+#include "ufrKjkEdc.h"
 #include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
 #include "ufmWkgLst.h"
@@ -59,7 +60,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // quality control
         {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Czeka},
         {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Czeka},
-        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk", Logika<LogKjk>() | CzekaReszta()},
+        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk", Edycja<TfrKjkEdc>() | Logika<LogKjk>() | CzekaReszta()},
         // production reports
         {"MI_RPRPRDPRC", kLista, "TfmRprPrdPrcLst", "", "", Czeka},
         {"MI_RPRPRDPRD", kLista, "TfmRprPrdPrdLst", "", "", Czeka},

@@ -7,6 +7,7 @@
 
 #include "MfgTestSupport.h"
 #include "EditorTypes.h"
+#include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "ZatwierdzonySql.h"
@@ -14,12 +15,16 @@
 #include "uLogKjk.h"
 #include "uKjkIlosci.h"
 #include "uLogW2k.h"
+#include "ufrKjkEdc.h"
 #include "ufrW2kEdc.h"
+#include "uvynZakladki.h"
+#include "uxfmListaZalezna.h"
 #include "uMfgSloty.h"
 #include "uWhsSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <functional>
 #include <gtest/gtest.h>
@@ -408,6 +413,51 @@ TEST_F(LogikaKontroli, FormularzWpisuWady)
     forma.Inicjalizuj();
     forma.AfterCreate();
     EXPECT_EQ(forma.laJm->text(), QStringLiteral("JM"));
+}
+
+// The control form opened by the start: always in edit mode, the batch shown, the defects tab
+// reading what the open transaction wrote; whatever the user ticks, the saved control is not new,
+// carries its inspector and NULL for the subjects it does not cover.
+TEST_F(LogikaKontroli, FormularzKontroli)
+{
+    AppIF->Edits.InsOvr(kKjk, OtworzEdycje<TfrKjkEdc>);
+    wykonaj(QStringLiteral("UPDATE PARTIE SET NUMER_PARTII = 'B-KJK-%1' WHERE ID = %1").arg(m_partia));
+    const QString numer =
+        wartosc(QStringLiteral("SELECT NUMER_PARTII FROM PARTIE WHERE ID = %1").arg(m_partia)).toString();
+    ModalDriver kierowca;
+    int wierszy = -1;
+    kierowca.then([&](QWidget *w) {
+        auto *forma = qobject_cast<TfrKjkEdc *>(w);
+        ASSERT_NE(forma, nullptr);
+        EXPECT_EQ(forma->stxTytul->text(), QStringLiteral(" · EDYCJA KONTROLI JAKOŚCI · "));
+        EXPECT_EQ(forma->edFk_Prt->text(), numer);
+        EXPECT_FALSE(numer.isEmpty());
+        EXPECT_EQ(forma->rgWynik->value().toInt(), 1);
+        ASSERT_GT(wpis(forma->PkValue.toInt(), "6"), 0);
+        ASSERT_NE(forma->Zakladki, nullptr);
+        TxfmListaZalezna *wyniki =
+            forma->Zakladki->Lista(forma->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciWyniki_Kontroli")));
+        ASSERT_NE(wyniki, nullptr);
+        wyniki->Refresh(0);
+        wierszy = wyniki->tvMain->rowCount();
+        forma->ckNowy->setChecked(true);
+        zrzut(w, "mfg_kontrola_jakosci.png");
+    });
+    kierowca.press(QStringLiteral("btZatwierdz"));
+    komunikaty.clear();
+    EXPECT_GT(rozpocznij(), 0);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(wierszy, 1) << "the tab reads through the open transaction";
+    const int k = kontrola();
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT NOWY || ':' || (UZT_ID - FK_UZT) || ':' || COALESCE(FK_EPR, -1) || ':' || "
+                                     "COALESCE(FK_ZPRPZ, -1) || ':' || FK_PRT || ':' || KJK_STATUS FROM "
+                                     "KONTROLA_JAKOSCI WHERE ID = %1")
+                          .arg(k))
+                  .toString(),
+              QStringLiteral("0:0:-1:-1:%1:0").arg(m_partia));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WKN_2_KJK WHERE FK_KJK = %1").arg(k)), 1);
 }
 
 }   // namespace
