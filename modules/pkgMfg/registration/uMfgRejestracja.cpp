@@ -12,6 +12,7 @@
 #include "ufmDewZprpzLst.h"
 #include "ufmItemListy.h"
 #include "ufrKjkDialogi.h"
+#include "ufmKjkLst.h"
 #include "ufrKjkEdc.h"
 #include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
@@ -60,7 +61,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // quality control
         {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Czeka},
         {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Czeka},
-        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk", Edycja<TfrKjkEdc>() | Logika<LogKjk>() | CzekaReszta()},
+        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk",
+         Lista<TfmKjkLst, TxfrLista>() | Edycja<TfrKjkEdc>() | Logika<LogKjk>()},
         // production reports
         {"MI_RPRPRDPRC", kLista, "TfmRprPrdPrcLst", "", "", Czeka},
         {"MI_RPRPRDPRD", kLista, "TfmRprPrdPrdLst", "", "", Czeka},

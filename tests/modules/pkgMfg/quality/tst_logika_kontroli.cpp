@@ -15,6 +15,8 @@
 #include "uLogKjk.h"
 #include "uKjkIlosci.h"
 #include "uLogW2k.h"
+#include "GridTableView.h"
+#include "ufmKjkLst.h"
 #include "ufrKjkEdc.h"
 #include "ufrW2kEdc.h"
 #include "uvynZakladki.h"
@@ -25,6 +27,7 @@
 #include "uvynParametry.h"
 
 #include <QCheckBox>
+#include <QToolButton>
 #include <QLabel>
 #include <functional>
 #include <gtest/gtest.h>
@@ -458,6 +461,32 @@ TEST_F(LogikaKontroli, FormularzKontroli)
                   .toString(),
               QStringLiteral("0:0:-1:-1:%1:0").arg(m_partia));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WKN_2_KJK WHERE FK_KJK = %1").arg(k)), 1);
+}
+
+// The controls of one subject as a dependent list: its title, no clone, the subject's control
+// listed; adding from it starts a control of that subject through the control logic (here the
+// batch's, started already, so the same control is reopened).
+TEST_F(LogikaKontroli, ListaKontroliPrzedmiotu)
+{
+    formularz = [](const QString &) { return 1; };
+    ASSERT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+    QWidget host;
+    host.resize(800, 400);
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRT")},
+                    {QStringLiteral("_@FK_VALUE"), QString::number(m_partia)}};
+    auto *l = qobject_cast<TfmKjkLst *>(AppIF->ListFrames.Val(kKjk)(kKjk, kKjk, &params, &host));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" · KONTROLA JAKOŚCI · "));
+    EXPECT_TRUE(l->sbKlonuj->isHidden());
+    l->Refresh(k);
+    ASSERT_EQ(l->tvMain->rowCount(), 1);
+    EXPECT_EQ(l->BiezaceId(), k);
+    otwarcia.clear();
+    l->AddRecord();
+    EXPECT_EQ(otwarcia, QStringList{QStringLiteral("KJK:1:%1").arg(k)});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTROLA_JAKOSCI WHERE FK_PRT = %1").arg(m_partia)), 1);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 
 }   // namespace
