@@ -13,6 +13,7 @@
 #include "ufmItemListy.h"
 #include "ufrKjkDialogi.h"
 #include "ufmKjkLst.h"
+#include "ufmPrtKontrolaLst.h"
 #include "ufrKjkEdc.h"
 #include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
@@ -110,7 +111,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // batch statuses
         {"MI_SPR", kEncja, "TfmSprLst", "TfrSprEdc", "LogSpr",
          Lista<TfmSprLst, TxfrLista>() | Edycja<TfrSprEdc>() | Logika<LogSpr>()},
-        {"MI_PRT_KONTROLA", kLista, "TfmPrtKontrolaLst", "", "", Czeka},
+        {"MI_PRT_KONTROLA", kLista, "TfmPrtKontrolaLst", "", "", Lista<TfmPrtKontrolaLst, TxfrLista>()},
         // attachments as a tree
         {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Czeka},
         // dialogs, prints and the product card

@@ -17,6 +17,7 @@
 #include "uLogW2k.h"
 #include "GridTableView.h"
 #include "ufmKjkLst.h"
+#include "ufmPrtKontrolaLst.h"
 #include "ufrKjkEdc.h"
 #include "ufrW2kEdc.h"
 #include "uvynZakladki.h"
@@ -50,6 +51,16 @@ public:
     {
         UstawOperacje(sloty::mgz::kJestInwentaryzacja,
                       [mgz](TAppMapa *, QWidget *, int id, TAppMapa *) { return id == mgz ? 1 : 0; });
+    }
+};
+
+// The batch logic's split as the warehouse plug-in offers it, answered by the test.
+class PodzialPartii : public TLog
+{
+public:
+    explicit PodzialPartii(TLogOperation podzial) : TLog(IDX("MI_PRT"))
+    {
+        UstawOperacje(sloty::prt::kRozdzielPartie, std::move(podzial));
     }
 };
 
@@ -487,6 +498,67 @@ TEST_F(LogikaKontroli, ListaKontroliPrzedmiotu)
     EXPECT_EQ(otwarcia, QStringList{QStringLiteral("KJK:1:%1").arg(k)});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTROLA_JAKOSCI WHERE FK_PRT = %1").arg(m_partia)), 1);
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+// The batches of a control: the controlled batch listed; "Wydziel partię" asks the status and hands
+// the split to the batch logic with the chosen status and the control; a finished control refuses
+// the split with its message; delete asks first and a "no" leaves the batch.
+TEST_F(LogikaKontroli, PartieKontroli)
+{
+    formularz = [](const QString &) { return 1; };
+    ASSERT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+    TAppMapa podzial;
+    int podzialPartii = 0;
+    AppIF->Logs.InsOvr(IDX("MI_PRT"), new PodzialPartii([&](TAppMapa *p, QWidget *, int id, TAppMapa *) {
+                           podzial = p ? *p : TAppMapa{};
+                           podzialPartii = id;
+                           return 0;
+                       }));
+    TAppMapa wyborStatusu;
+    const bool byloOkno = AppIF->ListWindows.Exs(IDX("MI_SPR"));
+    const auto okno = byloOkno ? AppIF->ListWindows.Val(IDX("MI_SPR")) : decltype(AppIF->ListWindows.Val(0)){};
+    AppIF->ListWindows.InsOvr(IDX("MI_SPR"), [&](bool, int, int, TAppMapa *p, QWidget *) {
+        wyborStatusu = p ? *p : TAppMapa{};
+        return 3;
+    });
+    QWidget host;
+    host.resize(800, 400);
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRT_KJK")},
+                    {QStringLiteral("_@FK_VALUE"), QString::number(k)}};
+    const int n = IDX("MI_PRT_KONTROLA");
+    auto *l = qobject_cast<TfmPrtKontrolaLst *>(AppIF->ListFrames.Val(n)(IDX("MI_PRT"), n, &params, &host));
+    ASSERT_NE(l, nullptr);
+    l->Refresh(m_partia);
+    ASSERT_EQ(l->tvMain->rowCount(), 1);
+    EXPECT_EQ(l->BiezaceId(), m_partia);
+    EXPECT_TRUE(l->sbDodaj->isHidden());
+    EXPECT_TRUE(l->sbKlonuj->isHidden());
+    EXPECT_EQ(l->sbDodajPartie->toolTip(), QStringLiteral("Wydziel partię"));
+
+    l->sbDodajPartieClick();
+    EXPECT_EQ(wyborStatusu[QStringLiteral("_@TITLE")], QStringLiteral(" · WYBIERZ STATUS KONTROLI PARTII · "));
+    EXPECT_EQ(podzial[QStringLiteral("SPR_ID")], QStringLiteral("3"));
+    EXPECT_EQ(podzial[QStringLiteral("KJK_ID")], QString::number(k));
+    EXPECT_EQ(podzialPartii, m_partia);
+
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    l->DeleteRecord();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno usunąć wybrany rekord ?"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE ID = %1").arg(m_partia)), 1);
+
+    ASSERT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 1);
+    podzial.clear();
+    komunikaty.clear();
+    l->sbDodajPartieClick();
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Wydzielanie partii możliwe tylko dla rozpoczętej kontroli.")});
+    EXPECT_TRUE(podzial.empty());
+    // The batch logic and the status window of the other tests.
+    AppIF->Logs.InsOvr(IDX("MI_PRT"), new TLog(IDX("MI_PRT")));
+    if (byloOkno)
+        AppIF->ListWindows.InsOvr(IDX("MI_SPR"), okno);
 }
 
 }   // namespace
