@@ -12,6 +12,10 @@
 #include "ufmDewZprpzLst.h"
 #include "ufmItemListy.h"
 #include "ufrKjkDialogi.h"
+#include "ufmKjkLst.h"
+#include "ufmPrtKontrolaLst.h"
+#include "ufrKjkEdc.h"
+#include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
 #include "ufmWkgLst.h"
 #include "ufmWknLst.h"
@@ -58,7 +62,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // quality control
         {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Czeka},
         {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Czeka},
-        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk", Logika<LogKjk>() | CzekaReszta()},
+        {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk",
+         Lista<TfmKjkLst, TxfrLista>() | Edycja<TfrKjkEdc>() | Logika<LogKjk>()},
         // production reports
         {"MI_RPRPRDPRC", kLista, "TfmRprPrdPrcLst", "", "", Czeka},
         {"MI_RPRPRDPRD", kLista, "TfmRprPrdPrdLst", "", "", Czeka},
@@ -93,9 +98,9 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_WKG", kEncja, "TfmWkgLst", "TfrWkgEdc", "LogWkg",
          Lista<TfmWkgLst, TxfrLista>() | Edycja<TfrWkgEdc>() | Logika<LogWkg>()},
         {"MI_WKNWKG", kLista, "TfmWknWkgLst", "", "", Lista<TfmWknWkgLst, TxfrLista>()},
-        // defect entries of a control: the list and the logic are here, the form comes with the control's
+        // defect entries of a control
         {"MI_W2K", kEncja, "TfmW2kLst", "TfrW2kEdc", "LogW2k",
-         Lista<TfmW2kLst, TxfrLista>() | Logika<LogW2k>() | CzekaReszta()},
+         Lista<TfmW2kLst, TxfrLista>() | Edycja<TfrW2kEdc>() | Logika<LogW2k>()},
         // the shop-floor terminal
         {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Czeka},
         {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},
@@ -106,7 +111,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // batch statuses
         {"MI_SPR", kEncja, "TfmSprLst", "TfrSprEdc", "LogSpr",
          Lista<TfmSprLst, TxfrLista>() | Edycja<TfrSprEdc>() | Logika<LogSpr>()},
-        {"MI_PRT_KONTROLA", kLista, "TfmPrtKontrolaLst", "", "", Czeka},
+        {"MI_PRT_KONTROLA", kLista, "TfmPrtKontrolaLst", "", "", Lista<TfmPrtKontrolaLst, TxfrLista>()},
         // attachments as a tree
         {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Czeka},
         // dialogs, prints and the product card

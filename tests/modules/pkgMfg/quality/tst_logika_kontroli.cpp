@@ -6,16 +6,30 @@
 // the batch logic is the common one over the batch table.
 
 #include "MfgTestSupport.h"
+#include "EditorTypes.h"
+#include "LayoutGroup.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "ZatwierdzonySql.h"
 #include "uLog.h"
 #include "uLogKjk.h"
+#include "uKjkIlosci.h"
 #include "uLogW2k.h"
+#include "GridTableView.h"
+#include "ufmKjkLst.h"
+#include "ufmPrtKontrolaLst.h"
+#include "ufrKjkEdc.h"
+#include "ufrW2kEdc.h"
+#include "uvynZakladki.h"
+#include "uxfmListaZalezna.h"
 #include "uMfgSloty.h"
 #include "uWhsSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 
+#include <QCheckBox>
+#include <QToolButton>
+#include <QLabel>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -37,6 +51,16 @@ public:
     {
         UstawOperacje(sloty::mgz::kJestInwentaryzacja,
                       [mgz](TAppMapa *, QWidget *, int id, TAppMapa *) { return id == mgz ? 1 : 0; });
+    }
+};
+
+// The batch logic's split as the warehouse plug-in offers it, answered by the test.
+class PodzialPartii : public TLog
+{
+public:
+    explicit PodzialPartii(TLogOperation podzial) : TLog(IDX("MI_PRT"))
+    {
+        UstawOperacje(sloty::prt::kRozdzielPartie, std::move(podzial));
     }
 };
 
@@ -333,6 +357,208 @@ TEST_F(LogikaKontroli, WpisyWadSprawdzaStatusGrupeIIlosc)
     EXPECT_EQ(w2k().Dodaj(nullptr, &doBezGrupy, nullptr), LogW2k::iBRAK_GRUPY);
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Asortyment nie ma przypisanej grupy kontroli jakości."));
     komunikaty.clear();
+}
+
+// The entry form itself: a new entry shows the preset defect (not changeable), the default quantity
+// and the batch product's unit; an excess keeps the form open with its message; editing reads the
+// stored row. Without a batch the unit item keeps "JM".
+TEST_F(LogikaKontroli, FormularzWpisuWady)
+{
+    formularz = [](const QString &) { return 1; };
+    ASSERT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET RD_JM_SYMBOL = 'kg' WHERE ID = %1").arg(m_produkt));
+    const QString jm =
+        wartosc(QStringLiteral("SELECT JM_SYMBOL FROM V_PARTIE_KONTROLA_JAKOSCI WHERE ID = %1").arg(m_partia))
+            .toString();
+    EXPECT_EQ(jm, QStringLiteral("kg"));
+    const QString kodWady =
+        wartosc(QStringLiteral("SELECT KOD FROM WYNIKI_KONTROLI WHERE ID = %1").arg(m_wada)).toString();
+    AppIF->Edits.InsOvr(kW2k, OtworzEdycje<TfrW2kEdc>);
+    ModalDriver kierowca;
+    kierowca.then([&](QWidget *w) {
+        auto *forma = qobject_cast<TfrW2kEdc *>(w);
+        ASSERT_NE(forma, nullptr);
+        EXPECT_EQ(forma->stxTytul->text(), QStringLiteral(" · NOWY WYNIK KONTROLI · "));
+        EXPECT_EQ(forma->edFk_Wkn->text(), kodWady);
+        EXPECT_EQ(forma->edFk_Wkn->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(forma->meIlosc->value().toDouble(), 1.0);
+        EXPECT_EQ(forma->laJm->text(), jm);
+        EXPECT_FALSE(forma->laFk_Kjk->isVisible());
+        zrzut(w, "mfg_nowy_wynik_kontroli.png");
+    });
+    kierowca.type(QStringLiteral("meIlosc"), QStringLiteral("11"))
+        .press(QStringLiteral("btZatwierdz"))
+        .then([](QWidget *w) { EXPECT_NE(qobject_cast<TfrW2kEdc *>(w), nullptr) << "the form stays open"; })
+        .type(QStringLiteral("meIlosc"), QStringLiteral("4"))
+        .then([](QWidget *w) { qobject_cast<TfrW2kEdc *>(w)->meUwagi->setValue(QStringLiteral("rysy")); })
+        .press(QStringLiteral("btZatwierdz"));
+    TAppMapa zWada{{QStringLiteral("FK_KJK"), QString::number(k)}, {QStringLiteral("FK_WKN"), QString::number(m_wada)}};
+    komunikaty.clear();
+    EXPECT_GT(w2k().Dodaj(nullptr, &zWada, nullptr), 0);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kjk::kPonadPartie});
+    const int wpisId = liczba(QStringLiteral("SELECT MAX(ID) FROM WKN_2_KJK WHERE FK_KJK = %1").arg(k));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) || '|' || FK_WKN || '|' || UWAGI FROM WKN_2_KJK "
+                                     "WHERE ID = %1")
+                          .arg(wpisId))
+                  .toString(),
+              QStringLiteral("4|%1|rysy").arg(m_wada));
+
+    // Editing: the stored row, raised to the whole batch (the entry's own 4 is counted once).
+    kierowca.then([&](QWidget *w) {
+        auto *forma = qobject_cast<TfrW2kEdc *>(w);
+        ASSERT_NE(forma, nullptr);
+        EXPECT_EQ(forma->stxTytul->text(), QStringLiteral(" · EDYCJA WYNIKU KONTROLI · "));
+        EXPECT_EQ(forma->meIlosc->value().toDouble(), 4.0);
+        EXPECT_EQ(forma->edFk_Wkn->text(), kodWady);
+    });
+    kierowca.type(QStringLiteral("meIlosc"), QStringLiteral("10")).press(QStringLiteral("btZatwierdz"));
+    komunikaty.clear();
+    EXPECT_GT(w2k().Edytuj(wpisId, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM WKN_2_KJK WHERE ID = %1").arg(wpisId)), 10);
+
+    // A control without a batch: the unit item keeps its caption.
+    TAppMapa bezPartii{{QStringLiteral("FK_KJK"), QStringLiteral("0")}};
+    TAppMapa params;
+    TfrW2kEdc forma(kW2k, false, QStringLiteral("0"), &bezPartii, &params, nullptr);
+    forma.Inicjalizuj();
+    forma.AfterCreate();
+    EXPECT_EQ(forma.laJm->text(), QStringLiteral("JM"));
+}
+
+// The control form opened by the start: always in edit mode, the batch shown, the defects tab
+// reading what the open transaction wrote; whatever the user ticks, the saved control is not new,
+// carries its inspector and NULL for the subjects it does not cover.
+TEST_F(LogikaKontroli, FormularzKontroli)
+{
+    AppIF->Edits.InsOvr(kKjk, OtworzEdycje<TfrKjkEdc>);
+    wykonaj(QStringLiteral("UPDATE PARTIE SET NUMER_PARTII = 'B-KJK-%1' WHERE ID = %1").arg(m_partia));
+    const QString numer =
+        wartosc(QStringLiteral("SELECT NUMER_PARTII FROM PARTIE WHERE ID = %1").arg(m_partia)).toString();
+    ModalDriver kierowca;
+    int wierszy = -1;
+    kierowca.then([&](QWidget *w) {
+        auto *forma = qobject_cast<TfrKjkEdc *>(w);
+        ASSERT_NE(forma, nullptr);
+        EXPECT_EQ(forma->stxTytul->text(), QStringLiteral(" · EDYCJA KONTROLI JAKOŚCI · "));
+        EXPECT_EQ(forma->edFk_Prt->text(), numer);
+        EXPECT_FALSE(numer.isEmpty());
+        EXPECT_EQ(forma->rgWynik->value().toInt(), 1);
+        ASSERT_GT(wpis(forma->PkValue.toInt(), "6"), 0);
+        ASSERT_NE(forma->Zakladki, nullptr);
+        TxfmListaZalezna *wyniki =
+            forma->Zakladki->Lista(forma->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciWyniki_Kontroli")));
+        ASSERT_NE(wyniki, nullptr);
+        wyniki->Refresh(0);
+        wierszy = wyniki->tvMain->rowCount();
+        forma->ckNowy->setChecked(true);
+        zrzut(w, "mfg_kontrola_jakosci.png");
+    });
+    kierowca.press(QStringLiteral("btZatwierdz"));
+    komunikaty.clear();
+    EXPECT_GT(rozpocznij(), 0);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(wierszy, 1) << "the tab reads through the open transaction";
+    const int k = kontrola();
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT NOWY || ':' || (UZT_ID - FK_UZT) || ':' || COALESCE(FK_EPR, -1) || ':' || "
+                                     "COALESCE(FK_ZPRPZ, -1) || ':' || FK_PRT || ':' || KJK_STATUS FROM "
+                                     "KONTROLA_JAKOSCI WHERE ID = %1")
+                          .arg(k))
+                  .toString(),
+              QStringLiteral("0:0:-1:-1:%1:0").arg(m_partia));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM WKN_2_KJK WHERE FK_KJK = %1").arg(k)), 1);
+}
+
+// The controls of one subject as a dependent list: its title, no clone, the subject's control
+// listed; adding from it starts a control of that subject through the control logic (here the
+// batch's, started already, so the same control is reopened).
+TEST_F(LogikaKontroli, ListaKontroliPrzedmiotu)
+{
+    formularz = [](const QString &) { return 1; };
+    ASSERT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+    QWidget host;
+    host.resize(800, 400);
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRT")},
+                    {QStringLiteral("_@FK_VALUE"), QString::number(m_partia)}};
+    auto *l = qobject_cast<TfmKjkLst *>(AppIF->ListFrames.Val(kKjk)(kKjk, kKjk, &params, &host));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" · KONTROLA JAKOŚCI · "));
+    EXPECT_TRUE(l->sbKlonuj->isHidden());
+    l->Refresh(k);
+    ASSERT_EQ(l->tvMain->rowCount(), 1);
+    EXPECT_EQ(l->BiezaceId(), k);
+    otwarcia.clear();
+    l->AddRecord();
+    EXPECT_EQ(otwarcia, QStringList{QStringLiteral("KJK:1:%1").arg(k)});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTROLA_JAKOSCI WHERE FK_PRT = %1").arg(m_partia)), 1);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+// The batches of a control: the controlled batch listed; "Wydziel partię" asks the status and hands
+// the split to the batch logic with the chosen status and the control; a finished control refuses
+// the split with its message; delete asks first and a "no" leaves the batch.
+TEST_F(LogikaKontroli, PartieKontroli)
+{
+    formularz = [](const QString &) { return 1; };
+    ASSERT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+    TAppMapa podzial;
+    int podzialPartii = 0;
+    AppIF->Logs.InsOvr(IDX("MI_PRT"), new PodzialPartii([&](TAppMapa *p, QWidget *, int id, TAppMapa *) {
+                           podzial = p ? *p : TAppMapa{};
+                           podzialPartii = id;
+                           return 0;
+                       }));
+    TAppMapa wyborStatusu;
+    const bool byloOkno = AppIF->ListWindows.Exs(IDX("MI_SPR"));
+    const auto okno = byloOkno ? AppIF->ListWindows.Val(IDX("MI_SPR")) : decltype(AppIF->ListWindows.Val(0)){};
+    AppIF->ListWindows.InsOvr(IDX("MI_SPR"), [&](bool, int, int, TAppMapa *p, QWidget *) {
+        wyborStatusu = p ? *p : TAppMapa{};
+        return 3;
+    });
+    QWidget host;
+    host.resize(800, 400);
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRT_KJK")},
+                    {QStringLiteral("_@FK_VALUE"), QString::number(k)}};
+    const int n = IDX("MI_PRT_KONTROLA");
+    auto *l = qobject_cast<TfmPrtKontrolaLst *>(AppIF->ListFrames.Val(n)(IDX("MI_PRT"), n, &params, &host));
+    ASSERT_NE(l, nullptr);
+    l->Refresh(m_partia);
+    ASSERT_EQ(l->tvMain->rowCount(), 1);
+    EXPECT_EQ(l->BiezaceId(), m_partia);
+    EXPECT_TRUE(l->sbDodaj->isHidden());
+    EXPECT_TRUE(l->sbKlonuj->isHidden());
+    EXPECT_EQ(l->sbDodajPartie->toolTip(), QStringLiteral("Wydziel partię"));
+
+    l->sbDodajPartieClick();
+    EXPECT_EQ(wyborStatusu[QStringLiteral("_@TITLE")], QStringLiteral(" · WYBIERZ STATUS KONTROLI PARTII · "));
+    EXPECT_EQ(podzial[QStringLiteral("SPR_ID")], QStringLiteral("3"));
+    EXPECT_EQ(podzial[QStringLiteral("KJK_ID")], QString::number(k));
+    EXPECT_EQ(podzialPartii, m_partia);
+
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    l->DeleteRecord();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno usunąć wybrany rekord ?"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE ID = %1").arg(m_partia)), 1);
+
+    ASSERT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 1);
+    podzial.clear();
+    komunikaty.clear();
+    l->sbDodajPartieClick();
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Wydzielanie partii możliwe tylko dla rozpoczętej kontroli.")});
+    EXPECT_TRUE(podzial.empty());
+    // The batch logic and the status window of the other tests.
+    AppIF->Logs.InsOvr(IDX("MI_PRT"), new TLog(IDX("MI_PRT")));
+    if (byloOkno)
+        AppIF->ListWindows.InsOvr(IDX("MI_SPR"), okno);
 }
 
 }   // namespace
