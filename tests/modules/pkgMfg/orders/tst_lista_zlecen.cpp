@@ -537,9 +537,18 @@ public:
     explicit ProduktyZastepcze(Argumenty &&...argumenty) : TxfmLista(std::forward<Argumenty>(argumenty)...)
     {
         cxgrMain->show();
-        tvMain->addColumn({"tvMainID", "ID", "", 60, true});
-        tvMain->addColumn({"tvMainPOZOSTALO_DO_ZAPLANOWANIA", "POZOSTALO_DO_ZAPLANOWANIA", "Ilość", 80});
+        tvMain->addColumn(kolumna("tvMainID", "ID", "", 60));
+        tvMain->addColumn(kolumna("tvMainPOZOSTALO_DO_ZAPLANOWANIA", "POZOSTALO_DO_ZAPLANOWANIA", "Ilość", 80));
         tvMain->setMultiSelect(true);
+    }
+    static vyn::widgets::GridColumnSpec kolumna(const char *nazwa, const char *pole, const char *tytul, int szerokosc)
+    {
+        vyn::widgets::GridColumnSpec spec;
+        spec.name = QString::fromUtf8(nazwa);
+        spec.field = QString::fromUtf8(pole);
+        spec.caption = QString::fromUtf8(tytul);
+        spec.width = szerokosc;
+        return spec;
     }
     void Refresh(int id) override
     {
