@@ -452,7 +452,7 @@ TEST_F(LogikaKontroli, FormularzKontroli)
         TxfmListaZalezna *wyniki =
             forma->Zakladki->Lista(forma->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciWyniki_Kontroli")));
         ASSERT_NE(wyniki, nullptr);
-        wyniki->Refresh(0);
+        forma->Zakladki->Odswiez(0);
         wierszy = wyniki->tvMain->rowCount();
         forma->ckNowy->setChecked(true);
         zrzut(w, "mfg_kontrola_jakosci.png");
