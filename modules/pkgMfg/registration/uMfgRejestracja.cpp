@@ -14,6 +14,8 @@
 #include "ufrKjkDialogi.h"
 #include "ufmKjkLst.h"
 #include "ufmPrtKontrolaLst.h"
+#include "ufmPrtKjkLst.h"
+#include "ufmZprPzKjkLst.h"
 #include "ufrKjkEdc.h"
 #include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
@@ -60,8 +62,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr", Logika<LogEpr>() | CzekaReszta()},
         {"MI_EPRPRD", kLista, "TfmEprPrdLst", "", "", Czeka},
         // quality control
-        {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Czeka},
-        {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Czeka},
+        {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Lista<TfmZprPzKjkLst, TxfrLista>()},
+        {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Lista<TfmPrtKjkLst, TxfrLista>()},
         {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk",
          Lista<TfmKjkLst, TxfrLista>() | Edycja<TfrKjkEdc>() | Logika<LogKjk>()},
         // production reports

@@ -6,6 +6,7 @@
 // the batch logic is the common one over the batch table.
 
 #include "MfgTestSupport.h"
+#include "ZlecenieTestSupport.h"
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "MessageRecorder.h"
@@ -18,6 +19,9 @@
 #include "GridTableView.h"
 #include "ufmKjkLst.h"
 #include "ufmPrtKontrolaLst.h"
+#include "ufmPrtKjkLst.h"
+#include "ufmZprPzKjkLst.h"
+#include "Editors.h"
 #include "ufrKjkEdc.h"
 #include "ufrW2kEdc.h"
 #include "uvynZakladki.h"
@@ -28,6 +32,8 @@
 #include "uvynParametry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QLabel>
 #include <functional>
@@ -559,6 +565,191 @@ TEST_F(LogikaKontroli, PartieKontroli)
     AppIF->Logs.InsOvr(IDX("MI_PRT"), new TLog(IDX("MI_PRT")));
     if (byloOkno)
         AppIF->ListWindows.InsOvr(IDX("MI_SPR"), okno);
+}
+
+// The inspector's batch list, opened as the navigation opens it (the control logic, the batch view):
+// the procedure text of the product's group; "Rozpocznij" starts the control and the defects tab
+// follows it; "Oznacz jako" and delete do nothing on a batch without a control; "Zakończ" asks
+// first, and a finished control leaves the list while the box is ticked; "Wycofaj" asks and reopens
+// it. Without the right the list shows the same rows and tabs but no action and read-only tabs.
+TEST_F(LogikaKontroli, ListaPartiiKontroli)
+{
+    formularz = [](const QString &) { return 1; };
+    wykonaj(
+        QStringLiteral("UPDATE WYNIKI_KONTROLI_GRUPY SET PROCEDURA = 'Zważyć i obejrzeć.' WHERE ID = %1").arg(m_grupa));
+    const int bezKontroli = przyjmij(m_produkt, "3");
+    QVariantList oznaczenia;
+    const auto oznacz = IF->Funkcje.Ins(QStringLiteral("Prt_Oznacz_Jako"), [&](TvynParametry *p) -> QVariant {
+        oznaczenia << p->Val(QStringLiteral("PRT_ID")) << p->Val(QStringLiteral("KJK_ID"));
+        return 0;
+    });
+    const int n = IDX("MI_PRTKJK");
+    const auto otworz = [&](QWidget &host) {
+        host.resize(1000, 600);
+        TAppMapa params;
+        auto *l = qobject_cast<TfmPrtKjkLst *>(AppIF->ListFrames.Val(n)(kKjk, n, &params, &host));
+        EXPECT_NE(l, nullptr);
+        return l;
+    };
+    QWidget host;
+    TfmPrtKjkLst *l = otworz(host);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" · KONTROLA JAKOŚCI · "));
+    for (QToolButton *b : {l->btKontrola, l->btZakoncz, l->btOznacz, l->sbDoBrudnopisu, l->sbUsun, l->sbDrukuj})
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    for (QToolButton *b : {l->sbDodaj, l->sbEdytuj, l->sbKlonuj})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_TRUE(l->ckSkontrolowano->isChecked());
+    const int magazyny = liczba(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY"));
+    auto *combo = l->cbFk_Mgz->findChild<QComboBox *>();
+    ASSERT_NE(combo, nullptr);
+    // The database holds its two system warehouses: the combo offers both, preset to the default.
+    ASSERT_GE(magazyny, 2);
+    EXPECT_EQ(combo->count(), magazyny);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("GŁÓWNY"));
+    EXPECT_TRUE(l->cbFk_Mgz->isEnabled());
+    EXPECT_EQ(l->pcDetails->currentWidget(), l->tsProcedura);
+
+    // The batch without a control: listed, waiting; nothing to mark, nothing to delete, no question.
+    l->Refresh(bezKontroli);
+    ASSERT_EQ(l->BiezaceId(), bezKontroli);
+    l->PokazProcedure();
+    EXPECT_EQ(l->meProcedura->value().toString(), QStringLiteral("Zważyć i obejrzeć."));
+    komunikaty.clear();
+    l->btOznaczClick();
+    EXPECT_TRUE(oznaczenia.isEmpty());
+    EXPECT_EQ(l->UsunRekord(bezKontroli, nullptr), 0);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+
+    // Start, the defects tab, marking.
+    l->Refresh(m_partia);
+    ASSERT_EQ(l->BiezaceId(), m_partia);
+    l->btKontrolaClick();
+    const int k = kontrola();
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(l->BiezaceId(), m_partia);
+    ASSERT_GT(wpis(k, "2"), 0);
+    l->pcDetails->setCurrentWidget(l->tsWyniki);
+    TxfmListaZalezna *wyniki = l->Zakladki->Lista(l->pcDetails->indexOf(l->tsWyniki));
+    ASSERT_NE(wyniki, nullptr);
+    EXPECT_EQ(wyniki->tvMain->rowCount(), 1);
+    EXPECT_FALSE(wyniki->sbDodaj->isHidden());
+    l->pcDetails->setCurrentWidget(l->tsPartie);
+    TxfmListaZalezna *partie = l->Zakladki->Lista(l->pcDetails->indexOf(l->tsPartie));
+    ASSERT_NE(partie, nullptr);
+    EXPECT_EQ(partie->tvMain->rowCount(), 1) << "the controlled batch";
+    zrzut(&host, "mfg_kontrola_partii_lista.png");
+    l->btOznaczClick();
+    EXPECT_EQ(oznaczenia, (QVariantList{QString::number(m_partia), QString::number(k)}));
+
+    // Finishing: "no" changes nothing; "yes" finishes, and the ticked box hides the batch.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    l->btZakonczClick();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zakonczyć kontrolę jakości wybranej partii?"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)), 0);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    l->btZakonczClick();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)), 1);
+    l->Refresh(m_partia);
+    EXPECT_NE(l->BiezaceId(), m_partia) << "a finished control is hidden";
+    l->ckSkontrolowano->setChecked(false);
+    l->Refresh(m_partia);
+    ASSERT_EQ(l->BiezaceId(), m_partia) << "cleared: every batch under control";
+
+    // Withdrawing: asked, then the control is started again.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    l->sbDoBrudnopisuClick();
+    EXPECT_EQ(komunikaty.texts().value(0), QStringLiteral("Czy na pewno wycofać zakończenie kontroli partii?"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)), 0);
+
+    // Another warehouse: none of these batches.
+    combo->setCurrentIndex(combo->findText(QStringLiteral("GŁÓWNY")) == 0 ? 1 : 0);
+    l->Refresh(m_partia);
+    EXPECT_NE(l->BiezaceId(), m_partia);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("GŁÓWNY")));
+    l->Refresh(m_partia);
+    EXPECT_EQ(l->BiezaceId(), m_partia);
+
+    // Without the right: the rows, the procedure and the tabs, but no action.
+    prawa(vyn::test::PrawaLogiki());
+    QWidget host2;
+    TfmPrtKjkLst *r = otworz(host2);
+    ASSERT_NE(r, nullptr);
+    for (QToolButton *b : {r->btKontrola, r->btZakoncz, r->btOznacz, r->sbDoBrudnopisu, r->sbUsun})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    r->Refresh(m_partia);
+    ASSERT_EQ(r->BiezaceId(), m_partia);
+    r->PokazProcedure();
+    EXPECT_EQ(r->meProcedura->value().toString(), QStringLiteral("Zważyć i obejrzeć."));
+    r->pcDetails->setCurrentWidget(r->tsWyniki);
+    TxfmListaZalezna *tylkoDoOdczytu = r->Zakladki->Lista(r->pcDetails->indexOf(r->tsWyniki));
+    ASSERT_NE(tylkoDoOdczytu, nullptr);
+    EXPECT_EQ(tylkoDoOdczytu->tvMain->rowCount(), 1);
+    EXPECT_TRUE(tylkoDoOdczytu->sbDodaj->isHidden());
+    EXPECT_TRUE(tylkoDoOdczytu->paButtons->isHidden());
+    IF->Funkcje.Del(QStringLiteral("Prt_Oznacz_Jako"));
+    static_cast<void>(oznacz);
+}
+
+// The order items under control, opened as the navigation opens them (no logic object): no record
+// buttons; the box cleared lists only items not yet controlled, ticked all of them; the tab lists
+// the current item's controls, and adding there starts a control of that item.
+TEST_F(LogikaKontroli, ListaPozycjiKontroli)
+{
+    formularz = [](const QString &) { return 1; };
+    const int nr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPR_ID FROM RDB$DATABASE"));
+    const int zpr = zlecenie(QStringLiteral("ZPR-KJK-%1").arg(nr), 1);
+    const int otwarta = pozycja(numerSeryjny(QStringLiteral("NS-KJK-A-%1").arg(nr)), QString::number(zpr), "5");
+    const int skontrolowana = pozycja(numerSeryjny(QStringLiteral("NS-KJK-B-%1").arg(nr)), QString::number(zpr), "5");
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET KONTROLA_JAKOSCI = 1 WHERE ID IN (%1, %2)")
+                .arg(otwarta)
+                .arg(skontrolowana));
+    TAppMapa przedmiot{{QStringLiteral("FK_ZPRPZ"), QString::number(skontrolowana)}};
+    ASSERT_EQ(kjk().Dodaj(nullptr, &przedmiot, nullptr), 1);
+    const int k = liczba(QStringLiteral("SELECT MAX(ID) FROM KONTROLA_JAKOSCI WHERE FK_ZPRPZ = %1").arg(skontrolowana));
+    wykonaj(QStringLiteral("EXECUTE PROCEDURE P_KJK_ZAKONCZ(%1)").arg(k));
+    ASSERT_EQ(
+        liczba(QStringLiteral("SELECT SKONTROLOWANO FROM V_ZPRPZ_KONTROLA_JAKOSCI WHERE ID = %1").arg(skontrolowana)),
+        1);
+
+    const int n = IDX("MI_ZPRPZKJK");
+    QWidget host;
+    host.resize(1000, 600);
+    TAppMapa params;
+    auto *l = qobject_cast<TfmZprPzKjkLst *>(AppIF->ListFrames.Val(n)(-1, n, &params, &host));
+    ASSERT_NE(l, nullptr);
+    for (QToolButton *b : {l->sbDodaj, l->sbEdytuj, l->sbKlonuj, l->sbUsun})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_FALSE(l->ckSkontrolowano->isChecked());
+    EXPECT_EQ(l->ckSkontrolowano->text(), QStringLiteral("Pokazuj tylko nieskontrolowane partie"));
+    l->Refresh(skontrolowana);
+    EXPECT_NE(l->BiezaceId(), skontrolowana) << "cleared: a controlled item is not listed";
+    l->Refresh(otwarta);
+    EXPECT_EQ(l->BiezaceId(), otwarta);
+    l->ckSkontrolowano->setChecked(true);
+    l->Refresh(skontrolowana);
+    ASSERT_EQ(l->BiezaceId(), skontrolowana) << "ticked: every item";
+
+    TxfmListaZalezna *kontrole = l->Zakladki->Lista(l->pcDetails->indexOf(l->tsKontrole));
+    ASSERT_NE(kontrole, nullptr);
+    kontrole->Refresh(0);
+    EXPECT_EQ(kontrole->tvMain->rowCount(), 1);
+    EXPECT_EQ(kontrole->BiezaceId(), k);
+    zrzut(&host, "mfg_kontrola_pozycji_lista.png");
+
+    l->Refresh(otwarta);
+    ASSERT_EQ(l->BiezaceId(), otwarta);
+    kontrole->Refresh(0);
+    EXPECT_EQ(kontrole->tvMain->rowCount(), 0);
+    otwarcia.clear();
+    kontrole->AddRecord();
+    const int nowa =
+        liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM KONTROLA_JAKOSCI WHERE FK_ZPRPZ = %1").arg(otwarta));
+    EXPECT_GT(nowa, 0) << "a control of the current item";
+    EXPECT_EQ(otwarcia.size(), 1);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 
 }   // namespace
