@@ -47,6 +47,7 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/quality/uLogW2k.cpp ${PKGMFG_DIR}/quality/uLogW2k.h
     ${PKGMFG_DIR}/quality/ufrKjkDialogi.cpp ${PKGMFG_DIR}/quality/ufrKjkDialogi.h
     ${PKGMFG_DIR}/quality/ufrKjkEdc.cpp ${PKGMFG_DIR}/quality/ufrKjkEdc.h
+    ${PKGMFG_DIR}/quality/ufrKjkPrn.cpp ${PKGMFG_DIR}/quality/ufrKjkPrn.h
     ${PKGMFG_DIR}/quality/ufrW2kEdc.cpp ${PKGMFG_DIR}/quality/ufrW2kEdc.h
     ${PKGMFG_DIR}/quality/ufmKjkLst.cpp ${PKGMFG_DIR}/quality/ufmKjkLst.h
     ${PKGMFG_DIR}/quality/ufmPrtKontrolaLst.cpp ${PKGMFG_DIR}/quality/ufmPrtKontrolaLst.h

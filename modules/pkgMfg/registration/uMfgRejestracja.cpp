@@ -17,6 +17,7 @@
 #include "ufmPrtKjkLst.h"
 #include "ufmZprPzKjkLst.h"
 #include "ufrKjkEdc.h"
+#include "ufrKjkPrn.h"
 #include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
 #include "ufmWkgLst.h"
@@ -129,7 +130,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Czeka},
         {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Dialog<TfrPrtIloscDlg>()},
         {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Dialog<TfrKjkZakonczDlg>()},
-        {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Czeka},
+        {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Wydruk<TfrKjkPrn>()},
         {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Czeka},
         {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Czeka},
         {"DI_PRZR", {krDialog}, "TfrPrzrDlg", "", "", Czeka},

@@ -23,6 +23,10 @@
 #include "ufmZprPzKjkLst.h"
 #include "Editors.h"
 #include "ufrKjkEdc.h"
+#include "ufrKjkPrn.h"
+#include "uvynFastReportExport.h"
+#include "uvynObject.h"
+#include "uxfrWydrukOtwieracz.h"
 #include "ufrW2kEdc.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
@@ -32,6 +36,9 @@
 #include "uvynParametry.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -750,6 +757,76 @@ TEST_F(LogikaKontroli, ListaPozycjiKontroli)
     EXPECT_GT(nowa, 0) << "a control of the current item";
     EXPECT_EQ(otwarcia.size(), 1);
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+// The control report of a batch printed through its opener as the batch list prints it, into a PDF
+// read back with pdftotext: a batch without a control reads "Oczekuje" with empty defect and batch
+// lines; a finished control its result, its defects, the batch split off under it and the
+// signature places. The group's default template is the form's built-in report.
+TEST_F(LogikaKontroli, RaportKontroliDoPdf)
+{
+    IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
+    QTemporaryDir katalog;
+    int numer = 0;
+    const auto drukuj = [&](int prt) {
+        const QString pdf = katalog.filePath(QStringLiteral("kjk_%1.pdf").arg(++numer));
+        TAppMapa p{{QStringLiteral("_@EXPORT_FILE_NAME"), pdf}};
+        EXPECT_GE(Drukuj(QStringLiteral("PI_KJKRAPORT"), prt, QStringLiteral("MI_PRTKJK"),
+                         QStringLiteral("Raport kontroli jakości"), nullptr, &p),
+                  0);
+        EXPECT_TRUE(QFile::exists(pdf));
+        vyn::test::keepCopy(pdf, QStringLiteral("mfg_raport_kontroli_%1.pdf").arg(numer));
+        QProcess tekst;
+        tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(tekst.waitForFinished(30000));
+        return QString::fromUtf8(tekst.readAllStandardOutput());
+    };
+    QFile plik(QStringLiteral(":/pkgMfg/quality_report.xml"));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT SCHEMAT_XML FROM WYDRUKI_SCHEMATY WHERE GRUPA = 36 AND DOMYSLNY = 1"))
+                  .toString()
+                  .trimmed(),
+              QString::fromUtf8(plik.readAll()).trimmed());
+    TAppMapa parametry, zmienne;
+    TfrKjkPrn forma(-1, IDX("MI_PRTKJK"), QStringLiteral("Wydruk"), nullptr, &parametry, &zmienne);
+    EXPECT_EQ(forma.Parametry->at(QStringLiteral("_@WSC_GRUPA")), QStringLiteral("36"));
+
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET NAZWA = 'Deska sosnowa' WHERE ID = %1").arg(m_produkt));
+    const QString kodProduktu =
+        wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = %1").arg(m_produkt)).toString();
+    const QString czeka = drukuj(m_partia);
+    for (const QString &fragment :
+         {QStringLiteral("KONTROLA JAKOŚCI"), kodProduktu, QStringLiteral("Deska sosnowa"), QStringLiteral("Oczekuje"),
+          QStringLiteral("Podpis osoby upoważnionej"), QStringLiteral("Towar skontrolował")})
+        EXPECT_TRUE(czeka.contains(fragment)) << fragment.toStdString() << "\n" << czeka.toStdString();
+    const QString kodWady =
+        wartosc(QStringLiteral("SELECT KOD FROM WYNIKI_KONTROLI WHERE ID = %1").arg(m_wada)).toString();
+    EXPECT_FALSE(czeka.contains(kodWady));
+    EXPECT_FALSE(czeka.contains(QStringLiteral("Pozytywny")));
+
+    formularz = [](const QString &) { return 1; };
+    ASSERT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+    TAppMapa w{{QStringLiteral("FK_KJK"), QString::number(k)},
+               {QStringLiteral("FK_WKN"), QString::number(m_wada)},
+               {QStringLiteral("ILOSC"), QStringLiteral("3")},
+               {QStringLiteral("UWAGI"), QStringLiteral("pęknięcia")}};
+    QString pole;
+    ASSERT_GT(w2k().Zapisz(false, QStringLiteral("0"), pole, &w, true, true), 0);
+    const int spr = status(QStringLiteral("WYDZ-RAP-%1").arg(k), 0);
+    ASSERT_EQ(liczba(QStringLiteral("EXECUTE BLOCK RETURNS (W INTEGER) AS DECLARE P INTEGER; BEGIN EXECUTE "
+                                    "PROCEDURE P_PRT_ROZDZIEL(%1, 3, %2, %3) RETURNING_VALUES :W, :P; SUSPEND; END")
+                         .arg(m_partia)
+                         .arg(spr)
+                         .arg(k)),
+              1);
+    ASSERT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 1);
+    const QString gotowy = drukuj(m_partia);
+    for (const QString &fragment : {QStringLiteral("KONTROLA JAKOŚCI"), QStringLiteral("Zakończono"),
+                                    QStringLiteral("Pozytywny"), kodWady, QStringLiteral("pęknięcia"),
+                                    QStringLiteral("WYDZ-RAP-%1").arg(k), QStringLiteral("Podpis osoby upoważnionej")})
+        EXPECT_TRUE(gotowy.contains(fragment)) << fragment.toStdString() << "\n" << gotowy.toStdString();
+    EXPECT_FALSE(gotowy.contains(QStringLiteral("Oczekuje")));
 }
 
 }   // namespace

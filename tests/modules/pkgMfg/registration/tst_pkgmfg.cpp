@@ -97,7 +97,7 @@ const QSet<QString> kOczekujaceMfg = {
     "MI_ZSR",       "MI_ZSR_",      "MI_EPRPRC",    "MI_EPRMSZ",    "MI_PRCPRD",       "MI_PRCETP",     "MI_MSZPRD",
     "MI_TRMPRD",    "MI_TRMSZC",    "MI_RZWPRC",    "MI_ZSRKOR",    "MI_PRZR",         "MI_ZLC_TREE",   "DI_PRC_TRM",
     "DI_PRZR_TRM",  "DI_RZWPRC",    "PI_NSR",       "FFI_KRTPRD",   "DI_NSR",          "DI_ZMIEN_ETAP", "DI_EPR_ILOSC",
-    "PI_ZSRPRC",    "PI_KJKRAPORT", "PI_KRTPRD",    "DI_NSR3",      "DI_PRZR",
+    "PI_ZSRPRC",    "PI_KRTPRD",    "DI_NSR3",      "DI_PRZR",
 };
 
 class Mfg : public ::testing::Test
