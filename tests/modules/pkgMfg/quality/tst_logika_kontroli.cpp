@@ -30,6 +30,7 @@
 #include "ufrW2kEdc.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
+#include "uxfrLista.h"
 #include "uMfgSloty.h"
 #include "uWhsSloty.h"
 #include "uvynInterface.h"
@@ -827,6 +828,67 @@ TEST_F(LogikaKontroli, RaportKontroliDoPdf)
                                     QStringLiteral("WYDZ-RAP-%1").arg(k), QStringLiteral("Podpis osoby upoważnionej")})
         EXPECT_TRUE(gotowy.contains(fragment)) << fragment.toStdString() << "\n" << gotowy.toStdString();
     EXPECT_FALSE(gotowy.contains(QStringLiteral("Oczekuje")));
+}
+
+// A walk from the navigation's "Kontrola jakości partii" (the batch list in its window, the control
+// logic, the batch view) through the list's own buttons: "Rozpocznij" opens the control form, whose
+// remarks and negative result are saved; "Zakończ" asks and finishes; each saved row read back
+// through the test's own connection; the finished batch stays blocked and leaves the list.
+TEST_F(LogikaKontroli, SpacerOdMenuPrzezListePartii)
+{
+    AppIF->Edits.InsOvr(kKjk, OtworzEdycje<TfrKjkEdc>);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Zakończ": the question
+    ModalDriver kierowca;
+    QStringList okna;
+    TfmPrtKjkLst *lista = nullptr;
+    QString poZapisie, poZakonczeniu;
+    int wierszPoZakonczeniu = -1;
+    kierowca
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            lista = qobject_cast<TfmPrtKjkLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            ASSERT_NE(lista, nullptr);
+            lista->Refresh(m_partia);
+            EXPECT_EQ(lista->BiezaceId(), m_partia);
+        })
+        .press(QStringLiteral("btKontrola"))
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *forma = qobject_cast<TfrKjkEdc *>(w);
+            ASSERT_NE(forma, nullptr);
+            forma->meUwagi->setValue(QStringLiteral("Wilgotność za wysoka"));
+            forma->rgWynik->setValue(0);
+            zrzut(w, "mfg_spacer_kontrola.png");
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *w) {
+            poZapisie = wartosc(QStringLiteral("SELECT COUNT(*) || '|' || MAX(UWAGI) || '|' || MAX(WYNIK) || '|' || "
+                                               "MAX(KJK_STATUS) || '|' || MAX(NOWY) FROM KONTROLA_JAKOSCI WHERE "
+                                               "FK_PRT = %1")
+                                    .arg(m_partia))
+                            .toString();
+            zrzut(w, "mfg_spacer_lista_partii.png");
+        })
+        .press(QStringLiteral("btZakoncz"))
+        .then([&](QWidget *) {
+            poZakonczeniu =
+                wartosc(QStringLiteral("SELECT K.KJK_STATUS || '|' || P.PRT_BLOKADA FROM KONTROLA_JAKOSCI K "
+                                       "JOIN PARTIE P ON P.ID = K.FK_PRT WHERE K.FK_PRT = %1")
+                            .arg(m_partia))
+                    .toString();
+            lista->Refresh(m_partia);
+            wierszPoZakonczeniu = lista->BiezaceId();
+        })
+        .closeBox();
+    TAppMapa parametry;
+    AppIF->fmLista(IDX("MI_PRTKJK"), false, kKjk, IDX("MI_PRTKJK"), &parametry, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, (QStringList{QStringLiteral("TxfrLista"), QStringLiteral("TfrKjkEdc")}));
+    EXPECT_EQ(poZapisie, QStringLiteral("1|Wilgotność za wysoka|0|0|0"));
+    EXPECT_EQ(poZakonczeniu, QStringLiteral("1|1")) << "a negative result keeps the batch blocked";
+    EXPECT_NE(wierszPoZakonczeniu, m_partia) << "the finished control left the list";
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Czy na pewno zakonczyć kontrolę jakości wybranej partii?")});
 }
 
 }   // namespace
