@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -146,10 +147,14 @@ void TfmPrtKjkLst::AfterCreate()
         rdMain->Conditions.insert(
             {QLatin1String(pole),
              TvynDbWhereConditions(vynSqlGlobal::woEqual, QLatin1String(wartosc), QString(), false, false)});
-    m_magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZero, true);
-    m_magazyny->SetView(vyn::views::Tabela(IDX("MI_MGZ")), QStringLiteral("KOD"), QString(), QString());
-    if (AppData)
-        m_magazyny->ChangeId(AppLog::vynIntValue(&AppData->Magazyn(), QStringLiteral("ID"), 0));
+    {
+        // Presetting the combo is no user's change: no refresh before the list is made.
+        const QSignalBlocker cisza(cbFk_Mgz);
+        m_magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZero, true);
+        m_magazyny->SetView(vyn::views::Tabela(IDX("MI_MGZ")), QStringLiteral("KOD"), QString(), QString());
+        if (AppData)
+            m_magazyny->ChangeId(AppLog::vynIntValue(&AppData->Magazyn(), QStringLiteral("ID"), 0));
+    }
     if (auto *lista = cbFk_Mgz->findChild<QComboBox *>())
         cbFk_Mgz->setEnabled(lista->count() > 1);
     mfg::TytulDomyslny(*this, " · KONTROLA JAKOŚCI · ");

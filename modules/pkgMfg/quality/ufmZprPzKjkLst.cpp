@@ -72,6 +72,8 @@ void TfmZprPzKjkLst::zbuduj()
 
 void TfmZprPzKjkLst::AfterCreate()
 {
+    // No title is named for it: the caption of its menu item.
+    mfg::TytulDomyslny(*this, " · KONTROLA JAKOŚCI · ");
     rdMain->Conditions.insert(
         {QStringLiteral("KONTROLA_JAKOSCI"),
          TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("1"), QString(), false, false)});

@@ -728,6 +728,7 @@ TEST_F(LogikaKontroli, ListaPozycjiKontroli)
     TAppMapa params;
     auto *l = qobject_cast<TfmZprPzKjkLst *>(AppIF->ListFrames.Val(n)(-1, n, &params, &host));
     ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" · KONTROLA JAKOŚCI · "));
     for (QToolButton *b : {l->sbDodaj, l->sbEdytuj, l->sbKlonuj, l->sbUsun})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     EXPECT_FALSE(l->ckSkontrolowano->isChecked());
