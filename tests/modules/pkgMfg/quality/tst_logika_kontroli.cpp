@@ -833,8 +833,9 @@ TEST_F(LogikaKontroli, RaportKontroliDoPdf)
 
 // A walk from the navigation's "Kontrola jakości partii" (the batch list in its window, the control
 // logic, the batch view) through the list's own buttons: "Rozpocznij" opens the control form, whose
-// remarks and negative result are saved; "Zakończ" asks and finishes; each saved row read back
-// through the test's own connection; the finished batch stays blocked and leaves the list.
+// remarks and negative result are saved; "Zakończ" asks and finishes; "Drukuj" shows the current
+// batch's report; each saved row read back through the test's own connection; the finished batch
+// stays blocked and leaves the list while the box is ticked.
 TEST_F(LogikaKontroli, SpacerOdMenuPrzezListePartii)
 {
     AppIF->Edits.InsOvr(kKjk, OtworzEdycje<TfrKjkEdc>);
@@ -843,7 +844,7 @@ TEST_F(LogikaKontroli, SpacerOdMenuPrzezListePartii)
     QStringList okna;
     TfmPrtKjkLst *lista = nullptr;
     QString poZapisie, poZakonczeniu;
-    int wierszPoZakonczeniu = -1;
+    int wierszPoZakonczeniu = -1, drukowana = 0;
     kierowca
         .then([&](QWidget *w) {
             okna << QString::fromLatin1(w->metaObject()->className());
@@ -877,6 +878,20 @@ TEST_F(LogikaKontroli, SpacerOdMenuPrzezListePartii)
                                        "JOIN PARTIE P ON P.ID = K.FK_PRT WHERE K.FK_PRT = %1")
                             .arg(m_partia))
                     .toString();
+            lista->ckSkontrolowano->setChecked(false);
+            lista->Refresh(m_partia);
+        })
+        .press(QStringLiteral("sbDrukuj"))
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *raport = qobject_cast<TfrKjkPrn *>(w);
+            ASSERT_NE(raport, nullptr);
+            drukowana = raport->IdRekordu;
+            zrzut(w, "mfg_spacer_raport.png");
+        })
+        .closeBox()
+        .then([&](QWidget *) {
+            lista->ckSkontrolowano->setChecked(true);
             lista->Refresh(m_partia);
             wierszPoZakonczeniu = lista->BiezaceId();
         })
@@ -884,7 +899,9 @@ TEST_F(LogikaKontroli, SpacerOdMenuPrzezListePartii)
     TAppMapa parametry;
     AppIF->fmLista(IDX("MI_PRTKJK"), false, kKjk, IDX("MI_PRTKJK"), &parametry, nullptr);
     EXPECT_EQ(kierowca.pending(), 0);
-    EXPECT_EQ(okna, (QStringList{QStringLiteral("TxfrLista"), QStringLiteral("TfrKjkEdc")}));
+    EXPECT_EQ(okna,
+              (QStringList{QStringLiteral("TxfrLista"), QStringLiteral("TfrKjkEdc"), QStringLiteral("TfrKjkPrn")}));
+    EXPECT_EQ(drukowana, m_partia) << "the report of the current batch";
     EXPECT_EQ(poZapisie, QStringLiteral("1|Wilgotność za wysoka|0|0|0"));
     EXPECT_EQ(poZakonczeniu, QStringLiteral("1|1")) << "a negative result keeps the batch blocked";
     EXPECT_NE(wierszPoZakonczeniu, m_partia) << "the finished control left the list";
