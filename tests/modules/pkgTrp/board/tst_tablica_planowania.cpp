@@ -2,7 +2,9 @@
 // The transport planning board from the main window's "Planowanie": the reservations to plan and the
 // stock levels (the warehouse plug-in loaded beside) as tabs beside the waybills; a stock row dragged
 // onto a waybill row plans a delivery line through its real form, shown in the waybill's
-// specification tab; "Planuj" of the reservations plans onto the waybill focused on the board.
+// specification tab; a reservation row dropped on a waybill plans its rest there, the reservations read
+// again only after a drop that planned; "Planuj" of the reservations plans onto the waybill focused
+// on the board.
 
 #include "TrpTestSupport.h"
 
@@ -59,10 +61,10 @@ void pokazZakladke(const TfmDragDropManager &t, const char *podpis)
                 zakladki->setCurrentIndex(i);
 }
 
-// The row of the key in the list, focused and alone selected; false when it is not listed.
-bool zaznacz(TxfmListaBazowa &l, int id)
+// The row of the key among the rows the list holds, focused and alone selected; false when it is not
+// there.
+bool wybierz(TxfmListaBazowa &l, int id)
 {
-    l.Refresh(id);
     for (int r = 0; r < l.tvMain->rowCount(); ++r)
         if (l.tvMain->isDataRow(r) && l.tvMain->value(r, QStringLiteral("tvMainID")).toInt() == id) {
             l.tvMain->setFocusedRow(r);
@@ -71,6 +73,23 @@ bool zaznacz(TxfmListaBazowa &l, int id)
             return l.BiezaceId() == id;
         }
     return false;
+}
+
+// The same after the list's rows are read again.
+bool zaznacz(TxfmListaBazowa &l, int id)
+{
+    l.Refresh(id);
+    return wybierz(l, id);
+}
+
+// The keys of the rows the list holds.
+QStringList klucze(const TxfmListaBazowa &l)
+{
+    QStringList wynik;
+    for (int r = 0; r < l.tvMain->rowCount(); ++r)
+        if (l.tvMain->isDataRow(r))
+            wynik << l.tvMain->value(r, QStringLiteral("tvMainID")).toString();
+    return wynik;
 }
 
 // "product quantity contractor" of the waybill's lines in key order.
@@ -97,6 +116,7 @@ TEST_F(Trp, TablicaPlanowaniaZOknaGlownego)
     const QString tsm = pojazd(QStringLiteral("TSM-TBL"));
     const QString pierwszy = list(tsm, 1);
     const QString drugi = list(tsm, 1);
+    const QString wDrodze = list(tsm, 2);
     const QString prd = wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD, NAZWA, KONTROLUJ_STAN"),
                                QStringLiteral("'TBL-P', 'Paleta tablicy', 1"));
     wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, 7)")
@@ -163,19 +183,42 @@ TEST_F(Trp, TablicaPlanowaniaZOknaGlownego)
     EXPECT_EQ(specyfikacja->tvMain->rowCount(), 1);
     zrzutOkna(&okno, "trp_tablica_stany");
 
-    // "Planuj" of the reservations: the order item's rest onto the first waybill, focused on the board;
-    // the item then leaves the list.
-    ASSERT_TRUE(zaznacz(*listy, pierwszy.toInt()));
+    // A reservation row dragged onto a waybill on the road: refused by its message, nothing planned, the
+    // reservations not read again (an item added meanwhile stays unseen); onto the first waybill: its
+    // rest planned there, then the reservations read again (the item planned gone, the new one listed).
+    const QString pozniejsza = wiersz("G_DPZ_ID", QStringLiteral("DOKUMENTY_POZYCJE"),
+                                      QStringLiteral("FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM"),
+                                      QStringLiteral("%1, %2, 1, 'TBL-P', 2, 2").arg(dew, prd));
     pokazZakladke(*tablica, "Zamówienia");
-    ASSERT_TRUE(zaznacz(*rezerwacje, dpz.toInt()));
+    ASSERT_EQ(klucze(*rezerwacje), QStringList{dpz});
+    ASSERT_TRUE(wybierz(*rezerwacje, dpz.toInt()));
+    const vyn::widgets::GridDragPayload rezerwacja(rezerwacje->tvMain, rezerwacje, dpz);
+    EXPECT_TRUE(listy->tvMainDragOver(rezerwacja));
+    listy->tvMainDragDrop(rezerwacja, wDrodze.toInt());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nieodpowiedni status do wykonania tej operacji !")});
+    EXPECT_EQ(linie(wDrodze), QString());
+    EXPECT_EQ(klucze(*rezerwacje), QStringList{dpz}) << "a failed drop reads the reservations no more";
+    komunikaty.clear();
     ModalDriver drugaForma;
     drugaForma.press(QStringLiteral("btZatwierdz"));
-    rezerwacje->sbPlanuj->click();
+    listy->tvMainDragDrop(rezerwacja, pierwszy.toInt());
     EXPECT_EQ(drugaForma.pending(), 0);
     EXPECT_EQ(linie(pierwszy), prd + QStringLiteral(" 3.0 1"));
-    rezerwacje->Refresh(dpz.toInt());
-    EXPECT_NE(rezerwacje->BiezaceId(), dpz.toInt());
-    listy->Refresh(pierwszy.toInt());
+    EXPECT_EQ(klucze(*rezerwacje), QStringList{pozniejsza});
+    EXPECT_EQ(listy->BiezaceId(), pierwszy.toInt());
+
+    // "Planuj" of the reservations: the selected item's rest onto the waybill focused on the board; the
+    // item then leaves the list.
+    ASSERT_TRUE(zaznacz(*listy, drugi.toInt()));
+    ASSERT_TRUE(wybierz(*rezerwacje, pozniejsza.toInt()));
+    ModalDriver trzeciaForma;
+    trzeciaForma.press(QStringLiteral("btZatwierdz"));
+    rezerwacje->sbPlanuj->click();
+    EXPECT_EQ(trzeciaForma.pending(), 0);
+    EXPECT_EQ(linie(drugi),
+              prd + QStringLiteral(" 1.0 ") + knt0 + QStringLiteral("; ") + prd + QStringLiteral(" 2.0 1"));
+    EXPECT_EQ(klucze(*rezerwacje), QStringList());
+    listy->Refresh(drugi.toInt());
     zrzutOkna(&okno, "trp_tablica_zamowienia");
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
     Q_EMIT okno.cxPageControl1->tabCloseRequested(okno.cxPageControl1->currentIndex());
