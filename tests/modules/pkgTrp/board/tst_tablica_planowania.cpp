@@ -2,7 +2,8 @@
 // The transport planning board from the main window's "Planowanie": the reservations to plan and the
 // stock levels (the warehouse plug-in loaded beside) as tabs beside the waybills; a stock row dragged
 // onto a waybill row plans a delivery line through its real form, shown in the waybill's
-// specification tab; a reservation row dropped on a waybill plans its rest there, the reservations read
+// specification tab; the stock list's own "Planuj" plans onto the focused waybill (with no waybill
+// list open: the status message); a reservation row dropped on a waybill plans its rest there, the reservations read
 // again only after a drop that planned; "Planuj" of the reservations plans onto the waybill focused
 // on the board.
 
@@ -130,6 +131,27 @@ TEST_F(Trp, TablicaPlanowaniaZOknaGlownego)
                                QStringLiteral("FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM"),
                                QStringLiteral("%1, %2, 1, 'TBL-P', 3, 3").arg(dew, prd));
 
+    const QString kStatus = QStringLiteral("Nieodpowiedni status do wykonania tej operacji !");
+    // The stock list's "Planuj" with no waybill list open: the status message, nothing planned.
+    {
+        QWidget host;
+        host.resize(900, 500);
+        TAppMapa p{{QStringLiteral("BUTTONY_DO_PLANOWANIA_TRANSPORTU"), QStringLiteral("1")}};
+        auto *sam =
+            qobject_cast<TxfmListaBazowa *>(AppIF->fmLista(IDX("MI_SMG"), IDX("MI_PRD"), IDX("MI_SMG"), &p, &host));
+        ASSERT_NE(sam, nullptr);
+        host.show();
+        ASSERT_TRUE(zaznacz(*sam, prd.toInt()));
+        auto *planuj = sam->findChild<QToolButton *>(QStringLiteral("sbPlanuj"));
+        ASSERT_NE(planuj, nullptr);
+        planuj->click();
+        EXPECT_EQ(komunikaty.texts(), QStringList{kStatus});
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE FK_LPRSP_PRD = ") + prd),
+            0);
+        komunikaty.clear();
+    }
+
     const okno_test::PolaczenieZaOknem polaczenie;
     TfrMain okno;
     okno.resize(1300, 850);
@@ -182,6 +204,16 @@ TEST_F(Trp, TablicaPlanowaniaZOknaGlownego)
     ASSERT_NE(specyfikacja, nullptr);
     EXPECT_EQ(specyfikacja->tvMain->rowCount(), 1);
     zrzutOkna(&okno, "trp_tablica_stany");
+    // Its own "Planuj" on the board: onto the waybill focused in the board's waybill list.
+    ASSERT_TRUE(zaznacz(*listy, pierwszy.toInt()));
+    ASSERT_TRUE(wybierz(*stany, prd.toInt()));
+    {
+        ModalDriver forma;
+        forma.press(QStringLiteral("btZatwierdz"));
+        stany->findChild<QToolButton *>(QStringLiteral("sbPlanuj"))->click();
+        EXPECT_EQ(forma.pending(), 0);
+    }
+    EXPECT_EQ(linie(pierwszy), prd + QStringLiteral(" 1.0 ") + knt0);
 
     // A reservation row dragged onto a waybill on the road: refused by its message, nothing planned, the
     // reservations not read again (an item added meanwhile stays unseen); onto the first waybill: its
@@ -195,7 +227,7 @@ TEST_F(Trp, TablicaPlanowaniaZOknaGlownego)
     const vyn::widgets::GridDragPayload rezerwacja(rezerwacje->tvMain, rezerwacje, dpz);
     EXPECT_TRUE(listy->tvMainDragOver(rezerwacja));
     listy->tvMainDragDrop(rezerwacja, wDrodze.toInt());
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nieodpowiedni status do wykonania tej operacji !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{kStatus});
     EXPECT_EQ(linie(wDrodze), QString());
     EXPECT_EQ(klucze(*rezerwacje), QStringList{dpz}) << "a failed drop reads the reservations no more";
     komunikaty.clear();
@@ -203,7 +235,8 @@ TEST_F(Trp, TablicaPlanowaniaZOknaGlownego)
     drugaForma.press(QStringLiteral("btZatwierdz"));
     listy->tvMainDragDrop(rezerwacja, pierwszy.toInt());
     EXPECT_EQ(drugaForma.pending(), 0);
-    EXPECT_EQ(linie(pierwszy), prd + QStringLiteral(" 3.0 1"));
+    EXPECT_EQ(linie(pierwszy),
+              prd + QStringLiteral(" 1.0 ") + knt0 + QStringLiteral("; ") + prd + QStringLiteral(" 3.0 1"));
     EXPECT_EQ(klucze(*rezerwacje), QStringList{pozniejsza});
     EXPECT_EQ(listy->BiezaceId(), pierwszy.toInt());
 
