@@ -93,6 +93,14 @@ QStringList klucze(const TxfmListaBazowa &l)
     return wynik;
 }
 
+// The keys without the one, sorted.
+QStringList bez(QStringList klucze, const QString &klucz)
+{
+    klucze.removeAll(klucz);
+    klucze.sort();
+    return klucze;
+}
+
 // "product quantity contractor" of the waybill's lines in key order.
 QString linie(const QString &lpe)
 {
@@ -222,14 +230,16 @@ TEST_F(Trp, TablicaPlanowaniaZOknaGlownego)
                                       QStringLiteral("FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM"),
                                       QStringLiteral("%1, %2, 1, 'TBL-P', 2, 2").arg(dew, prd));
     pokazZakladke(*tablica, "Zamówienia");
-    ASSERT_EQ(klucze(*rezerwacje), QStringList{dpz});
+    const QStringList inne = bez(klucze(*rezerwacje), dpz);   // other tests' items, when they ran before
+    ASSERT_EQ(klucze(*rezerwacje).size(), inne.size() + 1);
     ASSERT_TRUE(wybierz(*rezerwacje, dpz.toInt()));
     const vyn::widgets::GridDragPayload rezerwacja(rezerwacje->tvMain, rezerwacje, dpz);
     EXPECT_TRUE(listy->tvMainDragOver(rezerwacja));
     listy->tvMainDragDrop(rezerwacja, wDrodze.toInt());
     EXPECT_EQ(komunikaty.texts(), QStringList{kStatus});
     EXPECT_EQ(linie(wDrodze), QString());
-    EXPECT_EQ(klucze(*rezerwacje), QStringList{dpz}) << "a failed drop reads the reservations no more";
+    EXPECT_EQ(bez(klucze(*rezerwacje), QString()), bez(inne + QStringList{dpz}, QString()))
+        << "a failed drop reads the reservations no more";
     komunikaty.clear();
     ModalDriver drugaForma;
     drugaForma.press(QStringLiteral("btZatwierdz"));
@@ -237,7 +247,7 @@ TEST_F(Trp, TablicaPlanowaniaZOknaGlownego)
     EXPECT_EQ(drugaForma.pending(), 0);
     EXPECT_EQ(linie(pierwszy),
               prd + QStringLiteral(" 1.0 ") + knt0 + QStringLiteral("; ") + prd + QStringLiteral(" 3.0 1"));
-    EXPECT_EQ(klucze(*rezerwacje), QStringList{pozniejsza});
+    EXPECT_EQ(bez(klucze(*rezerwacje), QString()), bez(inne + QStringList{pozniejsza}, QString()));
     EXPECT_EQ(listy->BiezaceId(), pierwszy.toInt());
 
     // "Planuj" of the reservations: the selected item's rest onto the waybill focused on the board; the
@@ -250,7 +260,7 @@ TEST_F(Trp, TablicaPlanowaniaZOknaGlownego)
     EXPECT_EQ(trzeciaForma.pending(), 0);
     EXPECT_EQ(linie(drugi),
               prd + QStringLiteral(" 1.0 ") + knt0 + QStringLiteral("; ") + prd + QStringLiteral(" 2.0 1"));
-    EXPECT_EQ(klucze(*rezerwacje), QStringList());
+    EXPECT_EQ(bez(klucze(*rezerwacje), QString()), inne);
     listy->Refresh(drugi.toInt());
     zrzutOkna(&okno, "trp_tablica_zamowienia");
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
