@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list of order items to plan for transport over 200,000 order items (the fill of
 // sql_transport_planning; 153,000 of them meet the list's four conditions), opened as the planning
-// board opens it: from its creator to the first rows painted, the first sort by route over all rows,
-// and the scroll to the last row with the statements it ran.
+// board opens it: from its creator to the first rows painted, the first sort by route (by the server
+// while the rows are still being read, by the grid once all are), and the scroll to the last row with
+// the statements it ran.
 #include "BenchListy.h"
 #include "GridTableView.h"
 #include "uAppData.h"
@@ -54,6 +55,35 @@ void BM_NsrZamLstSortByRoute(benchmark::State &state)
     licznik.zapisz(state);
 }
 BENCHMARK(BM_NsrZamLstSortByRoute)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same sort once every row is read (as after a user's wait of a few seconds): the grid sorts the
+// rows it holds, no statement; timed until the page is painted.
+void BM_NsrZamLstSortByRouteAllRead(benchmark::State &state)
+{
+    LicznikStatementow licznik;
+    int wiersze = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto [strona, lista] = OtwartaLista(&otworz);
+        if (!lista || !lista->tvMain->last()) {
+            state.SkipWithError("no list");
+            return;
+        }
+        const int trasa = lista->ZnajdzKolumne(QStringLiteral("TRASA"));
+        licznik.poczatek();
+        state.ResumeTiming();
+        lista->tvMain->setSortKeys({{trasa, Qt::AscendingOrder}});
+        DoWierszy(*strona, *lista, lista->tvMain->rowCount());
+        state.PauseTiming();
+        licznik.koniec();
+        wiersze = lista->tvMain->rowCount();
+        strona.reset();
+        state.ResumeTiming();
+    }
+    licznik.zapisz(state);
+    state.counters["rows"] = wiersze;
+}
+BENCHMARK(BM_NsrZamLstSortByRouteAllRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The scroll from the first screen to the last row, with the statements it ran.
 void BM_NsrZamLstScrollToEnd(benchmark::State &state)
