@@ -5,6 +5,7 @@
 
 #include "MessageRecorder.h"
 #include "SalTestSupport.h"
+#include "ZatwierdzonySql.h"
 #include "ufmDpzSprLst.h"
 #include "ufmPdpzSprLst.h"
 #include "uvynRefreshData.h"
@@ -157,6 +158,38 @@ TEST_F(ListyPozycji, SprzedanePartieWarunkiITytul)
         EXPECT_FALSE(lista->sbKlonuj->isVisibleTo(lista));
         delete lista;
     }
+    // A sold batch: listed with its product's filter and with none, not with another product's.
+    const int prd = produkt();
+    const int dpz = pozycja(dokument("FA", 1), prd, 1);
+    const int prt = klucz("G_PRT_ID");
+    const int pdpz = klucz("G_PDPZ_ID");
+    wykonaj(vyn::test::ZapisKsiegi(
+        QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD) VALUES (%1, 'PS-%1', %2)")
+            .arg(prt)
+            .arg(prd)));
+    wykonaj(vyn::test::ZapisKsiegi(QStringLiteral("INSERT INTO PARTIE_DPZ (ID, FK_PRT, FK_DPZ, ILOSC) VALUES (%1, %2, "
+                                                  "%3, 2)")
+                                       .arg(pdpz)
+                                       .arg(prt)
+                                       .arg(dpz)));
+    const struct
+    {
+        TAppMapa parametry;
+        bool jest;
+    } filtry[] = {
+        {{{"FK_KNT", "0"}, {"FK_PRD", QString::number(prd)}}, true},
+        {{{"FK_KNT", "0"}, {"FK_DPZ", "0"}, {"FK_PRD", "0"}}, true},
+        {{{"FK_PRD", QString::number(prd + 100000)}}, false},
+        {{{"FK_DPZ", QString::number(dpz)}, {"FK_KNT", "1"}}, true},
+    };
+    for (const auto &f : filtry) {
+        auto *lista = otworz<TfmPdpzSprLst>("MI_PDPZSPR", f.parametry);
+        ASSERT_NE(lista, nullptr);
+        lista->Refresh(0);
+        EXPECT_EQ(klucze(*lista).contains(QString::number(pdpz)), f.jest) << f.parametry.begin()->second.toStdString();
+        delete lista;
+    }
+
     auto *wlasny = otworz<TfmPdpzSprLst>("MI_PDPZSPR", {{"_@TITLE", " · WYBÓR PARTII · "}});
     ASSERT_NE(wlasny, nullptr);
     EXPECT_EQ(wlasny->getTitle(), QStringLiteral(" · WYBÓR PARTII · "));
