@@ -44,6 +44,11 @@ protected:
         kfa = dokument("KFA", 2);
         sno = dokument("SNO", 1);
         fws = dokument("FWS", 1);
+        // An internal invoice kind that counts for no turnover, copied from FWS.
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR, "
+                               "NIEOBROTOWY) SELECT NEXT VALUE FOR G_DKM_ID, 'FWN', 'FWN', 'Wewnętrzna nieobrotowa', "
+                               "GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR, 1 FROM DOKUMENTY WHERE KOD = 'FWS'"));
+        fwn = dokument("FWN", 1);
     }
     void SetUp() override
     {
@@ -69,7 +74,7 @@ protected:
     }
     TfmDewSprLst *sprzedaz(TAppMapa parametry = {}) { return otworz<TfmDewSprLst>("MI_DEWSPR", std::move(parametry)); }
 
-    static inline int nieobrotowy = 0, fa = 0, faZatw = 0, pa = 0, fza = 0, kfa = 0, sno = 0, fws = 0;
+    static inline int nieobrotowy = 0, fa = 0, faZatw = 0, pa = 0, fza = 0, kfa = 0, sno = 0, fws = 0, fwn = 0;
     std::unique_ptr<QWidget> host;
     MessageRecorder komunikaty;                         // a message shown is answered and noted, never modal
     LogikaNagrywajaca logikaDokumentow{"MI_DEW", {}};   // the document register's, of another plug-in
@@ -111,6 +116,9 @@ TEST_F(ListySprzedazy, WarunkiStaleSprzedazy)
             EXPECT_TRUE(w.contains(d(id))) << p.opis << " brak " << id;
         for (const int id : p.nie)
             EXPECT_FALSE(w.contains(d(id))) << p.opis << " jest " << id;
+        // An empty key list adds no condition at all.
+        if (p.parametry.count(QStringLiteral("FK_DKM")) && p.parametry.at(QStringLiteral("FK_DKM")).isEmpty())
+            EXPECT_EQ(lista->rdMain->Conditions.count(QStringLiteral("FK_DKM")), 0u);
         delete lista;
     }
 
@@ -159,6 +167,8 @@ TEST_F(ListySprzedazy, KluczeOtwieraczaZostaja)
     EXPECT_EQ(parametr(*faktury, QStringLiteral("DKM_GRUPA")), QStringLiteral("10"));
     EXPECT_EQ(parametr(*faktury, QStringLiteral("DKM_TYP")), rodzaj("FWS"));
     EXPECT_TRUE(klucze(*faktury).contains(QString::number(fws)));
+    EXPECT_FALSE(klucze(*faktury).contains(QString::number(fwn)));
+    EXPECT_FALSE(klucze(*faktury).contains(QString::number(fa)));
     EXPECT_EQ(faktury->rdMain->Conditions.count(QStringLiteral("DKM_NIEOBROTOWY")), 1u);
     EXPECT_FALSE(faktury->sbDoBrudnopisu->isVisibleTo(faktury));
     EXPECT_EQ(faktury->getTitle(), QStringLiteral(" · LISTA DOKUMENTÓW SPRZEDAŻY · "));
@@ -168,6 +178,7 @@ TEST_F(ListySprzedazy, KluczeOtwieraczaZostaja)
     ASSERT_NE(wszystkie, nullptr);
     EXPECT_EQ(parametr(*wszystkie, QStringLiteral("DKM_TYP")), QStringLiteral("77"));
     EXPECT_EQ(wszystkie->rdMain->Conditions.count(QStringLiteral("DKM_NIEOBROTOWY")), 0u);
+    EXPECT_TRUE(klucze(*wszystkie).contains(QString::number(fwn)));
     delete wszystkie;
 
     // No kind FWS: the lookup's answer as text.
