@@ -172,6 +172,7 @@ TEST_F(ListySprzedazy, KluczeOtwieraczaZostaja)
     EXPECT_EQ(faktury->rdMain->Conditions.count(QStringLiteral("DKM_NIEOBROTOWY")), 1u);
     EXPECT_FALSE(faktury->sbDoBrudnopisu->isVisibleTo(faktury));
     EXPECT_EQ(faktury->getTitle(), QStringLiteral(" · LISTA DOKUMENTÓW SPRZEDAŻY · "));
+    zrzut(host.get(), "faktury_wewnetrzne.png");
     delete faktury;
     prawa(QStringLiteral("UPR_SPR_WSZ"));
     auto *wszystkie = otworz<TfmDewFwsLst>("MI_DEWFWS", {{"DKM_TYP", "77"}});
