@@ -103,6 +103,11 @@ void TfmMRPPv::AfterCreate()
     const w::EditRepository &edytory = TAppRepozytoria::cxerMain();
     w::PivotEngine *e = pvMain->engine();
     e->beginUpdate();
+    // The days across the columns, after the base's date fields there.
+    e->changeField(pvMainFieldData_Dzien, [](w::PivotField &pf) {
+        pf.area = PivotArea::Column;
+        pf.areaIndex = 2;
+    });
     std::map<QString, int> pola;
     for (const PoleMrp &p : kPola) {
         const int f = pole(QLatin1String(p.nazwa), QLatin1String(p.kolumna), p.obszar, p.indeks);
