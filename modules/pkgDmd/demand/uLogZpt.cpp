@@ -69,6 +69,7 @@ TAppMapa WejscieZamowienia(const TAppMapa &dialog, int dokument, int produkt, in
 
 LogZpt::LogZpt() : TLog(-1)
 {
+    UstawPrawa(PrawoMrp());
     UstawOperacje(0, &LogZpt::Zamowienie);
     UstawOperacje(1, &LogZpt::UsunZapotrzebowanie);
 }

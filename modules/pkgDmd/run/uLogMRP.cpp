@@ -21,7 +21,9 @@ int UsunWierszeLogowania(int identyfikator, const QString &kolumna)
 }
 
 LogMwn::LogMwn() : TLog(IDX("MI_MWN"))
-{}
+{
+    UstawPrawa(PrawoMrp());
+}
 
 QString LogMwn::NewPKValue()
 {
@@ -30,6 +32,7 @@ QString LogMwn::NewPKValue()
 
 LogMRP::LogMRP() : TLog(-1)
 {
+    UstawPrawa(PrawoMrp());
     UstawOperacje(0, &LogMRP::MRP);
     UstawOperacje(1, &LogMRP::UsunZapotrzebowanie);
 }

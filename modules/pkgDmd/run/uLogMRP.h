@@ -26,6 +26,12 @@ private:
     int UsunZapotrzebowanie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 };
 
+// The right of the module's commands (the base's add, edit and delete); the hooks are the host's.
+inline QString PrawoMrp()
+{
+    return QStringLiteral("UPR_MRP");
+}
+
 // Deletes the rows of the table record of the identifier whose column holds the current login's
 // key, on the record's own back-end; the deletion's result (-1 without the record or a login).
 int UsunWierszeLogowania(int identyfikator, const QString &kolumna);

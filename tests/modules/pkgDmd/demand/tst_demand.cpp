@@ -61,6 +61,9 @@ TEST_F(Demand, TheTableRegistersItsRowsInOrderAndTheirClasses)
         EXPECT_EQ(registered().mrp->MaOperacje(slot), slot < 2) << slot;
     }
     EXPECT_EQ(registered().mrp->NewPKValue(), QStringLiteral("0"));
+    // The module's right guards the base's commands of all three.
+    for (const TLog *log : std::initializer_list<const TLog *>{registered().mwn, registered().zpt, registered().mrp})
+        EXPECT_EQ(log->KodPrawa(TLog::Polecenie::Dodaj, QString(), nullptr), QStringLiteral("UPR_MRP"));
     for (const auto &[log, generator] :
          {std::pair<TLog *, const char *>{registered().mwn, "G_MWN_ID"}, {registered().zpt, "G_ZPT_ID"}}) {
         const int before = nastepnyZGeneratora(generator).toInt();
