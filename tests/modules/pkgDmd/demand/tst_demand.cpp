@@ -5,12 +5,17 @@
 // window scripted through their tables.
 
 #include "DemandSupport.h"
+#include "DialogAnswers.h"
 #include "TabelaRejestracjiTestSupport.h"
+#include "ufmMRPPv.h"
+#include "ufrMRPInputDlg.h"
 #include "uvynDbTechIBC.h"
 #include "uvynFrame.h"
 #include "uvynStoredProc.h"
 #include "uvynView.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QSet>
 #include <stdexcept>
 
@@ -86,6 +91,56 @@ TEST_F(Demand, TheCreatorsFlagIsSetWhileTheyBuildAndClearedAfterAFailure)
         EXPECT_EQ(frame == nullptr, fail);
     }
     ProbeFrame::fail = false;
+}
+
+// The openers the table stored: a dialog with a null map waits for the user and gives the answer,
+// "_@STAY_ON_TOP_FORM" "1" gives -1 at once and leaves it open; the pivot's creator, given a null
+// map, builds the pivot with the flag cleared after it.
+TEST_F(Demand, TheStoredOpenersAndTheCreator)
+{
+    const Supplier w;
+    const struct
+    {
+        int identifier;
+        const char *dialogClass;
+    } dialogs[] = {{IDX("DI_ZAM_DOST"), "TfrZamDostDlg"}, {IDX("DI_MRPINPUT"), "TfrMRPInputDlg"}};
+    const TDialogOpener registeredMrpInput = &OtworzDialog<TfrMRPInputDlg>;
+    for (const auto &d : dialogs) {
+        SCOPED_TRACE(d.dialogClass);
+        const TDialogOpener open =
+            d.identifier == IDX("DI_MRPINPUT") ? registeredMrpInput : AppIF->Dialogs.Val(d.identifier);
+        ASSERT_TRUE(open);
+        QString seen;
+        {
+            DialogAnswers answers;
+            answers.then([&](QWidget *window) {
+                seen = QLatin1String(window->metaObject()->className());
+                static_cast<QDialog *>(window)->reject();
+            });
+            TAppMapa values{{QStringLiteral("FK_PRD"), w.a}};
+            EXPECT_EQ(open(&values, nullptr, nullptr), 0);
+            EXPECT_EQ(answers.pending(), 0);
+        }
+        EXPECT_EQ(seen, QLatin1String(d.dialogClass));
+        TAppMapa values{{QStringLiteral("FK_PRD"), w.a}};
+        TAppMapa params{{QStringLiteral("_@STAY_ON_TOP_FORM"), QStringLiteral("1")}};
+        EXPECT_EQ(open(&values, &params, nullptr), -1);
+        QWidget *left = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && QLatin1String(top->metaObject()->className()) == QLatin1String(d.dialogClass))
+                left = top;
+        ASSERT_NE(left, nullptr);
+        left->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    const TListFrameCreator create = AppIF->Pivots.Val(IDX("PV_MRP"));
+    ASSERT_TRUE(create);
+    QWidget parent;
+    TvynFrame *frame = create(IDX("MI_MWN"), -3, nullptr, &parent);
+    EXPECT_NE(dynamic_cast<TfmMRPPv *>(frame), nullptr);
+    EXPECT_EQ(frame ? frame->parentWidget() : nullptr, &parent);
+    EXPECT_FALSE(FrameCreationInProgress);
 }
 
 TEST_F(Demand, HookOneDeletesTheCurrentLoginsRowsOnly)
