@@ -5,11 +5,14 @@
 // window scripted through their tables.
 
 #include "DemandSupport.h"
+#include "EditorTypes.h"
+#include "Editors.h"
 #include "DialogAnswers.h"
 #include "TabelaRejestracjiTestSupport.h"
 #include "ufmMRPPv.h"
 #include "ufrMRPInputDlg.h"
 #include "uvynDbTechIBC.h"
+#include "uvynFormularz.h"
 #include "uvynFrame.h"
 #include "uvynStoredProc.h"
 #include "uvynView.h"
@@ -361,6 +364,37 @@ TEST_F(Demand, AnOrderFollowsTheDialogTheFormTheProcedureAndTheLinesWindow)
             EXPECT_EQ(made, before);
         }
     }
+}
+
+// The real order dialog answered as a user: the product's supplier kept, another quantity typed and
+// the supplier's other missing products asked for; its values reach the procedure.
+TEST_F(Demand, TheRealDialogsValuesReachTheOrder)
+{
+    const Supplier w;
+    mrp_test::login(w.login.toInt());
+    OrderScript s{w};
+    s.install();
+    AppIF->Dialogs.InsOvr(IDX("DI_ZAM_DOST"), &OtworzDialog<TfrZamDostDlg>);
+    DialogAnswers answers;
+    answers.then([&](QWidget *window) {
+        auto *d = qobject_cast<TfrZamDostDlg *>(window);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Dostawca()->GetId(), w.knt.toInt());
+        d->meIlosc_Zamawiana_Jm->changeValue(7.5);
+        vyn::views::Zaznacz(d->ckInny_Asortyment, true);
+        d->btZatwierdzClick();
+    });
+    TAppMapa params{{QStringLiteral("FK_ZPT_LGW"), w.login}};
+    const int key = registered().zpt->Operacja(0, &params, nullptr, w.b.toInt(), nullptr);
+    EXPECT_EQ(answers.pending(), 0);
+    EXPECT_EQ(answers.unanswered(), 0);
+    ASSERT_GT(key, 0);
+    EXPECT_EQ(s.formValues.at(QStringLiteral("FK_KNT")), w.knt);
+    EXPECT_EQ(s.linesCalls, 1);
+    // B as typed in its default unit; A, short by 24 pieces, as 2 of its unit of 12, a multiple of 2.
+    EXPECT_EQ(s.rowsSeen, QStringLiteral("B:7.5000 A:2.0000"));
+    EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(key)),
+              QStringLiteral("1"));
 }
 
 // The rule written twice: the quantity the procedure writes for another short product of the
