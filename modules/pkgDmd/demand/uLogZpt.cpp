@@ -2,6 +2,7 @@
 #include "uLogZpt.h"
 
 #include "Identifiers.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -31,8 +32,10 @@ int nowyNaglowek(const QString &dostawca, QWidget *owner)
 {
     constexpr int dew = IDX("MI_DEW");
     const TEditFormOpener otworz = AppIF->Edits.Val(dew);
-    if (!otworz)
+    if (!otworz) {
+        FunkcjaNiedostepna(QStringLiteral("[LogZpt] formularz dokumentu"));
         return -1;
+    }
     TAppMapa wartosci{{QStringLiteral("FK_KNT"), dostawca},
                       {QStringLiteral("FK_KNT2_"), dostawca},
                       {QStringLiteral("FK_DKM"), QString::number(LogCommon::DokumentSystemowy(QStringLiteral("ZD")))}};

@@ -8,6 +8,8 @@
 #include "EditorTypes.h"
 #include "Editors.h"
 #include "DialogAnswers.h"
+#include "MessageRecorder.h"
+#include "uAppBrakFunkcji.h"
 #include "TabelaRejestracjiTestSupport.h"
 #include "ufmMRPPv.h"
 #include "ufrMRPInputDlg.h"
@@ -364,6 +366,25 @@ TEST_F(Demand, AnOrderFollowsTheDialogTheFormTheProcedureAndTheLinesWindow)
             EXPECT_EQ(made, before);
         }
     }
+}
+
+// Without the documents' header form the order stops there, told, and nothing is left.
+TEST_F(Demand, WithoutTheHeaderFormNoOrderIsMade)
+{
+    const Supplier w;
+    mrp_test::login(w.login.toInt());
+    OrderScript s{w};
+    s.dialogValues = {{QStringLiteral("FK_KNT"), w.knt}, {QStringLiteral("ILOSC_ZAMAWIANA"), QStringLiteral("1")}};
+    s.install();
+    AppIF->Edits.Del(IDX("MI_DEW"));
+    MessageRecorder messages;
+    const QString before = tekstZBazy(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA"));
+    TAppMapa params{{QStringLiteral("FK_ZPT_LGW"), w.login}};
+    EXPECT_LE(registered().zpt->Operacja(0, &params, nullptr, w.a.toInt(), nullptr), 0);
+    EXPECT_EQ(messages.texts(), QStringList{kFunkcjaNiedostepna});
+    EXPECT_EQ(s.linesCalls, 0);
+    EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA")), before);
+    EXPECT_EQ(AppIF->Tables.Val(IDX("MI_DEW"))->getDbT(), AppDM->DbT);
 }
 
 // The real order dialog answered as a user: the product's supplier kept, another quantity typed and
