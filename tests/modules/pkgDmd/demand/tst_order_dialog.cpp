@@ -9,6 +9,7 @@
 #include "uvynFormularz.h"
 #include "MessageRecorder.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
 
@@ -179,6 +180,34 @@ TEST_F(OrderDialog, TheLoginsDemandRowAndTheSuppliersTermsOrTheirAbsence)
         EXPECT_EQ(number(d.meStan_Dyspozycyjny), l.available) << l.login.toStdString();
         EXPECT_EQ(number(d.meIlosc_Calkowita), l.total) << l.login.toStdString();
         EXPECT_EQ(number(d.meIlosc_Brakujaca), l.missing) << l.login.toStdString();
+    }
+
+    // The document picker offers the supplier's supplier orders in draft only.
+    {
+        const auto header = [&](const char *kind, int status) {
+            const QString id = next("G_DEW_ID");
+            exec(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                                "DATA_WYSTAWIENIA, STATUS) SELECT %1, 'DMD-DEW-%1', ID, 1, %2, 1, '2027-03-01', %3 "
+                                "FROM DOKUMENTY WHERE KOD = '%4'")
+                     .arg(id, w.knt, QString::number(status), QLatin1String(kind)));
+            return id;
+        };
+        const QString draft = header("ZD", 1);
+        header("ZD", 0);
+        header("PZ", 1);
+        TAppMapa values{{QStringLiteral("FK_PRD"), w.a}};
+        TAppMapa params;
+        TfrZamDostDlg d(&values, &params, nullptr);
+        d.Inicjalizuj();
+        d.AfterCreate();
+        d.Dokument()->Fill();
+        auto *combo = qobject_cast<QComboBox *>(d.cbFk_Dew->inputWidget());
+        ASSERT_NE(combo, nullptr);
+        QStringList offered;
+        for (int i = 0; i < combo->count(); ++i)
+            if (!combo->itemText(i).isEmpty())
+                offered << combo->itemText(i);
+        EXPECT_EQ(offered, QStringList{QStringLiteral("DMD-DEW-") + draft});
     }
 
     // Product A of supplier K: the unit of K's terms; C without terms and without a default unit:
