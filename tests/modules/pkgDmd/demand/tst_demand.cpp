@@ -58,6 +58,32 @@ TEST_F(Demand, TheTableRegistersItsRowsInOrderAndTheirClasses)
     EXPECT_EQ(NazwaAkcjiRamki(QStringLiteral("MI_ZPTZPR"), 123), QStringLiteral("MI_123_FRAME_CREATE"));
     EXPECT_EQ(NazwaAkcjiRamki(QStringLiteral("PV_MRP"), 4), QStringLiteral("PV_4_FRAME_CREATE"));
 
+    // Each identifier holds exactly the entries of its row ("O" window, "R" frame, "L" logic, "D"
+    // dialog, "P" pivot); the lists of demand wait for their classes.
+    const std::pair<const char *, const char *> entries[] = {
+        {"MI_MWN", "L"},      {"MI_ZPT", "L"},      {"MI_ZPTPRD", ""}, {"MI_ZPTZPR", ""}, {"MI_ZPTZMW", ""},
+        {"DI_ZAM_DOST", "D"}, {"DI_MRPINPUT", "D"}, {"MI_MRP", "L"},   {"PV_MRP", "P"}};
+    for (const auto &[name, expected] : entries) {
+        const int n = AppIF->IConst(QLatin1String(name));
+        QString held;
+        if (AppIF->ListWindows.Exs(n))
+            held += u'O';
+        if (AppIF->ListFrames.Exs(n))
+            held += u'R';
+        if (AppIF->Logs.Exs(n))
+            held += u'L';
+        if (AppIF->Dialogs.Exs(n))
+            held += u'D';
+        if (AppIF->Pivots.Exs(n))
+            held += u'P';
+        // Identifiers of different kinds share numbers: only this row's kinds count.
+        if (QLatin1String(name).startsWith(QLatin1String("DI_")))
+            held = AppIF->Dialogs.Exs(n) ? QStringLiteral("D") : QString();
+        else if (QLatin1String(name).startsWith(QLatin1String("PV_")))
+            held = AppIF->Pivots.Exs(n) ? QStringLiteral("P") : QString();
+        EXPECT_EQ(held, QLatin1String(expected)) << name;
+    }
+
     ASSERT_NE(registered().mwn, nullptr);
     ASSERT_NE(registered().zpt, nullptr);
     ASSERT_NE(registered().mrp, nullptr);
