@@ -116,8 +116,13 @@ bool TxfrEdycja::parametrWlaczony(const QString &klucz) const
 
 void TxfrEdycja::RejestrujKontrolki(TvynDbControlLinks2 *linki)
 {
-    if (!linki || !LogicObject)
+    if (!linki)
         return;
+    if (!LogicObject) {
+        // The bindings belong to the set: without a table to bind them to they are freed here.
+        const TvynDbControls2 wolne(std::move(*linki), nullptr);
+        return;
+    }
     Kontrolki = std::make_unique<TvynDbControls2>(*linki, LogicObject->Tabela());
 }
 
