@@ -53,12 +53,12 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString(); }
     template <class T>
-    T *otworz(const char *identyfikator, TAppMapa parametry, int logika = -1)
+    std::unique_ptr<T> otworz(const char *identyfikator, TAppMapa parametry, int logika = -1)
     {
         const int n = AppIF->IConst(QLatin1String(identyfikator));
         auto *lista = dynamic_cast<T *>(AppIF->fmLista(n, logika, n, &parametry, host.get()));
         EXPECT_NE(lista, nullptr) << identyfikator;
-        return lista;
+        return std::unique_ptr<T>(lista);
     }
     std::unique_ptr<QWidget> host;
     MessageRecorder komunikaty;   // a message shown is answered and noted, never modal
@@ -73,22 +73,21 @@ TEST_F(ListyPozycji, PozycjeDokumentuIRezerwacja)
     LogikaNagrywajaca pozycje("MI_DPZ", {5});
 
     // Without a master key nothing is listed, and the reservation does nothing.
-    auto *pusta = otworz<TfmDpzSprLst>("MI_DPZSPR", {{"_@FK_FIELD", "FK_DEW"}, {"_@FK_VALUE", "-1"}});
+    auto pusta = otworz<TfmDpzSprLst>("MI_DPZSPR", {{"_@FK_FIELD", "FK_DEW"}, {"_@FK_VALUE", "-1"}});
     ASSERT_NE(pusta, nullptr);
     pusta->Refresh(0);
     ASSERT_TRUE(klucze(*pusta).isEmpty());
     pusta->sbRezerwacjeClick();
     EXPECT_TRUE(pozycje.wywolania.empty());
-    delete pusta;
 
-    auto *lista = otworz<TfmDpzSprLst>("MI_DPZSPR", {{"_@FK_FIELD", "FK_DEW"}, {"_@FK_VALUE", QString::number(dew)}});
+    auto lista = otworz<TfmDpzSprLst>("MI_DPZSPR", {{"_@FK_FIELD", "FK_DEW"}, {"_@FK_VALUE", QString::number(dew)}});
     ASSERT_NE(lista, nullptr);
     lista->Refresh(0);
     EXPECT_EQ(klucze(*lista), (QStringList{QString::number(pierwsza), QString::number(druga)}));   // by LP
     EXPECT_EQ(lista->getTitle(), QStringLiteral(" · SPECYFIKACJA DOKUMENTU SPRZEDAŻY · "));
     for (QToolButton *b : {lista->sbDodaj, lista->sbEdytuj, lista->sbKlonuj, lista->sbUsun})
-        EXPECT_FALSE(b->isVisibleTo(lista)) << b->objectName().toStdString();
-    EXPECT_TRUE(lista->sbRezerwacje->isVisibleTo(lista));
+        EXPECT_FALSE(b->isVisibleTo(lista.get())) << b->objectName().toStdString();
+    EXPECT_TRUE(lista->sbRezerwacje->isVisibleTo(lista.get()));
 
     // A result of 0 leaves the list: an item added meanwhile stays unseen; a positive one refreshes.
     const int trzecia = pozycja(dew, prd, 3);
@@ -104,12 +103,11 @@ TEST_F(ListyPozycji, PozycjeDokumentuIRezerwacja)
     lista->sbRezerwacjeClick();
     EXPECT_TRUE(klucze(*lista).contains(QString::number(trzecia)));
     zrzut(host.get(), "pozycje_sprzedazy.png");
-    delete lista;
 }
 
 TEST_F(ListyPozycji, PozycjeZaliczkiKolumnyISumy)
 {
-    auto *lista = otworz<TfmDpzZalLst>("MI_DPZZAL", {{"_@FK_FIELD", "FK_DEW"}, {"_@FK_VALUE", "0"}});
+    auto lista = otworz<TfmDpzZalLst>("MI_DPZZAL", {{"_@FK_FIELD", "FK_DEW"}, {"_@FK_VALUE", "0"}});
     ASSERT_NE(lista, nullptr);
     const auto widoczna = [&](const char *pole) {
         const int k = lista->ZnajdzKolumne(QLatin1String(pole));
@@ -127,9 +125,8 @@ TEST_F(ListyPozycji, PozycjeZaliczkiKolumnyISumy)
     for (const auto &s : sumy)
         EXPECT_EQ(s.format, QStringLiteral("# ##0.00"));
     for (QToolButton *b : {lista->sbDodaj, lista->sbKlonuj, lista->sbUsun})
-        EXPECT_FALSE(b->isVisibleTo(lista)) << b->objectName().toStdString();
+        EXPECT_FALSE(b->isVisibleTo(lista.get())) << b->objectName().toStdString();
     zrzut(host.get(), "pozycje_zaliczki.png");
-    delete lista;
 }
 
 TEST_F(ListyPozycji, SprzedanePartieWarunkiITytul)
@@ -145,7 +142,7 @@ TEST_F(ListyPozycji, SprzedanePartieWarunkiITytul)
         {{{"FK_PRD", "7 OR 1=1"}}, {}},
     };
     for (const auto &p : przypadki) {
-        auto *lista = otworz<TfmPdpzSprLst>("MI_PDPZSPR", p.parametry);
+        auto lista = otworz<TfmPdpzSprLst>("MI_PDPZSPR", p.parametry);
         ASSERT_NE(lista, nullptr);
         std::vector<std::pair<QString, QString>> w;
         for (const auto &[pole, warunek] : lista->rdMain->Conditions)
@@ -155,8 +152,7 @@ TEST_F(ListyPozycji, SprzedanePartieWarunkiITytul)
             oczekiwane.push_back({QLatin1String(pole), QLatin1String(wartosc)});
         EXPECT_EQ(w, oczekiwane);
         EXPECT_EQ(lista->getTitle(), QStringLiteral(" · PARTIE · "));
-        EXPECT_FALSE(lista->sbKlonuj->isVisibleTo(lista));
-        delete lista;
+        EXPECT_FALSE(lista->sbKlonuj->isVisibleTo(lista.get()));
     }
     // A sold batch: listed with its product's filter and with none, not with another product's.
     const int prd = produkt();
@@ -183,18 +179,16 @@ TEST_F(ListyPozycji, SprzedanePartieWarunkiITytul)
         {{{"FK_DPZ", QString::number(dpz)}, {"FK_KNT", "1"}}, true},
     };
     for (const auto &f : filtry) {
-        auto *lista = otworz<TfmPdpzSprLst>("MI_PDPZSPR", f.parametry);
+        auto lista = otworz<TfmPdpzSprLst>("MI_PDPZSPR", f.parametry);
         ASSERT_NE(lista, nullptr);
         lista->Refresh(0);
         EXPECT_EQ(klucze(*lista).contains(QString::number(pdpz)), f.jest) << f.parametry.begin()->second.toStdString();
-        delete lista;
     }
 
-    auto *wlasny = otworz<TfmPdpzSprLst>("MI_PDPZSPR", {{"_@TITLE", " · WYBÓR PARTII · "}});
+    auto wlasny = otworz<TfmPdpzSprLst>("MI_PDPZSPR", {{"_@TITLE", " · WYBÓR PARTII · "}});
     ASSERT_NE(wlasny, nullptr);
     EXPECT_EQ(wlasny->getTitle(), QStringLiteral(" · WYBÓR PARTII · "));
     zrzut(host.get(), "sprzedane_partie.png");
-    delete wlasny;
 }
 
 }   // namespace listy_pozycji_test

@@ -60,7 +60,7 @@ protected:
 
     // Made by the creator registered for the identifier, as the frame controller makes it.
     template <class T>
-    T *otworz(const char *identyfikator, TAppMapa parametry = {}, const char *logika = "MI_DEW")
+    std::unique_ptr<T> otworz(const char *identyfikator, TAppMapa parametry = {}, const char *logika = "MI_DEW")
     {
         const int n = AppIF->IConst(QLatin1String(identyfikator));
         TvynFrame *ramka = AppIF->fmLista(n, AppIF->IConst(QLatin1String(logika)), n, &parametry, host.get());
@@ -70,9 +70,12 @@ protected:
             lista->sbPrzedzialyCzasowe->setChecked(false);   // every issue date
             lista->Refresh(0);
         }
-        return lista;
+        return std::unique_ptr<T>(lista);
     }
-    TfmDewSprLst *sprzedaz(TAppMapa parametry = {}) { return otworz<TfmDewSprLst>("MI_DEWSPR", std::move(parametry)); }
+    std::unique_ptr<TfmDewSprLst> sprzedaz(TAppMapa parametry = {})
+    {
+        return otworz<TfmDewSprLst>("MI_DEWSPR", std::move(parametry));
+    }
 
     static inline int nieobrotowy = 0, fa = 0, faZatw = 0, pa = 0, fza = 0, kfa = 0, sno = 0, fws = 0, fwn = 0;
     std::unique_ptr<QWidget> host;
@@ -109,7 +112,7 @@ TEST_F(ListySprzedazy, WarunkiStaleSprzedazy)
     };
     for (const auto &p : przypadki) {
         prawa(QLatin1String(p.prawa));
-        TfmDewSprLst *lista = sprzedaz(p.parametry);
+        auto lista = sprzedaz(p.parametry);
         ASSERT_NE(lista, nullptr);
         const QStringList w = klucze(*lista);
         for (const int id : p.sa)
@@ -117,33 +120,31 @@ TEST_F(ListySprzedazy, WarunkiStaleSprzedazy)
         for (const int id : p.nie)
             EXPECT_FALSE(w.contains(d(id))) << p.opis << " jest " << id;
         // An empty key list adds no condition at all.
-        if (p.parametry.count(QStringLiteral("FK_DKM")) && p.parametry.at(QStringLiteral("FK_DKM")).isEmpty())
+        if (p.parametry.count(QStringLiteral("FK_DKM")) && p.parametry.at(QStringLiteral("FK_DKM")).isEmpty()) {
             EXPECT_EQ(lista->rdMain->Conditions.count(QStringLiteral("FK_DKM")), 0u);
-        delete lista;
+        }
     }
 
     // Both status filters apply together: nothing is listed.
-    TfmDewSprLst *oba = sprzedaz({{"TYLKO_BRUDNOPIS", "1"}, {"NIE_BRUDNOPIS", "1"}});
+    auto oba = sprzedaz({{"TYLKO_BRUDNOPIS", "1"}, {"NIE_BRUDNOPIS", "1"}});
     ASSERT_NE(oba, nullptr);
     EXPECT_TRUE(klucze(*oba).isEmpty());
     EXPECT_EQ(oba->rdMain->Conditions.count(QStringLiteral("STATUS")), 2u);
-    delete oba;
 
     // A key list that is not whole numbers adds none of its text, lists nothing and is logged.
     const qsizetype linie = logLineCount();
-    TfmDewSprLst *zla = sprzedaz({{"FK_DKM", rodzaj("FA") + "\n1 OR 1=1"}});
+    auto zla = sprzedaz({{"FK_DKM", rodzaj("FA") + "\n1 OR 1=1"}});
     ASSERT_NE(zla, nullptr);
     EXPECT_TRUE(klucze(*zla).isEmpty());
     const auto warunek = zla->rdMain->Conditions.find(QStringLiteral("FK_DKM"));
     ASSERT_NE(warunek, zla->rdMain->Conditions.end());
     EXPECT_TRUE(warunek->second.Value.isEmpty());
     EXPECT_TRUE(logLinesSince(linie).join(u'\n').contains(QStringLiteral("FK_DKM nie jest listą kluczy")));
-    delete zla;
 }
 
 TEST_F(ListySprzedazy, KluczeOtwieraczaZostaja)
 {
-    TfmDewSprLst *wlasne = sprzedaz({{"_@UR_UPDATE", "UPR_X"}, {"DKM_TYP", "4242"}});
+    auto wlasne = sprzedaz({{"_@UR_UPDATE", "UPR_X"}, {"DKM_TYP", "4242"}});
     ASSERT_NE(wlasne, nullptr);
     const struct
     {
@@ -153,16 +154,14 @@ TEST_F(ListySprzedazy, KluczeOtwieraczaZostaja)
                       {"DKM_KIERUNEK", "-1"},         {"DKM_GRUPA", "1"},       {"DKM_TYP", "4242"}};
     for (const auto &o : oczekiwane)
         EXPECT_EQ(parametr(*wlasne, QLatin1String(o.klucz)), o.wartosc) << o.klucz;
-    delete wlasne;
-    TfmDewSprLst *domyslne = sprzedaz();
+    auto domyslne = sprzedaz();
     ASSERT_NE(domyslne, nullptr);
     EXPECT_EQ(parametr(*domyslne, QStringLiteral("DKM_TYP")), rodzaj("FA"));
     EXPECT_EQ(domyslne->getTitle(), QStringLiteral(" · LISTA DOKUMENTÓW SPRZEDAŻY · "));
-    delete domyslne;
 
     // The internal invoices: group 10, the kind FWS unless the opener names one; turnover kinds
     // only without the right.
-    auto *faktury = otworz<TfmDewFwsLst>("MI_DEWFWS");
+    auto faktury = otworz<TfmDewFwsLst>("MI_DEWFWS");
     ASSERT_NE(faktury, nullptr);
     EXPECT_EQ(parametr(*faktury, QStringLiteral("DKM_GRUPA")), QStringLiteral("10"));
     EXPECT_EQ(parametr(*faktury, QStringLiteral("DKM_TYP")), rodzaj("FWS"));
@@ -170,27 +169,24 @@ TEST_F(ListySprzedazy, KluczeOtwieraczaZostaja)
     EXPECT_FALSE(klucze(*faktury).contains(QString::number(fwn)));
     EXPECT_FALSE(klucze(*faktury).contains(QString::number(fa)));
     EXPECT_EQ(faktury->rdMain->Conditions.count(QStringLiteral("DKM_NIEOBROTOWY")), 1u);
-    EXPECT_FALSE(faktury->sbDoBrudnopisu->isVisibleTo(faktury));
+    EXPECT_FALSE(faktury->sbDoBrudnopisu->isVisibleTo(faktury.get()));
     EXPECT_EQ(faktury->getTitle(), QStringLiteral(" · LISTA DOKUMENTÓW SPRZEDAŻY · "));
     zrzut(host.get(), "faktury_wewnetrzne.png");
-    delete faktury;
     prawa(QStringLiteral("UPR_SPR_WSZ"));
-    auto *wszystkie = otworz<TfmDewFwsLst>("MI_DEWFWS", {{"DKM_TYP", "77"}});
+    auto wszystkie = otworz<TfmDewFwsLst>("MI_DEWFWS", {{"DKM_TYP", "77"}});
     ASSERT_NE(wszystkie, nullptr);
     EXPECT_EQ(parametr(*wszystkie, QStringLiteral("DKM_TYP")), QStringLiteral("77"));
     EXPECT_EQ(wszystkie->rdMain->Conditions.count(QStringLiteral("DKM_NIEOBROTOWY")), 0u);
     EXPECT_TRUE(klucze(*wszystkie).contains(QString::number(fwn)));
-    delete wszystkie;
 
     // No kind FWS: the lookup's answer as text.
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET KOD = 'FWX' WHERE KOD = 'FWS'"));
     const QString brak = rodzaj("FWS");
-    auto *bezRodzaju = otworz<TfmDewFwsLst>("MI_DEWFWS");
+    auto bezRodzaju = otworz<TfmDewFwsLst>("MI_DEWFWS");
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET KOD = 'FWS' WHERE KOD = 'FWX'"));
     ASSERT_NE(bezRodzaju, nullptr);
     EXPECT_LE(brak.toInt(), 0);
     EXPECT_EQ(parametr(*bezRodzaju, QStringLiteral("DKM_TYP")), brak);
-    delete bezRodzaju;
 }
 
 TEST_F(ListySprzedazy, PoleceniaWedlugPraw)
@@ -206,17 +202,16 @@ TEST_F(ListySprzedazy, PoleceniaWedlugPraw)
     };
     for (const auto &p : przypadki) {
         prawa(QLatin1String(p.prawa));
-        TfmDewSprLst *lista = sprzedaz();
+        auto lista = sprzedaz();
         ASSERT_NE(lista, nullptr);
-        EXPECT_EQ(lista->sbDoBrudnopisu->isVisibleTo(lista), p.brudnopis) << p.prawa;
-        EXPECT_EQ(lista->sbZamkniecieSprzedazyDetalicznej->isVisibleTo(lista), p.detal) << p.prawa;
+        EXPECT_EQ(lista->sbDoBrudnopisu->isVisibleTo(lista.get()), p.brudnopis) << p.prawa;
+        EXPECT_EQ(lista->sbZamkniecieSprzedazyDetalicznej->isVisibleTo(lista.get()), p.detal) << p.prawa;
         EXPECT_EQ(lista->miUsunZnacznikFiskalizacji->isVisible(), p.fiskalizacja) << p.prawa;
-        EXPECT_EQ(lista->sbEdytujUwagi->isVisibleTo(lista), p.uwagi) << p.prawa;
+        EXPECT_EQ(lista->sbEdytujUwagi->isVisibleTo(lista.get()), p.uwagi) << p.prawa;
         for (QToolButton *b : {lista->sbFiskalizuj, lista->sbPrg2Fkt, lista->sbWeryfikacja})
-            EXPECT_TRUE(b->isVisibleTo(lista)) << b->objectName().toStdString();
+            EXPECT_TRUE(b->isVisibleTo(lista.get())) << b->objectName().toStdString();
         EXPECT_TRUE(lista->miNalicz_Punkty->isVisible());
         EXPECT_TRUE(lista->miUsun_Punkty->isVisible());
-        delete lista;
     }
 }
 
@@ -230,15 +225,14 @@ TEST_F(ListySprzedazy, PodpisyStronZGrupyCzwartej)
     };
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_GRUPY SET PODMIOT_NAZWA1 = 'Kupujący', PODMIOT_NAZWA2 = 'Dostawa' "
                            "WHERE ID = 4"));
-    TfmDewSprLst *lista = sprzedaz();
+    auto lista = sprzedaz();
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(podpisy(*lista), (QStringList{"Kupujący", "Kupujący Nazwa", "Dostawa", "Dostawa Nazwa"}));
-    delete lista;
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_GRUPY SET PODMIOT_NAZWA1 = 'Nabywca', PODMIOT_NAZWA2 = 'Odbiorca' "
                            "WHERE ID = 4"));
 
     // Without the group the captions stay the view's.
-    TfmDewSprLst *wzor = nullptr;
+    std::unique_ptr<TfmDewSprLst> wzor;
     {
         wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FK_DKM_DGR = 3 WHERE FK_DKM_DGR = 4 AND KOD = 'ZO'"));
         wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_GRUPY WHERE ID = 4"));
@@ -252,7 +246,6 @@ TEST_F(ListySprzedazy, PodpisyStronZGrupyCzwartej)
     const QStringList widoku = podpisy(*wzor);
     EXPECT_FALSE(widoku.contains(QStringLiteral("Nabywca Nazwa")));
     EXPECT_NE(widoku.value(0), QStringLiteral("Kupujący"));
-    delete wzor;
 }
 
 TEST_F(ListySprzedazy, PiecZakladekZaleznych)
@@ -260,7 +253,7 @@ TEST_F(ListySprzedazy, PiecZakladekZaleznych)
     RamkaNagrywajaca powiazane("MI_DPW2DKM"), niezgodnosci("MI_WBFNZG"), przesylki("MI_DEWPRZ"), cmr("MI_CMRDEW");
     LogikaNagrywajaca logikaPrzesylek("MI_PRZ", {}), logikaCmr("MI_CMRDOK", {});
     for (const bool zalacznikiUkryte : {false, true}) {
-        TfmDewSprLst *lista = sprzedaz({{"_@HIDE_DETAILS", "1"}});
+        auto lista = sprzedaz({{"_@HIDE_DETAILS", "1"}});
         ASSERT_NE(lista, nullptr);
         if (zalacznikiUkryte)
             lista->pcDetails->setTabVisible(lista->pcDetails->indexOf(lista->tsZalaczniki), false);
@@ -303,7 +296,6 @@ TEST_F(ListySprzedazy, PiecZakladekZaleznych)
         EXPECT_TRUE(pozycje->sbRezerwacje->isVisibleTo(pozycje));
         EXPECT_EQ(lista->pcDetails->tabText(lista->pcDetails->indexOf(lista->tsCmr)),
                   QStringLiteral("Listy przewozowe CMR"));
-        delete lista;
     }
 }
 
@@ -316,7 +308,7 @@ TEST_F(ListySprzedazy, PoleceniaSprzedazy)
     prawa(QStringLiteral("UPR_SPR_WSZ\nUPR_SPR_ZSPDT\nUPR_SPR_CFS"));
 
     // On an empty list: nothing but the verification, which passes 0.
-    TfmDewSprLst *pusta = sprzedaz({{"FK_DKM", "-5"}});
+    auto pusta = sprzedaz({{"FK_DKM", "-5"}});
     ASSERT_NE(pusta, nullptr);
     ASSERT_TRUE(klucze(*pusta).isEmpty());
     pusta->sbPrg2FktClick();
@@ -331,10 +323,9 @@ TEST_F(ListySprzedazy, PoleceniaSprzedazy)
     ASSERT_EQ(weryfikacja.wywolania.size(), 1u);
     EXPECT_EQ(weryfikacja.wywolania[0].id, 0);
     EXPECT_FALSE(weryfikacja.wywolania[0].zWynikiem);
-    delete pusta;
 
     // A refused conversion leaves the list as it was: a document added meanwhile is not shown.
-    TfmDewSprLst *lista = sprzedaz({{"FK_DKM", rodzaj("PA")}});
+    auto lista = sprzedaz({{"FK_DKM", rodzaj("PA")}});
     ASSERT_NE(lista, nullptr);
     const QString biezacy = QString::number(lista->BiezaceId());
     ASSERT_GT(biezacy.toInt(), 0);
@@ -394,7 +385,6 @@ TEST_F(ListySprzedazy, PoleceniaSprzedazy)
     EXPECT_EQ(punkty.wywolania[1].slot, 1);
     EXPECT_EQ(punkty.wywolania[1].id, zamkniecie);
     zrzut(host.get(), "lista_sprzedazy.png");
-    delete lista;
 }
 
 }   // namespace listy_sprzedazy_test
