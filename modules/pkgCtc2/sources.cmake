@@ -6,6 +6,7 @@ set(PKGCTC2_FOLDERS
     registration
     contractors
     groups
+    calendar
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -29,4 +30,7 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/groups/ufrKgrEdc.cpp ${PKGCTC2_DIR}/groups/ufrKgrEdc.h
     ${PKGCTC2_DIR}/groups/uLogK2K.cpp ${PKGCTC2_DIR}/groups/uLogK2K.h
     ${PKGCTC2_DIR}/groups/ufmK2KLst.cpp ${PKGCTC2_DIR}/groups/ufmK2KLst.h
+    # calendar events and their reminders: the logic with its operations, the calendar's clock
+    ${PKGCTC2_DIR}/calendar/uLogKln.cpp ${PKGCTC2_DIR}/calendar/uLogKln.h
+    ${PKGCTC2_DIR}/calendar/uKlnZegar.cpp ${PKGCTC2_DIR}/calendar/uKlnZegar.h
 )

@@ -3,6 +3,7 @@
 
 #include "uLogK2K.h"
 #include "uLogKgr.h"
+#include "uLogKln.h"
 #include "uLogKnt.h"
 #include "ufmKntLst.h"
 #include "ufmK2KLst.h"
@@ -49,7 +50,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
          Lista<TfmKgrLst, TxfrLista>() | Edycja<TfrKgrEdc>() | Logika<LogKgr>()},
         {"MI_EML", kListaEdycja, "TfmEmlLst", "TfrEmlEdc", "LogEml", Czeka},
         {"MI_EOD", kListaEdycja, "TfmEodLst", "TfrEodEdc", "LogEod", Czeka},
-        {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln", Czeka},
+        {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln", Logika<LogKln>() | CzekaReszta()},
         {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Czeka},
         {"MI_KLN2", kRamka, "TfmKln", "", "", Czeka},
         {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Czeka},
