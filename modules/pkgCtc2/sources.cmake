@@ -33,4 +33,7 @@ set(PKGCTC2_SOURCES
     # calendar events and their reminders: the logic with its operations, the calendar's clock
     ${PKGCTC2_DIR}/calendar/uLogKln.cpp ${PKGCTC2_DIR}/calendar/uLogKln.h
     ${PKGCTC2_DIR}/calendar/uKlnZegar.cpp ${PKGCTC2_DIR}/calendar/uKlnZegar.h
+    # the event editor with the labels and reminder lead times it shares with the calendar's menus
+    ${PKGCTC2_DIR}/calendar/ufrKlnEdc.cpp ${PKGCTC2_DIR}/calendar/ufrKlnEdc.h
+    ${PKGCTC2_DIR}/calendar/uKlnEtykiety.cpp ${PKGCTC2_DIR}/calendar/uKlnEtykiety.h
 )

@@ -12,6 +12,7 @@
 #include "ufrKntEdc_.h"
 #include "ufrKntPrn.h"
 #include "ufrKgrEdc.h"
+#include "ufrKlnEdc.h"
 #include "uxfrLista.h"
 
 #include <initializer_list>
@@ -50,7 +51,8 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
          Lista<TfmKgrLst, TxfrLista>() | Edycja<TfrKgrEdc>() | Logika<LogKgr>()},
         {"MI_EML", kListaEdycja, "TfmEmlLst", "TfrEmlEdc", "LogEml", Czeka},
         {"MI_EOD", kListaEdycja, "TfmEodLst", "TfrEodEdc", "LogEod", Czeka},
-        {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln", Logika<LogKln>() | CzekaReszta()},
+        {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln",
+         Edycja<TfrKlnEdc>() | Logika<LogKln>() | CzekaReszta()},
         {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Czeka},
         {"MI_KLN2", kRamka, "TfmKln", "", "", Czeka},
         {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Czeka},
