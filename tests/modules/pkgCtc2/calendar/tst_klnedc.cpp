@@ -98,6 +98,7 @@ TEST_F(Edytor, ANewEventKeepsTheSelectionsTimesUntilAllDayIsUntickedAndSavesItsD
         EXPECT_EQ(czas(f->dtGodzina_Rozpoczecia), QTime(8, 0));
         EXPECT_EQ(czas(f->dtGodzina_Zakonczenia), QTime(8, 30));
         f->edTemat->setValue(QStringLiteral("Narada"));
+        obraz(w, "kln_edytor_nowe");
     });
     driver.press(QStringLiteral("btZatwierdz"));
     const int id = dodaj(od, od.addSecs(3600));
@@ -139,6 +140,7 @@ TEST_F(Edytor, AReminderTickedOverAPastOneStartsAnHourAheadAndFollowsTheLeadTime
         EXPECT_EQ(przypomnienie(f), QDateTime(QDate(2031, 5, 5), QTime(11, 0)));   // the clock plus an hour
         wybierz(f->cbMinuty_Do_Przypomnienia, 3);                                  // "15 minut"
         EXPECT_EQ(przypomnienie(f), od.addSecs(-15 * 60));
+        obraz(w, "kln_edytor_przypomnienie");
         EXPECT_FALSE(f->dtData_Przypomnienia->isEnabled());
         EXPECT_FALSE(f->dtGodzina_Przypomnienia->isEnabled());
         wybierz(f->cbMinuty_Do_Przypomnienia, 0);   // "własne ustawienia"
