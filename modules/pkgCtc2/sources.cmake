@@ -36,4 +36,6 @@ set(PKGCTC2_SOURCES
     # the event editor with the labels and reminder lead times it shares with the calendar's menus
     ${PKGCTC2_DIR}/calendar/ufrKlnEdc.cpp ${PKGCTC2_DIR}/calendar/ufrKlnEdc.h
     ${PKGCTC2_DIR}/calendar/uKlnEtykiety.cpp ${PKGCTC2_DIR}/calendar/uKlnEtykiety.h
+    # the go-to-date dialog of the calendars
+    ${PKGCTC2_DIR}/calendar/ufrKlnDlg.cpp ${PKGCTC2_DIR}/calendar/ufrKlnDlg.h
 )

@@ -12,6 +12,7 @@
 #include "ufrKntEdc_.h"
 #include "ufrKntPrn.h"
 #include "ufrKgrEdc.h"
+#include "ufrKlnDlg.h"
 #include "ufrKlnEdc.h"
 #include "uxfrLista.h"
 
@@ -53,7 +54,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_EOD", kListaEdycja, "TfmEodLst", "TfrEodEdc", "LogEod", Czeka},
         {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln",
          Edycja<TfrKlnEdc>() | Logika<LogKln>() | CzekaReszta()},
-        {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Czeka},
+        {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Dialog<TfrKlnDlg>()},
         {"MI_KLN2", kRamka, "TfmKln", "", "", Czeka},
         {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Czeka},
         // contractors
