@@ -87,7 +87,7 @@ void Scheduler::Private::paintEvents(QPainter &p, bool withTime, const QRectF &c
         p.setBrush(fill);
         p.drawRoundedRect(box.rect, 2, 2);
         p.setPen(qGray(fill.rgb()) < 128 ? Qt::white : Qt::black);
-        QString text = e.caption;
+        QString text = q->displayText ? q->displayText(ref, e.caption) : e.caption;
         if (withTime)
             text = e.start.toString(QStringLiteral("hh:mm")) + QLatin1Char('-')
                 + e.finish.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + text;
