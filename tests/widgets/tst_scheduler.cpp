@@ -544,7 +544,8 @@ TEST_F(SchedulerWidget, ExternalDropAndEditingAskTheirHooks)
     EXPECT_EQ(edits.count(), 1);
 }
 
-// The owner's display text is drawn in place of the caption; the Delete key deletes nothing and
+// The owner's display text is drawn in place of the caption, with the times where the view shows
+// them; the Delete key deletes nothing and
 // hands the first selected event to the owner's hook.
 TEST_F(SchedulerWidget, DisplayTextAndTheDeleteKeyAreTheOwners)
 {
@@ -558,6 +559,23 @@ TEST_F(SchedulerWidget, DisplayTextAndTheDeleteKeyAreTheOwners)
     scheduler.grab();
     EXPECT_NE(std::find(pokazane.begin(), pokazane.end(), QStringLiteral("KNT: Przegląd")), pokazane.end());
     EXPECT_NE(std::find(pokazane.begin(), pokazane.end(), QStringLiteral("Ręczne")), pokazane.end());
+
+    // Times before the text: always in the day view, in the week, multi-week and time-line views
+    // when asked, never in the year view.
+    const SchedulerEventRef przeglad{&storage, 0};
+    EXPECT_EQ(scheduler.eventText(przeglad), QStringLiteral("KNT: Przegląd"));
+    scheduler.setEventTimesShown(true);
+    for (const SchedulerView v :
+         {SchedulerView::Week, SchedulerView::MultiWeek, SchedulerView::TimeLine, SchedulerView::Day}) {
+        scheduler.setActiveView(v);
+        EXPECT_EQ(scheduler.eventText(przeglad), QStringLiteral("08:00-10:00 KNT: Przegląd")) << int(v);
+    }
+    scheduler.setActiveView(SchedulerView::Year);
+    EXPECT_EQ(scheduler.eventText(przeglad), QStringLiteral("KNT: Przegląd"));
+    scheduler.setEventTimesShown(false);
+    scheduler.setActiveView(SchedulerView::Day);
+    EXPECT_EQ(scheduler.eventText(przeglad), QStringLiteral("08:00-10:00 KNT: Przegląd"));
+    scheduler.setActiveView(SchedulerView::Week);
 
     QTest::keyClick(&scheduler, Qt::Key_Delete);   // nothing selected, no hook: nothing
     std::vector<SchedulerEventRef> usuwane;

@@ -390,6 +390,27 @@ void Scheduler::goToDate(const QDateTime &time, SchedulerView view)
     d->changed();
 }
 
+void Scheduler::setEventTimesShown(bool on)
+{
+    if (d->timesShown == on)
+        return;
+    d->timesShown = on;
+    update();
+}
+
+bool Scheduler::eventTimesShown() const
+{
+    return d->timesShown;
+}
+
+QString Scheduler::eventText(const SchedulerEventRef &event) const
+{
+    if (!event.isValid())
+        return QString();
+    const bool withTime = d->view == SchedulerView::Day || (d->timesShown && d->view != SchedulerView::Year);
+    return d->eventText(event, withTime);
+}
+
 void Scheduler::goToDate(const QDate &date, SchedulerGoToMode mode)
 {
     if (!date.isValid())

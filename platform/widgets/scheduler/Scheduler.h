@@ -124,6 +124,13 @@ public:
     void setMoveBetweenResources(bool on);
     bool moveBetweenResources() const;
 
+    // Whether the week, multi-week and time-line views draw an event's start and finish times
+    // before its text (off by default; the day view always does).
+    void setEventTimesShown(bool on);
+    bool eventTimesShown() const;
+    // The text the active view draws in the event.
+    QString eventText(const SchedulerEventRef &event) const;
+
     // ---- repainting ----
     void beginUpdate();
     void endUpdate();
