@@ -256,7 +256,10 @@ void TfrKlnEdc::BeforeShow()
         tabela->SelectFieldPk(zapisany, QStringLiteral("KOLOR_ETYKIETY"), IdRekordu);
         kolor = vyn::rtl::StrToIntDef(zapisany, 0);
     }
-    cbEtykieta->setCurrentIndex(kln::PozycjaEtykiety(kolor).value_or(-1));
+    // A new event of a colour no label has starts as "Brak"; a stored one shows no label and keeps
+    // its colour unless the user picks one.
+    m_kolor = kolor;
+    cbEtykieta->setCurrentIndex(kln::PozycjaEtykiety(kolor).value_or(Nowy ? 0 : -1));
 
     const int opcje = vyn::rtl::StrToIntDef(vyn::rtl::VarToStr(laOpcje->value()), -1);
     ckPrzypomnienie->setChecked(opcje == kPrzypomnienie || opcje == (kPrzypomnienie | kCalodniowe));
@@ -410,7 +413,7 @@ void TfrKlnEdc::WczytajWartosci(TMapa *wartosci)
     }
     w[QStringLiteral("TYP")] = QStringLiteral("0");
     const QVariant kolor = cbEtykieta->currentData();
-    w[QStringLiteral("KOLOR_ETYKIETY")] = QString::number(kolor.isValid() ? kolor.toInt() : kln::kEtykiety[0].kolor);
+    w[QStringLiteral("KOLOR_ETYKIETY")] = QString::number(kolor.isValid() ? kolor.toInt() : m_kolor);
     w.erase(QStringLiteral("STAN"));
     w.erase(QStringLiteral("MINUTY_DO_PRZYPOMNIENIA"));
 }

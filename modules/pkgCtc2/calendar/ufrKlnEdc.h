@@ -77,4 +77,5 @@ private:
     vyn::widgets::LayoutItem *m_godzinaOd = nullptr;
     vyn::widgets::LayoutItem *m_godzinaDo = nullptr;
     bool m_zaleznosci = false;
+    int m_kolor = 0;   // the colour read for the event, kept when no label is chosen
 };

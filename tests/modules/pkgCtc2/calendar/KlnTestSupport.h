@@ -28,6 +28,7 @@ struct Zdarzenie
     int prywatny = 0;
     QString temat = QStringLiteral("Spotkanie");
     QString kontrahent;   // key, or empty
+    int kolor = 0;        // KOLOR_ETYKIETY
 };
 
 // An event of the user (private or not) with these times, options and reminder date.
@@ -56,10 +57,10 @@ inline int zdarzenie(const Zdarzenie &z)
     const QString id = nastepny("G_KLN_ID");
     wykonaj(QStringLiteral("INSERT INTO KALENDARZ (ID, UZT_ID, DATA_ROZPOCZECIA, DATA_ZAKONCZENIA, TEMAT, OPCJE, "
                            "DATA_PRZYPOMNIENIA, FK_KLN_UZT_WLASCICIEL, KLN_PRYWATNY, FK_KLN_KNT, KOLOR_ETYKIETY) "
-                           "VALUES (%1, %2, %3, %4, '%5', %6, %7, %2, %8, %9, 0)")
+                           "VALUES (%1, %2, %3, %4, '%5', %6, %7, %2, %8, %9, %10)")
                 .arg(id, QString::number(z.wlasciciel), literal(z.poczatek), literal(z.koniec), z.temat,
                      QString::number(z.opcje), literal(z.przypomnienie), QString::number(z.prywatny),
-                     z.kontrahent.isEmpty() ? QStringLiteral("NULL") : z.kontrahent));
+                     z.kontrahent.isEmpty() ? QStringLiteral("NULL") : z.kontrahent, QString::number(z.kolor)));
     return id.toInt();
 }
 

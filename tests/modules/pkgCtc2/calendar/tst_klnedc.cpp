@@ -88,7 +88,7 @@ TEST_F(Edytor, ANewEventKeepsTheSelectionsTimesUntilAllDayIsUntickedAndSavesItsD
         EXPECT_FALSE(f->ckZdarzenie->isChecked());
         EXPECT_FALSE(f->ckPrzypomnienie->isChecked());
         EXPECT_FALSE(f->cbMinuty_Do_Przypomnienia->isEnabled());
-        EXPECT_EQ(f->cbEtykieta->currentIndex(), -1);   // colour 0 is no label's
+        EXPECT_EQ(f->cbEtykieta->currentText(), QStringLiteral("Brak"));   // colour 0 is no label's
         EXPECT_EQ(f->cbEtykieta->count(), 11);
         EXPECT_EQ(f->cbMinuty_Do_Przypomnienia->count(), 11);
         f->ckZdarzenie->click();
@@ -289,6 +289,71 @@ TEST_F(Edytor, ThePrivateMarkNeedsItsRightAndTheSaverBecomesTheOwner)
     prawa(wszystkie);
     EXPECT_EQ(kolumna(id, "FK_KLN_UZT_WLASCICIEL"), QString::number(a.id));
     EXPECT_EQ(kolumna(id, "KLN_PRYWATNY"), QStringLiteral("1"));
+}
+
+TEST_F(Edytor, AStoredLabelIsShownAndAnUnknownColourIsKeptUnlessALabelIsChosen)
+{
+    const QDateTime od(QDate(2031, 5, 15), QTime(9, 0));
+    const struct
+    {
+        int zapisany;
+        const char *pokazany;   // nullptr: no label
+        int wybrany;            // -1: none chosen
+        int oczekiwany;
+    } przypadki[] = {{8689404, "Ważne", -1, 8689404}, {123, nullptr, -1, 123}, {123, nullptr, 8, 16033476}};
+    for (const auto &p : przypadki) {
+        Zdarzenie z = ev(od, od.addSecs(3600), 0, QDateTime());
+        z.kolor = p.zapisany;
+        const int id = zdarzenie(z);
+        driver.then([&](QWidget *w) {
+            TfrKlnEdc *f = forma(w);
+            ASSERT_NE(f, nullptr);
+            if (p.pokazany) {
+                EXPECT_EQ(f->cbEtykieta->currentText(), QString::fromUtf8(p.pokazany));
+            } else {
+                EXPECT_EQ(f->cbEtykieta->currentIndex(), -1);
+            }
+            if (p.wybrany >= 0)
+                wybierz(f->cbEtykieta, p.wybrany);
+        });
+        driver.press(QStringLiteral("btZatwierdz"));
+        EXPECT_EQ(edytuj(id), id);
+        EXPECT_EQ(kolumna(id, "KOLOR_ETYKIETY"), QString::number(p.oczekiwany)) << p.zapisany;
+    }
+}
+
+// End to end: an event starting in ten minutes, reminded 15 minutes before, saved by A through the
+// editor is due at once for A (and for B only when it is not private); cancelled, for nobody.
+TEST_F(Edytor, AReminderSavedInTheEditorIsDueForWhomItShowsUntilCancelled)
+{
+    kln::UstawZegar({});   // the procedure reads the database's clock
+    const QDateTime od = terazBazy().addSecs(600);
+    for (const bool prywatne : {false, true}) {
+        jako(a);
+        int id = 0;
+        driver.then([&](QWidget *w) {
+            TfrKlnEdc *f = forma(w);
+            ASSERT_NE(f, nullptr);
+            f->ckPrzypomnienie->click();
+            wybierz(f->cbMinuty_Do_Przypomnienia, 3);   // "15 minut"
+            if (prywatne)
+                vyn::views::Zaznacz(f->ckKln_Prywatny, true);
+        });
+        driver.press(QStringLiteral("btZatwierdz"));
+        id = dodaj(od, od.addSecs(1800));
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(kolumna(id, "KLN_PRYWATNY"), prywatne ? QStringLiteral("1") : QStringLiteral("0"));
+        const auto liczDla = [this](const Uzytkownik &u) {
+            jako(u);
+            return operacja(sloty::kln::kSaPrzypomnienia, 0);
+        };
+        EXPECT_EQ(liczDla(a), 1) << prywatne;
+        EXPECT_EQ(liczDla(b), prywatne ? 0 : 1);
+        jako(a);
+        EXPECT_GT(operacja(sloty::kln::kOdwolajPrzypomnienie, id), 0);
+        EXPECT_EQ(liczDla(a), 0);
+        EXPECT_EQ(liczDla(b), 0);
+    }
 }
 
 }   // namespace
