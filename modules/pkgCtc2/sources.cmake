@@ -38,4 +38,6 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/calendar/uKlnEtykiety.cpp ${PKGCTC2_DIR}/calendar/uKlnEtykiety.h
     # the go-to-date dialog of the calendars
     ${PKGCTC2_DIR}/calendar/ufrKlnDlg.cpp ${PKGCTC2_DIR}/calendar/ufrKlnDlg.h
+    # the personal calendar of events
+    ${PKGCTC2_DIR}/calendar/ufmKln.cpp ${PKGCTC2_DIR}/calendar/ufmKln.h
 )

@@ -12,6 +12,7 @@
 #include "ufrKntEdc_.h"
 #include "ufrKntPrn.h"
 #include "ufrKgrEdc.h"
+#include "ufmKln.h"
 #include "ufrKlnDlg.h"
 #include "ufrKlnEdc.h"
 #include "uxfrLista.h"
@@ -55,7 +56,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln",
          Edycja<TfrKlnEdc>() | Logika<LogKln>() | CzekaReszta()},
         {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Dialog<TfrKlnDlg>()},
-        {"MI_KLN2", kRamka, "TfmKln", "", "", Czeka},
+        {"MI_KLN2", kRamka, "TfmKln", "", "", Ramka<TfmKln>()},
         {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Czeka},
         // contractors
         {"MI_KNT", kListaEdycja, "TfmKntLst", "TfrKntEdc", "LogKnt",
