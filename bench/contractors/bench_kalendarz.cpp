@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar over 100,000 events of 50 users over three years: the due-reminder count the main
-// window runs every two minutes, for a user with many events of his own, with the statements it ran.
+// window runs every two minutes, for a user with many events of his own, with the statements it ran;
+// the personal calendar's week view opened to its first paint, and moved one month on.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "uAppData.h"
@@ -10,6 +11,11 @@
 #include "uLog.h"
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
+#include "Scheduler.h"
+#include "ufmKln.h"
+
+#include <QApplication>
+#include <QPixmap>
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +45,67 @@ void BM_KlnSaPrzypomnienia(benchmark::State &state)
     licznik.zapisz(state);
 }
 BENCHMARK(BM_KlnSaPrzypomnienia)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The calendar of MI_KLN2 in a page of the main tabs' size, its first screen painted.
+std::unique_ptr<TfmKln> otworzKalendarz(QWidget &strona)
+{
+    TAppMapa params;
+    const int n = AppIF->IConst(QStringLiteral("MI_KLN2"));
+    std::unique_ptr<TfmKln> f(qobject_cast<TfmKln *>(AppIF->ListFrames.Val(n)(n, n, &params, &strona)));
+    if (f) {
+        f->resize(strona.size());
+        f->show();
+        const QPixmap ekran = strona.grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+    }
+    return f;
+}
+
+void BM_KlnWeekViewOpen(benchmark::State &state)
+{
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1007");
+    QWidget strona;
+    strona.resize(1400, 900);
+    strona.show();
+    int zdarzenia = 0;
+    for (auto _ : state) {
+        auto f = otworzKalendarz(strona);
+        state.PauseTiming();
+        if (!f) {
+            state.SkipWithError("no calendar");
+            return;
+        }
+        zdarzenia = int(f->schMain->storage()->events().size());
+        f.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["events"] = zdarzenia;
+}
+BENCHMARK(BM_KlnWeekViewOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_KlnWeekViewNextMonth(benchmark::State &state)
+{
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1007");
+    QWidget strona;
+    strona.resize(1400, 900);
+    strona.show();
+    auto f = otworzKalendarz(strona);
+    if (!f) {
+        state.SkipWithError("no calendar");
+        return;
+    }
+    QDate dzien = f->schMain->selectedFirstDay();
+    for (auto _ : state) {
+        dzien = dzien.addMonths(1);
+        f->schMain->goToDate(dzien);
+        const QPixmap ekran = strona.grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+    }
+    state.counters["reads"] = f->iOdczyty;
+    state.counters["events"] = double(f->schMain->storage()->events().size());
+}
+BENCHMARK(BM_KlnWeekViewNextMonth)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }   // namespace
 
