@@ -14,6 +14,9 @@
 #include "ufmKln.h"
 #include "ufrKlnEdc.h"
 #include "uvynAction.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynRejestracjaModulu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -325,6 +328,44 @@ TEST_F(Osobisty, EveryReloadRefreshesTheRemindersAndTheMonthsAreReadOnce)
     f->schMain->goToDate(QDate(2032, 5, 5));
     EXPECT_GT(f->iOdczyty, odczyty);
     EXPECT_TRUE(tematy(*f).contains(QStringLiteral("Rok później")));
+}
+
+// The walk as the main window's item "Kalendarz" opens the calendar: its frame-creator action builds
+// the frame, the tab runs AfterCreate, BeforeShow and OnShow and takes the title; then "Dodaj", a
+// subject, saved and read back, shown after the reload.
+TEST_F(Osobisty, TheCreatorActionOpensTheWeekAndAnEventAddedIsReadBack)
+{
+    const int n = IDX("MI_KLN2");
+    TvynParametry p;
+    p.InsOvr(QStringLiteral("FCN:MAIN_INDEX"), QString(QStringLiteral("MI_") + QString::number(n)));
+    p.InsOvr(QStringLiteral("_@SQL_INDEX"), n);
+    p.InsOvr(QStringLiteral("_@LOGIC_INDEX"), n);
+    p.InsOvr(QStringLiteral("_@MAIN_INDEX"), n);
+    p.Obiekty.InsOvr(QStringLiteral("FCR:FRAME_OWNER"), &strona);
+    ASSERT_EQ(IF->Exe(NazwaAkcjiRamki(QStringLiteral("MI_KLN2"), n), &p).toInt(), 1);
+    std::unique_ptr<TfmKln> f(qobject_cast<TfmKln *>(p.Obiekty.Val(QStringLiteral("FCR:_CREATED_FRAME"))));
+    ASSERT_NE(f, nullptr);
+    f->AfterCreate();
+    f->BeforeShow();
+    f->OnShow();
+    f->resize(strona.size());
+    f->show();
+    EXPECT_EQ(f->getTitle(), QStringLiteral(" · KALENDARZ · "));
+    EXPECT_EQ(f->schMain->activeView(), w::SchedulerView::Week);
+    EXPECT_EQ(f->schMain->firstVisibleDate(), QDate(2031, 5, 5));
+    driver.then([](QWidget *okno) {
+        TfrKlnEdc *e = qobject_cast<TfrKlnEdc *>(okno);
+        ASSERT_NE(e, nullptr);
+        e->edTemat->setValue(QStringLiteral("Z menu"));
+    });
+    driver.press(QStringLiteral("btZatwierdz"));
+    f->sbDodaj->click();
+    EXPECT_EQ(driver.pending(), 0);
+    driver.clear();
+    EXPECT_EQ(tekst(QStringLiteral("SELECT OPCJE || ' ' || FK_KLN_UZT_WLASCICIEL || ' ' || CAST(DATA_ROZPOCZECIA AS "
+                                   "VARCHAR(24)) FROM KALENDARZ WHERE TEMAT = 'Z menu'")),
+              QStringLiteral("1 1 2031-05-05 00:00:00.0000"));
+    EXPECT_TRUE(tematy(*f).contains(QStringLiteral("Z menu")));
 }
 
 }   // namespace
