@@ -38,6 +38,8 @@ build_all() {
         -DTARVO_DEBUG_INFO="${TARVO_DEBUG_INFO:-lines}"
         -DTARVO_PCH="${TARVO_PCH:-ON}"
     )
+    # Sanitized code runs several times slower: its tests get three times the time limit.
+    [ "${TARVO_SANITIZE:-OFF}" = "ON" ] && options+=(-DTARVO_TEST_TIMEOUT=900)
     # Configured on first use, and again when the settings differ from the folder's last ones.
     local stamp="$BUILD_DIR/.tarvo-options"
     if [ ! -f "$BUILD_DIR/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${options[*]}" ]; then

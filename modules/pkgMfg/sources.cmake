@@ -47,9 +47,12 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/quality/uLogW2k.cpp ${PKGMFG_DIR}/quality/uLogW2k.h
     ${PKGMFG_DIR}/quality/ufrKjkDialogi.cpp ${PKGMFG_DIR}/quality/ufrKjkDialogi.h
     ${PKGMFG_DIR}/quality/ufrKjkEdc.cpp ${PKGMFG_DIR}/quality/ufrKjkEdc.h
+    ${PKGMFG_DIR}/quality/ufrKjkPrn.cpp ${PKGMFG_DIR}/quality/ufrKjkPrn.h
     ${PKGMFG_DIR}/quality/ufrW2kEdc.cpp ${PKGMFG_DIR}/quality/ufrW2kEdc.h
     ${PKGMFG_DIR}/quality/ufmKjkLst.cpp ${PKGMFG_DIR}/quality/ufmKjkLst.h
     ${PKGMFG_DIR}/quality/ufmPrtKontrolaLst.cpp ${PKGMFG_DIR}/quality/ufmPrtKontrolaLst.h
+    ${PKGMFG_DIR}/quality/ufmPrtKjkLst.cpp ${PKGMFG_DIR}/quality/ufmPrtKjkLst.h
+    ${PKGMFG_DIR}/quality/ufmZprPzKjkLst.cpp ${PKGMFG_DIR}/quality/ufmZprPzKjkLst.h
     # the workers of an order item and the waybills of a serial-numbered product
     ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
     # the documents of an order item

@@ -111,7 +111,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_ZSZ_SZACUJ_WARTOSC"),
     QStringLiteral("P_ZSZ_REZERWUJ"),
     QStringLiteral("P_DPZ_DOSTAWA_Z_ZAMOWIENIA"),
-    QStringLiteral("P_DPZ_ZAMOWIENIE_DO_DOSTAWCY"),
     QStringLiteral("V_DEW_ZO_ETARVO"),
     // Transport (subsystem 60): the procedures come with the operations that call them.
     QStringLiteral("P_LPREW_ZALADUNEK"),

@@ -3,6 +3,7 @@
 
 #include "FbQuery.h"
 #include "FormsTestSupport.h"
+#include "LayoutGroup.h"
 #include "Style.h"
 #include "TestDatabase.h"
 #include "TestForms.h"
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -362,6 +364,52 @@ TEST_F(Zakladki, ALayoutItemRegisteredTwiceKeepsTheFirstList)
         delete druga;
     }
     EXPECT_EQ(usuniete, QStringList{QStringLiteral("pierwsza")});
+}
+
+// Over a tabbed layout group a tab index is the position of the group's item: the list on the item
+// itself or on an item inside a page that is a group reaches Odswiez, Zamknij and Lista by it.
+TEST_F(Zakladki, ATabIndexOfALayoutGroupReachesTheListOnThatItem)
+{
+    namespace w = vyn::widgets;
+    w::LayoutGroup grupa(QStringLiteral("lcgDetails"), w::LayoutGroup::Tabbed);
+    auto *czesci = new w::LayoutItem(QStringLiteral("lciCzesci"), QStringLiteral("Części"));
+    auto *strona = new w::LayoutGroup(QStringLiteral("lcgInne"), w::LayoutGroup::Vertical);
+    auto *inne = new w::LayoutItem(QStringLiteral("lciInne"), QStringLiteral("Inne"));
+    strona->addItem(inne);
+    grupa.addItem(czesci);
+    grupa.addItem(strona);
+    grupa.addItem(new w::LayoutItem(QStringLiteral("lciPusty"), QStringLiteral("Pusty")));
+    TvynZakladki z(&grupa);
+    TfmTestLstZal *a = lista(Fk17).release();
+    TfmTestLstZal *b = lista(Fk17).release();
+    z.Rejestruj(a, czesci);
+    z.Rejestruj(b, inne);
+    for (const auto &[l, n] : {std::pair{a, QStringLiteral("A")}, std::pair{b, QStringLiteral("B")}}) {
+        QObject::connect(l->iqMain.get(), &vyn::rtl::DataSet::opened,
+                         [this, n] { zdarzenia << n + QStringLiteral(" otwarta"); });
+        QObject::connect(l->iqMain.get(), &vyn::rtl::DataSet::closed,
+                         [this, n] { zdarzenia << n + QStringLiteral(" zamknieta"); });
+    }
+    EXPECT_EQ(z.Lista(0), a);
+    EXPECT_EQ(z.Lista(1), b);
+    EXPECT_EQ(z.Lista(2), nullptr);
+    EXPECT_EQ(z.Lista(3), nullptr);
+
+    sql(QStringLiteral("INSERT INTO T_FORMY (ID, KOD, FK_MSZ) VALUES (6, 'F', 17)"));
+    z.Odswiez(0);
+    EXPECT_EQ(a->klucze(), (QList<int>{1, 3, 5, 6})) << "the list on the first item is requeried";
+    EXPECT_EQ(b->klucze(), (QList<int>{1, 3, 5})) << "the other stays as it was";
+    z.Odswiez(1);
+    EXPECT_EQ(b->klucze(), (QList<int>{1, 3, 5, 6})) << "a list inside a page that is a group";
+
+    zdarzenia.clear();
+    grupa.setItemIndex(1);
+    z.Zamknij();
+    z.Odswiez(2);
+    z.Zamknij(-1);
+    EXPECT_EQ(zdarzenia, QStringList{QStringLiteral("B zamknieta")}) << "the active tab's list only";
+    z.Odswiez();
+    EXPECT_EQ(b->klucze(), (QList<int>{1, 3, 5, 6}));
 }
 
 // An edit form of a master record with its parts on the second tab of a page control.

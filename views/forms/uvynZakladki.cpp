@@ -102,7 +102,9 @@ void TvynZakladki::Rejestruj(TxfmListaZalezna *lista, vyn::widgets::LayoutItem *
 
 int TvynZakladki::aktywna() const
 {
-    return PageControl ? PageControl->currentIndex() : -1;
+    if (PageControl)
+        return PageControl->currentIndex();
+    return LayoutGroup ? LayoutGroup->itemIndex() : -1;
 }
 
 void TvynZakladki::Odswiez(int indeks)
@@ -151,7 +153,29 @@ void TvynZakladki::UstawPierwszaZakladke()
 
 TxfmListaZalezna *TvynZakladki::zrobiona(int indeks) const
 {
-    return indeks >= 0 && indeks < iLICZBA_ZAKLADEK ? Listy[std::size_t(indeks)].data() : nullptr;
+    if (indeks < 0 || indeks >= iLICZBA_ZAKLADEK)
+        return nullptr;
+    if (PageControl || !LayoutGroup)
+        return Listy[std::size_t(indeks)].data();
+    return naPozycji(indeks);
+}
+
+// The layout-group variant: the list on the group's item at that position (a tab of a tabbed
+// group), registered on that item itself or on a layout item inside it; the first such list.
+TxfmListaZalezna *TvynZakladki::naPozycji(int indeks) const
+{
+    const QWidget *pozycja = LayoutGroup->item(indeks);
+    if (!pozycja)
+        return nullptr;
+    for (const auto &[nazwa, lista] : *this) {
+        if (!lista)
+            continue;
+        const QWidget *element =
+            pozycja->objectName() == nazwa ? pozycja : pozycja->findChild<vyn::widgets::LayoutItem *>(nazwa);
+        if (element)
+            return lista.data();
+    }
+    return nullptr;
 }
 
 TxfmListaZalezna *TvynZakladki::Lista(int indeks)

@@ -5,7 +5,9 @@
 // closes its list's query, entering one requeries its list, which then follows the master's
 // current record. A tab's list may be registered by how to make it: it is made the first time
 // it is asked for (its tab shown, Lista), so a window opens without building every tab's list.
-// Over a layout group it keeps the lists of named layout items (bound by their fixed values).
+// Over a layout group it keeps the lists of named layout items (bound by their fixed values); there
+// a tab index is the position of the group's item (its tab, when the group is tabbed) on which or
+// inside which the list stands, and the active tab is the tabbed group's current one.
 // The tab set owns its lists and deletes each once when it goes, so the owner destroys it before
 // the page control:
 //
@@ -92,6 +94,7 @@ private:
     int aktywna() const;
     // The tab's list if made already (never makes it).
     TxfmListaZalezna *zrobiona(int indeks) const;
+    TxfmListaZalezna *naPozycji(int indeks) const;
     void zmiana(int nowa);
 
     int m_poprzednia = -1;   // the page active before a change (the page control reports after it)

@@ -116,8 +116,12 @@ bool TxfrEdycja::parametrWlaczony(const QString &klucz) const
 
 void TxfrEdycja::RejestrujKontrolki(TvynDbControlLinks2 *linki)
 {
-    if (!linki || !LogicObject)
+    if (!linki)
         return;
+    if (!LogicObject) {
+        m_niezwiazane = std::make_unique<TvynDbControls2>(*linki, nullptr);
+        return;
+    }
     Kontrolki = std::make_unique<TvynDbControls2>(*linki, LogicObject->Tabela());
 }
 

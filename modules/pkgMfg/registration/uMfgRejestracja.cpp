@@ -14,7 +14,10 @@
 #include "ufrKjkDialogi.h"
 #include "ufmKjkLst.h"
 #include "ufmPrtKontrolaLst.h"
+#include "ufmPrtKjkLst.h"
+#include "ufmZprPzKjkLst.h"
 #include "ufrKjkEdc.h"
+#include "ufrKjkPrn.h"
 #include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
 #include "ufmWkgLst.h"
@@ -60,8 +63,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr", Logika<LogEpr>() | CzekaReszta()},
         {"MI_EPRPRD", kLista, "TfmEprPrdLst", "", "", Czeka},
         // quality control
-        {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Czeka},
-        {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Czeka},
+        {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Lista<TfmZprPzKjkLst, TxfrLista>()},
+        {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Lista<TfmPrtKjkLst, TxfrLista>()},
         {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk",
          Lista<TfmKjkLst, TxfrLista>() | Edycja<TfrKjkEdc>() | Logika<LogKjk>()},
         // production reports
@@ -127,7 +130,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Czeka},
         {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Dialog<TfrPrtIloscDlg>()},
         {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Dialog<TfrKjkZakonczDlg>()},
-        {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Czeka},
+        {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Wydruk<TfrKjkPrn>()},
         {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Czeka},
         {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Czeka},
         {"DI_PRZR", {krDialog}, "TfrPrzrDlg", "", "", Czeka},

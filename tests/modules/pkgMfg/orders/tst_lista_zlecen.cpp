@@ -21,6 +21,7 @@
 #include "uOczekujaceSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
+#include "uvynRefreshData.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
 #include "uvynOtwieracze.h"
@@ -619,7 +620,13 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
         EXPECT_EQ(l->PrzyjmujeProdukty(lista->tvMain, z.id[s]), przyjmuje[s]) << "status " << s;
     EXPECT_FALSE(l->PrzyjmujeProdukty(l->tvMain, z.id[0])) << "the orders' own grid";
     EXPECT_FALSE(l->PrzyjmujeProdukty(lista->tvMain, 0)) << "no order under the cursor";
-    // Dropped from elsewhere, or with nothing chosen: the order logic is not asked.
+    // Dropped from elsewhere, or with nothing chosen: the order logic is not asked. The stand-in's view
+    // may hold rows of other cases: nothing shown means nothing chosen.
+    lista->rdMain->Conditions.insert(
+        {QStringLiteral("ID"),
+         TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
+    lista->Refresh(0);
+    ASSERT_EQ(lista->tvMain->rowCount(), 0);
     l->UpuszczenieProduktow(l->tvMain, z.id[0]);
     l->UpuszczenieProduktow(lista->tvMain, z.id[0]);
     EXPECT_TRUE(logika.wywolania.empty());

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of quality control offscreen, opened through their registered openers: the finishing
 // options (without options, an unreserved batch, the split and the two returns), and the quantity
-// of a split or a reservation.
+// of a split or a reservation, confirmed and cancelled.
 
 #include "MfgTestSupport.h"
+#include "DialogAnswers.h"
 #include "Editors.h"
 #include "EditorTypes.h"
 #include "MessageRecorder.h"
@@ -12,6 +13,9 @@
 #include "ufrKjkDialogi.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +132,45 @@ TEST_F(DialogiKontroli, IloscPartiiLubRezerwacji)
         EXPECT_EQ(tytul, QString::fromUtf8(c.tytul));
         EXPECT_EQ(AppLog::vynStrToDouble(poczatkowa, -1), 0.0);
         EXPECT_EQ(AppLog::vynStrToDouble(wartosci[QStringLiteral("ILOSC")], -1), 2.5);
+    }
+}
+
+// Cancel goes in two steps (the first Escape only moves the focus to "Anuluj"); either way the
+// dialog answers 0 and leaves the caller's values as they were. The answers never wait: a dialog
+// left open by its step is rejected and counted.
+TEST_F(DialogiKontroli, IloscPartiiAnulowana)
+{
+    const struct
+    {
+        const char *opis;
+        std::function<void(TfrPrtIloscDlg &)> anuluj;
+    } przypadki[] = {
+        {"the Anuluj button clicked", [](TfrPrtIloscDlg &d) { QTest::mouseClick(d.btAnuluj, Qt::LeftButton); }},
+        {"Escape twice",
+         [](TfrPrtIloscDlg &d) {
+             QTest::keyClick(&d, Qt::Key_Escape);
+             EXPECT_TRUE(d.isVisible());
+             EXPECT_EQ(d.focusWidget(), d.btAnuluj);
+             QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+         }},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        TAppMapa wartosci{{QStringLiteral("ILOSC"), QStringLiteral("7")}};
+        TAppMapa params;
+        DialogAnswers odpowiedzi;
+        bool otwarty = false;
+        odpowiedzi.then([&](QWidget *okno) {
+            auto *d = qobject_cast<TfrPrtIloscDlg *>(okno);
+            ASSERT_NE(d, nullptr);
+            otwarty = true;
+            d->Kontrolki->SetValueToControl(QStringLiteral("ILOSC"), QStringLiteral("3"));
+            c.anuluj(*d);
+        });
+        EXPECT_EQ(AppIF->Dialog(IDX("DI_PRT_ILOSC"), &wartosci, &params, nullptr), 0);
+        EXPECT_TRUE(otwarty);
+        EXPECT_EQ(odpowiedzi.unanswered(), 0);
+        EXPECT_EQ(wartosci, (TAppMapa{{QStringLiteral("ILOSC"), QStringLiteral("7")}}));
     }
 }
 

@@ -6,6 +6,7 @@
 // the batch logic is the common one over the batch table.
 
 #include "MfgTestSupport.h"
+#include "ZlecenieTestSupport.h"
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "MessageRecorder.h"
@@ -18,16 +19,29 @@
 #include "GridTableView.h"
 #include "ufmKjkLst.h"
 #include "ufmPrtKontrolaLst.h"
+#include "ufmPrtKjkLst.h"
+#include "ufmZprPzKjkLst.h"
+#include "Editors.h"
 #include "ufrKjkEdc.h"
+#include "ufrKjkPrn.h"
+#include "uvynFastReportExport.h"
+#include "uvynObject.h"
+#include "uxfrWydrukOtwieracz.h"
 #include "ufrW2kEdc.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
+#include "uxfrLista.h"
 #include "uMfgSloty.h"
 #include "uWhsSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QLabel>
 #include <functional>
@@ -452,7 +466,7 @@ TEST_F(LogikaKontroli, FormularzKontroli)
         TxfmListaZalezna *wyniki =
             forma->Zakladki->Lista(forma->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciWyniki_Kontroli")));
         ASSERT_NE(wyniki, nullptr);
-        wyniki->Refresh(0);
+        forma->Zakladki->Odswiez(0);
         wierszy = wyniki->tvMain->rowCount();
         forma->ckNowy->setChecked(true);
         zrzut(w, "mfg_kontrola_jakosci.png");
@@ -559,6 +573,340 @@ TEST_F(LogikaKontroli, PartieKontroli)
     AppIF->Logs.InsOvr(IDX("MI_PRT"), new TLog(IDX("MI_PRT")));
     if (byloOkno)
         AppIF->ListWindows.InsOvr(IDX("MI_SPR"), okno);
+}
+
+// The inspector's batch list, opened as the navigation opens it (the control logic, the batch view):
+// the procedure text of the product's group; "Rozpocznij" starts the control and the defects tab
+// follows it; "Oznacz jako" and delete do nothing on a batch without a control; "Zakończ" asks
+// first, and a finished control leaves the list while the box is ticked; "Wycofaj" asks and reopens
+// it. Without the right the list shows the same rows and tabs but no action and read-only tabs.
+TEST_F(LogikaKontroli, ListaPartiiKontroli)
+{
+    formularz = [](const QString &) { return 1; };
+    wykonaj(
+        QStringLiteral("UPDATE WYNIKI_KONTROLI_GRUPY SET PROCEDURA = 'Zważyć i obejrzeć.' WHERE ID = %1").arg(m_grupa));
+    const int bezKontroli = przyjmij(m_produkt, "3");
+    QVariantList oznaczenia;
+    const auto oznacz = IF->Funkcje.Ins(QStringLiteral("Prt_Oznacz_Jako"), [&](TvynParametry *p) -> QVariant {
+        oznaczenia << p->Val(QStringLiteral("PRT_ID")) << p->Val(QStringLiteral("KJK_ID"));
+        return 0;
+    });
+    const int n = IDX("MI_PRTKJK");
+    const auto otworz = [&](QWidget &host) {
+        host.resize(1000, 600);
+        TAppMapa params;
+        auto *l = qobject_cast<TfmPrtKjkLst *>(AppIF->ListFrames.Val(n)(kKjk, n, &params, &host));
+        EXPECT_NE(l, nullptr);
+        return l;
+    };
+    QWidget host;
+    TfmPrtKjkLst *l = otworz(host);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" · KONTROLA JAKOŚCI · "));
+    for (QToolButton *b : {l->btKontrola, l->btZakoncz, l->btOznacz, l->sbDoBrudnopisu, l->sbUsun, l->sbDrukuj})
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    for (QToolButton *b : {l->sbDodaj, l->sbEdytuj, l->sbKlonuj})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_TRUE(l->ckSkontrolowano->isChecked());
+    const int magazyny = liczba(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY"));
+    auto *combo = l->cbFk_Mgz->findChild<QComboBox *>();
+    ASSERT_NE(combo, nullptr);
+    // The database holds its two system warehouses: the combo offers both, preset to the default.
+    ASSERT_GE(magazyny, 2);
+    EXPECT_EQ(combo->count(), magazyny);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("GŁÓWNY"));
+    EXPECT_TRUE(l->cbFk_Mgz->isEnabled());
+    EXPECT_EQ(l->pcDetails->currentWidget(), l->tsProcedura);
+
+    // The batch without a control: listed, waiting; nothing to mark, nothing to delete, no question.
+    l->Refresh(bezKontroli);
+    ASSERT_EQ(l->BiezaceId(), bezKontroli);
+    l->PokazProcedure();
+    EXPECT_EQ(l->meProcedura->value().toString(), QStringLiteral("Zważyć i obejrzeć."));
+    komunikaty.clear();
+    l->btOznaczClick();
+    EXPECT_TRUE(oznaczenia.isEmpty());
+    EXPECT_EQ(l->UsunRekord(bezKontroli, nullptr), 0);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+
+    // Start, the defects tab, marking.
+    l->Refresh(m_partia);
+    ASSERT_EQ(l->BiezaceId(), m_partia);
+    l->btKontrolaClick();
+    const int k = kontrola();
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(l->BiezaceId(), m_partia);
+    ASSERT_GT(wpis(k, "2"), 0);
+    l->pcDetails->setCurrentWidget(l->tsWyniki);
+    TxfmListaZalezna *wyniki = l->Zakladki->Lista(l->pcDetails->indexOf(l->tsWyniki));
+    ASSERT_NE(wyniki, nullptr);
+    EXPECT_EQ(wyniki->tvMain->rowCount(), 1);
+    EXPECT_FALSE(wyniki->sbDodaj->isHidden());
+    l->pcDetails->setCurrentWidget(l->tsPartie);
+    TxfmListaZalezna *partie = l->Zakladki->Lista(l->pcDetails->indexOf(l->tsPartie));
+    ASSERT_NE(partie, nullptr);
+    EXPECT_EQ(partie->tvMain->rowCount(), 1) << "the controlled batch";
+    zrzut(&host, "mfg_kontrola_partii_lista.png");
+    l->btOznaczClick();
+    EXPECT_EQ(oznaczenia, (QVariantList{QString::number(m_partia), QString::number(k)}));
+
+    // Finishing: "no" changes nothing; "yes" finishes, and the ticked box hides the batch.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    l->btZakonczClick();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zakonczyć kontrolę jakości wybranej partii?"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)), 0);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    l->btZakonczClick();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)), 1);
+    l->Refresh(m_partia);
+    EXPECT_NE(l->BiezaceId(), m_partia) << "a finished control is hidden";
+    l->ckSkontrolowano->setChecked(false);
+    l->Refresh(m_partia);
+    ASSERT_EQ(l->BiezaceId(), m_partia) << "cleared: every batch under control";
+
+    // Withdrawing: asked, then the control is started again.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    l->sbDoBrudnopisuClick();
+    EXPECT_EQ(komunikaty.texts().value(0), QStringLiteral("Czy na pewno wycofać zakończenie kontroli partii?"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT KJK_STATUS FROM KONTROLA_JAKOSCI WHERE ID = %1").arg(k)), 0);
+
+    // Another warehouse: none of these batches.
+    combo->setCurrentIndex(combo->findText(QStringLiteral("GŁÓWNY")) == 0 ? 1 : 0);
+    l->Refresh(m_partia);
+    EXPECT_NE(l->BiezaceId(), m_partia);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("GŁÓWNY")));
+    l->Refresh(m_partia);
+    EXPECT_EQ(l->BiezaceId(), m_partia);
+
+    // Without the right: the rows, the procedure and the tabs, but no action.
+    prawa(vyn::test::PrawaLogiki());
+    QWidget host2;
+    TfmPrtKjkLst *r = otworz(host2);
+    ASSERT_NE(r, nullptr);
+    for (QToolButton *b : {r->btKontrola, r->btZakoncz, r->btOznacz, r->sbDoBrudnopisu, r->sbUsun})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    r->Refresh(m_partia);
+    ASSERT_EQ(r->BiezaceId(), m_partia);
+    r->PokazProcedure();
+    EXPECT_EQ(r->meProcedura->value().toString(), QStringLiteral("Zważyć i obejrzeć."));
+    r->pcDetails->setCurrentWidget(r->tsWyniki);
+    TxfmListaZalezna *tylkoDoOdczytu = r->Zakladki->Lista(r->pcDetails->indexOf(r->tsWyniki));
+    ASSERT_NE(tylkoDoOdczytu, nullptr);
+    EXPECT_EQ(tylkoDoOdczytu->tvMain->rowCount(), 1);
+    EXPECT_TRUE(tylkoDoOdczytu->sbDodaj->isHidden());
+    EXPECT_TRUE(tylkoDoOdczytu->paButtons->isHidden());
+    IF->Funkcje.Del(QStringLiteral("Prt_Oznacz_Jako"));
+    static_cast<void>(oznacz);
+}
+
+// The order items under control, opened as the navigation opens them (no logic object): no record
+// buttons; the box cleared lists only items not yet controlled, ticked all of them; the tab lists
+// the current item's controls, and adding there starts a control of that item.
+TEST_F(LogikaKontroli, ListaPozycjiKontroli)
+{
+    formularz = [](const QString &) { return 1; };
+    const int nr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPR_ID FROM RDB$DATABASE"));
+    const int zpr = zlecenie(QStringLiteral("ZPR-KJK-%1").arg(nr), 1);
+    const int otwarta = pozycja(numerSeryjny(QStringLiteral("NS-KJK-A-%1").arg(nr)), QString::number(zpr), "5");
+    const int skontrolowana = pozycja(numerSeryjny(QStringLiteral("NS-KJK-B-%1").arg(nr)), QString::number(zpr), "5");
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET KONTROLA_JAKOSCI = 1 WHERE ID IN (%1, %2)")
+                .arg(otwarta)
+                .arg(skontrolowana));
+    TAppMapa przedmiot{{QStringLiteral("FK_ZPRPZ"), QString::number(skontrolowana)}};
+    ASSERT_EQ(kjk().Dodaj(nullptr, &przedmiot, nullptr), 1);
+    const int k = liczba(QStringLiteral("SELECT MAX(ID) FROM KONTROLA_JAKOSCI WHERE FK_ZPRPZ = %1").arg(skontrolowana));
+    wykonaj(QStringLiteral("EXECUTE PROCEDURE P_KJK_ZAKONCZ(%1)").arg(k));
+    ASSERT_EQ(
+        liczba(QStringLiteral("SELECT SKONTROLOWANO FROM V_ZPRPZ_KONTROLA_JAKOSCI WHERE ID = %1").arg(skontrolowana)),
+        1);
+
+    const int n = IDX("MI_ZPRPZKJK");
+    QWidget host;
+    host.resize(1000, 600);
+    TAppMapa params;
+    auto *l = qobject_cast<TfmZprPzKjkLst *>(AppIF->ListFrames.Val(n)(-1, n, &params, &host));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" · KONTROLA JAKOŚCI · "));
+    for (QToolButton *b : {l->sbDodaj, l->sbEdytuj, l->sbKlonuj, l->sbUsun})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_FALSE(l->ckSkontrolowano->isChecked());
+    EXPECT_EQ(l->ckSkontrolowano->text(), QStringLiteral("Pokazuj tylko nieskontrolowane partie"));
+    l->Refresh(skontrolowana);
+    EXPECT_NE(l->BiezaceId(), skontrolowana) << "cleared: a controlled item is not listed";
+    l->Refresh(otwarta);
+    EXPECT_EQ(l->BiezaceId(), otwarta);
+    l->ckSkontrolowano->setChecked(true);
+    l->Refresh(skontrolowana);
+    ASSERT_EQ(l->BiezaceId(), skontrolowana) << "ticked: every item";
+
+    TxfmListaZalezna *kontrole = l->Zakladki->Lista(l->pcDetails->indexOf(l->tsKontrole));
+    ASSERT_NE(kontrole, nullptr);
+    kontrole->Refresh(0);
+    EXPECT_EQ(kontrole->tvMain->rowCount(), 1);
+    EXPECT_EQ(kontrole->BiezaceId(), k);
+    zrzut(&host, "mfg_kontrola_pozycji_lista.png");
+
+    l->Refresh(otwarta);
+    ASSERT_EQ(l->BiezaceId(), otwarta);
+    kontrole->Refresh(0);
+    EXPECT_EQ(kontrole->tvMain->rowCount(), 0);
+    otwarcia.clear();
+    kontrole->AddRecord();
+    const int nowa =
+        liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM KONTROLA_JAKOSCI WHERE FK_ZPRPZ = %1").arg(otwarta));
+    EXPECT_GT(nowa, 0) << "a control of the current item";
+    EXPECT_EQ(otwarcia.size(), 1);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+// The control report of a batch printed through its opener as the batch list prints it, into a PDF
+// read back with pdftotext: a batch without a control reads "Oczekuje" with empty defect and batch
+// lines; a finished control its result, its defects, the batch split off under it and the
+// signature places. The group's default template is the form's built-in report.
+TEST_F(LogikaKontroli, RaportKontroliDoPdf)
+{
+    IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
+    QTemporaryDir katalog;
+    int numer = 0;
+    const auto drukuj = [&](int prt) {
+        const QString pdf = katalog.filePath(QStringLiteral("kjk_%1.pdf").arg(++numer));
+        TAppMapa p{{QStringLiteral("_@EXPORT_FILE_NAME"), pdf}};
+        EXPECT_GE(Drukuj(QStringLiteral("PI_KJKRAPORT"), prt, QStringLiteral("MI_PRTKJK"),
+                         QStringLiteral("Raport kontroli jakości"), nullptr, &p),
+                  0);
+        EXPECT_TRUE(QFile::exists(pdf));
+        vyn::test::keepCopy(pdf, QStringLiteral("mfg_raport_kontroli_%1.pdf").arg(numer));
+        QProcess tekst;
+        tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(tekst.waitForFinished(30000));
+        return QString::fromUtf8(tekst.readAllStandardOutput());
+    };
+    QFile plik(QStringLiteral(":/pkgMfg/quality_report.xml"));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT SCHEMAT_XML FROM WYDRUKI_SCHEMATY WHERE GRUPA = 36 AND DOMYSLNY = 1"))
+                  .toString()
+                  .trimmed(),
+              QString::fromUtf8(plik.readAll()).trimmed());
+    TAppMapa parametry, zmienne;
+    TfrKjkPrn forma(-1, IDX("MI_PRTKJK"), QStringLiteral("Wydruk"), nullptr, &parametry, &zmienne);
+    EXPECT_EQ(forma.Parametry->at(QStringLiteral("_@WSC_GRUPA")), QStringLiteral("36"));
+
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET NAZWA = 'Deska sosnowa' WHERE ID = %1").arg(m_produkt));
+    const QString kodProduktu =
+        wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = %1").arg(m_produkt)).toString();
+    const QString czeka = drukuj(m_partia);
+    for (const QString &fragment :
+         {QStringLiteral("KONTROLA JAKOŚCI"), kodProduktu, QStringLiteral("Deska sosnowa"), QStringLiteral("Oczekuje"),
+          QStringLiteral("Podpis osoby upoważnionej"), QStringLiteral("Towar skontrolował")})
+        EXPECT_TRUE(czeka.contains(fragment)) << fragment.toStdString() << "\n" << czeka.toStdString();
+    const QString kodWady =
+        wartosc(QStringLiteral("SELECT KOD FROM WYNIKI_KONTROLI WHERE ID = %1").arg(m_wada)).toString();
+    EXPECT_FALSE(czeka.contains(kodWady));
+    EXPECT_FALSE(czeka.contains(QStringLiteral("Pozytywny")));
+
+    formularz = [](const QString &) { return 1; };
+    ASSERT_EQ(rozpocznij(), 1);
+    const int k = kontrola();
+    TAppMapa w{{QStringLiteral("FK_KJK"), QString::number(k)},
+               {QStringLiteral("FK_WKN"), QString::number(m_wada)},
+               {QStringLiteral("ILOSC"), QStringLiteral("3")},
+               {QStringLiteral("UWAGI"), QStringLiteral("pęknięcia")}};
+    QString pole;
+    ASSERT_GT(w2k().Zapisz(false, QStringLiteral("0"), pole, &w, true, true), 0);
+    const int spr = status(QStringLiteral("WYDZ-RAP-%1").arg(k), 0);
+    ASSERT_EQ(liczba(QStringLiteral("EXECUTE BLOCK RETURNS (W INTEGER) AS DECLARE P INTEGER; BEGIN EXECUTE "
+                                    "PROCEDURE P_PRT_ROZDZIEL(%1, 3, %2, %3) RETURNING_VALUES :W, :P; SUSPEND; END")
+                         .arg(m_partia)
+                         .arg(spr)
+                         .arg(k)),
+              1);
+    ASSERT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 1);
+    const QString gotowy = drukuj(m_partia);
+    for (const QString &fragment : {QStringLiteral("KONTROLA JAKOŚCI"), QStringLiteral("Zakończono"),
+                                    QStringLiteral("Pozytywny"), kodWady, QStringLiteral("pęknięcia"),
+                                    QStringLiteral("WYDZ-RAP-%1").arg(k), QStringLiteral("Podpis osoby upoważnionej")})
+        EXPECT_TRUE(gotowy.contains(fragment)) << fragment.toStdString() << "\n" << gotowy.toStdString();
+    EXPECT_FALSE(gotowy.contains(QStringLiteral("Oczekuje")));
+}
+
+// A walk from the navigation's "Kontrola jakości partii" (the batch list in its window, the control
+// logic, the batch view) through the list's own buttons: "Rozpocznij" opens the control form, whose
+// remarks and negative result are saved; "Zakończ" asks and finishes; "Drukuj" shows the current
+// batch's report; each saved row read back through the test's own connection; the finished batch
+// stays blocked and leaves the list while the box is ticked.
+TEST_F(LogikaKontroli, SpacerOdMenuPrzezListePartii)
+{
+    AppIF->Edits.InsOvr(kKjk, OtworzEdycje<TfrKjkEdc>);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Zakończ": the question
+    ModalDriver kierowca;
+    QStringList okna;
+    TfmPrtKjkLst *lista = nullptr;
+    QString poZapisie, poZakonczeniu;
+    int wierszPoZakonczeniu = -1, drukowana = 0;
+    kierowca
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            lista = qobject_cast<TfmPrtKjkLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            ASSERT_NE(lista, nullptr);
+            lista->Refresh(m_partia);
+            EXPECT_EQ(lista->BiezaceId(), m_partia);
+        })
+        .press(QStringLiteral("btKontrola"))
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *forma = qobject_cast<TfrKjkEdc *>(w);
+            ASSERT_NE(forma, nullptr);
+            forma->meUwagi->setValue(QStringLiteral("Wilgotność za wysoka"));
+            forma->rgWynik->setValue(0);
+            zrzut(w, "mfg_spacer_kontrola.png");
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *w) {
+            poZapisie = wartosc(QStringLiteral("SELECT COUNT(*) || '|' || MAX(UWAGI) || '|' || MAX(WYNIK) || '|' || "
+                                               "MAX(KJK_STATUS) || '|' || MAX(NOWY) FROM KONTROLA_JAKOSCI WHERE "
+                                               "FK_PRT = %1")
+                                    .arg(m_partia))
+                            .toString();
+            zrzut(w, "mfg_spacer_lista_partii.png");
+        })
+        .press(QStringLiteral("btZakoncz"))
+        .then([&](QWidget *) {
+            poZakonczeniu =
+                wartosc(QStringLiteral("SELECT K.KJK_STATUS || '|' || P.PRT_BLOKADA FROM KONTROLA_JAKOSCI K "
+                                       "JOIN PARTIE P ON P.ID = K.FK_PRT WHERE K.FK_PRT = %1")
+                            .arg(m_partia))
+                    .toString();
+            lista->ckSkontrolowano->setChecked(false);
+            lista->Refresh(m_partia);
+        })
+        .press(QStringLiteral("sbDrukuj"))
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *raport = qobject_cast<TfrKjkPrn *>(w);
+            ASSERT_NE(raport, nullptr);
+            drukowana = raport->IdRekordu;
+            zrzut(w, "mfg_spacer_raport.png");
+        })
+        .closeBox()
+        .then([&](QWidget *) {
+            lista->ckSkontrolowano->setChecked(true);
+            lista->Refresh(m_partia);
+            wierszPoZakonczeniu = lista->BiezaceId();
+        })
+        .closeBox();
+    TAppMapa parametry;
+    AppIF->fmLista(IDX("MI_PRTKJK"), false, kKjk, IDX("MI_PRTKJK"), &parametry, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna,
+              (QStringList{QStringLiteral("TxfrLista"), QStringLiteral("TfrKjkEdc"), QStringLiteral("TfrKjkPrn")}));
+    EXPECT_EQ(drukowana, m_partia) << "the report of the current batch";
+    EXPECT_EQ(poZapisie, QStringLiteral("1|Wilgotność za wysoka|0|0|0"));
+    EXPECT_EQ(poZakonczeniu, QStringLiteral("1|1")) << "a negative result keeps the batch blocked";
+    EXPECT_NE(wierszPoZakonczeniu, m_partia) << "the finished control left the list";
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Czy na pewno zakonczyć kontrolę jakości wybranej partii?")});
 }
 
 }   // namespace

@@ -222,6 +222,25 @@ TEST_F(Trp, PlanowanieZleceniaProdukcyjnegoTabela)
         EXPECT_EQ(trasy.wywolania.size(), 1U);
         EXPECT_EQ(komunikaty.texts(), QStringList{brak});
     }
+    // A waybill made in the same run for an order with nothing left to plan: its creation commits on
+    // its own and it stays, without lines.
+    {
+        komunikaty.clear();
+        ListaZastepcza trasy("MI_TRS"), pojazdy("MI_TSM");
+        trasy.wynik = trasa(QStringLiteral("TRS-ZPL")).toInt();
+        pojazdy.wynik = tsm.toInt();
+        QString nowy;
+        ModalDriver forma;
+        forma.then([&](QWidget *w) { nowy = qobject_cast<TfrLpeEdc *>(w)->PkValue; })
+            .press(QStringLiteral("btZatwierdz"));
+        TAppMapa wszystkie{{QStringLiteral("ZPR_ID"), trzy}};
+        logika<TLog>(kLpe).Operacja(LogLpe::sPlanujZProdukcji, &wszystkie, nullptr, 0, nullptr);
+        EXPECT_EQ(forma.pending(), 0);
+        EXPECT_EQ(komunikaty.texts(), QStringList{brak});
+        ASSERT_FALSE(nowy.isEmpty());
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_EWIDENCJA WHERE ID = ") + nowy), 1);
+        EXPECT_EQ(linii(nowy), 0);
+    }
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA S JOIN "
                                     "ZLECENIE_PRODUKCYJNE_POZYCJE Z ON Z.ID = S.FK_LPRSP_ZPRPZ WHERE Z.FK_ZPR = ")
                      + inne),
