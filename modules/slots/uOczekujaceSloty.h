@@ -12,11 +12,6 @@ inline constexpr int kTestujPolaczenieSmtp = 2;
 inline constexpr int kWiadomoscTestowa = 4;
 }   // namespace eml
 
-// MI_KLN, LogKln: the calendar.
-namespace kln {
-inline constexpr int kSaPrzypomnienia = 4;
-}   // namespace kln
-
 // MI_LPE, LogLpe: waybills.
 namespace lpe {
 inline constexpr int kPlanujZProdukcji = 5;
