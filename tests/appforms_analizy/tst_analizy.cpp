@@ -628,12 +628,12 @@ TEST_F(Analizy, RozliczenieCzasuPracy)
                         {"WARUNEK_ROZLICZENIE", "1"},
                         {"PREZENTACJA", "TARVO_PREZENTACJA_ANALIZA_ETAPY_CZASY_ROZLICZENIE"},
                         {"FRAME_NAME", "FR_ANALIZA_ETAPY_CZASY_ROZLICZENIE"}}));
-    // The procedure ran for this login with the two dates.
+    // The settlement ran for this login over the two dates: a row of each registration, on its day.
     QString wywolanie;
-    AppDM->DbT->SelField(
-        QStringLiteral("SELECT SESJA || ' ' || DATA_OD || ' ' || DATA_DO FROM T_ROZLICZENIE_WYWOLANIA"), wywolanie,
-        false);
-    EXPECT_EQ(wywolanie, QStringLiteral("55 2026-01-05 2026-02-20"));
+    AppDM->DbT->SelField(QStringLiteral("SELECT LIST(T, ',') FROM (SELECT DATA || ' ' || FK_ECZ AS T FROM "
+                                        "ROZLICZENIA_WYNIKI WHERE SESJA_ROZLICZENIE = 55 ORDER BY DATA)"),
+                         wywolanie, false);
+    EXPECT_EQ(wywolanie, QStringLiteral("2026-01-05 1,2026-01-20 2"));
 
     // Ticked dates are taken as they are.
     kontroler.zamknij(QStringLiteral("FR_ANALIZA_ETAPY_CZASY_ROZLICZENIE"));
