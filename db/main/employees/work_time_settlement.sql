@@ -24,6 +24,15 @@
     analysis, reading SESJA_ROZLICZENIE 0 and the login's key, sees every day once. Other logins'
     rows and the settled rows stay. A range without both dates, ending before it starts, or a session
     that is no login's key: -313, nothing written.
+  - V_ECZ_ROZLICZENIE: one row per result row (ID its key), the analysis of the work-time settlement,
+    which selects SESJA_ROZLICZENIE 0 and the login's key. SESJA repeats SESJA_ROZLICZENIE. The
+    production columns are those of the row's registration (NULL on a day row): the employee, the
+    piecework group, the stage, order, item's serial number and product (with its family and family
+    element), CZAS_PLAN the stage's time norm, ILOSC the registration's quantity, ZPRPZ_ILOSC the
+    item's; CZAS_ECZ_EPR the employee's registered minutes on the stage, CZAS_EPR every employee's,
+    CZAS_ZPRPZ every registration's on the item, the two "per unit" columns those per unit of the
+    item's quantity (0 for none); ZPRPZ_STAWKA_ZA_AKORD the stage's piecework rate, ZPRPZ_SUMA_AKORD
+    that rate times the registration's quantity.
 */
 
 CREATE GLOBAL TEMPORARY TABLE ROZLICZENIA_DNI_ROBOCZE (
@@ -154,5 +163,42 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+COMMIT;
+
+CREATE VIEW V_ECZ_ROZLICZENIE (
+    ID, DATA, CZAS, CZAS_ODC, CZAS_ECZ, CZAS_ECZ_EPR, PRC_KOD, PRC_IMIE, PRC_NAZWISKO, AGR_KOD, EPR_KOD, ZPR_KOD,
+    NSR_NUMER_SERYJNY, PRD_KOD, PRD_NAZWA, PRD_OPIS, CZAS_PLAN, ILOSC, ZPRPZ_ILOSC, CZAS_ZPRPZ, CZAS_ZPRPPZ_NA_JM,
+    RDZ_KOD, REL_KOD, REL_NAZWA, CZAS_ECZ_RZECZYWISTY, SESJA, SESJA_ROZLICZENIE, CZAS_EPR, CZAS_EPR_NA_JM,
+    ZPRPZ_STAWKA_ZA_AKORD, ZPRPZ_SUMA_AKORD
+) AS
+SELECT X.ID, X.DATA, X.CZAS, X.CZAS_ODC, X.CZAS_ECZ, X.CZAS_ECZ_EPR, X.PRC_KOD, X.PRC_IMIE, X.PRC_NAZWISKO,
+       X.AGR_KOD, X.EPR_KOD, X.ZPR_KOD, X.NSR_NUMER_SERYJNY, D.KOD, D.NAZWA, D.OPIS, X.CZAS_PLAN, X.ILOSC,
+       X.ZPRPZ_ILOSC, X.CZAS_ZPRPZ, CAST(IIF(X.ZPRPZ_ILOSC > 0, X.CZAS_ZPRPZ / X.ZPRPZ_ILOSC, 0) AS INTEGER),
+       (SELECT R.KOD FROM RODZINA R WHERE R.ID = D.FK_RDZ), L.KOD, L.NAZWA, X.CZAS_ECZ_RZECZYWISTY,
+       X.SESJA_ROZLICZENIE, X.SESJA_ROZLICZENIE, X.CZAS_EPR,
+       CAST(IIF(X.ZPRPZ_ILOSC > 0, X.CZAS_EPR / X.ZPRPZ_ILOSC, 0) AS INTEGER), X.STAWKA_ZA_AKORD,
+       CAST(X.STAWKA_ZA_AKORD * X.ILOSC AS NUMERIC(18,4))
+FROM (
+    SELECT W.ID, W.DATA, W.CZAS, W.CZAS_ODC, W.CZAS_ECZ, W.CZAS_ECZ_RZECZYWISTY, W.SESJA_ROZLICZENIE, P.KOD AS PRC_KOD,
+           P.IMIE AS PRC_IMIE, P.NAZWISKO AS PRC_NAZWISKO, A.KOD AS AGR_KOD, E.KOD AS EPR_KOD, Z.KOD AS ZPR_KOD,
+           N.NUMER_SERYJNY AS NSR_NUMER_SERYJNY, V.FK_PRD, CAST(ROUND(E.NORMA_CZASOWA) AS INTEGER) AS CZAS_PLAN,
+           C.ILOSC, V.ZPRPZ_ILOSC, E.STAWKA_ZA_AKORD,
+           (SELECT CAST(ROUND(COALESCE(SUM(Q.CZAS), 0)) AS INTEGER) FROM ETAPY_CZASY Q
+            WHERE Q.FK_ECZ_EPR = C.FK_ECZ_EPR AND Q.FK_ECZ_PRC = C.FK_ECZ_PRC) AS CZAS_ECZ_EPR,
+           (SELECT CAST(ROUND(COALESCE(SUM(Q.CZAS), 0)) AS INTEGER) FROM ETAPY_CZASY Q
+            WHERE Q.FK_ECZ_EPR = C.FK_ECZ_EPR) AS CZAS_EPR,
+           (SELECT CAST(ROUND(COALESCE(SUM(Q.CZAS), 0)) AS INTEGER) FROM ETAPY_CZASY Q
+            WHERE Q.FK_ECZ_ZPRPZ = C.FK_ECZ_ZPRPZ) AS CZAS_ZPRPZ
+    FROM ROZLICZENIA_WYNIKI W
+    LEFT JOIN PRACOWNICY P ON P.ID = W.FK_PRC
+    LEFT JOIN AKORDY_GRUPY A ON A.ID = W.FK_AGR
+    LEFT JOIN ETAPY_CZASY C ON C.ID = W.FK_ECZ
+    LEFT JOIN ETAPY_PRODUKCJI E ON E.ID = C.FK_ECZ_EPR
+    LEFT JOIN ZLECENIE_PRODUKCYJNE Z ON Z.ID = C.FK_ECZ_ZPR
+    LEFT JOIN V_ZPRPZ_PRODUKT V ON V.ID = C.FK_ECZ_ZPRPZ
+    LEFT JOIN NUMERY_SERYJNE N ON N.ID = V.FK_NSR AND V.FK_NSR > 0) X
+LEFT JOIN PRODUKTY D ON D.ID = X.FK_PRD
+LEFT JOIN RODZINA_ELEMENTY L ON L.ID = D.FK_REL;
 
 COMMIT;

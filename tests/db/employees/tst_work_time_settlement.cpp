@@ -384,6 +384,20 @@ TEST(WorkTimeSettlement, AnalysisBesideASettledPeriod)
                       .arg(w.employee)),
         QStringLiteral("0"));
 
+    // The analysis view under the launcher's condition: each of A's days once, a registration's row
+    // with its production columns.
+    EXPECT_EQ(
+        w.s.value(QStringLiteral("SELECT LIST(T, ',') FROM (SELECT EXTRACT(DAY FROM DATA) || ':' || COUNT(DISTINCT "
+                                 "SESJA_ROZLICZENIE) AS T, DATA FROM V_ECZ_ROZLICZENIE WHERE "
+                                 "SESJA_ROZLICZENIE IN (0, 12) AND PRC_KOD = 'RCP-A' GROUP BY DATA ORDER BY DATA)")),
+        QStringLiteral("4:1,5:1,6:1,7:1,8:1,9:1,11:1"));
+    EXPECT_EQ(w.s.value(QStringLiteral(
+                            "SELECT V.EPR_KOD || ' ' || V.ZPR_KOD || ' ' || V.CZAS || ' ' || V.CZAS_ODC || ' ' || "
+                            "V.CZAS_ECZ || ' ' || V.CZAS_ECZ_RZECZYWISTY || ' ' || V.CZAS_ECZ_EPR || ' ' || V.SESJA "
+                            "FROM V_ECZ_ROZLICZENIE V JOIN ROZLICZENIA_WYNIKI R ON R.ID = V.ID WHERE R.FK_ECZ = ")
+                        + w.registrations[QStringLiteral("E1")]),
+              QStringLiteral("E-BAZA ZP-BAZA 180 460 360 230 1380 0"));
+
     const QString settled = w.rows(QStringLiteral("0"));
     w.reading("2024-03-05 09:00", 0);
     EXPECT_EQ(w.rows(QStringLiteral("0")), settled);
