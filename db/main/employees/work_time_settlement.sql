@@ -33,6 +33,21 @@
     CZAS_ZPRPZ every registration's on the item, the two "per unit" columns those per unit of the
     item's quantity (0 for none); ZPRPZ_STAWKA_ZA_AKORD the stage's piecework rate, ZPRPZ_SUMA_AKORD
     that rate times the registration's quantity.
+  - V_ROZLICZENIE_PRACOWNIKOW (the settlement print, the employees' analysis): one row per employee and
+    stage he registered work time on, or whose employee he is (FK_PRC of the stage) without
+    registrations. ID is the lowest key of his registrations on the stage, or the stage's key negated
+    for a row without registrations: unique over the view. Open rules chosen here:
+    - CZAS_PRACY his registered time on the stage in hours; CZAS_TRWANIA_ETAPU the same as "H:MM";
+      CZAS_RCP the hours of his settled shares of those registrations (SESJA_ROZLICZENIE 0).
+    - STAWKA by the stage's STAWKA_ALGORYTM: 0 the rate recorded on the stage (the employee's current
+      rate when the stage records none), any other value the employee's current rate; KOSZT
+      CZAS_PRACY x STAWKA; KOSZT_WG_NORM the stage's time norm (hours) x STAWKA.
+    - ZMIANA_PRACOWNIKA_STATUS the highest RODZAJ_OPERACJI of his registrations (0 without);
+      FK_PRC_ZAPLANOWANY the stage's employee (NULL for none).
+    - The product, serial number, set (NUMER_KOMPLETU, KOMPLET_LP, KOMPLET_ZNAK) and value
+      (PRD_WARTOSC_NETTO, the serial number's net sale price) are the item's; DATA_ZAKONCZENIA_ETAPU
+      the stage's finishing day, DATA_ZAKONCZENIA_PRODUKCJI the item's; EPR_ZAKONCZONY and
+      ZPRPZ_STATUS as stored; GPD_ID and GPD_KOD the stage's work centre.
 */
 
 CREATE GLOBAL TEMPORARY TABLE ROZLICZENIA_DNI_ROBOCZE (
@@ -200,5 +215,44 @@ FROM (
     LEFT JOIN NUMERY_SERYJNE N ON N.ID = V.FK_NSR AND V.FK_NSR > 0) X
 LEFT JOIN PRODUKTY D ON D.ID = X.FK_PRD
 LEFT JOIN RODZINA_ELEMENTY L ON L.ID = D.FK_REL;
+
+COMMIT;
+
+CREATE VIEW V_ROZLICZENIE_PRACOWNIKOW (
+    ID, PRC_KOD, PRC_NAZWISKO, PRC_IMIE, PRC_IMIE_NAZWISKO, FK_ZPRPZ, FK_PRC, ZMIANA_PRACOWNIKA_STATUS,
+    FK_PRC_ZAPLANOWANY, FK_OTC, EPR_KOD, CZAS_PRACY, EPR_NORMA_CZASOWA, STAWKA, STAWKA_ALGORYTM, KOSZT,
+    DATA_ZAKONCZENIA_PRODUKCJI, DATA_ZAKONCZENIA_ETAPU, FK_NSR, NUMER_SERYJNY, NUMER_KOMPLETU, KOMPLET_LP,
+    KOMPLET_ZNAK, PRD_KOD, PRD_NAZWA, PRD_OPIS, PRD_WARTOSC_NETTO, EPR_STAWKA_ZA_AKORD, CZAS_TRWANIA_ETAPU, CZAS_RCP,
+    KOSZT_WG_NORM, GPD_ID, GPD_KOD, EPR_ZAKONCZONY, ZPRPZ_STATUS
+) AS
+SELECT X.ID, P.KOD, P.NAZWISKO, P.IMIE, F_PRC_IMIE_NAZWISKO(P.IMIE, P.NAZWISKO), E.FK_ZPRPZ, X.PRC, X.RODZAJ,
+       NULLIF(E.FK_PRC, 0), E.FK_OTC, E.KOD, CAST(X.MINUTY / 60.0000 AS NUMERIC(18,4)), E.NORMA_CZASOWA, X.STAWKA,
+       E.STAWKA_ALGORYTM, CAST(X.MINUTY / 60.0000 * X.STAWKA AS NUMERIC(18,4)), I.DATA_ZAKONCZENIA,
+       CAST(E.DATA_ZAKONCZENIA_OPERACJI AS DATE), I.FK_NSR, N.NUMER_SERYJNY, N.NUMER_KOMPLETU, N.KOMPLET_LP,
+       N.KOMPLET_ZNAK, D.KOD, D.NAZWA, D.OPIS, N.CENA_SPRZEDAZY_NETTO, E.STAWKA_ZA_AKORD,
+       CAST(TRUNC(X.MINUTY / 60) || ':' || LPAD(MOD(CAST(X.MINUTY AS INTEGER), 60), 2, '0') AS VARCHAR(45)),
+       CAST((SELECT COALESCE(SUM(R.CZAS_ECZ_RZECZYWISTY), 0) FROM ETAPY_CZASY W
+             JOIN ROZLICZENIA_WYNIKI R ON R.FK_ECZ = W.ID AND R.SESJA_ROZLICZENIE = 0
+             WHERE W.FK_ECZ_EPR = X.EPR AND W.FK_ECZ_PRC = X.PRC) / 60.0000 AS NUMERIC(18,4)),
+       CAST(E.NORMA_CZASOWA * X.STAWKA AS NUMERIC(18,4)), G.ID, G.KOD, E.ZAKONCZONY, I.STATUS
+FROM (
+    SELECT S.ID, S.PRC, S.EPR, S.MINUTY, S.RODZAJ,
+           (SELECT IIF(Q.STAWKA_ALGORYTM = 0 AND Q.STAWKA > 0, Q.STAWKA, COALESCE(K.STAWKA, 0))
+            FROM ETAPY_PRODUKCJI Q LEFT JOIN PRACOWNICY K ON K.ID = S.PRC WHERE Q.ID = S.EPR) AS STAWKA
+    FROM (SELECT MIN(W.ID) AS ID, W.FK_ECZ_PRC AS PRC, W.FK_ECZ_EPR AS EPR, COALESCE(SUM(W.CZAS), 0) AS MINUTY,
+                 MAX(W.RODZAJ_OPERACJI) AS RODZAJ
+          FROM ETAPY_CZASY W WHERE W.FK_ECZ_EPR IS NOT NULL
+          GROUP BY W.FK_ECZ_PRC, W.FK_ECZ_EPR
+          UNION ALL
+          SELECT -E.ID, E.FK_PRC, E.ID, 0, 0
+          FROM ETAPY_PRODUKCJI E
+          WHERE E.FK_PRC > 0
+            AND NOT EXISTS (SELECT 1 FROM ETAPY_CZASY W WHERE W.FK_ECZ_EPR = E.ID AND W.FK_ECZ_PRC = E.FK_PRC)) S) X
+JOIN ETAPY_PRODUKCJI E ON E.ID = X.EPR
+LEFT JOIN PRACOWNICY P ON P.ID = X.PRC
+LEFT JOIN V_ZPRPZ_PRODUKT I ON I.ID = E.FK_ZPRPZ
+LEFT JOIN PRODUKTY D ON D.ID = I.FK_PRD
+LEFT JOIN NUMERY_SERYJNE N ON N.ID = I.FK_NSR AND I.FK_NSR > 0
+LEFT JOIN GNIAZDA_PRODUKCYJNE G ON G.ID = E.FK_GPD AND E.FK_GPD > 0;
 
 COMMIT;

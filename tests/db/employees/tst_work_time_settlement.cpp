@@ -244,8 +244,13 @@ struct WorkedWeek
 {
     DictionarySession s;
     std::map<QString, QString> keys = proddict::productionRows(s);
-    QString employee =
-        proddict::add(s, "G_PRC_ID", QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'RCP-A')"));
+    QString employee = proddict::add(
+        s, "G_PRC_ID", QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, STAWKA) VALUES (%1, 'RCP-A', 30)"));
+    // E1's stage of its own, recording a rate of 40; the others on the production rows' stage.
+    QString ownStage = proddict::add(s, "G_EPR_ID",
+                                     QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, STAWKA) "
+                                                    "VALUES (%1, ")
+                                         + keys[QStringLiteral("@ZPRPZ")] + QStringLiteral(", 1, 'E-RCP1', 40)"));
     std::map<QString, QString> registrations;   // label -> key
 
     void reading(const char *at, int type)
@@ -262,8 +267,9 @@ struct WorkedWeek
             s, "G_ECZ_ID",
             QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, CZAS, "
                            "DATA_START) VALUES (%1, ")
-                + employee + u',' + keys[QStringLiteral("@EPR")] + u',' + keys[QStringLiteral("@ZPRPZ")] + u','
-                + keys[QStringLiteral("@ZPR")] + QStringLiteral(", %2, '%3')").arg(minutes).arg(QLatin1String(start)));
+                + employee + u',' + (qstrcmp(label, "E1") == 0 ? ownStage : keys[QStringLiteral("@EPR")]) + u','
+                + keys[QStringLiteral("@ZPRPZ")] + u',' + keys[QStringLiteral("@ZPR")]
+                + QStringLiteral(", %2, '%3')").arg(minutes).arg(QLatin1String(start)));
     }
     WorkedWeek()
     {
@@ -340,6 +346,25 @@ TEST(WorkTimeSettlement, WorkedWeekOfAPeriod)
     EXPECT_EQ(w.settle(period, "2024-03-04", "2024-03-09"), QStringLiteral("1"));
     EXPECT_EQ(w.rows(QStringLiteral("0")), kWorkedWeek);
 
+    // The settlement print's rows of A: his stages with the hours he registered and the hours of his
+    // settled shares, the rate the stage records or else his own; a stage he is the employee of,
+    // without registrations, has its row too.
+    const QString stageOfA = proddict::add(w.s, "G_EPR_ID",
+                                           QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, "
+                                                          "FK_PRC, NORMA_CZASOWA) VALUES (%1, ")
+                                               + w.keys[QStringLiteral("@ZPRPZ")] + u','
+                                               + QStringLiteral("1, 'E-RCP2', ") + w.employee + QStringLiteral(", 2)"));
+    EXPECT_EQ(w.s.value(QStringLiteral(
+                            "SELECT LIST(T, ', ') FROM (SELECT EPR_KOD || ' ' || IIF(ID = %1, 'E1', ID) || ' ' "
+                            "|| CZAS_PRACY || ' ' || CZAS_TRWANIA_ETAPU || ' ' || CZAS_RCP || ' ' || STAWKA || "
+                            "' ' || KOSZT || ' ' || KOSZT_WG_NORM || ' ' || COALESCE(FK_PRC_ZAPLANOWANY, '-') AS T "
+                            "FROM V_ROZLICZENIE_PRACOWNIKOW WHERE FK_PRC = %2 ORDER BY EPR_KOD)")
+                            .arg(w.registrations[QStringLiteral("E1")], w.employee)),
+              QStringLiteral("E-BAZA %1 20.0000 20:00 19.7500 30.0000 600.0000 0.0000 -, "
+                             "E-RCP1 E1 3.0000 3:00 3.8333 40.0000 120.0000 0.0000 -, "
+                             "E-RCP2 -%2 0.0000 0:00 0.0000 30.0000 0.0000 60.0000 %3")
+                  .arg(w.registrations[QStringLiteral("E2")], stageOfA, w.employee));
+
     // Another period's dates, or no such period: refused, nothing written.
     const QString before = w.s.value(QStringLiteral("SELECT COUNT(*) FROM ROZLICZENIA_WYNIKI"));
     EXPECT_EQ(w.settle(period, "2024-03-04", "2024-03-10"), QStringLiteral("-312"));
@@ -396,7 +421,7 @@ TEST(WorkTimeSettlement, AnalysisBesideASettledPeriod)
                             "V.CZAS_ECZ || ' ' || V.CZAS_ECZ_RZECZYWISTY || ' ' || V.CZAS_ECZ_EPR || ' ' || V.SESJA "
                             "FROM V_ECZ_ROZLICZENIE V JOIN ROZLICZENIA_WYNIKI R ON R.ID = V.ID WHERE R.FK_ECZ = ")
                         + w.registrations[QStringLiteral("E1")]),
-              QStringLiteral("E-BAZA ZP-BAZA 180 460 360 230 1380 0"));
+              QStringLiteral("E-RCP1 ZP-BAZA 180 460 360 230 180 0"));
 
     const QString settled = w.rows(QStringLiteral("0"));
     w.reading("2024-03-05 09:00", 0);
