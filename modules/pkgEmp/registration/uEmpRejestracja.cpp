@@ -4,6 +4,7 @@
 #include "uLogKdn.h"
 #include "uLogPbn.h"
 #include "uLogPrc.h"
+#include "uLogRzl.h"
 #include "uLogUrp.h"
 #include "ufmPbnLst.h"
 #include "ufmPrcKln.h"
@@ -13,9 +14,11 @@
 #include "ufmGprcLst.h"
 #include "ufrGprcEdc.h"
 #include "ufmPrcLst.h"
+#include "ufmRzlLst.h"
 #include "ufmUrpLst.h"
 #include "ufrKlnPrcDlg.h"
 #include "ufrPbnEdc.h"
+#include "ufrRzlEdc.h"
 #include "ufrUrpEdc.h"
 #include "ufrPrcPrn.h"
 #include "uxfrLista.h"
@@ -51,7 +54,8 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         // time registrations and work-time settlements
         {"MI_RJS", kEncja, "TfmRjsLst", "TfrRjsEdc", "LogRjs", Czeka},
-        {"MI_RZL", kEncja, "TfmRzlLst", "TfrRzlEdc", "LogRzl", Czeka},
+        {"MI_RZL", kEncja, "TfmRzlLst", "TfrRzlEdc", "LogRzl",
+         Lista<TfmRzlLst, TxfrLista>() | Edycja<TfrRzlEdc>() | Logika<LogRzl>()},
         // employees: the full list opens, the dependent one embeds; the logic comes after the
         // multi-record edit
         ZLogikaPoNastepnym({"MI_PRC", kEncja, "TfmPrcLst", "TfrPrcEdc", "LogPrc",

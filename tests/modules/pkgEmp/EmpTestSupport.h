@@ -8,6 +8,7 @@
 
 #include "Identifiers.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "ModulTestSupport.h"
 #include "OknaZastepczeTestSupport.h"
 #include "ZatwierdzonySql.h"
@@ -188,6 +189,19 @@ void akcjaHosta(const QString &nazwa)
     if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
         || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(nazwa))
         IF->ActReg(nazwa, vynNew<Akcja>());
+}
+
+// Adding, editing and deleting record id through the logic, by a user without its rights: each
+// refused with the rights message, no form opened.
+inline void BezPrawNicNieOtwiera(TLog &log, const QString &id, MessageRecorder &komunikaty)
+{
+    ModalDriver kierowca;   // no form may open
+    TAppMapa params;
+    EXPECT_LE(log.Dodaj(nullptr, nullptr, nullptr), 0);
+    EXPECT_LE(log.Edytuj(id.toInt(), nullptr, nullptr, nullptr), 0);
+    EXPECT_LE(log.UsunRekord(id, &params), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList(3, TLog::BrakUprawnien));
+    EXPECT_EQ(kierowca.pending(), 0);
 }
 
 class Emp : public ::testing::Test
