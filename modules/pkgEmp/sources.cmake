@@ -14,6 +14,7 @@ set(PKGEMP_FOLDERS
     groups
     prints
     settlements
+    cards
 )
 set(PKGEMP_SOURCES
     # the registration table (the plug-in entry pkgEmp.cpp is the module's own)
@@ -29,6 +30,10 @@ set(PKGEMP_SOURCES
     ${PKGEMP_DIR}/absences/uLogPbn.cpp ${PKGEMP_DIR}/absences/uLogPbn.h
     ${PKGEMP_DIR}/absences/ufmPbnLst.cpp ${PKGEMP_DIR}/absences/ufmPbnLst.h
     ${PKGEMP_DIR}/absences/ufrPbnEdc.cpp ${PKGEMP_DIR}/absences/ufrPbnEdc.h
+    # identity cards: their logic, list and edit form with the employee picker
+    ${PKGEMP_DIR}/cards/uLogKrt.cpp ${PKGEMP_DIR}/cards/uLogKrt.h
+    ${PKGEMP_DIR}/cards/ufmKrtLst.cpp ${PKGEMP_DIR}/cards/ufmKrtLst.h
+    ${PKGEMP_DIR}/cards/ufrKrtEdc.cpp ${PKGEMP_DIR}/cards/ufrKrtEdc.h
     # work-time settlement periods: their logic with the settlement run, list window and edit form
     ${PKGEMP_DIR}/settlements/uLogRzl.cpp ${PKGEMP_DIR}/settlements/uLogRzl.h
     ${PKGEMP_DIR}/settlements/ufmRzlLst.cpp ${PKGEMP_DIR}/settlements/ufmRzlLst.h

@@ -2,10 +2,12 @@
 #include "uEmpRejestracja.h"
 
 #include "uLogKdn.h"
+#include "uLogKrt.h"
 #include "uLogPbn.h"
 #include "uLogPrc.h"
 #include "uLogRzl.h"
 #include "uLogUrp.h"
+#include "ufmKrtLst.h"
 #include "ufmPbnLst.h"
 #include "ufmPrcKln.h"
 #include "ufrPrcEdc.h"
@@ -17,6 +19,7 @@
 #include "ufmRzlLst.h"
 #include "ufmUrpLst.h"
 #include "ufrKlnPrcDlg.h"
+#include "ufrKrtEdc.h"
 #include "ufrPbnEdc.h"
 #include "ufrRzlEdc.h"
 #include "ufrUrpEdc.h"
@@ -76,7 +79,8 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
          Lista<TfmUrpLst, TxfrLista>() | Edycja<TfrUrpEdc>() | Logika<LogUrp>()},
         {"MI_KDN", {krLogika}, "", "", "LogKdn", Logika<LogKdn>()},
         {"DI_KLN_PRC", {krDialog}, "TfrKlnPrcDlg", "", "", Dialog<TfrKlnPrcDlg>()},
-        {"MI_KRT", kEncja, "TfmKrtLst", "TfrKrtEdc", "LogKrt", Czeka},
+        {"MI_KRT", kEncja, "TfmKrtLst", "TfrKrtEdc", "LogKrt",
+         Lista<TfmKrtLst, TxfrLista>() | Edycja<TfrKrtEdc>() | Logika<LogKrt>()},
         // absence reasons open only in a window of their own; the work calendar only in a tab
         {"MI_PBN",
          {krOkno, krEdycja, krLogika},

@@ -210,43 +210,23 @@ TEST_F(Rzl, BezPrawRozliczenNicSieNieDzieje)
 TEST_F(Rzl, SpacerDodajEdytujUsunZListyRozliczen)
 {
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
-    ModalDriver kierowca;
-    QStringList okna;
-    const auto okno = [&okna](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); };
-    QString poDodaniu, poEdycji, poUsunieciu = QStringLiteral("?");
-    kierowca
-        .then([&](QWidget *w) {
-            okno(w);
-            w->resize(700, 400);
+    const Spacer s = SpacerListy(
+        kRzl,
+        [](QWidget *w) {
             auto *lista = qobject_cast<TfmRzlLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
             ASSERT_NE(lista, nullptr);
             EXPECT_TRUE(lista->sbKlonuj->isHidden());
+            EXPECT_EQ(lista->getTitle(), QStringLiteral(" · ROZLICZENIA · "));
             EXPECT_EQ(AppLog::vynValue(lista->Params, QStringLiteral("_@UR_DELETE")),
                       QStringLiteral("UPR_PRC_RZL_USN"));
-        })
-        .press(QStringLiteral("sbDodaj"))
-        .then(okno)
-        .then([](QWidget *w) { zrzutOkna(w, "emp_rozliczenie_nowe"); })
-        .press(QStringLiteral("btZatwierdz"))
-        .then([&](QWidget *w) {
-            poDodaniu = okresy();
-            zrzutOkna(w, "emp_rozliczenia_lista");
-        })
-        .press(QStringLiteral("sbEdytuj"))
-        .then(okno)
-        .then([](QWidget *w) { qobject_cast<TfrRzlEdc *>(w)->meOpis->setValue(QStringLiteral("kwiecień")); })
-        .press(QStringLiteral("btZatwierdz"))
-        .then([&](QWidget *) { poEdycji = okresy(); })
-        .press(QStringLiteral("sbUsun"))
-        .then([&](QWidget *) { poUsunieciu = okresy(); })
-        .press(QStringLiteral("btAnuluj"));
-    TAppMapa p;
-    AppIF->fmLista(kRzl, false, kRzl, kRzl, &p, nullptr);
-    EXPECT_EQ(kierowca.pending(), 0);
-    EXPECT_EQ(okna, QStringList({"TxfrLista", "TfrRzlEdc", "TfrRzlEdc"}));
-    EXPECT_EQ(poDodaniu, QStringLiteral("2024-04-15..2024-04-15"));
-    EXPECT_EQ(poEdycji, QStringLiteral("2024-04-15..2024-04-15 kwiecień"));
-    EXPECT_EQ(poUsunieciu, QString());
+        },
+        [](QWidget *w) { zrzutOkna(w, "emp_rozliczenie_nowe"); },
+        [](QWidget *w) { qobject_cast<TfrRzlEdc *>(w)->meOpis->setValue(QStringLiteral("kwiecień")); }, okresy,
+        "emp_rozliczenia_lista");
+    EXPECT_EQ(s.okna, QStringList({"TxfrLista", "TfrRzlEdc", "TfrRzlEdc"}));
+    EXPECT_EQ(s.poDodaniu, QStringLiteral("2024-04-15..2024-04-15"));
+    EXPECT_EQ(s.poEdycji, QStringLiteral("2024-04-15..2024-04-15 kwiecień"));
+    EXPECT_EQ(s.poUsunieciu, QString());
 }
 
 }   // namespace
