@@ -99,10 +99,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_ZSR_ZM"),
     QStringLiteral("V_ZLECENIE_PRODUKCYJNE_POZYCJE"),
     QStringLiteral("V_RSP"),
-    // Employees (subsystem 53): the settlement of production work, and the notification items no Part describes.
-    QStringLiteral("P_ERZ_ROZLICZ_OD_DO"),
-    QStringLiteral("P_ERZ_ROZLICZ_PRZEDZIALY"),
-    QStringLiteral("V_ROZLICZENIE_PRACOWNIKOW"),
+    // Employees (subsystem 53): the notification items, which nothing describes.
     QStringLiteral("V_DPWD_PRACOWNICY"),
     // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.
     QStringLiteral("P_DEW_ZO_STATUS"),
