@@ -42,7 +42,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_ZPRPZ_1TO2"),
     QStringLiteral("P_ZPRPZ_2TO3"),
     QStringLiteral("P_ZPRPZ_3TO2"),
-    QStringLiteral("P_ZPRPZ_3TO4"),
     QStringLiteral("P_ZPRPZ_WYDAJ_SUROWCE"),
     QStringLiteral("P_ZPRPZ_WYDAJ_SUROWCE_PRAC"),
     QStringLiteral("P_ZPRPZ_WYCOFAJ"),
