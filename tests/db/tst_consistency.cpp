@@ -50,11 +50,8 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_EPR_LICZBA_PRACOWNIKOW"),
     QStringLiteral("P_DEW_RZ_WYCEN"),
     QStringLiteral("P_TEST_RCP"),
-    QStringLiteral("P_DPZ_RPR_DODAJ"),
-    QStringLiteral("P_ZSR_KOREKTA"),
     QStringLiteral("P_DPZ_ZPR"),
     QStringLiteral("P_MPWPZ_WCZYTAJ_RPR"),
-    QStringLiteral("P_KNT_Z_ZPR"),
     QStringLiteral("P_RCP_KLONUJ"),
     QStringLiteral("P_SRK_ZMIEN_KOLEJNOSC"),
     // Quality control and demand: procedures waiting for their callers.

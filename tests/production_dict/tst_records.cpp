@@ -182,7 +182,10 @@ TEST_F(Records, ProceduresWaitForTheirCallersAndTheExtraColumnsAreDeviations)
                                           QStringLiteral("P_PPR_PRZYDZIEL_ZPR"),
                                           QStringLiteral("P_AGR_PRZYDZIEL_ZPR"),
                                           QStringLiteral("P_AGR_PRZYDZIEL_ZPRPZ"),
-                                          QStringLiteral("P_ZPRPZ_3TO4")};
+                                          QStringLiteral("P_ZPRPZ_3TO4"),
+                                          QStringLiteral("P_DPZ_RPR_DODAJ"),
+                                          QStringLiteral("P_ZSR_KOREKTA"),
+                                          QStringLiteral("P_KNT_Z_ZPR")};
     for (const char *name : kProcedures) {
         SCOPED_TRACE(name);
         const auto it = rows.find(QLatin1String(name));
