@@ -46,7 +46,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_ZPRPZ_WYDAJ_SUROWCE_PRAC"),
     QStringLiteral("P_ZPRPZ_WYCOFAJ"),
     QStringLiteral("P_ZPRPZ_USUN"),
-    QStringLiteral("P_ZPRPZ_WYCOFAJ_Z_PLANOWANIA"),
     QStringLiteral("P_EPR_LICZBA_PRACOWNIKOW"),
     QStringLiteral("P_DEW_RZ_WYCEN"),
     QStringLiteral("P_TEST_RCP"),

@@ -185,7 +185,8 @@ TEST_F(Records, ProceduresWaitForTheirCallersAndTheExtraColumnsAreDeviations)
                                           QStringLiteral("P_ZPRPZ_3TO4"),
                                           QStringLiteral("P_DPZ_RPR_DODAJ"),
                                           QStringLiteral("P_ZSR_KOREKTA"),
-                                          QStringLiteral("P_KNT_Z_ZPR")};
+                                          QStringLiteral("P_KNT_Z_ZPR"),
+                                          QStringLiteral("P_ZPRPZ_WYCOFAJ_Z_PLANOWANIA")};
     for (const char *name : kProcedures) {
         SCOPED_TRACE(name);
         const auto it = rows.find(QLatin1String(name));
