@@ -126,6 +126,25 @@ struct ItemRun
             out += l.broken(prd) + l.tests(prd);
         return out;
     }
+    // The ledger's stock, batches and batch moves of a product (not its reservations).
+    QString stockRows(const QString &prd)
+    {
+        return s.value(
+            QStringLiteral("SELECT COALESCE((SELECT LIST(FK_MGZ || '=' || ILOSC) FROM STANY WHERE FK_PRD = %1), '') || "
+                           "'|' || COALESCE((SELECT LIST(ID || '=' || PRT_ILOSC || '/' || PRT_ILOSC_MAX) FROM PARTIE "
+                           "WHERE RD_FK_PRT_PRD = %1), '') || '|' || COALESCE((SELECT LIST(R.ID || '=' || R.FK_PRT || "
+                           "'/' || R.ILOSC) FROM PARTIE_DPZ R JOIN PARTIE B ON B.ID = R.FK_PRT WHERE B.RD_FK_PRT_PRD = "
+                           "%1), '') FROM RDB$DATABASE")
+                .arg(prd));
+    }
+    QString ledgerRows() { return stockRows(r1) + u'#' + stockRows(r2) + u'#' + stockRows(p); }
+    // "PO_WYNIK/PO_PRD_ID" of the withdrawal of the finished item.
+    QString withdraw()
+    {
+        TvynRecord out;
+        s.execute(QStringLiteral("P_ZPRPZ_USUN"), {{"PI_ZPRPZ_ID", item}}, &out);
+        return out[QStringLiteral("PO_WYNIK")] + u'/' + out[QStringLiteral("PO_PRD_ID")];
+    }
     QString reservedOnItemLines()
     {
         return s.value(QStringLiteral("SELECT COALESCE(SUM(RZW_ILOSC), 0) FROM REZERWACJE WHERE FK_RZW_DPZ IN "
@@ -271,4 +290,39 @@ TEST(ItemDocuments, RefusalsLeaveNothingOfTheRun)
         EXPECT_EQ(run.everything(), before);
         EXPECT_EQ(run.ledgerFaults(), QString());
     }
+}
+
+// A finished item withdrawn while its product is still in stock: its documents unposted and deleted,
+// the ledger as before the documents, the quantity plannable again; once some of the product has been
+// issued the receipt cannot be unposted and nothing changes.
+TEST(ItemDocuments, WithdrawingAFinishedItemTakesItsDocumentsBack)
+{
+    DictionarySession s;
+    ItemRun run(s);
+    const QString before = run.ledgerRows();
+    ASSERT_EQ(run.close(run.issues(), run.pw), run.item + u'/' + run.p);
+    ASSERT_NE(run.ledgerRows(), before);
+    EXPECT_EQ(run.withdraw(), QStringLiteral("1/") + run.p);
+    EXPECT_EQ(run.ledgerRows(), before);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID IN (%1, %2, %3)")
+                          .arg(run.rw1, run.rw2, run.pw)),
+              QStringLiteral("0"));
+    EXPECT_EQ(run.links(), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS || ' ' || COALESCE(FK_ZPR, 0) || ' ' || CAST(ZPRPZ_ILOSC AS "
+                                     "NUMERIC(18,4)) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ")
+                      + run.item),
+              QStringLiteral("1 0 4.0000"));
+    EXPECT_EQ(run.ledgerFaults(), QString());
+}
+
+TEST(ItemDocuments, AFinishedItemWhoseProductWasIssuedStays)
+{
+    DictionarySession s;
+    ItemRun run(s);
+    ASSERT_EQ(run.close(run.issues(), run.pw), run.item + u'/' + run.p);
+    run.l.posted("WZ", run.p, "1", "2025-03-11", run.w1);
+    const QString before = run.everything();
+    EXPECT_EQ(run.withdraw(), QStringLiteral("-707/") + run.p);
+    EXPECT_EQ(run.everything(), before);
+    EXPECT_EQ(run.ledgerFaults(), QString());
 }
