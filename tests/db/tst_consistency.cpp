@@ -72,7 +72,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_RWP_EDYTUJ"),
     QStringLiteral("P_DEW_STATUS"),
     QStringLiteral("P_DEW_WKA_PRZEPNIJ"),
-    QStringLiteral("P_DPZ_ZAMIENNIK"),
     QStringLiteral("P_DEW_FAK_ZALICZKA"),
     QStringLiteral("P_DEW_FAK_FINALNA"),
     QStringLiteral("P_DPZ_PRZEPAKUJ"),

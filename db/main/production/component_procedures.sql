@@ -21,6 +21,12 @@
                      UWAGI. Refusals, nothing written: -1087 a total below 0, -1090 a malformed list,
                      -241 an item at 4, -1085 no component of the material among the items, -1088 a
                      reservation that cannot follow (the whole call undone).
+  P_DPZ_ZAMIENNIK    the component PI_ID_ZSR takes the substitute PI_ID_ZMN (a ZAMIENNIKI row of its
+                     material): its line's reservations are released, the line gets the substitute's
+                     product, its quantity and the component's consumption and norm converted by the
+                     row's ratio (PRZELICZNIK_LICZNIK / PRZELICZNIK_MIANOWNIK of the material, 1 / 1 when
+                     the row holds none), ZAMIENNIK 1. -241 an item at 4, -1640 an unknown component
+                     or one without a line, a substitute of another material.
 */
 
 SET TERM ^ ;
@@ -158,6 +164,47 @@ BEGIN
         WHEN EXCEPTION E_DEW_ODMOWA DO
             PO_WYNIK = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'DEW_ODMOWA') AS INTEGER);
     END
+END^
+
+CREATE PROCEDURE P_DPZ_ZAMIENNIK (PI_ID_ZSR INTEGER, PI_ID_ZMN INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE DPZ INTEGER;
+    DECLARE STATUS INTEGER;
+    DECLARE PRD INTEGER;
+    DECLARE LICZNIK NUMERIC(15,4);
+    DECLARE MIANOWNIK NUMERIC(15,4);
+BEGIN
+    PO_WYNIK = -1640;
+    SELECT Z.FK_DPZ, I.STATUS, S.FK_PRD_ZAMIENNIK, S.PRZELICZNIK_LICZNIK, S.PRZELICZNIK_MIANOWNIK
+    FROM ZUZYCIE_SUROWCOW Z
+    JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = Z.FK_ZSR_ZPRPZ
+    JOIN DOKUMENTY_POZYCJE D ON D.ID = Z.FK_DPZ
+    JOIN ZAMIENNIKI S ON S.ID = :PI_ID_ZMN AND S.FK_PRD = D.FK_PRD
+    WHERE Z.ID = :PI_ID_ZSR AND Z.FK_DPZ > 0
+    INTO :DPZ, :STATUS, :PRD, :LICZNIK, :MIANOWNIK;
+    IF (DPZ IS NULL) THEN
+        EXIT;
+    PO_WYNIK = -241;
+    IF (STATUS = 4) THEN
+        EXIT;
+    IF (COALESCE(LICZNIK, 0) <= 0 OR COALESCE(MIANOWNIK, 0) <= 0) THEN
+    BEGIN
+        LICZNIK = 1;
+        MIANOWNIK = 1;
+    END
+    DELETE FROM REZERWACJE WHERE FK_RZW_DPZ = :DPZ;
+    UPDATE DOKUMENTY_POZYCJE D SET D.FK_PRD = :PRD,
+        D.PRD_KOD = (SELECT KOD FROM PRODUKTY WHERE ID = :PRD),
+        D.PRD_NAZWA = (SELECT NAZWA FROM PRODUKTY WHERE ID = :PRD),
+        D.ILOSC = F_ZPR_UDZIAL(D.ILOSC, :LICZNIK, :MIANOWNIK),
+        D.ILOSC_JM = F_ZPR_UDZIAL(D.ILOSC_JM, :LICZNIK, :MIANOWNIK)
+    WHERE D.ID = :DPZ;
+    UPDATE ZUZYCIE_SUROWCOW SET ZAMIENNIK = 1,
+        ILOSC_ZUZYTA = F_ZPR_UDZIAL(ILOSC_ZUZYTA, :LICZNIK, :MIANOWNIK),
+        ILOSC_RECEPTURA = F_ZPR_UDZIAL(ILOSC_RECEPTURA, :LICZNIK, :MIANOWNIK)
+    WHERE ID = :PI_ID_ZSR;
+    PO_WYNIK = 1;
 END^
 
 SET TERM ; ^

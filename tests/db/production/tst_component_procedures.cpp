@@ -230,3 +230,57 @@ TEST(ComponentProcedures, TheContractorOfAnItemIsItsCustomerOrders)
             << item.toStdString();
     }
 }
+
+// A substitute of R1 at 3 for 2: the first component's line and quantities converted, its reservation
+// released; refusals change nothing.
+TEST(ComponentProcedures, ASubstituteTakesTheComponentsPlaceOnItsLine)
+{
+    DictionarySession s;
+    Components c(s);
+    const QString sub = c.l.kept();
+    const auto substitute = [&](const QString &of, const char *up, const char *down) {
+        return stockdb::add(s, "G_ZMN_ID",
+                            QStringLiteral("INSERT INTO ZAMIENNIKI (ID, FK_PRD, FK_PRD_ZAMIENNIK, PRZELICZNIK_LICZNIK, "
+                                           "PRZELICZNIK_MIANOWNIK) VALUES (%1, %2, %3, %4, %5)")
+                                .arg(QStringLiteral("%1"), of, sub, QLatin1String(up), QLatin1String(down)));
+    };
+    const QString zmn = substitute(c.r1, "3", "2");
+    const QString foreign = substitute(c.r2, "1", "1");
+    const auto shape = [&](const QString &zsr) {
+        return s.value(
+            QStringLiteral("SELECT D.FK_PRD || ' ' || Z.RD_FK_PRD || ' ' || CAST(D.ILOSC AS NUMERIC(18,4)) || "
+                           "' ' || CAST(Z.ILOSC_ZUZYTA AS NUMERIC(18,4)) || ' ' || CAST(Z.ILOSC_RECEPTURA AS "
+                           "NUMERIC(18,4)) || ' ' || Z.ZAMIENNIK || ' ' || (SELECT COUNT(*) FROM REZERWACJE "
+                           "WHERE FK_RZW_DPZ = D.ID) FROM ZUZYCIE_SUROWCOW Z JOIN DOKUMENTY_POZYCJE D ON D.ID "
+                           "= Z.FK_DPZ WHERE Z.ID = ")
+            + zsr);
+    };
+    const auto change = [&](const QString &zsr, const QString &row) {
+        return s.execute(QStringLiteral("P_DPZ_ZAMIENNIK"), {{"PI_ID_ZSR", zsr}, {"PI_ID_ZMN", row}});
+    };
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 4 WHERE ID = ") + c.items[2]));
+    struct Case
+    {
+        const char *label;
+        QString zsr, row;
+        int result;
+    };
+    const Case refusals[] = {
+        {"an item at 4", c.zsr[2], zmn, -241},
+        {"a substitute of another material", c.zsr[0], foreign, -1640},
+        {"an unknown component", QStringLiteral("-5"), zmn, -1640},
+    };
+    for (const Case &k : refusals) {
+        SCOPED_TRACE(k.label);
+        const QString before = c.everything();
+        EXPECT_EQ(change(k.zsr, k.row), k.result);
+        EXPECT_EQ(c.everything(), before);
+    }
+
+    const QString reservedBefore = c.l.snapshot(c.r1);
+    EXPECT_EQ(change(c.zsr[0], zmn), 1);
+    EXPECT_EQ(shape(c.zsr[0]), QStringList({sub, sub, QStringLiteral("3.0000 3.0000 3.0000 1 0")}).join(u' '));
+    EXPECT_EQ(shape(c.zsr[1]), QStringList({c.r1, c.r1, QStringLiteral("2.0000 2.0000 2.0000 0 1")}).join(u' '));
+    EXPECT_NE(c.l.snapshot(c.r1), reservedBefore);
+    EXPECT_EQ(c.l.tests(c.r1), QString());
+}
