@@ -99,6 +99,9 @@ LogZprPz::LogZprPz() : TLog(IDX("MI_ZPRPZ"))
     UstawOperacje(sloty::zprpz::kZakonczProdukcjeMultiSel, &LogZprPz::ZakonczProdukcjeMultiSel);
     UstawOperacje(sloty::zprpz::kZakonczEtapMultiSel, &LogZprPz::ZakonczEtapMultiSel);
     UstawOperacje(sloty::zprpz::kIloscDoZakonczenia, &LogZprPz::IloscDoZakonczenia);
+    UstawOperacje(sloty::zprpz::kWycofajZProdukcji, &LogZprPz::WycofajZProdukcji);
+    UstawOperacje(sloty::zprpz::kKorektaZuzycia, &LogZprPz::KorektaZuzycia);
+    UstawOperacje(sloty::zprpz::kPokazKarteProduktu, &LogZprPz::PokazKarteProduktu);
     if (IF && !IF->Funkcje.Exs(kFunkcjaPozycji))
         IF->Funkcje.Ins(kFunkcjaPozycji, [this](TvynParametry *p) {
             const int id = p ? p->iVal(QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE.ID"), 0) : 0;

@@ -351,3 +351,74 @@ TEST_F(PozycjeZlecen, BezPracownikowIPusteOperacje)
 }
 
 }   // namespace
+
+// The withdrawal from production through the real procedures: the question of each status (none with
+// "MULTI_USUWANIE" "1", which the procedure never sees), a refusal by the user changing nothing, the
+// item back on its serial number's unattached item and the history text of the withdrawal.
+TEST_F(PozycjeZlecen, WycofanieZProdukcjiPytaIZapisujeHistorie)
+{
+    const QString plain = QStringLiteral("Czy na pewno usunąć wskazany rekord ?");
+    const struct
+    {
+        const char *opis;
+        int status;
+        bool multi;
+        MessageAnswer odpowiedz;
+        int wynik;
+        QString pytanie;
+    } przypadki[] = {
+        {"at 1: the plain question", 1, false, MessageAnswer::Yes, 1, plain},
+        {"at 2: the warning, declined", 2, false, MessageAnswer::No, 0,
+         QStringLiteral("Wybrany produkt jest aktualnie w produkcji. ") + plain},
+        {"at 3: the warning", 3, false, MessageAnswer::Yes, 1,
+         QStringLiteral("Produkcja została zakończona. ") + plain},
+        {"at 2 among several: no question", 2, true, MessageAnswer::None, 1, QString()},
+        {"at 4: the production cancelled, declined", 4, false, MessageAnswer::No, 0,
+         QStringLiteral(
+             "Produkcja została zakończono i wystawiono dokumenty PW RW. Czy na pewno anulować produkcję ?")},
+    };
+    widokPozycjiZlecen();
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
+    int n = 0;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const QString kod = QStringLiteral("WYC-%1").arg(++n);
+        const int zpr = zlecenie(QStringLiteral("ZP-") + kod, 1);
+        const int nsr = numerSeryjny(QStringLiteral("NSR-") + kod);
+        const int prd = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (%1, 'PRD-%2')").arg(prd).arg(kod));
+        wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1 WHERE ID = %2").arg(prd).arg(nsr));
+        const int wolna = pozycja(nsr, QStringLiteral("NULL"), QStringLiteral("2"));
+        const int id = pozycja(nsr, QString::number(zpr), QStringLiteral("3"), p.status);
+        MessageRecorder komunikaty;
+        if (p.odpowiedz != MessageAnswer::None)
+            komunikaty.answer(p.odpowiedz);
+        TAppMapa params{{QStringLiteral("PI_ZPRPZ_ID"), QString::number(id)}};
+        if (p.multi)
+            params[QStringLiteral("MULTI_USUWANIE")] = QStringLiteral("1");
+        TAppMapa wynik;
+        EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kWycofajZProdukcji, &params, nullptr, id, &wynik), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.pytanie.isEmpty() ? QStringList() : QStringList{p.pytanie});
+        EXPECT_FALSE(params.count(QStringLiteral("MULTI_USUWANIE")));
+        const QString wolnaIlosc =
+            wartosc(
+                QStringLiteral("SELECT CAST(ZPRPZ_ILOSC AS INTEGER) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1")
+                    .arg(wolna))
+                .toString();
+        const QString opis =
+            wartosc(QStringLiteral("SELECT OPIS FROM HISTORIA WHERE STATUS_ZMIANY = 13 AND ID_REKORDU = %1").arg(id))
+                .toString();
+        if (p.wynik > 0) {
+            EXPECT_EQ(wolnaIlosc, QStringLiteral("5"));
+            EXPECT_TRUE(opis.startsWith(QStringLiteral("Wycofanie z produkcji ") + LogZprPz::ZwrocOpisStatusu(p.status)
+                                        + QStringLiteral(" produktu PRD-") + kod))
+                << opis.toStdString();
+            EXPECT_TRUE(opis.contains(QStringLiteral("; Nr seryjny: "))
+                        && opis.contains(QStringLiteral("; Zlecenie produkcyjne: ")))
+                << opis.toStdString();
+        } else {
+            EXPECT_EQ(wolnaIlosc, QStringLiteral("2"));
+            EXPECT_EQ(opis, QString());
+        }
+    }
+}
