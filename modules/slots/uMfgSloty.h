@@ -26,8 +26,10 @@ inline constexpr int kZakonczEtap = 5;
 inline constexpr int kIloscNieprzydzielonychPracownikow = 6;
 inline constexpr int kPokazKarteProduktu = 7;
 inline constexpr int kWycofajZProdukcji = 8;
+inline constexpr int kZmienGniazdoProdukcyjne = 9;
 inline constexpr int kZakonczProdukcjeMultiSel = 10;
 inline constexpr int kZakonczEtapMultiSel = 11;
+inline constexpr int kWycofajZPlanowania = 12;
 inline constexpr int kIloscDoZakonczenia = 13;
 }   // namespace zprpz
 

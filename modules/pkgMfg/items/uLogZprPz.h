@@ -56,6 +56,10 @@ public:
     int KorektaZuzycia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 7: the product card of "FK_NSR" / "FK_ZPRPZ"; -1 without either.
     int PokazKarteProduktu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 9: the stages of the selected items at 1..3 moved from one work centre to another (DI_GPRD).
+    int ZmienGniazdoProdukcyjne(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 12: the serial number's quantity still to plan withdrawn from planning.
+    int WycofajZPlanowania(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // "PO_OPIS" of the stage procedure with its tokens in words.
     static QString MapujIdentyfikatoryOpisu(QString opis);
 

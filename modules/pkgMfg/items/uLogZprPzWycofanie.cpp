@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// LogZprPz: the withdrawal of an item from production, the consumption-correction check and the
-// product card.
+// LogZprPz: the withdrawal of an item from production and from planning, the work-centre change, the
+// consumption-correction check and the product card.
 #include "uLogZprPz.h"
 
 #include "Identifiers.h"
@@ -113,4 +113,73 @@ int LogZprPz::PokazKarteProduktu(TAppMapa *params, QWidget *owner, int, TAppMapa
     TAppMapa mapa{{QStringLiteral("FK_NSR"), nsr}, {QStringLiteral("FK_ZPRPZ"), pozycja}};
     otworz(n, owner, &mapa);
     return 1;
+}
+
+int LogZprPz::ZmienGniazdoProdukcyjne(TAppMapa *params, QWidget *, int, TAppMapa *)
+{
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString()); prawo <= 0)
+        return prawo;
+    const QStringList klucze = vyn::views::KluczeCalkowite(AppLog::vynValue(params, QStringLiteral("_@PK_LIST")));
+    TvynView *etapy = AppIF ? AppIF->Views.Val(IDX("MI_EPR")) : nullptr;
+    vyn::data::StringList lista;
+    if (!klucze.isEmpty() && etapy)
+        etapy->SelectListWhere(&lista, QStringLiteral("FK_ZPRPZ"),
+                               QStringLiteral(" WHERE FK_ZPRPZ IN (") + klucze.join(u',')
+                                   + QStringLiteral(") AND ZPRPZ_STATUS BETWEEN 1 AND 3"),
+                               false, false, false);
+    QStringList wybrane;
+    for (const vyn::data::StringItem &w : lista)
+        wybrane << w.text.trimmed();
+    wybrane.removeDuplicates();
+    wybrane = vyn::views::KluczeCalkowite(wybrane.join(u','));
+    if (wybrane.isEmpty())
+        return Blad(-309, QString(), vynKmn::kmnInformacja);
+    TAppMapa puste;
+    TAppMapa &p = params ? *params : puste;
+    p[QStringLiteral("_@PK_LIST")] = wybrane.join(u',');
+    TAppMapa wartosci;
+    const int odpowiedz = AppIF ? AppIF->Dialog(IDX("DI_GPRD"), &wartosci, &p, nullptr) : 0;
+    if (odpowiedz <= 0)
+        return odpowiedz;
+    const QStringList otc = vyn::views::KluczeCalkowite(AppLog::vynValue(&wartosci, QStringLiteral("FK_OTC")));
+    const QStringList zGniazda = vyn::views::KluczeCalkowite(AppLog::vynValue(&wartosci, QStringLiteral("FK_GPD1")));
+    const QStringList naGniazdo = vyn::views::KluczeCalkowite(AppLog::vynValue(&wartosci, QStringLiteral("FK_GPD2")));
+    TvynTable *tabela = vyn::views::Tabela(IDX("MI_EPR"));
+    if (otc.size() != 1 || zGniazda.size() != 1 || naGniazdo.size() != 1 || !tabela)
+        return 0;
+    TvynRecord zmiana{{QStringLiteral("FK_GPD"), naGniazdo.front()}};
+    QString pole;
+    return tabela->UpdateWhere(&zmiana, pole,
+                               QStringLiteral(" WHERE FK_OTC = ") + otc.front() + QStringLiteral(" AND FK_GPD = ")
+                                   + zGniazda.front() + QStringLiteral(" AND FK_ZPRPZ IN (") + wybrane.join(u',')
+                                   + u')',
+                               false);
+}
+
+int LogZprPz::WycofajZPlanowania(TAppMapa *, QWidget *, int id, TAppMapa *wynik)
+{
+    if (const int prawo = Prawo(Polecenie::Usun, QString::number(id)); prawo <= 0)
+        return prawo;
+    if (!AppIF || AppIF->Kom(QStringLiteral("Czy na pewno usunąć rekord ?"), vynKmn::kmnZapytanie, 0) != vynKmn::odpTak)
+        return 0;
+    TvynRecord numer;
+    TvynView *numery = AppIF->Views.Val(IDX("MI_NMRSRJ"));
+    if (numery)
+        numery->SelectRecordWhere(
+            &numer, QStringLiteral(" WHERE ID = ") + QString::number(id) + QStringLiteral(" AND FK_ZPR IS NULL"), true);
+    const QString dokument = poleWiersza(numer, "FK_DEW_ZAMOWIENIE");
+    QString statusDokumentu;
+    TvynTable *dokumenty = vyn::views::Tabela(IDX("MI_DEW"));
+    const bool jestDokument = dokumenty && vyn::views::KluczeCalkowite(dokument).size() == 1
+        && dokumenty->SelectFieldPk(statusDokumentu, QStringLiteral("STATUS"), dokument) > 0;
+    bool okStatus = false;
+    const int statusProdukcji = poleWiersza(numer, "STATUS_PRODUKCJI").toInt(&okStatus);
+    if (!jestDokument || statusDokumentu.trimmed().toInt() < 2 || !okStatus || statusProdukcji != 0) {
+        AppIF->Kom(QStringLiteral("Nieodpowiedni status dokumentu zamówienia."), vynKmn::kmnInformacja, 0);
+        return 0;
+    }
+    const QString ilosc = poleWiersza(numer, "POZOSTALO_DO_ZAPLANOWANIA");
+    TAppMapa we{{QStringLiteral("PI_NSR_ID"), QString::number(id)},
+                {QStringLiteral("PI_ILOSC"), ilosc.isEmpty() ? QStringLiteral("0") : ilosc}};
+    return AppLog::SPExecute(IDX("SPI_P_ZPRPZ_WYCOFAJ_Z_PLANOWANIA"), &we, wynik);
 }

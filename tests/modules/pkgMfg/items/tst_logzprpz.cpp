@@ -4,7 +4,9 @@
 // database in the edit's own transaction (a refusal rolls the saved values back), the delete through
 // the withdrawal with its questions and summary, the items lacking workers and the named function.
 
+#include "AppIFZastepca.h"
 #include "MessageRecorder.h"
+#include "ZatwierdzonySql.h"
 #include "MfgTestSupport.h"
 #include "ZlecenieTestSupport.h"
 #include "uLogZprPz.h"
@@ -421,4 +423,105 @@ TEST_F(PozycjeZlecen, WycofanieZProdukcjiPytaIZapisujeHistorie)
             EXPECT_EQ(opis, QString());
         }
     }
+}
+
+// Withdrawal from planning: asked first; refused in words while the customer order is not approved or
+// the serial number is in production; otherwise the quantity still to plan leaves with its rows.
+TEST_F(PozycjeZlecen, WycofanieZPlanowaniaSprawdzaZamowienie)
+{
+    const QString pytanie = QStringLiteral("Czy na pewno usunąć rekord ?");
+    const QString status = QStringLiteral("Nieodpowiedni status dokumentu zamówienia.");
+    const struct
+    {
+        const char *opis;
+        bool zatwierdzone;
+        int statusProdukcji;
+        MessageAnswer odpowiedz;
+        int wynik;
+        QStringList teksty;
+    } przypadki[] = {
+        {"declined", true, 0, MessageAnswer::No, 0, {pytanie}},
+        {"order not approved", false, 0, MessageAnswer::Yes, 0, {pytanie, status}},
+        {"already in production", true, 2, MessageAnswer::Yes, 0, {pytanie, status}},
+        {"withdrawn", true, 0, MessageAnswer::Yes, 1, {pytanie}},
+    };
+    int n = 0;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int nsr = numerSeryjny(QStringLiteral("NSR-WZP-%1").arg(++n));
+        const int dew = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                               "DATA_WYSTAWIENIA, STATUS) SELECT %1, 'ZO/WZP/%1', ID, 1, 1, 1, '2026-03-01', 1 FROM "
+                               "DOKUMENTY WHERE KOD = 'ZO'")
+                    .arg(dew));
+        if (p.zatwierdzone)
+            wykonaj(vyn::test::ZatwierdzBezKsiegowania(QString::number(dew)));
+        wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_DEW_ZAMOWIENIE = %1 WHERE ID = %2").arg(dew).arg(nsr));
+        pozycja(nsr, QStringLiteral("NULL"), QStringLiteral("3"));
+        wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET STATUS_PRODUKCJI = %1 WHERE ID = %2")
+                    .arg(p.statusProdukcji)
+                    .arg(nsr));
+        MessageRecorder komunikaty;
+        komunikaty.answer(p.odpowiedz);
+        TAppMapa params, wynik;
+        EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kWycofajZPlanowania, &params, nullptr, nsr, &wynik), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.teksty);
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1").arg(nsr)),
+            p.wynik > 0 ? 0 : 1);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS_PRODUKCJI FROM NUMERY_SERYJNE WHERE ID = %1").arg(nsr)),
+                  p.wynik > 0 ? -1 : p.statusProdukcji);
+    }
+}
+
+// The work-centre change: over finished items only -309 and no dialog; over a mix the dialog gets the
+// items at 1..3 alone and only their stages of the chosen operation at the first work centre move.
+TEST_F(PozycjeZlecen, ZmianaGniazdaTylkoDlaProdukcjiNiezakonczonej)
+{
+    const int zpr = zlecenie(QStringLiteral("ZP-GPD"), 2);
+    const int nsr = numerSeryjny(QStringLiteral("NSR-GPD"));
+    const int a = pozycja(nsr, QString::number(zpr), QStringLiteral("1"), 4);
+    const int b = pozycja(nsr, QString::number(zpr), QStringLiteral("1"), 2);
+    const int c = pozycja(nsr, QString::number(zpr), QStringLiteral("1"), 3);
+    QList<int> pierwsze, drugie;
+    for (const int poz : {a, b, c}) {
+        pierwsze << etap(poz, QStringLiteral("0"));
+        drugie << etap(poz, QStringLiteral("0"));
+        wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_GPD = 3 WHERE ID = %1").arg(drugie.last()));
+    }
+    QStringList okna;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> okno(
+        AppIF->Dialogs, IDX("DI_GPRD"), [&](TAppMapa *w, TAppMapa *params, QWidget *) {
+            okna << AppLog::vynValue(params, QStringLiteral("_@PK_LIST"));
+            (*w)[QStringLiteral("FK_OTC")] = QStringLiteral("1");
+            (*w)[QStringLiteral("FK_GPD1")] = QStringLiteral("0");
+            (*w)[QStringLiteral("FK_GPD2")] = QStringLiteral("2");
+            return 1;
+        });
+    const auto gniazda = [&] {
+        return wartosc(
+                   QStringLiteral("SELECT LIST(FK_GPD, ',') FROM (SELECT FK_GPD FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ "
+                                  "IN (%1, %2, %3) ORDER BY ID)")
+                       .arg(a)
+                       .arg(b)
+                       .arg(c))
+            .toString();
+    };
+    MessageRecorder komunikaty;
+    TAppMapa tylkoZakonczone{{QStringLiteral("_@PK_LIST"), QString::number(a)}};
+    EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kZmienGniazdoProdukcyjne, &tylkoZakonczone, nullptr, a, nullptr), -309);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie można zmienić gniazda produkcyjnego dla produkcji zakończonej.")});
+    EXPECT_TRUE(okna.isEmpty());
+    EXPECT_EQ(gniazda(), QStringLiteral("0,3,0,3,0,3"));
+
+    TAppMapa mieszane{{QStringLiteral("_@PK_LIST"), QStringLiteral("%1,%2,%3").arg(a).arg(b).arg(c)}};
+    EXPECT_GT(logZprPz().Operacja(sloty::zprpz::kZmienGniazdoProdukcyjne, &mieszane, nullptr, a, nullptr), 0);
+    ASSERT_EQ(okna.size(), 1);
+    QStringList klucze = okna.front().split(u',');
+    std::sort(klucze.begin(), klucze.end());
+    QStringList oczekiwane{QString::number(b), QString::number(c)};
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_EQ(klucze, oczekiwane);
+    EXPECT_EQ(gniazda(), QStringLiteral("0,3,2,3,2,3"));
 }
