@@ -40,6 +40,7 @@ set(PKGMFG_SOURCES
     # finishing an item's stages and production
     ${PKGMFG_DIR}/items/uLogZprPzEtapy.cpp
     ${PKGMFG_DIR}/items/uLogZprPzWycofanie.cpp
+    ${PKGMFG_DIR}/items/uLogZprPzDokumenty.cpp
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

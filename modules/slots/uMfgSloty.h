@@ -19,6 +19,7 @@ inline constexpr int kPlanujZLogistyki = 5;
 // MI_ZPRPZ, LogZprPz: production order items.
 namespace zprpz {
 inline constexpr int kZakonczProdukcje = 0;
+inline constexpr int kDokumentRozchodu = 1;
 inline constexpr int kKorektaZuzycia = 2;
 inline constexpr int kRozpocznijProdukcje = 3;
 inline constexpr int kUruchomProdukcje = 4;

@@ -100,6 +100,7 @@ LogZprPz::LogZprPz() : TLog(IDX("MI_ZPRPZ"))
     UstawOperacje(sloty::zprpz::kZakonczEtapMultiSel, &LogZprPz::ZakonczEtapMultiSel);
     UstawOperacje(sloty::zprpz::kIloscDoZakonczenia, &LogZprPz::IloscDoZakonczenia);
     UstawOperacje(sloty::zprpz::kWycofajZProdukcji, &LogZprPz::WycofajZProdukcji);
+    UstawOperacje(sloty::zprpz::kDokumentRozchodu, &LogZprPz::DokumentRozchodu);
     UstawOperacje(sloty::zprpz::kKorektaZuzycia, &LogZprPz::KorektaZuzycia);
     UstawOperacje(sloty::zprpz::kPokazKarteProduktu, &LogZprPz::PokazKarteProduktu);
     UstawOperacje(sloty::zprpz::kZmienGniazdoProdukcyjne, &LogZprPz::ZmienGniazdoProdukcyjne);

@@ -47,6 +47,9 @@ public:
     int ZakonczProdukcjeMultiSel(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 13: the quantity proposed for a stage's finish, asked through DI_EPR_ILOSC where it is entered.
     int IloscDoZakonczenia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 1: the item's issue documents (and receipt for full production) made through the document
+    // form and closed by the database in one private transaction; the last issue's key once committed.
+    int DokumentRozchodu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 8: the item withdrawn from production (status 4: its documents too), after the question of its
     // status unless "MULTI_USUWANIE" is "1"; a history row of the withdrawal.
     int WycofajZProdukcji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
