@@ -670,6 +670,19 @@ TEST_F(PozycjeZlecen, DokumentyRozchoduIPrzychoduPozycji)
         EXPECT_EQ(stan(g), QStringLiteral("3/0"));
     }
     {
+        SCOPED_TRACE("the database refuses: rolled back, its code answered rather than the last form's key");
+        const GotowaPozycja g = gotowaPozycja(QStringLiteral("DR5"), 1);
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC_WYPRODUKOWANA = 0 WHERE ID = %1")
+                    .arg(g.id));
+        const int naglowki = liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
+        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy));
+        // (Its text is the main program's message table, not this test application's.)
+        EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kDokumentRozchodu, nullptr, nullptr, g.id, nullptr), -357);
+        EXPECT_EQ(forma.wywolania.size(), 3);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), naglowki);
+        EXPECT_EQ(stan(g), QStringLiteral("3/0"));
+    }
+    {
         SCOPED_TRACE("not full production: issues to the order's contractor, no receipt");
         const GotowaPozycja g = gotowaPozycja(QStringLiteral("DR3"), 0);
         const int knt = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KNT_ID FROM RDB$DATABASE"));
