@@ -15,6 +15,9 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/lists/ufmDewSprLst.cpp ${PKGSAL_DIR}/lists/ufmDewSprLst.h
     # the items of a sales document and of an advance invoice
     ${PKGSAL_DIR}/lists/ufmDpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmDpzSprLst.h
+    # the cashiers and the VAT-register postings
+    ${PKGSAL_DIR}/lists/ufmKsjLst.cpp ${PKGSAL_DIR}/lists/ufmKsjLst.h
+    ${PKGSAL_DIR}/lists/ufmKvtLst.cpp ${PKGSAL_DIR}/lists/ufmKvtLst.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
 )
