@@ -55,9 +55,10 @@ TProdukt SzukajProduktu(const QString &kod, int magazyn)
     if (tekst.isEmpty() || !smg || cennik <= 0)
         return p;
     const QString wzor = vyn::rtl::sqlQuoted(tekst.toUpper(), QStringLiteral("'"), QStringLiteral("'"));
+    // The products' upper-case indexes of code and barcode serve the two comparisons.
     const QString warunek =
-        QStringLiteral(" WHERE (UPPER(PRD_KOD) LIKE %1 OR UPPER(KOD_KRESKOWY) LIKE %1) AND FK_CNN = %2 "
-                       "AND FK_MGZ = %3 AND DEFINIOWALNY_SZABLON = 0")
+        QStringLiteral(" WHERE (UPPER(PRD_KOD) COLLATE UTF8 LIKE %1 OR UPPER(KOD_KRESKOWY) COLLATE UTF8 LIKE %1) "
+                       "AND FK_CNN = %2 AND FK_MGZ = %3 AND DEFINIOWALNY_SZABLON = 0")
             .arg(wzor)
             .arg(cennik)
             .arg(magazyn);

@@ -81,6 +81,7 @@ TEST_F(SzybkaSprzedaz, WyszukanieProduktu)
     produkt(QStringLiteral("DUBEL"), QString(), nullptr, nullptr);
     produkt(QStringLiteral("INNY"), QStringLiteral("DUBEL"), nullptr, nullptr);
     const int obrien = produkt(QStringLiteral("O'BRIEN"), QString(), nullptr, nullptr);
+    produkt(QStringLiteral("mała-1"), QStringLiteral("kr-mała"), nullptr, nullptr);
     const int rodzic = produkt(QStringLiteral("RODZIC"), QString(), "1", "1");
     const int grupa = klucz("G_CGR_ID");
     wykonaj(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Grupa')").arg(grupa));
@@ -101,6 +102,8 @@ TEST_F(SzybkaSprzedaz, WyszukanieProduktu)
         {"x' OR 1=1 --", Znalezienie::Brak},
         {"RODZIC", Znalezienie::Nadrzedny},
         {"", Znalezienie::Brak},
+        {"MAŁA-1", Znalezienie::Jeden},   // a lower-case code, typed in upper case
+        {"Kr-Mała", Znalezienie::Jeden},
     };
     for (const auto &p : przypadki)
         EXPECT_EQ(szbspr::SzukajProduktu(QString::fromUtf8(p.kod), 1).wynik, p.wynik) << p.kod;
