@@ -9,6 +9,9 @@
 #include "uvynTable.h"
 #include "uvynView.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace szbspr {
 
 namespace {
