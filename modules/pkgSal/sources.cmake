@@ -5,6 +5,7 @@ set(PKGSAL_DIR ${CMAKE_SOURCE_DIR}/modules/pkgSal)
 set(PKGSAL_FOLDERS
     registration
     lists
+    pos
 )
 set(PKGSAL_SOURCES
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
@@ -15,6 +16,11 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/lists/ufmDewSprLst.cpp ${PKGSAL_DIR}/lists/ufmDewSprLst.h
     # the items of a sales document and of an advance invoice
     ${PKGSAL_DIR}/lists/ufmDpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmDpzSprLst.h
+    # the cashiers and the VAT-register postings
+    ${PKGSAL_DIR}/lists/ufmKsjLst.cpp ${PKGSAL_DIR}/lists/ufmKsjLst.h
+    ${PKGSAL_DIR}/lists/ufmKvtLst.cpp ${PKGSAL_DIR}/lists/ufmKvtLst.h
+    # what the point of sale reads: the idle minutes and the product lookup
+    ${PKGSAL_DIR}/pos/uSzbSprDane.cpp ${PKGSAL_DIR}/pos/uSzbSprDane.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
 )

@@ -3,6 +3,8 @@
 
 #include "ufmDewSprLst.h"
 #include "ufmDpzSprLst.h"
+#include "ufmKsjLst.h"
+#include "ufmKvtLst.h"
 #include "ufmPdpzSprLst.h"
 #include "uxfrLista.h"
 
@@ -27,9 +29,19 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "LogDpzSpr",
          Lista<TfmDpzSprLst, TxfrLista>() | CzekaReszta()},
         // VAT registers
-        {"MI_KVT", {krOkno, krAkcja, krRamka, krLogika}, "TfmKvtLst", "", "LogKvt", Czeka},
+        {"MI_KVT",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmKvtLst",
+         "",
+         "LogKvt",
+         Lista<TfmKvtLst, TxfrLista>() | CzekaReszta()},
         // cashiers
-        {"MI_KSJ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmKsjLst", "TfrKsjEdc", "LogKsj", Czeka},
+        {"MI_KSJ",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmKsjLst",
+         "TfrKsjEdc",
+         "LogKsj",
+         Lista<TfmKsjLst, TxfrLista>() | CzekaReszta()},
         // subscriptions
         {"MI_ABN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAbnLst", "TfrAbnEdc", "LogAbn", Czeka},
         // subscribers of a subscription

@@ -6,6 +6,7 @@
 
 #include "AppDmTestSupport.h"
 #include "AppIFZastepca.h"
+#include "MessageRecorder.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "PrawaGrupy.h"
@@ -21,6 +22,7 @@
 
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Screenshots.h"
@@ -140,6 +142,30 @@ struct RamkaNagrywajaca
     {}
     std::vector<Utworzenie> utworzenia;
     Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> zastepca;
+};
+
+// A list test: a host window, a user without rights, the messages noted (never modal); lists
+// created through their identifiers' registered creators, owned by the test.
+class ListaTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { aplikacja(); }
+    void SetUp() override
+    {
+        host = std::make_unique<QWidget>();
+        host->resize(1000, 500);
+        prawa(QString());
+    }
+    template <class T>
+    std::unique_ptr<T> otworz(const char *identyfikator, TAppMapa parametry, int logika = -1)
+    {
+        const int n = AppIF->IConst(QLatin1String(identyfikator));
+        auto *lista = dynamic_cast<T *>(AppIF->fmLista(n, logika, n, &parametry, host.get()));
+        EXPECT_NE(lista, nullptr) << identyfikator;
+        return std::unique_ptr<T>(lista);
+    }
+    std::unique_ptr<QWidget> host;
+    MessageRecorder komunikaty;
 };
 
 }   // namespace sal_test

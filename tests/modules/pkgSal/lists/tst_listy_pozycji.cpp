@@ -41,27 +41,10 @@ int produkt()
     return id;
 }
 
-class ListyPozycji : public ::testing::Test
+class ListyPozycji : public ListaTest
 {
 protected:
-    static void SetUpTestSuite() { aplikacja(); }
-    void SetUp() override
-    {
-        host = std::make_unique<QWidget>();
-        host->resize(1000, 500);
-        prawa(QString());
-    }
     void TearDown() override { EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString(); }
-    template <class T>
-    std::unique_ptr<T> otworz(const char *identyfikator, TAppMapa parametry, int logika = -1)
-    {
-        const int n = AppIF->IConst(QLatin1String(identyfikator));
-        auto *lista = dynamic_cast<T *>(AppIF->fmLista(n, logika, n, &parametry, host.get()));
-        EXPECT_NE(lista, nullptr) << identyfikator;
-        return std::unique_ptr<T>(lista);
-    }
-    std::unique_ptr<QWidget> host;
-    MessageRecorder komunikaty;   // a message shown is answered and noted, never modal
 };
 
 TEST_F(ListyPozycji, PozycjeDokumentuIRezerwacja)

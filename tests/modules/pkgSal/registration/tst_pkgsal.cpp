@@ -98,9 +98,9 @@ TEST_F(Sal, ModulLadowanyZFolderuProgramu)
         const char *nazwa;
         const char *rodzaje;
     } wpisy[] = {
-        {"MI_DEWSPR", "ORA"},    {"MI_DEWFWS", "ORA"}, {"MI_PDPZSPR", "ORA"}, {"MI_DPZSPR", "ORA"},
-        {"MI_DPZZAL", "ORA"},    {"MI_SZBSPR", ""},    {"MI_SEW", ""},        {"MI_KSJ", ""},
-        {"DI_REJESTRY_VAT", ""}, {"PI_DEWSPR", ""},    {"PV_SPR", ""},
+        {"MI_DEWSPR", "ORA"}, {"MI_DEWFWS", "ORA"},    {"MI_PDPZSPR", "ORA"}, {"MI_DPZSPR", "ORA"},
+        {"MI_DPZZAL", "ORA"}, {"MI_SZBSPR", ""},       {"MI_SEW", ""},        {"MI_KSJ", "ORA"},
+        {"MI_KVT", "ORA"},    {"DI_REJESTRY_VAT", ""}, {"PI_DEWSPR", ""},     {"PV_SPR", ""},
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
