@@ -182,6 +182,11 @@ TEST_F(Osobisty, TheToggleAndTheRightChooseWhoseEventsAreShown)
     prawa(wszystkie);
     f->schMain->goToDate(QDate(2031, 5, 6), vyn::widgets::SchedulerGoToMode::Day);
     obraz(f.get(), "kln_kalendarz_dzien");
+    // At an hour a row the day is shorter than the view: its rows grow to fill it.
+    f->schMain->setDayTimeScale(60);
+    EXPECT_GT(f->schMain->dayRowHeight(), 20);
+    obraz(f.get(), "kln_kalendarz_dzien_godziny");
+    f->schMain->setDayTimeScale(30);
     obraz(f->pmDayView, "kln_kalendarz_menu_linijki");
     f->pmDayView->hide();
 }
