@@ -501,6 +501,27 @@ TEST_F(Kalendarz, GoToADateThroughTheDialog)
 {
     auto f = otworz();
     TAppMapa dostane;
+    // The view's name the dialog gets, per view; each answered by a cancel, which keeps the view.
+    const struct
+    {
+        SchedulerView widok;
+        const char *nazwa;
+    } nazwy[] = {{SchedulerView::Day, "Dzienny"},
+                 {SchedulerView::TimeLine, "Dzienny"},
+                 {SchedulerView::Week, "Tygodniowy"},
+                 {SchedulerView::MultiWeek, "Miesięczny"},
+                 {SchedulerView::Year, ""}};
+    AppIF->Dialogs.InsOvr(IDX("DI_KLN"), [&](TAppMapa *wartosci, TAppMapa *, QWidget *) {
+        dostane = *wartosci;
+        return 0;
+    });
+    for (const auto &n : nazwy) {
+        f->schMain->setActiveView(n.widok);
+        dostane.clear();
+        f->IdzDoDaty();
+        EXPECT_EQ(dostane[QStringLiteral("TYP_WIDOKU")], QString::fromUtf8(n.nazwa)) << int(n.widok);
+        EXPECT_EQ(f->schMain->activeView(), n.widok);
+    }
     AppIF->Dialogs.InsOvr(IDX("DI_KLN"), [&](TAppMapa *wartosci, TAppMapa *, QWidget *) {
         dostane = *wartosci;
         (*wartosci)[QStringLiteral("DATA")] = vyn::rtl::DateToStr(QDate(2026, 5, 20));

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace vyn::widgets;
@@ -425,6 +426,50 @@ TEST_F(SchedulerWidget, HitTestFindsEventsCellsAndResources)
     EXPECT_EQ(hit.resource, 1);
     // The unbound event of the other storage belongs to no resource: not shown while grouped.
     EXPECT_TRUE(scheduler.eventRect({&other, 0}).isEmpty());
+}
+
+// Fitting the content height: where the day's rows would leave the view partly empty they grow
+// so 00:00-24:00 fills it exactly; where they would not fit they keep their height and scroll.
+TEST_F(SchedulerWidget, DayViewFitsItsContentHeight)
+{
+    scheduler.setActiveView(SchedulerView::Day);
+    scheduler.setDayTimeScale(60);
+    const SchedulerEventRef first{&storage, 0};   // 08:00-10:00
+    EXPECT_DOUBLE_EQ(scheduler.dayRowHeight(), 20);
+    const QRect before = scheduler.eventRect(first);
+    EXPECT_EQ(scheduler.hitTest(QPoint(before.center().x(), scheduler.height() - 2)).kind, SchedulerHitKind::TimeCell);
+    EXPECT_GE(scheduler.hitTest(QPoint(before.center().x(), scheduler.height() - 2)).time,
+              QDateTime(QDate(2026, 3, 3), QTime(0, 0)))
+        << "an empty band below the last row before fitting";
+
+    scheduler.setDayViewFitsContentHeight(true);
+    EXPECT_TRUE(scheduler.dayViewFitsContentHeight());
+    const double row = scheduler.dayRowHeight();
+    EXPECT_GT(row, 20);
+    const QRect fitted = scheduler.eventRect(first);
+    EXPECT_NEAR(fitted.height(), 2 * row, 2);
+    EXPECT_NEAR(scheduler.height() - (fitted.top() - 8 * row), 24 * row, 2) << "00:00 to 24:00 fill the view";
+    const int x = fitted.center().x();
+    EXPECT_EQ(scheduler.hitTest(QPoint(x, scheduler.height() - 2)).time, QDateTime(QDate(2026, 3, 2), QTime(23, 0)));
+    EXPECT_EQ(scheduler.hitTest(QPoint(x, fitted.top() + 1)).time, QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+    QWheelEvent down(QPointF(x, 300), scheduler.mapToGlobal(QPointF(x, 300)), {}, {0, -120}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&scheduler, &down);
+    EXPECT_EQ(scheduler.eventRect(first), fitted) << "nothing to scroll once the day fits";
+
+    // A taller view grows the rows again; a finer scale that does not fit keeps 20 px and scrolls.
+    scheduler.resize(scheduler.width(), 900);
+    EXPECT_GT(scheduler.dayRowHeight(), row);
+    scheduler.setDayTimeScale(15);
+    EXPECT_DOUBLE_EQ(scheduler.dayRowHeight(), 20);
+    const QRect fine = scheduler.eventRect(first);
+    EXPECT_EQ(fine.height(), 8 * 20);
+    QCoreApplication::sendEvent(&scheduler, &down);
+    EXPECT_EQ(scheduler.eventRect(first).top(), fine.top() - 3 * 20);
+
+    scheduler.setDayViewFitsContentHeight(false);
+    scheduler.setDayTimeScale(60);
+    EXPECT_DOUBLE_EQ(scheduler.dayRowHeight(), 20);
 }
 
 TEST_F(SchedulerWidget, SelectionAndMenus)

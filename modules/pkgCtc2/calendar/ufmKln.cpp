@@ -147,6 +147,7 @@ void TfmKln::zbuduj()
     schMain->dateNavigator()->setRows(3);
     schMain->setMoveBetweenResources(false);
     schMain->setEventTimesShown(true);
+    schMain->setDayViewFitsContentHeight(true);
     uklad->addWidget(schMain, 1);
     m_zdarzenia = new w::SchedulerAggregateStorage(this);
     m_tabela = new w::SchedulerDbStorage(this);

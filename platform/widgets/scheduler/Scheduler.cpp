@@ -163,10 +163,11 @@ void Scheduler::Private::layoutDay()
     dayG.scaleMinutes = dayScale;
     dayG.headerHeight = q->isGroupedByResource() ? 40 : 20;
     dayG.columnWidth = std::max(20.0, (content.width() - dayG.rulerWidth) / (dayG.days * groups));
+    dayG.fitHeight = dayFits ? content.height() : 0;
     dayL = layoutDayView(spans, dayG);
     const double visible = content.height() - dayL.contentTop;
     if (dayScroll < 0)
-        dayScroll = 8 * 60.0 / dayScale * dayG.rowHeight;
+        dayScroll = 8 * 60.0 / dayScale * dayL.rowHeight;
     dayScroll = std::clamp(dayScroll, 0.0, std::max(0.0, dayL.contentHeight - visible));
     drawn = dayL.allDay;
     for (SchedulerBox box : dayL.timed) {
@@ -235,7 +236,7 @@ SchedulerHit Scheduler::Private::cellAt(const QPoint &pt) const
         } else if (y < dayL.contentTop) {
             hit.kind = hit.time.isValid() ? SchedulerHitKind::AllDayCell : SchedulerHitKind::None;
         } else {
-            const int row = int((y - dayL.contentTop + dayScroll) / dayG.rowHeight);
+            const int row = int((y - dayL.contentTop + dayScroll) / dayL.rowHeight);
             const QDate day = hit.time.isValid() ? hit.time.date() : dayG.firstDay;
             hit.time = QDateTime(day, QTime(0, 0)).addSecs(qint64(row) * dayScale * 60);
             hit.kind = x < dayG.rulerWidth ? SchedulerHitKind::TimeRuler : SchedulerHitKind::TimeCell;
@@ -386,8 +387,27 @@ void Scheduler::goToDate(const QDateTime &time, SchedulerView view)
     goToDate(time.date());
     d->cellTime = time;
     if (view == SchedulerView::Day)
-        d->dayScroll = time.time().msecsSinceStartOfDay() / (d->dayScale * 60000.0) * d->dayG.rowHeight;
+        d->dayScroll = time.time().msecsSinceStartOfDay() / (d->dayScale * 60000.0) * d->dayL.rowHeight;
     d->changed();
+}
+
+void Scheduler::setDayViewFitsContentHeight(bool on)
+{
+    if (d->dayFits == on)
+        return;
+    d->dayFits = on;
+    d->changed();
+}
+
+bool Scheduler::dayViewFitsContentHeight() const
+{
+    return d->dayFits;
+}
+
+double Scheduler::dayRowHeight() const
+{
+    d->ensureLayout();
+    return d->dayL.rowHeight;
 }
 
 void Scheduler::setEventTimesShown(bool on)
@@ -515,10 +535,10 @@ void Scheduler::setDayTimeScale(int minutes)
 {
     if (std::find(std::begin(kScales), std::end(kScales), minutes) == std::end(kScales))
         return;
-    const double time = d->dayScroll < 0 ? -1 : d->dayScroll / d->dayG.rowHeight * d->dayScale;
+    const double time = d->dayScroll < 0 ? -1 : d->dayScroll / d->dayL.rowHeight * d->dayScale;
     d->dayScale = minutes;
     if (time >= 0)
-        d->dayScroll = time / minutes * d->dayG.rowHeight;
+        d->dayScroll = time / minutes * d->dayL.rowHeight;
     d->changed();
 }
 
@@ -874,7 +894,7 @@ void Scheduler::wheelEvent(QWheelEvent *event)
         return;
     switch (d->view) {
     case SchedulerView::Day:
-        d->dayScroll -= steps * 3 * d->dayG.rowHeight;
+        d->dayScroll -= steps * 3 * d->dayL.rowHeight;
         d->changed();
         break;
     case SchedulerView::TimeLine:

@@ -128,6 +128,12 @@ public:
     // before its text (off by default; the day view always does).
     void setEventTimesShown(bool on);
     bool eventTimesShown() const;
+    // Whether the day view's time-ruler rows grow so the 24 hours fill its height when they
+    // would leave it partly empty (off by default; rows never shrink below their height).
+    void setDayViewFitsContentHeight(bool on);
+    bool dayViewFitsContentHeight() const;
+    // The height of one time-ruler row of the day view as last laid out.
+    double dayRowHeight() const;
     // The text the active view draws in the event.
     QString eventText(const SchedulerEventRef &event) const;
 

@@ -156,7 +156,11 @@ DayViewLayout layoutDayView(const std::vector<SchedulerSpan> &events, const DayV
     }
     out.allDayHeight = std::max(1, allDayLanes) * g.allDayLineHeight + 2;
     out.contentTop = g.headerHeight + out.allDayHeight;
-    const double msecsPerPixel = double(g.scaleMinutes) * 60000.0 / g.rowHeight;
+    const double dayRows = double(kSchedulerDayMsecs) / (double(g.scaleMinutes) * 60000.0);
+    out.rowHeight = g.rowHeight;
+    if (g.fitHeight > 0)
+        out.rowHeight = std::max(g.rowHeight, (g.fitHeight - out.contentTop) / dayRows);
+    const double msecsPerPixel = double(g.scaleMinutes) * 60000.0 / out.rowHeight;
     out.contentHeight = kSchedulerDayMsecs / msecsPerPixel;
 
     // Timed events: pieces per day and group column, side by side within each cluster of overlaps.

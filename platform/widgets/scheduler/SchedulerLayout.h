@@ -54,6 +54,9 @@ struct DayViewGeometry
     double headerHeight = 20;   // day (and resource) captions
     double allDayLineHeight = 20;
     double minimumHeight = 6;
+    // When above 0, the height the view has for the header, the all-day row and the 24 hours:
+    // rows grow beyond rowHeight so the day fills it (never shrink below rowHeight).
+    double fitHeight = 0;
 };
 
 struct DayViewLayout
@@ -61,6 +64,7 @@ struct DayViewLayout
     double allDayHeight = 0;    // the all-day row, below the header
     double contentTop = 0;      // where 00:00 starts
     double contentHeight = 0;   // 24 hours of rows
+    double rowHeight = 20;      // one time-ruler row as laid out (grown when fitting)
     std::vector<SchedulerBox> timed;
     std::vector<SchedulerBox> allDay;
 };

@@ -122,7 +122,7 @@ void Scheduler::Private::paintDay(QPainter &p) const
     // All-day row, then the time rows under the ruler.
     p.fillRect(QRectF(dayG.rulerWidth, dayG.headerHeight, content.width(), dayL.allDayHeight), kHeader.lighter(104));
     const double top = dayL.contentTop;
-    const double rowHeight = dayG.rowHeight;
+    const double rowHeight = dayL.rowHeight;
     const int rows = 24 * 60 / dayScale;
     for (int row = int(dayScroll / rowHeight); row < rows; ++row) {
         const double y = top + row * rowHeight - dayScroll;

@@ -24,6 +24,7 @@ struct Scheduler::Private
     QDateTime cellTime;   // the selected time cell (day view), invalid when none
     int dayScale = 30;
     bool timesShown = false;   // the week, multi-week and time-line views draw event times
+    bool dayFits = false;      // the day view's rows grow to fill its height
     int unitWidth = 60;
     SchedulerTimeLineUnit unit = SchedulerTimeLineUnit::Day;
     int timeStep = 60;   // minutes of an hour-scale unit

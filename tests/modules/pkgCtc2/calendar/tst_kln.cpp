@@ -7,6 +7,8 @@
 
 #include "KlnTestSupport.h"
 #include "ModalDriver.h"
+#include "NavBar.h"
+#include "OknoGlowneTestSupport.h"
 #include "Scheduler.h"
 #include "SchedulerDateNavigator.h"
 #include "SchedulerStorage.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -108,6 +111,24 @@ protected:
         z.temat = temat;
         return z;
     }
+    // "Dodaj" answered in the new event's editor with the subject and confirmed; the saved row's
+    // options, owner and start, read through the test's own connection.
+    QString dodajPrzezDodaj(TfmKln &f, const QString &temat)
+    {
+        driver.then([temat](QWidget *o) {
+            TfrKlnEdc *e = qobject_cast<TfrKlnEdc *>(o);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->stxTytul->text(), QStringLiteral(" · NOWE ZDARZENIE · "));
+            e->edTemat->setValue(temat);
+        });
+        driver.press(QStringLiteral("btZatwierdz"));
+        f.sbDodaj->click();
+        EXPECT_EQ(driver.pending(), 0);
+        driver.clear();
+        return tekst(QStringLiteral("SELECT OPCJE || ' ' || FK_KLN_UZT_WLASCICIEL || ' ' || CAST(DATA_ROZPOCZECIA "
+                                    "AS VARCHAR(24)) FROM KALENDARZ WHERE TEMAT = '%1'")
+                         .arg(temat));
+    }
     QWidget strona;
     ModalDriver driver;
 };
@@ -161,6 +182,11 @@ TEST_F(Osobisty, TheToggleAndTheRightChooseWhoseEventsAreShown)
     prawa(wszystkie);
     f->schMain->goToDate(QDate(2031, 5, 6), vyn::widgets::SchedulerGoToMode::Day);
     obraz(f.get(), "kln_kalendarz_dzien");
+    // At an hour a row the day is shorter than the view: its rows grow to fill it.
+    f->schMain->setDayTimeScale(60);
+    EXPECT_GT(f->schMain->dayRowHeight(), 20);
+    obraz(f.get(), "kln_kalendarz_dzien_godziny");
+    f->schMain->setDayTimeScale(30);
     obraz(f->pmDayView, "kln_kalendarz_menu_linijki");
     f->pmDayView->hide();
 }
@@ -353,19 +379,41 @@ TEST_F(Osobisty, TheCreatorActionOpensTheWeekAndAnEventAddedIsReadBack)
     EXPECT_EQ(f->getTitle(), QStringLiteral(" · KALENDARZ · "));
     EXPECT_EQ(f->schMain->activeView(), w::SchedulerView::Week);
     EXPECT_EQ(f->schMain->firstVisibleDate(), QDate(2031, 5, 5));
-    driver.then([](QWidget *okno) {
-        TfrKlnEdc *e = qobject_cast<TfrKlnEdc *>(okno);
-        ASSERT_NE(e, nullptr);
-        e->edTemat->setValue(QStringLiteral("Z menu"));
-    });
-    driver.press(QStringLiteral("btZatwierdz"));
-    f->sbDodaj->click();
-    EXPECT_EQ(driver.pending(), 0);
-    driver.clear();
-    EXPECT_EQ(tekst(QStringLiteral("SELECT OPCJE || ' ' || FK_KLN_UZT_WLASCICIEL || ' ' || CAST(DATA_ROZPOCZECIA AS "
-                                   "VARCHAR(24)) FROM KALENDARZ WHERE TEMAT = 'Z menu'")),
-              QStringLiteral("1 1 2031-05-05 00:00:00.0000"));
+    EXPECT_EQ(dodajPrzezDodaj(*f, QStringLiteral("Z menu")), QStringLiteral("1 1 2031-05-05 00:00:00.0000"));
     EXPECT_TRUE(tematy(*f).contains(QStringLiteral("Z menu")));
+}
+
+// The walk as the user takes it: the main window's "Kalendarz" item opens the personal calendar in
+// a tab on the week of today with the user's events, its own "Dodaj" adds an event through the
+// editor, and the row is read back through the test's own connection. Last of the program: the
+// closed window ends the session.
+TEST_F(Osobisty, TheMainWindowsItemOpensTheCalendarAndItsDodajSavesAnEvent)
+{
+    zdarzenie(w(6, 9, QStringLiteral("Przegląd"), a.id, 0));
+    const QString wszystkie = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    prawa(wszystkie + QStringLiteral(",UPR_CRM_KLN"));
+    const okno_test::PolaczenieZaOknem polaczenie;
+    TfrMain okno;
+    okno.resize(1300, 900);
+    okno_test::kontrolerZakladek(okno);
+    okno.show();
+
+    EXPECT_TRUE(okno.nbMain->isItemVisible(okno.nbMain->itemIndex(QStringLiteral("nbiKln"))));
+    okno.KliknijElement(QStringLiteral("nbiKln"));
+    ASSERT_EQ(okno.cxPageControl1->count(), 1);
+    auto *f = okno.cxPageControl1->currentWidget()->findChild<TfmKln *>(QStringLiteral("fmKln"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetParam(QStringLiteral("TITLE")), QStringLiteral(" · KALENDARZ · "));
+    EXPECT_EQ(f->schMain->activeView(), w::SchedulerView::Week);
+    EXPECT_EQ(f->schMain->firstVisibleDate(), QDate(2031, 5, 5));
+    EXPECT_TRUE(f->schMain->dayViewFitsContentHeight());
+    EXPECT_EQ(tematy(*f), QStringList{QStringLiteral("Przegląd")});
+
+    EXPECT_EQ(dodajPrzezDodaj(*f, QStringLiteral("Z okna głównego")),
+              QStringLiteral("1 %1 2031-05-05 00:00:00.0000").arg(a.id));
+    EXPECT_EQ(tematy(*f), QStringList({QStringLiteral("Przegląd"), QStringLiteral("Z okna głównego")}));
+    obraz(&okno, "kln_okno_glowne_kalendarz");
+    prawa(wszystkie);
 }
 
 }   // namespace

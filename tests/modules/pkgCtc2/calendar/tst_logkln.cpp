@@ -274,9 +274,10 @@ TEST_F(Kalendarz, CancellingClearsTheChosenRemindersAndNothingElse)
     EXPECT_EQ(innePo, inne);
     EXPECT_EQ(licz(), 2);
 
-    // All, run by A: A's due reminders go; B's private one and A's later one stay.
+    // All, run by A on the later event's key (slot 2 ignores the key it is given): A's due
+    // reminders go; B's private one and A's later one stay.
     const QString pozniejPrzed = wiersz(pozniejA), prywatneBPrzed = wiersz(prywatneB), bezPrzed = wiersz(bez);
-    EXPECT_GT(operacja(kOdwolajWszystkiePrzypomnienia, 0), 0);
+    EXPECT_GT(operacja(kOdwolajWszystkiePrzypomnienia, pozniejA), 0);
     EXPECT_EQ(stan(publiczneA), QStringLiteral("0:-"));
     EXPECT_EQ(stan(prywatneA), QStringLiteral("0:-"));
     EXPECT_EQ(wiersz(prywatneB), prywatneBPrzed);
