@@ -2,12 +2,19 @@
 // The MRP run on a database of 10,000 planned products in five levels below 2,000 end products
 // (50,000 consumption rows), stock in three warehouses and 5,000 open supplier-order lines, over
 // the 31 days of January: the steps from the dialog's settings to every product planned, and the
-// results stored for the login (about 320,000 rows, the login's earlier ones deleted first).
+// results stored for the login (about 320,000 rows, the login's earlier ones deleted first). Beside
+// it 50,000 lines of approved customer orders: the material demand of the login generated over the
+// 100,000 demand lines of the 10,000 products, and the first block of the demand list over it.
 #include "BenchListy.h"
+#include "FbQuery.h"
+#include "FbTransaction.h"
 #include "Identifiers.h"
 #include "Uvynmrp.h"
 #include "uAppInterface.h"
+#include "uAppDM.h"
 #include "uLog.h"
+#include "uvynDbTechIBC.h"
+#include "uvynStoredProc.h"
 #include "uvynTable.h"
 
 namespace {
@@ -92,6 +99,79 @@ void BM_MrpSaveResults(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_MrpSaveResults)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->DisplayAggregatesOnly(true);
+
+// Every kind of demand, no order, week or warehouse chosen: as the list's "Generuj" with its
+// filters all on.
+TvynRecord demandInputs()
+{
+    const QString null = QStringLiteral("_@NULL");
+    return {{QStringLiteral("PI_LGW_ID"), AppData->Wartosci()[QStringLiteral("ID")]},
+            {QStringLiteral("PI_ZPT_ZO"), QStringLiteral("1")},
+            {QStringLiteral("PI_DEW_ID_ZAMOWIENIE"), null},
+            {QStringLiteral("PI_ZPT_ZPRPZ_NIEZAPLANOWANA"), QStringLiteral("1")},
+            {QStringLiteral("PI_ZPT_ZPRPZ_ZAPLANOWANA"), QStringLiteral("1")},
+            {QStringLiteral("PI_ZPT_ZPRPZ_ROZPOCZETA"), QStringLiteral("1")},
+            {QStringLiteral("PI_FK_ZPR"), null},
+            {QStringLiteral("PI_DEW_TYDZIEN_PRODUKCYJNY"), null},
+            {QStringLiteral("PI_MGZ_ID"), QStringLiteral("0")}};
+}
+
+// One generation, committed; false when it failed.
+bool generateDemand(TvynDbTechIBC &tech)
+{
+    TvynRecord in = demandInputs();
+    TvynRecord out;
+    return AppIF->Procs.Val(IDX("SPI_P_ZPT_GENERUJ_ZAPOTRZEBOWANIE"))->Execute(&in, &out, &tech) == 1
+        && tech.CommitTrans() >= 0;
+}
+
+void BM_DemandGeneration(benchmark::State &state)
+{
+    TvynDbTechIBC *tech = AppDM->NewDbT<TvynDbTechIBC>(false);
+    for (auto _ : state) {
+        if (!generateDemand(*tech)) {
+            state.SkipWithError("the generation failed");
+            break;
+        }
+    }
+    QString rows;
+    tech->SelField(QStringLiteral("SELECT COUNT(*) FROM ZAPOTRZEBOWANIE WHERE FK_ZPT_LGW = ")
+                       + AppData->Wartosci()[QStringLiteral("ID")],
+                   rows, false);
+    state.counters["products"] = rows.toDouble();
+    if (rows != QStringLiteral("10000"))
+        state.SkipWithError("not every product demanded");
+    AppDM->DeleteDbT(tech);
+}
+BENCHMARK(BM_DemandGeneration)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->Iterations(1)
+    ->DisplayAggregatesOnly(true);
+
+// The demand list's first block: the login's demand in one warehouse, as its grid opens it.
+void BM_DemandListFirstBlock(benchmark::State &state)
+{
+    TvynDbTechIBC *tech = AppDM->NewDbT<TvynDbTechIBC>(false);
+    if (!generateDemand(*tech)) {
+        state.SkipWithError("the generation failed");
+        AppDM->DeleteDbT(tech);
+        return;
+    }
+    const QString sql = QStringLiteral("SELECT * FROM V_STANY_ZAPOTRZEBOWANIE WHERE FK_ZPT_LGW = %1 AND "
+                                       "ILOSC_POTRZEBNA > 0 AND FK_MGZ = 101")
+                            .arg(AppData->Wartosci()[QStringLiteral("ID")]);
+    for (auto _ : state) {
+        vyn::fb::FbQuery query(tech->getTransaction(), sql);
+        if (!query.open() || query.recordCount() == 0) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        benchmark::DoNotOptimize(query.text(0, 0));
+    }
+    AppDM->DeleteDbT(tech);
+}
+BENCHMARK(BM_DemandListFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -51,8 +51,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_MPWPZ_WCZYTAJ_RPR"),
     QStringLiteral("P_RCP_KLONUJ"),
     QStringLiteral("P_SRK_ZMIEN_KOLEJNOSC"),
-    // Quality control and demand: procedures waiting for their callers.
-    QStringLiteral("P_ZPT_GENERUJ_ZAPOTRZEBOWANIE"),
     // Sheets and cutting: base tables not described; no caller.
     QStringLiteral("V_WMR_RAR"),
     QStringLiteral("V_WMR_ARKUSZE_ZPR"),

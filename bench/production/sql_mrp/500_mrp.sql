@@ -2,7 +2,8 @@
 -- The MRP run's world: 12,000 products in six levels, each of the top five levels made by one
 -- production item from five products of the level below (10,000 items in 1,000 orders, 50,000
 -- consumption rows, 10,000 planned products), stock of every planned product in three warehouses,
--- 5,000 open lines of 500 approved supplier orders, all within January 2027.
+-- 5,000 open lines of 500 approved supplier orders, all within January 2027; 50,000 lines of 500
+-- approved customer orders beside them.
 SET TERM ^ ;
 EXECUTE BLOCK AS
   DECLARE I INTEGER;
@@ -71,6 +72,24 @@ BEGIN
         TERMIN_REALIZACJI)
       VALUES (NEXT VALUE FOR G_DPZ_ID, 100000 + :I, 102001 + MOD(:I * 10 + :J, 10000), 1, 'P', 20, 20, 5,
         DATEADD(MOD(:I + :J, 31) DAY TO DATE '2027-01-01'));
+      J = J + 1;
+    END
+    I = I + 1;
+  END
+  -- Beside the production's demand: 500 approved customer orders of 100 open lines each (50,000
+  -- lines) in the three warehouses over the planned products; with the consumption rows 100,000
+  -- demand lines. The MRP run reads none of them.
+  I = 1;
+  WHILE (I <= 500) DO BEGIN
+    INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, TYDZIEN)
+    SELECT 110000 + :I, 'ZO/MRP/' || :I, ID, 101 + MOD(:I, 3), 1, 1, '2026-12-01', 1 + MOD(:I, 8)
+    FROM DOKUMENTY WHERE KOD = 'ZO';
+    SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(110000 + :I) INTO :R;
+    UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = 110000 + :I;
+    J = 1;
+    WHILE (J <= 100) DO BEGIN
+      INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, RD_ILOSC_ZREALIZOWANA)
+      VALUES (NEXT VALUE FOR G_DPZ_ID, 110000 + :I, 102001 + MOD(:I * 100 + :J, 10000), 1, 'P', 3, 3, 0);
       J = J + 1;
     END
     I = I + 1;

@@ -6,7 +6,8 @@
   - A row inserted without ID takes it from its table's generator (G_MWN_ID, G_ZPT_ID): the MRP run
     never sends one.
   - FK_MWN_LGW and FK_ZPT_LGW hold the login (LOGOWANIA) that made the rows; every reader and the
-    deletion at the program's end select by them, hence their indexes. They carry no foreign key:
+    deletion at the program's end select by them, hence their indexes (for the demand, its unique key
+    of login and product: one row per product of a login, also when one login generates twice at once). They carry no foreign key:
     a login's rows are its own work, and the login row stays when they are deleted.
   - The rows of a product go with it; the figures a writer leaves out are 0.
 */
@@ -42,11 +43,11 @@ CREATE TABLE ZAPOTRZEBOWANIE (
     ILOSC_REZ_RAZEM                 NUMERIC(18,4) DEFAULT 0 NOT NULL,
     ILOSC_ZAMOWIONA_RAZEM           NUMERIC(18,4) DEFAULT 0 NOT NULL,
     CONSTRAINT PK_ZAPOTRZEBOWANIE PRIMARY KEY (ID),
-    CONSTRAINT FK_ZPT_PRD FOREIGN KEY (FK_ZPT_PRD) REFERENCES PRODUKTY (ID) ON DELETE CASCADE
+    CONSTRAINT FK_ZPT_PRD FOREIGN KEY (FK_ZPT_PRD) REFERENCES PRODUKTY (ID) ON DELETE CASCADE,
+    CONSTRAINT UQ_ZPT_LGW_PRD UNIQUE (FK_ZPT_LGW, FK_ZPT_PRD)
 );
 
 CREATE SEQUENCE G_ZPT_ID;
-CREATE INDEX IX_ZPT_FK_ZPT_LGW ON ZAPOTRZEBOWANIE (FK_ZPT_LGW);
 
 SET TERM ^ ;
 
