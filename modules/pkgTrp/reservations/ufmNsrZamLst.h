@@ -20,7 +20,7 @@ public:
     void DodajWarunki() override;
     void RamkiZalezne() override;
     // One delivery-line request per selected item (per order-detail link when it has some); an open
-    // delivery specification refreshed after a positive last result; this list refreshed.
+    // delivery lines refreshed after a positive last result; this list refreshed.
     void sbPlanujClick();
 
     QToolButton *sbPlanuj = nullptr;

@@ -2,7 +2,7 @@
 // The transport planning board from the main window's "Planowanie": the reservations to plan and the
 // stock levels (the warehouse plug-in loaded beside) as tabs beside the waybills; a stock row dragged
 // onto a waybill row plans a delivery line through its real form, shown in the waybill's
-// specification tab; the stock list's own "Planuj" plans onto the focused waybill (with no waybill
+// "Specyfikacja" tab; the stock list's own "Planuj" plans onto the focused waybill (with no waybill
 // list open: the status message); a reservation row dropped on a waybill plans its rest there, the reservations read
 // again only after a drop that planned; "Planuj" of the reservations plans onto the waybill focused
 // on the board.
