@@ -22,6 +22,7 @@ public:
     bool FieldExists(const QString &field) const;
     bool IsType(const QString &field, vynSqlGlobal::vynDbFieldTypes type) const;
     QString getPrimaryKey() const;
+    const TvynFieldMap &getFields() const { return Fields; }
     QString getLastSql() const { return LastSql; }
 
     // " WHERE " + conditions (or base + " AND " + conditions); base alone when there are none.

@@ -638,6 +638,13 @@ void TxfmListaBazowa::PrepareView()
                        vynKmn::kmnBlad);
         return;
     }
+    if (!WidokOdczytu.isEmpty()) {
+        // Made once: the condition controls keep the view they were given.
+        if (!m_widokOdczytu || m_widokOdczytu->getName() != WidokOdczytu)
+            m_widokOdczytu = std::make_unique<TvynView>(WidokOdczytu, View->getFields(), View->getPrimaryKey(),
+                                                        View->getDbE(), View->getDbT());
+        View = m_widokOdczytu.get();
+    }
     // A list inside a record's open transaction (its view moved onto that record's own back-end)
     // reads what that transaction wrote.
     if (parametr(QStringLiteral("_@TRANSACTION")) == kJeden && (!AppDM || View->getDbT() != AppDM->DbT))

@@ -296,6 +296,10 @@ public:
     // a count needs not: the footer counts over it when every condition and counted column is one of
     // its columns and no grid filter applies. "": none.
     QString WidokLiczby;
+    // The view the rows are read from in place of the record's own, set before the list is prepared:
+    // the same rows and columns, joined for this list's order and conditions, described by the
+    // record's columns. "": the record's view.
+    QString WidokOdczytu;
     QString DragIds;
     int CheckColumn = -1;   // column index of the check marks in CheckView, -1 when none
     vyn::widgets::GridTableView *CheckView = nullptr;
@@ -420,5 +424,6 @@ private:
     // The columns of the count view named by m_widokKolumnLiczby, read once by this list.
     mutable QString m_widokKolumnLiczby;
     mutable std::vector<QString> m_kolumnyLiczby;
+    std::unique_ptr<TvynView> m_widokOdczytu;   // WidokOdczytu under the record's columns
     QMetaObject::Connection polaczenieFiltra;
 };

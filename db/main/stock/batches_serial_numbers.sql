@@ -8,6 +8,9 @@
   line: a batch outlives the buffer line it was entered for. PRT_ILOSC is the quantity taken in,
   PRT_ILOSC_MAX the quantity issued from it so far; P_PRT_POZOSTALO gives what remains.
   A PARTIE_DPZ row goes with its batch and its line.
+  RD_NUMER_PARTII_SORT holds the batch number in upper case (always computed by its trigger: a value
+  a caller writes is replaced): the batches list sorted by number on the server orders by it and the
+  key, which its two indexes give without sorting every batch.
 */
 
 CREATE TABLE PARTIE (
@@ -32,6 +35,7 @@ CREATE TABLE PARTIE (
     PRT_NUMER_PARTII_DOSTAWCY       VARCHAR(50),
     PRT_BLOKADA                     INTEGER DEFAULT 0 NOT NULL,
     FK_PRT_KJK                      INTEGER,
+    RD_NUMER_PARTII_SORT            VARCHAR(50),
     CONSTRAINT PK_PARTIE PRIMARY KEY (ID),
     CONSTRAINT FK_PRT_PRD FOREIGN KEY (RD_FK_PRT_PRD) REFERENCES PRODUKTY (ID)
 );
@@ -47,6 +51,17 @@ CREATE INDEX IX_PARTIE_FK_PRT_PDPZ ON PARTIE (FK_PRT_PDPZ);
 CREATE INDEX IX_PARTIE_FK_PRT_KJK ON PARTIE (FK_PRT_KJK);
 /* The issue order of a product's batches: by expiry, then the oldest. */
 CREATE INDEX IX_PARTIE_PRD_TERMIN ON PARTIE (RD_FK_PRT_PRD, TERMIN_WAZNOSCI, ID);
+CREATE INDEX IX_PARTIE_NUMER_SORT ON PARTIE (RD_NUMER_PARTII_SORT, ID);
+CREATE DESCENDING INDEX IX_PARTIE_NUMER_SORT_DESC ON PARTIE (RD_NUMER_PARTII_SORT, ID);
+
+SET TERM ^ ;
+
+CREATE TRIGGER T_PARTIE_BIU_NUMER_SORT FOR PARTIE BEFORE INSERT OR UPDATE POSITION 30 AS
+BEGIN
+    NEW.RD_NUMER_PARTII_SORT = UPPER(NEW.NUMER_PARTII);
+END^
+
+SET TERM ; ^
 
 CREATE TABLE PARTIE_DPZ (
     ID                              INTEGER NOT NULL,

@@ -22,7 +22,11 @@
   price sums the narrow table alone and pays only for the columns it names.
     - V_MGZ_WARTOSC_ASORTYMENT: one row per product with the product columns of the lines above
       (the same expressions: a grouping of many lines sorts by the product and price alone and
-      reads these after, one per group, instead of carrying the texts through the sort).
+      joins these after instead of carrying the texts through the sort). Set-based: the products
+      with their group (the key makes it exist) and those without one (none while FK_GPU is NOT
+      NULL); the union is one stream that no index of the product key serves and the groups are
+      matched by expressions, so the engine hashes the groups of lines and reads the products and
+      their groups once instead of looking up a product and its group for each group of lines.
 */
 
 CREATE VIEW V_MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, RODZAJ_TEXT, CENY_SPRZEDAZY_ALGORYTM, CENY_SPRZEDAZY_ALGORYTM_TEXT,
@@ -80,8 +84,12 @@ SELECT N.FK_PRD, N.FK_DEW, (SELECT E.FK_DKM FROM DOKUMENTY_EWIDENCJA E WHERE E.I
 FROM POZYCJE_WARTOSCI N;
 
 CREATE VIEW V_MGZ_WARTOSC_ASORTYMENT (ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD) AS
-SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), P.NAZWA, CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.FK_GPU,
-       (SELECT CAST(U.KOD AS VARCHAR(35)) FROM GRUPY_PRODUKTOW_UZYTKOWNIKA U WHERE U.ID = P.FK_GPU)
-FROM PRODUKTY P;
+SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), P.NAZWA, CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.FK_GPU, CAST(U.KOD AS VARCHAR(35))
+FROM PRODUKTY P
+JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID + 0 = P.FK_GPU + 0
+UNION ALL
+SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), P.NAZWA, CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.FK_GPU, CAST(NULL AS VARCHAR(35))
+FROM PRODUKTY P
+WHERE P.FK_GPU IS NULL;
 
 COMMIT;

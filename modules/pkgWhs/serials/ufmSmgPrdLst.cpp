@@ -82,6 +82,8 @@ void TfmSmgPrdLst::zbuduj()
     // The rows need the batch fields whatever view the opener passed (the products window passes
     // the serial-number view): the batch-and-document view is the list's own.
     SqlIndex = IDX("MI_PDK");
+    // Its rows led by the batch, so that a sort by number reads the first block through an index.
+    WidokOdczytu = QStringLiteral("V_SMG_PARTIE");
     cxgrMain->show();
     DodajKolumny(*this,
                  {{"ID", 60},

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfmSmgPrdLst: the stock items of a warehouse (MI_SMGPRD), one row per batch unit of a final
-// product with stock left, read from the batch-and-document view (MI_PDK) whatever data its opener
-// passes. The filter bar chooses the warehouse, the open issue document that receives the item
+// product with stock left, read under the batch-and-document record (MI_PDK) whatever data its opener
+// passes, from V_SMG_PARTIE (the same rows led by the batch). The filter bar chooses the warehouse, the open issue document that receives the item
 // ("NOWY DOKUMENT" makes one) and the kind of a new document; "Wydaj" hands the current item to
 // the document-line logic (operation 1; the reader items operation 2 or the serial-number dialog
 // DI_NSR2), "Karta" (F12) opens the card of the item's serial number, the tab "Historia" lists

@@ -146,3 +146,157 @@ TEST(BatchViews, RecordsOfTheBatchViews)
             EXPECT_FALSE(c.required || c.unique) << view << " " << c.name;
     EXPECT_TRUE(sysdict::keysOf("V_PARTIE_DOKUMENTY").contains(QStringLiteral("PRT_ILOSC_POZOZSTALO")));
 }
+
+namespace {
+
+// Every row of the view in key order, each as its columns (those of V_PARTIE_DOKUMENTY) in view order,
+// NULL shown as "~".
+QString rowsOf(DictionarySession &s, const char *view)
+{
+    const QString columns = s.value(
+        QStringLiteral("SELECT LIST('COALESCE(CAST(' || TRIM(RDB$FIELD_NAME) || ' AS VARCHAR(200)), ''~'')', ' || "
+                       "''|'' || ') FROM (SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                       "'V_PARTIE_DOKUMENTY' ORDER BY RDB$FIELD_POSITION)"));
+    return s.value(QStringLiteral("SELECT LIST(W, '\n') FROM (SELECT %1 AS W FROM %2 ORDER BY ID)")
+                       .arg(columns, QLatin1String(view)));
+}
+
+}   // namespace
+
+// The batches list's own view gives the rows and columns of the batch-and-document view: batches
+// received, split off, of a production item with its serial number and customer order, with a
+// supplier's code, reserved, blocked and controlled; none without a receipt line or whose line is gone.
+TEST(BatchViews, TheBatchesListsViewHoldsTheRowsOfTheBatchAndDocumentView)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept(QStringLiteral(", PRODUKT_KONCOWY"), QStringLiteral(", 1"));
+    const QString raw = l.kept();
+
+    // A receipt line for a customer order's line, with the supplier's code of the product.
+    const QString zo = header(s, "ZO");
+    const QString ordered = item(s, zo, prd, QStringLiteral("5"));
+    add(s, "G_KNT2PRD_ID",
+        QStringLiteral(
+            "INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, CENA_ZAKUPU, FK_WLT, KOD_U_DOSTAWCY) VALUES (%1, %2, "
+            "1, 3, 1, 'DOST-7')")
+            .arg(QStringLiteral("%1"), prd));
+    const QString pz = l.doc("PZ");
+    const QString line = item(s, pz, prd, QStringLiteral("10"), QStringLiteral("2.5"));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_DPZ_ZAMOWIENIE_ = %1 WHERE ID = %2").arg(ordered, line)));
+    const QString rawLine = item(s, pz, raw, QStringLiteral("4"));
+    ASSERT_EQ(l.approved(pz), 1);
+    const QString received = batchOf(s, line);
+    const QString rawBatch = batchOf(s, rawLine);
+
+    // Reserved, blocked by its status, under a quality control, numbered in mixed case.
+    const QString reserving = item(s, l.doc("WZ"), prd, QStringLiteral("2"));
+    add(s, "G_RZW_ID",
+        QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) VALUES (%1, %2, %3, 2)")
+            .arg(QStringLiteral("%1"), reserving, received));
+    const QString blocking = add(s, "G_SPR_ID",
+                                 QStringLiteral("INSERT INTO STATUSY_PARTII (ID, KOD, BLOKUJ_WYDANIA) VALUES (%1, "
+                                                "'WSTRZYMANA', 1)"));
+    const QString control = add(s, "G_KJK_ID",
+                                QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (ID, FK_UZT, FK_PRT) VALUES (%1, 1, %2)")
+                                    .arg(QStringLiteral("%1"), received));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET NUMER_PARTII = 'ab-1', FK_PRT_SPR = %1, FK_PRT_KJK = %2, "
+                                     "PRT_NUMER_PARTII_DOSTAWCY = 'D-9' WHERE ID = %3")
+                          .arg(blocking, control, received)));
+
+    // A part split off on a transfer's receipt, without a number.
+    const QString mm = l.doc("MM+");
+    const QString moved = item(s, mm, prd, QStringLiteral("4"));
+    const QString part = add(s, "G_PRT_ID",
+                             QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, FK_PRT_DPZ, PRT_ILOSC, "
+                                            "FK_PRT_ZRODLO) VALUES (%1, %2, %3, 4, %4)")
+                                 .arg(QStringLiteral("%1"), prd, moved, received));
+
+    // A batch of a production item of a customer order, with the item's serial number.
+    const QString order = key(s, "G_ZPR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT %1, 1, "
+                                     "MIN(ID), 1, 'ZP/E8' FROM DOKUMENTY")
+                          .arg(order)));
+    const QString serial = add(s, "G_NSR_ID",
+                               QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, NUMER_KOMPLETU) "
+                                              "VALUES (%1, 'SN-E8', %2, 7)")
+                                   .arg(QStringLiteral("%1"), prd));
+    const QString productionItem =
+        add(s, "G_ZPRPZ_ID",
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, FK_NSR, "
+                           "FK_ZPRPZ_DEW_ZAMOWIENIE, UWAGI) VALUES (%1, %2, 'P-1', 3, %3, %4, 'pilne')")
+                .arg(QStringLiteral("%1"), order, serial, zo));
+    const QString madeLine = item(s, l.doc("PZ"), prd, QStringLiteral("3"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_NSR = %1 WHERE ID = %2").arg(serial, madeLine)));
+    const QString made =
+        add(s, "G_PRT_ID",
+            QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, FK_PRT_DPZ, PRT_ILOSC, FK_PRT_ZPRPZ, "
+                           "NUMER_PARTII, WYPRODUKOWANO) VALUES (%1, %2, %3, 3, %4, 'Łódź-2', 1)")
+                .arg(QStringLiteral("%1"), prd, madeLine, productionItem));
+
+    // Neither a batch without a receipt line nor one whose line is gone.
+    const QString unreceived =
+        add(s, "G_PRT_ID",
+            QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, PRT_ILOSC) VALUES (%1, %2, 1)")
+                .arg(QStringLiteral("%1"), prd));
+    const QString orphan = add(s, "G_PRT_ID",
+                               QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, FK_PRT_DPZ, PRT_ILOSC) VALUES "
+                                              "(%1, %2, 2147483000, 1)")
+                                   .arg(QStringLiteral("%1"), prd));
+
+    const QString before = rowsOf(s, "V_PARTIE_DOKUMENTY");
+    EXPECT_EQ(rowsOf(s, "V_SMG_PARTIE"), before);
+    QStringList keys;
+    for (const QString &row : before.split(u'\n'))
+        keys << row.section(u'|', 0, 0);
+    for (const QString &batch : {received, rawBatch, part, made})
+        EXPECT_TRUE(keys.contains(batch)) << batch.toStdString();
+    for (const QString &batch : {unreceived, orphan})
+        EXPECT_FALSE(keys.contains(batch)) << batch.toStdString();
+    // The fixture reaches the joined columns: the order, the serial number, the supplier's code.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT DEW_ZO_KOD || '/' || FK_NSR || '/' || NUMER_KOMPLETU || '/' || "
+                                     "UWAGI_DO_PRODUKCJI FROM V_SMG_PARTIE WHERE ID = %1")
+                          .arg(made)),
+              QStringLiteral("T/%1/%2/7/pilne").arg(zo, serial));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT DEW_ZO_KOD || '/' || PRD_KOD_U_DOSTAWCY || '/' || KJK_STATUS || '/' || "
+                                     "PRT_ILOSC_ZAREZERWOWANA || '/' || PRT_ILOSC_ZABLOKOWANA FROM V_SMG_PARTIE WHERE "
+                                     "ID = %1")
+                          .arg(received)),
+              QStringLiteral("T/%1/DOST-7/%2/2.0000/10.0000")
+                  .arg(zo,
+                       s.value(QStringLiteral("SELECT COALESCE(KJK_STATUS, -2) FROM KONTROLA_JAKOSCI WHERE ID = %1")
+                                   .arg(control))));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
+// The stored upper-case batch number follows the number on every write; a value written to it is replaced.
+TEST(BatchViews, TheStoredSortNumberIsTheNumberInUpperCase)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString batch = batchOf(s, l.posted("PZ", prd, "1"));
+    const QString stored = QStringLiteral("SELECT COALESCE(RD_NUMER_PARTII_SORT, '~') FROM PARTIE WHERE ID = %1");
+    EXPECT_EQ(s.value(stored.arg(batch)), QStringLiteral("~"));
+    const struct
+    {
+        const char *set;
+        const char *expected;
+    } cases[] = {
+        {"NUMER_PARTII = 'żółw-7b'", "ŻÓŁW-7B"},
+        {"RD_NUMER_PARTII_SORT = 'x'", "ŻÓŁW-7B"},
+        {"NUMER_PARTII = NULL", "~"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.set);
+        ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET %1 WHERE ID = %2").arg(QString::fromUtf8(c.set), batch)));
+        EXPECT_EQ(s.value(stored.arg(batch)), QString::fromUtf8(c.expected));
+    }
+    const QString added =
+        add(s, "G_PRT_ID",
+            QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, NUMER_PARTII, RD_NUMER_PARTII_SORT) "
+                           "VALUES (%1, %2, 'abc', 'zzz')")
+                .arg(QStringLiteral("%1"), prd));
+    EXPECT_EQ(s.value(stored.arg(added)), QStringLiteral("ABC"));
+}

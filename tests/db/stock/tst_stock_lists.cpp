@@ -262,6 +262,40 @@ TEST(StockViews, ValueLinesSumToTheStockAndItsLayers)
     EXPECT_EQ(layers(), QStringLiteral("6.0000:8.0000:48.00"));
 }
 
+// The product texts the value list joins after grouping: one row per product with its own code,
+// name, unit and group code, the same as read product by product (and as the value lines show them).
+TEST(StockViews, ValueListProductTextsAreEachProductsOwn)
+{
+    DictionarySession s;
+    const QString group =
+        add(s, "G_GPU_ID", QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD) VALUES (%1, 'Łódki')"));
+    const QString named = sysdict::product(s, QStringLiteral("wrt-Ż1"), QStringLiteral(", NAZWA, FK_GPU"),
+                                           QStringLiteral(", 'Żagiel', ") + group);
+    const QString unnamed = sysdict::product(s, QStringLiteral("WRT-2"), QStringLiteral(", NAZWA"), ", NULL");
+    const auto rows = [&](const QString &source) {
+        return s.value(QStringLiteral("SELECT COUNT(*) || ';' || LIST(W, ';') FROM (SELECT ID || '|' || KOD || '|' || "
+                                      "COALESCE(NAZWA, '~') || '|' || COALESCE(JM_SYMBOL, '~') || '|' || FK_GPU || "
+                                      "'|' || COALESCE(GPRUZ_KOD, '~') AS W FROM %1 ORDER BY ID)")
+                           .arg(source));
+    };
+    const QString each = rows(QStringLiteral(
+        "(SELECT P.ID, CAST(P.KOD AS VARCHAR(35)) AS KOD, P.NAZWA, CAST(P.RD_JM_SYMBOL AS VARCHAR(7)) AS JM_SYMBOL, "
+        "P.FK_GPU, (SELECT CAST(U.KOD AS VARCHAR(35)) FROM GRUPY_PRODUKTOW_UZYTKOWNIKA U WHERE U.ID = P.FK_GPU) AS "
+        "GPRUZ_KOD FROM PRODUKTY P)"));
+    EXPECT_EQ(rows(QStringLiteral("V_MGZ_WARTOSC_ASORTYMENT")), each);
+    EXPECT_EQ(each.section(u';', 0, 0), s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY")));
+    const QString one = QStringLiteral("SELECT KOD || '|' || COALESCE(NAZWA, '~') || '|' || GPRUZ_KOD FROM "
+                                       "V_MGZ_WARTOSC_ASORTYMENT WHERE ID = %1");
+    EXPECT_EQ(s.value(one.arg(named)), QStringLiteral("wrt-Ż1|Żagiel|Łódki"));
+    EXPECT_EQ(s.value(one.arg(unnamed)),
+              QStringLiteral("WRT-2|~|")
+                  + s.value(QStringLiteral("SELECT U.KOD FROM PRODUKTY P JOIN "
+                                           "GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID = P.FK_GPU "
+                                           "WHERE P.ID = %1")
+                                .arg(unnamed)));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
 TEST(StockViews, IssueChoiceHasARowPerRecipient)
 {
     DictionarySession s;

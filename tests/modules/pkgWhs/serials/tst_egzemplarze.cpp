@@ -4,6 +4,7 @@
 // stand-ins for its operations 1 and 2 and the dialog DI_NSR2), the card, the history tab.
 
 #include "PrtTestSupport.h"
+#include "SortowanieListy.h"
 
 #include "EditorTypes.h"
 #include "GridTableView.h"
@@ -14,6 +15,7 @@
 #include "uLogCommon.h"
 #include "uvynZakladki.h"
 #include "uvynRefreshData.h"
+#include "uvynView.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -465,6 +467,62 @@ TEST_F(Egzemplarze, KartaProduktu)
     EXPECT_EQ(zlecenia.karty[0].second[QStringLiteral("FK_NSR")], QString::number(nsr));
     EXPECT_EQ(zlecenia.karty[0].second.count(QStringLiteral("FK_ZPRPZ")), 1u);
     EXPECT_TRUE(zlecenia.bezWyniku);
+}
+
+// Sorted by batch number with rows left to read, the server orders the list's own view by the
+// stored upper-case number and the key (the batch's indexes give the first block) in the order the
+// grid gives over every row: Polish letters, letter case ignored, NULLs first ascending, ties by
+// the key in the sort's direction.
+TEST_F(Egzemplarze, SortowaniePoNumerzePartiiNaSerwerzeJakWKliencie)
+{
+    const char *const numery[] = {"Żaba", "łódź", "Łódź", nullptr, "Ćma", "cma", "ala", "Ala", nullptr};
+    constexpr int n = int(std::size(numery));
+    const int prd = wyrob();
+    QStringList partie;
+    for (int i = 0; i < n; ++i)
+        partie << QString::number(egzemplarz(prd, 0));
+    // Numbered against key order, so that the table's own order breaks no tie.
+    for (int i = 0; i < n; ++i)
+        wykonaj(QStringLiteral("UPDATE PARTIE SET NUMER_PARTII = %1 WHERE ID = %2")
+                    .arg(numery[i] ? u'\'' + QString::fromUtf8(numery[i]) + u'\'' : QStringLiteral("NULL"),
+                         partie[n - 1 - i]));
+    const auto kolejnosc = [](const TfmSmgPrdLst &l) {
+        QStringList k;
+        for (int r = 0; r < l.tvMain->rowCount(); ++r)
+            k << l.tvMain->value(r, QStringLiteral("tvMainNUMER_PARTII")).toString() + u'/'
+                    + l.tvMain->value(r, QStringLiteral("tvMainID")).toString();
+        return k;
+    };
+    const struct
+    {
+        Qt::SortOrder kierunek;
+        const char *porzadek;
+        QStringList nasze;   // the test's batches by the number's place in `numery`
+    } przypadki[] = {
+        {Qt::AscendingOrder, "RD_NUMER_PARTII_SORT, ID", {"8", "3", "7", "6", "5", "4", "2", "1", "0"}},
+        {Qt::DescendingOrder, "RD_NUMER_PARTII_SORT DESC, ID DESC", {"0", "1", "2", "4", "5", "6", "7", "3", "8"}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.porzadek);
+        auto klient = otworz({});
+        auto serwer = otworz({});
+        ASSERT_TRUE(klient && serwer);
+        EXPECT_EQ(serwer->getView()->getName(), QStringLiteral("V_SMG_PARTIE"));
+        QStringList nasze;
+        for (const QString &w : SortujKlientaISerwer<TfmSmgPrdLst>(*klient, *serwer, QStringLiteral("NUMER_PARTII"),
+                                                                   p.kierunek, QLatin1String(p.porzadek), kolejnosc)) {
+            const int indeks = partie.indexOf(w.section(u'/', -1));
+            if (indeks >= 0)
+                nasze << QString::number(n - 1 - indeks);
+        }
+        EXPECT_EQ(nasze, p.nasze);
+        if (p.kierunek == Qt::DescendingOrder) {
+            klient->hide();
+            host->show();
+            zrzut(host.get(), "smgprdlst_numer_malejaco.png");
+        }
+    }
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 
 }   // namespace smgprd_test
