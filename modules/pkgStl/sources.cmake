@@ -5,6 +5,7 @@ set(PKGSTL_DIR ${CMAKE_SOURCE_DIR}/modules/pkgStl)
 set(PKGSTL_FOLDERS
     registration
     settlements
+    dunning
 )
 set(PKGSTL_SOURCES
     # the registration table (the plug-in entry pkgStl.cpp is the module's own)
@@ -24,4 +25,7 @@ set(PKGSTL_SOURCES
     ${PKGSTL_DIR}/settlements/ufrRzrEdc.cpp ${PKGSTL_DIR}/settlements/ufrRzrEdc.h
     ${PKGSTL_DIR}/settlements/ufmRzrLst.cpp ${PKGSTL_DIR}/settlements/ufmRzrLst.h
     ${PKGSTL_DIR}/settlements/ufmRzrKntLst.cpp ${PKGSTL_DIR}/settlements/ufmRzrKntLst.h
+    # dunning documents: the headers' and the positions' logic
+    ${PKGSTL_DIR}/dunning/uLogDfn.cpp ${PKGSTL_DIR}/dunning/uLogDfn.h
+    ${PKGSTL_DIR}/dunning/uLogDfp.cpp ${PKGSTL_DIR}/dunning/uLogDfp.h
 )

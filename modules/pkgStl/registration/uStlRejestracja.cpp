@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uStlRejestracja.h"
 
+#include "uLogDfn.h"
+#include "uLogDfp.h"
 #include "uLogRzr.h"
 #include "uLogRzr2Fnn.h"
 #include "ufmRzr2Fnn2Lst.h"
@@ -37,9 +39,9 @@ const std::vector<TWierszRejestracji> &StlTabelaRejestracji()
         {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr",
          Lista<TfmRzrLst, TxfrLista>() | Edycja<TfrRzrEdc>() | Logika<LogRzr>()},
         // dunning documents, their positions and print
-        {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn", Czeka},
+        {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn", Logika<LogDfn>() | CzekaReszta()},
         {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Czeka},
-        {"MI_DFP", kListaZLogika, "TfmDfpLst", "", "LogDfp", Czeka},
+        {"MI_DFP", kListaZLogika, "TfmDfpLst", "", "LogDfp", Logika<LogDfp>() | CzekaReszta()},
         {"PI_DFN", {krWydruk}, "TfrDfnPrn", "", "", Czeka},
     };
     return tabela;

@@ -64,13 +64,20 @@ TEST_F(Stl, ModulZaladowanyRejestrujeLogikeRozrachunkowIRozliczen)
         EXPECT_FALSE(AppIF->Edits.Exs(n));
         EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
     }
-    for (const char *nazwa : {"MI_DFN", "MI_DFP"})
-        EXPECT_FALSE(AppIF->Logs.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
+    // The dunning documents' and positions' logic is there, on their tables.
+    for (const char *nazwa : {"MI_DFN", "MI_DFP"}) {
+        const int n = AppIF->IConst(QLatin1String(nazwa));
+        ASSERT_TRUE(AppIF->Logs.Exs(n)) << nazwa;
+        EXPECT_EQ(AppIF->Logs.Val(n)->Tabela(), AppIF->Tables.Val(n)) << nazwa;
+    }
     EXPECT_FALSE(AppIF->Prints.Exs(IDX("PI_DFN")));
-    // Slots 0 to 2 of receivables, none of settlements.
+    // Slots 0 to 2 of receivables, none of settlements; 0 and 1 of dunning documents, none of
+    // their positions.
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot) {
         EXPECT_EQ(logika<LogRzr>(kRzr).MaOperacje(slot), slot <= 2) << slot;
         EXPECT_FALSE(logika<LogRzr2Fnn>(kRzr2Fnn).MaOperacje(slot)) << slot;
+        EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DFN"))->MaOperacje(slot), slot <= 1) << slot;
+        EXPECT_FALSE(AppIF->Logs.Val(IDX("MI_DFP"))->MaOperacje(slot)) << slot;
     }
     EXPECT_EQ(SymboleModulu(QStringLiteral("pkgStl.so")), QStringList{QStringLiteral("_RejestrujModul")});
 }
