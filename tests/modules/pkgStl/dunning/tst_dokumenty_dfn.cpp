@@ -5,11 +5,15 @@
 // Every outcome is read back through the test's own connection.
 
 #include "FinanceDesk.h"
+#include "ModalDriver.h"
 #include "StlTestSupport.h"
 #include "uLogDfn.h"
 #include "uLogDfp.h"
 #include "uStlSloty.h"
+#include "ufrRzrEdc.h"
 #include "uvynView.h"
+
+#include <QLabel>
 
 using namespace stl_test;
 
@@ -415,6 +419,39 @@ TEST_F(Dfn, ZatwierdzenieNotyTworzyRozrachunekPoZapisieFormularza)
     EXPECT_EQ(liczba(QStringLiteral("SELECT FK_KNT FROM ROZRACHUNKI WHERE NOTA_ODSETKOWA = ") + nota), knt.toInt());
 }
 
+// The module's own receivable form opens on the note's receivable: closed without saving, nothing
+// of the approval stays; confirmed, the note is approved with its receivable.
+TEST_F(Dfn, ZatwierdzenieNotyOtwieraFormularzRozrachunku)
+{
+    const QString nota = dokument("NOT");
+    const struct
+    {
+        const char *przycisk, *status;
+        int rozrachunki;
+    } przypadki[] = {{"btAnuluj", "0", 0}, {"btZatwierdz", "1", 1}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.przycisk);
+        QString tytul, wartosc;
+        ModalDriver kierowca;
+        kierowca
+            .then([&](QWidget *o) {
+                auto *f = qobject_cast<TfrRzrEdc *>(o);
+                ASSERT_NE(f, nullptr);
+                tytul = f->stxTytul->text();
+                wartosc = f->meWartosc->value().toString();
+            })
+            .press(QLatin1String(p.przycisk));
+        const int wynik = zatwierdz(nota);
+        EXPECT_EQ(kierowca.pending(), 0);
+        EXPECT_EQ(wynik > 0, p.rozrachunki == 1);
+        EXPECT_EQ(tytul, QStringLiteral(" · EDYCJA ROZRACHUNKU · "));
+        EXPECT_DOUBLE_EQ(wartosc.toDouble(), 0.99);
+        EXPECT_EQ(status(nota), QLatin1String(p.status));
+        EXPECT_EQ(rozrachunkiNoty(nota), p.rozrachunki);
+        naGlownym();
+    }
+}
+
 TEST_F(Dfn, NotaBezRozrachunkuGdyKonfiguracjaMowiZero)
 {
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET DFN_NOTA_RZR = 0"));
@@ -490,6 +527,47 @@ TEST_F(Dfn, DwaStanowiskaZatwierdzajaceNoteDajaJedenRozrachunek)
     EXPECT_TRUE(druga.run(QStringLiteral("EXECUTE PROCEDURE P_DFN_GEN_RZR(%1)").arg(druga_nota)));
     druga.commit();
     EXPECT_EQ(rozrachunkiNoty(druga_nota), 1);
+}
+
+// Slot 1 prints through the print opener with the kind's template group, a group the caller set kept.
+TEST_F(Dfn, DrukujPodajeGrupeSzablonowRodzaju)
+{
+    struct Wydruk
+    {
+        int id, indeks;
+        QString tytul, grupa;
+    };
+    std::vector<Wydruk> wydruki;
+    constexpr int kWydruk = IDX("PI_DFN");
+    const TPrintOpener stary = AppIF->Prints.Val(kWydruk);
+    AppIF->Prints.InsOvr(
+        kWydruk, [&](int id, int indeks, const QString &tytul, QWidget *, TAppMapa *params, TAppMapa *) {
+            wydruki.push_back({id, indeks, tytul, AppLog::vynValue(params, QStringLiteral("_@WSC_GRUPA"))});
+            return 5;
+        });
+    const QString wezwanie = dokument("PON");
+    const QString nota = dokument("NOT");
+    const struct
+    {
+        QString id;
+        const char *dana, *grupa;
+    } przypadki[] = {{wezwanie, nullptr, "23"}, {nota, nullptr, "21"}, {nota, "7", "7"}};
+    for (const auto &p : przypadki) {
+        TAppMapa params;
+        if (p.dana)
+            params[QStringLiteral("_@WSC_GRUPA")] = QLatin1String(p.dana);
+        EXPECT_EQ(dfn().Operacja(sloty::dfn::kDrukujDfn, &params, nullptr, p.id.toInt(), nullptr), 5);
+    }
+    AppIF->Prints.InsOvr(kWydruk, stary);
+    ASSERT_EQ(wydruki.size(), 3u);
+    for (std::size_t i = 0; i < wydruki.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(wydruki[i].id, przypadki[i].id.toInt());
+        EXPECT_EQ(wydruki[i].indeks, IDX("MI_DFNPRN"));
+        EXPECT_EQ(wydruki[i].tytul,
+                  tekst(QStringLiteral("SELECT KOD FROM DOKUMENTY_FINANSE WHERE ID = ") + przypadki[i].id));
+        EXPECT_EQ(wydruki[i].grupa, QLatin1String(przypadki[i].grupa));
+    }
 }
 
 TEST_F(Dfn, PozycjaZatwierdzonegoDokumentuZostaje)
