@@ -25,7 +25,8 @@ set(PKGSTL_SOURCES
     ${PKGSTL_DIR}/settlements/ufrRzrEdc.cpp ${PKGSTL_DIR}/settlements/ufrRzrEdc.h
     ${PKGSTL_DIR}/settlements/ufmRzrLst.cpp ${PKGSTL_DIR}/settlements/ufmRzrLst.h
     ${PKGSTL_DIR}/settlements/ufmRzrKntLst.cpp ${PKGSTL_DIR}/settlements/ufmRzrKntLst.h
-    # dunning documents: the headers' and the positions' logic
+    # dunning documents: the headers' and the positions' logic, the new header's form
     ${PKGSTL_DIR}/dunning/uLogDfn.cpp ${PKGSTL_DIR}/dunning/uLogDfn.h
     ${PKGSTL_DIR}/dunning/uLogDfp.cpp ${PKGSTL_DIR}/dunning/uLogDfp.h
+    ${PKGSTL_DIR}/dunning/ufrDfnEdc.cpp ${PKGSTL_DIR}/dunning/ufrDfnEdc.h
 )

@@ -9,6 +9,7 @@
 #include "ufmRzr2FnnLst.h"
 #include "ufmRzrKntLst.h"
 #include "ufmRzrLst.h"
+#include "ufrDfnEdc.h"
 #include "ufrRzr2FnnEdc.h"
 #include "ufrRzrEdc.h"
 #include "uxfrLista.h"
@@ -39,7 +40,7 @@ const std::vector<TWierszRejestracji> &StlTabelaRejestracji()
         {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr",
          Lista<TfmRzrLst, TxfrLista>() | Edycja<TfrRzrEdc>() | Logika<LogRzr>()},
         // dunning documents, their positions and print
-        {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn", Logika<LogDfn>() | CzekaReszta()},
+        {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn", Edycja<TfrDfnEdc>() | Logika<LogDfn>() | CzekaReszta()},
         {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Czeka},
         {"MI_DFP", kListaZLogika, "TfmDfpLst", "", "LogDfp", Logika<LogDfp>() | CzekaReszta()},
         {"PI_DFN", {krWydruk}, "TfrDfnPrn", "", "", Czeka},

@@ -19,8 +19,6 @@ using namespace stl_test;
 
 namespace {
 
-constexpr int kDfn = IDX("MI_DFN");
-constexpr int kDfp = IDX("MI_DFP");
 const QString kDzien = QStringLiteral("2026-03-31");
 
 LogDfn &dfn()

@@ -55,13 +55,15 @@ TEST_F(Stl, ModulZaladowanyRejestrujeLogikeRozrachunkowIRozliczen)
         EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << n;
     }
     EXPECT_TRUE(AppIF->Edits.Exs(kRzr));
-    // Nothing else of the identifiers yet: their windows, forms and the print wait.
+    // The dunning header's form is there; nothing else of the identifiers yet: their windows,
+    // the positions' form and the print wait.
+    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_DFN")));
     for (const char *nazwa : {"MI_DFN", "MI_DFPZAL", "MI_DFP"}) {
         SCOPED_TRACE(nazwa);
         const int n = AppIF->IConst(QLatin1String(nazwa));
         EXPECT_FALSE(AppIF->ListWindows.Exs(n));
         EXPECT_FALSE(AppIF->ListFrames.Exs(n));
-        EXPECT_FALSE(AppIF->Edits.Exs(n));
+        EXPECT_EQ(AppIF->Edits.Exs(n), n == IDX("MI_DFN"));
         EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
     }
     // The dunning documents' and positions' logic is there, on their tables.
