@@ -29,4 +29,7 @@ set(PKGSTL_SOURCES
     ${PKGSTL_DIR}/dunning/uLogDfn.cpp ${PKGSTL_DIR}/dunning/uLogDfn.h
     ${PKGSTL_DIR}/dunning/uLogDfp.cpp ${PKGSTL_DIR}/dunning/uLogDfp.h
     ${PKGSTL_DIR}/dunning/ufrDfnEdc.cpp ${PKGSTL_DIR}/dunning/ufrDfnEdc.h
+    # dunning documents: their list, the positions of one and of all
+    ${PKGSTL_DIR}/dunning/ufmDfnLst.cpp ${PKGSTL_DIR}/dunning/ufmDfnLst.h
+    ${PKGSTL_DIR}/dunning/ufmDfpLst.cpp ${PKGSTL_DIR}/dunning/ufmDfpLst.h
 )

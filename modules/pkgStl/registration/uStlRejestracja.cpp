@@ -9,6 +9,8 @@
 #include "ufmRzr2FnnLst.h"
 #include "ufmRzrKntLst.h"
 #include "ufmRzrLst.h"
+#include "ufmDfnLst.h"
+#include "ufmDfpLst.h"
 #include "ufrDfnEdc.h"
 #include "ufrRzr2FnnEdc.h"
 #include "ufrRzrEdc.h"
@@ -40,9 +42,10 @@ const std::vector<TWierszRejestracji> &StlTabelaRejestracji()
         {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr",
          Lista<TfmRzrLst, TxfrLista>() | Edycja<TfrRzrEdc>() | Logika<LogRzr>()},
         // dunning documents, their positions and print
-        {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn", Edycja<TfrDfnEdc>() | Logika<LogDfn>() | CzekaReszta()},
-        {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Czeka},
-        {"MI_DFP", kListaZLogika, "TfmDfpLst", "", "LogDfp", Logika<LogDfp>() | CzekaReszta()},
+        {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn",
+         Lista<TfmDfnLst, TxfrLista>() | Edycja<TfrDfnEdc>() | Logika<LogDfn>()},
+        {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Lista<TfmDfpLstZal, TxfrLista>()},
+        {"MI_DFP", kListaZLogika, "TfmDfpLst", "", "LogDfp", Lista<TfmDfpLst, TxfrLista>() | Logika<LogDfp>()},
         {"PI_DFN", {krWydruk}, "TfrDfnPrn", "", "", Czeka},
     };
     return tabela;

@@ -18,9 +18,8 @@ namespace {
 const QStringList kTabela = {"MI_RZR2FNN OAREL", "MI_RZR2FNN2 R", "MI_RZRKNT OAR", "MI_RZR OAREL",
                              "MI_DFN OAREL",     "MI_DFPZAL OAR", "MI_DFP OARL",   "PI_DFN W"};
 
-// The rows still waiting for their classes: the dunning documents with their positions and print.
-// The list may only shrink.
-const QSet<QString> kOczekujace = {"MI_DFN", "MI_DFPZAL", "MI_DFP", "PI_DFN"};
+// The rows still waiting for their classes: the dunning documents' print. The list may only shrink.
+const QSet<QString> kOczekujace = {"PI_DFN"};
 
 TEST_F(Stl, TabelaIdentyfikatorowIKrokow)
 {
@@ -55,16 +54,14 @@ TEST_F(Stl, ModulZaladowanyRejestrujeLogikeRozrachunkowIRozliczen)
         EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << n;
     }
     EXPECT_TRUE(AppIF->Edits.Exs(kRzr));
-    // The dunning header's form is there; nothing else of the identifiers yet: their windows,
-    // the positions' form and the print wait.
-    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_DFN")));
+    // The dunning documents' list, form and positions' lists are there; their print waits.
     for (const char *nazwa : {"MI_DFN", "MI_DFPZAL", "MI_DFP"}) {
         SCOPED_TRACE(nazwa);
         const int n = AppIF->IConst(QLatin1String(nazwa));
-        EXPECT_FALSE(AppIF->ListWindows.Exs(n));
-        EXPECT_FALSE(AppIF->ListFrames.Exs(n));
+        EXPECT_TRUE(AppIF->ListWindows.Exs(n));
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n));
         EXPECT_EQ(AppIF->Edits.Exs(n), n == IDX("MI_DFN"));
-        EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
+        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
     }
     // The dunning documents' and positions' logic is there, on their tables.
     for (const char *nazwa : {"MI_DFN", "MI_DFP"}) {
