@@ -164,6 +164,8 @@ TEST_F(DfnListy, PrzyciskiZatwierdzanieDrukIZakladka)
     auto *tab = qobject_cast<TfmDfpLstZal *>(l->Zakladki->Lista(l->pcDetails->indexOf(l->tsPozycje)));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->MasterValue(), wezwanie);
+    okno.resize(1000, 600);
+    l->resize(1000, 600);
     vyn::test::saveScreenshot(l.get(), QStringLiteral("stl_dfn_lista"));
     l->Refresh(nota.toInt());
     EXPECT_EQ(tab->MasterValue(), nota);
