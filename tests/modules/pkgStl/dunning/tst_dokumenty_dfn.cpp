@@ -48,8 +48,8 @@ int pozycjeKontrahenta(const QString &knt)
                   + knt);
 }
 
-// The positions of a document as "receivable amount paid delay rate interest", in receivable order,
-// read through the view on the back-end it stands on (the logic's transaction while it is open).
+// The positions of a document as "receivable amount paid delay rate interest due", in receivable
+// order, read through the view on the back-end it stands on (the logic's transaction while it is open).
 QStringList pozycjeWidoku(const QString &id)
 {
     TvynRecordSet wiersze;
@@ -59,18 +59,34 @@ QStringList pozycjeWidoku(const QString &id)
     for (const TvynRecord &w : wiersze)
         wynik << QStringList{w.at(QStringLiteral("RZR_DEW_KOD")),  w.at(QStringLiteral("KWOTA")),
                              w.at(QStringLiteral("KWOTA_WPLATY")), w.at(QStringLiteral("ZWLOKA")),
-                             w.at(QStringLiteral("STOPA")),        w.at(QStringLiteral("KWOTA_ODSETKI"))}
+                             w.at(QStringLiteral("STOPA")),        w.at(QStringLiteral("KWOTA_ODSETKI")),
+                             w.at(QStringLiteral("DO_ZAPLATY"))}
                      .join(u' ');
     return wynik;
 }
 
-// The committed positions the same way, through the test's connection.
+// The positions of a document as "receivable amount paid delay rate interest due", in receivable
+// order: the query, and its committed result through the test's connection.
+QString sqlPozycji(const QString &id)
+{
+    return QStringLiteral("SELECT LIST(T, '|') FROM (SELECT P.RZR_DEW_KOD || ' ' || %1 || ' ' || %2 || ' ' || P.ZWLOKA "
+                          "|| ' ' || %3 || ' ' || %4 || ' ' || %5 AS T FROM V_DOKUMENTY_FINANSE_POZYCJE P WHERE "
+                          "P.FK_DFN = %6 ORDER BY P.RZR_DEW_KOD)")
+        .arg(dwa("P.KWOTA"), dwa("P.KWOTA_WPLATY"), dwa("P.STOPA"), dwa("P.KWOTA_ODSETKI"), dwa("P.DO_ZAPLATY"), id);
+}
+
 QString pozycjeBazy(const QString &id)
 {
-    return tekst(QStringLiteral("SELECT LIST(T, '|') FROM (SELECT R.DEW_KOD || ' ' || %1 || ' ' || %2 || ' ' || "
-                                "P.ZWLOKA || ' ' || %3 || ' ' || %4 AS T FROM DOKUMENTY_FINANSE_POZYCJE P JOIN "
-                                "ROZRACHUNKI R ON R.ID = P.FK_RZR WHERE P.FK_DFN = %5 ORDER BY R.DEW_KOD)")
-                     .arg(dwa("P.KWOTA"), dwa("P.KWOTA_WPLATY"), dwa("P.STOPA"), dwa("P.KWOTA_ODSETKI"), id));
+    return tekst(sqlPozycji(id));
+}
+
+// The same without the amount due, as the first tests name them.
+QString pozycjeBezDoZaplaty(const QString &id)
+{
+    QStringList w = pozycjeBazy(id).split(u'|', Qt::SkipEmptyParts);
+    for (QString &p : w)
+        p = p.section(u' ', 0, 5);
+    return w.join(u'|');
 }
 
 // The contractor's receivables A (1000, due 31 January) and B (500, due 20 February, 200 of it paid
@@ -226,12 +242,13 @@ TEST_F(Dfn, DodajPokazujePozycjeWTransakcjiIZatwierdzaJeTylkoPotwierdzone)
         EXPECT_EQ(okno.params.at(QStringLiteral("_@TRANSACTION")), QStringLiteral("1"));
         EXPECT_EQ(okno.params.at(QStringLiteral("_@LISTA_ZATWIERDZ")), QStringLiteral("1"));
         EXPECT_EQ(naglowkiObok, 0);
-        // A at 12 % over the 59 days late, B on its unpaid 300 over 39 days.
+        // A at 12 % over the 59 days late, B on its unpaid 300 over 39 days; C, paid late, has no
+        // place on a reminder.
         EXPECT_EQ(widziane.size(), 2);
         if (p.wynik) {
             const QString klucz = QString::number(id);
             EXPECT_EQ(okno.params.at(QStringLiteral("_@FK_VALUE")), klucz);
-            EXPECT_EQ(pozycjeBazy(klucz),
+            EXPECT_EQ(pozycjeBezDoZaplaty(klucz),
                       QStringLiteral("A-%1 1000.00 0.00 59 12.00 19.40|B-%1 500.00 200.00 39 12.00 3.85").arg(knt));
             // The sums kept, and the number the database gave by the kind's format.
             EXPECT_EQ(tekst(QStringLiteral("SELECT %1 || ' ' || %2 || ' ' || %3 || ' ' || STATUS FROM "
@@ -243,6 +260,89 @@ TEST_F(Dfn, DodajPokazujePozycjeWTransakcjiIZatwierdzaJeTylkoPotwierdzone)
         }
     }
     EXPECT_EQ(komunikaty.count(), 0);
+}
+
+// Each criterion through the program: the window lists, in the document's transaction, exactly the
+// positions the database writes for the same header inserted directly (by a second workstation,
+// rolled back), while that workstation sees no header; confirmed, the header's sums are its
+// positions'.
+TEST_F(Dfn, PozycjeKryteriowWOknieJakWBazie)
+{
+    splaconaPoTerminie(QStringLiteral("C-") + knt, 30);   // paid 30 days late
+    dokument("PON");                                      // A and B on a reminder
+    wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE"));
+    wykonaj(QStringLiteral("INSERT INTO ODSETKI_USTAWOWE (ID, DATA_OD, DATA_DO, STAWKA) VALUES (NEXT VALUE FOR "
+                           "G_OUS_ID, '2025-01-01', '2026-02-28', 11.25)"));
+    wykonaj(QStringLiteral("INSERT INTO ODSETKI_USTAWOWE (ID, DATA_OD, DATA_DO, STAWKA) VALUES (NEXT VALUE FOR "
+                           "G_OUS_ID, '2026-03-02', '2026-12-31', 13.25)"));
+    const struct
+    {
+        const char *nazwa, *rodzaj;
+        int wszystkie, zwloka, sposob;
+        const char *minKwota;
+        int pozycji;
+    } przypadki[] = {
+        {"wezwanie bez wcześniejszych", "PON", 0, 0, 0, "0", 0},
+        {"wezwanie z wcześniejszymi", "PON", 1, 0, 0, "0", 2},
+        {"wezwanie, zwłoka 25", "PON", 1, 45, 0, "0", 1},
+        {"nota umowna", "NOT", 0, 0, 0, "0", 2},
+        {"nota ustawowa", "NOT", 0, 0, 1, "0", 2},
+        {"nota, minimalna kwota", "NOT", 0, 0, 0, "0.9", 1},
+    };
+    FinanceDesk druga;
+    QStringList widziane;
+    int naglowkiObok = -1;
+    pozycje.wybor = [&](const TAppMapa &p) {
+        widziane = pozycjeWidoku(p.at(QStringLiteral("_@FK_VALUE")));
+        naglowkiObok = naglowki(knt);
+        return 0;   // cancelled: each case leaves nothing
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        widziane.clear();
+        const auto wartosci = [&] {
+            return TAppMapa{{QStringLiteral("FK_DKM"), rodzaj(p.rodzaj)},
+                            {QStringLiteral("PON_WSZYSTKIE"), QString::number(p.wszystkie)},
+                            {QStringLiteral("MIN_ZWLOKA"), QString::number(p.zwloka)},
+                            {QStringLiteral("SPOSOB_NAL_ODSETEK"), QString::number(p.sposob)},
+                            {QStringLiteral("MIN_KWOTA"), QLatin1String(p.minKwota)}};
+        };
+        TAppMapa params, w = wartosci();
+        const int wynik = dfn().Dodaj(&params, &w, nullptr);
+        // What the database writes for that header inserted directly, rolled back.
+        const QString wstaw = QStringLiteral("INSERT INTO DOKUMENTY_FINANSE (FK_DKM, DATA_WYSTAWIENIA, FK_KNT, FK_WLT, "
+                                             "SPOSOB_NAL_ODSETEK, STOPA, MIN_ZWLOKA, MIN_KWOTA, PON_WSZYSTKIE) VALUES "
+                                             "(%1, '%2', %3, 1, %4, 10, %5, %6, %7) RETURNING ID")
+                                  .arg(rodzaj(p.rodzaj), kDzien, knt)
+                                  .arg(p.sposob)
+                                  .arg(p.zwloka)
+                                  .arg(QLatin1String(p.minKwota))
+                                  .arg(p.wszystkie);
+        const QString wzorzec = druga.value(wstaw);
+        ASSERT_FALSE(wzorzec.isEmpty()) << druga.db.lastError().toString().toStdString();
+        const QString oczekiwane = druga.value(sqlPozycji(wzorzec));
+        druga.rollback();
+        EXPECT_EQ(oczekiwane.split(u'|', Qt::SkipEmptyParts).size(), p.pozycji) << oczekiwane.toStdString();
+        if (p.pozycji == 0) {
+            EXPECT_EQ(wynik, LogDfn::iBRAK_ROZRACHUNKOW);
+            EXPECT_TRUE(widziane.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(wynik, 0);
+        EXPECT_EQ(naglowkiObok, 1);   // the earlier reminder only
+        // The view's texts in the window against the database's two-place texts.
+        QStringList okno;
+        for (const QString &poz : widziane) {
+            QStringList pola = poz.split(u' ');
+            for (int i = 1; i < pola.size(); ++i)
+                if (i != 3)
+                    pola[i] = QString::number(AppLog::vynStrToDouble(pola[i], -1), 'f', 2);
+            okno << pola.join(u' ');
+        }
+        EXPECT_EQ(okno.join(u'|'), oczekiwane);
+    }
+    EXPECT_EQ(naglowki(knt), 1);
+    wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE"));
 }
 
 TEST_F(Dfn, DodajBezRozrachunkowMowiDlaczegoINicNieZostawia)
@@ -293,7 +393,7 @@ TEST_F(Dfn, PozycjaUsunietaWOknieNieLiczySieDoSum)
         return 1;
     };
     const QString id = dokument("PON");
-    EXPECT_EQ(pozycjeBazy(id), QStringLiteral("B-%1 500.00 200.00 39 10.00 3.21").arg(knt));
+    EXPECT_EQ(pozycjeBezDoZaplaty(id), QStringLiteral("B-%1 500.00 200.00 39 10.00 3.21").arg(knt));
     EXPECT_EQ(tekst(QStringLiteral("SELECT %1 || ' ' || %2 FROM DOKUMENTY_FINANSE WHERE ID = %3")
                         .arg(dwa("RD_KWOTA"), dwa("RD_KWOTA_ODSETKI"), id)),
               QStringLiteral("500.00 3.21"));
