@@ -141,9 +141,10 @@ int LogDfn::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return 0;
     return vyn::views::WTransakcji(*this, [&] {
         v->try_emplace(QStringLiteral("FK_KNT"), QString::number(kontrahent));
+        // A configuration without the value leaves the form's own default.
         for (const auto &[kolumna, konfiguracja] : kDomyslne)
-            if (!v->count(QLatin1String(kolumna)))
-                (*v)[QLatin1String(kolumna)] = AppLog::Konfiguracja(QLatin1String(konfiguracja));
+            if (const QString wartosc = AppLog::Konfiguracja(QLatin1String(konfiguracja)); !wartosc.isEmpty())
+                v->try_emplace(QLatin1String(kolumna), wartosc);
         const int id = TLog::Dodaj(params, v, owner);
         if (id <= 0)
             return 0;
