@@ -32,4 +32,6 @@ set(PKGSTL_SOURCES
     # dunning documents: their list, the positions of one and of all
     ${PKGSTL_DIR}/dunning/ufmDfnLst.cpp ${PKGSTL_DIR}/dunning/ufmDfnLst.h
     ${PKGSTL_DIR}/dunning/ufmDfpLst.cpp ${PKGSTL_DIR}/dunning/ufmDfpLst.h
+    # dunning documents: the print
+    ${PKGSTL_DIR}/dunning/ufrDfnPrn.cpp ${PKGSTL_DIR}/dunning/ufrDfnPrn.h
 )

@@ -12,6 +12,7 @@
 #include "ufmDfnLst.h"
 #include "ufmDfpLst.h"
 #include "ufrDfnEdc.h"
+#include "ufrDfnPrn.h"
 #include "ufrRzr2FnnEdc.h"
 #include "ufrRzrEdc.h"
 #include "uxfrLista.h"
@@ -46,7 +47,7 @@ const std::vector<TWierszRejestracji> &StlTabelaRejestracji()
          Lista<TfmDfnLst, TxfrLista>() | Edycja<TfrDfnEdc>() | Logika<LogDfn>()},
         {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Lista<TfmDfpLstZal, TxfrLista>()},
         {"MI_DFP", kListaZLogika, "TfmDfpLst", "", "LogDfp", Lista<TfmDfpLst, TxfrLista>() | Logika<LogDfp>()},
-        {"PI_DFN", {krWydruk}, "TfrDfnPrn", "", "", Czeka},
+        {"PI_DFN", {krWydruk}, "TfrDfnPrn", "", "", Wydruk<TfrDfnPrn>()},
     };
     return tabela;
 }

@@ -6,12 +6,20 @@
 
 #include "FinanceDesk.h"
 #include "ModalDriver.h"
+#include "Screenshots.h"
 #include "StlTestSupport.h"
 #include "uLogDfn.h"
 #include "uLogDfp.h"
 #include "uStlSloty.h"
 #include "ufrRzrEdc.h"
+#include "uLogCommon.h"
+#include "uvynFastReportExport.h"
+#include "uvynKwotaSlownie.h"
+#include "uvynObject.h"
 #include "uvynView.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QLabel>
 
@@ -666,6 +674,73 @@ TEST_F(Dfn, DrukujPodajeGrupeSzablonowRodzaju)
                   tekst(QStringLiteral("SELECT KOD FROM DOKUMENTY_FINANSE WHERE ID = ") + przypadki[i].id));
         EXPECT_EQ(wydruki[i].grupa, QLatin1String(przypadki[i].grupa));
     }
+}
+
+// The print of a document: the amount due in words in both languages (its absolute value, the
+// hundredths as "56/100"), the duplicate's date empty when not given, and the default template of
+// the kind's group exported to PDF with the number, the contractor, each position's document and
+// the words.
+TEST_F(Dfn, WydrukSlownieIPdfZDomyslnegoSzablonu)
+{
+    // The program's actions the print uses: the export to a file and the amount in words.
+    const auto zarejestruj = [](const char *nazwa, auto utworz) {
+        const QString n = QLatin1String(nazwa);
+        if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+            || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(n))
+            IF->ActReg(n, utworz());
+    };
+    zarejestruj("FAST_REPORT_EXPORT", [] { return vynNew<TvynFastReportExport>(); });
+    zarejestruj("KWOTA_SLOWNIE", [] { return vynNew<TvynKwotaSlownie>(); });
+    const QString wezwanie = dokument("PON");
+    constexpr int kWydruk = IDX("PI_DFN");
+    ASSERT_TRUE(AppIF->Prints.Exs(kWydruk));
+    const struct
+    {
+        const char *kwota;
+        int calosc;
+        const char *setne;
+    } kwoty[] = {{"1234.56", 1234, "56"}, {"-1234.56", 1234, "56"}, {"100", 100, "00"}};
+    for (const auto &k : kwoty) {
+        SCOPED_TRACE(k.kwota);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_FINANSE SET RD_KWOTA = %1, RD_KWOTA_WPLAT = 0, RD_KWOTA_ODSETKI = 0 "
+                               "WHERE ID = %2")
+                    .arg(QLatin1String(k.kwota), wezwanie));
+        QTemporaryDir katalog;
+        TAppMapa params{{QStringLiteral("_@EXPORT_FILE_NAME"), katalog.filePath(QStringLiteral("w.pdf"))},
+                        {QStringLiteral("_@WSC_GRUPA"), QStringLiteral("23")}},
+            zmienne;
+        EXPECT_GT(AppIF->Prints.Val(kWydruk)(wezwanie.toInt(), IDX("MI_DFNPRN"), QStringLiteral("PON"), nullptr,
+                                             &params, &zmienne),
+                  0);
+        const QString koniec = QStringLiteral(" PLN %1/100").arg(QLatin1String(k.setne));
+        EXPECT_EQ(zmienne[QStringLiteral("SLOWNIE_DO_ZAPLATY")], LogCommon::KwotaSlownie(k.calosc) + koniec);
+        EXPECT_EQ(zmienne[QStringLiteral("ENG_SLOWNIE_DO_ZAPLATY")], LogCommon::KwotaSlownieAng(k.calosc) + koniec);
+        EXPECT_EQ(zmienne.count(QStringLiteral("DATA_DUPLIKATU")), 1u);
+        EXPECT_EQ(zmienne[QStringLiteral("DATA_DUPLIKATU")], QString());
+    }
+    // Through the logic's slot: the reminder's group 23 and its default template to PDF.
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("wezwanie.pdf"));
+    TAppMapa params{{QStringLiteral("_@EXPORT_FILE_NAME"), pdf}};
+    EXPECT_GT(dfn().Operacja(sloty::dfn::kDrukujDfn, &params, nullptr, wezwanie.toInt(), nullptr), 0);
+    EXPECT_EQ(params[QStringLiteral("_@WSC_GRUPA")], QStringLiteral("23"));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString t = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    vyn::test::keepCopy(pdf, QStringLiteral("stl_dfn_wezwanie.pdf"));
+    const QString kod = tekst(QStringLiteral("SELECT KOD FROM DOKUMENTY_FINANSE WHERE ID = ") + wezwanie);
+    const QStringList oczekiwane = {
+        kod, QStringLiteral("Kontrahent: ") + tekst(QStringLiteral("SELECT KOD FROM KONTRAHENCI WHERE ID = ") + knt),
+        QStringLiteral("A-") + knt, QStringLiteral("B-") + knt, LogCommon::KwotaSlownie(100).trimmed()};
+    for (const QString &oczekiwany : oczekiwane)
+        EXPECT_TRUE(t.contains(oczekiwany)) << oczekiwany.toStdString() << "\n" << t.toStdString();
+    // Each kind's group has its one default template in a fresh database.
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT LIST(G.ID || ':' || (SELECT COUNT(*) FROM WYDRUKI_SCHEMATY S WHERE S.GRUPA = "
+                             "G.ID AND S.DOMYSLNY = 1), ',') FROM (SELECT ID FROM WYDRUKI_GRUPY WHERE ID IN (21, 23) "
+                             "ORDER BY ID) G")),
+        QStringLiteral("21:1,23:1"));
 }
 
 TEST_F(Dfn, PozycjaZatwierdzonegoDokumentuZostaje)

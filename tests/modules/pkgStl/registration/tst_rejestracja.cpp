@@ -18,8 +18,8 @@ namespace {
 const QStringList kTabela = {"MI_RZR2FNN OAREL", "MI_RZR2FNN2 R", "MI_RZRKNT OAR", "MI_RZR OAREL",
                              "MI_DFN OAREL",     "MI_DFPZAL OAR", "MI_DFP OARL",   "PI_DFN W"};
 
-// The rows still waiting for their classes: the dunning documents' print. The list may only shrink.
-const QSet<QString> kOczekujace = {"PI_DFN"};
+// The rows still waiting for their classes: none. The list may only shrink.
+const QSet<QString> kOczekujace = {};
 
 TEST_F(Stl, TabelaIdentyfikatorowIKrokow)
 {
@@ -54,7 +54,7 @@ TEST_F(Stl, ModulZaladowanyRejestrujeLogikeRozrachunkowIRozliczen)
         EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << n;
     }
     EXPECT_TRUE(AppIF->Edits.Exs(kRzr));
-    // The dunning documents' list, form and positions' lists are there; their print waits.
+    // The dunning documents' list, form, positions' lists and print are there.
     for (const char *nazwa : {"MI_DFN", "MI_DFPZAL", "MI_DFP"}) {
         SCOPED_TRACE(nazwa);
         const int n = AppIF->IConst(QLatin1String(nazwa));
@@ -69,7 +69,7 @@ TEST_F(Stl, ModulZaladowanyRejestrujeLogikeRozrachunkowIRozliczen)
         ASSERT_TRUE(AppIF->Logs.Exs(n)) << nazwa;
         EXPECT_EQ(AppIF->Logs.Val(n)->Tabela(), AppIF->Tables.Val(n)) << nazwa;
     }
-    EXPECT_FALSE(AppIF->Prints.Exs(IDX("PI_DFN")));
+    EXPECT_TRUE(AppIF->Prints.Exs(IDX("PI_DFN")));
     // Slots 0 to 2 of receivables, none of settlements; 0 and 1 of dunning documents, none of
     // their positions.
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot) {
