@@ -718,17 +718,27 @@ TEST_F(Dfn, WydrukSlownieIPdfZDomyslnegoSzablonu)
         EXPECT_EQ(zmienne.count(QStringLiteral("DATA_DUPLIKATU")), 1u);
         EXPECT_EQ(zmienne[QStringLiteral("DATA_DUPLIKATU")], QString());
     }
-    // Through the logic's slot: the reminder's group 23 and its default template to PDF.
+    // Through the logic's slot: the kind's group and its default template to PDF; the text.
     QTemporaryDir katalog;
-    const QString pdf = katalog.filePath(QStringLiteral("wezwanie.pdf"));
-    TAppMapa params{{QStringLiteral("_@EXPORT_FILE_NAME"), pdf}};
-    EXPECT_GT(dfn().Operacja(sloty::dfn::kDrukujDfn, &params, nullptr, wezwanie.toInt(), nullptr), 0);
-    EXPECT_EQ(params[QStringLiteral("_@WSC_GRUPA")], QStringLiteral("23"));
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString t = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    vyn::test::keepCopy(pdf, QStringLiteral("stl_dfn_wezwanie.pdf"));
+    const auto drukuj = [&](const QString &id, const char *grupa) {
+        const QString pdf = katalog.filePath(id + QStringLiteral(".pdf"));
+        TAppMapa params{{QStringLiteral("_@EXPORT_FILE_NAME"), pdf}};
+        EXPECT_GT(dfn().Operacja(sloty::dfn::kDrukujDfn, &params, nullptr, id.toInt(), nullptr), 0);
+        EXPECT_EQ(params[QStringLiteral("_@WSC_GRUPA")], QLatin1String(grupa));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        vyn::test::keepCopy(pdf, QStringLiteral("stl_dfn_%1.pdf").arg(QLatin1String(grupa)));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    };
+    // B's source document issued before A's: B is listed first. The note lists B alone.
+    wykonaj(QStringLiteral("UPDATE ROZRACHUNKI SET DEW_DATA_WYSTAWIENIA = '2026-01-20' WHERE ID = ") + rzrA);
+    wykonaj(QStringLiteral("UPDATE ROZRACHUNKI SET DEW_DATA_WYSTAWIENIA = '2026-01-05' WHERE ID = ") + rzrB);
+    const QString t = drukuj(wezwanie, "23");
+    EXPECT_LT(t.indexOf(QStringLiteral("B-") + knt), t.indexOf(QStringLiteral("A-") + knt));
+    const QString nota = drukuj(dokument("NOT"), "21");
+    EXPECT_TRUE(nota.contains(QStringLiteral("B-") + knt)) << nota.toStdString();
+    EXPECT_FALSE(nota.contains(QStringLiteral("A-") + knt));
     const QString kod = tekst(QStringLiteral("SELECT KOD FROM DOKUMENTY_FINANSE WHERE ID = ") + wezwanie);
     const QStringList oczekiwane = {
         kod, QStringLiteral("Kontrahent: ") + tekst(QStringLiteral("SELECT KOD FROM KONTRAHENCI WHERE ID = ") + knt),
