@@ -58,6 +58,8 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-291, u"Przekazano niepoprawną wartość modyfikatora ! [291]"},
     {-303, u"Wyliczono zerowe zapotrzebowanie na arkusz. [-303]"},
     {-304, u"Nie odnaleziono arkusza dla wskazanej pozycji dokumentu rezerwacji. [304]"},
+    {-312, u"Nie odnaleziono okresu rozliczenia o podanych datach. [312]"},
+    {-313, u"Nieprawidłowy okres lub sesja rozliczenia czasu pracy. [313]"},
     {-321, u"Nie znaleziono nagłówka dokumentu zamówienia lub nie wybrano dostawcy. [321]"},
     {-331, u"Nie można rozpocząć produkcji, ponieważ bieżący status dokumentu jest nieodpowiedni. [331]"},
     {-336, u"Nie można wykonać tej operacji na dokumencie sprzedaży, który nie jest w buforze. [336]"},

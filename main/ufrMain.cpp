@@ -20,6 +20,7 @@
 #include "uLogCommon.h"
 #include "uCfgSloty.h"
 #include "uCshSloty.h"
+#include "uCtcSloty.h"
 #include "uIstSloty.h"
 #include "uOczekujaceSloty.h"
 #include "uPrlSloty.h"

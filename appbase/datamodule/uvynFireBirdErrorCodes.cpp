@@ -41,6 +41,12 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_DEW_KSIEGOWANY_BUFOR", "Nie można przywrócić dokumentu do bufora, ponieważ został zaksięgowany. [-672]"},
     {"E_RKB_OKRES", "Okres raportu pokrywa się z okresem innego raportu tego rejestru."},
     {"E_RKB_OTWARTE", "Rejestr ma już dwa otwarte raporty."},
+    {"E_ODC_ROZLICZONY",
+     "Wybrana data rejstratora zawiera się już w którymś z okresów rozliczeniowych. Dalsza operacja nie jest "
+     "możliwa."},
+    {"E_RZL_DATY_PUSTE", "Okres rozliczenia musi mieć datę od i datę do."},
+    {"E_RZL_DATY", "Data do nie może być mniejsza niż data od."},
+    {"E_RZL_OKRES", "W wybranym okresie istnieją już rozliczenia!"},
     {"E_SRC_GRUPY", "Receptura nie może mieć więcej niż 10 składników będących grupą surowców."},
     {"E_INW_MAGAZYN", "Na magazynie trwa już inna inwentaryzacja."},
     {"E_W2K_STATUS", "Nieodpowiedni status do tego typu operacji."},

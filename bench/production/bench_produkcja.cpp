@@ -6,7 +6,7 @@
 // predecessor candidates and the move of a stage of a technology of 500 stages; the attachment of
 // 500 unattached items to an order and the approval of an order of 200 items, each run rolled back;
 // one stage step of an item in production and its simulation; the serial-number lookup of the stage
-// logic.
+// logic; the issues and receipt of a finished item of 50 components in 3 warehouses, rolled back.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -256,6 +256,30 @@ void BM_SerialNumberLookup(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SerialNumberLookup)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The documents of the finished item "BENCH-50": its 50 components issued on the three drafts of
+// their warehouses (their batch reservations moved onto the issue lines), the three issues and the
+// receipt posted by the ledger, the item closed.
+void BM_CloseItemOf50Components(benchmark::State &state)
+{
+    FbTransaction read(s_db->attachment, FbTransactionMode::ReadOnly);
+    FbQuery item(read, QStringLiteral("SELECT ID FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE NUMER_PARTII = 'BENCH-50'"));
+    if (!item.open() || item.recordCount() != 1) {
+        state.SkipWithError("no finished item of 50 components");
+        return;
+    }
+    const QString key = item.value(0, 0).toString();
+    read.rollback();
+    writeRolledBack(state,
+                    QStringLiteral("EXECUTE BLOCK AS DECLARE R INTEGER; DECLARE P INTEGER; BEGIN EXECUTE PROCEDURE "
+                                   "P_ZPRPZ_3TO4('9411,9412,9413', 9414, %1) RETURNING_VALUES :R, :P; IF (R <= 0) "
+                                   "THEN EXCEPTION E_EPR_COFNIJ_KROK; END")
+                        .arg(key),
+                    QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW IN (9411, 9412, 9413, 9414) "
+                                   "AND RD_STATUS = 2"),
+                    51);
+}
+BENCHMARK(BM_CloseItemOf50Components)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -33,8 +33,8 @@ BENCHMARK(BM_NsrZamLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The first sort by route of a list just opened (what it queued after its first screen done before
 // the click), until its page shows the new order; beside the time, the statements the sort ran and
-// the rows the database read for it.
-void BM_NsrZamLstSortByRoute(benchmark::State &state)
+// the rows the database read for it. Descending as after a second click.
+void SortujPoTrasie(benchmark::State &state, Qt::SortOrder kierunek)
 {
     const int wiersze = WszystkieWiersze(&otworz);
     if (wiersze == 0) {
@@ -44,8 +44,8 @@ void BM_NsrZamLstSortByRoute(benchmark::State &state)
     LicznikStatementow licznik;
     DoWszystkichWierszy<TfmNsrZamLst>(
         state, &otworz, wiersze,
-        [](TfmNsrZamLst &lista) {
-            lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(QStringLiteral("TRASA")), Qt::AscendingOrder}});
+        [kierunek](TfmNsrZamLst &lista) {
+            lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(QStringLiteral("TRASA")), kierunek}});
         },
         [&] {
             QCoreApplication::processEvents();
@@ -54,7 +54,18 @@ void BM_NsrZamLstSortByRoute(benchmark::State &state)
         [&] { licznik.koniec(); });
     licznik.zapisz(state);
 }
+
+void BM_NsrZamLstSortByRoute(benchmark::State &state)
+{
+    SortujPoTrasie(state, Qt::AscendingOrder);
+}
 BENCHMARK(BM_NsrZamLstSortByRoute)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_NsrZamLstSortByRouteDesc(benchmark::State &state)
+{
+    SortujPoTrasie(state, Qt::DescendingOrder);
+}
+BENCHMARK(BM_NsrZamLstSortByRouteDesc)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same sort once every row is read (as after a user's wait of a few seconds): the grid sorts the
 // rows it holds, no statement; timed until the page is painted.

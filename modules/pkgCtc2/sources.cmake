@@ -6,6 +6,7 @@ set(PKGCTC2_FOLDERS
     registration
     contractors
     groups
+    calendar
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -29,4 +30,14 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/groups/ufrKgrEdc.cpp ${PKGCTC2_DIR}/groups/ufrKgrEdc.h
     ${PKGCTC2_DIR}/groups/uLogK2K.cpp ${PKGCTC2_DIR}/groups/uLogK2K.h
     ${PKGCTC2_DIR}/groups/ufmK2KLst.cpp ${PKGCTC2_DIR}/groups/ufmK2KLst.h
+    # calendar events and their reminders: the logic with its operations, the calendar's clock
+    ${PKGCTC2_DIR}/calendar/uLogKln.cpp ${PKGCTC2_DIR}/calendar/uLogKln.h
+    ${PKGCTC2_DIR}/calendar/uKlnZegar.cpp ${PKGCTC2_DIR}/calendar/uKlnZegar.h
+    # the event editor with the labels and reminder lead times it shares with the calendar's menus
+    ${PKGCTC2_DIR}/calendar/ufrKlnEdc.cpp ${PKGCTC2_DIR}/calendar/ufrKlnEdc.h
+    ${PKGCTC2_DIR}/calendar/uKlnEtykiety.cpp ${PKGCTC2_DIR}/calendar/uKlnEtykiety.h
+    # the go-to-date dialog of the calendars
+    ${PKGCTC2_DIR}/calendar/ufrKlnDlg.cpp ${PKGCTC2_DIR}/calendar/ufrKlnDlg.h
+    # the personal calendar of events
+    ${PKGCTC2_DIR}/calendar/ufmKln.cpp ${PKGCTC2_DIR}/calendar/ufmKln.h
 )

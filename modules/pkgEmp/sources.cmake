@@ -13,6 +13,8 @@ set(PKGEMP_FOLDERS
     card
     groups
     prints
+    settlements
+    cards
 )
 set(PKGEMP_SOURCES
     # the registration table (the plug-in entry pkgEmp.cpp is the module's own)
@@ -28,6 +30,14 @@ set(PKGEMP_SOURCES
     ${PKGEMP_DIR}/absences/uLogPbn.cpp ${PKGEMP_DIR}/absences/uLogPbn.h
     ${PKGEMP_DIR}/absences/ufmPbnLst.cpp ${PKGEMP_DIR}/absences/ufmPbnLst.h
     ${PKGEMP_DIR}/absences/ufrPbnEdc.cpp ${PKGEMP_DIR}/absences/ufrPbnEdc.h
+    # identity cards: their logic, list and edit form with the employee picker
+    ${PKGEMP_DIR}/cards/uLogKrt.cpp ${PKGEMP_DIR}/cards/uLogKrt.h
+    ${PKGEMP_DIR}/cards/ufmKrtLst.cpp ${PKGEMP_DIR}/cards/ufmKrtLst.h
+    ${PKGEMP_DIR}/cards/ufrKrtEdc.cpp ${PKGEMP_DIR}/cards/ufrKrtEdc.h
+    # work-time settlement periods: their logic with the settlement run, list window and edit form
+    ${PKGEMP_DIR}/settlements/uLogRzl.cpp ${PKGEMP_DIR}/settlements/uLogRzl.h
+    ${PKGEMP_DIR}/settlements/ufmRzlLst.cpp ${PKGEMP_DIR}/settlements/ufmRzlLst.h
+    ${PKGEMP_DIR}/settlements/ufrRzlEdc.cpp ${PKGEMP_DIR}/settlements/ufrRzlEdc.h
     # leave: its logic with the day and entitlement checks, the employee's list and the edit form
     ${PKGEMP_DIR}/leave/uLogUrp.cpp ${PKGEMP_DIR}/leave/uLogUrp.h
     ${PKGEMP_DIR}/leave/ufmUrpLst.cpp ${PKGEMP_DIR}/leave/ufmUrpLst.h

@@ -39,6 +39,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/items/uLogZprPz.cpp ${PKGMFG_DIR}/items/uLogZprPz.h
     # finishing an item's stages and production
     ${PKGMFG_DIR}/items/uLogZprPzEtapy.cpp
+    ${PKGMFG_DIR}/items/uLogZprPzWycofanie.cpp
+    ${PKGMFG_DIR}/items/uLogZprPzDokumenty.cpp
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

@@ -10,6 +10,7 @@ namespace sloty {
 // MI_DEW, LogDew: documents.
 namespace dew {
 inline constexpr int kDrukujDokument = 5;
+inline constexpr int kParagon2Faktury = 7;
 inline constexpr int kAkcjaPoZatwierdzeniu = 15;
 inline constexpr int kWydajSurowceZpr = 27;
 }   // namespace dew

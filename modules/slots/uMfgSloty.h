@@ -19,14 +19,18 @@ inline constexpr int kPlanujZLogistyki = 5;
 // MI_ZPRPZ, LogZprPz: production order items.
 namespace zprpz {
 inline constexpr int kZakonczProdukcje = 0;
+inline constexpr int kDokumentRozchodu = 1;
+inline constexpr int kKorektaZuzycia = 2;
 inline constexpr int kRozpocznijProdukcje = 3;
 inline constexpr int kUruchomProdukcje = 4;
 inline constexpr int kZakonczEtap = 5;
 inline constexpr int kIloscNieprzydzielonychPracownikow = 6;
 inline constexpr int kPokazKarteProduktu = 7;
 inline constexpr int kWycofajZProdukcji = 8;
+inline constexpr int kZmienGniazdoProdukcyjne = 9;
 inline constexpr int kZakonczProdukcjeMultiSel = 10;
 inline constexpr int kZakonczEtapMultiSel = 11;
+inline constexpr int kWycofajZPlanowania = 12;
 inline constexpr int kIloscDoZakonczenia = 13;
 }   // namespace zprpz
 

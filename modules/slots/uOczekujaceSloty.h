@@ -12,11 +12,6 @@ inline constexpr int kTestujPolaczenieSmtp = 2;
 inline constexpr int kWiadomoscTestowa = 4;
 }   // namespace eml
 
-// MI_KLN, LogKln: the calendar.
-namespace kln {
-inline constexpr int kSaPrzypomnienia = 4;
-}   // namespace kln
-
 // MI_LPE, LogLpe: waybills.
 namespace lpe {
 inline constexpr int kPlanujZProdukcji = 5;
@@ -40,10 +35,24 @@ namespace przr {
 inline constexpr int kPrzydzielSurowce = 0;
 }   // namespace przr
 
+// MI_PLJ, LogPlj: loyalty points of a document.
+namespace plj {
+inline constexpr int kNaliczPunkty = 0;
+inline constexpr int kUsunPunkty = 1;
+}   // namespace plj
+
 // MI_SEW, LogSew: retail sales.
 namespace sew {
+inline constexpr int kDrukujParagon = 0;
 inline constexpr int kDokumentPowiazany = 4;
+inline constexpr int kUsunFiskalizacje = 6;
+inline constexpr int kZamknijSprzedazDetaliczna = 7;
 }   // namespace sew
+
+// MI_WBF, LogWbf: barcode verification of a document.
+namespace wbf {
+inline constexpr int kRozpocznijWeryfikacje = 1;
+}   // namespace wbf
 
 // MI_ZPT, LogZpt: demand.
 namespace zpt {

@@ -191,15 +191,15 @@ TEST_F(Analizy, DrzewoWedlugUprawnien)
 }
 
 // An entry whose view the database lacks is not offered (of the analysis views the database holds
-// the machines', the quality controls', the controlled batches', the stock in units and the
-// production analysis's); a group left without entries goes; entries naming no view stay.
+// the machines', the quality controls', the controlled batches', the stock in units, the production
+// analysis's, the work-time settlement's and the employees' settlement's); a group left without entries goes; entries naming no view stay.
 TEST_F(Analizy, WpisyBezWidokuWBazieNieSaOferowane)
 {
     const QList<int> wszystkie = wezly(*otworz());
     const QList<int> bezWidokow = wezly(*otworz({}, true));
-    for (const int wpis : {32, 46, 47, 48, 49})
+    for (const int wpis : {47, 48, 49})
         EXPECT_FALSE(bezWidokow.contains(wpis)) << wpis;
-    for (const int wpis : {10, 20, 23, 25, 29, 45, 60, 61, 62, 63, 64})
+    for (const int wpis : {10, 20, 23, 25, 29, 32, 45, 46, 60, 61, 62, 63, 64})
         EXPECT_TRUE(bezWidokow.contains(wpis)) << wpis;
     EXPECT_TRUE(wszystkie.contains(63));
     EXPECT_TRUE(bezWidokow.contains(3)) << "PRODUKCJA keeps the production analysis";
@@ -628,12 +628,12 @@ TEST_F(Analizy, RozliczenieCzasuPracy)
                         {"WARUNEK_ROZLICZENIE", "1"},
                         {"PREZENTACJA", "TARVO_PREZENTACJA_ANALIZA_ETAPY_CZASY_ROZLICZENIE"},
                         {"FRAME_NAME", "FR_ANALIZA_ETAPY_CZASY_ROZLICZENIE"}}));
-    // The procedure ran for this login with the two dates.
+    // The settlement ran for this login over the two dates: a row of each registration, on its day.
     QString wywolanie;
-    AppDM->DbT->SelField(
-        QStringLiteral("SELECT SESJA || ' ' || DATA_OD || ' ' || DATA_DO FROM T_ROZLICZENIE_WYWOLANIA"), wywolanie,
-        false);
-    EXPECT_EQ(wywolanie, QStringLiteral("55 2026-01-05 2026-02-20"));
+    AppDM->DbT->SelField(QStringLiteral("SELECT LIST(T, ',') FROM (SELECT DATA || ' ' || FK_ECZ AS T FROM "
+                                        "ROZLICZENIA_WYNIKI WHERE SESJA_ROZLICZENIE = 55 ORDER BY DATA)"),
+                         wywolanie, false);
+    EXPECT_EQ(wywolanie, QStringLiteral("2026-01-05 1,2026-01-20 2"));
 
     // Ticked dates are taken as they are.
     kontroler.zamknij(QStringLiteral("FR_ANALIZA_ETAPY_CZASY_ROZLICZENIE"));

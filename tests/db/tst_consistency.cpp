@@ -42,20 +42,13 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_ZPRPZ_1TO2"),
     QStringLiteral("P_ZPRPZ_2TO3"),
     QStringLiteral("P_ZPRPZ_3TO2"),
-    QStringLiteral("P_ZPRPZ_3TO4"),
     QStringLiteral("P_ZPRPZ_WYDAJ_SUROWCE"),
     QStringLiteral("P_ZPRPZ_WYDAJ_SUROWCE_PRAC"),
-    QStringLiteral("P_ZPRPZ_WYCOFAJ"),
-    QStringLiteral("P_ZPRPZ_USUN"),
-    QStringLiteral("P_ZPRPZ_WYCOFAJ_Z_PLANOWANIA"),
     QStringLiteral("P_EPR_LICZBA_PRACOWNIKOW"),
     QStringLiteral("P_DEW_RZ_WYCEN"),
     QStringLiteral("P_TEST_RCP"),
-    QStringLiteral("P_DPZ_RPR_DODAJ"),
-    QStringLiteral("P_ZSR_KOREKTA"),
     QStringLiteral("P_DPZ_ZPR"),
     QStringLiteral("P_MPWPZ_WCZYTAJ_RPR"),
-    QStringLiteral("P_KNT_Z_ZPR"),
     QStringLiteral("P_RCP_KLONUJ"),
     QStringLiteral("P_SRK_ZMIEN_KOLEJNOSC"),
     // Quality control and demand: procedures waiting for their callers.
@@ -79,7 +72,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_RWP_EDYTUJ"),
     QStringLiteral("P_DEW_STATUS"),
     QStringLiteral("P_DEW_WKA_PRZEPNIJ"),
-    QStringLiteral("P_DPZ_ZAMIENNIK"),
     QStringLiteral("P_DEW_FAK_ZALICZKA"),
     QStringLiteral("P_DEW_FAK_FINALNA"),
     QStringLiteral("P_DPZ_PRZEPAKUJ"),
@@ -99,10 +91,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_ZSR_ZM"),
     QStringLiteral("V_ZLECENIE_PRODUKCYJNE_POZYCJE"),
     QStringLiteral("V_RSP"),
-    // Employees (subsystem 53): the settlement of production work, and the notification items no Part describes.
-    QStringLiteral("P_ERZ_ROZLICZ_OD_DO"),
-    QStringLiteral("P_ERZ_ROZLICZ_PRZEDZIALY"),
-    QStringLiteral("V_ROZLICZENIE_PRACOWNIKOW"),
+    // Employees (subsystem 53): the notification items, which nothing describes.
     QStringLiteral("V_DPWD_PRACOWNICY"),
     // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.
     QStringLiteral("P_DEW_ZO_STATUS"),
@@ -111,7 +100,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_ZSZ_SZACUJ_WARTOSC"),
     QStringLiteral("P_ZSZ_REZERWUJ"),
     QStringLiteral("P_DPZ_DOSTAWA_Z_ZAMOWIENIA"),
-    QStringLiteral("P_DPZ_ZAMOWIENIE_DO_DOSTAWCY"),
     QStringLiteral("V_DEW_ZO_ETARVO"),
     // Transport (subsystem 60): the procedures come with the operations that call them.
     QStringLiteral("P_LPREW_ZALADUNEK"),

@@ -170,13 +170,25 @@ TEST_F(Records, ProceduresWaitForTheirCallersAndTheExtraColumnsAreDeviations)
     // A caller named as Class::Operation, or none at all.
     static const QRegularExpression caller(QStringLiteral("\\b(Log|Tfm|Tfr)\\w*::\\w+|^no caller runs it"));
     // Procedures whose callers are built: created with their bodies, off the pending list.
-    static const QSet<QString> written = {
-        QStringLiteral("P_EPR_AKTUALIZUJ_STAWKI"), QStringLiteral("P_ZPR_1TO2"),
-        QStringLiteral("P_ZPRPZ_ROZDZIEL_ILOSC"),  QStringLiteral("P_ZPRPZ_STATUS_ETAPOW"),
-        QStringLiteral("P_ZPRPZ_ETAP_DO_ZMIANY"),  QStringLiteral("P_ZPRPZ_ZMIEN_ETAP"),
-        QStringLiteral("P_ZPRPZ_ZAKONCZ"),         QStringLiteral("P_EPR_COFNIJ"),
-        QStringLiteral("P_PPR_PRZYDZIEL"),         QStringLiteral("P_PPR_PRZYDZIEL_ZPR"),
-        QStringLiteral("P_AGR_PRZYDZIEL_ZPR"),     QStringLiteral("P_AGR_PRZYDZIEL_ZPRPZ")};
+    static const QSet<QString> written = {QStringLiteral("P_EPR_AKTUALIZUJ_STAWKI"),
+                                          QStringLiteral("P_ZPR_1TO2"),
+                                          QStringLiteral("P_ZPRPZ_ROZDZIEL_ILOSC"),
+                                          QStringLiteral("P_ZPRPZ_STATUS_ETAPOW"),
+                                          QStringLiteral("P_ZPRPZ_ETAP_DO_ZMIANY"),
+                                          QStringLiteral("P_ZPRPZ_ZMIEN_ETAP"),
+                                          QStringLiteral("P_ZPRPZ_ZAKONCZ"),
+                                          QStringLiteral("P_EPR_COFNIJ"),
+                                          QStringLiteral("P_PPR_PRZYDZIEL"),
+                                          QStringLiteral("P_PPR_PRZYDZIEL_ZPR"),
+                                          QStringLiteral("P_AGR_PRZYDZIEL_ZPR"),
+                                          QStringLiteral("P_AGR_PRZYDZIEL_ZPRPZ"),
+                                          QStringLiteral("P_ZPRPZ_3TO4"),
+                                          QStringLiteral("P_DPZ_RPR_DODAJ"),
+                                          QStringLiteral("P_ZSR_KOREKTA"),
+                                          QStringLiteral("P_KNT_Z_ZPR"),
+                                          QStringLiteral("P_ZPRPZ_WYCOFAJ_Z_PLANOWANIA"),
+                                          QStringLiteral("P_ZPRPZ_WYCOFAJ"),
+                                          QStringLiteral("P_ZPRPZ_USUN")};
     for (const char *name : kProcedures) {
         SCOPED_TRACE(name);
         const auto it = rows.find(QLatin1String(name));

@@ -304,14 +304,12 @@ TEST_F(Kalendarz, EditingIsEnabledOnlyForEventsOfARegisterWithAnId)
 {
     auto f = otworz();
     SchedulerStorage obca;
-    obca.setEvents({{QVariant(5),
-                     QDateTime(QDate(2026, 3, 2), QTime(9, 0)),
-                     QDateTime(QDate(2026, 3, 2), QTime(10, 0)),
-                     QStringLiteral("Obce"),
-                     -1,
-                     {},
-                     {},
-                     false}});
+    SchedulerEvent obce;
+    obce.id = 5;
+    obce.start = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+    obce.finish = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
+    obce.caption = QStringLiteral("Obce");
+    obca.setEvents({obce});
     f->agStorage->addLink(&obca);
     const auto zdarzenie = [&](const QString &podpis) {
         for (const SchedulerEventRef &z : f->agStorage->events())
@@ -509,11 +507,26 @@ TEST_F(Kalendarz, GoToADateThroughTheDialog)
         (*wartosci)[QStringLiteral("TYP_WIDOKU")] = QStringLiteral("cokolwiek");
         return 1;
     });
+    f->schMain->setActiveView(SchedulerView::Week);
     f->IdzDoDaty();
     AppIF->Dialogs.InsOvr(IDX("DI_KLN"), TDialogOpener());
     EXPECT_EQ(dostane[QStringLiteral("DATA")], QStringLiteral("2026-03-02"));
+    EXPECT_EQ(dostane[QStringLiteral("TYP_WIDOKU")], QStringLiteral("Tygodniowy"));
     EXPECT_EQ(f->schMain->activeView(), SchedulerView::Day);
     EXPECT_EQ(f->schMain->selectedFirstDay(), QDate(2026, 5, 20));
+    // "Dni robocze" shows Monday to Friday of the date's week; a cancel leaves the view as it is.
+    for (const int wynik : {1, 0}) {
+        AppIF->Dialogs.InsOvr(IDX("DI_KLN"), [&](TAppMapa *wartosci, TAppMapa *, QWidget *) {
+            (*wartosci)[QStringLiteral("DATA")] = vyn::rtl::DateToStr(wynik ? QDate(2026, 6, 10) : QDate(2026, 9, 1));
+            (*wartosci)[QStringLiteral("TYP_WIDOKU")] = QStringLiteral("Dni robocze");
+            return wynik;
+        });
+        f->IdzDoDaty();
+        AppIF->Dialogs.InsOvr(IDX("DI_KLN"), TDialogOpener());
+        EXPECT_EQ(f->schMain->activeView(), SchedulerView::Day);
+        EXPECT_EQ(f->schMain->firstVisibleDate(), QDate(2026, 6, 8)) << wynik;
+        EXPECT_EQ(f->schMain->lastVisibleDate(), QDate(2026, 6, 12)) << wynik;
+    }
 }
 
 TEST_F(Kalendarz, SwitchingOffAndDiagnostics)

@@ -200,12 +200,21 @@ protected:
                            .colour = "KOLOR",
                            .resourceId = "ZASOB",
                            .hint = "PODPOWIEDZ",
-                           .allDay = {}});
+                           .allDay = {},
+                           .type = {},
+                           .options = {},
+                           .state = {},
+                           .location = {},
+                           .message = {},
+                           .reminder = {}});
         storage.setDataSource(&source);
         ASSERT_TRUE(query.open()) << qPrintable(query.errorText());
-        other.setEvents(
-            {{QVariant(1), QDateTime(QDate(2026, 3, 4), QTime(9, 0)), QDateTime(QDate(2026, 3, 4), QTime(10, 0)),
-              QStringLiteral("Ręczne"), -1, QVariant(), QString(), false}});
+        SchedulerEvent reczne;
+        reczne.id = 1;
+        reczne.start = QDateTime(QDate(2026, 3, 4), QTime(9, 0));
+        reczne.finish = QDateTime(QDate(2026, 3, 4), QTime(10, 0));
+        reczne.caption = QStringLiteral("Ręczne");
+        other.setEvents({reczne});
         all.addLink(&storage);
         all.addLink(&other);
     }
@@ -265,6 +274,56 @@ TEST_F(SchedulerOverQuery, ReadsMappedFieldsAndFollowsTheDataSet)
     query.close();
     EXPECT_TRUE(storage.events().empty());
     EXPECT_GE(changed.count(), 1);
+}
+
+// A calendar's events: type, options, state, location, body and reminder read from their columns;
+// without an all-day column, bit 1 of the options makes an event all day through the end of its
+// last day (a finish at the next midnight is not one more day).
+TEST(SchedulerCalendarFields, ReadsTheCalendarsColumnsAndAllDayFromTheOptions)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction reading{db, vyn::fb::FbTransactionMode::ReadOnly};
+    vyn::fb::FbQuery query{
+        reading,
+        QStringLiteral(
+            "SELECT 1 AS ID, TIMESTAMP '2026-03-02 10:00' AS S, TIMESTAMP '2026-03-02 11:00' AS F, 'Narada' AS T, "
+            "0 AS TYP, 4 AS OPCJE, 2 AS STAN, 'Sala 1' AS L, 'Plan' AS M, TIMESTAMP '2026-03-02 09:45' AS P "
+            "FROM RDB$DATABASE UNION ALL SELECT 2, TIMESTAMP '2026-03-03 00:00', TIMESTAMP '2026-03-03 00:00', "
+            "'Urlop', 0, 5, 0, NULL, NULL, NULL FROM RDB$DATABASE UNION ALL SELECT 3, TIMESTAMP '2026-03-04 00:00', "
+            "TIMESTAMP '2026-03-06 00:00', 'Targi', 3, 1, 0, NULL, NULL, NULL FROM RDB$DATABASE")};
+    vyn::rtl::DataSource source{&query};
+    SchedulerDbStorage storage;
+    SchedulerFields pola;
+    pola.id = QStringLiteral("ID");
+    pola.start = QStringLiteral("S");
+    pola.finish = QStringLiteral("F");
+    pola.caption = QStringLiteral("T");
+    pola.type = QStringLiteral("TYP");
+    pola.options = QStringLiteral("OPCJE");
+    pola.state = QStringLiteral("STAN");
+    pola.location = QStringLiteral("L");
+    pola.message = QStringLiteral("M");
+    pola.reminder = QStringLiteral("P");
+    storage.setFields(pola);
+    storage.setDataSource(&source);
+    ASSERT_TRUE(query.open()) << qPrintable(query.errorText());
+    ASSERT_EQ(storage.events().size(), 3u);
+    const SchedulerEvent &narada = storage.events()[0];
+    EXPECT_FALSE(narada.allDay);
+    EXPECT_EQ(std::tuple(narada.type, narada.options, narada.state), std::tuple(0, 4, 2));
+    EXPECT_EQ(narada.location, QStringLiteral("Sala 1"));
+    EXPECT_EQ(narada.message, QStringLiteral("Plan"));
+    EXPECT_EQ(narada.reminder, QDateTime(QDate(2026, 3, 2), QTime(9, 45)));
+    EXPECT_EQ(narada.finish, QDateTime(QDate(2026, 3, 2), QTime(11, 0)));
+    const SchedulerEvent &urlop = storage.events()[1];
+    EXPECT_TRUE(urlop.allDay);
+    EXPECT_FALSE(urlop.reminder.isValid());
+    EXPECT_EQ(std::pair(urlop.start, urlop.finish),
+              std::pair(QDateTime(QDate(2026, 3, 3), QTime(0, 0)), QDateTime(QDate(2026, 3, 4), QTime(0, 0))));
+    const SchedulerEvent &targi = storage.events()[2];
+    EXPECT_TRUE(targi.allDay);
+    EXPECT_EQ(targi.type, 3);
+    EXPECT_EQ(targi.finish, QDateTime(QDate(2026, 3, 6), QTime(0, 0)));
 }
 
 // ---- the widget ----
@@ -483,6 +542,79 @@ TEST_F(SchedulerWidget, ExternalDropAndEditingAskTheirHooks)
     scheduler.beforeEditing = [](const SchedulerEventRef &) { return true; };
     QTest::keyClick(&scheduler, Qt::Key_F2);
     EXPECT_EQ(edits.count(), 1);
+}
+
+// The owner's display text is drawn in place of the caption, with the times where the view shows
+// them; the Delete key deletes nothing and
+// hands the first selected event to the owner's hook.
+TEST_F(SchedulerWidget, DisplayTextAndTheDeleteKeyAreTheOwners)
+{
+    scheduler.setActiveView(SchedulerView::Week);
+    std::vector<QString> pokazane;
+    scheduler.displayText = [&](const SchedulerEventRef &e, const QString &tekst) {
+        const QString t = e.storage == &storage ? QStringLiteral("KNT: ") + tekst : tekst;
+        pokazane.push_back(t);
+        return t;
+    };
+    scheduler.grab();
+    EXPECT_NE(std::find(pokazane.begin(), pokazane.end(), QStringLiteral("KNT: Przegląd")), pokazane.end());
+    EXPECT_NE(std::find(pokazane.begin(), pokazane.end(), QStringLiteral("Ręczne")), pokazane.end());
+
+    // Times before the text: always in the day view, in the week, multi-week and time-line views
+    // when asked, never in the year view.
+    const SchedulerEventRef przeglad{&storage, 0};
+    EXPECT_EQ(scheduler.eventText(przeglad), QStringLiteral("KNT: Przegląd"));
+    scheduler.setEventTimesShown(true);
+    for (const SchedulerView v :
+         {SchedulerView::Week, SchedulerView::MultiWeek, SchedulerView::TimeLine, SchedulerView::Day}) {
+        scheduler.setActiveView(v);
+        EXPECT_EQ(scheduler.eventText(przeglad), QStringLiteral("08:00-10:00 KNT: Przegląd")) << int(v);
+    }
+    scheduler.setActiveView(SchedulerView::Year);
+    EXPECT_EQ(scheduler.eventText(przeglad), QStringLiteral("KNT: Przegląd"));
+    scheduler.setEventTimesShown(false);
+    scheduler.setActiveView(SchedulerView::Day);
+    EXPECT_EQ(scheduler.eventText(przeglad), QStringLiteral("08:00-10:00 KNT: Przegląd"));
+    scheduler.setActiveView(SchedulerView::Week);
+
+    QTest::keyClick(&scheduler, Qt::Key_Delete);   // nothing selected, no hook: nothing
+    std::vector<SchedulerEventRef> usuwane;
+    scheduler.beforeDeleting = [&](const SchedulerEventRef &e) {
+        usuwane.push_back(e);
+        return true;
+    };
+    QTest::keyClick(&scheduler, Qt::Key_Delete);
+    EXPECT_TRUE(usuwane.empty());
+    scheduler.selectEvent({&storage, 1});
+    QTest::keyClick(&scheduler, Qt::Key_Delete);
+    ASSERT_EQ(usuwane.size(), 1u);
+    EXPECT_EQ(usuwane[0], (SchedulerEventRef{&storage, 1}));
+    EXPECT_EQ(storage.events().size(), 2u);
+}
+
+// The go-to-date modes: the day alone, its week, its month's weeks, Monday to Friday of its week.
+TEST_F(SchedulerWidget, GoToDateModesShowTheirDays)
+{
+    const struct
+    {
+        SchedulerGoToMode mode;
+        SchedulerView view;
+        QDate first, last;
+    } cases[] = {
+        {SchedulerGoToMode::Day, SchedulerView::Day, {2026, 3, 12}, {2026, 3, 12}},
+        {SchedulerGoToMode::Week, SchedulerView::Week, {2026, 3, 9}, {2026, 3, 15}},
+        {SchedulerGoToMode::WorkWeek, SchedulerView::Day, {2026, 3, 9}, {2026, 3, 13}},
+    };
+    for (const auto &c : cases) {
+        scheduler.setActiveView(SchedulerView::Year);
+        scheduler.goToDate(QDate(2026, 3, 12), c.mode);
+        EXPECT_EQ(scheduler.activeView(), c.view) << int(c.mode);
+        EXPECT_EQ(scheduler.firstVisibleDate(), c.first) << int(c.mode);
+        EXPECT_EQ(scheduler.lastVisibleDate(), c.last) << int(c.mode);
+    }
+    scheduler.goToDate(QDate(2026, 3, 12), SchedulerGoToMode::Month);
+    EXPECT_EQ(scheduler.activeView(), SchedulerView::MultiWeek);
+    EXPECT_EQ(scheduler.selectedFirstDay(), QDate(2026, 3, 12));
 }
 
 // On the time line grouped by resource, a move into another row takes that row's resource only

@@ -218,7 +218,9 @@ public:
     QString LinkPomocy() const;
 
     // ---- state ----
-    QString ViewTypeNames[4];
+    // The view names of the go-to-date dialog, by its modes: day, week, month, work week.
+    QString ViewTypeNames[4] = {QStringLiteral("Dzienny"), QStringLiteral("Tygodniowy"),
+                                QString::fromUtf8("Miesięczny"), QStringLiteral("Dni robocze")};
     bool ViewChangeEnabled = true;
     TAppMapa Params;
     bool Created = false;

@@ -212,9 +212,9 @@ void TxfmKalendarzBazowy::IdzDoDaty()
     if (!vyn::rtl::TryStrToDate(wartosci[QStringLiteral("DATA")], data) || !data.isValid())
         return;
     const int tryb = GetViewType(wartosci[QStringLiteral("TYP_WIDOKU")]);
-    const SchedulerView tryby[] = {SchedulerView::Day, SchedulerView::Week, SchedulerView::MultiWeek,
-                                   SchedulerView::Day};
-    schMain->goToDate(QDateTime(data, QTime(0, 0)), tryby[tryb]);
+    const SchedulerGoToMode tryby[] = {SchedulerGoToMode::Day, SchedulerGoToMode::Week, SchedulerGoToMode::Month,
+                                       SchedulerGoToMode::WorkWeek};
+    schMain->goToDate(data, tryby[tryb]);
 }
 
 void TxfmKalendarzBazowy::OdswiezTytul()

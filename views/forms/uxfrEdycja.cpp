@@ -119,8 +119,7 @@ void TxfrEdycja::RejestrujKontrolki(TvynDbControlLinks2 *linki)
     if (!linki)
         return;
     if (!LogicObject) {
-        // The bindings belong to the set: without a table to bind them to they are freed here.
-        const TvynDbControls2 wolne(std::move(*linki), nullptr);
+        m_niezwiazane = std::make_unique<TvynDbControls2>(*linki, nullptr);
         return;
     }
     Kontrolki = std::make_unique<TvynDbControls2>(*linki, LogicObject->Tabela());

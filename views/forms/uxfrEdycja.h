@@ -96,6 +96,9 @@ protected:
 private:
     bool m_aktywowany = false;
     QString m_zapamietany;   // the key of the record noted with the logic object
+    // Bindings registered while there is no logic object to bind them to: kept, unbound, for the
+    // form's life (the form may still use them), then freed.
+    std::unique_ptr<TvynDbControls2> m_niezwiazane;
 };
 
 // The edit opener of a form class, of the shape of TEditFormOpener: a null parameter map becomes

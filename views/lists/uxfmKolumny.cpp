@@ -89,6 +89,8 @@ vyn::widgets::SummaryItem Pozycja(const char *pole, vyn::widgets::SummaryKind ro
 
 std::vector<vyn::widgets::SummaryItem> Licznik(const char *licznik)
 {
+    if (!licznik)
+        return {};
     return {Pozycja(licznik, vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"))};
 }
 

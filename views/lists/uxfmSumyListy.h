@@ -29,8 +29,8 @@ struct TStopkaListy
     bool sumyPierwsze = false;   // the sums before the count (the footer's items in that order)
 };
 
-// The footer of a grid: the count of `licznik`'s column ("# ##0 pozycji"), then (or before it) the
-// sums of `sumy`' columns, each under its own format.
+// The footer of a grid: the count of `licznik`'s column ("# ##0 pozycji"; null: no count), then (or
+// before it) the sums of `sumy`' columns, each under its own format.
 PKGXVIEWS_EXPORT void StopkaListy(vyn::widgets::GridTableView &tv, const char *licznik,
                                   std::initializer_list<TSumaListy> sumy = {}, TStopkaListy stopka = {});
 

@@ -10,6 +10,7 @@
   For the planning: a technology of five stages with time norms, 500 serial numbers each with an
   unattached item of 2 (four components, each with its line of an RPR document), an empty order at 1
   (9300) to attach them to, and an order at 1 with 200 items at 1 (9301) to approve.
+  For the documents of a finished item: an item of 50 components in three warehouses (the last block).
 */
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -231,6 +232,78 @@ BEGIN
         VALUES (NEXT VALUE FOR G_EPR_ID, :ITEM, 1, 'BENCH-ETAP-' || :K, :K, IIF(:K <= 2, 1, 0), IIF(:K = 1, 1, 0),
                 IIF(:K = 1, 10, IIF(:K = 2, 4, 0)));
         K = K + 1;
+    END
+END^
+SET TERM ; ^
+COMMIT;
+
+-- A finished item (batch number 'BENCH-50', 10 of product 9450 at 3) of 50 components (materials 9400..9449, 1 each) in
+-- three warehouses (9401..9403, material i in 9401 + i mod 3), each on its line of the warehouse's RPR
+-- document with a batch reservation of 1; 100 of each material received and posted at 2.00; the run's
+-- draft issues (9411..9413) and receipt (9414) of its documents.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+    DECLARE LINE INTEGER;
+    DECLARE ITEM INTEGER;
+    DECLARE R INTEGER;
+    DECLARE X INTEGER;
+    DECLARE DKM_PZ INTEGER;
+    DECLARE DKM_RPR INTEGER;
+    DECLARE DKM_RW INTEGER;
+    DECLARE DKM_PW INTEGER;
+BEGIN
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'PZ' INTO :DKM_PZ;
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'RPR' INTO :DKM_RPR;
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'RW' INTO :DKM_RW;
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'PW' INTO :DKM_PW;
+    WHILE (I < 3) DO
+    BEGIN
+        INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (9401 + :I, 'BENCH-MGZ-' || :I, 'BM' || :I);
+        INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA)
+        VALUES (9401 + :I, 'BENCH/PZ/' || :I, :DKM_PZ, 9401 + :I, 1, 1, '2026-03-01');
+        INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA)
+        VALUES (9421 + :I, 'BENCH/RPR/' || :I, :DKM_RPR, 9401 + :I, 1, 1, '2026-03-01');
+        INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, STATUS)
+        VALUES (9411 + :I, 'BENCH/RW/' || :I, :DKM_RW, 9401 + :I, 1, 1, '2026-03-10', 1);
+        I = I + 1;
+    END
+    INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, STATUS)
+    VALUES (9414, 'BENCH/PW', :DKM_PW, 9401, 1, 1, '2026-03-10', 1);
+    INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN) VALUES (9450, 'BENCH-WYR', 'Wyrób', 1);
+    INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, KOD) VALUES (9400, 1, 9450, 'BENCH-RCP-50');
+    I = 0;
+    WHILE (I < 50) DO
+    BEGIN
+        INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN) VALUES (9400 + :I, 'BENCH-SKL-' || :I, 'Składnik', 1);
+        INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA, CENA_ZAKUPU)
+        VALUES (NEXT VALUE FOR G_DPZ_ID, 9401 + MOD(:I, 3), 9400 + :I, 1, 'S', 100, 100, 2, 2);
+        I = I + 1;
+    END
+    I = 0;
+    WHILE (I < 3) DO
+    BEGIN
+        SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(9401 + :I) INTO :R;
+        IF (R <= 0) THEN
+            EXCEPTION E_DEW_ODMOWA;
+        UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = 9401 + :I;
+        I = I + 1;
+    END
+    ITEM = NEXT VALUE FOR G_ZPRPZ_ID;
+    INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, FK_ZPRPZ_RCP)
+    VALUES (:ITEM, 9302, 'BENCH-50', 10, 9400);
+    UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 3, ZPRPZ_ILOSC_WYPRODUKOWANA = 10 WHERE ID = :ITEM;
+    I = 0;
+    WHILE (I < 50) DO
+    BEGIN
+        LINE = NEXT VALUE FOR G_DPZ_ID;
+        INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA)
+        VALUES (:LINE, 9421 + MOD(:I, 3), 9400 + :I, 1, 'S', 1, 1, 0);
+        INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC)
+        SELECT NEXT VALUE FOR G_RZW_ID, :LINE, B.ID, 1 FROM PARTIE B WHERE B.RD_FK_PRT_PRD = 9400 + :I;
+        INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_DPZ, ILOSC_RECEPTURA, ILOSC_ZUZYTA)
+        VALUES (NEXT VALUE FOR G_ZSR_ID, :ITEM, :LINE, 1, 1);
+        I = I + 1;
     END
 END^
 SET TERM ; ^

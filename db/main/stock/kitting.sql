@@ -7,6 +7,8 @@
   P_DPZ_DODAJ                 one line of a product on a document: the product's code, name,
                               description, base unit and purchase VAT rate, the quantity in the base
                               unit at the price given; PO_DPZ_ID its key.
+  P_DPZ_DODAJ_ZA_KOSZT        a product received at a cost given to the cent (the rounding rest of
+                              the unit price on one unit of a second line).
   F_DPZ_KOSZT                 what a posted line moved is worth: its batches at the prices of the
                               receipt lines that brought them in, a product whose stock is not kept
                               at its base purchase price.
@@ -57,6 +59,25 @@ BEGIN
          + COALESCE((SELECT ABS(D.ILOSC) * P.BAZOWA_CENA_ZAKUPU FROM DOKUMENTY_POZYCJE D
                      JOIN PRODUKTY P ON P.ID = D.FK_PRD
                      WHERE D.ID = :PI_DPZ_ID AND (P.KONTROLUJ_STAN = 0 OR P.USLUGA = 1)), 0);
+END^
+
+/* A product received at the cost given, to the cent: a unit price of 4 decimals seldom carries it,
+   so the rounding rest goes on one unit of a line of its own. */
+CREATE PROCEDURE P_DPZ_DODAJ_ZA_KOSZT (PI_DEW_ID INTEGER, PI_PRD_ID INTEGER, PI_ILOSC NUMERIC(18,4),
+        PI_KOSZT NUMERIC(18,2))
+AS
+    DECLARE CENA NUMERIC(18,4);
+    DECLARE X INTEGER;
+BEGIN
+    CENA = ROUND(PI_KOSZT / PI_ILOSC, 4);
+    IF (PI_ILOSC > 1 AND ROUND(PI_ILOSC * CENA, 2) <> PI_KOSZT) THEN
+    BEGIN
+        EXECUTE PROCEDURE P_DPZ_DODAJ(:PI_DEW_ID, :PI_PRD_ID, :PI_ILOSC - 1, :CENA) RETURNING_VALUES :X;
+        EXECUTE PROCEDURE P_DPZ_DODAJ(:PI_DEW_ID, :PI_PRD_ID, 1, :PI_KOSZT - ROUND((:PI_ILOSC - 1) * :CENA, 2))
+        RETURNING_VALUES :X;
+    END
+    ELSE
+        EXECUTE PROCEDURE P_DPZ_DODAJ(:PI_DEW_ID, :PI_PRD_ID, :PI_ILOSC, :CENA) RETURNING_VALUES :X;
 END^
 
 /* Free stock of a product in a warehouse (0 without a row). */
@@ -185,19 +206,10 @@ BEGIN
             EXECUTE PROCEDURE P_DPZ_DODAJ(:PO_DEW_ID_PRZYCHOD, :PRD, :ILOSC, :CENA) RETURNING_VALUES :X;
     ELSE
     BEGIN
-        /* The kit at the cost of what its issue drew, to the cent: a unit price of 4 decimals seldom
-           carries it, so the rounding rest goes on one unit of its own line. */
+        /* The kit at the cost of what its issue drew, to the cent. */
         KOSZT = ROUND(COALESCE((SELECT SUM(F_DPZ_KOSZT(ID)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID_ROZCHOD),
                                0), 2);
-        CENA = ROUND(KOSZT / PI_ILOSC, 4);
-        IF (PI_ILOSC > 1 AND ROUND(PI_ILOSC * CENA, 2) <> KOSZT) THEN
-        BEGIN
-            EXECUTE PROCEDURE P_DPZ_DODAJ(:PO_DEW_ID_PRZYCHOD, :PI_PRD_ID, :PI_ILOSC - 1, :CENA) RETURNING_VALUES :X;
-            EXECUTE PROCEDURE P_DPZ_DODAJ(:PO_DEW_ID_PRZYCHOD, :PI_PRD_ID, 1, :KOSZT - ROUND((:PI_ILOSC - 1) * :CENA, 2))
-            RETURNING_VALUES :X;
-        END
-        ELSE
-            EXECUTE PROCEDURE P_DPZ_DODAJ(:PO_DEW_ID_PRZYCHOD, :PI_PRD_ID, :PI_ILOSC, :CENA) RETURNING_VALUES :X;
+        EXECUTE PROCEDURE P_DPZ_DODAJ_ZA_KOSZT(:PO_DEW_ID_PRZYCHOD, :PI_PRD_ID, :PI_ILOSC, :KOSZT);
     END
     INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA, UZT_ID)
     VALUES (NEXT VALUE FOR G_DPW_ID, :PI_DEW_ID_ROZCHOD, :PO_DEW_ID_PRZYCHOD, IIF(:DEKOMPLETACJA = 1, 20, 15),

@@ -12,6 +12,9 @@
     returned waybills, 1 otherwise.
   - DOKUMENTY_EWIDENCJA.RD_TRS_KOD: the code of the document's route (FK_TRS), NULL when it names
     none; it follows the route's code and goes with the route.
+  - DOKUMENTY_POZYCJE.RD_TRS_KOD_SORT: the document's RD_TRS_KOD in upper case on each of its lines,
+    '' for none; taken when a line is added or moved to another document, and by all the lines at
+    once when the document's code changes; a value written by hand is replaced.
   - LISTY_PRZEWOZOWE_EWIDENCJA.RD_ILOSC_POZYCJI, RD_ILOSC_ZALADOWANYCH: the waybill's delivery-list
     lines and those loaded (LPRSP_2_DPZ names them); RD_STATUS2 from STATUS and them by the loading
     contract (db/README.md). A write of the lines or their links marks the waybill; its trigger
@@ -355,6 +358,27 @@ BEGIN
     END
 END^
 
+CREATE TRIGGER T_DPZ_TRS_KOD FOR DOKUMENTY_POZYCJE ACTIVE BEFORE INSERT OR UPDATE POSITION 5
+AS
+BEGIN
+    IF (INSERTING OR NEW.FK_DEW IS DISTINCT FROM OLD.FK_DEW
+        OR NEW.RD_TRS_KOD_SORT IS DISTINCT FROM OLD.RD_TRS_KOD_SORT) THEN
+        NEW.RD_TRS_KOD_SORT = UPPER(COALESCE((SELECT RD_TRS_KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = NEW.FK_DEW), ''));
+END^
+
+CREATE TRIGGER T_DEW_TRS_KOD_DPZ FOR DOKUMENTY_EWIDENCJA ACTIVE AFTER UPDATE POSITION 5
+AS
+BEGIN
+    IF (NEW.RD_TRS_KOD IS DISTINCT FROM OLD.RD_TRS_KOD) THEN
+        UPDATE DOKUMENTY_POZYCJE SET RD_TRS_KOD_SORT = UPPER(COALESCE(NEW.RD_TRS_KOD, ''))
+        WHERE FK_DEW = NEW.ID AND RD_TRS_KOD_SORT <> UPPER(COALESCE(NEW.RD_TRS_KOD, ''));
+END^
+
 SET TERM ; ^
+
+/* Lines written before these triggers existed take their document's code. */
+UPDATE DOKUMENTY_POZYCJE D SET D.RD_TRS_KOD_SORT = UPPER(COALESCE((SELECT E.RD_TRS_KOD FROM DOKUMENTY_EWIDENCJA E
+    WHERE E.ID = D.FK_DEW), ''))
+WHERE EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = D.FK_DEW AND E.RD_TRS_KOD IS NOT NULL);
 
 COMMIT;

@@ -239,6 +239,13 @@ CREATE SEQUENCE G_PRZ2DEW_ID;
 ALTER TABLE DOKUMENTY_EWIDENCJA ADD RD_TRS_KOD VARCHAR(35);
 CREATE INDEX IX_DEW_RD_TRS_KOD ON DOKUMENTY_EWIDENCJA (RD_TRS_KOD, ID);
 
+/* That code in upper case on each of the document's lines ('' when it names no route), kept by
+   trigger (transport/states.sql), so a list of lines sorted by route reads its first rows through an
+   index in either direction, ties by the key, instead of sorting every line. */
+ALTER TABLE DOKUMENTY_POZYCJE ADD RD_TRS_KOD_SORT VARCHAR(35) DEFAULT '' NOT NULL;
+CREATE INDEX IX_DPZ_TRS_KOD_SORT ON DOKUMENTY_POZYCJE (RD_TRS_KOD_SORT, ID);
+CREATE DESCENDING INDEX IX_DPZ_TRS_KOD_SORT_DESC ON DOKUMENTY_POZYCJE (RD_TRS_KOD_SORT, ID);
+
 /* A waybill's lines and loaded lines and the status the register derives from them (STATUS2),
    kept by triggers (transport/states.sql), so the register filters and sorts by STATUS2 through
    an index instead of counting every waybill's lines. */

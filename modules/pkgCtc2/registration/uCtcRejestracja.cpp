@@ -3,6 +3,7 @@
 
 #include "uLogK2K.h"
 #include "uLogKgr.h"
+#include "uLogKln.h"
 #include "uLogKnt.h"
 #include "ufmKntLst.h"
 #include "ufmK2KLst.h"
@@ -11,6 +12,9 @@
 #include "ufrKntEdc_.h"
 #include "ufrKntPrn.h"
 #include "ufrKgrEdc.h"
+#include "ufmKln.h"
+#include "ufrKlnDlg.h"
+#include "ufrKlnEdc.h"
 #include "uxfrLista.h"
 
 #include <initializer_list>
@@ -49,9 +53,10 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
          Lista<TfmKgrLst, TxfrLista>() | Edycja<TfrKgrEdc>() | Logika<LogKgr>()},
         {"MI_EML", kListaEdycja, "TfmEmlLst", "TfrEmlEdc", "LogEml", Czeka},
         {"MI_EOD", kListaEdycja, "TfmEodLst", "TfrEodEdc", "LogEod", Czeka},
-        {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln", Czeka},
-        {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Czeka},
-        {"MI_KLN2", kRamka, "TfmKln", "", "", Czeka},
+        {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln",
+         Edycja<TfrKlnEdc>() | Logika<LogKln>() | CzekaReszta()},
+        {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Dialog<TfrKlnDlg>()},
+        {"MI_KLN2", kRamka, "TfmKln", "", "", Ramka<TfmKln>()},
         {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Czeka},
         // contractors
         {"MI_KNT", kListaEdycja, "TfmKntLst", "TfrKntEdc", "LogKnt",

@@ -51,7 +51,7 @@ public:
     static constexpr int iDOKUMENT_SPRZEDAZY = 1;
     static constexpr int iWYDANIE_Z_REZERWACJI = 3;
     static constexpr int iWPROWADZ_CENY = 4;
-    static constexpr int iPARAGON_2_FAKTURY = 7;
+    static constexpr int iPARAGON_2_FAKTURY = sloty::dew::kParagon2Faktury;
     static constexpr int iFAKTURA_PRO_FORMA = 8;
     static constexpr int iDRUKUJ_PRO_FORME_Z_ZAMOWIENIA = 9;
 

@@ -10,6 +10,7 @@
 #include "uAppLog.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
+#include "uvynTable.h"
 
 #include <QColorDialog>
 #include <QLabel>

@@ -2,9 +2,12 @@
 #include "uEmpRejestracja.h"
 
 #include "uLogKdn.h"
+#include "uLogKrt.h"
 #include "uLogPbn.h"
 #include "uLogPrc.h"
+#include "uLogRzl.h"
 #include "uLogUrp.h"
+#include "ufmKrtLst.h"
 #include "ufmPbnLst.h"
 #include "ufmPrcKln.h"
 #include "ufrPrcEdc.h"
@@ -13,9 +16,12 @@
 #include "ufmGprcLst.h"
 #include "ufrGprcEdc.h"
 #include "ufmPrcLst.h"
+#include "ufmRzlLst.h"
 #include "ufmUrpLst.h"
 #include "ufrKlnPrcDlg.h"
+#include "ufrKrtEdc.h"
 #include "ufrPbnEdc.h"
+#include "ufrRzlEdc.h"
 #include "ufrUrpEdc.h"
 #include "ufrPrcPrn.h"
 #include "uxfrLista.h"
@@ -51,7 +57,8 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         // time registrations and work-time settlements
         {"MI_RJS", kEncja, "TfmRjsLst", "TfrRjsEdc", "LogRjs", Czeka},
-        {"MI_RZL", kEncja, "TfmRzlLst", "TfrRzlEdc", "LogRzl", Czeka},
+        {"MI_RZL", kEncja, "TfmRzlLst", "TfrRzlEdc", "LogRzl",
+         Lista<TfmRzlLst, TxfrLista>() | Edycja<TfrRzlEdc>() | Logika<LogRzl>()},
         // employees: the full list opens, the dependent one embeds; the logic comes after the
         // multi-record edit
         ZLogikaPoNastepnym({"MI_PRC", kEncja, "TfmPrcLst", "TfrPrcEdc", "LogPrc",
@@ -72,7 +79,8 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
          Lista<TfmUrpLst, TxfrLista>() | Edycja<TfrUrpEdc>() | Logika<LogUrp>()},
         {"MI_KDN", {krLogika}, "", "", "LogKdn", Logika<LogKdn>()},
         {"DI_KLN_PRC", {krDialog}, "TfrKlnPrcDlg", "", "", Dialog<TfrKlnPrcDlg>()},
-        {"MI_KRT", kEncja, "TfmKrtLst", "TfrKrtEdc", "LogKrt", Czeka},
+        {"MI_KRT", kEncja, "TfmKrtLst", "TfrKrtEdc", "LogKrt",
+         Lista<TfmKrtLst, TxfrLista>() | Edycja<TfrKrtEdc>() | Logika<LogKrt>()},
         // absence reasons open only in a window of their own; the work calendar only in a tab
         {"MI_PBN",
          {krOkno, krEdycja, krLogika},

@@ -99,6 +99,12 @@ LogZprPz::LogZprPz() : TLog(IDX("MI_ZPRPZ"))
     UstawOperacje(sloty::zprpz::kZakonczProdukcjeMultiSel, &LogZprPz::ZakonczProdukcjeMultiSel);
     UstawOperacje(sloty::zprpz::kZakonczEtapMultiSel, &LogZprPz::ZakonczEtapMultiSel);
     UstawOperacje(sloty::zprpz::kIloscDoZakonczenia, &LogZprPz::IloscDoZakonczenia);
+    UstawOperacje(sloty::zprpz::kWycofajZProdukcji, &LogZprPz::WycofajZProdukcji);
+    UstawOperacje(sloty::zprpz::kDokumentRozchodu, &LogZprPz::DokumentRozchodu);
+    UstawOperacje(sloty::zprpz::kKorektaZuzycia, &LogZprPz::KorektaZuzycia);
+    UstawOperacje(sloty::zprpz::kPokazKarteProduktu, &LogZprPz::PokazKarteProduktu);
+    UstawOperacje(sloty::zprpz::kZmienGniazdoProdukcyjne, &LogZprPz::ZmienGniazdoProdukcyjne);
+    UstawOperacje(sloty::zprpz::kWycofajZPlanowania, &LogZprPz::WycofajZPlanowania);
     if (IF && !IF->Funkcje.Exs(kFunkcjaPozycji))
         IF->Funkcje.Ins(kFunkcjaPozycji, [this](TvynParametry *p) {
             const int id = p ? p->iVal(QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE.ID"), 0) : 0;

@@ -47,6 +47,22 @@ public:
     int ZakonczProdukcjeMultiSel(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 13: the quantity proposed for a stage's finish, asked through DI_EPR_ILOSC where it is entered.
     int IloscDoZakonczenia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 1: the item's issue documents (and receipt for full production) made through the document
+    // form and closed by the database in one private transaction; the last issue's key once committed.
+    int DokumentRozchodu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 8: the item withdrawn from production (status 4: its documents too), after the question of its
+    // status unless "MULTI_USUWANIE" is "1"; a history row of the withdrawal.
+    int WycofajZProdukcji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The question before a withdrawal for the item's status; vynKmn::odpTak to go on.
+    static int PokazKomunikatWycofaniaZProdukcji(int status);
+    // Slot 2: 0 for an item that exists, -105 for a key of none.
+    int KorektaZuzycia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 7: the product card of "FK_NSR" / "FK_ZPRPZ"; -1 without either.
+    int PokazKarteProduktu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 9: the stages of the selected items at 1..3 moved from one work centre to another (DI_GPRD).
+    int ZmienGniazdoProdukcyjne(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 12: the serial number's quantity still to plan withdrawn from planning.
+    int WycofajZPlanowania(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // "PO_OPIS" of the stage procedure with its tokens in words.
     static QString MapujIdentyfikatoryOpisu(QString opis);
 

@@ -390,6 +390,44 @@ void Scheduler::goToDate(const QDateTime &time, SchedulerView view)
     d->changed();
 }
 
+void Scheduler::setEventTimesShown(bool on)
+{
+    if (d->timesShown == on)
+        return;
+    d->timesShown = on;
+    update();
+}
+
+bool Scheduler::eventTimesShown() const
+{
+    return d->timesShown;
+}
+
+QString Scheduler::eventText(const SchedulerEventRef &event) const
+{
+    if (!event.isValid())
+        return QString();
+    const bool withTime = d->view == SchedulerView::Day || (d->timesShown && d->view != SchedulerView::Year);
+    return d->eventText(event, withTime);
+}
+
+void Scheduler::goToDate(const QDate &date, SchedulerGoToMode mode)
+{
+    if (!date.isValid())
+        return;
+    switch (mode) {
+    case SchedulerGoToMode::Day: goToDate(QDateTime(date, QTime(0, 0)), SchedulerView::Day); break;
+    case SchedulerGoToMode::Week: goToDate(QDateTime(date, QTime(0, 0)), SchedulerView::Week); break;
+    case SchedulerGoToMode::Month: goToDate(QDateTime(date, QTime(0, 0)), SchedulerView::MultiWeek); break;
+    case SchedulerGoToMode::WorkWeek: {
+        const QDate monday = date.addDays(1 - date.dayOfWeek());
+        goToDate(QDateTime(monday, QTime(0, 0)), SchedulerView::Day);
+        selectDays(monday, monday.addDays(4));
+        break;
+    }
+    }
+}
+
 void Scheduler::selectDays(const QDate &from, const QDate &to, bool makeVisible)
 {
     if (!from.isValid() || !to.isValid())
@@ -873,6 +911,11 @@ void Scheduler::keyPressEvent(QKeyEvent *event)
     if (edit && !d->selected.empty()) {
         if (beforeEditing && beforeEditing(d->selected.front()))
             Q_EMIT editRequested(d->selected.front());
+        return;
+    }
+    if (event->key() == Qt::Key_Delete) {
+        if (beforeDeleting && !d->selected.empty())
+            beforeDeleting(d->selected.front());
         return;
     }
     QWidget::keyPressEvent(event);

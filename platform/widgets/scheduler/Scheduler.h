@@ -42,6 +42,9 @@ class SchedulerDateNavigator;
 
 enum class SchedulerView { Day, Week, MultiWeek, Year, TimeLine };
 enum class SchedulerTimeLineUnit { Hour, Day };
+// Where a calendar's go-to-date dialog goes: the day in the day view, its week, the weeks of its
+// month, or its work week (Monday to Friday in the day view).
+enum class SchedulerGoToMode { Day, Week, Month, WorkWeek };
 
 enum class SchedulerHitKind { None, TimeCell, AllDayCell, Event, Resource, TimeRuler, Header };
 
@@ -72,6 +75,7 @@ public:
     // Selects the day and shows it in the current view (or in `view`).
     void goToDate(const QDate &date);
     void goToDate(const QDateTime &time, SchedulerView view);
+    void goToDate(const QDate &date, SchedulerGoToMode mode);
     // Selects the days; makeVisible also moves the time line's start to `from`.
     void selectDays(const QDate &from, const QDate &to, bool makeVisible = true);
     QDate selectedFirstDay() const;
@@ -120,6 +124,13 @@ public:
     void setMoveBetweenResources(bool on);
     bool moveBetweenResources() const;
 
+    // Whether the week, multi-week and time-line views draw an event's start and finish times
+    // before its text (off by default; the day view always does).
+    void setEventTimesShown(bool on);
+    bool eventTimesShown() const;
+    // The text the active view draws in the event.
+    QString eventText(const SchedulerEventRef &event) const;
+
     // ---- repainting ----
     void beginUpdate();
     void endUpdate();
@@ -147,6 +158,11 @@ public:
     std::function<bool(const QMimeData *, const SchedulerHit &)> beforeDrop;
     // The hint of an event from the owner, given the scheduler's own (eventHint).
     std::function<QString(const SchedulerEventRef &, const QString &)> hintText;
+    // The text drawn in an event from the owner, given its caption.
+    std::function<QString(const SchedulerEventRef &, const QString &)> displayText;
+    // The Delete key over the selected events: the scheduler deletes nothing itself; the owner's
+    // hook gets the first selected event (and may delete it).
+    std::function<bool(const SchedulerEventRef &)> beforeDeleting;
 
     // ---- the owner's menus (none by default) ----
     void setContentMenu(QMenu *menu);

@@ -71,6 +71,16 @@ void Scheduler::Private::paintNavigation(QPainter &p) const
     button(nextButton, widgetText(QStringLiteral("scxNextAppointment"), QStringLiteral("Next appointment")));
 }
 
+QString Scheduler::Private::eventText(const SchedulerEventRef &ref, bool withTime) const
+{
+    const SchedulerEvent &e = *ref.event();
+    QString text = q->displayText ? q->displayText(ref, e.caption) : e.caption;
+    if (withTime && !e.allDay)
+        text = e.start.toString(QStringLiteral("hh:mm")) + QLatin1Char('-') + e.finish.toString(QStringLiteral("hh:mm"))
+            + QLatin1Char(' ') + text;
+    return text;
+}
+
 void Scheduler::Private::paintEvents(QPainter &p, bool withTime, const QRectF &clip) const
 {
     p.save();
@@ -87,10 +97,7 @@ void Scheduler::Private::paintEvents(QPainter &p, bool withTime, const QRectF &c
         p.setBrush(fill);
         p.drawRoundedRect(box.rect, 2, 2);
         p.setPen(qGray(fill.rgb()) < 128 ? Qt::white : Qt::black);
-        QString text = e.caption;
-        if (withTime)
-            text = e.start.toString(QStringLiteral("hh:mm")) + QLatin1Char('-')
-                + e.finish.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + text;
+        QString text = eventText(ref, withTime);
         if (box.continuesBefore)
             text.prepend(QStringLiteral("◂ "));
         if (box.continuesAfter)
@@ -167,7 +174,7 @@ void Scheduler::Private::paintWeeks(QPainter &p) const
                            QStringLiteral("+%1").arg(hiddenCount));
         }
     }
-    paintEvents(p, false, QRectF(content));
+    paintEvents(p, timesShown, QRectF(content));
 }
 
 void Scheduler::Private::paintYear(QPainter &p) const
@@ -237,7 +244,7 @@ void Scheduler::Private::paintTimeLine(QPainter &p) const
         p.setPen(kLine);
         p.drawLine(QPointF(left, y + height), QPointF(content.right(), y + height));
     }
-    paintEvents(p, false, QRectF(left, lineG.top, content.width() - left, content.height() - lineG.top));
+    paintEvents(p, timesShown, QRectF(left, lineG.top, content.width() - left, content.height() - lineG.top));
 }
 
 void Scheduler::Private::paintGhost(QPainter &p) const

@@ -23,6 +23,7 @@ struct Scheduler::Private
     QDate selTo;
     QDateTime cellTime;   // the selected time cell (day view), invalid when none
     int dayScale = 30;
+    bool timesShown = false;   // the week, multi-week and time-line views draw event times
     int unitWidth = 60;
     SchedulerTimeLineUnit unit = SchedulerTimeLineUnit::Day;
     int timeStep = 60;   // minutes of an hour-scale unit
@@ -100,6 +101,9 @@ struct Scheduler::Private
     void paintYear(QPainter &p) const;
     void paintTimeLine(QPainter &p) const;
     void paintEvents(QPainter &p, bool withTime, const QRectF &clip) const;
+    // The text drawn in an event: the owner's display text, its times first when asked (not for
+    // an all-day event), the marks of a bar continued from or to another row.
+    QString eventText(const SchedulerEventRef &ref, bool withTime) const;
     void paintGhost(QPainter &p) const;
     void paintNavigation(QPainter &p) const;
 };

@@ -102,7 +102,10 @@ void SchedulerDbStorage::reload()
     const auto column = [data](const QString &name) { return name.isEmpty() ? -1 : data->fieldIndex(name); };
     const int id = column(m_fields.id), start = column(m_fields.start), finish = column(m_fields.finish),
               caption = column(m_fields.caption), colour = column(m_fields.colour),
-              resource = column(m_fields.resourceId), hint = column(m_fields.hint), allDay = column(m_fields.allDay);
+              resource = column(m_fields.resourceId), hint = column(m_fields.hint), allDay = column(m_fields.allDay),
+              type = column(m_fields.type), options = column(m_fields.options), state = column(m_fields.state),
+              location = column(m_fields.location), message = column(m_fields.message),
+              reminder = column(m_fields.reminder);
     const auto value = [data](int row, int col) { return col < 0 ? QVariant() : data->value(row, col); };
     std::vector<SchedulerEvent> events;
     events.reserve(std::size_t(data->recordCount()));
@@ -116,9 +119,20 @@ void SchedulerDbStorage::reload()
         e.colour = c.isNull() || !c.isValid() ? -1 : c.toInt();
         e.resourceId = value(row, resource);
         e.hint = value(row, hint).toString();
-        e.allDay = value(row, allDay).toInt() != 0;
-        if (m_fields.wholeDays && e.start.isValid()) {
-            const QDate last = e.finish.isValid() ? std::max(e.start.date(), e.finish.date()) : e.start.date();
+        e.type = value(row, type).toInt();
+        e.options = value(row, options).toInt();
+        e.state = value(row, state).toInt();
+        e.location = value(row, location).toString();
+        e.message = value(row, message).toString();
+        e.reminder = dateTimeOf(value(row, reminder));
+        e.allDay = allDay >= 0 ? value(row, allDay).toInt() != 0 : (e.options & 1) != 0;
+        // An all-day event by its options ends on the day of its finish, or the day before a
+        // finish at midnight after the start day.
+        const bool wholeByOptions = allDay < 0 && e.allDay;
+        if ((m_fields.wholeDays || wholeByOptions) && e.start.isValid()) {
+            QDate last = e.finish.isValid() ? std::max(e.start.date(), e.finish.date()) : e.start.date();
+            if (wholeByOptions && last > e.start.date() && e.finish.time() == QTime(0, 0))
+                last = last.addDays(-1);
             e.start = QDateTime(e.start.date(), QTime(0, 0));
             e.finish = QDateTime(last.addDays(1), QTime(0, 0));
             e.allDay = true;

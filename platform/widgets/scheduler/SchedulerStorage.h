@@ -42,6 +42,14 @@ struct SchedulerEvent
     QVariant resourceId;
     QString hint;
     bool allDay = false;
+    // What a calendar keeps with an event: its type, option bits (1 all day, 4 reminder set),
+    // busy/free state, location, body and reminder date.
+    int type = 0;
+    int options = 0;
+    int state = 0;
+    QString location;
+    QString message;
+    QDateTime reminder;
 };
 
 // The colour of a stored number; invalid for a negative one.
@@ -58,6 +66,13 @@ struct SchedulerFields
     QString resourceId;
     QString hint;
     QString allDay;
+    QString type;
+    // Without an all-day column, bit 1 of the options column makes an event all day.
+    QString options;
+    QString state;
+    QString location;
+    QString message;
+    QString reminder;
     // Start and finish are days: the event covers them whole, the finish day included (all day).
     bool wholeDays = false;
 };

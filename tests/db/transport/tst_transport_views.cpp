@@ -4,6 +4,7 @@
 // shapes the shipment forms print.
 
 #include "TransportDbSupport.h"
+#include "ZatwierdzonySql.h"
 
 using namespace sysdict;
 
@@ -115,6 +116,51 @@ TEST(TransportViews, TheRouteCodeTheDocumentsKeep)
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM TRASY WHERE ID = ") + c));
     EXPECT_EQ(s.value(kept + first), QStringLiteral("-"));
     EXPECT_EQ(s.value(kept + third), QStringLiteral("TRS-B"));
+}
+
+// Each line keeps its document's route code in upper case ('' without a route) for the sorted lists:
+// taken when the line is added or moved, followed when the document's route, the route's code or the
+// route itself changes, also on an approved order; a value written on the line does not stick.
+TEST(TransportViews, TheRouteCodeTheLinesKeep)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("TRP-LINIE"));
+    const QString a = trpdb::route(s, QStringLiteral("TRS-LA"));
+    const QString b = trpdb::route(s, QStringLiteral("TRS-LB"));
+    const QString routed =
+        document(s, "ZO", QStringLiteral("ZO/L/1"), QStringLiteral("2024-04-01"), QStringLiteral("1"), a);
+    const QString bare = document(s, "ZO", QStringLiteral("ZO/L/2"), QStringLiteral("2024-04-02"), QStringLiteral("2"));
+    const QString first = stockdb::item(s, routed, prd, QStringLiteral("1"));
+    const QString second = stockdb::item(s, routed, prd, QStringLiteral("2"));
+    const QString other = stockdb::item(s, bare, prd, QStringLiteral("3"));
+    const QString codes =
+        QStringLiteral("SELECT LIST(ID || ':' || RD_TRS_KOD_SORT, '|') FROM (SELECT ID, RD_TRS_KOD_SORT "
+                       "FROM DOKUMENTY_POZYCJE WHERE ID IN (%1, %2, %3) ORDER BY ID)")
+            .arg(first, second, other);
+    const auto expected = [&](const QString &c1, const QString &c2, const QString &c3) {
+        return QStringLiteral("%1:%2|%3:%4|%5:%6").arg(first, c1, second, c2, other, c3);
+    };
+    EXPECT_EQ(s.value(codes), expected(QStringLiteral("TRS-LA"), QStringLiteral("TRS-LA"), QString()));
+
+    // The document's route changed, then the route's code: every line of it follows, the others stay.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_TRS = %1 WHERE ID = %2").arg(b, routed)));
+    EXPECT_EQ(s.value(codes), expected(QStringLiteral("TRS-LB"), QStringLiteral("TRS-LB"), QString()));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE TRASY SET KOD = 'trs-Lc' WHERE ID = ") + b));
+    EXPECT_EQ(s.value(codes), expected(QStringLiteral("TRS-LC"), QStringLiteral("TRS-LC"), QString()));
+
+    // A line moved to the document without a route, and one given a code by hand.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_DEW = %1 WHERE ID = %2").arg(bare, second)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RD_TRS_KOD_SORT = 'X' WHERE ID = ") + other));
+    EXPECT_EQ(s.value(codes), expected(QStringLiteral("TRS-LC"), QString(), QString()));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_TRS = %1 WHERE ID = %2").arg(a, bare)));
+    EXPECT_EQ(s.value(codes), expected(QStringLiteral("TRS-LC"), QStringLiteral("TRS-LA"), QStringLiteral("TRS-LA")));
+
+    // An approved order whose route is deleted: its line keeps the empty code, nothing refused.
+    ASSERT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(routed))) << s.messages().lastText().toStdString();
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM TRASY WHERE ID = ") + b)) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.value(codes), expected(QString(), QStringLiteral("TRS-LA"), QStringLiteral("TRS-LA")));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + routed),
+              QStringLiteral("2"));
 }
 
 TEST(TransportViews, ShipmentsAndTheirDocuments)

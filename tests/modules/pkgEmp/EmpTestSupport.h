@@ -6,8 +6,10 @@
 // plug-in gives them. Rows are written and read back through the test's own connection, a second
 // one beside the program's.
 
+#include "AppDmTestSupport.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "ModulTestSupport.h"
 #include "OknaZastepczeTestSupport.h"
 #include "ZatwierdzonySql.h"
@@ -188,6 +190,62 @@ void akcjaHosta(const QString &nazwa)
     if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
         || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(nazwa))
         IF->ActReg(nazwa, vynNew<Akcja>());
+}
+
+// Adding, editing and deleting record id through the logic, by a user without its rights: each
+// refused with the rights message, no form opened.
+inline void BezPrawNicNieOtwiera(TLog &log, const QString &id, MessageRecorder &komunikaty)
+{
+    ModalDriver kierowca;   // no form may open
+    TAppMapa params;
+    EXPECT_LE(log.Dodaj(nullptr, nullptr, nullptr), 0);
+    EXPECT_LE(log.Edytuj(id.toInt(), nullptr, nullptr, nullptr), 0);
+    EXPECT_LE(log.UsunRekord(id, &params), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList(3, TLog::BrakUprawnien));
+    EXPECT_EQ(kierowca.pending(), 0);
+}
+
+// A walk from the list window of an identifier through its own buttons: the window shown (`lista`
+// checks its frame), "Dodaj" with `nowy` filling the form, "Edytuj" of that row with `zmiana`, then
+// "Usuń" (the question answered yes by the caller); `odczyt` reads the rows back after each step.
+struct Spacer
+{
+    QStringList okna;
+    QString poDodaniu, poEdycji, poUsunieciu = QStringLiteral("?");
+};
+inline Spacer SpacerListy(int identyfikator, const std::function<void(QWidget *)> &lista,
+                          const std::function<void(QWidget *)> &nowy, const std::function<void(QWidget *)> &zmiana,
+                          const std::function<QString()> &odczyt, const char *zrzutListy)
+{
+    Spacer s;
+    ModalDriver kierowca;
+    const auto okno = [&s](QWidget *w) { s.okna << QString::fromLatin1(w->metaObject()->className()); };
+    kierowca
+        .then([&](QWidget *w) {
+            okno(w);
+            w->resize(700, 400);
+            lista(w);
+        })
+        .press(QStringLiteral("sbDodaj"))
+        .then(okno)
+        .then(nowy)
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *w) {
+            s.poDodaniu = odczyt();
+            zrzutOkna(w, zrzutListy);
+        })
+        .press(QStringLiteral("sbEdytuj"))
+        .then(okno)
+        .then(zmiana)
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *) { s.poEdycji = odczyt(); })
+        .press(QStringLiteral("sbUsun"))
+        .then([&](QWidget *) { s.poUsunieciu = odczyt(); })
+        .press(QStringLiteral("btAnuluj"));
+    TAppMapa p;
+    AppIF->fmLista(identyfikator, false, identyfikator, identyfikator, &p, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    return s;
 }
 
 class Emp : public ::testing::Test

@@ -165,13 +165,7 @@ TEST_F(Emp, PowodyBezPrawaEdycji)
     const QString id = vyn::test::wiersz("G_PBN_ID", QStringLiteral("POWODY_NIEOBECNOSCI"), QStringLiteral("KOD, OPIS"),
                                          QStringLiteral("'BP', 'Bez prawa'"));
     prawa(vyn::test::PrawaLogiki());
-    LogPbn &log = vyn::test::logika<LogPbn>(kPbn);
-    ModalDriver kierowca;   // no form may open
-    TAppMapa params;
-    EXPECT_LE(log.Dodaj(nullptr, nullptr, nullptr), 0);
-    EXPECT_LE(log.Edytuj(id.toInt(), nullptr, nullptr, nullptr), 0);
-    EXPECT_LE(log.UsunRekord(id, &params), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList(3, TLog::BrakUprawnien));
+    BezPrawNicNieOtwiera(vyn::test::logika<LogPbn>(kPbn), id, komunikaty);
     EXPECT_EQ(ilePowodow(QStringLiteral("ID = ") + id), 1);
 }
 

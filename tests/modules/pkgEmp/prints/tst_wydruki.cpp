@@ -52,7 +52,15 @@ protected:
     }
     void TearDown() override
     {
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ROZLICZENIE"));
+        for (const char *usun : {"DELETE FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ IN (SELECT I.ID FROM "
+                                 "ZLECENIE_PRODUKCYJNE_POZYCJE I JOIN ZLECENIE_PRODUKCYJNE Z ON Z.ID = I.FK_ZPR "
+                                 "WHERE Z.KOD STARTING WITH 'ZP-WYD-')",
+                                 "DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR IN (SELECT ID FROM "
+                                 "ZLECENIE_PRODUKCYJNE WHERE KOD STARTING WITH 'ZP-WYD-')",
+                                 "DELETE FROM ZLECENIE_PRODUKCYJNE WHERE KOD STARTING WITH 'ZP-WYD-'",
+                                 "DELETE FROM NUMERY_SERYJNE WHERE NUMER_SERYJNY STARTING WITH 'NS-P-'",
+                                 "DELETE FROM PRODUKTY WHERE KOD STARTING WITH 'P-'"})
+            wykonaj(QLatin1String(usun));
         wykonaj(QStringLiteral("DELETE FROM T_TST_ZPR_PRACOWNICY"));
         wykonaj(QStringLiteral("UPDATE PRACOWNICY SET FK_GPR = 1 WHERE KOD STARTING WITH 'WYD-'"));
         wykonaj(QStringLiteral("DELETE FROM PRACOWNICY WHERE KOD STARTING WITH 'WYD-'"));
@@ -105,23 +113,40 @@ protected:
                     .arg(grupa, QLatin1String(kod), id));
         return id;
     }
-    // A settlement row: the item's status, whether its stage is finished, and the two ends.
+    // A piece of settled work: a product with its serial number (net value 100) made by an order item
+    // of that status, finished that day, whose stage (finished or not, ending then) is the employee's.
     static void praca(const QString &prc, const char *produkt, int status, int etapZakonczony,
                       const char *koniecPozycji, const char *koniecEtapu)
     {
-        static int klucz = 0;
-        wykonaj(QStringLiteral("INSERT INTO T_TST_ROZLICZENIE (ID, FK_PRC, PRD_KOD, PRD_NAZWA, PRD_WARTOSC_NETTO, "
-                               "NUMER_SERYJNY, DATA_ZAKONCZENIA_PRODUKCJI, DATA_ZAKONCZENIA_ETAPU, EPR_NORMA_CZASOWA, "
-                               "KOSZT, EPR_STAWKA_ZA_AKORD, ZPRPZ_STATUS, EPR_ZAKONCZONY) VALUES (%1, %2, '%3', "
-                               "'Wyrób %3', 100, 'NS-%3', %4, %5, 1.5, 20, 7, %6, %7)")
-                    .arg(++klucz)
-                    .arg(prc, QLatin1String(produkt),
-                         koniecPozycji ? QStringLiteral("TIMESTAMP '%1'").arg(QLatin1String(koniecPozycji))
-                                       : QStringLiteral("NULL"),
-                         koniecEtapu ? QStringLiteral("TIMESTAMP '%1'").arg(QLatin1String(koniecEtapu))
-                                     : QStringLiteral("NULL"))
-                    .arg(status)
-                    .arg(etapZakonczony));
+        const auto moment = [](const char *t, const char *typ) {
+            return t ? QStringLiteral("CAST(TIMESTAMP '%2' AS %1)").arg(QLatin1String(typ), QLatin1String(t))
+                     : QStringLiteral("NULL");
+        };
+        const QString kod = QLatin1String(produkt);
+        const QString prd = nastepnyZGeneratora("G_PRD_ID");
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (%1, '%2', 'Wyrób %2')").arg(prd, kod));
+        const QString nsr = nastepnyZGeneratora("G_NSR_ID");
+        wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, FK_PRD, NUMER_SERYJNY, CENA_SPRZEDAZY_NETTO) "
+                               "VALUES (%1, %2, 'NS-%3', 100)")
+                    .arg(nsr, prd, kod));
+        const QString zpr = nastepnyZGeneratora("G_ZPR_ID");
+        wykonaj(
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT %1, 1, ID, 1, "
+                           "'ZP-WYD-%2' FROM DOKUMENTY WHERE KOD = 'ZPR'")
+                .arg(zpr, kod));
+        const QString poz = nastepnyZGeneratora("G_ZPRPZ_ID");
+        wykonaj(
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, FK_NSR, "
+                           "STATUS, DATA_ZAKONCZENIA) VALUES (%1, %2, 'P', 1, %3, %4, %5)")
+                .arg(poz, zpr, nsr)
+                .arg(status)
+                .arg(moment(koniecPozycji, "DATE")));
+        wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, FK_PRC, NORMA_CZASOWA, "
+                               "STAWKA_ZA_AKORD, ZAKONCZONY, ROZPOCZETY, ILOSC_ZAKONCZONA, DATA_ZAKONCZENIA_OPERACJI) "
+                               "VALUES (%1, %2, 1, 'E1', %3, 1.5, 7, %4, %4, %4, %5)")
+                    .arg(nastepnyZGeneratora("G_EPR_ID"), poz, prc)
+                    .arg(etapZakonczony)
+                    .arg(moment(koniecEtapu, "TIMESTAMP")));
     }
 
     QTemporaryDir katalog;

@@ -21,10 +21,12 @@ const QStringList kTabela = {
 };
 
 // The rows still waiting for their classes, which come with the later work on the plug-in
-// (readings, settlements, cards). The list may only shrink: a row leaves it in the change that
+// (readings). The list may only shrink: a row leaves it in the change that
 // builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_RJS", "MI_RZL", "DI_ODC", "MI_ODC", "MI_KRT",
+    "MI_RJS",
+    "DI_ODC",
+    "MI_ODC",
 };
 
 TEST_F(Emp, TabelaIdentyfikatorowIKrokow)

@@ -4,15 +4,19 @@
 // database in the edit's own transaction (a refusal rolls the saved values back), the delete through
 // the withdrawal with its questions and summary, the items lacking workers and the named function.
 
+#include "AppIFZastepca.h"
 #include "MessageRecorder.h"
+#include "ZatwierdzonySql.h"
 #include "MfgTestSupport.h"
 #include "ZlecenieTestSupport.h"
+#include "uLogCommon.h"
 #include "uLogZprPz.h"
 #include "uMfgSloty.h"
 #include "uvynParametry.h"
 #include "uvynTable.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -351,3 +355,360 @@ TEST_F(PozycjeZlecen, BezPracownikowIPusteOperacje)
 }
 
 }   // namespace
+
+// The withdrawal from production through the real procedures: the question of each status (none with
+// "MULTI_USUWANIE" "1", which the procedure never sees), a refusal by the user changing nothing, the
+// item back on its serial number's unattached item and the history text of the withdrawal.
+TEST_F(PozycjeZlecen, WycofanieZProdukcjiPytaIZapisujeHistorie)
+{
+    const QString plain = QStringLiteral("Czy na pewno usunąć wskazany rekord ?");
+    const struct
+    {
+        const char *opis;
+        int status;
+        bool multi;
+        MessageAnswer odpowiedz;
+        int wynik;
+        QString pytanie;
+    } przypadki[] = {
+        {"at 1: the plain question", 1, false, MessageAnswer::Yes, 1, plain},
+        {"at 2: the warning, declined", 2, false, MessageAnswer::No, 0,
+         QStringLiteral("Wybrany produkt jest aktualnie w produkcji. ") + plain},
+        {"at 3: the warning", 3, false, MessageAnswer::Yes, 1,
+         QStringLiteral("Produkcja została zakończona. ") + plain},
+        {"at 2 among several: no question", 2, true, MessageAnswer::None, 1, QString()},
+        {"at 4: the production cancelled, declined", 4, false, MessageAnswer::No, 0,
+         QStringLiteral(
+             "Produkcja została zakończono i wystawiono dokumenty PW RW. Czy na pewno anulować produkcję ?")},
+    };
+    widokPozycjiZlecen();
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
+    int n = 0;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const QString kod = QStringLiteral("WYC-%1").arg(++n);
+        const int zpr = zlecenie(QStringLiteral("ZP-") + kod, 1);
+        const int nsr = numerSeryjny(QStringLiteral("NSR-") + kod);
+        const int prd = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (%1, 'PRD-%2')").arg(prd).arg(kod));
+        wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1 WHERE ID = %2").arg(prd).arg(nsr));
+        const int wolna = pozycja(nsr, QStringLiteral("NULL"), QStringLiteral("2"));
+        const int id = pozycja(nsr, QString::number(zpr), QStringLiteral("3"), p.status);
+        MessageRecorder komunikaty;
+        if (p.odpowiedz != MessageAnswer::None)
+            komunikaty.answer(p.odpowiedz);
+        TAppMapa params{{QStringLiteral("PI_ZPRPZ_ID"), QString::number(id)}};
+        if (p.multi)
+            params[QStringLiteral("MULTI_USUWANIE")] = QStringLiteral("1");
+        TAppMapa wynik;
+        EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kWycofajZProdukcji, &params, nullptr, id, &wynik), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.pytanie.isEmpty() ? QStringList() : QStringList{p.pytanie});
+        EXPECT_FALSE(params.count(QStringLiteral("MULTI_USUWANIE")));
+        const QString wolnaIlosc =
+            wartosc(
+                QStringLiteral("SELECT CAST(ZPRPZ_ILOSC AS INTEGER) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1")
+                    .arg(wolna))
+                .toString();
+        const QString opis =
+            wartosc(QStringLiteral("SELECT OPIS FROM HISTORIA WHERE STATUS_ZMIANY = 13 AND ID_REKORDU = %1").arg(id))
+                .toString();
+        if (p.wynik > 0) {
+            EXPECT_EQ(wolnaIlosc, QStringLiteral("5"));
+            EXPECT_TRUE(opis.startsWith(QStringLiteral("Wycofanie z produkcji ") + LogZprPz::ZwrocOpisStatusu(p.status)
+                                        + QStringLiteral(" produktu PRD-") + kod))
+                << opis.toStdString();
+            EXPECT_TRUE(opis.contains(QStringLiteral("; Nr seryjny: "))
+                        && opis.contains(QStringLiteral("; Zlecenie produkcyjne: ")))
+                << opis.toStdString();
+        } else {
+            EXPECT_EQ(wolnaIlosc, QStringLiteral("2"));
+            EXPECT_EQ(opis, QString());
+        }
+    }
+}
+
+// Withdrawal from planning: asked first; refused in words while the customer order is not approved or
+// the serial number is in production; otherwise the quantity still to plan leaves with its rows.
+TEST_F(PozycjeZlecen, WycofanieZPlanowaniaSprawdzaZamowienie)
+{
+    const QString pytanie = QStringLiteral("Czy na pewno usunąć rekord ?");
+    const QString status = QStringLiteral("Nieodpowiedni status dokumentu zamówienia.");
+    const struct
+    {
+        const char *opis;
+        bool zatwierdzone;
+        int statusProdukcji;
+        MessageAnswer odpowiedz;
+        int wynik;
+        QStringList teksty;
+    } przypadki[] = {
+        {"declined", true, 0, MessageAnswer::No, 0, {pytanie}},
+        {"order not approved", false, 0, MessageAnswer::Yes, 0, {pytanie, status}},
+        {"already in production", true, 2, MessageAnswer::Yes, 0, {pytanie, status}},
+        {"withdrawn", true, 0, MessageAnswer::Yes, 1, {pytanie}},
+    };
+    int n = 0;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int nsr = numerSeryjny(QStringLiteral("NSR-WZP-%1").arg(++n));
+        const int dew = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                               "DATA_WYSTAWIENIA, STATUS) SELECT %1, 'ZO/WZP/%1', ID, 1, 1, 1, '2026-03-01', 1 FROM "
+                               "DOKUMENTY WHERE KOD = 'ZO'")
+                    .arg(dew));
+        if (p.zatwierdzone)
+            wykonaj(vyn::test::ZatwierdzBezKsiegowania(QString::number(dew)));
+        wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_DEW_ZAMOWIENIE = %1 WHERE ID = %2").arg(dew).arg(nsr));
+        pozycja(nsr, QStringLiteral("NULL"), QStringLiteral("3"));
+        wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET STATUS_PRODUKCJI = %1 WHERE ID = %2")
+                    .arg(p.statusProdukcji)
+                    .arg(nsr));
+        MessageRecorder komunikaty;
+        komunikaty.answer(p.odpowiedz);
+        TAppMapa params, wynik;
+        EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kWycofajZPlanowania, &params, nullptr, nsr, &wynik), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.teksty);
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1").arg(nsr)),
+            p.wynik > 0 ? 0 : 1);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS_PRODUKCJI FROM NUMERY_SERYJNE WHERE ID = %1").arg(nsr)),
+                  p.wynik > 0 ? -1 : p.statusProdukcji);
+    }
+}
+
+// The work-centre change: over finished items only -309 and no dialog; over a mix the dialog gets the
+// items at 1..3 alone and only their stages of the chosen operation at the first work centre move.
+TEST_F(PozycjeZlecen, ZmianaGniazdaTylkoDlaProdukcjiNiezakonczonej)
+{
+    const int zpr = zlecenie(QStringLiteral("ZP-GPD"), 2);
+    const int nsr = numerSeryjny(QStringLiteral("NSR-GPD"));
+    const int a = pozycja(nsr, QString::number(zpr), QStringLiteral("1"), 4);
+    const int b = pozycja(nsr, QString::number(zpr), QStringLiteral("1"), 2);
+    const int c = pozycja(nsr, QString::number(zpr), QStringLiteral("1"), 3);
+    QList<int> pierwsze, drugie;
+    for (const int poz : {a, b, c}) {
+        pierwsze << etap(poz, QStringLiteral("0"));
+        drugie << etap(poz, QStringLiteral("0"));
+        wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_GPD = 3 WHERE ID = %1").arg(drugie.last()));
+    }
+    QStringList okna;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> okno(
+        AppIF->Dialogs, IDX("DI_GPRD"), [&](TAppMapa *w, TAppMapa *params, QWidget *) {
+            okna << AppLog::vynValue(params, QStringLiteral("_@PK_LIST"));
+            (*w)[QStringLiteral("FK_OTC")] = QStringLiteral("1");
+            (*w)[QStringLiteral("FK_GPD1")] = QStringLiteral("0");
+            (*w)[QStringLiteral("FK_GPD2")] = QStringLiteral("2");
+            return 1;
+        });
+    const auto gniazda = [&] {
+        return wartosc(
+                   QStringLiteral("SELECT LIST(FK_GPD, ',') FROM (SELECT FK_GPD FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ "
+                                  "IN (%1, %2, %3) ORDER BY ID)")
+                       .arg(a)
+                       .arg(b)
+                       .arg(c))
+            .toString();
+    };
+    MessageRecorder komunikaty;
+    TAppMapa tylkoZakonczone{{QStringLiteral("_@PK_LIST"), QString::number(a)}};
+    EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kZmienGniazdoProdukcyjne, &tylkoZakonczone, nullptr, a, nullptr), -309);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie można zmienić gniazda produkcyjnego dla produkcji zakończonej.")});
+    EXPECT_TRUE(okna.isEmpty());
+    EXPECT_EQ(gniazda(), QStringLiteral("0,3,0,3,0,3"));
+
+    TAppMapa mieszane{{QStringLiteral("_@PK_LIST"), QStringLiteral("%1,%2,%3").arg(a).arg(b).arg(c)}};
+    EXPECT_GT(logZprPz().Operacja(sloty::zprpz::kZmienGniazdoProdukcyjne, &mieszane, nullptr, a, nullptr), 0);
+    ASSERT_EQ(okna.size(), 1);
+    QStringList klucze = okna.front().split(u',');
+    std::sort(klucze.begin(), klucze.end());
+    QStringList oczekiwane{QString::number(b), QString::number(c)};
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_EQ(klucze, oczekiwane);
+    EXPECT_EQ(gniazda(), QStringLiteral("0,3,2,3,2,3"));
+}
+
+namespace {
+
+// A finished item of 4 (product P of a group with PELNA_PRODUKCJA `pelna`) whose components R1 and R2,
+// stock not kept, lie on RPR lines of warehouse 1 and of a second warehouse.
+struct GotowaPozycja
+{
+    int id = 0, produkt = 0, magazyn2 = 0;
+};
+
+GotowaPozycja gotowaPozycja(const QString &kod, int pelna, bool skladniki = true)
+{
+    GotowaPozycja g;
+    const int gpr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_GPR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PELNA_PRODUKCJA) VALUES (%1, 'G-%2', %3)")
+                .arg(gpr)
+                .arg(kod)
+                .arg(pelna));
+    const auto produkt = [&](const QString &k, int grupa) {
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN, FK_GPR) VALUES (%1, '%2', 0, %3)")
+                    .arg(id)
+                    .arg(k)
+                    .arg(grupa));
+        return id;
+    };
+    g.produkt = produkt(QStringLiteral("P-") + kod, gpr);
+    g.magazyn2 = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_MGZ_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, 'M-%2', 'M%1')")
+                .arg(g.magazyn2)
+                .arg(kod));
+    const int nsr = numerSeryjny(QStringLiteral("NSR-") + kod);
+    wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1 WHERE ID = %2").arg(g.produkt).arg(nsr));
+    g.id = pozycja(nsr, QString::number(zlecenie(QStringLiteral("ZP-") + kod, 2)), QStringLiteral("4"), 3);
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC_WYPRODUKOWANA = 4 WHERE ID = %1")
+                .arg(g.id));
+    if (!skladniki)
+        return g;
+    for (const int mgz : {1, g.magazyn2}) {
+        const int rpr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                               "DATA_WYSTAWIENIA) SELECT %1, 'RPR/%1', ID, %2, 1, 1, '2026-03-01' FROM DOKUMENTY "
+                               "WHERE KOD = 'RPR'")
+                    .arg(rpr)
+                    .arg(mgz));
+        const int surowiec = produkt(QStringLiteral("R%1-").arg(mgz) + kod, 1);
+        const int linia = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_DPZ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM) "
+                               "VALUES (%1, %2, %3, 1, 'R', 2, 2)")
+                    .arg(linia)
+                    .arg(rpr)
+                    .arg(surowiec));
+        wykonaj(QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_DPZ, ILOSC_RECEPTURA, ILOSC_ZUZYTA) "
+                               "VALUES (NEXT VALUE FOR G_ZSR_ID, %1, %2, 2, 2)")
+                    .arg(g.id)
+                    .arg(linia));
+    }
+    return g;
+}
+
+// The document form replaced: a draft header of the values written through the document table's record
+// (on the run's own transaction, with the test's contractor `knt`: its database holds none of the system's);
+// `anuluj` the call (1-based) that is cancelled instead. `kontrahenci` collects the contractors given.
+FormaZapis::Odpowiedz naglowek(int knt, int anuluj = 0, QStringList *kontrahenci = nullptr)
+{
+    auto licznik = std::make_shared<int>(0);
+    return [licznik, knt, anuluj, kontrahenci](const QString &, TAppMapa *w) {
+        if (kontrahenci)
+            *kontrahenci << AppLog::vynValue(w, QStringLiteral("FK_KNT"));
+        if (++*licznik == anuluj)
+            return 0;
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+        TvynRecord wiersz{{QStringLiteral("ID"), QString::number(id)},
+                          {QStringLiteral("KOD"), QStringLiteral("DR/%1").arg(id)},
+                          {QStringLiteral("FK_DKM"), AppLog::vynValue(w, QStringLiteral("FK_DKM"))},
+                          {QStringLiteral("FK_MGZ"), AppLog::vynValue(w, QStringLiteral("FK_MGZ"))},
+                          {QStringLiteral("FK_KNT"), QString::number(knt)},
+                          {QStringLiteral("FK_WLT"), QStringLiteral("1")},
+                          {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2026-03-10")},
+                          {QStringLiteral("STATUS"), QStringLiteral("1")}};
+        QString pole;
+        return AppIF->Tables.Val(IDX("MI_DEW"))->Insert(&wiersz, pole, false, false) >= 0 ? id : -1;
+    };
+}
+
+}   // namespace
+
+// The item's documents: the forms opened per warehouse with the kind, contractor and series, the
+// receipt for full production, the database's closing committed; a cancelled form or none to make
+// leaves nothing and calls no procedure.
+TEST_F(PozycjeZlecen, DokumentyRozchoduIPrzychoduPozycji)
+{
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
+    MessageRecorder komunikaty;   // any message of the run fails the case below instead of waiting
+    const int kontrahentFormy = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KNT_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD) VALUES (%1, 'KNT-FORMA')").arg(kontrahentFormy));
+    const int rw = LogCommon::DokumentSystemowy(QStringLiteral("RW"));
+    const int wz = LogCommon::DokumentSystemowy(QStringLiteral("WZ"));
+    const int pw = LogCommon::DokumentSystemowy(QStringLiteral("PW"));
+    const QString nieokreslony = QString::number(AppLog::System(QStringLiteral("KNT_NIEOKRESLONY")));
+    const auto stan = [](const GotowaPozycja &g) {
+        return wartosc(QStringLiteral("SELECT STATUS || '/' || (SELECT COUNT(*) FROM DOKUMENTY_PRODUKCJA WHERE "
+                                      "FK_ZPRPZ = %1) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1")
+                           .arg(g.id))
+            .toString();
+    };
+    {
+        SCOPED_TRACE("full production");
+        const GotowaPozycja g = gotowaPozycja(QStringLiteral("DR1"), 1);
+        QStringList kontrahenci;
+        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy, 0, &kontrahenci));
+        const int wynik = logZprPz().Operacja(sloty::zprpz::kDokumentRozchodu, nullptr, nullptr, g.id, nullptr);
+        EXPECT_EQ(komunikaty.texts(), QStringList());
+        ASSERT_EQ(forma.wywolania.size(), 3);
+        EXPECT_EQ(forma.wywolania,
+                  QStringList({QStringLiteral("nowy 0"), QStringLiteral("nowy 0"), QStringLiteral("nowy 0")}));
+        EXPECT_EQ(AppLog::vynValue(&forma.wartosci, QStringLiteral("FK_DKM")), QString::number(pw));
+        EXPECT_EQ(AppLog::vynValue(&forma.wartosci, QStringLiteral("FK_MGZ")), QStringLiteral("1"));
+        EXPECT_EQ(komunikaty.texts(), QStringList());
+        EXPECT_EQ(stan(g), QStringLiteral("4/3"));
+        EXPECT_EQ(
+            wynik,
+            liczba(
+                QStringLiteral("SELECT MAX(FK_DEW_ROZCHOD) FROM DOKUMENTY_PRODUKCJA WHERE FK_ZPRPZ = %1").arg(g.id)));
+        EXPECT_EQ(kontrahenci.mid(0, 2), QStringList({nieokreslony, nieokreslony}));
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_PRODUKCJA R JOIN DOKUMENTY_EWIDENCJA E ON E.ID = "
+                                  "R.FK_DEW_ROZCHOD WHERE R.FK_ZPRPZ = %1 AND E.FK_DKM = %2 AND E.STATUS = 2")
+                       .arg(g.id)
+                       .arg(rw)),
+            2);
+    }
+    {
+        SCOPED_TRACE("the receipt's form cancelled");
+        const GotowaPozycja g = gotowaPozycja(QStringLiteral("DR2"), 1);
+        const int naglowki = liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
+        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy, 3));
+        EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kDokumentRozchodu, nullptr, nullptr, g.id, nullptr), 0);
+        EXPECT_EQ(forma.wywolania.size(), 3);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), naglowki);
+        EXPECT_EQ(stan(g), QStringLiteral("3/0"));
+    }
+    {
+        SCOPED_TRACE("the database refuses: rolled back, its code answered rather than the last form's key");
+        const GotowaPozycja g = gotowaPozycja(QStringLiteral("DR5"), 1);
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC_WYPRODUKOWANA = 0 WHERE ID = %1")
+                    .arg(g.id));
+        const int naglowki = liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
+        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy));
+        // (Its text is the main program's message table, not this test application's.)
+        EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kDokumentRozchodu, nullptr, nullptr, g.id, nullptr), -357);
+        EXPECT_EQ(forma.wywolania.size(), 3);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), naglowki);
+        EXPECT_EQ(stan(g), QStringLiteral("3/0"));
+    }
+    {
+        SCOPED_TRACE("not full production: issues to the order's contractor, no receipt");
+        const GotowaPozycja g = gotowaPozycja(QStringLiteral("DR3"), 0);
+        const int knt = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KNT_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD) VALUES (%1, 'KNT-DR3')").arg(knt));
+        const int zo = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                               "DATA_WYSTAWIENIA) SELECT %1, 'ZO/%1', ID, 1, %2, 1, '2026-03-01' FROM DOKUMENTY WHERE "
+                               "KOD = 'ZO'")
+                    .arg(zo)
+                    .arg(knt));
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPRPZ_DEW_ZAMOWIENIE = %1 WHERE ID = %2")
+                    .arg(zo)
+                    .arg(g.id));
+        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy));
+        EXPECT_GT(logZprPz().Operacja(sloty::zprpz::kDokumentRozchodu, nullptr, nullptr, g.id, nullptr), 0);
+        EXPECT_EQ(forma.wywolania.size(), 2);
+        EXPECT_EQ(AppLog::vynValue(&forma.wartosci, QStringLiteral("FK_DKM")), QString::number(wz));
+        EXPECT_EQ(AppLog::vynValue(&forma.wartosci, QStringLiteral("FK_KNT")), QString::number(knt));
+        EXPECT_EQ(stan(g), QStringLiteral("4/2"));
+    }
+    {
+        SCOPED_TRACE("no components");
+        const GotowaPozycja g = gotowaPozycja(QStringLiteral("DR4"), 1, false);
+        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy));
+        EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kDokumentRozchodu, nullptr, nullptr, g.id, nullptr), 0);
+        EXPECT_TRUE(forma.wywolania.isEmpty());
+        EXPECT_EQ(stan(g), QStringLiteral("3/0"));
+    }
+}

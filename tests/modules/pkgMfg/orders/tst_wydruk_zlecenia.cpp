@@ -35,17 +35,7 @@ QString tekstZPdf(const QString &pdf)
 // template prints.
 void widokPozycji()
 {
-    if (liczba(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
-                              "'V_ZLECENIE_PRODUKCYJNE_POZYCJE'"))
-        > 0)
-        return;
-    wykonaj(QStringLiteral(
-        "CREATE VIEW V_ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, PRD_KOD, NUMER_SERYJNY, PRD_NAZWA, PRD_OPIS, "
-        "KNT2_KOD, NUMER_KOMPLETU, KOMPLET_ZNAK, UWAGI) AS SELECT I.ID, I.FK_ZPR, P.KOD, N.NUMER_SERYJNY, P.NAZWA, "
-        "P.OPIS, CAST('ODB-' || I.ID AS VARCHAR(35)), CAST('K' || I.ID AS VARCHAR(35)), CAST('A' AS VARCHAR(2)), "
-        "I.UWAGI FROM ZLECENIE_PRODUKCYJNE_POZYCJE I LEFT JOIN NUMERY_SERYJNE N ON N.ID = I.FK_NSR LEFT JOIN "
-        "PRODUKTY P ON P.ID = N.FK_PRD"));
-    wykonaj(QStringLiteral("GRANT ALL ON V_ZLECENIE_PRODUKCYJNE_POZYCJE TO PUBLIC"));
+    widokPozycjiZlecen();
 }
 
 // An item of the order: its product, serial number and current remarks.

@@ -239,4 +239,38 @@ TEST_F(Trp, RezerwacjeDoPlanowaniaNaWybranyListPrzewozowy)
     zrzutOkna(&host, "trp_rezerwacje_do_planowania");
 }
 
+// Sorted by route while rows are left to read, the server orders the items by their route's code as
+// the line keeps it, whatever its case, as the grid's own sort would; the code is shown as the route
+// spells it. 600 items of a later route stand behind them.
+TEST_F(Trp, RezerwacjeDoPlanowaniaWedlugTrasy)
+{
+    const QString prd = wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD"), QStringLiteral("'NZ-T'"));
+    QStringList pozycje;   // of the routes NZ-T-C, nz-t-b, NZ-T-A, then the later one
+    QString dew;
+    for (const char *kod : {"NZ-T-C", "nz-t-b", "NZ-T-A", "NZ-T-Z"}) {
+        const QString trs = wiersz("G_TRS_ID", QStringLiteral("TRASY"), QStringLiteral("KOD"),
+                                   QStringLiteral("'%1'").arg(QLatin1String(kod)));
+        dew = zamowienie("ZO", 1);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_TRS = %1 WHERE ID = %2").arg(trs, dew));
+        pozycje << pozycja(dew, prd, 1);
+    }
+    wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 600) DO BEGIN "
+                           "INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM) "
+                           "VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', 1, 1); I = I + 1; END END")
+                .arg(dew, prd));
+    QWidget host;
+    TAppMapa params;
+    auto l = lista(params, &host);
+    ASSERT_NE(l, nullptr);
+    l->tvMain->setSortKeys({{l->ZnajdzKolumne(QStringLiteral("TRASA")), Qt::AscendingOrder}});
+    EXPECT_TRUE(l->tvMain->isSortedOnServer());
+    QStringList nasze;
+    for (const QString &k : klucze(*l))
+        if (pozycje.contains(k))
+            nasze << k;
+    EXPECT_EQ(nasze, (QStringList{pozycje[2], pozycje[1], pozycje[0], pozycje[3]}));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT TRASA FROM V_DPZ_REZERWACJE WHERE ID = ") + pozycje[1]),
+              QStringLiteral("nz-t-b"));
+}
+
 }   // namespace rezerwacje_do_planowania

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufrKrtEdc.h"
+
+#include "EditorTypes.h"
+#include "Identifiers.h"
+#include "LayoutGroup.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uvynDbControls2.h"
+#include "uvynDbEngine.h"
+#include "uvynFormularz.h"
+#include "uvynPomocLogiki.h"
+#include "uvynTable.h"
+
+namespace w = vyn::widgets;
+using vyn::views::Edytor;
+using vyn::views::Pozycja;
+
+namespace {
+
+constexpr int kDlugoscKodu = 35;
+constexpr int kDlugoscUwagKarty = 500;
+const QString kOpisKarty = QStringLiteral("opis...");
+const QString kPracownik = QStringLiteral("FK_KRT_PRC");
+
+w::TextEdit *tekstowe(const char *nazwa, int dlugosc)
+{
+    return Edytor<w::TextEdit>(QLatin1String(nazwa), w::EditKind::Text,
+                               [dlugosc](w::EditProperties &p) { p.maxLength = dlugosc; });
+}
+
+}   // namespace
+
+TfrKrtEdc::TfrKrtEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
+    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
+{
+    setObjectName(QStringLiteral("frKrtEdc"));
+    edKod = tekstowe("edKod", kDlugoscKodu);
+    edSymbol = tekstowe("edSymbol", kDlugoscKodu);
+    meUwagi = Edytor<w::MemoEdit>(QStringLiteral("meUwagi"), w::EditKind::Memo,
+                                  [](w::EditProperties &p) { p.maxLength = kDlugoscUwagKarty; });
+    ckNieaktywny = Edytor<w::CheckBoxEdit>(QStringLiteral("ckNieaktywny"), w::EditKind::CheckBox);
+    edFk_Krt_Prc = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Krt_Prc"), w::EditKind::ButtonEdit, 2);
+    edFk_Krt_Prc->setReadOnly(true);
+    edFk_Krt_Prc->setFocusPolicy(Qt::NoFocus);
+    Pozycja(lcgMainHeaderControls, QStringLiteral("Kod"), QStringLiteral("Kod"), edKod);
+    Pozycja(lcgMainControls, QStringLiteral("Symbol"), QStringLiteral("Symbol"), edSymbol);
+    Pozycja(lcgMainControls, QStringLiteral("Pracownik"), QStringLiteral("Pracownik"), edFk_Krt_Prc);
+    Pozycja(lcgMainControls, QStringLiteral("Nieaktywny"), QStringLiteral("Nieaktywna"), ckNieaktywny);
+    Pozycja(lcgMainControls, QStringLiteral("Uwagi"), QStringLiteral("Uwagi"), meUwagi);
+    vyn::views::TytulFormularza(*this,
+                                edycja ? QStringLiteral(" · EDYCJA KARTY · ") : QStringLiteral(" · NOWA KARTA · "));
+    connect(edFk_Krt_Prc, &w::EditorWidget::buttonClicked, this,
+            [this](int i) { edFk_Krt_PrcPropertiesButtonClick(i); });
+}
+
+TfrKrtEdc::~TfrKrtEdc() = default;
+
+void TfrKrtEdc::PrzypiszKontrolki()
+{
+    m_pracownik = new TvynEditId2(edFk_Krt_Prc, QStringLiteral("0"));
+    TvynDbControlLinks2 m;
+    m[QStringLiteral("KOD")] = {new TvynDbControl2(edKod, QString(), 0), kOpisKarty, kDlugoscKodu, true};
+    m[QStringLiteral("SYMBOL")] = {new TvynDbControl2(edSymbol, QString(), 0), kOpisKarty, kDlugoscKodu, true};
+    m[QStringLiteral("UWAGI")] = {new TvynDbControl2(meUwagi, QString(), 0), kOpisKarty, kDlugoscUwagKarty, true};
+    m[QStringLiteral("NIEAKTYWNY")] = {new TvynDbControl2(ckNieaktywny, TAppInterface::CheckBoxStd, false), kOpisKarty,
+                                       10, true};
+    m[kPracownik] = {m_pracownik, kOpisKarty, 10, true};
+    RejestrujKontrolki(&m);
+    if (AppIF)
+        m_pracownik->SetView(AppIF->Tables.Val(IDX("MI_PRC")), QStringLiteral("KOD"), QString());
+}
+
+void TfrKrtEdc::WczytajWartosci(TMapa *wartosci)
+{
+    TxfrEdycja::WczytajWartosci(wartosci);
+    if (!wartosci)
+        return;
+    auto it = wartosci->find(kPracownik);
+    if (it != wartosci->end() && it->second == u"0")
+        it->second =
+            AppDM && AppDM->DbE && !AppDM->DbE->NullValue.isEmpty() ? AppDM->DbE->NullValue : QStringLiteral("_@NULL");
+}
+
+void TfrKrtEdc::edFk_Krt_PrcPropertiesButtonClick(int przycisk)
+{
+    if (przycisk == 1) {
+        m_pracownik->SetNullId();
+        return;
+    }
+    if (przycisk != 0)
+        return;
+    TAppMapa p{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
+               {QStringLiteral("TYLKO_AKTYWNI"), QStringLiteral("1")}};
+    const int wybrany = vyn::views::Wybierz(IDX("MI_PRC"), p, this);
+    if (wybrany <= 0)
+        return;
+    QString nieaktywny;
+    if (TvynTable *prc = AppIF ? AppIF->Tables.Val(IDX("MI_PRC")) : nullptr)
+        prc->SelectFieldPk(nieaktywny, QStringLiteral("NIEAKTYWNY"), QString::number(wybrany));
+    if (nieaktywny == u"1") {
+        AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja, 0);
+        return;
+    }
+    m_pracownik->ChangeId(wybrany);
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uSalRejestracja.h"
+
+#include "ufmDewSprLst.h"
+#include "ufmDpzSprLst.h"
+#include "ufmPdpzSprLst.h"
+#include "uxfrLista.h"
+
+const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
+{
+    // Name, steps in the order performed, frame (dialog, print) class, edit form, logic class. A row
+    // with CzekaReszta() has some of its classes; its other steps wait.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // shipments of a document
+        {"MI_DEWPRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmDewPrzLst", "", "LogDewPrz", Czeka},
+        // documents of a shipment
+        {"MI_PRZDEW", {krOkno, krAkcja, krRamka, krLogika}, "TfmPrzDewLst", "", "LogPrzDew", Czeka},
+        // shipments
+        {"MI_PRZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPrzLst", "TfrPrzEdc", "LogPrz", Czeka},
+        // sales documents
+        {"MI_DEWSPR", {krOkno, krAkcja, krRamka}, "TfmDewSprLst", "", "", Lista<TfmDewSprLst, TxfrLista>()},
+        // items of a sales document
+        {"MI_DPZSPR",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmDpzSprLst",
+         "",
+         "LogDpzSpr",
+         Lista<TfmDpzSprLst, TxfrLista>() | CzekaReszta()},
+        // VAT registers
+        {"MI_KVT", {krOkno, krAkcja, krRamka, krLogika}, "TfmKvtLst", "", "LogKvt", Czeka},
+        // cashiers
+        {"MI_KSJ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmKsjLst", "TfrKsjEdc", "LogKsj", Czeka},
+        // subscriptions
+        {"MI_ABN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAbnLst", "TfrAbnEdc", "LogAbn", Czeka},
+        // subscribers of a subscription
+        {"MI_ABN2KNT",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmAbn2KntLst",
+         "TfrAbn2KntEdc",
+         "LogAbn2knt",
+         Czeka},
+        // subscription periods
+        {"MI_OKR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOkrLst", "TfrOkrEdc", "LogOkr", Czeka},
+        // documents issued for a subscription
+        {"MI_DEWABN", {krOkno, krAkcja, krRamka, krLogika}, "TfmDewAbnLst", "", "LogDewAbn", Czeka},
+        // complaint reports
+        {"MI_RZG", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzgLst", "TfrRzgEdc", "LogRzg", Czeka},
+        // service receipts
+        {"MI_RSP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRspZalLst", "TfrRspZalEdc", "LogRspZal", Czeka},
+        // advance-payment items
+        {"MI_DPZZAL",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmDpzZalLst",
+         "TfrDpzZalEdc",
+         "LogDpzZal",
+         Lista<TfmDpzZalLst, TxfrLista>() | CzekaReszta()},
+        // barcode verification buffer
+        {"MI_WBF", {krOkno, krAkcja, krRamka, krLogika}, "TfmWbfLst", "", "LogWbf", Czeka},
+        // verification discrepancies
+        {"MI_WBFNZG", {krOkno, krAkcja, krRamka}, "TfmWbfNzgLst", "", "", Czeka},
+        // sold batches
+        {"MI_PDPZSPR", {krOkno, krAkcja, krRamka}, "TfmPdpzSprLst", "", "", Lista<TfmPdpzSprLst, TxfrLista>()},
+        // fiscal receipts: a logic object only, on the document register's table
+        {"MI_SEW", {krLogika}, "", "", "LogSew", Czeka},
+        // internal invoices
+        {"MI_DEWFWS", {krOkno, krAkcja, krRamka}, "TfmDewFwsLst", "", "", Lista<TfmDewFwsLst, TxfrLista>()},
+        // point of sale: a frame and its action only, the creator stored first
+        {"MI_SZBSPR", {krRamka, krAkcja}, "TfmSzbSpr", "", "", Czeka},
+        // posting and export of VAT registers
+        {"DI_REJESTRY_VAT", {krDialog}, "TfrRejestryVatDlg", "", "", Czeka},
+        // the prints: VAT register, sales in a period, by contractor, sales document, invoice,
+        // advance invoice, complaint report, service receipt
+        {"PI_DVTREJ", {krWydruk}, "TfrDvtRejPrn", "", "", Czeka},
+        {"PI_SPROKR", {krWydruk}, "TfrSprzedazOkresPrn", "", "", Czeka},
+        {"PI_SPROKRKNT", {krWydruk}, "TfrSprzedazOkresKntPrn", "", "", Czeka},
+        {"PI_DEWSPR", {krWydruk}, "TfrDewSprPrn", "", "", Czeka},
+        {"PI_DEWFAK", {krWydruk}, "TfrDewFakPrn", "", "", Czeka},
+        {"PI_DEWFZA", {krWydruk}, "TfrDewFzaPrn", "", "", Czeka},
+        {"PI_RZG", {krWydruk}, "TfrRzgPrn", "", "", Czeka},
+        {"PI_RSP", {krWydruk}, "TfrRspPrn", "", "", Czeka},
+        // sales pivot: its creator in the pivot table, then its action
+        {"PV_SPR", {krPivot, krAkcja}, "TfmSprPv", "", "", Czeka},
+    };
+    return tabela;
+}

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The sales plug-in on the test program's database: the application as the login leaves it (data
+// module, dictionary records, the logged-in user) and the plug-in's registration table applied;
+// fixtures written and committed values read through a connection of the test's own.
+
+#include "AppDmTestSupport.h"
+#include "AppIFZastepca.h"
+#include "GridTableView.h"
+#include "Identifiers.h"
+#include "PrawaGrupy.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uAppSql.h"
+#include "uLog.h"
+#include "uSalRejestracja.h"
+#include "uvynInterface.h"
+#include "uvynOtwieracze.h"
+#include "uxfmListaZalezna.h"
+
+#include <QWidget>
+#include <map>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Screenshots.h"
+
+namespace sal_test {
+
+// Once per test program, before any plug-in is loaded.
+inline void aplikacja()
+{
+    if (AppSql)
+        return;
+    aplikacjaPoZalogowaniu();
+    RejestrujModul(IF, AppIF, SalTabelaRejestracji());
+}
+
+inline void prawa(const QString &kody)
+{
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody;
+}
+
+inline void wykonaj(const QString &sql)
+{
+    QString blad;
+    ASSERT_TRUE(wykonajWBazie(sql, &blad)) << blad.toStdString() << "\n" << sql.toStdString();
+}
+
+inline int liczba(const QString &sql)
+{
+    return wartoscZBazy(sql).toInt();
+}
+
+// Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
+inline void zrzut(QWidget *okno, const char *plik)
+{
+    vyn::test::saveScreenshot(okno, QLatin1String(plik));
+}
+
+inline int klucz(const char *generator)
+{
+    return liczba(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
+}
+
+// A document of the kind (its KOD) with the status, issued today; its key.
+inline int dokument(const char *rodzaj, int status)
+{
+    const int id = klucz("G_DEW_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, "
+                       "DATA_EWIDENCJI, STATUS) SELECT %1, 'S/%1', ID, 1, 1, 1, CURRENT_DATE, CURRENT_DATE, %2 "
+                       "FROM DOKUMENTY WHERE KOD = '%3'")
+            .arg(id)
+            .arg(status)
+            .arg(QLatin1String(rodzaj)));
+    return id;
+}
+
+// A frame parameter of the list, "" when absent.
+inline QString parametr(const TxfmListaBazowa &lista, const QString &klucz)
+{
+    return AppLog::vynValue(lista.Params, klucz);
+}
+
+// The keys of the grid's data rows in their order.
+inline QStringList klucze(const TxfmListaBazowa &lista)
+{
+    QStringList w;
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        if (lista.tvMain->isDataRow(r))
+            w << lista.tvMain->value(r, QStringLiteral("tvMainID")).toString();
+    return w;
+}
+
+// A logic object of another plug-in at the identifier for the test's life: each slot given records
+// its calls and answers through `odpowiedz` (0 when not set).
+struct LogikaNagrywajaca : TLog
+{
+    struct Wywolanie
+    {
+        int slot;
+        int id;
+        TAppMapa parametry;
+        bool zWynikiem;
+    };
+    LogikaNagrywajaca(const char *identyfikator, std::initializer_list<int> sloty)
+        : TLog(-1),
+          zastepca(AppIF->Logs, AppIF->IConst(QLatin1String(identyfikator)), this)
+    {
+        for (const int slot : sloty)
+            UstawOperacje(slot, [this, slot](TAppMapa *p, QWidget *, int id, TAppMapa *w) {
+                wywolania.push_back({slot, id, p ? *p : TAppMapa(), w != nullptr});
+                return odpowiedz ? odpowiedz(slot, id, w) : 0;
+            });
+    }
+    std::function<int(int slot, int id, TAppMapa *wynik)> odpowiedz;
+    std::vector<Wywolanie> wywolania;
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca;
+};
+
+// A dependent list frame of another plug-in at the identifier for the test's life: what each
+// creation was given is noted.
+struct RamkaNagrywajaca
+{
+    struct Utworzenie
+    {
+        int logika;
+        int widok;
+        QString pole;
+        QWidget *rodzic;
+    };
+    explicit RamkaNagrywajaca(const char *identyfikator)
+        : zastepca(AppIF->ListFrames, AppIF->IConst(QLatin1String(identyfikator)),
+                   [this](int logika, int widok, TAppMapa *p, QWidget *rodzic) {
+                       const auto it = p ? p->find(QStringLiteral("_@FK_FIELD")) : TAppMapa::iterator();
+                       utworzenia.push_back({logika, widok, p && it != p->end() ? it->second : QString(), rodzic});
+                       return UtworzRamke<TxfmListaZalezna>(logika, widok, p, rodzic);
+                   })
+    {}
+    std::vector<Utworzenie> utworzenia;
+    Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> zastepca;
+};
+
+}   // namespace sal_test
