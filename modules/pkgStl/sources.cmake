@@ -5,6 +5,7 @@ set(PKGSTL_DIR ${CMAKE_SOURCE_DIR}/modules/pkgStl)
 set(PKGSTL_FOLDERS
     registration
     settlements
+    dunning
 )
 set(PKGSTL_SOURCES
     # the registration table (the plug-in entry pkgStl.cpp is the module's own)
@@ -24,4 +25,13 @@ set(PKGSTL_SOURCES
     ${PKGSTL_DIR}/settlements/ufrRzrEdc.cpp ${PKGSTL_DIR}/settlements/ufrRzrEdc.h
     ${PKGSTL_DIR}/settlements/ufmRzrLst.cpp ${PKGSTL_DIR}/settlements/ufmRzrLst.h
     ${PKGSTL_DIR}/settlements/ufmRzrKntLst.cpp ${PKGSTL_DIR}/settlements/ufmRzrKntLst.h
+    # dunning documents: the headers' and the positions' logic, the new header's form
+    ${PKGSTL_DIR}/dunning/uLogDfn.cpp ${PKGSTL_DIR}/dunning/uLogDfn.h
+    ${PKGSTL_DIR}/dunning/uLogDfp.cpp ${PKGSTL_DIR}/dunning/uLogDfp.h
+    ${PKGSTL_DIR}/dunning/ufrDfnEdc.cpp ${PKGSTL_DIR}/dunning/ufrDfnEdc.h
+    # dunning documents: their list, the positions of one and of all
+    ${PKGSTL_DIR}/dunning/ufmDfnLst.cpp ${PKGSTL_DIR}/dunning/ufmDfnLst.h
+    ${PKGSTL_DIR}/dunning/ufmDfpLst.cpp ${PKGSTL_DIR}/dunning/ufmDfpLst.h
+    # dunning documents: the print
+    ${PKGSTL_DIR}/dunning/ufrDfnPrn.cpp ${PKGSTL_DIR}/dunning/ufrDfnPrn.h
 )

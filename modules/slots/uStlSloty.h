@@ -13,4 +13,11 @@ inline constexpr int kRozliczRozrachunek = 1;
 inline constexpr int kRozliczRozrachunki = 2;
 }   // namespace rzr
 
+// MI_DFN, LogDfn: dunning documents; approving the document of parameter DFN_ID, printing the
+// document of the record id.
+namespace dfn {
+inline constexpr int kZatwierdzDokument = 0;
+inline constexpr int kDrukujDfn = 1;
+}   // namespace dfn
+
 }   // namespace sloty

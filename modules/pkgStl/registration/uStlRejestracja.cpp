@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uStlRejestracja.h"
 
+#include "uLogDfn.h"
+#include "uLogDfp.h"
 #include "uLogRzr.h"
 #include "uLogRzr2Fnn.h"
 #include "ufmRzr2Fnn2Lst.h"
 #include "ufmRzr2FnnLst.h"
 #include "ufmRzrKntLst.h"
 #include "ufmRzrLst.h"
+#include "ufmDfnLst.h"
+#include "ufmDfpLst.h"
+#include "ufrDfnEdc.h"
+#include "ufrDfnPrn.h"
 #include "ufrRzr2FnnEdc.h"
 #include "ufrRzrEdc.h"
 #include "uxfrLista.h"
@@ -37,10 +43,11 @@ const std::vector<TWierszRejestracji> &StlTabelaRejestracji()
         {"MI_RZR", kEncja, "TfmRzrLst", "TfrRzrEdc", "LogRzr",
          Lista<TfmRzrLst, TxfrLista>() | Edycja<TfrRzrEdc>() | Logika<LogRzr>()},
         // dunning documents, their positions and print
-        {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn", Czeka},
-        {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Czeka},
-        {"MI_DFP", kListaZLogika, "TfmDfpLst", "", "LogDfp", Czeka},
-        {"PI_DFN", {krWydruk}, "TfrDfnPrn", "", "", Czeka},
+        {"MI_DFN", kEncja, "TfmDfnLst", "TfrDfnEdc", "LogDfn",
+         Lista<TfmDfnLst, TxfrLista>() | Edycja<TfrDfnEdc>() | Logika<LogDfn>()},
+        {"MI_DFPZAL", kLista, "TfmDfpLstZal", "", "", Lista<TfmDfpLstZal, TxfrLista>()},
+        {"MI_DFP", kListaZLogika, "TfmDfpLst", "", "LogDfp", Lista<TfmDfpLst, TxfrLista>() | Logika<LogDfp>()},
+        {"PI_DFN", {krWydruk}, "TfrDfnPrn", "", "", Wydruk<TfrDfnPrn>()},
     };
     return tabela;
 }

@@ -75,11 +75,17 @@ const w::EditRepository &repozytoriumRozrachunkow()
 void UstawListeRozrachunkow(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
                             std::initializer_list<TSumaListy> sumy, const char *sortowanie)
 {
+    UstawListe(lista, obiekt, kolumny, "DEW_KOD", sumy, sortowanie);
+}
+
+void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
+                const char *licznik, std::initializer_list<TSumaListy> sumy, const char *sortowanie)
+{
     lista.setObjectName(QLatin1String(obiekt));
     DodajKolumny(lista, kolumny);
     w::applyRepository(*lista.tvMain, repozytoriumRozrachunkow());
     lista.cxgrMain->show();
-    StopkaListy(*lista.tvMain, "DEW_KOD", sumy);
+    StopkaListy(*lista.tvMain, licznik, sumy);
     lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(QLatin1String(sortowanie)), Qt::AscendingOrder}});
     lista.tvMain->setMultiSelect(true);
 }

@@ -26,6 +26,9 @@ inline constexpr const char *kKorekta = "stlKorekta";
 // "DEW_KOD" with the sums, and the ascending sort by `sortowanie`; multiple selection.
 void UstawListeRozrachunkow(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
                             std::initializer_list<TSumaListy> sumy, const char *sortowanie);
+// The same with the footer counting `licznik`'s column.
+void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
+                const char *licznik, std::initializer_list<TSumaListy> sumy, const char *sortowanie);
 // The parameter as a fixed "=" condition of the list: a whole number, else a key no row has.
 void WarunekKlucza(TxfmListaBazowa &lista, const char *parametr);
 

@@ -9,6 +9,8 @@
 namespace stl {
 
 inline const QString kPrawoRozrachunkow = QStringLiteral("UPR_FNN_RZR");
+// Dunning documents and their positions are "Dokumenty finansowe", the main window's item's right.
+inline const QString kPrawoDokumentow = QStringLiteral("UPR_FNN_DKM");
 inline const QString kPrawoFinansow = QStringLiteral("UPR_FNN_EWD");
 // The area of the module rights (LogCommon::Uprawnienie).
 inline const QString kUprawnieniaModuly = QStringLiteral("UPRAWNIENIA_MODULY");

@@ -31,6 +31,8 @@ namespace stl_test {
 inline constexpr int kRzr = IDX("MI_RZR");
 inline constexpr int kRzr2Fnn = IDX("MI_RZR2FNN");
 inline constexpr int kFnn = IDX("MI_FNN");
+inline constexpr int kDfn = IDX("MI_DFN");
+inline constexpr int kDfp = IDX("MI_DFP");
 
 inline bool aplikacja()
 {

@@ -18,9 +18,8 @@ namespace {
 const QStringList kTabela = {"MI_RZR2FNN OAREL", "MI_RZR2FNN2 R", "MI_RZRKNT OAR", "MI_RZR OAREL",
                              "MI_DFN OAREL",     "MI_DFPZAL OAR", "MI_DFP OARL",   "PI_DFN W"};
 
-// The rows still waiting for their classes: the dunning documents with their positions and print.
-// The list may only shrink.
-const QSet<QString> kOczekujace = {"MI_DFN", "MI_DFPZAL", "MI_DFP", "PI_DFN"};
+// The rows still waiting for their classes: none. The list may only shrink.
+const QSet<QString> kOczekujace = {};
 
 TEST_F(Stl, TabelaIdentyfikatorowIKrokow)
 {
@@ -55,22 +54,29 @@ TEST_F(Stl, ModulZaladowanyRejestrujeLogikeRozrachunkowIRozliczen)
         EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << n;
     }
     EXPECT_TRUE(AppIF->Edits.Exs(kRzr));
-    // Nothing else of the identifiers yet: their windows, forms and the print wait.
+    // The dunning documents' list, form, positions' lists and print are there.
     for (const char *nazwa : {"MI_DFN", "MI_DFPZAL", "MI_DFP"}) {
         SCOPED_TRACE(nazwa);
         const int n = AppIF->IConst(QLatin1String(nazwa));
-        EXPECT_FALSE(AppIF->ListWindows.Exs(n));
-        EXPECT_FALSE(AppIF->ListFrames.Exs(n));
-        EXPECT_FALSE(AppIF->Edits.Exs(n));
-        EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
+        EXPECT_TRUE(AppIF->ListWindows.Exs(n));
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n));
+        EXPECT_EQ(AppIF->Edits.Exs(n), n == IDX("MI_DFN"));
+        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), n)), nullptr);
     }
-    for (const char *nazwa : {"MI_DFN", "MI_DFP"})
-        EXPECT_FALSE(AppIF->Logs.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
-    EXPECT_FALSE(AppIF->Prints.Exs(IDX("PI_DFN")));
-    // Slots 0 to 2 of receivables, none of settlements.
+    // The dunning documents' and positions' logic is there, on their tables.
+    for (const char *nazwa : {"MI_DFN", "MI_DFP"}) {
+        const int n = AppIF->IConst(QLatin1String(nazwa));
+        ASSERT_TRUE(AppIF->Logs.Exs(n)) << nazwa;
+        EXPECT_EQ(AppIF->Logs.Val(n)->Tabela(), AppIF->Tables.Val(n)) << nazwa;
+    }
+    EXPECT_TRUE(AppIF->Prints.Exs(IDX("PI_DFN")));
+    // Slots 0 to 2 of receivables, none of settlements; 0 and 1 of dunning documents, none of
+    // their positions.
     for (int slot = 0; slot < TLog::iLICZBA_OPERACJI; ++slot) {
         EXPECT_EQ(logika<LogRzr>(kRzr).MaOperacje(slot), slot <= 2) << slot;
         EXPECT_FALSE(logika<LogRzr2Fnn>(kRzr2Fnn).MaOperacje(slot)) << slot;
+        EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DFN"))->MaOperacje(slot), slot <= 1) << slot;
+        EXPECT_FALSE(AppIF->Logs.Val(IDX("MI_DFP"))->MaOperacje(slot)) << slot;
     }
     EXPECT_EQ(SymboleModulu(QStringLiteral("pkgStl.so")), QStringList{QStringLiteral("_RejestrujModul")});
 }
