@@ -46,6 +46,8 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {9, "List przewozowy", 5173, "383aacd08405b95e83397a3bbed875418884ad955953a1f983eb5ff2a54af1ef"},
         {6, "Zlecenie produkcyjne", 5061, "eec4d56c5b204fb846d92a73040e839b90d49eacd1daecfe0b8fb80fc914142e"},
         {36, "Raport kontroli jakości", 7135, "8c97775031a75d226fe318ee8010dbb92b283fb87d32826f00df23678ef31330"},
+        {21, "Nota odsetkowa", 7283, "7288e43861684e507003cf1e176893703d20f1b87c0d75cc8c85c2ab987f00ab"},
+        {23, "Wezwanie do zapłaty", 7283, "7288e43861684e507003cf1e176893703d20f1b87c0d75cc8c85c2ab987f00ab"},
     };
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr(db);
