@@ -6,6 +6,7 @@
 #include "ufmKsjLst.h"
 #include "ufmKvtLst.h"
 #include "ufmPdpzSprLst.h"
+#include "ufmSprPv.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
@@ -91,7 +92,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         {"PI_RZG", {krWydruk}, "TfrRzgPrn", "", "", Czeka},
         {"PI_RSP", {krWydruk}, "TfrRspPrn", "", "", Czeka},
         // sales pivot: its creator in the pivot table, then its action
-        {"PV_SPR", {krPivot, krAkcja}, "TfmSprPv", "", "", Czeka},
+        {"PV_SPR", {krPivot, krAkcja}, "TfmSprPv", "", "", Pivot<TfmSprPv>()},
     };
     return tabela;
 }
