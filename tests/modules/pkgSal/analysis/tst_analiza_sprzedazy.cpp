@@ -188,6 +188,13 @@ TEST_F(AnalizaSprzedazy, PolaTytulIOkres)
 // Which lines reach the analysis, without and with the right to every sale.
 TEST_F(AnalizaSprzedazy, LiczoneTylkoZatwierdzoneObrotoweBezKorekt)
 {
+    // The view holds every one of them: the analysis's own conditions leave them out.
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_DEW_SPRZEDAZ_PV WHERE ID IN (%1, %2, %3, %4)")
+                         .arg(szkic)
+                         .arg(nieobrotowa)
+                         .arg(korekta)
+                         .arg(automat)),
+              4);
     for (const bool wszystkie : {false, true}) {
         SCOPED_TRACE(wszystkie);
         prawa(wszystkie ? QStringLiteral("UPR_SPR_WSZ") : QString());
