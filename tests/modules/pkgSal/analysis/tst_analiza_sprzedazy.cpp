@@ -3,7 +3,10 @@
 // (approved, no corrections, no automatic kinds; non-turnover kinds only with UPR_SPR_WSZ), today
 // in both unticked period boxes and the drill-down of a cell.
 
+#include "OknoGlowneTestSupport.h"
 #include "SalTestSupport.h"
+#include "ufmAnalizy.h"
+#include "uRejestracjaKroki.h"
 
 #include "EditItem.h"
 #include "FbQuery.h"
@@ -15,6 +18,10 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 // A named namespace: the program is built as one unit with the other tests.
 namespace analiza_sprzedazy_test {
@@ -237,6 +244,49 @@ TEST_F(AnalizaSprzedazy, SzczegolyKomorki)
         QString tekst = stopki[QStringLiteral("pvf") + QLatin1String(kolumna)];
         EXPECT_DOUBLE_EQ(AppLog::vynStrToDouble(tekst.remove(u' ').remove(QChar(0xA0)), -1), suma);
     }
+}
+
+// A walk from the main window's "Analizy i raporty" through the sales analysis's entry and
+// "Generuj" to the analysis in a tab of its own: its kinds' rows hold the approved lines, summed.
+TEST_F(AnalizaSprzedazy, SpacerOdAnalizDoTabeli)
+{
+    prawa(QStringLiteral("UPR_SPR_RHN"));
+    const okno_test::PolaczenieZaOknem polaczenie;
+    tarvo::ramkaOkienProduktu(QStringLiteral("MI_ANALIZY"))();
+    TfrMain okno;
+    okno.resize(1280, 860);
+    okno_test::kontrolerZakladek(okno);
+    okno.KliknijElement(QStringLiteral("nbiAnalizy"));
+    ASSERT_EQ(okno.cxPageControl1->count(), 1) << komunikaty.texts().join(u'\n').toStdString();
+    auto *analizy = okno.cxPageControl1->currentWidget()->findChild<TfmAnalizy *>();
+    ASSERT_NE(analizy, nullptr);
+    QTreeWidgetItem *wpis = nullptr;
+    for (QTreeWidgetItemIterator it(analizy->tlAnalizy); *it; ++it)
+        if ((*it)->text(TfmAnalizy::tlclId).toInt() == 40)
+            wpis = *it;
+    ASSERT_NE(wpis, nullptr);
+    analizy->tlAnalizy->setCurrentItem(wpis);
+    wpis->setSelected(true);
+    analizy->sbGeneruj->click();
+    ASSERT_EQ(okno.cxPageControl1->count(), 2) << komunikaty.texts().join(u'\n').toStdString();
+    auto *f = okno.cxPageControl1->currentWidget()->findChild<TfmSprPv *>(QStringLiteral("fmSprPv"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(okno.cxPageControl1->tabText(1), QStringLiteral(" · ANALIZA SPRZEDAŻY · "));
+
+    // The kind's row: the two approved lines' net and gross sums; the excluded kinds have no row.
+    const vyn::widgets::PivotEngine *e = f->pvMain->engine();
+    const int wiersz = e->findRowGroup({QStringLiteral("SPV")});
+    ASSERT_GT(wiersz, 0);
+    EXPECT_EQ(e->cellRows(wiersz, 0).size(), 2u);
+    const QString lista = QStringLiteral("%1, %2").arg(zatwierdzone[0]).arg(zatwierdzone[1]);
+    const double netto =
+        wartoscZBazy(QStringLiteral("SELECT SUM(WARTOSC_NETTO) FROM V_DEW_SPRZEDAZ_PV WHERE ID IN (%1)").arg(lista))
+            .toDouble();
+    EXPECT_GT(netto, 0);
+    EXPECT_DOUBLE_EQ(e->cellValue(wiersz, 0, 0).toDouble(), netto);
+    for (const char *rodzaj : {"SNP", "SKR", "SAU"})
+        EXPECT_LT(e->findRowGroup({QString::fromLatin1(rodzaj)}), 0) << rodzaj;
+    zrzut(&okno, "sal_spacer_analiza_sprzedazy.png");
 }
 
 }   // namespace analiza_sprzedazy_test
