@@ -84,6 +84,14 @@ TEST_F(SzybkaSprzedaz, MinutyIInterwalBezczynnosci)
     stale[QStringLiteral("KNF_DOMYSLNA")] = QStringLiteral("999999");
     EXPECT_EQ(szbspr::MinutyBezczynnosci(), 0);
     stale[QStringLiteral("KNF_DOMYSLNA")] = klucz;
+    // A stored text that is empty or no number: 1 minute.
+    const struct
+    {
+        const char *tekst;
+        int minuty;
+    } teksty[] = {{"", 1}, {"abc", 1}, {"  ", 1}, {"5", 5}, {" 7 ", 7}, {"-3", -3}, {"0", 0}, {"2.5", 1}};
+    for (const auto &t : teksty)
+        EXPECT_EQ(szbspr::MinutyZTekstu(QLatin1String(t.tekst)), t.minuty) << t.tekst;
     // A huge value stays a positive interval.
     EXPECT_GT(szbspr::InterwalBezczynnosci(1000000), 0);
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET KSJ_CZAS_BEZCZYNNOSCI = %1 WHERE ID = 1").arg(przed));
