@@ -652,6 +652,16 @@ void TfmSzbSpr::zeruj()
 
 bool TfmSzbSpr::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
+    // The desk's keys win over the code field's editing keys (Ctrl+A, Ctrl+K, Ctrl+Ins...).
+    if (zdarzenie->type() == QEvent::ShortcutOverride && obiekt == edKod->inputWidget()) {
+        const auto *k = static_cast<QKeyEvent *>(zdarzenie);
+        const QKeySequence sekwencja(k->keyCombination());
+        for (const QAction *a : pmSzybkaSprzedaz->actions())
+            if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == sekwencja) {
+                zdarzenie->ignore();
+                return true;
+            }
+    }
     if (zdarzenie->type() == QEvent::KeyPress && obiekt == edKod->inputWidget()) {
         const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {

@@ -659,6 +659,18 @@ TEST_F(RamkaSzybkiejSprzedazy, OperacjeKlawiszy)
             p.okno->otwarcia.clear();
         }
     }
+    // With the focus in the code field the desk's keys still act, not the field's editing keys.
+    f->edKod->setText(QStringLiteral("ABC"));
+    nacisnij(f->edKod->inputWidget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(produkty.dodania.size(), 1u);
+    nacisnij(f->edKod->inputWidget(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(kontrahenci.dodania.size(), 1u);
+    EXPECT_EQ(f->edKod->text(), QStringLiteral("ABC"));
+    nacisnij(f->edKod->inputWidget(), Qt::Key_B);   // other keys type as usual
+    EXPECT_EQ(f->edKod->text(), QStringLiteral("ABCb"));
+    produkty.dodania.clear();
+    kontrahenci.dodania.clear();
+
     // Without the workstation's register the user's; a register without an open report passes "0".
     AppData->Stanowisko()[QStringLiteral("FK_RBN")] = QString();
     f->OnShow();
