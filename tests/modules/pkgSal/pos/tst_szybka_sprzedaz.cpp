@@ -364,6 +364,11 @@ TEST_F(RamkaSzybkiejSprzedazy, TytulKontrolkiIKlawisze)
                              "Dostawa towaru|Zamówienie od odbiorcy|Wydanie towaru|-|Dodaj kontrahenta|Lista "
                              "kontrahentów|-|Dodaj asortyment|Stany magazynowe|Lista asortymentu|Znajdź asortyment|-|"
                              "Zaloguj kasjera|Wyloguj kasjera"));
+    // The right button's request pops the menu up.
+    Q_EMIT f->customContextMenuRequested(QPoint(40, 40));
+    EXPECT_TRUE(f->pmSzybkaSprzedaz->isVisible());
+    zrzut(f->pmSzybkaSprzedaz, "sal_szybka_sprzedaz_menu.png");
+    f->pmSzybkaSprzedaz->close();
     EXPECT_EQ(f->btZaloguj->text(), QStringLiteral("ZALOGUJ [F6]"));
     EXPECT_EQ(f->btWyloguj->text(), QStringLiteral("WYLOGUJ [F6]"));
     EXPECT_EQ(f->la1->text(), QStringLiteral("Kod asortymentu [Ctrl+F]"));
