@@ -16,6 +16,7 @@
 #include "uvynDbEngine.h"
 #include "uvynFormularz.h"
 #include "uvynInterface.h"
+#include "uvynOtwieracze.h"
 #include "uvynPomocLogiki.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
@@ -128,7 +129,8 @@ int rodzajKodu(const char *kod)
     return LogCommon::DokumentSystemowy(QLatin1String(kod));
 }
 
-// Dodaj of the logic object stored for the identifier: -1 with a WARN line when there is none.
+// Dodaj of the logic object stored for the identifier: -1 with a WARN line when there is none, -1
+// with an ERROR line when it throws.
 int dodajWLogice(int identyfikator, TAppMapa parametry, TAppMapa wartosci, QWidget *owner)
 {
     TLog *logika = AppIF ? AppIF->Logs.Val(identyfikator) : nullptr;
@@ -137,7 +139,12 @@ int dodajWLogice(int identyfikator, TAppMapa parametry, TAppMapa wartosci, QWidg
             IF->Log->Warning(QStringLiteral("[TfmSzbSpr] Brak obiektu logiki %1 (Dodaj).").arg(identyfikator));
         return -1;
     }
-    return logika->Dodaj(&parametry, &wartosci, owner);
+    try {
+        return logika->Dodaj(&parametry, &wartosci, owner);
+    } catch (...) {   // nothing leaves the desk's handlers
+        vyn::views::ZapiszWyjatek(QStringLiteral("TfmSzbSpr Dodaj %1").arg(identyfikator));
+        return -1;
+    }
 }
 
 void pokazLiczbe(w::CalcEdit *pole, double wartosc)

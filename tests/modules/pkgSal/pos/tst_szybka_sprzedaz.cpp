@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 // A named namespace: the program is built as one unit with the other tests.
@@ -686,6 +688,12 @@ TEST_F(RamkaSzybkiejSprzedazy, OperacjeKlawiszy)
     wykonaj(QStringLiteral("UPDATE RAPORTY_KB SET STATUS = 0 WHERE FK_RBN = %1").arg(rachunki[0]));
     ASSERT_EQ(kasa.dodania.size(), 1u);
     EXPECT_EQ(kasa.dodania[0].parametry, (Mapa{{"FK_DKM", kp}, {"FK_RKB", "0"}}));
+    // An operation that throws ends there: the desk goes on, its idle timer as before.
+    dokumenty.odpowiedzDodaj = []() -> int { throw std::runtime_error("awaria"); };
+    klawisz(f, Qt::Key_F9);
+    EXPECT_EQ(dokumenty.dodania.size(), 1u);
+    dokumenty.dodania.clear();
+    dokumenty.odpowiedzDodaj = nullptr;
     // Any other tag does nothing.
     f->Action(0);
     f->Action(25);
