@@ -260,13 +260,12 @@ protected:
     }
 
     // The desk made by the creator registered for MI_SZBSPR, shown in the active host window.
-    std::unique_ptr<TfmSzbSpr> otworz()
+    std::unique_ptr<TfmSzbSpr> otworz(TAppMapa parametry = {})
     {
         const TListFrameCreator utworz = AppIF->ListFrames.Val(IDX("MI_SZBSPR"));
         EXPECT_TRUE(utworz);
         if (!utworz)
             return nullptr;
-        TAppMapa parametry;
         std::unique_ptr<TvynFrame> ramka(utworz(-1, IDX("MI_SZBSPR"), &parametry, host.get()));
         if (!dynamic_cast<TfmSzbSpr *>(ramka.get())) {
             ADD_FAILURE() << "no point-of-sale frame";
@@ -322,6 +321,12 @@ TEST_F(RamkaSzybkiejSprzedazy, TytulKontrolkiIKlawisze)
     auto f = otworz();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->getTitle(), QStringLiteral(" · SZYBKA SPRZEDAŻ · "));
+    // A title given by the opener wins, an empty one too.
+    for (const char *tytul : {"Kasa 2", ""}) {
+        auto inna = otworz({{QStringLiteral("TITLE"), QString::fromUtf8(tytul)}});
+        ASSERT_TRUE(inna);
+        EXPECT_EQ(inna->getTitle(), QString::fromUtf8(tytul));
+    }
     const struct
     {
         int tag;
