@@ -6,6 +6,7 @@ set(PKGSAL_FOLDERS
     registration
     lists
     pos
+    analysis
 )
 set(PKGSAL_SOURCES
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
@@ -21,6 +22,10 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/lists/ufmKvtLst.cpp ${PKGSAL_DIR}/lists/ufmKvtLst.h
     # what the point of sale reads: the idle minutes and the product lookup
     ${PKGSAL_DIR}/pos/uSzbSprDane.cpp ${PKGSAL_DIR}/pos/uSzbSprDane.h
+    # the point of sale
+    ${PKGSAL_DIR}/pos/ufmSzbSpr.cpp ${PKGSAL_DIR}/pos/ufmSzbSpr.h
+    # the sales analysis
+    ${PKGSAL_DIR}/analysis/ufmSprPv.cpp ${PKGSAL_DIR}/analysis/ufmSprPv.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
 )

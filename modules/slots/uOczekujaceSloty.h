@@ -12,6 +12,12 @@ inline constexpr int kTestujPolaczenieSmtp = 2;
 inline constexpr int kWiadomoscTestowa = 4;
 }   // namespace eml
 
+// MI_KSJ, LogKsj: the cashier on duty of the login record.
+namespace ksj {
+inline constexpr int kZalogujKasjera = 0;
+inline constexpr int kWylogujKasjera = 1;
+}   // namespace ksj
+
 // MI_KVT, LogKvt: the VAT registers' print and export.
 namespace kvt {
 inline constexpr int kDrukujRejestry = 0;
@@ -51,6 +57,7 @@ inline constexpr int kUsunPunkty = 1;
 namespace sew {
 inline constexpr int kDrukujParagon = 0;
 inline constexpr int kDokumentPowiazany = 4;
+inline constexpr int kSzybkiParagon = 5;
 inline constexpr int kUsunFiskalizacje = 6;
 inline constexpr int kZamknijSprzedazDetaliczna = 7;
 }   // namespace sew
