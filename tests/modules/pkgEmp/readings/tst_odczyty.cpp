@@ -17,10 +17,13 @@
 #include "ufmRjsLst.h"
 #include "ufrOdcDlg.h"
 #include "ufrOdcEdc.h"
+#include "ufrRjsEdc.h"
+#include "OknoGlowneTestSupport.h"
 #include "uvynDbControls2.h"
 #include "uxfrLista.h"
 
 #include <QDate>
+#include <QTabWidget>
 #include <QTime>
 #include <QToolButton>
 
@@ -532,6 +535,65 @@ TEST_F(Odc, SpacerDodajEdytujUsunZListyOdczytow)
     EXPECT_EQ(s.poEdycji, QStringLiteral("1/K-S/R-S/poprawione"));
     EXPECT_EQ(s.poUsunieciu, QString());
     EXPECT_EQ(komunikaty.count(), 1) << komunikaty.lastText().toStdString();   // the delete question
+}
+
+// From the main window: "Rejestratory" opens the time recorders in a tab, where "Dodaj" saves a new
+// one; "Odczyty" opens the readings in a second tab, where "Odczyt" registers a card's exit and the
+// cursor stands on it. The window closes the program's session; the guard connects it again.
+TEST_F(Odc, SpacerZOknaGlownegoRejestratorIOdczyt)
+{
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_PRC,UPR_PRC_RJS,UPR_PRC_ODC"));
+    const QString p = pracownik(QStringLiteral("ODC-G"));
+    const QString k = karta("K-G", p);
+    const okno_test::PolaczenieZaOknem polaczenie;
+    TfrMain okno;
+    okno.resize(1200, 700);
+    okno_test::kontrolerZakladek(okno);
+    okno.show();
+    const auto zakladka = [&okno]<class L>(const char *nazwa) {
+        QWidget *strona = okno.cxPageControl1->currentWidget();
+        return strona ? strona->findChild<L *>(QLatin1String(nazwa)) : nullptr;
+    };
+
+    okno.KliknijElement(QStringLiteral("nbiRjs"));
+    auto *rjs = zakladka.operator()<TfmRjsLst>("fmRjsLst");
+    ASSERT_NE(rjs, nullptr);
+    EXPECT_EQ(rjs->getTitle(), QStringLiteral(" · REJESTRATORY · "));
+    ModalDriver kierowca;
+    kierowca
+        .then([](QWidget *w) {
+            auto *f = qobject_cast<TfrRjsEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            f->edKod->setValue(QStringLiteral("R-G"));
+            f->edSymbol->setValue(QStringLiteral("RG"));
+        })
+        .press(QStringLiteral("btZatwierdz"));
+    rjs->sbDodaj->click();
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(SYMBOL || '/' || TYP_URZADZENIA, ',') FROM REJESTRATORY")),
+              QStringLiteral("RG/REJESTRATOR"));
+    ASSERT_EQ(rjs->tvMain->rowCount(), 1);
+    EXPECT_EQ(rjs->tvMain->value(rjs->tvMain->focusedRow(), QStringLiteral("SYMBOL")).toString(), QStringLiteral("RG"));
+
+    okno.KliknijElement(QStringLiteral("nbiOdc"));
+    EXPECT_EQ(okno.cxPageControl1->count(), 2);
+    auto *odc = zakladka.operator()<TfmOdcLst>("fmOdcLst");
+    ASSERT_NE(odc, nullptr);
+    kierowca.then([](QWidget *w) {
+        auto *d = qobject_cast<TfrOdcDlg *>(w);
+        ASSERT_NE(d, nullptr);
+        d->edKod_Krt->setValue(QStringLiteral("K-G"));
+        d->rgTyp->setValue(1);
+        d->btZatwierdz->click();
+    });
+    odc->sbOdczyt->click();
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(odczyty(), QStringLiteral("1/K-G/''/%1/%2/NULL").arg(p, k));
+    ASSERT_EQ(odc->tvMain->rowCount(), 1);
+    EXPECT_EQ(odc->tvMain->value(odc->tvMain->focusedRow(), QStringLiteral("ID")).toString(),
+              tekst(QStringLiteral("SELECT ID FROM ODCZYTY")));
+    zrzutOkna(&okno, "emp_rcp_okno_glowne");
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
 }   // namespace
