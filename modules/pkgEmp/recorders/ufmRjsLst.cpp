@@ -51,7 +51,17 @@ void TfmRjsLst::DodajWarunki()
 
 int TfmRjsLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
+    return TxfmLista::DodajRekord(values, rodzajListy(params));
+}
+
+int TfmRjsLst::KlonujRekord(TAppMapa *values, TAppMapa *params)
+{
+    return TxfmLista::KlonujRekord(values, rodzajListy(params));
+}
+
+TAppMapa *TfmRjsLst::rodzajListy(TAppMapa *params) const
+{
     if (params && Params)
         params->insert_or_assign(kRodzajListy, AppLog::vynValue(Params, kRodzajListy));
-    return TxfmLista::DodajRekord(values, params);
+    return params;
 }

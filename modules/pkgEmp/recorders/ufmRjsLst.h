@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfmRjsLst: the registering devices of one kind (TYP_URZADZENIA, the parameter of that name; none
-// lists nothing): symbol, code and remarks. A device added here takes the list's kind.
+// lists nothing): symbol, code and remarks. A device added or copied here takes the list's kind.
 
 #include "uxfmLista.h"
 
@@ -16,7 +16,10 @@ public:
     void AfterCreate() override;
     void DodajWarunki() override;
     int DodajRekord(TAppMapa *values, TAppMapa *params) override;
+    int KlonujRekord(TAppMapa *values, TAppMapa *params) override;
 
 private:
     void zbuduj();
+    // The form's parameters with the list's kind, which a new device or a copy takes.
+    TAppMapa *rodzajListy(TAppMapa *params) const;
 };

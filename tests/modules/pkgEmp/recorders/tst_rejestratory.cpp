@@ -136,6 +136,32 @@ TEST_F(Rjs, FormularzZachowujeRodzajIstniejacegoANowyBierzeRodzajListy)
               QStringLiteral("zmienione,zmienione"));
 }
 
+// A copy made in the collectors list is a collector too.
+TEST_F(Rjs, KopiaZListyKolektorowJestKolektorem)
+{
+    dodaj("K1", "KOLEKTOR");
+    TAppMapa params{{kRodzaj, QStringLiteral("KOLEKTOR")}};
+    QWidget rodzic;
+    rodzic.resize(700, 400);
+    auto *lista = qobject_cast<TfmRjsLst *>(AppIF->fmLista(kRjs, kRjs, kRjs, &params, &rodzic));
+    ASSERT_NE(lista, nullptr);
+    rodzic.show();
+    EXPECT_EQ(widoczne(*lista), QStringLiteral("K1"));
+    ModalDriver kierowca;
+    kierowca.then([](QWidget *okno) {
+        auto *f = qobject_cast<TfrRjsEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->edSymbol->value().toString(), QStringLiteral("K1"));
+        f->edSymbol->setValue(QStringLiteral("K1-KOPIA"));
+        f->btZatwierdz->click();
+    });
+    lista->sbKlonuj->click();
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(urzadzenia(), QStringLiteral("K1/KOLEKTOR,K1-KOPIA/KOLEKTOR"));
+    EXPECT_EQ(widoczne(*lista), QStringLiteral("K1,K1-KOPIA"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
 TEST_F(Rjs, WymaganyKodISymbolIBezPrawaNicSieNieDzieje)
 {
     for (const char *pusty : {"edKod", "edSymbol"}) {
