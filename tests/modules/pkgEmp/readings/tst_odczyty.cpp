@@ -319,8 +319,13 @@ TEST_F(Odc, UsuniecieOdczytuZOkresuRozliczonegoOdmowione)
         EXPECT_TRUE(blad.contains(QStringLiteral("E_ODC_ROZLICZONY")) || blad.contains(kOkresZajety))
             << blad.toStdString();
     }
+    // Several rows at once skip the rule: the database refuses, in Polish, and deletes none of them.
     komunikaty.clear();
     TAppMapa params{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
+    EXPECT_LT(log.UsunWiele(luty + u',' + styczen, &params), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kOkresZajety});
+    EXPECT_EQ(ileOdczytow(), 3);
+    komunikaty.clear();
     EXPECT_GT(log.UsunRekord(luty, &params), 0);
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM ODCZYTY ORDER BY ID)")),
