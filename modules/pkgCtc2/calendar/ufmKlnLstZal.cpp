@@ -24,12 +24,12 @@ namespace {
 
 const QString kKolor = QStringLiteral("KOLOR_ETYKIETY");
 
-TLog *zdarzenia()
+TLog *logikaZdarzen()
 {
     return AppIF ? AppIF->Logs.Val(IDX("MI_KLN")) : nullptr;
 }
 
-TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
+TvynDbWhereConditions warunekListy(vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
 {
     return TvynDbWhereConditions(op, wartosc, QString(), false, false);
 }
@@ -92,9 +92,9 @@ void TfmKlnLstZal::DodajWarunki()
     const QString uzytkownik = QString::number(kln::Uzytkownik().toInt());
     auto &warunki = rdMain->FilterConditions;
     if (!sbWszystkiePrz->isChecked())
-        warunki.insert({QStringLiteral("FK_KLN_UZT_WLASCICIEL"), warunek(woEqual, uzytkownik)});
+        warunki.insert({QStringLiteral("FK_KLN_UZT_WLASCICIEL"), warunekListy(woEqual, uzytkownik)});
     else if (!LogCommon::Uprawnienie(QStringLiteral("UPR_QVR_OPR"), QStringLiteral("UPRAWNIENIA_MODULY")))
-        warunki.insert({QStringLiteral("WYSWIETL"), warunek(woIn, QStringLiteral("0,") + uzytkownik)});
+        warunki.insert({QStringLiteral("WYSWIETL"), warunekListy(woIn, QStringLiteral("0,") + uzytkownik)});
 }
 
 void TfmKlnLstZal::sbWszystkiePrzClick()
@@ -105,7 +105,7 @@ void TfmKlnLstZal::sbWszystkiePrzClick()
 int TfmKlnLstZal::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
     const QString master = MasterValue();
-    TLog *log = zdarzenia();
+    TLog *log = logikaZdarzen();
     if (master.isEmpty() || !log)
         return 0;
     TAppMapa wlasneWartosci;
@@ -125,7 +125,7 @@ int TfmKlnLstZal::DodajRekord(TAppMapa *values, TAppMapa *params)
 int TfmKlnLstZal::EdytujRekord(TAppMapa *values, TAppMapa *params)
 {
     const int id = BiezaceId();
-    TLog *log = zdarzenia();
+    TLog *log = logikaZdarzen();
     TvynTable *tabela = AppIF ? AppIF->Tables.Val(IDX("MI_KLN")) : nullptr;
     if (id <= 0 || !log || !tabela)
         return 0;
@@ -140,7 +140,7 @@ int TfmKlnLstZal::EdytujRekord(TAppMapa *values, TAppMapa *params)
 
 int TfmKlnLstZal::UsunRekord(int id, TAppMapa *params)
 {
-    TLog *log = zdarzenia();
+    TLog *log = logikaZdarzen();
     if (!log || !AppIF
         || AppIF->Kom(QStringLiteral("Czy na pewno usunąć zdarzenie?"), vynKmn::kmnZapytanie) != vynKmn::odpTak)
         return 0;

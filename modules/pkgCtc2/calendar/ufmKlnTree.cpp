@@ -17,17 +17,17 @@
 
 namespace {
 
-const QString kPoczatek = QStringLiteral("DATA_ROZPOCZECIA");
+const QString kStartZdarzenia = QStringLiteral("DATA_ROZPOCZECIA");
 const QString kOdwolajWszystkie = QStringLiteral("EA_ODWOLAJ_WSZYSTKIE");
 constexpr int kObrazOdwolania = 85;
 
-struct Grupa
+struct GrupaPrzypomnien
 {
     int id;
     const char *tytul;
 };
 
-constexpr Grupa kGrupy[] = {{TfmKlnTree::kNadchodzace, "NADCHODZĄCE"}, {TfmKlnTree::kZalegle, "ZALEGŁE"}};
+constexpr GrupaPrzypomnien kGrupy[] = {{TfmKlnTree::kNadchodzace, "NADCHODZĄCE"}, {TfmKlnTree::kZalegle, "ZALEGŁE"}};
 
 // The distance's units from the largest, each with its length in milliseconds; below the last one
 // the text is "Poniżej minuty".
@@ -79,7 +79,7 @@ void TfmKlnTree::zbuduj()
     paDetails->show();
     splDetails->show();
     const int kln = IDX("MI_KLN");
-    for (const Grupa &g : kGrupy) {
+    for (const GrupaPrzypomnien &g : kGrupy) {
         TTreeEwidencja *e = DodajEwidencje(g.id, kln, kln, QStringLiteral("TEMAT"), QString::fromUtf8(g.tytul), {}, {},
                                            {{QStringLiteral("IMAGE_INDEX"), QStringLiteral("33")}});
         e->DetailFields = QStringLiteral("TEMAT,TRESC,DATA_ROZPOCZECIA,DATA_ZAKONCZENIA,KONTRAHENT,OSOBA_KONTAKTOWA");
@@ -94,7 +94,7 @@ void TfmKlnTree::zbuduj()
 void TfmKlnTree::AfterCreate()
 {
     TxfmTreeListaBazowa::AfterCreate();
-    for (const Grupa &g : kGrupy)
+    for (const GrupaPrzypomnien &g : kGrupy)
         if (TreeListNode *n = EwidencjaNodeById(g.id))
             treeMain->expand(n);
 }
@@ -108,7 +108,7 @@ void TfmKlnTree::DodajWarunki(TTreeEwidencja *ewidencja)
     ewidencja->RefreshConditions = kln::WarunkiPrzypomnien(kln::Uzytkownik(), teraz);
     const vynWhereOperators op = ewidencja->Id == kNadchodzace ? woGreater : woLessOrEqual;
     ewidencja->RefreshConditions.insert(
-        {kPoczatek, TvynDbWhereConditions(op, vyn::rtl::DateTimeToStr(teraz), QString(), false, false)});
+        {kStartZdarzenia, TvynDbWhereConditions(op, vyn::rtl::DateTimeToStr(teraz), QString(), false, false)});
 }
 
 void TfmKlnTree::RefreshAll()
@@ -132,7 +132,7 @@ void TfmKlnTree::OnGetTreeDbRecord(int ewId, int, QString &text, TvynRecord &row
 {
     if (!grupaPrzypomnien(ewId))
         return;
-    const QString poczatek = AppLog::vynValue(&row, kPoczatek);
+    const QString poczatek = AppLog::vynValue(&row, kStartZdarzenia);
     QDateTime start;
     const bool jestStart = !poczatek.isEmpty() && vyn::rtl::TryStrToDateTime(poczatek, start) && start.isValid();
     text = AddStrIfNotEmpty(QString(), poczatek) + QStringLiteral(" - ")

@@ -18,7 +18,7 @@ namespace {
 const QString kFunkcja = QStringLiteral("Ppr_Przydziel");
 const QString kPracownik = QStringLiteral("PI_PRC_ID");
 
-QString lista(TvynParametry *params, const char *nazwa)
+QString listaKluczy(TvynParametry *params, const char *nazwa)
 {
     const QString klucz = QLatin1String(nazwa);
     return params && params->Exs(klucz) ? params->Val(klucz).toString() : QString();
@@ -63,9 +63,9 @@ QStringList LogPpr::Klucze(const QString &tekst, const QString &nazwa)
 
 QVariant LogPpr::Ppr_Przydziel(TvynParametry *params)
 {
-    const QStringList pracownicy = Klucze(lista(params, "PRC_ID_LIST"), QStringLiteral("PRC_ID_LIST"));
-    const QStringList zlecenia = Klucze(lista(params, "ZPR_ID_LIST"), QStringLiteral("ZPR_ID_LIST"));
-    const QStringList pozycje = Klucze(lista(params, "ZPRPZ_ID_LIST"), QStringLiteral("ZPRPZ_ID_LIST"));
+    const QStringList pracownicy = Klucze(listaKluczy(params, "PRC_ID_LIST"), QStringLiteral("PRC_ID_LIST"));
+    const QStringList zlecenia = Klucze(listaKluczy(params, "ZPR_ID_LIST"), QStringLiteral("ZPR_ID_LIST"));
+    const QStringList pozycje = Klucze(listaKluczy(params, "ZPRPZ_ID_LIST"), QStringLiteral("ZPRPZ_ID_LIST"));
     int ostatni = 0;
     for (const QString &pracownik : pracownicy) {
         for (const QString &zlecenie : zlecenia)

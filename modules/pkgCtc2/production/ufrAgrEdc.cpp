@@ -16,7 +16,7 @@ namespace {
 const QString kCzas = QStringLiteral("Czas");
 
 // The hour as the form's default: the time's text read back as a date-time.
-QDateTime godzina(int h)
+QDateTime godzinaDomyslna(int h)
 {
     return vyn::rtl::StrToDateTimeDef(vyn::rtl::TimeToStr(QTime(h, 0)), QDateTime());
 }
@@ -63,9 +63,9 @@ void TfrAgrEdc::PrzypiszKontrolki()
     linki[QStringLiteral("NUMER_SERYJNY")] = {new TvynDbControl2(edNumer_Seryjny, QString(), 0),
                                               QStringLiteral("identyfikator"), 50, true};
     linki[QStringLiteral("UWAGI")] = {new TvynDbControl2(meUwagi, QString(), 0), QStringLiteral("opis..."), 500, true};
-    linki[QStringLiteral("GODZINA_PRACY_OD")] = {new TvynDbControl2(dtGodzina_Pracy_Od, QString(), godzina(8)), kCzas,
-                                                 0, true};
-    linki[QStringLiteral("GODZINA_PRACY_DO")] = {new TvynDbControl2(dtGodzina_Pracy_Do, QString(), godzina(16)), kCzas,
-                                                 0, true};
+    linki[QStringLiteral("GODZINA_PRACY_OD")] = {new TvynDbControl2(dtGodzina_Pracy_Od, QString(), godzinaDomyslna(8)),
+                                                 kCzas, 0, true};
+    linki[QStringLiteral("GODZINA_PRACY_DO")] = {new TvynDbControl2(dtGodzina_Pracy_Do, QString(), godzinaDomyslna(16)),
+                                                 kCzas, 0, true};
     RejestrujKontrolki(&linki);
 }

@@ -18,6 +18,7 @@
 #include "uvynZakladki.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
@@ -404,6 +405,9 @@ TEST_F(DoPrzypomnienia, TheContractorsListShowsItsEventsOnTheKalendarzTab)
     EXPECT_EQ(AppLog::vynValue(lista->Params, QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_KNT"));
     lista->Refresh(0);
     EXPECT_EQ(tematyListy(*lista), QStringList{QStringLiteral("Wizyta u klienta")});
+    // The tab's layout shows the new list on the event loop's next turn, as on the user's screen.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lista->isVisible());
     obraz(&strona, "kln_kontrahent_kalendarz");
 }
 
