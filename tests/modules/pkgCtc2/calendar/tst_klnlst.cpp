@@ -242,6 +242,12 @@ TEST_F(DoPrzypomnienia, CancellingOneOrAllAtOnceAndNothingOnAnEmptyList)
     f->sbOdwolajWszytskie->click();
     EXPECT_EQ(wszystkie(), stan);
     EXPECT_EQ(f->RefreshCount, odswiezenia);
+    // Without a row the logic refuses one reminder's operations: no refresh, no message of the list.
+    f->sbOdwolaj->click();
+    f->UspijPrzypomnienie(5);
+    EXPECT_EQ(wszystkie(), stan);
+    EXPECT_EQ(f->RefreshCount, odswiezenia);
+    EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_NE(przypomnienieZdarzenia(pozniej), QStringLiteral("- 0"));
 }
 

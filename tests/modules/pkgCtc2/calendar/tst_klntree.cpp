@@ -309,6 +309,33 @@ TEST_F(Przypomnienia, CancellingAllAsksAndNoChangesNothing)
     EXPECT_TRUE(rekordy(*f, TfmKlnTree::kZalegle).isEmpty());
 }
 
+TEST_F(Przypomnienia, ActionsOutsideTheirPlaceDoNothing)
+{
+    zegar = terazBazy();
+    const int id = zdarzenie(ev(zegar.addSecs(600), zegar.addSecs(1200), 4, zegar.addSecs(-60)));
+    auto f = otworz();
+    ASSERT_NE(f, nullptr);
+    const QString przed = wszystkie();
+    // Code, group, record: a record action without a record, another group, an unknown code.
+    const struct
+    {
+        const char *kod;
+        int grupa;
+        int rekord;
+    } przypadki[] = {
+        {"RA_ODWOLAJ", TfmKlnTree::kNadchodzace, -1},
+        {"RA_PRZYPOMNIJ_ZA_5M", TfmKlnTree::kZalegle, 0},
+        {"RA_ODWOLAJ", 3, id},
+        {"EA_ODWOLAJ_WSZYSTKIE", 0, -1},
+        {"RA_PRZYPOMNIJ_ZA_3M", TfmKlnTree::kNadchodzace, id},
+    };
+    for (const auto &c : przypadki) {
+        EXPECT_EQ(f->OnAction(QLatin1String(c.kod), c.grupa, c.rekord, QString()), 0) << c.kod;
+        EXPECT_EQ(wszystkie(), przed) << c.kod << " " << c.grupa << " " << c.rekord;
+    }
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
 TEST_F(Przypomnienia, TheListFrameTableMakesTheSameTreeAndEveryReloadRecounts)
 {
     const int id = zdarzenie(ev(zegar.addSecs(-60), zegar.addSecs(1200), 4, zegar.addSecs(-120)));
