@@ -24,6 +24,15 @@ QString listaKluczy(TvynParametry *params, const char *nazwa)
     return params && params->Exs(klucz) ? params->Val(klucz).toString() : QString();
 }
 
+// The item as the log shows it: control characters (a forged line break) as "?".
+QString doLogu(QString pozycja)
+{
+    for (QChar &c : pozycja)
+        if (c.unicode() < u' ')
+            c = u'?';
+    return pozycja;
+}
+
 }   // namespace
 
 LogPpr::LogPpr() : TLog(IDX("MI_PPR"))
@@ -54,7 +63,7 @@ QStringList LogPpr::Klucze(const QString &tekst, const QString &nazwa)
         if (ok && klucz > 0) {
             klucze << QString::number(klucz);
         } else if (IF && IF->Log) {
-            IF->Log->Warning(kFunkcja + QStringLiteral(": ") + nazwa + QStringLiteral(" item '") + pozycja
+            IF->Log->Warning(kFunkcja + QStringLiteral(": ") + nazwa + QStringLiteral(" item '") + doLogu(pozycja)
                              + QStringLiteral("' is no key, left out"));
         }
     }

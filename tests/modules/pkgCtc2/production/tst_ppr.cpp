@@ -123,6 +123,15 @@ TEST_F(Przydzial, ItemsThatAreNoKeysReachNoStatementAndAreLogged)
     for (const QString &l : linie)
         zalogowane += l.contains(QStringLiteral("Ppr_Przydziel")) && l.contains(QStringLiteral("OR 1=1"));
     EXPECT_EQ(zalogowane, 1) << linie.join(u'\n').toStdString();
+    // A quoted line break stays inside its log line.
+    const qsizetype dalej = logLineCount();
+    EXPECT_FALSE(przydziel(QStringLiteral("\"7\nERROR forged\""), n(o1.id)).toBool());
+    QStringList wymuszone;
+    for (const QString &l : logLinesSince(dalej))
+        if (l.contains(QStringLiteral("forged")))
+            wymuszone << l;
+    ASSERT_EQ(wymuszone.size(), 1) << wymuszone.join(u'|').toStdString();
+    EXPECT_TRUE(wymuszone.front().contains(QStringLiteral("'7?ERROR forged'"))) << wymuszone.front().toStdString();
 }
 
 TEST_F(Przydzial, DroppingEmployeesOnAnOrderAssignsItsUnfinishedStagesOnce)
