@@ -14,12 +14,19 @@ namespace kln {
 
 namespace {
 
-constexpr KrokDrzemki kKroki[] = {
-    {"RA_PRZYPOMNIJ_ZA_5M", "za 5 minut", 5},        {"RA_PRZYPOMNIJ_ZA_15M", "za 15 minut", 15},
-    {"RA_PRZYPOMNIJ_ZA_30M", "za 30 minut", 30},     {"RA_PRZYPOMNIJ_ZA_1G", "za 1 godzinę", 60},
-    {"RA_PRZYPOMNIJ_ZA_2G", "za 2 godziny", 120},    {"RA_PRZYPOMNIJ_ZA_1D", "za 1 dzień", 1440},
-    {"RA_PRZYPOMNIJ_ZA_2D", "za 2 dni", 2880},       {"RA_PRZYPOMNIJ_ZA_1T", "za 1 tydzień", 10080},
-    {"RA_PRZYPOMNIJ_ZA_2T", "za 2 tygodnie", 20160},
+constexpr int kObrazOdwolania = 85;
+constexpr AkcjaPrzypomnienia kAkcje[] = {
+    {"RA_ODWOLAJ", "Odwołaj", Rodzaj::Rekord, kObrazOdwolania, 0, nullptr},
+    {"RA_PRZYPOMNIJ_ZA_5M", "Przypomnij za 5 minut", Rodzaj::Rekord, -1, 5, "za 5 minut"},
+    {"RA_PRZYPOMNIJ_ZA_15M", "Przypomnij za 15 minut", Rodzaj::Rekord, -1, 15, "za 15 minut"},
+    {"RA_PRZYPOMNIJ_ZA_30M", "Przypomnij za 30 minut", Rodzaj::Rekord, -1, 30, "za 30 minut"},
+    {"RA_PRZYPOMNIJ_ZA_1G", "Przypomnij za 1 godzinę", Rodzaj::Rekord, -1, 60, "za 1 godzinę"},
+    {"RA_PRZYPOMNIJ_ZA_2G", "Przypomnij za 2 godziny", Rodzaj::Rekord, -1, 120, "za 2 godziny"},
+    {"RA_PRZYPOMNIJ_ZA_1D", "Przypomnij za 1 dzień", Rodzaj::Rekord, -1, 1440, "za 1 dzień"},
+    {"RA_PRZYPOMNIJ_ZA_2D", "Przypomnij za 2 dni", Rodzaj::Rekord, -1, 2880, "za 2 dni"},
+    {"RA_PRZYPOMNIJ_ZA_1T", "Przypomnij za 1 tydzień", Rodzaj::Rekord, -1, 10080, "za 1 tydzień"},
+    {"RA_PRZYPOMNIJ_ZA_2T", "Przypomnij za 2 tygodnie", Rodzaj::Rekord, -1, 20160, "za 2 tygodnie"},
+    {"EA_ODWOLAJ_WSZYSTKIE", "Odwołaj wszystkie", Rodzaj::Grupa, kObrazOdwolania, 0, nullptr},
 };
 
 int operacja(int slot, TAppMapa params, QWidget *owner, int id)
@@ -49,14 +56,9 @@ QString Uzytkownik()
     return AppData ? AppData->Uzytkownik()[QStringLiteral("ID")] : QString();
 }
 
-std::span<const KrokDrzemki> KrokiDrzemki()
+std::span<const AkcjaPrzypomnienia> AkcjePrzypomnien()
 {
-    return kKroki;
-}
-
-QString TytulAkcji(const KrokDrzemki &krok)
-{
-    return QStringLiteral("Przypomnij ") + QString::fromUtf8(krok.tytul);
+    return kAkcje;
 }
 
 int Odwolaj(int id, QWidget *owner)

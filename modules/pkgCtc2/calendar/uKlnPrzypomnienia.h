@@ -2,8 +2,9 @@
 #pragma once
 // Due reminders: the conditions that select them, and what the reminder windows do with one through
 // the operations of the events logic at MI_KLN: cancel one, cancel all, or postpone one by a fixed
-// step counted from the database server's time (not from the old reminder time). The steps are
-// shared by the reminders tree and the due-reminders list.
+// step counted from the database server's time (not from the old reminder time). The reminders
+// tree offers the eleven actions of one table; the due-reminders list's postpone menu offers its
+// steps (the actions with minutes).
 
 #include "uvynSql.h"
 
@@ -15,11 +16,16 @@ class QWidget;
 
 namespace kln {
 
-struct KrokDrzemki
+enum class Rodzaj { Rekord, Grupa };
+
+struct AkcjaPrzypomnienia
 {
-    const char *akcja;   // the tree's action code
-    const char *tytul;   // the list's menu caption, "za 5 minut"; the tree's is "Przypomnij " + it
-    int minuty;
+    const char *kod;
+    const char *tytul;   // the tree's caption
+    Rodzaj rodzaj;       // offered on a record node or on a group node
+    int obraz;           // -1 none
+    int minuty;          // the step of a postponement; 0 for cancelling
+    const char *menu;    // the list's menu caption of a step, null for cancelling
 };
 
 // A reminder is due for the user when it is set (OPCJE 4 or 5), shown to everybody or to the user
@@ -28,9 +34,7 @@ TvynConditions WarunkiPrzypomnien(const QString &uzytkownik, const QDateTime &te
 // The logged-in user's key.
 QString Uzytkownik();
 
-std::span<const KrokDrzemki> KrokiDrzemki();
-// The tree's caption of the step.
-QString TytulAkcji(const KrokDrzemki &krok);
+std::span<const AkcjaPrzypomnienia> AkcjePrzypomnien();
 
 // The operation's result (above 0 success).
 int Odwolaj(int id, QWidget *owner);

@@ -65,10 +65,9 @@ void TfmKlnLst::zbuduj()
 
     pmDrzemka = new QMenu(this);
     pmDrzemka->setObjectName(QStringLiteral("pmDrzemka"));
-    for (const kln::KrokDrzemki &k : kln::KrokiDrzemki()) {
-        QAction *a = pmDrzemka->addAction(QString::fromUtf8(k.tytul));
-        a->setData(k.minuty);
-    }
+    for (const kln::AkcjaPrzypomnienia &a : kln::AkcjePrzypomnien())
+        if (a.minuty > 0)
+            pmDrzemka->addAction(QString::fromUtf8(a.menu))->setData(a.minuty);
     connect(pmDrzemka, &QMenu::aboutToShow, this, [this] { pmDrzemkaPopup(); });
     connect(pmDrzemka, &QMenu::triggered, this, [this](QAction *a) { Drzemka(a); });
 }

@@ -19,7 +19,6 @@ namespace {
 
 const QString kStartZdarzenia = QStringLiteral("DATA_ROZPOCZECIA");
 const QString kOdwolajWszystkie = QStringLiteral("EA_ODWOLAJ_WSZYSTKIE");
-constexpr int kObrazOdwolania = 85;
 
 struct GrupaPrzypomnien
 {
@@ -84,10 +83,14 @@ void TfmKlnTree::zbuduj()
                                            {{QStringLiteral("IMAGE_INDEX"), QStringLiteral("33")}});
         e->DetailFields = QStringLiteral("TEMAT,TRESC,DATA_ROZPOCZECIA,DATA_ZAKONCZENIA,KONTRAHENT,OSOBA_KONTAKTOWA");
         e->OrderBy = QStringLiteral("DATA_ROZPOCZECIA DESC");
-        e->AddRecAction(QStringLiteral("RA_ODWOLAJ"), QStringLiteral("Odwołaj"), kObrazOdwolania);
-        for (const kln::KrokDrzemki &k : kln::KrokiDrzemki())
-            e->AddRecAction(QLatin1String(k.akcja), kln::TytulAkcji(k), -1);
-        e->AddEwAction(kOdwolajWszystkie, QStringLiteral("Odwołaj wszystkie"), kObrazOdwolania);
+        for (const kln::AkcjaPrzypomnienia &a : kln::AkcjePrzypomnien()) {
+            const QString kod = QLatin1String(a.kod);
+            const QString tytul = QString::fromUtf8(a.tytul);
+            if (a.rodzaj == kln::Rodzaj::Rekord)
+                e->AddRecAction(kod, tytul, a.obraz);
+            else
+                e->AddEwAction(kod, tytul, a.obraz);
+        }
     }
 }
 
@@ -159,9 +162,9 @@ int TfmKlnTree::OnAction(const QString &action, int ewId, int recId, const QStri
         kln::Odwolaj(recId, this);
         return 0;
     }
-    for (const kln::KrokDrzemki &k : kln::KrokiDrzemki())
-        if (action == QLatin1String(k.akcja)) {
-            kln::Uspij(recId, k.minuty, this);
+    for (const kln::AkcjaPrzypomnienia &a : kln::AkcjePrzypomnien())
+        if (a.minuty > 0 && action == QLatin1String(a.kod)) {
+            kln::Uspij(recId, a.minuty, this);
             break;
         }
     return 0;

@@ -245,6 +245,26 @@ TEST_F(Przypomnienia, AGroupOffersOnlyCancellingAllAndARecordOnlyItsTenActions)
     for (QToolButton *b : {f->sbDodaj, f->sbEdytuj, f->sbKlonuj, f->sbUsun})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     EXPECT_FALSE(f->sbOdswiezTree->isHidden());
+    // Both groups read the events of MI_KLN alike: details, order, image and the eleven actions.
+    for (int g : {TfmKlnTree::kNadchodzace, TfmKlnTree::kZalegle}) {
+        const TTreeEwidencja *e = f->EwidencjaById(g);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->DetailFields,
+                  QStringLiteral("TEMAT,TRESC,DATA_ROZPOCZECIA,DATA_ZAKONCZENIA,KONTRAHENT,OSOBA_KONTAKTOWA"));
+        EXPECT_EQ(e->OrderBy, QStringLiteral("DATA_ROZPOCZECIA DESC"));
+        EXPECT_EQ(e->Properties, (TAppMapa{{QStringLiteral("IMAGE_INDEX"), QStringLiteral("33")}}));
+        EXPECT_EQ(e->View, AppIF->Views.Val(IDX("MI_KLN")));
+        ASSERT_EQ(e->Actions.size(), 11u);
+        QStringList kody;
+        for (const TTreeAction &a : e->Actions) {
+            kody << QStringLiteral("%1/%2/%3").arg(a.Name).arg(a.Kind).arg(a.ImageIndex);
+        }
+        EXPECT_EQ(kody,
+                  QStringList({"RA_ODWOLAJ/1/85", "RA_PRZYPOMNIJ_ZA_5M/1/-1", "RA_PRZYPOMNIJ_ZA_15M/1/-1",
+                               "RA_PRZYPOMNIJ_ZA_30M/1/-1", "RA_PRZYPOMNIJ_ZA_1G/1/-1", "RA_PRZYPOMNIJ_ZA_2G/1/-1",
+                               "RA_PRZYPOMNIJ_ZA_1D/1/-1", "RA_PRZYPOMNIJ_ZA_2D/1/-1", "RA_PRZYPOMNIJ_ZA_1T/1/-1",
+                               "RA_PRZYPOMNIJ_ZA_2T/1/-1", "EA_ODWOLAJ_WSZYSTKIE/0/85"}));
+    }
     for (int g : {TfmKlnTree::kNadchodzace, TfmKlnTree::kZalegle})
         EXPECT_EQ(oferowane(*f, f->EwidencjaNodeById(g)), QStringList{QStringLiteral("Odwołaj wszystkie")}) << g;
     EXPECT_EQ(oferowane(*f, wezelRekordu(*f, TfmKlnTree::kNadchodzace, id)),
