@@ -72,6 +72,24 @@ inline Zlecenie zlecenie(const QString &kod, int etapy, bool zakonczone = false)
     return z;
 }
 
+// Limits the order's stages to that many unfinished assignments, through a technology stage of their own.
+inline void limitEtapow(const Zlecenie &z, const QString &kod, int limit)
+{
+    const int tpr = klucz("G_TPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD) VALUES (%1, 1, 'TPR-%2')")
+                .arg(tpr)
+                .arg(kod));
+    const int top = klucz("G_TOP_ID");
+    wykonaj(QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD, KOLEJNOSC, LICZBA_PRACOWNIKOW) "
+                           "SELECT %1, %2, FK_OTC, 'TOP-%3', 1, %4 FROM ETAPY_PRODUKCJI WHERE ID = %5")
+                .arg(top)
+                .arg(tpr)
+                .arg(kod)
+                .arg(limit)
+                .arg(z.etapy.front()));
+    wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_EPR_TOP = %1 WHERE FK_ZPRPZ = %2").arg(top).arg(z.pozycja));
+}
+
 // Finishes the first stage of the order's item (its whole quantity).
 inline void zakonczPierwszyEtap(const Zlecenie &z)
 {

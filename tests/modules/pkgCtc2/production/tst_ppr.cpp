@@ -99,6 +99,33 @@ TEST_F(Przydzial, EmployeeByEmployeeOrdersBeforeItemsAnsweredByTheLastCall)
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
+TEST_F(Przydzial, ARefusedCallIsToldOnceAndTheLoopGoesOn)
+{
+    const int e1 = pracownik(QStringLiteral("PPR-L1"));
+    const int e2 = pracownik(QStringLiteral("PPR-L2"));
+    const Zlecenie pelne = zlecenie(QStringLiteral("PPR-LIMIT"), 1);
+    limitEtapow(pelne, QStringLiteral("PPR-LIMIT"), 1);
+    const Zlecenie wolne = zlecenie(QStringLiteral("PPR-WOLNE"), 1);
+    // The procedures' message table is another module's named function: a stand-in records the codes.
+    const QString nazwa = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+    const TvynFunkcja poprzednia = IF->Funkcje.Val(nazwa);
+    QList<int> kody;
+    IF->Funkcje.InsOvr(nazwa, [&](TvynParametry *p) {
+        kody << p->Val(QStringLiteral("NUMER")).toInt();
+        return QVariant(QStringLiteral("Etap pełny"));
+    });
+    // e2 finds the stage of the first order full: the procedure's message once, then e2's next order.
+    const bool wynik = przydziel(n(e1) + u',' + n(e2), n(pelne.id) + u',' + n(wolne.id)).toBool();
+    if (poprzednia)
+        IF->Funkcje.InsOvr(nazwa, poprzednia);
+    else
+        IF->Funkcje.Del(nazwa);
+    EXPECT_TRUE(wynik);
+    EXPECT_EQ(przydzialy(), QStringList({para(e1, pelne), para(e1, wolne), para(e2, wolne)}).join(u' '));
+    EXPECT_EQ(kody, QList<int>{-1801});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Etap pełny")});
+}
+
 TEST_F(Przydzial, ItemsThatAreNoKeysReachNoStatementAndAreLogged)
 {
     const int e1 = pracownik(QStringLiteral("PPR-K1"));
