@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QSplitter>
 #include <QToolButton>
+#include <cstdlib>
 
 namespace {
 
