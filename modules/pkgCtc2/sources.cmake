@@ -7,6 +7,7 @@ set(PKGCTC2_FOLDERS
     contractors
     groups
     calendar
+    production
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -40,4 +41,17 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/calendar/ufrKlnDlg.cpp ${PKGCTC2_DIR}/calendar/ufrKlnDlg.h
     # the personal calendar of events
     ${PKGCTC2_DIR}/calendar/ufmKln.cpp ${PKGCTC2_DIR}/calendar/ufmKln.h
+    # due reminders: their conditions and steps, the reminders tree and the due-reminders list
+    ${PKGCTC2_DIR}/calendar/uKlnPrzypomnienia.cpp ${PKGCTC2_DIR}/calendar/uKlnPrzypomnienia.h
+    ${PKGCTC2_DIR}/calendar/ufmKlnTree.cpp ${PKGCTC2_DIR}/calendar/ufmKlnTree.h
+    ${PKGCTC2_DIR}/calendar/ufmKlnLst.cpp ${PKGCTC2_DIR}/calendar/ufmKlnLst.h
+    # the events of one contractor or contact person
+    ${PKGCTC2_DIR}/calendar/ufmKlnLstZal.cpp ${PKGCTC2_DIR}/calendar/ufmKlnLstZal.h
+    # production: employees assigned to orders by name, piece-work groups with their members and
+    # form, the dependent main list of work-time registrations
+    ${PKGCTC2_DIR}/production/uLogPpr.cpp ${PKGCTC2_DIR}/production/uLogPpr.h
+    ${PKGCTC2_DIR}/production/uLogAgr.cpp ${PKGCTC2_DIR}/production/uLogAgr.h
+    ${PKGCTC2_DIR}/production/uLogApr.cpp ${PKGCTC2_DIR}/production/uLogApr.h
+    ${PKGCTC2_DIR}/production/ufrAgrEdc.cpp ${PKGCTC2_DIR}/production/ufrAgrEdc.h
+    ${PKGCTC2_DIR}/production/ufmMainZalLst.cpp ${PKGCTC2_DIR}/production/ufmMainZalLst.h
 )

@@ -8,6 +8,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uCtcSloty.h"
+#include "uKlnPrzypomnienia.h"
 #include "uKlnZegar.h"
 #include "uvynDbTechIBC.h"
 #include "uvynSql.h"
@@ -116,16 +117,7 @@ QString LogKln::WarunekPrzypomnien(const QString &uzytkownik, const QDateTime &t
     TvynView *widok = AppIF->Views.Val(Identyfikator());
     if (!widok)
         return QString();
-    using namespace vynSqlGlobal;
-    // The moment goes as the workstation's date-time text; the data layer writes it as a literal.
-    const TvynConditions warunki{
-        {QStringLiteral("OPCJE"), TvynDbWhereConditions(woIn, QStringLiteral("4,5"), QString(), false, false)},
-        {QStringLiteral("WYSWIETL"),
-         TvynDbWhereConditions(woIn, QStringLiteral("0,") + QString::number(uzytkownik.toInt()), QString(), false,
-                               false)},
-        {QStringLiteral("DATA_PRZYPOMNIENIA"),
-         TvynDbWhereConditions(woLessOrEqual, vyn::rtl::DateTimeToStr(teraz), QString(), false, false)},
-    };
+    const TvynConditions warunki = kln::WarunkiPrzypomnien(uzytkownik, teraz);
     return widok->MakeWhere(&warunki, QString());
 }
 
@@ -134,7 +126,7 @@ int LogKln::SaPrzypomnienia(TAppMapa *, QWidget *, int, TAppMapa *)
     TvynView *widok = AppIF->Views.Val(Identyfikator());
     if (!widok || !AppData)
         return 0;
-    const QString where = WarunekPrzypomnien(AppData->Uzytkownik()[QStringLiteral("ID")], kln::Teraz());
+    const QString where = WarunekPrzypomnien(kln::Uzytkownik(), kln::Teraz());
     return widok->RecordCount(where, AppDM->DbT);
 }
 

@@ -5,6 +5,14 @@
 #include "uLogKgr.h"
 #include "uLogKln.h"
 #include "uLogKnt.h"
+#include "uLogAgr.h"
+#include "uLogApr.h"
+#include "uLogPpr.h"
+#include "ufmKlnLst.h"
+#include "ufmKlnLstZal.h"
+#include "ufmKlnTree.h"
+#include "ufmMainZalLst.h"
+#include "ufrAgrEdc.h"
 #include "ufmKntLst.h"
 #include "ufmK2KLst.h"
 #include "ufmKgrLst.h"
@@ -54,7 +62,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_EML", kListaEdycja, "TfmEmlLst", "TfrEmlEdc", "LogEml", Czeka},
         {"MI_EOD", kListaEdycja, "TfmEodLst", "TfrEodEdc", "LogEod", Czeka},
         {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln",
-         Edycja<TfrKlnEdc>() | Logika<LogKln>() | CzekaReszta()},
+         Lista<TfmKlnLst, TxfrLista>() | Edycja<TfrKlnEdc>() | Logika<LogKln>()},
         {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Dialog<TfrKlnDlg>()},
         {"MI_KLN2", kRamka, "TfmKln", "", "", Ramka<TfmKln>()},
         {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Czeka},
@@ -69,7 +77,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Czeka},
         {"MI_AKT", kListaEdycja, "TfmAktLst", "TfrAktEdc", "LogAkt", Czeka},
         {"MI_PRJ", kListaEdycja, "TfmPrjLst", "TfrPrjEdc", "LogPrj", Czeka},
-        {"MI_KLNZAL", kLista, "TfmKlnLstZal", "", "", Czeka},
+        {"MI_KLNZAL", kLista, "TfmKlnLstZal", "", "", Lista<TfmKlnLstZal, TxfrLista>()},
         // the documents of one contractor: only the list here, its edit form and logic are the
         // documents plug-in's
         {"MI_DEW", kLista, "TfmDewLst", "", "", Czeka},
@@ -77,7 +85,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_ADR", {krOkno, krRamka, krEdycja, krLogika}, "TfmAdrLst", "TfrAdrEdc", "LogAdr", Czeka},
         {"DI_EOD", kDialog, "TfrEodDlg", "", "", Czeka},
         {"DI_SEL", kDialog, "TfrSelDlg", "", "", Czeka},
-        {"MI_APR", kLogika, "", "", "LogApr", Czeka},
+        {"MI_APR", kLogika, "", "", "LogApr", Logika<LogApr>()},
         // work calendar templates: a window only
         {"MI_KPS", {krOkno, krEdycja, krLogika}, "TfmKpsLst", "TfrKpsEdc", "LogKps", Czeka},
         {"MI_KSZ", kLogika, "", "", "LogKsz", Czeka},
@@ -90,15 +98,15 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_PSR", kListaEdycja, "TfmPsrLst", "TfrPsrEdc", "LogPsr", Czeka},
         {"MI_POD", kListaEdycja, "TfmPodLst", "TfrPodEdc", "LogPod", Czeka},
         {"MI_PODPRD", kLista, "TfmPodPrdLst", "", "", Czeka},
-        {"MI_MAINZAL", kLista, "TfmMainZalLst", "", "", Czeka},
-        {"MI_AGR", kEdycjaLogika, "", "TfrAgrEdc", "LogAgr", Czeka},
+        {"MI_MAINZAL", kLista, "TfmMainZalLst", "", "", Lista<TfmMainZalLst, TxfrLista>()},
+        {"MI_AGR", kEdycjaLogika, "", "TfrAgrEdc", "LogAgr", Edycja<TfrAgrEdc>() | Logika<LogAgr>()},
         {"MI_PRDCZESCI", kLista, "TfmPrdCzesciLst", "", "", Czeka},
-        {"MI_PPR", kLogika, "", "", "LogPpr", Czeka},
+        {"MI_PPR", kLogika, "", "", "LogPpr", Logika<LogPpr>()},
         {"MI_PGR_TREE", kRamka, "TfmPgrTree", "", "", Czeka},
         {"MI_PSR_TREE", kRamka, "TfmPsrTree", "", "", Czeka},
         {"DI_RTFVIEW", kDialog, "TfrRtfViewDlg", "", "", Czeka},
         {"DI_ZMIENNA", kDialog, "TfrZmiennaDlg", "", "", Czeka},
-        {"MI_KLN_TREE", kRamka, "TfmKlnTree", "", "", Czeka},
+        {"MI_KLN_TREE", kRamka, "TfmKlnTree", "", "", Ramka<TfmKlnTree>()},
         {"PI_KNT", {krWydruk}, "TfrKntPrn", "", "", Wydruk<TfrKntPrn>()},
     };
     return tabela;

@@ -6,9 +6,12 @@
 
 #include "Convert.h"
 #include "CtcTestSupport.h"
+#include "OknoGlowneTestSupport.h"
 #include "StatementyTestSupport.h"
 #include "uKlnZegar.h"
 #include "uLogKln.h"
+#include "uvynAction.h"
+#include "uvynInterface.h"
 #include "uxfmListaBazowa.h"
 
 #include <QDateTime>
@@ -154,6 +157,45 @@ inline QDateTime terazBazy()
                                      .left(19),
                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
+
+// The main window's reminder refresh, counted; registered once for the program.
+class OdswiezeniePrzypomnien : public TvynAction
+{
+public:
+    OdswiezeniePrzypomnien() : TvynAction(QStringLiteral("REFRESH_PRZYPOMNIENIA")) {}
+    QVariant Action(TvynParametry *) override
+    {
+        ++wywolania;
+        return 0;
+    }
+    static void rejestruj()
+    {
+        static const bool akcja =
+            ::IF->ActReg(QStringLiteral("REFRESH_PRZYPOMNIENIA"), vynNew<OdswiezeniePrzypomnien>());
+        (void)akcja;
+    }
+    static inline int wywolania = 0;
+};
+
+// The main window of a walk, shown with its tab controller, for a user holding the calendar's right
+// besides his own; his rights, and the connection the closed window drops, given back afterwards.
+struct OknoKalendarza
+{
+    OknoKalendarza() : prawaPrzed(AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")])
+    {
+        prawa(prawaPrzed + QStringLiteral(",UPR_CRM_KLN"));
+        okno.resize(1300, 900);
+        okno_test::kontrolerZakladek(okno);
+        okno.show();
+    }
+    ~OknoKalendarza() { prawa(prawaPrzed); }
+    OknoKalendarza(const OknoKalendarza &) = delete;
+    OknoKalendarza &operator=(const OknoKalendarza &) = delete;
+
+    const QString prawaPrzed;
+    const okno_test::PolaczenieZaOknem polaczenie;
+    TfrMain okno;
+};
 
 class Kalendarz : public Crm
 {

@@ -33,27 +33,13 @@ namespace w = vyn::widgets;
 
 namespace {
 
-// The main window's reminder refresh, counted.
-class OdswiezeniePrzypomnien : public TvynAction
-{
-public:
-    OdswiezeniePrzypomnien() : TvynAction(QStringLiteral("REFRESH_PRZYPOMNIENIA")) {}
-    QVariant Action(TvynParametry *) override
-    {
-        ++wywolania;
-        return 0;
-    }
-    static inline int wywolania = 0;
-};
-
 class Osobisty : public Kalendarz
 {
 protected:
     void SetUp() override
     {
         Kalendarz::SetUp();
-        static const bool akcja = IF->ActReg(QStringLiteral("REFRESH_PRZYPOMNIENIA"), vynNew<OdswiezeniePrzypomnien>());
-        (void)akcja;
+        OdswiezeniePrzypomnien::rejestruj();
         strona.resize(1300, 900);
         strona.show();
     }
@@ -390,13 +376,8 @@ TEST_F(Osobisty, TheCreatorActionOpensTheWeekAndAnEventAddedIsReadBack)
 TEST_F(Osobisty, TheMainWindowsItemOpensTheCalendarAndItsDodajSavesAnEvent)
 {
     zdarzenie(w(6, 9, QStringLiteral("Przegląd"), a.id, 0));
-    const QString wszystkie = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
-    prawa(wszystkie + QStringLiteral(",UPR_CRM_KLN"));
-    const okno_test::PolaczenieZaOknem polaczenie;
-    TfrMain okno;
-    okno.resize(1300, 900);
-    okno_test::kontrolerZakladek(okno);
-    okno.show();
+    OknoKalendarza glowne;
+    TfrMain &okno = glowne.okno;
 
     EXPECT_TRUE(okno.nbMain->isItemVisible(okno.nbMain->itemIndex(QStringLiteral("nbiKln"))));
     okno.KliknijElement(QStringLiteral("nbiKln"));
@@ -413,7 +394,6 @@ TEST_F(Osobisty, TheMainWindowsItemOpensTheCalendarAndItsDodajSavesAnEvent)
               QStringLiteral("1 %1 2031-05-05 00:00:00.0000").arg(a.id));
     EXPECT_EQ(tematy(*f), QStringList({QStringLiteral("Przegląd"), QStringLiteral("Z okna głównego")}));
     obraz(&okno, "kln_okno_glowne_kalendarz");
-    prawa(wszystkie);
 }
 
 }   // namespace
