@@ -33,7 +33,7 @@ TfrKljEdc::TfrKljEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     edFk_Knt->setReadOnly(true);
     edFk_Knt->setFocusPolicy(Qt::NoFocus);
     auto *numer = new w::LayoutGroup(QStringLiteral("lcgNumer"), w::LayoutGroup::Horizontal);
-    lcgMainControls->addItem(numer);
+    lcgMainHeaderControls->addItem(numer);
     Pozycja(numer, QStringLiteral("Numer"), QStringLiteral("Numer"), edNumer);
     Pozycja(numer, QStringLiteral("Status"), QStringLiteral("Nieaktywna"), ckStatus);
     Pozycja(lcgMainControls, QStringLiteral("Fk_Knt"), QStringLiteral("Kontrahent"), edFk_Knt);

@@ -54,6 +54,7 @@ TfrKljNumerDlg::TfrKljNumerDlg(TMapa *wartosci, TMapa *params, QWidget *owner) :
 {
     setObjectName(QStringLiteral("frKljNumerDlg"));
     stxTytul->setText(QStringLiteral(" · PROGRAM LOJALNOŚCIOWY · "));
+    stxTytul->adjustSize();
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lcMainGroupHeader"), false);
     edDew_Kod = Edytor<w::TextEdit>(QStringLiteral("edDew_Kod"), w::EditKind::Text, [](w::EditProperties &p) {
         p.maxLength = kDlugoscNumeruKarty;
