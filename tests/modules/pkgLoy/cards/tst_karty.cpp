@@ -123,7 +123,7 @@ TEST_F(Karty, EdycjaNieSprawdzaKontrahentaANumerTak)
     ustaw({0, 1});
     const QString firma = kontrahent(QStringLiteral("KLJ-E"));
     const QString pierwsza = karta(QStringLiteral("E-1"), firma);
-    const QString druga = karta(QStringLiteral("E-2"), firma);   // over the limit already
+    karta(QStringLiteral("E-2"), firma);   // over the limit already
     const struct
     {
         const char *numer;
@@ -148,7 +148,6 @@ TEST_F(Karty, EdycjaNieSprawdzaKontrahentaANumerTak)
               QStringLiteral("E-1B/1,E-2/0"));
     EXPECT_EQ(log().LiczbaKartKnt(firma.toInt()), 2);
     EXPECT_EQ(log().LiczbaKartKnt(0), 0);
-    (void)druga;
 }
 
 TEST_F(Karty, SprawdzKartePoNumerze)

@@ -87,7 +87,7 @@ TEST_F(ListyKart, ListaKartZZakladkaOperacji)
     const QString k2 = karta(QStringLiteral("L-2"), QStringLiteral("NULL"), 1);
     punkty(k1, 12, 2);
     punkty(k1, -2, 1);
-    const QString p2 = punkty(k2, 7, 2);
+    punkty(k2, 7, 2);
     auto l = ramka<TfmKljLst>(kKlj, kKlj);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->getTitle(), QStringLiteral(" · KARTY LOJALNOŚCIOWE · "));
@@ -119,7 +119,6 @@ TEST_F(ListyKart, ListaKartZZakladkaOperacji)
     operacje->Refresh(0);
     ASSERT_EQ(operacje->tvMain->rowCount(), 1);
     EXPECT_EQ(operacje->tvMain->value(0, QStringLiteral("tvMainLICZBA_PUNKTOW")).toInt(), 7);
-    (void)p2;
 }
 
 TEST_F(ListyKart, RejestrPunktowTylkoDoOdczytu)
