@@ -154,15 +154,18 @@ TEST_F(Karty, SprawdzKartePoNumerze)
 {
     const QString aktywna = karta(QStringLiteral("123"));
     karta(QStringLiteral("555"), QStringLiteral("NULL"), 1);
+    // A number with a quote is a value, never part of the statement.
+    const QString cytat = karta(QStringLiteral("A''B"));
     const struct
     {
         const char *numer;
-        int wynik;   // 0: the active card's key
-    } przypadki[] = {{"123", 0}, {" 123 ", 0},  {"\t123\r\n", 0}, {"   ", -201},
-                     {"", -201}, {"999", -202}, {"12", -202},     {"555", -203}};
+        int wynik;   // 0: the active card's key, 1: the quoted one's
+    } przypadki[] = {{"123", 0}, {" 123 ", 0},          {"\t123\r\n", 0}, {"   ", -201},
+                     {"", -201}, {"999", -202},         {"12", -202},     {"555", -203},
+                     {"A'B", 1}, {"' OR '1'='1", -202}, {"123' --", -202}};
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.numer);
-        const int oczekiwany = p.wynik == 0 ? aktywna.toInt() : p.wynik;
+        const int oczekiwany = p.wynik == 0 ? aktywna.toInt() : p.wynik == 1 ? cytat.toInt() : p.wynik;
         EXPECT_EQ(log().SprawdzKarte(QLatin1String(p.numer)), oczekiwany);
         TAppMapa params{{QStringLiteral("NUMER"), QLatin1String(p.numer)}};
         EXPECT_EQ(log().Operacja(sloty::klj::kSprawdzKlj, &params, nullptr, 0, nullptr), oczekiwany);
