@@ -9,6 +9,7 @@
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 #include "uvynPomocLogiki.h"
+#include "uvynTable.h"
 
 namespace w = vyn::widgets;
 using vyn::views::Edytor;
