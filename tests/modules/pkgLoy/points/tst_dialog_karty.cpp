@@ -101,6 +101,9 @@ TEST_F(DialogKarty, BezKartPotwierdzenieOdRazu)
         EXPECT_TRUE(vyn::views::Zaznaczony(d.ckNalicz));
         EXPECT_TRUE(d.ckUzyj->isEnabled());
         EXPECT_TRUE(d.btZatwierdz->isEnabled());
+        // The default title; the focus on the first open control after the value.
+        EXPECT_EQ(d.stxTytul->text(), QStringLiteral(" · PROGRAM LOJALNOŚCIOWY · "));
+        EXPECT_TRUE(maFokus(d, d.ckNalicz));
         zrzutOkna(&d, "loy_dialog_bez_kart");
         d.btZatwierdz->click();
     });
