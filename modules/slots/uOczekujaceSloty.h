@@ -47,12 +47,6 @@ namespace przr {
 inline constexpr int kPrzydzielSurowce = 0;
 }   // namespace przr
 
-// MI_PLJ, LogPlj: loyalty points of a document.
-namespace plj {
-inline constexpr int kNaliczPunkty = 0;
-inline constexpr int kUsunPunkty = 1;
-}   // namespace plj
-
 // MI_SEW, LogSew: retail sales.
 namespace sew {
 inline constexpr int kDrukujParagon = 0;

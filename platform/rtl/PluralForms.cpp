@@ -21,6 +21,7 @@ constexpr std::array kNouns{
     Noun{u"dokument", u"dokumenty", u"dokumentów"},
     Noun{u"element", u"elementy", u"elementów"},
     Noun{u"plik", u"pliki", u"plików"},
+    Noun{u"karta", u"karty", u"kart"},
 };
 
 }   // namespace

@@ -39,6 +39,9 @@ TEST(PluralForms, CountTextsTakeTheNounsFormAndOtherTextsStay)
         {"Pozycji: 1", 1, "Pozycji: 1"},   // the noun is not last
         {"Razem 3 rekordów", 3, "Razem 3 rekordy"},
         {"12 dokumenty", 12, "12 dokumentów"},
+        {"1 kart", 1, "1 karta"},
+        {"3 kart", 3, "3 karty"},
+        {"15 kart", 15, "15 kart"},
         {"Suma: 5", 5, "Suma: 5"},
         {"7 szt.", 7, "7 szt."},
         {"", 1, ""},

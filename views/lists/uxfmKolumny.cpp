@@ -87,11 +87,28 @@ vyn::widgets::SummaryItem Pozycja(const char *pole, vyn::widgets::SummaryKind ro
     return {QStringLiteral("tvMain") + QLatin1String(pole), rodzaj, format, QString()};
 }
 
-std::vector<vyn::widgets::SummaryItem> Licznik(const char *licznik)
+std::vector<vyn::widgets::SummaryItem> Licznik(const char *licznik, const char *format = "# ##0 pozycji")
 {
     if (!licznik)
         return {};
-    return {Pozycja(licznik, vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"))};
+    return {Pozycja(licznik, vyn::widgets::SummaryKind::Count, QString::fromUtf8(format))};
+}
+
+std::vector<vyn::widgets::SummaryItem> Sumy(std::initializer_list<TSumaListy> sumy)
+{
+    std::vector<vyn::widgets::SummaryItem> kwoty;
+    for (const TSumaListy &s : sumy)
+        kwoty.push_back(
+            Pozycja(s.pole, vyn::widgets::SummaryKind::Sum, s.format ? QString::fromUtf8(s.format) : QString()));
+    return kwoty;
+}
+
+void Stopka(vyn::widgets::GridTableView &tv, std::vector<vyn::widgets::SummaryItem> pozycje,
+            std::initializer_list<TSumaListy> sumy, TStopkaListy stopka)
+{
+    const std::vector<vyn::widgets::SummaryItem> kwoty = Sumy(sumy);
+    pozycje.insert(stopka.sumyPierwsze ? pozycje.begin() : pozycje.end(), kwoty.begin(), kwoty.end());
+    UstawStopke(tv, pozycje, stopka);
 }
 
 }   // namespace
@@ -99,14 +116,13 @@ std::vector<vyn::widgets::SummaryItem> Licznik(const char *licznik)
 void StopkaListy(vyn::widgets::GridTableView &tv, const char *licznik, std::initializer_list<TSumaListy> sumy,
                  TStopkaListy stopka)
 {
-    std::vector<vyn::widgets::SummaryItem> pozycje = Licznik(licznik);
-    const auto miejsce = stopka.sumyPierwsze ? pozycje.begin() : pozycje.end();
-    std::vector<vyn::widgets::SummaryItem> kwoty;
-    for (const TSumaListy &s : sumy)
-        kwoty.push_back(
-            Pozycja(s.pole, vyn::widgets::SummaryKind::Sum, s.format ? QString::fromUtf8(s.format) : QString()));
-    pozycje.insert(miejsce, kwoty.begin(), kwoty.end());
-    UstawStopke(tv, pozycje, stopka);
+    Stopka(tv, Licznik(licznik), sumy, stopka);
+}
+
+void StopkaLicznika(vyn::widgets::GridTableView &tv, TSumaListy licznik, std::initializer_list<TSumaListy> sumy,
+                    TStopkaListy stopka)
+{
+    Stopka(tv, Licznik(licznik.pole, licznik.format ? licznik.format : "# ##0 pozycji"), sumy, stopka);
 }
 
 void SumyListy(vyn::widgets::GridTableView &tv, const char *licznik, std::initializer_list<const char *> sumy)

@@ -34,6 +34,11 @@ struct TStopkaListy
 PKGXVIEWS_EXPORT void StopkaListy(vyn::widgets::GridTableView &tv, const char *licznik,
                                   std::initializer_list<TSumaListy> sumy = {}, TStopkaListy stopka = {});
 
+// The same with the count under a format of its own: StopkaLicznika(*tvMain, {"NUMER", "# kart"},
+// {{"PUNKTY", "#"}}).
+PKGXVIEWS_EXPORT void StopkaLicznika(vyn::widgets::GridTableView &tv, TSumaListy licznik,
+                                     std::initializer_list<TSumaListy> sumy = {}, TStopkaListy stopka = {});
+
 // The footer and group footers of a grid: the count of `licznik`'s column ("# ##0 pozycji") and the
 // sums of `sumy`' columns ("# ##0.00"); the footer shown.
 PKGXVIEWS_EXPORT void SumyListy(vyn::widgets::GridTableView &tv, const char *licznik,

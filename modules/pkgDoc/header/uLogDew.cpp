@@ -67,7 +67,7 @@ constexpr std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
     {13, "PrzyjecieNaDokumentSprzedazy", &LogDew::PrzyjecieNaDokumentSprzedazy},
     {14, "", nullptr},
     {sloty::dew::kAkcjaPoZatwierdzeniu, "AkcjaPoZatwierdzeniu", &LogDew::AkcjaPoZatwierdzeniu},
-    {16, "PobierzNumerKlj", &LogDew::PobierzNumerKlj},
+    {sloty::dew::kPobierzNumerKlj, "PobierzNumerKlj", &LogDew::PobierzNumerKlj},
     {17, "DrukujLokalizacje", &LogDew::DrukujLokalizacje},
     {18, "DokumentWKA", &LogDew::DokumentWKA},
     {19, "DokumentPKA", &LogDew::DokumentPKA},

@@ -9,6 +9,7 @@
 #include "uDocSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uLoySloty.h"
 #include "uOczekujaceSloty.h"
 #include "uSalListy.h"
 #include "uvynInterface.h"

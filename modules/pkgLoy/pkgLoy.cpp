@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-// The plug-in's registration, called once by the program at start.
-#include "vynModul.h"
-
-extern "C" VYN_MODUL_EXPORT bool _RejestrujModul(TvynInterface *, TAppInterface *)
-{
-    return true;
-}
