@@ -6,6 +6,8 @@ set(PKGSAL_FOLDERS
     registration
     lists
     pos
+    cashiers
+    vat
 )
 set(PKGSAL_SOURCES
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
@@ -21,6 +23,11 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/lists/ufmKvtLst.cpp ${PKGSAL_DIR}/lists/ufmKvtLst.h
     # what the point of sale reads: the idle minutes and the product lookup
     ${PKGSAL_DIR}/pos/uSzbSprDane.cpp ${PKGSAL_DIR}/pos/uSzbSprDane.h
+    # the cashiers' logic (login and logout at the point of sale) and edit form
+    ${PKGSAL_DIR}/cashiers/uLogKsj.cpp ${PKGSAL_DIR}/cashiers/uLogKsj.h
+    ${PKGSAL_DIR}/cashiers/ufrKsjEdc.cpp ${PKGSAL_DIR}/cashiers/ufrKsjEdc.h
+    # the VAT registers' logic: posting a period, the registers' print
+    ${PKGSAL_DIR}/vat/uLogKvt.cpp ${PKGSAL_DIR}/vat/uLogKvt.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
 )

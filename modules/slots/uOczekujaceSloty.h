@@ -12,12 +12,6 @@ inline constexpr int kTestujPolaczenieSmtp = 2;
 inline constexpr int kWiadomoscTestowa = 4;
 }   // namespace eml
 
-// MI_KVT, LogKvt: the VAT registers' print and export.
-namespace kvt {
-inline constexpr int kDrukujRejestry = 0;
-inline constexpr int kEksportujRejestry = 1;
-}   // namespace kvt
-
 // MI_LPE, LogLpe: waybills.
 namespace lpe {
 inline constexpr int kPlanujZProdukcji = 5;

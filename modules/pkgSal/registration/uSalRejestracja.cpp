@@ -6,6 +6,9 @@
 #include "ufmKsjLst.h"
 #include "ufmKvtLst.h"
 #include "ufmPdpzSprLst.h"
+#include "ufrKsjEdc.h"
+#include "uLogKsj.h"
+#include "uLogKvt.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
@@ -34,14 +37,14 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmKvtLst",
          "",
          "LogKvt",
-         Lista<TfmKvtLst, TxfrLista>() | CzekaReszta()},
+         Lista<TfmKvtLst, TxfrLista>() | Logika<LogKvt>()},
         // cashiers
         {"MI_KSJ",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmKsjLst",
          "TfrKsjEdc",
          "LogKsj",
-         Lista<TfmKsjLst, TxfrLista>() | CzekaReszta()},
+         Lista<TfmKsjLst, TxfrLista>() | Edycja<TfrKsjEdc>() | Logika<LogKsj>()},
         // subscriptions
         {"MI_ABN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAbnLst", "TfrAbnEdc", "LogAbn", Czeka},
         // subscribers of a subscription
