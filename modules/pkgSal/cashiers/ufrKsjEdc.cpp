@@ -94,12 +94,7 @@ void TfrKsjEdc::BeforeShow()
 
 void TfrKsjEdc::UstawHaslo()
 {
-    const bool zmiana = ckHaslo->isChecked();
-    for (w::TextEdit *pole : {edHaslo, edHaslo2}) {
-        pole->setEnabled(zmiana);
-        if (zmiana)
-            pole->setText(QString());
-    }
+    vyn::views::UstawPolaHasla(ckHaslo->isChecked(), {edHaslo, edHaslo2});
     edHasloPropertiesChange();
 }
 
