@@ -300,6 +300,7 @@ TEST_F(Kasjerzy, FormularzZapisujeSkrotHaslaPrzezLogike)
             EXPECT_FALSE(f->edHaslo->isEnabled());
             EXPECT_FALSE(f->edHaslo2->isEnabled());
             EXPECT_TRUE(f->btZatwierdz->isEnabled());
+            zrzut(f, "kasjer_edycja.png");
             if (e.zmien) {
                 f->ckHaslo->click();
                 EXPECT_TRUE(f->edHaslo->isEnabled());
