@@ -8,6 +8,7 @@
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
 #include "uSalSloty.h"
+#include "uvynInterface.h"
 #include "uvynTable.h"
 
 namespace {
@@ -64,11 +65,15 @@ int LogKsj::Zaloguj_Kasjera(TAppMapa *, QWidget *owner, int, TAppMapa *wynik)
         tabela->SelectRecordSet(&aktywni, QStringLiteral(" WHERE NIEAKTYWNY = 0"), QStringLiteral("ID"), true);
     const TvynRecord *kasjer = nullptr;
     int zgodne = 0;
-    for (const TvynRecord &r : aktywni)
-        if (AppLog::HasloZgodne(haslo, AppLog::vynValue(&r, QStringLiteral("HASLO")).trimmed())) {
+    bool dawnaPostac = false;
+    for (const TvynRecord &r : aktywni) {
+        bool dawna = false;
+        if (AppLog::HasloZgodne(haslo, AppLog::vynValue(&r, QStringLiteral("HASLO")).trimmed(), &dawna)) {
             kasjer = &r;
+            dawnaPostac = dawna;
             ++zgodne;
         }
+    }
     if (zgodne != 1) {
         AppIF->Kom(QStringLiteral("Hasło niepoprawne !"), vynKmn::kmnInformacja);
         vyn::rtl::beep();
@@ -83,7 +88,18 @@ int LogKsj::Zaloguj_Kasjera(TAppMapa *, QWidget *owner, int, TAppMapa *wynik)
     if (wynik)
         (*wynik)[QStringLiteral("KSJ_KOD")] = AppLog::vynValue(kasjer, QStringLiteral("KOD")).trimmed();
     AppData->Wartosci()[kKsjId] = QString::number(id);
+    if (dawnaPostac)
+        zapiszNowaPostac(id, haslo);
     return id;
+}
+
+void LogKsj::zapiszNowaPostac(int id, const QString &haslo)
+{
+    // A digest of the former form is replaced by the current form once it has let the cashier in.
+    TvynRecord nowe{{QStringLiteral("HASLO"), AppLog::SkrotHasla(haslo)}};
+    QString pole;
+    if ((!Tabela() || Tabela()->UpdatePk(&nowe, pole, QString::number(id), false, false) < 0) && IF && IF->Log)
+        IF->Log->Error(QStringLiteral("[LogKsj] Nie zapisano nowej postaci hasła kasjera %1.").arg(id));
 }
 
 int LogKsj::Wyloguj_Kasjera(TAppMapa *, QWidget *, int, TAppMapa *)

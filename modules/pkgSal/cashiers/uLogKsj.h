@@ -4,8 +4,9 @@
 // "1") logs a cashier in by the cashier's own password and out again; the database records it in
 // the current login (P_KSJ_LOGUJ, P_KSJ_WYLOGUJ) and the login's map of AppData keeps KSJ_ID.
 // Passwords are stored as AppLog::SkrotHasla makes them (a digest of the former MD5 form still
-// matches); a password that no active cashier, or more than one, has logs nobody in. Add and edit
-// open TfrKsjEdc; rights: those of the users' administration (UPR_ADM_UZT).
+// matches, and is rewritten in the current form once it let the cashier in); a password that no
+// active cashier, or more than one, has logs nobody in. Add and edit open TfrKsjEdc; rights: those
+// of the users' administration (UPR_ADM_UZT).
 
 #include "uLog.h"
 
@@ -20,4 +21,7 @@ public:
     int Zaloguj_Kasjera(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // The procedure's result; 0 when no cashier is logged in or the user is no cashier user.
     int Wyloguj_Kasjera(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+private:
+    void zapiszNowaPostac(int id, const QString &haslo);
 };

@@ -164,6 +164,13 @@ TEST_F(Kasjerzy, LogowanieKasjeraHaslem)
         if (p.odmowa) {
             EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Hasło niepoprawne !"));
         }
+        // A digest of the former form that let the cashier in is stored anew in the current form.
+        if (p.kasjer == ewa) {
+            const QString haslo =
+                wartoscZBazy(QStringLiteral("SELECT HASLO FROM KASJERZY WHERE ID = %1").arg(ewa)).toString();
+            EXPECT_TRUE(haslo.startsWith(u"PBKDF2-SHA256$")) << haslo.toStdString();
+            EXPECT_TRUE(AppLog::HasloZgodne(QStringLiteral("stare"), haslo));
+        }
         if (dialog.otwarcia) {
             EXPECT_EQ(dialog.parametry,
                       (TAppMapa{{"_@TITLE", " · LOGOWANIE KASJERA · "},
