@@ -15,11 +15,14 @@ set(PKGEMP_FOLDERS
     prints
     settlements
     cards
+    recorders
+    readings
 )
 set(PKGEMP_SOURCES
     # the registration table (the plug-in entry pkgEmp.cpp is the module's own)
     ${PKGEMP_DIR}/registration/uEmpRejestracja.cpp ${PKGEMP_DIR}/registration/uEmpRejestracja.h
-    # the rights of the employee records
+    # the rights of the employee records; the forms' links left empty stored as NULL
+    ${PKGEMP_DIR}/common/uEmpPola.cpp ${PKGEMP_DIR}/common/uEmpPola.h
     ${PKGEMP_DIR}/common/uEmpPrawa.h
     # employees: their logic with its transaction and published operations
     ${PKGEMP_DIR}/employees/uLogPrc.cpp ${PKGEMP_DIR}/employees/uLogPrc.h
@@ -34,6 +37,16 @@ set(PKGEMP_SOURCES
     ${PKGEMP_DIR}/cards/uLogKrt.cpp ${PKGEMP_DIR}/cards/uLogKrt.h
     ${PKGEMP_DIR}/cards/ufmKrtLst.cpp ${PKGEMP_DIR}/cards/ufmKrtLst.h
     ${PKGEMP_DIR}/cards/ufrKrtEdc.cpp ${PKGEMP_DIR}/cards/ufrKrtEdc.h
+    # registering devices (time recorders, data collectors): logic, list of one kind, edit form
+    ${PKGEMP_DIR}/recorders/uLogRjs.cpp ${PKGEMP_DIR}/recorders/uLogRjs.h
+    ${PKGEMP_DIR}/recorders/ufmRjsLst.cpp ${PKGEMP_DIR}/recorders/ufmRjsLst.h
+    ${PKGEMP_DIR}/recorders/ufrRjsEdc.cpp ${PKGEMP_DIR}/recorders/ufrRjsEdc.h
+    # card readings: logic with the card-code reading, list, card-code dialog, edit form
+    ${PKGEMP_DIR}/readings/uLogOdc.cpp ${PKGEMP_DIR}/readings/uLogOdc.h
+    ${PKGEMP_DIR}/readings/uOdcPola.cpp ${PKGEMP_DIR}/readings/uOdcPola.h
+    ${PKGEMP_DIR}/readings/ufmOdcLst.cpp ${PKGEMP_DIR}/readings/ufmOdcLst.h
+    ${PKGEMP_DIR}/readings/ufrOdcDlg.cpp ${PKGEMP_DIR}/readings/ufrOdcDlg.h
+    ${PKGEMP_DIR}/readings/ufrOdcEdc.cpp ${PKGEMP_DIR}/readings/ufrOdcEdc.h
     # work-time settlement periods: their logic with the settlement run, list window and edit form
     ${PKGEMP_DIR}/settlements/uLogRzl.cpp ${PKGEMP_DIR}/settlements/uLogRzl.h
     ${PKGEMP_DIR}/settlements/ufmRzlLst.cpp ${PKGEMP_DIR}/settlements/ufmRzlLst.h

@@ -6,6 +6,7 @@ set(PKGSAL_FOLDERS
     registration
     lists
     pos
+    analysis
     cashiers
     vat
 )
@@ -23,6 +24,10 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/lists/ufmKvtLst.cpp ${PKGSAL_DIR}/lists/ufmKvtLst.h
     # what the point of sale reads: the idle minutes and the product lookup
     ${PKGSAL_DIR}/pos/uSzbSprDane.cpp ${PKGSAL_DIR}/pos/uSzbSprDane.h
+    # the point of sale
+    ${PKGSAL_DIR}/pos/ufmSzbSpr.cpp ${PKGSAL_DIR}/pos/ufmSzbSpr.h
+    # the sales analysis
+    ${PKGSAL_DIR}/analysis/ufmSprPv.cpp ${PKGSAL_DIR}/analysis/ufmSprPv.h
     # the cashiers' logic (login and logout at the point of sale) and edit form
     ${PKGSAL_DIR}/cashiers/uLogKsj.cpp ${PKGSAL_DIR}/cashiers/uLogKsj.h
     ${PKGSAL_DIR}/cashiers/ufrKsjEdc.cpp ${PKGSAL_DIR}/cashiers/ufrKsjEdc.h

@@ -45,6 +45,7 @@ inline constexpr int kUsunPunkty = 1;
 namespace sew {
 inline constexpr int kDrukujParagon = 0;
 inline constexpr int kDokumentPowiazany = 4;
+inline constexpr int kSzybkiParagon = 5;
 inline constexpr int kUsunFiskalizacje = 6;
 inline constexpr int kZamknijSprzedazDetaliczna = 7;
 }   // namespace sew

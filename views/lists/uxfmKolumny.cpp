@@ -117,6 +117,19 @@ void SumyListy(vyn::widgets::GridTableView &tv, const char *licznik, std::initia
     UstawStopke(tv, pozycje, {});
 }
 
+QToolButton *PrzyciskTekstowyNaPoczatku(TxfmListaBazowa &lista, const char *nazwa, const char *podpis,
+                                        const char *podpowiedz)
+{
+    auto *b = new QToolButton(lista.paButtons);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setText(QString::fromUtf8(podpis));
+    b->setToolTip(QString::fromUtf8(podpowiedz));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (auto *uklad = qobject_cast<QBoxLayout *>(lista.paButtons->layout()))
+        uklad->insertWidget(0, b);
+    return b;
+}
+
 QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek)
 {
     QWidget *panel = po->parentWidget();

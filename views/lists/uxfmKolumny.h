@@ -43,6 +43,10 @@ PKGXVIEWS_EXPORT void FiltrPodobienstwa(TxfmListaBazowa &lista, const QString &t
 // (UTF-8), placed right after `po` in po's column; without the image it shows the hint as its text.
 PKGXVIEWS_EXPORT QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek);
 
+// A text button (caption and hint UTF-8) put first in the list's button panel.
+PKGXVIEWS_EXPORT QToolButton *PrzyciskTekstowyNaPoczatku(TxfmListaBazowa &lista, const char *nazwa, const char *podpis,
+                                                         const char *podpowiedz);
+
 // A read-only picture list of states `nazwa` over the action images "ilActions16", left aligned (-1
 // in a choice: no picture).
 PKGXVIEWS_EXPORT std::shared_ptr<vyn::widgets::EditItem> EdytorStanow(

@@ -4,10 +4,9 @@
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
-#include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uEmpPola.h"
 #include "uvynDbControls2.h"
-#include "uvynDbEngine.h"
 #include "uvynFormularz.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
@@ -23,20 +22,14 @@ constexpr int kDlugoscUwagKarty = 500;
 const QString kOpisKarty = QStringLiteral("opis...");
 const QString kPracownik = QStringLiteral("FK_KRT_PRC");
 
-w::TextEdit *tekstowe(const char *nazwa, int dlugosc)
-{
-    return Edytor<w::TextEdit>(QLatin1String(nazwa), w::EditKind::Text,
-                               [dlugosc](w::EditProperties &p) { p.maxLength = dlugosc; });
-}
-
 }   // namespace
 
 TfrKrtEdc::TfrKrtEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
 {
     setObjectName(QStringLiteral("frKrtEdc"));
-    edKod = tekstowe("edKod", kDlugoscKodu);
-    edSymbol = tekstowe("edSymbol", kDlugoscKodu);
+    edKod = emp::EdytorTekstu("edKod", kDlugoscKodu);
+    edSymbol = emp::EdytorTekstu("edSymbol", kDlugoscKodu);
     meUwagi = Edytor<w::MemoEdit>(QStringLiteral("meUwagi"), w::EditKind::Memo,
                                   [](w::EditProperties &p) { p.maxLength = kDlugoscUwagKarty; });
     ckNieaktywny = Edytor<w::CheckBoxEdit>(QStringLiteral("ckNieaktywny"), w::EditKind::CheckBox);
@@ -74,12 +67,7 @@ void TfrKrtEdc::PrzypiszKontrolki()
 void TfrKrtEdc::WczytajWartosci(TMapa *wartosci)
 {
     TxfrEdycja::WczytajWartosci(wartosci);
-    if (!wartosci)
-        return;
-    auto it = wartosci->find(kPracownik);
-    if (it != wartosci->end() && it->second == u"0")
-        it->second =
-            AppDM && AppDM->DbE && !AppDM->DbE->NullValue.isEmpty() ? AppDM->DbE->NullValue : QStringLiteral("_@NULL");
+    emp::PusteLaczaNaNull(wartosci, {"FK_KRT_PRC"});
 }
 
 void TfrKrtEdc::edFk_Krt_PrcPropertiesButtonClick(int przycisk)

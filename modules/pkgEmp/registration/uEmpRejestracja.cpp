@@ -3,8 +3,10 @@
 
 #include "uLogKdn.h"
 #include "uLogKrt.h"
+#include "uLogOdc.h"
 #include "uLogPbn.h"
 #include "uLogPrc.h"
+#include "uLogRjs.h"
 #include "uLogRzl.h"
 #include "uLogUrp.h"
 #include "ufmKrtLst.h"
@@ -15,12 +17,17 @@
 #include "uLogGprc.h"
 #include "ufmGprcLst.h"
 #include "ufrGprcEdc.h"
+#include "ufmOdcLst.h"
 #include "ufmPrcLst.h"
+#include "ufmRjsLst.h"
 #include "ufmRzlLst.h"
 #include "ufmUrpLst.h"
 #include "ufrKlnPrcDlg.h"
 #include "ufrKrtEdc.h"
+#include "ufrOdcDlg.h"
+#include "ufrOdcEdc.h"
 #include "ufrPbnEdc.h"
+#include "ufrRjsEdc.h"
 #include "ufrRzlEdc.h"
 #include "ufrUrpEdc.h"
 #include "ufrPrcPrn.h"
@@ -56,7 +63,8 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
     // Name, steps, frame (dialog, print) class, edit form, logic class.
     static const std::vector<TWierszRejestracji> tabela = {
         // time registrations and work-time settlements
-        {"MI_RJS", kEncja, "TfmRjsLst", "TfrRjsEdc", "LogRjs", Czeka},
+        {"MI_RJS", kEncja, "TfmRjsLst", "TfrRjsEdc", "LogRjs",
+         Lista<TfmRjsLst, TxfrLista>() | Edycja<TfrRjsEdc>() | Logika<LogRjs>()},
         {"MI_RZL", kEncja, "TfmRzlLst", "TfrRzlEdc", "LogRzl",
          Lista<TfmRzlLst, TxfrLista>() | Edycja<TfrRzlEdc>() | Logika<LogRzl>()},
         // employees: the full list opens, the dependent one embeds; the logic comes after the
@@ -73,8 +81,9 @@ const std::vector<TWierszRejestracji> &EmpTabelaRejestracji()
         {"PI_PRC", {krWydruk}, "TfrPrcPrn", "", "", Wydruk<TfrPrcPrn>()},
         {"PI_PRCPRD", {krWydruk}, "TfrPrcPrdPrn", "", "", Wydruk<TfrPrcPrdPrn>()},
         // readings with their dialog, leave, calendar days with the day dialog, cards
-        {"DI_ODC", {krDialog}, "TfrOdcDlg", "", "", Czeka},
-        {"MI_ODC", kEncja, "TfmOdcLst", "TfrOdcEdc", "LogOdc", Czeka},
+        {"DI_ODC", {krDialog}, "TfrOdcDlg", "", "", Dialog<TfrOdcDlg>()},
+        {"MI_ODC", kEncja, "TfmOdcLst", "TfrOdcEdc", "LogOdc",
+         Lista<TfmOdcLst, TxfrLista>() | Edycja<TfrOdcEdc>() | Logika<LogOdc>()},
         {"MI_URP", kEncja, "TfmUrpLst", "TfrUrpEdc", "LogUrp",
          Lista<TfmUrpLst, TxfrLista>() | Edycja<TfrUrpEdc>() | Logika<LogUrp>()},
         {"MI_KDN", {krLogika}, "", "", "LogKdn", Logika<LogKdn>()},

@@ -3,8 +3,7 @@
 // The registration of the employees plug-in: time registrations, settlements, employees with their
 // multi-record edit and the second identity of the full list, groups, the employee prints, readings,
 // leave, calendar days, cards, absence reasons and the work calendar, in the order the host
-// registers them. A row marked Czeka waits for its classes; each later change fills in the rows of
-// its own classes.
+// registers them.
 
 #include "uvynRejestracjaModulu.h"
 

@@ -10,6 +10,7 @@
 #include "uvynParametry.h"
 #include "uvynRefreshData.h"
 #include "uvynZakladki.h"
+#include "uxfmKolumny.h"
 #include "uxfmListaZalezna.h"
 
 #include <QBoxLayout>
@@ -47,13 +48,7 @@ void TfmIewLst::zbuduj()
                        {"TYP", 80, true, true, "erIewTyp"}},
                       {"erIewTyp", {{0, "Wywóz"}, {1, "Przywóz"}}});
     ist::Stopka(*this, {{"WARTOSC_FAKTUR", true, "#,##0.00"}});
-    sbEksport = new QToolButton(paButtons);
-    sbEksport->setObjectName(QStringLiteral("sbEksport"));
-    sbEksport->setText(QStringLiteral("Eksport"));
-    sbEksport->setToolTip(QStringLiteral("Eksport deklaracji do pliku CSV"));
-    sbEksport->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    if (auto *uklad = qobject_cast<QBoxLayout *>(paButtons->layout()))
-        uklad->insertWidget(0, sbEksport);
+    sbEksport = PrzyciskTekstowyNaPoczatku(*this, "sbEksport", "Eksport", "Eksport deklaracji do pliku CSV");
     connect(sbEksport, &QToolButton::clicked, this, [this] { sbEksportClick(); });
     tsSpecyfikacja = new QWidget(pcDetails);
     tsSpecyfikacja->setObjectName(QStringLiteral("tsSpecyfikacja"));

@@ -9,6 +9,7 @@
 #include "uAppLogProcedura.h"
 #include "uSalSloty.h"
 #include "uvynInterface.h"
+#include "uvynSystemLog.h"
 #include "uvynTable.h"
 
 namespace {

@@ -33,7 +33,12 @@ int MinutyBezczynnosci()
     if (TvynTable *knf = AppIF->Tables.Val(IDX("MI_KNF")))
         knf->SelectFieldPk(wartosc, QStringLiteral("KSJ_CZAS_BEZCZYNNOSCI"),
                            QString::number(AppLog::System(QStringLiteral("KNF_DOMYSLNA"))));
-    return vyn::rtl::StrToIntDef(wartosc.trimmed(), 1);
+    return MinutyZTekstu(wartosc);
+}
+
+int MinutyZTekstu(const QString &tekst)
+{
+    return vyn::rtl::StrToIntDef(tekst.trimmed(), 1);
 }
 
 int InterwalBezczynnosci(int minuty)

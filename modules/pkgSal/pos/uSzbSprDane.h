@@ -11,6 +11,9 @@ namespace szbspr {
 // no row, 1 for an empty or non-numeric value.
 int MinutyBezczynnosci();
 
+// The minutes of a stored text: 1 for an empty or non-numeric one.
+int MinutyZTekstu(const QString &tekst);
+
 // The idle timer's interval in ms for the minutes; 0 (no idle logout) for 0 or fewer minutes, since
 // a timer of interval 0 would fire at once instead of never.
 int InterwalBezczynnosci(int minuty);

@@ -6,6 +6,8 @@
 #include "ufmKsjLst.h"
 #include "ufmKvtLst.h"
 #include "ufmPdpzSprLst.h"
+#include "ufmSprPv.h"
+#include "ufmSzbSpr.h"
 #include "ufrKsjEdc.h"
 #include "uLogKsj.h"
 #include "uLogKvt.h"
@@ -80,7 +82,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         // internal invoices
         {"MI_DEWFWS", {krOkno, krAkcja, krRamka}, "TfmDewFwsLst", "", "", Lista<TfmDewFwsLst, TxfrLista>()},
         // point of sale: a frame and its action only, the creator stored first
-        {"MI_SZBSPR", {krRamka, krAkcja}, "TfmSzbSpr", "", "", Czeka},
+        {"MI_SZBSPR", {krRamka, krAkcja}, "TfmSzbSpr", "", "", Ramka<TfmSzbSpr>()},
         // posting and export of VAT registers
         {"DI_REJESTRY_VAT", {krDialog}, "TfrRejestryVatDlg", "", "", Czeka},
         // the prints: VAT register, sales in a period, by contractor, sales document, invoice,
@@ -94,7 +96,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         {"PI_RZG", {krWydruk}, "TfrRzgPrn", "", "", Czeka},
         {"PI_RSP", {krWydruk}, "TfrRspPrn", "", "", Czeka},
         // sales pivot: its creator in the pivot table, then its action
-        {"PV_SPR", {krPivot, krAkcja}, "TfmSprPv", "", "", Czeka},
+        {"PV_SPR", {krPivot, krAkcja}, "TfmSprPv", "", "", Pivot<TfmSprPv>()},
     };
     return tabela;
 }

@@ -207,7 +207,8 @@ inline void BezPrawNicNieOtwiera(TLog &log, const QString &id, MessageRecorder &
 
 // A walk from the list window of an identifier through its own buttons: the window shown (`lista`
 // checks its frame), "Dodaj" with `nowy` filling the form, "Edytuj" of that row with `zmiana`, then
-// "Usuń" (the question answered yes by the caller); `odczyt` reads the rows back after each step.
+// "Usuń" (the question answered yes by the caller); `odczyt` reads the rows back after each step;
+// `parametry` are the list window's.
 struct Spacer
 {
     QStringList okna;
@@ -215,7 +216,7 @@ struct Spacer
 };
 inline Spacer SpacerListy(int identyfikator, const std::function<void(QWidget *)> &lista,
                           const std::function<void(QWidget *)> &nowy, const std::function<void(QWidget *)> &zmiana,
-                          const std::function<QString()> &odczyt, const char *zrzutListy)
+                          const std::function<QString()> &odczyt, const char *zrzutListy, TAppMapa parametry = {})
 {
     Spacer s;
     ModalDriver kierowca;
@@ -242,8 +243,7 @@ inline Spacer SpacerListy(int identyfikator, const std::function<void(QWidget *)
         .press(QStringLiteral("sbUsun"))
         .then([&](QWidget *) { s.poUsunieciu = odczyt(); })
         .press(QStringLiteral("btAnuluj"));
-    TAppMapa p;
-    AppIF->fmLista(identyfikator, false, identyfikator, identyfikator, &p, nullptr);
+    AppIF->fmLista(identyfikator, false, identyfikator, identyfikator, &parametry, nullptr);
     EXPECT_EQ(kierowca.pending(), 0);
     return s;
 }

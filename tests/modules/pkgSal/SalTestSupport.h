@@ -21,6 +21,8 @@
 #include "uvynOtwieracze.h"
 #include "uxfmListaZalezna.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -60,6 +62,15 @@ inline int liczba(const QString &sql)
     return wartoscZBazy(sql).toInt();
 }
 
+// The key pressed on the widget with the focus on it in its active window, so that the shortcuts
+// of the widget's frame act as they do for the user.
+inline void nacisnij(QWidget *w, Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QApplication::setActiveWindow(w->window());
+    w->setFocus();
+    QTest::keyClick(w, klawisz, mod);
+}
+
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
 inline void zrzut(QWidget *okno, const char *plik)
 {
@@ -69,6 +80,19 @@ inline void zrzut(QWidget *okno, const char *plik)
 inline int klucz(const char *generator)
 {
     return liczba(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
+}
+
+// A cashier with the code, of a user of its own; its key.
+inline int kasjerZUzytkownikiem(const char *kod)
+{
+    const int uzytkownik = klucz("G_UZT_ID");
+    wykonaj(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD) VALUES (%1, 'UK%1')").arg(uzytkownik));
+    const int id = klucz("G_KSJ_ID");
+    wykonaj(QStringLiteral("INSERT INTO KASJERZY (ID, FK_UZT, KOD, NAZWA, HASLO) VALUES (%1, %2, '%3', '%3', '-')")
+                .arg(id)
+                .arg(uzytkownik)
+                .arg(QLatin1String(kod)));
+    return id;
 }
 
 // A document of the kind (its KOD) with the status, issued today; its key.
@@ -122,9 +146,46 @@ struct LogikaNagrywajaca : TLog
                 return odpowiedz ? odpowiedz(slot, id, w) : 0;
             });
     }
+    // Dodaj records its two maps and owner; its answer is odpowiedzDodaj's (0 when not set).
+    struct Dodanie
+    {
+        TAppMapa parametry;
+        TAppMapa wartosci;
+        QWidget *owner;
+    };
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override
+    {
+        dodania.push_back({params ? *params : TAppMapa(), wartosci ? *wartosci : TAppMapa(), owner});
+        return odpowiedzDodaj ? odpowiedzDodaj() : 0;
+    }
     std::function<int(int slot, int id, TAppMapa *wynik)> odpowiedz;
+    std::function<int()> odpowiedzDodaj;
     std::vector<Wywolanie> wywolania;
+    std::vector<Dodanie> dodania;
     Zastepca<decltype(AppIF->Logs), TLog *> zastepca;
+};
+
+// A list window of another plug-in at the identifier for the test's life: each opening's flag,
+// numbers, parameters and owner noted; it answers 0.
+struct OknoListyNagrywajace
+{
+    struct Otwarcie
+    {
+        bool wybierz;
+        int logika;
+        int dane;
+        TAppMapa parametry;
+        QWidget *owner;
+    };
+    explicit OknoListyNagrywajace(const char *identyfikator)
+        : zastepca(AppIF->ListWindows, AppIF->IConst(QLatin1String(identyfikator)),
+                   [this](bool wybierz, int logika, int dane, TAppMapa *p, QWidget *owner) {
+                       otwarcia.push_back({wybierz, logika, dane, p ? *p : TAppMapa(), owner});
+                       return 0;
+                   })
+    {}
+    std::vector<Otwarcie> otwarcia;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> zastepca;
 };
 
 // A dependent list frame of another plug-in at the identifier for the test's life: what each

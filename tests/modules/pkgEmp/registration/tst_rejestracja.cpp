@@ -20,14 +20,8 @@ const QStringList kTabela = {
     "MI_KDN L",     "DI_KLN_PRC D", "MI_KRT OAREL", "MI_PBN OEL", "MI_PRCKLN RA",
 };
 
-// The rows still waiting for their classes, which come with the later work on the plug-in
-// (readings). The list may only shrink: a row leaves it in the change that
-// builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_RJS",
-    "DI_ODC",
-    "MI_ODC",
-};
+// The rows still waiting for their classes: none any more, and the list may only shrink.
+const QSet<QString> kOczekujace = {};
 
 TEST_F(Emp, TabelaIdentyfikatorowIKrokow)
 {
