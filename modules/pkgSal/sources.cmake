@@ -7,6 +7,8 @@ set(PKGSAL_FOLDERS
     lists
     pos
     analysis
+    cashiers
+    vat
 )
 set(PKGSAL_SOURCES
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
@@ -26,6 +28,11 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/pos/ufmSzbSpr.cpp ${PKGSAL_DIR}/pos/ufmSzbSpr.h
     # the sales analysis
     ${PKGSAL_DIR}/analysis/ufmSprPv.cpp ${PKGSAL_DIR}/analysis/ufmSprPv.h
+    # the cashiers' logic (login and logout at the point of sale) and edit form
+    ${PKGSAL_DIR}/cashiers/uLogKsj.cpp ${PKGSAL_DIR}/cashiers/uLogKsj.h
+    ${PKGSAL_DIR}/cashiers/ufrKsjEdc.cpp ${PKGSAL_DIR}/cashiers/ufrKsjEdc.h
+    # the VAT registers' logic: posting a period, the registers' print
+    ${PKGSAL_DIR}/vat/uLogKvt.cpp ${PKGSAL_DIR}/vat/uLogKvt.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
 )

@@ -12,18 +12,6 @@ inline constexpr int kTestujPolaczenieSmtp = 2;
 inline constexpr int kWiadomoscTestowa = 4;
 }   // namespace eml
 
-// MI_KSJ, LogKsj: the cashier on duty of the login record.
-namespace ksj {
-inline constexpr int kZalogujKasjera = 0;
-inline constexpr int kWylogujKasjera = 1;
-}   // namespace ksj
-
-// MI_KVT, LogKvt: the VAT registers' print and export.
-namespace kvt {
-inline constexpr int kDrukujRejestry = 0;
-inline constexpr int kEksportujRejestry = 1;
-}   // namespace kvt
-
 // MI_LPE, LogLpe: waybills.
 namespace lpe {
 inline constexpr int kPlanujZProdukcji = 5;

@@ -31,6 +31,15 @@ void Zaznacz(vyn::widgets::CheckBoxEdit *pole, bool zaznaczony)
     pole->setValue(zaznaczony ? p.valueChecked : p.valueUnchecked);
 }
 
+void UstawPolaHasla(bool zmiana, std::initializer_list<vyn::widgets::TextEdit *> pola)
+{
+    for (vyn::widgets::TextEdit *pole : pola) {
+        pole->setEnabled(zmiana);
+        if (zmiana)
+            pole->setText(QString());
+    }
+}
+
 vyn::widgets::CalcEdit *Kalkulator(const QString &nazwa, const char *pozycja)
 {
     vyn::widgets::EditItemPtr wspolna = TAppRepozytoria::cxerMain().item(QLatin1String(pozycja));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <initializer_list>
 #include <span>
 
 class QWidget;
@@ -19,6 +20,7 @@ class TxfrEdycja;
 namespace vyn::widgets {
 class CalcEdit;
 class CheckBoxEdit;
+class TextEdit;
 class LayoutGroup;
 class LayoutItem;
 }   // namespace vyn::widgets
@@ -66,6 +68,10 @@ PKGXVIEWS_EXPORT void TytulFormularza(TxfrEdycja &forma, const QString &tekst);
 // Whether the check box is ticked, and ticking or clearing it (without a change event).
 PKGXVIEWS_EXPORT bool Zaznaczony(const vyn::widgets::CheckBoxEdit *pole);
 PKGXVIEWS_EXPORT void Zaznacz(vyn::widgets::CheckBoxEdit *pole, bool zaznaczony);
+
+// A form's password and its confirmation: with a change asked for, both enabled and emptied for the
+// new password; without, both disabled (the stored one stays).
+PKGXVIEWS_EXPORT void UstawPolaHasla(bool zmiana, std::initializer_list<vyn::widgets::TextEdit *> pola);
 
 // Before saving: the values of the keys that hold "0" (an empty picker) and a blank PRIORYTET become
 // the null marker.

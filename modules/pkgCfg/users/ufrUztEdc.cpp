@@ -497,12 +497,7 @@ void TfrUztEdc::ControlsDep(int sekcja)
 
 void TfrUztEdc::UstawHaslo()
 {
-    const bool zmiana = ckHaslo->isChecked();
-    for (w::TextEdit *pole : {edHaslo, edHaslo2}) {
-        pole->setEnabled(zmiana);
-        if (zmiana)
-            pole->setText(QString());
-    }
+    vyn::views::UstawPolaHasla(ckHaslo->isChecked(), {edHaslo, edHaslo2});
     edHasloPropertiesChange();
 }
 

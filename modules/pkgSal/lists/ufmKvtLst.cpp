@@ -5,7 +5,7 @@
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uLog.h"
-#include "uOczekujaceSloty.h"
+#include "uSalSloty.h"
 #include "uSalListy.h"
 #include "uxfmKolumny.h"
 #include "uxfmPolecenia.h"

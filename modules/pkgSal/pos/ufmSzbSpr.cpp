@@ -11,6 +11,7 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uOczekujaceSloty.h"
+#include "uSalSloty.h"
 #include "uSzbSprDane.h"
 #include "uvynDbControls2.h"
 #include "uvynDbEngine.h"

@@ -8,6 +8,9 @@
 #include "ufmPdpzSprLst.h"
 #include "ufmSprPv.h"
 #include "ufmSzbSpr.h"
+#include "ufrKsjEdc.h"
+#include "uLogKsj.h"
+#include "uLogKvt.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
@@ -36,14 +39,14 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmKvtLst",
          "",
          "LogKvt",
-         Lista<TfmKvtLst, TxfrLista>() | CzekaReszta()},
+         Lista<TfmKvtLst, TxfrLista>() | Logika<LogKvt>()},
         // cashiers
         {"MI_KSJ",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmKsjLst",
          "TfrKsjEdc",
          "LogKsj",
-         Lista<TfmKsjLst, TxfrLista>() | CzekaReszta()},
+         Lista<TfmKsjLst, TxfrLista>() | Edycja<TfrKsjEdc>() | Logika<LogKsj>()},
         // subscriptions
         {"MI_ABN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAbnLst", "TfrAbnEdc", "LogAbn", Czeka},
         // subscribers of a subscription

@@ -238,3 +238,93 @@ TEST(VatPosting, TwoUsersPostingAtOnce)
     setup.tech().CommitTrans();
     setup.tech().StartTrans();
 }
+
+// The list's view reads the same rows as the view it replaced (led by the documents, inner-joined):
+// postings with and without a register, a correction and a document that only names one, a document
+// without VAT rows; each posting keeps its document's number in upper case, also when the number
+// changes, whatever a caller writes there.
+TEST(VatPosting, TheRegisterListReadsItsRowsLedByThePostings)
+{
+    DictionarySession s;
+    const QString invoice = vatDocument(s, "FA", "2037-03-03", 1);
+    const QString correction =
+        vatDocument(s, "KFA", "2037-03-04", 1, true, QStringLiteral(", KOREKTA = 1, FK_DEW_KORYGOWANY_ = ") + invoice);
+    const QString named =
+        vatDocument(s, "FA", "2037-03-05", 2, true, QStringLiteral(", KOREKTA = 0, FK_DEW_KORYGOWANY_ = ") + invoice);
+    const QString bare = vatDocument(s, "FA", "2037-03-06", 3);
+    for (const auto &[dew, rejestr] :
+         {std::pair{invoice, 1}, std::pair{invoice, 0}, std::pair{correction, 1}, std::pair{named, 0}}) {
+        stockdb::add(
+            s, "G_DVT_ID",
+            QStringLiteral("INSERT INTO DOKUMENTY_VAT (ID, FK_DEW, WARTOSC_NETTO, WARTOSC_VAT, WARTOSC_BRUTTO, "
+                           "DOKUMENT, REJESTR, RD_SVT_KOD) VALUES (%1, ")
+                + dew + QStringLiteral(", 10, 2.3, 12.3, 1, %1, '23')").arg(rejestr));
+    }
+    EXPECT_EQ(postRange(s, "2037-03-01", "2037-03-31"), QStringLiteral("1|4"));
+    // A posting without a register.
+    const QString loose = vatDocument(s, "FA", "2037-04-01", 4, false);
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = 'fa/mała/' || ID WHERE ID = ") + loose));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KSIEGOWANIE_VAT (ID, FK_RVT, LP, FK_DEW, DATA_KSIEGOWANIA) VALUES "
+                                     "(NEXT VALUE FOR G_KVT_ID, NULL, 1, %1, '2037-04-01')")
+                          .arg(loose)));
+
+    const QString columns[] = {"FK_RVT",
+                               "LP",
+                               "STATUS_KVT",
+                               "RVT_KOD",
+                               "RVT_KIERUNEK",
+                               "DEW_KOD",
+                               "DEW_DATA_WYSTAWIENIA",
+                               "DEW_DOKUMENT_DATA_WPLYWU",
+                               "DEW_KNT2_KOD",
+                               "DEW_KNT_NIP",
+                               "DEW_KNT_NAZWA",
+                               "DATA_KSIEGOWANIA",
+                               "WARTOSC_NETTO_PLN",
+                               "KWOTA_VAT",
+                               "WARTOSC_BRUTTO_PLN",
+                               "DOKUMENT_KORYGOWANY_KOD"};
+    QStringList same;
+    for (const QString &c : columns)
+        same << QStringLiteral("V.%1 IS NOT DISTINCT FROM O.%1").arg(c);
+    const QString former = QStringLiteral(
+        "SELECT P.ID, P.FK_RVT, P.LP, P.STATUS_KVT, R.KOD AS RVT_KOD, R.KIERUNEK AS RVT_KIERUNEK, E.KOD AS DEW_KOD, "
+        "E.DATA_WYSTAWIENIA AS DEW_DATA_WYSTAWIENIA, E.DOKUMENT_DATA_WPLYWU AS DEW_DOKUMENT_DATA_WPLYWU, "
+        "E.KNT2_KOD AS DEW_KNT2_KOD, E.KNT_NIP AS DEW_KNT_NIP, E.KNT_NAZWA AS DEW_KNT_NAZWA, P.DATA_KSIEGOWANIA, "
+        "COALESCE(S.NETTO, 0) AS WARTOSC_NETTO_PLN, COALESCE(S.VAT, 0) AS KWOTA_VAT, COALESCE(S.BRUTTO, 0) AS "
+        "WARTOSC_BRUTTO_PLN, C.KOD AS DOKUMENT_KORYGOWANY_KOD FROM DOKUMENTY_EWIDENCJA E "
+        "JOIN KSIEGOWANIE_VAT P ON P.FK_DEW = E.ID LEFT JOIN REJESTRY_VAT R ON R.ID = P.FK_RVT "
+        "LEFT JOIN DOKUMENTY_EWIDENCJA C ON C.ID = NULLIF(E.FK_DEW_KORYGOWANY_, 0) AND E.KOREKTA = 1 "
+        "LEFT JOIN (SELECT D.FK_DEW, SUM(D.WARTOSC_NETTO) AS NETTO, SUM(D.WARTOSC_VAT) AS VAT, "
+        "SUM(D.WARTOSC_BRUTTO) AS BRUTTO FROM DOKUMENTY_VAT D WHERE D.REJESTR = 1 GROUP BY D.FK_DEW) S "
+        "ON S.FK_DEW = P.FK_DEW");
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_KSIEGOWANIE_VAT")),
+              s.value(QStringLiteral("SELECT COUNT(*) FROM (") + former + u')'));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM (") + former
+                      + QStringLiteral(") O WHERE NOT EXISTS (SELECT 1 FROM V_KSIEGOWANIE_VAT V WHERE V.ID = O.ID AND ")
+                      + same.join(QStringLiteral(" AND ")) + u')'),
+              QStringLiteral("0"));
+    // The cases are there: the loose posting, the named document without a corrected number.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(RVT_KOD, '-') || '|' || WARTOSC_BRUTTO_PLN FROM "
+                                     "V_KSIEGOWANIE_VAT V JOIN KSIEGOWANIE_VAT P ON P.ID = V.ID WHERE P.FK_DEW = ")
+                      + loose),
+              QStringLiteral("-|0.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(DOKUMENT_KORYGOWANY_KOD, '-') FROM V_KSIEGOWANIE_VAT V JOIN "
+                                     "KSIEGOWANIE_VAT P ON P.ID = V.ID WHERE P.FK_DEW = ")
+                      + named),
+              QStringLiteral("-"));
+
+    // The sort column: the number in upper case, following the document, never a written value.
+    const auto sorted = [&](const QString &dew) {
+        return s.value(QStringLiteral("SELECT V.RD_DEW_KOD_SORT FROM V_KSIEGOWANIE_VAT V JOIN KSIEGOWANIE_VAT P ON "
+                                      "P.ID = V.ID WHERE P.FK_DEW = ")
+                       + dew);
+    };
+    EXPECT_EQ(sorted(loose), QStringLiteral("FA/MAŁA/") + loose);
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = 'inny/ą' WHERE ID = ") + loose));
+    EXPECT_EQ(sorted(loose), QStringLiteral("INNY/Ą"));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE KSIEGOWANIE_VAT SET RD_DEW_KOD_SORT = 'X', LP = 2 WHERE FK_DEW = ") + loose));
+    EXPECT_EQ(sorted(loose), QStringLiteral("INNY/Ą"));
+    EXPECT_EQ(sorted(bare), s.value(QStringLiteral("SELECT UPPER(KOD) FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + bare));
+}

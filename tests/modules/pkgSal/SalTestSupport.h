@@ -16,6 +16,7 @@
 #include "uAppSql.h"
 #include "uLog.h"
 #include "uSalRejestracja.h"
+#include "uTarvoIF.h"
 #include "uvynInterface.h"
 #include "uvynOtwieracze.h"
 #include "uxfmListaZalezna.h"
@@ -37,6 +38,11 @@ inline void aplikacja()
     if (AppSql)
         return;
     aplikacjaPoZalogowaniu();
+    // What the program loads and registers at start: the digest library (the former MD5 form of
+    // passwords) and the messages of procedure results, which the procedures' refusals show.
+    IF->MdlReg(QStringLiteral("vyncipher2.so"), QStringLiteral("SZYFROWANIE_LOCKBOX"));
+    IF->Funkcje.Ins(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"),
+                    &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
     RejestrujModul(IF, AppIF, SalTabelaRejestracji());
 }
 

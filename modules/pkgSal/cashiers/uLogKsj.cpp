@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogKsj.h"
+
+#include "Beep.h"
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uAppLogProcedura.h"
+#include "uSalSloty.h"
+#include "uvynInterface.h"
+#include "uvynSystemLog.h"
+#include "uvynTable.h"
+
+namespace {
+
+const QString kKsjId = QStringLiteral("KSJ_ID");
+constexpr int kMapaLogowania = 8;
+
+bool uzytkownikKasjer()
+{
+    return AppData && AppData->Val(1, QStringLiteral("KASJER")).trimmed() == u"1";
+}
+
+QString logowanie()
+{
+    return AppData->Val(kMapaLogowania, QStringLiteral("ID"));
+}
+
+// The typed password, empty when the dialog was cancelled.
+bool zapytajOHaslo(QWidget *owner, QString &haslo)
+{
+    TAppMapa wartosci;
+    TAppMapa dialog{{QStringLiteral("_@TITLE"), QStringLiteral(" · LOGOWANIE KASJERA · ")},
+                    {QStringLiteral("_@BITMAP"), QStringLiteral("6")},
+                    {QStringLiteral("PASSWORD"), QStringLiteral("1")},
+                    {QStringLiteral("XHINT"), QStringLiteral("HASŁO KASJERA")}};
+    if (!AppIF || AppIF->Dialog(IDX("DI_NSR"), &wartosci, &dialog, owner) < 1)
+        return false;
+    haslo = AppLog::vynValue(&wartosci, QStringLiteral("NUMER_SERYJNY"));
+    return true;
+}
+
+}   // namespace
+
+LogKsj::LogKsj() : TLog(IDX("MI_KSJ"))
+{
+    UstawPrawa(QStringLiteral("UPR_ADM_UZT"));
+    UstawOperacje(sloty::ksj::kZalogujKasjera, &LogKsj::Zaloguj_Kasjera);
+    UstawOperacje(sloty::ksj::kWylogujKasjera, &LogKsj::Wyloguj_Kasjera);
+}
+
+QString LogKsj::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_KSJ_ID"));
+}
+
+int LogKsj::Zaloguj_Kasjera(TAppMapa *, QWidget *owner, int, TAppMapa *wynik)
+{
+    QString haslo;
+    if (!uzytkownikKasjer() || !zapytajOHaslo(owner, haslo))
+        return 0;
+    // A salted digest cannot be looked up: every active cashier's stored one is checked.
+    TvynRecordSet aktywni;
+    if (TvynTable *tabela = Tabela())
+        tabela->SelectRecordSet(&aktywni, QStringLiteral(" WHERE NIEAKTYWNY = 0"), QStringLiteral("ID"), true);
+    const TvynRecord *kasjer = nullptr;
+    int zgodne = 0;
+    bool dawnaPostac = false;
+    for (const TvynRecord &r : aktywni) {
+        bool dawna = false;
+        if (AppLog::HasloZgodne(haslo, AppLog::vynValue(&r, QStringLiteral("HASLO")).trimmed(), &dawna)) {
+            kasjer = &r;
+            dawnaPostac = dawna;
+            ++zgodne;
+        }
+    }
+    if (zgodne != 1) {
+        AppIF->Kom(QStringLiteral("Hasło niepoprawne !"), vynKmn::kmnInformacja);
+        vyn::rtl::beep();
+        return 0;
+    }
+    const int id = AppLog::vynValue(kasjer, QStringLiteral("ID")).trimmed().toInt();
+    if (AppLog::Procedura(
+            IDX("SPI_P_KSJ_LOGUJ"),
+            {{QStringLiteral("PI_LGW_ID"), logowanie()}, {QStringLiteral("PI_KSJ_ID"), QString::number(id)}})
+        <= 0)
+        return 0;
+    if (wynik)
+        (*wynik)[QStringLiteral("KSJ_KOD")] = AppLog::vynValue(kasjer, QStringLiteral("KOD")).trimmed();
+    AppData->Wartosci()[kKsjId] = QString::number(id);
+    if (dawnaPostac)
+        zapiszNowaPostac(id, haslo);
+    return id;
+}
+
+void LogKsj::zapiszNowaPostac(int id, const QString &haslo)
+{
+    // A digest of the former form is replaced by the current form once it has let the cashier in.
+    TvynRecord nowe{{QStringLiteral("HASLO"), AppLog::SkrotHasla(haslo)}};
+    QString pole;
+    if ((!Tabela() || Tabela()->UpdatePk(&nowe, pole, QString::number(id), false, false) < 0) && IF && IF->Log)
+        IF->Log->Error(QStringLiteral("[LogKsj] Nie zapisano nowej postaci hasła kasjera %1.").arg(id));
+}
+
+int LogKsj::Wyloguj_Kasjera(TAppMapa *, QWidget *, int, TAppMapa *)
+{
+    if (!uzytkownikKasjer())
+        return 0;
+    const QString kasjer = AppData->Val(kMapaLogowania, kKsjId).trimmed();
+    if (kasjer.isEmpty() || kasjer == u"0")
+        return 0;
+    const int wynik = AppLog::Procedura(IDX("SPI_P_KSJ_WYLOGUJ"), {{QStringLiteral("PI_LGW_ID"), logowanie()}});
+    if (wynik > 0)
+        AppData->Wartosci()[kKsjId] = QString();
+    return wynik;
+}

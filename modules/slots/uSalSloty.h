@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The operation slots of pkgSal's logic objects by name: the registration (TLog::UstawOperacje) and
+// every caller use the name, never the number.
+
+namespace sloty {
+
+// MI_KSJ, LogKsj: a point-of-sale cashier logged in and out under the current login.
+namespace ksj {
+inline constexpr int kZalogujKasjera = 0;
+inline constexpr int kWylogujKasjera = 1;
+}   // namespace ksj
+
+// MI_KVT, LogKvt: the VAT registers' print, export and approval step.
+namespace kvt {
+inline constexpr int kDrukujRejestry = 0;
+inline constexpr int kEksportujRejestry = 1;
+inline constexpr int kZatwierdzRejestry = 2;
+}   // namespace kvt
+
+}   // namespace sloty

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The VAT registers' logic with its dialog and print played by the test: posting a period (the
+// dialog's answer returned whatever the procedure says), the registers printed as chosen (sales
+// first), the approval's period, the export not built yet; and a walk from the main window's item
+// "Rejestry VAT" through the list's add to the posted document's row.
+
+#include "MessageRecorder.h"
+#include "OknoGlowneTestSupport.h"
+#include "SalTestSupport.h"
+#include "ufmKvtLst.h"
+#include "uAppBrakFunkcji.h"
+#include "uSalSloty.h"
+
+#include <QDate>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace rejestry_vat_test {
+
+using namespace sal_test;
+
+// The VAT-registers dialog: each opening's parameters noted, answered with `odpowiedz` and the values.
+struct DialogRejestrow
+{
+    DialogRejestrow()
+        : zastepca(AppIF->Dialogs, IDX("DI_REJESTRY_VAT"), [this](TAppMapa *w, TAppMapa *p, QWidget *) {
+              parametry.push_back(p ? *p : TAppMapa());
+              if (w)
+                  *w = wartosci;
+              return odpowiedz;
+          })
+    {}
+    int odpowiedz = 1;
+    TAppMapa wartosci;
+    std::vector<TAppMapa> parametry;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> zastepca;
+};
+
+// The register print: the type of each print opened, with what else it was given.
+struct WydrukRejestru
+{
+    WydrukRejestru()
+        : zastepca(AppIF->Prints, IDX("PI_DVTREJ"),
+                   [this](int id, int indeks, const QString &tytul, QWidget *, TAppMapa *p, TAppMapa *dodatkowe) {
+                       EXPECT_EQ(id, 0);
+                       EXPECT_EQ(indeks, IDX("MI_DEWREJ"));
+                       EXPECT_TRUE(tytul.isEmpty());
+                       EXPECT_EQ(dodatkowe, nullptr);
+                       typy << AppLog::vynValue(p, QStringLiteral("TYP"));
+                       okresy << AppLog::vynValue(p, QStringLiteral("DATA_OD")) + u'/'
+                               + AppLog::vynValue(p, QStringLiteral("DATA_DO"));
+                       return 1;
+                   })
+    {}
+    QStringList typy, okresy;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> zastepca;
+};
+
+QString dzis()
+{
+    return QDate::currentDate().toString(Qt::ISODate);
+}
+
+// The posting of the document, "" when not posted.
+QString ksiegowanieDokumentu(int dew)
+{
+    return wartoscZBazy(QStringLiteral("SELECT COALESCE(MAX(ID), '') FROM KSIEGOWANIE_VAT WHERE FK_DEW = %1").arg(dew))
+        .toString();
+}
+
+class RejestryVat : public ListaTest
+{
+protected:
+    TLog *logika() const { return AppIF->Logs.Val(IDX("MI_KVT")); }
+    int operacja(int slot)
+    {
+        TAppMapa parametry;
+        TAppMapa wynik;
+        return TLog::OperacjaObiektu(IDX("MI_KVT"), slot, &parametry, host.get(), 0, &wynik);
+    }
+};
+
+TEST_F(RejestryVat, KsiegowanieOkresuZwracaOdpowiedzDialogu)
+{
+    ASSERT_NE(logika(), nullptr);
+    const struct
+    {
+        const char *opis;
+        const char *prawa;
+        int odpowiedz;
+        bool odwroconyOkres;
+        int wynik;
+        bool zaksiegowany;
+        int komunikatow;
+    } przypadki[] = {
+        {"without the right: refused before the dialog", "", 1, false, -1, false, 1},
+        {"dialog cancelled", "UPR_SPR_KSG", 0, false, 0, false, 0},
+        {"the period posted", "UPR_SPR_KSG", 1, false, 1, true, 0},
+        {"a period ending before it begins: refused by the database, still the dialog's answer", "UPR_SPR_KSG", 1, true,
+         1, false, 1},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        prawa(QLatin1String(p.prawa));
+        const int dew = dokument("FA", 2);
+        DialogRejestrow dialog;
+        dialog.odpowiedz = p.odpowiedz;
+        const QString od = p.odwroconyOkres ? QDate::currentDate().addDays(1).toString(Qt::ISODate) : dzis();
+        dialog.wartosci = {{"DATA_OD", od}, {"DATA_DO", dzis()}};
+        const int przed = komunikaty.count();
+        TAppMapa parametry{{"NIEUZYWANY", "1"}};
+        TAppMapa wartosci;
+        const int wynik = logika()->Dodaj(&parametry, &wartosci, host.get());
+        EXPECT_EQ(wynik > 0 ? 1 : (wynik == 0 ? 0 : -1), p.wynik) << wynik;
+        EXPECT_EQ(ksiegowanieDokumentu(dew).isEmpty(), !p.zaksiegowany);
+        EXPECT_EQ(komunikaty.count() - przed, p.komunikatow) << komunikaty.lastText().toStdString();
+        if (*p.prawa) {
+            ASSERT_EQ(dialog.parametry.size(), 1u);
+            EXPECT_EQ(dialog.parametry[0], (TAppMapa{{"DODAJ", "1"}}));
+        } else {
+            EXPECT_TRUE(dialog.parametry.empty());
+        }
+        if (p.zaksiegowany) {
+            EXPECT_EQ(liczba(QStringLiteral("SELECT UZT_ID FROM KSIEGOWANIE_VAT WHERE FK_DEW = %1").arg(dew)),
+                      AppData->Val(1, QStringLiteral("ID")).toInt());
+        }
+        // Left posted or not, the next case starts from its own document.
+        wykonaj(QStringLiteral("DELETE FROM KSIEGOWANIE_VAT WHERE FK_DEW = %1").arg(dew));
+    }
+}
+
+TEST_F(RejestryVat, WydrukRejestrowWybranych)
+{
+    const struct
+    {
+        const char *sprzedaz;
+        const char *zakup;
+        int odpowiedz;
+        QStringList typy;
+    } przypadki[] = {
+        {"1", "1", 1, {"1", "0"}},   {"1", "0", 1, {"1"}},          {"0", "1", 1, {"0"}}, {"0", "0", 1, {}},
+        {"True", "False", 1, {"1"}}, {"-1", "true", 1, {"1", "0"}}, {"", "", 1, {}},      {"1", "1", 0, {}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(std::string(p.sprzedaz) + "/" + p.zakup + " answer " + std::to_string(p.odpowiedz));
+        DialogRejestrow dialog;
+        dialog.odpowiedz = p.odpowiedz;
+        dialog.wartosci = {
+            {"DATA_OD", "2031-01-01"}, {"DATA_DO", "2031-01-31"}, {"REJSPR", p.sprzedaz}, {"REJZAK", p.zakup}};
+        WydrukRejestru druk;
+        EXPECT_EQ(operacja(sloty::kvt::kDrukujRejestry), p.odpowiedz);
+        EXPECT_EQ(druk.typy, p.typy);
+        for (const QString &okres : druk.okresy)
+            EXPECT_EQ(okres, QStringLiteral("2031-01-01/2031-01-31"));
+        ASSERT_EQ(dialog.parametry.size(), 1u);
+        EXPECT_EQ(dialog.parametry[0], (TAppMapa{{"_@TITLE", " · WYDRUK REJESTRÓW VAT · "}, {"WYBOR_REJESTROW", "1"}}));
+    }
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+}
+
+TEST_F(RejestryVat, ZatwierdzenieIEksport)
+{
+    for (const int odpowiedz : {1, 0}) {
+        DialogRejestrow dialog;
+        dialog.odpowiedz = odpowiedz;
+        EXPECT_EQ(operacja(sloty::kvt::kZatwierdzRejestry), odpowiedz);
+        ASSERT_EQ(dialog.parametry.size(), 1u);
+        EXPECT_EQ(dialog.parametry[0], (TAppMapa{{"_@TITLE", " · ZATWIERDŹ DOKUMENTY · "}}));
+    }
+    EXPECT_EQ(komunikaty.count(), 0);
+    // The export's writers are not built: the user is told, no dialog opens.
+    DialogRejestrow dialog;
+    EXPECT_EQ(operacja(sloty::kvt::kEksportujRejestry), -1);
+    EXPECT_TRUE(dialog.parametry.empty());
+    ASSERT_EQ(komunikaty.count(), 1);
+    EXPECT_EQ(komunikaty.lastText(), kFunkcjaNiedostepna);
+}
+
+TEST(SpacerRejestrowVat, OdRejestrowPrzezDodajDoZaksiegowanegoDokumentu)
+{
+    aplikacja();
+    prawa(QStringLiteral("UPR_SPR UPR_SPR_KSG"));
+    MessageRecorder komunikaty;
+    const okno_test::PolaczenieZaOknem polaczenie;
+    wykonaj(QStringLiteral("DELETE FROM KSIEGOWANIE_VAT"));
+    const int faktura = dokument("FA", 2);
+    DialogRejestrow dialog;
+    dialog.wartosci = {{"DATA_OD", dzis()}, {"DATA_DO", dzis()}};
+
+    TfrMain okno;
+    okno.resize(1280, 860);
+    okno_test::kontrolerZakladek(okno);
+    okno.KliknijElement(QStringLiteral("nbiRejestryVat"));
+    ASSERT_EQ(okno.cxPageControl1->count(), 1) << komunikaty.texts().join(u'\n').toStdString();
+    auto *lista = okno.cxPageControl1->currentWidget()->findChild<TfmKvtLst *>(QStringLiteral("fmKvtLst"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->getTitle(), QStringLiteral(" · REJESTRY VAT · "));
+    EXPECT_TRUE(klucze(*lista).isEmpty());
+
+    QTest::mouseClick(lista->sbDodaj, Qt::LeftButton);
+    ASSERT_EQ(dialog.parametry.size(), 1u);
+    const QString ksiegowanie = ksiegowanieDokumentu(faktura);
+    ASSERT_FALSE(ksiegowanie.isEmpty()) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(klucze(*lista).contains(ksiegowanie));
+    const int wiersz = lista->tvMain->rowCount() > 0 ? [&] {
+        for (int r = 0; r < lista->tvMain->rowCount(); ++r)
+            if (lista->tvMain->value(r, QStringLiteral("tvMainID")).toString() == ksiegowanie)
+                return r;
+        return -1;
+    }()
+                                                     : -1;
+    ASSERT_GE(wiersz, 0);
+    EXPECT_EQ(lista->tvMain->value(wiersz, QStringLiteral("tvMainDEW_KOD")).toString(),
+              QStringLiteral("S/%1").arg(faktura));
+    EXPECT_EQ(lista->tvMain->value(wiersz, QStringLiteral("tvMainRVT_KOD")).toString(),
+              QStringLiteral("Rejestr sprzedaży"));
+    zrzut(&okno, "sal_spacer_rejestry_vat.png");
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+}   // namespace rejestry_vat_test
