@@ -43,10 +43,11 @@ protected:
         host->resize(1000, 500);
     }
     template <class T>
-    T *ramka(int n, int log, TAppMapa parametry)
+    // The list frame of identifier n over the SQL identifier `sql` (n's own when 0).
+    T *ramka(int n, int log, TAppMapa parametry, int sql = 0)
     {
         m_parametry = std::move(parametry);
-        auto *l = qobject_cast<T *>(AppIF->ListFrames.Val(n)(log, n, &m_parametry, host.get()));
+        auto *l = qobject_cast<T *>(AppIF->ListFrames.Val(n)(log, sql ? sql : n, &m_parametry, host.get()));
         EXPECT_NE(l, nullptr);
         if (l)
             l->Refresh(0);
@@ -495,6 +496,64 @@ TEST_F(KorektaZuzycia, PartieBezAutomatuIZlaListaPozycji)
                   s1.back().id),
               -1);
     EXPECT_EQ(stan(), QStringLiteral("2.0000 2.0000 2.0000"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+}   // namespace
+
+namespace {
+
+// The component form by the line's reservation type and the opener's stage flag: the box offered only
+// for a line reserved by hand, reported ticked otherwise; the stage editable only when the opener says
+// so.
+TEST_F(OknaZsr, FormaSkladnikaWedlugTypuRezerwacji)
+{
+    const PozycjaSkladnikow p = pozycjaSkladnikow(QStringLiteral("ZSR-T"), 2);
+    const Skladnik s = skladnik(p, surowiec(QStringLiteral("ZSR-T1")), QStringLiteral("2"));
+    const struct
+    {
+        const char *typ, *etap;
+        bool widoczna, etapWlaczony;
+    } przypadki[] = {
+        {"0", "0", true, false}, {"1", "0", false, false}, {"255", "1", false, true}, {"", "1", true, true}};
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.typ);
+        ModalDriver kierowca;
+        bool widoczna = !c.widoczna, etap = !c.etapWlaczony, zaznaczona = false;
+        kierowca
+            .then([&](QWidget *w) {
+                auto *forma = qobject_cast<TfrZsrEdc *>(w);
+                ASSERT_NE(forma, nullptr);
+                widoczna = forma->ckRezerwuj->isVisibleTo(forma);
+                zaznaczona = forma->ckRezerwuj->value().toBool();
+                etap = forma->cbFk_Zsr_Epr->isEnabled();
+            })
+            .press(QStringLiteral("btZatwierdz"));
+        TAppMapa wartosci, params{{QStringLiteral("FK_ZSR_EPR_ENABLED"), QLatin1String(c.etap)}};
+        if (*c.typ)
+            params[QStringLiteral("TYP_REZERWACJI")] = QLatin1String(c.typ);
+        EXPECT_GT(AppIF->Edits.Val(kZsrOkna)(kZsrOkna, true, QString::number(s.id), &params, &wartosci, host.get()), 0);
+        EXPECT_EQ(kierowca.pending(), 0);
+        EXPECT_EQ(widoczna, c.widoczna);
+        EXPECT_TRUE(zaznaczona);
+        EXPECT_EQ(etap, c.etapWlaczony);
+        EXPECT_EQ(AppLog::vynValue(&params, QStringLiteral("_REZERWUJ_AUTOMATYCZNIE")), QStringLiteral("1"));
+        EXPECT_EQ(AppLog::vynValue(&params, QStringLiteral("ILOSC_ZUZYTA")).toDouble(), 2.0);
+    }
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+// Without items the correction list groups every component of the view by material.
+TEST_F(OknaZsr, KorektaBezPozycjiGrupujeWszystko)
+{
+    const int r = surowiec(QStringLiteral("ZSR-G1"));
+    for (int i = 0; i < 2; ++i)
+        skladnik(pozycjaSkladnikow(QStringLiteral("ZSR-G%1").arg(i), 2), r, QStringLiteral("1.5"));
+    auto *l = ramka<TfmZsrKorLst>(IDX("MI_ZSRKOR"), -1, {}, IDX("MI_DPZRPR"));
+    ASSERT_NE(l, nullptr);
+    const int wiersze = liczba(QStringLiteral("SELECT COUNT(DISTINCT FK_PRD) FROM V_DPZ_RPR"));
+    EXPECT_EQ(l->tvMain->rowCount(), wiersze);
+    EXPECT_TRUE(wierszeListy(*l, {"PRD_KOD", "ILOSC"}).contains(QStringLiteral("ZSR-G1|3")));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 
