@@ -99,6 +99,8 @@ int LogZsr::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
 int LogZsr::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     const QString pk = QString::number(id);
+    if (const int prawo = Prawo(Polecenie::Edytuj, pk); prawo <= 0)
+        return prawo;
     TvynRecord skladnik;
     if (!Tabela() || Tabela()->SelectRecordPk(&skladnik, pk, true) <= 0)
         return 0;
