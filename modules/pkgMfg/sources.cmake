@@ -11,6 +11,7 @@ set(PKGMFG_FOLDERS
     orders
     stages
     quality
+    materials
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -41,6 +42,14 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/items/uLogZprPzEtapy.cpp
     ${PKGMFG_DIR}/items/uLogZprPzWycofanie.cpp
     ${PKGMFG_DIR}/items/uLogZprPzDokumenty.cpp
+    # the components of an item: their logic
+    ${PKGMFG_DIR}/materials/uLogZsr.cpp ${PKGMFG_DIR}/materials/uLogZsr.h
+    # the components' lists, their correction form and the consumption correction of a set of items
+    ${PKGMFG_DIR}/materials/ufmZsrListy.cpp ${PKGMFG_DIR}/materials/ufmZsrListy.h
+    ${PKGMFG_DIR}/materials/uZsrFormy.cpp ${PKGMFG_DIR}/materials/uZsrFormy.h
+    ${PKGMFG_DIR}/materials/ufrZsrEdc.cpp ${PKGMFG_DIR}/materials/ufrZsrEdc.h
+    ${PKGMFG_DIR}/materials/ufmZsrKorLst.cpp ${PKGMFG_DIR}/materials/ufmZsrKorLst.h
+    ${PKGMFG_DIR}/materials/ufrZsrEdc_.cpp ${PKGMFG_DIR}/materials/ufrZsrEdc_.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

@@ -34,6 +34,13 @@ inline constexpr int kWycofajZPlanowania = 12;
 inline constexpr int kIloscDoZakonczenia = 13;
 }   // namespace zprpz
 
+// MI_ZSR, LogZsr: the components of an item.
+namespace zsr {
+inline constexpr int kZamiennik = 2;
+inline constexpr int kDodajSurowiecDoProdukcji = 3;
+inline constexpr int kPrzeliczIlosc = 4;
+}   // namespace zsr
+
 // MI_EPR, LogEpr: production stages.
 namespace epr {
 inline constexpr int kPrzydzielPracownika = 0;

@@ -306,7 +306,8 @@ TEST_F(Planning, DemandLinesWithStockShortagesAndTheirOrders)
 
 // The material kept on a consumption row follows every change that can move it: the row's own keys,
 // its document line's product, insert (the line key is no foreign key: a row may name a line written
-// later) and delete, its component's products and delete (the key sets the row's to NULL).
+// later) and the row leaving it, its component's products and delete (the key sets the row's to NULL).
+// A deleted line no longer leaves its row behind falling back to the component: the row goes with it.
 TEST_F(Planning, TheRowsKeptMaterialFollowsItsLineAndComponent)
 {
     DictionarySession s;
@@ -345,7 +346,7 @@ TEST_F(Planning, TheRowsKeptMaterialFollowsItsLineAndComponent)
          c},
         {QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_PRD = %1 WHERE ID = %2").arg(a, line), a},
         {QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET FK_PRD_DOMYSLNY = %1 WHERE ID = %2").arg(c, first), a},
-        {QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + line, c},
+        {QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET FK_DPZ = 0 WHERE ID = ") + row, c},
         {QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET FK_ZSR_SRC = %1 WHERE ID = %2").arg(second, row), d},
         {QStringLiteral("DELETE FROM SKLADNIKI_RECEPTURY WHERE ID = ") + second, QString()},
         {QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET RD_FK_PRD = %1 WHERE ID = %2").arg(a, row), QString()},
@@ -364,5 +365,8 @@ TEST_F(Planning, TheRowsKeptMaterialFollowsItsLineAndComponent)
         EXPECT_EQ(s.value(kept), m + u':' + m);
         EXPECT_EQ(s.value(demand), step.material.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     }
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET FK_DPZ = %1 WHERE ID = %2").arg(line, row)));
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + line));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM ZUZYCIE_SUROWCOW WHERE ID = ") + row), QStringLiteral("0"));
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }

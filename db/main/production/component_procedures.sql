@@ -27,6 +27,10 @@
                      row's ratio (PRZELICZNIK_LICZNIK / PRZELICZNIK_MIANOWNIK of the material, 1 / 1 when
                      the row holds none), ZAMIENNIK 1. -241 an item at 4, -1640 an unknown component
                      or one without a line, a substitute of another material.
+
+  A component's line on the item's RPR document holds the consumption of the components naming it
+  (a trigger on the component; the reservations above it released), and a deleted line deletes the
+  components naming it (their line key is no foreign key).
 */
 
 SET TERM ^ ;
@@ -67,15 +71,14 @@ BEGIN
     VALUES (:PO_WYNIK, :ITEM, :DPZ, 0, 0, 0, 0, NULL, F_UZT_SESJI());
 END^
 
-/* The line of a corrected component follows its consumption; its reservation with it when asked. */
-CREATE PROCEDURE P_ZSR_KOREKTA_LINIA (PI_DPZ_ID INTEGER, PI_ILOSC NUMERIC(18,4), PI_REZERWACJA INTEGER)
+/* The line of a corrected component has followed its consumption (the component's trigger); its
+   reservation follows it when asked. */
+CREATE PROCEDURE P_ZSR_KOREKTA_LINIA (PI_DPZ_ID INTEGER, PI_REZERWACJA INTEGER)
 AS
     DECLARE PARTIE INTEGER;
     DECLARE BRAK NUMERIC(18,4);
     DECLARE R INTEGER;
 BEGIN
-    UPDATE DOKUMENTY_POZYCJE SET ILOSC = :PI_ILOSC, ILOSC_JM = :PI_ILOSC WHERE ID = :PI_DPZ_ID;
-    EXECUTE PROCEDURE P_RZW_PRZYTNIJ(:PI_DPZ_ID);
     IF (PI_REZERWACJA <> 1) THEN
         EXIT;
     SELECT P.REZERWACJA_PARTII, D.ILOSC - COALESCE((SELECT SUM(RZW_ILOSC) FROM REZERWACJE WHERE FK_RZW_DPZ = D.ID), 0)
@@ -121,11 +124,11 @@ BEGIN
         WHERE ID = :ZSR;
     END
     UPDATE ZUZYCIE_SUROWCOW SET ILOSC_ZUZYTA = ILOSC_ZUZYTA + (:PI_ILOSC - :RAZEM) WHERE ID = :NAJWIEKSZY;
-    FOR SELECT Z.FK_DPZ, Z.ILOSC_ZUZYTA
+    FOR SELECT Z.FK_DPZ
         FROM P_ZPRPZ_KLUCZE(:PI_ZPRPZ_ID_LIST) K JOIN ZUZYCIE_SUROWCOW Z ON Z.FK_ZSR_ZPRPZ = K.PO_ID
         WHERE Z.RD_FK_PRD = :PI_PRD_ID AND Z.FK_DPZ > 0 ORDER BY Z.ID
-        INTO :DPZ, :WAGA DO
-        EXECUTE PROCEDURE P_ZSR_KOREKTA_LINIA(:DPZ, :WAGA, COALESCE(:PI_REZERWACJA, 0));
+        INTO :DPZ DO
+        EXECUTE PROCEDURE P_ZSR_KOREKTA_LINIA(:DPZ, COALESCE(:PI_REZERWACJA, 0));
 END^
 
 CREATE PROCEDURE P_ZSR_KOREKTA (PI_PRZYCZYNA VARCHAR(1000), PI_PRD_ID INTEGER, PI_ZPRPZ_ID_LIST BLOB SUB_TYPE TEXT,
@@ -205,6 +208,27 @@ BEGIN
         ILOSC_RECEPTURA = F_ZPR_UDZIAL(ILOSC_RECEPTURA, :LICZNIK, :MIANOWNIK)
     WHERE ID = :PI_ID_ZSR;
     PO_WYNIK = 1;
+END^
+
+/* A component's line on its item's RPR document (group 4: no stock moves) holds what the components
+   naming it consumed; its reservations above that are released. */
+CREATE TRIGGER T_ZUZYCIE_SUROWCOW_AU_DPZ FOR ZUZYCIE_SUROWCOW AFTER UPDATE POSITION 20 AS
+    DECLARE ILOSC NUMERIC(18,4);
+BEGIN
+    IF (NEW.FK_DPZ <= 0 OR NEW.ILOSC_ZUZYTA IS NOT DISTINCT FROM OLD.ILOSC_ZUZYTA) THEN
+        EXIT;
+    SELECT COALESCE(SUM(ILOSC_ZUZYTA), 0) FROM ZUZYCIE_SUROWCOW WHERE FK_DPZ = NEW.FK_DPZ INTO :ILOSC;
+    UPDATE DOKUMENTY_POZYCJE SET ILOSC = :ILOSC, ILOSC_JM = :ILOSC
+    WHERE ID = NEW.FK_DPZ AND RD_DKM_GRUPA = 4 AND ILOSC IS DISTINCT FROM :ILOSC;
+    IF (ROW_COUNT > 0) THEN
+        EXECUTE PROCEDURE P_RZW_PRZYTNIJ(NEW.FK_DPZ);
+END^
+
+/* A deleted line takes the components naming it (the line key is no foreign key, 0 for none). */
+CREATE TRIGGER T_DOKUMENTY_POZYCJE_AD_ZSR FOR DOKUMENTY_POZYCJE AFTER DELETE POSITION 25 AS
+BEGIN
+    IF (OLD.ID > 0) THEN
+        DELETE FROM ZUZYCIE_SUROWCOW WHERE FK_DPZ = OLD.ID;
 END^
 
 SET TERM ; ^

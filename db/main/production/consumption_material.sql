@@ -24,8 +24,8 @@ BEGIN
 END^
 
 /* The rows that name a line are computed again when it is inserted (the line key is no foreign key:
-   a row may name a line written later), written with another product or deleted (no longer seen:
-   its rows fall back to their components). */
+   a row may name a line written later) or written with another product; a deleted line deletes the
+   rows naming it (component_procedures.sql). */
 CREATE TRIGGER T_DOKUMENTY_POZYCJE_AIUD_ZSR FOR DOKUMENTY_POZYCJE AFTER INSERT OR UPDATE OR DELETE POSITION 30 AS
 BEGIN
     IF (INSERTING OR DELETING OR NEW.FK_PRD IS DISTINCT FROM OLD.FK_PRD) THEN

@@ -17,7 +17,8 @@
   - V_ZUZYCIE_SUROWCOW: ILOSC_ROZNICA the used quantity less the recipe's, ILOSC_ZMIANA that
     difference in percent of the recipe's (0 when the recipe's is 0), ILOSC_STATUS its sign (-1
     less, 0 as the recipe, 1 more); STATUS 0 a recipe component, 1 a substitute, 2 another
-    component; WARTOSC_SUROWCA the used quantity at the material's base purchase price.
+    component; WARTOSC_SUROWCA the used quantity at the material's base purchase price; FK_ZPR 0 for
+    a row of an item on no order (a serial number's own).
   - V_DEW_ZPRPZ_PRODUKCJA: one row per document of an item (the issues and receipts that
     DOKUMENTY_PRODUKCJA names), ID the document, PRC_KOD the document's employee.
 */
@@ -91,7 +92,7 @@ SELECT S.ID, M.FK_PRD, COALESCE(M.FK_NSR, 0), S.FK_DPZ, S.ILOSC_RECEPTURA, S.ILO
        SIGN(S.ILOSC_ZUZYTA - S.ILOSC_RECEPTURA), S.GRUPA, S.RECEPTURA, S.ZAMIENNIK,
        IIF(S.ZAMIENNIK = 1, 1, IIF(S.RECEPTURA = 1, 0, 2)), S.UWAGI,
        CAST(S.ILOSC_ZUZYTA * COALESCE(P.BAZOWA_CENA_ZAKUPU, 0) AS NUMERIC(18,4)), COALESCE(P.RD_JM_SYMBOL, ''),
-       S.FK_ZSR_ZPRPZ, S.FK_ZSR_EPR, M.FK_ZPR, F_DPZ_PARTIE(S.FK_DPZ)
+       S.FK_ZSR_ZPRPZ, S.FK_ZSR_EPR, COALESCE(M.FK_ZPR, 0), F_DPZ_PARTIE(S.FK_DPZ)
 FROM ZUZYCIE_SUROWCOW S
 JOIN V_ZSR_SUROWIEC M ON M.ID = S.ID
 LEFT JOIN PRODUKTY P ON P.ID = M.FK_PRD;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmZprLst.h"
 
+#include "EditItem.h"
 #include "GridDrag.h"
 #include "GridTableView.h"
 #include "Convert.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmZprPzKjkLst.h"
 
+#include "EditItem.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uLogCommon.h"

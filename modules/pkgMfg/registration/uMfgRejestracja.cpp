@@ -8,6 +8,11 @@
 #include "uLogW2k.h"
 #include "uLogWkn.h"
 #include "uLogZpr.h"
+#include "uLogZsr.h"
+#include "ufmZsrKorLst.h"
+#include "ufmZsrListy.h"
+#include "ufrZsrEdc.h"
+#include "ufrZsrEdc_.h"
 #include "uLogZprPz.h"
 #include "ufmDewZprpzLst.h"
 #include "ufmItemListy.h"
@@ -74,7 +79,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // production orders, their items and materials
         {"MI_ZPTZPR2", kLista, "TfmZptZpr2Lst", "", "", Czeka},
         {"MI_ZPR2", kLista, "TfmZpr2Lst", "", "", Lista<TfmZpr2Lst, TxfrLista>()},
-        {"MI_ZPRPZSUR", kLista, "TfmZprpzSurLst", "", "", Czeka},
+        {"MI_ZPRPZSUR", kLista, "TfmZprpzSurLst", "", "", Lista<TfmZprpzSurLst, TxfrLista>()},
         {"MI_RPRPRDZSR", kLista, "TfmRprPrdZsrLst", "", "", Czeka},
         {"MI_RPRPRDSRW", kLista, "TfmRprPrdSrwLst", "", "", Czeka},
         // production orders
@@ -85,8 +90,9 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_ZPRPZ", kEncja, "TfmZprPzLst", "TfrZprPzEdc", "LogZprPz", Logika<LogZprPz>() | CzekaReszta()},
         {"MI_ZPRPZ2_", kLista, "TfmZprPz2_Lst", "", "", Czeka},
         {"MI_ZPRPZ2_2", kLista, "TfmZprPz2_Lst", "", "", Czeka},
-        {"MI_ZSR", kEncja, "TfmZsrLstZal", "TfrZsrEdc", "LogZsr", Czeka},
-        {"MI_ZSR_", {krEdycja}, "", "TfrZsrEdc_", "", Czeka},
+        {"MI_ZSR", kEncja, "TfmZsrLstZal", "TfrZsrEdc", "LogZsr",
+         Lista<TfmZsrLstZal, TxfrLista>() | Edycja<TfrZsrEdc>() | Logika<LogZsr>()},
+        {"MI_ZSR_", {krEdycja}, "", "TfrZsrEdc_", "", Edycja<TfrZsrEdc_>()},
         // stages, workers and machines
         {"MI_EPRPRC", kLista, "TfmEprPrcLst", "", "", Czeka},
         {"MI_EPRMSZ", kLista, "TfmEprMszLst", "", "", Czeka},
@@ -109,7 +115,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},
         // reservations of materials for workers, corrections, raw-material returns
         {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Czeka},
-        {"MI_ZSRKOR", kLista, "TfmZsrKorLst", "", "", Czeka},
+        {"MI_ZSRKOR", kLista, "TfmZsrKorLst", "", "", Lista<TfmZsrKorLst, TxfrLista>()},
         {"MI_PRZR", kEncja, "TfmPrzrLst", "TfrPrzrEdc", "LogPrzr", Czeka},
         // batch statuses
         {"MI_SPR", kEncja, "TfmSprLst", "TfrSprEdc", "LogSpr",

@@ -111,15 +111,16 @@ TEST(ComponentProcedures, TheCorrectionSpreadsTheNewTotalToTheLastDecimal)
               QStringLiteral("0.4286 0.4285 0.1429"));
     // The lines shrank with them and released what they held above.
     EXPECT_EQ(c.state(), QStringLiteral("0.4286/0.4286/0.4286 0.4285/0.4285/0.4285 0.1429/0.1429/0.1429"));
-    // By the norms when nothing was consumed: 2 + 2 + 2 of 3.
+    // By the norms when nothing was consumed: 2 + 2 + 2 of 3. Setting the consumption to 0 emptied the
+    // lines, which released their reservations.
     ASSERT_TRUE(
         s.run(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET ILOSC_ZUZYTA = 0 WHERE ID IN (%1)").arg(c.zsr.join(u','))));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET ILOSC_RECEPTURA = 4 WHERE ID = ") + c.zsr[0]));
     EXPECT_EQ(c.correct(QStringLiteral("4"), c.all()), 1);
-    EXPECT_EQ(c.state(), QStringLiteral("2.0000/2.0000/0.4286 1.0000/1.0000/0.4285 1.0000/1.0000/0.1429"));
+    EXPECT_EQ(c.state(), QStringLiteral("2.0000/2.0000/0.0000 1.0000/1.0000/0.0000 1.0000/1.0000/0.0000"));
     // Only the listed items.
     EXPECT_EQ(c.correct(QStringLiteral("0"), c.items[1]), 1);
-    EXPECT_EQ(c.state(), QStringLiteral("2.0000/2.0000/0.4286 0.0000/0.0000/0.0000 1.0000/1.0000/0.1429"));
+    EXPECT_EQ(c.state(), QStringLiteral("2.0000/2.0000/0.0000 0.0000/0.0000/0.0000 1.0000/1.0000/0.0000"));
 }
 
 TEST(ComponentProcedures, TheReservationFollowsTheLineWhenAsked)
@@ -135,6 +136,46 @@ TEST(ComponentProcedures, TheReservationFollowsTheLineWhenAsked)
     // Without the box the lines grow and keep what they hold.
     EXPECT_EQ(c.correct(QStringLiteral("30"), c.all()), 1);
     EXPECT_EQ(c.state(), QStringLiteral("10.0000/10.0000/5.0000 10.0000/10.0000/5.0000 10.0000/10.0000/5.0000"));
+    EXPECT_EQ(c.l.tests(c.r1), QString());
+}
+
+// A component's line follows its consumption however it is written, releasing what it holds above it
+// (never reserving more); a deleted line takes the components naming it and nothing else.
+TEST(ComponentProcedures, ALineFollowsItsComponentAndTakesItAlongWhenDeleted)
+{
+    DictionarySession s;
+    Components c(s);
+    const struct
+    {
+        const char *used;
+        const char *state;
+    } steps[] = {
+        {"1.5", "1.5000/1.5000/1.5000 2.0000/2.0000/2.0000 2.0000/2.0000/2.0000"},
+        {"5", "5.0000/5.0000/1.5000 2.0000/2.0000/2.0000 2.0000/2.0000/2.0000"},
+        {"0", "0.0000/0.0000/0.0000 2.0000/2.0000/2.0000 2.0000/2.0000/2.0000"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.used);
+        ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET ILOSC_ZUZYTA = %1 WHERE ID = %2")
+                              .arg(QLatin1String(step.used), c.zsr[0])));
+        EXPECT_EQ(c.state(), QLatin1String(step.state));
+    }
+    // Another column of the component leaves its line as it is.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET ILOSC_RECEPTURA = 9 WHERE ID = ") + c.zsr[1]));
+    EXPECT_EQ(c.state(), QStringLiteral("0.0000/0.0000/0.0000 2.0000/2.0000/2.0000 2.0000/2.0000/2.0000"));
+    EXPECT_EQ(c.l.tests(c.r1), QString());
+
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + c.lines[1]));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM ZUZYCIE_SUROWCOW WHERE FK_ZSR_ZPRPZ "
+                                     "IN (%1) AND RD_FK_PRD = %2 ORDER BY ID)")
+                          .arg(c.items.join(u','), c.r1)),
+              c.zsr[0] + u',' + c.zsr[2]);
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral("SELECT COUNT(*) FROM ZUZYCIE_SUROWCOW WHERE FK_ZSR_ZPRPZ IN (%1)").arg(c.items.join(u','))),
+        QStringLiteral("3"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_DPZ = ") + c.lines[1]),
+              QStringLiteral("0"));
     EXPECT_EQ(c.l.tests(c.r1), QString());
 }
 

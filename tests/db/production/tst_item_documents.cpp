@@ -21,14 +21,20 @@ struct ItemRun
 {
     DictionarySession &s;
     Ledger l{s};
+    // The session the checks read through: the run's own, or a second connection's.
+    DictionarySession *reader = &s;
     QString w1 = QStringLiteral("1");
-    QString w2 = stockdb::warehouse(s, QStringLiteral("W2-PROD"));
+    QString w2;
     QString r1 = l.kept();
     QString r2 = l.kept();
     QString p = l.kept();
     QString reserved, item, line1, line2, zsr1, zsr2, rw1, rw2, pw;
 
-    explicit ItemRun(DictionarySession &session, const char *kind = "RW") : s(session)
+    // `w2code` names the second warehouse (a run that commits needs a code of its own).
+    explicit ItemRun(DictionarySession &session, const char *kind = "RW",
+                     const QString &w2code = QStringLiteral("W2-PROD"))
+        : s(session),
+          w2(stockdb::warehouse(s, w2code))
     {
         receipt(r1, "12", "10", w1);
         reserved = batchOf(receipt(r1, "8", "11", w1));
@@ -97,39 +103,42 @@ struct ItemRun
     // "status lines" of a document: "2 KS-12:6.0000".
     QString shape(const QString &dew)
     {
-        return s.value(QStringLiteral("SELECT E.STATUS || COALESCE((SELECT LIST(' ' || D.FK_PRD || ':' || "
-                                      "CAST(D.ILOSC AS NUMERIC(18,4)), '') FROM DOKUMENTY_POZYCJE D WHERE D.FK_DEW = "
-                                      "E.ID), '') FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = ")
-                       + dew);
+        return reader->value(
+            QStringLiteral("SELECT E.STATUS || COALESCE((SELECT LIST(' ' || D.FK_PRD || ':' || "
+                           "CAST(D.ILOSC AS NUMERIC(18,4)), '') FROM DOKUMENTY_POZYCJE D WHERE D.FK_DEW = "
+                           "E.ID), '') FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = ")
+            + dew);
     }
     QString itemState()
     {
-        return s.value(QStringLiteral("SELECT STATUS || IIF(DATA_ZAKONCZENIA IS NULL, '', ' done') FROM "
-                                      "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ")
-                       + item);
+        return reader->value(QStringLiteral("SELECT STATUS || IIF(DATA_ZAKONCZENIA IS NULL, '', ' done') FROM "
+                                            "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ")
+                             + item);
     }
     QString links()
     {
-        return s.value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_PRODUKCJA WHERE FK_ZPRPZ = ") + item);
+        return reader->value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_PRODUKCJA WHERE FK_ZPRPZ = ") + item);
     }
     // Everything the ledger holds of the three products and the documents' lines, to compare states.
     QString everything()
     {
-        return l.snapshot(r1) + u'#' + l.snapshot(r2) + u'#' + l.snapshot(p) + u'#' + shape(rw1) + u'#' + shape(rw2)
+        Ledger q{*reader};
+        return q.snapshot(r1) + u'#' + q.snapshot(r2) + u'#' + q.snapshot(p) + u'#' + shape(rw1) + u'#' + shape(rw2)
             + u'#' + shape(pw) + u'#' + itemState() + u'#' + links();
     }
     // "" while the ledger's own tests and the plain sums agree for the three products.
     QString ledgerFaults()
     {
         QString out;
+        Ledger q{*reader};
         for (const QString &prd : {r1, r2, p})
-            out += l.broken(prd) + l.tests(prd);
+            out += q.broken(prd) + q.tests(prd);
         return out;
     }
     // The ledger's stock, batches and batch moves of a product (not its reservations).
     QString stockRows(const QString &prd)
     {
-        return s.value(
+        return reader->value(
             QStringLiteral("SELECT COALESCE((SELECT LIST(FK_MGZ || '=' || ILOSC) FROM STANY WHERE FK_PRD = %1), '') || "
                            "'|' || COALESCE((SELECT LIST(ID || '=' || PRT_ILOSC || '/' || PRT_ILOSC_MAX) FROM PARTIE "
                            "WHERE RD_FK_PRT_PRD = %1), '') || '|' || COALESCE((SELECT LIST(R.ID || '=' || R.FK_PRT || "
@@ -147,10 +156,11 @@ struct ItemRun
     }
     QString reservedOnItemLines()
     {
-        return s.value(QStringLiteral("SELECT COALESCE(SUM(RZW_ILOSC), 0) FROM REZERWACJE WHERE FK_RZW_DPZ IN "
-                                      "(SELECT FK_DPZ FROM ZUZYCIE_SUROWCOW WHERE FK_ZSR_ZPRPZ = %1) OR FK_RZW_DPZ IN "
-                                      "(SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW IN (%2, %3, %4))")
-                           .arg(item, rw1, rw2, pw));
+        return reader->value(
+            QStringLiteral("SELECT COALESCE(SUM(RZW_ILOSC), 0) FROM REZERWACJE WHERE FK_RZW_DPZ IN "
+                           "(SELECT FK_DPZ FROM ZUZYCIE_SUROWCOW WHERE FK_ZSR_ZPRPZ = %1) OR FK_RZW_DPZ IN "
+                           "(SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW IN (%2, %3, %4))")
+                .arg(item, rw1, rw2, pw));
     }
 };
 
@@ -325,4 +335,115 @@ TEST(ItemDocuments, AFinishedItemWhoseProductWasIssuedStays)
     EXPECT_EQ(run.withdraw(), QStringLiteral("-707/") + run.p);
     EXPECT_EQ(run.everything(), before);
     EXPECT_EQ(run.ledgerFaults(), QString());
+}
+
+namespace {
+
+// The run's checks read through a second connection once its session committed what it did: what the
+// ledger booked is what another workstation sees. Each run names a second warehouse of its own (the
+// runs stay in the database).
+class SecondConnection
+{
+public:
+    explicit SecondConnection(ItemRun &run) : m_run(run) {}
+    // The check's result (a QString or QStringList, never a builder of temporaries).
+    template <class Check>
+    auto read(Check check)
+    {
+        m_run.s.tech().CommitTrans();
+        m_run.s.tech().StartTrans();
+        DictionarySession other{TestDatabase::instance().openAttachment()};
+        m_run.reader = &other;
+        auto out = check();
+        m_run.reader = &m_run.s;
+        return out;
+    }
+
+private:
+    ItemRun &m_run;
+};
+
+QString committedWarehouse(DictionarySession &s)
+{
+    return QStringLiteral("W2C-") + s.value(QStringLiteral("SELECT GEN_ID(G_MGZ_ID, 0) + 1 FROM RDB$DATABASE"));
+}
+
+}   // namespace
+
+// Every step of the ledger's agreement with production as a second connection reads it: the documents
+// made, the stock moved, the value received, no reservation left, the ledger's tests silent; a refused
+// run and a refused withdrawal leave what the other connection saw before.
+TEST(ItemDocuments, ASecondConnectionSeesWhatTheLedgerBooked)
+{
+    DictionarySession s{TestDatabase::instance().openAttachment()};
+    {
+        SCOPED_TRACE("issues and the receipt, then the withdrawal");
+        ItemRun run(s, "RW", committedWarehouse(s));
+        SecondConnection other(run);
+        const QString before = other.read([&] { return run.ledgerRows(); });
+        ASSERT_EQ(run.close(run.issues(), run.pw), run.item + u'/' + run.p);
+        const QString own = run.everything();
+        EXPECT_EQ(other.read([&] { return run.everything(); }), own);
+        EXPECT_EQ(other.read([&] {
+            return QStringList{run.shape(run.rw1), run.shape(run.rw2),        run.shape(run.pw), run.itemState(),
+                               run.links(),        run.reservedOnItemLines(), run.ledgerFaults()};
+        }),
+                  (QStringList{QStringLiteral("2 ") + run.r1 + QStringLiteral(":6.0000"),
+                               QStringLiteral("2 ") + run.r2 + QStringLiteral(":2.0000"),
+                               QStringLiteral("2 ") + run.p + QStringLiteral(":4.0000"), QStringLiteral("4 done"),
+                               QStringLiteral("3"), QStringLiteral("0"), QString()}));
+        EXPECT_EQ(other.read([&]() -> QString {
+            Ledger q{*run.reader};
+            return q.stock(run.r1, run.w1) + u' ' + q.stock(run.r2, run.w2) + u' ' + q.stock(run.p, run.w1) + u' '
+                + run.reader->value(QStringLiteral("SELECT '' || CAST(SUM(ILOSC * CENA_ZAKUPU) AS NUMERIC(18,2)) "
+                                                   "FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ")
+                                    + run.pw);
+        }),
+                  QStringLiteral("14.0000 3.0000 4.0000 74.00"));
+        ASSERT_EQ(run.withdraw(), QStringLiteral("1/") + run.p);
+        EXPECT_EQ(other.read([&] { return run.ledgerRows(); }), before);
+        EXPECT_EQ(other.read([&]() -> QString { return run.links() + u' ' + run.ledgerFaults(); }),
+                  QStringLiteral("0 "));
+    }
+    {
+        SCOPED_TRACE("issues to the order's contractor without a receipt");
+        ItemRun run(s, "WZ", committedWarehouse(s));
+        SecondConnection other(run);
+        const QString stockOfP = other.read([&] { return Ledger{*run.reader}.stock(run.p, run.w1); });
+        ASSERT_EQ(run.close(run.issues(), QStringLiteral("0")), run.item + u'/' + run.p);
+        EXPECT_EQ(other.read([&] {
+            return QStringList{run.shape(run.rw1),
+                               run.shape(run.rw2),
+                               run.shape(run.pw),
+                               run.links(),
+                               Ledger{*run.reader}.stock(run.p, run.w1),
+                               run.reservedOnItemLines(),
+                               run.ledgerFaults()};
+        }),
+                  (QStringList{QStringLiteral("2 ") + run.r1 + QStringLiteral(":6.0000"),
+                               QStringLiteral("2 ") + run.r2 + QStringLiteral(":2.0000"), QStringLiteral("1"),
+                               QStringLiteral("2"), stockOfP, QStringLiteral("0"), QString()}));
+    }
+    {
+        SCOPED_TRACE("R2 short in W2: -378");
+        ItemRun run(s, "RW", committedWarehouse(s));
+        ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET ILOSC_ZUZYTA = 6 WHERE ID = ") + run.zsr2));
+        SecondConnection other(run);
+        const QString before = other.read([&] { return run.everything(); });
+        EXPECT_EQ(run.close(run.issues(), run.pw).section(u'/', 0, 0), QStringLiteral("-378"));
+        EXPECT_EQ(other.read([&] { return run.everything(); }), before);
+        EXPECT_EQ(other.read([&] { return run.ledgerFaults(); }), QString());
+    }
+    {
+        SCOPED_TRACE("the product issued since: -707");
+        ItemRun run(s, "RW", committedWarehouse(s));
+        SecondConnection other(run);
+        ASSERT_EQ(run.close(run.issues(), run.pw), run.item + u'/' + run.p);
+        run.l.posted("WZ", run.p, "1", "2025-03-11", run.w1);
+        const QString before = other.read([&] { return run.everything(); });
+        EXPECT_EQ(run.withdraw(), QStringLiteral("-707/") + run.p);
+        EXPECT_EQ(other.read([&] { return run.everything(); }), before);
+        EXPECT_EQ(other.read([&] { return run.ledgerFaults(); }), QString());
+    }
+    s.tech().CommitTrans();
 }
