@@ -2,10 +2,14 @@
 #include "uSzbSprDane.h"
 
 #include "Convert.h"
+#include "FbQuery.h"
+#include "FbTransaction.h"
 #include "Identifiers.h"
-#include "SqlLiteral.h"
+#include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uvynInterface.h"
+#include "uvynSystemLog.h"
 #include "uvynTable.h"
 #include "uvynView.h"
 
@@ -19,11 +23,6 @@ namespace {
 constexpr int kMsNaMinute = 60000;
 // Above it minutes × 60,000 would not fit the timer's interval.
 constexpr int kMaksMinut = std::numeric_limits<int>::max() / kMsNaMinute;
-
-double liczba(const TvynRecord &r, const char *pole)
-{
-    return AppLog::vynStrToDouble(AppLog::vynValue(&r, QLatin1String(pole)), 0);
-}
 
 }   // namespace
 
@@ -60,34 +59,41 @@ TProdukt SzukajProduktu(const QString &kod, int magazyn)
     const QString tekst = kod.trimmed();
     TvynView *smg = AppIF->Views.Val(IDX("MI_SMG"));
     const int cennik = DomyslnyCennik();
-    if (tekst.isEmpty() || !smg || cennik <= 0)
+    if (tekst.isEmpty() || !smg || cennik <= 0 || !AppDM || !AppDM->AppDb)
         return p;
-    const QString wzor = vyn::rtl::sqlQuoted(tekst.toUpper(), QStringLiteral("'"), QStringLiteral("'"));
-    // The products' upper-case indexes of code and barcode serve the two comparisons.
-    const QString warunek =
-        QStringLiteral(" WHERE (UPPER(PRD_KOD) COLLATE UTF8 LIKE %1 OR UPPER(KOD_KRESKOWY) COLLATE UTF8 LIKE %1) "
-                       "AND FK_CNN = %2 AND FK_MGZ = %3 AND DEFINIOWALNY_SZABLON = 0")
-            .arg(wzor)
-            .arg(cennik)
-            .arg(magazyn);
-    TvynRecord r;
-    const int ile = smg->SelectRecordWhereFields(
-        &r, QStringLiteral("ID, NAZWA, PRD_FK_CGR, CEN_CENA_WALUTA, CEN_CENA_WALUTA_BRUTTO, ILOSC_CALKOWITA"), warunek,
-        true);
-    if (ile < 0) {
+    // The typed text is bound as the pattern: "%" and "_" act as wildcards, a quote is data. The
+    // products' upper-case indexes of code and barcode serve the two comparisons.
+    const QString sql =
+        QStringLiteral("SELECT FIRST 2 ID, NAZWA, PRD_FK_CGR, CEN_CENA_WALUTA, CEN_CENA_WALUTA_BRUTTO, ILOSC_CALKOWITA"
+                       " FROM %1 WHERE (UPPER(PRD_KOD) COLLATE UTF8 LIKE :WZOR OR UPPER(KOD_KRESKOWY) COLLATE UTF8"
+                       " LIKE :WZOR) AND FK_CNN = :CNN AND FK_MGZ = :MGZ AND DEFINIOWALNY_SZABLON = 0")
+            .arg(smg->getName());
+    vyn::fb::FbTransaction transakcja(*AppDM->AppDb, vyn::fb::FbTransactionMode::ReadOnly);
+    vyn::fb::FbQuery zapytanie(transakcja, sql);
+    zapytanie.setParam(QStringLiteral("WZOR"), tekst.toUpper());
+    zapytanie.setParam(QStringLiteral("CNN"), cennik);
+    zapytanie.setParam(QStringLiteral("MGZ"), magazyn);
+    if (!zapytanie.open()) {
+        if (IF && IF->Log)
+            IF->Log->Error(QStringLiteral("[szybka sprzedaż] ") + zapytanie.errorText());
         p.wynik = Znalezienie::Blad;
-    } else if (ile == 0) {
+        return p;
+    }
+    zapytanie.fetchAll();
+    const auto pole = [&](const char *nazwa) { return zapytanie.value(0, zapytanie.fieldIndex(QLatin1String(nazwa))); };
+    const int ile = zapytanie.recordCount();
+    if (ile == 0) {
         p.wynik = Znalezienie::Brak;
     } else if (ile > 1) {
         p.wynik = Znalezienie::Wiele;
-    } else if (AppLog::vynIntValue(&r, QStringLiteral("PRD_FK_CGR"), 0) >= 1) {
+    } else if (pole("PRD_FK_CGR").toInt() >= 1) {
         p.wynik = Znalezienie::Nadrzedny;
     } else {
         p.wynik = Znalezienie::Jeden;
-        p.cenaNetto = liczba(r, "CEN_CENA_WALUTA");
-        p.cenaBrutto = liczba(r, "CEN_CENA_WALUTA_BRUTTO");
-        p.stan = liczba(r, "ILOSC_CALKOWITA");
-        p.nazwa = AppLog::vynValue(&r, QStringLiteral("NAZWA"));
+        p.cenaNetto = pole("CEN_CENA_WALUTA").toDouble();
+        p.cenaBrutto = pole("CEN_CENA_WALUTA_BRUTTO").toDouble();
+        p.stan = pole("ILOSC_CALKOWITA").toDouble();
+        p.nazwa = pole("NAZWA").toString();
     }
     return p;
 }
