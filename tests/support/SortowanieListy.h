@@ -12,7 +12,12 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // `klient` and `serwer` are two lists just opened alike; `kolejnosc` names a list's rows in order.
@@ -46,4 +51,45 @@ QStringList KodyIKlucze(const Lista &lista)
         k << lista.tvMain->value(r, QStringLiteral("tvMainKOD")).toString().trimmed() + u'/'
                 + lista.tvMain->value(r, QStringLiteral("tvMainID")).toString();
     return k;
+}
+
+// The sort by name both ways, the server ordering by the stored upper-case name and the key
+// (RD_NAZWA_SORT, ID): the codes starting with `przedrostek` in the client's order, ascending, then
+// descending reversed (the same list when descending is the exact reverse). `otworz` opens a list
+// as the user would; `obraz` runs after the descending sort, the client list hidden.
+template <class Lista>
+QList<QStringList> SortujPoNazwieObaKierunki(const std::function<Lista *()> &otworz, const QString &przedrostek,
+                                             const std::function<void()> &obraz = {})
+{
+    const auto kolejnosc = [](const Lista &l) {
+        QStringList k;
+        for (int r = 0; r < l.tvMain->rowCount(); ++r)
+            k << l.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+        return k;
+    };
+    const struct
+    {
+        Qt::SortOrder kierunek;
+        const char *porzadek;
+    } przypadki[] = {{Qt::AscendingOrder, "RD_NAZWA_SORT, ID"}, {Qt::DescendingOrder, "RD_NAZWA_SORT DESC, ID DESC"}};
+    QList<QStringList> porzadki;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.porzadek);
+        std::unique_ptr<Lista> klient(otworz());
+        std::unique_ptr<Lista> serwer(otworz());
+        if (!klient || !serwer) {
+            ADD_FAILURE() << "no list";
+            return porzadki;
+        }
+        QStringList wszystkie = SortujKlientaISerwer<Lista>(*klient, *serwer, QStringLiteral("NAZWA"), p.kierunek,
+                                                            QString::fromLatin1(p.porzadek), kolejnosc);
+        if (p.kierunek == Qt::DescendingOrder) {
+            klient->hide();
+            if (obraz)
+                obraz();
+            std::reverse(wszystkie.begin(), wszystkie.end());
+        }
+        porzadki << wszystkie.filter(QRegularExpression(u'^' + QRegularExpression::escape(przedrostek)));
+    }
+    return porzadki;
 }

@@ -11,7 +11,10 @@
   - link rows inserted without ID take it from their generator;
   - the register row of the object list: its rows carry the attachments and photos tabs;
   - indexes on the code and the barcode as the uniqueness checks of a save and of the spreadsheet
-    import compare them (UPPER of the column): without them each check reads every object.
+    import compare them (UPPER of the column): without them each check reads every object;
+  - RD_NAZWA_SORT, the name in upper case (always computed: a value a caller writes is replaced),
+    with indexes on it and the key in both directions: the object list sorted by the name on the
+    server orders by it and the key (UPPER(NAZWA), ID) and reads only its first block.
 */
 
 SET TERM ^ ;
@@ -33,6 +36,13 @@ BEGIN
     NEW.UZT_ID = COALESCE(NEW.UZT_ID, 0);
     NEW.WARTOSC = COALESCE(NEW.WARTOSC, 0);
     NEW.CENA_ZAKUPU = COALESCE(NEW.CENA_ZAKUPU, 0);
+END^
+
+CREATE TRIGGER T_MASZYNY_BIU_NAZWA_SORT FOR MASZYNY
+ACTIVE BEFORE INSERT OR UPDATE POSITION 13
+AS
+BEGIN
+    NEW.RD_NAZWA_SORT = UPPER(NEW.NAZWA);
 END^
 
 CREATE TRIGGER T_MASZYNY_CECHY_GRUPY_AIU FOR MASZYNY
@@ -100,5 +110,7 @@ COMMIT;
 
 CREATE INDEX IX_MASZYNY_KOD ON MASZYNY COMPUTED BY (UPPER(KOD));
 CREATE INDEX IX_MASZYNY_KOD_KRESKOWY ON MASZYNY COMPUTED BY (UPPER(KOD_KRESKOWY));
+CREATE INDEX IX_MASZYNY_NAZWA_SORT ON MASZYNY (RD_NAZWA_SORT, ID);
+CREATE DESCENDING INDEX IX_MASZYNY_NAZWA_SORT_DESC ON MASZYNY (RD_NAZWA_SORT, ID);
 
 COMMIT;

@@ -62,6 +62,7 @@ CREATE TABLE MASZYNY (
     DOD_MSZ_3                       VARCHAR(200),
     DOD_MSZ_4                       VARCHAR(200),
     DOD_MSZ_5                       VARCHAR(200),
+    RD_NAZWA_SORT                   VARCHAR(100),
     CONSTRAINT PK_MASZYNY PRIMARY KEY (ID),
     CONSTRAINT UQ_MASZYNY_FK_MSZ_PRT UNIQUE (FK_MSZ_PRT)
 );

@@ -22,11 +22,10 @@
   price sums the narrow table alone and pays only for the columns it names.
     - V_MGZ_WARTOSC_ASORTYMENT: one row per product with the product columns of the lines above
       (the same expressions: a grouping of many lines sorts by the product and price alone and
-      joins these after instead of carrying the texts through the sort). Set-based: the products
-      with their group (the key makes it exist) and those without one (none while FK_GPU is NOT
-      NULL); the union is one stream that no index of the product key serves and the groups are
-      matched by expressions, so the engine hashes the groups of lines and reads the products and
-      their groups once instead of looking up a product and its group for each group of lines.
+      joins these after instead of carrying the texts through the sort), read from the narrow
+      table the products' triggers keep (warehouses/value_texts.sql): the engine hashes it once
+      instead of reading every wide product row and its group (its key an expression, so that the
+      join to the groups of lines is that hash and not 100,000 look-ups of the key).
 */
 
 CREATE VIEW V_MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, RODZAJ_TEXT, CENY_SPRZEDAZY_ALGORYTM, CENY_SPRZEDAZY_ALGORYTM_TEXT,
@@ -84,12 +83,8 @@ SELECT N.FK_PRD, N.FK_DEW, (SELECT E.FK_DKM FROM DOKUMENTY_EWIDENCJA E WHERE E.I
 FROM POZYCJE_WARTOSCI N;
 
 CREATE VIEW V_MGZ_WARTOSC_ASORTYMENT (ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD) AS
-SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), P.NAZWA, CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.FK_GPU, CAST(U.KOD AS VARCHAR(35))
-FROM PRODUKTY P
-JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID + 0 = P.FK_GPU + 0
-UNION ALL
-SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), P.NAZWA, CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.FK_GPU, CAST(NULL AS VARCHAR(35))
-FROM PRODUKTY P
-WHERE P.FK_GPU IS NULL;
+SELECT CAST(T.ID + 0 AS INTEGER), CAST(T.KOD AS VARCHAR(35)), T.NAZWA, CAST(T.JM_SYMBOL AS VARCHAR(7)), T.FK_GPU,
+       CAST(T.GPRUZ_KOD AS VARCHAR(35))
+FROM MGZ_WARTOSC_ASORTYMENT T;
 
 COMMIT;

@@ -278,10 +278,11 @@ TEST(StockViews, ValueListProductTextsAreEachProductsOwn)
                                       "'|' || COALESCE(GPRUZ_KOD, '~') AS W FROM %1 ORDER BY ID)")
                            .arg(source));
     };
-    const QString each = rows(QStringLiteral(
+    const QString source = QStringLiteral(
         "(SELECT P.ID, CAST(P.KOD AS VARCHAR(35)) AS KOD, P.NAZWA, CAST(P.RD_JM_SYMBOL AS VARCHAR(7)) AS JM_SYMBOL, "
         "P.FK_GPU, (SELECT CAST(U.KOD AS VARCHAR(35)) FROM GRUPY_PRODUKTOW_UZYTKOWNIKA U WHERE U.ID = P.FK_GPU) AS "
-        "GPRUZ_KOD FROM PRODUKTY P)"));
+        "GPRUZ_KOD FROM PRODUKTY P)");
+    const QString each = rows(source);
     EXPECT_EQ(rows(QStringLiteral("V_MGZ_WARTOSC_ASORTYMENT")), each);
     EXPECT_EQ(each.section(u';', 0, 0), s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY")));
     const QString one = QStringLiteral("SELECT KOD || '|' || COALESCE(NAZWA, '~') || '|' || GPRUZ_KOD FROM "
@@ -293,6 +294,33 @@ TEST(StockViews, ValueListProductTextsAreEachProductsOwn)
                                            "GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID = P.FK_GPU "
                                            "WHERE P.ID = %1")
                                 .arg(unnamed)));
+
+    // The kept texts follow each change of a product and of its group, and a product deleted.
+    const QString other =
+        add(s, "G_GPU_ID", QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD) VALUES (%1, 'Żaglówki')"));
+    const QString unit =
+        add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'KOMPLET-WRT', 'kpl')"));
+    const QString gone = sysdict::product(s, QStringLiteral("WRT-3"), QString(), QString());
+    const struct
+    {
+        const char *what;
+        QString sql;
+    } changes[] = {
+        {"a rename", QStringLiteral("UPDATE PRODUKTY SET KOD = 'wrt-Ż1a', NAZWA = 'Żagiel duży' WHERE ID = ") + named},
+        {"a name cleared", QStringLiteral("UPDATE PRODUKTY SET NAZWA = NULL WHERE ID = ") + named},
+        {"another group", QStringLiteral("UPDATE PRODUKTY SET FK_GPU = %1 WHERE ID = %2").arg(other, unnamed)},
+        {"a group's code",
+         QStringLiteral("UPDATE GRUPY_PRODUKTOW_UZYTKOWNIKA SET KOD = 'Żaglówki 2' WHERE ID = ") + other},
+        {"another unit", QStringLiteral("UPDATE PRODUKTY SET FK_JM = %1 WHERE ID = %2").arg(unit, named)},
+        {"a product deleted", QStringLiteral("DELETE FROM PRODUKTY WHERE ID = ") + gone},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(s.runBesideLedger(c.sql)) << s.messages().lastText().toStdString();
+        EXPECT_EQ(rows(QStringLiteral("V_MGZ_WARTOSC_ASORTYMENT")), rows(source));
+    }
+    EXPECT_EQ(s.value(one.arg(unnamed)), QStringLiteral("WRT-2|~|Żaglówki 2"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_MGZ_WARTOSC_ASORTYMENT WHERE ID = ") + gone), u"0");
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 

@@ -22,7 +22,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -676,36 +675,14 @@ TEST_F(PrdLst, SortowaniePoNazwieNaSerwerzeJakWKliencie)
                   .toInt(),
               0);
 
-    const auto kolejnosc = [](const TfmPrdLst &l) {
-        QStringList k;
-        for (int r = 0; r < l.tvMain->rowCount(); ++r)
-            k << l.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
-        return k;
-    };
-    const struct
-    {
-        Qt::SortOrder kierunek;
-        const char *porzadek;
-    } przypadki[] = {{Qt::AscendingOrder, "RD_NAZWA_SORT, ID"}, {Qt::DescendingOrder, "RD_NAZWA_SORT DESC, ID DESC"}};
-    QList<QStringList> porzadki;
-    for (const auto &p : przypadki) {
-        SCOPED_TRACE(p.porzadek);
-        std::unique_ptr<TfmPrdLst> klient(lista());
-        std::unique_ptr<TfmPrdLst> serwer(lista());
-        const QStringList wszystkie = SortujKlientaISerwer<TfmPrdLst>(
-            *klient, *serwer, QStringLiteral("NAZWA"), p.kierunek, QString::fromLatin1(p.porzadek), kolejnosc);
-        if (p.kierunek == Qt::DescendingOrder) {
-            klient->hide();
-            vyn::test::saveScreenshot(host.get(), QStringLiteral("prdlst_nazwa_malejaco"));
-        }
-        porzadki << wszystkie.filter(QRegularExpression(QStringLiteral("^S-")));
-    }
+    const QList<QStringList> porzadki = SortujPoNazwieObaKierunki<TfmPrdLst>(
+        [this] { return lista(); }, QStringLiteral("S-"),
+        [this] { vyn::test::saveScreenshot(host.get(), QStringLiteral("prdlst_nazwa_malejaco")); });
     ASSERT_EQ(porzadki.size(), 2);
     // Keys ascend against the codes: the case ties Ala/ala/ALA and Łódź/łódź, the NULLs by key.
     EXPECT_EQ(porzadki[0],
               (QStringList{"S-14", "S-05", "S-01", "S-13", "S-19", "S-11", "S-10", "S-12", "S-07", "S-08",
                            "S-06", "S-09", "S-04", "S-03", "S-02", "S-16", "S-15", "S-17", "S-18", "S-00"}));
-    std::reverse(porzadki[1].begin(), porzadki[1].end());
     EXPECT_EQ(porzadki[1], porzadki[0]) << "descending is the exact reverse";
     wykonaj(QStringLiteral("DELETE FROM PRODUKTY WHERE KOD STARTING WITH 'S-'"));
 }

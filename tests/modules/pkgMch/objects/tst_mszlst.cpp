@@ -22,6 +22,8 @@
 #include "uMchListy.h"
 #include "uvynPrintingSystemTools.h"
 #include "Report.h"
+#include "Screenshots.h"
+#include "SortowanieListy.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -752,4 +754,43 @@ TEST_F(MszLst, WydrukListyCzytelny)
         }
     }
     delete lista;
+}
+
+// Sorted by name with rows left to read, the server orders by the stored upper-case name and the key
+// (its indexes give the first block) in the order the grid gives over every row: Polish letters,
+// letter case ignored, NULLs first ascending, ties by the key in the sort's direction; the stored
+// name follows every insert and rename, and a value written to it is replaced.
+TEST_F(MszLst, SortowaniePoNazwieNaSerwerzeJakWKliencie)
+{
+    const char *const nazwy[] = {"Żuraw",    "zgrzewarka", "Łuparka", "łuparka",  "lutownica", nullptr,
+                                 "Ćwiartka", "cięgno",     "czujnik", "Ala",      "ala",       "Ąkarka",
+                                 "agregat",  nullptr,      "Śruba",   "suszarka", "Źródło",    "zawór"};
+    constexpr int n = int(std::size(nazwy));
+    QList<int> klucze;
+    for (int i = 0; i < n; ++i)
+        klucze << nowyKlucz("G_MSZ_ID");
+    // Inserted against key order, so that the table's own order breaks no tie.
+    for (int i = 0; i < n; ++i)
+        wykonaj(QStringLiteral("INSERT INTO MASZYNY (ID, KOD, NAZWA, RD_NAZWA_SORT, FK_KNT_PRODUCENT, "
+                               "FK_MSZ_WLT_CENA_ZAKUPU, FK_MSZ_WLT_WARTOSC) VALUES (%1, 'S-%2', %3, 'X', 1, 1, 1)")
+                    .arg(klucze[n - 1 - i])
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .arg(nazwy[i] ? u'\'' + QString::fromUtf8(nazwy[i]) + u'\'' : QStringLiteral("NULL")));
+    wykonaj(QStringLiteral("UPDATE MASZYNY SET NAZWA = 'ALA' WHERE KOD = 'S-17'"));   // a third case tie
+    wykonaj(QStringLiteral("UPDATE MASZYNY SET NAZWA = NULL WHERE KOD = 'S-01'"));
+    wykonaj(QStringLiteral("UPDATE MASZYNY SET RD_NAZWA_SORT = 'A' WHERE KOD = 'S-02'"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM MASZYNY WHERE RD_NAZWA_SORT IS DISTINCT FROM UPPER(NAZWA)"))
+                  .toInt(),
+              0);
+
+    const QList<QStringList> porzadki = SortujPoNazwieObaKierunki<TfmMszLst>(
+        [this] { return maszyny(); }, QStringLiteral("S-"),
+        [this] { vyn::test::saveScreenshot(host.get(), QStringLiteral("mszlst_nazwa_malejaco")); });
+    wykonaj(QStringLiteral("DELETE FROM MASZYNY WHERE KOD STARTING WITH 'S-'"));
+    ASSERT_EQ(porzadki.size(), 2);
+    // Keys ascend against the codes: the case ties Ala/ala/ALA and Łuparka/łuparka, the NULLs by key.
+    EXPECT_EQ(porzadki[0],
+              (QStringList{"S-13", "S-05", "S-01", "S-12", "S-17", "S-10", "S-09", "S-11", "S-07", "S-08", "S-06",
+                           "S-04", "S-03", "S-02", "S-15", "S-14", "S-16", "S-00"}));
+    EXPECT_EQ(porzadki[1], porzadki[0]) << "descending is the exact reverse";
 }
