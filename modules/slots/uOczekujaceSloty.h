@@ -62,6 +62,7 @@ inline constexpr int kRozpocznijWeryfikacje = 1;
 
 // MI_ZPT, LogZpt: demand.
 namespace zpt {
+inline constexpr int kZamowienie = 0;
 inline constexpr int kUsunZapotrzebowanie = 1;
 }   // namespace zpt
 
