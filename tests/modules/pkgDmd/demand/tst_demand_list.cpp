@@ -8,6 +8,7 @@
 #include "Editors.h"
 #include "GridBandedTableView.h"
 #include "GridControl.h"
+#include "GridSummary.h"
 #include "GridTableView.h"
 #include "MessageRecorder.h"
 #include "Screenshots.h"
@@ -237,6 +238,13 @@ TEST_F(DemandList, GeneratingWithEveryFilterShowsEachDemandedProductOnce)
     EXPECT_EQ(stored(w), QStringLiteral("C:7 R1:10 R2:60 S:20"));
     EXPECT_EQ(shown(w, {"ILOSC_POTRZEBNA", "ILOSC_POTRZEBNA_ZO", "ILOSC_POTRZEBNA_RPR", "FK_MGZ"}),
               QStringLiteral("C:7:7:0:%1 R1:10:0:10:%1 R2:60:0:60:%1 S:20:0:20:%1").arg(w.w1));
+    // The footer under the banded view's own columns: the count of the rows and the two values.
+    QStringList footer;
+    for (const vyn::widgets::SummaryItem &i : list->btvMain->footerSummaries())
+        footer << i.column;
+    EXPECT_EQ(footer, (QStringList{"btvMainKOD", "btvMainWARTOSC_BAZOWA_BRAK", "btvMainWARTOSC_BAZOWA_BRAK_RAZEM"}));
+    EXPECT_TRUE(list->btvMain->footerText(0).startsWith(QString::number(list->btvMain->rowCount()) + u' '))
+        << list->btvMain->footerText(0).toStdString();
     EXPECT_EQ(list->rdMain->FilterConditions.count(QStringLiteral("ILOSC_BRAKUJACA_DO_MIN_RAZEM")), 0u);
     EXPECT_EQ(condition(list->rdMain->Conditions, "FK_ZPT_LGW"), QStringLiteral("0 %1").arg(login));
     EXPECT_EQ(condition(list->rdMain->Conditions, "ILOSC_POTRZEBNA"), QStringLiteral("2 0"));
