@@ -188,6 +188,9 @@ TfmZptLst::~TfmZptLst()
 void TfmZptLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmZptLst"));
+    // The rows are V_STANY_ZAPOTRZEBOWANIE's whatever record the caller names (the demand's own
+    // record is the lines' view, without the login's and the warehouses' columns).
+    SqlIndex = IDX("MI_SZT");
     resize(962, 582);
     stxTytul->setText(QStringLiteral(" · ZAPOTRZEBOWANIE GLOBALNE · "));
     for (QToolButton *b : {sbDodaj, sbEdytuj, sbKlonuj, sbUsun})
