@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -464,6 +465,49 @@ TEST_F(DemandList, TheProductionOrderPickerFollowsTheTicks)
     expectedMessages << QStringLiteral("Próba wywołania nieistniejącej sekcji 4 !");
     EXPECT_EQ(messages.texts(), expectedMessages);
     EXPECT_EQ(list->StatusZprpz(), QStringLiteral("-2"));
+}
+
+// The pickers offer what the demand lines hold: the weeks after "-", the customer orders of the lines,
+// the production orders not finished (by their internal number where the kind numbers them so).
+TEST_F(DemandList, ThePickersOfferTheDemandsOrdersAndWeeks)
+{
+    DemandWorld w;
+    const QString finished = w.order(3, 0, 1);
+    exec(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET NUMER_WEWNETRZNY = 'WEW-' || ID WHERE ID IN (%1, %2)")
+             .arg(w.orderP, w.orderS));
+    const auto items = [](vyn::widgets::ComboBoxEdit *c) {
+        QStringList out;
+        auto *combo = qobject_cast<QComboBox *>(c->inputWidget());
+        for (int i = 0; combo && i < combo->count(); ++i)
+            out << combo->itemText(i).trimmed() + u'=' + combo->itemData(i).toString();
+        return out;
+    };
+    const QString kind = tekstZBazy(QStringLiteral("SELECT DOKUMENT_OBCY_STATUS FROM DOKUMENTY WHERE KOD = 'ZPR'"));
+    for (const int numbering : {0, 2}) {
+        SCOPED_TRACE(numbering);
+        exec(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_OBCY_STATUS = %1 WHERE KOD = 'ZPR'").arg(numbering));
+        ASSERT_NE(open(false), nullptr);
+        const QStringList orders = items(list->cbFk_Zpr);
+        ASSERT_FALSE(orders.isEmpty());
+        EXPECT_EQ(orders.first(), QStringLiteral("WSZYSTKIE=0"));
+        const QString p = numbering > 1 ? QStringLiteral("WEW-") + w.orderP : QStringLiteral("ZP-MRP-") + w.orderP;
+        EXPECT_TRUE(orders.contains(p + u'=' + w.orderP)) << orders.join(u' ').toStdString();
+        EXPECT_FALSE(orders.filter(QRegularExpression(QStringLiteral("=%1$").arg(finished))).size() > 0);
+    }
+    exec(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_OBCY_STATUS = %1 WHERE KOD = 'ZPR'").arg(kind));
+    const QStringList weeks = items(list->cbTydzien_Produkcyjny);
+    ASSERT_FALSE(weeks.isEmpty());
+    EXPECT_TRUE(weeks.first().startsWith(QStringLiteral("-=")));
+    EXPECT_TRUE(weeks.filter(QRegularExpression(QStringLiteral("^23="))).size() == 1) << weeks.join(u' ').toStdString();
+    const QStringList customers = items(list->cbFk_Dew_Zamowienie);
+    EXPECT_EQ(customers.first(), QStringLiteral("WSZYSTKIE=0"));
+    EXPECT_EQ(customers.filter(QRegularExpression(QStringLiteral("=(%1|%2)$").arg(w.orderC, w.customerOrderP))).size(),
+              2);
+    // A customer order without demand lines is not offered.
+    const QString idle = w.customerOrder(true, 5);
+    ASSERT_NE(open(false), nullptr);
+    EXPECT_TRUE(
+        items(list->cbFk_Dew_Zamowienie).filter(QRegularExpression(QStringLiteral("=%1$").arg(idle))).isEmpty());
 }
 
 // What each mode shows: the generation's filters and tabs, the rights' buttons and tab.
