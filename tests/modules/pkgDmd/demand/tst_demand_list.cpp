@@ -366,6 +366,28 @@ TEST_F(DemandList, OrderingModeRegeneratesOnTheOrderGenerationModeWaitsForGeneru
     EXPECT_EQ(stored(w), QStringLiteral("R1:10 R2:60 S:20"));
 }
 
+// Without a login in progress the generation is refused (the procedure's code), nothing is written,
+// and the list is refreshed anyway onto no rows.
+TEST_F(DemandList, AGenerationWithoutALoginIsRefusedAndTheListStillRefreshes)
+{
+    const DemandWorld w;
+    AppData->Wartosci().erase(QStringLiteral("ID"));
+    ASSERT_NE(open(false), nullptr);
+    EXPECT_EQ(condition(list->rdMain->Conditions, "FK_ZPT_LGW"), QStringLiteral("0 -1"));
+    const QString rows = tekstZBazy(QStringLiteral("SELECT COUNT(*) FROM ZAPOTRZEBOWANIE"));
+    const int refreshes = list->RefreshCount;
+    list->sbGeneruj->click();
+    EXPECT_GT(list->RefreshCount, refreshes);
+    EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT COUNT(*) FROM ZAPOTRZEBOWANIE")), rows);
+    EXPECT_EQ(list->btvMain->rowCount(), 0);
+    // The refusal's words come from the procedure messages' function (another module's, not loaded
+    // here); never the engine's text.
+    for (const QString &t : messages.texts())
+        EXPECT_FALSE(t.contains(QStringLiteral("Firebird")) || t.contains(QStringLiteral("Kod komunikatu")))
+            << t.toStdString();
+    expectedMessages = messages.texts();
+}
+
 // ---- the conditions of each refresh ----
 
 TEST_F(DemandList, TheWarehouseAndTheShortageConditionsOfEachRefresh)
