@@ -536,19 +536,25 @@ TEST_F(DemandList, ThePickersOfferTheDemandsOrdersAndWeeks)
 TEST_F(DemandList, TheModesAndTheRightsShowTheirControls)
 {
     const DemandWorld w;
+    // The orders' right shows "Zamów" and the orders' tab, the stock-editing right "Edytuj"; the
+    // separator stands between the two only.
     const struct
     {
-        bool ordering, rights;
+        bool ordering, rights, edit;
         const char *tabs;
-    } cases[] = {{false, true, "Zlecenia produkcyjne|Komplety|Stany|Zamówienia"},
-                 {true, true, "Stany|Zamówienia"},
-                 {false, false, "Zlecenia produkcyjne|Komplety|Stany"},
-                 {true, false, "Stany"}};
+    } cases[] = {{false, true, true, "Zlecenia produkcyjne|Komplety|Stany|Zamówienia"},
+                 {true, true, true, "Stany|Zamówienia"},
+                 {false, false, true, "Zlecenia produkcyjne|Komplety|Stany"},
+                 {true, false, true, "Stany"},
+                 {false, true, false, "Zlecenia produkcyjne|Komplety|Stany|Zamówienia"}};
     for (const auto &k : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.ordering).arg(k.rights).toStdString());
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = k.rights
-            ? QStringLiteral("UPR_MRP,UPR_MGZ_ASR_EDC,UPR_ZMW_EWD")
-            : QStringLiteral("UPR_MRP,UPR_MGZ_ASR_EDC");
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(k.ordering).arg(k.rights).arg(k.edit).toStdString());
+        QStringList rights{QStringLiteral("UPR_MRP")};
+        if (k.rights)
+            rights << QStringLiteral("UPR_ZMW_EWD");
+        if (k.edit)
+            rights << QStringLiteral("UPR_MGZ_ASR_EDC");
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = rights.join(u',');
         ASSERT_NE(open(k.ordering), nullptr);
         QStringList tabs;
         for (int i = 0; i < list->pcDetails->count(); ++i)
@@ -556,7 +562,8 @@ TEST_F(DemandList, TheModesAndTheRightsShowTheirControls)
                 tabs << list->pcDetails->tabText(i);
         EXPECT_EQ(tabs.join(u'|'), QString::fromUtf8(k.tabs));
         EXPECT_EQ(!list->sbZamowienie->isHidden(), k.rights);
-        EXPECT_FALSE(list->sbEdytuj->isHidden());
+        EXPECT_EQ(!list->sbEdytuj->isHidden(), k.edit);
+        EXPECT_EQ(!list->bvl1->isHidden(), k.edit && k.rights);
         for (QWidget *c : std::initializer_list<QWidget *>{list->sbGeneruj, list->clbZpt_Status, list->clbZprpz_Status,
                                                            list->cbFk_Zpr, list->cbTydzien_Produkcyjny})
             EXPECT_EQ(!c->isHidden(), !k.ordering) << c->objectName().toStdString();
