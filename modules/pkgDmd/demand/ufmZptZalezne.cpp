@@ -15,6 +15,7 @@
 #include "uvynView.h"
 #include "uxfmKolumny.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 namespace {

@@ -5,6 +5,7 @@
 // refresh, the filters' dependencies, "Zamów" and the sub-lists' command; then pictures of it.
 
 #include "DemandSupport.h"
+#include "EditorTypes.h"
 #include "Editors.h"
 #include "GridBandedTableView.h"
 #include "GridControl.h"
