@@ -9,7 +9,7 @@
 #include "uLogCommon.h"
 #include "uLogMRP.h"
 #include "uLogPrzeniesienie.h"
-#include "uOczekujaceSloty.h"
+#include "uDmdSloty.h"
 #include "uvynDbTechIBC.h"
 
 using AppLog::vynIntValue;

@@ -17,7 +17,7 @@
 #include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uLogCommon.h"
-#include "uOczekujaceSloty.h"
+#include "uDmdSloty.h"
 #include "uZptListy.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
