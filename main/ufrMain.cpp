@@ -21,6 +21,7 @@
 #include "uCfgSloty.h"
 #include "uCshSloty.h"
 #include "uCtcSloty.h"
+#include "uDmdSloty.h"
 #include "uIstSloty.h"
 #include "uOczekujaceSloty.h"
 #include "uPrlSloty.h"

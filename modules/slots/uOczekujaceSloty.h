@@ -18,12 +18,6 @@ inline constexpr int kPlanujZProdukcji = 5;
 inline constexpr int kPlanujStany = 7;
 }   // namespace lpe
 
-// MI_MRP, LogMrp: the material requirements run.
-namespace mrp {
-inline constexpr int kMRP = 0;
-inline constexpr int kUsunZapotrzebowanie = 1;
-}   // namespace mrp
-
 // MI_PCC, LogPcc: product features.
 namespace pcc {
 inline constexpr int kPodepnijPrd = 0;
@@ -48,11 +42,6 @@ inline constexpr int kZamknijSprzedazDetaliczna = 7;
 namespace wbf {
 inline constexpr int kRozpocznijWeryfikacje = 1;
 }   // namespace wbf
-
-// MI_ZPT, LogZpt: demand.
-namespace zpt {
-inline constexpr int kUsunZapotrzebowanie = 1;
-}   // namespace zpt
 
 // MI_ZSZ, LogZsz: order items.
 namespace zsz {

@@ -82,31 +82,42 @@ void UstawStopke(vyn::widgets::GridTableView &tv, const std::vector<vyn::widgets
         tv.setFooterVisible(true);
 }
 
-vyn::widgets::SummaryItem Pozycja(const char *pole, vyn::widgets::SummaryKind rodzaj, const QString &format)
+// An item under the view's column bound to the field (a banded view's "btvMain" + field), else
+// under "tvMain" + field.
+vyn::widgets::SummaryItem Pozycja(const vyn::widgets::GridTableView &tv, const char *pole,
+                                  vyn::widgets::SummaryKind rodzaj, const QString &format)
 {
-    return {QStringLiteral("tvMain") + QLatin1String(pole), rodzaj, format, QString()};
+    QString kolumna = QStringLiteral("tvMain") + QLatin1String(pole);
+    for (int i = 0; i < tv.columnCount(); ++i)
+        if (const vyn::widgets::GridColumnSpec s = tv.column(i); s.field == QLatin1String(pole) && !s.name.isEmpty()) {
+            kolumna = s.name;
+            break;
+        }
+    return {kolumna, rodzaj, format, QString()};
 }
 
-std::vector<vyn::widgets::SummaryItem> Licznik(const char *licznik, const char *format = "# ##0 pozycji")
+std::vector<vyn::widgets::SummaryItem> Licznik(const vyn::widgets::GridTableView &tv, const char *licznik,
+                                               const char *format = "# ##0 pozycji")
 {
     if (!licznik)
         return {};
-    return {Pozycja(licznik, vyn::widgets::SummaryKind::Count, QString::fromUtf8(format))};
+    return {Pozycja(tv, licznik, vyn::widgets::SummaryKind::Count, QString::fromUtf8(format))};
 }
 
-std::vector<vyn::widgets::SummaryItem> Sumy(std::initializer_list<TSumaListy> sumy)
+std::vector<vyn::widgets::SummaryItem> Sumy(const vyn::widgets::GridTableView &tv,
+                                            std::initializer_list<TSumaListy> sumy)
 {
     std::vector<vyn::widgets::SummaryItem> kwoty;
     for (const TSumaListy &s : sumy)
         kwoty.push_back(
-            Pozycja(s.pole, vyn::widgets::SummaryKind::Sum, s.format ? QString::fromUtf8(s.format) : QString()));
+            Pozycja(tv, s.pole, vyn::widgets::SummaryKind::Sum, s.format ? QString::fromUtf8(s.format) : QString()));
     return kwoty;
 }
 
 void Stopka(vyn::widgets::GridTableView &tv, std::vector<vyn::widgets::SummaryItem> pozycje,
             std::initializer_list<TSumaListy> sumy, TStopkaListy stopka)
 {
-    const std::vector<vyn::widgets::SummaryItem> kwoty = Sumy(sumy);
+    const std::vector<vyn::widgets::SummaryItem> kwoty = Sumy(tv, sumy);
     pozycje.insert(stopka.sumyPierwsze ? pozycje.begin() : pozycje.end(), kwoty.begin(), kwoty.end());
     UstawStopke(tv, pozycje, stopka);
 }
@@ -116,20 +127,20 @@ void Stopka(vyn::widgets::GridTableView &tv, std::vector<vyn::widgets::SummaryIt
 void StopkaListy(vyn::widgets::GridTableView &tv, const char *licznik, std::initializer_list<TSumaListy> sumy,
                  TStopkaListy stopka)
 {
-    Stopka(tv, Licznik(licznik), sumy, stopka);
+    Stopka(tv, Licznik(tv, licznik), sumy, stopka);
 }
 
 void StopkaLicznika(vyn::widgets::GridTableView &tv, TSumaListy licznik, std::initializer_list<TSumaListy> sumy,
                     TStopkaListy stopka)
 {
-    Stopka(tv, Licznik(licznik.pole, licznik.format ? licznik.format : "# ##0 pozycji"), sumy, stopka);
+    Stopka(tv, Licznik(tv, licznik.pole, licznik.format ? licznik.format : "# ##0 pozycji"), sumy, stopka);
 }
 
 void SumyListy(vyn::widgets::GridTableView &tv, const char *licznik, std::initializer_list<const char *> sumy)
 {
-    std::vector<vyn::widgets::SummaryItem> pozycje = Licznik(licznik);
+    std::vector<vyn::widgets::SummaryItem> pozycje = Licznik(tv, licznik);
     for (const char *s : sumy)
-        pozycje.push_back(Pozycja(s, vyn::widgets::SummaryKind::Sum, QStringLiteral("# ##0.00")));
+        pozycje.push_back(Pozycja(tv, s, vyn::widgets::SummaryKind::Sum, QStringLiteral("# ##0.00")));
     UstawStopke(tv, pozycje, {});
 }
 

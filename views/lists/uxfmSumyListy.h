@@ -30,7 +30,8 @@ struct TStopkaListy
 };
 
 // The footer of a grid: the count of `licznik`'s column ("# ##0 pozycji"; null: no count), then (or
-// before it) the sums of `sumy`' columns, each under its own format.
+// before it) the sums of `sumy`' columns, each under its own format. Each item stands under the
+// view's column bound to its field (a banded view's too), else under "tvMain" + field.
 PKGXVIEWS_EXPORT void StopkaListy(vyn::widgets::GridTableView &tv, const char *licznik,
                                   std::initializer_list<TSumaListy> sumy = {}, TStopkaListy stopka = {});
 

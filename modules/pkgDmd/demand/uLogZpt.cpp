@@ -9,6 +9,7 @@
 #include "uLogCommon.h"
 #include "uLogMRP.h"
 #include "uLogPrzeniesienie.h"
+#include "uDmdSloty.h"
 #include "uvynDbTechIBC.h"
 
 using AppLog::vynIntValue;
@@ -73,8 +74,8 @@ TAppMapa WejscieZamowienia(const TAppMapa &dialog, int dokument, int produkt, in
 LogZpt::LogZpt() : TLog(-1)
 {
     UstawPrawa(PrawoMrp());
-    UstawOperacje(0, &LogZpt::Zamowienie);
-    UstawOperacje(1, &LogZpt::UsunZapotrzebowanie);
+    UstawOperacje(sloty::zpt::kZamowienie, &LogZpt::Zamowienie);
+    UstawOperacje(sloty::zpt::kUsunZapotrzebowanie, &LogZpt::UsunZapotrzebowanie);
 }
 
 QString LogZpt::NewPKValue()

@@ -27,6 +27,15 @@ TvynFrame *UtworzRamkeDmd(int logIndeks, int sqlIndeks, TAppMapa *params, QWidge
     return UtworzRamke<T>(logIndeks, sqlIndeks, params, parent);
 }
 
+// A list's window, frame and action steps (frame class T in window class W) whose creator sets the flag.
+template <class T, class W>
+TKlasyRejestracji ListaDmd()
+{
+    TKlasyRejestracji k = Lista<T, W>();
+    k.ramka = &UtworzRamkeDmd<T>;
+    return k;
+}
+
 // A pivot (or a frame with its action) whose creator sets the flag.
 template <class T>
 TKlasyRejestracji RamkaDmd()

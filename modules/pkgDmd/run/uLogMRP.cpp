@@ -6,6 +6,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uDmdSloty.h"
 #include "uvynTable.h"
 
 int UsunWierszeLogowania(int identyfikator, const QString &kolumna)
@@ -33,8 +34,8 @@ QString LogMwn::NewPKValue()
 LogMRP::LogMRP() : TLog(-1)
 {
     UstawPrawa(PrawoMrp());
-    UstawOperacje(0, &LogMRP::MRP);
-    UstawOperacje(1, &LogMRP::UsunZapotrzebowanie);
+    UstawOperacje(sloty::mrp::kMRP, &LogMRP::MRP);
+    UstawOperacje(sloty::mrp::kUsunZapotrzebowanie, &LogMRP::UsunZapotrzebowanie);
 }
 
 QString LogMRP::NewPKValue()

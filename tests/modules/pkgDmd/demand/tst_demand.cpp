@@ -54,15 +54,15 @@ TEST_F(Demand, TheTableRegistersItsRowsInOrderAndTheirClasses)
     EXPECT_EQ(WierszeTabeli(DmdTabelaRejestracji(), actions),
               (QStringList{"MI_MWN L", "MI_ZPT OARL", "MI_ZPTPRD OAR", "MI_ZPTZPR OAR", "MI_ZPTZMW OR", "DI_ZAM_DOST D",
                            "DI_MRPINPUT D", "MI_MRP L", "PV_MRP PA"}));
-    SprawdzOczekujace(DmdTabelaRejestracji(), {"MI_ZPT", "MI_ZPTPRD", "MI_ZPTZPR", "MI_ZPTZMW"});
+    SprawdzOczekujace(DmdTabelaRejestracji(), {});
     EXPECT_EQ(NazwaAkcjiRamki(QStringLiteral("MI_ZPTZPR"), 123), QStringLiteral("MI_123_FRAME_CREATE"));
     EXPECT_EQ(NazwaAkcjiRamki(QStringLiteral("PV_MRP"), 4), QStringLiteral("PV_4_FRAME_CREATE"));
 
     // Each identifier holds exactly the entries of its row ("O" window, "R" frame, "L" logic, "D"
-    // dialog, "P" pivot); the lists of demand wait for their classes.
+    // dialog, "P" pivot).
     const std::pair<const char *, const char *> entries[] = {
-        {"MI_MWN", "L"},      {"MI_ZPT", "L"},      {"MI_ZPTPRD", ""}, {"MI_ZPTZPR", ""}, {"MI_ZPTZMW", ""},
-        {"DI_ZAM_DOST", "D"}, {"DI_MRPINPUT", "D"}, {"MI_MRP", "L"},   {"PV_MRP", "P"}};
+        {"MI_MWN", "L"},      {"MI_ZPT", "ORL"},    {"MI_ZPTPRD", "OR"}, {"MI_ZPTZPR", "OR"}, {"MI_ZPTZMW", "OR"},
+        {"DI_ZAM_DOST", "D"}, {"DI_MRPINPUT", "D"}, {"MI_MRP", "L"},     {"PV_MRP", "P"}};
     for (const auto &[name, expected] : entries) {
         const int n = AppIF->IConst(QLatin1String(name));
         QString held;
