@@ -8,6 +8,7 @@
 #include "TabelaRejestracjiTestSupport.h"
 #include "uLogEtk.h"
 #include "uLogHst.h"
+#include "uLogKmp.h"
 #include "uLogKnf.h"
 #include "uLogLgw.h"
 #include "uLogMain.h"
@@ -37,7 +38,6 @@ const QStringList kTabela = {
 // that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_KMP",
-    "MI_LGW2KMP",
     "DI_BAZA",
     "MI_KZP",
 };
@@ -126,8 +126,13 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     EXPECT_FALSE(AppIF->ListFrames.Exs(kKnf));
     AppIF->Edits.Del(n("MI_MAIN"));
     AppIF->ListWindows.Del(kKnf);
+    // The workstations: logic, list window and frame, the editor still waiting; their login history.
+    EXPECT_NE(dynamic_cast<LogKmp *>(AppIF->Logs.Val(n("MI_KMP"))), nullptr);
+    EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_KMP")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_KMP")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_LGW2KMP")));
     // The waiting rows wrote nothing.
-    for (const char *nazwa : {"MI_KMP"}) {
+    for (const char *nazwa : {"MI_KZP"}) {
         EXPECT_FALSE(AppIF->Logs.Exs(n(nazwa))) << nazwa;
         EXPECT_FALSE(AppIF->ListWindows.Exs(n(nazwa))) << nazwa;
     }
