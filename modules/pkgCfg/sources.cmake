@@ -7,6 +7,7 @@ set(PKGCFG_FOLDERS
     common
     logins
     workstations
+    backups
     configuration
     users
     settings
@@ -27,6 +28,9 @@ set(PKGCFG_SOURCES
     # workstations: their logic and list
     ${PKGCFG_DIR}/workstations/uLogKmp.cpp ${PKGCFG_DIR}/workstations/uLogKmp.h
     ${PKGCFG_DIR}/workstations/ufmKmpLst.cpp ${PKGCFG_DIR}/workstations/ufmKmpLst.h
+    # database backups: their logic and list
+    ${PKGCFG_DIR}/backups/uLogKzp.cpp ${PKGCFG_DIR}/backups/uLogKzp.h
+    ${PKGCFG_DIR}/backups/ufmKzpLst.cpp ${PKGCFG_DIR}/backups/ufmKzpLst.h
     # the company configuration: its logic, the editor, the recipe variables and the SMTP settings map
     ${PKGCFG_DIR}/configuration/uLogKnf.cpp ${PKGCFG_DIR}/configuration/uLogKnf.h
     ${PKGCFG_DIR}/configuration/ufrKnfEdc.cpp ${PKGCFG_DIR}/configuration/ufrKnfEdc.h

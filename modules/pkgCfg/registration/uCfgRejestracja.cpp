@@ -4,6 +4,7 @@
 #include "uLogEtk.h"
 #include "uLogHst.h"
 #include "uLogKmp.h"
+#include "uLogKzp.h"
 #include "uLogKnf.h"
 #include "uLogLgw.h"
 #include "uLogMain.h"
@@ -14,6 +15,7 @@
 #include "ufmEtkLst.h"
 #include "ufmHstLst.h"
 #include "ufmKmpLst.h"
+#include "ufmKzpLst.h"
 #include "ufmLgw2KmpLst.h"
 #include "ufmMainLst.h"
 #include "ufmUztLst.h"
@@ -68,7 +70,12 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
          "LogUzt",
          Lista<TfmUztLst, TxfrLista>() | Edycja<TfrUztEdc>() | Logika<LogUzt>()},
         // database backups
-        {"MI_KZP", {krOkno, krAkcja, krRamka, krLogika}, "TfmKzpLst", "", "LogKzp", Czeka},
+        {"MI_KZP",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmKzpLst",
+         "",
+         "LogKzp",
+         Lista<TfmKzpLst, TxfrLista>() | Logika<LogKzp>()},
         // the change history
         {"MI_HST",
          {krOkno, krAkcja, krRamka, krLogika},

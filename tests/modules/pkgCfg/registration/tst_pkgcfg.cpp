@@ -9,6 +9,7 @@
 #include "uLogEtk.h"
 #include "uLogHst.h"
 #include "uLogKmp.h"
+#include "uLogKzp.h"
 #include "uLogKnf.h"
 #include "uLogLgw.h"
 #include "uLogMain.h"
@@ -39,7 +40,6 @@ const QStringList kTabela = {
 const QSet<QString> kOczekujace = {
     "MI_KMP",
     "DI_BAZA",
-    "MI_KZP",
 };
 
 class Cfg : public ::testing::Test
@@ -131,11 +131,11 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_KMP")));
     EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_KMP")));
     EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_LGW2KMP")));
+    // The backups: logic, list window and frame.
+    EXPECT_NE(dynamic_cast<LogKzp *>(AppIF->Logs.Val(n("MI_KZP"))), nullptr);
+    EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_KZP")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_KZP")));
     // The waiting rows wrote nothing.
-    for (const char *nazwa : {"MI_KZP"}) {
-        EXPECT_FALSE(AppIF->Logs.Exs(n(nazwa))) << nazwa;
-        EXPECT_FALSE(AppIF->ListWindows.Exs(n(nazwa))) << nazwa;
-    }
     EXPECT_FALSE(AppIF->Dialogs.Exs(n("DI_BAZA")));
 }
 
