@@ -3,6 +3,7 @@
 
 #include "DialogExec.h"
 #include "FbAttachment.h"
+#include "FbScript.h"
 #include "FbService.h"
 #include "Identifiers.h"
 #include "Paths.h"
@@ -31,10 +32,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
 const QString kKatalogStanowiska = QStringLiteral("SCIEZKA_KOPII_ZAPASOWYCH");
+const QString kPrzedrostekZalacznikow = QStringLiteral("bin_");
 
 // The database file's name: the location after its last "\\" or "/", without a server's "host:".
 QString plikBazy(const QString &lokalizacja)
@@ -59,17 +62,24 @@ bool sprawdzajDate(const std::map<QString, QString> *parametry)
     return bez.isEmpty() || bez == QLatin1String("0");
 }
 
-// The workstation's backup folder; the default one is created and stored in the row. Empty when
-// the default cannot be created. A folder of a server's disk is the server's business: it cannot be
-// made or checked from here.
-QString katalogKopii(TvynTable *stanowiska, const QString &idStanowiska, const QString &zapisany, bool naSerwerze)
+// The workstation's backup folder; the default one is created and stored in the row, a given one is
+// created with every missing level. Empty, with `wynik` set, when the folder cannot be made. A
+// folder of a server's disk is the server's business: it cannot be made or checked from here.
+QString katalogKopii(TvynTable *stanowiska, const QString &idStanowiska, const QString &zapisany, bool naSerwerze,
+                     int &wynik)
 {
-    if (!zapisany.isEmpty())
-        return zapisany;
+    if (!zapisany.isEmpty()) {
+        if (naSerwerze || vyn::rtl::makeOwnerOnlyPath(zapisany))
+            return zapisany;
+        blad(QStringLiteral("Nie można utworzyć katalogu kopii zapasowych '%1'.").arg(zapisany));
+        wynik = AppKopieZapasowe::kzpBrakKataloguStanowiska;
+        return QString();
+    }
     const QString domyslny =
         AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("DEFAULT_BACKUP_PATH")) : QString();
     if (domyslny.isEmpty() || (!naSerwerze && !vyn::rtl::makeOwnerOnlyPath(domyslny))) {
         blad(QStringLiteral("Nie można utworzyć katalogu kopii zapasowych '%1'.").arg(domyslny));
+        wynik = AppKopieZapasowe::kzpBrakKatalogu;
         return QString();
     }
     std::map<QString, QString> zmiana{{kKatalogStanowiska, domyslny}};
@@ -78,6 +88,21 @@ QString katalogKopii(TvynTable *stanowiska, const QString &idStanowiska, const Q
         blad(QStringLiteral("Nie zapisano katalogu kopii zapasowych stanowiska %1.").arg(idStanowiska));
     return domyslny;
 }
+
+// The attachments database of `baza` ("host:path" or a path): the "bin_" companion beside it.
+QString bazaZalacznikow(const QString &baza)
+{
+    const QString serwer = vyn::fb::FbService::serverOf(baza);
+    const QString sciezka = vyn::fb::companionDatabasePath(vyn::fb::FbService::pathOf(baza));
+    return serwer.isEmpty() ? sciezka : serwer + u':' + sciezka;
+}
+
+// One database backed up into one file.
+struct TKopia
+{
+    QString baza;
+    QString plik;
+};
 
 constexpr QFileDevice::Permissions kTylkoWlasciciel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 const QString kRozszerzenieCzesciowej = QStringLiteral(".part");
@@ -131,13 +156,17 @@ std::optional<vyn::fb::FbConnectParams> kontoKopii(const vyn::fb::FbConnectParam
     return konto;
 }
 
-bool wykonajKopie(const vyn::fb::FbConnectParams &polaczenie, const QString &plik)
+// The backups, in order, through one attachment of the engine's service manager: 1 when all are
+// complete, kzpBrakUslugi when the service cannot be reached, kzpBladKopii when it refuses.
+int wykonajKopie(const vyn::fb::FbConnectParams &polaczenie, const std::vector<TKopia> &kopie)
 {
+    using AppKopieZapasowe::kzpBladKopii;
+    const QString miejsce = AppKopieZapasowe::MiejsceKopii(polaczenie.database, kopie.front().plik);
     std::optional<vyn::fb::FbConnectParams> konto = kontoKopii(polaczenie);
     if (!konto) {
         blad(QStringLiteral("Kopia zapasowa %1 nie została wykonana: nie podano loginu administratora bazy danych.")
-                 .arg(AppKopieZapasowe::MiejsceKopii(polaczenie.database, plik)));
-        return false;
+                 .arg(miejsce));
+        return kzpBladKopii;
     }
     vyn::fb::FbService usluga;
     bool przylaczona = usluga.attach(*konto);
@@ -145,19 +174,28 @@ bool wykonajKopie(const vyn::fb::FbConnectParams &polaczenie, const QString &pli
     if (!przylaczona && !polaczenie.role.isEmpty() && usluga.lastError().hasCode(vyn::fb::gds::Login)
         && zapytajAdministratora(*konto))
         przylaczona = usluga.attach(*konto);
-    const vyn::fb::FbConnectParams &baza = *konto;
+    if (!przylaczona) {
+        const bool odmowa = usluga.lastError().hasCode(vyn::fb::gds::Login);
+        blad(QStringLiteral("Kopia zapasowa %1: %2 usługi kopii zapasowych serwera bazy danych: %3")
+                 .arg(miejsce, odmowa ? QStringLiteral("odmowa") : QStringLiteral("brak"),
+                      usluga.lastError().toString()));
+        return odmowa ? kzpBladKopii : AppKopieZapasowe::kzpBrakUslugi;
+    }
     if (AppIF)
         AppIF->Czekaj(true, QStringLiteral(" · KOPIA ZAPASOWA BAZY DANYCH... · "));
-    const bool wykonana = przylaczona && usluga.backup(baza.database, plik);
+    int wynik = 1;
+    for (const TKopia &k : kopie) {
+        if (usluga.backup(k.baza, k.plik))
+            continue;
+        blad(QStringLiteral("Kopia zapasowa %1 nie powiodła się: %2")
+                 .arg(AppKopieZapasowe::MiejsceKopii(k.baza, k.plik), usluga.lastError().toString()));
+        wynik = kzpBladKopii;
+        break;
+    }
     if (AppIF)
         AppIF->Czekaj(false);
-    if (wykonana)
-        return true;
-    blad(QStringLiteral("Kopia zapasowa %1 nie powiodła się: %2")
-             .arg(AppKopieZapasowe::MiejsceKopii(baza.database, plik), usluga.lastError().toString()));
-    return false;
+    return wynik;
 }
-
 
 // Partial files of the database's backups left in the folder by runs that died.
 void usunCzesciowe(const QString &katalog, const QString &przedrostek)
@@ -174,31 +212,44 @@ void usunCzesciowe(const QString &katalog, const QString &przedrostek)
     }
 }
 
-// A local backup: written under a temporary name, owner-only, renamed when the engine reports it
-// complete. A file under the temporary name is never a backup.
-bool kopiaLokalna(const vyn::fb::FbConnectParams &baza, const QString &sciezka)
+// Local backups: each written under a temporary name, owner-only, and all renamed once the engine
+// reports every one complete. A file under the temporary name is never a backup; a run that fails
+// leaves none of its files. 1 or the failure's Wynik.
+int kopiaLokalna(const vyn::fb::FbConnectParams &baza, const std::vector<TKopia> &kopie)
 {
-    const QString czesciowa = sciezka + kRozszerzenieCzesciowej;
-    {
+    std::vector<TKopia> czesciowe;
+    const auto usun = [](const std::vector<TKopia> &pliki) {
+        for (const TKopia &k : pliki)
+            QFile::remove(k.plik);
+    };
+    for (const TKopia &k : kopie) {
+        const QString czesciowa = k.plik + kRozszerzenieCzesciowej;
         // Created first so that the engine writes into an owner-only file.
         QFile pusty(czesciowa);
         if (!pusty.open(QIODevice::WriteOnly | QIODevice::NewOnly, kTylkoWlasciciel)) {
             blad(QStringLiteral("Nie można utworzyć pliku kopii zapasowej '%1': %2")
                      .arg(czesciowa, pusty.errorString()));
-            return false;
+            usun(czesciowe);
+            return AppKopieZapasowe::kzpBladKopii;
         }
+        czesciowe.push_back({k.baza, czesciowa});
     }
-    if (!wykonajKopie(baza, czesciowa)) {
-        QFile::remove(czesciowa);
-        return false;
+    if (const int wynik = wykonajKopie(baza, czesciowe); wynik != 1) {
+        usun(czesciowe);
+        return wynik;
     }
-    QFile::setPermissions(czesciowa, kTylkoWlasciciel);
-    if (!QFile::rename(czesciowa, sciezka)) {
-        blad(QStringLiteral("Nie można nadać kopii zapasowej nazwy '%1'.").arg(sciezka));
-        QFile::remove(czesciowa);
-        return false;
+    std::vector<TKopia> gotowe;
+    for (std::size_t i = 0; i < kopie.size(); ++i) {
+        QFile::setPermissions(czesciowe[i].plik, kTylkoWlasciciel);
+        if (!QFile::rename(czesciowe[i].plik, kopie[i].plik)) {
+            blad(QStringLiteral("Nie można nadać kopii zapasowej nazwy '%1'.").arg(kopie[i].plik));
+            usun(czesciowe);
+            usun(gotowe);
+            return AppKopieZapasowe::kzpBladKopii;
+        }
+        gotowe.push_back(kopie[i]);
     }
-    return true;
+    return 1;
 }
 
 }   // namespace
@@ -253,18 +304,26 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
 
     const vyn::fb::FbConnectParams baza = AppDM->AppDb->params();
     const bool naSerwerze = !vyn::fb::FbService::serverOf(baza.database).isEmpty();
-    const QString katalog = katalogKopii(stanowiska, idStanowiska, stanowisko[kKatalogStanowiska], naSerwerze);
+    int bladKatalogu = kzpBrakKatalogu;
+    const QString katalog =
+        katalogKopii(stanowiska, idStanowiska, stanowisko[kKatalogStanowiska], naSerwerze, bladKatalogu);
     if (katalog.isEmpty())
-        return kzpBrakKatalogu;
+        return bladKatalogu;
 
     const QString nazwa = NazwaPliku(baza.database, AppWersja::WersjaProgramu(), QDateTime::currentDateTime());
     const QString sciezka = QDir(katalog).filePath(nazwa);
     if (plik)
         *plik = sciezka;
+    // The attachments database in the same run, beside the main file under "bin_" + its name.
+    const std::vector<TKopia> pliki = {
+        {baza.database, sciezka},
+        {bazaZalacznikow(baza.database), QDir(katalog).filePath(kPrzedrostekZalacznikow + nazwa)}};
     // Never over an earlier backup of the same second (a server refuses an existing file itself).
-    if (!naSerwerze && QFile::exists(sciezka)) {
-        blad(QStringLiteral("Plik kopii zapasowej '%1' już istnieje.").arg(sciezka));
-        return kzpBladKopii;
+    for (const TKopia &k : pliki) {
+        if (!naSerwerze && QFile::exists(k.plik)) {
+            blad(QStringLiteral("Plik kopii zapasowej '%1' już istnieje.").arg(k.plik));
+            return kzpBladKopii;
+        }
     }
 
     // A backup counts only once it is complete: its row is written after the file.
@@ -286,11 +345,12 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
         QFile::setPermissions(QDir(katalog).filePath(nazwaBazy + QStringLiteral(".kopia.lock")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         usunCzesciowe(katalog, nazwaBazy + QStringLiteral("_v"));
-        if (!kopiaLokalna(baza, sciezka))
-            return kzpBladKopii;
-    } else if (!wykonajKopie(baza, sciezka)) {
-        // The file lies on the server's machine, out of this program's reach.
-        return kzpBladKopii;
+        usunCzesciowe(katalog, kPrzedrostekZalacznikow + nazwaBazy + QStringLiteral("_v"));
+        if (const int wynik = kopiaLokalna(baza, pliki); wynik != 1)
+            return wynik;
+    } else if (const int wynik = wykonajKopie(baza, pliki); wynik != 1) {
+        // The files lie on the server's machine, out of this program's reach.
+        return wynik;
     }
 
     TLog zapis(IDX("MI_KZP"));

@@ -21,13 +21,15 @@ namespace AppKopieZapasowe {
 
 // Results of Wykonaj below 1.
 enum Wynik : int {
-    kzpNiepotrzebna = 0,      // the day already has a backup
-    kzpBrakStanowiska = -1,   // no KOMPUTERY row for the current workstation
-    kzpBrakKatalogu = -2,     // the default backup folder cannot be created
-    kzpBladZapisu = -3,       // the KOPIE_ZAPASOWE row cannot be written
-    kzpBladKopii = -4,        // the backup failed (no row; any partial file is removed)
-    kzpBladOdczytu = -5,      // the backups of the day cannot be counted
-    kzpWTrakcie = -6,         // another backup of the database into the folder is running
+    kzpNiepotrzebna = 0,              // the day already has a backup
+    kzpBrakStanowiska = -1,           // no KOMPUTERY row for the current workstation
+    kzpBrakKatalogu = -2,             // the default backup folder cannot be created
+    kzpBladZapisu = -3,               // the KOPIE_ZAPASOWE row cannot be written
+    kzpBladKopii = -4,                // the backup failed (no row; any partial file is removed)
+    kzpBladOdczytu = -5,              // the backups of the day cannot be counted
+    kzpWTrakcie = -6,                 // another backup of the database into the folder is running
+    kzpBrakKataloguStanowiska = -7,   // the workstation's given backup folder cannot be created
+    kzpBrakUslugi = -8,               // the engine's backup service cannot be reached
 };
 
 // The backup file's name: the database file's name (the location after its last "\" or "/",
@@ -47,11 +49,14 @@ PKGAPPBASE_EXPORT int KopieZDzisiaj();
 
 // Makes one backup of the connected database for the current workstation (AppData map 4 "ID"):
 // unless "NO_DATE_CHECKING" is given and not "0", nothing is done when KopieZDzisiaj() is not 0.
-// The folder is the workstation's SCIEZKA_KOPII_ZAPASOWYCH, or DEFAULT_BACKUP_PATH, created when
-// missing (owner-only; a server's folder must exist on its disk) and then stored in the workstation's row. A local backup is written under
-// the name + ".part" (owner-only) and renamed when the engine reports it complete; partial files
-// of the database left in the folder by a run that died are removed first. Only then is the row
-// saved (with its history row): a backup that failed or was killed does not count as the day's.
+// The folder is the workstation's SCIEZKA_KOPII_ZAPASOWYCH, or DEFAULT_BACKUP_PATH, created with
+// every missing level when missing (owner-only; a server's folder must exist on its disk), the
+// default then stored in the workstation's row. The attachments database ("bin_" companion) is
+// backed up in the same run, beside the main file under "bin_" + its name. A local backup is
+// written under the name + ".part" (owner-only) and both files are renamed when the engine reports
+// both complete; a failure removes both. Partial files left in the folder by a run that died are
+// removed first. Only then is the row saved (with its history row): a backup that failed or was
+// killed does not count as the day's.
 // A server's backup ("host:path") is written under its name on the server's machine.
 // The id of the new KOPIE_ZAPASOWE row, or a Wynik. When given, `plik` receives the file's path.
 PKGAPPBASE_EXPORT int Wykonaj(const std::map<QString, QString> *parametry, QString *plik = nullptr);

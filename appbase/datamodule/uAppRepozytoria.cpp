@@ -415,6 +415,8 @@ const Obrazek kActions16[] = {
     // document statuses: approved, draft
     {45, "emblem-default"},
     {46, "accessories-text-editor"},
+    // a workstation's fiscal printer
+    {9, "printer"},
 };
 const Obrazek kIl1[] = {
     {0, "go-home"},        {1, "document-new"},           {2, "document-open"}, {3, "document-save"},

@@ -6,6 +6,8 @@ set(PKGCFG_FOLDERS
     registration
     common
     logins
+    workstations
+    backups
     configuration
     users
     settings
@@ -20,8 +22,15 @@ set(PKGCFG_SOURCES
     ${PKGCFG_DIR}/registration/uCfgRejestracja.cpp ${PKGCFG_DIR}/registration/uCfgRejestracja.h
     # the lists' shared combo and editor repository
     ${PKGCFG_DIR}/common/uCfgListy.cpp ${PKGCFG_DIR}/common/uCfgListy.h
-    # login records
+    # login records and the login history of a workstation
     ${PKGCFG_DIR}/logins/uLogLgw.cpp ${PKGCFG_DIR}/logins/uLogLgw.h
+    ${PKGCFG_DIR}/logins/ufmLgw2KmpLst.cpp ${PKGCFG_DIR}/logins/ufmLgw2KmpLst.h
+    # workstations: their logic and list
+    ${PKGCFG_DIR}/workstations/uLogKmp.cpp ${PKGCFG_DIR}/workstations/uLogKmp.h
+    ${PKGCFG_DIR}/workstations/ufmKmpLst.cpp ${PKGCFG_DIR}/workstations/ufmKmpLst.h
+    # database backups: their logic and list
+    ${PKGCFG_DIR}/backups/uLogKzp.cpp ${PKGCFG_DIR}/backups/uLogKzp.h
+    ${PKGCFG_DIR}/backups/ufmKzpLst.cpp ${PKGCFG_DIR}/backups/ufmKzpLst.h
     # the company configuration: its logic, the editor, the recipe variables and the SMTP settings map
     ${PKGCFG_DIR}/configuration/uLogKnf.cpp ${PKGCFG_DIR}/configuration/uLogKnf.h
     ${PKGCFG_DIR}/configuration/ufrKnfEdc.cpp ${PKGCFG_DIR}/configuration/ufrKnfEdc.h

@@ -12,6 +12,11 @@ inline constexpr int kWyloguj = 1;
 inline constexpr int kSprawdzDaty = 2;
 }   // namespace lgw
 
+// MI_KZP, LogKzp: database backups.
+namespace kzp {
+inline constexpr int kWykonajKopieZapasowa = 0;
+}   // namespace kzp
+
 // MI_KNF, LogKnf: the company configuration.
 namespace knf {
 inline constexpr int kAktualizujStawki = 3;

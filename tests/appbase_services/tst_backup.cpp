@@ -102,10 +102,14 @@ TEST_F(Backups, AtMostOnceADayOnAnyWorkstationAndAFailureDoesNotCount)
                         "VALUES (900, 2, 'wczoraj.bak', DATEADD(MINUTE, -1, CAST(CURRENT_DATE AS TIMESTAMP)))"));
     EXPECT_EQ(AppKopieZapasowe::KopieZDzisiaj(), 0);
 
-    folderOf(WorkstationId, dir.filePath(QStringLiteral("brak/katalogu")));
+    // A folder that cannot be made (a file stands in its path): no file, no row.
+    QFile blocker(dir.filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    folderOf(WorkstationId, dir.filePath(QStringLiteral("plik/katalog")));
     QString file;
-    EXPECT_EQ(backup(nullptr, &file), AppKopieZapasowe::kzpBladKopii);
-    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(backup(nullptr, &file), AppKopieZapasowe::kzpBrakKataloguStanowiska);
+    EXPECT_TRUE(file.isEmpty());
     EXPECT_EQ(rows(), 1);
     EXPECT_EQ(AppKopieZapasowe::KopieZDzisiaj(), 0);
 
@@ -365,7 +369,9 @@ TEST_F(Backups, AKilledBackupDoesNotCountAndTheNextRunMakesAFullOne)
     const int id = backup(nullptr, &file);
     ASSERT_GT(id, 0);
     EXPECT_TRUE(partialFiles(folder).isEmpty());
-    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files), QStringList{QFileInfo(file).fileName()});
+    // The main file and the attachments database's beside it.
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name),
+              QStringList({QFileInfo(file).fileName(), QStringLiteral("bin_") + QFileInfo(file).fileName()}));
     EXPECT_EQ(modeOf(file), 0600);
     EXPECT_EQ(AppKopieZapasowe::KopieZDzisiaj(), 1);
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-const char *const kStatus = "imHstStatus";
+const char *const kStatusZmiany = "imHstStatus";
 
 // The texts of the kinds of change, by their codes.
 const char *const kRodzaje[] = {"Dodanie",
@@ -45,7 +45,7 @@ const char *const kRodzaje[] = {"Dodanie",
 
 vyn::widgets::EditItemPtr rodzajeZmian()
 {
-    auto e = cfg::ComboListy(kStatus, {});
+    auto e = cfg::ComboListy(kStatusZmiany, {});
     e->changeProperties([](vyn::widgets::EditProperties &p) {
         int kod = 0;
         for (const char *tekst : kRodzaje)
@@ -91,7 +91,7 @@ void TfmHstLst::zbuduj()
                   {"DATA", 80},
                   {"GODZINA", 60},
                   {"KOD_REKORDU", 100},
-                  {"STATUS_ZMIANY", 150, true, true, kStatus},
+                  {"STATUS_ZMIANY", 150, true, true, kStatusZmiany},
                   {"UZT_KOD", 100},
                   {"UZT_NAZWA", 150},
                   {"ZMIANY", 200, false},

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char *const kStatus = "imEtkStatus";
+const char *const kStatusEtykiety = "imEtkStatus";
 const QString kMi = QStringLiteral("_MI");
 
 }   // namespace
@@ -34,10 +34,11 @@ void TfmEtkLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmEtkLst"));
     cxgrMain->show();
-    DodajKolumny(*this,
-                 {{"ID", 40, false, false}, {"VYN_ETYKIETA", 200}, {"STATUS_ETYKIETY", 250, true, true, kStatus}});
+    DodajKolumny(
+        *this,
+        {{"ID", 40, false, false}, {"VYN_ETYKIETA", 200}, {"STATUS_ETYKIETY", 250, true, true, kStatusEtykiety}});
     cfg::RepozytoriumListy(*tvMain,
-                           {cfg::ComboListy(kStatus,
+                           {cfg::ComboListy(kStatusEtykiety,
                                             {{0, QStringLiteral("Widoczne w planowaniu produkcji"), -1},
                                              {1, QStringLiteral("Niewidoczne w planowaniu produkcji"), -1}})});
 }

@@ -3,6 +3,8 @@
 
 #include "uLogEtk.h"
 #include "uLogHst.h"
+#include "uLogKmp.h"
+#include "uLogKzp.h"
 #include "uLogKnf.h"
 #include "uLogLgw.h"
 #include "uLogMain.h"
@@ -12,6 +14,9 @@
 #include "ufmDpwRpMmLst.h"
 #include "ufmEtkLst.h"
 #include "ufmHstLst.h"
+#include "ufmKmpLst.h"
+#include "ufmKzpLst.h"
+#include "ufmLgw2KmpLst.h"
 #include "ufmMainLst.h"
 #include "ufmUztLst.h"
 #include "ufmWscLst.h"
@@ -32,11 +37,16 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
         // the discrepancy report of warehouse transfers
         {"MI_DPWRPMM", {krOkno, krAkcja, krRamka}, "TfmDpwRpMmLst", "", "", Lista<TfmDpwRpMmLst, TxfrLista>()},
         // workstations
-        {"MI_KMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmKmpLst", "TfrKmpEdc", "LogKmp", Czeka},
+        {"MI_KMP",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmKmpLst",
+         "TfrKmpEdc",
+         "LogKmp",
+         Lista<TfmKmpLst, TxfrLista>() | Logika<LogKmp>() | CzekaReszta()},
         // logins: the logic only, its rows listed by MI_LGW2KMP
         {"MI_LGW", {krLogika}, "", "", "LogLgw", Logika<LogLgw>()},
         // the logins of a workstation
-        {"MI_LGW2KMP", {krOkno, krAkcja, krRamka}, "TfmLgw2KmpLst", "", "", Czeka},
+        {"MI_LGW2KMP", {krOkno, krAkcja, krRamka}, "TfmLgw2KmpLst", "", "", Lista<TfmLgw2KmpLst, TxfrLista>()},
         // print templates
         {"MI_WSC",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -60,7 +70,12 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
          "LogUzt",
          Lista<TfmUztLst, TxfrLista>() | Edycja<TfrUztEdc>() | Logika<LogUzt>()},
         // database backups
-        {"MI_KZP", {krOkno, krAkcja, krRamka, krLogika}, "TfmKzpLst", "", "LogKzp", Czeka},
+        {"MI_KZP",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmKzpLst",
+         "",
+         "LogKzp",
+         Lista<TfmKzpLst, TxfrLista>() | Logika<LogKzp>()},
         // the change history
         {"MI_HST",
          {krOkno, krAkcja, krRamka, krLogika},

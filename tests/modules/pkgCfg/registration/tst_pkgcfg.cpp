@@ -8,6 +8,8 @@
 #include "TabelaRejestracjiTestSupport.h"
 #include "uLogEtk.h"
 #include "uLogHst.h"
+#include "uLogKmp.h"
+#include "uLogKzp.h"
 #include "uLogKnf.h"
 #include "uLogLgw.h"
 #include "uLogMain.h"
@@ -37,9 +39,7 @@ const QStringList kTabela = {
 // that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_KMP",
-    "MI_LGW2KMP",
     "DI_BAZA",
-    "MI_KZP",
 };
 
 class Cfg : public ::testing::Test
@@ -126,11 +126,16 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     EXPECT_FALSE(AppIF->ListFrames.Exs(kKnf));
     AppIF->Edits.Del(n("MI_MAIN"));
     AppIF->ListWindows.Del(kKnf);
+    // The workstations: logic, list window and frame, the editor still waiting; their login history.
+    EXPECT_NE(dynamic_cast<LogKmp *>(AppIF->Logs.Val(n("MI_KMP"))), nullptr);
+    EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_KMP")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_KMP")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_LGW2KMP")));
+    // The backups: logic, list window and frame.
+    EXPECT_NE(dynamic_cast<LogKzp *>(AppIF->Logs.Val(n("MI_KZP"))), nullptr);
+    EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_KZP")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_KZP")));
     // The waiting rows wrote nothing.
-    for (const char *nazwa : {"MI_KMP"}) {
-        EXPECT_FALSE(AppIF->Logs.Exs(n(nazwa))) << nazwa;
-        EXPECT_FALSE(AppIF->ListWindows.Exs(n(nazwa))) << nazwa;
-    }
     EXPECT_FALSE(AppIF->Dialogs.Exs(n("DI_BAZA")));
 }
 

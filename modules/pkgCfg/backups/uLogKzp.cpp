@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogKzp.h"
+
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppKopieZapasowe.h"
+#include "uAppLog.h"
+#include "uCfgSloty.h"
+#include "uvynTable.h"
+
+namespace {
+
+constexpr int kBrakDomyslnegoKatalogu = -301;
+constexpr int kBrakKatalogu = -302;
+constexpr int kBrakUslugi = -303;
+constexpr int kBladKopii = -304;
+
+// KOPIE_AUTOMATYCZNE: never, ask first; anything else backs up without asking.
+const QString kNigdy = QStringLiteral("2");
+const QString kZapytaj = QStringLiteral("1");
+
+// The messages of the backup's failures, by AppKopieZapasowe's results.
+struct TBladKopii
+{
+    int wynik;
+    int kod;
+};
+constexpr TBladKopii kBledy[] = {
+    {AppKopieZapasowe::kzpBrakKatalogu, kBrakDomyslnegoKatalogu},
+    {AppKopieZapasowe::kzpBrakKataloguStanowiska, kBrakKatalogu},
+    {AppKopieZapasowe::kzpBrakUslugi, kBrakUslugi},
+    {AppKopieZapasowe::kzpBladKopii, kBladKopii},
+};
+
+// True when the workstation's settings let the backup go on (asking when they say so).
+bool stanowiskoPozwala()
+{
+    TvynTable *stanowiska = AppIF->Tables.Val(IDX("MI_KMP"));
+    const QString id = AppData->Val(4, QStringLiteral("ID"));
+    TAppMapa stanowisko;
+    if (id.isEmpty() || !stanowiska || stanowiska->SelectRecordPk(&stanowisko, id, true) < 1)
+        return false;
+    const QString kopie = stanowisko[QStringLiteral("KOPIE_AUTOMATYCZNE")].trimmed();
+    if (kopie == kNigdy)
+        return false;
+    return kopie != kZapytaj
+        || AppIF->Kom(QStringLiteral("Czy chcesz uruchomić wykonywanie kopii zapasowej pliku bazy danych na tym "
+                                     "stanowisku?"),
+                      vynKmn::kmnZapytanie)
+        == vynKmn::odpTak;
+}
+
+}   // namespace
+
+LogKzp::LogKzp() : TLog(AppIF->IConst(QStringLiteral("MI_KZP")))
+{
+    UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
+    UstawOperacje(sloty::kzp::kWykonajKopieZapasowa, &LogKzp::WykonajKopieZapasowa);
+}
+
+QString LogKzp::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_KZP_ID"));
+}
+
+QString LogKzp::ListaBledow(int kod, const QString &)
+{
+    switch (kod) {
+    case kBrakDomyslnegoKatalogu:
+        return QStringLiteral("Domyślny katalog kopii zapasowych nie istnieje i nie może zostać utworzony.");
+    case kBrakKatalogu: return QStringLiteral("Katalog kopii zapasowych nie istnieje i nie może zostać utworzony.");
+    case kBrakUslugi: return QStringLiteral("Nie udało się zlokalizować programu gbak.exe.");
+    case kBladKopii: return QStringLiteral("Nie udało się wykonać kopii zapasowej bazy danych.");
+    default: return QString();
+    }
+}
+
+int LogKzp::WykonajKopieZapasowa(TAppMapa *params, QWidget *, int, TAppMapa *)
+{
+    if (!AppIF || !AppData)
+        return 0;
+    const QString polaczenie = AppData->Val(8, QStringLiteral("POLACZENIE_GLOWNE"));
+    if (polaczenie.isEmpty() || polaczenie == QLatin1String("0"))
+        return 0;
+    const QString bezDaty = AppLog::vynValue(params, QStringLiteral("NO_DATE_CHECKING"));
+    if ((bezDaty.isEmpty() || bezDaty == QLatin1String("0")) && AppKopieZapasowe::KopieZDzisiaj() != 0)
+        return 0;
+    if (!stanowiskoPozwala())
+        return 0;
+    // The day was checked above: the question may have waited past a backup of another workstation,
+    // which then does not stop the one the user asked for.
+    const TAppMapa parametry{{QStringLiteral("NO_DATE_CHECKING"), QStringLiteral("1")}};
+    const int wynik = AppKopieZapasowe::Wykonaj(&parametry);
+    for (const TBladKopii &b : kBledy)
+        if (b.wynik == wynik)
+            return Blad(b.kod, QString(), vynKmn::kmnInformacja);
+    return 0;
+}
