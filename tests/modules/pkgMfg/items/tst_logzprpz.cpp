@@ -659,23 +659,21 @@ TEST_F(PozycjeZlecen, DokumentyRozchoduIPrzychoduPozycji)
                        .arg(rw)),
             2);
     }
+    // A cancelled form, the second issue's or the receipt's: the drafts made before it go too, no
+    // later form opens and the item stays at 3.
+    const struct
     {
-        SCOPED_TRACE("the receipt's form cancelled");
-        const GotowaPozycja g = gotowaPozycja(QStringLiteral("DR2"), 1);
+        const char *opis;
+        const char *kod;
+        int anuluj;
+    } anulowane[] = {{"the second issue's form cancelled", "DR6", 2}, {"the receipt's form cancelled", "DR2", 3}};
+    for (const auto &a : anulowane) {
+        SCOPED_TRACE(a.opis);
+        const GotowaPozycja g = gotowaPozycja(QLatin1String(a.kod), 1);
         const int naglowki = liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
-        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy, 3));
+        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy, a.anuluj));
         EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kDokumentRozchodu, nullptr, nullptr, g.id, nullptr), 0);
-        EXPECT_EQ(forma.wywolania.size(), 3);
-        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), naglowki);
-        EXPECT_EQ(stan(g), QStringLiteral("3/0"));
-    }
-    {
-        SCOPED_TRACE("the second issue's form cancelled: the first issue's draft goes too, no later form");
-        const GotowaPozycja g = gotowaPozycja(QStringLiteral("DR6"), 1);
-        const int naglowki = liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
-        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy, 2));
-        EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kDokumentRozchodu, nullptr, nullptr, g.id, nullptr), 0);
-        EXPECT_EQ(forma.wywolania.size(), 2);
+        EXPECT_EQ(forma.wywolania.size(), a.anuluj);
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), naglowki);
         EXPECT_EQ(stan(g), QStringLiteral("3/0"));
         EXPECT_EQ(komunikaty.texts(), QStringList());
