@@ -205,6 +205,87 @@ TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
     }
 }
 
+// The refusals of the production items' procedures, each with the sentence the user reads. A code a
+// script answers must be in this table (a new refusal needs its sentence checked here); the ledger's
+// refusals the steps pass on unchanged have no script of their own.
+TEST(KomunikatyProcedur, TheProductionRefusalsSayWhatFailed)
+{
+    const QString dokumenty = QStringLiteral("production/item_documents.sql");
+    const QString wycofanie = QStringLiteral("production/item_withdrawal.sql");
+    const QString skladniki = QStringLiteral("production/component_procedures.sql");
+    const QString pozycje = QStringLiteral("production/order_item_rules.sql");
+    const QString ksiega;   // passed on from the documents' procedures
+    const struct
+    {
+        QString skrypt;
+        int kod;
+        QString tekst;
+    } przypadki[] = {
+        {dokumenty, -356,
+         QStringLiteral("Nie można zakończyć wskazanej produkcji, ponieważ bieżący status jest nieodpowiedni. [-356]")},
+        {dokumenty, -357,
+         QStringLiteral("Nie można zakończyć produkcji, ponieważ nie określono ilości wyprodukowanej. [-357]")},
+        {dokumenty, -1620, QStringLiteral("Wystąpił błąd systemowy. [1620]")},
+        {dokumenty, -1630, QStringLiteral("Wystąpił błąd systemowy. [1630]")},
+        {ksiega, -378,
+         QStringLiteral("Nie można zatwierdzić dokumentu, ponieważ brakuje asortymentu na magazynie. [-378]")},
+        {ksiega, -379, QStringLiteral("Nie można zatwierdzić dokumentu z datą z zamkniętego okresu. [-379]")},
+        {ksiega, -707,
+         QStringLiteral(
+             "Nie można przywrócić dokumentu do bufora, ponieważ asortyment został już wydany z magazynu. [707]")},
+        {ksiega, -1266, QStringLiteral("Wskazany okres wyceny obejmuje już przeprowadzoną wycenę. [1266]")},
+        {wycofanie, -241, QStringLiteral("Nieodpowiedni status do wykonania tej operacji ! [241]")},
+        {wycofanie, -390,
+         QStringLiteral("Nie można wykonać tej operacji, ponieważ nie wszyscy pracownicy zakończyli pracę przy tej "
+                        "produkcji. [390]")},
+        {wycofanie, -2021, QStringLiteral("Niewłaściwy status kontoli do wykonania tej operacji! [2021]")},
+        {wycofanie, -1078, QStringLiteral("Nie odnaleziono wskazanej partii produkcyjnej. [1078]")},
+        {wycofanie, -1601,
+         QStringLiteral("Nie można usunąć tej pozycji dopóki nie zostanie zakończona produkcja tej partii. [1601]")},
+        {wycofanie, -1612,
+         QStringLiteral(
+             "Ilość pozostała do zaplanowania zmieniła się w międzyczasie. Odśwież dane i spróbuj ponownie. [1612]")},
+        {skladniki, -241, QStringLiteral("Nieodpowiedni status do wykonania tej operacji ! [241]")},
+        {skladniki, -1640, QStringLiteral("Wystąpił błąd systemowy. [1640]")},
+        {skladniki, -1085, QStringLiteral("Wystąpił błąd systemowy !  [1085]")},
+        {skladniki, -1086, QStringLiteral("Nie można skorygować zużycia dla zakończonej produkcji. [1086]")},
+        {skladniki, -1087, QStringLiteral("Ilość po korekcie zużycia nie może być ujemna. [1087]")},
+        {skladniki, -1088,
+         QStringLiteral("Nie można zarezerwować asortymentu w ilości po korekcie zużycia, ponieważ brakuje go na "
+                        "magazynie. [1088]")},
+        {skladniki, -1090, QStringLiteral("Wystąpił błąd systemowy !  [1090]")},
+        {pozycje, -470, QStringLiteral("Nie odnaleziono wskazanego zlecenia produkcyjnego. [-470]")},
+        {pozycje, -475, QStringLiteral("Wskazana pozycja znajduje się już na zleceniu produkcyjnym. [-475]")},
+        {pozycje, -480, QStringLiteral("Nie można zatwierdzić zlecenia produkcyjnego bez pozycji. [-480]")},
+        {pozycje, -481, QStringLiteral("Nie można zatwierdzić tego zlecenia - nieodpowiedni status. [-481]")},
+        {pozycje, -482, QStringLiteral("Zlecenie produkcyjne zostało już zatwierdzone. [-482]")},
+        {pozycje, -485,
+         QStringLiteral("Ilość pozostała do zaplanowania jest mniejsza niż zwiększenie ilości pozycji. [-485]")},
+        {pozycje, -400,
+         QStringLiteral("Ilość zakończona etapu produkcji musi mieścić się między zerem a ilością pozycji zlecenia "
+                        "produkcyjnego. [400]")},
+        {pozycje, -1076,
+         QStringLiteral("Aby rozdzielić partię produkcyjną należy wprowadzić ilość mniejszą niż obecna. [1076]")},
+        {pozycje, -1077,
+         QStringLiteral("Nie można zmienić ilości partii produkcyjnej, której produkcja została zakończona. [1077]")},
+        {pozycje, -1078, QStringLiteral("Nie odnaleziono wskazanej partii produkcyjnej. [1078]")},
+        {pozycje, -1079, QStringLiteral("Ilość partii produkcyjnej musi być większa od zera. [1079]")},
+    };
+    std::map<QString, QSet<int>> sprawdzone;
+    for (const auto &p : przypadki) {
+        EXPECT_EQ(komunikat(p.kod), p.tekst) << p.kod;
+        if (!p.skrypt.isEmpty())
+            sprawdzone[p.skrypt].insert(p.kod);
+    }
+    const QDir glowny(QDir(TestDatabase::scriptRoot()).filePath(QStringLiteral("main")));
+    for (const auto &[skrypt, kody] : sprawdzone) {
+        QFile plik(glowny.filePath(skrypt));
+        ASSERT_TRUE(plik.open(QIODevice::ReadOnly)) << skrypt.toStdString();
+        // Both ways: every answered code is in the table, and the table names no code the script lost.
+        EXPECT_EQ(kodyZ(QString::fromUtf8(plik.readAll())), kody) << skrypt.toStdString();
+    }
+}
+
 // A database exception that answers a procedure code ("[251]") reads that code's message exactly.
 TEST(KomunikatyProcedur, DatabaseExceptionsNamingACodeReadItsMessage)
 {

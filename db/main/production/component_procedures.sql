@@ -19,7 +19,7 @@
                      line is reserved up to it (batches by the database's choice for a product reserved
                      in batches, else free stock). PI_PRZYCZYNA_KOREKTY 1 writes PI_PRZYCZYNA into
                      UWAGI. Refusals, nothing written: -1087 a total below 0, -1090 a malformed list,
-                     -241 an item at 4, -1085 no component of the material among the items, -1088 a
+                     -1086 an item at 4, -1085 no component of the material among the items, -1088 a
                      reservation that cannot follow (the whole call undone).
   P_DPZ_ZAMIENNIK    the component PI_ID_ZSR takes the substitute PI_ID_ZMN (a ZAMIENNIKI row of its
                      material): its line's reservations are released, the line gets the substitute's
@@ -147,7 +147,7 @@ BEGIN
     PO_WYNIK = -1090;
     IF (EXISTS (SELECT 1 FROM P_ZPRPZ_KLUCZE(:PI_ZPRPZ_ID_LIST) WHERE PO_ID < 0)) THEN
         EXIT;
-    PO_WYNIK = -241;
+    PO_WYNIK = -1086;
     IF (EXISTS (SELECT 1 FROM P_ZPRPZ_KLUCZE(:PI_ZPRPZ_ID_LIST) K
                 JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = K.PO_ID WHERE I.STATUS = 4)) THEN
         EXIT;

@@ -8,7 +8,7 @@
                                 becomes -1 ("Nie dotyczy"). PI_ILOSC is the unattached quantity the
                                 caller read: another one (changed since) refuses. Refusals, nothing
                                 written: -1078 an unknown serial number, -1601 an item of it on an
-                                order, -1640 a quantity that is not the unattached one.
+                                order, -1612 a quantity that is not the unattached one (changed since read).
   P_ZPRPZ_WYCOFAJ               an item at 1, 2 or 3 on an order goes back into its serial number's
                                 unattached item (its quantity, and its components with their lines and
                                 reservations; the item itself becomes the unattached one when there is
@@ -40,7 +40,7 @@ BEGIN
     PO_WYNIK = -1601;
     IF (EXISTS (SELECT 1 FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = :PI_NSR_ID AND FK_ZPR IS NOT NULL)) THEN
         EXIT;
-    PO_WYNIK = -1640;
+    PO_WYNIK = -1612;
     SELECT COALESCE(SUM(ZPRPZ_ILOSC), 0) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = :PI_NSR_ID
     INTO :WOLNE;
     IF (WOLNE IS DISTINCT FROM CAST(PI_ILOSC AS NUMERIC(18,4))) THEN

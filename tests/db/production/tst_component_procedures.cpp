@@ -192,7 +192,7 @@ TEST(ComponentProcedures, RefusedCorrectionsChangeNothing)
     const Case cases[] = {
         {"a total below 0", "-1", 0, false, -1087},
         {"a list text that is no list", "5", 1, false, -1090},
-        {"an item at 4", "5", 2, false, -241},
+        {"an item at 4", "5", 2, false, -1086},
         {"a material none of the items uses", "5", 0, true, -1085},
     };
     for (const Case &k : cases) {

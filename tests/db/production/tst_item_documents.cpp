@@ -282,6 +282,10 @@ TEST(ItemDocuments, RefusalsLeaveNothingOfTheRun)
         {"no issue of W2 listed", "", 1, true, "-1620"},
         {"a list text that is no list", "", 2, true, "-1630"},
         {"a listed document already posted", "", 3, true, "-1630"},
+        {"the documents' day in a closed issue valuation",
+         "INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES (NEXT VALUE FOR G_WRZ_ID, "
+         "'2025-03-01', '2025-03-10', 1)",
+         0, true, "-379"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -333,6 +337,20 @@ TEST(ItemDocuments, AFinishedItemWhoseProductWasIssuedStays)
     run.l.posted("WZ", run.p, "1", "2025-03-11", run.w1);
     const QString before = run.everything();
     EXPECT_EQ(run.withdraw(), QStringLiteral("-707/") + run.p);
+    EXPECT_EQ(run.everything(), before);
+    EXPECT_EQ(run.ledgerFaults(), QString());
+}
+
+// A finished item whose documents' day has since fallen into a closed issue valuation keeps them.
+TEST(ItemDocuments, AFinishedItemInAClosedValuationStays)
+{
+    DictionarySession s;
+    ItemRun run(s);
+    ASSERT_EQ(run.close(run.issues(), run.pw), run.item + u'/' + run.p);
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES (NEXT "
+                                     "VALUE FOR G_WRZ_ID, '2025-03-01', '2025-03-31', 1)")));
+    const QString before = run.everything();
+    EXPECT_EQ(run.withdraw(), QStringLiteral("-1266/") + run.p);
     EXPECT_EQ(run.everything(), before);
     EXPECT_EQ(run.ledgerFaults(), QString());
 }

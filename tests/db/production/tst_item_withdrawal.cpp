@@ -89,7 +89,7 @@ TEST(ItemWithdrawal, RefusedWithdrawalsFromPlanningChangeNothing)
         int result;
     };
     const Case cases[] = {
-        {"the quantity changed since it was read", false, false, "4", -1640},
+        {"the quantity changed since it was read", false, false, "4", -1612},
         {"an item of it on an order", true, false, "5", -1601},
         {"an unknown serial number", false, true, "5", -1078},
     };

@@ -659,15 +659,24 @@ TEST_F(PozycjeZlecen, DokumentyRozchoduIPrzychoduPozycji)
                        .arg(rw)),
             2);
     }
+    // A cancelled form, the second issue's or the receipt's: the drafts made before it go too, no
+    // later form opens and the item stays at 3.
+    const struct
     {
-        SCOPED_TRACE("the receipt's form cancelled");
-        const GotowaPozycja g = gotowaPozycja(QStringLiteral("DR2"), 1);
+        const char *opis;
+        const char *kod;
+        int anuluj;
+    } anulowane[] = {{"the second issue's form cancelled", "DR6", 2}, {"the receipt's form cancelled", "DR2", 3}};
+    for (const auto &a : anulowane) {
+        SCOPED_TRACE(a.opis);
+        const GotowaPozycja g = gotowaPozycja(QLatin1String(a.kod), 1);
         const int naglowki = liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
-        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy, 3));
+        FormaZapis forma(IDX("MI_DEW"), naglowek(kontrahentFormy, a.anuluj));
         EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kDokumentRozchodu, nullptr, nullptr, g.id, nullptr), 0);
-        EXPECT_EQ(forma.wywolania.size(), 3);
+        EXPECT_EQ(forma.wywolania.size(), a.anuluj);
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), naglowki);
         EXPECT_EQ(stan(g), QStringLiteral("3/0"));
+        EXPECT_EQ(komunikaty.texts(), QStringList());
     }
     {
         SCOPED_TRACE("the database refuses: rolled back, its code answered rather than the last form's key");
@@ -711,4 +720,41 @@ TEST_F(PozycjeZlecen, DokumentyRozchoduIPrzychoduPozycji)
         EXPECT_TRUE(forma.wywolania.isEmpty());
         EXPECT_EQ(stan(g), QStringLiteral("3/0"));
     }
+}
+
+// The product card opens through the registered free form with the serial number and the item it was
+// given; without either it opens nothing and answers -1.
+TEST_F(PozycjeZlecen, KartaProduktuTylkoZNumeremLubPozycja)
+{
+    const int n = AppIF->IConst(QStringLiteral("FFI_KRTPRD"));
+    QStringList otwarcia;
+    AppIF->FreeForms.InsOvr(n, [&](int indeks, QWidget *, TAppMapa *p) {
+        otwarcia << QStringLiteral("%1 %2|%3")
+                        .arg(indeks == n ? QStringLiteral("karta") : QStringLiteral("inna"),
+                             AppLog::vynValue(p, QStringLiteral("FK_NSR")),
+                             AppLog::vynValue(p, QStringLiteral("FK_ZPRPZ")));
+        return 1;
+    });
+    const struct
+    {
+        const char *opis;
+        QString nsr;
+        QString pozycja;
+        int wynik;
+        QStringList otwarcia;
+    } przypadki[] = {
+        {"neither key", QString(), QString(), -1, {}},
+        {"blank keys", QStringLiteral(" "), QStringLiteral(" "), -1, {}},
+        {"the serial number", QStringLiteral("5"), QString(), 1, {QStringLiteral("karta 5|")}},
+        {"the item", QString(), QStringLiteral("7"), 1, {QStringLiteral("karta |7")}},
+        {"both", QStringLiteral("5"), QStringLiteral("7"), 1, {QStringLiteral("karta 5|7")}},
+    };
+    for (const auto &k : przypadki) {
+        SCOPED_TRACE(k.opis);
+        otwarcia.clear();
+        TAppMapa we{{QStringLiteral("FK_NSR"), k.nsr}, {QStringLiteral("FK_ZPRPZ"), k.pozycja}};
+        EXPECT_EQ(logZprPz().Operacja(sloty::zprpz::kPokazKarteProduktu, &we, nullptr, 0, nullptr), k.wynik);
+        EXPECT_EQ(otwarcia, k.otwarcia);
+    }
+    AppIF->FreeForms.Del(n);
 }
