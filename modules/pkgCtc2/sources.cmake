@@ -59,4 +59,6 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/workcalendar/uLogKps.cpp ${PKGCTC2_DIR}/workcalendar/uLogKps.h
     ${PKGCTC2_DIR}/workcalendar/ufmKpsLst.cpp ${PKGCTC2_DIR}/workcalendar/ufmKpsLst.h
     ${PKGCTC2_DIR}/workcalendar/ufrKpsEdc.cpp ${PKGCTC2_DIR}/workcalendar/ufrKpsEdc.h
+    # the day-pattern dialog of the work-calendar operations
+    ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.cpp ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.h
 )

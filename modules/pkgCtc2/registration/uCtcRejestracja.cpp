@@ -23,6 +23,7 @@
 #include "ufrKntPrn.h"
 #include "ufrKgrEdc.h"
 #include "ufrKpsEdc.h"
+#include "ufrSelDlg.h"
 #include "ufmKln.h"
 #include "ufrKlnDlg.h"
 #include "ufrKlnEdc.h"
@@ -87,7 +88,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         // addresses: a window and a frame, no frame action
         {"MI_ADR", {krOkno, krRamka, krEdycja, krLogika}, "TfmAdrLst", "TfrAdrEdc", "LogAdr", Czeka},
         {"DI_EOD", kDialog, "TfrEodDlg", "", "", Czeka},
-        {"DI_SEL", kDialog, "TfrSelDlg", "", "", Czeka},
+        {"DI_SEL", kDialog, "TfrSelDlg", "", "", Dialog<TfrSelDlg>()},
         {"MI_APR", kLogika, "", "", "LogApr", Logika<LogApr>()},
         // work calendar templates: a window only
         {"MI_KPS",
