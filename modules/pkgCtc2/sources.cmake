@@ -59,6 +59,8 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/workcalendar/uLogKps.cpp ${PKGCTC2_DIR}/workcalendar/uLogKps.h
     ${PKGCTC2_DIR}/workcalendar/ufmKpsLst.cpp ${PKGCTC2_DIR}/workcalendar/ufmKpsLst.h
     ${PKGCTC2_DIR}/workcalendar/ufrKpsEdc.cpp ${PKGCTC2_DIR}/workcalendar/ufrKpsEdc.h
+    # the scheduler frame's calendar kinds with the query each loads
+    ${PKGCTC2_DIR}/workcalendar/uKalendarzRodzaje.cpp ${PKGCTC2_DIR}/workcalendar/uKalendarzRodzaje.h
     # the day-pattern dialog of the work-calendar operations
     ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.cpp ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.h
 )
