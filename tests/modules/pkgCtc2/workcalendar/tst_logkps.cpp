@@ -193,3 +193,29 @@ TEST_F(Szablony, CopyingIntoAChosenOrANewTemplate)
     AppIF->ListWindows.InsOvr(kps, lista);
     AppIF->Edits.InsOvr(kps, edycja);
 }
+
+// In the caller's transaction (the employee form moves the day records onto its own back-end) a
+// new day stays invisible to other connections until the caller commits, and goes with a rollback.
+TEST_F(Szablony, ADayWrittenInTheCallersTransactionFollowsItsEnd)
+{
+    for (const bool zatwierdz : {true, false}) {
+        SCOPED_TRACE(zatwierdz);
+        const QString kps = szablon(zatwierdz ? QStringLiteral("KPS-TRANS-T") : QStringLiteral("KPS-TRANS-N"));
+        DialogDnia dialog;
+        LogKsz &dniLogika = logika<LogKsz>("MI_KSZ");
+        TvynDbTechIBC *dbt = AppDM->NewDbT<TvynDbTechIBC>(false);
+        ASSERT_GT(dniLogika.Transakcja(true, false, dbt), 0);
+        AppIF->Views.Val(IDX("MI_KND"))->ChangeDbT(dbt);
+        AppIF->Procs.Val(IDX("SPI_P_KND_GENERUJ_DNI"))->ChangeDbT(dbt);
+        EXPECT_GT(zapiszSzablon({{QStringLiteral("ID_KPS"), kps},
+                                 {QStringLiteral("DATA_OD"), dzienTekst("2024-07-01")},
+                                 {QStringLiteral("DATA_DO"), dzienTekst("2024-07-03")}}),
+                  0);
+        EXPECT_EQ(dni(kps), QString());
+        EXPECT_GT(dniLogika.Transakcja(false, zatwierdz, dbt), 0);
+        AppIF->Views.Val(IDX("MI_KND"))->ChangeDbT(AppDM->DbT);
+        AppIF->Procs.Val(IDX("SPI_P_KND_GENERUJ_DNI"))->ChangeDbT(AppDM->DbT);
+        AppDM->DeleteDbT(dbt);
+        EXPECT_EQ(dni(kps), zatwierdz ? QStringLiteral("2024-07-01/2024-07-03:0:255") : QString());
+    }
+}
