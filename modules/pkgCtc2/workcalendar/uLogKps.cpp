@@ -123,7 +123,7 @@ int LogKps::ZapiszSzablon(TAppMapa *params, QWidget *owner, int, TAppMapa *)
         return wynik;
 
     int klucz = 0;
-    wTransakcjiDni([&](TvynTable *dni, TvynDbTech *dbt) {
+    const int zapis = wTransakcjiDni([&](TvynTable *dni, TvynDbTech *dbt) {
         // The edited entry as stored: put back when the generation is refused.
         TvynRecord stary;
         const bool usuniety = !id.isEmpty() && dni->SelectRecordPk(&stary, id, true, dbt) > 0;
@@ -150,7 +150,8 @@ int LogKps::ZapiszSzablon(TAppMapa *params, QWidget *owner, int, TAppMapa *)
         }
         return wynik;
     });
-    return klucz;
+    // Nothing written (refused, or the own transaction not committed): no key.
+    return zapis > 0 ? klucz : 0;
 }
 
 int LogKps::KopiujSzablon(TAppMapa *params, QWidget *owner, int zrodlo, TAppMapa *)
