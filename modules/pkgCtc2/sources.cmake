@@ -8,6 +8,7 @@ set(PKGCTC2_FOLDERS
     groups
     calendar
     production
+    workcalendar
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -54,4 +55,12 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/production/uLogApr.cpp ${PKGCTC2_DIR}/production/uLogApr.h
     ${PKGCTC2_DIR}/production/ufrAgrEdc.cpp ${PKGCTC2_DIR}/production/ufrAgrEdc.h
     ${PKGCTC2_DIR}/production/ufmMainZalLst.cpp ${PKGCTC2_DIR}/production/ufmMainZalLst.h
+    # work-calendar templates: their logic with the day and copy operations, list and edit form
+    ${PKGCTC2_DIR}/workcalendar/uLogKps.cpp ${PKGCTC2_DIR}/workcalendar/uLogKps.h
+    ${PKGCTC2_DIR}/workcalendar/ufmKpsLst.cpp ${PKGCTC2_DIR}/workcalendar/ufmKpsLst.h
+    ${PKGCTC2_DIR}/workcalendar/ufrKpsEdc.cpp ${PKGCTC2_DIR}/workcalendar/ufrKpsEdc.h
+    # the scheduler frame's calendar kinds with the query each loads
+    ${PKGCTC2_DIR}/workcalendar/uKalendarzRodzaje.cpp ${PKGCTC2_DIR}/workcalendar/uKalendarzRodzaje.h
+    # the day-pattern dialog of the work-calendar operations
+    ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.cpp ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.h
 )

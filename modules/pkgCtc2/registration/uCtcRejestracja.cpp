@@ -5,6 +5,7 @@
 #include "uLogKgr.h"
 #include "uLogKln.h"
 #include "uLogKnt.h"
+#include "uLogKps.h"
 #include "uLogAgr.h"
 #include "uLogApr.h"
 #include "uLogPpr.h"
@@ -14,12 +15,15 @@
 #include "ufmMainZalLst.h"
 #include "ufrAgrEdc.h"
 #include "ufmKntLst.h"
+#include "ufmKpsLst.h"
 #include "ufmK2KLst.h"
 #include "ufmKgrLst.h"
 #include "ufrKntEdc.h"
 #include "ufrKntEdc_.h"
 #include "ufrKntPrn.h"
 #include "ufrKgrEdc.h"
+#include "ufrKpsEdc.h"
+#include "ufrSelDlg.h"
 #include "ufmKln.h"
 #include "ufrKlnDlg.h"
 #include "ufrKlnEdc.h"
@@ -84,11 +88,16 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         // addresses: a window and a frame, no frame action
         {"MI_ADR", {krOkno, krRamka, krEdycja, krLogika}, "TfmAdrLst", "TfrAdrEdc", "LogAdr", Czeka},
         {"DI_EOD", kDialog, "TfrEodDlg", "", "", Czeka},
-        {"DI_SEL", kDialog, "TfrSelDlg", "", "", Czeka},
+        {"DI_SEL", kDialog, "TfrSelDlg", "", "", Dialog<TfrSelDlg>()},
         {"MI_APR", kLogika, "", "", "LogApr", Logika<LogApr>()},
         // work calendar templates: a window only
-        {"MI_KPS", {krOkno, krEdycja, krLogika}, "TfmKpsLst", "TfrKpsEdc", "LogKps", Czeka},
-        {"MI_KSZ", kLogika, "", "", "LogKsz", Czeka},
+        {"MI_KPS",
+         {krOkno, krEdycja, krLogika},
+         "TfmKpsLst",
+         "TfrKpsEdc",
+         "LogKps",
+         Lista<TfmKpsLst, TxfrLista>() | Edycja<TfrKpsEdc>() | Logika<LogKps>()},
+        {"MI_KSZ", kLogika, "", "", "LogKsz", Logika<LogKsz>()},
         {"MI_PGR", kListaEdycja, "TfmPgrLst", "TfrPgrEdc", "LogPgr", Czeka},
         {"MI_PSM", kListaEdycja, "TfmPsmLst", "TfrPsmEdc", "LogPsm", Czeka},
         {"MI_PPS", kListaEdycja, "TfmPpsLst", "TfrPpsEdc", "LogPps", Czeka},
