@@ -195,6 +195,8 @@ QString LogKsz::NewPKValue()
 
 int LogKsz::Edytuj(int id, TAppMapa *, TAppMapa *, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0)
+        return prawo;
     TAppMapa params{{kId, QString::number(id)}};
     TAppMapa wynik;
     return TLog::OperacjaObiektu(IDX("MI_KPS"), LogKps::iZAPISZ_SZABLON, &params, owner, 0, &wynik);

@@ -98,6 +98,12 @@ TEST_F(Szablony, AnEditedDayIsPrefilledAndConfirmedUnchangedKeepsItsDays)
     DialogDnia drugi;
     drugi.zmiana = [](TAppMapa &w) { w[QStringLiteral("KOLOR")] = QStringLiteral("16711680"); };
     TAppMapa bez;
+    // Without the edit right the days' logic refuses before any dialog; with it, it edits.
+    prawa(QString());
+    EXPECT_EQ(logika<LogKsz>("MI_KSZ").Edytuj(obok.toInt(), &bez, &bez, nullptr), -1);
+    EXPECT_EQ(komunikaty.count(), 1);
+    komunikaty.clear();
+    prawa(QStringLiteral("UPR_PRC_KPR_EDC"));
     const int przezDni = logika<LogKsz>("MI_KSZ").Edytuj(obok.toInt(), &bez, &bez, nullptr);
     EXPECT_GT(przezDni, 0);
     EXPECT_EQ(
@@ -106,6 +112,7 @@ TEST_F(Szablony, AnEditedDayIsPrefilledAndConfirmedUnchangedKeepsItsDays)
     drugi.wynik = 0;
     EXPECT_EQ(logika<LogKsz>("MI_KSZ").Edytuj(przezDni, &bez, &bez, nullptr), 0);
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+    prawa(QString());
 }
 
 // A pattern the generator refuses (an end before the start) keeps the edited entry, whether the
