@@ -7,6 +7,7 @@ set(PKGSAL_FOLDERS
     lists
     pos
     analysis
+    vat
 )
 set(PKGSAL_SOURCES
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
@@ -28,4 +29,7 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/analysis/ufmSprPv.cpp ${PKGSAL_DIR}/analysis/ufmSprPv.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
+    # the VAT registers: the period dialog, the register print and the export files
+    ${PKGSAL_DIR}/vat/ufrRejestryVatDlg.cpp ${PKGSAL_DIR}/vat/ufrRejestryVatDlg.h
+    ${PKGSAL_DIR}/vat/uKvtEksport.cpp ${PKGSAL_DIR}/vat/uKvtEksport.h
 )

@@ -8,6 +8,7 @@
 #include "ufmPdpzSprLst.h"
 #include "ufmSprPv.h"
 #include "ufmSzbSpr.h"
+#include "ufrRejestryVatDlg.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
@@ -81,7 +82,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         // point of sale: a frame and its action only, the creator stored first
         {"MI_SZBSPR", {krRamka, krAkcja}, "TfmSzbSpr", "", "", Ramka<TfmSzbSpr>()},
         // posting and export of VAT registers
-        {"DI_REJESTRY_VAT", {krDialog}, "TfrRejestryVatDlg", "", "", Czeka},
+        {"DI_REJESTRY_VAT", {krDialog}, "TfrRejestryVatDlg", "", "", Dialog<TfrRejestryVatDlg>()},
         // the prints: VAT register, sales in a period, by contractor, sales document, invoice,
         // advance invoice, complaint report, service receipt
         {"PI_DVTREJ", {krWydruk}, "TfrDvtRejPrn", "", "", Czeka},
