@@ -8,6 +8,7 @@
 #include "ufmPdpzSprLst.h"
 #include "ufmSprPv.h"
 #include "ufmSzbSpr.h"
+#include "ufrDvtRejPrn.h"
 #include "ufrRejestryVatDlg.h"
 #include "uxfrLista.h"
 
@@ -85,7 +86,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         {"DI_REJESTRY_VAT", {krDialog}, "TfrRejestryVatDlg", "", "", Dialog<TfrRejestryVatDlg>()},
         // the prints: VAT register, sales in a period, by contractor, sales document, invoice,
         // advance invoice, complaint report, service receipt
-        {"PI_DVTREJ", {krWydruk}, "TfrDvtRejPrn", "", "", Czeka},
+        {"PI_DVTREJ", {krWydruk}, "TfrDvtRejPrn", "", "", Wydruk<TfrDvtRejPrn>()},
         {"PI_SPROKR", {krWydruk}, "TfrSprzedazOkresPrn", "", "", Czeka},
         {"PI_SPROKRKNT", {krWydruk}, "TfrSprzedazOkresKntPrn", "", "", Czeka},
         {"PI_DEWSPR", {krWydruk}, "TfrDewSprPrn", "", "", Czeka},
