@@ -32,5 +32,5 @@ set(PKGSAL_SOURCES
     # the VAT registers: the period dialog, the register print and the export files
     ${PKGSAL_DIR}/vat/ufrRejestryVatDlg.cpp ${PKGSAL_DIR}/vat/ufrRejestryVatDlg.h
     ${PKGSAL_DIR}/vat/uKvtEksport.cpp ${PKGSAL_DIR}/vat/uKvtEksport.h
-    ${PKGSAL_DIR}/vat/ufrDvtRejPrn.cpp ${PKGSAL_DIR}/vat/ufrDvtRejPrn.h
+    ${PKGSAL_DIR}/vat/ufrDvtRejPrn.cpp ${PKGSAL_DIR}/vat/ufrDvtRejPrn.h ${PKGSAL_DIR}/vat/pkgSalWydruki.qrc
 )

@@ -89,6 +89,8 @@ TfrDvtRejPrn::TfrDvtRejPrn(int idRekordu, int identyfikator, const QString &tytu
     dsRejestr =
         new TxfrDaneRaportu(QStringLiteral("dsRejestr"), QStringLiteral("rejestr"), frxReport1, iqDvt.get(), this);
     dsRejestr->UstawAliasy(QStringLiteral("NETTO=NETTO\nVAT=VAT\nBRUTTO=BRUTTO"));
+    // The built-in layout: the group's default template, from the file the database script stores.
+    WczytajUkladWbudowany(QStringLiteral(":/pkgSal/vat_register.xml"));
 }
 
 TfrDvtRejPrn::~TfrDvtRejPrn() = default;

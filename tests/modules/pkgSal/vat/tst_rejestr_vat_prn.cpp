@@ -6,8 +6,13 @@
 #include "KvtTestSupport.h"
 
 #include "FbQuery.h"
+#include "Regional.h"
+#include "uvynFastReportExport.h"
 #include "ufrDvtRejPrn.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cmath>
 
 using namespace kvt_test;
@@ -127,6 +132,55 @@ TEST_F(RejestrVatPrn, AnEmptyPeriodSaysSoAndStillOpens)
     EXPECT_FALSE(wydruk.Anulowano);
     ASSERT_TRUE(wydruk.iqDvt->first());
     EXPECT_EQ(wydruk.iqDvt->value(QStringLiteral("BRUTTO")).toDouble(), 0.0);
+}
+
+QString tekstWydruku(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000)) << "pdftotext";
+    return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
+}
+
+// A fresh database holds group 3 with one default template, which prints the register to PDF.
+TEST_F(RejestrVatPrn, TheDefaultTemplatePrintsTheRegisterWithItsTotals)
+{
+    EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM WYDRUKI_SCHEMATY WHERE GRUPA = 3 AND DOMYSLNY = 1 AND "
+                                          "SYSTEMOWY = 1"))
+                  .toInt(),
+              1);
+    // The export to a file, as the program registers it at start.
+    if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+        || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("FAST_REPORT_EXPORT")))
+        IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("rejestr.pdf"));
+    TAppMapa parametry{{QStringLiteral("TYP"), QStringLiteral("1")},
+                       {QStringLiteral("DATA_OD"), QStringLiteral("2025-01-01")},
+                       {QStringLiteral("DATA_DO"), QStringLiteral("2025-01-31")},
+                       {QStringLiteral("_@EXPORT_FILE_NAME"), pdf}};
+    TAppMapa zmienne;
+    ASSERT_GT(AppIF->Prints.Val(IDX("PI_DVTREJ"))(0, IDX("MI_DEWREJ"), QString(), nullptr, &parametry, &zmienne), 0);
+    ASSERT_TRUE(QFile::exists(pdf));
+    vyn::test::keepCopy(pdf, QStringLiteral("rejestr_vat.pdf"));
+    const QString t = tekstWydruku(pdf);
+    for (const char *tekst : {"Rejestr sprzedaży VAT", "Za okres: 2025-01-01", "2025-01-31", "PODSUMOWANIE",
+                              "Razem netto:", "Razem VAT:", "Razem brutto:", "FVS/910001/2025", "23%", "8%", "1234,50",
+                              "98,76", "Szczegóły dokumentów", "Wartość według stawek Vat"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(tekst))) << tekst << "\n" << t.toStdString();
+    // No purchase, no row without a rate (document 910008's 5.00 without a rate).
+    EXPECT_FALSE(t.contains(QStringLiteral("FVZ/910003/2025")));
+    EXPECT_EQ(t.count(QStringLiteral("FVS/910008/2025")), 1);
+    const double brutto = wartoscZBazy(QStringLiteral("SELECT SUM(DVT_WARTOSC_BRUTTO) FROM V_DEW_REJESTR WHERE "
+                                                      "DKM_KIERUNEK = -1 AND DVT_FK_SVT > 0 AND DATA_WYSTAWIENIA "
+                                                      "BETWEEN '2025-01-01' AND '2025-01-31'"))
+                              .toDouble();
+    const QString suma = vyn::rtl::FormatFloat(QStringLiteral("#,##0.00"), brutto)
+                             .replace(QChar(0x00A0), u' ')
+                             .replace(QChar(0x202F), u' ');
+    const qsizetype i = t.indexOf(QStringLiteral("Razem brutto:"));
+    ASSERT_GE(i, 0);
+    EXPECT_TRUE(t.mid(i, t.indexOf(u'\n', i) - i).contains(suma)) << suma.toStdString();
 }
 
 TEST(RejestrVatPrnNazwy, TheRowsNamesAsTheTemplatesReadThem)
