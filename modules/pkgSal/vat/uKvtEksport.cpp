@@ -12,10 +12,15 @@
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 #include "uvynView.h"
+#include "DataSet.h"
+#include "FbQuery.h"
+#include "uAppDM.h"
 
 #include <QDir>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
+#include <numeric>
 #include <memory>
 #include <span>
 
@@ -370,14 +375,16 @@ public:
         return {};
     }
 
-    // One line per document: its rows are adjacent (sorted by register date, then ID).
-    QStringList linie(const TvynRecordSet &wiersze, const std::function<QString(const TKvtWiersz &)> &konto) const
+    // One line per document: its rows are adjacent (sorted by register date, then ID). `nastepny`
+    // gives the rows one at a time (false after the last), so only the lines are kept.
+    QStringList linie(const std::function<bool(TKvtWiersz &)> &nastepny,
+                      const std::function<QString(const TKvtWiersz &)> &konto) const
     {
         QStringList wynik;
-        wynik.reserve(qsizetype(wiersze.size()));
-        std::size_t i = 0;
-        while (i < wiersze.size()) {
-            TKvtWiersz dokument = wiersze[i];
+        TKvtWiersz wiersz;
+        bool jest = nastepny(wiersz);
+        while (jest) {
+            TKvtWiersz dokument = wiersz;
             const QString id = v(dokument, "ID");
             m_format.pochodne(dokument);
             if (konto)
@@ -385,8 +392,8 @@ public:
             QStringList linia;
             pola(linia, dokument, m_format.glowa);
             int stawki = 0;
-            for (; i < wiersze.size() && v(wiersze[i], "ID") == id; ++i, ++stawki)
-                linia.append(m_format.stawka(wiersze[i]));
+            for (; jest && v(wiersz, "ID") == id; jest = nastepny(wiersz), ++stawki)
+                linia.append(m_format.stawka(wiersz));
             while (linia.size() < m_format.doPola)
                 linia.append(QString());
             for (; stawki < m_format.doStawek; ++stawki)
@@ -437,18 +444,26 @@ void loguj(const QString &tekst)
         IF->Log->Error(QStringLiteral("[LogKvt] ") + tekst);
 }
 
-// The register rows of the export map's period and directions, in the files' order.
-bool wiersze(const TAppMapa &p, TvynRecordSet &wynik)
+// The statement of the register rows of the export map's period and directions, in the files'
+// order; empty when no direction is chosen (an empty register).
+QString zapytanieRejestru(const TAppMapa &p)
 {
-    TvynView *rejestr = AppIF ? AppIF->Views.Val(IDX("MI_DEWREJ")) : nullptr;
-    if (!rejestr)
-        return false;
     const QString where =
         kvt::WarunekRejestru(AppLog::vynValue(&p, kDataOd), AppLog::vynValue(&p, kDataDo),
                              prawda(AppLog::vynValue(&p, kRejSpr)), prawda(AppLog::vynValue(&p, kRejZak)));
-    if (where.isEmpty())
-        return true;   // no direction chosen: an empty register
-    return rejestr->SelectRecordSet(&wynik, where, QStringLiteral("DATA_REJESTR, ID"), true) >= 0;
+    return where.isEmpty()
+        ? QString()
+        : QStringLiteral("SELECT * FROM V_DEW_REJESTR ") + where + QStringLiteral(" ORDER BY DATA_REJESTR, ID");
+}
+
+// The current row's columns as text (numbers with ".", dates "yyyy-MM-dd", NULL ""), the columns
+// given by their positions in name order, so each goes to the map's end.
+void czytajWiersz(const vyn::rtl::DataSet &q, const QStringList &kolumny, const std::vector<int> &porzadek,
+                  TKvtWiersz &w)
+{
+    w.clear();
+    for (const int i : porzadek)
+        w.emplace_hint(w.end(), kolumny[i], q.text(q.currentRow(), i));
 }
 
 bool zapisz(const TAppMapa &p, const QStringList &linie)
@@ -466,12 +481,31 @@ bool zapisz(const TAppMapa &p, const QStringList &linie)
 
 bool eksportuj(const TAppMapa &p, const TFormatPliku &format, const std::function<QString(const TKvtWiersz &)> &konto)
 {
-    TvynRecordSet rejestr;
-    if (!wiersze(p, rejestr)) {
-        loguj(QStringLiteral("Odczyt rejestru VAT nie powiódł się."));
+    const QString sql = zapytanieRejestru(p);
+    if (sql.isEmpty())
+        return zapisz(p, {});
+    // The main connection, a query of the export's own, read forward once.
+    vyn::fb::FbQuery q;
+    if (AppDM && AppDM->itr1)
+        q.setTransaction(*AppDM->itr1);
+    q.setSql(sql);
+    if (!q.open()) {
+        loguj(QStringLiteral("Odczyt rejestru VAT: ") + q.errorText());
         return false;
     }
-    return zapisz(p, TPisarz(format).linie(rejestr, konto));
+    const QStringList kolumny = q.fieldNames();
+    std::vector<int> porzadek(std::size_t(kolumny.size()));
+    std::iota(porzadek.begin(), porzadek.end(), 0);
+    std::sort(porzadek.begin(), porzadek.end(), [&kolumny](int a, int b) { return kolumny[a] < kolumny[b]; });
+    bool pierwszy = true;
+    const auto nastepny = [&](TKvtWiersz &w) {
+        const bool jest = pierwszy ? q.first() && !q.eof() : q.next() && !q.eof();
+        pierwszy = false;
+        if (jest)
+            czytajWiersz(q, kolumny, porzadek, w);
+        return jest;
+    };
+    return zapisz(p, TPisarz(format).linie(nastepny, konto));
 }
 
 }   // namespace
