@@ -444,6 +444,16 @@ void loguj(const QString &tekst)
         IF->Log->Error(QStringLiteral("[LogKvt] ") + tekst);
 }
 
+// The columns the two files read (the rows are sorted with them: only these).
+const char *const kKolumnyRejestru =
+    "ID, DKM_KIERUNEK, DKM_KSIEGOWOSC, DATA_REJESTR, DATA_WYSTAWIENIA, DOKUMENT_DATA_WPLYWU, DATA_EWIDENCJI, "
+    "KRG_DOKUMENT_DATA_WYSTAWIENIA, KRG_DATA_WYSTAWIENIA, DOKUMENT_KRG_DATA_WYSTAWIENIA, DATA_REJ_WYSTAWIENIA, "
+    "DKM_KOD, KOD, DEW_KOD, DPZ_PRD_NAZWA_LIST, NUMER_KOREKTY, KOREKTA, KNT_KOD, KNT_NAZWA, KNT_NAZWA2, KNT_ULICA, "
+    "KNT_KODP, KNT_MIASTO, KNT_NIP, KNT_NIP_KRAJ, KNT_KONTO_REJESTR, KNT_STATUS, KNT_KRAJ_STATUS, DEW_WLT_KOD, "
+    "DEW_KWL_KURS, DEW_CENY_BRUTTO, DVT_WARTOSC_NETTO_WALUTA, DVT_WARTOSC_BRUTTO_WALUTA, WLT_PODSTAWOWA, "
+    "JEST_REJESTR, DKM_SYGNATURA, MGZ_SYGNATURA, TERMIN_ZAPLATY, DVT_SUM_WARTOSC_NETTO, DVT_SUM_WARTOSC_BRUTTO, "
+    "DVT_RD_SVT_KOD, DVT_RD_SVT_WARTOSC, DVT_WARTOSC_NETTO, DVT_WARTOSC_VAT";
+
 // The statement of the register rows of the export map's period and directions, in the files'
 // order; empty when no direction is chosen (an empty register).
 QString zapytanieRejestru(const TAppMapa &p)
@@ -451,9 +461,9 @@ QString zapytanieRejestru(const TAppMapa &p)
     const QString where =
         kvt::WarunekRejestru(AppLog::vynValue(&p, kDataOd), AppLog::vynValue(&p, kDataDo),
                              prawda(AppLog::vynValue(&p, kRejSpr)), prawda(AppLog::vynValue(&p, kRejZak)));
-    return where.isEmpty()
-        ? QString()
-        : QStringLiteral("SELECT * FROM V_DEW_REJESTR ") + where + QStringLiteral(" ORDER BY DATA_REJESTR, ID");
+    return where.isEmpty() ? QString()
+                           : QStringLiteral("SELECT ") + QLatin1String(kKolumnyRejestru)
+            + QStringLiteral(" FROM V_DEW_REJESTR ") + where + QStringLiteral(" ORDER BY DATA_REJESTR, ID");
 }
 
 // The current row's columns as text (numbers with ".", dates "yyyy-MM-dd", NULL ""), the columns
