@@ -10,6 +10,7 @@
 #include "uvynFastReportExport.h"
 #include "ufrDvtRejPrn.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -181,6 +182,24 @@ TEST_F(RejestrVatPrn, TheDefaultTemplatePrintsTheRegisterWithItsTotals)
     const qsizetype i = t.indexOf(QStringLiteral("Razem brutto:"));
     ASSERT_GE(i, 0);
     EXPECT_TRUE(t.mid(i, t.indexOf(u'\n', i) - i).contains(suma)) << suma.toStdString();
+}
+
+// The preview as the user sees it: the purchase register of January from the default template.
+TEST_F(RejestrVatPrn, ThePreviewShowsTheRegister)
+{
+    TAppMapa parametry{{QStringLiteral("TYP"), QStringLiteral("0")},
+                       {QStringLiteral("DATA_OD"), QStringLiteral("2025-01-01")},
+                       {QStringLiteral("DATA_DO"), QStringLiteral("2025-01-31")}};
+    TAppMapa zmienne;
+    TfrDvtRejPrn podglad(0, IDX("MI_DEWREJ"), QString(), nullptr, &parametry, &zmienne);
+    podglad.AfterCreate();
+    ASSERT_FALSE(podglad.Anulowano);
+    EXPECT_GT(podglad.WybranySchemat, 0);
+    podglad.BeforeShow();
+    podglad.resize(1100, 700);
+    podglad.show();
+    QCoreApplication::processEvents();
+    zrzut(&podglad, "rejestr_vat_podglad.png");
 }
 
 TEST(RejestrVatPrnNazwy, TheRowsNamesAsTheTemplatesReadThem)
