@@ -491,9 +491,13 @@ bool zapisz(const TAppMapa &p, const QStringList &linie)
 
 bool eksportuj(const TAppMapa &p, const TFormatPliku &format, const std::function<QString(const TKvtWiersz &)> &konto)
 {
+    if (!AppIF || !AppIF->Views.Val(IDX("MI_DEWREJ"))) {
+        loguj(QStringLiteral("Brak widoku rejestru VAT (MI_DEWREJ)."));
+        return false;
+    }
     const QString sql = zapytanieRejestru(p);
     if (sql.isEmpty())
-        return zapisz(p, {});
+        return zapisz(p, {});   // no direction chosen: an empty register
     // The main connection, a query of the export's own, read forward once.
     vyn::fb::FbQuery q;
     if (AppDM && AppDM->itr1)
