@@ -35,4 +35,8 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/vat/uLogKvt.cpp ${PKGSAL_DIR}/vat/uLogKvt.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
+    # the VAT registers: the period dialog, the register print and the export files
+    ${PKGSAL_DIR}/vat/ufrRejestryVatDlg.cpp ${PKGSAL_DIR}/vat/ufrRejestryVatDlg.h
+    ${PKGSAL_DIR}/vat/uKvtEksport.cpp ${PKGSAL_DIR}/vat/uKvtEksport.h
+    ${PKGSAL_DIR}/vat/ufrDvtRejPrn.cpp ${PKGSAL_DIR}/vat/ufrDvtRejPrn.h ${PKGSAL_DIR}/vat/pkgSalWydruki.qrc
 )

@@ -7,7 +7,8 @@
   (DOKUMENT_DATA_WPLYWU, else the issue date); DATA_REJ_SPRZEDAZY_WPLYWU the entry date of a sale
   and that day of a purchase, DATA_REJ_WYSTAWIENIA the issue date of a sale and the source
   document's of a purchase (else the issue date). LP numbers the rows of each direction by
-  DATA_REJESTR and ID. The DVT_SUM_ columns are the sums of the document's rows. For a correction
+  DATA_REJESTR and ID. The DVT_SUM_ columns are the sums of the document's rows with a VAT rate (the
+  rows the register's prints and exports take), so a document's totals agree with its rate rows. For a correction
   the corrected document (FK_DEW_KORYGOWANY_): its number, its issue date as text and as a date and
   its source document's issue date. The contractor's columns are those the header keeps, its
   status, country status and accounts those of the contractor; no register account is kept
@@ -30,8 +31,9 @@ SELECT R.ID, ROW_NUMBER() OVER (PARTITION BY R.DKM_KIERUNEK ORDER BY R.DATA_REJE
     R.KNT_NAZWA, R.KNT_NAZWA2, R.KNT_ULICA, R.KNT_KODP, R.KNT_MIASTO, R.KNT_NIP_KRAJ, R.KNT_KONTO_WN,
     R.KNT_KONTO_MA, CAST(NULL AS VARCHAR(35)), R.DVT_FK_SVT, R.DVT_RD_SVT_KOD, R.DVT_RD_SVT_WARTOSC,
     R.DVT_WARTOSC_NETTO, R.DVT_WARTOSC_VAT, R.DVT_WARTOSC_BRUTTO, R.DKM_KIERUNEK,
-    SUM(R.DVT_WARTOSC_NETTO) OVER (PARTITION BY R.ID), SUM(R.DVT_WARTOSC_VAT) OVER (PARTITION BY R.ID),
-    SUM(R.DVT_WARTOSC_BRUTTO) OVER (PARTITION BY R.ID), R.DKM_KSIEGOWOSC, R.DEW_CENY_BRUTTO,
+    SUM(IIF(R.DVT_FK_SVT > 0, R.DVT_WARTOSC_NETTO, 0)) OVER (PARTITION BY R.ID),
+    SUM(IIF(R.DVT_FK_SVT > 0, R.DVT_WARTOSC_VAT, 0)) OVER (PARTITION BY R.ID),
+    SUM(IIF(R.DVT_FK_SVT > 0, R.DVT_WARTOSC_BRUTTO, 0)) OVER (PARTITION BY R.ID), R.DKM_KSIEGOWOSC, R.DEW_CENY_BRUTTO,
     R.KRG_DOKUMENT_DATA_WYSTAWIENIA, R.KRG_DATA_WYSTAWIENIA,
     (SELECT LIST(L.PRD_NAZWA, ', ') FROM DOKUMENTY_POZYCJE L WHERE L.FK_DEW = R.ID), R.TERMIN_ZAPLATY,
     R.DEW_WLT_KOD, R.DEW_KWL_KURS, R.DVT_WARTOSC_NETTO_WALUTA, R.DVT_WARTOSC_BRUTTO_WALUTA, R.WLT_PODSTAWOWA,

@@ -11,6 +11,8 @@
 #include "ufrKsjEdc.h"
 #include "uLogKsj.h"
 #include "uLogKvt.h"
+#include "ufrDvtRejPrn.h"
+#include "ufrRejestryVatDlg.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
@@ -84,10 +86,10 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         // point of sale: a frame and its action only, the creator stored first
         {"MI_SZBSPR", {krRamka, krAkcja}, "TfmSzbSpr", "", "", Ramka<TfmSzbSpr>()},
         // posting and export of VAT registers
-        {"DI_REJESTRY_VAT", {krDialog}, "TfrRejestryVatDlg", "", "", Czeka},
+        {"DI_REJESTRY_VAT", {krDialog}, "TfrRejestryVatDlg", "", "", Dialog<TfrRejestryVatDlg>()},
         // the prints: VAT register, sales in a period, by contractor, sales document, invoice,
         // advance invoice, complaint report, service receipt
-        {"PI_DVTREJ", {krWydruk}, "TfrDvtRejPrn", "", "", Czeka},
+        {"PI_DVTREJ", {krWydruk}, "TfrDvtRejPrn", "", "", Wydruk<TfrDvtRejPrn>()},
         {"PI_SPROKR", {krWydruk}, "TfrSprzedazOkresPrn", "", "", Czeka},
         {"PI_SPROKRKNT", {krWydruk}, "TfrSprzedazOkresKntPrn", "", "", Czeka},
         {"PI_DEWSPR", {krWydruk}, "TfrDewSprPrn", "", "", Czeka},

@@ -8,12 +8,13 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
+#include "uKvtEksport.h"
 #include "uSalSloty.h"
 
 namespace {
 
-const QString kDataOd = QStringLiteral("DATA_OD");
-const QString kDataDo = QStringLiteral("DATA_DO");
+using kvt::kDataDo;
+using kvt::kDataOd;
 
 // The VAT-registers dialog over a fresh value map; its result (above 0: confirmed).
 int okresRejestrow(TAppMapa parametry, QWidget *owner, TAppMapa &wartosci)
@@ -92,10 +93,9 @@ int LogKvt::DrukujRejestry(TAppMapa *, QWidget *owner, int, TAppMapa *)
     return wynik;
 }
 
-int LogKvt::EksportujRejestry(TAppMapa *, QWidget *, int, TAppMapa *)
+int LogKvt::EksportujRejestry(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)
 {
-    FunkcjaNiedostepna(QStringLiteral("[LogKvt] eksport rejestrów VAT"));
-    return -1;
+    return kvt::EksportujRejestry(params, owner, id, wynik);
 }
 
 int LogKvt::ZatwierdzRejestry(TAppMapa *, QWidget *owner, int, TAppMapa *)

@@ -6,7 +6,6 @@
 #include "uLogMgz.h"
 
 #include "Convert.h"
-#include "Cp1250.h"
 #include "FolderChooser.h"
 #include "Identifiers.h"
 #include "IniFile.h"
@@ -20,7 +19,6 @@
 #include "vynStringList.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <iterator>
 
 namespace {
@@ -299,27 +297,10 @@ void LogMgz::ZakonczEksport()
     m_konta.reset();
 }
 
-QString LogMgz::sciezkaMapyKont() const
-{
-    for (const QString &folder : {vyn::rtl::baseFolder(), vyn::rtl::programFolder()}) {
-        const QString sciezka = QDir(folder).filePath(kMapaKont);
-        if (QFileInfo(sciezka).isFile())
-            return sciezka;
-    }
-    return {};
-}
-
 bool LogMgz::zapisz(const QString &folder) const
 {
-    QByteArray bajty;
-    for (const QString &linia : *m_linie)
-        bajty += vyn::rtl::toCp1250(linia, vyn::rtl::Cp1250Fallback::BestFit) + QByteArrayLiteral("\r\n");
-    // A file for another program to read: readable by everyone, as files the user saves are.
-    vyn::rtl::StagedFile plik(QDir(folder).filePath(kPlik),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                  | QFileDevice::ReadOther);
     QString blad;
-    if (!plik.open(&blad) || plik.device()->write(bajty) != bajty.size() || !plik.commit(&blad)) {
+    if (!vyn::rtl::saveCp1250Lines(QDir(folder).filePath(kPlik), *m_linie, &blad)) {
         if (IF && IF->Log)
             IF->Log->Error(QStringLiteral("[LogMgz] Zapis pliku '%1' w '%2': %3").arg(kPlik, folder, blad));
         return false;
@@ -403,7 +384,7 @@ int LogMgz::EksportDoSymfoni(TAppMapa *, QWidget *owner, int id, TAppMapa *)
 {
     if (id <= 0)
         return Blad(-204, QString(), vynKmn::kmnInformacja);
-    const QString mapaKont = sciezkaMapyKont();
+    const QString mapaKont = vyn::rtl::baseOrProgramFile(kMapaKont);
     if (mapaKont.isEmpty()) {
         AppIF->Kom(QStringLiteral("Eksport zakończony niepowodzeniem. Brak pliku 'kontaSymfonia.ini'."),
                    vynKmn::kmnInformacja);

@@ -89,7 +89,6 @@ public:
     static QString ZlaczWJednaLinie(const QString &tekst);
 
 private:
-    QString sciezkaMapyKont() const;
     bool zapisz(const QString &folder) const;
 
     QString m_opisPozycji;

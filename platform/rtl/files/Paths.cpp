@@ -36,6 +36,16 @@ QString basePath(const QString &fileName)
     return baseFolder() + u'/' + fileName;
 }
 
+QString baseOrProgramFile(const QString &fileName)
+{
+    for (const QString &folder : {baseFolder(), programFolder()}) {
+        const QString path = QDir(folder).filePath(fileName);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
 QString documentsFolder()
 {
     // The platform names ~/Documents whether or not it exists; a file dialog started in a missing

@@ -22,6 +22,9 @@ VYNRTL_EXPORT QString baseFolder();
 
 // A path inside the base folder.
 VYNRTL_EXPORT QString basePath(const QString &fileName);
+// A file the user may keep in the base folder or the installation ships beside the program (an
+// account map): its path in the base folder, else beside the program; empty when neither has it.
+VYNRTL_EXPORT QString baseOrProgramFile(const QString &fileName);
 
 // The user's documents folder (the home folder when there is none).
 VYNRTL_EXPORT QString documentsFolder();

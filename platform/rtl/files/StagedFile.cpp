@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StagedFile.h"
 
+#include "Cp1250.h"
 #include "Paths.h"
 
 #include <QCoreApplication>
@@ -139,6 +140,23 @@ int removeStalePartialFiles()
         QFile::remove(note.absoluteFilePath());
     }
     return removed;
+}
+
+bool saveCp1250Lines(const QString &target, const QStringList &lines, QString *error)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += toCp1250(line, Cp1250Fallback::BestFit) + QByteArrayLiteral("\r\n");
+    StagedFile file(target,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!file.open(error))
+        return false;
+    if (file.device()->write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.device()->errorString();
+        return false;
+    }
+    return file.commit(error);
 }
 
 }   // namespace vyn::rtl

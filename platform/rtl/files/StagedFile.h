@@ -17,6 +17,7 @@
 
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QIODevice;
@@ -46,6 +47,12 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// A text file for another program to read (readable by everyone, as files the user saves are):
+// the lines in Windows-1250 (letters outside it without their accents), no byte-order mark, CR LF
+// after every line, the last included; written through a StagedFile, so a failure keeps the
+// former file. False with the reason.
+VYNRTL_EXPORT bool saveCp1250Lines(const QString &target, const QStringList &lines, QString *error = nullptr);
 
 // Removes the temporary files of runs that ended without commit; the number removed.
 VYNRTL_EXPORT int removeStalePartialFiles();

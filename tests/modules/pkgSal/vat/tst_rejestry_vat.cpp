@@ -171,12 +171,13 @@ TEST_F(RejestryVat, ZatwierdzenieIEksport)
         EXPECT_EQ(dialog.parametry[0], (TAppMapa{{"_@TITLE", " · ZATWIERDŹ DOKUMENTY · "}}));
     }
     EXPECT_EQ(komunikaty.count(), 0);
-    // The export's writers are not built: the user is told, no dialog opens.
+    // The export asks for the period and the registers; cancelled, it writes nothing and says nothing.
     DialogRejestrow dialog;
-    EXPECT_EQ(operacja(sloty::kvt::kEksportujRejestry), -1);
-    EXPECT_TRUE(dialog.parametry.empty());
-    ASSERT_EQ(komunikaty.count(), 1);
-    EXPECT_EQ(komunikaty.lastText(), kFunkcjaNiedostepna);
+    dialog.odpowiedz = 0;
+    EXPECT_EQ(operacja(sloty::kvt::kEksportujRejestry), 0);
+    ASSERT_EQ(dialog.parametry.size(), 1u);
+    EXPECT_EQ(dialog.parametry[0], (TAppMapa{{"_@TITLE", " · EKSPORT REJESTRÓW VAT · "}, {"WYBOR_REJESTROW", "1"}}));
+    EXPECT_EQ(komunikaty.count(), 0);
 }
 
 TEST(SpacerRejestrowVat, OdRejestrowPrzezDodajDoZaksiegowanegoDokumentu)
