@@ -13,6 +13,8 @@
 #include "uvynTable.h"
 #include "uvynView.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <limits>
 
@@ -62,15 +64,22 @@ TProdukt SzukajProduktu(const QString &kod, int magazyn)
     if (tekst.isEmpty() || !smg || cennik <= 0 || !AppDM || !AppDM->AppDb)
         return p;
     // The typed text is bound as the pattern: "%" and "_" act as wildcards, a quote is data. The
-    // products' upper-case indexes of code and barcode serve the two comparisons.
+    // products' upper-case indexes of code and barcode serve the two comparisons through the
+    // pattern's fixed start (STARTING WITH takes an index with a bound value, LIKE does not).
+    const QString wzor = tekst.toUpper();
+    const QString poczatek = wzor.left(wzor.indexOf(QRegularExpression(QStringLiteral("[%_]"))));
     const QString sql =
         QStringLiteral("SELECT FIRST 2 ID, NAZWA, PRD_FK_CGR, CEN_CENA_WALUTA, CEN_CENA_WALUTA_BRUTTO, ILOSC_CALKOWITA"
-                       " FROM %1 WHERE (UPPER(PRD_KOD) COLLATE UTF8 LIKE :WZOR OR UPPER(KOD_KRESKOWY) COLLATE UTF8"
-                       " LIKE :WZOR) AND FK_CNN = :CNN AND FK_MGZ = :MGZ AND DEFINIOWALNY_SZABLON = 0")
+                       " FROM %1 WHERE ((UPPER(PRD_KOD) COLLATE UTF8 STARTING WITH :POCZATEK"
+                       " AND UPPER(PRD_KOD) COLLATE UTF8 LIKE :WZOR)"
+                       " OR (UPPER(KOD_KRESKOWY) COLLATE UTF8 STARTING WITH :POCZATEK"
+                       " AND UPPER(KOD_KRESKOWY) COLLATE UTF8 LIKE :WZOR))"
+                       " AND FK_CNN = :CNN AND FK_MGZ = :MGZ AND DEFINIOWALNY_SZABLON = 0")
             .arg(smg->getName());
     vyn::fb::FbTransaction transakcja(*AppDM->AppDb, vyn::fb::FbTransactionMode::ReadOnly);
     vyn::fb::FbQuery zapytanie(transakcja, sql);
-    zapytanie.setParam(QStringLiteral("WZOR"), tekst.toUpper());
+    zapytanie.setParam(QStringLiteral("POCZATEK"), poczatek);
+    zapytanie.setParam(QStringLiteral("WZOR"), wzor);
     zapytanie.setParam(QStringLiteral("CNN"), cennik);
     zapytanie.setParam(QStringLiteral("MGZ"), magazyn);
     if (!zapytanie.open()) {
