@@ -216,9 +216,11 @@ TEST_F(Kzp, KatalogiKopii)
             EXPECT_EQ(wartosc(QStringLiteral("SELECT SCIEZKA FROM KOPIE_ZAPASOWE")), p.gdzie);
         }
     }
-    // The default one is stored in the workstation's row.
+    // The default one is stored in the workstation's row. The folder is emptied first: a backup's
+    // name carries its second, so a second backup there within the same second would find its name taken.
     ustaw("SCIEZKA_KOPII_ZAPASOWYCH", QString());
     wykonaj(QStringLiteral("DELETE FROM KOPIE_ZAPASOWE"));
+    QDir(domyslny).removeRecursively();
     EXPECT_EQ(kopia(), 0);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT SCIEZKA_KOPII_ZAPASOWYCH FROM KOMPUTERY WHERE ID = 9111")), domyslny);
     QDir(domyslny).removeRecursively();
