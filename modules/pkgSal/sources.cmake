@@ -9,6 +9,7 @@ set(PKGSAL_FOLDERS
     analysis
     cashiers
     vat
+    prints
 )
 set(PKGSAL_SOURCES
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
@@ -35,4 +36,7 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/vat/uLogKvt.cpp ${PKGSAL_DIR}/vat/uLogKvt.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
+    # the prints of a sales document and of its correction
+    ${PKGSAL_DIR}/prints/ufrDewSprPrn.cpp ${PKGSAL_DIR}/prints/ufrDewSprPrn.h
+    ${PKGSAL_DIR}/prints/ufrDewFakPrn.cpp ${PKGSAL_DIR}/prints/ufrDewFakPrn.h
 )

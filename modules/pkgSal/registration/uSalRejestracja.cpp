@@ -8,6 +8,7 @@
 #include "ufmPdpzSprLst.h"
 #include "ufmSprPv.h"
 #include "ufmSzbSpr.h"
+#include "ufrDewFakPrn.h"
 #include "ufrKsjEdc.h"
 #include "uLogKsj.h"
 #include "uLogKvt.h"
@@ -90,8 +91,8 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         {"PI_DVTREJ", {krWydruk}, "TfrDvtRejPrn", "", "", Czeka},
         {"PI_SPROKR", {krWydruk}, "TfrSprzedazOkresPrn", "", "", Czeka},
         {"PI_SPROKRKNT", {krWydruk}, "TfrSprzedazOkresKntPrn", "", "", Czeka},
-        {"PI_DEWSPR", {krWydruk}, "TfrDewSprPrn", "", "", Czeka},
-        {"PI_DEWFAK", {krWydruk}, "TfrDewFakPrn", "", "", Czeka},
+        {"PI_DEWSPR", {krWydruk}, "TfrDewSprPrn", "", "", Wydruk<TfrDewSprPrn>()},
+        {"PI_DEWFAK", {krWydruk}, "TfrDewFakPrn", "", "", Wydruk<TfrDewFakPrn>()},
         {"PI_DEWFZA", {krWydruk}, "TfrDewFzaPrn", "", "", Czeka},
         {"PI_RZG", {krWydruk}, "TfrRzgPrn", "", "", Czeka},
         {"PI_RSP", {krWydruk}, "TfrRspPrn", "", "", Czeka},
