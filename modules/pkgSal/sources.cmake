@@ -36,7 +36,8 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/vat/uLogKvt.cpp ${PKGSAL_DIR}/vat/uLogKvt.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
-    # the prints of a sales document and of its correction
+    # the prints of a sales document, of its correction and of an advance invoice
     ${PKGSAL_DIR}/prints/ufrDewSprPrn.cpp ${PKGSAL_DIR}/prints/ufrDewSprPrn.h
     ${PKGSAL_DIR}/prints/ufrDewFakPrn.cpp ${PKGSAL_DIR}/prints/ufrDewFakPrn.h
+    ${PKGSAL_DIR}/prints/ufrDewFzaPrn.cpp ${PKGSAL_DIR}/prints/ufrDewFzaPrn.h
 )

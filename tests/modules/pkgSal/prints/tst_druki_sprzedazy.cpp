@@ -5,10 +5,13 @@
 
 #include "SalTestSupport.h"
 
+#include "FbQuery.h"
 #include "ufrDewFakPrn.h"
+#include "ufrDewFzaPrn.h"
 #include "uvynFastReportExport.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -72,6 +75,12 @@ TEST_F(DrukiSprzedazy, NazwyZbiorowDanych)
          "WARTOSC_BRUTTO=wartosc_brutto", "ID=ID"},
         {"dokument_korygowany_specyfikacja", TfrDewFakPrn::AliasyKorygowanegoSpecyfikacji(), 24, "LP=lp",
          "WARTOSC_BRUTTO_PLN=wartosc_brutto_w_pln", "ID=ID"},
+        {"dokument_specyfikacja zaliczki", TfrDewFzaPrn::AliasySpecyfikacji(), 31, "LP=lp",
+         "ZALICZKA_PLN_BRUTTO=wartosc_brutto_zaliczki_w_pln", "ID=ID"},
+        {"zamowienie", TfrDewFzaPrn::AliasyZamowienia(), 17, "DEW_KOD=numer",
+         "DEW_KWL_NUMER_TABELI=waluta_nr_tabeli_nbp", "ID=ID"},
+        {"zamowienie_kwoty_pln_wg_stawek_vat", TfrDewFzaPrn::AliasyKwotZamowienia(), 4, "SVT_KOD=stawka_vat",
+         "WARTOSC_BRUTTO=wartosc_brutto", "ID=ID"},
         {"dokument_korygowany", TfrDewFakPrn::AliasyKorygowanego(), 4, "KOD=numer", "DATA_EWIDENCJI=data_sprzedazy",
          "ID=ID"},
     };
@@ -93,6 +102,10 @@ TEST_F(DrukiSprzedazy, NazwyZbiorowDanych)
     for (const char *jest : {"DEW_DATA_EWIDENCJI=data_sprzedazy", "CNN_KOD=cennik_kod", "-MASTER_ID=MASTER_ID"})
         EXPECT_TRUE(spr.contains(QLatin1String(jest))) << jest;
     EXPECT_EQ(spr.size(), TfrDokumentBazowyPrn::AliasyDokumentu().split(u'\n').size() + 1);
+    // The advance invoice's: the date the advance came, the number hidden.
+    const QStringList fza = TfrDewFzaPrn::AliasyDokumentuFza().split(u'\n');
+    EXPECT_TRUE(fza.contains(u"DEW_DATA_EWIDENCJI=data_otrzymania_zaliczki"));
+    EXPECT_EQ(fza.filter(QRegularExpression(QStringLiteral("^-DEW_NUMER="))).size(), 1);
     // The correction's: the reason added; delivery place, warehouse and price list under their column names.
     const QString fak = TfrDewFakPrn::AliasyDokumentuFak();
     EXPECT_TRUE(fak.split(u'\n').contains(u"DEW_TYTUL_KOREKTY=tytul_korekty"));
@@ -126,6 +139,69 @@ TEST_F(DrukiSprzedazy, GrupyIKorektaBezKorygowanego)
         EXPECT_GT(drukuj(p.wydruk, fa, params), 0) << komunikaty.texts().join(u'\n').toStdString();
         EXPECT_EQ(AppLog::vynValue(&params, QStringLiteral("_@WSC_GRUPA")), QLatin1String(p.grupa));
         EXPECT_TRUE(QFile::exists(m_pdf)) << m_pdf.toStdString();
+    }
+}
+
+// The column of every row of the query, joined by ",".
+QString kolumna(const vyn::fb::FbQuery &q, const char *pole)
+{
+    QStringList wynik;
+    const int i = q.fieldIndex(QLatin1String(pole));
+    for (int r = 0; r < q.recordCount(); ++r)
+        wynik << q.value(r, i).toString();
+    return wynik.join(u',');
+}
+
+void polacz(int z, int na, int rodzaj)
+{
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                           "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, %3)")
+                .arg(z)
+                .arg(na)
+                .arg(rodzaj));
+}
+
+// An advance invoice of the order: the earlier ones by issue date, then number (the same date and a
+// lower number counts as earlier), the order with its values; the order of another advance apart.
+TEST_F(DrukiSprzedazy, FakturyZaliczkoweZamowienia)
+{
+    const int zo = dokument("ZO", 1);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DOKUMENT_KOD = 'KL/ZAL' WHERE ID = %1").arg(zo));
+    const struct
+    {
+        const char *kod, *data;
+        int numer;
+    } faktury[] = {{"Z/1", "2025-03-01", 5}, {"Z/2", "2025-03-02", 1}, {"Z/3", "2025-03-02", 3}};
+    std::vector<int> id;
+    for (const auto &f : faktury) {
+        id.push_back(dokument("FZA", 1));
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = '%1', DATA_WYSTAWIENIA = '%2', NUMER = %3 WHERE "
+                               "ID = %4")
+                    .arg(QLatin1String(f.kod), QLatin1String(f.data))
+                    .arg(f.numer)
+                    .arg(id.back()));
+        polacz(zo, id.back(), 12);
+    }
+    // Another order's advance of an earlier date stays out.
+    const int inne = dokument("ZO", 1), obca = dokument("FZA", 1);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = 'OBCA', DATA_WYSTAWIENIA = '2025-01-01' WHERE ID = %1")
+                .arg(obca));
+    polacz(inne, obca, 12);
+
+    const struct
+    {
+        int faktura;
+        const char *wczesniejsze;
+    } przypadki[] = {{0, ""}, {1, "Z/1"}, {2, "Z/1,Z/2"}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.faktura);
+        TAppMapa params, zmienne;
+        TfrDewFzaPrn f(id[p.faktura], IDX("MI_DEWWDR"), QStringLiteral("FZA"), nullptr, &params, &zmienne);
+        EXPECT_EQ(AppLog::vynValue(&params, QStringLiteral("_@WSC_GRUPA")), u"25");
+        f.AfterCreate();
+        EXPECT_EQ(kolumna(*f.iqFakturyZaliczkowe, "DEW_KOD"), QLatin1String(p.wczesniejsze));
+        EXPECT_EQ(kolumna(*f.iqZamowienie, "ID"), QString::number(zo));
+        EXPECT_EQ(kolumna(*f.iqZamowienie, "DEW_DOKUMENT_KOD"), u"KL/ZAL");
     }
 }
 

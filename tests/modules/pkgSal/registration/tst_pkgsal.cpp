@@ -31,9 +31,9 @@ const QStringList kTabelaSal = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceSal = {
-    "MI_DEWPRZ",       "MI_PRZDEW", "MI_PRZ",    "MI_DPZSPR",    "MI_ABN",    "MI_ABN2KNT", "MI_OKR",
-    "MI_DEWABN",       "MI_RZG",    "MI_RSP",    "MI_DPZZAL",    "MI_WBF",    "MI_WBFNZG",  "MI_SEW",
-    "DI_REJESTRY_VAT", "PI_DVTREJ", "PI_SPROKR", "PI_SPROKRKNT", "PI_DEWFZA", "PI_RZG",     "PI_RSP",
+    "MI_DEWPRZ",       "MI_PRZDEW", "MI_PRZ",    "MI_DPZSPR",    "MI_ABN", "MI_ABN2KNT", "MI_OKR",
+    "MI_DEWABN",       "MI_RZG",    "MI_RSP",    "MI_DPZZAL",    "MI_WBF", "MI_WBFNZG",  "MI_SEW",
+    "DI_REJESTRY_VAT", "PI_DVTREJ", "PI_SPROKR", "PI_SPROKRKNT", "PI_RZG", "PI_RSP",
 };
 
 class Sal : public ::testing::Test
@@ -100,7 +100,7 @@ TEST_F(Sal, ModulLadowanyZFolderuProgramu)
         {"MI_DEWSPR", "ORA"}, {"MI_DEWFWS", "ORA"},    {"MI_PDPZSPR", "ORA"}, {"MI_DPZSPR", "ORA"},
         {"MI_DPZZAL", "ORA"}, {"MI_SZBSPR", "RA"},     {"MI_SEW", ""},        {"MI_KSJ", "ORAEL"},
         {"MI_KVT", "ORAL"},   {"DI_REJESTRY_VAT", ""}, {"PI_DEWSPR", "W"},    {"PI_DEWFAK", "W"},
-        {"PV_SPR", "PV"},
+        {"PI_DEWFZA", "W"},   {"PV_SPR", "PV"},
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
