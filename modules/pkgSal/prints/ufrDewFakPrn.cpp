@@ -113,13 +113,13 @@ void TfrDewFakPrn::AfterCreate()
     if (liczba && korygowany > 0) {
         iqKorygowanySpecyfikacja->setSql(QStringLiteral("SELECT * FROM V_DPZ_DOKUMENT_SPRZEDAZY WHERE FK_DEW = ")
                                          + QString::number(korygowany));
-        OtworzWydruku(iqKorygowanySpecyfikacja);
     }
     TfrDewSprPrn::AfterCreate();
 }
 
 void TfrDewFakPrn::BeforePreview()
 {
-    OtworzWydruku(iqKorygowany);
+    for (vyn::fb::FbQuery *q : {iqKorygowanySpecyfikacja, iqKorygowany})
+        OtworzWydruku(q);
     TfrDewSprPrn::BeforePreview();
 }

@@ -205,4 +205,59 @@ TEST_F(DrukiSprzedazy, FakturyZaliczkoweZamowienia)
     }
 }
 
+// Each preview refresh reads the items again through the detail source: a line added after the first
+// preparation shows in the next.
+TEST_F(DrukiSprzedazy, OdswiezeniePodgladuCzytaPozycjeOdNowa)
+{
+    const int fa = dokument("FA", 1);
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (NEXT VALUE FOR G_PRD_ID, 'ODS-A')"));
+    const auto linia = [fa] {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA) SELECT NEXT VALUE FOR G_DPZ_ID, %1, ID, 1, KOD, 1, 1, 10 FROM PRODUKTY "
+                               "WHERE KOD = 'ODS-A'")
+                    .arg(fa));
+    };
+    linia();
+    TAppMapa params, zmienne;
+    TfrDewSprPrn f(fa, IDX("MI_DEWWDR"), QStringLiteral("FA"), nullptr, &params, &zmienne);
+    f.AfterCreate();
+    EXPECT_EQ(f.iqSpecyfikacja->recordCount(), 1);
+    linia();
+    f.RefreshPreview();
+    EXPECT_EQ(f.iqSpecyfikacja->recordCount(), 2);
+    EXPECT_TRUE(f.iqPartie->isActive());
+}
+
+// A correction lists the items of the document it corrects (found by the procedure, here through a
+// kind-5 link) and that document's number; without a link neither, and the print still prepares.
+TEST_F(DrukiSprzedazy, KorektaPozycjeKorygowanego)
+{
+    const int fa = dokument("FA", 2), kfa = dokument("KFA", 1), sama = dokument("KFA", 1);
+    for (const char *kod : {"KOR-A", "KOR-B"}) {
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (NEXT VALUE FOR G_PRD_ID, '%1')")
+                    .arg(QLatin1String(kod)));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA) SELECT NEXT VALUE FOR G_DPZ_ID, %1, ID, 1, KOD, 2, 2, 10 FROM PRODUKTY "
+                               "WHERE KOD = '%2'")
+                    .arg(fa)
+                    .arg(QLatin1String(kod)));
+    }
+    polacz(fa, kfa, 5);
+    const struct
+    {
+        int korekta;
+        QString pozycje, korygowany;
+    } przypadki[] = {{kfa, QStringLiteral("KOR-A,KOR-B"), QStringLiteral("S/%1").arg(fa)}, {sama, {}, {}}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.korekta);
+        TAppMapa params, zmienne;
+        TfrDewFakPrn f(p.korekta, IDX("MI_DEWWDR"), QStringLiteral("KFA"), nullptr, &params, &zmienne);
+        f.AfterCreate();
+        QStringList kody = kolumna(*f.iqKorygowanySpecyfikacja, "PRD_KOD").split(u',', Qt::SkipEmptyParts);
+        kody.sort();
+        EXPECT_EQ(kody.join(u','), p.pozycje);
+        EXPECT_EQ(kolumna(*f.iqKorygowany, "KOD"), p.korygowany);
+    }
+}
+
 }   // namespace
