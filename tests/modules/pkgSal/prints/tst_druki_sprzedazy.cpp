@@ -205,6 +205,35 @@ TEST_F(DrukiSprzedazy, FakturyZaliczkoweZamowienia)
     }
 }
 
+// A final invoice (kind 13 from the order) lists the order's advance invoices by issue date and
+// number, and the order in its orders; an invoice without that link neither.
+TEST_F(DrukiSprzedazy, FakturaFinalnaZaliczkiZamowienia)
+{
+    const int zo = dokument("ZO", 1), koncowa = dokument("FA", 1), zwykla = dokument("FA", 1);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DOKUMENT_KOD = 'KL/FIN' WHERE ID = %1").arg(zo));
+    for (const auto &[kod, data] : {std::pair{"F/2", "2025-04-02"}, std::pair{"F/1", "2025-04-01"}}) {
+        const int fza = dokument("FZA", 2);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = '%1', DATA_WYSTAWIENIA = '%2' WHERE ID = %3")
+                    .arg(QLatin1String(kod), QLatin1String(data))
+                    .arg(fza));
+        polacz(zo, fza, 12);
+    }
+    polacz(zo, koncowa, 13);
+    const struct
+    {
+        int faktura;
+        const char *zaliczki, *zamowienia;
+    } przypadki[] = {{koncowa, "F/1,F/2", "KL/FIN"}, {zwykla, "", ""}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.faktura);
+        TAppMapa params, zmienne;
+        TfrDewSprPrn f(p.faktura, IDX("MI_DEWWDR"), QStringLiteral("FA"), nullptr, &params, &zmienne);
+        f.AfterCreate();
+        EXPECT_EQ(kolumna(*f.iqFakturyZaliczkowe, "DEW_KOD"), QLatin1String(p.zaliczki));
+        EXPECT_EQ(kolumna(*f.iqZamowienia, "DOKUMENT_KOD"), QLatin1String(p.zamowienia));
+    }
+}
+
 // Each preview refresh reads the items again through the detail source: a line added after the first
 // preparation shows in the next.
 TEST_F(DrukiSprzedazy, OdswiezeniePodgladuCzytaPozycjeOdNowa)
