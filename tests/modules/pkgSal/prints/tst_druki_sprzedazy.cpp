@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 
@@ -142,6 +143,11 @@ TEST_F(DrukiSprzedazy, GrupyIKorektaBezKorygowanego)
     }
 }
 
+double liczbaDziesietna(const QString &sql)
+{
+    return wartoscZBazy(sql).toDouble();
+}
+
 // The column of every row of the query, joined by ",".
 QString kolumna(const vyn::fb::FbQuery &q, const char *pole)
 {
@@ -231,6 +237,47 @@ TEST_F(DrukiSprzedazy, FakturaFinalnaZaliczkiZamowienia)
         f.AfterCreate();
         EXPECT_EQ(kolumna(*f.iqFakturyZaliczkowe, "DEW_KOD"), QLatin1String(p.zaliczki));
         EXPECT_EQ(kolumna(*f.iqZamowienia, "DOKUMENT_KOD"), QLatin1String(p.zamowienia));
+    }
+}
+
+// The VAT table of the sales and the advance print adds up to the document's values.
+TEST_F(DrukiSprzedazy, TabelaVatSumujeSieDoWartosci)
+{
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (NEXT VALUE FOR G_PRD_ID, 'VAT-A')"));
+    for (const char *rodzaj : {"FA", "FZA"}) {
+        SCOPED_TRACE(rodzaj);
+        const int dew = dokument(rodzaj, 1);
+        for (const auto &[svt, cena] : {std::pair{1, "12.34"}, std::pair{2, "7.77"}, std::pair{1, "0.99"}}) {
+            wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                                   "ILOSC_JM, CENA_WALUTA) SELECT NEXT VALUE FOR G_DPZ_ID, %1, ID, %2, KOD, 3, 3, %3 "
+                                   "FROM PRODUKTY WHERE KOD = 'VAT-A'")
+                        .arg(dew)
+                        .arg(svt)
+                        .arg(QLatin1String(cena)));
+        }
+        wykonaj(QStringLiteral("EXECUTE PROCEDURE P_DEW_WARTOSC(%1)").arg(dew));
+        TAppMapa params, zmienne;
+        std::unique_ptr<TfrDokumentBazowyPrn> f;
+        if (QLatin1String(rodzaj) == u"FA")
+            f = std::make_unique<TfrDewSprPrn>(dew, IDX("MI_DEWWDR"), QStringLiteral("FA"), nullptr, &params, &zmienne);
+        else
+            f = std::make_unique<TfrDewFzaPrn>(dew, IDX("MI_DEWWDR"), QStringLiteral("FZA"), nullptr, &params,
+                                               &zmienne);
+        f->AfterCreate();
+        const vyn::fb::FbQuery &vat = *f->iqDkmVat;
+        EXPECT_EQ(vat.recordCount(), 2);
+        for (const char *pole : {"WARTOSC_NETTO", "WARTOSC_VAT", "WARTOSC_BRUTTO"}) {
+            SCOPED_TRACE(pole);
+            double suma = 0;
+            for (int r = 0; r < vat.recordCount(); ++r)
+                suma += vat.value(r, vat.fieldIndex(QLatin1String(pole))).toDouble();
+            EXPECT_NEAR(suma,
+                        liczbaDziesietna(QStringLiteral("SELECT %1 FROM V_DOKUMENTY_WARTOSCI WHERE ID = %2")
+                                             .arg(QLatin1String(pole))
+                                             .arg(dew)),
+                        1e-9);
+            EXPECT_GT(suma, 0);
+        }
     }
 }
 
