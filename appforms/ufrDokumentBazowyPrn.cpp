@@ -7,10 +7,18 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppWidoki.h"
 #include "uvynInterface.h"
 #include "uvynKwotaSlownie.h"
+#include "uvynRefreshData.h"
+#include "uvynSql.h"
 #include "uvynSystemLog.h"
 #include "uxfrDaneRaportu.h"
+#include "uvynView.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +58,103 @@ vyn::fb::FbQuery *zapytanie(const char *nazwa, const QString &sql, QObject *pare
     return q;
 }
 
+void logWydruku(const QObject *form, const QString &tekst)
+{
+    if (IF && IF->Log)
+        IF->Log->Warning(u'[' + QLatin1String(form->metaObject()->className()) + QStringLiteral("] ") + tekst);
+}
+
+// Whether the database holds the view yet; a pending one is named in the log.
+bool widokJest(const QObject *form, const TvynView *widok, const char *zbior)
+{
+    if (!widok) {
+        logWydruku(form, QStringLiteral("brak widoku zbioru %1: bez wierszy").arg(QLatin1String(zbior)));
+        return false;
+    }
+    if (IstniejaceWidoki({widok->getName()}).isEmpty()) {
+        logWydruku(form,
+                   QStringLiteral("widok %1 zbioru %2 jeszcze nie istnieje: bez wierszy")
+                       .arg(widok->getName(), QLatin1String(zbior)));
+        return false;
+    }
+    return true;
+}
+
 }   // namespace
+
+QString TfrDokumentBazowyPrn::ZmienioneAliasy(const QString &bazowe, std::initializer_list<ZmianaPola> zmiany)
+{
+    QStringList linie = bazowe.split(u'\n');
+    for (const ZmianaPola &z : zmiany) {
+        const QString kolumna = QLatin1String(z.kolumna);
+        const auto it = std::find_if(linie.begin(), linie.end(), [&](const QString &l) {
+            return (l.startsWith(u'-') ? l.mid(1) : l).section(u'=', 0, 0) == kolumna;
+        });
+        const QString stara = it == linie.end() ? kolumna : it->section(u'=', 1);
+        QString nowa;
+        if (z.rodzaj == ZmianaPola::Nazwa)
+            nowa = kolumna + u'=' + QLatin1String(z.nazwa);
+        else if (z.rodzaj == ZmianaPola::Ukryte)
+            nowa = u'-' + kolumna + u'=' + (z.nazwa ? QLatin1String(z.nazwa) : stara);
+        if (it == linie.end()) {
+            if (!nowa.isEmpty())
+                linie << nowa;
+        } else if (nowa.isEmpty()) {
+            linie.erase(it);
+        } else {
+            *it = nowa;
+        }
+    }
+    return linie.join(u'\n');
+}
+
+vyn::fb::FbQuery *TfrDokumentBazowyPrn::ZapytanieWydruku(const char *nazwa, const QString &sql,
+                                                         vyn::rtl::DataSource *master)
+{
+    vyn::fb::FbQuery *q = zapytanie(nazwa, sql, this);
+    q->setMasterSource(master);
+    return q;
+}
+
+TxfrDaneRaportu *TfrDokumentBazowyPrn::ZbiorWydruku(const char *nazwa, const char *raportowa, vyn::fb::FbQuery *q,
+                                                    const QString &aliasy)
+{
+    auto *ds = new TxfrDaneRaportu(QLatin1String(nazwa), QLatin1String(raportowa), frxReport1, q, this);
+    ds->UstawAliasy(aliasy);
+    return ds;
+}
+
+void TfrDokumentBazowyPrn::ZwiazSzczegoly(TvynRefreshData *rd, vyn::fb::FbQuery *q, int identyfikator,
+                                          const QString &pole, const QString &parametr,
+                                          const QList<QPair<QString, QString>> &rowne, const char *zbior)
+{
+    TvynView *widok = AppIF ? AppIF->Views.Val(identyfikator) : nullptr;
+    rd->Active = true;
+    rd->MainQuery = q;
+    rd->SetView(widok);
+    rd->Conditions.clear();
+    rd->Conditions.insert(
+        {pole, TvynDbWhereConditions(vynSqlGlobal::woEqual, parametr, vynMasterDetailCondition, false, false)});
+    for (const auto &[kolumna, wartosc] : rowne)
+        rd->Conditions.insert(
+            {kolumna, TvynDbWhereConditions(vynSqlGlobal::woEqual, wartosc, QString(), false, false)});
+    if (!widokJest(this, widok, zbior)) {
+        q->close();
+        q->setSql(QString());
+        return;
+    }
+    if (iqMain->isActive())
+        rd->DoRefresh(-1);
+}
+
+void TfrDokumentBazowyPrn::OtworzWydruku(vyn::fb::FbQuery *q)
+{
+    if (!iqMain->isActive() || q->sql().isEmpty())
+        return;
+    q->close();
+    if (!q->open())
+        logWydruku(this, q->objectName() + QStringLiteral(": ") + q->errorText());
+}
 
 TfrDokumentBazowyPrn::TfrDokumentBazowyPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner,
                                            TAppMapa *parametry, TAppMapa *zmienne)
@@ -164,13 +268,8 @@ void TfrDokumentBazowyPrn::kwotySlownie()
 
 void TfrDokumentBazowyPrn::otworzSzczegoly()
 {
-    for (vyn::fb::FbQuery *q : {iqDkmVat, iqDkmPwz, iqSpecyfikacja, iqDpw}) {
-        if (q->sql().isEmpty() || !iqMain->isActive())
-            continue;
-        q->close();
-        if (!q->open())
-            IF->Log->Warning(q->objectName() + QStringLiteral(": ") + q->errorText());
-    }
+    for (vyn::fb::FbQuery *q : {iqDkmVat, iqDkmPwz, iqSpecyfikacja, iqDpw})
+        OtworzWydruku(q);
 }
 
 void TfrDokumentBazowyPrn::BeforePreview()

@@ -9,6 +9,7 @@ set(PKGSAL_FOLDERS
     analysis
     cashiers
     vat
+    prints
 )
 set(PKGSAL_SOURCES
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
@@ -39,4 +40,8 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/vat/ufrRejestryVatDlg.cpp ${PKGSAL_DIR}/vat/ufrRejestryVatDlg.h
     ${PKGSAL_DIR}/vat/uKvtEksport.cpp ${PKGSAL_DIR}/vat/uKvtEksport.h
     ${PKGSAL_DIR}/vat/ufrDvtRejPrn.cpp ${PKGSAL_DIR}/vat/ufrDvtRejPrn.h ${PKGSAL_DIR}/vat/pkgSalWydruki.qrc
+    # the prints of a sales document, of its correction and of an advance invoice
+    ${PKGSAL_DIR}/prints/ufrDewSprPrn.cpp ${PKGSAL_DIR}/prints/ufrDewSprPrn.h
+    ${PKGSAL_DIR}/prints/ufrDewFakPrn.cpp ${PKGSAL_DIR}/prints/ufrDewFakPrn.h
+    ${PKGSAL_DIR}/prints/ufrDewFzaPrn.cpp ${PKGSAL_DIR}/prints/ufrDewFzaPrn.h
 )

@@ -173,121 +173,11 @@ const char *const kZdPartie = "-ID=ID\n"
                               "MATERIAL_POWIERZONY=material_powierzony\n"
                               "PRT_ILOSC=ilosc";
 
-// A change of the base's document data set: a column offered under another name, hidden (null
-// name keeps the base's), or not offered at all; a column the base lacks is added.
-struct ZmianaPola
+QList<QPair<QString, QString>> bezUslug()
 {
-    const char *kolumna;
-    const char *nazwa;
-    enum { Nazwa, Ukryte, Usuniete } rodzaj = Nazwa;
-};
-
-QString zmienioneAliasy(const QString &bazowe, std::initializer_list<ZmianaPola> zmiany)
-{
-    QStringList linie = bazowe.split(u'\n');
-    for (const ZmianaPola &z : zmiany) {
-        const QString kolumna = QLatin1String(z.kolumna);
-        const auto it = std::find_if(linie.begin(), linie.end(), [&](const QString &l) {
-            return (l.startsWith(u'-') ? l.mid(1) : l).section(u'=', 0, 0) == kolumna;
-        });
-        const QString stara = it == linie.end() ? kolumna : it->section(u'=', 1);
-        QString nowa;
-        if (z.rodzaj == ZmianaPola::Nazwa)
-            nowa = kolumna + u'=' + QLatin1String(z.nazwa);
-        else if (z.rodzaj == ZmianaPola::Ukryte)
-            nowa = u'-' + kolumna + u'=' + (z.nazwa ? QLatin1String(z.nazwa) : stara);
-        if (it == linie.end()) {
-            if (!nowa.isEmpty())
-                linie << nowa;
-        } else if (nowa.isEmpty()) {
-            linie.erase(it);
-        } else {
-            *it = nowa;
-        }
-    }
-    return linie.join(u'\n');
-}
-
-vyn::fb::FbQuery *zapytanieWydruku(const char *nazwa, const QString &sql, vyn::rtl::DataSource *master, QObject *parent)
-{
-    auto *q = new vyn::fb::FbQuery(parent);
-    q->setObjectName(QLatin1String(nazwa));
-    if (AppDM && AppDM->itr1)
-        q->setTransaction(*AppDM->itr1);
-    q->setSql(sql);
-    q->setMasterSource(master);
-    return q;
-}
-
-TxfrDaneRaportu *zbiorWydruku(const char *nazwa, const char *raportowa, vyn::report::Report *raport,
-                              vyn::fb::FbQuery *q, const QString &aliasy, QWidget *parent)
-{
-    auto *ds = new TxfrDaneRaportu(QLatin1String(nazwa), QLatin1String(raportowa), raport, q, parent);
-    ds->UstawAliasy(aliasy);
-    return ds;
-}
-
-void logWydruku(const QString &tekst)
-{
-    if (IF && IF->Log)
-        IF->Log->Warning(QStringLiteral("[TfrDewWzPrn] ") + tekst);
-}
-
-// Whether the database holds the view yet; a pending one is named in the log.
-bool widokJest(const TvynView *widok, const char *zbior)
-{
-    if (!widok) {
-        logWydruku(QStringLiteral("brak widoku zbioru %1: bez wierszy").arg(QLatin1String(zbior)));
-        return false;
-    }
-    if (IstniejaceWidoki({widok->getName()}).isEmpty()) {
-        logWydruku(QStringLiteral("widok %1 zbioru %2 jeszcze nie istnieje: bez wierszy")
-                       .arg(widok->getName(), QLatin1String(zbior)));
-        return false;
-    }
-    return true;
-}
-
-// A detail refresh over the view of the identifier following the document's key in `pole`, with
-// further fixed conditions; a pending view leaves the query without text (no rows).
-void zwiazSzczegoly(TvynRefreshData *rd, vyn::fb::FbQuery *q, int identyfikator, const QString &pole,
-                    const TvynConditions &dodatkowe, const char *zbior, bool dokumentOtwarty)
-{
-    TvynView *widok = AppIF ? AppIF->Views.Val(identyfikator) : nullptr;
-    rd->Active = true;
-    rd->MainQuery = q;
-    rd->SetView(widok);
-    rd->Conditions.clear();
-    rd->Conditions.insert(
-        {pole,
-         TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral(":ID"), vynMasterDetailCondition, false, false)});
-    for (const auto &w : dodatkowe)
-        rd->Conditions.insert(w);
-    if (!widokJest(widok, zbior)) {
-        q->close();
-        q->setSql(QString());
-        return;
-    }
-    if (dokumentOtwarty)
-        rd->DoRefresh(-1);
-}
-
-void otworz(vyn::fb::FbQuery *q, bool dokumentOtwarty)
-{
-    if (!dokumentOtwarty || q->sql().isEmpty())
-        return;
-    q->close();
-    if (!q->open())
-        logWydruku(q->objectName() + QStringLiteral(": ") + q->errorText());
-}
-
-TvynConditions bezUslug()
-{
-    TvynConditions w;
     if (AppLog::Konfiguracja(QStringLiteral("MGZ_USLUGI_NA_WYDANIACH")) == u"0")
-        w.insert({QStringLiteral("PRD_USLUGA"),
-                  TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
-    return w;
+        return {{QStringLiteral("PRD_USLUGA"), QStringLiteral("0")}};
+    return {};
 }
 
 }   // namespace
@@ -303,22 +193,21 @@ TfrDewWzPrn::TfrDewWzPrn(int idRekordu, int identyfikator, const QString &tytul,
     Parametry->try_emplace(QStringLiteral("_@WSC_GRUPA"), QStringLiteral("16"));
     dsDokument->UstawAliasy(AliasyDokumentuWz());
     dsDokumentSpecyfikacja->UstawAliasy(AliasySpecyfikacji());
-    iqZamowienia = zapytanieWydruku(
-        "iqZamowienia", QStringLiteral("SELECT * FROM V_DEW_WZ_ZO WHERE FK_DEW_ZRODLOWY = :ID"), dsDew, this);
-    iqPartie =
-        zapytanieWydruku("iqPartie", QStringLiteral("SELECT * FROM V_PARTIE_DPZ WHERE FK_DPZ = :ID AND AUTOMAT = 0"),
-                         m_pozycja.get(), this);
-    iqPartieSpecyfikacja = zapytanieWydruku("iqPartieSpecyfikacja", QString(), dsDew, this);
-    iqVatPomniejszony = zapytanieWydruku(
+    iqZamowienia = ZapytanieWydruku("iqZamowienia",
+                                    QStringLiteral("SELECT * FROM V_DEW_WZ_ZO WHERE FK_DEW_ZRODLOWY = :ID"), dsDew);
+    iqPartie = ZapytanieWydruku(
+        "iqPartie", QStringLiteral("SELECT * FROM V_PARTIE_DPZ WHERE FK_DPZ = :ID AND AUTOMAT = 0"), m_pozycja.get());
+    iqPartieSpecyfikacja = ZapytanieWydruku("iqPartieSpecyfikacja", QString(), dsDew);
+    iqVatPomniejszony = ZapytanieWydruku(
         "iqVatPomniejszony",
-        QStringLiteral("SELECT * FROM V_DOKUMENTY_VAT WHERE FK_DEW = :ID AND FK_SVT > 0 AND REJESTR = 1"), dsDew, this);
+        QStringLiteral("SELECT * FROM V_DOKUMENTY_VAT WHERE FK_DEW = :ID AND FK_SVT > 0 AND REJESTR = 1"), dsDew);
     dsDokumentyZamowienia =
-        zbiorWydruku("dsDokumentyZamowienia", "dokumenty_zamowienia", frxReport1, iqZamowienia, AliasyZamowien(), this);
-    dsPartie = zbiorWydruku("dsPartie", "partie", frxReport1, iqPartie, AliasyPartii(), this);
-    dsPartieSpecyfikacja = zbiorWydruku("dsPartieSpecyfikacja", "partie_specyfikacja", frxReport1, iqPartieSpecyfikacja,
-                                        AliasyPartiiSpecyfikacji(), this);
-    dsVatPomniejszone = zbiorWydruku("dsVatPomniejszone", "dokument_kwoty_pln_vat_pomniejszone", frxReport1,
-                                     iqVatPomniejszony, AliasyVatPomniejszonego(), this);
+        ZbiorWydruku("dsDokumentyZamowienia", "dokumenty_zamowienia", iqZamowienia, AliasyZamowien());
+    dsPartie = ZbiorWydruku("dsPartie", "partie", iqPartie, AliasyPartii());
+    dsPartieSpecyfikacja =
+        ZbiorWydruku("dsPartieSpecyfikacja", "partie_specyfikacja", iqPartieSpecyfikacja, AliasyPartiiSpecyfikacji());
+    dsVatPomniejszone = ZbiorWydruku("dsVatPomniejszone", "dokument_kwoty_pln_vat_pomniejszone", iqVatPomniejszony,
+                                     AliasyVatPomniejszonego());
     frxReport1->design().dataSets << QStringLiteral("dokument_specyfikacja") << QStringLiteral("dokumenty_zamowienia")
                                   << QStringLiteral("partie") << QStringLiteral("partie_specyfikacja")
                                   << QStringLiteral("dokumenty_powiazane");
@@ -334,7 +223,7 @@ TfrDewWzPrn::~TfrDewWzPrn()
 
 QString TfrDewWzPrn::AliasyDokumentuWz()
 {
-    return zmienioneAliasy(AliasyDokumentu(),
+    return ZmienioneAliasy(AliasyDokumentu(),
                            {{"MGZ_KOD", "magazyn_kod"},
                             {"MGZ_SYGNATURA", "magazyn_sygnatura"},
                             {"CNN_KOD", "cennik_kod"},
@@ -368,18 +257,18 @@ QString TfrDewWzPrn::AliasyVatPomniejszonego()
 
 void TfrDewWzPrn::BeforePreview()
 {
-    const bool otwarty = iqMain->isActive();
-    const TvynConditions uslugi = bezUslug();
-    zwiazSzczegoly(rdDetail, iqSpecyfikacja, IDX("MI_DPZWD"), QStringLiteral("FK_DEW"), uslugi, "dokument_specyfikacja",
-                   otwarty);
+    const QString id = QStringLiteral(":ID");
+    const auto uslugi = bezUslug();
+    ZwiazSzczegoly(rdDetail, iqSpecyfikacja, IDX("MI_DPZWD"), QStringLiteral("FK_DEW"), id, uslugi,
+                   "dokument_specyfikacja");
     // A document row gone reads as not approved: the reserved batches.
     QString status;
     if (TvynTable *dokumenty = AppIF ? AppIF->Tables.Val(IDX("MI_DEW")) : nullptr)
         dokumenty->SelectFieldPk(status, QStringLiteral("STATUS"), QString::number(IdRekordu));
-    zwiazSzczegoly(rdDetail2, iqPartieSpecyfikacja, status == u"2" ? IDX("MI_PDPZ") : IDX("MI_RDPZ"),
-                   QStringLiteral("DEW_ID"), uslugi, "partie_specyfikacja", otwarty);
+    ZwiazSzczegoly(rdDetail2, iqPartieSpecyfikacja, status == u"2" ? IDX("MI_PDPZ") : IDX("MI_RDPZ"),
+                   QStringLiteral("DEW_ID"), id, uslugi, "partie_specyfikacja");
     for (vyn::fb::FbQuery *q : {iqZamowienia, iqVatPomniejszony, iqPartie})
-        otworz(q, otwarty);
+        OtworzWydruku(q);
     TfrDokumentBazowyPrn::BeforePreview();
 }
 
@@ -393,9 +282,9 @@ TfrDewZdPrn::TfrDewZdPrn(int idRekordu, int identyfikator, const QString &tytul,
     setObjectName(QStringLiteral("frDewZdPrn"));
     dsDokument->UstawAliasy(AliasyDokumentuZd());
     dsDokumentSpecyfikacja->UstawAliasy(AliasySpecyfikacji());
-    iqPartie = zapytanieWydruku("iqPartie", QStringLiteral("SELECT * FROM PARTIE WHERE FK_PRT_DPZ = :ID"),
-                                m_pozycja.get(), this);
-    dsPartie = zbiorWydruku("dsPartie", "partie", frxReport1, iqPartie, AliasyPartii(), this);
+    iqPartie =
+        ZapytanieWydruku("iqPartie", QStringLiteral("SELECT * FROM PARTIE WHERE FK_PRT_DPZ = :ID"), m_pozycja.get());
+    dsPartie = ZbiorWydruku("dsPartie", "partie", iqPartie, AliasyPartii());
     // The built-in layout's page header: the kind's name.
     vyn::report::Band naglowek;
     naglowek.name = QStringLiteral("PageHeader1");
@@ -418,7 +307,7 @@ TfrDewZdPrn::~TfrDewZdPrn()
 
 QString TfrDewZdPrn::AliasyDokumentuZd()
 {
-    return zmienioneAliasy(AliasyDokumentu(),
+    return ZmienioneAliasy(AliasyDokumentu(),
                            {{"DEW_DATA_EWIDENCJI", "data_przyjecia"},
                             {"KNT_NALEZNOSCI", nullptr, ZmianaPola::Ukryte},
                             {"KNT_NALEZNOSCI_PO_TERMINIE", nullptr, ZmianaPola::Ukryte},
@@ -449,14 +338,10 @@ QString TfrDewZdPrn::AliasyPartii()
 void TfrDewZdPrn::BeforePreview()
 {
     // V_DPZ_DS holds a line once per active price list: the base price list's row only.
-    TvynConditions cennik;
-    cennik.insert(
-        {QStringLiteral("FK_CNN"),
-         TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(AppLog::System(QStringLiteral("CNN_PODSTAWOWY"))),
-                               QString(), false, false)});
-    const bool otwarty = iqMain->isActive();
-    zwiazSzczegoly(rdDetail, iqSpecyfikacja, IDX("MI_DPZDS"), QStringLiteral("FK_DEW"), cennik, "dokument_specyfikacja",
-                   otwarty);
-    otworz(iqPartie, otwarty);
+    const QList<QPair<QString, QString>> cennik = {
+        {QStringLiteral("FK_CNN"), QString::number(AppLog::System(QStringLiteral("CNN_PODSTAWOWY")))}};
+    ZwiazSzczegoly(rdDetail, iqSpecyfikacja, IDX("MI_DPZDS"), QStringLiteral("FK_DEW"), QStringLiteral(":ID"), cennik,
+                   "dokument_specyfikacja");
+    OtworzWydruku(iqPartie);
     TfrDokumentBazowyPrn::BeforePreview();
 }

@@ -8,6 +8,8 @@
 #include "ufmPdpzSprLst.h"
 #include "ufmSprPv.h"
 #include "ufmSzbSpr.h"
+#include "ufrDewFakPrn.h"
+#include "ufrDewFzaPrn.h"
 #include "ufrKsjEdc.h"
 #include "uLogKsj.h"
 #include "uLogKvt.h"
@@ -92,9 +94,9 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         {"PI_DVTREJ", {krWydruk}, "TfrDvtRejPrn", "", "", Wydruk<TfrDvtRejPrn>()},
         {"PI_SPROKR", {krWydruk}, "TfrSprzedazOkresPrn", "", "", Czeka},
         {"PI_SPROKRKNT", {krWydruk}, "TfrSprzedazOkresKntPrn", "", "", Czeka},
-        {"PI_DEWSPR", {krWydruk}, "TfrDewSprPrn", "", "", Czeka},
-        {"PI_DEWFAK", {krWydruk}, "TfrDewFakPrn", "", "", Czeka},
-        {"PI_DEWFZA", {krWydruk}, "TfrDewFzaPrn", "", "", Czeka},
+        {"PI_DEWSPR", {krWydruk}, "TfrDewSprPrn", "", "", Wydruk<TfrDewSprPrn>()},
+        {"PI_DEWFAK", {krWydruk}, "TfrDewFakPrn", "", "", Wydruk<TfrDewFakPrn>()},
+        {"PI_DEWFZA", {krWydruk}, "TfrDewFzaPrn", "", "", Wydruk<TfrDewFzaPrn>()},
         {"PI_RZG", {krWydruk}, "TfrRzgPrn", "", "", Czeka},
         {"PI_RSP", {krWydruk}, "TfrRspPrn", "", "", Czeka},
         // sales pivot: its creator in the pivot table, then its action

@@ -31,9 +31,8 @@ const QStringList kTabelaSal = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceSal = {
-    "MI_DEWPRZ", "MI_PRZDEW",    "MI_PRZ",    "MI_DPZSPR", "MI_ABN",    "MI_ABN2KNT", "MI_OKR",
-    "MI_DEWABN", "MI_RZG",       "MI_RSP",    "MI_DPZZAL", "MI_WBF",    "MI_WBFNZG",  "MI_SEW",
-    "PI_SPROKR", "PI_SPROKRKNT", "PI_DEWSPR", "PI_DEWFAK", "PI_DEWFZA", "PI_RZG",     "PI_RSP",
+    "MI_DEWPRZ", "MI_PRZDEW", "MI_PRZ", "MI_DPZSPR", "MI_ABN", "MI_ABN2KNT", "MI_OKR",       "MI_DEWABN", "MI_RZG",
+    "MI_RSP",    "MI_DPZZAL", "MI_WBF", "MI_WBFNZG", "MI_SEW", "PI_SPROKR",  "PI_SPROKRKNT", "PI_RZG",    "PI_RSP",
 };
 
 class Sal : public ::testing::Test
@@ -99,7 +98,8 @@ TEST_F(Sal, ModulLadowanyZFolderuProgramu)
     } wpisy[] = {
         {"MI_DEWSPR", "ORA"}, {"MI_DEWFWS", "ORA"},     {"MI_PDPZSPR", "ORA"}, {"MI_DPZSPR", "ORA"},
         {"MI_DPZZAL", "ORA"}, {"MI_SZBSPR", "RA"},      {"MI_SEW", ""},        {"MI_KSJ", "ORAEL"},
-        {"MI_KVT", "ORAL"},   {"DI_REJESTRY_VAT", "D"}, {"PI_DEWSPR", ""},     {"PV_SPR", "PV"},
+        {"MI_KVT", "ORAL"},   {"DI_REJESTRY_VAT", "D"}, {"PI_DEWSPR", "W"},    {"PI_DEWFAK", "W"},
+        {"PI_DEWFZA", "W"},   {"PV_SPR", "PV"},
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
