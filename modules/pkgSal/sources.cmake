@@ -9,6 +9,7 @@ set(PKGSAL_FOLDERS
     analysis
     cashiers
     vat
+    subscriptions
 )
 set(PKGSAL_SOURCES
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
@@ -33,6 +34,8 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/cashiers/ufrKsjEdc.cpp ${PKGSAL_DIR}/cashiers/ufrKsjEdc.h
     # the VAT registers' logic: posting a period, the registers' print
     ${PKGSAL_DIR}/vat/uLogKvt.cpp ${PKGSAL_DIR}/vat/uLogKvt.h
+    # the subscriptions' logic: validation, the date rule and the issue run
+    ${PKGSAL_DIR}/subscriptions/uLogAbn.cpp ${PKGSAL_DIR}/subscriptions/uLogAbn.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
 )

@@ -9,6 +9,7 @@
 #include "ufmSprPv.h"
 #include "ufmSzbSpr.h"
 #include "ufrKsjEdc.h"
+#include "uLogAbn.h"
 #include "uLogKsj.h"
 #include "uLogKvt.h"
 #include "uxfrLista.h"
@@ -48,7 +49,12 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "LogKsj",
          Lista<TfmKsjLst, TxfrLista>() | Edycja<TfrKsjEdc>() | Logika<LogKsj>()},
         // subscriptions
-        {"MI_ABN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAbnLst", "TfrAbnEdc", "LogAbn", Czeka},
+        {"MI_ABN",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmAbnLst",
+         "TfrAbnEdc",
+         "LogAbn",
+         Logika<LogAbn>() | CzekaReszta()},
         // subscribers of a subscription
         {"MI_ABN2KNT",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
