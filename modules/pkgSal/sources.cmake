@@ -36,6 +36,8 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/vat/uLogKvt.cpp ${PKGSAL_DIR}/vat/uLogKvt.h
     # the subscriptions' logic: validation, the date rule and the issue run
     ${PKGSAL_DIR}/subscriptions/uLogAbn.cpp ${PKGSAL_DIR}/subscriptions/uLogAbn.h
+    # the subscribers' logic: one contractor once per subscription, several added at once
+    ${PKGSAL_DIR}/subscriptions/uLogAbn2knt.cpp ${PKGSAL_DIR}/subscriptions/uLogAbn2knt.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
 )

@@ -10,6 +10,7 @@
 #include "ufmSzbSpr.h"
 #include "ufrKsjEdc.h"
 #include "uLogAbn.h"
+#include "uLogAbn2knt.h"
 #include "uLogKsj.h"
 #include "uLogKvt.h"
 #include "uxfrLista.h"
@@ -61,7 +62,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmAbn2KntLst",
          "TfrAbn2KntEdc",
          "LogAbn2knt",
-         Czeka},
+         Logika<LogAbn2knt>() | CzekaReszta()},
         // subscription periods
         {"MI_OKR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOkrLst", "TfrOkrEdc", "LogOkr", Czeka},
         // documents issued for a subscription

@@ -50,6 +50,8 @@ QDate krok(const QDate &pierwsza, int rodzaj, int ile)
 
 LogAbn::LogAbn() : TLog(IDX("MI_ABN"))
 {
+    // Subscriptions issue sales documents: kept and run under the right to issue them.
+    UstawPrawa(QStringLiteral("UPR_SPR_WDK"));
     UstawOperacje(0, &LogAbn::WystawDokumenty);
 }
 
@@ -198,6 +200,8 @@ QString LogAbn::ParsujUwagi(const QString &klucz, const QString &szablon, const 
 
 int LogAbn::WystawDokumenty(TAppMapa *params, QWidget *, int id, TAppMapa *)
 {
+    if (Prawo(Polecenie::Dodaj, QStringLiteral("0")) <= 0)
+        return 0;
     const QString klucz = QString::number(id);
     TvynRecord abonament;
     if (!Tabela() || Tabela()->SelectRecordPk(&abonament, klucz, true) <= 0) {

@@ -217,6 +217,7 @@ protected:
     {
         ListaTest::SetUp();
         swiat();
+        prawa(QStringLiteral("UPR_SPR_WDK"));
         AppData->Data = QDateTime(QDate(2013, 5, 15), QTime(12, 0));
     }
     void TearDown() override { AppData->Data = QDateTime::currentDateTime(); }
@@ -483,6 +484,13 @@ TEST_F(Abonamenty, TheRunNamesEachDocumentAndSkipsAPeriodOutOfRange)
                                         "E.DATA_WYSTAWIENIA)")
                              .arg(abn)),
               QStringLiteral("Abonament Czerwiec 2013|Po ;Abonament Lipiec 2013|Po 2013-06-15"));
+
+    // Without the right to issue sales documents the run refuses and issues nothing.
+    prawa(QString());
+    komunikaty.clear();
+    EXPECT_EQ(logika.Operacja(0, nullptr, host.get(), abn, nullptr), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{TLog::BrakUprawnien});
+    prawa(QStringLiteral("UPR_SPR_WDK"));
 
     const int zly = abonament(0, 8);
     abonent(zly, {kontrahent(swiat().cennik), {}, QStringLiteral("2013-07-15")});
