@@ -499,6 +499,69 @@ TEST_F(Abonamenty, TheRunNamesEachDocumentAndSkipsAPeriodOutOfRange)
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wystawiono 0 dokumentów dla abonamentu Abonament %M %R"));
 }
 
+// ---- the views and what deleting does ----
+
+TEST_F(Abonamenty, TheViewsCountTheDocumentsAndNameThePriceSource)
+{
+    const int abn = abonament(1, 15);
+    const int zDokumentami = kontrahent(swiat().cennik);
+    const int a2k = abonent(abn, {zDokumentami, {}, {}, 0, 0, 0, 0});
+    const int bez = kontrahent(swiat().cennik);
+    abonent(abn, {bez, {}, {}, 1, swiat().cennikEur, 50, 0});
+    for (const char *data : {"2013-03-15", "2013-01-15", "2013-02-15"})
+        ASSERT_EQ(wystaw(a2k, QLatin1String(data)), 1);
+    auto wiersz = [&](int knt) {
+        return tekstZBazy(QStringLiteral("SELECT ILOSC_DOKUMENTOW || '/' || COALESCE(NAJMLODSZY_DOKUMENT, '-') || '/' "
+                                         "|| COALESCE(NAJSTARSZY_DOKUMENT, '-') || '/' || CENNIK || '/' || WLT_KOD || "
+                                         "'/' || CENA_TYP || '/' || CENA_ZRODLO || '/' || ILOSC || '/' || KOD "
+                                         "FROM V_ABN_2_KNT WHERE FK_ABN = %1 AND FK_KNT = %2")
+                              .arg(abn)
+                              .arg(knt));
+    };
+    EXPECT_EQ(wiersz(zDokumentami),
+              QStringLiteral("3/2013-03-15/2013-01-15/ABNC%1/PLN/netto /Pobierana z cennika "
+                             "kontrahenta/1.0000/AK%2")
+                  .arg(swiat().cennik)
+                  .arg(zDokumentami));
+    EXPECT_EQ(wiersz(bez),
+              QStringLiteral("0/-/-/ABNE%1/EUR/brutto/Cena przypisana dla abonamentu /1.0000/AK%2")
+                  .arg(swiat().cennikEur)
+                  .arg(bez));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_ABN_2_KNT WHERE FK_ABN = %1").arg(abn)), 2);
+    EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT CZESTOTLIWOSC || '/' || SPOZOB_ZAPLATY || '/' || TERMIN_ZAPLATY || "
+                                        "'/' || KOD_USLUGI FROM V_ABONAMENTY WHERE ID = %1")
+                             .arg(abn)),
+              QStringLiteral("Co miesiąc, dzień 15/P14_%1/14/ABN%2").arg(swiat().platnosc).arg(swiat().usluga));
+    EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT LIST(DISTINCT KOD_WLT || '/' || WARTOSC_CENY_ZAKUPU || '/' || STATUS) "
+                                        "FROM V_DEW_ABN WHERE FK_ABN = %1")
+                             .arg(abn)),
+              QStringLiteral("PLN/0.0000/1"));
+}
+
+TEST_F(Abonamenty, DeletingASubscriptionKeepsItsDocumentsAndASubscriberKeepsItsContractor)
+{
+    const int abn = abonament(1, 15);
+    const int knt = kontrahent(swiat().cennik);
+    const int a2k = abonent(abn, {knt, {}, {}, 0, 0, 0, 0});
+    ASSERT_EQ(wystaw(a2k, QStringLiteral("2013-01-15")), 1);
+    ASSERT_EQ(wystaw(a2k, QStringLiteral("2013-02-15")), 1);
+    const QString dokumenty = tekstZBazy(
+        QStringLiteral("SELECT LIST(FK_DEW) FROM (SELECT FK_DEW FROM DEW_2_ABN WHERE FK_ABN = %1 ORDER BY FK_DEW)")
+            .arg(abn));
+    const QString pierwszy = dokumenty.section(u',', 0, 0);
+
+    QString blad;
+    EXPECT_FALSE(wykonajWBazie(QStringLiteral("DELETE FROM KONTRAHENCI WHERE ID = %1").arg(knt), &blad));
+    wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pierwszy));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DEW_2_ABN WHERE FK_ABN = %1").arg(abn)), 1);
+    wykonaj(QStringLiteral("DELETE FROM ABONAMENTY WHERE ID = %1").arg(abn));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ABN_2_KNT WHERE FK_ABN = %1").arg(abn)), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DEW_2_ABN WHERE FK_ABN = %1").arg(abn)), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID = %1")
+                         .arg(dokumenty.section(u',', 1, 1))),
+              1);
+}
+
 // ---- validation ----
 
 TEST_F(Abonamenty, ValidationReportsTheFirstFailingRuleAndAsksAboutAUsedSeries)
