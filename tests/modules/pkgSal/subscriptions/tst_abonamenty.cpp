@@ -499,6 +499,28 @@ TEST_F(Abonamenty, TheRunNamesEachDocumentAndSkipsAPeriodOutOfRange)
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wystawiono 0 dokumentów dla abonamentu Abonament %M %R"));
 }
 
+TEST_F(Abonamenty, ADocumentTheDatabaseRefusesIsNotCountedAndStopsNothing)
+{
+    const int abn = abonament(1, 15);
+    const int zajety = kontrahent(swiat().cennik);
+    const int wolny = kontrahent(swiat().cennik);
+    const int a2k = abonent(abn, {zajety, {}, QStringLiteral("2013-07-31")});
+    abonent(abn, {wolny, {}, QStringLiteral("2013-07-31")});
+    // Another workstation holds the first subscriber's row for the whole run.
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db);
+    ASSERT_TRUE(db.execute(tr, QStringLiteral("UPDATE ABN_2_KNT SET CENA = CENA WHERE ID = %1").arg(a2k)));
+    komunikaty.clear();
+    EXPECT_EQ(logika.Operacja(0, nullptr, host.get(), abn, nullptr), 2);
+    ASSERT_TRUE(tr.commit());
+    EXPECT_EQ(daty(abn, zajety), QStringList());
+    EXPECT_EQ(daty(abn, wolny), (QStringList{QStringLiteral("2013-06-15"), QStringLiteral("2013-07-15")}));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wystawiono 2 dokumenty dla abonamentu Abonament %M %R"));
+    // Released, the next run issues the refused dates.
+    EXPECT_EQ(logika.Operacja(0, nullptr, host.get(), abn, nullptr), 2);
+    EXPECT_EQ(daty(abn, zajety), (QStringList{QStringLiteral("2013-06-15"), QStringLiteral("2013-07-15")}));
+}
+
 // ---- the views and what deleting does ----
 
 TEST_F(Abonamenty, TheViewsCountTheDocumentsAndNameThePriceSource)
