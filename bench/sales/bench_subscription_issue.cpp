@@ -3,6 +3,7 @@
 // subscribers, each due 12 documents (1,200 invoices made, numbered, valued and linked, each with its
 // name and remarks expanded); each repetition a subscription of its own.
 #include "AppDmTestSupport.h"
+#include "BenchListy.h"
 #include "Identifiers.h"
 #include "MessageBox.h"
 #include "uAppData.h"
@@ -12,7 +13,6 @@
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -23,7 +23,6 @@ QString usluga;
 
 void przygotuj()
 {
-    aplikacjaPoZalogowaniu();
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WDK");
     AppData->Data = QDateTime(QDate(2013, 1, 10), QTime(12, 0));
     RejestrujModul(IF, AppIF, SalTabelaRejestracji());
@@ -79,16 +78,12 @@ BENCHMARK(BM_SubscriptionIssue)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    przygotuj();
-    // The run's closing message printed.
-    vyn::rtl::setMessageBoxFunction([](const vyn::rtl::MessageRequest &r) {
-        std::fprintf(stderr, "%s\n", qPrintable(r.text));
-        return vyn::rtl::MessageAnswer::Ok;
+    return UruchomBenchmarkiList(argc, argv, [] {
+        przygotuj();
+        // The run's closing message printed.
+        vyn::rtl::setMessageBoxFunction([](const vyn::rtl::MessageRequest &r) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.text));
+            return vyn::rtl::MessageAnswer::Ok;
+        });
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
