@@ -6,9 +6,12 @@
 
 #include "SalTestSupport.h"
 #include "uLogAbn.h"
+#include "uvynFireBirdErrorCodes.h"
 #include "uvynStoredProc.h"
 
 #include <QDate>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +305,16 @@ TEST_F(Abonamenty, TheProcedureRefusesADateIssuedAlreadyAndAMissingSubscriber)
     ASSERT_EQ(wystaw(a2k, QStringLiteral("2013-05-15")), 1);
     const int dokumenty = liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
     EXPECT_EQ(wystaw(a2k, QStringLiteral("2013-05-15")), -1);
+    // The refusal carries its Polish sentence, which the refusals' table shows as it is.
+    QString blad;
+    EXPECT_FALSE(wykonajWBazie(
+        QStringLiteral("EXECUTE PROCEDURE P_ABN_WYSTAW_DOKUMENT(1, %1, '2013-05-15', '', 'L')").arg(a2k), &blad));
+    EXPECT_TRUE(blad.contains(QStringLiteral("Dokument abonamentu z dnia 2013-05-15 już wystawiono.")))
+        << blad.toStdString();
+    EXPECT_TRUE(TvynFireBirdErrorCodes::wyjatkiZTekstem().end()
+                != std::find_if(TvynFireBirdErrorCodes::wyjatkiZTekstem().begin(),
+                                TvynFireBirdErrorCodes::wyjatkiZTekstem().end(),
+                                [](const char *n) { return QLatin1String(n) == u"E_ABN_WYSTAW"; }));
     EXPECT_EQ(wystaw(0, QStringLiteral("2013-05-16")), -1);
     EXPECT_EQ(wystaw(a2k + 100000, QStringLiteral("2013-05-16")), -1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), dokumenty);
