@@ -10,6 +10,7 @@ set(PKGSAL_FOLDERS
     cashiers
     vat
     prints
+    subscriptions
 )
 set(PKGSAL_SOURCES
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
@@ -34,6 +35,10 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/cashiers/ufrKsjEdc.cpp ${PKGSAL_DIR}/cashiers/ufrKsjEdc.h
     # the VAT registers' logic: posting a period, the registers' print
     ${PKGSAL_DIR}/vat/uLogKvt.cpp ${PKGSAL_DIR}/vat/uLogKvt.h
+    # the subscriptions' logic: validation, the date rule and the issue run
+    ${PKGSAL_DIR}/subscriptions/uLogAbn.cpp ${PKGSAL_DIR}/subscriptions/uLogAbn.h
+    # the subscribers' logic: one contractor once per subscription, several added at once
+    ${PKGSAL_DIR}/subscriptions/uLogAbn2knt.cpp ${PKGSAL_DIR}/subscriptions/uLogAbn2knt.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
     # the VAT registers: the period dialog, the register print and the export files

@@ -77,8 +77,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_NUMERY_SERYJNE"),
     QStringLiteral("P_NSRZSZ_GENERUJ"),
     QStringLiteral("P_NSRZSZ_UAKTUALNIJ"),
-    // Subscriptions (subsystem 49): the record, read by the document validation.
-    QStringLiteral("ABONAMENTY"),
     // Production views: the order details (42) and waybills (60).
     QStringLiteral("V_EPR_MASZYNY"),
     QStringLiteral("V_EPR_PRACOWNICY"),

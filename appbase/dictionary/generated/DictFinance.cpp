@@ -812,8 +812,117 @@ constexpr Column t_abonamenty[] = {
     {"ILOSC", tNum, true, false, "ILOSC"},
 };
 
+constexpr Column t_abn_2_knt[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_ABN", tInt, true, false, "FK_ABN"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"FK_CNN", tInt, false, false, "FK_CNN"},
+    {"DATA_OD", tDate, false, false, "Data zaczęcia"},
+    {"DATA_DO", tDate, false, false, "Data zakończenia"},
+    {"CENA", tInt, true, false, "CENA"},
+    {"RABAT_KNT", tInt, true, false, "Rabat kontrahenta"},
+    {"CENA_WLASNA", tNum, true, false, "Cena"},
+};
+
+constexpr Column t_dew_2_abn[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"FK_ABN", tInt, true, false, "FK_ABN"},
+};
+
+constexpr Column v_abonamenty[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"KOD_ABONAMENTU", tText, false, false, "Kod"},
+    {"NAZWA_ABONAMENTU", tText, false, false, "Nazwa"},
+    {"SYGNATURA", tText, false, false, "Sygnatura"},
+    {"KOD_USLUGI", tText, false, false, "Kod usługi"},
+    {"NAZWA_USLUGI", tText, false, false, "Nazwa usługi"},
+    {"CZESTOTLIWOSC", tText, false, false, "Częstotliwość"},
+    {"ILOSC_OKRESOW", tInt, false, false, "Ilość okresów"},
+    {"SPOZOB_ZAPLATY", tText, false, false, "Sposób zapłaty"},
+    {"TERMIN_ZAPLATY", tInt, false, false, "Termin zapłaty"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+};
+
+constexpr Column v_abn_2_knt[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_ABN", tInt, false, false, "FK_ABN"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"KOD", tText, false, false, "Kod"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"NAZWA2", tText, false, false, "Nazwa 2"},
+    {"KOD_POCZTOWY", tText, false, false, "Kod pocztowy"},
+    {"MIASTO", tText, false, false, "Miasto"},
+    {"ADRES", tText, false, false, "Adres"},
+    {"KRAJ", tText, false, false, "Kraj"},
+    {"WOJEWODZTWO", tText, false, false, "Województwo"},
+    {"REGION", tText, false, false, "Region"},
+    {"TEL", tText, false, false, "Telefon"},
+    {"FAX", tText, false, false, "Fax"},
+    {"EMAIL", tText, false, false, "E-mail"},
+    {"URL", tText, false, false, "URL"},
+    {"GRUPA", tText, false, false, "Grupa"},
+    {"NIP_KRAJ", tText, false, false, "NIP Kraj"},
+    {"NIP", tText, false, false, "NIP"},
+    {"PESEL", tText, false, false, "Pesel"},
+    {"RABAT", tNum, false, false, "Rabat stały kontrahenta"},
+    {"ILOSC_DOKUMENTOW", tInt, false, false, "Ilość wystawionych dokumentów"},
+    {"NAJMLODSZY_DOKUMENT", tDate, false, false, "Najmłodszy dokument"},
+    {"NAJSTARSZY_DOKUMENT", tDate, false, false, "Najstarszy dokument"},
+    {"DATA_OD", tDate, false, false, "Data rozpoczęcia"},
+    {"DATA_DO", tDate, false, false, "Data zakończenia"},
+    {"RABAT_KNT", tInt, false, false, "Rabat kontrahenta"},
+    {"CENNIK", tText, false, false, "Cennik"},
+    {"CENA_WLASNA", tNum, false, false, "Cena"},
+    {"WLT_KOD", tText, false, false, "Waluta"},
+    {"CENA_TYP", tText, false, false, "Typ ceny"},
+    {"CENA_ZRODLO", tText, false, false, "Cena sprzedaży"},
+    {"ILOSC", tNum, false, false, "Ilość abonamentów"},
+};
+
+constexpr Column v_dew_abn[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_ABN", tInt, false, false, "FK_ABN"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"KOD", tText, false, false, "Numer"},
+    {"STATUS", tInt, false, false, "Status"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"KNT_KOD", tText, false, false, "Kod kontrahenta"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa kontrahenta"},
+    {"KNT2_KOD", tText, false, false, "Kod 2 kontrahenta"},
+    {"KNT2_NAZWA", tText, false, false, "Nazwa 2 kontrahenta"},
+    {"KOD_WLT", tText, false, false, "Waluta"},
+    {"WARTOSC_CENY_ZAKUPU", tNum, false, false, "Do zapłaty"},
+    {"WARTOSC_NETTO_WALUTA", tNum, false, false, "Wartość netto PLN"},
+    {"WARTOSC_BRUTTO_WALUTA", tNum, false, false, "Wartość brutto PLN"},
+    {"WARTOSC_NETTO", tNum, false, false, "Wartość netto"},
+    {"WARTOSC_VAT", tNum, false, false, "VAT"},
+    {"WARTOSC_BRUTTO", tNum, false, false, "Wartość brutto"},
+};
+
+constexpr Param p_abn_wystaw_dokument[] = {
+    {"PI_UZT_ID", pIn, tInt},
+    {"PI_A2K_ID", pIn, tInt},
+    {"PI_DATA", pIn, tDate},
+    {"PI_UWAGI", pIn, tText},
+    {"PI_PRD_NAZWA", pIn, tText},
+};
+
+constexpr Param p_abn_prev_dew[] = {
+    {"PO_ID_DEW_PREV", pOut, tInt},
+    {"PI_ID_ABN", pIn, tInt},
+    {"PI_DEW_DATA_WYSTAWIENIA", pIn, tDate},
+};
+
 constexpr Record records_SubscriptionRecord[] = {
     {RecordKind::Table, "ABONAMENTY", "MI_ABN", "ID", t_abonamenty, {}},
+    {RecordKind::Table, "ABN_2_KNT", "MI_ABN2KNT", "ID", t_abn_2_knt, {}},
+    {RecordKind::Table, "DEW_2_ABN", "MI_DEWABN", "ID", t_dew_2_abn, {}},
+    {RecordKind::View, "V_ABONAMENTY", "MI_ABN", "ID", v_abonamenty, {}},
+    {RecordKind::View, "V_ABN_2_KNT", "MI_ABN2KNT", "ID", v_abn_2_knt, {}},
+    {RecordKind::View, "V_DEW_ABN", "MI_DEWABN", "ID", v_dew_abn, {}},
+    {RecordKind::Procedure, "P_ABN_WYSTAW_DOKUMENT", "SPI_P_ABN_WYSTAW_DOKUMENT", nullptr, {}, p_abn_wystaw_dokument},
+    {RecordKind::Procedure, "P_ABN_PREV_DEW", "SPI_P_ABN_PREV_DEW", nullptr, {}, p_abn_prev_dew},
 };
 
 // Dunning document records.

@@ -11,6 +11,8 @@
 #include "ufrDewFakPrn.h"
 #include "ufrDewFzaPrn.h"
 #include "ufrKsjEdc.h"
+#include "uLogAbn.h"
+#include "uLogAbn2knt.h"
 #include "uLogKsj.h"
 #include "uLogKvt.h"
 #include "ufrDvtRejPrn.h"
@@ -52,14 +54,19 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "LogKsj",
          Lista<TfmKsjLst, TxfrLista>() | Edycja<TfrKsjEdc>() | Logika<LogKsj>()},
         // subscriptions
-        {"MI_ABN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAbnLst", "TfrAbnEdc", "LogAbn", Czeka},
+        {"MI_ABN",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmAbnLst",
+         "TfrAbnEdc",
+         "LogAbn",
+         Logika<LogAbn>() | CzekaReszta()},
         // subscribers of a subscription
         {"MI_ABN2KNT",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmAbn2KntLst",
          "TfrAbn2KntEdc",
          "LogAbn2knt",
-         Czeka},
+         Logika<LogAbn2knt>() | CzekaReszta()},
         // subscription periods
         {"MI_OKR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOkrLst", "TfrOkrEdc", "LogOkr", Czeka},
         // documents issued for a subscription

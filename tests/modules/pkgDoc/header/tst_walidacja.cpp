@@ -133,7 +133,12 @@ TEST_F(Walidacja, PrzyjecieZZerowymiCenamiPyta)
 // number out; without the subscriptions' record or table nothing is asked.
 TEST_F(Walidacja, SeriaAbonamentu)
 {
-    wykonaj(QStringLiteral("INSERT INTO ABONAMENTY (ID, KOD, SYGNATURA) VALUES (1, 'ABN1', 'AB')"));
+    // A subscription sells a service under a payment method.
+    wykonaj(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE P INTEGER; BEGIN P = NEXT VALUE FOR G_PRD_ID; "
+                       "INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (:P, 'ABNPRD' || :P, 'Usługa'); "
+                       "INSERT INTO ABONAMENTY (ID, FK_PRD, KOD, SYGNATURA, FK_SZP) VALUES (1, :P, 'ABN1', 'AB', 1); "
+                       "END"));
     const QString sprzedaz = rodzajObcy(2, {QStringLiteral("GRUPA = 1"), QStringLiteral("KIERUNEK = -1")});
     const QString zakup = rodzajObcy(0, {QStringLiteral("GRUPA = 1"), QStringLiteral("KIERUNEK = 1")});
     const QString pytanie = QStringLiteral(

@@ -1,0 +1,233 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  Subscriptions: a service sold periodically to a set of contractors.
+
+  ABONAMENTY      a subscription: service, quantity, period kind OKRES (0 weekly, 1 monthly, 2 quarterly,
+                  3 yearly) and day OKRES_SZCZEGOLY (weekly 1 Monday .. 7 Sunday), series, payment method.
+  ABN_2_KNT       a subscriber: one contractor once per subscription (UQ_ABN_2_KNT), its term and its price
+                  rule (CENA 0 the contractor's price list, 1 CENA_WLASNA in the list FK_CNN; RABAT_KNT 1
+                  the contractor's discount applies). A contractor with a subscriber row is not deleted.
+  DEW_2_ABN       the documents issued for a subscription, one link per document, removed with it.
+  Deleting a subscription removes its subscribers and links, never a document.
+
+  P_ABN_WYSTAW_DOKUMENT  one draft sales document of the built-in kind "FA" for a subscriber row on a
+                  date, with one line of the subscription's service, linked in DEW_2_ABN. The subscriber
+                  row is locked first, so two issues of one subscriber wait for each other; a document of
+                  the subscription for that contractor on that date already there, a missing subscriber
+                  row, subscription or product raise E_ABN_WYSTAW and nothing is made.
+  P_ABN_PREV_DEW  the subscription's document with the latest issue date before the given one, 0 when none.
+*/
+
+CREATE TABLE ABONAMENTY (
+    ID                              INTEGER NOT NULL,
+    FK_PRD                          INTEGER NOT NULL,
+    KOD                             VARCHAR(100) NOT NULL,
+    NAZWA                           VARCHAR(100),
+    OKRES                           INTEGER DEFAULT 0 NOT NULL,
+    OKRES_SZCZEGOLY                 INTEGER DEFAULT 1 NOT NULL,
+    UWAGI                           VARCHAR(500),
+    SYGNATURA                       VARCHAR(6),
+    ILOSC_OKRESOW                   INTEGER,
+    FK_SZP                          INTEGER NOT NULL,
+    ILOSC                           NUMERIC(18,4) DEFAULT 1 NOT NULL,
+    CONSTRAINT PK_ABONAMENTY PRIMARY KEY (ID),
+    CONSTRAINT FK_ABN_PRD FOREIGN KEY (FK_PRD) REFERENCES PRODUKTY (ID),
+    CONSTRAINT FK_ABN_SZP FOREIGN KEY (FK_SZP) REFERENCES SPOSOB_ZAPLATY (ID)
+);
+
+CREATE SEQUENCE G_ABN_ID;
+CREATE INDEX IX_ABONAMENTY_SYGNATURA ON ABONAMENTY (SYGNATURA);
+
+CREATE TABLE ABN_2_KNT (
+    ID                              INTEGER NOT NULL,
+    FK_ABN                          INTEGER NOT NULL,
+    FK_KNT                          INTEGER NOT NULL,
+    FK_CNN                          INTEGER DEFAULT 0,
+    DATA_OD                         DATE,
+    DATA_DO                         DATE,
+    CENA                            INTEGER DEFAULT 0 NOT NULL,
+    RABAT_KNT                       INTEGER DEFAULT 0 NOT NULL,
+    CENA_WLASNA                     NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_ABN_2_KNT PRIMARY KEY (ID),
+    CONSTRAINT UQ_ABN_2_KNT UNIQUE (FK_ABN, FK_KNT),
+    CONSTRAINT FK_A2K_ABN FOREIGN KEY (FK_ABN) REFERENCES ABONAMENTY (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_A2K_KNT FOREIGN KEY (FK_KNT) REFERENCES KONTRAHENCI (ID)
+);
+
+CREATE SEQUENCE G_ABN2KNT_ID;
+CREATE INDEX IX_ABN_2_KNT_FK_KNT ON ABN_2_KNT (FK_KNT);
+
+CREATE TABLE DEW_2_ABN (
+    ID                              INTEGER NOT NULL,
+    FK_DEW                          INTEGER NOT NULL,
+    FK_ABN                          INTEGER NOT NULL,
+    CONSTRAINT PK_DEW_2_ABN PRIMARY KEY (ID),
+    CONSTRAINT UQ_DEW_2_ABN_FK_DEW UNIQUE (FK_DEW),
+    CONSTRAINT FK_DEWABN_DEW FOREIGN KEY (FK_DEW) REFERENCES DOKUMENTY_EWIDENCJA (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_DEWABN_ABN FOREIGN KEY (FK_ABN) REFERENCES ABONAMENTY (ID) ON DELETE CASCADE
+);
+
+CREATE SEQUENCE G_DEWABN_ID;
+CREATE INDEX IX_DEW_2_ABN_FK_ABN ON DEW_2_ABN (FK_ABN);
+
+CREATE EXCEPTION E_ABN_WYSTAW 'Nie można wystawić dokumentu abonamentu.';
+
+COMMIT;
+
+/* One row per issued document: the document's key, its number, dates, parties and values. */
+CREATE VIEW V_DEW_ABN (ID, FK_ABN, FK_KNT, KOD, STATUS, DATA_WYSTAWIENIA, KNT_KOD, KNT_NAZWA, KNT2_KOD,
+    KNT2_NAZWA, KOD_WLT, WARTOSC_CENY_ZAKUPU, WARTOSC_NETTO_WALUTA, WARTOSC_BRUTTO_WALUTA, WARTOSC_NETTO,
+    WARTOSC_VAT, WARTOSC_BRUTTO) AS
+SELECT E.ID, L.FK_ABN, E.FK_KNT, E.KOD, E.STATUS, E.DATA_WYSTAWIENIA, E.KNT_KOD, E.KNT_NAZWA, E.KNT2_KOD,
+    E.KNT2_NAZWA, W.WLT_KOD, W.POZOSTALO_DO_ZAPLATY, E.RD_WARTOSC_NETTO_WALUTA, E.RD_WARTOSC, E.RD_WARTOSC_NETTO,
+    E.RD_WARTOSC_WALUTA_SYSTEMOWA - E.RD_WARTOSC_NETTO, E.RD_WARTOSC_WALUTA_SYSTEMOWA
+FROM DEW_2_ABN L
+JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
+JOIN V_DEW_WYDRUK W ON W.ID = E.ID;
+
+/* One row per subscription; CZESTOTLIWOSC the period's name and its day. */
+CREATE VIEW V_ABONAMENTY (ID, KOD_ABONAMENTU, NAZWA_ABONAMENTU, SYGNATURA, KOD_USLUGI, NAZWA_USLUGI,
+    CZESTOTLIWOSC, ILOSC_OKRESOW, SPOZOB_ZAPLATY, TERMIN_ZAPLATY, UWAGI) AS
+SELECT A.ID, A.KOD, A.NAZWA, A.SYGNATURA, P.KOD, P.NAZWA,
+    CAST(DECODE(A.OKRES, 0, 'Co tydzień', 1, 'Co miesiąc', 2, 'Co kwartał', 3, 'Co rok', '') || ', dzień '
+         || A.OKRES_SZCZEGOLY AS VARCHAR(40)),
+    A.ILOSC_OKRESOW, Z.KOD, Z.TERMIN_ZAPLATY, A.UWAGI
+FROM ABONAMENTY A
+LEFT JOIN PRODUKTY P ON P.ID = A.FK_PRD
+LEFT JOIN SPOSOB_ZAPLATY Z ON Z.ID = A.FK_SZP;
+
+/* One row per subscriber: the contractor, the documents issued to it for the subscription, the price
+   list that applies (the contractor's own for CENA 0, FK_CNN for 1). */
+CREATE VIEW V_ABN_2_KNT (ID, FK_ABN, FK_KNT, KOD, NAZWA, NAZWA2, KOD_POCZTOWY, MIASTO, ADRES, KRAJ, WOJEWODZTWO,
+    REGION, TEL, FAX, EMAIL, URL, GRUPA, NIP_KRAJ, NIP, PESEL, RABAT, ILOSC_DOKUMENTOW, NAJMLODSZY_DOKUMENT,
+    NAJSTARSZY_DOKUMENT, DATA_OD, DATA_DO, RABAT_KNT, CENNIK, CENA_WLASNA, WLT_KOD, CENA_TYP, CENA_ZRODLO,
+    ILOSC) AS
+SELECT S.ID, S.FK_ABN, S.FK_KNT, K.KOD, K.NAZWA, K.NAZWA2, K.KOD_POCZTOWY, K.MIASTO, K.ADRES, K.KRAJ,
+    K.WOJEWODZTWO, K.REGION, K.TEL, K.FAX, K.EMAIL, K.URL, K.GRUPA, K.NIP_KRAJ, K.NIP, K.PESEL, K.RABAT,
+    COALESCE(D.ILOSC, 0), D.NAJMLODSZY, D.NAJSTARSZY, S.DATA_OD, S.DATA_DO, S.RABAT_KNT, C.KOD, S.CENA_WLASNA,
+    W.KOD, CAST(IIF(C.BRUTTO = 1, 'brutto', 'netto') AS CHAR(6)),
+    CAST(IIF(S.CENA = 1, 'Cena przypisana dla abonamentu', 'Pobierana z cennika kontrahenta') AS CHAR(31)),
+    A.ILOSC
+FROM ABN_2_KNT S
+JOIN ABONAMENTY A ON A.ID = S.FK_ABN
+LEFT JOIN KONTRAHENCI K ON K.ID = S.FK_KNT
+LEFT JOIN CENNIKI C ON C.ID = IIF(S.CENA = 1, S.FK_CNN, K.FK_CNN)
+LEFT JOIN WALUTY W ON W.ID = C.FK_WLT
+LEFT JOIN (SELECT L.FK_ABN, E.FK_KNT, COUNT(*) AS ILOSC, MAX(E.DATA_WYSTAWIENIA) AS NAJMLODSZY,
+                  MIN(E.DATA_WYSTAWIENIA) AS NAJSTARSZY
+           FROM DEW_2_ABN L JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
+           GROUP BY L.FK_ABN, E.FK_KNT) D ON D.FK_ABN = S.FK_ABN AND D.FK_KNT = S.FK_KNT;
+
+COMMIT;
+
+SET TERM ^ ;
+
+CREATE PROCEDURE P_ABN_PREV_DEW (PI_ID_ABN INTEGER, PI_DEW_DATA_WYSTAWIENIA DATE)
+    RETURNS (PO_ID_DEW_PREV INTEGER)
+AS
+    DECLARE DZIEN DATE;
+BEGIN
+    /* Led by the subscription's links (its documents only), never by the documents' date index. */
+    SELECT MAX(E.DATA_WYSTAWIENIA) FROM DEW_2_ABN L JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
+    WHERE L.FK_ABN = :PI_ID_ABN AND E.DATA_WYSTAWIENIA < :PI_DEW_DATA_WYSTAWIENIA
+    INTO :DZIEN;
+    PO_ID_DEW_PREV = COALESCE((SELECT MAX(E.ID) FROM DEW_2_ABN L JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
+                               WHERE L.FK_ABN = :PI_ID_ABN AND E.DATA_WYSTAWIENIA + 0 = :DZIEN), 0);
+END^
+
+CREATE PROCEDURE P_ABN_WYSTAW_DOKUMENT (PI_UZT_ID INTEGER, PI_A2K_ID INTEGER, PI_DATA DATE,
+        PI_UWAGI VARCHAR(500), PI_PRD_NAZWA VARCHAR(200))
+AS
+    DECLARE ABN INTEGER;
+    DECLARE KNT INTEGER;
+    DECLARE CENA INTEGER;
+    DECLARE CNN INTEGER;
+    DECLARE CENA_WLASNA NUMERIC(18,4);
+    DECLARE RABAT_KNT INTEGER;
+    DECLARE PRD INTEGER;
+    DECLARE ILOSC NUMERIC(18,4);
+    DECLARE SERIA VARCHAR(6);
+    DECLARE SZP INTEGER;
+    DECLARE DNI INTEGER;
+    DECLARE FA INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE WLT INTEGER;
+    DECLARE WLT_BAZOWA INTEGER;
+    DECLARE TKR INTEGER;
+    DECLARE BRUTTO INTEGER;
+    DECLARE KURS NUMERIC(18,6);
+    DECLARE CENA_LINII NUMERIC(18,6);
+    DECLARE RABAT NUMERIC(18,4);
+    DECLARE DEW INTEGER;
+    DECLARE R INTEGER;
+    DECLARE WARTOSC NUMERIC(18,4);
+    DECLARE D DATE;
+    DECLARE N VARCHAR(50);
+BEGIN
+    /* The subscriber row first, locked: a second issue for it waits here or is refused. */
+    FOR SELECT FK_ABN, FK_KNT, CENA, COALESCE(FK_CNN, 0), CENA_WLASNA, RABAT_KNT FROM ABN_2_KNT
+        WHERE ID = :PI_A2K_ID WITH LOCK
+        INTO :ABN, :KNT, :CENA, :CNN, :CENA_WLASNA, :RABAT_KNT DO
+        R = 1;
+    IF (ABN IS NULL) THEN
+        EXCEPTION E_ABN_WYSTAW 'Nie ma abonenta o kluczu ' || COALESCE(:PI_A2K_ID, 0) || '.';
+    SELECT A.FK_PRD, A.ILOSC, A.SYGNATURA, A.FK_SZP FROM ABONAMENTY A WHERE A.ID = :ABN
+    INTO :PRD, :ILOSC, :SERIA, :SZP;
+    IF (PRD IS NULL) THEN
+        EXCEPTION E_ABN_WYSTAW 'Nie ma abonamentu o kluczu ' || :ABN || '.';
+    IF (NOT EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :PRD)) THEN
+        EXCEPTION E_ABN_WYSTAW 'Nie ma usługi abonamentu.';
+    IF (PI_DATA IS NULL) THEN
+        EXCEPTION E_ABN_WYSTAW 'Brak daty dokumentu abonamentu.';
+    /* Led by the contractor's documents of that day, not by every link of the subscription. */
+    IF (EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA E JOIN DEW_2_ABN L ON L.FK_DEW = E.ID
+                WHERE E.FK_KNT = :KNT AND E.DATA_WYSTAWIENIA = :PI_DATA AND L.FK_ABN + 0 = :ABN)) THEN
+        EXCEPTION E_ABN_WYSTAW 'Dokument abonamentu z dnia ' || :PI_DATA || ' już wystawiono.';
+
+    FA = (SELECT ID FROM DOKUMENTY WHERE KOD = 'FA' AND SYSTEMOWY = 1);
+    SELECT MGZ_GLOWNY, WLT_PODSTAWOWA FROM STALE_SYSTEMOWE WHERE ID = 1 INTO :MGZ, :WLT_BAZOWA;
+    DNI = COALESCE((SELECT TERMIN_ZAPLATY FROM SPOSOB_ZAPLATY WHERE ID = :SZP), 0);
+    IF (CENA = 1) THEN
+    BEGIN
+        SELECT FK_WLT, BRUTTO, FK_TKR FROM CENNIKI WHERE ID = :CNN INTO :WLT, :BRUTTO, :TKR;
+        CENA_LINII = CENA_WLASNA;
+    END
+    ELSE
+    BEGIN
+        SELECT C.ID, C.FK_WLT, C.BRUTTO, C.FK_TKR FROM KONTRAHENCI K JOIN CENNIKI C ON C.ID = K.FK_CNN
+        WHERE K.ID = :KNT INTO :CNN, :WLT, :BRUTTO, :TKR;
+        CENA_LINII = COALESCE((SELECT CENA_WALUTA FROM CENY WHERE FK_CNN = :CNN AND FK_PRD = :PRD), 0);
+    END
+    WLT = COALESCE(WLT, WLT_BAZOWA);
+    KURS = 1;
+    IF (WLT <> WLT_BAZOWA) THEN
+    BEGIN
+        EXECUTE PROCEDURE P_KWL_POBIERZ_KURS_WALUTY(:TKR, :PI_DATA, :WLT) RETURNING_VALUES :R, :KURS, :D, :N;
+        IF (COALESCE(KURS, 0) <= 0) THEN
+            KURS = 1;
+    END
+    RABAT = 0;
+    IF (RABAT_KNT = 1) THEN
+        RABAT = -COALESCE((SELECT RABAT FROM KONTRAHENCI WHERE ID = :KNT), 0);
+
+    EXECUTE PROCEDURE P_DEW_UTWORZ(:FA, :MGZ, :KNT, :PI_DATA, :PI_UZT_ID, :SERIA) RETURNING_VALUES :R, :DEW;
+    IF (R <= 0) THEN
+        EXCEPTION E_ABN_WYSTAW 'Nie można utworzyć dokumentu abonamentu (' || :R || ').';
+    UPDATE DOKUMENTY_EWIDENCJA SET FK_WLT = :WLT, KWL_KURS = :KURS, FK_CNN_ = :CNN,
+        DEW_CENY_BRUTTO = COALESCE(:BRUTTO, 0), FK_SZP = :SZP, TERMIN_ZAPLATY = :PI_DATA + :DNI,
+        UWAGI = NULLIF(:PI_UWAGI, '')
+    WHERE ID = :DEW;
+    INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, JM_BAZOWA_KOD, JM_KOD, ILOSC,
+           ILOSC_JM, CENA_WALUTA, CENA_WALUTA_JM_BAZOWA, CENA_BRUTTO, RABAT, UZT_ID, LP)
+    SELECT NEXT VALUE FOR G_DPZ_ID, :DEW, P.ID, P.FK_SVT_SPRZEDAZ, P.KOD, :PI_PRD_NAZWA, COALESCE(J.KOD, ''),
+           COALESCE(J.KOD, ''), :ILOSC, :ILOSC, :CENA_LINII, :CENA_LINII, COALESCE(:BRUTTO, 0), :RABAT,
+           COALESCE(:PI_UZT_ID, 0), 1
+    FROM PRODUKTY P LEFT JOIN JM J ON J.ID = P.FK_JM
+    WHERE P.ID = :PRD;
+    EXECUTE PROCEDURE P_DEW_WARTOSC(:DEW) RETURNING_VALUES :R, :WARTOSC;
+    INSERT INTO DEW_2_ABN (ID, FK_DEW, FK_ABN) VALUES (NEXT VALUE FOR G_DEWABN_ID, :DEW, :ABN);
+END^
+
+SET TERM ; ^
+
+COMMIT;
