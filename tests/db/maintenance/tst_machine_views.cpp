@@ -236,6 +236,13 @@ TEST(MaintenanceViews, ContractorsOfAnObjectAreTheRowsItsLinksName)
                              "K4:NIEOKREŚLONY/Kontrahent nieokreślony:KNT-W/Właściciel sp. z o.o.:-/-:FIRMA/"
                              "Nasza firma"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY")), QStringLiteral("4"));
+    // The count view: the same rows with the same own columns.
+    const QString own = QStringLiteral(
+        "SELECT LIST(ID || ':' || KOD || ':' || RODZAJ || ':' || GPRD_JEST || ':' || KOD_NAZWA || ':' || "
+        "COALESCE(FK_MSZ_KNT_WLASCICIEL, 0) || ':' || COALESCE(FK_LNE, 0) || ':' || COALESCE(RD_NAZWA_SORT, '-'), ' ') "
+        "FROM (SELECT * FROM %1 ORDER BY ID)");
+    EXPECT_EQ(s.value(own.arg(QStringLiteral("V_MASZYNY_LICZBA"))), s.value(own.arg(QStringLiteral("V_MASZYNY"))));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY_LICZBA")), QStringLiteral("4"));
 }
 
 TEST(MaintenanceViews, TreeNodesAndLinksUnderTheirViewNames)
