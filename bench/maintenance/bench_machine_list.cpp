@@ -35,10 +35,11 @@ void BM_MachineListFirstBlockByKey(benchmark::State &state)
 }
 BENCHMARK(BM_MachineListFirstBlockByKey)->Unit(benchmark::kMillisecond);
 
+// The list's footer counts over the count view of the same rows (TfmMszLst::WidokLiczby).
 void BM_MachineListRecordCount(benchmark::State &state)
 {
     FbTransaction grid(s_db->attachment, FbTransactionMode::ReadOnly);
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY") + QLatin1String(kConditions);
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY_LICZBA") + QLatin1String(kConditions);
     for (auto _ : state) {
         FbQuery query(grid, sql);
         if (!query.open() || query.value(0, 0).toInt() != kObjects * 4 / 5) {

@@ -74,36 +74,36 @@ void BM_OrdersFirstBlock(benchmark::State &state)
 }
 BENCHMARK(BM_OrdersFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// The report of finished production by product over March: 100,000 items in one line.
+// The report of finished production by product over March: 100,000 items in one line. The list
+// frame groups by the product's key alone and reads the texts of the grouped rows after (GroupKeys
+// ID, GroupNames the product's texts under the view's column names): the rows of GROUP BY ID, KOD,
+// OPIS, without sorting 100,000 copies of the texts.
+QString monthByProduct(const char *view, const char *names, const char *order)
+{
+    return QStringLiteral("SELECT * FROM (SELECT G.ID, N.KOD, N.OPIS, G.ZPRPZ FROM (SELECT ID, COUNT(ZPRPZ) AS ZPRPZ "
+                          "FROM %1 WHERE DATA >= '2026-03-01' AND DATA <= '2026-03-31' GROUP BY ID) G JOIN %2 N ON "
+                          "N.ID = G.ID)%3")
+        .arg(QLatin1String(view), QLatin1String(names), QLatin1String(order));
+}
+
+// By the product with its description of 1,000 characters (V_RPRPRD_PRDBAZ).
 void BM_ProductionReportMonth(benchmark::State &state)
 {
-    readRows(state,
-             QStringLiteral("SELECT ID, KOD, OPIS, COUNT( ZPRPZ ) AS ZPRPZ FROM V_RPRPRD_PRDBAZ WHERE DATA >= "
-                            "'2026-03-01' AND DATA <= '2026-03-31' GROUP BY ID, KOD, OPIS"),
-             true, 1);
+    readRows(state, monthByProduct("V_RPRPRD_PRDBAZ", "PRODUKTY", ""), true, 1);
 }
 BENCHMARK(BM_ProductionReportMonth)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// The same month by product names alone (V_RPRPRD_PRD groups a name of 100 characters where
-// V_RPRPRD_PRDBAZ groups the description of 1,000).
+// By the product with its name of 100 characters (V_RPRPRD_PRD, whose OPIS is the name).
 void BM_ProductionReportMonthByName(benchmark::State &state)
 {
-    readRows(state,
-             QStringLiteral("SELECT ID, KOD, OPIS, COUNT(ZPRPZ) AS ZPRPZ FROM V_RPRPRD_PRD WHERE DATA >= '2026-03-01' "
-                            "AND DATA <= '2026-03-31' GROUP BY ID, KOD, OPIS"),
-             true, 1);
+    readRows(state, monthByProduct("V_RPRPRD_PRD", "(SELECT ID, KOD, NAZWA AS OPIS FROM PRODUKTY)", ""), true, 1);
 }
 BENCHMARK(BM_ProductionReportMonthByName)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// The same month grouped by the product's key alone, its code and description read once per group
-// (the list frame's grouped statement with GroupKeys and GroupNames).
+// The same month by the description, sorted by the product's code.
 void BM_ProductionReportMonthByKey(benchmark::State &state)
 {
-    readRows(state,
-             QStringLiteral("SELECT * FROM (SELECT G.ID, N.KOD, N.OPIS, G.ZPRPZ FROM (SELECT ID, COUNT(ZPRPZ) AS ZPRPZ "
-                            "FROM V_RPRPRD_PRDBAZ WHERE DATA >= '2026-03-01' AND DATA <= '2026-03-31' GROUP BY ID) G "
-                            "JOIN PRODUKTY N ON N.ID = G.ID) ORDER BY KOD"),
-             true, 1);
+    readRows(state, monthByProduct("V_RPRPRD_PRDBAZ", "PRODUKTY", " ORDER BY KOD"), true, 1);
 }
 BENCHMARK(BM_ProductionReportMonthByKey)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 

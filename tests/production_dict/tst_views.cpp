@@ -6,8 +6,10 @@
 #include "ProdDictSupport.h"
 #include "TestDatabase.h"
 #include "uAppInterface.h"
+#include "uvynRefreshData.h"
 #include "uvynView.h"
 #include "Convert.h"
+#include "FbQuery.h"
 
 #include <QFile>
 
@@ -681,6 +683,101 @@ TEST_F(Views, FinishedProductionRowsEqualTheJoinsTheyReplace)
     EXPECT_EQ(r.rows(QStringLiteral("SELECT ID || ':' || COUNT(*) AS R FROM V_RPRPRD_PRDBAZ GROUP BY ID ORDER BY ID")),
               r.rows(QStringLiteral("SELECT X.ID || ':' || COUNT(*) AS R FROM ") + joins
                      + QStringLiteral(" GROUP BY X.ID ORDER BY X.ID")));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
+// The product reports grouped by the product's key with the texts read after give the rows of the
+// grouping over the texts themselves: products sharing a description, names equal but for the case
+// (one group under a case-blind collation were the key not grouped), a product without texts, a
+// description of the column's full width; items outside the period and unfinished ones left out.
+TEST_F(Views, ProductReportsGroupedByTheKeyEqualTheGroupingOverTheirTexts)
+{
+    DictionarySession s;
+    Reports r(s);
+    const QString wide = QString(999, QChar(0x0105)) + u'Z';
+    const QString same = QStringLiteral("Opis wspólny");
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE PRODUKTY SET NAZWA = 'Śruba', OPIS = '%1' WHERE ID = %2").arg(same, r.product)));
+    struct Made
+    {
+        const char *code;
+        QString texts;   // NAZWA, OPIS
+        int finished;    // items of March
+    };
+    const Made made[] = {
+        {"WYR-B", QStringLiteral("'śruba', '%1'").arg(same), 2},
+        {"WYR-C", QStringLiteral("NULL, NULL"), 1},
+        {"WYR-D", QStringLiteral("'Nakrętka', '%1'").arg(wide), 3},
+    };
+    int serial = 9800;
+    for (const Made &m : made) {
+        const QString id =
+            sysdict::product(s, QLatin1String(m.code), QStringLiteral(", NAZWA, OPIS"), QStringLiteral(", ") + m.texts);
+        ASSERT_TRUE(
+            s.run(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (%1, 'NS-%1', %2)")
+                      .arg(QString::number(++serial), id)));
+        // The finished items of March, then one finished in April and one not finished.
+        const QList<std::pair<const char *, const char *>> items =
+            QList<std::pair<const char *, const char *>>(m.finished, {"4", "'2026-03-21'"})
+            + QList<std::pair<const char *, const char *>>{{"3", "'2026-04-02'"}, {"2", "NULL"}};
+        for (const auto &[status, day] : items) {
+            const QString item = proddict::add(
+                s, "G_ZPRPZ_ID",
+                QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, "
+                               "FK_NSR) VALUES (%1, %2, 'P/R', 1, %3)")
+                    .arg(QStringLiteral("%1"), r.order, QString::number(serial)));
+            ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = %1, DATA_ZAKONCZENIA = "
+                                             "%2 WHERE ID = %3")
+                                  .arg(QLatin1String(status), QLatin1String(day), item)));
+        }
+    }
+    struct Case
+    {
+        const char *view;
+        const char *names;   // the product's texts under the view's column names
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"V_RPRPRD_PRDBAZ", "PRODUKTY", "WYR-WID:Opis wspólny:2|WYR-B:Opis wspólny:2|WYR-C:-:1|WYR-D:"},
+        {"V_RPRPRD_PRD", "(SELECT ID, KOD, NAZWA AS OPIS FROM PRODUKTY)",
+         "WYR-WID:Śruba:2|WYR-B:śruba:2|WYR-C:-:1|WYR-D:Nakrętka:3"},
+    };
+    const auto statement = [&s](const Case &c, bool byKey) {
+        vyn::fb::FbQuery query(s.tech().getTransaction(), QString());
+        TvynRefreshData refresh;
+        refresh.MainDb = &s.tech();
+        refresh.MainQuery = &query;
+        refresh.SetView(&s.view(QLatin1String(c.view)));
+        refresh.GroupBy = QStringLiteral("ID, KOD, OPIS");
+        refresh.SelectAggs = QStringLiteral("COUNT(ZPRPZ) AS ZPRPZ");
+        if (byKey) {
+            refresh.GroupKeys = QStringLiteral("ID");
+            refresh.GroupNames = QLatin1String(c.names);
+        }
+        refresh.Conditions.emplace(
+            QStringLiteral("DATA"),
+            TvynDbWhereConditions(woGreaterOrEqual, vyn::rtl::DateToStr(QDate(2026, 3, 1)), QString(), false, false));
+        refresh.Conditions.emplace(
+            QStringLiteral("DATA"),
+            TvynDbWhereConditions(woLessOrEqual, vyn::rtl::DateToStr(QDate(2026, 3, 31)), QString(), false, false));
+        refresh.DoRefresh(-1);
+        EXPECT_TRUE(query.isActive()) << refresh.ShowSql().toStdString();
+        return refresh.ShowSql();
+    };
+    for (const Case &c : cases) {
+        const QString keyed = statement(c, true);
+        EXPECT_TRUE(keyed.contains(QStringLiteral(" GROUP BY ID)"))) << keyed.toStdString();
+        const auto rows = [&r](const QString &sql) {
+            return r.rows(QStringLiteral("SELECT KOD || ':' || COALESCE(OPIS, '-') || ':' || ZPRPZ AS R FROM (") + sql
+                          + QStringLiteral(") ORDER BY ID"));
+        };
+        const QString plain = rows(statement(c, false));
+        EXPECT_EQ(rows(keyed), plain) << c.view;
+        QString expected = QString::fromUtf8(c.expected);
+        if (expected.endsWith(u':'))
+            expected += wide + QStringLiteral(":3");
+        EXPECT_EQ(plain, expected) << c.view;
+    }
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 

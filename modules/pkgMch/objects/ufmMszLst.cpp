@@ -191,6 +191,7 @@ void TfmMszLst::AfterCreate()
     mch::ParametryObiektow(*this);
     mch::PokazZakladki(*this, kZakladki);
     sbImport->setVisible(LogCommon::Uprawnienie(QStringLiteral("UPR_MSZ_URZ_DDJ"), QString()));
+    WidokLiczby = QStringLiteral("V_MASZYNY_LICZBA");   // the footer's count without the contractors' joins
     TxfmLista::AfterCreate();
 }
 

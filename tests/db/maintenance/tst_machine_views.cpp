@@ -185,6 +185,66 @@ TEST(MaintenanceViews, ObjectsWithTheirLinksKindsAndWorkCentres)
               QStringLiteral("O1,N1,B1"));
 }
 
+// The producer, service firm, seller and owner, each read once per object by its link, give what a
+// look-up of each column by the link gives: one row per object, whichever links are set or empty.
+TEST(MaintenanceViews, ContractorsOfAnObjectAreTheRowsItsLinksName)
+{
+    DictionarySession s;
+    Fixture f(s);
+    const QString owner = f.add("KONTRAHENCI", "G_KNT_ID",
+                                {{QStringLiteral("KOD"), QStringLiteral("KNT-W")},
+                                 {QStringLiteral("NAZWA"), QStringLiteral("Właściciel sp. z o.o.")}});
+    ASSERT_FALSE(owner.isEmpty());
+    // Producer, service firm, seller, owner of each object.
+    const QStringList links[] = {
+        {QStringLiteral("1"), QStringLiteral("2"), owner, owner},
+        {kNull, kNull, kNull, kNull},
+        {QStringLiteral("2"), kNull, QStringLiteral("1"), kNull},
+        {kNull, owner, kNull, QStringLiteral("2")},
+    };
+    const QString columns[] = {QStringLiteral("FK_KNT_PRODUCENT"), QStringLiteral("FK_MSZ_KNT_SERWISANT"),
+                               QStringLiteral("FK_MSZ_KNT_SPRZEDAWCA"), QStringLiteral("FK_MSZ_KNT_WLASCICIEL")};
+    int n = 0;
+    for (const QStringList &object : links) {
+        TvynRecord values;
+        for (int i = 0; i < 4; ++i)
+            values[columns[i]] = object.at(i);
+        ASSERT_FALSE(f.object(QStringLiteral("K%1").arg(++n), 0, values).isEmpty());
+    }
+    const QString looked =
+        QStringLiteral("SELECT LIST(R, ' ') FROM (SELECT M.KOD || ':' || %1 AS R FROM %2 ORDER BY M.ID)");
+    const auto text = [](const QString &code, const QString &name) {
+        return QStringLiteral("COALESCE(%1, '-') || '/' || COALESCE(%2, '-')").arg(code, name);
+    };
+    QStringList viewColumns, lookups;
+    const char *prefixes[] = {"KNT", "SERWISANT", "SPRZEDAWCA", "WLASCICIEL"};
+    for (int i = 0; i < 4; ++i) {
+        const QString prefix = QLatin1String(prefixes[i]);
+        viewColumns << text(QStringLiteral("M.") + prefix + QStringLiteral("_KOD"),
+                            QStringLiteral("M.") + prefix + QStringLiteral("_NAZWA"));
+        const QString lookup = QStringLiteral("(SELECT K.%1 FROM KONTRAHENCI K WHERE K.ID = M.") + columns[i] + u')';
+        lookups << text(lookup.arg(QStringLiteral("KOD")), lookup.arg(QStringLiteral("NAZWA")));
+    }
+    const QString fromView =
+        s.value(looked.arg(viewColumns.join(QStringLiteral(" || ':' || ")), QStringLiteral("V_MASZYNY M")));
+    EXPECT_EQ(fromView, s.value(looked.arg(lookups.join(QStringLiteral(" || ':' || ")), QStringLiteral("MASZYNY M"))));
+    // An empty producer is the undetermined contractor (the table's default).
+    EXPECT_EQ(fromView,
+              QStringLiteral("K1:NIEOKREŚLONY/Kontrahent nieokreślony:FIRMA/Nasza firma:KNT-W/Właściciel sp. "
+                             "z o.o.:KNT-W/Właściciel sp. z o.o. K2:NIEOKREŚLONY/Kontrahent nieokreślony:-/-:-/"
+                             "-:-/- K3:FIRMA/Nasza firma:-/-:NIEOKREŚLONY/Kontrahent nieokreślony:-/- "
+                             "K4:NIEOKREŚLONY/Kontrahent nieokreślony:KNT-W/Właściciel sp. z o.o.:-/-:FIRMA/"
+                             "Nasza firma"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY")), QStringLiteral("4"));
+    // The count view: the same rows with the same own columns.
+    const QString own = QStringLiteral(
+        "SELECT LIST(ID || ':' || KOD || ':' || RODZAJ || ':' || GPRD_JEST || ':' || KOD_NAZWA || ':' || "
+        "COALESCE(FK_MSZ_KNT_WLASCICIEL, 0) || ':' || COALESCE(FK_LNE, 0) || ':' || COALESCE(RD_NAZWA_SORT, '-'), ' ') "
+        "FROM (SELECT * FROM %1 ORDER BY ID)");
+    EXPECT_EQ(s.value(own.arg(QStringLiteral("V_MASZYNY_LICZBA"))), s.value(own.arg(QStringLiteral("V_MASZYNY"))));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY_LICZBA")), QStringLiteral("4"));
+}
+
 TEST(MaintenanceViews, TreeNodesAndLinksUnderTheirViewNames)
 {
     DictionarySession s;

@@ -21,6 +21,7 @@
 #include "ufmMszLst.h"
 #include "uMchListy.h"
 #include "uvynPrintingSystemTools.h"
+#include "PluralForms.h"
 #include "Report.h"
 #include "Screenshots.h"
 #include "SortowanieListy.h"
@@ -270,6 +271,13 @@ TEST_F(MszLst, OgraniczeniaStaleIZaKazdymOdswiezeniem)
         EXPECT_EQ(kody(lista), p.kody);
         EXPECT_EQ(!lista->cbGprd->isHidden(), p.filtrGniazd);
         EXPECT_EQ(!lista->laGpd->isHidden(), p.filtrGniazd);
+        // The footer counts the same rows over the count view, without the contractors' joins.
+        EXPECT_EQ(lista->WidokPodsumowan({QStringLiteral("KOD")}, true), QStringLiteral("V_MASZYNY_LICZBA"));
+        QCoreApplication::sendPostedEvents();
+        const QString stopka = lista->tvMain->footerText(0);
+        ASSERT_TRUE(lista->tvMain->last());
+        const int ile = lista->tvMain->rowCount();
+        EXPECT_EQ(stopka, vyn::rtl::agreeCountNoun(QStringLiteral("%1 pozycji").arg(ile), ile));
         delete lista;
     }
 
