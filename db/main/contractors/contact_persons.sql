@@ -4,7 +4,8 @@
   Created ahead of the customer-relations dictionary, which keeps them; the database brings none.
   The flags PRZETW_DANYCH_OSOBOWYCH, UPOWAZN_DO_ODBIOR_FAKT and WYS_* hold 1 or 0 (the table
   layer requires them; rows written past it may leave UPOWAZN_DO_ODBIOR_FAKT empty). OKN_HASLO
-  holds only the digest of a password. A row inserted without a key takes one from G_OKN_ID.
+  holds only the salted digest of a password (empty: no password). A row inserted without a key
+  takes one from G_OKN_ID.
 */
 
 CREATE TABLE OSOBY_KONTAKTOWE (
@@ -26,7 +27,7 @@ CREATE TABLE OSOBY_KONTAKTOWE (
     WYS_WYDANIA                     INTEGER DEFAULT 0 NOT NULL,
     WYS_ZAMOWIENIA                  INTEGER DEFAULT 0 NOT NULL,
     OKN_LUMEN                       INTEGER DEFAULT 0 NOT NULL,
-    OKN_HASLO                       VARCHAR(32),
+    OKN_HASLO                       VARCHAR(255),
     CONSTRAINT PK_OSOBY_KONTAKTOWE PRIMARY KEY (ID),
     CONSTRAINT FK_OKN_KNT FOREIGN KEY (FK_KNT) REFERENCES KONTRAHENCI (ID) ON DELETE CASCADE
 );
