@@ -31,6 +31,10 @@ set(PKGCTC2_SOURCES
     # contact persons of contractors
     ${PKGCTC2_DIR}/contacts/uLogOkn.cpp ${PKGCTC2_DIR}/contacts/uLogOkn.h
     ${PKGCTC2_DIR}/contacts/ufrOknEdc.cpp ${PKGCTC2_DIR}/contacts/ufrOknEdc.h
+    ${PKGCTC2_DIR}/contacts/ufmOknLst.cpp ${PKGCTC2_DIR}/contacts/ufmOknLst.h
+    ${PKGCTC2_DIR}/contacts/ufmOknZalLst.cpp ${PKGCTC2_DIR}/contacts/ufmOknZalLst.h
+    # the activity and calendar-event commands of the contractor and contact-person lists
+    ${PKGCTC2_DIR}/contacts/uCrmPolecenia.cpp ${PKGCTC2_DIR}/contacts/uCrmPolecenia.h
     # addresses of contractors
     ${PKGCTC2_DIR}/addresses/uLogAdr.cpp ${PKGCTC2_DIR}/addresses/uLogAdr.h
     # a recipient's own code and name of a product

@@ -7,6 +7,8 @@
 #include "uLogKnt.h"
 #include "uLogOkn.h"
 #include "ufrOknEdc.h"
+#include "ufmOknLst.h"
+#include "ufmOknZalLst.h"
 #include "uLogAdr.h"
 #include "uLogPod.h"
 #include "uLogAgr.h"
@@ -74,9 +76,9 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_KNT", kListaEdycja, "TfmKntLst", "TfrKntEdc", "LogKnt",
          Lista<TfmKntLst, TxfrLista>() | Edycja<TfrKntEdc>() | Logika<LogKnt>()},
         {"MI_KNT_", {krEdycja}, "", "TfrKntEdc_", "", Edycja<TfrKntEdc_>()},
-        {"MI_OKNZAL", kLista, "TfmOknZalLst", "", "", Czeka},
+        {"MI_OKNZAL", kLista, "TfmOknZalLst", "", "", Lista<TfmOknZalLst, TxfrLista>()},
         {"MI_OKN", kListaEdycja, "TfmOknLst", "TfrOknEdc", "LogOkn",
-         Edycja<TfrOknEdc>() | Logika<LogOkn>() | CzekaReszta()},
+         Lista<TfmOknLst, TxfrLista>() | Edycja<TfrOknEdc>() | Logika<LogOkn>()},
         {"MI_AKT2KNT", kLista, "TfmAkt2KntLst", "", "", Czeka},
         {"MI_AKT2OKN", kLista, "TfmAkt2OknLst", "", "", Czeka},
         {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Czeka},
