@@ -67,7 +67,8 @@ void TfmOknLst::zbuduj()
     setObjectName(QStringLiteral("fmOknLst"));
     cxgrMain->show();
     DodajKolumny(*this,
-                 {{"KNT_KOD", 150},
+                 {{"ID", 20, false, false},
+                  {"KNT_KOD", 150},
                   {"KNT_NAZWA", 200, false},
                   {"IMIE", 80},
                   {"NAZWISKO", 100},

@@ -31,7 +31,8 @@ void TfmOknZalLst::zbuduj()
     setObjectName(QStringLiteral("fmOknZalLst"));
     cxgrMain->show();
     DodajKolumny(*this,
-                 {{"NAZWISKO", 100},
+                 {{"ID", 20, false, false},
+                  {"NAZWISKO", 100},
                   {"IMIE", 100},
                   {"STANOWISKO", 100},
                   {"ODPOWIEDZIALNY_ZA", 100},
@@ -40,6 +41,8 @@ void TfmOknZalLst::zbuduj()
                   {"KOMUNIKATOR_DOMYSLNY", 100},
                   {"UWAGI", 200, false}});
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
+    // Several rows may be selected: the edit of more than one is then refused.
+    tvMain->setMultiSelect(true);
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("NAZWISKO")), Qt::AscendingOrder}});
     StopkaListy(*tvMain, "NAZWISKO");
     sbAktywnosc = PrzyciskZaPoleceniem(*this, sbDrukuj, "sbAktywnosc", "", "Zarejestruj aktywność z osobą kontaktową");

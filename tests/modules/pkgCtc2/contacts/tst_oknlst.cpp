@@ -9,6 +9,7 @@
 #include "Convert.h"
 #include "uLogOkn.h"
 #include "ufmOknLst.h"
+#include "ufmOknZalLst.h"
 #include "ufrOknEdc.h"
 
 #include <QDate>
@@ -68,6 +69,17 @@ protected:
     {
         const int n = IDX("MI_OKN");
         auto *l = qobject_cast<TfmOknLst *>(AppIF->fmLista(n, n, n, &params, &rodzic));
+        rodzic.show();
+        return l;
+    }
+
+    TfmOknZalLst *zalezna(const QString &knt)
+    {
+        const int n = IDX("MI_OKN");
+        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_KNT")},
+                        {QStringLiteral("_@FK_VALUE"), knt},
+                        {QStringLiteral("_@TITLE"), QStringLiteral(" · LISTA OSÓB KONTAKTOWYCH KONTRAHENTA · ")}};
+        auto *l = qobject_cast<TfmOknZalLst *>(AppIF->fmLista(IDX("MI_OKNZAL"), n, n, &params, &rodzic));
         rodzic.show();
         return l;
     }
@@ -191,6 +203,41 @@ TEST_F(ListyOsob, ZdarzenieDlaOsoby)
     EXPECT_EQ(kalendarz.parametry,
               (TAppMapa{{QStringLiteral("KOLOR_ETYKIETY"), QStringLiteral("0")},
                         {QStringLiteral("ALL_DAY_EVENT"), QStringLiteral("1")}}));
+}
+
+// The contractor's dependent list: sorted by surname, a new person saved with the master contractor
+// and no contractor button in the form, the edit of several rows refused.
+TEST_F(ListyOsob, ListaZaleznaKontrahenta)
+{
+    const QString knt = kontrahent(QStringLiteral("OKNL-ZAL"));
+    osoba(knt, QStringLiteral("Czarnecka"));
+    osoba(knt, QStringLiteral("Adamiak"));
+    std::unique_ptr<TfmOknZalLst> l(zalezna(knt));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(nazwiska(*l), (QStringList{QStringLiteral("Adamiak"), QStringLiteral("Czarnecka")}));
+    driver.then([&](QWidget *w) {
+        auto *f = qobject_cast<TfrOknEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->edFk_Knt->text(), QStringLiteral("OKNL-ZAL"));
+        const auto przyciski = f->edFk_Knt->findChildren<QToolButton *>();
+        EXPECT_TRUE(przyciski.isEmpty() || przyciski.front()->isHidden());
+    });
+    driver.type(QStringLiteral("edNazwisko"), QStringLiteral("Baran")).press(QStringLiteral("btZatwierdz"));
+    l->sbDodaj->click();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(nazwiska(*l),
+              (QStringList{QStringLiteral("Adamiak"), QStringLiteral("Baran"), QStringLiteral("Czarnecka")}));
+    obraz(&rodzic, "okn_zal_lst");
+    // Two rows selected: the edit is refused.
+    l->tvMain->clearSelection();
+    for (int r = 0; r < l->tvMain->rowCount(); ++r)
+        if (l->tvMain->isDataRow(r))
+            l->tvMain->selectRow(r, true);
+    komunikaty.clear();
+    l->EditRecord();
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć "
+                             "jedną pozycję do edycji."));
 }
 
 }   // namespace
