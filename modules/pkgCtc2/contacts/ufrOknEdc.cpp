@@ -210,7 +210,7 @@ void TfrOknEdc::WczytajWartosci(TMapa *wartosci)
     }
     // No password is stored as none: a digest of the empty text would let anyone in.
     const QString haslo = linia(edOkn_Haslo) ? linia(edOkn_Haslo)->text() : QString();
-    (*wartosci)[kHaslo] = haslo.isEmpty() ? QStringLiteral("_@NULL") : AppLog::SkrotHasla(haslo);
+    (*wartosci)[kHaslo] = haslo.isEmpty() ? QStringLiteral("_@NULL") : AppLog::GetMd5(haslo);
 }
 
 void TfrOknEdc::edFk_KntPropertiesButtonClick()

@@ -4,7 +4,7 @@
 // when the caller asks (LIST_BTN_VISIBLE "TRUE"); the recipient flags are shown to holders of
 // UPR_CRM_PCZ; the web password to administrators only. A new record (a clone included) starts with
 // an empty, enabled password; an edit changes it only after "Zmień hasło". A typed password is stored
-// as AppLog::SkrotHasla makes it, an empty one as none.
+// as its MD5 digest text, which the outside web service checks; an empty one as none.
 
 #include "uxfrEdycja.h"
 

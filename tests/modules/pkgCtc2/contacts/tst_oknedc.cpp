@@ -2,7 +2,7 @@
 // The contact person's edit form: the contractor button by the caller's parameter, the unspecified
 // contractor for a new person without one, the recipient flags by UPR_CRM_PCZ (kept when hidden),
 // the web password shown to administrators, typed anew on a new record and a clone, changed on an
-// edit only through "Zmień hasło", stored salted (an empty one as none), the echo toggle and the
+// edit only through "Zmień hasło", stored as its MD5 digest text (an empty one as none), the echo toggle and the
 // refused section.
 
 #include "CtcTestSupport.h"
@@ -89,7 +89,7 @@ protected:
 TEST_F(OsobaForma, NowaOsobaKontrahentIHaslo)
 {
     const QString knt = kontrahent(QStringLiteral("OKN-FORMA"));
-    // From the contractor's tab: no contractor button; the password typed is stored salted.
+    // From the contractor's tab: no contractor button; the password typed is stored as its digest.
     driver.then([&](QWidget *w) {
         TfrOknEdc *f = formaOsoby(w);
         ASSERT_NE(f, nullptr);
@@ -112,9 +112,9 @@ TEST_F(OsobaForma, NowaOsobaKontrahentIHaslo)
     ASSERT_GT(id.toInt(), 0);
     const QString zapisane = zapisaneHaslo(id);
     EXPECT_NE(zapisane, QStringLiteral("tajne"));
-    EXPECT_NE(zapisane, AppLog::GetMd5(QStringLiteral("tajne")));
-    EXPECT_TRUE(AppLog::HasloZgodne(QStringLiteral("tajne"), zapisane));
-    EXPECT_FALSE(AppLog::HasloZgodne(QString(), zapisane));
+    // The web service checks the MD5 digest text; an empty password's digest is never stored.
+    EXPECT_EQ(zapisane, AppLog::GetMd5(QStringLiteral("tajne")));
+    EXPECT_NE(zapisane, AppLog::GetMd5(QString()));
     // An empty password is stored as none; the main list's parameter shows the button.
     driver.then([&](QWidget *w) { EXPECT_TRUE(przyciskWidoczny(formaOsoby(w))); });
     const QString pusty = dodaj(knt, QStringLiteral("Bezhasla"), QString(),
@@ -137,7 +137,7 @@ TEST_F(OsobaForma, EdycjaIKlonHasla)
     const QString knt = kontrahent(QStringLiteral("OKN-EDC"));
     const QString id = dodaj(knt, QStringLiteral("Edytowana"), QStringLiteral("pierwsze"));
     const QString przed = zapisaneHaslo(id);
-    ASSERT_TRUE(AppLog::HasloZgodne(QStringLiteral("pierwsze"), przed));
+    ASSERT_EQ(przed, AppLog::GetMd5(QStringLiteral("pierwsze")));
     const struct
     {
         const char *opis;
@@ -173,8 +173,7 @@ TEST_F(OsobaForma, EdycjaIKlonHasla)
         if (!p.nowe) {
             EXPECT_EQ(zapisaneHaslo(id), przed) << p.opis;
         } else {
-            EXPECT_TRUE(AppLog::HasloZgodne(QString::fromUtf8(p.nowe), zapisaneHaslo(id))) << p.opis;
-            EXPECT_FALSE(AppLog::HasloZgodne(QStringLiteral("ae"), zapisaneHaslo(id))) << p.opis;
+            EXPECT_EQ(zapisaneHaslo(id), AppLog::GetMd5(QString::fromUtf8(p.nowe))) << p.opis;
         }
     }
     // The history of the changes shows no digest, the password column's change as "***".
