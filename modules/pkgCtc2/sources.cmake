@@ -9,6 +9,9 @@ set(PKGCTC2_FOLDERS
     calendar
     production
     workcalendar
+    contacts
+    addresses
+    customernames
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -26,6 +29,17 @@ set(PKGCTC2_SOURCES
     # the contractor card print with its bank accounts, its built-in layout the group's default
     ${PKGCTC2_DIR}/contractors/ufrKntPrn.cpp ${PKGCTC2_DIR}/contractors/ufrKntPrn.h
     ${PKGCTC2_DIR}/contractors/pkgCtc2Wydruki.qrc
+    # contact persons of contractors
+    ${PKGCTC2_DIR}/contacts/uLogOkn.cpp ${PKGCTC2_DIR}/contacts/uLogOkn.h
+    ${PKGCTC2_DIR}/contacts/ufrOknEdc.cpp ${PKGCTC2_DIR}/contacts/ufrOknEdc.h
+    ${PKGCTC2_DIR}/contacts/ufmOknLst.cpp ${PKGCTC2_DIR}/contacts/ufmOknLst.h
+    ${PKGCTC2_DIR}/contacts/ufmOknZalLst.cpp ${PKGCTC2_DIR}/contacts/ufmOknZalLst.h
+    # the activity and calendar-event commands of the contractor and contact-person lists
+    ${PKGCTC2_DIR}/contacts/uCrmPolecenia.cpp ${PKGCTC2_DIR}/contacts/uCrmPolecenia.h
+    # addresses of contractors
+    ${PKGCTC2_DIR}/addresses/uLogAdr.cpp ${PKGCTC2_DIR}/addresses/uLogAdr.h
+    # a recipient's own code and name of a product
+    ${PKGCTC2_DIR}/customernames/uLogPod.cpp ${PKGCTC2_DIR}/customernames/uLogPod.h
     # contractor groups (a tree) with their list and form, and a contractor's memberships in them
     ${PKGCTC2_DIR}/groups/uLogKgr.cpp ${PKGCTC2_DIR}/groups/uLogKgr.h
     ${PKGCTC2_DIR}/groups/ufmKgrLst.cpp ${PKGCTC2_DIR}/groups/ufmKgrLst.h

@@ -145,6 +145,12 @@ bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosc
     return !tabela || tabela->ValueIsUnique(kolumna, AppLog::vynValue(wartosci, kolumna), pk, where);
 }
 
+bool WartoscZajeta(const char *identyfikator, const QString &kolumna, const QString &wartosc, const QString &pk)
+{
+    TvynTable *tabela = AppIF ? AppIF->Tables.Val(AppIF->IConst(QLatin1String(identyfikator))) : nullptr;
+    return tabela && !tabela->ValueIsUnique(kolumna, wartosc, pk, QString());
+}
+
 int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosci, const QString &pk, int kod,
                       QString &pole, const QString &where)
 {

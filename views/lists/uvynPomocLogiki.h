@@ -65,6 +65,10 @@ using ::TPrzeniesienie;
 // the record's value of the column.
 PKGXVIEWS_EXPORT bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,
                                const QString &where = QString());
+// Whether a row of the table registered under the identifier, other than record pk ("0": any row),
+// holds the value in the column (compared in upper case); false without the table.
+PKGXVIEWS_EXPORT bool WartoscZajeta(const char *identyfikator, const QString &kolumna, const QString &wartosc,
+                                    const QString &pk = QStringLiteral("0"));
 // The validation of a column that must be unique (among the rows of the WHERE text): 1, or (the
 // column named in `pole`) the code shown by the logic object as an information.
 PKGXVIEWS_EXPORT int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,

@@ -6,6 +6,8 @@
   ADR_DATA_OD not later than the day (the greater ID on a tie); UWAGI of those rows holds the
   firm's tax number. Created ahead of the contractor module, which keeps the addresses; the
   database brings none. A document header names its delivery address in FK_DEW_ADR (NULL: none).
+  FK_ADR_KNT 0 stands for an address of no contractor, so it carries no foreign key: a trigger
+  deletes a contractor's addresses with it. A row inserted without a key takes one from G_ADR_ID.
 */
 
 CREATE TABLE ADRESY (
@@ -29,11 +31,27 @@ CREATE TABLE ADRESY (
 
 CREATE SEQUENCE G_ADR_ID;
 
-ALTER TABLE ADRESY
-    ADD CONSTRAINT FK_ADR_KNT FOREIGN KEY (FK_ADR_KNT) REFERENCES KONTRAHENCI (ID) ON DELETE CASCADE;
 ALTER TABLE DOKUMENTY_EWIDENCJA
     ADD CONSTRAINT FK_DEW_ADR FOREIGN KEY (FK_DEW_ADR) REFERENCES ADRESY (ID);
 
 CREATE INDEX IX_ADRESY_FK_ADR_KNT_DATA ON ADRESY (FK_ADR_KNT, ADR_DATA_OD);
+
+SET TERM ^ ;
+
+CREATE TRIGGER T_ADRESY_BI FOR ADRESY BEFORE INSERT POSITION 0 AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = NEXT VALUE FOR G_ADR_ID;
+    IF (NEW.FK_ADR_KNT IS NULL) THEN
+        NEW.FK_ADR_KNT = 0;
+END^
+
+/* A contractor's addresses go with it. */
+CREATE TRIGGER T_KONTRAHENCI_AD_ADRESY FOR KONTRAHENCI AFTER DELETE POSITION 0 AS
+BEGIN
+    DELETE FROM ADRESY WHERE FK_ADR_KNT = OLD.ID;
+END^
+
+SET TERM ; ^
 
 COMMIT;

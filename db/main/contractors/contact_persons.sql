@@ -4,7 +4,8 @@
   Created ahead of the customer-relations dictionary, which keeps them; the database brings none.
   The flags PRZETW_DANYCH_OSOBOWYCH, UPOWAZN_DO_ODBIOR_FAKT and WYS_* hold 1 or 0 (the table
   layer requires them; rows written past it may leave UPOWAZN_DO_ODBIOR_FAKT empty). OKN_HASLO
-  holds only the digest of a password. A row inserted without a key takes one from G_OKN_ID.
+  holds only the MD5 digest text of a password (empty: no password). A row inserted without a key
+  takes one from G_OKN_ID.
 */
 
 CREATE TABLE OSOBY_KONTAKTOWE (

@@ -10,6 +10,7 @@
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
 #include "uLogPrzeniesienie.h"
+#include "uvynPomocLogiki.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynTable.h"
@@ -44,13 +45,6 @@ const std::pair<const char *, const char *> kPustyRekord[] = {
 int zalogowany()
 {
     return AppData ? AppData->Val(1, QStringLiteral("ID")).toInt() : 0;
-}
-
-// Whether some row of the identifier's table holds the address in the column.
-bool adresZajety(const char *identyfikator, const char *kolumna, const QString &email)
-{
-    TvynTable *tabela = AppIF ? AppIF->Tables.Val(AppIF->IConst(QLatin1String(identyfikator))) : nullptr;
-    return tabela && !tabela->ValueIsUnique(QLatin1String(kolumna), email, QStringLiteral("0"), QString());
 }
 
 }   // namespace
@@ -132,7 +126,7 @@ int LogUzt::sprawdzEmail(const QString &pk, const TAppMapa &wartosci, QString &p
         {"MI_PRC", "EMAIL", "Wprowadzony e-mail występuje już w ewidencji pracowników. Czy kontynuować?"},
     };
     for (const auto &o : ostrzezenia)
-        if (adresZajety(o.identyfikator, o.kolumna, email)
+        if (vyn::views::WartoscZajeta(o.identyfikator, QLatin1String(o.kolumna), email)
             && AppIF->Kom(QString::fromUtf8(o.pytanie), vynKmn::kmnOstrzezenie) != vynKmn::odpTak)
             return iEMAIL_UNIKALNY;
     return 1;

@@ -13,7 +13,7 @@ namespace w = vyn::widgets;
 
 namespace {
 
-constexpr int kSzerokosc = 446;
+constexpr int kSzerokoscDialogu = 446;
 
 }   // namespace
 
@@ -44,6 +44,6 @@ void TfrKlnDlg::PrzypiszKontrolki()
 void TfrKlnDlg::AfterCreate()
 {
     TxfrDialog::AfterCreate();
-    setMinimumWidth(kSzerokosc);
+    setMinimumWidth(kSzerokoscDialogu);
     SetFormWeightAndHeight();
 }

@@ -9,6 +9,7 @@
 #include "GridTableView.h"
 #include "RepositoryDelegate.h"
 #include "TreeList.h"
+#include "uCrmPolecenia.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -358,29 +359,12 @@ void TfmKntLst::sbDrukujClick()
 
 void TfmKntLst::sbAktywnoscClick()
 {
-    const int id = rdMain->xIdRekordu();
-    TLog *aktywnosci = AppIF ? AppIF->Logs.Val(identyfikator("MI_AKT")) : nullptr;
-    if (id <= 0 || !aktywnosci)
-        return;
-    TAppMapa wartosci{{QStringLiteral("FK_KNT"), QString::number(id)}};
-    TAppMapa parametry;
-    if (aktywnosci->Dodaj(&parametry, &wartosci, this) > 0)
-        Refresh(0);
+    crm_polecenia::DodajAktywnosc(*this, "FK_KNT");
 }
 
 void TfmKntLst::sbDodajZdarzenieClick()
 {
-    const int id = rdMain->xIdRekordu();
-    TLog *kalendarz = AppIF ? AppIF->Logs.Val(identyfikator("MI_KLN")) : nullptr;
-    if (id <= 0 || !kalendarz)
-        return;
-    const QDate dzis = QDate::currentDate();
-    TAppMapa wartosci{{QStringLiteral("DATA_ROZPOCZECIA"), vyn::rtl::DateToStr(dzis)},
-                      {QStringLiteral("DATA_ZAKONCZENIA"), vyn::rtl::DateToStr(dzis.addDays(1))},
-                      {QStringLiteral("FK_KLN_KNT"), QString::number(id)}};
-    TAppMapa parametry{{QStringLiteral("KOLOR_ETYKIETY"), kZeroListy}, {QStringLiteral("ALL_DAY_EVENT"), kWlaczone}};
-    if (kalendarz->Dodaj(&parametry, &wartosci, this) > 0)
-        Refresh(0);
+    crm_polecenia::DodajZdarzenie(*this, "FK_KLN_KNT");
 }
 
 void TfmKntLst::sbImportClick()

@@ -6,6 +6,12 @@
 #include "uLogKln.h"
 #include "uLogKnt.h"
 #include "uLogKps.h"
+#include "uLogOkn.h"
+#include "ufrOknEdc.h"
+#include "ufmOknLst.h"
+#include "ufmOknZalLst.h"
+#include "uLogAdr.h"
+#include "uLogPod.h"
 #include "uLogAgr.h"
 #include "uLogApr.h"
 #include "uLogPpr.h"
@@ -74,8 +80,9 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_KNT", kListaEdycja, "TfmKntLst", "TfrKntEdc", "LogKnt",
          Lista<TfmKntLst, TxfrLista>() | Edycja<TfrKntEdc>() | Logika<LogKnt>()},
         {"MI_KNT_", {krEdycja}, "", "TfrKntEdc_", "", Edycja<TfrKntEdc_>()},
-        {"MI_OKNZAL", kLista, "TfmOknZalLst", "", "", Czeka},
-        {"MI_OKN", kListaEdycja, "TfmOknLst", "TfrOknEdc", "LogOkn", Czeka},
+        {"MI_OKNZAL", kLista, "TfmOknZalLst", "", "", Lista<TfmOknZalLst, TxfrLista>()},
+        {"MI_OKN", kListaEdycja, "TfmOknLst", "TfrOknEdc", "LogOkn",
+         Lista<TfmOknLst, TxfrLista>() | Edycja<TfrOknEdc>() | Logika<LogOkn>()},
         {"MI_AKT2KNT", kLista, "TfmAkt2KntLst", "", "", Czeka},
         {"MI_AKT2OKN", kLista, "TfmAkt2OknLst", "", "", Czeka},
         {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Czeka},
@@ -86,7 +93,12 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         // documents plug-in's
         {"MI_DEW", kLista, "TfmDewLst", "", "", Czeka},
         // addresses: a window and a frame, no frame action
-        {"MI_ADR", {krOkno, krRamka, krEdycja, krLogika}, "TfmAdrLst", "TfrAdrEdc", "LogAdr", Czeka},
+        {"MI_ADR",
+         {krOkno, krRamka, krEdycja, krLogika},
+         "TfmAdrLst",
+         "TfrAdrEdc",
+         "LogAdr",
+         Logika<LogAdr>() | CzekaReszta()},
         {"DI_EOD", kDialog, "TfrEodDlg", "", "", Czeka},
         {"DI_SEL", kDialog, "TfrSelDlg", "", "", Dialog<TfrSelDlg>()},
         {"MI_APR", kLogika, "", "", "LogApr", Logika<LogApr>()},
@@ -105,7 +117,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_PWP", kListaEdycja, "TfmPwpLst", "TfrPwpEdc", "LogPwp", Czeka},
         {"MI_PZM", kListaEdycja, "TfmPzmLst", "TfrPzmEdc", "LogPzm", Czeka},
         {"MI_PSR", kListaEdycja, "TfmPsrLst", "TfrPsrEdc", "LogPsr", Czeka},
-        {"MI_POD", kListaEdycja, "TfmPodLst", "TfrPodEdc", "LogPod", Czeka},
+        {"MI_POD", kListaEdycja, "TfmPodLst", "TfrPodEdc", "LogPod", Logika<LogPod>() | CzekaReszta()},
         {"MI_PODPRD", kLista, "TfmPodPrdLst", "", "", Czeka},
         {"MI_MAINZAL", kLista, "TfmMainZalLst", "", "", Lista<TfmMainZalLst, TxfrLista>()},
         {"MI_AGR", kEdycjaLogika, "", "TfrAgrEdc", "LogAgr", Edycja<TfrAgrEdc>() | Logika<LogAgr>()},

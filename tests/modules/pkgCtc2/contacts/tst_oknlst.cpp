@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The contact person lists: one contractor's persons by FK_KNT (an inactive contractor's only on
+// request), a new person starting with that contractor through the form with its contractor button,
+// the tabs and buttons by the rights (the calendar's list registered only when shown), "Zdarzenie"
+// proposing today's all-day event.
+
+#include "CtcTestSupport.h"
+#include "GridTableView.h"
+#include "Convert.h"
+#include "uLogOkn.h"
+#include "ufmOknLst.h"
+#include "ufmOknZalLst.h"
+#include "ufrOknEdc.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace ctc_test;
+
+namespace {
+
+// A logic object standing in at an identifier: it records what Dodaj was given and saves nothing.
+class LogRejestrujacy : public TLog
+{
+public:
+    explicit LogRejestrujacy(const char *identyfikator) : TLog(AppIF->IConst(QLatin1String(identyfikator)))
+    {
+        UstawPrawa(TLog::BezPrawa);
+    }
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+    {
+        ++wywolania;
+        parametry = params ? *params : TAppMapa();
+        this->wartosci = wartosci ? *wartosci : TAppMapa();
+        return 0;
+    }
+    int wywolania = 0;
+    TAppMapa parametry, wartosci;
+};
+
+QString osoba(const QString &knt, const QString &nazwisko)
+{
+    const QString id = nastepny("G_OKN_ID");
+    wykonaj(QStringLiteral("INSERT INTO OSOBY_KONTAKTOWE (ID, FK_KNT, NAZWISKO) VALUES (%1, %2, '%3')")
+                .arg(id, knt, nazwisko));
+    return id;
+}
+
+// The surnames the list shows, in the grid's order.
+QStringList nazwiska(TxfmListaBazowa &lista)
+{
+    lista.Refresh(0);
+    QStringList wynik;
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        if (lista.tvMain->isDataRow(r))
+            wynik << lista.tvMain->value(r, QStringLiteral("tvMainNAZWISKO")).toString();
+    return wynik;
+}
+
+class ListyOsob : public Crm
+{
+protected:
+    void SetUp() override { rodzic.resize(1000, 600); }
+    void TearDown() override { prawa(vyn::test::PrawaLogiki()); }
+
+    TfmOknLst *lista(TAppMapa params = {})
+    {
+        const int n = IDX("MI_OKN");
+        auto *l = qobject_cast<TfmOknLst *>(AppIF->fmLista(n, n, n, &params, &rodzic));
+        rodzic.show();
+        return l;
+    }
+
+    TfmOknZalLst *zalezna(const QString &knt)
+    {
+        const int n = IDX("MI_OKN");
+        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_KNT")},
+                        {QStringLiteral("_@FK_VALUE"), knt},
+                        {QStringLiteral("_@TITLE"), QStringLiteral(" · LISTA OSÓB KONTAKTOWYCH KONTRAHENTA · ")}};
+        auto *l = qobject_cast<TfmOknZalLst *>(AppIF->fmLista(IDX("MI_OKNZAL"), n, n, &params, &rodzic));
+        rodzic.show();
+        return l;
+    }
+
+    QWidget rodzic;
+    ModalDriver driver;
+};
+
+TEST_F(ListyOsob, KontrahentINieaktywni)
+{
+    const QString aktywny = kontrahent(QStringLiteral("OKNL-A"));
+    const QString nieaktywny = kontrahent(QStringLiteral("OKNL-N"), QStringLiteral("NIEAKTYWNY"), QStringLiteral("1"));
+    osoba(aktywny, QStringLiteral("Adamska"));
+    osoba(aktywny, QStringLiteral("Bielska"));
+    osoba(nieaktywny, QStringLiteral("Nowicka"));
+    const struct
+    {
+        const char *opis;
+        TAppMapa params;
+        QStringList oczekiwane;   // of the fixture's surnames
+    } przypadki[] = {
+        {"one contractor", {{"FK_KNT", aktywny}}, {"Adamska", "Bielska"}},
+        {"inactive contractor", {{"FK_KNT", nieaktywny}}, {}},
+        {"inactive on request", {{"FK_KNT", nieaktywny}, {"POKAZ_NIEAKTYWNYCH", "1"}}, {"Nowicka"}},
+        {"no contractor: all active", {{"FK_KNT", "0"}}, {"Adamska", "Bielska"}},
+        {"all, inactive too", {{"POKAZ_NIEAKTYWNYCH", "1"}}, {"Adamska", "Bielska", "Nowicka"}},
+    };
+    for (const auto &p : przypadki) {
+        std::unique_ptr<TfmOknLst> l(lista(p.params));
+        ASSERT_NE(l, nullptr) << p.opis;
+        QStringList widziane = nazwiska(*l).filter(QRegularExpression(QStringLiteral("^(Adamska|Bielska|Nowicka)$")));
+        widziane.sort();
+        EXPECT_EQ(widziane, p.oczekiwane) << p.opis;
+    }
+}
+
+// A new person from a contractor's list: the form offers the contractor and starts with it; the
+// saved row is listed. With contractor "0" the save is refused.
+TEST_F(ListyOsob, NowaOsobaZListy)
+{
+    const QString knt = kontrahent(QStringLiteral("OKNL-NOWA"));
+    std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->stxTytul->text(), QStringLiteral(" · LISTA OSÓB KONTAKTOWYCH · "));
+    driver.then([&](QWidget *w) {
+        auto *f = qobject_cast<TfrOknEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->edFk_Knt->text(), QStringLiteral("OKNL-NOWA"));
+        const auto przyciski = f->edFk_Knt->findChildren<QToolButton *>();
+        ASSERT_FALSE(przyciski.isEmpty());
+        EXPECT_FALSE(przyciski.front()->isHidden());
+    });
+    driver.type(QStringLiteral("edNazwisko"), QStringLiteral("Zielinska")).press(QStringLiteral("btZatwierdz"));
+    l->sbDodaj->click();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(nazwiska(*l), QStringList{QStringLiteral("Zielinska")});
+    obraz(&rodzic, "okn_lst");
+
+    std::unique_ptr<TfmOknLst> wszystkie(lista({{QStringLiteral("FK_KNT"), QStringLiteral("0")}}));
+    driver.then([&](QWidget *w) {
+        ASSERT_NE(qobject_cast<TfrOknEdc *>(w), nullptr);
+        komunikaty.clear();
+        qobject_cast<TfrOknEdc *>(w)->btZatwierdzClick();
+        EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Proszę wybrać kontrahenta."));
+        EXPECT_TRUE(w->isVisible());
+    });
+    driver.type(QStringLiteral("edNazwisko"), QStringLiteral("Bezkontrahenta")).press(QStringLiteral("btAnuluj"));
+    TAppMapa wartosci{{QStringLiteral("FK_KNT"), QStringLiteral("0")}}, params;
+    wszystkie->DodajRekord(&wartosci, &params);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Bezkontrahenta'")), 0);
+}
+
+// The tabs and buttons by the rights; the calendar's list is registered only when shown.
+TEST_F(ListyOsob, ZakladkiIPrzyciskiWedlugPraw)
+{
+    const struct
+    {
+        const char *opis;
+        QString prawa;
+        bool kalendarz, aktywnosci;
+    } przypadki[] = {
+        {"both", vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_KLN,UPR_CRM_AKT"), true, true},
+        {"no calendar", vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_AKT"), false, true},
+        {"no activities", vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_KLN"), true, false},
+    };
+    for (const auto &p : przypadki) {
+        prawa(p.prawa);
+        std::unique_ptr<TfmOknLst> l(lista());
+        ASSERT_NE(l, nullptr) << p.opis;
+        EXPECT_EQ(l->pcDetails->isTabVisible(l->pcDetails->indexOf(l->tsKalendarz)), p.kalendarz) << p.opis;
+        EXPECT_EQ(l->pcDetails->isTabVisible(l->pcDetails->indexOf(l->tsAkt)), p.aktywnosci) << p.opis;
+        EXPECT_EQ(l->sbDodajZdarzenie->isVisibleTo(l.get()), p.kalendarz) << p.opis;
+        EXPECT_EQ(l->sbAktywnosc->isVisibleTo(l.get()), p.aktywnosci) << p.opis;
+        EXPECT_EQ(l->sbAktywnosc->text(), QStringLiteral("Aktywność"));
+        EXPECT_EQ(l->sbDodajZdarzenie->text(), QStringLiteral("Zdarzenie"));
+    }
+}
+
+// "Zdarzenie" proposes an all-day event of today for the person; nothing without a row.
+TEST_F(ListyOsob, ZdarzenieDlaOsoby)
+{
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_KLN"));
+    const QString knt = kontrahent(QStringLiteral("OKNL-KLN"));
+    const QString id = osoba(knt, QStringLiteral("Kalendarzowa"));
+    LogRejestrujacy kalendarz("MI_KLN");
+    Zastepca<decltype(AppIF->Logs), TLog *> wpis(AppIF->Logs, IDX("MI_KLN"), &kalendarz);
+    std::unique_ptr<TfmOknLst> pusta(lista({{QStringLiteral("FK_KNT"), kontrahent(QStringLiteral("OKNL-PUSTY"))}}));
+    pusta->Refresh(0);
+    pusta->sbDodajZdarzenieClick();
+    EXPECT_EQ(kalendarz.wywolania, 0);
+    std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
+    l->Refresh(id.toInt());
+    l->sbDodajZdarzenieClick();
+    ASSERT_EQ(kalendarz.wywolania, 1);
+    const QDate dzis = QDate::currentDate();
+    EXPECT_EQ(kalendarz.wartosci,
+              (TAppMapa{{QStringLiteral("DATA_ROZPOCZECIA"), vyn::rtl::DateToStr(dzis)},
+                        {QStringLiteral("DATA_ZAKONCZENIA"), vyn::rtl::DateToStr(dzis.addDays(1))},
+                        {QStringLiteral("FK_KLN_OKN"), id}}));
+    EXPECT_EQ(kalendarz.parametry,
+              (TAppMapa{{QStringLiteral("KOLOR_ETYKIETY"), QStringLiteral("0")},
+                        {QStringLiteral("ALL_DAY_EVENT"), QStringLiteral("1")}}));
+}
+
+// The contractor's dependent list: sorted by surname, a new person saved with the master contractor
+// and no contractor button in the form, the edit of several rows refused.
+TEST_F(ListyOsob, ListaZaleznaKontrahenta)
+{
+    const QString knt = kontrahent(QStringLiteral("OKNL-ZAL"));
+    osoba(knt, QStringLiteral("Czarnecka"));
+    osoba(knt, QStringLiteral("Adamiak"));
+    std::unique_ptr<TfmOknZalLst> l(zalezna(knt));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(nazwiska(*l), (QStringList{QStringLiteral("Adamiak"), QStringLiteral("Czarnecka")}));
+    driver.then([&](QWidget *w) {
+        auto *f = qobject_cast<TfrOknEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->edFk_Knt->text(), QStringLiteral("OKNL-ZAL"));
+        const auto przyciski = f->edFk_Knt->findChildren<QToolButton *>();
+        EXPECT_TRUE(przyciski.isEmpty() || przyciski.front()->isHidden());
+    });
+    driver.type(QStringLiteral("edNazwisko"), QStringLiteral("Baran")).press(QStringLiteral("btZatwierdz"));
+    l->sbDodaj->click();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(nazwiska(*l),
+              (QStringList{QStringLiteral("Adamiak"), QStringLiteral("Baran"), QStringLiteral("Czarnecka")}));
+    obraz(&rodzic, "okn_zal_lst");
+    // Two rows selected: the edit is refused.
+    l->tvMain->clearSelection();
+    for (int r = 0; r < l->tvMain->rowCount(); ++r)
+        if (l->tvMain->isDataRow(r))
+            l->tvMain->selectRow(r, true);
+    komunikaty.clear();
+    l->EditRecord();
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć "
+                             "jedną pozycję do edycji."));
+}
+
+}   // namespace
