@@ -56,6 +56,7 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/calendar/ufrKlnDlg.cpp ${PKGCTC2_DIR}/calendar/ufrKlnDlg.h
     # the personal calendar of events
     ${PKGCTC2_DIR}/calendar/ufmKln.cpp ${PKGCTC2_DIR}/calendar/ufmKln.h
+    ${PKGCTC2_DIR}/calendar/uKlnWidoki.cpp ${PKGCTC2_DIR}/calendar/uKlnWidoki.h
     # due reminders: their conditions and steps, the reminders tree and the due-reminders list
     ${PKGCTC2_DIR}/calendar/uKlnPrzypomnienia.cpp ${PKGCTC2_DIR}/calendar/uKlnPrzypomnienia.h
     ${PKGCTC2_DIR}/calendar/ufmKlnTree.cpp ${PKGCTC2_DIR}/calendar/ufmKlnTree.h
@@ -75,6 +76,7 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/workcalendar/ufrKpsEdc.cpp ${PKGCTC2_DIR}/workcalendar/ufrKpsEdc.h
     # the scheduler frame's calendar kinds with the query each loads
     ${PKGCTC2_DIR}/workcalendar/uKalendarzRodzaje.cpp ${PKGCTC2_DIR}/workcalendar/uKalendarzRodzaje.h
+    ${PKGCTC2_DIR}/workcalendar/ufmKalendarz.cpp ${PKGCTC2_DIR}/workcalendar/ufmKalendarz.h
     # the day-pattern dialog of the work-calendar operations
     ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.cpp ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.h
 )

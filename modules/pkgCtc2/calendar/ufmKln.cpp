@@ -13,6 +13,7 @@
 #include "uAppInterface.h"
 #include "uCtcSloty.h"
 #include "uKlnEtykiety.h"
+#include "uKlnWidoki.h"
 #include "uKlnZegar.h"
 #include "uLog.h"
 #include "uLogCommon.h"
@@ -36,22 +37,8 @@ using w::SchedulerView;
 
 namespace {
 
-const char *const kWidoki[] = {"Dzienny", "Tygodniowy", "Wielotygodniowy", "Roczny", "Oś czasu", "Miesięczny"};
-constexpr int kMiesieczny = 5;
+constexpr int kMiesieczny = kln::kWidokMiesieczny;
 constexpr int kKrokiDnia[] = {60, 30, 15, 10, 6, 5};
-
-// The view box's position of a view.
-int pozycjaWidoku(SchedulerView widok)
-{
-    switch (widok) {
-    case SchedulerView::Day: return 0;
-    case SchedulerView::Week: return 1;
-    case SchedulerView::MultiWeek: return 2;
-    case SchedulerView::Year: return 3;
-    case SchedulerView::TimeLine: return 4;
-    }
-    return 1;
-}
 
 QToolButton *przycisk(QWidget *rodzic, QHBoxLayout *uklad, const char *nazwa, const char *podpis,
                       const char *podpowiedz)
@@ -124,23 +111,14 @@ void TfmKln::zbuduj()
     sbOdswiez = przycisk(paButtons, przyciski, "sbOdswiez", "Odśwież", "Odwież widok");
     uklad->addWidget(paButtons);
 
-    auto *paFilter = new QWidget(this);
-    paFilter->setObjectName(QStringLiteral("paFilter"));
-    auto *filtr = new QHBoxLayout(paFilter);
-    filtr->setContentsMargins(2, 2, 2, 2);
-    filtr->addWidget(new QLabel(QStringLiteral("Widok"), paFilter));
-    cbWidok = new QComboBox(paFilter);
-    cbWidok->setObjectName(QStringLiteral("cbWidok"));
-    for (const char *widok : kWidoki)
-        cbWidok->addItem(QString::fromUtf8(widok));
-    filtr->addWidget(cbWidok);
+    QHBoxLayout *filtr = kln::PasekWidoku(this, uklad, cbWidok);
+    QWidget *paFilter = cbWidok->parentWidget();
     sbWszystkie = new QToolButton(paFilter);
     sbWszystkie->setObjectName(QStringLiteral("sbWszystkie"));
     sbWszystkie->setText(QStringLiteral("Wszystkie zdarzenia"));
     sbWszystkie->setCheckable(true);
     filtr->addWidget(sbWszystkie);
     filtr->addStretch(1);
-    uklad->addWidget(paFilter);
 
     schMain = new w::Scheduler(this);
     schMain->setObjectName(QStringLiteral("schMain"));
@@ -377,7 +355,7 @@ void TfmKln::WidokMiesieczny()
 void TfmKln::widokZmieniony(SchedulerView widok)
 {
     const QSignalBlocker cisza(cbWidok);
-    cbWidok->setCurrentIndex(pozycjaWidoku(widok));
+    cbWidok->setCurrentIndex(kln::PozycjaWidoku(widok));
     m_zmianaWidoku = true;
     sprawdzOkres();
 }

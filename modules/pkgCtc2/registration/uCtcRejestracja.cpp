@@ -30,6 +30,7 @@
 #include "ufrKgrEdc.h"
 #include "ufrKpsEdc.h"
 #include "ufrSelDlg.h"
+#include "ufmKalendarz.h"
 #include "ufmKln.h"
 #include "ufrKlnDlg.h"
 #include "ufrKlnEdc.h"
@@ -75,7 +76,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
          Lista<TfmKlnLst, TxfrLista>() | Edycja<TfrKlnEdc>() | Logika<LogKln>()},
         {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Dialog<TfrKlnDlg>()},
         {"MI_KLN2", kRamka, "TfmKln", "", "", Ramka<TfmKln>()},
-        {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Czeka},
+        {"MI_KALENDARZ", kRamka, "TfmKalendarz", "", "", Ramka<TfmKalendarz>()},
         // contractors
         {"MI_KNT", kListaEdycja, "TfmKntLst", "TfrKntEdc", "LogKnt",
          Lista<TfmKntLst, TxfrLista>() | Edycja<TfrKntEdc>() | Logika<LogKnt>()},
