@@ -8,6 +8,7 @@ set(PKGCFG_FOLDERS
     logins
     workstations
     backups
+    database
     configuration
     users
     settings
@@ -31,6 +32,8 @@ set(PKGCFG_SOURCES
     # database backups: their logic and list
     ${PKGCFG_DIR}/backups/uLogKzp.cpp ${PKGCFG_DIR}/backups/uLogKzp.h
     ${PKGCFG_DIR}/backups/ufmKzpLst.cpp ${PKGCFG_DIR}/backups/ufmKzpLst.h
+    # the database connection dialog of the login
+    ${PKGCFG_DIR}/database/ufrBazaDlg.cpp ${PKGCFG_DIR}/database/ufrBazaDlg.h
     # the company configuration: its logic, the editor, the recipe variables and the SMTP settings map
     ${PKGCFG_DIR}/configuration/uLogKnf.cpp ${PKGCFG_DIR}/configuration/uLogKnf.h
     ${PKGCFG_DIR}/configuration/ufrKnfEdc.cpp ${PKGCFG_DIR}/configuration/ufrKnfEdc.h
