@@ -455,7 +455,8 @@ const char *const kKolumnyRejestru =
     "DVT_RD_SVT_KOD, DVT_RD_SVT_WARTOSC, DVT_WARTOSC_NETTO, DVT_WARTOSC_VAT";
 
 // The statement of the register rows of the export map's period and directions, in the files'
-// order; empty when no direction is chosen (an empty register).
+// order, from the register's rows without their row number (numbering sorts every wide row); empty
+// when no direction is chosen (an empty register).
 QString zapytanieRejestru(const TAppMapa &p)
 {
     const QString where =
@@ -463,7 +464,7 @@ QString zapytanieRejestru(const TAppMapa &p)
                              prawda(AppLog::vynValue(&p, kRejSpr)), prawda(AppLog::vynValue(&p, kRejZak)));
     return where.isEmpty() ? QString()
                            : QStringLiteral("SELECT ") + QLatin1String(kKolumnyRejestru)
-            + QStringLiteral(" FROM V_DEW_REJESTR ") + where + QStringLiteral(" ORDER BY DATA_REJESTR, ID");
+            + QStringLiteral(" FROM V_DEW_REJESTR_WIERSZE ") + where + QStringLiteral(" ORDER BY DATA_REJESTR, ID");
 }
 
 // The current row's columns as text (numbers with ".", dates "yyyy-MM-dd", NULL ""), the columns

@@ -9,6 +9,7 @@
 #include "Cp1250.h"
 #include "EditorTypes.h"
 #include "Editors.h"
+#include "FbQuery.h"
 #include "FolderChooser.h"
 #include "ModalDriver.h"
 #include "Paths.h"
@@ -76,6 +77,28 @@ QStringList polaSymfonii(const QString &linia)
 double kwota(const QString &t)
 {
     return QString(t).replace(u',', u'.').toDouble();
+}
+
+// A statement's rows, each its columns' texts joined by a tab, through a connection of the test's own.
+QStringList wierszeZapytania(const QString &sql, QStringList *kolumny = nullptr)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db);
+    vyn::fb::FbQuery q(tr, sql);
+    if (!q.open()) {
+        ADD_FAILURE() << sql.toStdString() << ": " << q.errorText().toStdString();
+        return {};
+    }
+    if (kolumny)
+        *kolumny = q.fieldNames();
+    QStringList wynik;
+    for (bool jest = q.first() && !q.eof(); jest; jest = q.next() && !q.eof()) {
+        QStringList pola;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            pola << q.text(q.currentRow(), i);
+        wynik << pola.join(u'\t');
+    }
+    return wynik;
 }
 
 TEST(KonwersjeRejestru, AmountsNamesAndDates)
@@ -207,6 +230,29 @@ TEST_F(EksportRejestrow, TheSelectionTakesThePeriodTheChosenDirectionsAndRowsWit
     }
     EXPECT_TRUE(
         kvt::WarunekRejestru(QStringLiteral("2025-01-01"), QStringLiteral("2025-01-31"), false, false).isEmpty());
+}
+
+// The export reads the register's rows without their row number: the same rows with the same
+// values as the register view, for every column but the number.
+TEST_F(EksportRejestrow, TheExportReadsTheRegistersRowsWithTheirValues)
+{
+    QStringList wiersze;
+    QStringList bezLp;
+    wierszeZapytania(QStringLiteral("SELECT * FROM V_DEW_REJESTR_WIERSZE WHERE 1 = 0"), &wiersze);
+    wierszeZapytania(QStringLiteral("SELECT * FROM V_DEW_REJESTR WHERE 1 = 0"), &bezLp);
+    ASSERT_TRUE(wiersze.removeOne(QStringLiteral("DVT_ID")));
+    ASSERT_TRUE(bezLp.removeOne(QStringLiteral("LP")));
+    EXPECT_EQ(wiersze, bezLp);
+    QStringList pozycje;
+    for (qsizetype i = 1; i <= wiersze.size(); ++i)
+        pozycje << QString::number(i);
+    const auto zapytanie = [&](const char *widok) -> QString {
+        return QStringLiteral("SELECT ") + wiersze.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+            + QLatin1String(widok) + QStringLiteral(" ORDER BY ") + pozycje.join(QStringLiteral(", "));
+    };
+    const QStringList rejestr = wierszeZapytania(zapytanie("V_DEW_REJESTR"));
+    EXPECT_GE(rejestr.size(), 10);
+    EXPECT_EQ(wierszeZapytania(zapytanie("V_DEW_REJESTR_WIERSZE")), rejestr);
 }
 
 TEST_F(EksportRejestrow, SymfoniaFileOfThePeriodAsCommittedAndReconciled)
