@@ -13,8 +13,6 @@
 #include "uvynTable.h"
 #include "uvynView.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <limits>
 
@@ -67,7 +65,8 @@ TProdukt SzukajProduktu(const QString &kod, int magazyn)
     // products' upper-case indexes of code and barcode serve the two comparisons through the
     // pattern's fixed start (STARTING WITH takes an index with a bound value, LIKE does not).
     const QString wzor = tekst.toUpper();
-    const QString poczatek = wzor.left(wzor.indexOf(QRegularExpression(QStringLiteral("[%_]"))));
+    const auto wieloznacznik = std::find_if(wzor.cbegin(), wzor.cend(), [](QChar c) { return c == u'%' || c == u'_'; });
+    const QString poczatek = wzor.left(wieloznacznik - wzor.cbegin());
     const QString sql =
         QStringLiteral("SELECT FIRST 2 ID, NAZWA, PRD_FK_CGR, CEN_CENA_WALUTA, CEN_CENA_WALUTA_BRUTTO, ILOSC_CALKOWITA"
                        " FROM %1 WHERE ((UPPER(PRD_KOD) COLLATE UTF8 STARTING WITH :POCZATEK"
