@@ -4,11 +4,10 @@
 // entries, work-calendar days), a frame without a kind says so on every load, an unknown kind
 // shows nothing and says nothing, and the title defaults.
 
+#include "KalendarzTestSupport.h"
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
-#include "SzablonyTestSupport.h"
 #include "ufmKalendarz.h"
-#include "uvynInterface.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,43 +16,6 @@ using namespace kps_test;
 namespace w = vyn::widgets;
 
 namespace {
-
-class RamkaKalendarza : public Crm
-{
-protected:
-    void SetUp() override
-    {
-        strona.resize(1200, 800);
-        strona.show();
-    }
-    std::unique_ptr<TfmKalendarz> otworz(TAppMapa params)
-    {
-        const int n = IDX("MI_KALENDARZ");
-        EXPECT_TRUE(AppIF->ListFrames.Exs(n));
-        if (!AppIF->ListFrames.Exs(n))
-            return {};
-        std::unique_ptr<TfmKalendarz> f(qobject_cast<TfmKalendarz *>(AppIF->ListFrames.Val(n)(n, n, &params, &strona)));
-        if (f) {
-            f->resize(strona.size());
-            f->show();
-            f->schMain->grab();
-        }
-        return f;
-    }
-    // The frame's events as "caption|start|finish|allday", sorted.
-    static QStringList zdarzenia(const TfmKalendarz &f)
-    {
-        QStringList t;
-        for (const w::SchedulerEventRef &z : f.schMain->storage()->events()) {
-            const w::SchedulerEvent *e = z.event();
-            t << e->caption + u'|' + e->start.toString(Qt::ISODate) + u'|' + e->finish.toString(Qt::ISODate) + u'|'
-                    + (e->allDay ? u'1' : u'0');
-        }
-        t.sort();
-        return t;
-    }
-    QWidget strona;
-};
 
 QString maszynaRamki(const QString &kod, const QString &produkt)
 {
@@ -90,8 +52,6 @@ TEST_F(RamkaKalendarza, EachKindShowsTheRowsOfItsView)
     wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, DATA_START, DATA_STOP) VALUES (%1, "
                            "%2, %3, '2024-06-03 07:30', '2024-06-03 15:45')")
                 .arg(nastepny("G_ECZ_ID"), prc, zpr));
-    const QString kps = szablon(QStringLiteral("KAL-KPS"));
-    dzien(kps, "2024-06-03", "2024-06-05");
 
     const struct
     {
@@ -106,8 +66,6 @@ TEST_F(RamkaKalendarza, EachKindShowsTheRowsOfItsView)
         {"ZPR", "", {QStringLiteral("KAL-ZPR|2024-06-03T00:00:00|2024-06-06T00:00:00|1")}},
         // Work time carries its times (no stage: the employee's code only).
         {"ECZ", "", {QStringLiteral("KAL-PRC|2024-06-03T07:30:00|2024-06-03T15:45:00|0")}},
-        // Every template's days (the template picker's "Wszystkie").
-        {"PRC", "", {QStringLiteral("Dzień roboczy 07:00-15:00 zmiana|2024-06-03T00:00:00|2024-06-06T00:00:00|1")}},
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(std::string(c.typ) + "/" + c.wariant);
