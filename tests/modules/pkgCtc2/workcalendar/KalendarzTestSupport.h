@@ -23,13 +23,14 @@ protected:
         strona.resize(1200, 800);
         strona.show();
     }
-    std::unique_ptr<TfmKalendarz> otworz(TAppMapa params)
+    std::unique_ptr<TfmKalendarz> otworz(TAppMapa params, QWidget *rodzic = nullptr)
     {
+        QWidget *host = rodzic ? rodzic : &strona;
         const int n = IDX("MI_KALENDARZ");
         EXPECT_TRUE(AppIF->ListFrames.Exs(n));
         if (!AppIF->ListFrames.Exs(n))
             return {};
-        std::unique_ptr<TfmKalendarz> f(qobject_cast<TfmKalendarz *>(AppIF->ListFrames.Val(n)(n, n, &params, &strona)));
+        std::unique_ptr<TfmKalendarz> f(qobject_cast<TfmKalendarz *>(AppIF->ListFrames.Val(n)(n, n, &params, host)));
         if (f) {
             f->resize(strona.size());
             f->show();

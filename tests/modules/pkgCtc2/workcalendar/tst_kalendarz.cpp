@@ -4,12 +4,17 @@
 // entries, work-calendar days), a frame without a kind says so on every load, an unknown kind
 // shows nothing and says nothing, and the title defaults.
 
+#include "Convert.h"
 #include "KalendarzTestSupport.h"
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
 #include "ufmKalendarz.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QMenu>
 #include <QLabel>
 
 using namespace kps_test;
@@ -106,4 +111,204 @@ TEST_F(RamkaKalendarza, TheViewBoxFollowsTheScheduler)
     f->schMain->setActiveView(w::SchedulerView::Week);
     EXPECT_EQ(f->cbWidok->currentText(), QStringLiteral("Tygodniowy"));
     obraz(f.get(), "kalendarz_zpr");
+}
+
+namespace {
+
+// A logic object standing in at an identifier for one test: what Dodaj and Edytuj were given.
+class LogikaZapisujaca : public TLog
+{
+public:
+    explicit LogikaZapisujaca(const char *identyfikator)
+        : TLog(AppIF->IConst(QLatin1String(identyfikator))),
+          m_n(AppIF->IConst(QLatin1String(identyfikator)))
+    {
+        UstawPrawa(TLog::BezPrawa);
+        m_poprzednia = AppIF->Logs.Val(m_n);
+        AppIF->Logs.InsOvr(m_n, this);
+    }
+    ~LogikaZapisujaca() override { AppIF->Logs.InsOvr(m_n, m_poprzednia); }
+    LogikaZapisujaca(const LogikaZapisujaca &) = delete;
+    LogikaZapisujaca &operator=(const LogikaZapisujaca &) = delete;
+
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+    {
+        parametry = *params;
+        dane = *wartosci;
+        return 0;
+    }
+    int Edytuj(int id, TAppMapa *, TAppMapa *, QWidget *) override
+    {
+        klucze << id;
+        return 0;
+    }
+
+    TAppMapa parametry;
+    TAppMapa dane;
+    QList<int> klucze;
+
+private:
+    int m_n;
+    TLog *m_poprzednia = nullptr;
+};
+
+w::SchedulerHit trafienie(w::SchedulerHitKind rodzaj, const QDateTime &czas, const w::SchedulerEventRef &z = {})
+{
+    w::SchedulerHit hit;
+    hit.kind = rodzaj;
+    hit.time = czas;
+    hit.event = z;
+    return hit;
+}
+
+}   // namespace
+
+TEST_F(RamkaKalendarza, ADoubleClickOpensWhatTheKindShows)
+{
+    wykonaj(QStringLiteral("DELETE FROM SERWIS"));
+    const QString msz = maszynaRamki(QStringLiteral("KAL-DK"), QStringLiteral("NULL"));
+    const QString srw = nastepny("G_SRW_ID");
+    wykonaj(QStringLiteral("INSERT INTO SERWIS (ID, FK_SRW_MSZ, DATA_PLANOWANA) VALUES (%1, %2, '2024-09-02')")
+                .arg(srw, msz));
+    LogikaZapisujaca serwis("MI_SRW");
+    auto f = otworz({{QStringLiteral("TYP"), QStringLiteral("SRW")}});
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->schMain->storage()->events().size(), 1u);
+    const w::SchedulerEventRef z = f->schMain->storage()->events().front();
+    f->dwuklik(trafienie(w::SchedulerHitKind::Event, z.event()->start, z));
+    EXPECT_EQ(serwis.klucze, QList<int>{srw.toInt()});
+    // An empty cell of the service orders: nothing.
+    f->dwuklik(trafienie(w::SchedulerHitKind::TimeCell, QDateTime(QDate(2024, 9, 3), QTime(0, 0))));
+    EXPECT_EQ(serwis.klucze.size(), 1);
+
+    // A production order: its items window with the order's key.
+    const QString zpr = zlecenieRamki("KAL-DK-ZPR");
+    const int pozycje = IDX("MI_ZPRPZ2_");
+    const TListWindowOpener poprzednia = AppIF->ListWindows.Val(pozycje);
+    TAppMapa parametryListy;
+    int sql = 0;
+    AppIF->ListWindows.InsOvr(pozycje, [&](bool wybierz, int, int s, TAppMapa *params, QWidget *) {
+        EXPECT_TRUE(wybierz);
+        sql = s;
+        parametryListy = *params;
+        return 0;
+    });
+    auto p = otworz({{QStringLiteral("TYP"), QStringLiteral("ZPR")}});
+    ASSERT_TRUE(p);
+    w::SchedulerEventRef zlecenie;
+    for (const w::SchedulerEventRef &e : p->schMain->storage()->events())
+        if (e.event()->caption == u"KAL-DK-ZPR")
+            zlecenie = e;
+    ASSERT_TRUE(zlecenie.isValid());
+    p->dwuklik(trafienie(w::SchedulerHitKind::Event, zlecenie.event()->start, zlecenie));
+    AppIF->ListWindows.InsOvr(pozycje, poprzednia);
+    EXPECT_EQ(sql, IDX("MI_ZPRPZ"));
+    const TAppMapa oczekiwane{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
+                              {QStringLiteral("_@HIDE_BUTTONS"), QStringLiteral("1")},
+                              {QStringLiteral("_@SIZE"), QStringLiteral("M")},
+                              {QStringLiteral("_@TITLE"), QStringLiteral(" · POZYCJE ZLECENIA PRODUKCYJNEGO · ")},
+                              {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")},
+                              {QStringLiteral("_@FK_VALUE"), zpr}};
+    for (const auto &[k, v] : oczekiwane)
+        EXPECT_EQ(parametryListy[k], v) << k.toStdString();
+}
+
+TEST_F(RamkaKalendarza, ADayOfTheProductionCalendarIsPickedForTheDocumentForm)
+{
+    AppData->Wartosci()[QStringLiteral("ZPR_WYBOR_DATA")].clear();
+    // From a main-window tab: the value is written and stays.
+    auto f = otworz({{QStringLiteral("TYP"), QStringLiteral("ZPR")}});
+    ASSERT_TRUE(f);
+    f->schMain->selectDays(QDate(2024, 6, 12), QDate(2024, 6, 12));
+    f->dwuklik(trafienie(w::SchedulerHitKind::TimeCell, QDateTime(QDate(2024, 6, 12), QTime(0, 0))));
+    EXPECT_EQ(AppData->Wartosci()[QStringLiteral("ZPR_WYBOR_DATA")], vyn::rtl::DateToStr(QDate(2024, 6, 12)));
+
+    // In a modal host window: the window closes with 1.
+    QDialog okno;
+    okno.setModal(true);
+    auto m = otworz({{QStringLiteral("TYP"), QStringLiteral("ZPR")}}, &okno);
+    ASSERT_TRUE(m);
+    m->schMain->selectDays(QDate(2024, 6, 14), QDate(2024, 6, 14));
+    m->dwuklik(trafienie(w::SchedulerHitKind::TimeCell, QDateTime(QDate(2024, 6, 14), QTime(0, 0))));
+    EXPECT_EQ(okno.result(), 1);
+    EXPECT_EQ(AppData->Wartosci()[QStringLiteral("ZPR_WYBOR_DATA")], vyn::rtl::DateToStr(QDate(2024, 6, 14)));
+    AppData->Wartosci()[QStringLiteral("ZPR_WYBOR_DATA")].clear();
+    m.reset();
+
+    // A cell of the work calendar without the adding right: the rights message.
+    prawa(QString());
+    auto k = otworz({{QStringLiteral("TYP"), QStringLiteral("PRC")}});
+    ASSERT_TRUE(k);
+    k->dwuklik(trafienie(w::SchedulerHitKind::TimeCell, QDateTime(QDate(2024, 6, 14), QTime(0, 0))));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
+}
+
+TEST_F(RamkaKalendarza, TheMachineFilterShowsAMachineAndItsRelatedOnes)
+{
+    wykonaj(QStringLiteral("DELETE FROM SERWIS"));
+    const QString a = maszynaRamki(QStringLiteral("KAL-FA"), QStringLiteral("NULL"));
+    const QString b = maszynaRamki(QStringLiteral("KAL-FB"), QStringLiteral("NULL"));
+    const QString c = maszynaRamki(QStringLiteral("KAL-FC"), QStringLiteral("NULL"));
+    wykonaj(
+        QStringLiteral("INSERT INTO MASZYNY_POWIAZANIA (FK_MPW_MSZ, FK_MPW_MSZ_POWIAZANA) VALUES (%1, %2)").arg(a, b));
+    for (const QString &m : {a, b, c})
+        wykonaj(QStringLiteral("INSERT INTO SERWIS (ID, FK_SRW_MSZ, DATA_PLANOWANA) VALUES (%1, %2, '2024-09-02')")
+                    .arg(nastepny("G_SRW_ID"), m));
+    auto f = otworz({{QStringLiteral("TYP"), QStringLiteral("SRW")}, {QStringLiteral("WARIANT"), QStringLiteral("X")}});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->schMain->storage()->events().size(), 3u);
+    const int msz = IDX("MI_MSZ");
+    const TListWindowOpener poprzednia = AppIF->ListWindows.Val(msz);
+    AppIF->ListWindows.InsOvr(msz, [&](bool, int, int, TAppMapa *params, QWidget *) {
+        EXPECT_EQ((*params)[QStringLiteral("_@NO_DETAILS")], QStringLiteral("1"));
+        return a.toInt();
+    });
+    f->edFk_MszPropertiesButtonClick(0);
+    AppIF->ListWindows.InsOvr(msz, poprzednia);
+    EXPECT_EQ(f->Zapytanie(),
+              QStringLiteral(" SELECT * FROM V_SERWIS_KALENDARZ WHERE MSZ_ID = ") + a
+                  + QStringLiteral(" AND  FK_MSZ_PRT IS NULL "));
+    EXPECT_EQ(f->schMain->storage()->events().size(), 1u);
+    EXPECT_TRUE(f->cbUrzadzeniaPowiazane->isEnabled());
+    f->cbUrzadzeniaPowiazane->click();
+    EXPECT_EQ(f->schMain->storage()->events().size(), 2u);
+    f->cbUrzadzeniaPowiazane->click();
+    EXPECT_EQ(f->schMain->storage()->events().size(), 1u);
+    f->cbUrzadzeniaPowiazane->click();
+    // The machine cleared: the whole variant, the box cleared and disabled.
+    f->edFk_MszPropertiesButtonClick(1);
+    EXPECT_EQ(f->schMain->storage()->events().size(), 3u);
+    EXPECT_FALSE(f->cbUrzadzeniaPowiazane->isEnabled());
+    EXPECT_FALSE(f->cbUrzadzeniaPowiazane->isChecked());
+    obraz(f.get(), "kalendarz_srw");
+}
+
+TEST_F(RamkaKalendarza, TheMonthItemAndTheDayViewsMenuAddAllDayEvents)
+{
+    auto f = otworz({{QStringLiteral("TYP"), QStringLiteral("PRC")}});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->schMain->activeView(), w::SchedulerView::Year);
+    f->schMain->selectDays(QDate(2024, 6, 12), QDate(2024, 6, 12));
+    f->cbWidok->setCurrentIndex(5);
+    // The week view that the month's days then turn into its weeks.
+    EXPECT_EQ(f->schMain->activeView(), w::SchedulerView::MultiWeek);
+    EXPECT_EQ(f->schMain->selectedFirstDay(), QDate(2024, 6, 1));
+    EXPECT_EQ(f->schMain->selectedLastDay(), QDate(2024, 6, 30));
+    EXPECT_EQ(f->cbWidok->currentText(), QStringLiteral("Miesięczny"));
+
+    LogikaZapisujaca zdarzenia("MI_KLN");
+    f->schMain->selectDays(QDate(2024, 6, 12), QDate(2024, 6, 13));
+    QAction *calodzienne = nullptr;
+    for (QAction *a : f->pmDayView->actions())
+        if (a->text() == u"Dodaj zdarzenie całodzienne")
+            calodzienne = a;
+    ASSERT_TRUE(calodzienne);
+    calodzienne->trigger();
+    EXPECT_EQ(zdarzenia.parametry[QStringLiteral("ALL_DAY_EVENT")], QStringLiteral("1"));
+    EXPECT_EQ(zdarzenia.parametry[QStringLiteral("KOLOR_ETYKIETY")], QStringLiteral("0"));
+    EXPECT_EQ(zdarzenia.dane[QStringLiteral("DATA_ROZPOCZECIA")],
+              vyn::rtl::DateTimeToStr(QDateTime(QDate(2024, 6, 12), QTime(0, 0))));
+    EXPECT_EQ(zdarzenia.dane[QStringLiteral("DATA_ZAKONCZENIA")],
+              vyn::rtl::DateTimeToStr(QDateTime(QDate(2024, 6, 14), QTime(0, 0))));
 }
