@@ -281,6 +281,8 @@ TEST_F(RamkaKalendarza, TheMachineFilterShowsAMachineAndItsRelatedOnes)
     EXPECT_EQ(f->schMain->storage()->events().size(), 3u);
     EXPECT_FALSE(f->cbUrzadzeniaPowiazane->isEnabled());
     EXPECT_FALSE(f->cbUrzadzeniaPowiazane->isChecked());
+    f->schMain->goToDate(QDate(2024, 9, 2));
+    f->ZmienWidok(5);
     obraz(f.get(), "kalendarz_srw");
 }
 

@@ -205,6 +205,7 @@ TEST_F(SzablonyRamki, ThePickerChoosesTheTemplateShownAndItsLegend)
         EXPECT_TRUE(f->laKolor[i]->text().startsWith(opisy[i].left(16))) << f->laKolor[i]->text().toStdString();
     }
     EXPECT_TRUE(f->ccbKolor[3]->isHidden());
+    f->schMain->goToDate(d("2024-06-03"));
     obraz(f.get(), "kalendarz_pracy_rok");
 
     // More than nine colours: the first nine.
@@ -428,6 +429,8 @@ TEST_F(SzablonyRamki, AnEmployeesCalendarWarnsOnceAndDeletesLeaveWithTheDays)
               QStringLiteral("SELECT * FROM V_KND_PRC WHERE FK_KPS = ") + kps + QStringLiteral(" OR FK_PRC = ") + prc);
     EXPECT_EQ(zdarzenia(*f).size(), 3);
     EXPECT_TRUE(f->paLegenda->isHidden());
+    f->schMain->goToDate(d("2024-08-05"));
+    f->ZmienWidok(5);
     obraz(f.get(), "kalendarz_pracownika");
 
     // The leave selected, the first day chosen: "Nie" to the warning changes nothing.
