@@ -8,11 +8,15 @@
 #include "FbQuery.h"
 #include "FbTransaction.h"
 #include "KalendarzTestSupport.h"
+#include "ucxPageControlFrameController.h"
+#include "uvynFrameController.h"
+#include "uvynParametry.h"
 #include "uvynDbTechIBC.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace kps_test;
@@ -517,4 +521,44 @@ TEST_F(SzablonyRamki, InTheEmployeeFormsTransactionTheFrameReadsAndWritesUncommi
                   zatwierdz ? QStringLiteral("2024-10-01/2024-10-01:1:255,2024-10-07/2024-10-08:0:255") : QString());
         komunikaty.clear();
     }
+}
+
+TEST_F(SzablonyRamki, FromTheMenuItemThroughTheFrameToTheSavedDays)
+{
+    static const bool rejestr = IF->ActReg(QStringLiteral("FRAME_REGISTER"), vynNew<TvynFCn_FrameRegister>());
+    (void)rejestr;
+    const QString kps = szablon(QStringLiteral("KAL-MENU"));
+    QTabWidget zakladki;
+    zakladki.resize(1200, 800);
+    zakladki.show();
+    IF->FrameControllers.Del(QStringLiteral("MAIN"));
+    TvynParametry k;
+    k.InsOvr(QStringLiteral("NAME"), QStringLiteral("MAIN"));
+    k.Obiekty.Ins(QStringLiteral("PAGE_CONTROL"), &zakladki);
+    TcxPageControlFrameControllerCreate().Action(&k);
+    // The main window's item "Kalendarz pracy".
+    const int n = IDX("MI_KALENDARZ");
+    TvynParametry p;
+    p.InsOvr(QStringLiteral("FRG:FRAME_CONTROLLER_NAME"), QStringLiteral("MAIN"));
+    p.InsOvr(QStringLiteral("FCN:FRAME_CREATOR_NAME"), QStringLiteral("MI_%1_FRAME_CREATE").arg(n));
+    p.InsOvr(QStringLiteral("FCN:MAIN_INDEX"), QStringLiteral("MI_KALENDARZ"));
+    p.InsOvr(QStringLiteral("TYP"), QStringLiteral("PRC"));
+    IF->Exe(QStringLiteral("FRAME_REGISTER"), &p);
+    ASSERT_EQ(zakladki.count(), 1);
+    EXPECT_EQ(zakladki.tabText(0).trimmed(), QStringLiteral("· KALENDARZ ·"));
+    auto *f = zakladki.widget(0)->findChild<TfmKalendarz *>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->paPrc->isHidden());
+    EXPECT_EQ(f->cbWidok->currentText(), QStringLiteral("Roczny"));
+
+    wybierzSzablon(*f, QStringLiteral("KAL-MENU"));
+    f->schMain->selectDays(d("2024-12-02"), d("2024-12-06"));
+    DialogDnia dialog;
+    dialog.zmiana = [](TAppMapa &w) { w[QStringLiteral("KOLOR")] = QStringLiteral("65280"); };
+    f->sbDodaj->click();
+    EXPECT_EQ(dialog.otwarcia, 1);
+    EXPECT_EQ(dni(kps), QStringLiteral("2024-12-02/2024-12-06:0:65280"));
+    EXPECT_EQ(zdarzenia(*f).size(), 1);
+    EXPECT_EQ(f->ccbKolor[0]->property("kolor").toInt(), 65280);
+    IF->FrameControllers.Del(QStringLiteral("MAIN"));
 }
