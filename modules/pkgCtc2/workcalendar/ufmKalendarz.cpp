@@ -272,9 +272,11 @@ void TfmKalendarz::widokZmieniony(w::SchedulerView widok)
 
 void TfmKalendarz::PokazDzien()
 {
+    // The view box follows the day view without asking for a view (its signals are held), so the
+    // flag is set again at once: a later choice of the box is the user's own.
     m_gotowy = false;
-    if (!kln::PokazDzien(schMain))
-        m_gotowy = true;
+    kln::PokazDzien(schMain);
+    m_gotowy = true;
 }
 
 void TfmKalendarz::DodajZdarzenie(bool calodzienne)

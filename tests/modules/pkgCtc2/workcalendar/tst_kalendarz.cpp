@@ -8,6 +8,7 @@
 #include "KalendarzTestSupport.h"
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
+#include "uKlnZegar.h"
 #include "ufmKalendarz.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QMenu>
+#include <QTest>
 #include <QLabel>
 
 using namespace kps_test;
@@ -313,4 +315,40 @@ TEST_F(RamkaKalendarza, TheMonthItemAndTheDayViewsMenuAddAllDayEvents)
               vyn::rtl::DateTimeToStr(QDateTime(QDate(2024, 6, 12), QTime(0, 0))));
     EXPECT_EQ(zdarzenia.dane[QStringLiteral("DATA_ZAKONCZENIA")],
               vyn::rtl::DateTimeToStr(QDateTime(QDate(2024, 6, 14), QTime(0, 0))));
+}
+
+TEST_F(RamkaKalendarza, TheContentMenuShowsTheClickedDayOrToday)
+{
+    kln::UstawZegar([] { return QDateTime(QDate(2024, 3, 15), QTime(9, 0)); });
+    auto f = otworz({{QStringLiteral("TYP"), QStringLiteral("ZPR")}});
+    ASSERT_TRUE(f);
+    f->cbWidok->setCurrentIndex(3);
+    f->schMain->goToDate(QDate(2024, 6, 3));
+    EXPECT_EQ(f->schMain->activeView(), w::SchedulerView::Year);
+    f->schMain->grab();
+    QPoint punkt(-1, -1);
+    for (int y = 0; y < f->schMain->height() && punkt.x() < 0; y += 7)
+        for (int x = 0; x < f->schMain->width(); x += 7) {
+            const w::SchedulerHit h = f->schMain->hitTest(QPoint(x, y));
+            if (h.atTimeCell() && h.time.date() == QDate(2024, 8, 20)) {
+                punkt = QPoint(x, y);
+                break;
+            }
+        }
+    ASSERT_GE(punkt.x(), 0);
+    QTest::mouseClick(f->schMain, Qt::LeftButton, {}, punkt);
+    const auto akcja = [&](const QString &tekst) -> QAction * {
+        for (QAction *a : f->pmKln->actions())
+            if (a->text() == tekst)
+                return a;
+        return nullptr;
+    };
+    ASSERT_TRUE(akcja(QStringLiteral("Pokaż widok dzienny dla tego dnia")));
+    akcja(QStringLiteral("Pokaż widok dzienny dla tego dnia"))->trigger();
+    EXPECT_EQ(f->schMain->activeView(), w::SchedulerView::Day);
+    EXPECT_EQ(f->schMain->selectedFirstDay(), QDate(2024, 8, 20));
+    EXPECT_EQ(f->cbWidok->currentText(), QStringLiteral("Dzienny"));
+    akcja(QStringLiteral("Dzień dzisiejszy "))->trigger();
+    EXPECT_EQ(f->schMain->selectedFirstDay(), QDate(2024, 3, 15));
+    kln::UstawZegar({});
 }

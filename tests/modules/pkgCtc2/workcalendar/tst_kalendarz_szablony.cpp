@@ -562,3 +562,25 @@ TEST_F(SzablonyRamki, FromTheMenuItemThroughTheFrameToTheSavedDays)
     EXPECT_EQ(f->ccbKolor[0]->property("kolor").toInt(), 65280);
     IF->FrameControllers.Del(QStringLiteral("MAIN"));
 }
+
+TEST_F(SzablonyRamki, AnEventWithoutAPositiveKeyIsNeitherEditedNorDeleted)
+{
+    const QString kps = szablon(QStringLiteral("KAL-KLUCZ"));
+    wykonaj(QStringLiteral("INSERT INTO KALENDARZ_PRACY_SZCZEGOLY (ID, FK_KSZ_KPS, STATUS, DZIEN, DZIEN_DO, "
+                           "KOLOR_ZAZNACZANIA) VALUES (-7, %1, 0, '2024-03-04', '2024-03-04', 255)")
+                .arg(kps));
+    auto f = pracy();
+    ASSERT_TRUE(f);
+    wybierzSzablon(*f, QStringLiteral("KAL-KLUCZ"));
+    ASSERT_EQ(zdarzenia(*f).size(), 1);
+    DialogDnia dialog;
+    f->schMain->selectDays(d("2024-03-04"), d("2024-03-04"));
+    f->schMain->selectEvent(f->schMain->storage()->events().front());
+    f->EdytujZdarzenie();
+    EXPECT_EQ(dialog.otwarcia, 0);
+    f->schMain->selectEvent(f->schMain->storage()->events().front());
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    f->Usun();
+    EXPECT_EQ(dni(kps), QStringLiteral("2024-03-04/2024-03-04:0:255"));
+    wykonaj(QStringLiteral("DELETE FROM KALENDARZ_PRACY_SZCZEGOLY WHERE ID = -7"));
+}
