@@ -289,7 +289,8 @@ void TfmKalendarz::Odswiez(const QString &sql)
 {
     const kalendarz::TRodzaj &rodzaj = kalendarz::RodzajKalendarza(m_typ);
     if (rodzaj.rodzaj == kalendarz::Rodzaj::Brak) {
-        AppIF->Kom(QStringLiteral("Nie określono typu kalendarza!"), vynKmn::kmnInformacja);
+        // The platform's plain box, not the program's message window.
+        IF->Msg(QStringLiteral("Nie określono typu kalendarza!"));
         czytaj();
         return;
     }

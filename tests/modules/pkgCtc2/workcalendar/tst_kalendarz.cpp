@@ -352,3 +352,36 @@ TEST_F(RamkaKalendarza, TheContentMenuShowsTheClickedDayOrToday)
     EXPECT_EQ(f->schMain->selectedFirstDay(), QDate(2024, 3, 15));
     kln::UstawZegar({});
 }
+
+TEST_F(RamkaKalendarza, TheDeleteKeyDeletesNothingOutsideTheWorkCalendar)
+{
+    wykonaj(QStringLiteral("DELETE FROM SERWIS"));
+    const QString msz = maszynaRamki(QStringLiteral("KAL-DEL"), QStringLiteral("NULL"));
+    wykonaj(QStringLiteral("INSERT INTO SERWIS (ID, FK_SRW_MSZ, DATA_PLANOWANA) VALUES (%1, %2, '2024-09-02')")
+                .arg(nastepny("G_SRW_ID"), msz));
+    LogikaZapisujaca zdarzenia("MI_KLN");
+    auto f = otworz({{QStringLiteral("TYP"), QStringLiteral("SRW")}});
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->schMain->storage()->events().size(), 1u);
+    f->schMain->selectEvent(f->schMain->storage()->events().front());
+    f->schMain->setFocus();
+    QTest::keyClick(f->schMain, Qt::Key_Delete);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM SERWIS")), 1);
+    EXPECT_EQ(f->schMain->storage()->events().size(), 1u);
+
+    // In the work calendar the key reaches the frame's delete, which asks first.
+    const QString kps = szablon(QStringLiteral("KAL-DEL-KPS"));
+    dzien(kps, "2024-09-02", "2024-09-02");
+    auto p = otworz({{QStringLiteral("TYP"), QStringLiteral("PRC")}});
+    ASSERT_TRUE(p);
+    QComboBox *szablony = lista(p->cbSzablony);
+    ASSERT_TRUE(szablony);
+    wybierz(szablony, szablony->findText(QStringLiteral("KAL-DEL-KPS")));
+    ASSERT_EQ(p->schMain->storage()->events().size(), 1u);
+    p->schMain->selectEvent(p->schMain->storage()->events().front());
+    p->schMain->setFocus();
+    QTest::keyClick(p->schMain, Qt::Key_Delete);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wybrany rekord?")});
+    EXPECT_EQ(dni(kps), QStringLiteral("2024-09-02/2024-09-02:0:255"));
+}

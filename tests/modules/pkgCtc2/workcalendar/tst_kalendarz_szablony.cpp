@@ -354,6 +354,30 @@ TEST_F(SzablonyRamki, DaysFromAPatternFollowTheDialogsChoice)
         EXPECT_EQ(dni(kps), QLatin1String(c.dni));
         EXPECT_EQ(komunikaty.count(), 0);
     }
+    // Working days for a week, then holidays over it: 11 November held by its own entry, the
+    // other days kept, no day covered twice.
+    {
+        const QString kps = szablon(QStringLiteral("KAL-WZOR-DWA"));
+        auto f = pracy();
+        ASSERT_TRUE(f);
+        wybierzSzablon(*f, QStringLiteral("KAL-WZOR-DWA"));
+        f->schMain->selectDays(d("2024-11-11"), d("2024-11-17"));
+        DialogDnia dzienDialog;
+        DialogWzoru wzor;
+        for (const char *klucz : {"PRACUJACE", "WOLNE"}) {
+            wzor.odpowiedz = {{QLatin1String(klucz), QStringLiteral("1")}};
+            dzienDialog.zmiana = [klucz](TAppMapa &w) {
+                w[QStringLiteral("GODZINA_OD")] = QStringLiteral("07:00");
+                w[QStringLiteral("GODZINA_DO")] = QStringLiteral("15:00");
+                w[QStringLiteral("KOLOR")] =
+                    QLatin1String(klucz) == u"WOLNE" ? QStringLiteral("16711680") : QStringLiteral("255");
+                w[QStringLiteral("STATUS")] =
+                    QLatin1String(klucz) == u"WOLNE" ? QStringLiteral("2") : QStringLiteral("0");
+            };
+            f->btZaznaczClick();
+        }
+        EXPECT_EQ(dni(kps), QStringLiteral("2024-11-11/2024-11-11:2:16711680,2024-11-12/2024-11-15:0:255"));
+    }
     // A dialog closed without confirming writes nothing.
     const QString kps = szablon(QStringLiteral("KAL-WZOR-NIE"));
     auto f = pracy();
