@@ -41,11 +41,14 @@ namespace {
 
 const QString kTyp = QStringLiteral("TYP");
 
-// The transaction of the back-end the MI_KND view is on now (the employee form's while it edits).
+// The transaction of the back-end the MI_KND view is on now (the employee form's while it edits);
+// none while it is on the program's own back-end, whose statements commit one by one.
 vyn::fb::FbTransaction *transakcjaWidoku()
 {
     TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_KND")) : nullptr;
-    auto *ibc = widok ? dynamic_cast<TvynDbTechIBC *>(widok->getDbT()) : nullptr;
+    if (!widok || !AppDM || widok->getDbT() == AppDM->DbT)
+        return nullptr;
+    auto *ibc = dynamic_cast<TvynDbTechIBC *>(widok->getDbT());
     return ibc ? &ibc->getTransaction() : nullptr;
 }
 

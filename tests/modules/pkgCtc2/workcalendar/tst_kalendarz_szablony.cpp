@@ -608,3 +608,19 @@ TEST_F(SzablonyRamki, AnEventWithoutAPositiveKeyIsNeitherEditedNorDeleted)
     EXPECT_EQ(dni(kps), QStringLiteral("2024-03-04/2024-03-04:0:255"));
     wykonaj(QStringLiteral("DELETE FROM KALENDARZ_PRACY_SZCZEGOLY WHERE ID = -7"));
 }
+
+TEST_F(SzablonyRamki, WithTheRecordsOnTheProgramsBackEndTheTransactionParameterReadsCommittedDays)
+{
+    const QString kps = szablon(QStringLiteral("KAL-TR-WLASNY"));
+    dzien(kps, "2024-10-14", "2024-10-15");
+    const QString prc = pracownik(QStringLiteral("KAL-TR-WL"), kps);
+    auto f = otworz({{QStringLiteral("TYP"), QStringLiteral("PRC")},
+                     {QStringLiteral("FK_PRC"), prc},
+                     {QStringLiteral("_@TRANSACTION"), QStringLiteral("1")}});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(zdarzenia(*f).size(), 1);
+    // A day committed later shows on the next load.
+    dzien(kps, "2024-10-21", "2024-10-21");
+    f->Refresh(0);
+    EXPECT_EQ(zdarzenia(*f).size(), 2);
+}
