@@ -90,6 +90,28 @@ std::pair<std::unique_ptr<QWidget>, Lista *> OtwartaLista(Lista *(*otworz)(QWidg
     return {std::move(strona), lista};
 }
 
+// A calendar frame opened by `otworz` in a page of the main tabs' size, to its first screen
+// painted, each iteration timed; the events it holds counted.
+template <class Ramka>
+void OtwarcieKalendarza(benchmark::State &state, const std::function<std::unique_ptr<Ramka>(QWidget &)> &otworz)
+{
+    auto strona = StronaListy();
+    int zdarzenia = 0;
+    for (auto _ : state) {
+        auto f = otworz(*strona);
+        state.PauseTiming();
+        if (!f) {
+            state.SkipWithError("no calendar");
+            return;
+        }
+        zdarzenia = int(f->schMain->storage()->events().size());
+        f.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["events"] = zdarzenia;
+}
+
 template <class Lista>
 void PierwszeWiersze(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &))
 {

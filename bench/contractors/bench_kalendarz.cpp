@@ -64,23 +64,7 @@ std::unique_ptr<TfmKln> otworzKalendarz(QWidget &strona)
 void BM_KlnWeekViewOpen(benchmark::State &state)
 {
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1007");
-    QWidget strona;
-    strona.resize(1400, 900);
-    strona.show();
-    int zdarzenia = 0;
-    for (auto _ : state) {
-        auto f = otworzKalendarz(strona);
-        state.PauseTiming();
-        if (!f) {
-            state.SkipWithError("no calendar");
-            return;
-        }
-        zdarzenia = int(f->schMain->storage()->events().size());
-        f.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["events"] = zdarzenia;
+    OtwarcieKalendarza<TfmKln>(state, [](QWidget &strona) { return otworzKalendarz(strona); });
 }
 BENCHMARK(BM_KlnWeekViewOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 

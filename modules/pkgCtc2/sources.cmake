@@ -77,6 +77,7 @@ set(PKGCTC2_SOURCES
     # the scheduler frame's calendar kinds with the query each loads
     ${PKGCTC2_DIR}/workcalendar/uKalendarzRodzaje.cpp ${PKGCTC2_DIR}/workcalendar/uKalendarzRodzaje.h
     ${PKGCTC2_DIR}/workcalendar/ufmKalendarz.cpp ${PKGCTC2_DIR}/workcalendar/ufmKalendarz.h
+    ${PKGCTC2_DIR}/workcalendar/ufmKalendarzSzablony.cpp
     # the day-pattern dialog of the work-calendar operations
     ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.cpp ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.h
 )

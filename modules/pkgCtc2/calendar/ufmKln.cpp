@@ -37,20 +37,6 @@ using w::SchedulerView;
 
 namespace {
 
-constexpr int kMiesieczny = kln::kWidokMiesieczny;
-constexpr int kKrokiDnia[] = {60, 30, 15, 10, 6, 5};
-
-QToolButton *przycisk(QWidget *rodzic, QHBoxLayout *uklad, const char *nazwa, const char *podpis,
-                      const char *podpowiedz)
-{
-    auto *b = new QToolButton(rodzic);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setText(QString::fromUtf8(podpis));
-    b->setToolTip(QString::fromUtf8(podpowiedz));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    uklad->addWidget(b);
-    return b;
-}
 
 QIcon kwadratEtykiety(int kolor)
 {
@@ -103,12 +89,12 @@ void TfmKln::zbuduj()
     paButtons->setObjectName(QStringLiteral("paButtons"));
     auto *przyciski = new QHBoxLayout(paButtons);
     przyciski->setContentsMargins(2, 2, 2, 2);
-    sbDodaj = przycisk(paButtons, przyciski, "sbDodaj", "Dodaj", "Dodaj nowy rekord");
-    sbEdytuj = przycisk(paButtons, przyciski, "sbEdytuj", "Edytuj", "Edytuj bieżący rekord");
-    sbKlonuj = przycisk(paButtons, przyciski, "sbKlonuj", "Klonuj", "Klonuj bieżący rekord");
-    sbUsun = przycisk(paButtons, przyciski, "sbUsun", "Usuń", "Usuń bieżący rekord");
+    sbDodaj = kln::Przycisk(paButtons, przyciski, "sbDodaj", "Dodaj", "Dodaj nowy rekord");
+    sbEdytuj = kln::Przycisk(paButtons, przyciski, "sbEdytuj", "Edytuj", "Edytuj bieżący rekord");
+    sbKlonuj = kln::Przycisk(paButtons, przyciski, "sbKlonuj", "Klonuj", "Klonuj bieżący rekord");
+    sbUsun = kln::Przycisk(paButtons, przyciski, "sbUsun", "Usuń", "Usuń bieżący rekord");
     przyciski->addStretch(1);
-    sbOdswiez = przycisk(paButtons, przyciski, "sbOdswiez", "Odśwież", "Odwież widok");
+    sbOdswiez = kln::Przycisk(paButtons, przyciski, "sbOdswiez", "Odśwież", "Odwież widok");
     uklad->addWidget(paButtons);
 
     QHBoxLayout *filtr = kln::PasekWidoku(this, uklad, cbWidok);
@@ -188,16 +174,7 @@ void TfmKln::zbudujMenu()
     pmKln->addAction(QStringLiteral("Pokaż widok dzienny dla tego dnia"), this, &TfmKln::PokazDzien);
     schMain->setContentMenu(pmKln);
 
-    pmDayView = new QMenu(this);
-    pmDayView->setObjectName(QStringLiteral("pmDayView"));
-    pmDayView->addAction(QStringLiteral("Dodaj zdarzenie"), this, [this] { DodajZdarzenieCalodzienne(false); });
-    pmDayView->addAction(QStringLiteral("Dodaj zdarzenie całodzienne"), this,
-                         [this] { DodajZdarzenieCalodzienne(true); });
-    pmDayView->addSeparator();
-    for (const int krok : kKrokiDnia)
-        pmDayView->addAction(QString::number(krok) + QStringLiteral(" minut "), this,
-                             [this, krok] { schMain->setDayTimeScale(krok); });
-    schMain->setTimeRulerMenu(pmDayView);
+    pmDayView = kln::MenuLinijki(this, schMain, [this](bool calodzienne) { DodajZdarzenieCalodzienne(calodzienne); });
 
     pmEventMenu = new QMenu(this);
     pmEventMenu->setObjectName(QStringLiteral("pmEventMenu"));
@@ -323,33 +300,19 @@ w::SchedulerEventRef TfmKln::pierwszeZaznaczone() const
 
 void TfmKln::ZmienWidok(int pozycja)
 {
-    if (m_zmianaWidoku) {
-        switch (pozycja) {
-        case 0:
-            schMain->setActiveView(SchedulerView::Day);
-            schMain->goToDate(kln::Teraz().date());
-            break;
-        case 1: schMain->setActiveView(SchedulerView::Week); break;
-        case 2: schMain->setActiveView(SchedulerView::MultiWeek); break;
-        case 3: schMain->setActiveView(SchedulerView::Year); break;
-        case 4: schMain->setActiveView(SchedulerView::TimeLine); break;
-        case kMiesieczny: WidokMiesieczny(); break;
-        default: break;
-        }
-    }
+    if (m_zmianaWidoku)
+        kln::UstawWidok(schMain, cbWidok, pozycja, dzienMiesiaca());
     m_zmianaWidoku = true;
+}
+
+QDate TfmKln::dzienMiesiaca() const
+{
+    return schMain->selectedFirstDay().isValid() ? schMain->selectedFirstDay() : kln::Teraz().date();
 }
 
 void TfmKln::WidokMiesieczny()
 {
-    const QDate dzien = schMain->selectedFirstDay().isValid() ? schMain->selectedFirstDay() : kln::Teraz().date();
-    const SchedulerView widok = schMain->activeView();
-    if (widok == SchedulerView::Year || widok == SchedulerView::TimeLine)
-        schMain->setActiveView(SchedulerView::Week);
-    const QDate pierwszy(dzien.year(), dzien.month(), 1);
-    schMain->selectDays(pierwszy, pierwszy.addMonths(1).addDays(-1), false);
-    const QSignalBlocker cisza(cbWidok);
-    cbWidok->setCurrentIndex(kMiesieczny);
+    kln::WidokMiesieczny(schMain, cbWidok, dzienMiesiaca());
 }
 
 void TfmKln::widokZmieniony(SchedulerView widok)
@@ -362,11 +325,8 @@ void TfmKln::widokZmieniony(SchedulerView widok)
 
 void TfmKln::PokazDzien()
 {
-    const w::SchedulerHit &hit = schMain->activeHitTest();
-    if (!hit.atTimeCell())
-        return;
     m_zmianaWidoku = false;
-    schMain->goToDate(hit.time.date(), w::SchedulerGoToMode::Day);
+    kln::PokazDzien(schMain);
     m_zmianaWidoku = true;
 }
 
@@ -380,20 +340,7 @@ void TfmKln::dwuklik(const w::SchedulerHit &hit)
 
 void TfmKln::DodajZdarzenieCalodzienne(bool calodzienne)
 {
-    TLog *log = AppIF->Logs.Val(m_kln);
-    if (!log)
-        return;
-    const QDateTime od = schMain->selectionStart();
-    const bool komorka = schMain->activeView() == SchedulerView::Day && od.time() != QTime(0, 0);
-    // A cell chosen outside the selected days stands for its own day.
-    const QDate ostatni = std::max(schMain->selectedLastDay(), od.date());
-    const QDateTime doKonca =
-        komorka ? od.addSecs(60 * schMain->dayTimeScale()) : QDateTime(ostatni.addDays(1), QTime(0, 0));
-    TAppMapa params{{QStringLiteral("KOLOR_ETYKIETY"), QStringLiteral("0")},
-                    {QStringLiteral("ALL_DAY_EVENT"), calodzienne ? QStringLiteral("1") : QStringLiteral("0")}};
-    TAppMapa wartosci{{QStringLiteral("DATA_ROZPOCZECIA"), vyn::rtl::DateTimeToStr(od)},
-                      {QStringLiteral("DATA_ZAKONCZENIA"), vyn::rtl::DateTimeToStr(doKonca)}};
-    if (log->Dodaj(&params, &wartosci, this) > 0)
+    if (kln::DodajZdarzenie(this, schMain, calodzienne) > 0)
         Odswiez();
 }
 

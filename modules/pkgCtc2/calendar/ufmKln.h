@@ -78,6 +78,7 @@ public:
 
 private:
     void zbuduj();
+    QDate dzienMiesiaca() const;
     void zbudujMenu();
     void czytaj();
     // Reads again when the view shows days outside the months read.

@@ -3,6 +3,8 @@
 
 #include "DataSet.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,10 +12,29 @@ namespace vyn::widgets {
 
 namespace {
 
-QDateTime dateTimeOf(const QVariant &value)
+// The local midnights of the days read, each made once: a local time costs the C library's time
+// zone check (a file status read per call), and a calendar's rows share few days.
+class Midnights
+{
+public:
+    QDateTime of(const QDate &day)
+    {
+        if (!day.isValid())
+            return QDateTime(day, QTime(0, 0));
+        const auto it = m_days.constFind(day.toJulianDay());
+        if (it != m_days.constEnd())
+            return *it;
+        return *m_days.insert(day.toJulianDay(), QDateTime(day, QTime(0, 0)));
+    }
+
+private:
+    QHash<qint64, QDateTime> m_days;
+};
+
+QDateTime dateTimeOf(const QVariant &value, Midnights &midnights)
 {
     if (value.typeId() == QMetaType::QDate)
-        return QDateTime(value.toDate(), QTime(0, 0));
+        return midnights.of(value.toDate());
     return value.toDateTime();
 }
 
@@ -109,11 +130,12 @@ void SchedulerDbStorage::reload()
     const auto value = [data](int row, int col) { return col < 0 ? QVariant() : data->value(row, col); };
     std::vector<SchedulerEvent> events;
     events.reserve(std::size_t(data->recordCount()));
+    Midnights midnights;
     for (int row = 0; row < data->recordCount(); ++row) {
         SchedulerEvent e;
         e.id = value(row, id);
-        e.start = dateTimeOf(value(row, start));
-        e.finish = dateTimeOf(value(row, finish));
+        e.start = dateTimeOf(value(row, start), midnights);
+        e.finish = dateTimeOf(value(row, finish), midnights);
         e.caption = value(row, caption).toString();
         const QVariant c = value(row, colour);
         e.colour = c.isNull() || !c.isValid() ? -1 : c.toInt();
@@ -124,7 +146,7 @@ void SchedulerDbStorage::reload()
         e.state = value(row, state).toInt();
         e.location = value(row, location).toString();
         e.message = value(row, message).toString();
-        e.reminder = dateTimeOf(value(row, reminder));
+        e.reminder = dateTimeOf(value(row, reminder), midnights);
         e.allDay = allDay >= 0 ? value(row, allDay).toInt() != 0 : (e.options & 1) != 0;
         // An all-day event by its options ends on the day of its finish, or the day before a
         // finish at midnight after the start day.
@@ -133,8 +155,8 @@ void SchedulerDbStorage::reload()
             QDate last = e.finish.isValid() ? std::max(e.start.date(), e.finish.date()) : e.start.date();
             if (wholeByOptions && last > e.start.date() && e.finish.time() == QTime(0, 0))
                 last = last.addDays(-1);
-            e.start = QDateTime(e.start.date(), QTime(0, 0));
-            e.finish = QDateTime(last.addDays(1), QTime(0, 0));
+            e.start = midnights.of(e.start.date());
+            e.finish = midnights.of(last.addDays(1));
             e.allDay = true;
         }
         if (e.start.isValid())
