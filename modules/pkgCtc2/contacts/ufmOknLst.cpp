@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmOknLst.h"
 
+#include "GridCardView.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "RepositoryDelegate.h"
@@ -46,7 +47,36 @@ bool prawo(const char *kod)
     return LogCommon::Uprawnienie(QLatin1String(kod), QString());
 }
 
+// The card's rows: field, caption, a caption row.
+constexpr struct
+{
+    const char *pole, *podpis;
+    bool naglowek;
+} kKartaOsoby[] = {
+    {"NAZWISKO", "Nazwisko", true},      {"IMIE", "Imię", true},
+    {"STANOWISKO", "Stanowisko", false}, {"TELEFON_DOMYSLNY", "Telefon", false},
+    {"EMAIL_DOMYSLNY", "E-mail", false},
+};
+
 }   // namespace
+
+void KartyOsobKontaktowych(TxfmListaBazowa &lista)
+{
+    namespace w = vyn::widgets;
+    lista.cvCard->beginUpdate();
+    for (const auto &k : kKartaOsoby) {
+        w::GridCardRow r;
+        r.name = QStringLiteral("cvCard") + QLatin1String(k.pole);
+        r.field = QLatin1String(k.pole);
+        r.caption = QString::fromUtf8(k.podpis);
+        r.kind = k.naglowek ? w::CardRowKind::Caption : w::CardRowKind::Data;
+        lista.cvCard->addRow(r);
+    }
+    lista.cvCard->endUpdate();
+    const int poziom = lista.cxgrMain->levelIndex(QStringLiteral("lvCard"));
+    lista.cxgrMain->setLevelCaption(poziom, QStringLiteral("Card"));
+    lista.cxgrMain->setLevelVisible(poziom, true);
+}
 
 TfmOknLst::TfmOknLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -84,6 +114,7 @@ void TfmOknLst::zbuduj()
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     tvMain->setMultiSelect(true);
     StopkaListy(*tvMain, "KNT_KOD");
+    KartyOsobKontaktowych(*this);
     tsAkt = StronaSzczegolow(pcDetails, 0, "tsAkt", "Aktywność");
     tsKalendarz = StronaSzczegolow(pcDetails, 1, "tsKalendarz", "Kalendarz");
     pcDetails->setCurrentIndex(0);

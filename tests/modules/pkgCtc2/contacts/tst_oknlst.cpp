@@ -5,6 +5,8 @@
 // proposing today's all-day event.
 
 #include "CtcTestSupport.h"
+#include "GridCardView.h"
+#include "GridControl.h"
 #include "GridTableView.h"
 #include "Convert.h"
 #include "uLogOkn.h"
@@ -238,6 +240,36 @@ TEST_F(ListyOsob, ListaZaleznaKontrahenta)
     EXPECT_EQ(komunikaty.lastText(),
               QStringLiteral("Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć "
                              "jedną pozycję do edycji."));
+}
+
+// Both lists show the card view beside the table: surname and first name as the caption rows, then
+// position, telephone and e-mail.
+TEST_F(ListyOsob, WidokKart)
+{
+    const QString knt = kontrahent(QStringLiteral("OKNL-KARTY"));
+    osoba(knt, QStringLiteral("Kartowa"));
+    std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
+    std::unique_ptr<TfmOknZalLst> z(zalezna(knt));
+    for (TxfmListaBazowa *b : {static_cast<TxfmListaBazowa *>(l.get()), static_cast<TxfmListaBazowa *>(z.get())}) {
+        ASSERT_NE(b, nullptr);
+        const int poziom = b->cxgrMain->levelIndex(QStringLiteral("lvCard"));
+        EXPECT_EQ(b->cxgrMain->levelCaption(poziom), QStringLiteral("Card"));
+        EXPECT_TRUE(b->cxgrMain->isLevelVisible(poziom));
+        QStringList wiersze;
+        for (int i = 0; i < b->cvCard->rowCount(); ++i) {
+            const vyn::widgets::GridCardRow r = b->cvCard->row(i);
+            wiersze << r.field + (r.kind == vyn::widgets::CardRowKind::Caption ? QStringLiteral("^") : QString())
+                    + QLatin1Char(':') + r.caption;
+        }
+        EXPECT_EQ(wiersze,
+                  (QStringList{QStringLiteral("NAZWISKO^:Nazwisko"), QStringLiteral("IMIE^:Imię"),
+                               QStringLiteral("STANOWISKO:Stanowisko"), QStringLiteral("TELEFON_DOMYSLNY:Telefon"),
+                               QStringLiteral("EMAIL_DOMYSLNY:E-mail")}));
+    }
+    z->Refresh(0);
+    z->cxgrMain->setActiveLevel(z->cxgrMain->levelIndex(QStringLiteral("lvCard")));
+    EXPECT_EQ(z->cvCard->cardCount(), 1);
+    obraz(&rodzic, "okn_karty");
 }
 
 }   // namespace

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recipients' names of products: from a contractor's list the add ticks products in their window
+// (faked) and lists the new rows; the form of a row refuses a ticked flag without a code, saves a
+// code and an empty name; the product's list shows the recipients; neither list offers a clone.
+
+#include "CtcTestSupport.h"
+#include "GridTableView.h"
+#include "uLogPod.h"
+#include "ufmPodLst.h"
+#include "ufmPodPrdLst.h"
+#include "ufrPodEdc.h"
+#include "uvynFormularz.h"
+
+#include <QApplication>
+#include <QToolButton>
+
+using namespace ctc_test;
+
+namespace {
+
+QString towar(const QString &kod)
+{
+    const QString id = nastepny("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (%1, '%2', 'Towar %2')").arg(id, kod));
+    return id;
+}
+
+// The column's texts the list shows, in the grid's order.
+QStringList kolumna(TxfmListaBazowa &lista, const char *pole)
+{
+    lista.Refresh(0);
+    QStringList wynik;
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        if (lista.tvMain->isDataRow(r))
+            wynik << lista.tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(pole)).toString();
+    wynik.sort();
+    return wynik;
+}
+
+class NazwyOdbiorcow : public Crm
+{
+protected:
+    void SetUp() override
+    {
+        rodzic.resize(900, 500);
+        przedPrd = AppIF->ListWindows.Val(IDX("MI_PRD"));
+    }
+    void TearDown() override { AppIF->ListWindows.InsOvr(IDX("MI_PRD"), przedPrd); }
+
+    template <class T>
+    T *lista(int ramka, const char *pole, const QString &klucz)
+    {
+        const int n = IDX("MI_POD");
+        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QLatin1String(pole)}, {QStringLiteral("_@FK_VALUE"), klucz}};
+        auto *l = qobject_cast<T *>(AppIF->fmLista(ramka, n, n, &params, &rodzic));
+        rodzic.show();
+        return l;
+    }
+
+    QWidget rodzic;
+    ModalDriver driver;
+    TListWindowOpener przedPrd;
+};
+
+TEST_F(NazwyOdbiorcow, DodanieZListyKontrahentaIEdycja)
+{
+    const QString knt = kontrahent(QStringLiteral("PODL-KNT"));
+    const QString a = towar(QStringLiteral("PODL-A")), b = towar(QStringLiteral("PODL-B")),
+                  c = towar(QStringLiteral("PODL-C"));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (FK_POD_PRD, FK_POD_KNT) VALUES (%1, %2)").arg(a, knt));
+    QString tytulOkna;
+    AppIF->ListWindows.InsOvr(IDX("MI_PRD"), [&](bool wybor, int, int, TAppMapa *p, QWidget *) {
+        tytulOkna = wybor ? AppLog::vynValue(p, QStringLiteral("_@TITLE")) : QString();
+        (*p)[QStringLiteral("_@PK_LIST")] = a + u',' + b + u',' + c;
+        return 3;
+    });
+    std::unique_ptr<TfmPodLst> l(lista<TfmPodLst>(IDX("MI_POD"), "FK_POD_KNT", knt));
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->sbKlonuj->isHidden());
+    EXPECT_EQ(kolumna(*l, "PRD_KOD"), QStringList{QStringLiteral("PODL-A")});
+    l->sbDodaj->click();
+    EXPECT_EQ(tytulOkna, QStringLiteral(" · WYBIERZ ASORTYMENT · "));
+    EXPECT_EQ(kolumna(*l, "PRD_KOD"),
+              (QStringList{QStringLiteral("PODL-A"), QStringLiteral("PODL-B"), QStringLiteral("PODL-C")}));
+    obraz(&rodzic, "pod_lst");
+
+    // The form of B's row: the flag with a blank code is refused with the focus on the code, then a
+    // code with an empty name saves.
+    const QString wiersz =
+        tekst(QStringLiteral("SELECT ID FROM PRODUKTY_ODBIORCY WHERE FK_POD_KNT = %1 AND FK_POD_PRD = %2").arg(knt, b));
+    driver.then([&](QWidget *w) {
+        auto *f = qobject_cast<TfrPodEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" · EDYCJA POWIĄZANIA ASORTYMENTU Z ODBIORCĄ · "));
+        EXPECT_TRUE(f->laFk_Pod_Knt->isHidden());
+        EXPECT_FALSE(vyn::views::Zaznaczony(f->ckUzyjNazwyOdbiorcy));
+        vyn::views::Zaznacz(f->ckUzyjNazwyOdbiorcy, true);
+        f->edKod->setValue(QStringLiteral("   "));
+        obraz(w, "pod_edc");
+        komunikaty.clear();
+        f->btZatwierdzClick();
+        EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Pole kod jest wymagane"));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(f->edKod->isAncestorOf(QApplication::focusWidget()) || f->edKod->hasFocus());
+    });
+    driver.then([](QWidget *w) { qobject_cast<TfrPodEdc *>(w)->edKod->setValue(QStringLiteral("K-B")); })
+        .press(QStringLiteral("btZatwierdz"));
+    l->Refresh(wiersz.toInt());
+    l->sbEdytuj->click();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT UZYJ_NAZWY_ODBIORCY || '|' || KOD || '|' || COALESCE(NAZWA, '') FROM "
+                                   "PRODUKTY_ODBIORCY WHERE ID = %1")
+                        .arg(wiersz)),
+              QStringLiteral("1|K-B|"));
+    EXPECT_EQ(kolumna(*l, "KOD"), (QStringList{QString(), QString(), QStringLiteral("K-B")}));
+}
+
+// Without the flag a blank code saves; the product's list names its recipients.
+TEST_F(NazwyOdbiorcow, BezFlagiIListaProduktu)
+{
+    const QString knt = kontrahent(QStringLiteral("PODL-BEZ")), inny = kontrahent(QStringLiteral("PODL-INNY"));
+    const QString p = towar(QStringLiteral("PODL-P"));
+    for (const QString &k : {knt, inny})
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (FK_POD_PRD, FK_POD_KNT) VALUES (%1, %2)").arg(p, k));
+    const QString wiersz =
+        tekst(QStringLiteral("SELECT ID FROM PRODUKTY_ODBIORCY WHERE FK_POD_KNT = %1 AND FK_POD_PRD = %2").arg(knt, p));
+    driver.then([](QWidget *w) {
+        auto *f = qobject_cast<TfrPodEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        f->edKod->setValue(QStringLiteral("   "));
+    });
+    driver.type(QStringLiteral("edNazwa"), QStringLiteral("Nazwa u nich")).press(QStringLiteral("btZatwierdz"));
+    TAppMapa params, wartosci;
+    EXPECT_GT(logika<LogPod>("MI_POD").Edytuj(wiersz.toInt(), &params, &wartosci, &rodzic), 0);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT UZYJ_NAZWY_ODBIORCY || '|' || NAZWA FROM PRODUKTY_ODBIORCY WHERE ID = %1")
+                        .arg(wiersz)),
+              QStringLiteral("0|Nazwa u nich"));
+
+    std::unique_ptr<TfmPodPrdLst> l(lista<TfmPodPrdLst>(IDX("MI_PODPRD"), "FK_POD_PRD", p));
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->sbKlonuj->isHidden());
+    EXPECT_EQ(kolumna(*l, "KNT_KOD"), (QStringList{QStringLiteral("PODL-BEZ"), QStringLiteral("PODL-INNY")}));
+}
+
+}   // namespace
