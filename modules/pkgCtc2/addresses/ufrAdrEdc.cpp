@@ -78,8 +78,8 @@ TfrAdrEdc::TfrAdrEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     pole("edFk_Knt")->setParent(this);
     pole("edFk_Knt")->hide();
     pole("meUwagi")->setFixedHeight(54);
-    stxTytul->setText(edycja ? QStringLiteral(" · EDYCJA ADRESU · ") : QStringLiteral(" · NOWY ADRES · "));
-    stxTytul->adjustSize();
+    vyn::views::TytulFormularza(*this,
+                                edycja ? QStringLiteral(" · EDYCJA ADRESU · ") : QStringLiteral(" · NOWY ADRES · "));
 }
 
 TfrAdrEdc::~TfrAdrEdc() = default;

@@ -76,6 +76,8 @@ void KartyOsobKontaktowych(TxfmListaBazowa &lista)
     const int poziom = lista.cxgrMain->levelIndex(QStringLiteral("lvCard"));
     lista.cxgrMain->setLevelCaption(poziom, QStringLiteral("Card"));
     lista.cxgrMain->setLevelVisible(poziom, true);
+    // The level tabs let the user switch between the table and the cards.
+    lista.cxgrMain->setTabsVisible(true);
 }
 
 TfmOknLst::TfmOknLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)

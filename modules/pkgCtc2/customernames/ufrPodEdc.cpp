@@ -45,10 +45,11 @@ TfrPodEdc::TfrPodEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
         etykieta->hide();
     }
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lcMainGroupHeader"), false);
-    resize(393, 240);
-    stxTytul->setText(edycja ? QStringLiteral(" · EDYCJA POWIĄZANIA ASORTYMENTU Z ODBIORCĄ · ")
-                             : QStringLiteral(" · NOWE POWIĄZANIE ASORTYMENTU Z ODBIORCĄ· "));
-    stxTytul->adjustSize();
+    // A client area of 393 by 240 at least, wider when the title needs it.
+    lcgMainControls->setMinimumSize(393, 120);
+    vyn::views::TytulFormularza(*this,
+                                edycja ? QStringLiteral(" · EDYCJA POWIĄZANIA ASORTYMENTU Z ODBIORCĄ · ")
+                                       : QStringLiteral(" · NOWE POWIĄZANIE ASORTYMENTU Z ODBIORCĄ· "));
 }
 
 TfrPodEdc::~TfrPodEdc() = default;

@@ -255,6 +255,7 @@ TEST_F(ListyOsob, WidokKart)
         const int poziom = b->cxgrMain->levelIndex(QStringLiteral("lvCard"));
         EXPECT_EQ(b->cxgrMain->levelCaption(poziom), QStringLiteral("Card"));
         EXPECT_TRUE(b->cxgrMain->isLevelVisible(poziom));
+        EXPECT_TRUE(b->cxgrMain->tabsVisible());
         QStringList wiersze;
         for (int i = 0; i < b->cvCard->rowCount(); ++i) {
             const vyn::widgets::GridCardRow r = b->cvCard->row(i);
@@ -269,7 +270,10 @@ TEST_F(ListyOsob, WidokKart)
     z->Refresh(0);
     z->cxgrMain->setActiveLevel(z->cxgrMain->levelIndex(QStringLiteral("lvCard")));
     EXPECT_EQ(z->cvCard->cardCount(), 1);
-    obraz(&rodzic, "okn_karty");
+    l->hide();
+    z->resize(rodzic.size());
+    z->show();
+    obraz(z.get(), "okn_karty");
 }
 
 }   // namespace

@@ -63,6 +63,8 @@ protected:
         TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_KNT")}, {QStringLiteral("_@FK_VALUE"), knt}};
         auto *l = qobject_cast<TfmDewLst *>(AppIF->fmLista(n, n, n, &params, &rodzic));
         rodzic.show();
+        if (l)
+            l->show();   // made after the window was shown
         return l;
     }
 
@@ -108,6 +110,9 @@ TEST_F(DokumentyKontrahenta, GrupyWedlugPrawISystemowe)
         ASSERT_NE(l, nullptr) << p.opis;
         EXPECT_EQ(kody(*l), p.kody) << p.opis;
     }
+    prawa(wszystkie);
+    std::unique_ptr<TfmDewLst> l(lista(knt));
+    kody(*l);
     obraz(&rodzic, "dew_lst");
 }
 
