@@ -10,6 +10,7 @@
 #include "AppIFZastepca.h"
 #include "DialogAnswers.h"
 #include "EditorTypes.h"
+#include "GridTableView.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
@@ -22,10 +23,12 @@
 #include "uvynAction.h"
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
+#include "uxfmListaBazowa.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -156,6 +159,41 @@ inline void wybierz(QComboBox *c, int i)
 {
     c->setCurrentIndex(i);
     Q_EMIT c->activated(i);
+}
+
+// The texts of the list's column of the field, in the grid's order, after a refresh.
+inline QStringList wartosciKolumny(TxfmListaBazowa &lista, const char *pole)
+{
+    lista.Refresh(0);
+    QStringList wynik;
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        if (lista.tvMain->isDataRow(r))
+            wynik << lista.tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(pole)).toString();
+    return wynik;
+}
+
+// The same sorted.
+inline QStringList posortowane(TxfmListaBazowa &lista, const char *pole)
+{
+    QStringList wynik = wartosciKolumny(lista, pole);
+    wynik.sort();
+    return wynik;
+}
+
+// A dependent list frame of the identifier `ramka` over the logic and SQL of `logika`, as a tab of
+// its owner opens it: the rows whose column `pole` holds the key, with further parameters; shown.
+template <class T>
+T *listaZalezna(const char *ramka, const char *logika, const char *pole, const QString &klucz, QWidget &rodzic,
+                TAppMapa dalsze = {})
+{
+    const int n = AppIF->IConst(QLatin1String(logika));
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QLatin1String(pole)}, {QStringLiteral("_@FK_VALUE"), klucz}};
+    params.insert(dalsze.begin(), dalsze.end());
+    auto *l = qobject_cast<T *>(AppIF->fmLista(AppIF->IConst(QLatin1String(ramka)), n, n, &params, &rodzic));
+    rodzic.show();
+    if (l)
+        l->show();   // also when made after its owner was shown
+    return l;
 }
 
 inline void obraz(QWidget *okno, const char *nazwa)

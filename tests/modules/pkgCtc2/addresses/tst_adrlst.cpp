@@ -34,13 +34,7 @@ QString adres(const QString &knt, const QString &nazwa, int aktywny, int dostawa
 // The names the list shows, sorted.
 QStringList nazwyAdresow(TxfmListaBazowa &lista)
 {
-    lista.Refresh(0);
-    QStringList wynik;
-    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
-        if (lista.tvMain->isDataRow(r))
-            wynik << lista.tvMain->value(r, QStringLiteral("tvMainNAZWA")).toString();
-    wynik.sort();
-    return wynik;
+    return posortowane(lista, "NAZWA");
 }
 
 QString tekstPola(TfrAdrEdc &f, const char *nazwa)
@@ -61,14 +55,8 @@ protected:
 
     TfmAdrLst *lista(const QString &knt, TAppMapa dalsze = {})
     {
-        const int n = IDX("MI_ADR");
-        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ADR_KNT")},
-                        {QStringLiteral("_@FK_VALUE"), knt},
-                        {QStringLiteral("_@TITLE"), QStringLiteral(" · ADRESY · ")}};
-        params.insert(dalsze.begin(), dalsze.end());
-        auto *l = qobject_cast<TfmAdrLst *>(AppIF->fmLista(n, n, n, &params, &rodzic));
-        rodzic.show();
-        return l;
+        dalsze.emplace(QStringLiteral("_@TITLE"), QStringLiteral(" · ADRESY · "));
+        return listaZalezna<TfmAdrLst>("MI_ADR", "MI_ADR", "FK_ADR_KNT", knt, rodzic, std::move(dalsze));
     }
 
     QWidget rodzic;

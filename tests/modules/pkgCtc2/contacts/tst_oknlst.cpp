@@ -53,12 +53,7 @@ QString osoba(const QString &knt, const QString &nazwisko)
 // The surnames the list shows, in the grid's order.
 QStringList nazwiska(TxfmListaBazowa &lista)
 {
-    lista.Refresh(0);
-    QStringList wynik;
-    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
-        if (lista.tvMain->isDataRow(r))
-            wynik << lista.tvMain->value(r, QStringLiteral("tvMainNAZWISKO")).toString();
-    return wynik;
+    return wartosciKolumny(lista, "NAZWISKO");
 }
 
 class ListyOsob : public Crm

@@ -25,18 +25,6 @@ QString towar(const QString &kod)
     return id;
 }
 
-// The column's texts the list shows, in the grid's order.
-QStringList kolumna(TxfmListaBazowa &lista, const char *pole)
-{
-    lista.Refresh(0);
-    QStringList wynik;
-    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
-        if (lista.tvMain->isDataRow(r))
-            wynik << lista.tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(pole)).toString();
-    wynik.sort();
-    return wynik;
-}
-
 class NazwyOdbiorcow : public Crm
 {
 protected:
@@ -46,16 +34,6 @@ protected:
         przedPrd = AppIF->ListWindows.Val(IDX("MI_PRD"));
     }
     void TearDown() override { AppIF->ListWindows.InsOvr(IDX("MI_PRD"), przedPrd); }
-
-    template <class T>
-    T *lista(int ramka, const char *pole, const QString &klucz)
-    {
-        const int n = IDX("MI_POD");
-        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QLatin1String(pole)}, {QStringLiteral("_@FK_VALUE"), klucz}};
-        auto *l = qobject_cast<T *>(AppIF->fmLista(ramka, n, n, &params, &rodzic));
-        rodzic.show();
-        return l;
-    }
 
     QWidget rodzic;
     ModalDriver driver;
@@ -74,13 +52,13 @@ TEST_F(NazwyOdbiorcow, DodanieZListyKontrahentaIEdycja)
         (*p)[QStringLiteral("_@PK_LIST")] = a + u',' + b + u',' + c;
         return 3;
     });
-    std::unique_ptr<TfmPodLst> l(lista<TfmPodLst>(IDX("MI_POD"), "FK_POD_KNT", knt));
+    std::unique_ptr<TfmPodLst> l(listaZalezna<TfmPodLst>("MI_POD", "MI_POD", "FK_POD_KNT", knt, rodzic));
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->sbKlonuj->isHidden());
-    EXPECT_EQ(kolumna(*l, "PRD_KOD"), QStringList{QStringLiteral("PODL-A")});
+    EXPECT_EQ(posortowane(*l, "PRD_KOD"), QStringList{QStringLiteral("PODL-A")});
     l->sbDodaj->click();
     EXPECT_EQ(tytulOkna, QStringLiteral(" · WYBIERZ ASORTYMENT · "));
-    EXPECT_EQ(kolumna(*l, "PRD_KOD"),
+    EXPECT_EQ(posortowane(*l, "PRD_KOD"),
               (QStringList{QStringLiteral("PODL-A"), QStringLiteral("PODL-B"), QStringLiteral("PODL-C")}));
     obraz(&rodzic, "pod_lst");
 
@@ -112,7 +90,7 @@ TEST_F(NazwyOdbiorcow, DodanieZListyKontrahentaIEdycja)
                                    "PRODUKTY_ODBIORCY WHERE ID = %1")
                         .arg(wiersz)),
               QStringLiteral("1|K-B|"));
-    EXPECT_EQ(kolumna(*l, "KOD"), (QStringList{QString(), QString(), QStringLiteral("K-B")}));
+    EXPECT_EQ(posortowane(*l, "KOD"), (QStringList{QString(), QString(), QStringLiteral("K-B")}));
 }
 
 // Without the flag a blank code saves; the product's list names its recipients.
@@ -137,10 +115,10 @@ TEST_F(NazwyOdbiorcow, BezFlagiIListaProduktu)
                         .arg(wiersz)),
               QStringLiteral("0|Nazwa u nich"));
 
-    std::unique_ptr<TfmPodPrdLst> l(lista<TfmPodPrdLst>(IDX("MI_PODPRD"), "FK_POD_PRD", p));
+    std::unique_ptr<TfmPodPrdLst> l(listaZalezna<TfmPodPrdLst>("MI_PODPRD", "MI_POD", "FK_POD_PRD", p, rodzic));
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->sbKlonuj->isHidden());
-    EXPECT_EQ(kolumna(*l, "KNT_KOD"), (QStringList{QStringLiteral("PODL-BEZ"), QStringLiteral("PODL-INNY")}));
+    EXPECT_EQ(posortowane(*l, "KNT_KOD"), (QStringList{QStringLiteral("PODL-BEZ"), QStringLiteral("PODL-INNY")}));
 }
 
 }   // namespace

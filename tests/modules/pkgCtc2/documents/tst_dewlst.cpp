@@ -57,27 +57,10 @@ protected:
     }
     void TearDown() override { prawa(vyn::test::PrawaLogiki()); }
 
-    TfmDewLst *lista(const QString &knt)
-    {
-        const int n = IDX("MI_DEW");
-        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_KNT")}, {QStringLiteral("_@FK_VALUE"), knt}};
-        auto *l = qobject_cast<TfmDewLst *>(AppIF->fmLista(n, n, n, &params, &rodzic));
-        rodzic.show();
-        if (l)
-            l->show();   // made after the window was shown
-        return l;
-    }
+    TfmDewLst *lista(const QString &knt) { return listaZalezna<TfmDewLst>("MI_DEW", "MI_DEW", "FK_KNT", knt, rodzic); }
 
     // The codes in the grid's order.
-    static QStringList kody(TfmDewLst &l)
-    {
-        l.Refresh(0);
-        QStringList wynik;
-        for (int r = 0; r < l.tvMain->rowCount(); ++r)
-            if (l.tvMain->isDataRow(r))
-                wynik << l.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
-        return wynik;
-    }
+    static QStringList kody(TfmDewLst &l) { return wartosciKolumny(l, "KOD"); }
 
     QWidget rodzic;
 };

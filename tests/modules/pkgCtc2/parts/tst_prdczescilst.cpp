@@ -7,6 +7,7 @@
 #include "GridTableView.h"
 #include "ufmPrdCzesciLst.h"
 
+#include <QRegularExpression>
 #include <QToolButton>
 
 using namespace ctc_test;
@@ -60,16 +61,7 @@ protected:
     // The fixture's codes the list shows, sorted.
     static QStringList kodyCzesci(TxfmListaBazowa &l)
     {
-        l.Refresh(0);
-        QStringList wynik;
-        for (int r = 0; r < l.tvMain->rowCount(); ++r)
-            if (l.tvMain->isDataRow(r)) {
-                const QString kod = l.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
-                if (kod.startsWith(u"CZL-"))
-                    wynik << kod;
-            }
-        wynik.sort();
-        return wynik;
+        return posortowane(l, "KOD").filter(QRegularExpression(QStringLiteral("^CZL-")));
     }
 
     QWidget rodzic;
