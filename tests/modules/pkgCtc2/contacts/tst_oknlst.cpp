@@ -271,4 +271,43 @@ TEST_F(ListyOsob, WidokKart)
     obraz(z.get(), "okn_karty");
 }
 
+// Several rows selected: the edit of the full list opens the one person under the cursor.
+TEST_F(ListyOsob, EdycjaWieluEdytujeBiezacy)
+{
+    const QString knt = kontrahent(QStringLiteral("OKNL-WIELE"));
+    osoba(knt, QStringLiteral("Pierwsza"));
+    const QString druga = osoba(knt, QStringLiteral("Druga"));
+    std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
+    ASSERT_EQ(nazwiska(*l).size(), 2);
+    l->Refresh(druga.toInt());
+    for (int r = 0; r < l->tvMain->rowCount(); ++r)
+        if (l->tvMain->isDataRow(r))
+            l->tvMain->selectRow(r, true);
+    QString otwarta;
+    driver.then([&](QWidget *w) {
+        auto *f = qobject_cast<TfrOknEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        otwarta = f->IdRekordu;
+    });
+    driver.press(QStringLiteral("btAnuluj"));
+    komunikaty.clear();
+    l->EditRecord();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(otwarta, druga);
+    EXPECT_TRUE(komunikaty.texts().isEmpty());
+}
+
+// A picture of the list with both tabs of the details panel (their lists wait for their modules).
+TEST_F(ListyOsob, ObrazZZakladkami)
+{
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_KLN,UPR_CRM_AKT"));
+    const QString knt = kontrahent(QStringLiteral("OKNL-OBRAZ"));
+    osoba(knt, QStringLiteral("Obrazowa"));
+    std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
+    l->show();
+    nazwiska(*l);
+    EXPECT_TRUE(l->pcDetails->isTabVisible(l->pcDetails->indexOf(l->tsAkt)));
+    obraz(&rodzic, "okn_lst_zakladki");
+}
+
 }   // namespace
