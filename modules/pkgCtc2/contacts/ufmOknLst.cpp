@@ -129,18 +129,13 @@ void TfmOknLst::zbuduj()
     connect(sbAktywnosc, &QToolButton::clicked, this, [this] { sbAktywnoscClick(); });
 }
 
-void TfmOknLst::warunekStaly(const QString &pole, const QString &wartosc)
-{
-    rdMain->Conditions.emplace(pole, TvynDbWhereConditions(vynSqlGlobal::woEqual, wartosc, QString(), false, false));
-}
-
 void TfmOknLst::AfterCreate()
 {
     const QString kontrahent = parametr(kKontrahentListy, QStringLiteral("0"));
     if (kontrahent != u"0")
-        warunekStaly(kKontrahentListy, kontrahent);
+        WarunekStaly(*this, kKontrahentListy, vynSqlGlobal::woEqual, kontrahent);
     if (parametr(QStringLiteral("POKAZ_NIEAKTYWNYCH")) != u"1")
-        warunekStaly(QStringLiteral("KNT_NIEAKTYWNY"), QStringLiteral("0"));
+        WarunekStaly(*this, QStringLiteral("KNT_NIEAKTYWNY"), vynSqlGlobal::woEqual, QStringLiteral("0"));
     const bool kalendarz = prawo("UPR_CRM_KLN"), aktywnosci = prawo("UPR_CRM_AKT");
     pcDetails->setTabVisible(pcDetails->indexOf(tsKalendarz), kalendarz);
     pcDetails->setTabVisible(pcDetails->indexOf(tsAkt), aktywnosci);

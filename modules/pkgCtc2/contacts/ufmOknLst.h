@@ -40,5 +40,4 @@ public:
 
 private:
     void zbuduj();
-    void warunekStaly(const QString &pole, const QString &wartosc);
 };
