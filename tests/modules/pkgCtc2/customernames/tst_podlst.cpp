@@ -9,7 +9,10 @@
 #include "ufmPodLst.h"
 #include "ufmPodPrdLst.h"
 #include "ufrPodEdc.h"
+#include "uAppDM.h"
+#include "uvynDbTechIBC.h"
 #include "uvynFormularz.h"
+#include "uvynView.h"
 
 #include <QApplication>
 #include <QToolButton>
@@ -119,6 +122,37 @@ TEST_F(NazwyOdbiorcow, BezFlagiIListaProduktu)
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->sbKlonuj->isHidden());
     EXPECT_EQ(posortowane(*l, "KNT_KOD"), (QStringList{QStringLiteral("PODL-BEZ"), QStringLiteral("PODL-INNY")}));
+}
+
+// Inside a product form's transaction (_@TRANSACTION "1", the view on that form's own back-end)
+// the product's list shows the rows the transaction wrote and has not committed.
+TEST_F(NazwyOdbiorcow, ListaProduktuWTransakcji)
+{
+    const QString knt = kontrahent(QStringLiteral("PODL-TR"));
+    const QString p = towar(QStringLiteral("PODL-TR"));
+    auto *wlasna = AppDM->NewDbT<TvynDbTechIBC>(false);
+    ASSERT_NE(wlasna, nullptr);
+    const int pod = IDX("MI_POD");
+    const TvynView *widok = AppIF->Views.Val(pod);
+    ASSERT_NE(widok, nullptr);
+    const auto wTransakcji = std::make_unique<TvynView>(widok->getName(), widok->getFields(), widok->getPrimaryKey(),
+                                                        widok->getDbE(), wlasna);
+    Zastepca<decltype(AppIF->Views), TvynView *> wpis(AppIF->Views, pod, wTransakcji.get());
+    ASSERT_GE(wlasna->ModSql(
+                  QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (FK_POD_PRD, FK_POD_KNT) VALUES (%1, %2)").arg(p, knt)),
+              0);
+    for (const char *transakcja : {"1", "0"}) {
+        std::unique_ptr<TfmPodPrdLst> l(listaZalezna<TfmPodPrdLst>(
+            "MI_PODPRD", "MI_POD", "FK_POD_PRD", p, rodzic,
+            {{QStringLiteral("_@TRANSACTION"), QLatin1String(transakcja)}, {QStringLiteral("_@HIDE_TITLE"), "1"}}));
+        ASSERT_NE(l, nullptr) << transakcja;
+        EXPECT_EQ(posortowane(*l, "KNT_KOD"),
+                  QLatin1String(transakcja) == u"1" ? QStringList{QStringLiteral("PODL-TR")} : QStringList())
+            << transakcja;
+    }
+    wlasna->RollbackTrans();
+    AppDM->DeleteDbT(wlasna);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_ODBIORCY WHERE FK_POD_PRD = %1").arg(p)), 0);
 }
 
 }   // namespace
