@@ -310,4 +310,28 @@ TEST_F(ListyOsob, ObrazZZakladkami)
     obraz(&rodzic, "okn_lst_zakladki");
 }
 
+// "Aktywność" on both lists hands the person under the cursor to the activities' logic; nothing
+// without a row.
+TEST_F(ListyOsob, AktywnoscZOsoba)
+{
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_AKT"));
+    const QString knt = kontrahent(QStringLiteral("OKNL-AKT"));
+    const QString id = osoba(knt, QStringLiteral("Aktywna"));
+    LogRejestrujacy aktywnosci("MI_AKT");
+    Zastepca<decltype(AppIF->Logs), TLog *> wpis(AppIF->Logs, IDX("MI_AKT"), &aktywnosci);
+    std::unique_ptr<TfmOknZalLst> pusta(zalezna(kontrahent(QStringLiteral("OKNL-AKT-PUSTY"))));
+    pusta->Refresh(0);
+    pusta->sbAktywnoscClick();
+    EXPECT_EQ(aktywnosci.wywolania, 0);
+    std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
+    std::unique_ptr<TfmOknZalLst> z(zalezna(knt));
+    l->Refresh(id.toInt());
+    l->sbAktywnoscClick();
+    z->Refresh(id.toInt());
+    z->sbAktywnoscClick();
+    ASSERT_EQ(aktywnosci.wywolania, 2);
+    EXPECT_EQ(aktywnosci.wartosci, (TAppMapa{{QStringLiteral("FK_OKN"), id}}));
+    EXPECT_TRUE(aktywnosci.parametry.empty());
+}
+
 }   // namespace
