@@ -172,6 +172,19 @@ inline QStringList wartosciKolumny(TxfmListaBazowa &lista, const char *pole)
     return wynik;
 }
 
+// Every data row of the list's grid selected.
+inline void zaznaczWszystkie(TxfmListaBazowa &lista)
+{
+    lista.tvMain->clearSelection();
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        if (lista.tvMain->isDataRow(r))
+            lista.tvMain->selectRow(r, true);
+}
+
+// The refusal of an edit of several rows (-108).
+inline const QString kEdycjaWielu =
+    QStringLiteral("Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć jedną pozycję do edycji.");
+
 // The same sorted.
 inline QStringList posortowane(TxfmListaBazowa &lista, const char *pole)
 {

@@ -233,15 +233,10 @@ TEST_F(Adresy, WyborAdresuDostawyIEdycjaWielu)
 
     std::unique_ptr<TfmAdrLst> l(lista(knt));
     nazwyAdresow(*l);
-    l->tvMain->clearSelection();
-    for (int r = 0; r < l->tvMain->rowCount(); ++r)
-        if (l->tvMain->isDataRow(r))
-            l->tvMain->selectRow(r, true);
+    zaznaczWszystkie(*l);
     komunikaty.clear();
     l->EditRecord();
-    EXPECT_EQ(komunikaty.lastText(),
-              QStringLiteral("Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć "
-                             "jedną pozycję do edycji."));
+    EXPECT_EQ(komunikaty.lastText(), kEdycjaWielu);
 }
 
 }   // namespace

@@ -226,15 +226,10 @@ TEST_F(ListyOsob, ListaZaleznaKontrahenta)
               (QStringList{QStringLiteral("Adamiak"), QStringLiteral("Baran"), QStringLiteral("Czarnecka")}));
     obraz(&rodzic, "okn_zal_lst");
     // Two rows selected: the edit is refused.
-    l->tvMain->clearSelection();
-    for (int r = 0; r < l->tvMain->rowCount(); ++r)
-        if (l->tvMain->isDataRow(r))
-            l->tvMain->selectRow(r, true);
+    zaznaczWszystkie(*l);
     komunikaty.clear();
     l->EditRecord();
-    EXPECT_EQ(komunikaty.lastText(),
-              QStringLiteral("Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć "
-                             "jedną pozycję do edycji."));
+    EXPECT_EQ(komunikaty.lastText(), kEdycjaWielu);
 }
 
 // Both lists show the card view beside the table: surname and first name as the caption rows, then
@@ -280,9 +275,7 @@ TEST_F(ListyOsob, EdycjaWieluEdytujeBiezacy)
     std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
     ASSERT_EQ(nazwiska(*l).size(), 2);
     l->Refresh(druga.toInt());
-    for (int r = 0; r < l->tvMain->rowCount(); ++r)
-        if (l->tvMain->isDataRow(r))
-            l->tvMain->selectRow(r, true);
+    zaznaczWszystkie(*l);
     QString otwarta;
     driver.then([&](QWidget *w) {
         auto *f = qobject_cast<TfrOknEdc *>(w);
