@@ -13,6 +13,8 @@
 #include "uvynFormularz.h"
 #include "uxfrLista.h"
 
+#include <QToolButton>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 

@@ -14,6 +14,7 @@
 #include "ufmOknZalLst.h"
 #include "ufrOknEdc.h"
 
+#include <QLabel>
 #include <QDate>
 #include <QRegularExpression>
 #include <QTabWidget>

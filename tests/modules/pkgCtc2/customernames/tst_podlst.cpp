@@ -13,7 +13,9 @@
 #include "uvynDbTechIBC.h"
 #include "uvynFormularz.h"
 #include "uvynView.h"
+#include "uAppLog.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QToolButton>
 

@@ -7,6 +7,7 @@
 #include "GridTableView.h"
 #include "ufmPrdCzesciLst.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QToolButton>
 
