@@ -22,7 +22,10 @@
 #include "uModuly.h"
 #include "uvynAction.h"
 #include "uvynInterface.h"
+#include "ufmKntLst.h"
+#include "uLogCommon.h"
 #include "uvynRejestracjaModulu.h"
+#include "uvynZakladki.h"
 #include "uxfmListaBazowa.h"
 
 #include <QComboBox>
@@ -207,6 +210,28 @@ T *listaZalezna(const char *ramka, const char *logika, const char *pole, const Q
     if (l)
         l->show();   // also when made after its owner was shown
     return l;
+}
+
+// The contractors list as its menu item opens it, standing on the contractor (the user's rights
+// must list it).
+inline std::unique_ptr<TfmKntLst> listaKontrahentow(const QString &knt, QWidget &rodzic)
+{
+    const int n = AppIF->IConst(QStringLiteral("MI_KNT"));
+    TAppMapa params;
+    std::unique_ptr<TfmKntLst> l(qobject_cast<TfmKntLst *>(AppIF->fmLista(n, n, n, &params, &rodzic)));
+    rodzic.show();
+    if (l)
+        l->Refresh(knt.toInt());
+    return l;
+}
+
+// The list of the contractors list's tab page, built as showing the tab builds it.
+template <class T>
+T *listaZakladki(TfmKntLst &kontrahenci, QWidget *strona)
+{
+    const int indeks = LogCommon::GetTabIndex(kontrahenci.pcDetails, strona);
+    kontrahenci.pcDetails->setCurrentIndex(indeks);
+    return kontrahenci.Zakladki ? qobject_cast<T *>(kontrahenci.Zakladki->Lista(indeks)) : nullptr;
 }
 
 inline void obraz(QWidget *okno, const char *nazwa)

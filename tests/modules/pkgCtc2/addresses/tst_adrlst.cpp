@@ -54,6 +54,7 @@ class Adresy : public Crm
 {
 protected:
     void SetUp() override { rodzic.resize(900, 500); }
+    void TearDown() override { prawa(vyn::test::PrawaLogiki()); }
 
     TfmAdrLst *lista(const QString &knt, TAppMapa dalsze = {})
     {
@@ -239,6 +240,27 @@ TEST_F(Adresy, WyborAdresuDostawyIEdycjaWielu)
     komunikaty.clear();
     l->EditRecord();
     EXPECT_EQ(komunikaty.lastText(), kEdycjaWielu);
+}
+
+// The walk from the contractors list: its "Adresy" tab follows the contractor under the cursor, and
+// an address added there is saved for that contractor and listed.
+TEST_F(Adresy, ZZakladkiListyKontrahentow)
+{
+    // Every carer's contractors listed, the fixture's own among them.
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_KNT_UZT,UPR_CRM_KNT_NUZ"));
+    const QString knt = kontrahent(QStringLiteral("ADRL-TAB"));
+    adres(knt, QStringLiteral("Siedziba"), 1, 0);
+    std::unique_ptr<TfmKntLst> kontrahenci = listaKontrahentow(knt, rodzic);
+    ASSERT_NE(kontrahenci, nullptr);
+    ASSERT_EQ(kontrahenci->BiezaceId(), knt.toInt());
+    auto *l = listaZakladki<TfmAdrLst>(*kontrahenci, kontrahenci->tsAdr);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(nazwyAdresow(*l), QStringList{QStringLiteral("Siedziba")});
+    driver.type(QStringLiteral("edNazwa"), QStringLiteral("Oddzial")).press(QStringLiteral("btZatwierdz"));
+    l->sbDodaj->click();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(nazwyAdresow(*l), (QStringList{QStringLiteral("Oddzial"), QStringLiteral("Siedziba")}));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT FK_ADR_KNT FROM ADRESY WHERE NAZWA = 'Oddzial'")), knt);
 }
 
 }   // namespace

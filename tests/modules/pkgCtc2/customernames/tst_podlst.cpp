@@ -38,7 +38,11 @@ protected:
         rodzic.resize(900, 500);
         przedPrd = AppIF->ListWindows.Val(IDX("MI_PRD"));
     }
-    void TearDown() override { AppIF->ListWindows.InsOvr(IDX("MI_PRD"), przedPrd); }
+    void TearDown() override
+    {
+        AppIF->ListWindows.InsOvr(IDX("MI_PRD"), przedPrd);
+        prawa(vyn::test::PrawaLogiki());
+    }
 
     QWidget rodzic;
     ModalDriver driver;
@@ -57,7 +61,12 @@ TEST_F(NazwyOdbiorcow, DodanieZListyKontrahentaIEdycja)
         (*p)[QStringLiteral("_@PK_LIST")] = a + u',' + b + u',' + c;
         return 3;
     });
-    std::unique_ptr<TfmPodLst> l(listaZalezna<TfmPodLst>("MI_POD", "MI_POD", "FK_POD_KNT", knt, rodzic));
+    // The walk from the contractors list's "Asortyment oferowany" tab, standing on the contractor.
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_KNT_UZT,UPR_CRM_KNT_NUZ"));
+    std::unique_ptr<TfmKntLst> kontrahenci = listaKontrahentow(knt, rodzic);
+    ASSERT_NE(kontrahenci, nullptr);
+    ASSERT_EQ(kontrahenci->BiezaceId(), knt.toInt());
+    TfmPodLst *l = listaZakladki<TfmPodLst>(*kontrahenci, kontrahenci->tsPod);
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->sbKlonuj->isHidden());
     EXPECT_EQ(posortowane(*l, "PRD_KOD"), QStringList{QStringLiteral("PODL-A")});
@@ -65,6 +74,7 @@ TEST_F(NazwyOdbiorcow, DodanieZListyKontrahentaIEdycja)
     EXPECT_EQ(tytulOkna, QStringLiteral(" · WYBIERZ ASORTYMENT · "));
     EXPECT_EQ(posortowane(*l, "PRD_KOD"),
               (QStringList{QStringLiteral("PODL-A"), QStringLiteral("PODL-B"), QStringLiteral("PODL-C")}));
+    QApplication::processEvents();   // the tab's list is shown by a queued call
     obraz(&rodzic, "pod_lst");
 
     // The form of B's row: the flag with a blank code is refused with the focus on the code, then a

@@ -131,4 +131,24 @@ TEST_F(DokumentyKontrahenta, DrukDokumentu)
     EXPECT_EQ(druk.wydruki.front().second, l.get());
 }
 
+// The walk from the contractors list: its "Dokumenty" tab lists the documents of the contractor
+// under the cursor, and its print hands the document on.
+TEST_F(DokumentyKontrahenta, ZZakladkiListyKontrahentow)
+{
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_SPR_DKM_IMD,UPR_CRM_KNT_UZT,UPR_CRM_KNT_NUZ"));
+    LogDewDrukujacy druk;
+    Zastepca<decltype(AppIF->Logs), TLog *> wpis(AppIF->Logs, IDX("MI_DEW"), &druk);
+    const QString knt = kontrahent(QStringLiteral("DEWL-TAB"));
+    const QString id = dokument(knt, "FA", QStringLiteral("DEWL-TAB1"), "2026-03-01");
+    std::unique_ptr<TfmKntLst> kontrahenci = listaKontrahentow(knt, rodzic);
+    ASSERT_NE(kontrahenci, nullptr);
+    ASSERT_EQ(kontrahenci->BiezaceId(), knt.toInt());
+    auto *l = listaZakladki<TfmDewLst>(*kontrahenci, kontrahenci->tsDokumenty);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(kody(*l), QStringList{QStringLiteral("DEWL-TAB1")});
+    l->sbDrukuj->click();
+    ASSERT_EQ(druk.wydruki.size(), 1U);
+    EXPECT_EQ(druk.wydruki.front().first, id.toInt());
+}
+
 }   // namespace
