@@ -50,6 +50,26 @@ bool zaznaczony(TfrAdrEdc &f, const char *nazwa)
     return vyn::views::Zaznaczony(qobject_cast<vyn::widgets::CheckBoxEdit *>(f.pole(nazwa)));
 }
 
+// The form's editors in the order the Tab key visits them from the first.
+QStringList kolejnoscTab(TfrAdrEdc &f)
+{
+    const QStringList nazwy{"edNazwa", "edNazwa2",  "edKod_Pocztowy", "edMiasto",  "edAdres", "cbKraj",
+                            "edTel",   "ckAktywny", "ckDomyslny",     "ckDostawa", "meUwagi", "edFk_Knt"};
+    QStringList wynik;
+    QWidget *w = f.pole("edNazwa");
+    for (int krok = 0; w && krok < 500; ++krok, w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        for (QWidget *p = w; p && p != &f; p = p->parentWidget())
+            if (nazwy.contains(p->objectName())) {
+                if (!wynik.contains(p->objectName()))
+                    wynik << p->objectName();
+                break;
+            }
+    }
+    return wynik;
+}
+
 class Adresy : public Crm
 {
 protected:
@@ -81,6 +101,9 @@ TEST_F(Adresy, NowyAdresZListyKontrahenta)
         for (const char *k : {"ckAktywny", "ckDomyslny", "ckDostawa"})
             EXPECT_TRUE(zaznaczony(*f, k)) << k;
         EXPECT_TRUE(f->pole("edFk_Knt")->isHidden());
+        EXPECT_EQ(kolejnoscTab(*f),
+                  (QStringList{"edNazwa", "edNazwa2", "edKod_Pocztowy", "edMiasto", "edAdres", "cbKraj", "edTel",
+                               "ckAktywny", "ckDomyslny", "ckDostawa", "meUwagi"}));
         QComboBox *kraj = ctc_test::lista(f->pole("cbKraj"));
         ASSERT_NE(kraj, nullptr);
         EXPECT_EQ(kraj->count(), 0);
