@@ -12,6 +12,8 @@ set(PKGCTC2_FOLDERS
     contacts
     addresses
     customernames
+    documents
+    parts
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -38,8 +40,17 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/contacts/uCrmPolecenia.cpp ${PKGCTC2_DIR}/contacts/uCrmPolecenia.h
     # addresses of contractors
     ${PKGCTC2_DIR}/addresses/uLogAdr.cpp ${PKGCTC2_DIR}/addresses/uLogAdr.h
+    ${PKGCTC2_DIR}/addresses/ufrAdrEdc.cpp ${PKGCTC2_DIR}/addresses/ufrAdrEdc.h
+    ${PKGCTC2_DIR}/addresses/ufmAdrLst.cpp ${PKGCTC2_DIR}/addresses/ufmAdrLst.h
     # a recipient's own code and name of a product
     ${PKGCTC2_DIR}/customernames/uLogPod.cpp ${PKGCTC2_DIR}/customernames/uLogPod.h
+    ${PKGCTC2_DIR}/customernames/ufmPodLst.cpp ${PKGCTC2_DIR}/customernames/ufmPodLst.h
+    ${PKGCTC2_DIR}/customernames/ufmPodPrdLst.cpp ${PKGCTC2_DIR}/customernames/ufmPodPrdLst.h
+    ${PKGCTC2_DIR}/customernames/ufrPodEdc.cpp ${PKGCTC2_DIR}/customernames/ufrPodEdc.h
+    # the documents of one contractor
+    ${PKGCTC2_DIR}/documents/ufmDewLst.cpp ${PKGCTC2_DIR}/documents/ufmDewLst.h
+    # the products that are parts
+    ${PKGCTC2_DIR}/parts/ufmPrdCzesciLst.cpp ${PKGCTC2_DIR}/parts/ufmPrdCzesciLst.h
     # contractor groups (a tree) with their list and form, and a contractor's memberships in them
     ${PKGCTC2_DIR}/groups/uLogKgr.cpp ${PKGCTC2_DIR}/groups/uLogKgr.h
     ${PKGCTC2_DIR}/groups/ufmKgrLst.cpp ${PKGCTC2_DIR}/groups/ufmKgrLst.h

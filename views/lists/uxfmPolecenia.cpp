@@ -35,6 +35,12 @@ QToolButton *PrzyciskZaPoleceniem(TxfmListaBazowa &lista, QToolButton *po, const
     return b;
 }
 
+void WarunekStaly(TxfmListaBazowa &lista, const QString &pole, int op, const QString &wartosc)
+{
+    lista.rdMain->Conditions.emplace(
+        pole, TvynDbWhereConditions(vynSqlGlobal::vynWhereOperators(op), wartosc, QString(), false, false));
+}
+
 QWidget *StronaSzczegolow(QTabWidget *strony, int pozycja, const char *nazwa, const char *podpis)
 {
     auto *s = new QWidget(strony);

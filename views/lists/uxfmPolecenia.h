@@ -26,6 +26,10 @@ PKGXVIEWS_EXPORT QWidget *StronaSzczegolow(QTabWidget *strony, int pozycja, cons
 // identifier `dane`, titled with the current row's KOD: the opener's result, 0 when no row.
 PKGXVIEWS_EXPORT int DrukujZaznaczone(TxfmListaBazowa &lista, const char *wydruk, const char *dane);
 
+// A permanent condition of the list's refresh, which every refresh applies besides the filters':
+// `pole` compared by the operator (vynSqlGlobal::vynWhereOperators) with the value.
+PKGXVIEWS_EXPORT void WarunekStaly(TxfmListaBazowa &lista, const QString &pole, int op, const QString &wartosc);
+
 // The logged-in user's period as a permanent condition of the list: `poleDaty` between the first
 // and the last day of the PRZEDZIALY_CZASOWE row that `poleOkresu` of the user's UZYTKOWNICY row
 // names, counted from now; nothing when that period's number is 0 or cannot be read.

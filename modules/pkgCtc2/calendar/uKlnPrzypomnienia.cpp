@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "Identifiers.h"
 #include "uAppData.h"
+#include "uAppInterface.h"
 #include "uCtcSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"

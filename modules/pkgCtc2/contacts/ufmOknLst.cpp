@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmOknLst.h"
 
+#include "GridCardView.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "RepositoryDelegate.h"
@@ -46,7 +47,38 @@ bool prawo(const char *kod)
     return LogCommon::Uprawnienie(QLatin1String(kod), QString());
 }
 
+// The card's rows: field, caption, a caption row.
+constexpr struct
+{
+    const char *pole, *podpis;
+    bool naglowek;
+} kKartaOsoby[] = {
+    {"NAZWISKO", "Nazwisko", true},      {"IMIE", "Imię", true},
+    {"STANOWISKO", "Stanowisko", false}, {"TELEFON_DOMYSLNY", "Telefon", false},
+    {"EMAIL_DOMYSLNY", "E-mail", false},
+};
+
 }   // namespace
+
+void KartyOsobKontaktowych(TxfmListaBazowa &lista)
+{
+    namespace w = vyn::widgets;
+    lista.cvCard->beginUpdate();
+    for (const auto &k : kKartaOsoby) {
+        w::GridCardRow r;
+        r.name = QStringLiteral("cvCard") + QLatin1String(k.pole);
+        r.field = QLatin1String(k.pole);
+        r.caption = QString::fromUtf8(k.podpis);
+        r.kind = k.naglowek ? w::CardRowKind::Caption : w::CardRowKind::Data;
+        lista.cvCard->addRow(r);
+    }
+    lista.cvCard->endUpdate();
+    const int poziom = lista.cxgrMain->levelIndex(QStringLiteral("lvCard"));
+    lista.cxgrMain->setLevelCaption(poziom, QStringLiteral("Card"));
+    lista.cxgrMain->setLevelVisible(poziom, true);
+    // The level tabs let the user switch between the table and the cards.
+    lista.cxgrMain->setTabsVisible(true);
+}
 
 TfmOknLst::TfmOknLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -84,6 +116,7 @@ void TfmOknLst::zbuduj()
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     tvMain->setMultiSelect(true);
     StopkaListy(*tvMain, "KNT_KOD");
+    KartyOsobKontaktowych(*this);
     tsAkt = StronaSzczegolow(pcDetails, 0, "tsAkt", "Aktywność");
     tsKalendarz = StronaSzczegolow(pcDetails, 1, "tsKalendarz", "Kalendarz");
     pcDetails->setCurrentIndex(0);
@@ -96,18 +129,13 @@ void TfmOknLst::zbuduj()
     connect(sbAktywnosc, &QToolButton::clicked, this, [this] { sbAktywnoscClick(); });
 }
 
-void TfmOknLst::warunekStaly(const QString &pole, const QString &wartosc)
-{
-    rdMain->Conditions.emplace(pole, TvynDbWhereConditions(vynSqlGlobal::woEqual, wartosc, QString(), false, false));
-}
-
 void TfmOknLst::AfterCreate()
 {
     const QString kontrahent = parametr(kKontrahentListy, QStringLiteral("0"));
     if (kontrahent != u"0")
-        warunekStaly(kKontrahentListy, kontrahent);
+        WarunekStaly(*this, kKontrahentListy, vynSqlGlobal::woEqual, kontrahent);
     if (parametr(QStringLiteral("POKAZ_NIEAKTYWNYCH")) != u"1")
-        warunekStaly(QStringLiteral("KNT_NIEAKTYWNY"), QStringLiteral("0"));
+        WarunekStaly(*this, QStringLiteral("KNT_NIEAKTYWNY"), vynSqlGlobal::woEqual, QStringLiteral("0"));
     const bool kalendarz = prawo("UPR_CRM_KLN"), aktywnosci = prawo("UPR_CRM_AKT");
     pcDetails->setTabVisible(pcDetails->indexOf(tsKalendarz), kalendarz);
     pcDetails->setTabVisible(pcDetails->indexOf(tsAkt), aktywnosci);

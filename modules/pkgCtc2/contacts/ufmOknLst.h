@@ -10,6 +10,11 @@
 #include "uxfmLista.h"
 
 class QToolButton;
+class TxfmListaBazowa;
+
+// The card view of the contact person lists, shown beside the table as the level "Card": surname and
+// first name as the card's caption rows, then position, telephone and e-mail.
+void KartyOsobKontaktowych(TxfmListaBazowa &lista);
 
 class TfmOknLst : public TxfmLista
 {
@@ -35,5 +40,4 @@ public:
 
 private:
     void zbuduj();
-    void warunekStaly(const QString &pole, const QString &wartosc);
 };

@@ -7,6 +7,7 @@
 #include "uAppRepozytoria.h"
 #include "uCrmPolecenia.h"
 #include "uLogCommon.h"
+#include "ufmOknLst.h"
 #include "uxfmKolumny.h"
 #include "uxfmPolecenia.h"
 
@@ -45,6 +46,7 @@ void TfmOknZalLst::zbuduj()
     tvMain->setMultiSelect(true);
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("NAZWISKO")), Qt::AscendingOrder}});
     StopkaListy(*tvMain, "NAZWISKO");
+    KartyOsobKontaktowych(*this);
     sbAktywnosc = PrzyciskZaPoleceniem(*this, sbDrukuj, "sbAktywnosc", "", "Zarejestruj aktywność z osobą kontaktową");
     connect(sbAktywnosc, &QToolButton::clicked, this, [this] { sbAktywnoscClick(); });
 }

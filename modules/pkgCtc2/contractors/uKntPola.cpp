@@ -60,6 +60,12 @@ QWidget *Edytor(const Wiazanie &b, const QString &podpis, bool tylkoOdczyt)
     const QString nazwa = QLatin1String(b.kontrolka);
     switch (b.rodzaj) {
     case Rodzaj::Tekst: return vyn::views::Edytor<w::TextEdit>(nazwa, w::EditKind::Text);
+    case Rodzaj::Liczba: {
+        auto *e = vyn::views::Edytor<w::TextEdit>(nazwa, w::EditKind::Text);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->hide();
+        return e;
+    }
     case Rodzaj::Haslo:
         return vyn::views::Edytor<w::TextEdit>(nazwa, w::EditKind::Text,
                                                [](w::EditProperties &e) { e.password = true; });
@@ -91,6 +97,7 @@ TvynDbControl2 *Powiazanie(const Wiazanie &b, QWidget *k, const QString &d)
     switch (b.rodzaj) {
     case Rodzaj::Tekst:
     case Rodzaj::Haslo: return new TvynDbControl2(qobject_cast<w::TextEdit *>(k), d, 0);
+    case Rodzaj::Liczba: return new TvynDbControl2(0, qobject_cast<w::TextEdit *>(k), d);
     case Rodzaj::Lista: return new TvynDbControl2(qobject_cast<w::ComboBoxEdit *>(k), d, true);
     case Rodzaj::Id: return new TvynComboBoxId2(qobject_cast<w::ComboBoxEdit *>(k), d, false);
     case Rodzaj::Opcje: return new TvynDbControl2(qobject_cast<w::RadioGroupEdit *>(k), d.toInt());

@@ -21,7 +21,8 @@ class CheckBoxEdit;
 
 namespace knt_pola {
 
-enum class Rodzaj { Tekst, Haslo, Lista, Opcje, Flaga, Id, Kalkulator, Kwota, Etykieta, Nowy, Notatka };
+// Liczba: a whole number held by the binding, its text editor never shown nor touched.
+enum class Rodzaj { Tekst, Haslo, Lista, Opcje, Flaga, Id, Kalkulator, Kwota, Etykieta, Nowy, Notatka, Liczba };
 
 // One binding: column, control, kind, default, maximum length, editable flag, description.
 struct Wiazanie

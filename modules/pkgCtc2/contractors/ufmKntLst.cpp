@@ -211,12 +211,6 @@ void TfmKntLst::zbuduj()
         connect(przycisk, &QToolButton::clicked, this, [this, h = obsluga] { (this->*h)(); });
 }
 
-void TfmKntLst::warunekStaly(const QString &pole, int op, const QString &wartosc)
-{
-    const TvynDbWhereConditions warunek(vynWhereOperators(op), wartosc, QString(), false, false);
-    rdMain->Conditions.emplace(pole, warunek);
-}
-
 void TfmKntLst::prawaKontrolek()
 {
     const PrawoKontrolki kPrawa[] = {
@@ -245,20 +239,20 @@ void TfmKntLst::prawaKontrolek()
 
 void TfmKntLst::AfterCreate()
 {
-    warunekStaly(QStringLiteral("FIRMA"), woEqual, kZeroListy);
+    WarunekStaly(*this, QStringLiteral("FIRMA"), woEqual, kZeroListy);
     // Carers by the two rights: own, own and carer 0, any carer, or all (null carers too).
     const bool wszyscyOpiekunowie = prawoListy("UPR_CRM_KNT_UZT");
     const bool bezOpiekuna = prawoListy("UPR_CRM_KNT_NUZ");
     if (!wszyscyOpiekunowie && !bezOpiekuna)
-        warunekStaly(QStringLiteral("FK_UZT"), woEqual, uzytkownik());
+        WarunekStaly(*this, QStringLiteral("FK_UZT"), woEqual, uzytkownik());
     else if (!wszyscyOpiekunowie)
-        warunekStaly(QStringLiteral("FK_UZT"), woIn, QStringLiteral("0, ") + uzytkownik());
+        WarunekStaly(*this, QStringLiteral("FK_UZT"), woIn, QStringLiteral("0, ") + uzytkownik());
     else if (!bezOpiekuna)
-        warunekStaly(QStringLiteral("FK_UZT"), woNotEqual, kZeroListy);
+        WarunekStaly(*this, QStringLiteral("FK_UZT"), woNotEqual, kZeroListy);
     if (parametr(QStringLiteral("POKAZ_NIEAKTYWNYCH")) != kWlaczone)
-        warunekStaly(QStringLiteral("NIEAKTYWNY"), woEqual, kZeroListy);
+        WarunekStaly(*this, QStringLiteral("NIEAKTYWNY"), woEqual, kZeroListy);
     if (parametr(QStringLiteral("NIE_SYSTEMOWY")) == kWlaczone)
-        warunekStaly(QStringLiteral("SYSTEMOWY"), woNotEqual, kWlaczone);
+        WarunekStaly(*this, QStringLiteral("SYSTEMOWY"), woNotEqual, kWlaczone);
 
     prawaKontrolek();
     for (const auto &[klucz, kod] :

@@ -50,7 +50,6 @@ public:
 
 private:
     void zbuduj();
-    void warunekStaly(const QString &pole, int op, const QString &wartosc);
     void prawaKontrolek();
     void filtrNip();
     // The group logic object (MI_KGR); null when not registered.

@@ -11,6 +11,13 @@
 #include "ufmOknLst.h"
 #include "ufmOknZalLst.h"
 #include "uLogAdr.h"
+#include "ufmAdrLst.h"
+#include "ufrAdrEdc.h"
+#include "ufmDewLst.h"
+#include "ufmPodLst.h"
+#include "ufmPodPrdLst.h"
+#include "ufrPodEdc.h"
+#include "ufmPrdCzesciLst.h"
 #include "uLogPod.h"
 #include "uLogAgr.h"
 #include "uLogApr.h"
@@ -92,14 +99,14 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_KLNZAL", kLista, "TfmKlnLstZal", "", "", Lista<TfmKlnLstZal, TxfrLista>()},
         // the documents of one contractor: only the list here, its edit form and logic are the
         // documents plug-in's
-        {"MI_DEW", kLista, "TfmDewLst", "", "", Czeka},
+        {"MI_DEW", kLista, "TfmDewLst", "", "", Lista<TfmDewLst, TxfrLista>()},
         // addresses: a window and a frame, no frame action
         {"MI_ADR",
          {krOkno, krRamka, krEdycja, krLogika},
          "TfmAdrLst",
          "TfrAdrEdc",
          "LogAdr",
-         Logika<LogAdr>() | CzekaReszta()},
+         Lista<TfmAdrLst, TxfrLista>() | Edycja<TfrAdrEdc>() | Logika<LogAdr>()},
         {"DI_EOD", kDialog, "TfrEodDlg", "", "", Czeka},
         {"DI_SEL", kDialog, "TfrSelDlg", "", "", Dialog<TfrSelDlg>()},
         {"MI_APR", kLogika, "", "", "LogApr", Logika<LogApr>()},
@@ -118,11 +125,12 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_PWP", kListaEdycja, "TfmPwpLst", "TfrPwpEdc", "LogPwp", Czeka},
         {"MI_PZM", kListaEdycja, "TfmPzmLst", "TfrPzmEdc", "LogPzm", Czeka},
         {"MI_PSR", kListaEdycja, "TfmPsrLst", "TfrPsrEdc", "LogPsr", Czeka},
-        {"MI_POD", kListaEdycja, "TfmPodLst", "TfrPodEdc", "LogPod", Logika<LogPod>() | CzekaReszta()},
-        {"MI_PODPRD", kLista, "TfmPodPrdLst", "", "", Czeka},
+        {"MI_POD", kListaEdycja, "TfmPodLst", "TfrPodEdc", "LogPod",
+         Lista<TfmPodLst, TxfrLista>() | Edycja<TfrPodEdc>() | Logika<LogPod>()},
+        {"MI_PODPRD", kLista, "TfmPodPrdLst", "", "", Lista<TfmPodPrdLst, TxfrLista>()},
         {"MI_MAINZAL", kLista, "TfmMainZalLst", "", "", Lista<TfmMainZalLst, TxfrLista>()},
         {"MI_AGR", kEdycjaLogika, "", "TfrAgrEdc", "LogAgr", Edycja<TfrAgrEdc>() | Logika<LogAgr>()},
-        {"MI_PRDCZESCI", kLista, "TfmPrdCzesciLst", "", "", Czeka},
+        {"MI_PRDCZESCI", kLista, "TfmPrdCzesciLst", "", "", Lista<TfmPrdCzesciLst, TxfrLista>()},
         {"MI_PPR", kLogika, "", "", "LogPpr", Logika<LogPpr>()},
         {"MI_PGR_TREE", kRamka, "TfmPgrTree", "", "", Czeka},
         {"MI_PSR_TREE", kRamka, "TfmPsrTree", "", "", Czeka},

@@ -10,6 +10,7 @@
 #include "AppIFZastepca.h"
 #include "DialogAnswers.h"
 #include "EditorTypes.h"
+#include "GridTableView.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
@@ -21,11 +22,16 @@
 #include "uModuly.h"
 #include "uvynAction.h"
 #include "uvynInterface.h"
+#include "ufmKntLst.h"
+#include "uLogCommon.h"
 #include "uvynRejestracjaModulu.h"
+#include "uvynZakladki.h"
+#include "uxfmListaBazowa.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -156,6 +162,76 @@ inline void wybierz(QComboBox *c, int i)
 {
     c->setCurrentIndex(i);
     Q_EMIT c->activated(i);
+}
+
+// The texts of the list's column of the field, in the grid's order, after a refresh.
+inline QStringList wartosciKolumny(TxfmListaBazowa &lista, const char *pole)
+{
+    lista.Refresh(0);
+    QStringList wynik;
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        if (lista.tvMain->isDataRow(r))
+            wynik << lista.tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(pole)).toString();
+    return wynik;
+}
+
+// Every data row of the list's grid selected.
+inline void zaznaczWszystkie(TxfmListaBazowa &lista)
+{
+    lista.tvMain->clearSelection();
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        if (lista.tvMain->isDataRow(r))
+            lista.tvMain->selectRow(r, true);
+}
+
+// The refusal of an edit of several rows (-108).
+inline const QString kEdycjaWielu =
+    QStringLiteral("Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć jedną pozycję do edycji.");
+
+// The same sorted.
+inline QStringList posortowane(TxfmListaBazowa &lista, const char *pole)
+{
+    QStringList wynik = wartosciKolumny(lista, pole);
+    wynik.sort();
+    return wynik;
+}
+
+// A dependent list frame of the identifier `ramka` over the logic and SQL of `logika`, as a tab of
+// its owner opens it: the rows whose column `pole` holds the key, with further parameters; shown.
+template <class T>
+T *listaZalezna(const char *ramka, const char *logika, const char *pole, const QString &klucz, QWidget &rodzic,
+                TAppMapa dalsze = {})
+{
+    const int n = AppIF->IConst(QLatin1String(logika));
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QLatin1String(pole)}, {QStringLiteral("_@FK_VALUE"), klucz}};
+    params.insert(dalsze.begin(), dalsze.end());
+    auto *l = qobject_cast<T *>(AppIF->fmLista(AppIF->IConst(QLatin1String(ramka)), n, n, &params, &rodzic));
+    rodzic.show();
+    if (l)
+        l->show();   // also when made after its owner was shown
+    return l;
+}
+
+// The contractors list as its menu item opens it, standing on the contractor (the user's rights
+// must list it).
+inline std::unique_ptr<TfmKntLst> listaKontrahentow(const QString &knt, QWidget &rodzic)
+{
+    const int n = AppIF->IConst(QStringLiteral("MI_KNT"));
+    TAppMapa params;
+    std::unique_ptr<TfmKntLst> l(qobject_cast<TfmKntLst *>(AppIF->fmLista(n, n, n, &params, &rodzic)));
+    rodzic.show();
+    if (l)
+        l->Refresh(knt.toInt());
+    return l;
+}
+
+// The list of the contractors list's tab page, built as showing the tab builds it.
+template <class T>
+T *listaZakladki(TfmKntLst &kontrahenci, QWidget *strona)
+{
+    const int indeks = LogCommon::GetTabIndex(kontrahenci.pcDetails, strona);
+    kontrahenci.pcDetails->setCurrentIndex(indeks);
+    return kontrahenci.Zakladki ? qobject_cast<T *>(kontrahenci.Zakladki->Lista(indeks)) : nullptr;
 }
 
 inline void obraz(QWidget *okno, const char *nazwa)

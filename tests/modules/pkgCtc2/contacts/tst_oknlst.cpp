@@ -5,6 +5,8 @@
 // proposing today's all-day event.
 
 #include "CtcTestSupport.h"
+#include "GridCardView.h"
+#include "GridControl.h"
 #include "GridTableView.h"
 #include "Convert.h"
 #include "uLogOkn.h"
@@ -12,6 +14,7 @@
 #include "ufmOknZalLst.h"
 #include "ufrOknEdc.h"
 
+#include <QLabel>
 #include <QDate>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -51,12 +54,7 @@ QString osoba(const QString &knt, const QString &nazwisko)
 // The surnames the list shows, in the grid's order.
 QStringList nazwiska(TxfmListaBazowa &lista)
 {
-    lista.Refresh(0);
-    QStringList wynik;
-    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
-        if (lista.tvMain->isDataRow(r))
-            wynik << lista.tvMain->value(r, QStringLiteral("tvMainNAZWISKO")).toString();
-    return wynik;
+    return wartosciKolumny(lista, "NAZWISKO");
 }
 
 class ListyOsob : public Crm
@@ -229,15 +227,105 @@ TEST_F(ListyOsob, ListaZaleznaKontrahenta)
               (QStringList{QStringLiteral("Adamiak"), QStringLiteral("Baran"), QStringLiteral("Czarnecka")}));
     obraz(&rodzic, "okn_zal_lst");
     // Two rows selected: the edit is refused.
-    l->tvMain->clearSelection();
-    for (int r = 0; r < l->tvMain->rowCount(); ++r)
-        if (l->tvMain->isDataRow(r))
-            l->tvMain->selectRow(r, true);
+    zaznaczWszystkie(*l);
     komunikaty.clear();
     l->EditRecord();
-    EXPECT_EQ(komunikaty.lastText(),
-              QStringLiteral("Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć "
-                             "jedną pozycję do edycji."));
+    EXPECT_EQ(komunikaty.lastText(), kEdycjaWielu);
+}
+
+// Both lists show the card view beside the table: surname and first name as the caption rows, then
+// position, telephone and e-mail.
+TEST_F(ListyOsob, WidokKart)
+{
+    const QString knt = kontrahent(QStringLiteral("OKNL-KARTY"));
+    osoba(knt, QStringLiteral("Kartowa"));
+    std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
+    std::unique_ptr<TfmOknZalLst> z(zalezna(knt));
+    for (TxfmListaBazowa *b : {static_cast<TxfmListaBazowa *>(l.get()), static_cast<TxfmListaBazowa *>(z.get())}) {
+        ASSERT_NE(b, nullptr);
+        const int poziom = b->cxgrMain->levelIndex(QStringLiteral("lvCard"));
+        EXPECT_EQ(b->cxgrMain->levelCaption(poziom), QStringLiteral("Card"));
+        EXPECT_TRUE(b->cxgrMain->isLevelVisible(poziom));
+        EXPECT_TRUE(b->cxgrMain->tabsVisible());
+        QStringList wiersze;
+        for (int i = 0; i < b->cvCard->rowCount(); ++i) {
+            const vyn::widgets::GridCardRow r = b->cvCard->row(i);
+            wiersze << r.field + (r.kind == vyn::widgets::CardRowKind::Caption ? QStringLiteral("^") : QString())
+                    + QLatin1Char(':') + r.caption;
+        }
+        EXPECT_EQ(wiersze,
+                  (QStringList{QStringLiteral("NAZWISKO^:Nazwisko"), QStringLiteral("IMIE^:Imię"),
+                               QStringLiteral("STANOWISKO:Stanowisko"), QStringLiteral("TELEFON_DOMYSLNY:Telefon"),
+                               QStringLiteral("EMAIL_DOMYSLNY:E-mail")}));
+    }
+    z->Refresh(0);
+    z->cxgrMain->setActiveLevel(z->cxgrMain->levelIndex(QStringLiteral("lvCard")));
+    EXPECT_EQ(z->cvCard->cardCount(), 1);
+    l->hide();
+    z->resize(rodzic.size());
+    z->show();
+    obraz(z.get(), "okn_karty");
+}
+
+// Several rows selected: the edit of the full list opens the one person under the cursor.
+TEST_F(ListyOsob, EdycjaWieluEdytujeBiezacy)
+{
+    const QString knt = kontrahent(QStringLiteral("OKNL-WIELE"));
+    osoba(knt, QStringLiteral("Pierwsza"));
+    const QString druga = osoba(knt, QStringLiteral("Druga"));
+    std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
+    ASSERT_EQ(nazwiska(*l).size(), 2);
+    l->Refresh(druga.toInt());
+    zaznaczWszystkie(*l);
+    QString otwarta;
+    driver.then([&](QWidget *w) {
+        auto *f = qobject_cast<TfrOknEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        otwarta = f->IdRekordu;
+    });
+    driver.press(QStringLiteral("btAnuluj"));
+    komunikaty.clear();
+    l->EditRecord();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(otwarta, druga);
+    EXPECT_TRUE(komunikaty.texts().isEmpty());
+}
+
+// A picture of the list with both tabs of the details panel (their lists wait for their modules).
+TEST_F(ListyOsob, ObrazZZakladkami)
+{
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_KLN,UPR_CRM_AKT"));
+    const QString knt = kontrahent(QStringLiteral("OKNL-OBRAZ"));
+    osoba(knt, QStringLiteral("Obrazowa"));
+    std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
+    l->show();
+    nazwiska(*l);
+    EXPECT_TRUE(l->pcDetails->isTabVisible(l->pcDetails->indexOf(l->tsAkt)));
+    obraz(&rodzic, "okn_lst_zakladki");
+}
+
+// "Aktywność" on both lists hands the person under the cursor to the activities' logic; nothing
+// without a row.
+TEST_F(ListyOsob, AktywnoscZOsoba)
+{
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_AKT"));
+    const QString knt = kontrahent(QStringLiteral("OKNL-AKT"));
+    const QString id = osoba(knt, QStringLiteral("Aktywna"));
+    LogRejestrujacy aktywnosci("MI_AKT");
+    Zastepca<decltype(AppIF->Logs), TLog *> wpis(AppIF->Logs, IDX("MI_AKT"), &aktywnosci);
+    std::unique_ptr<TfmOknZalLst> pusta(zalezna(kontrahent(QStringLiteral("OKNL-AKT-PUSTY"))));
+    pusta->Refresh(0);
+    pusta->sbAktywnoscClick();
+    EXPECT_EQ(aktywnosci.wywolania, 0);
+    std::unique_ptr<TfmOknLst> l(lista({{QStringLiteral("FK_KNT"), knt}}));
+    std::unique_ptr<TfmOknZalLst> z(zalezna(knt));
+    l->Refresh(id.toInt());
+    l->sbAktywnoscClick();
+    z->Refresh(id.toInt());
+    z->sbAktywnoscClick();
+    ASSERT_EQ(aktywnosci.wywolania, 2);
+    EXPECT_EQ(aktywnosci.wartosci, (TAppMapa{{QStringLiteral("FK_OKN"), id}}));
+    EXPECT_TRUE(aktywnosci.parametry.empty());
 }
 
 }   // namespace

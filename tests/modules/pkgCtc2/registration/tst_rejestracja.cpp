@@ -31,10 +31,10 @@ const QStringList kTabela = {
 // The rows still waiting for their classes, which come with the other issues of the plug-in. The
 // list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_ZUZ", "MI_PET",     "MI_PETZAL",    "MI_PKN",      "MI_PUZ",      "MI_PZDZAL",  "MI_PZD",     "MI_EML",
-    "MI_EOD", "MI_AKT2KNT", "MI_AKT2OKN",   "MI_AKT2PRJ",  "MI_AKT",      "MI_PRJ",     "MI_DEW",     "MI_ADR",
-    "DI_EOD", "MI_PGR",     "MI_PSM",       "MI_PPS",      "MI_PWZ",      "MI_PWP",     "MI_PZM",     "MI_PSR",
-    "MI_POD", "MI_PODPRD",  "MI_PRDCZESCI", "MI_PGR_TREE", "MI_PSR_TREE", "DI_RTFVIEW", "DI_ZMIENNA",
+    "MI_ZUZ", "MI_PET",      "MI_PETZAL",   "MI_PKN",     "MI_PUZ",     "MI_PZDZAL", "MI_PZD",
+    "MI_EML", "MI_EOD",      "MI_AKT2KNT",  "MI_AKT2OKN", "MI_AKT2PRJ", "MI_AKT",    "MI_PRJ",
+    "DI_EOD", "MI_PGR",      "MI_PSM",      "MI_PPS",     "MI_PWZ",     "MI_PWP",    "MI_PZM",
+    "MI_PSR", "MI_PGR_TREE", "MI_PSR_TREE", "DI_RTFVIEW", "DI_ZMIENNA",
 };
 
 TEST_F(Crm, TabelaIdentyfikatorowIKrokow)
@@ -106,7 +106,15 @@ TEST_F(Crm, ModulZaladowanyRejestrujeGotoweKroki)
     const int przedOtwarciem = przed().otwarciaEdycjiDew;
     AppIF->Edits.Val(dew)(dew, false, QStringLiteral("0"), nullptr, nullptr, nullptr);
     EXPECT_EQ(przed().otwarciaEdycjiDew, przedOtwarciem + 1);
-    EXPECT_FALSE(AppIF->ListWindows.Exs(dew));
+    // Its own list of a contractor's documents beside them, with a frame action.
+    EXPECT_TRUE(AppIF->ListWindows.Exs(dew));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(dew));
+    EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_DEW"), dew)), nullptr);
+    // The addresses: a window and a frame, no frame action.
+    const int adr = IDX("MI_ADR");
+    EXPECT_TRUE(AppIF->ListWindows.Exs(adr));
+    EXPECT_TRUE(AppIF->Edits.Exs(adr));
+    EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_ADR"), adr)), nullptr);
 
     // The waiting rows store nothing.
     for (const TWierszRejestracji &w : CtcTabelaRejestracji()) {
