@@ -22,6 +22,7 @@
 #include "ufmWscLst.h"
 #include "ufrEtkEdc.h"
 #include "ufrFrmEdc.h"
+#include "ufrKmpEdc.h"
 #include "ufrKnfEdc.h"
 #include "ufrKnfZmEdc.h"
 #include "ufrUstEdc.h"
@@ -42,7 +43,7 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
          "TfmKmpLst",
          "TfrKmpEdc",
          "LogKmp",
-         Lista<TfmKmpLst, TxfrLista>() | Logika<LogKmp>() | CzekaReszta()},
+         Lista<TfmKmpLst, TxfrLista>() | Edycja<TfrKmpEdc>() | Logika<LogKmp>()},
         // logins: the logic only, its rows listed by MI_LGW2KMP
         {"MI_LGW", {krLogika}, "", "", "LogLgw", Logika<LogLgw>()},
         // the logins of a workstation
