@@ -59,24 +59,28 @@ private:
 // the workstation registered, the login typed.
 inline std::unique_ptr<StartDriver> pierwszyStart(const QString &haslo)
 {
-    return std::make_unique<StartDriver>(QStringList{QStringLiteral("btTak"), QStringLiteral("btUtworz"),
-                                                     QStringLiteral("btZatwierdz"), QStringLiteral("btOk")},
-                                         [haslo](QDialog *d) {
-                                             if (d->objectName() == u"frKmn") {
-                                                 AppIF->Edits.InsOvr(AppIF->IConst(QStringLiteral("MI_KMP")),
-                                                                     &zarejestrujStanowisko);
-                                                 return;
-                                             }
-                                             if (d->objectName() == u"frLgw") {
-                                                 auto *e = d->findChild<QLineEdit *>(QStringLiteral("edHaslo"));
-                                                 e->clear();
-                                                 QTest::keyClicks(e, haslo);
-                                                 return;
-                                             }
-                                             for (const char *pole : {"edHaslo", "edHaslo2"})
-                                                 if (auto *e = d->findChild<QLineEdit *>(QLatin1String(pole)))
-                                                     e->setText(haslo);
-                                         });
+    return std::make_unique<StartDriver>(
+        QStringList{QStringLiteral("btTak"), QStringLiteral("btZatwierdz"), QStringLiteral("btUtworz"),
+                    QStringLiteral("btZatwierdz"), QStringLiteral("btOk")},
+        [haslo](QDialog *d) {
+            if (d->objectName() == u"frKmn") {
+                AppIF->Edits.InsOvr(AppIF->IConst(QStringLiteral("MI_KMP")), &zarejestrujStanowisko);
+                return;
+            }
+            if (auto *e = d->findChild<QWidget *>(QStringLiteral("edPass"))) {
+                e->findChild<QLineEdit *>()->setText(haslo);
+                return;
+            }
+            if (d->objectName() == u"frLgw") {
+                auto *e = d->findChild<QLineEdit *>(QStringLiteral("edHaslo"));
+                e->clear();
+                QTest::keyClicks(e, haslo);
+                return;
+            }
+            for (const char *pole : {"edHaslo", "edHaslo2"})
+                if (auto *e = d->findChild<QLineEdit *>(QLatin1String(pole)))
+                    e->setText(haslo);
+        });
 }
 
 // Runs the walk once the main window shows with no modal window over it; the walk closes it.

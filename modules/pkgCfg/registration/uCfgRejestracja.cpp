@@ -20,6 +20,7 @@
 #include "ufmMainLst.h"
 #include "ufmUztLst.h"
 #include "ufmWscLst.h"
+#include "ufrBazaDlg.h"
 #include "ufrEtkEdc.h"
 #include "ufrFrmEdc.h"
 #include "ufrKmpEdc.h"
@@ -56,7 +57,7 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
          "LogWsc",
          Lista<TfmWscLst, TxfrLista>() | Edycja<TfrWscEdc>() | Logika<LogWsc>()},
         // the database connection dialog of the login
-        {"DI_BAZA", {krDialog}, "TfrBazaDlg", "", "", Czeka},
+        {"DI_BAZA", {krDialog}, "TfrBazaDlg", "", "", Dialog<TfrBazaDlg>()},
         // the company data, saved through the contractors' logic
         {"MI_FRM", {krEdycja}, "", "TfrFrmEdc", "", Edycja<TfrFrmEdc>()},
         // the company configuration

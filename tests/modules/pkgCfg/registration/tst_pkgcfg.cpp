@@ -37,9 +37,7 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujace = {
-    "DI_BAZA",
-};
+const QSet<QString> kOczekujace = {};
 
 class Cfg : public ::testing::Test
 {
@@ -135,8 +133,8 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     EXPECT_NE(dynamic_cast<LogKzp *>(AppIF->Logs.Val(n("MI_KZP"))), nullptr);
     EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_KZP")));
     EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_KZP")));
-    // The waiting rows wrote nothing.
-    EXPECT_FALSE(AppIF->Dialogs.Exs(n("DI_BAZA")));
+    // The database dialog of the login.
+    EXPECT_TRUE(AppIF->Dialogs.Exs(n("DI_BAZA")));
 }
 
 TEST_F(Cfg, FunkcjaZarejestrowanaWczesniejZostaje)
