@@ -23,7 +23,7 @@ namespace spacer {
 
 // The workstation form of the configuration module, as its user fills it in: the proposed row with
 // a new key.
-inline int zarejestrujStanowisko(int indeks, bool, const QString &, TAppMapa *propozycja, TAppMapa *, QWidget *)
+inline int zarejestrujStanowisko(int indeks, bool, const QString &, TAppMapa *, TAppMapa *propozycja, QWidget *)
 {
     TvynTable *komputery = AppIF->Tables.Val(indeks);
     QString id;

@@ -110,10 +110,10 @@ protected:
                 + QLatin1String(zgodnosc) + u')');
     }
     // Opens the editor as its opener does; the step runs on the shown form. The opener's result.
-    int otworz(bool edycja, const QString &id, std::function<void(TfrKmpEdc &)> k)
+    int otworz(bool edycja, const QString &id, std::function<void(TfrKmpEdc &)> k, TAppMapa wartosci = {})
     {
         krok = std::move(k);
-        TAppMapa params, wartosci;
+        TAppMapa params;
         const int wynik = AppIF->Edits.Val(kKmp)(kKmp, edycja, id, &params, &wartosci, nullptr);
         krok = nullptr;
         return wynik;
@@ -184,6 +184,24 @@ TEST_F(KmpEdc, NowyRekordDomyslneIZapis)
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY WHERE FK_GPD IS NULL AND ") + warunek),
               QStringLiteral("1"));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+// The registration of a new computer hands its proposal as the record's values.
+TEST_F(KmpEdc, RejestracjaPokazujePropozycjeStanowiska)
+{
+    const TAppMapa propozycja{{QStringLiteral("KOD"), kKod},
+                              {QStringLiteral("NAZWA_KOMPUTERA"), QStringLiteral("biuro-7")}};
+    const int id = otworz(
+        false, QStringLiteral("0"),
+        [&](TfrKmpEdc &f) {
+            EXPECT_EQ(f.edKod->text(), kKod);
+            EXPECT_EQ(f.findChild<w::TextEdit *>(QStringLiteral("edNazwa_Komputera"))->text(),
+                      QStringLiteral("biuro-7"));
+            f.btZatwierdzClick();
+        },
+        propozycja);
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(kolumna("NAZWA_KOMPUTERA", QStringLiteral("ID = ") + QString::number(id)), QStringLiteral("biuro-7"));
 }
 
 TEST_F(KmpEdc, TypStanowiskaPokazujeZakladkiICzysciProdukcyjne)
