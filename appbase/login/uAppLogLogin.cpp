@@ -20,6 +20,7 @@
 #include "uvynTable.h"
 #include "vynStringList.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QThread>
@@ -130,8 +131,24 @@ bool dialogBazy(TAppMapa &d, QWidget *owner)
     return dialog(&d, &params, owner) >= 1;
 }
 
+// The name of a new database's file: the program's name in lower case.
+QString nowyPlik(const QString &program)
+{
+    return (program.isEmpty() ? QStringLiteral("tarvo") : program.toLower()) + QStringLiteral(".fdb");
+}
+
+// A definition of the embedded engine (no server) whose file, given by its full path, does not
+// exist; an alias or a relative name is the engine's to resolve.
+bool lokalnyBezPliku(const TAppMapa &d)
+{
+    const QString plik = wartosc(d, QStringLiteral("LOKALIZACJA")).trimmed();
+    return wartosc(d, QStringLiteral("IP")).trimmed().isEmpty() && QDir::isAbsolutePath(plik)
+        && !QFileInfo::exists(plik);
+}
+
 // The first start: a definition made through the configuration's database dialog or, without it,
-// a new database created here. True when a definition was written.
+// a new database created here; a confirmed local file that does not exist is created too. True
+// when a definition was written.
 bool pierwszeUruchomienie(IniFile *bazy, QWidget *owner)
 {
     if (AppIF->Kom(QStringLiteral("Na tym stanowisku nie skonfigurowano jeszcze połączenia do bazy danych. Czy chcesz "
@@ -151,9 +168,15 @@ bool pierwszeUruchomienie(IniFile *bazy, QWidget *owner)
         d[QStringLiteral("DBHASLO")] = haslo.isEmpty() ? QString() : DecodePass(haslo, iniKey());
         const QString wzor = folderProgramu + QStringLiteral("db/")
             + (program == QLatin1String("ZUNO") ? QStringLiteral("zuno.fdb") : QStringLiteral("start.fdb"));
-        if (QFileInfo::exists(wzor))
-            d[QStringLiteral("LOKALIZACJA")] = wzor;
+        // The proposed data folder exists, so that the dialog accepts it as the settings folder.
+        vyn::rtl::makeOwnerOnlyPath(wartosc(d, QStringLiteral("SCIEZKA")));
+        // The shipped database when there is one, else a new file in the data folder.
+        d[QStringLiteral("LOKALIZACJA")] =
+            QFileInfo::exists(wzor) ? wzor : QDir(wartosc(d, QStringLiteral("SCIEZKA"))).filePath(nowyPlik(program));
         if (!dialogBazy(d, owner))
+            return false;
+        // A local file that does not exist yet is made here, as without the dialog.
+        if (lokalnyBezPliku(d) && !TfrBazaNowa::Utworz(d, login, owner))
             return false;
     } else if (!TfrBazaNowa::Utworz(d, login, owner)) {
         return false;

@@ -128,7 +128,9 @@ int RejestracjaKomputera(TAppMapa *propozycja, QWidget *owner)
                vynKmn::kmnInformacja);
     const int indeks = IDX("MI_KMP");
     const TEditFormOpener formularz = AppIF->Edits.Val(indeks);
-    const int wynik = formularz ? formularz(indeks, false, QStringLiteral("0"), propozycja, nullptr, owner) : 0;
+    // The proposal is the new record's values: the form shows them in its fields.
+    TAppMapa params;
+    const int wynik = formularz ? formularz(indeks, false, QStringLiteral("0"), &params, propozycja, owner) : 0;
     if (wynik < 1)
         AppIF->Kom(QStringLiteral("Dopóki komputer nie zostanie zarejestrowany, korzystanie z programu na tym "
                                   "stanowisku nie będzie możliwe."),

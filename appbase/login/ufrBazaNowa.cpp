@@ -346,7 +346,10 @@ bool TfrBazaNowa::Utworz(TMapa &definicja, QString &login, QWidget *owner)
     const QString nazwa =
         (kod == definicja.end() || kod->second.isEmpty() ? QStringLiteral("tarvo") : kod->second.toLower())
         + QStringLiteral(".fdb");
-    TfrBazaNowa okno(QDir(folder).filePath(nazwa), owner);
+    // A file the caller chose already is proposed as it is.
+    const auto wybrany = definicja.find(QStringLiteral("LOKALIZACJA"));
+    const bool jest = wybrany != definicja.end() && !wybrany->second.trimmed().isEmpty();
+    TfrBazaNowa okno(jest ? wybrany->second.trimmed() : QDir(folder).filePath(nazwa), owner);
     if (const auto uzytkownik = definicja.find(QStringLiteral("DBUZYTKOWNIK"));
         uzytkownik != definicja.end() && !uzytkownik->second.isEmpty())
         okno.edUzytkownikSerwera->setText(uzytkownik->second);

@@ -42,7 +42,7 @@ public:
     ~TfrBazaNowa() override;
 
     // Shows the dialog for a definition map ("KOD", "SCIEZKA" and "DBUZYTKOWNIK" proposed by the
-    // caller). After a database was created: true, "LOKALIZACJA" = the file, "IP" and "DBHASLO"
+    // caller; a non-empty "LOKALIZACJA" is the proposed file, else SCIEZKA/<kod>.fdb). After a database was created: true, "LOKALIZACJA" = the file, "IP" and "DBHASLO"
     // empty (the embedded engine) or the server's host and password ("DBUZYTKOWNIK" its user),
     // "PROGRAM_DBUZYTKOWNIK" and "PROGRAM_DBHASLO" the program's database user, and `login` = the
     // administrator's login.

@@ -26,9 +26,11 @@ set(PKGCFG_SOURCES
     # login records and the login history of a workstation
     ${PKGCFG_DIR}/logins/uLogLgw.cpp ${PKGCFG_DIR}/logins/uLogLgw.h
     ${PKGCFG_DIR}/logins/ufmLgw2KmpLst.cpp ${PKGCFG_DIR}/logins/ufmLgw2KmpLst.h
-    # workstations: their logic and list
+    # workstations: their logic, list and editor with the fiscal printer's connection test
     ${PKGCFG_DIR}/workstations/uLogKmp.cpp ${PKGCFG_DIR}/workstations/uLogKmp.h
     ${PKGCFG_DIR}/workstations/ufmKmpLst.cpp ${PKGCFG_DIR}/workstations/ufmKmpLst.h
+    ${PKGCFG_DIR}/workstations/ufrKmpEdc.cpp ${PKGCFG_DIR}/workstations/ufrKmpEdc.h
+    ${PKGCFG_DIR}/workstations/uKmpDrukarkaFiskalna.cpp ${PKGCFG_DIR}/workstations/uKmpDrukarkaFiskalna.h
     # database backups: their logic and list
     ${PKGCFG_DIR}/backups/uLogKzp.cpp ${PKGCFG_DIR}/backups/uLogKzp.h
     ${PKGCFG_DIR}/backups/ufmKzpLst.cpp ${PKGCFG_DIR}/backups/ufmKzpLst.h

@@ -478,6 +478,63 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     sprawdzUzytkownikaProgramu(*AppDM->BazyIni, QStringLiteral("TarvoTest"), plik);
 }
 
+// The database dialog confirms a local file that does not exist: the creation dialog is offered on
+// that file; cancelling it writes no definition. A file that exists, or a server, is not created.
+TEST_F(Logowanie, TheFirstStartOffersToCreateAConfirmedLocalFileThatDoesNotExist)
+{
+    QTemporaryDir folder;
+    const QString brak = folder.filePath(QStringLiteral("nowa/firma.fdb"));
+    struct Przypadek
+    {
+        const char *co;
+        QString lokalizacja, ip;
+        int tworzenie;   // creation dialogs seen
+    };
+    const Przypadek przypadki[] = {
+        {"a local file that does not exist", brak, QString(), 1},
+        {"a file on a server", brak, QStringLiteral("serwer1"), 0},
+        {"a local file that exists", TestDatabase::instance().path(), QString(), 0},
+    };
+    const int dialog = IDX("DI_BAZA");
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        wyczysc(*AppDM->BazyIni);
+        TAppMapa proponowana;
+        AppIF->Dialogs.InsOvr(dialog, [&](TAppMapa *d, TAppMapa *, QWidget *) {
+            proponowana = *d;
+            (*d)[QStringLiteral("KOD")] = QStringLiteral("FIRMA");
+            (*d)[QStringLiteral("LOKALIZACJA")] = p.lokalizacja;
+            (*d)[QStringLiteral("IP")] = p.ip;
+            (*d)[QStringLiteral("DBHASLO")] = QStringLiteral("masterkey");
+            return 1;
+        });
+        komunikaty.clear();
+        komunikaty.answer(MessageAnswer::Yes);
+        QString plik;
+        Okna<TfrBazaNowa> nowa({[&](TfrBazaNowa &o) {
+            plik = o.edPlik->text();
+            o.reject();
+        }});
+        Okna<TfrLgw> okna({[](TfrLgw &o) { o.reject(); }});
+        EXPECT_EQ(zaloguj(), 0);
+        AppIF->Dialogs.Del(dialog);
+        // The data folder is made for the dialog, which proposes a new file in it.
+        const QString dane = proponowana[QStringLiteral("SCIEZKA")];
+        EXPECT_TRUE(QFileInfo(dane).isDir()) << dane.toStdString();
+        EXPECT_EQ(proponowana[QStringLiteral("LOKALIZACJA")], QDir(dane).filePath(QStringLiteral("tarvotest.fdb")));
+        EXPECT_EQ(nowa.ile(), p.tworzenie);
+        if (p.tworzenie > 0) {
+            EXPECT_EQ(plik, brak);
+            EXPECT_TRUE(AppDM->BazyIni->ReadSections().isEmpty());
+            EXPECT_EQ(okna.ile(), 0);
+        } else {
+            EXPECT_EQ(AppDM->BazyIni->ReadSections(), QStringList{QStringLiteral("FIRMA")});
+        }
+        EXPECT_FALSE(QFileInfo::exists(brak));
+        komunikaty.clear();
+    }
+}
+
 // Without the cipher libraries a database password cannot be stored, so the stored one stays and the
 // user is told; no digest can be made either, so no password logs in.
 TEST_F(Logowanie, WithoutTheCipherLibrariesNoPasswordIsLostAndNoLoginGetsThrough)

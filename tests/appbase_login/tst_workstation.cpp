@@ -89,10 +89,10 @@ TEST_F(Stanowisko, AnAdministratorRegistersThroughTheFormAndMayCancel)
     // A form closed without saving.
     TAppMapa propozycja;
     AppIF->Edits.InsOvr(IDX("MI_KMP"),
-                        [&](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *) {
+                        [&](int, bool edycja, const QString &id, TAppMapa *, TAppMapa *wartosci, QWidget *) {
                             EXPECT_FALSE(edycja);
                             EXPECT_EQ(id, QStringLiteral("0"));
-                            propozycja = *params;
+                            propozycja = *wartosci;
                             return 0;
                         });
     komunikaty.clear();
@@ -105,10 +105,10 @@ TEST_F(Stanowisko, AnAdministratorRegistersThroughTheFormAndMayCancel)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY")).toInt(), wierszy);
 
     // The form saves a production workstation: it is found under both keys on the next start.
-    AppIF->Edits.InsOvr(IDX("MI_KMP"), [](int, bool, const QString &, TAppMapa *params, TAppMapa *, QWidget *) {
+    AppIF->Edits.InsOvr(IDX("MI_KMP"), [](int, bool, const QString &, TAppMapa *, TAppMapa *wartosci, QWidget *) {
         const int id = value(QStringLiteral("SELECT NEXT VALUE FOR G_KMP_ID FROM RDB$DATABASE")).toInt();
         exec(QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD, TYP_STANOWISKA) VALUES (?, ?, 2)"),
-             {id, (*params)[QStringLiteral("KOD")]});
+             {id, (*wartosci)[QStringLiteral("KOD")]});
         return id;
     });
     komunikaty.clear();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The walks through the program on a fresh base folder: the first start makes the database and its
-// administrator, the login window is answered by key input and the workstation is registered (the
-// configuration module's form is not built: a function here stands in for it). A walk then acts in
+// administrator, the login window is answered by key input and the workstation is registered in the
+// configuration module's workstation editor with the proposed code and name. A walk then acts in
 // the main window once it shows, and a guard ends a walk that stops somewhere.
 
 #include "StartDriver.h"
@@ -20,25 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace spacer {
-
-// The workstation form of the configuration module, as its user fills it in: the proposed row with
-// a new key.
-inline int zarejestrujStanowisko(int indeks, bool, const QString &, TAppMapa *propozycja, TAppMapa *, QWidget *)
-{
-    TvynTable *komputery = AppIF->Tables.Val(indeks);
-    QString id;
-    AppIF->Tables.Val(AppIF->IConst(QStringLiteral("MI_KNF")))
-        ->SelectFieldPk(id, QStringLiteral(" GEN_ID( G_KMP_ID, 1 ) "), QStringLiteral("1"));
-    TAppMapa wiersz = *propozycja;
-    wiersz.insert({{QStringLiteral("ID"), id},
-                   {QStringLiteral("AUTOODSWIEZANIE"), QStringLiteral("0")},
-                   {QStringLiteral("PORT_NAME"), QStringLiteral("COM1")},
-                   {QStringLiteral("BAUD_RATE"), QStringLiteral("R_9600")},
-                   {QStringLiteral("UZT_ID"), QStringLiteral("0")},
-                   {QStringLiteral("TYP_STANOWISKA"), QStringLiteral("0")}});
-    QString kolumna;
-    return komputery->Insert(&wiersz, kolumna, true, true) == 1 ? id.toInt() : 0;
-}
 
 // A fresh base folder for the program, set in the environment while the object lives.
 class Dom
@@ -59,12 +40,12 @@ private:
 // the workstation registered, the login typed.
 inline std::unique_ptr<StartDriver> pierwszyStart(const QString &haslo)
 {
-    return std::make_unique<StartDriver>(QStringList{QStringLiteral("btTak"), QStringLiteral("btUtworz"),
-                                                     QStringLiteral("btZatwierdz"), QStringLiteral("btOk")},
+    return std::make_unique<StartDriver>(QStringList{QStringLiteral("btTak"), QStringLiteral("btZatwierdz"),
+                                                     QStringLiteral("btUtworz"), QStringLiteral("btZatwierdz"),
+                                                     QStringLiteral("btOk"), QStringLiteral("btZatwierdz")},
                                          [haslo](QDialog *d) {
-                                             if (d->objectName() == u"frKmn") {
-                                                 AppIF->Edits.InsOvr(AppIF->IConst(QStringLiteral("MI_KMP")),
-                                                                     &zarejestrujStanowisko);
+                                             if (auto *e = d->findChild<QWidget *>(QStringLiteral("edPass"))) {
+                                                 e->findChild<QLineEdit *>()->setText(haslo);
                                                  return;
                                              }
                                              if (d->objectName() == u"frLgw") {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A walk through the program on a fresh base folder: the first start makes the database and its
-// administrator, the login window is answered by key input, the workstation is registered (the
-// configuration module's form is not built: a function of this test stands in for it), the main
-// window shows, a click on a navigation item opens its list in a tab of "MAIN" captioned by the
-// list's title: the currency list of the dictionaries plug-in.
+// A walk through the program on a fresh base folder: the first start confirms the database dialog
+// and makes the database and its administrator, the login window is answered by key input, the
+// workstation is registered in its editor as proposed, the main window shows, a click on a
+// navigation item opens its list in a tab of "MAIN" captioned by the list's title: the currency
+// list of the dictionaries plug-in.
 #include "SpacerSupport.h"
 #include "uAppData.h"
 #include "uAppInterface.h"

@@ -49,7 +49,7 @@ TEST(Start, AnulowaneLogowanieKonczyZKodemZero)
     ASSERT_EQ(kierowca.okna().size(), 2) << qPrintable(kierowca.okna().join(u'\n'));
     EXPECT_TRUE(kierowca.okna().front().startsWith(QStringLiteral("TfrKmn: ")));
     EXPECT_TRUE(kierowca.okna().front().contains(QStringLiteral("nie skonfigurowano jeszcze połączenia")));
-    EXPECT_TRUE(kierowca.okna().back().startsWith(QStringLiteral("TfrBazaNowa: ")));
+    EXPECT_TRUE(kierowca.okna().back().startsWith(QStringLiteral("TfrBazaDlg: ")));
     EXPECT_EQ(komunikaty.count(), 0) << qPrintable(komunikaty.texts().join(u'\n'));
 
     EXPECT_EQ(IF->Knf(QStringLiteral("PROGRAM_NAME")).toString(), QStringLiteral("TARVO"));

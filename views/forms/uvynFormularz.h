@@ -15,11 +15,13 @@
 #include <span>
 
 class QWidget;
+class TvynDbControl2;
 class TxfrEdycja;
 
 namespace vyn::widgets {
 class CalcEdit;
 class CheckBoxEdit;
+class RadioGroupEdit;
 class TextEdit;
 class LayoutGroup;
 class LayoutItem;
@@ -64,6 +66,33 @@ PKGXVIEWS_EXPORT vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *gr
 
 // The edit form's title, the controls kept at least as wide, so that the title shows whole.
 PKGXVIEWS_EXPORT void TytulFormularza(TxfrEdycja &forma, const QString &tekst);
+
+// A check box named nazwa with its own caption; a radio group of the captions, their indices as values.
+PKGXVIEWS_EXPORT vyn::widgets::CheckBoxEdit *Flaga(const QString &nazwa, const QString &podpis);
+PKGXVIEWS_EXPORT vyn::widgets::RadioGroupEdit *Opcje(const QString &nazwa, std::initializer_list<const char *> podpisy);
+
+// An edit with its button beside it, as one control.
+PKGXVIEWS_EXPORT QWidget *ZPrzyciskiem(QWidget *pole, QWidget *przycisk);
+
+// The folder chooser started at the edit's text; a chosen folder replaces the text, a cancel keeps it.
+PKGXVIEWS_EXPORT void WybierzKatalog(vyn::widgets::TextEdit *pole, QWidget *rodzic);
+
+// One row of a form's binding table: the column, the control's name, its kind, default, maximum
+// length and whether it is enabled when a record is edited. Inny: a kind the form binds itself.
+enum class RodzajPola { Tekst, Flaga, Kalkulator, Opcje, ListaTekstu, Etykieta, Inny };
+struct PoleFormularza
+{
+    const char *kolumna;
+    const char *kontrolka;
+    RodzajPola rodzaj;
+    const char *domyslna;
+    int dlugosc;
+    bool wlaczona;
+};
+
+// The binding of the row's control found under okno by name (a check box through
+// TAppInterface::CheckBoxStd, a list that takes its text); null for Inny or a missing control.
+PKGXVIEWS_EXPORT TvynDbControl2 *WiazaniePola(const QWidget &okno, const PoleFormularza &pole);
 
 // Whether the check box is ticked, and ticking or clearing it (without a change event).
 PKGXVIEWS_EXPORT bool Zaznaczony(const vyn::widgets::CheckBoxEdit *pole);

@@ -5,7 +5,6 @@
 #include "FbAttachment.h"
 #include "FbScript.h"
 #include "FileDialog.h"
-#include "FolderChooser.h"
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
 #include "uvynDbControls2.h"
@@ -46,17 +45,6 @@ w::TextEdit *pole(const char *nazwa, int dlugosc, bool haslo = false)
         e.maxLength = dlugosc;
         e.password = haslo;
     });
-}
-
-// An edit with its button beside it.
-QWidget *zPrzyciskiem(QWidget *pole, QWidget *przycisk)
-{
-    auto *panel = new QWidget;
-    auto *uklad = new QHBoxLayout(panel);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(pole, 1);
-    uklad->addWidget(przycisk);
-    return panel;
 }
 
 w::LayoutGroup *grupa(const char *nazwa, const QString &podpis)
@@ -140,7 +128,7 @@ void TfrBazaDlg::zbudujUklad()
     auto *lokalizacja = grupa("lcgLokalizacja", QStringLiteral("1. LOKALIZACJA BAZY DANYCH I SERWERA FIREBIRD"));
     Pozycja(lokalizacja, QStringLiteral("Lokalnie"), QString(), rbLokalnie)->setCaptionVisible(false);
     Pozycja(lokalizacja, QStringLiteral("Lokalizacja"), QStringLiteral("Pełna ścieżka do pliku bazy lub alias"),
-            zPrzyciskiem(edLokalizacja, btFile));
+            vyn::views::ZPrzyciskiem(edLokalizacja, btFile));
     Pozycja(lokalizacja, QStringLiteral("Zdalnie"), QString(), rbZdalnie)->setCaptionVisible(false);
     Pozycja(lokalizacja, QStringLiteral("IP"), QStringLiteral("Adres IP lub nazwa komputera z bazą danych"), edIP);
     Pozycja(lokalizacja, QStringLiteral("LokalizacjaZdalnie"), QStringLiteral("Pełna ścieżka do pliku bazy lub alias"),
@@ -154,7 +142,7 @@ void TfrBazaDlg::zbudujUklad()
     lcMainGroupControls->addItem(dostep);
     auto *konfiguracja = grupa("lcgKonfiguracja", QStringLiteral("3. LOKALIZACJA PLIKÓW KONFIGURACYJNYCH"));
     Pozycja(konfiguracja, QStringLiteral("Sciezka"), QStringLiteral("Ścieżka do plików konfiguracyjnych"),
-            zPrzyciskiem(edSciezka, btFileCfg));
+            vyn::views::ZPrzyciskiem(edSciezka, btFileCfg));
     lcMainGroupControls->addItem(konfiguracja);
     // The result area stays hidden until the first test.
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lciWynik"), false);
@@ -218,11 +206,7 @@ void TfrBazaDlg::btFileClick()
 
 void TfrBazaDlg::btFileCfgClick()
 {
-    vyn::rtl::FolderRequest r;
-    r.root = edSciezka->text();
-    r.parent = this;
-    if (const QString folder = vyn::rtl::chooseFolder(r); !folder.isEmpty())
-        edSciezka->setText(folder);
+    vyn::views::WybierzKatalog(edSciezka, this);
 }
 
 int TfrBazaDlg::SprawdzPoprawnosc()

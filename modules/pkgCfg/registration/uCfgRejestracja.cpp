@@ -20,8 +20,10 @@
 #include "ufmMainLst.h"
 #include "ufmUztLst.h"
 #include "ufmWscLst.h"
+#include "ufrBazaDlg.h"
 #include "ufrEtkEdc.h"
 #include "ufrFrmEdc.h"
+#include "ufrKmpEdc.h"
 #include "ufrKnfEdc.h"
 #include "ufrKnfZmEdc.h"
 #include "ufrUstEdc.h"
@@ -42,7 +44,7 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
          "TfmKmpLst",
          "TfrKmpEdc",
          "LogKmp",
-         Lista<TfmKmpLst, TxfrLista>() | Logika<LogKmp>() | CzekaReszta()},
+         Lista<TfmKmpLst, TxfrLista>() | Edycja<TfrKmpEdc>() | Logika<LogKmp>()},
         // logins: the logic only, its rows listed by MI_LGW2KMP
         {"MI_LGW", {krLogika}, "", "", "LogLgw", Logika<LogLgw>()},
         // the logins of a workstation
@@ -55,7 +57,7 @@ const std::vector<TWierszRejestracji> &CfgTabelaRejestracji()
          "LogWsc",
          Lista<TfmWscLst, TxfrLista>() | Edycja<TfrWscEdc>() | Logika<LogWsc>()},
         // the database connection dialog of the login
-        {"DI_BAZA", {krDialog}, "TfrBazaDlg", "", "", Czeka},
+        {"DI_BAZA", {krDialog}, "TfrBazaDlg", "", "", Dialog<TfrBazaDlg>()},
         // the company data, saved through the contractors' logic
         {"MI_FRM", {krEdycja}, "", "TfrFrmEdc", "", Edycja<TfrFrmEdc>()},
         // the company configuration

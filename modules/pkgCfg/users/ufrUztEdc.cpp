@@ -50,52 +50,42 @@ const QString kWgStanowiska = QStringLiteral("Według ustawień stanowiska");
 const QString kOpisPola = QStringLiteral("opis...");
 const QString kKasjerzy = QStringLiteral("lcgKasjerzy");
 
-enum class RodzajWiazania { Tekst, Flaga, Id, Opcje, Kalkulator, Drukarka, Nowy };
+using R = vyn::views::RodzajPola;
 
-struct Wiazanie
-{
-    const char *kolumna;
-    const char *kontrolka;
-    RodzajWiazania rodzaj;
-    const char *domyslna;
-    int dlugosc;
-    bool wlaczona;
-};
-
-// The bindings in their order; an id combo's default is its id.
-constexpr Wiazanie kWiazania[] = {
-    {"KOD", "edKod", RodzajWiazania::Tekst, "", 35, true},
-    {"NAZWA", "edNazwa", RodzajWiazania::Tekst, "", 100, true},
-    {"HASLO", "edHaslo", RodzajWiazania::Tekst, "", 32, true},
-    {"QVR_2ANULUJ", "ckQvr_2anuluj", RodzajWiazania::Flaga, "1", 10, true},
-    {"MGZ_DOMYSLNY", "cbMgz_Domyslny", RodzajWiazania::Id, "0", 10, true},
-    {"DKM_SERIA_DOMYSLNA", "edDkm_Seria_Domyslna", RodzajWiazania::Tekst, "", 6, true},
-    {"DEW_OBSLUGA_TERMINU_WAZNOSCI", "ckDew_Obsluga_Terminu_Waznosci", RodzajWiazania::Flaga, "0", 10, true},
-    {"EMAIL", "edEmail", RodzajWiazania::Tekst, "", 200, true},
-    {"FK_RBN", "cbFk_Rbn", RodzajWiazania::Id, "1", 10, true},
-    {"ADMINISTRATOR", "ckAdministrator", RodzajWiazania::Flaga, "0", 10, false},
-    {"VYN", "ckVyn", RodzajWiazania::Flaga, "1", 10, true},
-    {"NIEAKTYWNY", "ckNieaktywny", RodzajWiazania::Flaga, "0", 10, true},
-    {"KASJER", "ckKasjer", RodzajWiazania::Flaga, "0", 10, false},
-    {"WYDRUKI", "rgWydruki", RodzajWiazania::Opcje, "0", 10, true},
-    {"FK_PCZ_MAGAZYNOWY", "cbFk_Pcz_Magazynowy", RodzajWiazania::Id, "0", 10, true},
-    {"FK_PCZ_HANDLOWY", "cbFk_Pcz_Handlowy", RodzajWiazania::Id, "0", 10, true},
-    {"FK_PCZ_ZAMOWIENIE", "cbFk_Pcz_Zamowienie", RodzajWiazania::Id, "0", 10, true},
-    {"NOWY", "ckNowy", RodzajWiazania::Nowy, "1", 10, true},
-    {"AUTOMATYCZNE_TWORZENIE_DOK", "ckAutomatyczne_Tworzenie_Dokumentow", RodzajWiazania::Flaga, "1", 10, true},
-    {"SMTP_SERVER", "edSmtp_Server", RodzajWiazania::Tekst, "", 100, true},
-    {"SMTP_PASSWORD", "edSmtp_Password", RodzajWiazania::Tekst, "", 100, true},
-    {"SMTP_PORT_NUMBER", "edSmtp_Port_Number", RodzajWiazania::Kalkulator, "0", 10, true},
-    {"SMTP_SECURE_CONNECTION", "rgSmtp_Secure_Connection", RodzajWiazania::Opcje, "0", 10, true},
-    {"SMTP_LOGIN", "edSmtp_Login", RodzajWiazania::Tekst, "", 100, true},
-    {"SERWER_LOKALNY", "ckSerwer_Lokalny", RodzajWiazania::Flaga, "1", 10, true},
-    {"UZYTKOWNIK_LOKALNY", "ckUzytkownik_Lokalny", RodzajWiazania::Flaga, "1", 10, true},
-    {"FK_PCZ_PRODUKCYJNY", "cbFk_Pcz_Produkcyjny", RodzajWiazania::Id, "0", 10, true},
-    {"FK_PCZ_TRANSPORTOWY", "cbFk_Pcz_Transportowy", RodzajWiazania::Id, "0", 10, true},
-    {"SPRZEDAZ_BEZ_LISTY_ASORTYMENTU", "ckSprzedaz_Bez_Listy_Asortymentu", RodzajWiazania::Flaga, "1", 10, true},
-    {"PRZYJECIE_BEZ_LISTY_ASORTYMENTU", "ckPrzyjecie_Bez_Listy_Asortymentu", RodzajWiazania::Flaga, "1", 10, true},
-    {"DRUKARKA_DOMYSLNA", "cbDrukarka_Domyslna", RodzajWiazania::Drukarka, "", 100, true},
-    {"POW_MAIL_AWARIE", "ckPow_Mail_Awarie", RodzajWiazania::Flaga, "0", 10, true},
+// The bindings in their order; an id combo (R::Inny, but NOWY) has its id as the default.
+constexpr vyn::views::PoleFormularza kWiazania[] = {
+    {"KOD", "edKod", R::Tekst, "", 35, true},
+    {"NAZWA", "edNazwa", R::Tekst, "", 100, true},
+    {"HASLO", "edHaslo", R::Tekst, "", 32, true},
+    {"QVR_2ANULUJ", "ckQvr_2anuluj", R::Flaga, "1", 10, true},
+    {"MGZ_DOMYSLNY", "cbMgz_Domyslny", R::Inny, "0", 10, true},
+    {"DKM_SERIA_DOMYSLNA", "edDkm_Seria_Domyslna", R::Tekst, "", 6, true},
+    {"DEW_OBSLUGA_TERMINU_WAZNOSCI", "ckDew_Obsluga_Terminu_Waznosci", R::Flaga, "0", 10, true},
+    {"EMAIL", "edEmail", R::Tekst, "", 200, true},
+    {"FK_RBN", "cbFk_Rbn", R::Inny, "1", 10, true},
+    {"ADMINISTRATOR", "ckAdministrator", R::Flaga, "0", 10, false},
+    {"VYN", "ckVyn", R::Flaga, "1", 10, true},
+    {"NIEAKTYWNY", "ckNieaktywny", R::Flaga, "0", 10, true},
+    {"KASJER", "ckKasjer", R::Flaga, "0", 10, false},
+    {"WYDRUKI", "rgWydruki", R::Opcje, "0", 10, true},
+    {"FK_PCZ_MAGAZYNOWY", "cbFk_Pcz_Magazynowy", R::Inny, "0", 10, true},
+    {"FK_PCZ_HANDLOWY", "cbFk_Pcz_Handlowy", R::Inny, "0", 10, true},
+    {"FK_PCZ_ZAMOWIENIE", "cbFk_Pcz_Zamowienie", R::Inny, "0", 10, true},
+    {"NOWY", "ckNowy", R::Inny, "1", 10, true},
+    {"AUTOMATYCZNE_TWORZENIE_DOK", "ckAutomatyczne_Tworzenie_Dokumentow", R::Flaga, "1", 10, true},
+    {"SMTP_SERVER", "edSmtp_Server", R::Tekst, "", 100, true},
+    {"SMTP_PASSWORD", "edSmtp_Password", R::Tekst, "", 100, true},
+    {"SMTP_PORT_NUMBER", "edSmtp_Port_Number", R::Kalkulator, "0", 10, true},
+    {"SMTP_SECURE_CONNECTION", "rgSmtp_Secure_Connection", R::Opcje, "0", 10, true},
+    {"SMTP_LOGIN", "edSmtp_Login", R::Tekst, "", 100, true},
+    {"SERWER_LOKALNY", "ckSerwer_Lokalny", R::Flaga, "1", 10, true},
+    {"UZYTKOWNIK_LOKALNY", "ckUzytkownik_Lokalny", R::Flaga, "1", 10, true},
+    {"FK_PCZ_PRODUKCYJNY", "cbFk_Pcz_Produkcyjny", R::Inny, "0", 10, true},
+    {"FK_PCZ_TRANSPORTOWY", "cbFk_Pcz_Transportowy", R::Inny, "0", 10, true},
+    {"SPRZEDAZ_BEZ_LISTY_ASORTYMENTU", "ckSprzedaz_Bez_Listy_Asortymentu", R::Flaga, "1", 10, true},
+    {"PRZYJECIE_BEZ_LISTY_ASORTYMENTU", "ckPrzyjecie_Bez_Listy_Asortymentu", R::Flaga, "1", 10, true},
+    {"DRUKARKA_DOMYSLNA", "cbDrukarka_Domyslna", R::ListaTekstu, "", 100, true},
+    {"POW_MAIL_AWARIE", "ckPow_Mail_Awarie", R::Flaga, "0", 10, true},
 };
 
 // The display-period combos with their captions.
@@ -125,22 +115,12 @@ ZrodloListy zrodlo(const QString &kontrolka)
 
 w::CheckBoxEdit *flaga(const QString &nazwa, const QString &podpis)
 {
-    return Edytor<w::CheckBoxEdit>(nazwa, w::EditKind::CheckBox,
-                                   [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = podpis; });
+    return vyn::views::Flaga(nazwa, podpis);
 }
 
 w::TextEdit *haslo(const QString &nazwa)
 {
     return Edytor<w::TextEdit>(nazwa, w::EditKind::Text, [](w::EditProperties &e) { e.password = true; });
-}
-
-w::RadioGroupEdit *opcje(const QString &nazwa, std::initializer_list<const char *> podpisy)
-{
-    return Edytor<w::RadioGroupEdit>(nazwa, w::EditKind::RadioGroup, [&](w::EditProperties &e) {
-        int i = 0;
-        for (const char *p : podpisy)
-            e.choices.push_back(w::EditChoice{i++, QString::fromUtf8(p), -1});
-    });
 }
 
 w::LayoutGroup *stronaZakladki(const char *nazwa, const QString &tytul)
@@ -272,7 +252,7 @@ QWidget *TfrUztEdc::zbudujUstawienia()
                                                   [](w::EditProperties &e) { e.fixedList = true; });
     Pozycja(g, QStringLiteral("Drukarka_Domyslna"), QStringLiteral("Drukarka domyślna"), cbDrukarka_Domyslna);
     Pozycja(g, QStringLiteral("Wydruki"), QStringLiteral(" Opcje drukowania "),
-            opcje(QStringLiteral("rgWydruki"), {"Z podglądem wydruku", "Bez podglądu wydruku"}));
+            vyn::views::Opcje(QStringLiteral("rgWydruki"), {"Z podglądem wydruku", "Bez podglądu wydruku"}));
     auto *okresy = new w::LayoutGroup(QStringLiteral("lcgOkresy"), w::LayoutGroup::Vertical);
     okresy->setCaption(QStringLiteral("Domyślny okres wyświetlania dla dokumentów"));
     for (const auto &[nazwa, podpis] : kOkresy)
@@ -338,7 +318,7 @@ QWidget *TfrUztEdc::zbudujPoczte()
     Pozycja(hasloSmtp, QStringLiteral("Smtp_Password"), QStringLiteral("Hasło"), edSmtp_Password);
     bezPodpisu(hasloSmtp, QStringLiteral("ckHasloSmtp"), ckHasloSmtp);
     serwer->addItem(hasloSmtp);
-    auto *bezpieczne = opcje(QStringLiteral("rgSmtp_Secure_Connection"), {"Nie", "SSL", "TLS"});
+    auto *bezpieczne = vyn::views::Opcje(QStringLiteral("rgSmtp_Secure_Connection"), {"Nie", "SSL", "TLS"});
     Pozycja(serwer, QStringLiteral("Smtp_Secure_Connection"), QStringLiteral("Bezpieczne połączenie"), bezpieczne);
     btTest = new QPushButton(QStringLiteral("Test połączenia"));
     btTest->setObjectName(QStringLiteral("btTest"));
@@ -379,21 +359,13 @@ void TfrUztEdc::zbudujUkryte()
 void TfrUztEdc::PrzypiszKontrolki()
 {
     TvynDbControlLinks2 m;
-    for (const Wiazanie &b : kWiazania) {
+    for (const vyn::views::PoleFormularza &b : kWiazania) {
         const QString nazwa = QLatin1String(b.kontrolka);
-        const QString d = QLatin1String(b.domyslna);
-        TvynDbControl2 *c = nullptr;
-        switch (b.rodzaj) {
-        case RodzajWiazania::Tekst: c = new TvynDbControl2(findChild<w::TextEdit *>(nazwa), d, 0); break;
-        case RodzajWiazania::Flaga:
-            c = new TvynDbControl2(findChild<w::CheckBoxEdit *>(nazwa), &TAppInterface::CheckBoxStd, d == u"1");
-            break;
-        case RodzajWiazania::Opcje: c = new TvynDbControl2(findChild<w::RadioGroupEdit *>(nazwa), d.toInt()); break;
-        case RodzajWiazania::Kalkulator: c = new TvynDbControl2(findChild<w::CalcEdit *>(nazwa), d, 0); break;
-        case RodzajWiazania::Drukarka: c = new TvynDbControl2(cbDrukarka_Domyslna, d, true); break;
-        case RodzajWiazania::Nowy: c = new TvynDbQCheckBox2(ckNowy, true); break;
-        case RodzajWiazania::Id: {
-            auto *id = new TvynComboBoxId2(findChild<w::ComboBoxEdit *>(nazwa), d, false);
+        TvynDbControl2 *c = vyn::views::WiazaniePola(*this, b);
+        if (b.rodzaj == R::Inny && nazwa == u"ckNowy") {
+            c = new TvynDbQCheckBox2(ckNowy, true);
+        } else if (b.rodzaj == R::Inny) {
+            auto *id = new TvynComboBoxId2(findChild<w::ComboBoxEdit *>(nazwa), QLatin1String(b.domyslna), false);
             const ZrodloListy z = zrodlo(nazwa);
             if (TvynTable *t = AppIF ? AppIF->Tables.Val(AppIF->IConst(QLatin1String(z.identyfikator))) : nullptr) {
                 QString warunek;
@@ -404,12 +376,9 @@ void TfrUztEdc::PrzypiszKontrolki()
                 id->SetView(t, QLatin1String(z.kolumna), warunek, QLatin1String(z.kolejnosc));
             }
             c = id;
-            break;
         }
-        }
-        m[QLatin1String(b.kolumna)] = {
-            c, b.rodzaj == RodzajWiazania::Tekst && nazwa == u"edKod" ? QStringLiteral("Login") : kOpisPola, b.dlugosc,
-            b.wlaczona};
+        m[QLatin1String(b.kolumna)] = {c, nazwa == u"edKod" ? QStringLiteral("Login") : kOpisPola, b.dlugosc,
+                                       b.wlaczona};
     }
     RejestrujKontrolki(&m);
 }

@@ -11,6 +11,8 @@
 #include "NavBarLinks.h"
 #include "Shell.h"
 #include "uxfmListaBazowa.h"
+#include "uxfrEdycja.h"
+#include "uAppData.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -189,8 +191,8 @@ TEST_F(Polecenia, BezPrzegladarkiPomocMowiDlaczego)
     }
 }
 
-// "Ustawienia globalne" opens the configuration editor of the configuration plug-in, which answers
-// for it now; "Ustawienia stanowiska" still says that its function is not in this program yet.
+// "Ustawienia globalne" opens the configuration editor of the configuration plug-in, "Ustawienia
+// stanowiska" the workstation editor on this computer's row.
 TEST_F(Polecenia, UstawieniaGlobalneOtwierajaEdytorKonfiguracji)
 {
     pokazane();
@@ -208,10 +210,21 @@ TEST_F(Polecenia, UstawieniaGlobalneOtwierajaEdytorKonfiguracji)
     EXPECT_EQ(klasa, QStringLiteral("TfrKnfEdc"));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 
+    // "Ustawienia stanowiska" opens the workstation editor on this computer's row.
+    QString stanowiskoKlasa, kod;
+    odpowiedzi.then([&](QWidget *okno) {
+        stanowiskoKlasa = QLatin1String(okno->metaObject()->className());
+        if (auto *f = qobject_cast<TxfrEdycja *>(okno))
+            kod = f->PkValue;
+        static_cast<QDialog *>(okno)->reject();
+    });
     QAction *stanowisko = okno->Akcja(QStringLiteral("miKmpEdc"));
     ASSERT_NE(stanowisko, nullptr);
     stanowisko->trigger();
-    EXPECT_EQ(komunikaty.texts(), QStringList{kFunkcjaNiedostepna});
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(stanowiskoKlasa, QStringLiteral("TfrKmpEdc"));
+    EXPECT_EQ(kod, AppData->Val(4, QStringLiteral("ID")));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
 }   // namespace

@@ -37,10 +37,7 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_KMP",
-    "DI_BAZA",
-};
+const QSet<QString> kOczekujace = {};
 
 class Cfg : public ::testing::Test
 {
@@ -126,8 +123,9 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     EXPECT_FALSE(AppIF->ListFrames.Exs(kKnf));
     AppIF->Edits.Del(n("MI_MAIN"));
     AppIF->ListWindows.Del(kKnf);
-    // The workstations: logic, list window and frame, the editor still waiting; their login history.
+    // The workstations: logic, list window and frame, the editor; their login history.
     EXPECT_NE(dynamic_cast<LogKmp *>(AppIF->Logs.Val(n("MI_KMP"))), nullptr);
+    EXPECT_TRUE(AppIF->Edits.Exs(n("MI_KMP")));
     EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_KMP")));
     EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_KMP")));
     EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_LGW2KMP")));
@@ -135,8 +133,8 @@ TEST_F(Cfg, ModulLadowanyZFolderuProgramuWypelniaTylkoSwojeWpisy)
     EXPECT_NE(dynamic_cast<LogKzp *>(AppIF->Logs.Val(n("MI_KZP"))), nullptr);
     EXPECT_TRUE(AppIF->ListWindows.Exs(n("MI_KZP")));
     EXPECT_TRUE(AppIF->ListFrames.Exs(n("MI_KZP")));
-    // The waiting rows wrote nothing.
-    EXPECT_FALSE(AppIF->Dialogs.Exs(n("DI_BAZA")));
+    // The database dialog of the login.
+    EXPECT_TRUE(AppIF->Dialogs.Exs(n("DI_BAZA")));
 }
 
 TEST_F(Cfg, FunkcjaZarejestrowanaWczesniejZostaje)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workstations list with its login history tab, the workstations' logic keeping this computer's
-// container up to date, and the walk from the main window's "Stanowiska komputerowe" to an edited
-// row. The editor is stood in for by a recording opener that writes the default printer.
+// container up to date, and the walk from the main window's "Stanowiska komputerowe" through the
+// workstation editor to an edited row. The logic's tests stand in for the editor by a recording
+// opener that writes the default printer; the walk uses the real editor.
 
 #include "CfgTestSupport.h"
 #include "GridControl.h"
@@ -13,10 +14,14 @@
 #include "uLogKmp.h"
 #include "ufmKmpLst.h"
 #include "ufmLgw2KmpLst.h"
+#include "ufrKmpEdc.h"
+#include "DialogExec.h"
+#include "uvynDbControls2.h"
 #include "uvynZakladki.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -46,8 +51,17 @@ EdycjaTestowa &edycja()
     return e;
 }
 
+// The registered editor's opener, put back after the stand-in's tests.
+TEditFormOpener &prawdziwaEdycja()
+{
+    static TEditFormOpener e;
+    return e;
+}
+
 void zarejestrujEdycje()
 {
+    if (!prawdziwaEdycja())
+        prawdziwaEdycja() = AppIF->Edits.Val(kKmp);
     AppIF->Edits.InsOvr(kKmp, [](int, bool edit, const QString &id, TAppMapa *, TAppMapa *, QWidget *) {
         edycja().wywolania << (edit ? QStringLiteral("1/") : QStringLiteral("0/")) + id;
         if (edycja().wynik > 0)
@@ -116,6 +130,7 @@ protected:
         aplikacja();
         zarejestrujEdycje();
     }
+    static void TearDownTestSuite() { AppIF->Edits.InsOvr(kKmp, prawdziwaEdycja()); }
     void SetUp() override
     {
         prawa(QStringLiteral("UPR_ADM_KNF"));
@@ -281,9 +296,22 @@ TEST_F(Kmp, LogikaPrzyjmujeKazdyRekordINieMaKomunikatow)
 TEST(SpacerKmp, OdMenuStanowiskaKomputerowePrzezEdycjeDoZapisanegoWiersza)
 {
     aplikacja();
-    zarejestrujEdycje();
     prawa(QStringLiteral("UPR_ADM_KNF"));
     wierszeStanowisk();
+    // The editor the list opens: its title and row checked, the default printer typed, confirmed.
+    QStringList edytowane;
+    auto poprzedni = vyn::rtl::setDialogExecFunction([&](QDialog &okno) {
+        okno.show();
+        QApplication::processEvents();
+        auto *f = dynamic_cast<TfrKmpEdc *>(&okno);
+        if (!f)
+            return int(QDialog::Rejected);
+        edytowane << f->stxTytul->text() + u'/' + f->edKod->text();
+        zrzut(f, "kmp_spacer_edycja.png");
+        f->Kontrolki->SetValueToControl(QStringLiteral("DRUKARKA_DOMYSLNA"), QStringLiteral("Laser-2"));
+        f->btZatwierdzClick();
+        return f->result();
+    });
     const TAppMapa kontener = AppData->Stanowisko();
     AppData->Stanowisko() = {{QStringLiteral("ID"), QString::number(kTen)}};
     MessageRecorder komunikaty;
@@ -301,15 +329,15 @@ TEST(SpacerKmp, OdMenuStanowiskaKomputerowePrzezEdycjeDoZapisanegoWiersza)
         ASSERT_NE(lista, nullptr);
         lista->Refresh(kTen);
         ASSERT_EQ(lista->BiezaceId(), kTen);
-        edycja() = {1, QStringLiteral("Laser-2"), {}};
         lista->EditRecord();
-        EXPECT_EQ(edycja().wywolania, QStringList{QStringLiteral("1/9101")});
+        EXPECT_EQ(edytowane, QStringList{QStringLiteral(" · EDYCJA STANOWISKA KOMPUTEROWEGO · /TEN")});
         EXPECT_EQ(wartosc(QStringLiteral("SELECT DRUKARKA_DOMYSLNA FROM KOMPUTERY WHERE ID = 9101")),
                   QStringLiteral("Laser-2"));
         EXPECT_EQ(AppData->Stanowisko()[QStringLiteral("DRUKARKA_DOMYSLNA")], QStringLiteral("Laser-2"));
         EXPECT_EQ(lista->BiezaceId(), kTen);
         zrzut(&okno, "kmp_spacer_lista.png");
     }
+    vyn::rtl::setDialogExecFunction(std::move(poprzedni));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
     AppData->Stanowisko() = kontener;
     usunWiersze();
