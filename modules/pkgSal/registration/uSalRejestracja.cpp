@@ -11,8 +11,13 @@
 #include "ufrDewFakPrn.h"
 #include "ufrDewFzaPrn.h"
 #include "ufrKsjEdc.h"
+#include "ufmAbn2KntLst.h"
+#include "ufmAbnLst.h"
+#include "ufmDewAbnLst.h"
+#include "ufrAbnEdc.h"
 #include "uLogAbn.h"
 #include "uLogAbn2knt.h"
+#include "uLogDewAbn.h"
 #include "uLogKsj.h"
 #include "uLogKvt.h"
 #include "ufrDvtRejPrn.h"
@@ -59,18 +64,23 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmAbnLst",
          "TfrAbnEdc",
          "LogAbn",
-         Logika<LogAbn>() | CzekaReszta()},
+         Lista<TfmAbnLst, TxfrLista>() | Edycja<TfrAbnEdc>() | Logika<LogAbn>()},
         // subscribers of a subscription
         {"MI_ABN2KNT",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmAbn2KntLst",
          "TfrAbn2KntEdc",
          "LogAbn2knt",
-         Logika<LogAbn2knt>() | CzekaReszta()},
+         Lista<TfmAbn2KntLst, TxfrLista>() | Logika<LogAbn2knt>() | CzekaReszta()},
         // subscription periods
         {"MI_OKR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOkrLst", "TfrOkrEdc", "LogOkr", Czeka},
         // documents issued for a subscription
-        {"MI_DEWABN", {krOkno, krAkcja, krRamka, krLogika}, "TfmDewAbnLst", "", "LogDewAbn", Czeka},
+        {"MI_DEWABN",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmDewAbnLst",
+         "",
+         "LogDewAbn",
+         Lista<TfmDewAbnLst, TxfrLista>() | Logika<LogDewAbn>()},
         // complaint reports
         {"MI_RZG", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzgLst", "TfrRzgEdc", "LogRzg", Czeka},
         // service receipts

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufmAbnLst.h"
+
+#include "GridTableView.h"
+#include "Identifiers.h"
+#include "uAppInterface.h"
+#include "uLog.h"
+#include "uLogCommon.h"
+#include "uSalListy.h"
+#include "uvynZakladki.h"
+#include "uxfmKolumny.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *abnStrona(QTabWidget *pc, const char *nazwa, const QString &tytul)
+{
+    auto *s = new QWidget(pc);
+    s->setObjectName(QLatin1String(nazwa));
+    (new QVBoxLayout(s))->setContentsMargins(0, 0, 0, 0);
+    pc->addTab(s, tytul);
+    return s;
+}
+
+}   // namespace
+
+TfmAbnLst::TfmAbnLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TxfmLista(logIndex, sqlIndex, params, owner)
+{
+    zbuduj();
+}
+
+TfmAbnLst::TfmAbnLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TxfmLista(std::move(params), std::move(objects), owner)
+{
+    zbuduj();
+}
+
+TfmAbnLst::~TfmAbnLst() = default;
+
+void TfmAbnLst::zbuduj()
+{
+    setObjectName(QStringLiteral("fmAbnLst"));
+    DodajKolumny(*this,
+                 {{"ID", 20, false, false},
+                  {"KOD_ABONAMENTU", 110},
+                  {"NAZWA_ABONAMENTU", 200},
+                  {"SYGNATURA", 70},
+                  {"KOD_USLUGI", 100},
+                  {"NAZWA_USLUGI", 180},
+                  {"CZESTOTLIWOSC", 150},
+                  {"ILOSC_OKRESOW", 80},
+                  {"SPOZOB_ZAPLATY", 100},
+                  {"TERMIN_ZAPLATY", 80},
+                  {"UWAGI", 200}});
+    StopkaListy(*tvMain, "KOD_ABONAMENTU");
+    sbDokumentyDlaAbonamentu = PrzyciskTekstowyNaPoczatku(*this, "sbDokumentyDlaAbonamentu", "Wystaw dokumenty",
+                                                          "Wystaw dokumenty dla abonamentu");
+    connect(sbDokumentyDlaAbonamentu, &QToolButton::clicked, this, [this] { sbDokumentyDlaAbonamentuClick(); });
+    tsKnt = abnStrona(pcDetails, "tsKnt", QStringLiteral("Kontrahenci"));
+    tsDkm = abnStrona(pcDetails, "tsDkm", QStringLiteral("Dokumenty"));
+    pcDetails->setCurrentWidget(tsKnt);
+}
+
+void TfmAbnLst::AfterCreate()
+{
+    sal::UzupelnijKlucze(*this, {{"_@TITLE", QStringLiteral(" · ABONAMENTY · ")}});
+    TxfmLista::AfterCreate();
+}
+
+void TfmAbnLst::RamkiZalezne()
+{
+    if (!Zakladki)
+        Zakladki = std::make_unique<TvynZakladki>(pcDetails);
+    if (!AppIF)
+        return;
+    const struct
+    {
+        QWidget *strona;
+        const char *ramka;
+        const char *tytul;
+    } zakladki[] = {{tsKnt, "MI_ABN2KNT", " · KONTRAHENCI · "}, {tsDkm, "MI_DEWABN", " · WYSTAWIONE DOKUMENTY · "}};
+    for (const auto &z : zakladki) {
+        const int n = AppIF->IConst(QLatin1String(z.ramka));
+        const TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ABN")},
+                                 {QStringLiteral("_@TITLE"), QString::fromUtf8(z.tytul)}};
+        Zakladki->RejestrujRamke(dsMain.get(), n, n, n, parametry, z.strona,
+                                 LogCommon::GetTabIndex(pcDetails, z.strona), QStringLiteral("ID"));
+    }
+}
+
+void TfmAbnLst::sbDokumentyDlaAbonamentuClick()
+{
+    const int id = BiezaceId();
+    if (id < 1)
+        return;
+    TAppMapa parametry;
+    TAppMapa wynik;
+    if (TLog::OperacjaObiektu(IDX("MI_ABN"), 0, &parametry, this, id, &wynik) > 0)
+        Refresh(id);
+}
