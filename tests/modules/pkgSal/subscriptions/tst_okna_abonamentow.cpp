@@ -327,10 +327,6 @@ TEST_F(OknaAbonamentow, TheListIssuesTheCurrentSubscriptionsDocumentsAndShowsThe
     ASSERT_NE(dokumenty, nullptr);
     EXPECT_EQ(parametr(*dokumenty, QStringLiteral("_@TITLE")), QStringLiteral(" · WYSTAWIONE DOKUMENTY · "));
     EXPECT_EQ(klucze(*dokumenty).size(), 4);
-    zrzut(lista.get(), "abonamenty_dokumenty.png");
-    lista->pcDetails->setCurrentIndex(0);
-    lista->Zakladki->Odswiez(0);
-    zrzut(lista.get(), "abonamenty_kontrahenci.png");
 
     // Run again: nothing is due, the message says so and the documents stay.
     komunikaty.clear();
@@ -344,6 +340,14 @@ TEST_F(OknaAbonamentow, TheListIssuesTheCurrentSubscriptionsDocumentsAndShowsThe
     ASSERT_EQ(lista->BiezaceId(), inny);
     lista->Zakladki->Odswiez(1);
     EXPECT_TRUE(klucze(*dokumenty).isEmpty());
+    // The pictures last: showing the list runs the event loop.
+    lista->Refresh(abn);
+    lista->pcDetails->setCurrentIndex(1);
+    lista->Zakladki->Odswiez(1);
+    zrzut(lista.get(), "abonamenty_dokumenty.png");
+    lista->pcDetails->setCurrentIndex(0);
+    lista->Zakladki->Odswiez(0);
+    zrzut(lista.get(), "abonamenty_kontrahenci.png");
 }
 
 TEST_F(OknaAbonamentow, IssuedDocumentsGoToTheDocumentLogic)
