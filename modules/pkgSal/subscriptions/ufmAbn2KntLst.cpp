@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmAbn2KntLst.h"
 
+#include "GridControl.h"
 #include "GridTableView.h"
 #include "uxfmKolumny.h"
 
@@ -22,6 +23,7 @@ TfmAbn2KntLst::TfmAbn2KntLst(TvynMap<QString> params, TvynMap<QObject *> objects
 void TfmAbn2KntLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmAbn2KntLst"));
+    cxgrMain->show();
     DodajKolumny(*this,
                  {{"ID", 20, false, false},
                   {"KOD", 100},
@@ -53,6 +55,7 @@ void TfmAbn2KntLst::zbuduj()
                   {"CENA_ZRODLO", 200},
                   {"ILOSC", 80},
                   {"RABAT", 80, false}});
+    ZastosujEdytory(*this, {});
     sbKlonuj->hide();
     miKlonujRekord->setVisible(false);
 }

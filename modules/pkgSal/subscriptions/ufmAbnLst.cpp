@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmAbnLst.h"
 
+#include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
@@ -44,6 +45,7 @@ TfmAbnLst::~TfmAbnLst() = default;
 void TfmAbnLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmAbnLst"));
+    cxgrMain->show();
     DodajKolumny(*this,
                  {{"ID", 20, false, false},
                   {"KOD_ABONAMENTU", 110},

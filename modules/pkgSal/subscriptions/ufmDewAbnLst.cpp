@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmDewAbnLst.h"
 
+#include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
@@ -35,6 +36,7 @@ TfmDewAbnLst::TfmDewAbnLst(TvynMap<QString> params, TvynMap<QObject *> objects, 
 void TfmDewAbnLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmDewAbnLst"));
+    cxgrMain->show();
     DodajKolumny(*this,
                  {{"ID", 20, false, false},
                   {"DATA_WYSTAWIENIA", 90},
@@ -46,6 +48,7 @@ void TfmDewAbnLst::zbuduj()
                   {"WARTOSC_NETTO", 100, true, true, "cxerKwota"},
                   {"WARTOSC_BRUTTO", 100, true, true, "cxerKwota"},
                   {"WARTOSC_CENY_ZAKUPU", 100, true, true, "cxerKwota"}});
+    ZastosujEdytory(*this, {});
     for (QToolButton *b : {sbDodaj, sbKlonuj})
         b->hide();
     for (QAction *a : {miDodajRekord, miKlonujRekord})

@@ -321,6 +321,11 @@ TEST_F(OknaAbonamentow, TheListIssuesTheCurrentSubscriptionsDocumentsAndShowsThe
                          .arg(pierwszy)
                          .arg(drugi)),
               4);
+    // The buyer's name is on each document's header.
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_DEW_ABN WHERE FK_ABN = %1 AND KNT_NAZWA = 'Odbiorca ' || "
+                                    "FK_KNT")
+                         .arg(abn)),
+              4);
     lista->pcDetails->setCurrentIndex(1);
     lista->Zakladki->Odswiez(1);
     auto *dokumenty = dynamic_cast<TfmDewAbnLst *>(lista->Zakladki->Lista(1));
