@@ -39,10 +39,11 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/subscriptions/uLogAbn.cpp ${PKGSAL_DIR}/subscriptions/uLogAbn.h
     # the subscribers' logic: one contractor once per subscription, several added at once
     ${PKGSAL_DIR}/subscriptions/uLogAbn2knt.cpp ${PKGSAL_DIR}/subscriptions/uLogAbn2knt.h
-    # the subscriptions' windows: the list with its subscribers and issued documents, the editor
+    # the subscriptions' windows: the list with its subscribers and issued documents, the editors
     ${PKGSAL_DIR}/subscriptions/ufmAbnLst.cpp ${PKGSAL_DIR}/subscriptions/ufmAbnLst.h
     ${PKGSAL_DIR}/subscriptions/ufrAbnEdc.cpp ${PKGSAL_DIR}/subscriptions/ufrAbnEdc.h
     ${PKGSAL_DIR}/subscriptions/ufmAbn2KntLst.cpp ${PKGSAL_DIR}/subscriptions/ufmAbn2KntLst.h
+    ${PKGSAL_DIR}/subscriptions/ufrAbn2KntEdc.cpp ${PKGSAL_DIR}/subscriptions/ufrAbn2KntEdc.h
     ${PKGSAL_DIR}/subscriptions/ufmDewAbnLst.cpp ${PKGSAL_DIR}/subscriptions/ufmDewAbnLst.h
     ${PKGSAL_DIR}/subscriptions/uLogDewAbn.cpp ${PKGSAL_DIR}/subscriptions/uLogDewAbn.h
     # the sold batches

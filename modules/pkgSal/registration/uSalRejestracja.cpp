@@ -14,6 +14,7 @@
 #include "ufmAbn2KntLst.h"
 #include "ufmAbnLst.h"
 #include "ufmDewAbnLst.h"
+#include "ufrAbn2KntEdc.h"
 #include "ufrAbnEdc.h"
 #include "uLogAbn.h"
 #include "uLogAbn2knt.h"
@@ -71,7 +72,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmAbn2KntLst",
          "TfrAbn2KntEdc",
          "LogAbn2knt",
-         Lista<TfmAbn2KntLst, TxfrLista>() | Logika<LogAbn2knt>() | CzekaReszta()},
+         Lista<TfmAbn2KntLst, TxfrLista>() | Edycja<TfrAbn2KntEdc>() | Logika<LogAbn2knt>()},
         // subscription periods
         {"MI_OKR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOkrLst", "TfrOkrEdc", "LogOkr", Czeka},
         // documents issued for a subscription

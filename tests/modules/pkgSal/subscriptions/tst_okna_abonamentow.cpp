@@ -7,14 +7,17 @@
 
 #include "DialogAnswers.h"
 #include "EditorTypes.h"
+#include "LayoutGroup.h"
 #include "SalTestSupport.h"
 #include "ufmAbn2KntLst.h"
 #include "ufmAbnLst.h"
 #include "ufmDewAbnLst.h"
+#include "ufrAbn2KntEdc.h"
 #include "ufrAbnEdc.h"
 #include "uvynZakladki.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -421,6 +424,167 @@ TEST_F(OknaAbonamentow, IssuedDocumentsGoToTheDocumentLogic)
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_EQ(lista->UsunRekord(dew, &parametry), 1) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(logikaDokumentow.usuniecia, QStringList{QString::number(dew)});
+}
+
+
+// The contractor list in choose mode answered with the first key; several keys also left as a
+// multi-selection leaves them.
+struct WyborKontrahentow
+{
+    explicit WyborKontrahentow(QList<int> klucze)
+        : zastepca(AppIF->ListWindows, AppIF->IConst(QStringLiteral("MI_KNT")),
+                   [klucze](bool wybierz, int, int, TAppMapa *p, QWidget *) {
+                       if (!wybierz || klucze.isEmpty())
+                           return 0;
+                       if (klucze.size() > 1 && p) {
+                           QStringList t;
+                           for (const int k : klucze)
+                               t << QString::number(k);
+                           (*p)[QStringLiteral("_@PK_LIST")] = t.join(u',');
+                           (*p)[QStringLiteral("_@MULTISELECT")] = QStringLiteral("1");
+                       }
+                       return klucze.front();
+                   })
+    {}
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> zastepca;
+};
+
+int kontrahent()
+{
+    const int knt = klucz("G_KNT_ID");
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, FK_CNN) VALUES (%1, 'OE%1', 'Edycja %1', 1)")
+                .arg(knt));
+    return knt;
+}
+
+QString daty(int abn, int knt)
+{
+    return wartoscZBazy(
+               QStringLiteral("SELECT CAST(DATA_OD AS VARCHAR(10)) || '|' || CAST(DATA_DO AS VARCHAR(10)) FROM "
+                              "ABN_2_KNT WHERE FK_ABN = %1 AND FK_KNT = %2")
+                   .arg(abn)
+                   .arg(knt))
+        .toString();
+}
+
+TEST_F(OknaAbonamentow, ANewSubscriberEndsAfterTheSubscriptionsPeriods)
+{
+    const struct
+    {
+        const char *opis;
+        int okres;
+        int okresow;
+        QDate dzis;
+        const char *koniec;
+    } przypadki[] = {
+        {"monthly 12 from 31 January", 1, 12, QDate(2013, 1, 31), "2014-01-31"},
+        {"quarterly 1 from 30 November", 2, 1, QDate(2013, 11, 30), "2014-02-28"},
+        {"weekly 3", 0, 3, QDate(2013, 5, 10), "2013-05-31"},
+        {"a kind outside 0-3", 5, 4, QDate(2013, 5, 10), "2013-05-10"},
+    };
+    TLog *abonenci = AppIF->Logs.Val(IDX("MI_ABN2KNT"));
+    ASSERT_NE(abonenci, nullptr);
+    DialogAnswers odpowiedzi;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        AppData->Data = QDateTime(p.dzis, QTime(10, 0));
+        const int abn = abonament(p.okres, 1);
+        wykonaj(QStringLiteral("UPDATE ABONAMENTY SET ILOSC_OKRESOW = %1 WHERE ID = %2").arg(p.okresow).arg(abn));
+        const int knt = kontrahent();
+        WyborKontrahentow wybor({knt});
+        odpowiedzi.then([&](QWidget *okno) {
+            auto *f = qobject_cast<TfrAbn2KntEdc *>(okno);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" · NOWY ... · "));
+            EXPECT_EQ(f->Kontrahent()->GetId(), knt);
+            EXPECT_EQ(f->Abonament()->GetId(), abn);
+            EXPECT_FALSE(f->lciAbn->isEnabled());
+            EXPECT_TRUE(f->lcKnt->isVisibleTo(f));
+            EXPECT_EQ(f->dtDataOd->value().toDate(), p.dzis);
+            EXPECT_EQ(f->dtDataDo->value().toDate(), QDate::fromString(QLatin1String(p.koniec), Qt::ISODate));
+            if (p.okres == 1)
+                zrzut(f, "abonent_nowy.png");
+            f->btZatwierdz->click();
+        });
+        TAppMapa params;
+        TAppMapa wartosci{{QStringLiteral("FK_ABN"), QString::number(abn)}};
+        EXPECT_GT(abonenci->Dodaj(&params, &wartosci, host.get()), 0) << komunikaty.texts().join(u'|').toStdString();
+        EXPECT_EQ(daty(abn, knt), p.dzis.toString(Qt::ISODate) + u'|' + QLatin1String(p.koniec));
+    }
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+}
+
+TEST_F(OknaAbonamentow, SeveralContractorsAreSavedWithOneSettingAndAnExistingOneKeepsItsParties)
+{
+    TLog *abonenci = AppIF->Logs.Val(IDX("MI_ABN2KNT"));
+    const int abn = abonament(1, 5);
+    wykonaj(QStringLiteral("UPDATE ABONAMENTY SET ILOSC_OKRESOW = 2 WHERE ID = %1").arg(abn));
+    const QList<int> wybrani{kontrahent(), kontrahent()};
+    WyborKontrahentow wybor(wybrani);
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrAbn2KntEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->lcKnt->isVisibleTo(f));
+        EXPECT_FALSE(f->lciAbn->isEnabled());
+        zrzut(f, "abonenci_wielu.png");
+        f->btZatwierdz->click();
+    });
+    TAppMapa params;
+    TAppMapa wartosci{{QStringLiteral("FK_ABN"), QString::number(abn)}};
+    EXPECT_GT(abonenci->Dodaj(&params, &wartosci, host.get()), 0) << komunikaty.texts().join(u'|').toStdString();
+    for (const int knt : wybrani)
+        EXPECT_EQ(daty(abn, knt), QStringLiteral("2013-05-10|2013-07-10")) << knt;
+
+    // Edited: the parties fixed, the end date as stored; a gross list, then a net one, then back to the
+    // contractor's list: saved without a list or an own price.
+    const int brutto = klucz("G_CNN_ID");
+    wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, FK_WLT, KOD, BRUTTO) VALUES (%1, 2, 'OEB%1', 1)").arg(brutto));
+    const int netto = klucz("G_CNN_ID");
+    wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, FK_WLT, KOD, BRUTTO) VALUES (%1, 1, 'OEN%1', 0)").arg(netto));
+    const int a2k = liczba(
+        QStringLiteral("SELECT ID FROM ABN_2_KNT WHERE FK_ABN = %1 AND FK_KNT = %2").arg(abn).arg(wybrani.front()));
+    wykonaj(QStringLiteral("UPDATE ABN_2_KNT SET DATA_DO = '2013-12-31' WHERE ID = %1").arg(a2k));
+    const QString eur = wartoscZBazy(QStringLiteral("SELECT KOD FROM WALUTY WHERE ID = 2")).toString();
+    const QString pln = wartoscZBazy(QStringLiteral("SELECT KOD FROM WALUTY WHERE ID = 1")).toString();
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrAbn2KntEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" · EDYCJA · "));
+        EXPECT_FALSE(f->cbFkKnt->isEnabled());
+        EXPECT_FALSE(f->cbFkAbn->isEnabled());
+        EXPECT_EQ(f->dtDataDo->value().toDate(), QDate(2013, 12, 31));
+        EXPECT_FALSE(f->lcgCenaWlasna->isEnabled());
+        f->rgCena->changeValue(1);
+        EXPECT_TRUE(f->lcgCenaWlasna->isEnabled());
+        QComboBox *cenniki = lista(f->cbCenniki);
+        cenniki->setCurrentIndex(cenniki->findText(QStringLiteral("OEB%1").arg(brutto)));
+        EXPECT_EQ(f->Cennik()->GetId(), brutto);
+        EXPECT_EQ(f->laCena->text(), QStringLiteral(" brutto"));
+        EXPECT_EQ(f->laWaluta->text(), eur);
+        EXPECT_EQ(f->laJm->text(), QStringLiteral("/ ") + dane().jm);
+        cenniki->setCurrentIndex(cenniki->findText(QStringLiteral("OEN%1").arg(netto)));
+        EXPECT_EQ(f->laCena->text(), QStringLiteral(" netto"));
+        EXPECT_EQ(f->laWaluta->text(), pln);
+        f->edCenaWlasna->changeValue(12.5);
+        zrzut(f, "abonent_edycja.png");
+        f->rgCena->changeValue(0);
+        EXPECT_FALSE(f->lcgCenaWlasna->isEnabled());
+        EXPECT_EQ(f->Cennik()->GetId(), 0);
+        f->btZatwierdz->click();
+    });
+    TAppMapa p2;
+    TAppMapa w2;
+    EXPECT_GT(abonenci->Edytuj(a2k, &p2, &w2, host.get()), 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT CENA || '|' || COALESCE(FK_CNN, 0) || '|' || CAST(CENA_WLASNA AS "
+                                          "INTEGER) || '|' || FK_KNT || '|' || CAST(DATA_DO AS VARCHAR(10)) FROM "
+                                          "ABN_2_KNT WHERE ID = %1")
+                               .arg(a2k))
+                  .toString(),
+              QStringLiteral("0|0|0|%1|2013-12-31").arg(wybrani.front()));
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
 }
 
 }   // namespace okna_abonamentow_test

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A walk from the main window's item "Abonamenty" of the sales group: the subscription list in a tab,
 // a subscription added through the list's "Dodaj" and its editor (the service chosen from the product
-// list), the list on the saved row read back; its subscribers on "Kontrahenci", then "Wystaw
-// dokumenty" and the issued documents on "Dokumenty". Pictures of the window go to TARVO_SCREENSHOTS.
+// list), the list on the saved row read back; two subscribers added at once through the
+// "Kontrahenci" tab's "Dodaj" and the subscriber editor, then "Wystaw dokumenty" and the issued
+// documents on "Dokumenty". Pictures of the window go to TARVO_SCREENSHOTS.
 
 #include "DialogAnswers.h"
 #include "MessageRecorder.h"
 #include "OknoGlowneTestSupport.h"
 #include "SalTestSupport.h"
 #include "ufmAbnLst.h"
+#include "ufrAbn2KntEdc.h"
 #include "ufrAbnEdc.h"
+#include "uxfmListaZalezna.h"
 #include "uvynDbControls2.h"
 #include "uvynZakladki.h"
 
@@ -61,6 +64,7 @@ TEST(SpacerAbonamentow, OdMenuPrzezDodanieIWystawienieDoDokumentow)
         f->edFk_PrdClick();
         qobject_cast<QComboBox *>(f->cbOkresSzczegoly->inputWidget())->setCurrentIndex(9);
         f->meUwagi->setText(QStringLiteral("Za %M %R"));
+        f->ceOkres->changeValue(4);
         zrzut(f, "spacer_abonament_nowy.png");
         f->btZatwierdz->click();
     });
@@ -69,28 +73,49 @@ TEST(SpacerAbonamentow, OdMenuPrzezDodanieIWystawienieDoDokumentow)
     const int abn = liczba(QStringLiteral("SELECT ID FROM ABONAMENTY WHERE KOD = 'SERWIS-SPACER'"));
     ASSERT_GT(abn, 0) << komunikaty.texts().join(u'\n').toStdString();
     ASSERT_EQ(lista->BiezaceId(), abn);
-    EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT NAZWA || '|' || OKRES || '|' || OKRES_SZCZEGOLY || '|' || UWAGI FROM "
-                                          "ABONAMENTY WHERE ID = %1")
-                               .arg(abn))
-                  .toString(),
-              QStringLiteral("Opieka serwisowa|1|10|Za %M %R"));
+    EXPECT_EQ(
+        wartoscZBazy(QStringLiteral("SELECT NAZWA || '|' || OKRES || '|' || OKRES_SZCZEGOLY || '|' || UWAGI || '|' "
+                                    "|| ILOSC_OKRESOW FROM ABONAMENTY WHERE ID = %1")
+                         .arg(abn))
+            .toString(),
+        QStringLiteral("Opieka serwisowa|1|10|Za %M %R|4"));
 
-    // Two subscribers through the end of the year.
-    for (int i = 0; i < 2; ++i) {
-        const int knt = klucz("G_KNT_ID");
-        wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, FK_CNN) VALUES (%1, 'SPW%1', 'Klient %1', 1)")
-                    .arg(knt));
-        wykonaj(QStringLiteral("INSERT INTO ABN_2_KNT (ID, FK_ABN, FK_KNT, DATA_OD, DATA_DO) VALUES (NEXT VALUE FOR "
-                               "G_ABN2KNT_ID, %1, %2, '2013-09-01', '2013-12-31')")
-                    .arg(abn)
-                    .arg(knt));
-    }
     if (!lista->Zakladki)
         lista->RamkiZalezne();
     ASSERT_NE(lista->Zakladki, nullptr);
     lista->Zakladki->Odswiez(0);
-    ASSERT_NE(lista->Zakladki->Lista(0), nullptr);
-    EXPECT_EQ(klucze(*lista->Zakladki->Lista(0)).size(), 2);
+    TxfmListaZalezna *abonenci = lista->Zakladki->Lista(0);
+    ASSERT_NE(abonenci, nullptr);
+
+    // The tab's "Dodaj": two contractors chosen at once, one editor, a row for each.
+    QList<int> wybrani;
+    for (int i = 0; i < 2; ++i) {
+        wybrani << klucz("G_KNT_ID");
+        wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, FK_CNN) VALUES (%1, 'SPW%1', 'Klient %1', 1)")
+                    .arg(wybrani.back()));
+    }
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> wyborKontrahentow(
+        AppIF->ListWindows, IDX("MI_KNT"), [&wybrani](bool wybierz, int, int, TAppMapa *p, QWidget *) {
+            if (!wybierz || !p)
+                return 0;
+            (*p)[QStringLiteral("_@PK_LIST")] = QStringLiteral("%1,%2").arg(wybrani[0]).arg(wybrani[1]);
+            (*p)[QStringLiteral("_@MULTISELECT")] = QStringLiteral("1");
+            return wybrani[0];
+        });
+    odpowiedzi.then([](QWidget *w) {
+        auto *f = qobject_cast<TfrAbn2KntEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        zrzut(f, "spacer_abonenci_nowi.png");
+        f->btZatwierdz->click();
+    });
+    QTest::mouseClick(abonenci->sbDodaj, Qt::LeftButton);
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    abonenci->Refresh(0);
+    EXPECT_EQ(klucze(*abonenci).size(), 2);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ABN_2_KNT WHERE FK_ABN = %1 AND DATA_OD = '2013-09-01' AND "
+                                    "DATA_DO = '2014-01-01'")
+                         .arg(abn)),
+              2);
 
     // "Wystaw dokumenty": September to December for both, listed under the subscription.
     QTest::mouseClick(lista->sbDokumentyDlaAbonamentu, Qt::LeftButton);
