@@ -46,6 +46,10 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/subscriptions/ufrAbn2KntEdc.cpp ${PKGSAL_DIR}/subscriptions/ufrAbn2KntEdc.h
     ${PKGSAL_DIR}/subscriptions/ufmDewAbnLst.cpp ${PKGSAL_DIR}/subscriptions/ufmDewAbnLst.h
     ${PKGSAL_DIR}/subscriptions/uLogDewAbn.cpp ${PKGSAL_DIR}/subscriptions/uLogDewAbn.h
+    # the billing periods: logic, list and editor
+    ${PKGSAL_DIR}/subscriptions/uLogOkr.cpp ${PKGSAL_DIR}/subscriptions/uLogOkr.h
+    ${PKGSAL_DIR}/subscriptions/ufmOkrLst.cpp ${PKGSAL_DIR}/subscriptions/ufmOkrLst.h
+    ${PKGSAL_DIR}/subscriptions/ufrOkrEdc.cpp ${PKGSAL_DIR}/subscriptions/ufrOkrEdc.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
     # the VAT registers: the period dialog, the register print and the export files

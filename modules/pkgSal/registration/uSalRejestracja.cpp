@@ -16,9 +16,12 @@
 #include "ufmDewAbnLst.h"
 #include "ufrAbn2KntEdc.h"
 #include "ufrAbnEdc.h"
+#include "ufmOkrLst.h"
+#include "ufrOkrEdc.h"
 #include "uLogAbn.h"
 #include "uLogAbn2knt.h"
 #include "uLogDewAbn.h"
+#include "uLogOkr.h"
 #include "uLogKsj.h"
 #include "uLogKvt.h"
 #include "ufrDvtRejPrn.h"
@@ -74,7 +77,12 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "LogAbn2knt",
          Lista<TfmAbn2KntLst, TxfrLista>() | Edycja<TfrAbn2KntEdc>() | Logika<LogAbn2knt>()},
         // subscription periods
-        {"MI_OKR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOkrLst", "TfrOkrEdc", "LogOkr", Czeka},
+        {"MI_OKR",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmOkrLst",
+         "TfrOkrEdc",
+         "LogOkr",
+         Lista<TfmOkrLst, TxfrLista>() | Edycja<TfrOkrEdc>() | Logika<LogOkr>()},
         // documents issued for a subscription
         {"MI_DEWABN",
          {krOkno, krAkcja, krRamka, krLogika},

@@ -14,8 +14,11 @@
 #include "ufmDewAbnLst.h"
 #include "ufrAbn2KntEdc.h"
 #include "ufrAbnEdc.h"
+#include "ufrOkrEdc.h"
+#include "uvynDbControls2.h"
 #include "uvynZakladki.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -583,6 +586,74 @@ TEST_F(OknaAbonamentow, SeveralContractorsAreSavedWithOneSettingAndAnExistingOne
                                .arg(a2k))
                   .toString(),
               QStringLiteral("0|0|0|%1|2013-12-31").arg(wybrani.front()));
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+}
+
+
+TEST_F(OknaAbonamentow, ABillingPeriodNeedsItsNameNumberAndUnit)
+{
+    TLog *okresy = AppIF->Logs.Val(IDX("MI_OKR"));
+    ASSERT_NE(okresy, nullptr);
+    const int jednostka = liczba(QStringLiteral("SELECT MIN(ID) FROM OKRESY_JEDNOSTKI"));
+    ASSERT_GT(jednostka, 0);
+    const struct
+    {
+        const char *opis;
+        const char *nazwa;
+        double liczba;
+        bool zJednostka;
+        const char *komunikat;
+        bool fokusNaJednostce;
+    } przypadki[] = {
+        {"a name, the default number, no unit", "Kwartał", 1, false, "Proszę wybrać jednostkę czasu!", true},
+        {"no units and no unit", "Kwartał", 0, false, "Proszę określić liczbę jednostek!", false},
+        {"an empty name whatever else", "", 0, false, "Proszę o wpisanie nazwy abonamentu!", false},
+        {"an empty name with the rest valid", "", 3, true, "Proszę określić nazwę okresu!", false},
+    };
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrOkrEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" · NOWY OKRES · "));
+        EXPECT_EQ(f->meLiczba->value().toDouble(), 1.0);
+        EXPECT_EQ(f->Jednostka()->GetId(), 0);
+        for (const auto &p : przypadki) {
+            SCOPED_TRACE(p.opis);
+            komunikaty.clear();
+            f->edNazwa->setText(QString::fromUtf8(p.nazwa));
+            f->meLiczba->changeValue(p.liczba);
+            if (p.zJednostka)
+                f->Jednostka()->ChangeId(jednostka);
+            else
+                lista(f->cbFk_Ojd)->setCurrentIndex(-1);
+            f->btZatwierdz->click();
+            EXPECT_TRUE(f->isVisible());
+            const QString oczekiwany = QString::fromUtf8(p.komunikat);
+            // An empty name is the first rule: the period's own text.
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{oczekiwany == u"Proszę o wpisanie nazwy abonamentu!"
+                                      ? QStringLiteral("Proszę określić nazwę okresu!")
+                                      : oczekiwany});
+            if (p.fokusNaJednostce) {
+                EXPECT_TRUE(f->focusWidget() && f->cbFk_Ojd->isAncestorOf(f->focusWidget()));
+            }
+        }
+        f->edNazwa->setText(QStringLiteral("Co dwa"));
+        f->meLiczba->changeValue(2.0);
+        f->Jednostka()->ChangeId(jednostka);
+        zrzut(f, "okres_nowy.png");
+        f->btZatwierdz->click();
+    });
+    TAppMapa params;
+    TAppMapa wartosci;
+    const int id = okresy->Dodaj(&params, &wartosci, host.get());
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT NAZWA || '|' || LICZBA || '|' || FK_OJD || '|' || UZT_ID FROM OKRESY "
+                                          "WHERE ID = %1")
+                               .arg(id))
+                  .toString(),
+              QStringLiteral("Co dwa|2|%1|%2").arg(jednostka).arg(AppData->Val(1, QStringLiteral("ID"))));
     EXPECT_EQ(odpowiedzi.pending(), 0);
     EXPECT_EQ(odpowiedzi.unanswered(), 0);
 }
