@@ -75,23 +75,9 @@ void TfmAbnLst::AfterCreate()
 
 void TfmAbnLst::RamkiZalezne()
 {
-    if (!Zakladki)
-        Zakladki = std::make_unique<TvynZakladki>(pcDetails);
-    if (!AppIF)
-        return;
-    const struct
-    {
-        QWidget *strona;
-        const char *ramka;
-        const char *tytul;
-    } zakladki[] = {{tsKnt, "MI_ABN2KNT", " · KONTRAHENCI · "}, {tsDkm, "MI_DEWABN", " · WYSTAWIONE DOKUMENTY · "}};
-    for (const auto &z : zakladki) {
-        const int n = AppIF->IConst(QLatin1String(z.ramka));
-        const TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ABN")},
-                                 {QStringLiteral("_@TITLE"), QString::fromUtf8(z.tytul)}};
-        Zakladki->RejestrujRamke(dsMain.get(), n, n, n, parametry, z.strona,
-                                 LogCommon::GetTabIndex(pcDetails, z.strona), QStringLiteral("ID"));
-    }
+    RejestrujZakladki(
+        "FK_ABN",
+        {{tsKnt, IDX("MI_ABN2KNT"), " · KONTRAHENCI · "}, {tsDkm, IDX("MI_DEWABN"), " · WYSTAWIONE DOKUMENTY · "}});
 }
 
 void TfmAbnLst::sbDokumentyDlaAbonamentuClick()
