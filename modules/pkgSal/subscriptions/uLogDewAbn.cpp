@@ -5,7 +5,10 @@
 #include "uAppLog.h"
 
 LogDewAbn::LogDewAbn() : TLog(IDX("MI_DEWABN"))
-{}
+{
+    // The links of issued sales documents: under the right to issue them.
+    UstawPrawa(QStringLiteral("UPR_SPR_WDK"));
+}
 
 QString LogDewAbn::NewPKValue()
 {

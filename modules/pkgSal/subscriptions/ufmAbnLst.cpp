@@ -4,11 +4,8 @@
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
-#include "uAppInterface.h"
 #include "uLog.h"
-#include "uLogCommon.h"
 #include "uSalListy.h"
-#include "uvynZakladki.h"
 #include "uxfmKolumny.h"
 
 #include <QTabWidget>
