@@ -23,6 +23,17 @@ QWidget *abnStrona(QTabWidget *pc, const char *nazwa, const QString &tytul)
     return s;
 }
 
+// The list's own captions, over the view's descriptions.
+const struct
+{
+    const char *pole;
+    const char *podpis;
+} kPodpisy[] = {{"KOD_ABONAMENTU", "kod abonamentu"}, {"NAZWA_ABONAMENTU", "Nazwa abonamentu"},
+                {"SYGNATURA", "Sygnatura"},           {"KOD_USLUGI", "Kod usługi"},
+                {"NAZWA_USLUGI", "Nazwa usługi"},     {"CZESTOTLIWOSC", "Częstotliwość"},
+                {"ILOSC_OKRESOW", "Ilość okresów"},   {"SPOZOB_ZAPLATY", "Sposób zapłaty"},
+                {"TERMIN_ZAPLATY", "Termin zapłaty"}, {"UWAGI", "Uwagi"}};
+
 }   // namespace
 
 TfmAbnLst::TfmAbnLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
@@ -68,6 +79,13 @@ void TfmAbnLst::AfterCreate()
 {
     sal::UzupelnijKlucze(*this, {{"_@TITLE", QStringLiteral(" · ABONAMENTY · ")}});
     TxfmLista::AfterCreate();
+}
+
+void TfmAbnLst::BeforeShow()
+{
+    TxfmLista::BeforeShow();
+    for (const auto &p : kPodpisy)
+        tvMain->setColumnCaption(ZnajdzKolumne(QLatin1String(p.pole)), QString::fromUtf8(p.podpis));
 }
 
 void TfmAbnLst::RamkiZalezne()

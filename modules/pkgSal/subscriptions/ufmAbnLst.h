@@ -17,6 +17,7 @@ public:
     ~TfmAbnLst() override;
 
     void AfterCreate() override;
+    void BeforeShow() override;
     void RamkiZalezne() override;
     void sbDokumentyDlaAbonamentuClick();
 

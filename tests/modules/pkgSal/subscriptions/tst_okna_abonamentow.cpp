@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -305,6 +306,15 @@ TEST_F(OknaAbonamentow, TheListIssuesTheCurrentSubscriptionsDocumentsAndShowsThe
     ASSERT_EQ(lista->BiezaceId(), abn);
     EXPECT_EQ(lista->tvMain->value(lista->tvMain->focusedRow(), QStringLiteral("tvMainCZESTOTLIWOSC")).toString(),
               QStringLiteral("Co miesiąc, dzień 15"));
+    // The list's own captions in its header.
+    {
+        QStringList naglowki;
+        if (const auto *tabela = lista->tvMain->findChild<QTableView *>())
+            for (int c = 0; c < tabela->model()->columnCount(); ++c)
+                naglowki << tabela->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_TRUE(naglowki.contains(QStringLiteral("kod abonamentu"))) << naglowki.join(u'|').toStdString();
+        EXPECT_TRUE(naglowki.contains(QStringLiteral("Sposób zapłaty"))) << naglowki.join(u'|').toStdString();
+    }
     EXPECT_EQ(lista->pcDetails->tabText(0), QStringLiteral("Kontrahenci"));
     EXPECT_EQ(lista->pcDetails->tabText(1), QStringLiteral("Dokumenty"));
     EXPECT_EQ(lista->pcDetails->currentIndex(), 0);
