@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The subscriptions' issue run on a database made from db/: one monthly subscription with 100
 // subscribers, each due 12 documents (1,200 invoices made, numbered, valued and linked, each with its
-// name and remarks expanded); each repetition a subscription of its own.
+// name and remarks expanded); each repetition a subscription of its own on a database of the same size:
+// the documents the repetition before issued are deleted first (numbering a month walks the kind's
+// documents, so a growing database would measure more work each time).
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "Identifiers.h"
@@ -60,6 +62,12 @@ void BM_SubscriptionIssue(benchmark::State &state)
     int wynik = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        QString blad;
+        if (!wykonajWBazie(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID IN (SELECT FK_DEW FROM DEW_2_ABN)"),
+                           &blad)) {
+            state.SkipWithError(qPrintable(blad));
+            break;
+        }
         const int abn = abonament();
         state.ResumeTiming();
         TAppMapa p;

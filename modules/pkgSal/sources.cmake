@@ -39,6 +39,17 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/subscriptions/uLogAbn.cpp ${PKGSAL_DIR}/subscriptions/uLogAbn.h
     # the subscribers' logic: one contractor once per subscription, several added at once
     ${PKGSAL_DIR}/subscriptions/uLogAbn2knt.cpp ${PKGSAL_DIR}/subscriptions/uLogAbn2knt.h
+    # the subscriptions' windows: the list with its subscribers and issued documents, the editors
+    ${PKGSAL_DIR}/subscriptions/ufmAbnLst.cpp ${PKGSAL_DIR}/subscriptions/ufmAbnLst.h
+    ${PKGSAL_DIR}/subscriptions/ufrAbnEdc.cpp ${PKGSAL_DIR}/subscriptions/ufrAbnEdc.h
+    ${PKGSAL_DIR}/subscriptions/ufmAbn2KntLst.cpp ${PKGSAL_DIR}/subscriptions/ufmAbn2KntLst.h
+    ${PKGSAL_DIR}/subscriptions/ufrAbn2KntEdc.cpp ${PKGSAL_DIR}/subscriptions/ufrAbn2KntEdc.h
+    ${PKGSAL_DIR}/subscriptions/ufmDewAbnLst.cpp ${PKGSAL_DIR}/subscriptions/ufmDewAbnLst.h
+    ${PKGSAL_DIR}/subscriptions/uLogDewAbn.cpp ${PKGSAL_DIR}/subscriptions/uLogDewAbn.h
+    # the billing periods: logic, list and editor
+    ${PKGSAL_DIR}/subscriptions/uLogOkr.cpp ${PKGSAL_DIR}/subscriptions/uLogOkr.h
+    ${PKGSAL_DIR}/subscriptions/ufmOkrLst.cpp ${PKGSAL_DIR}/subscriptions/ufmOkrLst.h
+    ${PKGSAL_DIR}/subscriptions/ufrOkrEdc.cpp ${PKGSAL_DIR}/subscriptions/ufrOkrEdc.h
     # the sold batches
     ${PKGSAL_DIR}/lists/ufmPdpzSprLst.cpp ${PKGSAL_DIR}/lists/ufmPdpzSprLst.h
     # the VAT registers: the period dialog, the register print and the export files

@@ -385,6 +385,23 @@ void TxfmLista::RamkiZalezneStale(TAppMapa *attachments, TAppMapa *pictures)
         dodaj(p, numer("MI_BNR"), numer("MI_ZLC"), pozycjaZdjec, tsZdjecia);
 }
 
+void TxfmLista::RejestrujZakladki(const char *poleObce, std::initializer_list<ZakladkaZalezna> zakladki)
+{
+    if (!Zakladki)
+        Zakladki = std::make_unique<TvynZakladki>(pcDetails);
+    if (!AppIF)
+        return;
+    for (const ZakladkaZalezna &z : zakladki) {
+        const int n = z.identyfikator;
+        if (!z.strona || !AppIF->ListFrames.Val(n))
+            continue;
+        const TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QLatin1String(poleObce)},
+                                 {QStringLiteral("_@TITLE"), QString::fromUtf8(z.tytul)}};
+        Zakladki->RejestrujRamke(dsMain.get(), n, n, n, parametry, z.strona,
+                                 LogCommon::GetTabIndex(pcDetails, z.strona), QStringLiteral("ID"));
+    }
+}
+
 void TxfmLista::Szczegoly()
 {
     if (!sbPokaz->isEnabled())

@@ -23,6 +23,7 @@
 
 #include "uxfmListaBazowa.h"
 
+#include <initializer_list>
 #include <memory>
 
 class QPushButton;
@@ -56,6 +57,16 @@ public:
 
     // The descendant's dependent tabs; nothing here.
     virtual void RamkiZalezne();
+    // One page's dependent list: its identifier (frame, logic and data) and its title.
+    struct ZakladkaZalezna
+    {
+        QWidget *strona;
+        int identyfikator;
+        const char *tytul;   // UTF-8
+    };
+    // The tab set made once and each page's list registered on the master's ID through the foreign
+    // key, made when its page is first shown; a page whose frame is not registered stays empty.
+    void RejestrujZakladki(const char *poleObce, std::initializer_list<ZakladkaZalezna> zakladki);
     // The attachments and pictures lists on their tabs; each map may be null.
     virtual void RamkiZalezneStale(TAppMapa *attachments, TAppMapa *pictures);
 

@@ -7,7 +7,9 @@
   ABN_2_KNT       a subscriber: one contractor once per subscription (UQ_ABN_2_KNT), its term and its price
                   rule (CENA 0 the contractor's price list, 1 CENA_WLASNA in the list FK_CNN; RABAT_KNT 1
                   the contractor's discount applies). A contractor with a subscriber row is not deleted.
-  DEW_2_ABN       the documents issued for a subscription, one link per document, removed with it.
+  DEW_2_ABN       the documents issued for a subscription, one link per document, removed with it; the
+                  link keeps its document's issue date (trigger-kept), so the subscription's latest
+                  document before a day is one entry of IX_DEW_2_ABN_ABN_DATA.
   Deleting a subscription removes its subscribers and links, never a document.
 
   P_ABN_WYSTAW_DOKUMENT  one draft sales document of the built-in kind "FA" for a subscriber row on a
@@ -61,6 +63,7 @@ CREATE TABLE DEW_2_ABN (
     ID                              INTEGER NOT NULL,
     FK_DEW                          INTEGER NOT NULL,
     FK_ABN                          INTEGER NOT NULL,
+    DATA_WYSTAWIENIA                DATE,
     CONSTRAINT PK_DEW_2_ABN PRIMARY KEY (ID),
     CONSTRAINT UQ_DEW_2_ABN_FK_DEW UNIQUE (FK_DEW),
     CONSTRAINT FK_DEWABN_DEW FOREIGN KEY (FK_DEW) REFERENCES DOKUMENTY_EWIDENCJA (ID) ON DELETE CASCADE,
@@ -69,8 +72,28 @@ CREATE TABLE DEW_2_ABN (
 
 CREATE SEQUENCE G_DEWABN_ID;
 CREATE INDEX IX_DEW_2_ABN_FK_ABN ON DEW_2_ABN (FK_ABN);
+CREATE DESCENDING INDEX IX_DEW_2_ABN_ABN_DATA ON DEW_2_ABN (FK_ABN, DATA_WYSTAWIENIA, FK_DEW);
 
 CREATE EXCEPTION E_ABN_WYSTAW 'Nie można wystawić dokumentu abonamentu.';
+
+COMMIT;
+
+SET TERM ^ ;
+
+/* The link takes its document's issue date, whoever writes it. */
+CREATE TRIGGER T_DEW_2_ABN_BIU FOR DEW_2_ABN BEFORE INSERT OR UPDATE AS
+BEGIN
+    NEW.DATA_WYSTAWIENIA = (SELECT DATA_WYSTAWIENIA FROM DOKUMENTY_EWIDENCJA WHERE ID = NEW.FK_DEW);
+END^
+
+/* A document dated anew carries its subscription link's date with it. */
+CREATE TRIGGER T_DEW_ABN_DATA FOR DOKUMENTY_EWIDENCJA AFTER UPDATE POSITION 50 AS
+BEGIN
+    IF (NEW.DATA_WYSTAWIENIA IS DISTINCT FROM OLD.DATA_WYSTAWIENIA) THEN
+        UPDATE DEW_2_ABN SET DATA_WYSTAWIENIA = NEW.DATA_WYSTAWIENIA WHERE FK_DEW = NEW.ID;
+END^
+
+SET TERM ; ^
 
 COMMIT;
 
@@ -125,14 +148,11 @@ SET TERM ^ ;
 CREATE PROCEDURE P_ABN_PREV_DEW (PI_ID_ABN INTEGER, PI_DEW_DATA_WYSTAWIENIA DATE)
     RETURNS (PO_ID_DEW_PREV INTEGER)
 AS
-    DECLARE DZIEN DATE;
 BEGIN
-    /* Led by the subscription's links (its documents only), never by the documents' date index. */
-    SELECT MAX(E.DATA_WYSTAWIENIA) FROM DEW_2_ABN L JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
-    WHERE L.FK_ABN = :PI_ID_ABN AND E.DATA_WYSTAWIENIA < :PI_DEW_DATA_WYSTAWIENIA
-    INTO :DZIEN;
-    PO_ID_DEW_PREV = COALESCE((SELECT MAX(E.ID) FROM DEW_2_ABN L JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
-                               WHERE L.FK_ABN = :PI_ID_ABN AND E.DATA_WYSTAWIENIA + 0 = :DZIEN), 0);
+    /* One entry of the link index: the latest date before the day, the highest document on it. */
+    PO_ID_DEW_PREV = COALESCE((SELECT FIRST 1 L.FK_DEW FROM DEW_2_ABN L
+                               WHERE L.FK_ABN = :PI_ID_ABN AND L.DATA_WYSTAWIENIA < :PI_DEW_DATA_WYSTAWIENIA
+                               ORDER BY L.FK_ABN DESC, L.DATA_WYSTAWIENIA DESC, L.FK_DEW DESC), 0);
 END^
 
 CREATE PROCEDURE P_ABN_WYSTAW_DOKUMENT (PI_UZT_ID INTEGER, PI_A2K_ID INTEGER, PI_DATA DATE,
@@ -213,9 +233,17 @@ BEGIN
     EXECUTE PROCEDURE P_DEW_UTWORZ(:FA, :MGZ, :KNT, :PI_DATA, :PI_UZT_ID, :SERIA) RETURNING_VALUES :R, :DEW;
     IF (R <= 0) THEN
         EXCEPTION E_ABN_WYSTAW 'Nie można utworzyć dokumentu abonamentu (' || :R || ').';
+    /* The buyer as the header keeps it (name, address, tax number), taken from the contractor. */
     UPDATE DOKUMENTY_EWIDENCJA SET FK_WLT = :WLT, KWL_KURS = :KURS, FK_CNN_ = :CNN,
         DEW_CENY_BRUTTO = COALESCE(:BRUTTO, 0), FK_SZP = :SZP, TERMIN_ZAPLATY = :PI_DATA + :DNI,
-        UWAGI = NULLIF(:PI_UWAGI, '')
+        UWAGI = NULLIF(:PI_UWAGI, ''),
+        KNT_NAZWA = (SELECT NAZWA FROM KONTRAHENCI WHERE ID = :KNT),
+        KNT_NAZWA2 = (SELECT NAZWA2 FROM KONTRAHENCI WHERE ID = :KNT),
+        KNT_ULICA = (SELECT ADRES FROM KONTRAHENCI WHERE ID = :KNT),
+        KNT_KODP = (SELECT KOD_POCZTOWY FROM KONTRAHENCI WHERE ID = :KNT),
+        KNT_MIASTO = (SELECT MIASTO FROM KONTRAHENCI WHERE ID = :KNT),
+        KNT_NIP_KRAJ = (SELECT NIP_KRAJ FROM KONTRAHENCI WHERE ID = :KNT),
+        KNT_NIP = (SELECT NIP FROM KONTRAHENCI WHERE ID = :KNT)
     WHERE ID = :DEW;
     INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, JM_BAZOWA_KOD, JM_KOD, ILOSC,
            ILOSC_JM, CENA_WALUTA, CENA_WALUTA_JM_BAZOWA, CENA_BRUTTO, RABAT, UZT_ID, LP)

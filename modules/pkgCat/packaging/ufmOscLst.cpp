@@ -59,24 +59,7 @@ void TfmOscLst::AfterCreate()
 
 void TfmOscLst::RamkiZalezne()
 {
-    if (!Zakladki)
-        Zakladki = std::make_unique<TvynZakladki>(pcDetails);
-    if (!AppIF)
-        return;
-    const struct
-    {
-        QWidget *strona;
-        int identyfikator;
-        const char *tytul;
-    } zakladki[] = {{tsOpakowania, IDX("MI_OSP"), " · OPAKOWANIA · "},
-                    {tsProdukty, IDX("MI_OSCPRD"), " · PRODUKTY · "}};
-    for (const auto &z : zakladki) {
-        const int n = z.identyfikator;
-        if (!AppIF->ListFrames.Val(n))
-            continue;
-        const TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_OSC")},
-                                 {QStringLiteral("_@TITLE"), QString::fromUtf8(z.tytul)}};
-        Zakladki->RejestrujRamke(dsMain.get(), n, n, n, parametry, z.strona,
-                                 LogCommon::GetTabIndex(pcDetails, z.strona), QStringLiteral("ID"));
-    }
+    RejestrujZakladki(
+        "FK_OSC",
+        {{tsOpakowania, IDX("MI_OSP"), " · OPAKOWANIA · "}, {tsProdukty, IDX("MI_OSCPRD"), " · PRODUKTY · "}});
 }

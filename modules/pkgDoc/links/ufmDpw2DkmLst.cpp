@@ -11,19 +11,11 @@
 #include "uLogCommon.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
+#include "uxfmDokumenty.h"
 #include "uxfmKolumny.h"
 
 #include <QBoxLayout>
 #include <QToolButton>
-
-namespace {
-
-TLog *logikaDokumentow()
-{
-    return AppIF ? AppIF->Logs.Val(IDX("MI_DEW")) : nullptr;
-}
-
-}   // namespace
 
 TfmDpw2DkmLst::TfmDpw2DkmLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
@@ -52,14 +44,7 @@ void TfmDpw2DkmLst::zbuduj()
     doc::mgz::Sumy(*this, {});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DATA_WYSTAWIENIA")), Qt::AscendingOrder}});
     doc::UkryjPrzyciski({sbDodaj, sbKlonuj}, {miDodajRekord, miKlonujRekord});
-    auto *uklad = static_cast<QBoxLayout *>(paButtons->layout());
-    sbZatwierdzDokument = vyn::views::przycisk(
-        paButtons, uklad, {"sbZatwierdzDokument", "Zatwierdź dokument", "Zatwierdź dokument", true});
-    sbDrukuj->show();
-    sbDrukuj->setText(QStringLiteral("Drukuj dokument"));
-    sbDrukuj->setToolTip(QStringLiteral("Drukuj dokument"));
-    connect(sbZatwierdzDokument, &QToolButton::clicked, this, [this] { sbZatwierdzDokumentClick(); });
-    connect(sbDrukuj, &QToolButton::clicked, this, [this] { sbDrukujClick(); });
+    sbZatwierdzDokument = PrzyciskiDokumentu(*this, "Drukuj dokument");
 }
 
 void TfmDpw2DkmLst::AfterCreate()
@@ -77,29 +62,12 @@ void TfmDpw2DkmLst::AfterCreate()
     TxfmListaZalezna::AfterCreate();
 }
 
-// Slot k of the document logic on the current row with empty maps; 0 without a row.
-int TfmDpw2DkmLst::operacja(int k)
-{
-    const int id = rdMain->xIdRekordu();
-    TLog *dokumenty = logikaDokumentow();
-    if (id <= 0 || !dokumenty)
-        return 0;
-    TAppMapa parametry;
-    TAppMapa wynik;
-    return dokumenty->Operacja(k, &parametry, this, id, &wynik);
-}
-
 void TfmDpw2DkmLst::sbZatwierdzDokumentClick()
 {
-    if (rdMain->xIdRekordu() <= 0)
-        return;
-    const int zatwierdzony = operacja(0);
-    RefreshRecord(0, nullptr);
-    if (zatwierdzony > 0)
-        operacja(15);
+    ZatwierdzDokument(*this);
 }
 
 void TfmDpw2DkmLst::sbDrukujClick()
 {
-    operacja(5);
+    OperacjaDokumentu(*this, 5);
 }

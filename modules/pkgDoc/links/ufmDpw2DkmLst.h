@@ -23,5 +23,4 @@ public:
 
 private:
     void zbuduj();
-    int operacja(int k);
 };

@@ -11,8 +11,17 @@
 #include "ufrDewFakPrn.h"
 #include "ufrDewFzaPrn.h"
 #include "ufrKsjEdc.h"
+#include "ufmAbn2KntLst.h"
+#include "ufmAbnLst.h"
+#include "ufmDewAbnLst.h"
+#include "ufrAbn2KntEdc.h"
+#include "ufrAbnEdc.h"
+#include "ufmOkrLst.h"
+#include "ufrOkrEdc.h"
 #include "uLogAbn.h"
 #include "uLogAbn2knt.h"
+#include "uLogDewAbn.h"
+#include "uLogOkr.h"
 #include "uLogKsj.h"
 #include "uLogKvt.h"
 #include "ufrDvtRejPrn.h"
@@ -59,18 +68,28 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmAbnLst",
          "TfrAbnEdc",
          "LogAbn",
-         Logika<LogAbn>() | CzekaReszta()},
+         Lista<TfmAbnLst, TxfrLista>() | Edycja<TfrAbnEdc>() | Logika<LogAbn>()},
         // subscribers of a subscription
         {"MI_ABN2KNT",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmAbn2KntLst",
          "TfrAbn2KntEdc",
          "LogAbn2knt",
-         Logika<LogAbn2knt>() | CzekaReszta()},
+         Lista<TfmAbn2KntLst, TxfrLista>() | Edycja<TfrAbn2KntEdc>() | Logika<LogAbn2knt>()},
         // subscription periods
-        {"MI_OKR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOkrLst", "TfrOkrEdc", "LogOkr", Czeka},
+        {"MI_OKR",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmOkrLst",
+         "TfrOkrEdc",
+         "LogOkr",
+         Lista<TfmOkrLst, TxfrLista>() | Edycja<TfrOkrEdc>() | Logika<LogOkr>()},
         // documents issued for a subscription
-        {"MI_DEWABN", {krOkno, krAkcja, krRamka, krLogika}, "TfmDewAbnLst", "", "LogDewAbn", Czeka},
+        {"MI_DEWABN",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmDewAbnLst",
+         "",
+         "LogDewAbn",
+         Lista<TfmDewAbnLst, TxfrLista>() | Logika<LogDewAbn>()},
         // complaint reports
         {"MI_RZG", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzgLst", "TfrRzgEdc", "LogRzg", Czeka},
         // service receipts

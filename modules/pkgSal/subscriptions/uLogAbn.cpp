@@ -175,12 +175,8 @@ QString LogAbn::Rzeczownik(int n)
     return QStringLiteral(" dokumentów");
 }
 
-QString LogAbn::ParsujUwagi(const QString &klucz, const QString &szablon, const QString &data)
+QString LogAbn::PoprzedniaData(int abn, const QString &data)
 {
-    const int abn = klucz.trimmed().toInt();
-    const QDate d = dataZ(data);
-    if (abn < 1 || szablon.isEmpty() || data.trimmed().isEmpty() || !d.isValid())
-        return QString();
     TAppMapa we{{QStringLiteral("PI_ID_ABN"), QString::number(abn)}, {QStringLiteral("PI_DEW_DATA_WYSTAWIENIA"), data}};
     TAppMapa wy;
     AppLog::SPExecute(IDX("SPI_P_ABN_PREV_DEW"), &we, &wy);
@@ -189,13 +185,28 @@ QString LogAbn::ParsujUwagi(const QString &klucz, const QString &szablon, const 
     if (poprzedni >= 1)
         if (TvynTable *dokumenty = AppIF ? AppIF->Tables.Val(IDX("MI_DEW")) : nullptr)
             dokumenty->SelectFieldPk(dataPoprzednia, QStringLiteral("DATA_WYSTAWIENIA"), QString::number(poprzedni));
-    dataPoprzednia = tekstZ(dataZ(dataPoprzednia));
+    return tekstZ(dataZ(dataPoprzednia));
+}
+
+QString LogAbn::Rozwin(const QString &szablon, const QString &data, const QString &poprzednia)
+{
+    const QDate d = dataZ(data);
+    if (szablon.isEmpty() || !d.isValid())
+        return QString();
     QString wynik = szablon;
     wynik.replace(QStringLiteral("%DT"), data.trimmed().left(10));
-    wynik.replace(QStringLiteral("%DP"), dataPoprzednia);
+    wynik.replace(QStringLiteral("%DP"), poprzednia);
     wynik.replace(QStringLiteral("%R"), QString::number(d.year()));
     wynik.replace(QStringLiteral("%M"), NazwaMiesiaca(d.month()));
     return wynik;
+}
+
+QString LogAbn::ParsujUwagi(const QString &klucz, const QString &szablon, const QString &data)
+{
+    const int abn = klucz.trimmed().toInt();
+    if (abn < 1 || szablon.isEmpty() || data.trimmed().isEmpty() || !dataZ(data).isValid())
+        return QString();
+    return Rozwin(szablon, data, PoprzedniaData(abn, data));
 }
 
 int LogAbn::WystawDokumenty(TAppMapa *params, QWidget *, int id, TAppMapa *)
@@ -255,11 +266,14 @@ int LogAbn::WystawDokumenty(TAppMapa *params, QWidget *, int id, TAppMapa *)
                 // Never a period billed twice, nor one before the subscriber's term starts.
                 if ((!wystawiona.isValid() || d > wystawiona) && (!od.isValid() || d >= od)) {
                     const QString dzienTekst = tekstZ(d);
+                    // One previous-document look-up serves both texts.
+                    const QString poprzedniDokument =
+                        uwagi.isEmpty() && nazwa.isEmpty() ? QString() : PoprzedniaData(id, dzienTekst);
                     TvynRecord we{{QStringLiteral("PI_UZT_ID"), uzytkownik},
                                   {QStringLiteral("PI_A2K_ID"), a2k},
                                   {QStringLiteral("PI_DATA"), dzienTekst},
-                                  {QStringLiteral("PI_UWAGI"), ParsujUwagi(klucz, uwagi, dzienTekst)},
-                                  {QStringLiteral("PI_PRD_NAZWA"), ParsujUwagi(klucz, nazwa, dzienTekst)}};
+                                  {QStringLiteral("PI_UWAGI"), Rozwin(uwagi, dzienTekst, poprzedniDokument)},
+                                  {QStringLiteral("PI_PRD_NAZWA"), Rozwin(nazwa, dzienTekst, poprzedniDokument)}};
                     TvynRecord wy;
                     if (wystaw->Execute(&we, &wy) > 0)
                         ++n;

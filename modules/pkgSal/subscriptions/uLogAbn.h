@@ -24,6 +24,11 @@ public:
     // The template with %DT, %DP, %R and %M expanded for the issue date; "" for no key, template or date.
     QString ParsujUwagi(const QString &klucz, const QString &szablon, const QString &data);
 
+    // The issue date of the subscription's latest document before the date, "" when none.
+    QString PoprzedniaData(int abn, const QString &data);
+    // The template with its placeholders expanded for the date and the previous document's date.
+    static QString Rozwin(const QString &szablon, const QString &data, const QString &poprzednia);
+
     // The next issue date of the period kind (0 weekly .. 3 yearly) and day from date; "" otherwise.
     static QString WyznaczDate(const QString &data, int rodzaj, int dzien);
     static int DayOfYear(const QDate &data);

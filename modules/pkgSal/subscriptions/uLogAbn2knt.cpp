@@ -5,10 +5,12 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynFireBirdErrorCodes.h"
+#include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 
 #include <QDate>
 #include <QLocale>
+#include <QSet>
 
 namespace {
 
@@ -102,28 +104,34 @@ int LogAbn2knt::ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool)
         return 1;
     TvynView *widok = AppIF->Views.Val(Identyfikator());
     TvynView *kontrahenci = AppIF->Views.Val(IDX("MI_KNT"));
-    for (const QString &tekst : pkList.split(u',', Qt::SkipEmptyParts)) {
-        bool liczba = false;
-        const qlonglong klucz = tekst.trimmed().toLongLong(&liczba);
-        if (!liczba)
-            continue;
-        const QString k = QString::number(klucz);
-        const TvynRecord warunek{{kFkAbn, AppLog::vynValue(wartosci, kFkAbn)}, {kFkKnt, k}};
-        if (widok && widok->RecordCount(widok->MakeWhere(&warunek, QString())) > 0) {
-            QString kod;
-            if (kontrahenci)
-                kontrahenci->SelectFieldPk(kod, QStringLiteral("KOD"), k);
-            AppIF->Kom(
-                QStringLiteral("Kontrahent ") + kod.trimmed()
-                    + QStringLiteral(
-                        " nie może zostać dodany do wybranego abonamentu ponieważ jest już do niego przypisany."),
-                vynKmn::kmnInformacja, 0);
-            continue;
+    // All the new rows or none: a refusal of the database rolls back the ones saved before it.
+    return vyn::views::WTransakcji(*this, [&] {
+        QSet<qlonglong> zapisani;
+        for (const QString &tekst : pkList.split(u',', Qt::SkipEmptyParts)) {
+            bool liczba = false;
+            const qlonglong klucz = tekst.trimmed().toLongLong(&liczba);
+            if (!liczba)
+                continue;
+            const QString k = QString::number(klucz);
+            const TvynRecord warunek{{kFkAbn, AppLog::vynValue(wartosci, kFkAbn)}, {kFkKnt, k}};
+            if (zapisani.contains(klucz) || (widok && widok->RecordCount(widok->MakeWhere(&warunek, QString())) > 0)) {
+                QString kod;
+                if (kontrahenci)
+                    kontrahenci->SelectFieldPk(kod, QStringLiteral("KOD"), k);
+                AppIF->Kom(
+                    QStringLiteral("Kontrahent ") + kod.trimmed()
+                        + QStringLiteral(
+                            " nie może zostać dodany do wybranego abonamentu ponieważ jest już do niego przypisany."),
+                    vynKmn::kmnInformacja, 0);
+                continue;
+            }
+            wartosci->erase(QStringLiteral("ID"));
+            (*wartosci)[kFkKnt] = k;
+            QString pole;
+            if (const int wynik = Zapisz(false, QStringLiteral("0"), pole, wartosci, false, false); wynik <= 0)
+                return wynik;
+            zapisani.insert(klucz);
         }
-        wartosci->erase(QStringLiteral("ID"));
-        (*wartosci)[kFkKnt] = k;
-        QString pole;
-        Zapisz(false, QStringLiteral("0"), pole, wartosci, false, false);
-    }
-    return 1;
+        return 1;
+    });
 }

@@ -386,6 +386,48 @@ TEST_F(Abonamenty, ThePreviousDocumentIsTheLatestBeforeTheDate)
         EXPECT_EQ(logika.ParsujUwagi(p.klucz, p.szablon, p.data), p.oczekiwany) << p.szablon.toStdString();
 }
 
+// Documents issued out of date order (a subscriber added later, a document dated anew): the previous
+// one is still the latest before the day, the higher key among documents of one day.
+TEST_F(Abonamenty, ThePreviousDocumentFollowsTheDatesNotTheIssueOrder)
+{
+    const int abn = abonament(1, 15);
+    const int a2k = abonent(abn, {kontrahent(swiat().cennik), {}, {}, 0, 0, 0, 0});
+    const int pozniej = abonent(abn, {kontrahent(swiat().cennik), {}, {}, 0, 0, 0, 0});
+    ASSERT_EQ(wystaw(a2k, QStringLiteral("2013-04-15")), 1);
+    ASSERT_EQ(wystaw(a2k, QStringLiteral("2013-02-15")), 1);
+    ASSERT_EQ(wystaw(pozniej, QStringLiteral("2013-03-15")), 1);
+    ASSERT_EQ(wystaw(pozniej, QStringLiteral("2013-02-15")), 1);
+    const QString k = QString::number(abn);
+    auto dokument = [&](int a, const char *data) {
+        return liczba(QStringLiteral("SELECT E.ID FROM DOKUMENTY_EWIDENCJA E JOIN DEW_2_ABN L ON L.FK_DEW = E.ID "
+                                     "JOIN ABN_2_KNT S ON S.FK_ABN = L.FK_ABN AND S.FK_KNT = E.FK_KNT "
+                                     "WHERE S.ID = %1 AND E.DATA_WYSTAWIENIA = '%2'")
+                          .arg(a)
+                          .arg(QLatin1String(data)));
+    };
+    auto poprzedni = [&](const char *data) {
+        TAppMapa we{{QStringLiteral("PI_ID_ABN"), k}, {QStringLiteral("PI_DEW_DATA_WYSTAWIENIA"), QLatin1String(data)}};
+        TAppMapa wy;
+        AppLog::SPExecute(IDX("SPI_P_ABN_PREV_DEW"), &we, &wy);
+        return AppLog::vynValue(&wy, QStringLiteral("PO_ID_DEW_PREV")).trimmed().toInt();
+    };
+    EXPECT_EQ(poprzedni("2013-05-01"), dokument(a2k, "2013-04-15"));
+    EXPECT_EQ(poprzedni("2013-04-15"), dokument(pozniej, "2013-03-15"));
+    EXPECT_EQ(poprzedni("2013-03-01"), std::max(dokument(a2k, "2013-02-15"), dokument(pozniej, "2013-02-15")));
+    EXPECT_EQ(poprzedni("2013-02-15"), 0);
+    EXPECT_EQ(logika.ParsujUwagi(k, QStringLiteral("po %DP"), QStringLiteral("2013-04-01")),
+              QStringLiteral("po 2013-03-15"));
+
+    // A document dated anew moves its link with it.
+    const int przeniesiony = dokument(a2k, "2013-04-15");
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DATA_WYSTAWIENIA = '2013-01-20' WHERE ID = %1")
+                .arg(przeniesiony));
+    EXPECT_EQ(poprzedni("2013-05-01"), dokument(pozniej, "2013-03-15"));
+    EXPECT_EQ(poprzedni("2013-02-01"), przeniesiony);
+    EXPECT_EQ(logika.ParsujUwagi(k, QStringLiteral("po %DP"), QStringLiteral("2013-02-01")),
+              QStringLiteral("po 2013-01-20"));
+}
+
 // ---- the issue run ----
 
 TEST_F(Abonamenty, TheRunIssuesEveryDueDateUpToTheEndOnce)

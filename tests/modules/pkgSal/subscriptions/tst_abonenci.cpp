@@ -162,6 +162,19 @@ TEST_F(Abonenci, SeveralContractorsAreSavedWithTheSameSettingsAndSubscribersAreN
     const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM ABN_2_KNT"));
     EXPECT_EQ(logika.ZapiszWiele(QString(), &w, false), 1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ABN_2_KNT")), przed);
+
+    // All or none: a key the database refuses (no such contractor) rolls back the one saved before it;
+    // a key twice in the list is one row and the second one's message.
+    const int e = klucz("G_KNT_ID");
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, 'KA%1', 'Nowy %1')").arg(e));
+    komunikaty.clear();
+    EXPECT_LE(logika.ZapiszWiele(QStringLiteral("%1,999999999").arg(e), &w, false), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ABN_2_KNT")), przed);
+    komunikaty.clear();
+    EXPECT_EQ(logika.ZapiszWiele(QStringLiteral("%1,%1").arg(e), &w, false), 1);
+    EXPECT_EQ(
+        liczba(QStringLiteral("SELECT COUNT(*) FROM ABN_2_KNT WHERE FK_ABN = %1 AND FK_KNT = %2").arg(abn).arg(e)), 1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{komunikat(e)});
 }
 
 TEST_F(Abonenci, AddingChoosesContractorsBeforeTheEditorOpens)

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A walk from the main window's item "Abonamenty" of the sales group: the subscription list in a tab,
+// a subscription added through the list's "Dodaj" and its editor (the service chosen from the product
+// list), the list on the saved row read back; two subscribers added at once through the
+// "Kontrahenci" tab's "Dodaj" and the subscriber editor, then "Wystaw dokumenty" and the issued
+// documents on "Dokumenty". Pictures of the window go to TARVO_SCREENSHOTS.
+
+#include "DialogAnswers.h"
+#include "MessageRecorder.h"
+#include "OknoGlowneTestSupport.h"
+#include "SalTestSupport.h"
+#include "ufmAbnLst.h"
+#include "ufrAbn2KntEdc.h"
+#include "ufrAbnEdc.h"
+#include "uxfmListaZalezna.h"
+#include "uvynDbControls2.h"
+#include "uvynZakladki.h"
+
+#include "GridTableView.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace spacer_abonamentow_test {
+
+using namespace sal_test;
+
+TEST(SpacerAbonamentow, OdMenuPrzezDodanieIWystawienieDoDokumentow)
+{
+    aplikacja();
+    prawa(QStringLiteral("UPR_SPR UPR_SPR_WDK"));
+    AppData->Data = QDateTime(QDate(2013, 9, 1), QTime(9, 0));
+    MessageRecorder komunikaty;
+    const okno_test::PolaczenieZaOknem polaczenie;
+    const int usluga = klucz("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, USLUGA, FK_SVT_SPRZEDAZ) VALUES (%1, 'SPW%1', "
+                           "'Opieka serwisowa', 1, 1)")
+                .arg(usluga));
+    // The product list in choose mode answers the service.
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> wyborProduktu(
+        AppIF->ListWindows, IDX("MI_PRD"),
+        [usluga](bool wybierz, int, int, TAppMapa *, QWidget *) { return wybierz ? usluga : 0; });
+
+    TfrMain okno;
+    okno.resize(1280, 860);
+    okno_test::kontrolerZakladek(okno);
+    okno.KliknijElement(QStringLiteral("nbiAbonamenty"));
+    ASSERT_EQ(okno.cxPageControl1->count(), 1) << komunikaty.texts().join(u'\n').toStdString();
+    auto *lista = okno.cxPageControl1->currentWidget()->findChild<TfmAbnLst *>(QStringLiteral("fmAbnLst"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->getTitle(), QStringLiteral(" · ABONAMENTY · "));
+
+    // "Dodaj": the editor filled as the user does, saved.
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([](QWidget *w) {
+        auto *f = qobject_cast<TfrAbnEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        f->edKod->setText(QStringLiteral("SERWIS-SPACER"));
+        f->edSygnatura->setText(QStringLiteral("SPW"));
+        f->edFk_PrdClick();
+        qobject_cast<QComboBox *>(f->cbOkresSzczegoly->inputWidget())->setCurrentIndex(9);
+        f->meUwagi->setText(QStringLiteral("Za %M %R"));
+        f->ceOkres->changeValue(4);
+        zrzut(f, "spacer_abonament_nowy.png");
+        f->btZatwierdz->click();
+    });
+    QTest::mouseClick(lista->sbDodaj, Qt::LeftButton);
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    const int abn = liczba(QStringLiteral("SELECT ID FROM ABONAMENTY WHERE KOD = 'SERWIS-SPACER'"));
+    ASSERT_GT(abn, 0) << komunikaty.texts().join(u'\n').toStdString();
+    ASSERT_EQ(lista->BiezaceId(), abn);
+    EXPECT_EQ(
+        wartoscZBazy(QStringLiteral("SELECT NAZWA || '|' || OKRES || '|' || OKRES_SZCZEGOLY || '|' || UWAGI || '|' "
+                                    "|| ILOSC_OKRESOW FROM ABONAMENTY WHERE ID = %1")
+                         .arg(abn))
+            .toString(),
+        QStringLiteral("Opieka serwisowa|1|10|Za %M %R|4"));
+
+    if (!lista->Zakladki)
+        lista->RamkiZalezne();
+    ASSERT_NE(lista->Zakladki, nullptr);
+    lista->Zakladki->Odswiez(0);
+    TxfmListaZalezna *abonenci = lista->Zakladki->Lista(0);
+    ASSERT_NE(abonenci, nullptr);
+
+    // The tab's "Dodaj": two contractors chosen at once, one editor, a row for each.
+    QList<int> wybrani;
+    for (int i = 0; i < 2; ++i) {
+        wybrani << klucz("G_KNT_ID");
+        wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, FK_CNN) VALUES (%1, 'SPW%1', 'Klient %1', 1)")
+                    .arg(wybrani.back()));
+    }
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> wyborKontrahentow(
+        AppIF->ListWindows, IDX("MI_KNT"), [&wybrani](bool wybierz, int, int, TAppMapa *p, QWidget *) {
+            if (!wybierz || !p)
+                return 0;
+            (*p)[QStringLiteral("_@PK_LIST")] = QStringLiteral("%1,%2").arg(wybrani[0]).arg(wybrani[1]);
+            (*p)[QStringLiteral("_@MULTISELECT")] = QStringLiteral("1");
+            return wybrani[0];
+        });
+    odpowiedzi.then([](QWidget *w) {
+        auto *f = qobject_cast<TfrAbn2KntEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        zrzut(f, "spacer_abonenci_nowi.png");
+        f->btZatwierdz->click();
+    });
+    QTest::mouseClick(abonenci->sbDodaj, Qt::LeftButton);
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    abonenci->Refresh(0);
+    EXPECT_EQ(klucze(*abonenci).size(), 2);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ABN_2_KNT WHERE FK_ABN = %1 AND DATA_OD = '2013-09-01' AND "
+                                    "DATA_DO = '2014-01-01'")
+                         .arg(abn)),
+              2);
+
+    // "Wystaw dokumenty": September to December for both, listed under the subscription.
+    QTest::mouseClick(lista->sbDokumentyDlaAbonamentu, Qt::LeftButton);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Wystawiono 8 dokumentów dla abonamentu Opieka serwisowa")});
+    EXPECT_EQ(lista->BiezaceId(), abn);
+    lista->pcDetails->setCurrentIndex(1);
+    lista->Zakladki->Odswiez(1);
+    ASSERT_NE(lista->Zakladki->Lista(1), nullptr);
+    EXPECT_EQ(klucze(*lista->Zakladki->Lista(1)).size(), 8);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_DEW_ABN WHERE FK_ABN = %1 AND STATUS = 1").arg(abn)), 8);
+    // The pictures last: showing the window runs the event loop.
+    zrzut(&okno, "spacer_abonamenty_dokumenty.png");
+    lista->pcDetails->setCurrentIndex(0);
+    zrzut(&okno, "spacer_abonamenty_kontrahenci.png");
+    AppData->Data = QDateTime::currentDateTime();
+}
+
+}   // namespace spacer_abonamentow_test
