@@ -26,7 +26,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_PRD_KLONUJ"),
     QStringLiteral("V_DPZ_REZERWACJE"),
     QStringLiteral("V_REZERWACJE_DPZ"),
-    QStringLiteral("P_DEW_REZERWUJ"),
     QStringLiteral("P_RZW_PELNA_REZERWACJA"),
     QStringLiteral("V_MASZYNY_SERWIS"),
     QStringLiteral("V_DPZ_PRODUKTY"),
@@ -75,8 +74,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPZ_PRZEPAKUJ"),
     // Serial numbers: the order items (42), routes and waybills (60-61).
     QStringLiteral("V_NUMERY_SERYJNE"),
-    QStringLiteral("P_NSRZSZ_GENERUJ"),
-    QStringLiteral("P_NSRZSZ_UAKTUALNIJ"),
     // Production views: the order details (42) and waybills (60).
     QStringLiteral("V_EPR_MASZYNY"),
     QStringLiteral("V_EPR_PRACOWNICY"),
