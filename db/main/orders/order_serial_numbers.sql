@@ -5,10 +5,10 @@
   The format and starting number are those P_NSR_KONFIGURACJA gives for the item's recipe and product;
   a number is the format in P_PRD_NUMER_SERYJNY's language ("#" the counter, [KOD] the code of the
   recipe or product that gave the format), NSR_NUMER its counter. The counter continues over the
-  items numbered from the same source (the recipe, the product, else every item for the
-  configuration's format): the next is the highest given + 1, never below the starting number. The
-  source's row is locked first, so two workstations numbering from one source never give a number
-  twice; a lock another transaction holds answers -110. "%U" (numbers the user enters) or no format:
+  items numbered from the same source (the recipe; the product for its items whose recipe has no
+  format; the configuration for the items of neither): the next is the highest given + 1, never
+  below the starting number. The source's row is locked first, so two workstations numbering from
+  one source never give a number twice; a lock another transaction holds answers -110. "%U" (numbers the user enters) or no format:
   none generated.
 
   - P_NSRZSZ_UAKTUALNIJ: the numbers of PI_ZSZ_ID_SRC move to PI_ZSZ_ID_DST when the two differ; then
@@ -81,13 +81,14 @@ BEGIN
         IF (ZRODLO = 'R') THEN
             LICZNIK = (SELECT MAX(N.NSR_NUMER) FROM ZAMOWIENIA_SZCZEGOLY Z JOIN NSR_ZSZ N ON N.FK_ZSZ = Z.ID
                        WHERE Z.FK_RCP = :RCP);
-        ELSE IF (ZRODLO = 'P') THEN
+        ELSE
             LICZNIK = (SELECT MAX(N.NSR_NUMER) FROM DOKUMENTY_POZYCJE D
                        JOIN ZAMOWIENIA_SZCZEGOLY Z ON Z.FK_DPZ = D.ID
                        JOIN NSR_ZSZ N ON N.FK_ZSZ = Z.ID
-                       WHERE D.FK_PRD = :PRD);
-        ELSE
-            LICZNIK = (SELECT MAX(NSR_NUMER) FROM NSR_ZSZ);
+                       WHERE (:ZRODLO = 'K' OR D.FK_PRD = :PRD)
+                         AND NOT EXISTS (SELECT 1 FROM RECEPTURY R WHERE R.ID = Z.FK_RCP AND TRIM(R.NSR_FORMAT) <> '')
+                         AND (:ZRODLO = 'P' OR NOT EXISTS (SELECT 1 FROM PRODUKTY P
+                                                          WHERE P.ID = D.FK_PRD AND TRIM(P.NSR_FORMAT) <> '')));
         LICZNIK = MAXVALUE(COALESCE(LICZNIK + 1, POCZATEK), POCZATEK);
         /* The last number is the longest: checked before anything is written. */
         EXECUTE PROCEDURE P_PRD_NUMER_SERYJNY(:FORMAT, :LICZNIK + :BRAK - 1, :TABELA, :KLUCZ) RETURNING_VALUES :NUMER;
