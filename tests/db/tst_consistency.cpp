@@ -75,12 +75,7 @@ const QSet<QString> kMayStillWait = {
     // Serial numbers: the order items (42), routes and waybills (60-61).
     QStringLiteral("V_NUMERY_SERYJNE"),
     // Production views: the order details (42) and waybills (60).
-    QStringLiteral("V_EPR_MASZYNY"),
-    QStringLiteral("V_EPR_PRACOWNICY"),
-    QStringLiteral("V_PRACOWNICY_ETAPY_PRODUKCJI"),
-    QStringLiteral("V_ZPR_PRACOWNICY"),
     QStringLiteral("V_RCP"),
-    QStringLiteral("V_ZSR_PRC"),
     QStringLiteral("V_ZSR_ZM"),
     QStringLiteral("V_ZLECENIE_PRODUKCYJNE_POZYCJE"),
     QStringLiteral("V_RSP"),
