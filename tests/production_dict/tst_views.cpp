@@ -870,6 +870,34 @@ TEST_F(Views, StageWorkerAndConsumptionViewsShowTheCustomerOrdersLine)
                       + usage),
               QStringLiteral("SUR-WID:WYR-WID:PRC-WID:Jan:1.0000:8.0000:7:Uwagi ZSZ:SN-WID:B:2:") + o.order);
 
+    // The item list: the waybill that carries the unit, the remark mark, the completion date's mark.
+    const QString tsm = proddict::add(
+        s, "G_TSM_ID", QStringLiteral("INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (%1, 'TSM-WID', 1)"));
+    const QString lpe =
+        proddict::add(s, "G_LPE_ID",
+                      QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ, KOD, "
+                                     "NUMER_WEWNETRZNY) SELECT %1, ID, ")
+                          + tsm + QStringLiteral(", 1, 1, 'LP-WID', 'W-7' FROM DOKUMENTY WHERE KOD = 'LPR'"));
+    proddict::add(s, "G_LPP_ID",
+                  QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_POZYCJE (ID, FK_LPE, FK_NSR) VALUES (%1, ") + lpe + u','
+                      + nsr + u')');
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET UWAGI = 'pilne' WHERE ID = ") + o.item));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET TERMIN_REALIZACJI = '2020-02-01' WHERE ID = ") + zo));
+    const QString items = QStringLiteral(
+        "SELECT ID || ':' || COALESCE(LPREW_KOD, '-') || ':' || COALESCE(LPREW_NUMER_WEWNETRZNY, '-') || ':' || "
+        "UWAGI_STATUS || ':' || STATUS_TERMINU_REALIZACJI || ':' || COALESCE(NUMER_KOMPLETU, 0) || ':' || "
+        "COALESCE(KONFIGURACJA, '-') || ':' || COALESCE(DEW_KOD, '-') || ':' || POSTEP_PRODUKCJI || ':' || ILOSC AS R "
+        "FROM V_ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1 ORDER BY ID");
+    EXPECT_EQ(o.rows(items.arg(o.order)),
+              QStringLiteral("%1:LP-WID:W-7:1:2:7:Konf:%3:33.3333:10.0000|%2:-:-:0:0:0:-:-:0.0000:4.0000")
+                  .arg(o.item, o.second, dew.section(u':', 0, 0)));
+    // A ready item carries no date mark.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 3 WHERE ID = ") + o.item));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS_TERMINU_REALIZACJI FROM V_ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ")
+                      + o.item),
+              QStringLiteral("0"));
+
     // The second item has no serial number: no order, no set.
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || ':' || COUNT(FK_DEW) || ':' || MAX(NUMER_KOMPLETU) FROM "
                                      "V_ZPRPZ_ZAMOWIENIE WHERE ID = ")
@@ -877,7 +905,7 @@ TEST_F(Views, StageWorkerAndConsumptionViewsShowTheCustomerOrdersLine)
               QStringLiteral("1:0:0"));
 
     for (const char *view : {"V_EPR_MASZYNY", "V_EPR_PRACOWNICY", "V_PRACOWNICY_ETAPY_PRODUKCJI", "V_ZPR_PRACOWNICY",
-                             "V_ZSR_PRC", "V_ZPRPZ_ZAMOWIENIE"})
+                             "V_ZSR_PRC", "V_ZPRPZ_ZAMOWIENIE", "V_ZLECENIE_PRODUKCYJNE_POZYCJE"})
         EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM ") + QLatin1String(view)),
                   QStringLiteral("0"))
             << view;
@@ -898,7 +926,6 @@ TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
     const std::pair<const char *, const char *> views[] = {
         {"V_RCP", "work-time"},
         {"V_ZSR_ZM", "ZM1_WARTOSC"},
-        {"V_ZLECENIE_PRODUKCYJNE_POZYCJE", "LPREW_KOD"},
     };
     for (const auto &[view, table] : views) {
         SCOPED_TRACE(view);
@@ -907,9 +934,10 @@ TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
         EXPECT_TRUE(it->second.contains(QLatin1String(table))) << it->second.toStdString();
     }
     // The views this batch writes wait no more.
-    for (const char *view : {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW",
-                             "V_ZSR_PRD", "V_PRZYDZIAL_PRACOWNIKOW", "V_ZPRPZ_SUROWCE", "V_EPR_MASZYNY",
-                             "V_EPR_PRACOWNICY", "V_PRACOWNICY_ETAPY_PRODUKCJI", "V_ZPR_PRACOWNICY", "V_ZSR_PRC"})
+    for (const char *view :
+         {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW", "V_ZSR_PRD",
+          "V_PRZYDZIAL_PRACOWNIKOW", "V_ZPRPZ_SUROWCE", "V_EPR_MASZYNY", "V_EPR_PRACOWNICY",
+          "V_PRACOWNICY_ETAPY_PRODUKCJI", "V_ZPR_PRACOWNICY", "V_ZSR_PRC", "V_ZLECENIE_PRODUKCYJNE_POZYCJE"})
         EXPECT_EQ(waiting.count(QLatin1String(view)), 0u) << view;
 }
 
