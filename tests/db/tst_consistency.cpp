@@ -25,7 +25,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_CENA_SPRZEDAZY"),
     QStringLiteral("P_PRD_KLONUJ"),
     QStringLiteral("V_DPZ_REZERWACJE"),
-    QStringLiteral("V_REZERWACJE_DPZ"),
     QStringLiteral("P_RZW_PELNA_REZERWACJA"),
     QStringLiteral("V_MASZYNY_SERWIS"),
     QStringLiteral("V_DPZ_PRODUKTY"),

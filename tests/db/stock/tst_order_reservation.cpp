@@ -170,3 +170,51 @@ TEST(OrderReservation, NarrowedToTheLinesOfOneProductionItemOrSerialNumber)
     EXPECT_EQ(dewrzw::reserve(s, QStringLiteral("999999"), "1", "1"), QStringLiteral("-911/0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(ID || ':' || RZW_ILOSC) FROM REZERWACJE")), before);
 }
+
+// The batches reserved for a line: one row per reservation of a batch, the batch's purchase price
+// and the line's sale value in the reserved share; the recipe, set and notes of the order line the
+// line was made from.
+TEST(OrderReservation, TheBatchesReservedForALineWithItsOrderLinesProduction)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd =
+        l.kept(QStringLiteral(", REZERWACJA_PARTII, REZERWACJA_PARTII_AUTOMAT, WAGA_JM"), QStringLiteral(", 1, 1, 2"));
+    const QString pz = l.doc("PZ");
+    item(s, pz, prd, QStringLiteral("3"), QStringLiteral("4"));
+    item(s, pz, prd, QStringLiteral("5"), QStringLiteral("6"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = CENA_WALUTA WHERE FK_DEW = ") + pz));
+    ASSERT_EQ(l.approved(pz), 1);
+    const QString rcp =
+        add(s, "G_RCP_ID",
+            QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR) SELECT %1, %2, 'RZW-RCP', MIN(ID) FROM "
+                           "TECHNOLOGIA_PRODUKCJI")
+                .arg(QStringLiteral("%1"), prd));
+    const QString zo = header(s, "ZO");
+    const QString orderLine = item(s, zo, prd, QStringLiteral("4"), QStringLiteral("10"));
+    add(s, "G_ZSZ_ID",
+        QStringLiteral("INSERT INTO ZAMOWIENIA_SZCZEGOLY (ID, FK_DPZ, FK_RCP, NUMER_KOMPLETU, UWAGI_DO_PRODUKCJI) "
+                       "VALUES (%1, %2, %3, 5, 'Uwagi')")
+            .arg(QStringLiteral("%1"), orderLine, rcp));
+    const QString wz = header(s, "WZ");
+    const QString line = item(s, wz, prd, QStringLiteral("4"), QStringLiteral("10"));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_DPZ_ZAMOWIENIE_ = %1 WHERE ID = %2").arg(orderLine, line)));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_RZW_PRT_AUTOMAT",
+                           {{"PI_DPZ_ID", line}, {"PI_RBF_ID", dewrzw::kBrak}, {"PI_ILOSC", "0"}}),
+              QStringLiteral("1"));
+
+    const QString rows = s.value(
+        QStringLiteral("SELECT LIST(R, '|') FROM (SELECT CAST(ILOSC AS INTEGER) || ':' || CENA_ZAKUPU || ':' || "
+                       "WARTOSC || ':' || WARTOSC_SPRZEDAZY || ':' || MASA_BRUTTO || ':' || RCP_KOD || ':' || "
+                       "NUMER_KOMPLETU || ':' || UWAGI_DO_PRODUKCJI || ':' || DEWZAM_KOD || ':' || DEW_ID AS R FROM "
+                       "V_REZERWACJE_DPZ WHERE FK_DPZ = %1 ORDER BY ID)")
+            .arg(line));
+    const QString zoKod = s.value(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + zo);
+    EXPECT_EQ(rows,
+              QStringLiteral("3:4.0000:12.0000:30.0000:6.0000:RZW-RCP:5:Uwagi:%1:%2|1:6.0000:6.0000:10.0000:"
+                             "2.0000:RZW-RCP:5:Uwagi:%1:%2")
+                  .arg(zoKod, wz));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM V_REZERWACJE_DPZ")),
+              QStringLiteral("0"));
+}
