@@ -27,7 +27,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_DPZ_REZERWACJE"),
     QStringLiteral("P_RZW_PELNA_REZERWACJA"),
     QStringLiteral("V_MASZYNY_SERWIS"),
-    QStringLiteral("V_DPZ_PRODUKTY"),
     QStringLiteral("P_SDZ_PRZYDZIEL_CZESCI"),
     QStringLiteral("P_SDZ_ZMIEN_DATY"),
     QStringLiteral("P_DZL_KLONUJ"),

@@ -347,7 +347,7 @@ BEGIN
         INTO :ITEM, :ZPR DO
     BEGIN
         ZSZ = ZSZ0 + MOD(I, 1000);
-        NSR = NEXT VALUE FOR G_NSR_ID;
+        NSR = 5000000 + I;   /* above the keys written directly before */
         INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_ZSZ, FK_DEW_ZAMOWIENIE, FK_PRD, KOMPLET_LP)
         VALUES (:NSR, 'BNS-' || :ITEM, :ZSZ, :ZO, 9200, MOD(:I, 4));
         UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_NSR = :NSR WHERE ID = :ITEM;
