@@ -2,7 +2,8 @@
 // Production planning and quality control over a database made from db/: the MRP run's reading of
 // 100,000 consumption rows through V_ZSR_MRP (read whole), the first block of the batch quality
 // list over 100,000 batches, the first blocks of the stage and order lists over 100,000 finished
-// items of five stages each, the production report of one month of those items, grouped; the
+// items of five stages each and of the lists that show those items with their customer order's
+// line, the production report of one month of those items, grouped; the
 // predecessor candidates and the move of a stage of a technology of 500 stages; the attachment of
 // 500 unattached items to an order and the approval of an order of 200 items, each run rolled back;
 // one stage step of an item in production and its simulation; the serial-number lookup of the stage
@@ -73,6 +74,47 @@ void BM_OrdersFirstBlock(benchmark::State &state)
     readRows(state, QStringLiteral("SELECT * FROM V_ZLECENIE_PRODUKCYJNE"), false, 256);
 }
 BENCHMARK(BM_OrdersFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The lists over the items with their customer order's line: the items, the stages for machines
+// and for workers, the workers' stages, the workers' production list and the consumption per
+// employee, each on its first block.
+void firstBlock(benchmark::State &state, const char *view)
+{
+    readRows(state, QStringLiteral("SELECT * FROM ") + QLatin1String(view), false, 256);
+}
+void BM_ItemsFirstBlock(benchmark::State &state)
+{
+    firstBlock(state, "V_ZLECENIE_PRODUKCYJNE_POZYCJE");
+}
+BENCHMARK(BM_ItemsFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+void BM_StageMachinesFirstBlock(benchmark::State &state)
+{
+    firstBlock(state, "V_EPR_MASZYNY");
+}
+BENCHMARK(BM_StageMachinesFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+void BM_StageWorkersFirstBlock(benchmark::State &state)
+{
+    firstBlock(state, "V_EPR_PRACOWNICY");
+}
+BENCHMARK(BM_StageWorkersFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+void BM_WorkerStagesFirstBlock(benchmark::State &state)
+{
+    firstBlock(state, "V_PRACOWNICY_ETAPY_PRODUKCJI");
+}
+BENCHMARK(BM_WorkerStagesFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+void BM_WorkerItemsFirstBlock(benchmark::State &state)
+{
+    firstBlock(state, "V_ZPR_PRACOWNICY");
+}
+BENCHMARK(BM_WorkerItemsFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+void BM_ConsumptionByEmployeeFirstBlock(benchmark::State &state)
+{
+    firstBlock(state, "V_ZSR_PRC");
+}
+BENCHMARK(BM_ConsumptionByEmployeeFirstBlock)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 // The report of finished production by product over March: 100,000 items in one line. The list
 // frame groups by the product's key alone and reads the texts of the grouped rows after (GroupKeys

@@ -190,16 +190,15 @@ TEST_F(Analizy, DrzewoWedlugUprawnien)
     }
 }
 
-// An entry whose view the database lacks is not offered (of the analysis views the database holds
+// An entry whose view the database lacks is not offered (the database now holds every analysis view:
 // the machines', the quality controls', the controlled batches', the stock in units, the production
-// analysis's, the work-time settlement's and the employees' settlement's); a group left without entries goes; entries naming no view stay.
+// analysis's, the consumption's, the work-time settlement's and the employees' settlement's); a group
+// left without entries goes; entries naming no view stay.
 TEST_F(Analizy, WpisyBezWidokuWBazieNieSaOferowane)
 {
     const QList<int> wszystkie = wezly(*otworz());
     const QList<int> bezWidokow = wezly(*otworz({}, true));
-    for (const int wpis : {47, 48, 49})
-        EXPECT_FALSE(bezWidokow.contains(wpis)) << wpis;
-    for (const int wpis : {10, 20, 23, 25, 29, 32, 45, 46, 60, 61, 62, 63, 64})
+    for (const int wpis : {10, 20, 23, 25, 29, 32, 45, 46, 47, 48, 49, 60, 61, 62, 63, 64})
         EXPECT_TRUE(bezWidokow.contains(wpis)) << wpis;
     EXPECT_TRUE(wszystkie.contains(63));
     EXPECT_TRUE(bezWidokow.contains(3)) << "PRODUKCJA keeps the production analysis";
@@ -214,6 +213,8 @@ TEST_F(Analizy, WpisyBezWidokuWBazieNieSaOferowane)
     const QList<int> jeden = wezly(*f);
     EXPECT_TRUE(jeden.contains(60));
     EXPECT_FALSE(jeden.contains(63));
+    for (const int wpis : {47, 48, 49})
+        EXPECT_FALSE(jeden.contains(wpis)) << wpis;
     EXPECT_EQ(pytane.size(), 9) << pytane.join(u' ').toStdString();   // each view once
 }
 

@@ -241,7 +241,8 @@ TEST_F(Database, SalesVariantPriceTypeAndValue)
     const QString all = generated(&columns, "V_DOKUMENTY_POZYCJE");
     const QString query = QStringLiteral(
         "SELECT X.PRD_KOD, X.CENY_BRUTTO_TEXT, COALESCE(CAST(X.WARTOSC AS VARCHAR(20)), 'NULL') FROM (%1) X "
-        "WHERE X.PRD_KOD <> 'WSTAWIONY' ORDER BY X.PRD_KOD");   // the line the key test adds aside
+        "WHERE X.PRD_KOD <> 'WSTAWIONY' AND X.PRD_KOD NOT IN ('ROWNE', 'WIECEJ', 'INNY_STATUS', 'MNIEJ') "
+        "ORDER BY X.PRD_KOD");   // the line the key test adds aside, the production fixture's material lines
     EXPECT_EQ(rows(query.arg(all)), (QStringList{"A|Brutto|7.50", "B|Brutto|0.00", "C|Netto|1.00", "D|Netto|1.00"}));
     const QString sales = all + TvynSqlEngine::makeWhereMain(QStringLiteral("DOKUMENTY_SPRZEDAZY"), view, QString());
     EXPECT_EQ(rows(query.arg(sales)), (QStringList{"A|Brutto|7.50", "B|Brutto|0.00"})) << qPrintable(sales);

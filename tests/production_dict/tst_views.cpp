@@ -781,8 +781,138 @@ TEST_F(Views, ProductReportsGroupedByTheKeyEqualTheGroupingOverTheirTexts)
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
-// The views whose tables no change of this batch builds wait on db/PENDING.md, each naming what it
-// waits for: a subsystem's tables.
+// The stage, worker and consumption views show an item with the line of its customer order: the
+// line's detail (set number, notes for production) through the item's serial number, the order and
+// its contractors; an item without a serial number shows no order. Every view keeps one row per key.
+TEST_F(Views, StageWorkerAndConsumptionViewsShowTheCustomerOrdersLine)
+{
+    DictionarySession s;
+    Order o(s);
+    const QString zo = o.keys.at(QStringLiteral("@ZO"));
+    const QString line = o.line(zo, o.product, "10");
+    const QString zsz = proddict::add(
+        s, "G_ZSZ_ID",
+        QStringLiteral("INSERT INTO ZAMOWIENIA_SZCZEGOLY (ID, FK_DPZ, NUMER_KOMPLETU, UWAGI_DO_PRODUKCJI, "
+                       "KONFIGURACJA) VALUES (%1, ")
+            + line + QStringLiteral(", 7, 'Uwagi ZSZ', 'Konf')"));
+    const QString nsr = proddict::add(
+        s, "G_NSR_ID",
+        QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_ZSZ, FK_DEW_ZAMOWIENIE, FK_PRD, "
+                       "KOMPLET_LP, KOMPLET_ZNAK) VALUES (%1, 'SN-WID', ")
+            + zsz + u',' + zo + u',' + o.product + QStringLiteral(", 2, 'B')"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_NSR = %1, STATUS = 2 WHERE ID = %2")
+                          .arg(nsr, o.item)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_PRC_ZAKONCZENIE = %1 WHERE ID = %2")
+                          .arg(o.employee, o.finished)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET PLANOWANA_DATA_ROZPOCZECIA = '2020-01-01', "
+                                     "PLANOWANA_DATA_ZAKONCZENIA = '2020-01-31' WHERE ID = ")
+                      + o.order));
+    const QString other =
+        proddict::add(s, "G_PRC_ID", QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'PRC-WID-2')"));
+    const QString second = proddict::add(
+        s, "G_PPR_ID",
+        QStringLiteral("INSERT INTO PRZYDZIAL_PRACOWNIKOW (ID, FK_PPR_PRC, FK_PPR_EPR, FK_PPR_ZPRPZ, FK_PPR_ZPR) "
+                       "VALUES (%1, ")
+            + other + u',' + o.started + u',' + o.item + u',' + o.order + u')');
+    const QString usage = o.usage(o.material("SUR-WID", "2", "50", "3"), "3", "4");
+    const QString dew = s.value(QStringLiteral("SELECT KOD || ':' || COALESCE(KNT_KOD, '') FROM DOKUMENTY_EWIDENCJA "
+                                               "WHERE ID = ")
+                                + zo);
+
+    // The stages of the item: the line's set, its notes, the serial number's place in the set; late
+    // while unfinished, the order's planned finish having passed.
+    const QString order = QStringLiteral("NUMER_SERYJNY || ':' || STATUS || ':' || NUMER_KOMPLETU || ':' || KOMPLET_LP "
+                                         "|| ':' || KOMPLET_ZNAK || ':' || UWAGI_DO_PRODUKCJI || ':' || DEW_KOD || ':' "
+                                         "|| COALESCE(KNT_KOD, '') || ':' || PRD_KOD || ':' || STATUS_OPOZNIENIA || "
+                                         "':' || PLANOWANA_DATA_ROZPOCZECIA");
+    const QString expected = QStringLiteral("SN-WID:2:7:2:B:Uwagi ZSZ:%1:WYR-WID:%2:2020-01-01").arg(dew);
+    EXPECT_EQ(o.rows(QStringLiteral("SELECT ") + order
+                     + QStringLiteral(" AS R FROM V_EPR_MASZYNY WHERE FK_ZPRPZ = %1 ORDER BY ID").arg(o.item)),
+              QStringList({expected.arg(0), expected.arg(1), expected.arg(1)}).join(u'|'));
+    EXPECT_EQ(o.rows(QStringLiteral("SELECT ") + order
+                     + QStringLiteral(" || ':' || POSTEP_PRODUKCJI AS R FROM "
+                                      "V_EPR_PRACOWNICY WHERE ID = ")
+                     + o.finished),
+              expected.arg(0) + QStringLiteral(":33.3333"));
+
+    // The stage list of workers: the stage's worker from its assignment, none for a stage without one.
+    EXPECT_EQ(
+        o.rows(QStringLiteral("SELECT EPR_KOD || ':' || FK_PRC || ':' || COALESCE(PRC_KOD, '-') || ':' || "
+                              "ILOSC_DO_ZAKONCZENIA || ':' || NUMER_KOMPLETU || ':' || UWAGI_DO_PRODUKCJI "
+                              "|| ':' || ILOSC AS R FROM V_PRACOWNICY_ETAPY_PRODUKCJI WHERE FK_ZPRPZ = %1 "
+                              "ORDER BY ID")
+                   .arg(o.item)),
+        QStringLiteral("E-BAZA:%1:PRC-WID:0.0000:7:Uwagi ZSZ:10.0000|E-2:%2:PRC-WID-2:10.0000:7:Uwagi ZSZ:10.0000|"
+                       "E-3:0:-:10.0000:7:Uwagi ZSZ:10.0000")
+            .arg(o.employee, other));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRACOWNICY_ETAPY_PRODUKCJI WHERE FK_PRC = ") + other),
+              QStringLiteral("1"));
+
+    // The production list of workers: one row per assignment, with the worker of the stage before.
+    EXPECT_EQ(
+        o.rows(QStringLiteral(
+                   "SELECT ID || ':' || PRC_KOD || ':' || EPR_ZAKONCZONY || ':' || "
+                   "COALESCE(PRC_KOD_POPRZEDNI, '-') || ':' || NUMER_KOMPLETU || ':' || COALESCE(DEW_DOKUMENT_KOD, '') "
+                   "|| ':' || PLANOWANA_DATA_ZAKONCZENIA AS R FROM V_ZPR_PRACOWNICY WHERE FK_ZPRPZ = "
+                   "%1 ORDER BY ID")
+                   .arg(o.item)),
+        QStringLiteral("%1:PRC-WID:1:-:7:%3:2020-01-31|%2:PRC-WID-2:0:PRC-WID:7:%3:2020-01-31")
+            .arg(o.assignment, second,
+                 s.value(QStringLiteral("SELECT COALESCE(DOKUMENT_KOD, '') FROM DOKUMENTY_EWIDENCJA WHERE ID = ")
+                         + zo)));
+
+    // Consumption per employee: the material against the item's product, the finishing worker, the set.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRD_KOD || ':' || PRD_PRD_KOD || ':' || PRC_KOD || ':' || PRC_IMIE || "
+                                     "':' || ILOSC_ROZNICA || ':' || WARTOSC_SUROWCA || ':' || ZSZ_NUMER_KOMPLETU || "
+                                     "':' || ZSZ_UWAGI_DO_PRODUKCJI || ':' || NSR_NUMER_SERYJNY || ':' || "
+                                     "NSR_KOMPLET_ZNAK || ':' || ZPRPZ_STATUS || ':' || ZPR_ID FROM V_ZSR_PRC WHERE "
+                                     "ID = ")
+                      + usage),
+              QStringLiteral("SUR-WID:WYR-WID:PRC-WID:Jan:1.0000:8.0000:7:Uwagi ZSZ:SN-WID:B:2:") + o.order);
+
+    // The item list: the waybill that carries the unit, the remark mark, the completion date's mark.
+    const QString tsm = proddict::add(
+        s, "G_TSM_ID", QStringLiteral("INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (%1, 'TSM-WID', 1)"));
+    const QString lpe =
+        proddict::add(s, "G_LPE_ID",
+                      QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ, KOD, "
+                                     "NUMER_WEWNETRZNY) SELECT %1, ID, ")
+                          + tsm + QStringLiteral(", 1, 1, 'LP-WID', 'W-7' FROM DOKUMENTY WHERE KOD = 'LPR'"));
+    proddict::add(s, "G_LPP_ID",
+                  QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_POZYCJE (ID, FK_LPE, FK_NSR) VALUES (%1, ") + lpe + u','
+                      + nsr + u')');
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET UWAGI = 'pilne' WHERE ID = ") + o.item));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET TERMIN_REALIZACJI = '2020-02-01' WHERE ID = ") + zo));
+    const QString items = QStringLiteral(
+        "SELECT ID || ':' || COALESCE(LPREW_KOD, '-') || ':' || COALESCE(LPREW_NUMER_WEWNETRZNY, '-') || ':' || "
+        "UWAGI_STATUS || ':' || STATUS_TERMINU_REALIZACJI || ':' || COALESCE(NUMER_KOMPLETU, 0) || ':' || "
+        "COALESCE(KONFIGURACJA, '-') || ':' || COALESCE(DEW_KOD, '-') || ':' || POSTEP_PRODUKCJI || ':' || ILOSC AS R "
+        "FROM V_ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1 ORDER BY ID");
+    EXPECT_EQ(o.rows(items.arg(o.order)),
+              QStringLiteral("%1:LP-WID:W-7:1:2:7:Konf:%3:33.3333:10.0000|%2:-:-:0:0:0:-:-:0.0000:4.0000")
+                  .arg(o.item, o.second, dew.section(u':', 0, 0)));
+    // A ready item carries no date mark.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 3 WHERE ID = ") + o.item));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS_TERMINU_REALIZACJI FROM V_ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ")
+                      + o.item),
+              QStringLiteral("0"));
+
+    // The second item has no serial number: no order, no set.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || ':' || COUNT(FK_DEW) || ':' || MAX(NUMER_KOMPLETU) FROM "
+                                     "V_ZPRPZ_ZAMOWIENIE WHERE ID = ")
+                      + o.second),
+              QStringLiteral("1:0:0"));
+
+    for (const char *view : {"V_EPR_MASZYNY", "V_EPR_PRACOWNICY", "V_PRACOWNICY_ETAPY_PRODUKCJI", "V_ZPR_PRACOWNICY",
+                             "V_ZSR_PRC", "V_ZPRPZ_ZAMOWIENIE", "V_ZLECENIE_PRODUKCYJNE_POZYCJE"})
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM ") + QLatin1String(view)),
+                  QStringLiteral("0"))
+            << view;
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
+// The views whose tables are not all built yet wait on db/PENDING.md, each naming what it waits for.
 TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
 {
     QFile file(TestDatabase::scriptRoot() + QStringLiteral("/PENDING.md"));
@@ -794,25 +924,20 @@ TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
             waiting[cells[1].trimmed()] = cells[3].trimmed();
     }
     const std::pair<const char *, const char *> views[] = {
-        {"V_EPR_MASZYNY", "ZAMOWIENIA_SZCZEGOLY"},
-        {"V_EPR_PRACOWNICY", "ZAMOWIENIA_SZCZEGOLY"},
-        {"V_PRACOWNICY_ETAPY_PRODUKCJI", "ZAMOWIENIA_SZCZEGOLY"},
-        {"V_ZPR_PRACOWNICY", "ZAMOWIENIA_SZCZEGOLY"},
-        {"V_RCP", "ZAMOWIENIA_SZCZEGOLY"},
-        {"V_ZSR_PRC", "ZAMOWIENIA_SZCZEGOLY"},
-        {"V_ZSR_ZM", "ZAMOWIENIA_SZCZEGOLY"},
-        {"V_ZLECENIE_PRODUKCYJNE_POZYCJE", "ZAMOWIENIA_SZCZEGOLY"},
+        {"V_RCP", "work-time"},
+        {"V_ZSR_ZM", "ZM1_WARTOSC"},
     };
     for (const auto &[view, table] : views) {
         SCOPED_TRACE(view);
         const auto it = waiting.find(QLatin1String(view));
         ASSERT_NE(it, waiting.end());
         EXPECT_TRUE(it->second.contains(QLatin1String(table))) << it->second.toStdString();
-        EXPECT_TRUE(it->second.contains(QStringLiteral("subsystem"))) << it->second.toStdString();
     }
     // The views this batch writes wait no more.
-    for (const char *view : {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW",
-                             "V_ZSR_PRD", "V_PRZYDZIAL_PRACOWNIKOW", "V_ZPRPZ_SUROWCE"})
+    for (const char *view :
+         {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW", "V_ZSR_PRD",
+          "V_PRZYDZIAL_PRACOWNIKOW", "V_ZPRPZ_SUROWCE", "V_EPR_MASZYNY", "V_EPR_PRACOWNICY",
+          "V_PRACOWNICY_ETAPY_PRODUKCJI", "V_ZPR_PRACOWNICY", "V_ZSR_PRC", "V_ZLECENIE_PRODUKCYJNE_POZYCJE"})
         EXPECT_EQ(waiting.count(QLatin1String(view)), 0u) << view;
 }
 

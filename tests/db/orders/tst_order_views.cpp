@@ -306,11 +306,53 @@ TEST(OrderViews, NoViewRepeatsARow)
     reserve(s, dpz, QStringLiteral("1"));
     reserve(s, dpz, QStringLiteral("1"));
     line(s, order(s, "ZD"), prd, QStringLiteral("1"));
-    for (const char *view :
-         {"V_DEW_ZO", "V_DEW_ZD", "V_DPZ_ZO", "V_ZAMOWIENIA_SZCZEGOLY", "V_ZAMOWIENIA_PV", "V_ZSZ_DPZ"}) {
+    for (const char *view : {"V_DEW_ZO", "V_DEW_ZD", "V_DPZ_ZO", "V_ZAMOWIENIA_SZCZEGOLY", "V_ZAMOWIENIA_PV",
+                             "V_ZSZ_DPZ", "V_DPZ_PRODUKTY"}) {
         SCOPED_TRACE(view);
         EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM ") + QLatin1String(view)),
                   QStringLiteral("0"));
     }
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DPZ_ZO WHERE ID = ") + dpz), QStringLiteral("1"));
+}
+
+// The ordered products to plan: a customer order's lines of products (not services, not supplier
+// orders), the quantity to produce from the detail, what delivery lists carry and what remains after
+// the realised and the transported quantities, never below 0.
+TEST(OrderViews, TheOrderedProductsToPlanWithTransportAndRemainder)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("DPZ-PRD"));
+    const QString service = product(s, QStringLiteral("DPZ-USL"), QStringLiteral(", USLUGA"), QStringLiteral(", 1"));
+    const QString zo = order(s);
+    const QString planned = line(s, zo, prd, QStringLiteral("10"));
+    const QString bare = line(s, zo, prd, QStringLiteral("3"));
+    line(s, zo, service, QStringLiteral("1"));
+    line(s, order(s, "ZD"), prd, QStringLiteral("4"));
+    add(s, "G_ZSZ_ID",
+        QStringLiteral("INSERT INTO ZAMOWIENIA_SZCZEGOLY (ID, FK_DPZ, ZSZ_ILOSC_DO_PRODUKCJI) VALUES (%1, %2, 6)")
+            .arg(QStringLiteral("%1"), planned));
+    realise(s, planned, QStringLiteral("2"));
+    const QString tsm =
+        add(s, "G_TSM_ID", QStringLiteral("INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (%1, 'DPZ-TSM', 1)"));
+    const QString lpe =
+        add(s, "G_LPE_ID",
+            QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ) "
+                           "SELECT %1, ID, %2, 1, 1 FROM DOKUMENTY WHERE KOD = 'LPR'")
+                .arg(QStringLiteral("%1"), tsm));
+    for (const auto &[dpz, ilosc] : {std::pair{planned, "3"}, std::pair{bare, "5"}})
+        add(s, "G_LPRSP_ID",
+            QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_SPECYFIKACJA (ID, FK_LPRSP_LPE, FK_LPRSP_PRD, ILOSC, "
+                           "FK_LPRSP_DPZ) VALUES (%1, %2, %3, %4, %5)")
+                .arg(QStringLiteral("%1"), lpe, prd, QLatin1String(ilosc), dpz));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, '|') FROM (SELECT ID || ':' || DPZ_ILOSC || ':' || "
+                                     "ZSZ_ILOSC_DO_PRODUKCJI || ':' || ILOSC_DO_TRANSPORTU || ':' || ILOSC_POZOSTALA "
+                                     "|| ':' || COALESCE(ZSZ_ID, 0) AS R FROM V_DPZ_PRODUKTY WHERE DEW_ID IN "
+                                     "(SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE FK_KNT = 1) AND PRD_ID IN (%1, %2) "
+                                     "ORDER BY ID)")
+                          .arg(prd, service)),
+              QStringLiteral("%1:10.0000:6.0000:3.0000:5.0000:%3|%2:3.0000:0.0000:5.0000:0.0000:0")
+                  .arg(planned, bare,
+                       s.value(QStringLiteral("SELECT ID FROM ZAMOWIENIA_SZCZEGOLY WHERE FK_DPZ = ") + planned)));
+    EXPECT_EQ(cell(s, "V_DPZ_PRODUKTY", planned, "DEW_KOD"),
+              s.value(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + zo));
 }

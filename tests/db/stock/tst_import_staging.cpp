@@ -82,15 +82,16 @@ TEST(LineSideRecords, KindsKeysAndCaptions)
     EXPECT_EQ(s.view(QStringLiteral("V_RZW_RBF_SUMY")).getPrimaryKey(), QStringLiteral("FK_RZW_RBF"));
 }
 
-TEST(LineSideRecords, AWaitingProcedureAnswersMinusOne)
+TEST(LineSideRecords, TheWholeOrderReservationRunsThroughItsRecord)
 {
-    // The whole-order reservation waits for the order items; its call fails without a body.
+    // The whole-order reservation has its body now that the order items exist; through its record an
+    // unknown order answers -911.
     DictionarySession s;
     EXPECT_EQ(
         s.value(QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'P_DEW_REZERWUJ'")),
-        QStringLiteral("0"));
-    EXPECT_EQ(sysdict::run(s, "P_DEW_REZERWUJ", {{"PI_DEW_ID", "1"}, {"PI_ILOSC", "0"}, {"PI_MAX", "0"}}),
-              QStringLiteral("-1"));
+        QStringLiteral("1"));
+    EXPECT_EQ(sysdict::run(s, "P_DEW_REZERWUJ", {{"PI_DEW_ID", "999999"}, {"PI_ILOSC", "0"}, {"PI_MAX", "0"}}),
+              QStringLiteral("-911"));
 }
 
 TEST(ImportStaging, ChecksKeysAndTheMatchedProduct)

@@ -1,13 +1,29 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
-/* Minimal production objects under their real names, for the SQL that the production definitions
-   generate. Remove an object here when db/main creates it:
-     V_ZSR_PRC            (raw-material use against the recipes; here a view over fixed rows)
-   Only the columns that the tests name are created. */
+/* Raw-material use against the recipes, written through the production tables for the analyses over
+   V_ZSR_PRC: four uses of four materials, equal quantities (item status 4), differing (status 4),
+   differing (status 2), differing in the third decimal (status 4). */
 
-/* Four uses: equal quantities (status 4), differing (status 4), differing (status 2), differing in the
-   third decimal (status 4). */
-CREATE VIEW V_ZSR_PRC (PRD_KOD, ZSR_ILOSC_ZUZYTA, ZSR_ILOSC_RECEPTURA, ZPRPZ_STATUS) AS
-    SELECT CAST('ROWNE' AS VARCHAR(40)), CAST(2 AS NUMERIC(15,4)), CAST(2 AS NUMERIC(15,4)), 4 FROM RDB$DATABASE
-    UNION ALL SELECT 'WIECEJ', 3, 2, 4 FROM RDB$DATABASE
-    UNION ALL SELECT 'INNY_STATUS', 3, 2, 2 FROM RDB$DATABASE
-    UNION ALL SELECT 'MNIEJ', 1.999, 2, 4 FROM RDB$DATABASE;
+INSERT INTO PRODUKTY (ID, KOD, NAZWA) SELECT NEXT VALUE FOR G_PRD_ID, 'ROWNE', 'ROWNE' FROM RDB$DATABASE;
+INSERT INTO PRODUKTY (ID, KOD, NAZWA) SELECT NEXT VALUE FOR G_PRD_ID, 'WIECEJ', 'WIECEJ' FROM RDB$DATABASE;
+INSERT INTO PRODUKTY (ID, KOD, NAZWA) SELECT NEXT VALUE FOR G_PRD_ID, 'INNY_STATUS', 'INNY_STATUS' FROM RDB$DATABASE;
+INSERT INTO PRODUKTY (ID, KOD, NAZWA) SELECT NEXT VALUE FOR G_PRD_ID, 'MNIEJ', 'MNIEJ' FROM RDB$DATABASE;
+
+INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, NUMER_PARTII, ZPRPZ_ILOSC, STATUS)
+SELECT NEXT VALUE FOR G_ZPRPZ_ID, 'ZSR-' || P.KOD, 1, IIF(P.KOD = 'INNY_STATUS', 2, 4)
+FROM PRODUKTY P WHERE P.KOD IN ('ROWNE', 'WIECEJ', 'INNY_STATUS', 'MNIEJ');
+
+/* The materials' lines on one internal issue, each tied to its use. */
+INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA)
+SELECT NEXT VALUE FOR G_DEW_ID, 'RW-ZSR', ID, 1, 1, 1, '2026-01-10' FROM DOKUMENTY WHERE KOD = 'RW';
+INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM)
+SELECT NEXT VALUE FOR G_DPZ_ID, E.ID, P.ID, 1, P.KOD, 2, 2
+FROM DOKUMENTY_EWIDENCJA E, PRODUKTY P
+WHERE E.KOD = 'RW-ZSR' AND P.KOD IN ('ROWNE', 'WIECEJ', 'INNY_STATUS', 'MNIEJ');
+
+INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_DPZ, ILOSC_RECEPTURA, ILOSC_ZUZYTA)
+SELECT NEXT VALUE FOR G_ZSR_ID, I.ID, L.ID, 2, DECODE(P.KOD, 'ROWNE', 2, 'MNIEJ', 1.999, 3)
+FROM PRODUKTY P
+JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.NUMER_PARTII = 'ZSR-' || P.KOD
+JOIN DOKUMENTY_POZYCJE L ON L.FK_PRD = P.ID AND L.FK_DEW = (SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE KOD = 'RW-ZSR');
+
+COMMIT;

@@ -61,7 +61,13 @@ protected:
                                  "DELETE FROM NUMERY_SERYJNE WHERE NUMER_SERYJNY STARTING WITH 'NS-P-'",
                                  "DELETE FROM PRODUKTY WHERE KOD STARTING WITH 'P-'"})
             wykonaj(QLatin1String(usun));
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ZPR_PRACOWNICY"));
+        for (const char *usun :
+             {"DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPR IN (900, 901)",
+              "DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR IN (900, 901)",
+              "DELETE FROM ZLECENIE_PRODUKCYJNE WHERE ID IN (900, 901)",
+              "DELETE FROM NUMERY_SERYJNE WHERE NUMER_SERYJNY IN ('NS-W-1', 'NS-W-2', 'NS-W-3', 'NS-W-4')",
+              "DELETE FROM PRODUKTY WHERE KOD IN ('W-1', 'W-2', 'W-3', 'W-4')"})
+            wykonaj(QLatin1String(usun));
         wykonaj(QStringLiteral("UPDATE PRACOWNICY SET FK_GPR = 1 WHERE KOD STARTING WITH 'WYD-'"));
         wykonaj(QStringLiteral("DELETE FROM PRACOWNICY WHERE KOD STARTING WITH 'WYD-'"));
         wykonaj(QStringLiteral("DELETE FROM GRUPY_PRACOWNIKOW WHERE KOD STARTING WITH 'WYD-'"));
@@ -254,15 +260,36 @@ TEST_F(EmpWydruki, ListaProdukcyjnaStronaNaPracownikaINiezakonczona)
                    {2, 900, "WYD-L1", 3, "W-2"},
                    {3, 900, "WYD-L2", 2, "W-3"},
                    {4, 901, "WYD-L1", 1, "W-4"}};
-    for (const auto &w : wiersze)
-        wykonaj(QStringLiteral("INSERT INTO T_TST_ZPR_PRACOWNICY (ID, FK_ZPR, FK_PRC, STATUS, ZPR_KOD, PRD_KOD, "
-                               "PRD_NAZWA, PRC_KOD, NUMER_SERYJNY) VALUES (%1, %2, %3, %4, 'ZP/%2', '%5', 'Wyrób', "
-                               "'%6', 'NS-%5')")
-                    .arg(w.id)
-                    .arg(w.zlecenie)
-                    .arg(w.pracownik[5] == '1' ? 11 : 12)
-                    .arg(w.status)
-                    .arg(QLatin1String(w.produkt), QLatin1String(w.pracownik)));
+    // Written through the production tables: the orders, an item per row with its product's serial
+    // number, the employee assigned to it.
+    const QString pracownicy[] = {pracownik(QStringLiteral("WYD-L1")), pracownik(QStringLiteral("WYD-L2"))};
+    for (const int zlecenie : {900, 901})
+        wykonaj(
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT %1, 1, ID, 1, "
+                           "'ZP/%1' FROM DOKUMENTY WHERE KOD = 'ZPR'")
+                .arg(zlecenie));
+    for (const auto &w : wiersze) {
+        const QString produkt = QLatin1String(w.produkt);
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (NEXT VALUE FOR G_PRD_ID, '%1', 'Wyrób')")
+                    .arg(produkt));
+        wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) SELECT NEXT VALUE FOR G_NSR_ID, "
+                               "'NS-%1', ID FROM PRODUKTY WHERE KOD = '%1'")
+                    .arg(produkt));
+        wykonaj(
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, STATUS, "
+                           "FK_NSR) SELECT NEXT VALUE FOR G_ZPRPZ_ID, %1, 'P-%2', 1, %3, ID FROM NUMERY_SERYJNE "
+                           "WHERE NUMER_SERYJNY = 'NS-%2'")
+                .arg(w.zlecenie)
+                .arg(produkt)
+                .arg(w.status));
+        wykonaj(
+            QStringLiteral("INSERT INTO PRZYDZIAL_PRACOWNIKOW (ID, FK_PPR_PRC, FK_PPR_ZPRPZ, FK_PPR_ZPR) SELECT NEXT "
+                           "VALUE FOR G_PPR_ID, %1, ID, %2 FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE NUMER_PARTII = "
+                           "'P-%3'")
+                .arg(pracownicy[w.pracownik[5] == '1' ? 0 : 1])
+                .arg(w.zlecenie)
+                .arg(produkt));
+    }
     const int dane = IDX("MI_ZPRPRC");
     for (const bool niezakonczona : {false, true}) {
         SCOPED_TRACE(niezakonczona);
@@ -281,7 +308,7 @@ TEST_F(EmpWydruki, ListaProdukcyjnaStronaNaPracownikaINiezakonczona)
     // The employee's key narrows it to that employee; the variable follows the parameter.
     auto f = podglad<TfrPrcPrdPrn>(900, dane,
                                    {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")},
-                                    {QStringLiteral("FK_PRC"), QStringLiteral("12")},
+                                    {QStringLiteral("FK_PRC"), pracownicy[1]},
                                     {QStringLiteral("TYLKO_PRODUKCJA_NIEZAKONCZONA"), QStringLiteral("1")}},
                                    "emp_wydruk_lista_produkcyjna");
     EXPECT_EQ(f->RekordGrupy[QStringLiteral("ID")], QStringLiteral("7"));

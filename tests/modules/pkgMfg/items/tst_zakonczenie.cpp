@@ -29,19 +29,6 @@ LogZprPz &logika()
     return *log;
 }
 
-// The stage list's view until its own script comes: the rest of each stage to finish.
-void widokEtapow()
-{
-    if (liczba(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
-                              "'V_PRACOWNICY_ETAPY_PRODUKCJI'"))
-        > 0)
-        return;
-    wykonaj(QStringLiteral("CREATE VIEW V_PRACOWNICY_ETAPY_PRODUKCJI (ID, FK_ZPRPZ, ILOSC_DO_ZAKONCZENIA) AS SELECT "
-                           "E.ID, E.FK_ZPRPZ, I.ZPRPZ_ILOSC - E.ILOSC_ZAKONCZONA FROM ETAPY_PRODUKCJI E JOIN "
-                           "ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = E.FK_ZPRPZ"));
-    wykonaj(QStringLiteral("GRANT ALL ON V_PRACOWNICY_ETAPY_PRODUKCJI TO PUBLIC"));
-}
-
 // The work-time logic's stand-in: slots 8 (a worker's share) and 10 (the suspension of a stage's
 // registrations) record their calls; the suspension marks the stage's registrations through the
 // table record, which the step's transaction covers, and answers as told.
@@ -131,7 +118,6 @@ protected:
         aplikacja();
         prawa(vyn::test::PrawaLogiki());
         widokNumerowSeryjnych();
-        widokEtapow();
     }
     Ecz ecz;
     Zastepca<decltype(AppIF->Logs), TLog *> m_ecz{AppIF->Logs, IDX("MI_ECZ"), &ecz};

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The order operations after the add: reservations through a recording stand-in of the reservation
-// procedure, the reservation modes and fulfilment marks, the return to draft and the archive; what
+// procedure (and once through the database's own), the reservation modes and fulfilment marks, the return to draft and the archive; what
 // they leave is read from a connection of the test's own.
 
 #include "OrdTestSupport.h"
@@ -112,6 +112,9 @@ protected:
                     .arg(dew, powiazany)
                     .arg(rodzaj));
     }
+
+    // The database's own reservation procedure in place of the stand-in (TearDown puts it back anyway).
+    void proceduraBazy() { AppIF->Procs.InsOvr(IDX("SPI_P_DEW_REZERWUJ"), m_rezerwuj); }
 
     MessageRecorder komunikaty;
     static inline QString m_produkt;
@@ -436,6 +439,46 @@ TEST_F(StanyZamowien, BezPrawaZmianyNicNieZmienia)
     EXPECT_LE(slot(sloty::zew::kZmienTrybRezerwacjiZprpz, {{QStringLiteral("NSR_ID"), QStringLiteral("1")}}, 0), 0);
     EXPECT_EQ(wywolania(), QString());
     EXPECT_EQ(stan(), przed);
+}
+
+}   // namespace
+
+namespace {
+
+// The order list's reserve and release on the database's own procedure: an approved order of two
+// lines with 4 pieces free reserves 2 and what is left of the 3 (reserving what free stock gives),
+// and the release leaves no reservation on the order.
+TEST_F(StanyZamowien, RezerwujAsortymentNaProcedurzeBazy)
+{
+    proceduraBazy();
+    const QString produkt = ord_test::produkt();
+    wykonaj(vyn::test::ZapisKsiegi(
+        QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, 4)")
+            .arg(produkt)));
+    const QString dew = zamowienie("ZO");
+    linia(dew, produkt, 2);
+    linia(dew, produkt, 3);
+    wykonaj(vyn::test::ZatwierdzBezKsiegowania(dew));
+    const QString rezerwacje = QStringLiteral("SELECT COALESCE(LIST(CAST(R.RZW_ILOSC AS INTEGER), ' '), '') FROM "
+                                              "(SELECT Z.RZW_ILOSC FROM REZERWACJE Z JOIN DOKUMENTY_POZYCJE D ON D.ID "
+                                              "= Z.FK_RZW_DPZ WHERE D.FK_DEW = %1 ORDER BY D.ID) R")
+                                   .arg(dew);
+    EXPECT_EQ(slot(sloty::zew::kRezerwujAsortyment,
+                   {{QStringLiteral("PI_ILOSC"), QStringLiteral("1")}, {QStringLiteral("PI_MAX"), QStringLiteral("1")}},
+                   dew.toInt()),
+              1);
+    EXPECT_EQ(wartosc(rezerwacje), QStringLiteral("2 2"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(ILOSC_REZ AS INTEGER) FROM STANY WHERE FK_PRD = ") + produkt),
+              QStringLiteral("4"));
+    EXPECT_EQ(
+        slot(sloty::zew::kRezerwujAsortyment,
+             {{QStringLiteral("PI_ILOSC"), QStringLiteral("0")}, {QStringLiteral("PI_MAX"), QStringLiteral("-1")}},
+             dew.toInt()),
+        1);
+    EXPECT_EQ(wartosc(rezerwacje), QString());
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(ILOSC_REZ AS INTEGER) FROM STANY WHERE FK_PRD = ") + produkt),
+              QStringLiteral("0"));
+    EXPECT_EQ(komunikaty.texts(), QStringList{});
 }
 
 }   // namespace

@@ -1,7 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Test only, while the order reservation procedure P_DEW_REZERWUJ has no body: a stand-in with its
-  inputs and outputs that records each call in T_TST_REZERWUJ (in call order) and answers as
+  Test only: a recording stand-in of the order reservation procedure P_DEW_REZERWUJ, with its inputs
+  and outputs, for the tests of the order logic's calls (one test runs on the real procedure); it
+  records each call in T_TST_REZERWUJ (in call order) and answers as
   T_TST_REZERWUJ_ODPOWIEDZ says: PO_WYNIK its WYNIK, and the batch flag for the call whose key
   (production item, else serial number, else order) is PARTII_DLA.
 */
