@@ -3,16 +3,12 @@
 // data, the template group each opens with, and a correction without a corrected document that
 // still prints (exported to PDF).
 
-#include "SalTestSupport.h"
+#include "DrukiSprzedazyTest.h"
 
-#include "FbQuery.h"
 #include "ufrDewFakPrn.h"
 #include "ufrDewFzaPrn.h"
-#include "uvynFastReportExport.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -28,32 +24,6 @@ QStringList nazwy(const QString &aliasy, bool ukryte)
             wynik << (ukryte ? l.mid(1) : l);
     return wynik;
 }
-
-class DrukiSprzedazy : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        aplikacja();
-        if (!IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("FAST_REPORT_EXPORT")))
-            IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
-    }
-    // Opens the print of the document exported to a PDF file; the opener's result.
-    int drukuj(const char *wydruk, int id, TAppMapa &params)
-    {
-        const QString pdf = m_katalog.filePath(QStringLiteral("d%1.pdf").arg(++m_numer));
-        params[QStringLiteral("_@EXPORT_FILE_NAME")] = pdf;
-        TAppMapa zmienne;
-        const int w = AppIF->Prints.Val(AppIF->IConst(QLatin1String(wydruk)))(
-            id, IDX("MI_DEWWDR"), QStringLiteral("S/%1").arg(id), nullptr, &params, &zmienne);
-        m_pdf = pdf;
-        return w;
-    }
-    MessageRecorder komunikaty;
-    QTemporaryDir m_katalog;
-    int m_numer = 0;
-    QString m_pdf;
-};
 
 TEST_F(DrukiSprzedazy, NazwyZbiorowDanych)
 {
@@ -156,15 +126,6 @@ QString kolumna(const vyn::fb::FbQuery &q, const char *pole)
     for (int r = 0; r < q.recordCount(); ++r)
         wynik << q.value(r, i).toString();
     return wynik.join(u',');
-}
-
-void polacz(int z, int na, int rodzaj)
-{
-    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
-                           "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, %3)")
-                .arg(z)
-                .arg(na)
-                .arg(rodzaj));
 }
 
 // An advance invoice of the order: the earlier ones by issue date, then number (the same date and a
