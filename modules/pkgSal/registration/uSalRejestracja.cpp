@@ -11,6 +11,8 @@
 #include "ufrDewFakPrn.h"
 #include "ufrDewFzaPrn.h"
 #include "ufrKsjEdc.h"
+#include "ufrSprzedazOkresKntPrn.h"
+#include "ufrSprzedazOkresPrn.h"
 #include "uLogAbn.h"
 #include "uLogAbn2knt.h"
 #include "uLogKsj.h"
@@ -99,8 +101,8 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         // the prints: VAT register, sales in a period, by contractor, sales document, invoice,
         // advance invoice, complaint report, service receipt
         {"PI_DVTREJ", {krWydruk}, "TfrDvtRejPrn", "", "", Wydruk<TfrDvtRejPrn>()},
-        {"PI_SPROKR", {krWydruk}, "TfrSprzedazOkresPrn", "", "", Czeka},
-        {"PI_SPROKRKNT", {krWydruk}, "TfrSprzedazOkresKntPrn", "", "", Czeka},
+        {"PI_SPROKR", {krWydruk}, "TfrSprzedazOkresPrn", "", "", Wydruk<TfrSprzedazOkresPrn>()},
+        {"PI_SPROKRKNT", {krWydruk}, "TfrSprzedazOkresKntPrn", "", "", Wydruk<TfrSprzedazOkresKntPrn>()},
         {"PI_DEWSPR", {krWydruk}, "TfrDewSprPrn", "", "", Wydruk<TfrDewSprPrn>()},
         {"PI_DEWFAK", {krWydruk}, "TfrDewFakPrn", "", "", Wydruk<TfrDewFakPrn>()},
         {"PI_DEWFZA", {krWydruk}, "TfrDewFzaPrn", "", "", Wydruk<TfrDewFzaPrn>()},

@@ -28,21 +28,21 @@ protected:
             IF->ActReg(QStringLiteral("KWOTA_SLOWNIE"), vynNew<TvynKwotaSlownie>());
     }
     // Opens the print of the document exported to a PDF file; the opener's result.
-    int drukuj(const char *wydruk, int id, TAppMapa &params)
+    int drukuj(const char *wydruk, int id, TAppMapa &params, const char *indeks = "MI_DEWWDR")
     {
         const QString pdf = m_katalog.filePath(QStringLiteral("d%1.pdf").arg(++m_numer));
         params[QStringLiteral("_@EXPORT_FILE_NAME")] = pdf;
         TAppMapa zmienne;
         const int w = AppIF->Prints.Val(AppIF->IConst(QLatin1String(wydruk)))(
-            id, IDX("MI_DEWWDR"), QStringLiteral("S/%1").arg(id), nullptr, &params, &zmienne);
+            id, AppIF->IConst(QLatin1String(indeks)), QStringLiteral("S/%1").arg(id), nullptr, &params, &zmienne);
         m_pdf = pdf;
         vyn::test::keepCopy(pdf, QStringLiteral("%1_%2.pdf").arg(QLatin1String(wydruk)).arg(m_numer));
         return w;
     }
     // The same, read back as text; the print must open.
-    QString tekstWydruku(const char *wydruk, int id, TAppMapa params = {})
+    QString tekstWydruku(const char *wydruk, int id, TAppMapa params = {}, const char *indeks = "MI_DEWWDR")
     {
-        EXPECT_GT(drukuj(wydruk, id, params), 0) << komunikaty.texts().join(u'\n').toStdString();
+        EXPECT_GT(drukuj(wydruk, id, params, indeks), 0) << komunikaty.texts().join(u'\n').toStdString();
         m_params = params;
         return vyn::test::pdfText(m_pdf);
     }
