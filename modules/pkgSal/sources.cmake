@@ -54,4 +54,5 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/reports/uSprzedazOkres.cpp ${PKGSAL_DIR}/reports/uSprzedazOkres.h
     ${PKGSAL_DIR}/reports/ufrSprzedazOkresPrn.cpp ${PKGSAL_DIR}/reports/ufrSprzedazOkresPrn.h
     ${PKGSAL_DIR}/reports/ufrSprzedazOkresKntPrn.cpp ${PKGSAL_DIR}/reports/ufrSprzedazOkresKntPrn.h
+    ${PKGSAL_DIR}/reports/ufrDpzSprRaportDlg.cpp ${PKGSAL_DIR}/reports/ufrDpzSprRaportDlg.h
 )

@@ -5,10 +5,14 @@
 
 #include "DrukiSprzedazyTest.h"
 
+#include "EditorTypes.h"
+#include "LayoutGroup.h"
 #include "Report.h"
+#include "ufrDpzSprRaportDlg.h"
 #include "ufrSprzedazOkresKntPrn.h"
 #include "ufrSprzedazOkresPrn.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 #include <memory>
@@ -29,18 +33,18 @@ struct Dane
 int kontrahent(const char *kod)
 {
     const int id = klucz("G_KNT_ID");
-    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, '%2%1', 'Nabywca %2%1')")
-                .arg(id)
-                .arg(QLatin1String(kod)));
+    const QString wlasny = QLatin1String(kod) + QString::number(id);
+    wykonaj(
+        QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, '%2', 'Nabywca %2')").arg(id).arg(wlasny));
     return id;
 }
 
 int grupa(const char *kod)
 {
     const int id = klucz("G_GPU_ID");
-    wykonaj(QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD) VALUES (%1, '%2%1')")
+    wykonaj(QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD) VALUES (%1, '%2')")
                 .arg(id)
-                .arg(QLatin1String(kod)));
+                .arg(QLatin1String(kod) + QString::number(id)));
     return id;
 }
 
@@ -126,6 +130,7 @@ protected:
             w << r.iqMain->value(n, i).toInt();
         return w;
     }
+    static int d_grupa() { return d.gpuB; }
     static Dane d;
     TAppMapa m_parametry, m_zmienne;
 };
@@ -258,6 +263,63 @@ TEST_F(RaportySprzedazy, RozwinIZwinZewnetrzna)
     EXPECT_EQ(flagi(), std::pair(false, true));
     r->Rozwinwszystko1Click();
     EXPECT_EQ(flagi(), std::pair(true, true));
+}
+
+// The options dialog: no dates, "Asortyment" (TYP "0") and every group (0, "WSZYSTKIE") at start;
+// "Kontrahent" gives TYP "1" and hides the group row; a group chosen in the list of MI_GPU (opened
+// for selection in a transaction, at the current group) shows its code and gives its id; clearing
+// gives 0 again.
+TEST_F(RaportySprzedazy, DialogOpcji)
+{
+    std::vector<TAppMapa> listy;
+    int odpowiedz = 0;
+    AppIF->ListWindows.InsOvr(IDX("MI_GPU"), [&](bool wybierz, int, int, TAppMapa *p, QWidget *) {
+        EXPECT_TRUE(wybierz);
+        listy.push_back(p ? *p : TAppMapa());
+        return odpowiedz;
+    });
+    TxfrDialog::TMapa wartosci, params;
+    TfrDpzSprRaportDlg d(&wartosci, &params, nullptr);
+    d.Inicjalizuj();
+    d.AfterCreate();
+    const auto wartosc = [&d](const char *klucz) { return d.Kontrolki->GetValueFromControl(QLatin1String(klucz)); };
+    EXPECT_EQ(d.stxTytul->text(), u" · RAPORT HANDLOWY · ");
+    EXPECT_EQ(wartosc("DATA_OD"), QString());
+    EXPECT_EQ(wartosc("DATA_DO"), QString());
+    EXPECT_EQ(wartosc("TYP"), u"0");
+    EXPECT_EQ(wartosc("FK_GPU"), u"0");
+    EXPECT_EQ(d.edFk_Gpu->text(), u"WSZYSTKIE");
+    EXPECT_EQ(d.cbTyp->value().toString(), u"Asortyment");
+    EXPECT_FALSE(d.lciGpu->isHidden());
+    zrzut(&d, "dpz_spr_raport_dlg");
+
+    // The list's change as the user makes it: the value, then the handler.
+    d.cbTyp->setValue(QStringLiteral("Kontrahent"));
+    d.cbTypSelect();
+    EXPECT_EQ(wartosc("TYP"), u"1");
+    EXPECT_TRUE(d.lciGpu->isHidden());
+    d.cbTyp->setValue(QStringLiteral("Asortyment"));
+    d.cbTypSelect();
+    EXPECT_EQ(wartosc("TYP"), u"0");
+    EXPECT_FALSE(d.lciGpu->isHidden());
+
+    odpowiedz = d_grupa();
+    d.btGpuClick();
+    ASSERT_EQ(listy.size(), 1u);
+    EXPECT_EQ(AppLog::vynValue(&listy[0], QStringLiteral("_@TRANSACTION")), u"1");
+    EXPECT_EQ(AppLog::vynValue(&listy[0], QStringLiteral("_@LOCATE")), u"0");
+    EXPECT_EQ(wartosc("FK_GPU"), QString::number(odpowiedz));
+    EXPECT_EQ(d.edFk_Gpu->text(), QStringLiteral("GB%1").arg(odpowiedz));
+    // A list closed without a choice leaves the group; the picker's first button opens the list too.
+    odpowiedz = 0;
+    d.edFk_GpuPropertiesButtonClick(0);
+    ASSERT_EQ(listy.size(), 2u);
+    EXPECT_EQ(AppLog::vynValue(&listy[1], QStringLiteral("_@LOCATE")), QString::number(d_grupa()));
+    EXPECT_EQ(wartosc("FK_GPU"), QString::number(d_grupa()));
+    d.edFk_GpuPropertiesButtonClick(1);
+    EXPECT_EQ(wartosc("FK_GPU"), u"0");
+    EXPECT_EQ(d.edFk_Gpu->text(), u"WSZYSTKIE");
+    AppIF->ListWindows.Del(IDX("MI_GPU"));
 }
 
 }   // namespace
