@@ -201,11 +201,11 @@ TEST_F(DrukiSprzedazy, FakturaFinalnaZaliczkiZamowienia)
     }
 }
 
-// The VAT table of the sales and the advance print adds up to the document's values.
+// The VAT table of the sales, the advance and the correction print adds up to the document's values.
 TEST_F(DrukiSprzedazy, TabelaVatSumujeSieDoWartosci)
 {
     wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (NEXT VALUE FOR G_PRD_ID, 'VAT-A')"));
-    for (const char *rodzaj : {"FA", "FZA"}) {
+    for (const char *rodzaj : {"FA", "FZA", "KFA"}) {
         SCOPED_TRACE(rodzaj);
         const int dew = dokument(rodzaj, 1);
         for (const auto &[svt, cena] : {std::pair{1, "12.34"}, std::pair{2, "7.77"}, std::pair{1, "0.99"}}) {
@@ -221,6 +221,9 @@ TEST_F(DrukiSprzedazy, TabelaVatSumujeSieDoWartosci)
         std::unique_ptr<TfrDokumentBazowyPrn> f;
         if (QLatin1String(rodzaj) == u"FA")
             f = std::make_unique<TfrDewSprPrn>(dew, IDX("MI_DEWWDR"), QStringLiteral("FA"), nullptr, &params, &zmienne);
+        else if (QLatin1String(rodzaj) == u"KFA")
+            f = std::make_unique<TfrDewFakPrn>(dew, IDX("MI_DEWWDR"), QStringLiteral("KFA"), nullptr, &params,
+                                               &zmienne);
         else
             f = std::make_unique<TfrDewFzaPrn>(dew, IDX("MI_DEWWDR"), QStringLiteral("FZA"), nullptr, &params,
                                                &zmienne);
