@@ -245,27 +245,40 @@ TEST_F(DrukiSprzedazy, TabelaVatSumujeSieDoWartosci)
     }
 }
 
-// Each preview refresh reads the items again through the detail source: a line added after the first
-// preparation shows in the next.
+// Each preview refresh reads the items and the sold batches again through the two detail sources: a
+// line with its batch added after the first preparation shows in the next, and in the one after.
 TEST_F(DrukiSprzedazy, OdswiezeniePodgladuCzytaPozycjeOdNowa)
 {
     const int fa = dokument("FA", 1);
     wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (NEXT VALUE FOR G_PRD_ID, 'ODS-A')"));
     const auto linia = [fa] {
+        const int id = klucz("G_DPZ_ID"), prt = klucz("G_PRT_ID");
         wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
-                               "CENA_WALUTA) SELECT NEXT VALUE FOR G_DPZ_ID, %1, ID, 1, KOD, 1, 1, 10 FROM PRODUKTY "
-                               "WHERE KOD = 'ODS-A'")
+                               "CENA_WALUTA) SELECT %1, %2, ID, 1, KOD, 1, 1, 10 FROM PRODUKTY WHERE KOD = 'ODS-A'")
+                    .arg(id)
                     .arg(fa));
+        wykonaj(QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, NUMER_PARTII) SELECT %1, FK_PRD, 'ODS-%1' "
+                               "FROM DOKUMENTY_POZYCJE WHERE ID = %2")
+                    .arg(prt)
+                    .arg(id));
+        wykonaj(QStringLiteral("INSERT INTO PARTIE_DPZ (ID, FK_PRT, FK_DPZ, ILOSC, AUTOMAT) VALUES (NEXT VALUE FOR "
+                               "G_PDPZ_ID, %1, %2, 1, 0)")
+                    .arg(prt)
+                    .arg(id));
     };
     linia();
     TAppMapa params, zmienne;
     TfrDewSprPrn f(fa, IDX("MI_DEWWDR"), QStringLiteral("FA"), nullptr, &params, &zmienne);
     f.AfterCreate();
     EXPECT_EQ(f.iqSpecyfikacja->recordCount(), 1);
-    linia();
-    f.RefreshPreview();
-    EXPECT_EQ(f.iqSpecyfikacja->recordCount(), 2);
-    EXPECT_TRUE(f.iqPartie->isActive());
+    EXPECT_EQ(f.iqPartie->recordCount(), 1);
+    for (const int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        linia();
+        f.RefreshPreview();
+        EXPECT_EQ(f.iqSpecyfikacja->recordCount(), n);
+        EXPECT_EQ(f.iqPartie->recordCount(), n);
+    }
 }
 
 // A correction lists the items of the document it corrects (found by the procedure, here through a
