@@ -249,6 +249,23 @@ TEST_F(RaportySprzedazy, GrupySumyIProcenty)
         << k.toStdString();
 }
 
+// A period without sales: both reports print their title and a summary of zeros, no group, no message.
+TEST_F(RaportySprzedazy, OkresBezSprzedazy)
+{
+    const TAppMapa params{{"FK_GPU", "0"}, {"DATA_OD", "1990-01-01"}, {"DATA_DO", "1990-01-31"}};
+    for (const auto &[wydruk, indeks] :
+         {std::pair{"PI_SPROKR", "MI_RPRSPRPRD"}, std::pair{"PI_SPROKRKNT", "MI_RPRSPRKNT"}}) {
+        SCOPED_TRACE(wydruk);
+        const QString t = tekstWydruku(wydruk, 0, params, indeks);
+        EXPECT_TRUE(t.contains(QStringLiteral("RAZEM SPRZEDAŻ W OKRESIE Za okres: 1990-01-01 - 1990-01-31")))
+            << t.toStdString();
+        EXPECT_FALSE(t.contains(u"RAZEM ASORTYMENT:") || t.contains(u"RAZEM KONTRAHENT:"));
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("0,00\\s+0,00\\s+0,00\\s+0,00\\s+0,00"))));
+        EXPECT_FALSE(t.contains(u"nan") || t.contains(u"inf"));
+        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    }
+}
+
 // "Rozwiń wszystko" and "Zwiń wszystko" set and clear the outer group's flag only.
 TEST_F(RaportySprzedazy, RozwinIZwinZewnetrzna)
 {
