@@ -204,7 +204,9 @@ Design Uklad(const OpisUkladu &opis)
         n.frame = FrameBottom;
         wewn.memos << n;
         const QString t = k.pole ? QStringLiteral("[%1]").arg(pole(k.pole)) : QStringLiteral("[Line#]");
-        Memo p = k.format ? liczba(QStringLiteral("Pole%1").arg(i + 1), x, k.szerokosc, t, k.format)
+        // Figures to the right, the quantity too when it keeps the general format.
+        const bool liczbowa = k.format || (k.pole && qstrcmp(k.pole, opis.sumy.ilosc) == 0);
+        Memo p = liczbowa ? liczba(QStringLiteral("Pole%1").arg(i + 1), x, k.szerokosc, t, k.format)
                           : tekst(QStringLiteral("Pole%1").arg(i + 1), x, 0, k.szerokosc, t);
         wiersz.memos << p;
         x += k.szerokosc;
