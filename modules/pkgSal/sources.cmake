@@ -10,6 +10,7 @@ set(PKGSAL_FOLDERS
     cashiers
     vat
     prints
+    reports
     subscriptions
 )
 set(PKGSAL_SOURCES
@@ -60,4 +61,9 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/prints/ufrDewSprPrn.cpp ${PKGSAL_DIR}/prints/ufrDewSprPrn.h
     ${PKGSAL_DIR}/prints/ufrDewFakPrn.cpp ${PKGSAL_DIR}/prints/ufrDewFakPrn.h
     ${PKGSAL_DIR}/prints/ufrDewFzaPrn.cpp ${PKGSAL_DIR}/prints/ufrDewFzaPrn.h
+    # the sales of a period by product and by contractor
+    ${PKGSAL_DIR}/reports/uSprzedazOkres.cpp ${PKGSAL_DIR}/reports/uSprzedazOkres.h
+    ${PKGSAL_DIR}/reports/ufrSprzedazOkresPrn.cpp ${PKGSAL_DIR}/reports/ufrSprzedazOkresPrn.h
+    ${PKGSAL_DIR}/reports/ufrSprzedazOkresKntPrn.cpp ${PKGSAL_DIR}/reports/ufrSprzedazOkresKntPrn.h
+    ${PKGSAL_DIR}/reports/ufrDpzSprRaportDlg.cpp ${PKGSAL_DIR}/reports/ufrDpzSprRaportDlg.h
 )

@@ -86,7 +86,8 @@ public:
     void BlokujPierwsza();
     void BlokujOstatnia();
     // Expands (tag 1) or collapses every drill-down group and shows the report again.
-    void ExpandCollapseAll(const QAction *sender);
+    // A print with a layout of its own may expand or collapse only some groups.
+    virtual void ExpandCollapseAll(const QAction *sender);
     // The caller's value of a report variable; false when the map has none.
     bool GetAdditionalValue(const QString &nazwa, QVariant &wartosc) const;
     // The value of a report variable as the report asks for it; false when nothing answers.

@@ -18,6 +18,8 @@
 #include "ufrAbnEdc.h"
 #include "ufmOkrLst.h"
 #include "ufrOkrEdc.h"
+#include "ufrSprzedazOkresKntPrn.h"
+#include "ufrSprzedazOkresPrn.h"
 #include "uLogAbn.h"
 #include "uLogAbn2knt.h"
 #include "uLogDewAbn.h"
@@ -118,8 +120,8 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         // the prints: VAT register, sales in a period, by contractor, sales document, invoice,
         // advance invoice, complaint report, service receipt
         {"PI_DVTREJ", {krWydruk}, "TfrDvtRejPrn", "", "", Wydruk<TfrDvtRejPrn>()},
-        {"PI_SPROKR", {krWydruk}, "TfrSprzedazOkresPrn", "", "", Czeka},
-        {"PI_SPROKRKNT", {krWydruk}, "TfrSprzedazOkresKntPrn", "", "", Czeka},
+        {"PI_SPROKR", {krWydruk}, "TfrSprzedazOkresPrn", "", "", Wydruk<TfrSprzedazOkresPrn>()},
+        {"PI_SPROKRKNT", {krWydruk}, "TfrSprzedazOkresKntPrn", "", "", Wydruk<TfrSprzedazOkresKntPrn>()},
         {"PI_DEWSPR", {krWydruk}, "TfrDewSprPrn", "", "", Wydruk<TfrDewSprPrn>()},
         {"PI_DEWFAK", {krWydruk}, "TfrDewFakPrn", "", "", Wydruk<TfrDewFakPrn>()},
         {"PI_DEWFZA", {krWydruk}, "TfrDewFzaPrn", "", "", Wydruk<TfrDewFzaPrn>()},

@@ -45,6 +45,11 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {29, "List przewozowy CMR", 8515, "931c76ee01c8c4bc6aaa4603d046f4f2676b8ca824c5e464504331315c6e8f63"},
         {9, "List przewozowy", 5173, "383aacd08405b95e83397a3bbed875418884ad955953a1f983eb5ff2a54af1ef"},
         {3, "Rejestr VAT", 6569, "0d640c66fa30859ea9fd307b4731e003051668be684c14bec299a7756005dc9a"},
+        {13, "Dokument sprzedaży", 18728, "ca87b2ce148f18d1cdbd93adf0f077b805ed56bd18565ebc527b4fbc6dc02dcb"},
+        {14, "Paragon", 18728, "ca87b2ce148f18d1cdbd93adf0f077b805ed56bd18565ebc527b4fbc6dc02dcb"},
+        {15, "Korekta", 20982, "29884cb5ff49cc89106e718e2416ef741bc7bb086059580f9687d549156090d9"},
+        {25, "Faktura zaliczkowa", 19846, "c667d597e0aa411e525fd10f18f7b74cb588f006adb970796967ff02a97f8211"},
+        {26, "Faktura końcowa", 23882, "84d3f3a4369e29badd8f5e3686f50892e9a70f38c8ef237389d513f3a4b94e2b"},
         {6, "Zlecenie produkcyjne", 5061, "eec4d56c5b204fb846d92a73040e839b90d49eacd1daecfe0b8fb80fc914142e"},
         {36, "Raport kontroli jakości", 7135, "8c97775031a75d226fe318ee8010dbb92b283fb87d32826f00df23678ef31330"},
         {21, "Nota odsetkowa", 7283, "7288e43861684e507003cf1e176893703d20f1b87c0d75cc8c85c2ab987f00ab"},
@@ -68,5 +73,43 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         EXPECT_EQ(QCryptographicHash::hash(xml, QCryptographicHash::Sha256).toHex().toStdString(), e.sha256);
     }
     EXPECT_EQ(row, qsizetype(std::size(expected)));
+    tr.commit();
+}
+
+// The sales print groups: the documents' groups each with one system default template, the two
+// reports' groups with none (they print their built-in layouts).
+TEST(DefaultTemplates, SalesGroupsAndTheirTemplates)
+{
+    const struct
+    {
+        int grupa;
+        const char *kod;
+        int szablony;
+    } expected[] = {
+        {4, "RAPORT_SPRZEDAZY_ASORTYMENT", 0},
+        {5, "RAPORT_SPRZEDAZY_KONTRAHENT", 0},
+        {13, "DOKUMENT_SPRZEDAZY", 1},
+        {14, "PARAGON", 1},
+        {15, "KOREKTA_SPRZEDAZY", 1},
+        {25, "FAKTURA_ZALICZKOWA", 1},
+        {26, "FAKTURA_KONCOWA", 1},
+    };
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db);
+    vyn::fb::FbStatement st(db);
+    ASSERT_TRUE(st.prepare(tr,
+                           QStringLiteral("SELECT G.KOD, (SELECT COUNT(*) FROM WYDRUKI_SCHEMATY S WHERE S.GRUPA = "
+                                          "G.ID AND S.DOMYSLNY = 1 AND S.SYSTEMOWY = 1) FROM WYDRUKI_GRUPY G "
+                                          "WHERE G.ID = ?")))
+        << st.lastError().toString().toStdString();
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.grupa);
+        st.bind(0, e.grupa);
+        ASSERT_TRUE(st.execute(tr)) << st.lastError().toString().toStdString();
+        ASSERT_TRUE(st.fetch());
+        EXPECT_EQ(st.value(0).toString(), QLatin1String(e.kod));
+        EXPECT_EQ(st.value(1).toInt(), e.szablony);
+        st.closeCursor();
+    }
     tr.commit();
 }

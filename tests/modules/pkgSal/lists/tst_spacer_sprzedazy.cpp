@@ -2,19 +2,23 @@
 // A walk from the main window's item "Dokumenty" of the sales group to the sales documents list in a
 // tab: its five detail tabs, the items of the current receipt, the invoice made from it by the
 // list's "Faktura" (the document logic of another plug-in recorded, writing the invoice as that
-// logic does) with the list positioned on the saved invoice read back, and the grid's pop-up
-// commands. Pictures of the window go to TARVO_SCREENSHOTS.
+// logic does) with the list positioned on the saved invoice read back, its "Drukuj" (the recorded
+// logic opening the invoice's print as it does, exported to PDF and read back), and the grid's
+// pop-up commands. Pictures of the window go to TARVO_SCREENSHOTS.
 
 #include "MessageRecorder.h"
+#include "PdfText.h"
 #include "OknoGlowneTestSupport.h"
 #include "SalTestSupport.h"
 #include "ufmDewSprLst.h"
 #include "ufmDpzSprLst.h"
+#include "uvynFastReportExport.h"
 #include "uvynZakladki.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -42,9 +46,21 @@ TEST(SpacerSprzedazy, OdDokumentowPrzezFaktureDoZapisanegoDokumentu)
                     .arg(prd)
                     .arg(lp));
     // The document logic writes the invoice of the receipt and answers its key.
-    LogikaNagrywajaca dokumenty("MI_DEW", {7, 15});
+    LogikaNagrywajaca dokumenty("MI_DEW", {5, 7, 15});
     int faktura = 0;
+    // Its print (slot 5) opens the invoice's print with the group it chooses for an invoice, exported.
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("faktura.pdf"));
+    if (!IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("FAST_REPORT_EXPORT")))
+        IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
     dokumenty.odpowiedz = [&](int slot, int id, TAppMapa *) {
+        if (slot == 5) {
+            TAppMapa params{{QStringLiteral("_@WSC_GRUPA"), QStringLiteral("13")},
+                            {QStringLiteral("ORYGINAL_KOPIA"), QStringLiteral("O")},
+                            {QStringLiteral("_@EXPORT_FILE_NAME"), pdf}},
+                zmienne;
+            return AppIF->Prints.Val(IDX("PI_DEWSPR"))(id, IDX("MI_DEWWDR"), QString(), nullptr, &params, &zmienne);
+        }
         if (slot != 7 || id != paragon)
             return 0;
         faktura = dokument("FA", 2);
@@ -103,6 +119,17 @@ TEST(SpacerSprzedazy, OdDokumentowPrzezFaktureDoZapisanegoDokumentu)
     QTest::mouseClick(lista->sbFiskalizuj, Qt::LeftButton);
     ASSERT_EQ(paragony.wywolania.size(), 1u);
     EXPECT_EQ(paragony.wywolania[0].id, faktura);
+
+    // "Drukuj" on the invoice: the document logic's print, the invoice's print to PDF.
+    lista->sbDrukuj->click();
+    ASSERT_EQ(dokumenty.wywolania.size(), 3u);
+    EXPECT_EQ(dokumenty.wywolania[2].slot, 5);
+    EXPECT_EQ(dokumenty.wywolania[2].id, faktura);
+    EXPECT_EQ(AppLog::vynValue(&dokumenty.wywolania[2].parametry, QStringLiteral("DKM_GRUPA")), u"1");
+    const QString tekst = vyn::test::pdfText(pdf);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Faktura VAT nr S/%1").arg(faktura))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(u"ORYGINAŁ"));
+    vyn::test::keepCopy(pdf, QStringLiteral("sal_spacer_faktura.pdf"));
 
     // The grid's pop-up holds the fiscal and loyalty items after the list's own.
     QStringList menu;

@@ -3,16 +3,12 @@
 // data, the template group each opens with, and a correction without a corrected document that
 // still prints (exported to PDF).
 
-#include "SalTestSupport.h"
+#include "DrukiSprzedazyTest.h"
 
-#include "FbQuery.h"
 #include "ufrDewFakPrn.h"
 #include "ufrDewFzaPrn.h"
-#include "uvynFastReportExport.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -28,32 +24,6 @@ QStringList nazwy(const QString &aliasy, bool ukryte)
             wynik << (ukryte ? l.mid(1) : l);
     return wynik;
 }
-
-class DrukiSprzedazy : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        aplikacja();
-        if (!IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("FAST_REPORT_EXPORT")))
-            IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
-    }
-    // Opens the print of the document exported to a PDF file; the opener's result.
-    int drukuj(const char *wydruk, int id, TAppMapa &params)
-    {
-        const QString pdf = m_katalog.filePath(QStringLiteral("d%1.pdf").arg(++m_numer));
-        params[QStringLiteral("_@EXPORT_FILE_NAME")] = pdf;
-        TAppMapa zmienne;
-        const int w = AppIF->Prints.Val(AppIF->IConst(QLatin1String(wydruk)))(
-            id, IDX("MI_DEWWDR"), QStringLiteral("S/%1").arg(id), nullptr, &params, &zmienne);
-        m_pdf = pdf;
-        return w;
-    }
-    MessageRecorder komunikaty;
-    QTemporaryDir m_katalog;
-    int m_numer = 0;
-    QString m_pdf;
-};
 
 TEST_F(DrukiSprzedazy, NazwyZbiorowDanych)
 {
@@ -158,15 +128,6 @@ QString kolumna(const vyn::fb::FbQuery &q, const char *pole)
     return wynik.join(u',');
 }
 
-void polacz(int z, int na, int rodzaj)
-{
-    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
-                           "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, %3)")
-                .arg(z)
-                .arg(na)
-                .arg(rodzaj));
-}
-
 // An advance invoice of the order: the earlier ones by issue date, then number (the same date and a
 // lower number counts as earlier), the order with its values; the order of another advance apart.
 TEST_F(DrukiSprzedazy, FakturyZaliczkoweZamowienia)
@@ -240,11 +201,11 @@ TEST_F(DrukiSprzedazy, FakturaFinalnaZaliczkiZamowienia)
     }
 }
 
-// The VAT table of the sales and the advance print adds up to the document's values.
+// The VAT table of the sales, the advance and the correction print adds up to the document's values.
 TEST_F(DrukiSprzedazy, TabelaVatSumujeSieDoWartosci)
 {
     wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (NEXT VALUE FOR G_PRD_ID, 'VAT-A')"));
-    for (const char *rodzaj : {"FA", "FZA"}) {
+    for (const char *rodzaj : {"FA", "FZA", "KFA"}) {
         SCOPED_TRACE(rodzaj);
         const int dew = dokument(rodzaj, 1);
         for (const auto &[svt, cena] : {std::pair{1, "12.34"}, std::pair{2, "7.77"}, std::pair{1, "0.99"}}) {
@@ -260,6 +221,9 @@ TEST_F(DrukiSprzedazy, TabelaVatSumujeSieDoWartosci)
         std::unique_ptr<TfrDokumentBazowyPrn> f;
         if (QLatin1String(rodzaj) == u"FA")
             f = std::make_unique<TfrDewSprPrn>(dew, IDX("MI_DEWWDR"), QStringLiteral("FA"), nullptr, &params, &zmienne);
+        else if (QLatin1String(rodzaj) == u"KFA")
+            f = std::make_unique<TfrDewFakPrn>(dew, IDX("MI_DEWWDR"), QStringLiteral("KFA"), nullptr, &params,
+                                               &zmienne);
         else
             f = std::make_unique<TfrDewFzaPrn>(dew, IDX("MI_DEWWDR"), QStringLiteral("FZA"), nullptr, &params,
                                                &zmienne);
@@ -281,27 +245,40 @@ TEST_F(DrukiSprzedazy, TabelaVatSumujeSieDoWartosci)
     }
 }
 
-// Each preview refresh reads the items again through the detail source: a line added after the first
-// preparation shows in the next.
+// Each preview refresh reads the items and the sold batches again through the two detail sources: a
+// line with its batch added after the first preparation shows in the next, and in the one after.
 TEST_F(DrukiSprzedazy, OdswiezeniePodgladuCzytaPozycjeOdNowa)
 {
     const int fa = dokument("FA", 1);
     wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (NEXT VALUE FOR G_PRD_ID, 'ODS-A')"));
     const auto linia = [fa] {
+        const int id = klucz("G_DPZ_ID"), prt = klucz("G_PRT_ID");
         wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
-                               "CENA_WALUTA) SELECT NEXT VALUE FOR G_DPZ_ID, %1, ID, 1, KOD, 1, 1, 10 FROM PRODUKTY "
-                               "WHERE KOD = 'ODS-A'")
+                               "CENA_WALUTA) SELECT %1, %2, ID, 1, KOD, 1, 1, 10 FROM PRODUKTY WHERE KOD = 'ODS-A'")
+                    .arg(id)
                     .arg(fa));
+        wykonaj(QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, NUMER_PARTII) SELECT %1, FK_PRD, 'ODS-%1' "
+                               "FROM DOKUMENTY_POZYCJE WHERE ID = %2")
+                    .arg(prt)
+                    .arg(id));
+        wykonaj(QStringLiteral("INSERT INTO PARTIE_DPZ (ID, FK_PRT, FK_DPZ, ILOSC, AUTOMAT) VALUES (NEXT VALUE FOR "
+                               "G_PDPZ_ID, %1, %2, 1, 0)")
+                    .arg(prt)
+                    .arg(id));
     };
     linia();
     TAppMapa params, zmienne;
     TfrDewSprPrn f(fa, IDX("MI_DEWWDR"), QStringLiteral("FA"), nullptr, &params, &zmienne);
     f.AfterCreate();
     EXPECT_EQ(f.iqSpecyfikacja->recordCount(), 1);
-    linia();
-    f.RefreshPreview();
-    EXPECT_EQ(f.iqSpecyfikacja->recordCount(), 2);
-    EXPECT_TRUE(f.iqPartie->isActive());
+    EXPECT_EQ(f.iqPartie->recordCount(), 1);
+    for (const int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        linia();
+        f.RefreshPreview();
+        EXPECT_EQ(f.iqSpecyfikacja->recordCount(), n);
+        EXPECT_EQ(f.iqPartie->recordCount(), n);
+    }
 }
 
 // A correction lists the items of the document it corrects (found by the procedure, here through a

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufrSprzedazOkresPrn.h"
+
+#include "uSprzedazOkres.h"
+
+namespace {
+
+using SprzedazOkres::Kolumna;
+
+const char *const kAliasyPrd = "FK_PRD=ID asortymentu\n"
+                               "JM_KOD=Jm\n"
+                               "ILOSC=Ilość\n"
+                               "DEW_KOD=Dokument\n"
+                               "DEW_DATA_WYSTAWIENIA=Data wyst.\n"
+                               "DEW_DATA_EWIDENCJI=Data sprzed.\n"
+                               "SERIA=Seria\n"
+                               "KNT_KOD=Nabywca\n"
+                               "KNT_NAZWA=Nazwa nabywcy\n"
+                               "CENA_ZAKUPU=Cena zakupu\n"
+                               "CENA_SPRZEDAZY_BAZOWA=Bazowa cena sprzedaży\n"
+                               "CENA_SPRZEDAZY=Cena sprzedaży\n"
+                               "RABAT=Rabat\n"
+                               "KWOTA_RABATU_JM=Kowta rabatu / jm\n"
+                               "KWOTA_RABATU=Kwota rabatu\n"
+                               "WARTOSC_ZAKUPU=Wartość w cenach zak.\n"
+                               "WARTOSC_SPRZEDAZY=Wartość w cenach sprz.\n"
+                               "ZYSK=Zysk\n"
+                               "ZYSK_JM=Zysk / jm\n"
+                               "MARZA=Marża\n"
+                               "NARZUT=Narzut\n"
+                               "KOD=Asortyment\n"
+                               "NAZWA=Nazwa asortymentu\n"
+                               "OPIS=Opis";
+
+const Kolumna kKolumnyPrd[] = {
+    {"Lp", nullptr, 30, nullptr},
+    {"Dokument", "Dokument", 138, nullptr},
+    {"Seria", "Seria", 50, nullptr},
+    {"Data wyst.", "Data wyst.", 70, nullptr},
+    {"Ilość", "Ilość", 60, nullptr},
+    {"Wartość\nnetto", "Wartość w cenach zak.", 80, "#,##0.00"},
+    {"Wartość\nsprzedaży", "Wartość w cenach sprz.", 80, "#,##0.00"},
+    {"Zysk / strata", "Zysk", 80, "#,##0.00"},
+    {"Marża %", "Marża", 65, "0.00"},
+    {"Narzut %", "Narzut", 65, "0.00"},
+};
+
+const SprzedazOkres::Raport &raportPrd()
+{
+    static const SprzedazOkres::Raport r{
+        {"Raport sprzedaży według asortymentu",
+         "ID asortymentu",
+         "FK_KNT",
+         QStringLiteral("[dsMain.\"Asortyment\"]   [dsMain.\"Nazwa asortymentu\"]\n[dsMain.\"Opis\"]   Jm: "
+                        "[dsMain.\"Jm\"]"),
+         QStringLiteral("Nabywca: [dsMain.\"Nabywca\"]"),
+         kKolumnyPrd,
+         int(std::size(kKolumnyPrd)),
+         {"Ilość", "Wartość w cenach zak.", "Wartość w cenach sprz.", "Zysk"},
+         "RAZEM NABYWCA:",
+         "RAZEM ASORTYMENT:",
+         nullptr},
+        "V_DPZ_RAPORT_SPRZEDAZY_PRD",
+        "KOD COLLATE UNICODE_PL_CI, DEW_DATA_WYSTAWIENIA, FK_DEW, DPZ_LP",
+        true,
+        kAliasyPrd};
+    return r;
+}
+
+}   // namespace
+
+TfrSprzedazOkresPrn::TfrSprzedazOkresPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner,
+                                         TAppMapa *parametry, TAppMapa *zmienne)
+    : TfrSprzedazOkresBazowyPrn(idRekordu, identyfikator, tytul, owner, parametry, zmienne, raportPrd())
+{
+    setObjectName(QStringLiteral("frSprzedazOkresPrn"));
+}
+
+QString TfrSprzedazOkresPrn::Aliasy()
+{
+    return QString::fromUtf8(kAliasyPrd);
+}
