@@ -295,9 +295,9 @@ void fillVat(QStandardItemModel &model)
 CrossTable vatTable()
 {
     CrossTable t;
-    t.rows = {{"DATA", "Data\nwystawienia", 100, true}, {"KLIENT", "Kontrahent", 150, false}};
-    t.columns = {{"SVT", {}, 0, true}, {"STAWKA", {}, 0, true}};
-    t.cells = {{"NETTO", "Wartość netto", 80, false}, {"VAT", "Kwota VAT", 70, false}};
+    t.rows = {{"DATA", "Data\nwystawienia", 100, true, {}}, {"KLIENT", "Kontrahent", 150, false, {}}};
+    t.columns = {{"SVT", {}, 0, true, {}}, {"STAWKA", {}, 0, true, {}}};
+    t.cells = {{"NETTO", "Wartość netto", 80, false, {}}, {"VAT", "Kwota VAT", 70, false, {}}};
     t.rowsCaption = "Szczegóły";
     t.columnsCaption = "Według stawek";
     t.totalCaption = "Razem";
@@ -365,6 +365,29 @@ TEST(ReportCrossTable, RowsByTheirKeysColumnsByRateCellsSummedAndAGrandTotal)
             rate8 = m.rect.left();
     }
     EXPECT_EQ(rate8 - left, 250 + 150);
+
+    // A page that holds one group beside the keys: the second group in a table of its own under
+    // the first, its keys again, its own total.
+    Page waska = page;
+    waska.orientation = QPageLayout::Portrait;
+    waska.pageSize = QPageSize(QSizeF(20 + (250 + 150 + 50) / kUnitsPerMm, 297), QPageSize::Millimeter);
+    report.pages().clear();
+    report.addPage(waska);
+    const PreparedReport &waski = report.prepare();
+    ASSERT_EQ(waski.pageCount(), 1);
+    QRectF r23;
+    QRectF r8;
+    int razem = 0;
+    for (const PlacedMemo &m : waski.sheets[0].memos) {
+        r23 = m.text == u"23%" ? m.rect : r23;
+        r8 = m.text == u"8%" ? m.rect : r8;
+        razem += m.text == u"Razem" ? 1 : 0;
+    }
+    EXPECT_EQ(r8.left(), r23.left());
+    EXPECT_EQ(r8.top() - r23.top(), 20 + 40 + 3 * 20 + 20 + 20);   // header, 3 lines, total, a blank line
+    EXPECT_EQ(razem, 2);
+    report.pages().clear();
+    report.addPage(page);
 
     // The table travels with the template; no rows: no table.
     Design design;

@@ -6,8 +6,9 @@
   the issue date of a sale (direction -1), the day a purchase's source document came in
   (DOKUMENT_DATA_WPLYWU, else the issue date); DATA_REJ_SPRZEDAZY_WPLYWU the entry date of a sale
   and that day of a purchase, DATA_REJ_WYSTAWIENIA the issue date of a sale and the source
-  document's of a purchase (else the issue date). LP numbers the rows of each direction by
-  DATA_REJESTR and ID. The DVT_SUM_ columns are the sums of the document's rows with a VAT rate (the
+  document's of a purchase (else the issue date). LP numbers the documents of each direction by
+  DATA_REJESTR and ID (each of a document's rows has its number: the register prints a line per
+  document). The DVT_SUM_ columns are the sums of the document's rows with a VAT rate (the
   rows the register's prints and exports take), so a document's totals agree with its rate rows; each
   is read by the document's key when asked for (a window or a grouped join would sort or hold every
   wide row). The rows start from the documents (each header read once, not once per VAT row): the
@@ -84,7 +85,7 @@ CREATE VIEW V_DEW_REJESTR (ID, LP, DATA_WYSTAWIENIA, DATA_EWIDENCJI, DOKUMENT_DA
     DEW_CENY_BRUTTO, KRG_DOKUMENT_DATA_WYSTAWIENIA, KRG_DATA_WYSTAWIENIA, DPZ_PRD_NAZWA_LIST, TERMIN_ZAPLATY,
     DEW_WLT_KOD, DEW_KWL_KURS, DVT_WARTOSC_NETTO_WALUTA, DVT_WARTOSC_BRUTTO_WALUTA, WLT_PODSTAWOWA, DEW_KOD,
     JEST_REJESTR, DKM_KOD, MGZ_SYGNATURA, DKM_SYGNATURA) AS
-SELECT R.ID, ROW_NUMBER() OVER (PARTITION BY R.DKM_KIERUNEK ORDER BY R.DATA_REJESTR, R.ID, R.DVT_ID),
+SELECT R.ID, DENSE_RANK() OVER (PARTITION BY R.DKM_KIERUNEK ORDER BY R.DATA_REJESTR, R.ID),
     R.DATA_WYSTAWIENIA, R.DATA_EWIDENCJI, R.DOKUMENT_DATA_WYSTAWIENIA, R.DOKUMENT_DATA_WPLYWU, R.KOREKTA,
     R.NUMER_KOREKTY, R.DOKUMENT_KRG_DATA_WYSTAWIENIA, R.DATA_REJ_SPRZEDAZY_WPLYWU, R.DATA_REJ_WYSTAWIENIA,
     R.DATA_REJESTR, R.KOD, R.SERIA, R.DEW_WARTOSC, R.KNT_KOD, R.KNT_STATUS, R.KNT_KRAJ_STATUS, R.KNT_NIP,

@@ -176,36 +176,25 @@ void sumCells(CrossLine &line, const CrossTable &table, int groups, const QHash<
     }
 }
 
-}   // namespace
-
-QList<CrossLine> crossTableLines(const CrossTable &table, ReportData &data, double lineHeight,
-                                 const CrossDisplay &display)
+// The lines of the column groups `order` (sorted): header, a line per row key, the total.
+void addSlice(QList<CrossLine> &result, const CrossTable &table, const Totals &t, const QList<int> &order,
+              double lineHeight, const CrossDisplay &display)
 {
-    Totals t = sumRows(table, data);
-    QList<CrossLine> result;
-    if (t.lines.isEmpty())
-        return result;
-    QList<int> columns(t.columns.size());
-    std::iota(columns.begin(), columns.end(), 0);
-    std::stable_sort(columns.begin(), columns.end(),
-                     [&t](int a, int b) { return columnBefore(t.columns[a], t.columns[b]); });
-    QList<Key> sortedColumns;
-    for (const int c : columns)
-        sortedColumns << t.columns[c];
-    std::stable_sort(t.lines.begin(), t.lines.end(),
-                     [&](const Summed &a, const Summed &b) { return lineBefore(table, t, a.key, b.key); });
-    result << headerLine(table, sortedColumns, lineHeight);
+    QList<Key> columns;
+    for (const int c : order)
+        columns << t.columns[c];
+    result << headerLine(table, columns, lineHeight);
     QHash<int, QList<double>> total;
     for (const Summed &s : t.lines) {
         CrossLine line{lineHeight, {}};
         double x = 0;
         for (qsizetype i = 0; i < table.rows.size(); ++i) {
             line.cells << CrossCell{QRectF(x, 0, table.rows[i].width, lineHeight),
-                                    display(s.key.values[i], DisplayFormat()), false, Qt::AlignLeft | Qt::AlignVCenter,
-                                    s.key.values[i]};
+                                    display(s.key.values[i], table.rows[i].format), false,
+                                    Qt::AlignLeft | Qt::AlignVCenter, s.key.values[i]};
             x += table.rows[i].width;
         }
-        sumCells(line, table, int(columns.size()), s.sums, columns, display);
+        sumCells(line, table, int(order.size()), s.sums, order, display);
         for (auto it = s.sums.constBegin(); it != s.sums.constEnd(); ++it) {
             QList<double> &sum = total[it.key()];
             sum.resize(table.cells.size());
@@ -216,10 +205,37 @@ QList<CrossLine> crossTableLines(const CrossTable &table, ReportData &data, doub
     }
     CrossLine last{lineHeight, {headerCell(0, 0, rowKeysWidth(table), lineHeight, table.totalCaption)}};
     last.cells.first().alignment = Qt::AlignRight | Qt::AlignVCenter;
-    sumCells(last, table, int(columns.size()), total, columns, display);
+    sumCells(last, table, int(order.size()), total, order, display);
     for (CrossCell &c : last.cells)
         c.header = true;
     result << last;
+}
+
+}   // namespace
+
+QList<CrossLine> crossTableLines(const CrossTable &table, ReportData &data, double lineHeight, double width,
+                                 const CrossDisplay &display)
+{
+    Totals t = sumRows(table, data);
+    QList<CrossLine> result;
+    if (t.lines.isEmpty())
+        return result;
+    QList<int> columns(t.columns.size());
+    std::iota(columns.begin(), columns.end(), 0);
+    std::stable_sort(columns.begin(), columns.end(),
+                     [&t](int a, int b) { return columnBefore(t.columns[a], t.columns[b]); });
+    std::stable_sort(t.lines.begin(), t.lines.end(),
+                     [&](const Summed &a, const Summed &b) { return lineBefore(table, t, a.key, b.key); });
+    // As many groups beside the row keys as the width holds (one at least); the next ones in a
+    // table of their own under it, a blank line between.
+    const double group = groupWidth(table);
+    const qsizetype fit = group > 0 ? qsizetype((width - rowKeysWidth(table)) / group) : columns.size();
+    const qsizetype step = std::max<qsizetype>(1, std::min<qsizetype>(fit, columns.size()));
+    for (qsizetype from = 0; from < std::max<qsizetype>(1, columns.size()); from += step) {
+        if (from > 0)
+            result << CrossLine{lineHeight, {}};
+        addSlice(result, table, t, columns.mid(from, step), lineHeight, display);
+    }
     return result;
 }
 

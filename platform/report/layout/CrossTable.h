@@ -34,8 +34,9 @@ struct CrossLine
 
 using CrossDisplay = std::function<QString(const QVariant &, const DisplayFormat &)>;
 
-// The header lines (when the data has rows), one line per distinct row key, the grand total.
-QList<CrossLine> crossTableLines(const CrossTable &table, ReportData &data, double lineHeight,
+// The header lines (when the data has rows), one line per distinct row key, the grand total; the
+// column groups that do not fit in `width` beside the row keys follow in tables of their own.
+QList<CrossLine> crossTableLines(const CrossTable &table, ReportData &data, double lineHeight, double width,
                                  const CrossDisplay &display);
 
 }   // namespace detail

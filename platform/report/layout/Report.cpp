@@ -388,6 +388,7 @@ private:
         data->begin();
         const QList<detail::CrossLine> lines = detail::crossTableLines(
             band.cross, *data, band.height,
+            m_page->width() - (m_page->margins.left() + m_page->margins.right()) * kUnitsPerMm,
             [this](const QVariant &value, const DisplayFormat &format) { return display(value, format); });
         data->end();
         for (const detail::CrossLine &line : lines) {

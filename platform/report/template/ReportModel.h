@@ -112,9 +112,10 @@ enum class BandKind {
 struct CrossField
 {
     QString field;
-    QString caption;       // row keys and cells: the header text ("\n" breaks the line)
-    double width = 0;      // row keys and cells
-    bool sorted = false;   // row keys: ascending, else in the order the data first shows them
+    QString caption;        // row keys and cells: the header text ("\n" breaks the line)
+    double width = 0;       // row keys and cells
+    bool sorted = false;    // row keys: ascending, else in the order the data first shows them
+    DisplayFormat format;   // row keys: how their values are written
 
     bool operator==(const CrossField &) const = default;
 };

@@ -338,6 +338,8 @@ void crossFieldFields(IO &io, CrossField &f)
     io.str("caption", f.caption);
     io.num("width", f.width, 0);
     io.flag("sorted", f.sorted, false);
+    io.choice("formatKind", f.format.kind, FormatKind::None, kFormatKinds);
+    io.str("format", f.format.pattern);
 }
 
 template <class IO>
