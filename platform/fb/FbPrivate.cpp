@@ -25,12 +25,22 @@ void useProgramEngineSettings()
         qputenv("FIREBIRD", QFile::encodeName(folder));
 }
 
+// The engine reads the clock in the local zone for every statement it starts (each subquery of
+// each row too); with TZ unset the C library looks at /etc/localtime on every such read. Naming that
+// same file once in TZ keeps the zone and lets the library keep what it read.
+void keepSystemTimeZone()
+{
+    if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 }   // namespace
 
 IMaster *master()
 {
     static IMaster *const m = [] {
         useProgramEngineSettings();
+        keepSystemTimeZone();
         return fb_get_master_interface();
     }();
     return m;

@@ -441,6 +441,26 @@ TEST(ReportDesigner, ExpressionEditorInsertsAtTheCursorAndListsBadInserts)
     EXPECT_EQ(designer.model().object("Tytul")->text, wanted);
 }
 
+// A cross-table band added by code gets its kind's name and stacks after the data, before the summary.
+TEST(ReportDesigner, ACrossTableBandStacksBeforeTheSummary)
+{
+    Fixture f;
+    ReportDesigner designer(f.report);
+    DesignModel &model = designer.model();
+    ASSERT_TRUE(model.addBand(0, BandKind::Summary));
+    ASSERT_TRUE(model.addBand(0, BandKind::CrossTable));
+    const Band *cross = model.design().band("CrossTableBand1");
+    ASSERT_TRUE(cross);
+    for (const Band &b : model.design().pages[0].bands) {
+        if (b.kind == BandKind::Summary) {
+            EXPECT_LT(cross->top, b.top);
+        }
+        if (b.kind == BandKind::MasterData || b.kind == BandKind::DetailData) {
+            EXPECT_GT(cross->top, b.top) << b.name.toStdString();
+        }
+    }
+}
+
 TEST(ReportDesigner, BandAndPageDialogsEditWhatTheirKindHas)
 {
     Fixture f;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace vyn::report;
@@ -261,6 +262,142 @@ TEST_F(ReportEngine, RowsAcrossColumnsThenDown)
     // One column is the plain list.
     page.band("Wiersze")->columns = 1;
     EXPECT_EQ(prepare().pageCount(), 3);
+}
+
+// VAT rows of three documents: date, client, rate key and code, net, VAT.
+void fillVat(QStandardItemModel &model)
+{
+    model.setHorizontalHeaderLabels({"DATA", "KLIENT", "SVT", "STAWKA", "NETTO", "VAT"});
+    const struct
+    {
+        const char *data, *klient;
+        int svt;
+        const char *stawka;
+        double netto, vat;
+    } rows[] = {
+        {"2025-01-02", "B", 2, "8%", 10, 0.8},     {"2025-01-01", "Z", 1, "23%", 100, 23},
+        {"2025-01-01", "Z", 2, "8%", 50, 4},       {"2025-01-01", "A", 1, "23%", 1000.5, 230.12},
+        {"2025-01-02", "B", 2, "8%", 20.25, 1.62},
+    };
+    for (const auto &r : rows) {
+        QList<QStandardItem *> items{new QStandardItem(QString::fromLatin1(r.data)),
+                                     new QStandardItem(QString::fromLatin1(r.klient))};
+        for (const QVariant &v :
+             {QVariant(r.svt), QVariant(QString::fromLatin1(r.stawka)), QVariant(r.netto), QVariant(r.vat)}) {
+            auto *item = new QStandardItem;
+            item->setData(v, Qt::DisplayRole);
+            items << item;
+        }
+        model.appendRow(items);
+    }
+}
+
+CrossTable vatTable()
+{
+    CrossTable t;
+    t.rows = {{"DATA", "Data\nwystawienia", 100, true, {}}, {"KLIENT", "Kontrahent", 150, false, {}}};
+    t.columns = {{"SVT", {}, 0, true, {}}, {"STAWKA", {}, 0, true, {}}};
+    t.cells = {{"NETTO", "Wartość netto", 80, false, {}}, {"VAT", "Kwota VAT", 70, false, {}}};
+    t.rowsCaption = "Szczegóły";
+    t.columnsCaption = "Według stawek";
+    t.totalCaption = "Razem";
+    t.cellFormat = {FormatKind::Number, "0.00"};
+    return t;
+}
+
+// The lines of the prepared sheet: each line's texts left to right, lines top to bottom.
+QList<QStringList> lines(const Sheet &sheet)
+{
+    std::map<double, std::map<double, QString>> byPlace;
+    for (const PlacedMemo &m : sheet.memos)
+        byPlace[m.rect.top()][m.rect.left()] = m.text;
+    QList<QStringList> result;
+    for (const auto &[top, cells] : byPlace) {
+        QStringList line;
+        for (const auto &[left, text] : cells)
+            line << text;
+        result << line;
+    }
+    return result;
+}
+
+TEST(ReportCrossTable, RowsByTheirKeysColumnsByRateCellsSummedAndAGrandTotal)
+{
+    QStandardItemModel model;
+    fillVat(model);
+    Report report;
+    report.addData("vat", std::make_unique<ItemModelReportData>(&model));
+    Page page;
+    Band cross = band("Krzyzowa", BandKind::CrossTable, 50, 20, "vat");
+    cross.cross = vatTable();
+    page.bands << cross;
+    report.addPage(page);
+    const PreparedReport &prepared = report.prepare();
+    ASSERT_EQ(prepared.pageCount(), 1);
+    const QString przecinek = vyn::rtl::FormatFloat("0.00", 0.5).mid(1, 1);
+    const auto kwoty = [&](QStringList t) {
+        for (QString &s : t)
+            s.replace(u'.', przecinek);
+        return t;
+    };
+    // Header: the captions over the keys and the groups (rate 1 "23%" before rate 2 "8%"), the key
+    // captions, the rate codes over their cells' captions; then the lines: the sorted date first,
+    // the clients of one date as the data first showed them; a rate a line has no rows in empty.
+    const QList<QStringList> expected{
+        {"Szczegóły", "Według stawek"},
+        {"Data\nwystawienia", "Kontrahent", "23%", "8%"},
+        {"Wartość netto", "Kwota VAT", "Wartość netto", "Kwota VAT"},
+        QStringList{"2025-01-01", "Z"} + kwoty({"100.00", "23.00", "50.00", "4.00"}),
+        QStringList{"2025-01-01", "A"} + kwoty({"1000.50", "230.12", "", ""}),
+        QStringList{"2025-01-02", "B"} + kwoty({"", "", "30.25", "2.42"}),
+        QStringList{"Razem"} + kwoty({"1100.50", "253.12", "80.25", "6.42"}),
+    };
+    EXPECT_EQ(lines(prepared.sheets[0]), expected);
+    // Every cell framed; the groups side by side after the keys (250), each 150 wide.
+    for (const PlacedMemo &m : prepared.sheets[0].memos) {
+        EXPECT_EQ(m.frame, int(FrameAll)) << m.text.toStdString();
+    }
+    double left = 1e9;
+    double rate8 = 0;
+    for (const PlacedMemo &m : prepared.sheets[0].memos) {
+        left = std::min(left, m.rect.left());
+        if (m.text == u"8%")
+            rate8 = m.rect.left();
+    }
+    EXPECT_EQ(rate8 - left, 250 + 150);
+
+    // A page that holds one group beside the keys: the second group in a table of its own under
+    // the first, its keys again, its own total.
+    Page waska = page;
+    waska.orientation = QPageLayout::Portrait;
+    waska.pageSize = QPageSize(QSizeF(20 + (250 + 150 + 50) / kUnitsPerMm, 297), QPageSize::Millimeter);
+    report.pages().clear();
+    report.addPage(waska);
+    const PreparedReport &waski = report.prepare();
+    ASSERT_EQ(waski.pageCount(), 1);
+    QRectF r23;
+    QRectF r8;
+    int razem = 0;
+    for (const PlacedMemo &m : waski.sheets[0].memos) {
+        r23 = m.text == u"23%" ? m.rect : r23;
+        r8 = m.text == u"8%" ? m.rect : r8;
+        razem += m.text == u"Razem" ? 1 : 0;
+    }
+    EXPECT_EQ(r8.left(), r23.left());
+    EXPECT_EQ(r8.top() - r23.top(), 20 + 40 + 3 * 20 + 20 + 20);   // header, 3 lines, total, a blank line
+    EXPECT_EQ(razem, 2);
+    report.pages().clear();
+    report.addPage(page);
+
+    // The table travels with the template; no rows: no table.
+    Design design;
+    design.pages << page;
+    Design read;
+    QString error;
+    ASSERT_TRUE(readTemplate(writeTemplate(design), read, error)) << error.toStdString();
+    EXPECT_EQ(read, design);
+    model.removeRows(0, model.rowCount());
+    EXPECT_TRUE(report.prepare().sheets.value(0).memos.isEmpty());
 }
 
 TEST_F(ReportEngine, GroupsOnNewPagesCanNumberTheirPagesAnew)

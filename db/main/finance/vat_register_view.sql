@@ -6,9 +6,14 @@
   the issue date of a sale (direction -1), the day a purchase's source document came in
   (DOKUMENT_DATA_WPLYWU, else the issue date); DATA_REJ_SPRZEDAZY_WPLYWU the entry date of a sale
   and that day of a purchase, DATA_REJ_WYSTAWIENIA the issue date of a sale and the source
-  document's of a purchase (else the issue date). LP numbers the rows of each direction by
-  DATA_REJESTR and ID. The DVT_SUM_ columns are the sums of the document's rows with a VAT rate (the
-  rows the register's prints and exports take), so a document's totals agree with its rate rows. For a correction
+  document's of a purchase (else the issue date). LP numbers the documents of each direction by
+  DATA_REJESTR and ID (each of a document's rows has its number: the register prints a line per
+  document). The DVT_SUM_ columns are the sums of the document's rows with a VAT rate (the
+  rows the register's prints and exports take), so a document's totals agree with its rate rows; each
+  is read by the document's key when asked for (a window or a grouped join would sort or hold every
+  wide row). The rows start from the documents (each header read once, not once per VAT row): the
+  VAT rows are joined LEFT so the engine keeps that order, and the WHERE on them keeps only the
+  documents that have some. For a correction
   the corrected document (FK_DEW_KORYGOWANY_): its number, its issue date as text and as a date and
   its source document's issue date. The contractor's columns are those the header keeps, its
   status, country status and accounts those of the contractor; no register account is kept
@@ -33,9 +38,9 @@ SELECT R.ID,
     R.KNT_NAZWA, R.KNT_NAZWA2, R.KNT_ULICA, R.KNT_KODP, R.KNT_MIASTO, R.KNT_NIP_KRAJ, R.KNT_KONTO_WN,
     R.KNT_KONTO_MA, CAST(NULL AS VARCHAR(35)), R.DVT_FK_SVT, R.DVT_RD_SVT_KOD, R.DVT_RD_SVT_WARTOSC,
     R.DVT_WARTOSC_NETTO, R.DVT_WARTOSC_VAT, R.DVT_WARTOSC_BRUTTO, R.DKM_KIERUNEK,
-    SUM(IIF(R.DVT_FK_SVT > 0, R.DVT_WARTOSC_NETTO, 0)) OVER (PARTITION BY R.ID),
-    SUM(IIF(R.DVT_FK_SVT > 0, R.DVT_WARTOSC_VAT, 0)) OVER (PARTITION BY R.ID),
-    SUM(IIF(R.DVT_FK_SVT > 0, R.DVT_WARTOSC_BRUTTO, 0)) OVER (PARTITION BY R.ID), R.DKM_KSIEGOWOSC, R.DEW_CENY_BRUTTO,
+    (SELECT SUM(IIF(T.FK_SVT > 0, T.WARTOSC_NETTO, 0)) FROM DOKUMENTY_VAT T WHERE T.FK_DEW = R.ID AND T.DOKUMENT = 1 AND T.REJESTR = 1),
+    (SELECT SUM(IIF(T.FK_SVT > 0, T.WARTOSC_VAT, 0)) FROM DOKUMENTY_VAT T WHERE T.FK_DEW = R.ID AND T.DOKUMENT = 1 AND T.REJESTR = 1),
+    (SELECT SUM(IIF(T.FK_SVT > 0, T.WARTOSC_BRUTTO, 0)) FROM DOKUMENTY_VAT T WHERE T.FK_DEW = R.ID AND T.DOKUMENT = 1 AND T.REJESTR = 1), R.DKM_KSIEGOWOSC, R.DEW_CENY_BRUTTO,
     R.KRG_DOKUMENT_DATA_WYSTAWIENIA, R.KRG_DATA_WYSTAWIENIA,
     (SELECT LIST(L.PRD_NAZWA, ', ') FROM DOKUMENTY_POZYCJE L WHERE L.FK_DEW = R.ID), R.TERMIN_ZAPLATY,
     R.DEW_WLT_KOD, R.DEW_KWL_KURS, R.DVT_WARTOSC_NETTO_WALUTA, R.DVT_WARTOSC_BRUTTO_WALUTA, R.WLT_PODSTAWOWA,
@@ -60,11 +65,11 @@ FROM (SELECT E.ID, D.ID AS DVT_ID, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI, E.DOKUM
           E.KWL_KURS AS DEW_KWL_KURS, D.WARTOSC_NETTO_WALUTA AS DVT_WARTOSC_NETTO_WALUTA,
           D.WARTOSC_BRUTTO_WALUTA AS DVT_WARTOSC_BRUTTO_WALUTA, W.PODSTAWOWA AS WLT_PODSTAWOWA,
           D.REJESTR AS JEST_REJESTR, K.KOD AS DKM_KOD, M.SYGNATURA AS MGZ_SYGNATURA, K.SYGNATURA AS DKM_SYGNATURA
-      FROM DOKUMENTY_VAT D
-      JOIN DOKUMENTY_EWIDENCJA E ON E.ID = D.FK_DEW
+      FROM DOKUMENTY_EWIDENCJA E
       JOIN DOKUMENTY K ON K.ID = E.FK_DKM
       JOIN WALUTY W ON W.ID = E.FK_WLT
       JOIN MAGAZYNY M ON M.ID = E.FK_MGZ
+      LEFT JOIN DOKUMENTY_VAT D ON D.FK_DEW = E.ID
       LEFT JOIN KONTRAHENCI N ON N.ID = E.FK_KNT
       LEFT JOIN STAWKI_VAT S ON S.ID = D.FK_SVT
       LEFT JOIN DOKUMENTY_EWIDENCJA C ON C.ID = NULLIF(E.FK_DEW_KORYGOWANY_, 0)
@@ -80,7 +85,7 @@ CREATE VIEW V_DEW_REJESTR (ID, LP, DATA_WYSTAWIENIA, DATA_EWIDENCJI, DOKUMENT_DA
     DEW_CENY_BRUTTO, KRG_DOKUMENT_DATA_WYSTAWIENIA, KRG_DATA_WYSTAWIENIA, DPZ_PRD_NAZWA_LIST, TERMIN_ZAPLATY,
     DEW_WLT_KOD, DEW_KWL_KURS, DVT_WARTOSC_NETTO_WALUTA, DVT_WARTOSC_BRUTTO_WALUTA, WLT_PODSTAWOWA, DEW_KOD,
     JEST_REJESTR, DKM_KOD, MGZ_SYGNATURA, DKM_SYGNATURA) AS
-SELECT R.ID, ROW_NUMBER() OVER (PARTITION BY R.DKM_KIERUNEK ORDER BY R.DATA_REJESTR, R.ID, R.DVT_ID),
+SELECT R.ID, DENSE_RANK() OVER (PARTITION BY R.DKM_KIERUNEK ORDER BY R.DATA_REJESTR, R.ID),
     R.DATA_WYSTAWIENIA, R.DATA_EWIDENCJI, R.DOKUMENT_DATA_WYSTAWIENIA, R.DOKUMENT_DATA_WPLYWU, R.KOREKTA,
     R.NUMER_KOREKTY, R.DOKUMENT_KRG_DATA_WYSTAWIENIA, R.DATA_REJ_SPRZEDAZY_WPLYWU, R.DATA_REJ_WYSTAWIENIA,
     R.DATA_REJESTR, R.KOD, R.SERIA, R.DEW_WARTOSC, R.KNT_KOD, R.KNT_STATUS, R.KNT_KRAJ_STATUS, R.KNT_NIP,

@@ -17,12 +17,15 @@
 #include "uAppDM.h"
 
 #include <QDir>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <numeric>
 #include <memory>
 #include <span>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -313,7 +316,7 @@ void pochodneStreamSoft(TKvtWiersz &w)
 class TPisarz
 {
 public:
-    explicit TPisarz(const TFormatPliku &format) : m_format(format) {}
+    explicit TPisarz(const TFormatPliku &format) : m_format(format), m_ustawieniaDaty(ustawieniaDaty(format)) {}
 
     QString tekst(const QString &wartosc) const
     {
@@ -337,16 +340,17 @@ public:
         QString d;
         if (!wartosc.trimmed().isEmpty()) {
             const QDate dzien = vyn::rtl::StrToDateDef(wartosc.trimmed(), QDate());
-            d = dzien.isValid() ? vyn::rtl::DateToStr(dzien, ustawieniaDaty()) : QString();
+            d = dzien.isValid() ? vyn::rtl::DateToStr(dzien, m_ustawieniaDaty) : QString();
         }
         return m_format.cytaty ? u'"' + d + u'"' : d;
     }
 
-    vyn::rtl::RegionalSettings ustawieniaDaty() const
+    // The regional settings with the file's own date format, taken once for the whole file.
+    static vyn::rtl::RegionalSettings ustawieniaDaty(const TFormatPliku &format)
     {
         vyn::rtl::RegionalSettings u = vyn::rtl::regionalSettings();
-        u.dateSeparator = m_format.separatorDaty;
-        u.shortDateFormat = m_format.formatDaty;
+        u.dateSeparator = format.separatorDaty;
+        u.shortDateFormat = format.formatDaty;
         return u;
     }
 
@@ -406,6 +410,7 @@ public:
 
 private:
     const TFormatPliku &m_format;
+    const vyn::rtl::RegionalSettings m_ustawieniaDaty;
 };
 
 const TFormatPliku &formatSymfonia()
@@ -454,9 +459,9 @@ const char *const kKolumnyRejestru =
     "JEST_REJESTR, DKM_SYGNATURA, MGZ_SYGNATURA, TERMIN_ZAPLATY, DVT_SUM_WARTOSC_NETTO, DVT_SUM_WARTOSC_BRUTTO, "
     "DVT_RD_SVT_KOD, DVT_RD_SVT_WARTOSC, DVT_WARTOSC_NETTO, DVT_WARTOSC_VAT";
 
-// The statement of the register rows of the export map's period and directions, in the files'
-// order, from the register's rows without their row number (numbering sorts every wide row); empty
-// when no direction is chosen (an empty register).
+// The statement of the register rows of the export map's period and directions, the VAT row's key
+// last, unsorted (the engine would sort the wide rows whole; `kolejnoscRejestru` sorts their keys);
+// empty when no direction is chosen (an empty register).
 QString zapytanieRejestru(const TAppMapa &p)
 {
     const QString where =
@@ -464,17 +469,55 @@ QString zapytanieRejestru(const TAppMapa &p)
                              prawda(AppLog::vynValue(&p, kRejSpr)), prawda(AppLog::vynValue(&p, kRejZak)));
     return where.isEmpty() ? QString()
                            : QStringLiteral("SELECT ") + QLatin1String(kKolumnyRejestru)
-            + QStringLiteral(" FROM V_DEW_REJESTR_WIERSZE ") + where + QStringLiteral(" ORDER BY DATA_REJESTR, ID");
+            + QStringLiteral(", DVT_ID FROM V_DEW_REJESTR_WIERSZE ") + where;
 }
 
-// The current row's columns as text (numbers with ".", dates "yyyy-MM-dd", NULL ""), the columns
-// given by their positions in name order, so each goes to the map's end.
-void czytajWiersz(const vyn::rtl::DataSet &q, const QStringList &kolumny, const std::vector<int> &porzadek,
+// The fetched rows' numbers in the files' order: by register date, document, then VAT row.
+std::vector<int> kolejnoscRejestru(const vyn::rtl::DataSet &q)
+{
+    struct Klucz
+    {
+        QString data;
+        double dokument = 0;
+        double wiersz = 0;
+        int numer = 0;
+    };
+    const int data = q.fieldIndex(QStringLiteral("DATA_REJESTR"));
+    const int dokument = q.fieldIndex(QStringLiteral("ID"));
+    const int wiersz = q.fieldIndex(QStringLiteral("DVT_ID"));
+    std::vector<Klucz> klucze(std::size_t(q.recordCount()));
+    for (int r = 0; r < q.recordCount(); ++r) {
+        Klucz &k = klucze[std::size_t(r)];
+        k.data = q.text(r, data);
+        q.number(r, dokument, k.dokument);
+        q.number(r, wiersz, k.wiersz);
+        k.numer = r;
+    }
+    std::sort(klucze.begin(), klucze.end(), [](const Klucz &a, const Klucz &b) {
+        return std::tie(a.data, a.dokument, a.wiersz) < std::tie(b.data, b.dokument, b.wiersz);
+    });
+    std::vector<int> numery;
+    numery.reserve(klucze.size());
+    for (const Klucz &k : klucze)
+        numery.push_back(k.numer);
+    return numery;
+}
+
+// A row's columns as text (numbers with ".", dates "yyyy-MM-dd", NULL ""), the columns given by
+// their positions in name order, so each goes to the map's end. A map that holds exactly these
+// columns already (the previous row's) keeps its entries and takes the new values.
+void czytajWiersz(const vyn::rtl::DataSet &q, int wiersz, const QStringList &kolumny, const std::vector<int> &porzadek,
                   TKvtWiersz &w)
 {
+    if (w.size() == porzadek.size()) {
+        auto it = w.begin();
+        for (const int i : porzadek)
+            (it++)->second = q.text(wiersz, i);
+        return;
+    }
     w.clear();
     for (const int i : porzadek)
-        w.emplace_hint(w.end(), kolumny[i], q.text(q.currentRow(), i));
+        w.emplace_hint(w.end(), kolumny[i], q.text(wiersz, i));
 }
 
 bool zapisz(const TAppMapa &p, const QStringList &linie)
@@ -499,7 +542,7 @@ bool eksportuj(const TAppMapa &p, const TFormatPliku &format, const std::functio
     const QString sql = zapytanieRejestru(p);
     if (sql.isEmpty())
         return zapisz(p, {});   // no direction chosen: an empty register
-    // The main connection, a query of the export's own, read forward once.
+    // The main connection, a query of the export's own, fetched whole and read in the files' order.
     vyn::fb::FbQuery q;
     if (AppDM && AppDM->itr1)
         q.setTransaction(*AppDM->itr1);
@@ -508,17 +551,19 @@ bool eksportuj(const TAppMapa &p, const TFormatPliku &format, const std::functio
         loguj(QStringLiteral("Odczyt rejestru VAT: ") + q.errorText());
         return false;
     }
-    const QStringList kolumny = q.fieldNames();
+    q.fetchAll();
+    const std::vector<int> kolejnosc = kolejnoscRejestru(q);
+    QStringList kolumny = q.fieldNames();
+    kolumny.removeLast();   // the VAT row's key orders the rows only
     std::vector<int> porzadek(std::size_t(kolumny.size()));
     std::iota(porzadek.begin(), porzadek.end(), 0);
     std::sort(porzadek.begin(), porzadek.end(), [&kolumny](int a, int b) { return kolumny[a] < kolumny[b]; });
-    bool pierwszy = true;
+    std::size_t nr = 0;
     const auto nastepny = [&](TKvtWiersz &w) {
-        const bool jest = pierwszy ? q.first() && !q.eof() : q.next() && !q.eof();
-        pierwszy = false;
-        if (jest)
-            czytajWiersz(q, kolumny, porzadek, w);
-        return jest;
+        if (nr >= kolejnosc.size())
+            return false;
+        czytajWiersz(q, kolejnosc[nr++], kolumny, porzadek, w);
+        return true;
     };
     return zapisz(p, TPisarz(format).linie(nastepny, konto));
 }
@@ -588,8 +633,16 @@ bool EksSymfonia(const TAppMapa &parametry)
         return false;
     }
     const vyn::rtl::IniFile konta(mapa);
-    return eksportuj(parametry, formatSymfonia(), [&konta](const TKvtWiersz &w) {
-        return konta.ReadString(v(w, "MGZ_SYGNATURA"), v(w, "DKM_SYGNATURA"), QString());
+    // Each warehouse and kind read from the map once (a read looks at the file on disk).
+    QHash<QString, QString> odczytane;
+    return eksportuj(parametry, formatSymfonia(), [&konta, &odczytane](const TKvtWiersz &w) {
+        const QString magazyn = v(w, "MGZ_SYGNATURA");
+        const QString rodzaj = v(w, "DKM_SYGNATURA");
+        const QString klucz = magazyn + u'\n' + rodzaj;
+        auto it = odczytane.constFind(klucz);
+        if (it == odczytane.constEnd())
+            it = odczytane.insert(klucz, konta.ReadString(magazyn, rodzaj, QString()));
+        return *it;
     });
 }
 

@@ -186,7 +186,7 @@ QString bandBaseName(BandKind kind)
 {
     static const char *const names[] = {"ReportTitle", "Header",      "MasterData",   "DetailData",
                                         "PageFooter",  "PageHeader",  "ColumnHeader", "Footer",
-                                        "GroupHeader", "GroupFooter", "Summary"};
+                                        "GroupHeader", "GroupFooter", "Summary",      "CrossTable"};
     return QLatin1String(names[int(kind)]) + QStringLiteral("Band");
 }
 
@@ -196,7 +196,7 @@ int kindOrder(BandKind kind)
     static const BandKind order[] = {BandKind::PageHeader, BandKind::ReportTitle, BandKind::ColumnHeader,
                                      BandKind::Header,     BandKind::GroupHeader, BandKind::MasterData,
                                      BandKind::DetailData, BandKind::GroupFooter, BandKind::Footer,
-                                     BandKind::Summary,    BandKind::PageFooter};
+                                     BandKind::CrossTable, BandKind::Summary,     BandKind::PageFooter};
     for (int i = 0; i < int(std::size(order)); ++i)
         if (order[i] == kind)
             return i;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Report.h"
 
+#include "CrossTable.h"
 #include "Convert.h"
 #include "Expression.h"
 #include "PdfWriter.h"
@@ -323,6 +324,8 @@ private:
         }
         for (const Band *master : sorted([](const Band &b) { return b.dataLevel() == 1; }))
             runData(*master);
+        for (const Band *cross : sorted([](const Band &b) { return b.kind == BandKind::CrossTable; }))
+            runCross(*cross);
         if (const Band *summary = first(BandKind::Summary))
             output(*summary, nullptr);
         finishSheet();
@@ -373,6 +376,38 @@ private:
         m_repeated.removeLast();
         m_frames.removeLast();
         data->end();
+    }
+
+    // A cross-table's lines, each placed as a band of its own: a frame around every cell, the header
+    // and total cells bold.
+    void runCross(const Band &band)
+    {
+        ReportData *data = dataNamed(band.dataName);
+        if (!data)
+            return;
+        data->begin();
+        const QList<detail::CrossLine> lines = detail::crossTableLines(
+            band.cross, *data, band.height,
+            m_page->width() - (m_page->margins.left() + m_page->margins.right()) * kUnitsPerMm,
+            [this](const QVariant &value, const DisplayFormat &format) { return display(value, format); });
+        data->end();
+        for (const detail::CrossLine &line : lines) {
+            Instance item{&band, nullptr, line.height, {}, {}, false};
+            for (const detail::CrossCell &cell : line.cells) {
+                PlacedMemo p;
+                p.rect = cell.rect.translated(m_left, 0);
+                p.text = cell.text;
+                p.value = cell.value;
+                p.font = band.cross.font;
+                p.font.bold = p.font.bold || cell.header;
+                p.alignment = cell.alignment;
+                p.frame = FrameAll;
+                p.wordWrap = cell.header;
+                p.name = band.name;
+                item.objects << std::move(p);
+            }
+            put(item, false);
+        }
     }
 
     bool anyRows(const QList<const Band *> &details)

@@ -104,7 +104,38 @@ enum class BandKind {
     Footer,
     GroupHeader,
     GroupFooter,
-    Summary
+    Summary,
+    CrossTable
+};
+
+// A field of a cross-table: a row key, a column key or a summed cell.
+struct CrossField
+{
+    QString field;
+    QString caption;        // row keys and cells: the header text ("\n" breaks the line)
+    double width = 0;       // row keys and cells
+    bool sorted = false;    // row keys: ascending, else in the order the data first shows them
+    DisplayFormat format;   // row keys: how their values are written
+
+    bool operator==(const CrossField &) const = default;
+};
+
+// A cross-table band: the rows of its data summed into one line per distinct row key and one
+// group of cell columns per distinct column key (ascending; the last column key's value heads the
+// group), the grand total last. The header is drawn once, above the first line.
+struct CrossTable
+{
+    QList<CrossField> rows;      // left to right
+    QList<CrossField> columns;   // the order of the column groups
+    QList<CrossField> cells;     // each summed under every column key
+    QString rowsCaption;         // over the row keys
+    QString columnsCaption;      // over all column groups
+    QString totalCaption;        // the grand total's row keys
+    DisplayFormat cellFormat;
+    Font font;
+    double headerHeight = 40;   // the row keys' captions; the column keys and cells take half each
+
+    bool operator==(const CrossTable &) const = default;
 };
 
 struct Band
@@ -131,6 +162,7 @@ struct Band
     bool visible = true;
     int columns = 1;          // data bands: rows placed across this many columns, then down
     double columnWidth = 0;   // data bands with columns: the distance of one column from the next
+    CrossTable cross;         // cross-table bands; their height is a line's
     QList<Memo> memos;
 
     int dataLevel() const;   // 1, 2, ... for data bands, 0 for the others

@@ -33,6 +33,7 @@ constexpr Name<BandKind> kBandKinds[] = {
     {BandKind::GroupHeader, "GroupHeader"},
     {BandKind::GroupFooter, "GroupFooter"},
     {BandKind::Summary, "Summary"},
+    {BandKind::CrossTable, "CrossTable"},
     {BandKind::PageFooter, "PageFooter"},
 };
 constexpr Name<ObjectKind> kObjectKinds[] = {
@@ -305,6 +306,40 @@ void bandFields(IO &io, Band &b)
     io.flag("printIfDetailEmpty", b.printIfDetailEmpty, true);
     io.integer("columns", b.columns, 1, 1, 20);
     io.num("columnWidth", b.columnWidth, 0);
+    if (b.kind != BandKind::CrossTable)
+        return;
+    CrossTable &c = b.cross;
+    const CrossTable defaults;
+    io.str("rowsCaption", c.rowsCaption);
+    io.str("columnsCaption", c.columnsCaption);
+    io.str("totalCaption", c.totalCaption);
+    io.choice("cellFormatKind", c.cellFormat.kind, FormatKind::None, kFormatKinds);
+    io.str("cellFormat", c.cellFormat.pattern);
+    io.num("headerHeight", c.headerHeight, defaults.headerHeight);
+    io.str("fontName", c.font.family, defaults.font.family);
+    io.num("fontSize", c.font.size, defaults.font.size, 0.5, 1000);
+    io.flag("bold", c.font.bold, false);
+}
+
+// The fields of a cross-table: <rowKey>, <columnKey> and <cell>, each a field with its caption,
+// width and (row keys) sort.
+struct CrossElement
+{
+    const char *name;
+    QList<CrossField> CrossTable::*fields;
+};
+constexpr CrossElement kCrossElements[] = {
+    {"rowKey", &CrossTable::rows}, {"columnKey", &CrossTable::columns}, {"cell", &CrossTable::cells}};
+
+template <class IO>
+void crossFieldFields(IO &io, CrossField &f)
+{
+    io.str("field", f.field);
+    io.str("caption", f.caption);
+    io.num("width", f.width, 0);
+    io.flag("sorted", f.sorted, false);
+    io.choice("formatKind", f.format.kind, FormatKind::None, kFormatKinds);
+    io.str("format", f.format.pattern);
 }
 
 template <class IO>
@@ -524,9 +559,29 @@ private:
         return true;
     }
 
+    // A cross-table band's field element; false (nothing read) for any other element.
+    bool readCrossField(Band &band, bool &ok)
+    {
+        if (band.kind != BandKind::CrossTable)
+            return false;
+        for (const CrossElement &e : kCrossElements)
+            if (m_xml.name() == QLatin1StringView(e.name)) {
+                CrossField field;
+                ok = attributes([&](Reader &r) { crossFieldFields(r, field); }) && empty();
+                (band.cross.*e.fields) << field;
+                return true;
+            }
+        return false;
+    }
+
     bool readObjects(Band &band)
     {
         while (m_xml.readNextStartElement()) {
+            if (bool ok = true; readCrossField(band, ok)) {
+                if (!ok)
+                    return false;
+                continue;
+            }
             Memo memo;
             bool known = false;
             for (const auto &n : kObjectKinds)
@@ -700,6 +755,14 @@ QByteArray writeTemplate(const Design &source)
                 if (n.value == band.kind)
                     xml.writeAttribute(QStringLiteral("type"), QLatin1StringView(n.text));
             writeAttributes(xml, [&](Writer &w) { bandFields(w, band); });
+            for (const CrossElement &e : kCrossElements)
+                for (CrossField field : std::as_const(band.cross.*e.fields)) {
+                    if (band.kind != BandKind::CrossTable)
+                        break;
+                    xml.writeStartElement(QLatin1StringView(e.name));
+                    writeAttributes(xml, [&](Writer &w) { crossFieldFields(w, field); });
+                    xml.writeEndElement();
+                }
             for (const Memo &memo : std::as_const(band.memos))
                 writeObject(xml, memo);
             xml.writeEndElement();

@@ -44,7 +44,7 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {20, "Dowód wpłaty/wypłaty", 4728, "0934caca82d2203fa6eb52cea13d198e716f82d8c5a22b59a556a91e377a1056"},
         {29, "List przewozowy CMR", 8515, "931c76ee01c8c4bc6aaa4603d046f4f2676b8ca824c5e464504331315c6e8f63"},
         {9, "List przewozowy", 5173, "383aacd08405b95e83397a3bbed875418884ad955953a1f983eb5ff2a54af1ef"},
-        {3, "Rejestr VAT", 6569, "0d640c66fa30859ea9fd307b4731e003051668be684c14bec299a7756005dc9a"},
+        {3, "Rejestr VAT", 3305, "78019e47dbda47242cadfbc88a0b1f5921968ae501a21604f108d139338c88a7"},
         {13, "Dokument sprzedaży", 18728, "ca87b2ce148f18d1cdbd93adf0f077b805ed56bd18565ebc527b4fbc6dc02dcb"},
         {14, "Paragon", 18728, "ca87b2ce148f18d1cdbd93adf0f077b805ed56bd18565ebc527b4fbc6dc02dcb"},
         {15, "Korekta", 20982, "29884cb5ff49cc89106e718e2416ef741bc7bb086059580f9687d549156090d9"},

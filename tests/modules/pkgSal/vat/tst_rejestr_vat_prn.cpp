@@ -169,9 +169,12 @@ TEST_F(RejestrVatPrn, TheDefaultTemplatePrintsTheRegisterWithItsTotals)
                               "Razem netto:", "Razem VAT:", "Razem brutto:", "FVS/910001/2025", "23%", "8%", "1234,50",
                               "98,76", "Szczegóły dokumentów", "Wartość według stawek Vat"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(tekst))) << tekst << "\n" << t.toStdString();
-    // No purchase, no row without a rate (document 910008's 5.00 without a rate).
+    // No purchase, no row without a rate (document 910008's 5.00 without a rate): one line a
+    // document in each table of rate groups (the rates beyond the page's width in a second table).
     EXPECT_FALSE(t.contains(QStringLiteral("FVZ/910003/2025")));
-    EXPECT_EQ(t.count(QStringLiteral("FVS/910008/2025")), 1);
+    EXPECT_EQ(t.count(QStringLiteral("Szczegóły dokumentów")), 2);
+    EXPECT_EQ(t.count(QStringLiteral("FVS/910008/2025")), 2);
+    EXPECT_FALSE(t.contains(QStringLiteral("5,00")));
     const double brutto = wartoscZBazy(QStringLiteral("SELECT SUM(DVT_WARTOSC_BRUTTO) FROM V_DEW_REJESTR WHERE "
                                                       "DKM_KIERUNEK = -1 AND DVT_FK_SVT > 0 AND DATA_WYSTAWIENIA "
                                                       "BETWEEN '2025-01-01' AND '2025-01-31'"))

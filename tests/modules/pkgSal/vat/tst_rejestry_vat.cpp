@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The VAT registers' logic with its dialog and print played by the test: posting a period (the
 // dialog's answer returned whatever the procedure says), the registers printed as chosen (sales
-// first), the approval's period, the export not built yet; and a walk from the main window's item
-// "Rejestry VAT" through the list's add to the posted document's row.
+// first), the approval's period, the export's cancelled dialog; and walks from the main window's item
+// "Rejestry VAT" through the list's add to the posted document's row and through "Eksportuj" to
+// the written file.
 
 #include "MessageRecorder.h"
 #include "OknoGlowneTestSupport.h"
@@ -11,8 +12,12 @@
 #include "uAppBrakFunkcji.h"
 #include "uSalSloty.h"
 
+#include "FolderChooser.h"
+
 #include <QDate>
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -180,6 +185,18 @@ TEST_F(RejestryVat, ZatwierdzenieIEksport)
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
+// The main window's item "Rejestry VAT" clicked: the list in the window's only tab, null when the
+// click opened anything else.
+TfmKvtLst *otworzRejestry(TfrMain &okno)
+{
+    okno.resize(1280, 860);
+    okno_test::kontrolerZakladek(okno);
+    okno.KliknijElement(QStringLiteral("nbiRejestryVat"));
+    if (okno.cxPageControl1->count() != 1)
+        return nullptr;
+    return okno.cxPageControl1->currentWidget()->findChild<TfmKvtLst *>(QStringLiteral("fmKvtLst"));
+}
+
 TEST(SpacerRejestrowVat, OdRejestrowPrzezDodajDoZaksiegowanegoDokumentu)
 {
     aplikacja();
@@ -192,12 +209,8 @@ TEST(SpacerRejestrowVat, OdRejestrowPrzezDodajDoZaksiegowanegoDokumentu)
     dialog.wartosci = {{"DATA_OD", dzis()}, {"DATA_DO", dzis()}};
 
     TfrMain okno;
-    okno.resize(1280, 860);
-    okno_test::kontrolerZakladek(okno);
-    okno.KliknijElement(QStringLiteral("nbiRejestryVat"));
-    ASSERT_EQ(okno.cxPageControl1->count(), 1) << komunikaty.texts().join(u'\n').toStdString();
-    auto *lista = okno.cxPageControl1->currentWidget()->findChild<TfmKvtLst *>(QStringLiteral("fmKvtLst"));
-    ASSERT_NE(lista, nullptr);
+    TfmKvtLst *lista = otworzRejestry(okno);
+    ASSERT_NE(lista, nullptr) << komunikaty.texts().join(u'\n').toStdString();
     EXPECT_EQ(lista->getTitle(), QStringLiteral(" · REJESTRY VAT · "));
     EXPECT_TRUE(klucze(*lista).isEmpty());
 
@@ -220,6 +233,78 @@ TEST(SpacerRejestrowVat, OdRejestrowPrzezDodajDoZaksiegowanegoDokumentu)
               QStringLiteral("Rejestr sprzedaży"));
     zrzut(&okno, "sal_spacer_rejestry_vat.png");
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+// The folder chooser answered with `folder` for the guard's life, the requests counted.
+struct WyborFolderu
+{
+    explicit WyborFolderu(QString wybrany)
+        : folder(std::move(wybrany)),
+          poprzedni(vyn::rtl::setFolderChooserFunction([this](const vyn::rtl::FolderRequest &) {
+              ++wyborow;
+              return folder;
+          }))
+    {}
+    ~WyborFolderu() { vyn::rtl::setFolderChooserFunction(std::move(poprzedni)); }
+    WyborFolderu(const WyborFolderu &) = delete;
+    WyborFolderu &operator=(const WyborFolderu &) = delete;
+    QString folder;
+    int wyborow = 0;
+    vyn::rtl::FolderChooserFunction poprzedni;
+};
+
+TEST(SpacerRejestrowVat, OdRejestrowPrzezEksportujDoZapisanegoPliku)
+{
+    aplikacja();
+    prawa(QStringLiteral("UPR_SPR UPR_SPR_KSG"));
+    MessageRecorder komunikaty;
+    const okno_test::PolaczenieZaOknem polaczenie;
+    // A sale of a month no other test uses, with two rates in the register.
+    const int faktura = dokument("FA", 2);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DATA_WYSTAWIENIA = '2032-03-15', DATA_EWIDENCJI = "
+                           "'2032-03-15', TERMIN_ZAPLATY = '2032-03-29' WHERE ID = %1")
+                .arg(faktura));
+    wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, RD_SVT_KOD, DOKUMENT, REJESTR, WARTOSC_NETTO, "
+                       "WARTOSC_VAT, WARTOSC_BRUTTO) SELECT NEXT VALUE FOR G_DVT_ID, %1, ID, KOD, 1, 1, "
+                       "IIF(ID = 1, 100, 50), IIF(ID = 1, 23, 4), IIF(ID = 1, 123, 54) FROM STAWKI_VAT "
+                       "WHERE ID IN (1, 2)")
+            .arg(faktura));
+    DialogRejestrow dialog;
+    dialog.wartosci = {{"DATA_OD", "2032-03-01"},
+                       {"DATA_DO", "2032-03-31"},
+                       {"REJSPR", "1"},
+                       {"REJZAK", "1"},
+                       {"TYP_EKS", "StreamSoft Ala"}};
+    QTemporaryDir cel;
+    ASSERT_TRUE(cel.isValid());
+    WyborFolderu wybor(cel.path());
+
+    TfrMain okno;
+    TfmKvtLst *lista = otworzRejestry(okno);
+    ASSERT_NE(lista, nullptr) << komunikaty.texts().join(u'\n').toStdString();
+    ASSERT_NE(lista->sbEksportuj, nullptr);
+    EXPECT_EQ(lista->sbEksportuj->text(), QStringLiteral("Eksportuj"));
+
+    QTest::mouseClick(lista->sbEksportuj, Qt::LeftButton);
+    ASSERT_EQ(dialog.parametry.size(), 1u);
+    EXPECT_EQ(dialog.parametry[0], (TAppMapa{{"_@TITLE", " · EKSPORT REJESTRÓW VAT · "}, {"WYBOR_REJESTROW", "1"}}));
+    EXPECT_EQ(wybor.wyborow, 1);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Plik 'polec.txt' został zapisany we wskazanej lokalizacji.")});
+
+    QFile plik(cel.filePath(QStringLiteral("polec.txt")));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    const QString tresc = QString::fromLatin1(plik.readAll());
+    ASSERT_TRUE(tresc.endsWith(QStringLiteral("\r\n")));
+    const QStringList linie = tresc.chopped(2).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linie.size(), 1) << tresc.toStdString();
+    const QStringList pola = linie[0].split(u';');
+    ASSERT_EQ(pola.size(), 40) << linie[0].toStdString();
+    EXPECT_EQ(pola.mid(0, 4), (QStringList{QStringLiteral("S/%1").arg(faktura), "15-03-2032", "150", "7"}));
+    EXPECT_EQ(pola.mid(16, 3), (QStringList{"23%:100.00:23.00", "8%:50.00:4.00", ""})) << linie[0].toStdString();
+    EXPECT_EQ(pola[39], QStringLiteral("150"));
+    zrzut(&okno, "sal_spacer_eksport_rejestrow.png");
 }
 
 }   // namespace rejestry_vat_test
