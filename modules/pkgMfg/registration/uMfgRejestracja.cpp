@@ -9,6 +9,7 @@
 #include "uLogWkn.h"
 #include "uLogZpr.h"
 #include "uLogZsr.h"
+#include "uLogPrzr.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
 #include "ufrZsrEdc.h"
@@ -116,7 +117,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // reservations of materials for workers, corrections, raw-material returns
         {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Czeka},
         {"MI_ZSRKOR", kLista, "TfmZsrKorLst", "", "", Lista<TfmZsrKorLst, TxfrLista>()},
-        {"MI_PRZR", kEncja, "TfmPrzrLst", "TfrPrzrEdc", "LogPrzr", Czeka},
+        {"MI_PRZR", kEncja, "TfmPrzrLst", "TfrPrzrEdc", "LogPrzr", Logika<LogPrzr>() | CzekaReszta()},
         // batch statuses
         {"MI_SPR", kEncja, "TfmSprLst", "TfrSprEdc", "LogSpr",
          Lista<TfmSprLst, TxfrLista>() | Edycja<TfrSprEdc>() | Logika<LogSpr>()},

@@ -6,6 +6,7 @@
 
 #include "AppBaseTestSupport.h"
 #include "MgzListyTestSupport.h"
+#include "OknoListyZastepca.h"
 
 #include "GridTableView.h"
 #include "uAppDM.h"
@@ -28,33 +29,7 @@ using vyn::rtl::MessageAnswer;
 const QString kPytanie = QStringLiteral(
     "Brak wystarczającej ilości asortymentu. Czy wygenerować dokumenty z ilościami dostępnymi w magazynach? ");
 
-// A list window stand-in: the parameters of each opening noted; answers `klucz`, writing `pkList`
-// under "_@PK_LIST" when set.
-struct Okno
-{
-    explicit Okno(int n)
-        : zastepca(AppIF->ListWindows, n, [this](bool wybierz, int, int, TAppMapa *p, QWidget *) {
-              EXPECT_TRUE(wybierz);
-              p->erase(QStringLiteral("_@MAIN_INDEX"));
-              pokazane.push_back(*p);
-              if (!pkList.isEmpty())
-                  (*p)[QStringLiteral("_@PK_LIST")] = pkList;
-              return klucz;
-          })
-    {}
-    // Shown once with the parameters when `raz`, else not at all.
-    void sprawdz(bool raz, const TAppMapa &parametry) const
-    {
-        ASSERT_EQ(pokazane.size(), raz ? 1u : 0u);
-        if (raz) {
-            EXPECT_EQ(pokazane[0], parametry);
-        }
-    }
-    std::vector<TAppMapa> pokazane;
-    int klucz = 0;
-    QString pkList;
-    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> zastepca;
-};
+using Okno = OknoListyZastepca;
 
 // Key lists as text: whole numbers within INTEGER separated by commas or line breaks, else nothing.
 TEST(KluczeCalkowite, TylkoLiczbyCalkowite)
