@@ -53,6 +53,9 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/materials/ufrZsrEdc_.cpp ${PKGMFG_DIR}/materials/ufrZsrEdc_.h
     # raw materials handed to workers: their logic
     ${PKGMFG_DIR}/handout/uLogPrzr.cpp ${PKGMFG_DIR}/handout/uLogPrzr.h
+    # their lists, dialogs and form, the reservations assigned to workers
+    ${PKGMFG_DIR}/handout/ufmPrzrListy.cpp ${PKGMFG_DIR}/handout/ufmPrzrListy.h
+    ${PKGMFG_DIR}/handout/ufrPrzrDialogi.cpp ${PKGMFG_DIR}/handout/ufrPrzrDialogi.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

@@ -10,6 +10,8 @@
 #include "uLogZpr.h"
 #include "uLogZsr.h"
 #include "uLogPrzr.h"
+#include "ufmPrzrListy.h"
+#include "ufrPrzrDialogi.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
 #include "ufrZsrEdc.h"
@@ -115,9 +117,10 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Czeka},
         {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},
         // reservations of materials for workers, corrections, raw-material returns
-        {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Czeka},
+        {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Lista<TfmRzwPrcLst, TxfrLista>()},
         {"MI_ZSRKOR", kLista, "TfmZsrKorLst", "", "", Lista<TfmZsrKorLst, TxfrLista>()},
-        {"MI_PRZR", kEncja, "TfmPrzrLst", "TfrPrzrEdc", "LogPrzr", Logika<LogPrzr>() | CzekaReszta()},
+        {"MI_PRZR", kEncja, "TfmPrzrLst", "TfrPrzrEdc", "LogPrzr",
+         Lista<TfmPrzrLst, TxfrLista>() | Logika<LogPrzr>() | CzekaReszta()},
         // batch statuses
         {"MI_SPR", kEncja, "TfmSprLst", "TfrSprEdc", "LogSpr",
          Lista<TfmSprLst, TxfrLista>() | Edycja<TfrSprEdc>() | Logika<LogSpr>()},
@@ -126,8 +129,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Czeka},
         // dialogs, prints and the product card
         {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Czeka},
-        {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Czeka},
-        {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Czeka},
+        {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Dialog<TfrPrzrTrmDlg>()},
+        {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Dialog<TfrRzwPrcDlg>()},
         {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Czeka},
         {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Wydruk<TfrZprPrn>()},
         {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", Czeka},
@@ -140,7 +143,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Wydruk<TfrKjkPrn>()},
         {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Czeka},
         {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Czeka},
-        {"DI_PRZR", {krDialog}, "TfrPrzrDlg", "", "", Czeka},
+        {"DI_PRZR", {krDialog}, "TfrPrzrDlg", "", "", Dialog<TfrPrzrDlg>()},
     };
     return tabela;
 }
