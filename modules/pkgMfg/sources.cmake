@@ -56,6 +56,7 @@ set(PKGMFG_SOURCES
     # their lists, dialogs and form, the reservations assigned to workers
     ${PKGMFG_DIR}/handout/ufmPrzrListy.cpp ${PKGMFG_DIR}/handout/ufmPrzrListy.h
     ${PKGMFG_DIR}/handout/ufrPrzrDialogi.cpp ${PKGMFG_DIR}/handout/ufrPrzrDialogi.h
+    ${PKGMFG_DIR}/handout/ufrPrzrEdc.cpp ${PKGMFG_DIR}/handout/ufrPrzrEdc.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

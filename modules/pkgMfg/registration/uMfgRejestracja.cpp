@@ -12,6 +12,7 @@
 #include "uLogPrzr.h"
 #include "ufmPrzrListy.h"
 #include "ufrPrzrDialogi.h"
+#include "ufrPrzrEdc.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
 #include "ufrZsrEdc.h"
@@ -120,7 +121,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Lista<TfmRzwPrcLst, TxfrLista>()},
         {"MI_ZSRKOR", kLista, "TfmZsrKorLst", "", "", Lista<TfmZsrKorLst, TxfrLista>()},
         {"MI_PRZR", kEncja, "TfmPrzrLst", "TfrPrzrEdc", "LogPrzr",
-         Lista<TfmPrzrLst, TxfrLista>() | Logika<LogPrzr>() | CzekaReszta()},
+         Lista<TfmPrzrLst, TxfrLista>() | Edycja<TfrPrzrEdc>() | Logika<LogPrzr>()},
         // batch statuses
         {"MI_SPR", kEncja, "TfmSprLst", "TfrSprEdc", "LogSpr",
          Lista<TfmSprLst, TxfrLista>() | Edycja<TfrSprEdc>() | Logika<LogSpr>()},

@@ -5,6 +5,10 @@
 
 #include "AppIFZastepca.h"
 #include "DialogAnswers.h"
+#include "ModalDriver.h"
+#include "OknoListyZastepca.h"
+#include "ufrPrzrEdc.h"
+#include "uxfrLista.h"
 #include "EditorTypes.h"
 #include "GridDrag.h"
 #include "GridTableView.h"
@@ -231,4 +235,113 @@ TEST_F(OknaPrzr, ZuzycieTerminala)
         }
     }
     EXPECT_EQ(edycje, 0);
+}
+
+namespace {
+
+// "worker material warehouse order item quantity type temp" of a hand-out row.
+QString wydanie(int id)
+{
+    return wartosc(QStringLiteral("SELECT FK_PRZR_PRC || ' ' || FK_PRZR_PRD || ' ' || FK_PRZR_MGZ || ' ' || "
+                                  "COALESCE(FK_PRZR_ZPR, -1) || ' ' || COALESCE(FK_PRZR_ZPRPZ, -1) || ' ' || "
+                                  "CAST(ILOSC AS INTEGER) || ' ' || TYP || ' ' || TEMP_ID FROM PRACOWNICY_REZERWACJE "
+                                  "WHERE ID = %1")
+                       .arg(id))
+        .toString();
+}
+
+}   // namespace
+
+// The walk: the hand-outs' list window of one temporary id, its own "Dodaj" asking for the worker,
+// the form filled and saved, the new row in the list.
+TEST_F(OknaPrzr, SpacerDodajWydanieZListy)
+{
+    Zlecenie z(QStringLiteral("PRZR-O4"));
+    OknoListyZastepca pracownicy(IDX("MI_PRC"));
+    pracownicy.klucz = z.prc;
+    ModalDriver kierowca;
+    int wierszy = -1;
+    kierowca.then([](QWidget *w) { EXPECT_NE(qobject_cast<TxfrLista *>(w), nullptr); })
+        .press(QStringLiteral("sbDodaj"))
+        .then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrPrzrEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->Pracownik->GetId(), z.prc);
+            f->Surowiec->ChangeId(z.r1);
+            f->Magazyn->ChangeId(1);
+            f->meIlosc->setValue(4);
+            zrzut(w, "mfg_forma_wydania");
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *w) {
+            auto *okno = qobject_cast<TxfrLista *>(w);
+            ASSERT_NE(okno, nullptr) << w->metaObject()->className() << " "
+                                     << komunikaty.texts().join(u'|').toStdString();
+            auto *lista = qobject_cast<TxfmListaBazowa *>(okno->RamkaAktywna);
+            ASSERT_NE(lista, nullptr);
+            wierszy = lista->tvMain->rowCount();
+        })
+        .press(QStringLiteral("btAnuluj"));
+    const int kPrzr = IDX("MI_PRZR");
+    TAppMapa parametry{{"TEMP_ID", "4242"}};
+    AppIF->fmLista(kPrzr, false, kPrzr, kPrzr, &parametry, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    ASSERT_EQ(pracownicy.pokazane.size(), 1u);
+    const int id = liczba(QStringLiteral("SELECT MAX(ID) FROM PRACOWNICY_REZERWACJE WHERE TEMP_ID = 4242"));
+    EXPECT_EQ(wydanie(id), QStringLiteral("%1 %2 1 -1 -1 4 0 4242").arg(z.prc).arg(z.r1));
+    EXPECT_EQ(wierszy, 1);
+}
+
+// The form: its titles, type and warehouse fixed on a saved record, an inactive worker refused, the
+// item picker setting the order, no order or item stored as NULL.
+TEST_F(OknaPrzr, FormaWydania)
+{
+    Zlecenie z(QStringLiteral("PRZR-O5"));
+    const int nieaktywny = nowyKlucz("G_PRC_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, NIEAKTYWNY) VALUES (%1, 'PRC-NIE', 1)").arg(nieaktywny));
+    const int kPrzr = IDX("MI_PRZR");
+    {
+        TAppMapa w{{"FK_PRZR_PRC", QString::number(z.prc)}};
+        TAppMapa p;
+        TfrPrzrEdc f(kPrzr, false, QStringLiteral("0"), &w, &p, nullptr);
+        f.Inicjalizuj();
+        f.AfterCreate();
+        f.BeforeShow();
+        EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · NOWE WYDANIE SUROWCÓW · "));
+        EXPECT_TRUE(f.rgTyp->isEnabled());
+        EXPECT_TRUE(f.cbFk_Przr_Mgz->isEnabled());
+        OknoListyZastepca pracownicy(IDX("MI_PRC"));
+        pracownicy.klucz = nieaktywny;
+        f.edFk_Przr_PrcPropertiesButtonClick(0);
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można przydzielić nieaktywnego pracownika.")});
+        EXPECT_EQ(f.Pracownik->GetId(), z.prc);
+        EXPECT_EQ(pracownicy.pokazane.at(0), (TAppMapa{{"_@NO_DETAILS", "1"}, {"TYLKO_AKTYWNI", "1"}}));
+        OknoListyZastepca pozycje(IDX("MI_ZPRPZ"));
+        pozycje.klucz = z.p.id;
+        f.edFk_Przr_ZprpzPropertiesButtonClick(0);
+        EXPECT_EQ(f.Pozycja->GetId(), z.p.id);
+        EXPECT_EQ(f.Zlecenie->GetId(), z.zpr);
+        f.edFk_Przr_ZprpzPropertiesButtonClick(1);
+        f.edFk_Przr_ZprPropertiesButtonClick(1);
+        TAppMapa wartosci;
+        f.WczytajWartosci(&wartosci);
+        EXPECT_EQ(wartosci.at(QStringLiteral("FK_PRZR_ZPR")), QStringLiteral("_@NULL"));
+        EXPECT_EQ(wartosci.at(QStringLiteral("FK_PRZR_ZPRPZ")), QStringLiteral("_@NULL"));
+        EXPECT_EQ(wartosci.at(QStringLiteral("TEMP_ID")), QStringLiteral("0"));
+        EXPECT_EQ(wartosci.at(QStringLiteral("TYP")), QStringLiteral("0"));
+    }
+    wykonaj(QStringLiteral("INSERT INTO PRACOWNICY_REZERWACJE (ID, FK_PRZR_PRC, FK_PRZR_PRD, FK_PRZR_MGZ, ILOSC, TYP) "
+                           "VALUES (NEXT VALUE FOR G_PRZR_ID, %1, %2, 1, 1, 2)")
+                .arg(z.prc)
+                .arg(z.r1));
+    const QString id = wartosc(QStringLiteral("SELECT MAX(ID) FROM PRACOWNICY_REZERWACJE")).toString();
+    TAppMapa w;
+    TAppMapa p;
+    TfrPrzrEdc f(kPrzr, true, id, &w, &p, nullptr);
+    f.Inicjalizuj();
+    f.AfterCreate();
+    f.BeforeShow();
+    EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · EDYCJA WYDANIA SUROWCÓW · "));
+    EXPECT_FALSE(f.rgTyp->isEnabled());
+    EXPECT_FALSE(f.cbFk_Przr_Mgz->isEnabled());
 }
