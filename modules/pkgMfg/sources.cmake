@@ -51,6 +51,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/materials/ufrZsrEdc.cpp ${PKGMFG_DIR}/materials/ufrZsrEdc.h
     ${PKGMFG_DIR}/materials/ufmZsrKorLst.cpp ${PKGMFG_DIR}/materials/ufmZsrKorLst.h
     ${PKGMFG_DIR}/materials/ufrZsrEdc_.cpp ${PKGMFG_DIR}/materials/ufrZsrEdc_.h
+    # the demand of an item: its components' reservations
+    ${PKGMFG_DIR}/materials/ufmDpzRprLst.cpp ${PKGMFG_DIR}/materials/ufmDpzRprLst.h
     # raw materials handed to workers: their logic
     ${PKGMFG_DIR}/handout/uLogPrzr.cpp ${PKGMFG_DIR}/handout/uLogPrzr.h
     # their lists, dialogs and form, the reservations assigned to workers

@@ -15,6 +15,7 @@
 #include "ufrPrzrEdc.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
+#include "ufmDpzRprLst.h"
 #include "ufrZsrEdc.h"
 #include "ufrZsrEdc_.h"
 #include "uLogZprPz.h"
@@ -66,7 +67,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // document lines of production
         {"MI_DPZPRD", kLista, "TfmDpzPrdLst", "", "", Czeka},
         {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Czeka},
-        {"MI_DPZRPR", kLista, "TfmDpzRprLst", "", "", Czeka},
+        {"MI_DPZRPR", kLista, "TfmDpzRprLst", "", "", Lista<TfmDpzRprLst, TxfrLista>()},
         // production stages
         // production stages: the logic is here, the list and the form come with their windows
         {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr", Logika<LogEpr>() | CzekaReszta()},
