@@ -345,3 +345,35 @@ TEST_F(OknaPrzr, FormaWydania)
     EXPECT_FALSE(f.rgTyp->isEnabled());
     EXPECT_FALSE(f.cbFk_Przr_Mgz->isEnabled());
 }
+
+// A refused save keeps the form open with its message: no worker chosen (the choice cancelled).
+TEST_F(OknaPrzr, OdmowaZostawiaFormeOtwarta)
+{
+    Zlecenie z(QStringLiteral("PRZR-O6"));
+    OknoListyZastepca pracownicy(IDX("MI_PRC"));
+    ModalDriver kierowca;
+    QStringList okna;
+    const auto okno = [&okna](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); };
+    kierowca.then(okno)
+        .press(QStringLiteral("sbDodaj"))
+        .then([&](QWidget *w) {
+            okno(w);
+            auto *f = qobject_cast<TfrPrzrEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            f->Surowiec->ChangeId(z.r1);
+            f->Magazyn->ChangeId(1);
+            f->meIlosc->setValue(1);
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .then(okno)
+        .press(QStringLiteral("btAnuluj"))
+        .then(okno)
+        .press(QStringLiteral("btAnuluj"));
+    const int kPrzr = IDX("MI_PRZR");
+    TAppMapa parametry{{"TEMP_ID", "4343"}};
+    AppIF->fmLista(kPrzr, false, kPrzr, kPrzr, &parametry, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, (QStringList{"TxfrLista", "TfrPrzrEdc", "TfrPrzrEdc", "TxfrLista"}));
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie wybrano pracownika.")});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY_REZERWACJE WHERE TEMP_ID = 4343")), 0);
+}
