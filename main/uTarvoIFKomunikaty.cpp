@@ -302,6 +302,8 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1611, u"Nie można zarezerwować asortymentu dla zakończonej produkcji. [1611]"},
     {-1612, u"Ilość pozostała do zaplanowania zmieniła się w międzyczasie. Odśwież dane i spróbuj ponownie. [1612]"},
     {-1620, u"Wystąpił błąd systemowy. [1620]"},
+    {-1621, u"Żaden magazyn składowania nie ma wolnego stanu, który pokryłby cały brak surowca do produkcji. [1621]"},
+    {-1622, u"Nie wybrano pracownika albo wybrany pracownik jest nieaktywny. [1622]"},
     {-1630, u"Wystąpił błąd systemowy. [1630]"},
     {-1640, u"Wystąpił błąd systemowy. [1640]"},
     {-1721, u"Asoryment nie podlega serwisowi ! [1721]"},

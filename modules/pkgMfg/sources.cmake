@@ -12,6 +12,7 @@ set(PKGMFG_FOLDERS
     stages
     quality
     materials
+    handout
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -50,6 +51,14 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/materials/ufrZsrEdc.cpp ${PKGMFG_DIR}/materials/ufrZsrEdc.h
     ${PKGMFG_DIR}/materials/ufmZsrKorLst.cpp ${PKGMFG_DIR}/materials/ufmZsrKorLst.h
     ${PKGMFG_DIR}/materials/ufrZsrEdc_.cpp ${PKGMFG_DIR}/materials/ufrZsrEdc_.h
+    # the demand of an item: its components' reservations
+    ${PKGMFG_DIR}/materials/ufmDpzRprLst.cpp ${PKGMFG_DIR}/materials/ufmDpzRprLst.h
+    # raw materials handed to workers: their logic
+    ${PKGMFG_DIR}/handout/uLogPrzr.cpp ${PKGMFG_DIR}/handout/uLogPrzr.h
+    # their lists, dialogs and form, the reservations assigned to workers
+    ${PKGMFG_DIR}/handout/ufmPrzrListy.cpp ${PKGMFG_DIR}/handout/ufmPrzrListy.h
+    ${PKGMFG_DIR}/handout/ufrPrzrDialogi.cpp ${PKGMFG_DIR}/handout/ufrPrzrDialogi.h
+    ${PKGMFG_DIR}/handout/ufrPrzrEdc.cpp ${PKGMFG_DIR}/handout/ufrPrzrEdc.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

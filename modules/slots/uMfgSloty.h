@@ -41,6 +41,11 @@ inline constexpr int kDodajSurowiecDoProdukcji = 3;
 inline constexpr int kPrzeliczIlosc = 4;
 }   // namespace zsr
 
+// MI_PRZR, LogPrzr: raw materials handed to workers.
+namespace przr {
+inline constexpr int kPrzydzielSurowce = 0;
+}   // namespace przr
+
 // MI_EPR, LogEpr: production stages.
 namespace epr {
 inline constexpr int kPrzydzielPracownika = 0;

@@ -24,11 +24,6 @@ inline constexpr int kPodepnijPrd = 0;
 inline constexpr int kDodajCechePrd = 1;
 }   // namespace pcc
 
-// MI_PRZR, LogPrzr.
-namespace przr {
-inline constexpr int kPrzydzielSurowce = 0;
-}   // namespace przr
-
 // MI_SEW, LogSew: retail sales.
 namespace sew {
 inline constexpr int kDrukujParagon = 0;

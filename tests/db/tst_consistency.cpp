@@ -39,8 +39,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_ZPRPZ_1TO2"),
     QStringLiteral("P_ZPRPZ_2TO3"),
     QStringLiteral("P_ZPRPZ_3TO2"),
-    QStringLiteral("P_ZPRPZ_WYDAJ_SUROWCE"),
-    QStringLiteral("P_ZPRPZ_WYDAJ_SUROWCE_PRAC"),
     QStringLiteral("P_EPR_LICZBA_PRACOWNIKOW"),
     QStringLiteral("P_DEW_RZ_WYCEN"),
     QStringLiteral("P_TEST_RCP"),

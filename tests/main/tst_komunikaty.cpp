@@ -140,13 +140,13 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas494CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas496CodesAndEveryGenericRowFollowsTheRule)
 {
     // 201 generic rows less the eight production codes whose texts now say the refusal.
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 193u);
     const std::map<int, QString> w = wszystkie();
     // 492 codes and the two refusals of the work-time settlement's procedures (-312, -313).
-    EXPECT_EQ(w.size(), 494u);   // no code is in two lists
+    EXPECT_EQ(w.size(), 496u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2126);
     EXPECT_EQ(w.rbegin()->first, -110);
 
@@ -214,6 +214,7 @@ TEST(KomunikatyProcedur, TheProductionRefusalsSayWhatFailed)
     const QString wycofanie = QStringLiteral("production/item_withdrawal.sql");
     const QString skladniki = QStringLiteral("production/component_procedures.sql");
     const QString pozycje = QStringLiteral("production/order_item_rules.sql");
+    const QString surowce = QStringLiteral("production/raw_material_issue.sql");
     const QString ksiega;   // passed on from the documents' procedures
     const struct
     {
@@ -270,6 +271,12 @@ TEST(KomunikatyProcedur, TheProductionRefusalsSayWhatFailed)
          QStringLiteral("Nie można zmienić ilości partii produkcyjnej, której produkcja została zakończona. [1077]")},
         {pozycje, -1078, QStringLiteral("Nie odnaleziono wskazanej partii produkcyjnej. [1078]")},
         {pozycje, -1079, QStringLiteral("Ilość partii produkcyjnej musi być większa od zera. [1079]")},
+        {surowce, -1621,
+         QStringLiteral(
+             "Żaden magazyn składowania nie ma wolnego stanu, który pokryłby cały brak surowca do produkcji. [1621]")},
+        {surowce, -1622, QStringLiteral("Nie wybrano pracownika albo wybrany pracownik jest nieaktywny. [1622]")},
+        {surowce, -1630, QStringLiteral("Wystąpił błąd systemowy. [1630]")},
+        {surowce, -110, QStringLiteral("Wystąpił błąd systemowy ! [110]")},
     };
     std::map<QString, QSet<int>> sprawdzone;
     for (const auto &p : przypadki) {

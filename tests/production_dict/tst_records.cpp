@@ -188,7 +188,9 @@ TEST_F(Records, ProceduresWaitForTheirCallersAndTheExtraColumnsAreDeviations)
                                           QStringLiteral("P_KNT_Z_ZPR"),
                                           QStringLiteral("P_ZPRPZ_WYCOFAJ_Z_PLANOWANIA"),
                                           QStringLiteral("P_ZPRPZ_WYCOFAJ"),
-                                          QStringLiteral("P_ZPRPZ_USUN")};
+                                          QStringLiteral("P_ZPRPZ_USUN"),
+                                          QStringLiteral("P_ZPRPZ_WYDAJ_SUROWCE"),
+                                          QStringLiteral("P_ZPRPZ_WYDAJ_SUROWCE_PRAC")};
     for (const char *name : kProcedures) {
         SCOPED_TRACE(name);
         const auto it = rows.find(QLatin1String(name));

@@ -2,8 +2,8 @@
 // The raw materials of production-order items issued from stock: the shortage the reservations
 // leave read first, an employee chosen, then the procedure, once more for the available quantities
 // when the user agrees; for whole orders their items are read first. The key lists reach SQL and
-// the procedure only as whole numbers. Until the procedure's body is in the database both
-// operations answer -1 with a log line after their checks, before any window.
+// the procedure only as whole numbers. Without the procedure in the database both operations
+// answer -1 with a log line, before any window.
 
 #include "uLogDew.h"
 
@@ -19,23 +19,17 @@
 #include "uvynTable.h"
 #include "vynStringList.h"
 #include "uvynPomocLogiki.h"
+#include "uvynPozycjeDoWydania.h"
 
 using AppLog::vynValue;
 
 namespace {
 
 const QString kListaPozycji = QStringLiteral("ID_ZPRPZ_LST");
-const QString kListaZlecen = QStringLiteral("ID_ZPR_LST");
 const QString kMagazyn = QStringLiteral("MGZ_ID");
 constexpr int kPokryte = -238;
 constexpr int kNiedobor = -1621;
 
-void bladListy(const char *operacja, const QString &klucz, const QString &lista)
-{
-    if (IF && IF->Log)
-        IF->Log->Error(QStringLiteral("[LogDew] %1: %2 '%3' nie jest listą liczb całkowitych - nic nie wykonano")
-                           .arg(QLatin1String(operacja), klucz, lista));
-}
 
 // Whether the procedure's body is in the database; a WARN line when it is not.
 bool procedura(const char *operacja)
@@ -90,35 +84,6 @@ int wydaj(const QString &pozycje, const char *wystaw, int prc, int mgz)
     return AppLog::SPExecute(IDX("SPI_P_ZPRPZ_WYDAJ_SUROWCE"), &we, &wy);
 }
 
-// The orders chosen from the orders list in multi-select mode; empty when none.
-QString wybraneZlecenia(QWidget *owner)
-{
-    constexpr int zpr = IDX("MI_ZPR");
-    TAppMapa p{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
-               {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ ZLECENIA · ")},
-               {QStringLiteral("_@MULTISELECT"), QStringLiteral("1")},
-               {QStringLiteral("WYBOR_WYDANIE"), QStringLiteral("1")}};
-    if (AppIF->fmLista(zpr, true, zpr, zpr, &p, owner) <= 0)
-        return QString();
-    return vynValue(&p, QStringLiteral("_@PK_LIST"));
-}
-
-// The keys of the orders' items, in their order.
-QStringList pozycjeZlecen(const QStringList &zlecenia)
-{
-    QStringList pozycje;
-    TvynTable *t = AppIF->Tables.Val(IDX("MI_ZPRPZ"));
-    if (!t)
-        return pozycje;
-    const TvynConditions warunki = wsrod(QStringLiteral("FK_ZPR"), zlecenia);
-    vyn::data::StringList lista;
-    t->SelectListWhereOrder(&lista, QStringLiteral("ID"), t->MakeWhere(&warunki, QString()), QStringLiteral("ID"),
-                            false, false, false);
-    for (int i = 0; i < lista.count(); ++i)
-        pozycje << lista.text(i).trimmed();
-    return pozycje;
-}
-
 }   // namespace
 
 int LogDew::WydajSurowce(TAppMapa *params, QWidget *owner, int, TAppMapa *)
@@ -130,7 +95,7 @@ int LogDew::WydajSurowce(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     }
     const QStringList pozycje = vyn::views::KluczeCalkowite(lista);
     if (pozycje.isEmpty()) {
-        bladListy("WydajSurowce", kListaPozycji, lista);
+        vyn::views::BladListyKluczy(QStringLiteral("[LogDew] WydajSurowce"), kListaPozycji, lista);
         return -1;
     }
     if (!AppIF || !procedura("WydajSurowce"))
@@ -153,26 +118,14 @@ int LogDew::WydajSurowce(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 
 int LogDew::WydajSurowceZpr(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
-    QString lista = params ? vynValue(params, kListaZlecen) : QString();
-    if (!lista.isEmpty() && vyn::views::KluczeCalkowite(lista).isEmpty()) {
-        bladListy("WydajSurowceZpr", kListaZlecen, lista);
-        return -1;
-    }
     if (!AppIF || !procedura("WydajSurowceZpr"))
         return -1;
-    if (lista.isEmpty())
-        lista = wybraneZlecenia(owner);
-    if (lista.isEmpty())
-        return -1;
-    const QStringList zlecenia = vyn::views::KluczeCalkowite(lista);
-    if (zlecenia.isEmpty()) {
-        bladListy("WydajSurowceZpr", QStringLiteral("_@PK_LIST"), lista);
-        return -1;
-    }
-    const QStringList pozycje = pozycjeZlecen(zlecenia);
-    if (pozycje.isEmpty())
-        return 0;
-    TAppMapa p{{kListaPozycji, pozycje.join(u',')}, {kMagazyn, params ? vynValue(params, kMagazyn) : QString()}};
+    const vyn::views::TPozycjeDoWydania pozycje =
+        vyn::views::PozycjeZlecenDoWydania(params, owner, QStringLiteral("[LogDew] WydajSurowceZpr"));
+    if (pozycje.wynik <= 0)
+        return pozycje.wynik;
+    TAppMapa p{{kListaPozycji, pozycje.pozycje.join(u',')},
+               {kMagazyn, params ? vynValue(params, kMagazyn) : QString()}};
     TAppMapa wynik;
     return WydajSurowce(&p, owner, 0, &wynik);
 }

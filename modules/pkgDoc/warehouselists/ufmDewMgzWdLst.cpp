@@ -11,7 +11,7 @@
 #include "uDocListy.h"
 #include "uLog.h"
 #include "uLogCommon.h"
-#include "uOczekujaceSloty.h"
+#include "uMfgSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynPrzyciski.h"

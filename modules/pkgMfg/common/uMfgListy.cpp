@@ -3,6 +3,7 @@
 
 #include "GridControl.h"
 #include "GridTableView.h"
+#include "uvynRefreshData.h"
 #include "uxfmListaBazowa.h"
 
 #include <QAction>
@@ -31,6 +32,11 @@ void UstawListe(TxfmListaBazowa &lista, const TOpisListy &opis, std::initializer
         }
     if (opis.sortowanie)
         lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(QLatin1String(opis.sortowanie)), Qt::AscendingOrder}});
+}
+
+void WarunekListy(TxfmListaBazowa &lista, const char *pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
+{
+    lista.rdMain->Conditions.insert({QLatin1String(pole), TvynDbWhereConditions(op, wartosc, QString(), false, false)});
 }
 
 void TytulDomyslny(TxfmListaBazowa &lista, const char *tytul)

@@ -3,6 +3,7 @@
 // What the plug-in's thin lists are made of, as data: the component name, the grid's columns, the
 // record buttons it hides and the column its rows are sorted on at start.
 
+#include "uvynSql.h"
 #include "uxfmKolumny.h"
 
 #include <initializer_list>
@@ -25,6 +26,9 @@ struct TOpisListy
 // The list's own editors (EdytorStanow) join the data module's repository.
 void UstawListe(TxfmListaBazowa &lista, const TOpisListy &opis, std::initializer_list<TKolumnaListy> kolumny,
                 std::initializer_list<std::shared_ptr<vyn::widgets::EditItem>> wlasne = {});
+
+// A permanent condition of the list's main view.
+void WarunekListy(TxfmListaBazowa &lista, const char *pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc);
 
 // Sets _@TITLE to the title unless the caller gave one.
 void TytulDomyslny(TxfmListaBazowa &lista, const char *tytul);

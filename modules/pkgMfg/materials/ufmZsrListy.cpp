@@ -22,10 +22,6 @@ using vynSqlGlobal::woIn;
 
 const QString kJedenZsr = QStringLiteral("1");
 
-void warunekListy(TxfmListaBazowa &lista, const char *pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
-{
-    lista.rdMain->Conditions.insert({QLatin1String(pole), TvynDbWhereConditions(op, wartosc, QString(), false, false)});
-}
 
 }   // namespace
 
@@ -73,7 +69,7 @@ void TfmZsrLstZal::zbuduj()
 void TfmZsrLstZal::AfterCreate()
 {
     if (AppLog::vynValue(Params, QStringLiteral("_@FK_FIELD")) == u"FK_NSR")
-        warunekListy(*this, "FK_ZPR", woEqual, QStringLiteral("0"));
+        mfg::WarunekListy(*this, "FK_ZPR", woEqual, QStringLiteral("0"));
     TxfmListaZalezna::AfterCreate();
 }
 
@@ -143,10 +139,10 @@ void TfmZprpzSurLst::AfterCreate()
     SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · SUROWCE POBRANE/ZWROCONE PRZEZ PRACOWNIKÓW · "));
     const QString magazyn = AppLog::vynValue(Params, QStringLiteral("MGZ_ID")).trimmed();
     if (magazyn.toInt() > 0)
-        warunekListy(*this, "FK_MGZ", woEqual, QString::number(magazyn.toInt()));
-    warunekListy(*this, "ZPRPZ_STATUS", woIn, QStringLiteral("1,2,3"));
+        mfg::WarunekListy(*this, "FK_MGZ", woEqual, QString::number(magazyn.toInt()));
+    mfg::WarunekListy(*this, "ZPRPZ_STATUS", woIn, QStringLiteral("1,2,3"));
     // A list that is no key list shows nothing.
     const QStringList pozycje = vyn::views::KluczeCalkowite(AppLog::vynValue(Params, QStringLiteral("ID_ZPRPZ_LST")));
-    warunekListy(*this, "FK_ZPRPZ", woIn, pozycje.isEmpty() ? QStringLiteral("0") : pozycje.join(u','));
+    mfg::WarunekListy(*this, "FK_ZPRPZ", woIn, pozycje.isEmpty() ? QStringLiteral("0") : pozycje.join(u','));
     TxfmLista::AfterCreate();
 }

@@ -9,8 +9,13 @@
 #include "uLogWkn.h"
 #include "uLogZpr.h"
 #include "uLogZsr.h"
+#include "uLogPrzr.h"
+#include "ufmPrzrListy.h"
+#include "ufrPrzrDialogi.h"
+#include "ufrPrzrEdc.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
+#include "ufmDpzRprLst.h"
 #include "ufrZsrEdc.h"
 #include "ufrZsrEdc_.h"
 #include "uLogZprPz.h"
@@ -62,7 +67,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // document lines of production
         {"MI_DPZPRD", kLista, "TfmDpzPrdLst", "", "", Czeka},
         {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Czeka},
-        {"MI_DPZRPR", kLista, "TfmDpzRprLst", "", "", Czeka},
+        {"MI_DPZRPR", kLista, "TfmDpzRprLst", "", "", Lista<TfmDpzRprLst, TxfrLista>()},
         // production stages
         // production stages: the logic is here, the list and the form come with their windows
         {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr", Logika<LogEpr>() | CzekaReszta()},
@@ -114,9 +119,10 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Czeka},
         {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},
         // reservations of materials for workers, corrections, raw-material returns
-        {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Czeka},
+        {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Lista<TfmRzwPrcLst, TxfrLista>()},
         {"MI_ZSRKOR", kLista, "TfmZsrKorLst", "", "", Lista<TfmZsrKorLst, TxfrLista>()},
-        {"MI_PRZR", kEncja, "TfmPrzrLst", "TfrPrzrEdc", "LogPrzr", Czeka},
+        {"MI_PRZR", kEncja, "TfmPrzrLst", "TfrPrzrEdc", "LogPrzr",
+         Lista<TfmPrzrLst, TxfrLista>() | Edycja<TfrPrzrEdc>() | Logika<LogPrzr>()},
         // batch statuses
         {"MI_SPR", kEncja, "TfmSprLst", "TfrSprEdc", "LogSpr",
          Lista<TfmSprLst, TxfrLista>() | Edycja<TfrSprEdc>() | Logika<LogSpr>()},
@@ -125,8 +131,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Czeka},
         // dialogs, prints and the product card
         {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Czeka},
-        {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Czeka},
-        {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Czeka},
+        {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Dialog<TfrPrzrTrmDlg>()},
+        {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Dialog<TfrRzwPrcDlg>()},
         {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Czeka},
         {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Wydruk<TfrZprPrn>()},
         {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", Czeka},
@@ -139,7 +145,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Wydruk<TfrKjkPrn>()},
         {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Czeka},
         {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Czeka},
-        {"DI_PRZR", {krDialog}, "TfrPrzrDlg", "", "", Czeka},
+        {"DI_PRZR", {krDialog}, "TfrPrzrDlg", "", "", Dialog<TfrPrzrDlg>()},
     };
     return tabela;
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The raw-material issue of the document logic (slots 26 and 27) over the test-only procedure of
-// sql_okna, which notes its runs: the shortage read, the employee and orders lists (recorded
+// The raw-material issue of the document logic (slots 26 and 27) over the database's procedure, seen
+// through the transfers it made: the shortage read, the employee and orders lists (recorded
 // stand-ins), the shortage question, the key lists checked before anything runs; the issues list's
 // button over the real slot 27; the receipts list put on the document the collector made.
 
 #include "AppBaseTestSupport.h"
 #include "MgzListyTestSupport.h"
+#include "OknoListyZastepca.h"
 
 #include "GridTableView.h"
 #include "uAppDM.h"
@@ -28,33 +29,7 @@ using vyn::rtl::MessageAnswer;
 const QString kPytanie = QStringLiteral(
     "Brak wystarczającej ilości asortymentu. Czy wygenerować dokumenty z ilościami dostępnymi w magazynach? ");
 
-// A list window stand-in: the parameters of each opening noted; answers `klucz`, writing `pkList`
-// under "_@PK_LIST" when set.
-struct Okno
-{
-    explicit Okno(int n)
-        : zastepca(AppIF->ListWindows, n, [this](bool wybierz, int, int, TAppMapa *p, QWidget *) {
-              EXPECT_TRUE(wybierz);
-              p->erase(QStringLiteral("_@MAIN_INDEX"));
-              pokazane.push_back(*p);
-              if (!pkList.isEmpty())
-                  (*p)[QStringLiteral("_@PK_LIST")] = pkList;
-              return klucz;
-          })
-    {}
-    // Shown once with the parameters when `raz`, else not at all.
-    void sprawdz(bool raz, const TAppMapa &parametry) const
-    {
-        ASSERT_EQ(pokazane.size(), raz ? 1u : 0u);
-        if (raz) {
-            EXPECT_EQ(pokazane[0], parametry);
-        }
-    }
-    std::vector<TAppMapa> pokazane;
-    int klucz = 0;
-    QString pkList;
-    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> zastepca;
-};
+using Okno = OknoListyZastepca;
 
 // Key lists as text: whole numbers within INTEGER separated by commas or line breaks, else nothing.
 TEST(KluczeCalkowite, TylkoLiczbyCalkowite)
@@ -91,7 +66,8 @@ protected:
         static bool zrobione = false;
         if (std::exchange(zrobione, true))
             return;
-        // Orders 1 and 8202 with items, 8203 without; item 8303's demand is covered.
+        // Orders 1 and 8202 with items, 8203 without; item 8303's demand is covered; the components of
+        // 8301 and 8302 have no line, so nothing can be moved for them.
         for (const int zpr : {1, 8202, 8203})
             wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) "
                                    "SELECT %1, 1, ID, 1, 'G9B/%1' FROM DOKUMENTY WHERE KOD = 'PW'")
@@ -107,26 +83,80 @@ protected:
             wykonaj(QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (FK_ZSR_ZPRPZ, ILOSC_ZUZYTA) VALUES (%1, %2)")
                         .arg(zprpz)
                         .arg(ilosc));
+        // Production warehouse 957, storage warehouses 958 and 959, the worker 8401.
+        for (const int mgz : {957, 958, 959})
+            wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, "
+                                   "UZT_ID) VALUES (%1, 'M%1', 'S%1', 0, 'Surowce %1', 0, 0) MATCHING (ID)")
+                        .arg(mgz));
+        wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (8401, 'G9B8401')"));
+        // Each item needs 4 of its own material on a line of 957; the storage warehouses hold too little
+        // alone: 8304 2 and 3, 8305 (order 8205) 2 and 2, 8306 (order 8206) 2 and 2, and 8306 also 1 of a
+        // second material on a line of 959, which 958 holds.
+        const struct
+        {
+            int zpr, zprpz, prd, w958, w959;
+        } braki[] = {{8204, 8304, 97103, 2, 3}, {8205, 8305, 97104, 2, 2}, {8206, 8306, 97105, 2, 2}};
+        for (const auto &b : braki) {
+            pozycja(b.zpr, b.zprpz);
+            skladnik(b.zprpz, b.prd, 957, 4, {{958, b.w958}, {959, b.w959}});
+        }
+        skladnik(8306, 97106, 959, 1, {{958, 1}});
+    }
+    static QString dokument(const char *kod, int mgz, int status)
+    {
+        const QString dew = wartosc(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE")).toString();
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                               "DATA_WYSTAWIENIA, STATUS) SELECT %1, 'G9B/%1', ID, %2, 1, 1, CURRENT_DATE - 1, %3 "
+                               "FROM DOKUMENTY WHERE KOD = '%4'")
+                    .arg(dew)
+                    .arg(mgz)
+                    .arg(status)
+                    .arg(QLatin1String(kod)));
+        return dew;
+    }
+    static QString linia(const QString &dew, int prd, int ilosc)
+    {
+        return wartosc(QStringLiteral("EXECUTE PROCEDURE P_DPZ_DODAJ(%1, %2, %3, 1)").arg(dew).arg(prd).arg(ilosc))
+            .toString();
+    }
+    static void pozycja(int zpr, int zprpz)
+    {
+        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) "
+                               "SELECT %1, 957, ID, 1, 'G9B/%1' FROM DOKUMENTY WHERE KOD = 'PW'")
+                    .arg(zpr));
+        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII) "
+                               "VALUES (%1, %2, 'G9B%1')")
+                    .arg(zprpz)
+                    .arg(zpr));
+    }
+    // A component of `ilosc` of a new kept material on a line of warehouse `mgz`, with the stock given.
+    static void skladnik(int zprpz, int prd, int mgz, int ilosc, std::initializer_list<std::pair<int, int>> zapasy)
+    {
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, 'G9B%1', 1)").arg(prd));
+        for (const auto &[zrodlo, stan] : zapasy) {
+            const QString pz = dokument("PZ", zrodlo, 1);
+            linia(pz, prd, stan);
+            ASSERT_EQ(wartosc(QStringLiteral("EXECUTE PROCEDURE P_DEW_1TO2(%1, NULL)").arg(pz)).toInt(), 1);
+        }
+        wykonaj(QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (FK_ZSR_ZPRPZ, FK_DPZ, ILOSC_ZUZYTA) VALUES (%1, %2, %3)")
+                    .arg(zprpz)
+                    .arg(linia(dokument("RPR", mgz, 1), prd, ilosc))
+                    .arg(ilosc));
     }
     void SetUp() override
     {
-        wykonaj(QStringLiteral("DELETE FROM TST_WSR_WYWOLANIA"));
-        wykonaj(QStringLiteral("DELETE FROM TST_WSR_WYNIKI"));
+        odDokumentu = wartosc(QStringLiteral("SELECT GEN_ID(G_DEW_ID, 0) FROM RDB$DATABASE")).toString();
     }
-    // The procedure's results by PI_WYSTAW.
-    static void wyniki(const std::map<int, int> &w)
-    {
-        wykonaj(QStringLiteral("DELETE FROM TST_WSR_WYNIKI"));
-        for (const auto &[wystaw, wynik] : w)
-            wykonaj(
-                QStringLiteral("INSERT INTO TST_WSR_WYNIKI (WYSTAW, WYNIK) VALUES (%1, %2)").arg(wystaw).arg(wynik));
-    }
-    // The procedure's runs since the last SetUp as "items|PI_WYSTAW|PI_PRC_ID|PI_MGZ_ID".
+    // The transfers since the last SetUp as "source>target:quantity worker status", in order.
     static QStringList uruchomienia()
     {
         const QString lista =
-            wartosc(QStringLiteral("SELECT LIST(W, ';') FROM (SELECT IDS || '|' || WYSTAW || '|' || PRC || '|' || MGZ "
-                                   "AS W FROM TST_WSR_WYWOLANIA ORDER BY ID)"))
+            wartosc(
+                QStringLiteral("SELECT LIST(W, ';') FROM (SELECT E.FK_MGZ || '>' || E.FK_MGZ_DOCELOWY_ || ':' || "
+                               "CAST(D.ILOSC AS INTEGER) || ' ' || COALESCE(E.FK_DEW_PRC, 0) || ' ' || E.STATUS AS W "
+                               "FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = E.FK_DKM AND K.KOD = 'MM-' "
+                               "JOIN DOKUMENTY_POZYCJE D ON D.FK_DEW = E.ID WHERE E.ID > %1 ORDER BY E.ID)")
+                    .arg(odDokumentu))
                 .toString();
         return lista.isEmpty() ? QStringList() : lista.split(u';');
     }
@@ -143,6 +173,7 @@ protected:
             m[QLatin1String(k)] = QString::fromUtf8(v);
         return m;
     }
+    static inline QString odDokumentu = QStringLiteral("0");
 };
 
 TEST_F(Surowce, PozycjeZlecen)
@@ -156,58 +187,38 @@ TEST_F(Surowce, PozycjeZlecen)
     {
         const char *co;
         TAppMapa p;
-        std::map<int, int> wyniki;
         int prc;
         std::vector<MessageAnswer> odpowiedzi;
         int wynik;
         QStringList uruchomienia, teksty;
         bool listaPracownikow;
     } przypadki[] = {
-        {"no item list", mapa({{"MGZ_ID", "1"}}), {}, 0, {}, -1, {}, {bezListy}, false},
-        {"demand covered", mapa({{"ID_ZPRPZ_LST", "8303"}}), {}, 0, {}, -238, {}, {pokryte}, false},
-        {"no employee chosen",
-         mapa({{"ID_ZPRPZ_LST", "8301,8302"}, {"MGZ_ID", "1"}}),
-         {},
-         0,
-         {},
-         1,
-         {"8301,8302|0|0|1"},
-         {},
-         true},
-        {"an employee, no warehouse", mapa({{"ID_ZPRPZ_LST", " 8302 "}}), {{0, 3}}, 5, {}, 3, {"8302|0|5|0"}, {}, true},
-        {"warehouse no number",
-         mapa({{"ID_ZPRPZ_LST", "8302"}, {"MGZ_ID", "x"}}),
-         {},
-         0,
-         {},
-         1,
-         {"8302|0|0|0"},
-         {},
-         true},
-        {"shortage, Tak",
-         mapa({{"ID_ZPRPZ_LST", "8301"}, {"MGZ_ID", "1"}}),
-         {{0, -1621}, {1, 4}},
-         7,
+        {"no item list", mapa({{"MGZ_ID", "1"}}), 0, {}, -1, {}, {bezListy}, false},
+        {"demand covered", mapa({{"ID_ZPRPZ_LST", "8303"}}), 0, {}, -238, {}, {pokryte}, false},
+        {"nothing to move", mapa({{"ID_ZPRPZ_LST", "8301,8302"}, {"MGZ_ID", "1"}}), 0, {}, 0, {}, {}, true},
+        {"warehouse no number", mapa({{"ID_ZPRPZ_LST", "8302"}, {"MGZ_ID", "x"}}), 0, {}, 0, {}, {}, true},
+        {"shortage, Nie", mapa({{"ID_ZPRPZ_LST", "8304"}}), 0, {MessageAnswer::No}, -1621, {}, {kPytanie}, true},
+        {"shortage, Tak: what both storage warehouses hold",
+         mapa({{"ID_ZPRPZ_LST", " 8304 "}}),
+         8401,
          {MessageAnswer::Yes},
-         4,
-         {"8301|0|7|1", "8301|1|7|1"},
+         2,
+         {"958>957:2 8401 2", "959>957:2 8401 2"},
          {kPytanie},
          true},
-        {"shortage, Nie",
-         mapa({{"ID_ZPRPZ_LST", "8301"}, {"MGZ_ID", "1"}}),
-         {{0, -1621}, {1, 4}},
+        {"covered after the issue", mapa({{"ID_ZPRPZ_LST", "8304"}}), 0, {}, -238, {}, {pokryte}, false},
+        {"one storage warehouse, Tak",
+         mapa({{"ID_ZPRPZ_LST", "8305"}, {"MGZ_ID", "959"}}),
          0,
-         {MessageAnswer::No},
-         -1621,
-         {"8301|0|0|1"},
+         {MessageAnswer::Yes},
+         1,
+         {"959>957:2 0 2"},
          {kPytanie},
          true},
-        {"another refusal", mapa({{"ID_ZPRPZ_LST", "8301"}}), {{0, -5}}, 0, {}, -5, {"8301|0|0|0"}, {}, true},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.co);
         SetUp();
-        wyniki(p.wyniki);
         pracownicy.pokazane.clear();
         pracownicy.klucz = p.prc;
         komunikaty.clear();
@@ -236,11 +247,11 @@ TEST_F(Surowce, CaleZlecenia)
         QStringList uruchomienia;
         bool listaZlecen;
     } przypadki[] = {
-        {"orders given", mapa({{"ID_ZPR_LST", "1"}, {"MGZ_ID", "1"}}), 0, "", 1, {"8301|0|0|1"}, false},
+        {"orders given", mapa({{"ID_ZPR_LST", "8205"}, {"MGZ_ID", "958"}}), 0, "", 1, {"958>957:2 0 2"}, false},
         {"chosen without items", mapa({{"MGZ_ID", "1"}}), 8203, "8203", 0, {}, true},
         {"nothing chosen", mapa({{"MGZ_ID", "1"}}), 0, "", -1, {}, true},
-        {"order 1 chosen alone", mapa({{"MGZ_ID", "x"}}), 1, "1", 1, {"8301|0|0|0"}, true},
-        {"chosen, one item covered", mapa({{"MGZ_ID", "2"}}), 8202, "8202", 1, {"8302,8303|0|0|2"}, true},
+        {"order 1 chosen alone", mapa({{"MGZ_ID", "x"}}), 1, "1", 0, {}, true},
+        {"chosen, one item covered", mapa({{"MGZ_ID", "2"}}), 8202, "8202", 0, {}, true},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.co);
@@ -249,6 +260,7 @@ TEST_F(Surowce, CaleZlecenia)
         zlecenia.klucz = p.klucz;
         zlecenia.pkList = QLatin1String(p.pkList);
         komunikaty.clear();
+        komunikaty.answer(MessageAnswer::Yes);
         EXPECT_EQ(operacja(27, p.p), p.wynik);
         EXPECT_EQ(uruchomienia(), p.uruchomienia);
         zlecenia.sprawdz(p.listaZlecen, parametryListy);
@@ -298,8 +310,9 @@ TEST_F(Surowce, BezProcedury)
     Okno zlecenia(IDX("MI_ZPR"));
     TvynStoredProc *prawdziwa = AppIF->Procs.Val(IDX("SPI_P_ZPRPZ_WYDAJ_SUROWCE"));
     ASSERT_NE(prawdziwa, nullptr);
-    TvynStoredProc brak(QStringLiteral("P_TST_WSR_BRAK"), prawdziwa->getParams(), AppDM->DbE, prawdziwa->getDbT());
-    Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs, IDX("SPI_P_ZPRPZ_WYDAJ_SUROWCE"), &brak);
+    TvynStoredProc brakujaca(QStringLiteral("P_TST_WSR_BRAK"), prawdziwa->getParams(), AppDM->DbE, prawdziwa->getDbT());
+    Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs, IDX("SPI_P_ZPRPZ_WYDAJ_SUROWCE"),
+                                                                &brakujaca);
     for (const auto &[slot, p] : {std::pair{26, mapa({{"ID_ZPRPZ_LST", "8301"}})}, std::pair{27, mapa({})}}) {
         SCOPED_TRACE(slot);
         komunikaty.clear();
@@ -393,14 +406,18 @@ TEST_F(SurowceListy, WydajSurowceZListyWydan)
     Okno pracownicy(IDX("MI_PRC"));
     Okno zlecenia(IDX("MI_ZPR"));
     Akcje akcje({"TARVO_PREZENTACJA_KOLEKTOR_WYDANIA"});
-    auto l = lista<TfmDewMgzWdLst>(IDX("MI_DEWMGZWD"), QStringLiteral("1"));
+    // The list of storage warehouse 958, whose stock alone is moved.
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("958");
+    auto l = lista<TfmDewMgzWdLst>(IDX("MI_DEWMGZWD"), QStringLiteral("958"));
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+    ASSERT_EQ(l->Magazyny->GetId(), 958);
     const struct
     {
         int klucz, wynik;
         const char *pkList;
         QStringList teksty, uruchomienia;
     } przypadki[] = {
-        {8202, 2, "8202", {" Utworzono 2 dokumentów. "}, {"8302,8303|0|0|1"}},
+        {8206, 2, "8206", {kPytanie, " Utworzono 2 dokumentów. "}, {"958>957:2 0 2", "958>959:1 0 2"}},
         {8203,
          0,
          "8203",
@@ -411,10 +428,10 @@ TEST_F(SurowceListy, WydajSurowceZListyWydan)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.klucz);
         SetUp();
-        wyniki({{0, p.wynik}});
         zlecenia.klucz = p.klucz;
         zlecenia.pkList = QLatin1String(p.pkList);
         komunikaty.clear();
+        komunikaty.answer(MessageAnswer::Yes);
         const int odswiezen = l->RefreshCount;
         l->sbWydaj->click();
         EXPECT_EQ(komunikaty.texts(), p.teksty);
