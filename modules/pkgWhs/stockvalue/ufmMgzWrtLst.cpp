@@ -131,9 +131,6 @@ void TfmMgzWrtLst::zbuduj()
                   {"ILOSC", 90, true, true, "cxerIlosc"},
                   {"CENA_ZAKUPU", 90, true, true, "cxerCena_Zakupu"},
                   {"WARTOSC", 100, true, true, "cxerCena_Zakupu"}});
-    // The columns' own sort is the grid's (the statement has no order); a sort the user chooses while
-    // groups are left to read is the server's: it reads the first block in that order instead of
-    // every group, and once all are read the grid sorts them.
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
     StopkaListy(*tvMain, "KOD", {"WARTOSC"}, {true, false, true});
     whs::zastosujEdytory(*tvMain, {});
@@ -246,6 +243,12 @@ void TfmMgzWrtLst::BeforeShow()
         m_picker->ChangeId(whs::klucz(AppLog::vynValue(Params, whs::kFkMgz), "TfmMgzWrtLst FK_MGZ").toInt());
     m_odswiezaj = true;
     Refresh(0);
+}
+
+void TfmMgzWrtLst::OnShow()
+{
+    TxfmLista::OnShow();
+    rdMain->SortData = false;
 }
 
 void TfmMgzWrtLst::Refresh(int id)

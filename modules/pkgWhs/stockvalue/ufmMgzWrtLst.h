@@ -30,6 +30,7 @@ public:
 
     void AfterCreate() override;
     void BeforeShow() override;
+    void OnShow() override;
     void RejestrujKontrolkiWarunkowe() override;
     void Refresh(int id) override;
     int ExecCmd(const QString &command, TAppMapa *values) override;

@@ -579,11 +579,12 @@ TEST_F(WartoscMagazynu, OdczytZJednejMigawki)
     EXPECT_FALSE(migawka.isActive());
 }
 
-// A sort chosen while groups are left to read is the server's: the list reads the first block again
-// in that order; once every group is read the grid sorts. Both give the same rows in the same order
-// (ties by product, then price, in the last key's direction): over products whose names differ by
-// case or only by Polish letters, share a name, or have none, with several prices each and equal
-// quantities, in both modes.
+// The list's order is the grid's (its query has none of its own, and the server would group every
+// line again for a sort): ties go by product, then price, in the last key's direction. The list
+// frame's server order over the list's grouped statement (as a grouped list that keeps its query's
+// ordering on sorts groups not all read yet) gives the same rows in the same order: over products
+// whose names differ by case or only by Polish letters, share a name, or have none, with several
+// prices each and equal quantities, in both modes.
 TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
 {
     const auto dzien = [](int d) { return QStringLiteral("2021-06-%1").arg(d, 2, 10, QLatin1Char('0')); };
@@ -652,7 +653,8 @@ TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
         ASSERT_TRUE(klient->tvMain->last());
         klient->tvMain->setSortKeys(klucze);
         EXPECT_FALSE(klient->tvMain->isSortedOnServer()) << "every group read: the grid sorts";
-        EXPECT_TRUE(klient->rdMain->GridOrderFields.isEmpty()) << "no server order";
+        EXPECT_FALSE(klient->rdMain->SortData) << "the list leaves its order to the grid";
+        serwer->rdMain->SortData = true;
         serwer->iqMain->setFetchBlockSize(3);
         serwer->Refresh(-1);
         ASSERT_EQ(serwer->tvMain->rowCount(), 3) << "the first block";
