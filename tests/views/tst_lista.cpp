@@ -517,6 +517,71 @@ TEST_F(Lista, OdswiezenieRekorduCalejListy)
     }
 }
 
+namespace {
+
+// The list with the footer's row counter, in the view's own order.
+class ListaZLicznikiem : public TestLista
+{
+public:
+    ListaZLicznikiem(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner)
+        : TestLista(logIndeks, sqlIndeks, params, owner)
+    {
+        rdMain->ForceOrder.clear();
+        StopkaListy(*tvMain, "KOD");
+    }
+};
+
+}   // namespace
+
+// A list with a row counter keeps the row a refresh located, or the row just added, once the event
+// loop turns with the window on screen (the count arrives after the first screen).
+TEST_F(Lista, LicznikWierszyNieZmieniaBiezacegoWiersza)
+{
+    const struct
+    {
+        const char *opis;
+        std::function<void(TestLista &)> zmien;
+        int id;
+    } przypadki[] = {
+        {"a refresh onto a key", [](TestLista &f) { f.Refresh(9); }, 9},
+        {"a refresh of the current row",
+         [](TestLista &f) {
+             f.tvMain->setFocusedRow(f.wiersz(4));
+             f.Refresh(0);
+         },
+         4},
+        {"a row added",
+         [](TestLista &f) {
+             sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (30, 'K30', 'Zeta')"));
+             f.RefreshRecord(30, nullptr);
+         },
+         30},
+    };
+    // More rows than the first block: the count reads the rest after the first screen.
+    sql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 700) DO BEGIN "
+                       "INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (:I, 'W' || :I, 'Wiersz'); I = I + 1; END END"));
+    for (const auto &p : przypadki)
+        for (const bool posortowana : {false, true}) {
+            SCOPED_TRACE(std::string(p.opis) + (posortowana ? ", sorted by the code" : ""));
+            auto f = otworz<ListaZLicznikiem>();
+            if (posortowana)
+                f->tvMain->setSortKeys({{f->tvMain->columnIndex(QStringLiteral("tvMainKOD")), Qt::DescendingOrder}});
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+            f->activateWindow();
+            f->tvMain->setFocus();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+            QApplication::processEvents();
+            p.zmien(*f);
+            EXPECT_EQ(f->BiezaceId(), p.id) << "right after the change";
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            EXPECT_EQ(f->BiezaceId(), p.id) << "after the event loop's turns";
+            EXPECT_EQ(f->tvMain->selectedRows(), QList<int>{f->tvMain->focusedRow()});
+            sql(QStringLiteral("DELETE FROM TEST_M WHERE ID = 30"));
+        }
+}
+
 // ---- grid printing ----
 
 namespace {

@@ -579,11 +579,12 @@ TEST_F(WartoscMagazynu, OdczytZJednejMigawki)
     EXPECT_FALSE(migawka.isActive());
 }
 
-// The list's order is the grid's (its query has none of its own): ties go by product, then price,
-// in the last key's direction. The list frame's server order over the list's grouped statement
-// (as a grouped list that keeps its query's ordering on sorts groups not all read yet) gives the
-// same order: over products whose names differ by case or only by Polish letters, share a name, or
-// have none, with several prices each and equal quantities, in both modes.
+// The list's order is the grid's (its query has none of its own, and the server would group every
+// line again for a sort): ties go by product, then price, in the last key's direction. The list
+// frame's server order over the list's grouped statement (as a grouped list that keeps its query's
+// ordering on sorts groups not all read yet) gives the same rows in the same order: over products
+// whose names differ by case or only by Polish letters, share a name, or have none, with several
+// prices each and equal quantities, in both modes.
 TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
 {
     const auto dzien = [](int d) { return QStringLiteral("2021-06-%1").arg(d, 2, 10, QLatin1Char('0')); };
@@ -610,13 +611,15 @@ TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
         for (const auto &[ilosc, cena] : p.przyjecia)
             przyjecieWDniu(id, ilosc, dzien(d++), cena, 1);
     }
-    // The rows as "product@price", in the order shown.
+    // The rows as "product@price:quantity=value", in the order shown.
     const auto kolejnosc = [](const TfmMgzWrtLst &l) {
         QStringList w;
         for (int r = 0; r < l.tvMain->rowCount(); ++r)
             if (l.tvMain->isDataRow(r))
                 w << l.tvMain->value(r, QStringLiteral("tvMainID")).toString() + u'@'
-                        + l.tvMain->value(r, QStringLiteral("tvMainCENA_ZAKUPU")).toString();
+                        + l.tvMain->value(r, QStringLiteral("tvMainCENA_ZAKUPU")).toString() + u':'
+                        + l.tvMain->value(r, QStringLiteral("tvMainILOSC")).toString() + u'='
+                        + l.tvMain->value(r, QStringLiteral("tvMainWARTOSC")).toString();
         return w;
     };
     const struct
