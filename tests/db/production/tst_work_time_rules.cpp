@@ -6,6 +6,7 @@
 #include "FbAttachment.h"
 #include "ProdDictSupport.h"
 #include "TestDatabase.h"
+#include "TwoWorkstations.h"
 #include "employees/EmployeeSupport.h"
 
 #include <gtest/gtest.h>
@@ -146,23 +147,16 @@ TEST_F(WorkTimeRules, TwoConnectionsStartingOneWorkerLeaveOneOpenRegistration)
     const Stage st = committedStage(t, QStringLiteral("C"));
     const QString worker = t.employee(QStringLiteral("ECZ-C"));
     t.commit();
-    vyn::fb::FbAttachment one = TestDatabase::instance().openAttachment();
-    vyn::fb::FbAttachment two = TestDatabase::instance().openAttachment();
-    vyn::fb::FbTransaction first(one);
-    vyn::fb::FbTransaction second(two);
-    first.setLockTimeout(0);
-    second.setLockTimeout(0);
-    first.start();
-    second.start();
+    TwoWorkstations w;
     const QString insert =
         QStringLiteral("INSERT INTO ETAPY_CZASY (FK_ECZ_PRC, FK_ECZ_EPR) VALUES (%1, %2)").arg(worker, st.stage);
-    ASSERT_TRUE(one.execute(first, insert));
-    EXPECT_FALSE(two.execute(second, insert));
-    ASSERT_TRUE(second.rollback());
-    ASSERT_TRUE(first.commit());
-    second.start();
-    EXPECT_FALSE(two.execute(second, insert));
-    ASSERT_TRUE(second.rollback());
+    ASSERT_TRUE(w.one.execute(w.first, insert));
+    EXPECT_FALSE(w.two.execute(w.second, insert));
+    ASSERT_TRUE(w.second.rollback());
+    ASSERT_TRUE(w.first.commit());
+    w.second.start();
+    EXPECT_FALSE(w.two.execute(w.second, insert));
+    ASSERT_TRUE(w.second.rollback());
     EXPECT_EQ(
         seen(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE DATA_STOP IS NULL AND FK_ECZ_EPR = ") + st.stage),
         QStringLiteral("1"));
