@@ -12,6 +12,7 @@ set(PKGMFG_FOLDERS
     stages
     quality
     materials
+    worktime
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -50,6 +51,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/materials/ufrZsrEdc.cpp ${PKGMFG_DIR}/materials/ufrZsrEdc.h
     ${PKGMFG_DIR}/materials/ufmZsrKorLst.cpp ${PKGMFG_DIR}/materials/ufmZsrKorLst.h
     ${PKGMFG_DIR}/materials/ufrZsrEdc_.cpp ${PKGMFG_DIR}/materials/ufrZsrEdc_.h
+    # work-time registrations at the shop floor: their logic
+    ${PKGMFG_DIR}/worktime/uLogEcz.cpp ${PKGMFG_DIR}/worktime/uLogEcz.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries
