@@ -58,6 +58,16 @@ QDateTime momentEcz(const QString &tekst)
     return vyn::rtl::TryStrToDateTime(tekst.trimmed(), wynik) ? wynik : QDateTime();
 }
 
+// The stage's row by key; empty when there is none.
+TvynRecord etapEcz(const QString &etap)
+{
+    TvynRecord wiersz;
+    TvynTable *etapy = tabelaEcz(IDX("MI_EPR"));
+    if (!etapy || etapy->SelectRecordPk(&wiersz, calkowitaEcz(etap), true) <= 0)
+        wiersz.clear();
+    return wiersz;
+}
+
 }   // namespace
 
 LogEcz::LogEcz() : TLog(IDX("MI_ECZ"))
@@ -65,6 +75,7 @@ LogEcz::LogEcz() : TLog(IDX("MI_ECZ"))
     UstawPrawa(mfg::kPrawoZlecenProdukcyjnych);
     UstawOperacje(sloty::ecz::kSprawdzOdczyt, &LogEcz::SprawdzOdczyt);
     UstawOperacje(sloty::ecz::kSzukajCzynnosci, &LogEcz::SzukajCzynnosci);
+    UstawOperacje(sloty::ecz::kRejestrujCzasPracyOrazIlosci, &LogEcz::RejestrujCzasPracyOrazIlosci);
     UstawOperacje(sloty::ecz::kCzyOstatniEczPracownika, &LogEcz::CzyOstatniEczPracownika);
     if (IF)
         m_funkcja =
@@ -216,4 +227,66 @@ int LogEcz::WejsciePracownikaDoPracy(const QString &pracownik)
 int LogEcz::WyjsciePracownikaZPracy(const QString &pracownik)
 {
     return odczyt(pracownik, false);
+}
+
+int LogEcz::EdycjaIlosciOrazCzynnosci(const QString &etap, TAppMapa *wynik, QWidget *owner)
+{
+    const TvynRecord wiersz = etapEcz(etap);
+    TAppMapa zapytanie{{QStringLiteral("EPR_ID"), etap}, {QStringLiteral("UKRYJ_EDYCJE_ILOSCI"), QStringLiteral("1")}};
+    TAppMapa propozycja;
+    OperacjaObiektu(IDX("MI_ZPRPZ"), sloty::zprpz::kIloscDoZakonczenia, &zapytanie, owner, 0, &propozycja);
+    TAppMapa w{{QStringLiteral("EPR_ID"), etap},
+               {QStringLiteral("PRD_ID"), poleEcz(&wiersz, "FK_ZPRPZ", QStringLiteral("0"))},
+               {QStringLiteral("ILOSC"), poleEcz(&propozycja, "ILOSC", QStringLiteral("0"))}};
+    const QString edycja = poleEcz(&wiersz, "EDYCJA_ILOSCI", QStringLiteral("0"));
+    const bool pytaj =
+        edycja == u"1" || (edycja == u"0" && vyn::rtl::StrToFloat(poleEcz(&wiersz, "ILOSC_CZYNNOSCI")) > 1);
+    int wynikDialogu = 1;
+    if (pytaj) {
+        TAppMapa p{{QStringLiteral("EDYCJA_ILOSCI"), QStringLiteral("1")}};
+        wynikDialogu = AppIF ? AppIF->Dialog(IDX("DI_EPR_ILOSC"), &w, &p, owner) : 0;
+    }
+    if (wynik) {
+        (*wynik)[QStringLiteral("ILOSC")] = poleEcz(&w, "ILOSC", QStringLiteral("0"));
+        (*wynik)[QStringLiteral("CZN_ID")] = poleEcz(&w, "CZN_ID", QStringLiteral("0"));
+    }
+    return wynikDialogu;
+}
+
+int LogEcz::RejestrujCzasPracyOrazIlosci(TAppMapa *params, QWidget *, int, TAppMapa *)
+{
+    const QString etap = calkowitaEcz(poleEcz(params, "EPR_ID"));
+    const TvynRecord wiersz = etapEcz(etap);
+    TvynTable *czasy = tabelaEcz(IDX("MI_ECZ"));
+    if (wiersz.empty() || !czasy)
+        return 0;
+    const QString pracownik = calkowitaEcz(poleEcz(params, "FK_PRC"));
+    QString rejestracja;
+    czasy->SelectFieldWhere(
+        rejestracja, QStringLiteral("FIRST 1 ID"),
+        QStringLiteral(" WHERE FK_ECZ_EPR = %1 AND FK_ECZ_PRC = %2 ORDER BY DATA_START DESC").arg(etap, pracownik));
+    QString pole;
+    if (rejestracja.trimmed().isEmpty() && poleEcz(&wiersz, "REJESTRUJ_CZAS_PRACY", QStringLiteral("1")) == u"0") {
+        TAppMapa w{{QStringLiteral("FK_ECZ_PRC"), pracownik},
+                   {QStringLiteral("FK_ECZ_EPR"), etap},
+                   {QStringLiteral("FK_ECZ_ZPRPZ"), calkowitaEcz(poleEcz(params, "FK_ZPRPZ"))}};
+        rejestracja = QString::number(Zapisz(false, QStringLiteral("0"), pole, &w, true, true));
+    }
+    if (calkowitaEcz(rejestracja).toInt() < 1)
+        return 0;
+    const QString ilosc = poleEcz(params, "ILOSC", QStringLiteral("0"));
+    bool liczba = false;
+    const double wartosc = vyn::rtl::StrToFloat(ilosc, &liczba);
+    if (!liczba)
+        return 0;
+    if (wartosc <= 0)
+        return 1;
+    TLog *ilosci = AppIF ? AppIF->Logs.Val(IDX("MI_EIL")) : nullptr;
+    if (!ilosci)
+        return 0;
+    TAppMapa q{{QStringLiteral("ILOSC"), ilosc}, {QStringLiteral("FK_EIL_ECZ"), calkowitaEcz(rejestracja)}};
+    const QString czynnosc = poleEcz(params, "CZN_ID", QStringLiteral("0"));
+    if (czynnosc != u"0")
+        q[QStringLiteral("FK_EIL_CZN")] = calkowitaEcz(czynnosc);
+    return ilosci->Zapisz(false, QStringLiteral("0"), pole, &q, false, false);
 }

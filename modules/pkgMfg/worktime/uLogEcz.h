@@ -46,6 +46,15 @@ public:
     // Slot 9: 1 when ECZ_ID is its worker's latest registration on its stage, else 0.
     int CzyOstatniEczPracownika(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 
+    // The quantity done and the activity of a stop on the stage: the proposal of the order item logic,
+    // asked in DI_EPR_ILOSC when the stage edits it ("1") or has several activities; ILOSC and CZN_ID
+    // land in the result whatever the answer. Above 0 when the quantity is known, else the dialog's result.
+    int EdycjaIlosciOrazCzynnosci(const QString &etap, TAppMapa *wynik, QWidget *owner);
+    // Slot 8: the quantity ILOSC (activity CZN_ID) on the worker's newest registration on EPR_ID; a
+    // stage that keeps no work time first gets a registration of its own. The quantity row's key, 1
+    // when there was nothing to write, 0 when the stage or the registration is missing.
+    int RejestrujCzasPracyOrazIlosci(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
     // The worker's entry (TYP 0) or exit (TYP 1) reading, written only when it changes his presence;
     // its key, or 0 when nothing was written.
     int WejsciePracownikaDoPracy(const QString &pracownik);

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <memory>
 
 namespace logecz_test {
@@ -65,6 +67,56 @@ int pracownik(const QString &kod)
     wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, '%2')").arg(id).arg(kod));
     return id;
 }
+
+// An order with one item of 10 and one stage with the given columns; removed with its registrations.
+struct Etap
+{
+    explicit Etap(const QString &tag, const QString &kolumny = QString(), const QString &wartosci = QString())
+    {
+        zpr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT %1, 1, ID, "
+                               "1, 'ZP-%2' FROM DOKUMENTY WHERE KOD = 'ZPR'")
+                    .arg(zpr)
+                    .arg(tag));
+        poz = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPRPZ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC) "
+                               "VALUES (%1, %2, 'P-%3', 10)")
+                    .arg(poz)
+                    .arg(zpr)
+                    .arg(tag));
+        id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EPR_ID FROM RDB$DATABASE"));
+        wykonaj(
+            QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD%3) VALUES (%1, %2, 1, 'E-RCP'%4)")
+                .arg(id)
+                .arg(poz)
+                .arg(kolumny.isEmpty() ? QString() : u", " + kolumny,
+                     wartosci.isEmpty() ? QString() : u", " + wartosci));
+    }
+    ~Etap()
+    {
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPR = %1").arg(zpr));
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(id));
+        wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(poz));
+        wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE WHERE ID = %1").arg(zpr));
+    }
+    Etap(const Etap &) = delete;
+    Etap &operator=(const Etap &) = delete;
+    // A closed registration of the worker starting at that moment; its key.
+    int rejestracja(int pracownik, const char *start) const
+    {
+        const int ecz = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ECZ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, DATA_START, DATA_STOP) VALUES "
+                               "(%1, %2, %3, '%4', DATEADD(1 HOUR TO TIMESTAMP '%4'))")
+                    .arg(ecz)
+                    .arg(pracownik)
+                    .arg(id)
+                    .arg(QLatin1String(start)));
+        return ecz;
+    }
+    int zpr = 0;
+    int poz = 0;
+    int id = 0;
+};
 
 TEST_F(Rcp, SlotyIKomunikaty)
 {
@@ -253,42 +305,135 @@ TEST_F(Rcp, CzynnoscIOstatniaRejestracja)
 
     // The latest of a worker's registrations on a stage by its start.
     const int a = pracownik(QStringLiteral("RCP-OSTATNI"));
-    const int zpr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPR_ID FROM RDB$DATABASE"));
-    wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT %1, 1, ID, 1, "
-                           "'ZP-RCP' FROM DOKUMENTY WHERE KOD = 'ZPR'")
-                .arg(zpr));
-    const int poz = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPRPZ_ID FROM RDB$DATABASE"));
-    wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC) VALUES "
-                           "(%1, %2, 'P-RCP', 10)")
-                .arg(poz)
-                .arg(zpr));
-    const int epr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EPR_ID FROM RDB$DATABASE"));
-    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD) VALUES (%1, %2, 1, 'E-RCP')")
-                .arg(epr)
-                .arg(poz));
-    QList<int> rejestracje;
-    for (const char *start : {"2030-02-01 08:00:00", "2030-02-01 12:00:00"}) {
-        const int ecz = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ECZ_ID FROM RDB$DATABASE"));
-        wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, DATA_START, DATA_STOP) VALUES "
-                               "(%1, %2, %3, '%4', DATEADD(1 HOUR TO TIMESTAMP '%4'))")
-                    .arg(ecz)
-                    .arg(a)
-                    .arg(epr)
-                    .arg(QLatin1String(start)));
-        rejestracje << ecz;
-    }
+    const Etap etap(QStringLiteral("RCP-OST"));
+    const int pierwsza = etap.rejestracja(a, "2030-02-01 08:00:00");
+    const int druga = etap.rejestracja(a, "2030-02-01 12:00:00");
     const auto ostatnia = [](const QString &ecz) {
         TAppMapa p{{QStringLiteral("ECZ_ID"), ecz}};
         return logika().Operacja(sloty::ecz::kCzyOstatniEczPracownika, &p, nullptr, 0, nullptr);
     };
-    EXPECT_EQ(ostatnia(QString::number(rejestracje[0])), 0);
-    EXPECT_EQ(ostatnia(QString::number(rejestracje[1])), 1);
+    EXPECT_EQ(ostatnia(QString::number(pierwsza)), 0);
+    EXPECT_EQ(ostatnia(QString::number(druga)), 1);
     EXPECT_EQ(ostatnia(QStringLiteral("0")), 0);
     EXPECT_EQ(ostatnia(QStringLiteral("999999")), 0);
-    wykonaj(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPR = %1").arg(zpr));
-    wykonaj(QStringLiteral("DELETE FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(epr));
-    wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(poz));
-    wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE WHERE ID = %1").arg(zpr));
+}
+
+// The quantities' logic until it comes with its own form: saves through the table.
+class IlosciZastepca : public TLog
+{
+public:
+    IlosciZastepca() : TLog(IDX("MI_EIL")) {}
+    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_EIL_ID")); }
+};
+
+TEST_F(Rcp, IloscICzynnoscZatrzymania)
+{
+    QStringList okna;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> okno(
+        AppIF->Dialogs, IDX("DI_EPR_ILOSC"), [&](TAppMapa *w, TAppMapa *p, QWidget *) {
+            okna << AppLog::vynValue(p, QStringLiteral("EDYCJA_ILOSCI"));
+            (*w)[QStringLiteral("ILOSC")] = QStringLiteral("3");
+            (*w)[QStringLiteral("CZN_ID")] = QStringLiteral("7");
+            return 1;
+        });
+    struct Przypadek
+    {
+        const char *edycja;
+        const char *czynnosci;
+        bool okno;
+    };
+    const Przypadek przypadki[] = {
+        {"0", "1", false},
+        {"0", "2", true},
+        {"1", "0", true},
+        {"2", "5", false},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.edycja), QLatin1String(c.czynnosci)).toStdString());
+        const Etap etap(QStringLiteral("RCP-ILE"), QStringLiteral("EDYCJA_ILOSCI, ILOSC_CZYNNOSCI"),
+                        QStringLiteral("%1, %2").arg(QLatin1String(c.edycja), QLatin1String(c.czynnosci)));
+        okna.clear();
+        TAppMapa wynik;
+        EXPECT_EQ(logika().EdycjaIlosciOrazCzynnosci(QString::number(etap.id), &wynik, nullptr), 1);
+        EXPECT_EQ(okna, c.okno ? QStringList{QStringLiteral("1")} : QStringList());
+        EXPECT_EQ(wynik[QStringLiteral("ILOSC")], c.okno ? QStringLiteral("3") : QStringLiteral("0"));
+        EXPECT_EQ(wynik[QStringLiteral("CZN_ID")], c.okno ? QStringLiteral("7") : QStringLiteral("0"));
+    }
+}
+
+TEST_F(Rcp, RejestracjaIlosciNaRejestracjiPracownika)
+{
+    auto ilosci = std::make_unique<IlosciZastepca>();
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_EIL"), ilosci.get());
+    const int a = pracownik(QStringLiteral("RCP-ILOSC"));
+    const int czn = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_CZN_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO CZYNNOSCI (ID, KOD) VALUES (%1, 'CZ-RCP-IL')").arg(czn));
+    struct Przypadek
+    {
+        const char *opis;
+        int rejestrujCzas;
+        int rejestracji;   // the worker's registrations on the stage before
+        const char *ilosc;
+        bool czynnosc;
+        int wynik;           // 0, 1, or -1 for a quantity row's key
+        const char *obraz;   // after: "quantity@registration-number activity" of the stage's quantity rows
+    };
+    const Przypadek przypadki[] = {
+        {"zero on a registration", 1, 1, "0", false, 1, ""},
+        {"no activity", 1, 1, "4", false, -1, "4@1 -"},
+        {"with an activity", 1, 1, "2.5", true, -1, "2.5@1 c"},
+        {"the later of two", 1, 2, "6", false, -1, "6@2 -"},
+        {"no work time, no registration", 0, 0, "5", false, -1, "5@new -"},
+        {"work time, no registration", 1, 0, "5", false, 0, ""},
+        {"not a number", 1, 1, "dużo", false, 0, ""},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const Etap etap(QStringLiteral("RCP-EIL"), QStringLiteral("REJESTRUJ_CZAS_PRACY"),
+                        QString::number(c.rejestrujCzas));
+        QList<int> rejestracje;
+        for (int i = 0; i < c.rejestracji; ++i)
+            rejestracje << etap.rejestracja(a, i == 0 ? "2030-03-01 08:00:00" : "2030-03-01 12:00:00");
+        TAppMapa p{{QStringLiteral("EPR_ID"), QString::number(etap.id)},
+                   {QStringLiteral("FK_PRC"), QString::number(a)},
+                   {QStringLiteral("FK_ZPRPZ"), QString::number(etap.poz)},
+                   {QStringLiteral("ILOSC"), vyn::rtl::FloatToStr(QString::fromLatin1(c.ilosc).toDouble())},
+                   {QStringLiteral("CZN_ID"), c.czynnosc ? QString::number(czn) : QStringLiteral("0")}};
+        if (QString::fromLatin1(c.ilosc).toDouble() == 0 && QLatin1String(c.ilosc) != u"0")
+            p[QStringLiteral("ILOSC")] = QString::fromUtf8(c.ilosc);
+        const int wynik = logika().Operacja(sloty::ecz::kRejestrujCzasPracyOrazIlosci, &p, nullptr, 0, nullptr);
+        if (c.wynik < 0) {
+            EXPECT_EQ(wynik,
+                      liczba(QStringLiteral("SELECT MAX(I.ID) FROM ETAPY_ILOSCI I JOIN ETAPY_CZASY C ON C.ID = "
+                                            "I.FK_EIL_ECZ WHERE C.FK_ECZ_EPR = %1")
+                                 .arg(etap.id)));
+        } else {
+            EXPECT_EQ(wynik, c.wynik);
+        }
+        QStringList obraz;
+        const QString wiersze =
+            wartosc(QStringLiteral("SELECT LIST(CAST(CAST(I.ILOSC AS NUMERIC(18,1)) AS VARCHAR(20)) || '@' || C.ID || "
+                                   "' ' || IIF(I.FK_EIL_CZN IS NULL, '-', 'c'), ';') FROM ETAPY_ILOSCI I JOIN "
+                                   "ETAPY_CZASY C ON C.ID = I.FK_EIL_ECZ WHERE C.FK_ECZ_EPR = %1")
+                        .arg(etap.id))
+                .toString();
+        for (QString w : wiersze.split(u';', Qt::SkipEmptyParts)) {
+            for (int i = 0; i < rejestracje.size(); ++i)
+                w.replace(u'@' + QString::number(rejestracje[i]) + u' ', QStringLiteral("@%1 ").arg(i + 1));
+            if (!w.contains(QStringLiteral("@1 ")) && !w.contains(QStringLiteral("@2 ")))
+                w.replace(QRegularExpression(QStringLiteral("@\\d+ ")), QStringLiteral("@new "));
+            w.replace(QStringLiteral(".0@"), QStringLiteral("@"));
+            obraz << w;
+        }
+        EXPECT_EQ(obraz.join(u';'), QLatin1String(c.obraz));
+        // The registration's quantity follows its rows.
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY C WHERE C.FK_ECZ_EPR = %1 AND C.ILOSC <> "
+                                  "COALESCE((SELECT SUM(I.ILOSC) FROM ETAPY_ILOSCI I WHERE I.FK_EIL_ECZ = C.ID), 0)")
+                       .arg(etap.id)),
+            0);
+    }
+    wykonaj(QStringLiteral("DELETE FROM CZYNNOSCI WHERE ID = %1").arg(czn));
 }
 
 }   // namespace logecz_test
