@@ -68,6 +68,8 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_RZR2FNN_KWOTA", "Kwota rozliczenia musi być większa od zera."},
     {"E_RZR2FNN_ZGODNOSC", "Operacja finansowa i rozrachunek muszą mieć tę samą walutę i ten sam kierunek."},
     {"E_DFP_ZATWIERDZONY", "Nie można usunąć pozycji zatwierdzonego dokumentu."},
+    {"E_ECZ_STOP_PRZED_STARTEM", "Koniec pracy musi być późniejszy niż początek."},
+    {"E_ECZ_OTWARTA", "Pracownik ma już rozpoczętą pracę na tym etapie produkcji."},
     {"E_EPR_ILOSC",
      "Ilość zakończona etapu produkcji musi mieścić się między zerem a ilością pozycji zlecenia produkcyjnego. [400]"},
     {"E_EPR_POPRZEDNIK", "Ilość przekazywana na kolejny etap przekracza ilość wyprodukowaną na bieżącym etapie. [402]"},

@@ -13,6 +13,7 @@ set(PKGMFG_FOLDERS
     quality
     materials
     handout
+    worktime
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -59,6 +60,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/handout/ufmPrzrListy.cpp ${PKGMFG_DIR}/handout/ufmPrzrListy.h
     ${PKGMFG_DIR}/handout/ufrPrzrDialogi.cpp ${PKGMFG_DIR}/handout/ufrPrzrDialogi.h
     ${PKGMFG_DIR}/handout/ufrPrzrEdc.cpp ${PKGMFG_DIR}/handout/ufrPrzrEdc.h
+    # work-time registrations at the shop floor: their logic
+    ${PKGMFG_DIR}/worktime/uLogEcz.cpp ${PKGMFG_DIR}/worktime/uLogEcz.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

@@ -57,8 +57,18 @@ inline constexpr int kZmniejszIloscNaEpr = 4;
 
 // MI_ECZ, LogEcz: work-time registrations.
 namespace ecz {
+inline constexpr int kStop = 0;
+inline constexpr int kSzukajKod = 1;
+inline constexpr int kSprawdzOdczyt = 2;
+inline constexpr int kSzukajCzynnosci = 3;
+inline constexpr int kIloscWstrzymanych = 4;
+inline constexpr int kStopPracownicy = 5;
+inline constexpr int kStopGrupy = 6;
+inline constexpr int kCzytnik = 7;
 inline constexpr int kRejestrujCzasPracyOrazIlosci = 8;
+inline constexpr int kCzyOstatniEczPracownika = 9;
 inline constexpr int kWstrzymajCzasPracyPracownikowEtapu = 10;
+inline constexpr int kWznowWszystkieWstrzymaneEczDlaPracownika = 11;
 }   // namespace ecz
 
 // MI_KJK, LogKjk: quality controls.

@@ -21,7 +21,6 @@ namespace {
 // Objects that may still wait for later parts of the schema. The list loses entries; it gains one
 // only with a record whose tables or caller come with a later change (its db/PENDING.md row says which).
 const QSet<QString> kMayStillWait = {
-    QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),
     QStringLiteral("P_CENA_SPRZEDAZY"),
     QStringLiteral("P_PRD_KLONUJ"),
     QStringLiteral("V_DPZ_REZERWACJE"),

@@ -109,7 +109,7 @@ const Case kCases[] = {
     {"ETAPY_PRODUKCJI", {}, {"FK_PRC"}, -102, "FK_PRC"},
     {"ETAPY_PRODUKCJI", {}, {"FK_GPD"}, -102, "FK_GPD"},
     {"ETAPY_PRODUKCJI", {}, {"FK_UZT"}, -102, "FK_UZT"},
-    {"ETAPY_CZASY", {}, {"FK_ECZ_EPR", "FK_ECZ_ZPRPZ", "DATA_START", "DATA_STOP"}, 1, ""},
+    {"ETAPY_CZASY", {}, {"FK_ECZ_EPR", "FK_ECZ_ZPRPZ", "DATA_STOP"}, 1, ""},
     {"ETAPY_CZASY", {}, {"FK_ECZ_PRC"}, -102, "FK_ECZ_PRC"},
     {"ETAPY_CZASY", {}, {"FK_ECZ_ZPR"}, -102, "FK_ECZ_ZPR"},
     {"ETAPY_CZASY", {}, {"CZAS"}, -102, "CZAS"},

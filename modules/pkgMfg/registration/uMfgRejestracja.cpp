@@ -3,6 +3,7 @@
 
 #include "uLogSpr.h"
 #include "uLogWkg.h"
+#include "uLogEcz.h"
 #include "uLogEpr.h"
 #include "uLogKjk.h"
 #include "uLogW2k.h"
@@ -60,7 +61,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // workers assigned to an order item, the item list's tab
         {"MI_PPRZAL", kLista, "TfmPprZalLst", "", "", Lista<TfmPprZalLst, TxfrLista>()},
         // work-time registrations
-        {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz", Czeka},
+        {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz", Logika<LogEcz>() | CzekaReszta()},
         {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Czeka},
         {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Czeka},
         {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Czeka},

@@ -266,10 +266,12 @@ struct WorkedWeek
         registrations[QLatin1String(label)] = proddict::add(
             s, "G_ECZ_ID",
             QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, CZAS, "
-                           "DATA_START) VALUES (%1, ")
+                           "DATA_START, DATA_STOP) VALUES (%1, ")
                 + employee + u',' + (qstrcmp(label, "E1") == 0 ? ownStage : keys[QStringLiteral("@EPR")]) + u','
                 + keys[QStringLiteral("@ZPRPZ")] + u',' + keys[QStringLiteral("@ZPR")]
-                + QStringLiteral(", %2, '%3')").arg(minutes).arg(QLatin1String(start)));
+                + QStringLiteral(", %2, '%3', DATEADD(%2 MINUTE TO TIMESTAMP '%3'))")
+                      .arg(minutes)
+                      .arg(QLatin1String(start)));
     }
     WorkedWeek()
     {

@@ -49,7 +49,7 @@ public:
             const QString etap = AppLog::vynValue(p, QStringLiteral("EPR_ID"));
             wywolania << QStringLiteral("10:") + etap;
             TvynTable *czasy = vyn::views::Tabela(IDX("MI_ECZ"));
-            TAppMapa znak{{QStringLiteral("ILOSC"), QStringLiteral("99")}};
+            TAppMapa znak{{QStringLiteral("CZAS"), QStringLiteral("99")}};
             QString pole;
             for (const QString &id : registrations)
                 czasy->UpdatePk(&znak, pole, id, false, false);
@@ -202,8 +202,7 @@ TEST_F(Zakonczenie, ZakonczonyEtapWstrzymujeRejestracjeWTejSamejTransakcji)
                 .arg(p.id)
                 .arg(p.zpr));
     ecz.registrations = {QString::number(rejestracja)};
-    const QString znak =
-        QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM ETAPY_CZASY WHERE ID = %1").arg(rejestracja);
+    const QString znak = QStringLiteral("SELECT CAST(CZAS AS INTEGER) FROM ETAPY_CZASY WHERE ID = %1").arg(rejestracja);
     // The suspension refused: the whole step is rolled back, its mark too.
     ecz.wstrzymanie = -1;
     TAppMapa params{{QStringLiteral("PI_EPR_ID"), QString::number(etap)},

@@ -159,17 +159,17 @@ TEST_F(Mfg, ModulLadowanyZFolderuProgramu)
         QStringLiteral("[IF->ObjReg] Nieudana próba rejestracji obiektu klasy TvynAction o nazwie ") + zajeta));
 
     // What AppIF and IF hold for the filled rows, by identifier (letters of rodzaje); the waiting
-    // rows hold nothing. Numbers repeat across kinds: MI_ECZ shares 34 with the dialog DI_PRT_ILOSC.
+    // rows hold nothing. Numbers repeat across kinds: MI_ECZ shares 34 with the dialog DI_PRT_ILOSC (each shows both).
     const struct
     {
         const char *nazwa;
         const char *rodzaje;
     } wpisy[] = {
-        {"MI_WKN", "ORAEL"}, {"MI_WKG", "ORAEL"},   {"MI_SPR", "ORAEL"},     {"MI_WKNWKG", "ORA"},
-        {"MI_W2K", "ORAEL"}, {"MI_LPPLPE", "ORA"},  {"MI_PPRZAL", "ORA"},    {"MI_ECZ", "D"},
-        {"MI_KLNRCP", ""},   {"MI_ZSR_", "E"},      {"MI_DPZPRD2", ""},      {"MI_DEWZPRPZ", "ORA"},
-        {"MI_ZPR", "ORAEL"}, {"MI_ZPRPZ", "L"},     {"MI_EPR", "L"},         {"MI_ZSR", "ORAEL"},
-        {"MI_KJK", "ORAEL"}, {"DI_PRT_ILOSC", "D"}, {"DI_KJK_ZAKONCZ", "D"},
+        {"MI_WKN", "ORAEL"}, {"MI_WKG", "ORAEL"},    {"MI_SPR", "ORAEL"},     {"MI_WKNWKG", "ORA"},
+        {"MI_W2K", "ORAEL"}, {"MI_LPPLPE", "ORA"},   {"MI_PPRZAL", "ORA"},    {"MI_ECZ", "LD"},
+        {"MI_KLNRCP", ""},   {"MI_ZSR_", "E"},       {"MI_DPZPRD2", ""},      {"MI_DEWZPRPZ", "ORA"},
+        {"MI_ZPR", "ORAEL"}, {"MI_ZPRPZ", "L"},      {"MI_EPR", "L"},         {"MI_ZSR", "ORAEL"},
+        {"MI_KJK", "ORAEL"}, {"DI_PRT_ILOSC", "LD"}, {"DI_KJK_ZAKONCZ", "D"},
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;

@@ -1,0 +1,439 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The work-time registration logic on the database: its slots and error texts, the validation of a
+// registration's moments against each other and the settled periods (also through its named
+// function), the workstation's identification mode, presence by the newest card reading with the
+// entry and exit readings, the activity lookup and the latest registration of a worker on a stage.
+// Every check of a write reads through the test's own connection.
+
+#include "AppIFZastepca.h"
+#include "MessageRecorder.h"
+#include "MfgTestSupport.h"
+#include "uAppData.h"
+#include "uAppLog.h"
+#include "uLogEcz.h"
+#include "uMfgSloty.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace logecz_test {
+
+using namespace mfg_test;
+
+LogEcz &logika()
+{
+    auto *log = dynamic_cast<LogEcz *>(AppIF->Logs.Val(IDX("MI_ECZ")));
+    EXPECT_NE(log, nullptr);
+    return *log;
+}
+
+const QString kRozliczony =
+    QStringLiteral("Wybrany przedział czasowy przypada na okres rozliczony. Dalsza operacja nie jest możliwa.");
+const QString kKoniec = QStringLiteral("Koniec pracy musi być późniejszy niż początek.");
+
+// The readings' logic until the readings' plug-in is loaded beside this one: saves through the table.
+class OdczytyZastepca : public TLog
+{
+public:
+    OdczytyZastepca() : TLog(IDX("MI_ODC")) {}
+    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_ODC_ID")); }
+};
+
+struct Aplikacja
+{
+    Aplikacja() { aplikacja(); }
+};
+
+class Rcp : public ::testing::Test
+{
+protected:
+    void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
+    void TearDown() override
+    {
+        wykonaj(QStringLiteral("DELETE FROM ROZLICZENIA"));
+        AppData->Stanowisko().clear();
+    }
+    Aplikacja m_aplikacja;
+};
+
+int pracownik(const QString &kod)
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRC_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, '%2')").arg(id).arg(kod));
+    return id;
+}
+
+// An order with one item of 10 and one stage with the given columns; removed with its registrations.
+struct Etap
+{
+    explicit Etap(const QString &tag, const QString &kolumny = QString(), const QString &wartosci = QString())
+    {
+        zpr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT %1, 1, ID, "
+                               "1, 'ZP-%2' FROM DOKUMENTY WHERE KOD = 'ZPR'")
+                    .arg(zpr)
+                    .arg(tag));
+        poz = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPRPZ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC) "
+                               "VALUES (%1, %2, 'P-%3', 10)")
+                    .arg(poz)
+                    .arg(zpr)
+                    .arg(tag));
+        id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EPR_ID FROM RDB$DATABASE"));
+        wykonaj(
+            QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD%3) VALUES (%1, %2, 1, 'E-RCP'%4)")
+                .arg(id)
+                .arg(poz)
+                .arg(kolumny.isEmpty() ? QString() : u", " + kolumny,
+                     wartosci.isEmpty() ? QString() : u", " + wartosci));
+    }
+    ~Etap()
+    {
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPR = %1").arg(zpr));
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(id));
+        wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(poz));
+        wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE WHERE ID = %1").arg(zpr));
+    }
+    Etap(const Etap &) = delete;
+    Etap &operator=(const Etap &) = delete;
+    // A closed registration of the worker starting at that moment; its key.
+    int rejestracja(int pracownik, const char *start) const
+    {
+        const int ecz = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ECZ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, DATA_START, DATA_STOP) VALUES "
+                               "(%1, %2, %3, '%4', DATEADD(1 HOUR TO TIMESTAMP '%4'))")
+                    .arg(ecz)
+                    .arg(pracownik)
+                    .arg(id)
+                    .arg(QLatin1String(start)));
+        return ecz;
+    }
+    int zpr = 0;
+    int poz = 0;
+    int id = 0;
+};
+
+TEST_F(Rcp, SlotyIKomunikaty)
+{
+    const int sloty[] = {sloty::ecz::kStop,
+                         sloty::ecz::kSzukajKod,
+                         sloty::ecz::kSprawdzOdczyt,
+                         sloty::ecz::kSzukajCzynnosci,
+                         sloty::ecz::kIloscWstrzymanych,
+                         sloty::ecz::kStopPracownicy,
+                         sloty::ecz::kStopGrupy,
+                         sloty::ecz::kCzytnik,
+                         sloty::ecz::kRejestrujCzasPracyOrazIlosci,
+                         sloty::ecz::kCzyOstatniEczPracownika,
+                         sloty::ecz::kWstrzymajCzasPracyPracownikowEtapu,
+                         sloty::ecz::kWznowWszystkieWstrzymaneEczDlaPracownika};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(sloty[i], i);
+    for (int k : {sloty::ecz::kSprawdzOdczyt, sloty::ecz::kSzukajCzynnosci, sloty::ecz::kCzyOstatniEczPracownika})
+        EXPECT_TRUE(logika().MaOperacje(k)) << k;
+    const std::pair<int, const char *> teksty[] = {
+        {-201, "Koniec pracy musi być późniejszy niż początek."},
+        {-202, "Wybrany przedział czasowy przypada na okres rozliczony. Dalsza operacja nie jest możliwa."},
+        {-203, "Nie można usunąć rekordu RCP dla etapu zakończonego."},
+        {-204, "Nie można edytować rekordu RCP dla etapu zakończonego."},
+        {-205, "Nie można edytować ilości RCP."},
+        {-101, ""},
+    };
+    for (const auto &[kod, tekst] : teksty)
+        EXPECT_EQ(logika().ListaBledow(kod, QString()), QString::fromUtf8(tekst)) << kod;
+    // Another code: the stored-procedure message of the registry's named function (the main
+    // program's, stood in for here).
+    const QString komunikatySP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+    ASSERT_FALSE(IF->Funkcje.Exs(komunikatySP));
+    IF->Funkcje.Ins(komunikatySP, [](TvynParametry *p) {
+        return QVariant(QStringLiteral("SP ") + p->Val(QStringLiteral("NUMER"), QVariant()).toString());
+    });
+    EXPECT_EQ(logika().ListaBledow(-1730, QString()), QStringLiteral("SP -1730"));
+    EXPECT_EQ(logika().ListaBledow(-101, QString()), QString());
+    IF->Funkcje.Del(komunikatySP);
+    EXPECT_TRUE(IF->Funkcje.Exs(QStringLiteral("Ecz_Data_w_okresie_nie_rozliczonym")));
+    const int a = logika().NewPKValue().toInt();
+    EXPECT_GT(a, 0);
+    EXPECT_EQ(logika().NewPKValue().toInt(), a + 1);
+}
+
+TEST_F(Rcp, WalidacjaIOkresyRozliczone)
+{
+    struct Przypadek
+    {
+        const char *start;
+        const char *stop;
+        bool pomin;
+        int wynik;
+        QString komunikat;
+    };
+    // Without a settled period every date passes; the order of the moments is checked unless skipped.
+    const Przypadek bezOkresu[] = {
+        {"2020-01-01 08:00:00", "2020-01-01 08:00:00", false, 1, {}},
+        {"2020-01-01 08:00:00", "2020-01-01 07:59:59", false, -201, kKoniec},
+        {"2020-01-01 08:00:00", "2020-01-01 07:59:59", true, 1, {}},
+        {"2020-01-01 08:00:00", "_@NULL", false, 1, {}},
+        {"2020-01-01 08:00:00", "", false, 1, {}},
+        {"", "", false, 1, {}},
+    };
+    // A settled period ending 2026-03-31: its last day is refused, also when skipped; the next passes.
+    const Przypadek zOkresem[] = {
+        {"2026-03-31 23:00:00", "", false, 0, kRozliczony},
+        {"2026-03-31 23:00:00", "", true, 0, kRozliczony},
+        {"2026-02-10 08:00:00", "2026-02-10 09:00:00", false, 0, kRozliczony},
+        {"2026-04-01 00:00:00", "2026-04-01 00:00:00", false, 1, {}},
+        {"2026-04-01 08:00:00", "2026-04-01 07:00:00", false, -201, kKoniec},
+    };
+    const auto sprawdz = [](const Przypadek &c) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2 / %3")
+                         .arg(QLatin1String(c.start), QLatin1String(c.stop))
+                         .arg(c.pomin)
+                         .toStdString());
+        MessageRecorder komunikaty;
+        TAppMapa w{{QStringLiteral("DATA_START"),
+                    vyn::rtl::DateTimeToStr(
+                        QDateTime::fromString(QLatin1String(c.start), QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
+                   {QStringLiteral("DATA_STOP"), QLatin1String(c.stop)}};
+        if (QLatin1String(c.start).isEmpty())
+            w[QStringLiteral("DATA_START")] = QString();
+        const QDateTime stop = QDateTime::fromString(QLatin1String(c.stop), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (stop.isValid())
+            w[QStringLiteral("DATA_STOP")] = vyn::rtl::DateTimeToStr(stop);
+        QString pole;
+        EXPECT_EQ(logika().SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, c.pomin), c.wynik);
+        EXPECT_EQ(komunikaty.texts(), c.komunikat.isEmpty() ? QStringList() : QStringList{c.komunikat});
+    };
+    for (const Przypadek &c : bezOkresu)
+        sprawdz(c);
+    wykonaj(QStringLiteral("INSERT INTO ROZLICZENIA (ID, DATA_OD, DATA_DO) VALUES (NEXT VALUE FOR G_RZL_ID, "
+                           "'2026-02-01', '2026-02-28')"));
+    wykonaj(QStringLiteral("INSERT INTO ROZLICZENIA (ID, DATA_OD, DATA_DO) VALUES (NEXT VALUE FOR G_RZL_ID, "
+                           "'2026-03-01', '2026-03-31')"));
+    for (const Przypadek &c : zOkresem)
+        sprawdz(c);
+
+    // The named function: silent with BRAK_KOMUNIKATU "1", the current moment for an empty DATA.
+    const auto funkcja = [](const QString &data, const char *cicho) {
+        TvynParametry p(QStringLiteral("DATA"), data);
+        p.Ins(QStringLiteral("BRAK_KOMUNIKATU"), QString::fromLatin1(cicho));
+        return IF->F(QStringLiteral("Ecz_Data_w_okresie_nie_rozliczonym"), &p).toBool();
+    };
+    MessageRecorder komunikaty;
+    EXPECT_FALSE(funkcja(vyn::rtl::DateToStr(QDate(2026, 3, 31)), "1"));
+    EXPECT_TRUE(komunikaty.texts().isEmpty());
+    EXPECT_FALSE(funkcja(vyn::rtl::DateToStr(QDate(2026, 3, 31)), "0"));
+    EXPECT_EQ(komunikaty.texts(), QStringList{kRozliczony});
+    EXPECT_EQ(funkcja(QString(), "1"), QDate::currentDate() > QDate(2026, 3, 31));
+}
+
+TEST_F(Rcp, WarunkiStanowiska)
+{
+    const std::pair<const char *, int> przypadki[] = {
+        {"000", 0}, {"100", 1}, {"110", 2}, {"111", 3}, {"010", 4}, {"011", 4}, {"001", 4}, {"101", 4},
+    };
+    for (const auto &[przelaczniki, tryb] : przypadki) {
+        TAppMapa &s = AppData->Stanowisko();
+        s[QStringLiteral("ZGODNOSC_PRACOWNIKA")] = QString(QLatin1Char(przelaczniki[0]));
+        s[QStringLiteral("ZGODNOSC_GNIAZDA")] = QString(QLatin1Char(przelaczniki[1]));
+        s[QStringLiteral("NIEZGODNOSC_GRUP_PRACOWNIKOW")] = QString(QLatin1Char(przelaczniki[2]));
+        EXPECT_EQ(logika().SprawdzWarunkiStanowiska(), tryb) << przelaczniki;
+    }
+    AppData->Stanowisko().clear();
+    EXPECT_EQ(logika().SprawdzWarunkiStanowiska(), 0);
+}
+
+TEST_F(Rcp, ObecnoscWejscieIWyjscie)
+{
+    auto odczyty = std::make_unique<OdczytyZastepca>();
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_ODC"), odczyty.get());
+    const int a = pracownik(QStringLiteral("RCP-OBECNY"));
+    const auto obecny = [&]() { return logika().Operacja(sloty::ecz::kSprawdzOdczyt, nullptr, nullptr, a, nullptr); };
+    const QString ile = QStringLiteral("SELECT COUNT(*) FROM ODCZYTY WHERE FK_ODC_PRC = %1").arg(a);
+    EXPECT_EQ(obecny(), 0);
+    EXPECT_EQ(logika().WyjsciePracownikaZPracy(QString::number(a)), 0) << "no exit of an absent worker";
+    const int wejscie = logika().WejsciePracownikaDoPracy(QString::number(a));
+    EXPECT_GT(wejscie, 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT TYP FROM ODCZYTY WHERE ID = %1").arg(wejscie)), 0);
+    EXPECT_EQ(obecny(), 1);
+    EXPECT_EQ(logika().WejsciePracownikaDoPracy(QString::number(a)), 0) << "a second entry writes none";
+    EXPECT_EQ(liczba(ile), 1);
+    // Two readings of one second keep the order they were written in.
+    wykonaj(QStringLiteral("INSERT INTO ODCZYTY (ID, KOD_RJS, KOD_KRT, FK_ODC_PRC, TYP, DATACZAS_RJS) VALUES "
+                           "(NEXT VALUE FOR G_ODC_ID, ' ', ' ', %1, 1, '2030-01-01 10:00:00')")
+                .arg(a));
+    wykonaj(QStringLiteral("INSERT INTO ODCZYTY (ID, KOD_RJS, KOD_KRT, FK_ODC_PRC, TYP, DATACZAS_RJS) VALUES "
+                           "(NEXT VALUE FOR G_ODC_ID, ' ', ' ', %1, 0, '2030-01-01 10:00:00')")
+                .arg(a));
+    EXPECT_EQ(obecny(), 1);
+    wykonaj(QStringLiteral("INSERT INTO ODCZYTY (ID, KOD_RJS, KOD_KRT, FK_ODC_PRC, TYP, DATACZAS_RJS) VALUES "
+                           "(NEXT VALUE FOR G_ODC_ID, ' ', ' ', %1, 1, '2030-01-01 10:00:00')")
+                .arg(a));
+    EXPECT_EQ(obecny(), 0);
+    EXPECT_EQ(logika().WejsciePracownikaDoPracy(QStringLiteral("0) OR (1=1")), 0);
+    wykonaj(QStringLiteral("DELETE FROM ODCZYTY WHERE FK_ODC_PRC = %1").arg(a));
+}
+
+TEST_F(Rcp, CzynnoscIOstatniaRejestracja)
+{
+    const int czn = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_CZN_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO CZYNNOSCI (ID, KOD, OPIS) VALUES (%1, 'CZ-RCP', 'Szlifowanie')").arg(czn));
+    struct Przypadek
+    {
+        QString szukana;
+        int wynik;
+        QString kod;
+    };
+    const Przypadek przypadki[] = {
+        {QString::number(czn), 1, QStringLiteral("CZ-RCP")},
+        {QStringLiteral("999999"), 0, {}},
+        {QStringLiteral("1 OR 1=1"), 0, {}},
+    };
+    for (const Przypadek &c : przypadki) {
+        TAppMapa p{{QStringLiteral("SZUKANA_CZYNNOSC"), c.szukana}};
+        TAppMapa wynik{{QStringLiteral("OPIS"), QStringLiteral("stoi")}};
+        EXPECT_EQ(logika().Operacja(sloty::ecz::kSzukajCzynnosci, &p, nullptr, 0, &wynik), c.wynik)
+            << c.szukana.toStdString();
+        EXPECT_EQ(AppLog::vynValue(&wynik, QStringLiteral("KOD")), c.kod);
+        EXPECT_EQ(wynik[QStringLiteral("OPIS")], QStringLiteral("stoi")) << "an existing key stays";
+    }
+    wykonaj(QStringLiteral("DELETE FROM CZYNNOSCI WHERE ID = %1").arg(czn));
+
+    // The latest of a worker's registrations on a stage by its start.
+    const int a = pracownik(QStringLiteral("RCP-OSTATNI"));
+    const Etap etap(QStringLiteral("RCP-OST"));
+    const int pierwsza = etap.rejestracja(a, "2030-02-01 08:00:00");
+    const int druga = etap.rejestracja(a, "2030-02-01 12:00:00");
+    const auto ostatnia = [](const QString &ecz) {
+        TAppMapa p{{QStringLiteral("ECZ_ID"), ecz}};
+        return logika().Operacja(sloty::ecz::kCzyOstatniEczPracownika, &p, nullptr, 0, nullptr);
+    };
+    EXPECT_EQ(ostatnia(QString::number(pierwsza)), 0);
+    EXPECT_EQ(ostatnia(QString::number(druga)), 1);
+    EXPECT_EQ(ostatnia(QStringLiteral("0")), 0);
+    EXPECT_EQ(ostatnia(QStringLiteral("999999")), 0);
+}
+
+// The quantities' logic until it comes with its own form: saves through the table.
+class IlosciZastepca : public TLog
+{
+public:
+    IlosciZastepca() : TLog(IDX("MI_EIL")) {}
+    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_EIL_ID")); }
+};
+
+TEST_F(Rcp, IloscICzynnoscZatrzymania)
+{
+    QStringList okna;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> okno(
+        AppIF->Dialogs, IDX("DI_EPR_ILOSC"), [&](TAppMapa *w, TAppMapa *p, QWidget *) {
+            okna << AppLog::vynValue(p, QStringLiteral("EDYCJA_ILOSCI"));
+            (*w)[QStringLiteral("ILOSC")] = QStringLiteral("3");
+            (*w)[QStringLiteral("CZN_ID")] = QStringLiteral("7");
+            return 1;
+        });
+    struct Przypadek
+    {
+        const char *edycja;
+        const char *czynnosci;
+        bool okno;
+    };
+    const Przypadek przypadki[] = {
+        {"0", "1", false},
+        {"0", "2", true},
+        {"1", "0", true},
+        {"2", "5", false},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.edycja), QLatin1String(c.czynnosci)).toStdString());
+        const Etap etap(QStringLiteral("RCP-ILE"), QStringLiteral("EDYCJA_ILOSCI, ILOSC_CZYNNOSCI"),
+                        QStringLiteral("%1, %2").arg(QLatin1String(c.edycja), QLatin1String(c.czynnosci)));
+        okna.clear();
+        TAppMapa wynik;
+        EXPECT_EQ(logika().EdycjaIlosciOrazCzynnosci(QString::number(etap.id), &wynik, nullptr), 1);
+        EXPECT_EQ(okna, c.okno ? QStringList{QStringLiteral("1")} : QStringList());
+        EXPECT_EQ(wynik[QStringLiteral("ILOSC")], c.okno ? QStringLiteral("3") : QStringLiteral("0"));
+        EXPECT_EQ(wynik[QStringLiteral("CZN_ID")], c.okno ? QStringLiteral("7") : QStringLiteral("0"));
+    }
+}
+
+TEST_F(Rcp, RejestracjaIlosciNaRejestracjiPracownika)
+{
+    auto ilosci = std::make_unique<IlosciZastepca>();
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_EIL"), ilosci.get());
+    const int a = pracownik(QStringLiteral("RCP-ILOSC"));
+    const int czn = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_CZN_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO CZYNNOSCI (ID, KOD) VALUES (%1, 'CZ-RCP-IL')").arg(czn));
+    struct Przypadek
+    {
+        const char *opis;
+        int rejestrujCzas;
+        int rejestracji;   // the worker's registrations on the stage before
+        const char *ilosc;
+        bool czynnosc;
+        int wynik;           // 0, 1, or -1 for a quantity row's key
+        const char *obraz;   // after: "quantity@registration-number activity" of the stage's quantity rows
+    };
+    const Przypadek przypadki[] = {
+        {"zero on a registration", 1, 1, "0", false, 1, ""},
+        {"no activity", 1, 1, "4", false, -1, "4@1 -"},
+        {"with an activity", 1, 1, "2.5", true, -1, "2.5@1 c"},
+        {"the later of two", 1, 2, "6", false, -1, "6@2 -"},
+        {"no work time, no registration", 0, 0, "5", false, -1, "5@new -"},
+        {"work time, no registration", 1, 0, "5", false, 0, ""},
+        {"not a number", 1, 1, "dużo", false, 0, ""},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const Etap etap(QStringLiteral("RCP-EIL"), QStringLiteral("REJESTRUJ_CZAS_PRACY"),
+                        QString::number(c.rejestrujCzas));
+        QList<int> rejestracje;
+        for (int i = 0; i < c.rejestracji; ++i)
+            rejestracje << etap.rejestracja(a, i == 0 ? "2030-03-01 08:00:00" : "2030-03-01 12:00:00");
+        TAppMapa p{{QStringLiteral("EPR_ID"), QString::number(etap.id)},
+                   {QStringLiteral("FK_PRC"), QString::number(a)},
+                   {QStringLiteral("FK_ZPRPZ"), QString::number(etap.poz)},
+                   {QStringLiteral("ILOSC"), vyn::rtl::FloatToStr(QString::fromLatin1(c.ilosc).toDouble())},
+                   {QStringLiteral("CZN_ID"), c.czynnosc ? QString::number(czn) : QStringLiteral("0")}};
+        if (QString::fromLatin1(c.ilosc).toDouble() == 0 && QLatin1String(c.ilosc) != u"0")
+            p[QStringLiteral("ILOSC")] = QString::fromUtf8(c.ilosc);
+        const int wynik = logika().Operacja(sloty::ecz::kRejestrujCzasPracyOrazIlosci, &p, nullptr, 0, nullptr);
+        if (c.wynik < 0) {
+            EXPECT_EQ(wynik,
+                      liczba(QStringLiteral("SELECT MAX(I.ID) FROM ETAPY_ILOSCI I JOIN ETAPY_CZASY C ON C.ID = "
+                                            "I.FK_EIL_ECZ WHERE C.FK_ECZ_EPR = %1")
+                                 .arg(etap.id)));
+        } else {
+            EXPECT_EQ(wynik, c.wynik);
+        }
+        QStringList obraz;
+        const QString wiersze =
+            wartosc(QStringLiteral("SELECT LIST(CAST(CAST(I.ILOSC AS NUMERIC(18,1)) AS VARCHAR(20)) || '@' || C.ID || "
+                                   "' ' || IIF(I.FK_EIL_CZN IS NULL, '-', 'c'), ';') FROM ETAPY_ILOSCI I JOIN "
+                                   "ETAPY_CZASY C ON C.ID = I.FK_EIL_ECZ WHERE C.FK_ECZ_EPR = %1")
+                        .arg(etap.id))
+                .toString();
+        for (QString w : wiersze.split(u';', Qt::SkipEmptyParts)) {
+            for (int i = 0; i < rejestracje.size(); ++i)
+                w.replace(u'@' + QString::number(rejestracje[i]) + u' ', QStringLiteral("@%1 ").arg(i + 1));
+            if (!w.contains(QStringLiteral("@1 ")) && !w.contains(QStringLiteral("@2 ")))
+                w.replace(QRegularExpression(QStringLiteral("@\\d+ ")), QStringLiteral("@new "));
+            w.replace(QStringLiteral(".0@"), QStringLiteral("@"));
+            obraz << w;
+        }
+        EXPECT_EQ(obraz.join(u';'), QLatin1String(c.obraz));
+        // The registration's quantity follows its rows.
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY C WHERE C.FK_ECZ_EPR = %1 AND C.ILOSC <> "
+                                  "COALESCE((SELECT SUM(I.ILOSC) FROM ETAPY_ILOSCI I WHERE I.FK_EIL_ECZ = C.ID), 0)")
+                       .arg(etap.id)),
+            0);
+    }
+    wykonaj(QStringLiteral("DELETE FROM CZYNNOSCI WHERE ID = %1").arg(czn));
+}
+
+}   // namespace logecz_test
