@@ -86,7 +86,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_ZSR_PRC"),
     QStringLiteral("V_ZSR_ZM"),
     QStringLiteral("V_ZLECENIE_PRODUKCYJNE_POZYCJE"),
-    QStringLiteral("V_RSP"),
     // Employees (subsystem 53): the notification items, which nothing describes.
     QStringLiteral("V_DPWD_PRACOWNICY"),
     // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.

@@ -23,6 +23,8 @@
 #include "uLogDewAbn.h"
 #include "uLogOkr.h"
 #include "uLogKsj.h"
+#include "uLogRspZal.h"
+#include "uLogRzg.h"
 #include "uLogKvt.h"
 #include "ufrDvtRejPrn.h"
 #include "ufrRejestryVatDlg.h"
@@ -91,9 +93,19 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "LogDewAbn",
          Lista<TfmDewAbnLst, TxfrLista>() | Logika<LogDewAbn>()},
         // complaint reports
-        {"MI_RZG", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzgLst", "TfrRzgEdc", "LogRzg", Czeka},
+        {"MI_RZG",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmRzgLst",
+         "TfrRzgEdc",
+         "LogRzg",
+         Logika<LogRzg>() | CzekaReszta()},
         // service receipts
-        {"MI_RSP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRspZalLst", "TfrRspZalEdc", "LogRspZal", Czeka},
+        {"MI_RSP",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmRspZalLst",
+         "TfrRspZalEdc",
+         "LogRspZal",
+         Logika<LogRspZal>() | CzekaReszta()},
         // advance-payment items
         {"MI_DPZZAL",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
