@@ -21,3 +21,23 @@ int KontrahentZgloszenia(int raport);
 bool Pytanie(const QString &tekst);
 
 }   // namespace claims
+
+class QWidget;
+
+namespace claims {
+
+// The print of the identifier (PI_...) for the record of the entity (MI_...) under the title; nothing
+// for a key below 1, the missing-function message without the print.
+void Drukuj(const char *wydruk, const char *encja, const char *tytul, int id, QWidget *owner);
+
+}   // namespace claims
+
+class TfrDokumentyEdc;
+
+namespace claims {
+
+// The form's title: the text of a new or an edited record, then the kind's signature and name; the
+// automatic numbering pressed for a new record, released and disabled for an edited one.
+void TytulINumeracja(TfrDokumentyEdc &forma, const char *nowy, const char *edycja);
+
+}   // namespace claims

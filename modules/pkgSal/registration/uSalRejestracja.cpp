@@ -25,6 +25,10 @@
 #include "uLogKsj.h"
 #include "uLogRspZal.h"
 #include "uLogRzg.h"
+#include "ufmRspZalLst.h"
+#include "ufmRzgLst.h"
+#include "ufrRspZalEdc.h"
+#include "ufrRzgEdc.h"
 #include "uLogKvt.h"
 #include "ufrDvtRejPrn.h"
 #include "ufrRejestryVatDlg.h"
@@ -98,14 +102,14 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmRzgLst",
          "TfrRzgEdc",
          "LogRzg",
-         Logika<LogRzg>() | CzekaReszta()},
+         Lista<TfmRzgLst, TxfrLista>() | Edycja<TfrRzgEdc>() | Logika<LogRzg>()},
         // service receipts
         {"MI_RSP",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmRspZalLst",
          "TfrRspZalEdc",
          "LogRspZal",
-         Logika<LogRspZal>() | CzekaReszta()},
+         Lista<TfmRspZalLst, TxfrLista>() | Edycja<TfrRspZalEdc>() | Logika<LogRspZal>()},
         // advance-payment items
         {"MI_DPZZAL",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
