@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uClaimsPomoc.h"
 
+#include "Convert.h"
 #include "Identifiers.h"
+#include "uAppDM.h"
+#include "uLogCommon.h"
+#include "FbError.h"
+#include "uvynDbTechIBC.h"
+#include "uvynFireBirdErrorCodes.h"
 #include "uAppInterface.h"
 #include "uAppBrakFunkcji.h"
 #include "uAppLog.h"
@@ -9,6 +15,7 @@
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QToolButton>
 
@@ -73,6 +80,63 @@ void TytulINumeracja(TfrDokumentyEdc &forma, const char *nowy, const char *edycj
     forma.stxTytul->adjustSize();
     forma.sbAutonumerowanie->setEnabled(forma.Nowy);
     forma.sbAutonumerowanie->setChecked(forma.Nowy);
+}
+
+}   // namespace claims
+
+namespace claims {
+
+namespace {
+
+constexpr int kProbyBlokady = 10;
+
+QDateTime dataWystawienia(const Mapa *wartosci)
+{
+    QDate data;
+    const QString tekst = AppLog::vynValue(wartosci, QStringLiteral("DATA_WYSTAWIENIA")).trimmed();
+    if (!vyn::rtl::TryStrToDate(tekst, data))
+        data = QDate::fromString(tekst, Qt::ISODate);
+    return QDateTime(data.isValid() ? data : QDate::currentDate(), QTime(0, 0));
+}
+
+// The next number and its code into the values, in the back-end's transaction; 1, or the refusal.
+int numeruj(TLog &log, Mapa *wartosci, TvynDbTech *dbt)
+{
+    const QString rodzajId = QString::number(Liczba(wartosci, "FK_DKM"));
+    if (LogCommon::ZablokujNumeracje(dbt, rodzajId, kProbyBlokady) != 1) {
+        if (AppIF)
+            AppIF->Kom(TvynFireBirdErrorCodes::komunikatBledu(-901, vyn::fb::gds::LockConflict), vynKmn::kmnInformacja,
+                       0);
+        return -1;
+    }
+    TvynTable *rodzaje = vyn::views::Tabela(IDX("MI_DKM"));
+    Mapa rodzaj;
+    if (!rodzaje || rodzaje->SelectRecordPk(&rodzaj, rodzajId, true, dbt) <= 0)
+        return -1;
+    const QDateTime data = dataWystawienia(wartosci);
+    const QString seria = AppLog::vynValue(wartosci, QStringLiteral("SERIA"));
+    const int numer = LogCommon::NumerDokumentu(log.Tabela(), &rodzaj, data, QString(), seria, dbt);
+    if (numer < 0)
+        return -1;
+    (*wartosci)[QStringLiteral("NUMER")] = QString::number(numer);
+    (*wartosci)[QStringLiteral("KOD")] =
+        LogCommon::FormatNumeruDokumentu(&rodzaj, QString::number(numer), data, QString(), seria);
+    return 1;
+}
+
+}   // namespace
+
+int WstawNumerowany(TLog &log, Mapa *wartosci, const std::function<int()> &zapis)
+{
+    if (!wartosci || wartosci->count(QStringLiteral("NUMER")) || !log.Tabela() || !AppDM)
+        return zapis();
+    const auto jednostka = [&] {
+        const int numer = numeruj(log, wartosci, log.Tabela()->getDbT());
+        return numer > 0 ? zapis() : numer;
+    };
+    if (log.Tabela()->getDbT() != AppDM->DbT)
+        return jednostka();
+    return vyn::views::WTransakcji(log, jednostka);
 }
 
 }   // namespace claims

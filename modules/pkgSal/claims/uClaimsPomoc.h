@@ -3,6 +3,8 @@
 // What the complaint reports and their receipts share: keys read as whole numbers, the receipts of a
 // report, the contractor of a report and the question window.
 
+#include "uLog.h"
+
 #include <QString>
 
 #include <map>
@@ -10,6 +12,10 @@
 namespace claims {
 
 using Mapa = std::map<QString, QString>;
+
+// The rights of the reports and their receipts: those of the sales documents.
+inline const TLog::TPrawa kPrawa{QStringLiteral("UPR_SPR_WDK"), QStringLiteral("UPR_SPR_EDK"),
+                                 QStringLiteral("UPR_SPR_UDK"), 0};
 
 // The value of the column as a whole number; 0 when absent, empty, the null marker or no number.
 int Liczba(const Mapa *wartosci, const char *kolumna);
@@ -39,5 +45,16 @@ namespace claims {
 // The form's title: the text of a new or an edited record, then the kind's signature and name; the
 // automatic numbering pressed for a new record, released and disabled for an edited one.
 void TytulINumeracja(TfrDokumentyEdc &forma, const char *nowy, const char *edycja);
+
+}   // namespace claims
+
+#include <functional>
+
+namespace claims {
+
+// The insert of a report or a receipt: with automatic numbering (no NUMER in the values) the kind's
+// numbering is locked, the next number and its code put into the values and the row written, all
+// in one transaction; with a typed number the row alone. The row's key or the refusal.
+int WstawNumerowany(TLog &log, Mapa *wartosci, const std::function<int()> &zapis);
 
 }   // namespace claims

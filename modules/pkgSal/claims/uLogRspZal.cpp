@@ -33,7 +33,9 @@ std::optional<QDate> dataTekstu(const QString &tekst)
 }   // namespace
 
 LogRspZal::LogRspZal() : TLog(IDX("MI_RSP"))
-{}
+{
+    UstawPrawa(claims::kPrawa);
+}
 
 QString LogRspZal::NewPKValue()
 {
@@ -90,4 +92,9 @@ int LogRspZal::SprawdzDaty(const TAppMapa *wartosci)
         && !claims::Pytanie(QStringLiteral("Data realizacji jest wcześniejsza od daty dzisiejszej, czy kontynuować ?")))
         return 0;
     return 1;
+}
+
+int LogRspZal::Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie)
+{
+    return claims::WstawNumerowany(*this, wartosci, [&] { return TLog::Wstaw(wartosci, wstawienie); });
 }

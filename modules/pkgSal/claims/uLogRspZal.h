@@ -14,6 +14,8 @@ public:
     QString NewPKValue() override;
     QString ListaBledow(int kod, const QString &szczegoly) override;
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool pomin) override;
+    // A new record numbered automatically takes its number and code in the insert's transaction.
+    int Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie) override;
 
 private:
     int SprawdzDaty(const TAppMapa *wartosci);

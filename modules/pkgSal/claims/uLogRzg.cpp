@@ -9,7 +9,10 @@
 #include "uvynTable.h"
 
 LogRzg::LogRzg() : TLog(IDX("MI_RZG"))
-{}
+{
+    // Kept under the rights of the sales documents: issuing, editing and deleting them.
+    UstawPrawa(claims::kPrawa);
+}
 
 QString LogRzg::NewPKValue()
 {
@@ -46,6 +49,8 @@ int LogRzg::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (!params || !wartosci)
         return 0;
+    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+        return prawo;
     params->insert({QStringLiteral("_@HIDE_DETAILS"), QStringLiteral("1")});
     params->insert({QStringLiteral("NIE_SYSTEMOWY"), QStringLiteral("1")});
     const int kontrahent = vyn::views::Wybierz(IDX("MI_KNT"), *params, owner);
@@ -55,4 +60,9 @@ int LogRzg::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     params->insert({QStringLiteral("FK_RZG_KNT"), klucz});
     wartosci->insert({QStringLiteral("FK_RZG_KNT"), klucz});
     return TLog::Dodaj(params, wartosci, owner);
+}
+
+int LogRzg::Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie)
+{
+    return claims::WstawNumerowany(*this, wartosci, [&] { return TLog::Wstaw(wartosci, wstawienie); });
 }

@@ -14,6 +14,8 @@ public:
     QString NewPKValue() override;
     QString ListaBledow(int kod, const QString &szczegoly) override;
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool pomin) override;
+    // A new record numbered automatically takes its number and code in the insert's transaction.
+    int Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie) override;
     // The contractor is chosen first; nothing opens when none is chosen (0).
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
 };

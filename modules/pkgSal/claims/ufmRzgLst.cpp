@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmRzgLst.h"
 
+#include "GridControl.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uClaimsPomoc.h"
@@ -29,6 +30,7 @@ TfmRzgLst::TfmRzgLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidge
 void TfmRzgLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmRzgLst"));
+    cxgrMain->show();
     DodajKolumny(*this,
                  {{"ID", 20, false, false},
                   {"KOD", 110},

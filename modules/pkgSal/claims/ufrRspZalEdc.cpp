@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrRspZalEdc.h"
 
+#include "Convert.h"
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
@@ -134,7 +135,7 @@ void TfrRspZalEdc::PrzypiszKontrolki()
             Status->SetView(etykiety, QStringLiteral("VYN_ETYKIETA"), etykiety->MakeWhere(&rejestr, QString()),
                             QString());
     }
-    const QString dzis = AppData ? AppData->Val(1, QStringLiteral("DATA")) : QString();
+    const QString dzis = vyn::rtl::DateToStr(AppData ? AppData->Data.date() : QDate::currentDate());
     TvynDbControlLinks2 m;
     PrzypiszKontrolkiWspolne(m);
     m[QStringLiteral("DATA_REALIZACJI")] = {new TvynDbControl2(dtRealizacji, dzis, 0), QString(), -1, true};

@@ -30,7 +30,7 @@ TfrRzgEdc::TfrRzgEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                       IDX("MI_RZG"), owner)
 {
     setObjectName(QStringLiteral("frRzgEdc"));
-    edFk_Knt = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Knt"), w::EditKind::ButtonEdit);
+    edFk_Knt = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Knt"), w::EditKind::ButtonEdit, 1);
     edFk_Okn = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Okn"), w::EditKind::ButtonEdit, 2);
     cbFk_Etk = Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Etk"), w::EditKind::ComboBox);
     Pozycja(lcgMainControls, QStringLiteral("Fk_Knt"), QStringLiteral("Zgłaszający"), edFk_Knt);

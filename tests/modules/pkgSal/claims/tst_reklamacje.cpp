@@ -270,6 +270,11 @@ TEST_F(Reklamacje, AddingAsksForTheContractorFirstAndCancellingOpensNothing)
     LogRzg logika;
     const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM REKLAMACJE_ZGLOSZENIA"));
     TAppMapa params, wartosci;
+    // Without the right to issue sales documents nothing opens.
+    EXPECT_LT(logika.Dodaj(&params, &wartosci, nullptr), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{TLog::BrakUprawnien});
+    EXPECT_TRUE(kontrahenci.otwarcia.empty());
+    prawa(QStringLiteral("UPR_SPR UPR_SPR_WDK"));
     EXPECT_EQ(logika.Dodaj(&params, &wartosci, nullptr), 0);
     ASSERT_EQ(kontrahenci.otwarcia.size(), 1U);
     const auto &o = kontrahenci.otwarcia.front();
