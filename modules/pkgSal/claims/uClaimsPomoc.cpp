@@ -115,8 +115,14 @@ int numeruj(TLog &log, Mapa *wartosci, TvynDbTech *dbt)
         return -1;
     const QDateTime data = dataWystawienia(wartosci);
     const QString seria = AppLog::vynValue(wartosci, QStringLiteral("SERIA"));
-    const int numer = LogCommon::NumerDokumentu(log.Tabela(), &rodzaj, data, QString(), seria, dbt);
-    if (numer < 0)
+    // The kind's numbering counts the documents' register only: the number also follows every
+    // number this table holds, so that two records never get one number.
+    QString najwyzszy;
+    if (log.Tabela()->SelectFieldWhere(najwyzszy, QStringLiteral("COALESCE(MAX(NUMER), 0) + 1"), QString(), dbt) <= 0)
+        return -1;
+    const int numer = qMax(LogCommon::NumerDokumentu(log.Tabela(), &rodzaj, data, QString(), seria, dbt),
+                           najwyzszy.trimmed().toInt());
+    if (numer < 1)
         return -1;
     (*wartosci)[QStringLiteral("NUMER")] = QString::number(numer);
     (*wartosci)[QStringLiteral("KOD")] =

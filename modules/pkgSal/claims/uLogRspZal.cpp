@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "Identifiers.h"
+#include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uClaimsPomoc.h"
@@ -88,7 +89,8 @@ int LogRspZal::SprawdzDaty(const TAppMapa *wartosci)
         return 1;
     if (zgloszenie->isValid() && *realizacja < *zgloszenie)
         return Blad(-304, QString(), vynKmn::kmnInformacja);
-    if (*realizacja < QDate::currentDate()
+    const QDate dzis = AppData && AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
+    if (*realizacja < dzis
         && !claims::Pytanie(QStringLiteral("Data realizacji jest wcześniejsza od daty dzisiejszej, czy kontynuować ?")))
         return 0;
     return 1;

@@ -214,6 +214,11 @@ TEST_F(OknaReklamacji, CancellingTheContractorOpensNothingAndCancellingTheReceip
     EXPECT_EQ(odpowiedzi.pending(), 0);
     const int raport = ostatnie();
     EXPECT_GT(raport, przed);
+    // Numbered after every report: no two share a number.
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM REKLAMACJE_ZGLOSZENIA WHERE NUMER = (SELECT NUMER FROM "
+                                    "REKLAMACJE_ZGLOSZENIA WHERE ID = %1)")
+                         .arg(raport)),
+              1);
     EXPECT_EQ(l->BiezaceId(), raport);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM REKLAMACJE_SPECYFIKACJA WHERE FK_RSP_RZG = %1").arg(raport)),
               0);
