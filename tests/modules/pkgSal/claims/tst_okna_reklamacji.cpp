@@ -243,4 +243,91 @@ TEST_F(OknaReklamacji, CancellingTheContractorOpensNothingAndCancellingTheReceip
     EXPECT_EQ(osoba.parametry[1].count(QStringLiteral("FK_KNT")), 0U);
 }
 
+// The receipt form's pickers: an inactive employee refused, a product not on the chosen sales
+// document refused and cleared, a batch filling the sales line, its document code and the product;
+// the edited receipt shows its document's code and keeps its numbering off.
+TEST_F(OknaReklamacji, TheReceiptPickersKeepTheLineTheProductAndTheEmployeeConsistent)
+{
+    const int raport = klucz("G_RZG_ID");
+    wykonaj(QStringLiteral("INSERT INTO REKLAMACJE_ZGLOSZENIA (ID, DATA_WYSTAWIENIA, NUMER, FK_DKM, KOD, FK_RZG_KNT, "
+                           "FK_RZG_ETK) VALUES (%1, CURRENT_DATE, %1, 22, 'ZR/%1', %2, 1)")
+                .arg(raport)
+                .arg(dane().kontrahent));
+    const int pracownik = klucz("G_PRC_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, NIEAKTYWNY) VALUES (%1, 'NIE%1', 1)").arg(pracownik));
+    const int inny = klucz("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_SVT_SPRZEDAZ) VALUES (%1, 'OKI%1', 'Inne', 1)")
+                .arg(inny));
+    const int dokument = sal_test::dokument("FA", 2);
+    const int linia = klucz("G_DPZ_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, LP, PRD_KOD, PRD_NAZWA, ILOSC, "
+                       "ILOSC_JM, CENA_WALUTA, RABAT, JM_BAZOWA_KOD) VALUES (%1, %2, %3, 1, 1, 'OKP', 'Okno', 1, 1, "
+                       "10, 0, 'szt')")
+            .arg(linia)
+            .arg(dokument)
+            .arg(dane().produkt));
+    const int partia = klucz("G_PRT_ID");
+    const int partiaLinii = klucz("G_PDPZ_ID");
+    wykonaj(vyn::test::ZapisKsiegi(
+        QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD) VALUES (%1, 'OK-%1', %2)")
+            .arg(partia)
+            .arg(dane().produkt)));
+    wykonaj(vyn::test::ZapisKsiegi(
+        QStringLiteral("INSERT INTO PARTIE_DPZ (ID, FK_PRT, FK_DPZ, ILOSC) VALUES (%1, %2, %3, 1)")
+            .arg(partiaLinii)
+            .arg(partia)
+            .arg(linia)));
+    Wybor pracownicy("MI_PRC", pracownik);
+    Wybor produkty("MI_PRD", inny);
+    Wybor partie("MI_PDPZSPR", partiaLinii);
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrRspZalEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        f->edFk_PrcPropertiesButtonClick(0);
+        EXPECT_EQ(f->Pracownik->GetId(), 0);
+        EXPECT_EQ(AppLog::vynValue(&pracownicy.parametry.front(), QStringLiteral("TYLKO_AKTYWNI")),
+                  QStringLiteral("1"));
+        f->edFk_PdpPropertiesButtonClick(0);
+        EXPECT_EQ(f->Partia->GetId(), partiaLinii);
+        EXPECT_EQ(f->Linia->GetId(), linia);
+        EXPECT_EQ(f->Produkt->GetId(), dane().produkt);
+        EXPECT_EQ(f->edFk_Dpz->text(), QStringLiteral("S/%1").arg(dokument));
+        EXPECT_EQ(AppLog::vynValue(&partie.parametry.front(), QStringLiteral("FK_KNT")),
+                  QString::number(dane().kontrahent));
+        f->cxButtonEdit1PropertiesButtonClick(0);
+        EXPECT_EQ(f->Produkt->GetId(), 0);
+        EXPECT_EQ(AppLog::vynValue(&produkty.parametry.front(), QStringLiteral("FK_DPZ")), QString::number(linia));
+        f->Produkt->ChangeId(dane().produkt);
+        qobject_cast<QComboBox *>(f->cbFk_Etk->inputWidget())->setCurrentIndex(0);
+        f->btZatwierdz->click();
+    });
+    TAppMapa params;
+    TAppMapa wartosci{{QStringLiteral("FK_RSP_RZG"), QString::number(raport)},
+                      {QStringLiteral("FK_DKM"), QStringLiteral("29")}};
+    const int id = AppIF->Logs.Val(IDX("MI_RSP"))->Dodaj(&params, &wartosci, host.get());
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{QStringLiteral("Nie można przydzielić nieaktywnego pracownika."),
+                           QStringLiteral("Wskazany produkt jest inny niż w dokumencie sprzedaży!")}));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT FK_RSP_DPZ || '|' || FK_RSP_PDP || '|' || FK_RSP_PRD || '|' || "
+                                          "COALESCE(FK_RSP_PRC, -1) FROM REKLAMACJE_SPECYFIKACJA WHERE ID = %1")
+                               .arg(id))
+                  .toString(),
+              QStringLiteral("%1|%2|%3|-1").arg(linia).arg(partiaLinii).arg(dane().produkt));
+
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrRspZalEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->stxTytul->text().startsWith(QStringLiteral(" · EDYCJA REWERSU ZGŁOSZENIOWEGO ")));
+        EXPECT_EQ(f->edFk_Dpz->text(), QStringLiteral("S/%1").arg(dokument));
+        EXPECT_FALSE(f->sbAutonumerowanie->isEnabled());
+        f->btAnulujClick();
+    });
+    AppIF->Logs.Val(IDX("MI_RSP"))->Edytuj(id, &params, &wartosci, host.get());
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+}
+
 }   // namespace okna_reklamacji_test
