@@ -12,8 +12,17 @@ set(PKGSAL_FOLDERS
     prints
     reports
     subscriptions
+    claims
 )
 set(PKGSAL_SOURCES
+    # the complaint reports and their service receipts: what they share, logic, lists, forms, prints
+    ${PKGSAL_DIR}/claims/uClaimsPomoc.cpp ${PKGSAL_DIR}/claims/uClaimsPomoc.h
+    ${PKGSAL_DIR}/claims/uLogRzg.cpp ${PKGSAL_DIR}/claims/uLogRzg.h
+    ${PKGSAL_DIR}/claims/uLogRspZal.cpp ${PKGSAL_DIR}/claims/uLogRspZal.h
+    ${PKGSAL_DIR}/claims/ufmRzgLst.cpp ${PKGSAL_DIR}/claims/ufmRzgLst.h
+    ${PKGSAL_DIR}/claims/ufmRspZalLst.cpp ${PKGSAL_DIR}/claims/ufmRspZalLst.h
+    ${PKGSAL_DIR}/claims/ufrRzgEdc.cpp ${PKGSAL_DIR}/claims/ufrRzgEdc.h
+    ${PKGSAL_DIR}/claims/ufrRspZalEdc.cpp ${PKGSAL_DIR}/claims/ufrRspZalEdc.h
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
     ${PKGSAL_DIR}/registration/uSalRejestracja.cpp ${PKGSAL_DIR}/registration/uSalRejestracja.h
     # what the lists share

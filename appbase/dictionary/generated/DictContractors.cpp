@@ -316,6 +316,120 @@ constexpr Record records_ContractorViewsContractorProcedure[] = {
     {RecordKind::View, "V_OSOBY_KONTAKTOWE", "MI_OKN", "ID", v_osoby_kontaktowe, {}},
 };
 
+// Complaint reports and their receipts.
+
+constexpr Column t_reklamacje_zgloszenia[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "DATA_WYSTAWIENIA"},
+    {"NUMER", tInt, true, false, "NUMER"},
+    {"SERIA", tText, false, false, "SERIA"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"KOD", tText, true, false, "KOD"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"FK_RZG_KNT", tInt, true, false, "FK_RZG_KNT"},
+    {"FK_RZG_ETK", tInt, true, false, "FK_RZG_ETK"},
+    {"FK_RZG_OKN", tInt, false, false, "FK_RZG_OKN"},
+};
+
+constexpr Column t_reklamacje_specyfikacja[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data zgłoszenia"},
+    {"NUMER", tInt, true, false, "Numer"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"FK_DKM", tInt, true, false, "FK_DKM"},
+    {"KOD", tText, true, false, "Nr. zgłoszenia"},
+    {"FK_RSP_RZG", tInt, true, false, "FK_RSP_RZG"},
+    {"DATA_REALIZACJI", tDate, false, false, "Data realizacji"},
+    {"FK_RSP_ETK", tInt, true, false, "FK_RSP_ETK"},
+    {"KLASYFIKACJA", tText, true, false, "Klasyfikacja"},
+    {"FK_RSP_PRD", tInt, false, false, "FK_RSP_PRD"},
+    {"FK_RSP_PRC", tInt, false, false, "FK_RSP_PRC"},
+    {"FK_RSP_DPZ", tInt, false, false, "FK_RSP_DPZ"},
+    {"OPIS_USERTKI", tText, false, false, "OPIS_USERTKI"},
+    {"PLAN_NAPRAWY", tText, false, false, "PLAN_NAPRAWY"},
+    {"PRZYCZYNY_REKLAMACJI", tText, false, false, "PRZYCZYNY_REKLAMACJI"},
+    {"UWAGI", tText, false, false, "UWAGI"},
+    {"FK_RSP_PDP", tInt, false, false, "FK_RSP_PDP"},
+    {"KOSZT", tNum, true, false, "KOSZT"},
+    {"FK_RSP_CNN", tInt, false, false, "FK_RSP_CNN"},
+};
+
+constexpr Column v_rzg[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data zgłoszenia"},
+    {"NUMER", tInt, false, false, "Numer"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"KOD", tText, false, false, "Nr. zgłoszenia"},
+    {"KNT_KOD", tText, false, false, "Kontrahent"},
+    {"KNT_NAZWA", tText, false, false, "Kontrahent nazwa"},
+    {"KNT_NAZWA2", tText, false, false, "Kontrahent nazwa 2"},
+    {"KNT_ADRES", tText, false, false, "Kontrahent adres"},
+    {"KNT_KOD_POCZTOWY", tText, false, false, "Kontrahent kod pocztowy"},
+    {"KNT_MIASTO", tText, false, false, "Kontrahent miasto"},
+    {"KNT_WOJEWODZTWO", tText, false, false, "Kontrahent województwo"},
+    {"KNT_KRAJ", tText, false, false, "Kontrahent kraj"},
+    {"KNT_TEL", tText, false, false, "Kontrahent telefon"},
+    {"KNT_FAX", tText, false, false, "Kontrahent fax"},
+    {"KNT_EMAIL", tText, false, false, "Kontrahent e-mail"},
+    {"OKN_IMIE", tText, false, false, "Osoba kontaktowa imię"},
+    {"OKN_NAZWISKO", tText, false, false, "Osoba kontaktowa nazwisko"},
+    {"OKN_STANOWISKO", tText, false, false, "Osoba kontaktowa statnowisko"},
+    {"OKN_ODPOWIEDZIALNY_ZA", tText, false, false, "Osoba kontaktowa - odpowiada za"},
+    {"OKN_TELEFON_DOMYSLNY", tText, false, false, "Osoba kontaktowa telefon"},
+    {"OKN_EMAIL_DOMYSLNY", tText, false, false, "Osoba kontaktowa e-mail"},
+    {"OKN_KOMUNIKATOR_DOMYSLNY", tText, false, false, "Osoba kontaktowa komunikator"},
+    {"STATUS", tText, false, false, "Status zgłoszenia"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+};
+
+constexpr Column v_rsp[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_DKM", tInt, false, false, "FK_DKM"},
+    {"FK_RSP_RZG", tInt, false, false, "FK_RSP_RZG"},
+    {"FK_ETK", tInt, false, false, "FK_ETK"},
+    {"FK_PRD", tInt, false, false, "FK_PRD"},
+    {"FK_PRC", tInt, false, false, "FK_PRC"},
+    {"FK_DPZ", tInt, false, false, "FK_DPZ"},
+    {"FK_PDP", tInt, false, false, "FK_PDP"},
+    {"FK_DEW", tInt, false, false, "FK_DEW"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data zgłoszenia"},
+    {"DATA_REALIZACJI", tDate, false, false, "Data realizacji"},
+    {"NUMER", tInt, false, false, "Numer"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"KOD", tText, false, false, "Nr. rewersu"},
+    {"KLASYFIKACJA", tText, false, false, "Klasyfikacja"},
+    {"KOSZT", tNum, false, false, "Koszt"},
+    {"CENNIK", tText, false, false, "Cennik"},
+    {"WALUTA", tText, false, false, "Waluta"},
+    {"STATUS", tText, false, false, "Status"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"PRD_KOD", tText, false, false, "Kod produktu"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa produktu"},
+    {"PRD_KOD_KRESKOWY", tText, false, false, "Kod kreskowy produktu"},
+    {"PRD_NR_KATALOGOWY", tText, false, false, "Nr. katalogowy produktu"},
+    {"PRD_NR_HANDLOWY", tText, false, false, "Nr. handlowy produktu"},
+    {"PRD_KOD_U_DOSTAWCY", tText, false, false, "Kod produktu i dostawcy"},
+    {"PRC_KOD", tText, false, false, "Pracownik"},
+    {"PRC_IMIE", tText, false, false, "Pracownik imię"},
+    {"PRC_NAZWISKO", tText, false, false, "Pracownik nazwisko"},
+    {"PRC_TEL", tText, false, false, "Pracownik telefon"},
+    {"PRC_TEL_KOM", tText, false, false, "Pracownik telefon komórkowy"},
+    {"PRC_EMAIL", tText, false, false, "Pracownik e-mail"},
+    {"DEW_KOD", tText, false, false, "Nr. dokumentu sprzedaży"},
+    {"OPIS_USERTKI", tText, false, false, "Opis uszkodzenia"},
+    {"PLAN_NAPRAWY", tText, false, false, "Plan naprawy"},
+    {"PRZYCZYNY_REKLAMACJI", tText, false, false, "Przyczyny reklamacji"},
+    {"RZG_KOD", tText, false, false, "Nr zgłoszenia reklamacyjnego"},
+    {"PRT_NUMER_PARTII", tText, false, false, "Numer partii"},
+};
+
+constexpr Record records_ComplaintReportsTheirReceipts[] = {
+    {RecordKind::Table, "REKLAMACJE_ZGLOSZENIA", "MI_RZG", "ID", t_reklamacje_zgloszenia, {}},
+    {RecordKind::Table, "REKLAMACJE_SPECYFIKACJA", "MI_RSP", "ID", t_reklamacje_specyfikacja, {}},
+    {RecordKind::View, "V_RZG", "MI_RZG", "ID", v_rzg, {}},
+    {RecordKind::View, "V_RSP", "MI_RSP", "ID", v_rsp, {}},
+};
+
 // Project and task records.
 
 constexpr Column t_projekty[] = {
@@ -716,6 +830,11 @@ std::span<const Record> recordsContractorTables()
 std::span<const Record> recordsContractorViewsContractorProcedure()
 {
     return records_ContractorViewsContractorProcedure;
+}
+
+std::span<const Record> recordsComplaintReportsTheirReceipts()
+{
+    return records_ComplaintReportsTheirReceipts;
 }
 
 std::span<const Record> recordsProjectTaskRecords()

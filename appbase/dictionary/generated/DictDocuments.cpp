@@ -1504,53 +1504,6 @@ constexpr Record records_SalesReportViews[] = {
     {RecordKind::View, "V_DPZ_RAPORT_SPRZEDAZY_PRD", "MI_RPRSPRPRD", "ID", v_dpz_raport_sprzedazy_prd, {}},
 };
 
-// Claim lines view.
-
-constexpr Column v_rsp[] = {
-    {"ID", tInt, false, false, "ID"},
-    {"FK_DKM", tInt, false, false, "FK_DKM"},
-    {"FK_RSP_RZG", tInt, false, false, "FK_RSP_RZG"},
-    {"FK_ETK", tInt, false, false, "FK_ETK"},
-    {"FK_PRD", tInt, false, false, "FK_PRD"},
-    {"FK_PRC", tInt, false, false, "FK_PRC"},
-    {"FK_DPZ", tInt, false, false, "FK_DPZ"},
-    {"FK_PDP", tInt, false, false, "FK_PDP"},
-    {"FK_DEW", tInt, false, false, "FK_DEW"},
-    {"DATA_WYSTAWIENIA", tDate, false, false, "Data zgłoszenia"},
-    {"DATA_REALIZACJI", tDate, false, false, "Data realizacji"},
-    {"NUMER", tInt, false, false, "Numer"},
-    {"SERIA", tText, false, false, "Seria"},
-    {"KOD", tText, false, false, "Nr. rewersu"},
-    {"KLASYFIKACJA", tText, false, false, "Klasyfikacja"},
-    {"KOSZT", tNum, false, false, "Koszt"},
-    {"CENNIK", tText, false, false, "Cennik"},
-    {"WALUTA", tText, false, false, "Waluta"},
-    {"STATUS", tText, false, false, "Status"},
-    {"UWAGI", tText, false, false, "Uwagi"},
-    {"PRD_KOD", tText, false, false, "Kod produktu"},
-    {"PRD_NAZWA", tText, false, false, "Nazwa produktu"},
-    {"PRD_KOD_KRESKOWY", tText, false, false, "Kod kreskowy produktu"},
-    {"PRD_NR_KATALOGOWY", tText, false, false, "Nr. katalogowy produktu"},
-    {"PRD_NR_HANDLOWY", tText, false, false, "Nr. handlowy produktu"},
-    {"PRD_KOD_U_DOSTAWCY", tText, false, false, "Kod produktu i dostawcy"},
-    {"PRC_KOD", tText, false, false, "Pracownik"},
-    {"PRC_IMIE", tText, false, false, "Pracownik imię"},
-    {"PRC_NAZWISKO", tText, false, false, "Pracownik nazwisko"},
-    {"PRC_TEL", tText, false, false, "Pracownik telefon"},
-    {"PRC_TEL_KOM", tText, false, false, "Pracownik telefon komórkowy"},
-    {"PRC_EMAIL", tText, false, false, "Pracownik e-mail"},
-    {"DEW_KOD", tText, false, false, "Nr. dokumentu sprzedaży"},
-    {"OPIS_USERTKI", tText, false, false, "Opis uszkodzenia"},
-    {"PLAN_NAPRAWY", tText, false, false, "Plan naprawy"},
-    {"PRZYCZYNY_REKLAMACJI", tText, false, false, "Przyczyny reklamacji"},
-    {"RZG_KOD", tText, false, false, "Nr zgłoszenia reklamacyjnego"},
-    {"PRT_NUMER_PARTII", tText, false, false, "Numer partii"},
-};
-
-constexpr Record records_ClaimLinesView[] = {
-    {RecordKind::View, "V_RSP", "MI_RSP", "ID", v_rsp, {}},
-};
-
 // Advance-payment records.
 
 constexpr Column v_dpz_zaliczka[] = {
@@ -2449,11 +2402,6 @@ std::span<const Record> recordsPurchaseViews()
 std::span<const Record> recordsSalesReportViews()
 {
     return records_SalesReportViews;
-}
-
-std::span<const Record> recordsClaimLinesView()
-{
-    return records_ClaimLinesView;
 }
 
 std::span<const Record> recordsAdvancePaymentRecords()

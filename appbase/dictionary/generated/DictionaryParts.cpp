@@ -29,6 +29,7 @@ std::span<const Record> recordsDriverLoadingStatusViews();
 std::span<const Record> recordsVehicleRouteViews();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsContractorViewsContractorProcedure();
+std::span<const Record> recordsComplaintReportsTheirReceipts();
 std::span<const Record> recordsProjectTaskRecords();
 std::span<const Record> recordsActivityViews();
 std::span<const Record> recordsCalendarReminderRecords();
@@ -41,7 +42,6 @@ std::span<const Record> recordsDataCollectorDocumentRecords();
 std::span<const Record> recordsReceiptIssueLineViews();
 std::span<const Record> recordsPurchaseViews();
 std::span<const Record> recordsSalesReportViews();
-std::span<const Record> recordsClaimLinesView();
 std::span<const Record> recordsAdvancePaymentRecords();
 std::span<const Record> recordsOrderIssueSaleDocumentRecords();
 std::span<const Record> recordsLoyaltyCardRecords();
@@ -144,6 +144,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsVehicleRouteViews(),
         recordsContractorTables(),
         recordsContractorViewsContractorProcedure(),
+        recordsComplaintReportsTheirReceipts(),
         recordsProjectTaskRecords(),
         recordsActivityViews(),
         recordsCalendarReminderRecords(),
@@ -156,7 +157,6 @@ std::vector<std::span<const Record>> allRecords()
         recordsReceiptIssueLineViews(),
         recordsPurchaseViews(),
         recordsSalesReportViews(),
-        recordsClaimLinesView(),
         recordsAdvancePaymentRecords(),
         recordsOrderIssueSaleDocumentRecords(),
         recordsLoyaltyCardRecords(),

@@ -10,6 +10,7 @@
 #include "uLogDodajWTransakcji.h"
 #include "uLogPrzeniesienie.h"
 #include "uMchPomoc.h"
+#include "uMchSloty.h"
 #include "uvynInterface.h"
 #include "uvynStoredProc.h"
 #include "uvynSystemLog.h"
@@ -123,7 +124,7 @@ LogSrw::LogSrw() : TLog(IDX("MI_SRW"))
     UstawOperacje(0, &LogSrw::ZlecenieZeZgloszenia);
     UstawOperacje(1, &LogSrw::WykonajZlecenie);
     UstawOperacje(2, &LogSrw::DodajCyklicznie);
-    UstawOperacje(3, &LogSrw::GenerujZlecenieZRewersu);
+    UstawOperacje(sloty::srw::kZlecenieZRewersu, &LogSrw::GenerujZlecenieZRewersu);
     UstawOperacje(4, &LogSrw::ZlecenieZPowiadomien);
 }
 

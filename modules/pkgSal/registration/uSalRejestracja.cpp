@@ -25,6 +25,12 @@
 #include "uLogDewAbn.h"
 #include "uLogOkr.h"
 #include "uLogKsj.h"
+#include "uLogRspZal.h"
+#include "uLogRzg.h"
+#include "ufmRspZalLst.h"
+#include "ufmRzgLst.h"
+#include "ufrRspZalEdc.h"
+#include "ufrRzgEdc.h"
 #include "uLogKvt.h"
 #include "ufrDvtRejPrn.h"
 #include "ufrRejestryVatDlg.h"
@@ -93,9 +99,19 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "LogDewAbn",
          Lista<TfmDewAbnLst, TxfrLista>() | Logika<LogDewAbn>()},
         // complaint reports
-        {"MI_RZG", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzgLst", "TfrRzgEdc", "LogRzg", Czeka},
+        {"MI_RZG",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmRzgLst",
+         "TfrRzgEdc",
+         "LogRzg",
+         Lista<TfmRzgLst, TxfrLista>() | Edycja<TfrRzgEdc>() | Logika<LogRzg>()},
         // service receipts
-        {"MI_RSP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRspZalLst", "TfrRspZalEdc", "LogRspZal", Czeka},
+        {"MI_RSP",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmRspZalLst",
+         "TfrRspZalEdc",
+         "LogRspZal",
+         Lista<TfmRspZalLst, TxfrLista>() | Edycja<TfrRspZalEdc>() | Logika<LogRspZal>()},
         // advance-payment items
         {"MI_DPZZAL",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},

@@ -6,6 +6,7 @@
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
 #include "uvynDbControls2.h"
+#include "uvynTable.h"
 #include "uvynFormularz.h"
 
 #include <QComboBox>

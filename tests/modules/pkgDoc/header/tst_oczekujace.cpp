@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document header form and the return to draft on a database made by the program's scripts
-// alone, where the views of later subsystems (the claims view) are not created yet: what reads them
-// finds nothing, with a WARNING line, and no engine message reaches the person; the header form
-// shows its contractor from the contractors' view.
+// alone: the return to draft reads the claims view and finds no claim, and no engine message reaches
+// the person; the header form shows its contractor from the contractors' view.
 
 #include "DewTestSupport.h"
 #include "uAppData.h"
-#include "uAppWidoki.h"
 #include "uvynDbControls2.h"
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
@@ -31,7 +29,6 @@ protected:
     void SetUp() override
     {
         Rejestr::SetUp();
-        ASSERT_TRUE(IstniejaceWidoki({QStringLiteral("V_RSP")}).isEmpty()) << "the case needs the claims view pending";
         m_poprzedni = IF->Log->Przekieruj(&log);
     }
     void TearDown() override { IF->Log->Przekieruj(m_poprzedni); }
@@ -62,7 +59,7 @@ TEST_F(Oczekujace, AnExistingReceiptOpensWithItsContractorAndNoEngineMessage)
               wartosc(QStringLiteral("SELECT KOD FROM KONTRAHENCI WHERE ID = 1")).toString());
 }
 
-TEST_F(Oczekujace, BackToDraftCountsNoClaimsOfThePendingView)
+TEST_F(Oczekujace, BackToDraftCountsNoClaimsOfTheClaimsView)
 {
     TAppMapa w = dew_test::naglowek(rodzaj("PZ"));
     w[QStringLiteral("STATUS")] = QStringLiteral("2");

@@ -395,11 +395,18 @@ TEST_F(Cykl, AWarehouseIssueInDraftIsRefused)
 TEST_F(Cykl, ClaimLinesAndAnExportRefuse)
 {
     const int id = zatwierdzony(0, 1, {}, {"DEW_EXPORT = 1"});
-    wykonaj(QStringLiteral("INSERT INTO T_TST_RSP (ID, FK_DEW) VALUES (%1, %1)").arg(id));
+    // A complaint report with one receipt naming the document's line.
+    wykonaj(QStringLiteral("INSERT INTO REKLAMACJE_ZGLOSZENIA (ID, NUMER, FK_DKM, KOD, FK_RZG_KNT, FK_RZG_ETK) "
+                           "VALUES (%1, 1, 1, 'ZR', 1, 1)")
+                .arg(id));
+    wykonaj(QStringLiteral("INSERT INTO REKLAMACJE_SPECYFIKACJA (ID, NUMER, FK_DKM, KOD, FK_RSP_RZG, FK_RSP_ETK, "
+                           "KLASYFIKACJA, FK_RSP_DPZ) SELECT FIRST 1 %1, 1, 1, 'RZ', %1, 4, 'płatna', ID "
+                           "FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1")
+                .arg(id));
     EXPECT_EQ(brudnopis(id), -232);
     EXPECT_EQ(komunikaty.texts(),
               QStringList{"Wybrany dokument jest powiązany z rewersami zgłoszeniowymi w reklamacjach."});
-    wykonaj(QStringLiteral("DELETE FROM T_TST_RSP WHERE ID = %1").arg(id));
+    wykonaj(QStringLiteral("DELETE FROM REKLAMACJE_SPECYFIKACJA WHERE ID = %1").arg(id));
     komunikaty.clear();
     EXPECT_EQ(brudnopis(id), -231);
     EXPECT_EQ(komunikaty.texts(),

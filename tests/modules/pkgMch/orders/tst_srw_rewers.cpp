@@ -58,6 +58,8 @@ protected:
 
 TEST_F(Rewers, BezRekordowReklamacjiOdpowiadaZeroIWpisemWLogu)
 {
+    // The claims' table record taken away, as in a program without the sales dictionary.
+    AppIF->Tables.Del(kRsp);
     formularz([](int id, TAppMapa *) { return id; });
     const qsizetype linieLogu = logLineCount();
     const int przed = ileZlecen();

@@ -3,7 +3,8 @@
 // a subscription added through the list's "Dodaj" and its editor (the service chosen from the product
 // list), the list on the saved row read back; two subscribers added at once through the
 // "Kontrahenci" tab's "Dodaj" and the subscriber editor, then "Wystaw dokumenty" and the issued
-// documents on "Dokumenty". Pictures of the window go to TARVO_SCREENSHOTS.
+// documents on "Dokumenty"; then the item "Reklamacje": a complaint report added through its list's
+// "Dodaj" with its first service receipt. Pictures of the window go to TARVO_SCREENSHOTS.
 
 #include "DialogAnswers.h"
 #include "MessageRecorder.h"
@@ -12,6 +13,9 @@
 #include "ufmAbnLst.h"
 #include "ufrAbn2KntEdc.h"
 #include "ufrAbnEdc.h"
+#include "ufmRzgLst.h"
+#include "ufrRspZalEdc.h"
+#include "ufrRzgEdc.h"
 #include "uxfmListaZalezna.h"
 #include "uvynDbControls2.h"
 #include "uvynZakladki.h"
@@ -131,6 +135,39 @@ TEST(SpacerAbonamentow, OdMenuPrzezDodanieIWystawienieDoDokumentow)
     zrzut(&okno, "spacer_abonamenty_dokumenty.png");
     lista->pcDetails->setCurrentIndex(0);
     zrzut(&okno, "spacer_abonamenty_kontrahenci.png");
+
+    // The item "Reklamacje": a complaint report of the first subscriber added through the list's
+    // "Dodaj", its first service receipt saved from the form that opens at once.
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> wyborZglaszajacego(
+        AppIF->ListWindows, IDX("MI_KNT"),
+        [&wybrani](bool wybierz, int, int, TAppMapa *, QWidget *) { return wybierz ? wybrani[0] : 0; });
+    okno.KliknijElement(QStringLiteral("nbiRkl"));
+    ASSERT_EQ(okno.cxPageControl1->count(), 2) << komunikaty.texts().join(u'\n').toStdString();
+    auto *reklamacje = okno.cxPageControl1->currentWidget()->findChild<TfmRzgLst *>(QStringLiteral("fmRzgLst"));
+    ASSERT_NE(reklamacje, nullptr);
+    odpowiedzi.then([](QWidget *w) {
+        auto *f = qobject_cast<TfrRzgEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        f->meUwagi->setText(QStringLiteral("Reklamacja ze spaceru"));
+        f->btZatwierdz->click();
+    });
+    odpowiedzi.then([usluga](QWidget *w) {
+        auto *f = qobject_cast<TfrRspZalEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        f->Produkt->ChangeId(usluga);
+        qobject_cast<QComboBox *>(f->cbFk_Etk->inputWidget())->setCurrentIndex(0);
+        f->btZatwierdz->click();
+    });
+    QTest::mouseClick(reklamacje->sbDodaj, Qt::LeftButton);
+    EXPECT_EQ(odpowiedzi.pending(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    const int rzg =
+        liczba(QStringLiteral("SELECT ID FROM REKLAMACJE_ZGLOSZENIA WHERE UWAGI = 'Reklamacja ze spaceru'"));
+    ASSERT_GT(rzg, 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(reklamacje->BiezaceId(), rzg);
+    EXPECT_EQ(
+        liczba(QStringLiteral("SELECT COUNT(*) FROM V_RSP WHERE FK_RSP_RZG = %1 AND FK_PRD = %2").arg(rzg).arg(usluga)),
+        1);
+    zrzut(&okno, "spacer_reklamacje.png");
     AppData->Data = QDateTime::currentDateTime();
 }
 

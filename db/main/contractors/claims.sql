@@ -1,0 +1,80 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  Complaint reports of contractors (REKLAMACJE_ZGLOSZENIA) and the service receipts under them
+  (REKLAMACJE_SPECYFIKACJA), both numbered as documents of a kind (FK_DKM). A report names its
+  contractor and a status label of register 13; a receipt names its report and a status label of
+  register 14. The optional keys (contact person, product, employee, sales line, batch line, price
+  list) are stored as NULL when absent. A report that still has receipts cannot be deleted.
+*/
+
+CREATE TABLE REKLAMACJE_ZGLOSZENIA (
+    ID                              INTEGER NOT NULL,
+    DATA_WYSTAWIENIA                DATE,
+    NUMER                           INTEGER DEFAULT 0 NOT NULL,
+    SERIA                           VARCHAR(6),
+    FK_DKM                          INTEGER NOT NULL,
+    KOD                             VARCHAR(35) NOT NULL,
+    UWAGI                           VARCHAR(500),
+    FK_RZG_KNT                      INTEGER NOT NULL,
+    FK_RZG_ETK                      INTEGER NOT NULL,
+    FK_RZG_OKN                      INTEGER,
+    CONSTRAINT PK_REKLAMACJE_ZGLOSZENIA PRIMARY KEY (ID),
+    CONSTRAINT FK_RZG_DKM FOREIGN KEY (FK_DKM) REFERENCES DOKUMENTY (ID),
+    CONSTRAINT FK_RZG_KNT FOREIGN KEY (FK_RZG_KNT) REFERENCES KONTRAHENCI (ID),
+    CONSTRAINT FK_RZG_ETK FOREIGN KEY (FK_RZG_ETK) REFERENCES ETYKIETY (ID)
+);
+
+CREATE SEQUENCE G_RZG_ID;
+CREATE INDEX IX_RZG_FK_RZG_OKN ON REKLAMACJE_ZGLOSZENIA (FK_RZG_OKN);
+
+CREATE TABLE REKLAMACJE_SPECYFIKACJA (
+    ID                              INTEGER NOT NULL,
+    DATA_WYSTAWIENIA                DATE,
+    NUMER                           INTEGER DEFAULT 0 NOT NULL,
+    SERIA                           VARCHAR(6),
+    FK_DKM                          INTEGER NOT NULL,
+    KOD                             VARCHAR(35) NOT NULL,
+    FK_RSP_RZG                      INTEGER NOT NULL,
+    DATA_REALIZACJI                 DATE,
+    FK_RSP_ETK                      INTEGER NOT NULL,
+    KLASYFIKACJA                    VARCHAR(50) NOT NULL,
+    FK_RSP_PRD                      INTEGER,
+    FK_RSP_PRC                      INTEGER,
+    FK_RSP_DPZ                      INTEGER,
+    OPIS_USERTKI                    VARCHAR(1000),
+    PLAN_NAPRAWY                    VARCHAR(1000),
+    PRZYCZYNY_REKLAMACJI            VARCHAR(1000),
+    UWAGI                           VARCHAR(500),
+    FK_RSP_PDP                      INTEGER,
+    KOSZT                           NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    FK_RSP_CNN                      INTEGER,
+    CONSTRAINT PK_REKLAMACJE_SPECYFIKACJA PRIMARY KEY (ID),
+    CONSTRAINT FK_RSP_DKM FOREIGN KEY (FK_DKM) REFERENCES DOKUMENTY (ID),
+    CONSTRAINT FK_RSP_RZG FOREIGN KEY (FK_RSP_RZG) REFERENCES REKLAMACJE_ZGLOSZENIA (ID),
+    CONSTRAINT FK_RSP_ETK FOREIGN KEY (FK_RSP_ETK) REFERENCES ETYKIETY (ID)
+);
+
+CREATE SEQUENCE G_RSP_ID;
+CREATE INDEX IX_RSP_FK_RSP_PRD ON REKLAMACJE_SPECYFIKACJA (FK_RSP_PRD);
+CREATE INDEX IX_RSP_FK_RSP_PRC ON REKLAMACJE_SPECYFIKACJA (FK_RSP_PRC);
+CREATE INDEX IX_RSP_FK_RSP_DPZ ON REKLAMACJE_SPECYFIKACJA (FK_RSP_DPZ);
+CREATE INDEX IX_RSP_FK_RSP_PDP ON REKLAMACJE_SPECYFIKACJA (FK_RSP_PDP);
+CREATE INDEX IX_RSP_FK_RSP_CNN ON REKLAMACJE_SPECYFIKACJA (FK_RSP_CNN);
+CREATE INDEX IX_RSP_NUMER ON REKLAMACJE_SPECYFIKACJA (NUMER);
+
+COMMIT;
+
+/* The status registers of reports (13) and receipts (14) with their built-in labels. */
+INSERT INTO EWIDENCJA (ID, MI, ZALACZNIKI, MODEL, MI_TABELA, ZDJECIA, NAZWA)
+VALUES (13, 438, 0, 'REKLAMACJE_ZGLOSZENIA', 438, 0, 'Zgłoszenia reklamacyjne');
+INSERT INTO EWIDENCJA (ID, MI, ZALACZNIKI, MODEL, MI_TABELA, ZDJECIA, NAZWA)
+VALUES (14, 439, 0, 'REKLAMACJE_SPECYFIKACJA', 439, 0, 'Rewersy zgłoszeniowe');
+
+INSERT INTO ETYKIETY (ID, VYN_ETYKIETA, FK_ETK_EWD) VALUES (NEXT VALUE FOR G_ETK_ID, 'Nowe', 13);
+INSERT INTO ETYKIETY (ID, VYN_ETYKIETA, FK_ETK_EWD) VALUES (NEXT VALUE FOR G_ETK_ID, 'W realizacji', 13);
+INSERT INTO ETYKIETY (ID, VYN_ETYKIETA, FK_ETK_EWD) VALUES (NEXT VALUE FOR G_ETK_ID, 'Zakończone', 13);
+INSERT INTO ETYKIETY (ID, VYN_ETYKIETA, FK_ETK_EWD) VALUES (NEXT VALUE FOR G_ETK_ID, 'Przyjęty', 14);
+INSERT INTO ETYKIETY (ID, VYN_ETYKIETA, FK_ETK_EWD) VALUES (NEXT VALUE FOR G_ETK_ID, 'W naprawie', 14);
+INSERT INTO ETYKIETY (ID, VYN_ETYKIETA, FK_ETK_EWD) VALUES (NEXT VALUE FOR G_ETK_ID, 'Wydany', 14);
+
+COMMIT;
