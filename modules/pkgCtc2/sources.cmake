@@ -14,6 +14,7 @@ set(PKGCTC2_FOLDERS
     customernames
     documents
     parts
+    activities
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -91,4 +92,6 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/workcalendar/ufmKalendarzSzablony.cpp
     # the day-pattern dialog of the work-calendar operations
     ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.cpp ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.h
+    # CRM activities: their logic with the placeholder insert and the next contact
+    ${PKGCTC2_DIR}/activities/uLogAkt.cpp ${PKGCTC2_DIR}/activities/uLogAkt.h
 )

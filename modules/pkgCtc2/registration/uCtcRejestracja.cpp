@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uCtcRejestracja.h"
 
+#include "uLogAkt.h"
 #include "uLogK2K.h"
 #include "uLogKgr.h"
 #include "uLogKln.h"
@@ -94,7 +95,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_AKT2KNT", kLista, "TfmAkt2KntLst", "", "", Czeka},
         {"MI_AKT2OKN", kLista, "TfmAkt2OknLst", "", "", Czeka},
         {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Czeka},
-        {"MI_AKT", kListaEdycja, "TfmAktLst", "TfrAktEdc", "LogAkt", Czeka},
+        {"MI_AKT", kListaEdycja, "TfmAktLst", "TfrAktEdc", "LogAkt", Logika<LogAkt>() | CzekaReszta()},
         {"MI_PRJ", kListaEdycja, "TfmPrjLst", "TfrPrjEdc", "LogPrj", Czeka},
         {"MI_KLNZAL", kLista, "TfmKlnLstZal", "", "", Lista<TfmKlnLstZal, TxfrLista>()},
         // the documents of one contractor: only the list here, its edit form and logic are the
