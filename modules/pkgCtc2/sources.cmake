@@ -94,4 +94,6 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.cpp ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.h
     # CRM activities: their logic with the placeholder insert and the next contact
     ${PKGCTC2_DIR}/activities/uLogAkt.cpp ${PKGCTC2_DIR}/activities/uLogAkt.h
+    # the activity's edit form with the next-contact planner, the ratings and the attachments tab
+    ${PKGCTC2_DIR}/activities/ufrAktEdc.cpp ${PKGCTC2_DIR}/activities/ufrAktEdc.h
 )

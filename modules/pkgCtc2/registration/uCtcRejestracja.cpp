@@ -2,6 +2,7 @@
 #include "uCtcRejestracja.h"
 
 #include "uLogAkt.h"
+#include "ufrAktEdc.h"
 #include "uLogK2K.h"
 #include "uLogKgr.h"
 #include "uLogKln.h"
@@ -95,7 +96,8 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_AKT2KNT", kLista, "TfmAkt2KntLst", "", "", Czeka},
         {"MI_AKT2OKN", kLista, "TfmAkt2OknLst", "", "", Czeka},
         {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Czeka},
-        {"MI_AKT", kListaEdycja, "TfmAktLst", "TfrAktEdc", "LogAkt", Logika<LogAkt>() | CzekaReszta()},
+        {"MI_AKT", kListaEdycja, "TfmAktLst", "TfrAktEdc", "LogAkt",
+         Edycja<TfrAktEdc>() | Logika<LogAkt>() | CzekaReszta()},
         {"MI_PRJ", kListaEdycja, "TfmPrjLst", "TfrPrjEdc", "LogPrj", Czeka},
         {"MI_KLNZAL", kLista, "TfmKlnLstZal", "", "", Lista<TfmKlnLstZal, TxfrLista>()},
         // the documents of one contractor: only the list here, its edit form and logic are the

@@ -34,6 +34,12 @@ inline QString aktywnosc(const QString &okn, const QString &kolumny = QString(),
     return id;
 }
 
+// A column of a committed activity as text (empty for NULL).
+inline QString kolumna(const QString &id, const char *pole)
+{
+    return tekst(QStringLiteral("SELECT %1 FROM AKTYWNOSC WHERE ID = %2").arg(QLatin1String(pole), id));
+}
+
 // One call of a recorded window: its parameters and values as given.
 struct TWywolanie
 {

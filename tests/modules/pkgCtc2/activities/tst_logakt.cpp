@@ -29,11 +29,6 @@ int liczbaAktywnosci()
     return liczba(QStringLiteral("SELECT COUNT(*) FROM AKTYWNOSC"));
 }
 
-QString kolumna(const QString &id, const char *pole)
-{
-    return tekst(QStringLiteral("SELECT %1 FROM AKTYWNOSC WHERE ID = %2").arg(QLatin1String(pole), id));
-}
-
 // The form's save: the values with NOWY "0" into the record the form edits (the placeholder of a
 // clone under _@PK_VALUE), and the next-contact keys into the parameters; the saved key.
 Formularz::TAkcja zapis(TAppMapa dodatkowe = {}, TAppMapa parametry = {})
