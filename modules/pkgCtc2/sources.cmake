@@ -96,4 +96,6 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/activities/uLogAkt.cpp ${PKGCTC2_DIR}/activities/uLogAkt.h
     # the activity's edit form with the next-contact planner, the ratings and the attachments tab
     ${PKGCTC2_DIR}/activities/ufrAktEdc.cpp ${PKGCTC2_DIR}/activities/ufrAktEdc.h
+    # the main list of activities and those of a contractor, a contact person and a project
+    ${PKGCTC2_DIR}/activities/ufmAktLst.cpp ${PKGCTC2_DIR}/activities/ufmAktLst.h
 )

@@ -3,6 +3,7 @@
 
 #include "uLogAkt.h"
 #include "ufrAktEdc.h"
+#include "ufmAktLst.h"
 #include "uLogK2K.h"
 #include "uLogKgr.h"
 #include "uLogKln.h"
@@ -93,11 +94,11 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_OKNZAL", kLista, "TfmOknZalLst", "", "", Lista<TfmOknZalLst, TxfrLista>()},
         {"MI_OKN", kListaEdycja, "TfmOknLst", "TfrOknEdc", "LogOkn",
          Lista<TfmOknLst, TxfrLista>() | Edycja<TfrOknEdc>() | Logika<LogOkn>()},
-        {"MI_AKT2KNT", kLista, "TfmAkt2KntLst", "", "", Czeka},
-        {"MI_AKT2OKN", kLista, "TfmAkt2OknLst", "", "", Czeka},
-        {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Czeka},
+        {"MI_AKT2KNT", kLista, "TfmAkt2KntLst", "", "", Lista<TfmAkt2KntLst, TxfrLista>()},
+        {"MI_AKT2OKN", kLista, "TfmAkt2OknLst", "", "", Lista<TfmAkt2OknLst, TxfrLista>()},
+        {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Lista<TfmAkt2PrjLst, TxfrLista>()},
         {"MI_AKT", kListaEdycja, "TfmAktLst", "TfrAktEdc", "LogAkt",
-         Edycja<TfrAktEdc>() | Logika<LogAkt>() | CzekaReszta()},
+         Lista<TfmAktLst, TxfrLista>() | Edycja<TfrAktEdc>() | Logika<LogAkt>()},
         {"MI_PRJ", kListaEdycja, "TfmPrjLst", "TfrPrjEdc", "LogPrj", Czeka},
         {"MI_KLNZAL", kLista, "TfmKlnLstZal", "", "", Lista<TfmKlnLstZal, TxfrLista>()},
         // the documents of one contractor: only the list here, its edit form and logic are the
