@@ -15,6 +15,7 @@ set(PKGCTC2_FOLDERS
     documents
     parts
     activities
+    projects
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -98,4 +99,8 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/activities/ufrAktEdc.cpp ${PKGCTC2_DIR}/activities/ufrAktEdc.h
     # the main list of activities and those of a contractor, a contact person and a project
     ${PKGCTC2_DIR}/activities/ufmAktLst.cpp ${PKGCTC2_DIR}/activities/ufmAktLst.h
+    # CRM projects: the logic, the list with its five tabs and the edit form
+    ${PKGCTC2_DIR}/projects/uLogPrj.cpp ${PKGCTC2_DIR}/projects/uLogPrj.h
+    ${PKGCTC2_DIR}/projects/ufmPrjLst.cpp ${PKGCTC2_DIR}/projects/ufmPrjLst.h
+    ${PKGCTC2_DIR}/projects/ufrPrjEdc.cpp ${PKGCTC2_DIR}/projects/ufrPrjEdc.h
 )

@@ -4,6 +4,9 @@
 #include "uLogAkt.h"
 #include "ufrAktEdc.h"
 #include "ufmAktLst.h"
+#include "uLogPrj.h"
+#include "ufmPrjLst.h"
+#include "ufrPrjEdc.h"
 #include "uLogK2K.h"
 #include "uLogKgr.h"
 #include "uLogKln.h"
@@ -99,7 +102,8 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Lista<TfmAkt2PrjLst, TxfrLista>()},
         {"MI_AKT", kListaEdycja, "TfmAktLst", "TfrAktEdc", "LogAkt",
          Lista<TfmAktLst, TxfrLista>() | Edycja<TfrAktEdc>() | Logika<LogAkt>()},
-        {"MI_PRJ", kListaEdycja, "TfmPrjLst", "TfrPrjEdc", "LogPrj", Czeka},
+        {"MI_PRJ", kListaEdycja, "TfmPrjLst", "TfrPrjEdc", "LogPrj",
+         Lista<TfmPrjLst, TxfrLista>() | Edycja<TfrPrjEdc>() | Logika<LogPrj>()},
         {"MI_KLNZAL", kLista, "TfmKlnLstZal", "", "", Lista<TfmKlnLstZal, TxfrLista>()},
         // the documents of one contractor: only the list here, its edit form and logic are the
         // documents plug-in's
