@@ -16,6 +16,7 @@ set(PKGCTC2_FOLDERS
     parts
     activities
     projects
+    members
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -103,4 +104,7 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/projects/uLogPrj.cpp ${PKGCTC2_DIR}/projects/uLogPrj.h
     ${PKGCTC2_DIR}/projects/ufmPrjLst.cpp ${PKGCTC2_DIR}/projects/ufmPrjLst.h
     ${PKGCTC2_DIR}/projects/ufrPrjEdc.cpp ${PKGCTC2_DIR}/projects/ufrPrjEdc.h
+    # the contractors and users of projects and the users of tasks: the multiple add and the lists
+    ${PKGCTC2_DIR}/members/uLogCzlonkowie.cpp ${PKGCTC2_DIR}/members/uLogCzlonkowie.h
+    ${PKGCTC2_DIR}/members/ufmCzlonkowieLst.cpp ${PKGCTC2_DIR}/members/ufmCzlonkowieLst.h
 )

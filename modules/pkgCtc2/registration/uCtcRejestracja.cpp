@@ -5,6 +5,8 @@
 #include "ufrAktEdc.h"
 #include "ufmAktLst.h"
 #include "uLogPrj.h"
+#include "uLogCzlonkowie.h"
+#include "ufmCzlonkowieLst.h"
 #include "ufmPrjLst.h"
 #include "ufrPrjEdc.h"
 #include "uLogK2K.h"
@@ -73,11 +75,11 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         // memberships of contractors in groups
         {"MI_K2K", kListaLogika, "TfmK2KLst", "", "LogK2K", Lista<TfmK2KLst, TxfrLista>() | Logika<LogK2K>()},
-        {"MI_ZUZ", kListaLogika, "TfmZuzLst", "", "LogZuz", Czeka},
+        {"MI_ZUZ", kListaLogika, "TfmZuzLst", "", "LogZuz", Lista<TfmZuzLst, TxfrLista>() | Logika<LogZuz>()},
         {"MI_PET", kListaEdycja, "TfmPetLst", "TfrPetEdc", "LogPet", Czeka},
         {"MI_PETZAL", kLista, "TfmPetZalLst", "", "", Czeka},
-        {"MI_PKN", kListaLogika, "TfmPknLst", "", "LogPkn", Czeka},
-        {"MI_PUZ", kListaLogika, "TfmPuzLst", "", "LogPuz", Czeka},
+        {"MI_PKN", kListaLogika, "TfmPknLst", "", "LogPkn", Lista<TfmPknLst, TxfrLista>() | Logika<LogPkn>()},
+        {"MI_PUZ", kListaLogika, "TfmPuzLst", "", "LogPuz", Lista<TfmPuzLst, TxfrLista>() | Logika<LogPuz>()},
         {"MI_PZDZAL", kLista, "TfmPzdZalLst", "", "", Czeka},
         {"MI_PZD", kListaEdycja, "TfmPzdLst", "TfrPzdEdc", "LogPzd", Czeka},
         // contractor groups

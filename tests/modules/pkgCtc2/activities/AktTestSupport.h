@@ -56,12 +56,16 @@ public:
         : m_zastepca(AppIF->ListWindows, AppIF->IConst(QLatin1String(identyfikator)),
                      [this](bool, int, int, TAppMapa *params, QWidget *) {
                          wywolania.push_back({false, {}, params ? *params : TAppMapa{}, {}});
+                         if (params)
+                             for (const auto &[k, v] : zwrot)
+                                 (*params)[k] = v;
                          return this->wynik;
                      })
     {
         this->wynik = wynik;
     }
     int wynik = 0;
+    TAppMapa zwrot;   // written into the caller's parameters, as a chooser writes _@PK_LIST
     std::vector<TWywolanie> wywolania;
 
 private:
