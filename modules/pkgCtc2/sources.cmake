@@ -17,6 +17,7 @@ set(PKGCTC2_FOLDERS
     activities
     projects
     members
+    stages
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -107,4 +108,8 @@ set(PKGCTC2_SOURCES
     # the contractors and users of projects and the users of tasks: the multiple add and the lists
     ${PKGCTC2_DIR}/members/uLogCzlonkowie.cpp ${PKGCTC2_DIR}/members/uLogCzlonkowie.h
     ${PKGCTC2_DIR}/members/ufmCzlonkowieLst.cpp ${PKGCTC2_DIR}/members/ufmCzlonkowieLst.h
+    # project stages and tasks: the logic, the stand-alone and the project-tab lists, the edit forms
+    ${PKGCTC2_DIR}/stages/uLogEtapy.cpp ${PKGCTC2_DIR}/stages/uLogEtapy.h
+    ${PKGCTC2_DIR}/stages/ufmEtapyLst.cpp ${PKGCTC2_DIR}/stages/ufmEtapyLst.h
+    ${PKGCTC2_DIR}/stages/ufrEtapyEdc.cpp ${PKGCTC2_DIR}/stages/ufrEtapyEdc.h
 )

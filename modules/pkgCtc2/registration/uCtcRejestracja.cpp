@@ -6,6 +6,9 @@
 #include "ufmAktLst.h"
 #include "uLogPrj.h"
 #include "uLogCzlonkowie.h"
+#include "uLogEtapy.h"
+#include "ufmEtapyLst.h"
+#include "ufrEtapyEdc.h"
 #include "ufmCzlonkowieLst.h"
 #include "ufmPrjLst.h"
 #include "ufrPrjEdc.h"
@@ -76,12 +79,14 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         // memberships of contractors in groups
         {"MI_K2K", kListaLogika, "TfmK2KLst", "", "LogK2K", Lista<TfmK2KLst, TxfrLista>() | Logika<LogK2K>()},
         {"MI_ZUZ", kListaLogika, "TfmZuzLst", "", "LogZuz", Lista<TfmZuzLst, TxfrLista>() | Logika<LogZuz>()},
-        {"MI_PET", kListaEdycja, "TfmPetLst", "TfrPetEdc", "LogPet", Czeka},
-        {"MI_PETZAL", kLista, "TfmPetZalLst", "", "", Czeka},
+        {"MI_PET", kListaEdycja, "TfmPetLst", "TfrPetEdc", "LogPet",
+         Lista<TfmPetLst, TxfrLista>() | Edycja<TfrPetEdc>() | Logika<LogPet>()},
+        {"MI_PETZAL", kLista, "TfmPetZalLst", "", "", Lista<TfmPetZalLst, TxfrLista>()},
         {"MI_PKN", kListaLogika, "TfmPknLst", "", "LogPkn", Lista<TfmPknLst, TxfrLista>() | Logika<LogPkn>()},
         {"MI_PUZ", kListaLogika, "TfmPuzLst", "", "LogPuz", Lista<TfmPuzLst, TxfrLista>() | Logika<LogPuz>()},
-        {"MI_PZDZAL", kLista, "TfmPzdZalLst", "", "", Czeka},
-        {"MI_PZD", kListaEdycja, "TfmPzdLst", "TfrPzdEdc", "LogPzd", Czeka},
+        {"MI_PZDZAL", kLista, "TfmPzdZalLst", "", "", Lista<TfmPzdZalLst, TxfrLista>()},
+        {"MI_PZD", kListaEdycja, "TfmPzdLst", "TfrPzdEdc", "LogPzd",
+         Lista<TfmPzdLst, TxfrLista>() | Edycja<TfrPzdEdc>() | Logika<LogPzd>()},
         // contractor groups
         {"MI_KGR", kListaEdycja, "TfmKgrLst", "TfrKgrEdc", "LogKgr",
          Lista<TfmKgrLst, TxfrLista>() | Edycja<TfrKgrEdc>() | Logika<LogKgr>()},
