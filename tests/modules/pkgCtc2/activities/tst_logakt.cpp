@@ -4,11 +4,16 @@
 // planned as a calendar event after the save.
 
 #include "AktTestSupport.h"
+#include "TestDatabase.h"
+#include "uAppDM.h"
 #include "uAppLog.h"
+#include "uvynDbTechIBC.h"
 #include "uLogAkt.h"
 #include "Convert.h"
 
+#include <QBuffer>
 #include <QDate>
+#include <QTemporaryFile>
 
 using namespace akt_test;
 using vyn::rtl::MessageKind;
@@ -313,6 +318,35 @@ TEST_F(Aktywnosci, EdycjaNigdyNiePlanujeKontaktu)
     }
     EXPECT_EQ(kolumna(id, "OPIS"), QStringLiteral("po edycji"));
     EXPECT_EQ(komunikaty.count(), 0);
+}
+
+// Bytes stored in the binaries database inside the activity's transaction (as the attachments tab
+// stores them) go with a cancelled form and stay with a saved one.
+TEST_F(Aktywnosci, BajtyZalacznikowZnikajaZWycofanaTransakcja)
+{
+    const QString knt = kontrahent(QStringLiteral("AKT-BIN"));
+    const QString okn = osoba(knt, QStringLiteral("Binarna"));
+    // The binaries database beside the test's own, as the login connects it.
+    const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
+    AppDM->DbTBin->Path = bin.database;
+    AppDM->DbTBin->User = bin.user;
+    AppDM->DbTBin->Password = bin.password;
+    ASSERT_EQ(AppDM->DbTBin->Connect(), 0);
+    QTemporaryFile plik;
+    ASSERT_TRUE(plik.open());
+    plik.write("bajty załącznika");
+    plik.flush();
+    for (const bool zapisz : {false, true}) {
+        const int bin = nastepny("G_ZLC_ID").toInt();
+        Formularz formularz("MI_AKT", [&](TWywolanie &w) {
+            EXPECT_EQ(AppLog::DodajPlikBinarny(bin, plik.fileName(), IDX("MI_AKT"), w.id.toInt(), -1, -1), bin);
+            return zapisz ? zapis()(w) : 0;
+        });
+        TAppMapa w{{QStringLiteral("FK_OKN"), okn}}, params;
+        akt().Dodaj(&params, &w, nullptr);
+        QBuffer bufor;
+        EXPECT_EQ(AppLog::ZapiszBin(bin, &bufor), zapisz ? bin : -1) << (zapisz ? "saved" : "cancelled");
+    }
 }
 
 }   // namespace

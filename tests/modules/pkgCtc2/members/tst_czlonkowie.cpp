@@ -27,7 +27,8 @@ QString nowyProjekt(const QString &kod)
 
 QString uzytkownik(const QString &kod)
 {
-    const QString id = nastepny("G_UZT_ID");
+    // Above every key the other tests gave users (the logged-in user's row among them).
+    const QString id = tekst(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM UZYTKOWNICY"));
     wykonaj(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, NOWY, KOD) VALUES (%1, 0, '%2')").arg(id, kod));
     return id;
 }
