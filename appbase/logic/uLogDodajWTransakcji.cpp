@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogDodajWTransakcji.h"
 
+#include "uAppLog.h"
+
 #include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLogPomoc.h"
@@ -30,6 +32,8 @@ int WTransakcji(TLog &logika, const std::function<int()> &praca)
     if (!dbt)
         return -1;
     int wynik = -1;
+    // Bytes stored meanwhile in the binaries database go again when the transaction rolls back.
+    AppLog::ZacznijNoweBinaria();
     if (logika.Transakcja(true, false, dbt.get()) > 0) {
         try {
             wynik = praca();
@@ -42,6 +46,7 @@ int WTransakcji(TLog &logika, const std::function<int()> &praca)
     }
     // Ends the transaction and moves the object back onto the default back-end in every case.
     const int koniec = logika.Transakcja(false, wynik > 0, dbt.get());
+    AppLog::ZakonczNoweBinaria(wynik > 0 && koniec > 0);
     return wynik > 0 && koniec < 1 ? -1 : wynik;
 }
 

@@ -141,6 +141,12 @@ PKGAPPBASE_EXPORT bool GetMySqlConnectionParams(QStringList *lista);
 PKGAPPBASE_EXPORT int DodajPlikBinarny(int id, const QString &plik, int mi, int idRekordu, int zdjecie, int format);
 // The id (also when it had no row), or 0.
 PKGAPPBASE_EXPORT int UsunPlikBinarny(int id);
+// The binaries database is not part of a logic object's own transaction: the rows newly inserted
+// into BINARIA while such a transaction runs are noted (scopes nest; a row belongs to the innermost)
+// and deleted again when it ends without a commit; a committed inner scope hands its rows to the
+// outer one. WTransakcji opens and closes a scope around its work.
+PKGAPPBASE_EXPORT void ZacznijNoweBinaria();
+PKGAPPBASE_EXPORT void ZakonczNoweBinaria(bool zatwierdzone);
 // Writes the bytes of the id to the file (replacing it): the id; -1 when there is no row or it
 // cannot be read; 0 when the file cannot be written.
 PKGAPPBASE_EXPORT int ZapiszBin(int id, const QString &plik);

@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
+#include <vector>
 
 using namespace AppLogPomoc;
 using vyn::fb::FbStatement;
@@ -132,6 +133,19 @@ QVariant wartoscWlasciciela(const QString &tekst)
     return tekst.isEmpty() ? vyn::rtl::NullVariant() : QVariant(tekst);
 }
 
+// The BINARIA rows inserted in each open scope of ZacznijNoweBinaria, innermost last (main thread).
+std::vector<std::vector<int>> &noweBinaria()
+{
+    static std::vector<std::vector<int>> zakresy;
+    return zakresy;
+}
+
+void zanotujNowe(int id)
+{
+    if (!noweBinaria().empty())
+        noweBinaria().back().push_back(id);
+}
+
 bool zapiszPlik(const QString &sciezka, const QByteArray &bajty)
 {
     QSaveFile plik(sciezka);
@@ -160,6 +174,7 @@ int DodajPlikBinarny(int id, const QString &sciezka, int mi, int idRekordu, int 
     };
     const Kolumna dodatkowe[] = {
         {"MI", mi}, {"ID_REKORDU", idRekordu}, {"ZDJECIE_ASORTYMENTU", zdjecie}, {"FORMAT", format}};
+    bool nowy = false;
     const bool zapisano = zapiszBinaria([&](const Binaria &b) {
         const std::optional<bool> istnieje = b.istnieje(id);
         if (!istnieje)
@@ -180,11 +195,34 @@ int DodajPlikBinarny(int id, const QString &sciezka, int mi, int idRekordu, int 
             return b.wykonaj(QStringLiteral("UPDATE BINARIA SET DANE = ?") + kolumny + QStringLiteral(" WHERE ID = ?"),
                              parametry);
         parametry.move(parametry.size() - 1, 0);   // ID first
+        nowy = true;
         return b.wykonaj(QStringLiteral("INSERT INTO BINARIA ( ID, DANE") + kolumny + QStringLiteral(" ) VALUES ( ?, ?")
                              + wartosci + QStringLiteral(" )"),
                          parametry);
     });
+    if (zapisano && nowy)
+        zanotujNowe(id);
     return zapisano ? id : 0;
+}
+
+void ZacznijNoweBinaria()
+{
+    noweBinaria().emplace_back();
+}
+
+void ZakonczNoweBinaria(bool zatwierdzone)
+{
+    if (noweBinaria().empty())
+        return;
+    std::vector<int> zakres = std::move(noweBinaria().back());
+    noweBinaria().pop_back();
+    if (zatwierdzone) {
+        if (!noweBinaria().empty())
+            noweBinaria().back().insert(noweBinaria().back().end(), zakres.begin(), zakres.end());
+        return;
+    }
+    for (const int id : zakres)
+        UsunPlikBinarny(id);
 }
 
 int UsunPlikBinarny(int id)
@@ -242,6 +280,7 @@ int SetBlobDataFromStream(int id, QIODevice *strumien, TAppMapa parametry)
         return 0;
     const QByteArray bajty = strumien->readAll();
 
+    bool nowy = false;
     const bool zapisano = zapiszBinaria([&](const Binaria &b) {
         const std::optional<bool> istnieje = b.istnieje(id);
         if (!istnieje)
@@ -249,9 +288,12 @@ int SetBlobDataFromStream(int id, QIODevice *strumien, TAppMapa parametry)
         if (*istnieje)
             return b.wykonaj(QStringLiteral("UPDATE BINARIA SET MI = ?, ID_REKORDU = ?, DANE = ? WHERE ID = ?"),
                              {wartoscWlasciciela(mi), wartoscWlasciciela(idRekordu), bajty, id});
+        nowy = true;
         return b.wykonaj(QStringLiteral("INSERT INTO BINARIA ( ID, MI, ID_REKORDU, DANE ) VALUES( ?, ?, ?, ? )"),
                          {id, wartoscWlasciciela(mi), wartoscWlasciciela(idRekordu), bajty});
     });
+    if (zapisano && nowy)
+        zanotujNowe(id);
     return zapisano ? 1 : 0;
 }
 

@@ -14,6 +14,10 @@ set(PKGCTC2_FOLDERS
     customernames
     documents
     parts
+    activities
+    projects
+    members
+    stages
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -91,4 +95,21 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/workcalendar/ufmKalendarzSzablony.cpp
     # the day-pattern dialog of the work-calendar operations
     ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.cpp ${PKGCTC2_DIR}/workcalendar/ufrSelDlg.h
+    # CRM activities: their logic with the placeholder insert and the next contact
+    ${PKGCTC2_DIR}/activities/uLogAkt.cpp ${PKGCTC2_DIR}/activities/uLogAkt.h
+    # the activity's edit form with the next-contact planner, the ratings and the attachments tab
+    ${PKGCTC2_DIR}/activities/ufrAktEdc.cpp ${PKGCTC2_DIR}/activities/ufrAktEdc.h
+    # the main list of activities and those of a contractor, a contact person and a project
+    ${PKGCTC2_DIR}/activities/ufmAktLst.cpp ${PKGCTC2_DIR}/activities/ufmAktLst.h
+    # CRM projects: the logic, the list with its five tabs and the edit form
+    ${PKGCTC2_DIR}/projects/uLogPrj.cpp ${PKGCTC2_DIR}/projects/uLogPrj.h
+    ${PKGCTC2_DIR}/projects/ufmPrjLst.cpp ${PKGCTC2_DIR}/projects/ufmPrjLst.h
+    ${PKGCTC2_DIR}/projects/ufrPrjEdc.cpp ${PKGCTC2_DIR}/projects/ufrPrjEdc.h
+    # the contractors and users of projects and the users of tasks: the multiple add and the lists
+    ${PKGCTC2_DIR}/members/uLogCzlonkowie.cpp ${PKGCTC2_DIR}/members/uLogCzlonkowie.h
+    ${PKGCTC2_DIR}/members/ufmCzlonkowieLst.cpp ${PKGCTC2_DIR}/members/ufmCzlonkowieLst.h
+    # project stages and tasks: the logic, the stand-alone and the project-tab lists, the edit forms
+    ${PKGCTC2_DIR}/stages/uLogEtapy.cpp ${PKGCTC2_DIR}/stages/uLogEtapy.h
+    ${PKGCTC2_DIR}/stages/ufmEtapyLst.cpp ${PKGCTC2_DIR}/stages/ufmEtapyLst.h
+    ${PKGCTC2_DIR}/stages/ufrEtapyEdc.cpp ${PKGCTC2_DIR}/stages/ufrEtapyEdc.h
 )

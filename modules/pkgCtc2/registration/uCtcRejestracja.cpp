@@ -1,6 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uCtcRejestracja.h"
 
+#include "uLogAkt.h"
+#include "ufrAktEdc.h"
+#include "ufmAktLst.h"
+#include "uLogPrj.h"
+#include "uLogCzlonkowie.h"
+#include "uLogEtapy.h"
+#include "ufmEtapyLst.h"
+#include "ufrEtapyEdc.h"
+#include "ufmCzlonkowieLst.h"
+#include "ufmPrjLst.h"
+#include "ufrPrjEdc.h"
 #include "uLogK2K.h"
 #include "uLogKgr.h"
 #include "uLogKln.h"
@@ -67,13 +78,15 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         // memberships of contractors in groups
         {"MI_K2K", kListaLogika, "TfmK2KLst", "", "LogK2K", Lista<TfmK2KLst, TxfrLista>() | Logika<LogK2K>()},
-        {"MI_ZUZ", kListaLogika, "TfmZuzLst", "", "LogZuz", Czeka},
-        {"MI_PET", kListaEdycja, "TfmPetLst", "TfrPetEdc", "LogPet", Czeka},
-        {"MI_PETZAL", kLista, "TfmPetZalLst", "", "", Czeka},
-        {"MI_PKN", kListaLogika, "TfmPknLst", "", "LogPkn", Czeka},
-        {"MI_PUZ", kListaLogika, "TfmPuzLst", "", "LogPuz", Czeka},
-        {"MI_PZDZAL", kLista, "TfmPzdZalLst", "", "", Czeka},
-        {"MI_PZD", kListaEdycja, "TfmPzdLst", "TfrPzdEdc", "LogPzd", Czeka},
+        {"MI_ZUZ", kListaLogika, "TfmZuzLst", "", "LogZuz", Lista<TfmZuzLst, TxfrLista>() | Logika<LogZuz>()},
+        {"MI_PET", kListaEdycja, "TfmPetLst", "TfrPetEdc", "LogPet",
+         Lista<TfmPetLst, TxfrLista>() | Edycja<TfrPetEdc>() | Logika<LogPet>()},
+        {"MI_PETZAL", kLista, "TfmPetZalLst", "", "", Lista<TfmPetZalLst, TxfrLista>()},
+        {"MI_PKN", kListaLogika, "TfmPknLst", "", "LogPkn", Lista<TfmPknLst, TxfrLista>() | Logika<LogPkn>()},
+        {"MI_PUZ", kListaLogika, "TfmPuzLst", "", "LogPuz", Lista<TfmPuzLst, TxfrLista>() | Logika<LogPuz>()},
+        {"MI_PZDZAL", kLista, "TfmPzdZalLst", "", "", Lista<TfmPzdZalLst, TxfrLista>()},
+        {"MI_PZD", kListaEdycja, "TfmPzdLst", "TfrPzdEdc", "LogPzd",
+         Lista<TfmPzdLst, TxfrLista>() | Edycja<TfrPzdEdc>() | Logika<LogPzd>()},
         // contractor groups
         {"MI_KGR", kListaEdycja, "TfmKgrLst", "TfrKgrEdc", "LogKgr",
          Lista<TfmKgrLst, TxfrLista>() | Edycja<TfrKgrEdc>() | Logika<LogKgr>()},
@@ -91,11 +104,13 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_OKNZAL", kLista, "TfmOknZalLst", "", "", Lista<TfmOknZalLst, TxfrLista>()},
         {"MI_OKN", kListaEdycja, "TfmOknLst", "TfrOknEdc", "LogOkn",
          Lista<TfmOknLst, TxfrLista>() | Edycja<TfrOknEdc>() | Logika<LogOkn>()},
-        {"MI_AKT2KNT", kLista, "TfmAkt2KntLst", "", "", Czeka},
-        {"MI_AKT2OKN", kLista, "TfmAkt2OknLst", "", "", Czeka},
-        {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Czeka},
-        {"MI_AKT", kListaEdycja, "TfmAktLst", "TfrAktEdc", "LogAkt", Czeka},
-        {"MI_PRJ", kListaEdycja, "TfmPrjLst", "TfrPrjEdc", "LogPrj", Czeka},
+        {"MI_AKT2KNT", kLista, "TfmAkt2KntLst", "", "", Lista<TfmAkt2KntLst, TxfrLista>()},
+        {"MI_AKT2OKN", kLista, "TfmAkt2OknLst", "", "", Lista<TfmAkt2OknLst, TxfrLista>()},
+        {"MI_AKT2PRJ", kLista, "TfmAkt2PrjLst", "", "", Lista<TfmAkt2PrjLst, TxfrLista>()},
+        {"MI_AKT", kListaEdycja, "TfmAktLst", "TfrAktEdc", "LogAkt",
+         Lista<TfmAktLst, TxfrLista>() | Edycja<TfrAktEdc>() | Logika<LogAkt>()},
+        {"MI_PRJ", kListaEdycja, "TfmPrjLst", "TfrPrjEdc", "LogPrj",
+         Lista<TfmPrjLst, TxfrLista>() | Edycja<TfrPrjEdc>() | Logika<LogPrj>()},
         {"MI_KLNZAL", kLista, "TfmKlnLstZal", "", "", Lista<TfmKlnLstZal, TxfrLista>()},
         // the documents of one contractor: only the list here, its edit form and logic are the
         // documents plug-in's

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogPrj.h"
+
+#include "Identifiers.h"
+#include "uAppLog.h"
+
+LogPrj::LogPrj() : TLog(IDX("MI_PRJ"))
+{
+    UstawPrawa(TLog::BezPrawa);
+}
+
+QString LogPrj::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_PRJ_ID"));
+}
