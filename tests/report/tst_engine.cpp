@@ -97,6 +97,35 @@ TEST_F(ReportEngine, PageNOfMIsRightOnEveryPage)
     EXPECT_GT(stretched.sheets.at(2).memos.first().rect.height(), 200);
 }
 
+TEST_F(ReportEngine, ASecondPassRunsOnlyForTheNumberOfPages)
+{
+    // Rows read a counted variable: each pass reads it once a row.
+    int reads = 0;
+    report.design().variables << Variable{"Wydruk", "Licznik"};
+    report.setValueFunction([&reads](const QString &name, QVariant &value) {
+        if (name.compare("Licznik", Qt::CaseInsensitive) != 0)
+            return false;
+        value = ++reads;
+        return true;
+    });
+    page.bands[0].memos << text("Licznik", 300, 0, 100, 25, "[Licznik]");
+    report.options().twoPass = true;
+
+    // With "N / M" in the footer both passes run and the pages are counted.
+    EXPECT_EQ(pageNumbers(prepare()), QStringList({"1 / 3", "2 / 3", "3 / 3"}));
+    EXPECT_EQ(reads, 200);
+
+    // Without it the first pass is the report: the same rows, read once.
+    page.bands[1].memos[0].text = "[Page#]";
+    reads = 0;
+    const PreparedReport &prepared = prepare();
+    EXPECT_EQ(reads, 100);
+    EXPECT_EQ(pageNumbers(prepared), QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(prepared.texts(2).contains("100:K100"));
+    EXPECT_TRUE(prepared.texts(0).contains("1"));
+    EXPECT_TRUE(prepared.texts(2).contains("100"));
+}
+
 TEST_F(ReportEngine, ExpressionsVariablesAndFormats)
 {
     model.setRowCount(1);

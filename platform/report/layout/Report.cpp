@@ -108,8 +108,10 @@ public:
           m_design(report.m_design),
           m_totalPages(totalPages)
     {
-        for (const auto &[name, data] : report.m_data)
+        for (const auto &[name, data] : report.m_data) {
             m_data.insert(name.toLower(), data.get());
+            m_exactData.insert(name, data.get());
+        }
     }
 
     void run(PreparedReport &out)
@@ -118,6 +120,9 @@ public:
         for (const Page &page : m_design.pages)
             runPage(page);
     }
+
+    // True when the run read the number of pages: only then does a second pass print anything else.
+    bool askedTotals() const { return m_askedTotals; }
 
     // Per sheet of the last run, the number of pages of its numbering.
     QList<int> totals() const
@@ -132,10 +137,12 @@ public:
         return result;
     }
 
-    // The data of a name. Names are kept in lower case, as templates mostly write them: the exact
-    // name is tried before a lower-case copy is made (a lookup per field of every row).
+    // The data of a name, case-insensitive: the name as given and as the report was given it are
+    // tried before a lower-case copy is made (a lookup per field of every row).
     ReportData *dataNamed(const QString &name) const
     {
+        if (const auto it = m_exactData.constFind(name); it != m_exactData.constEnd())
+            return it.value();
         const auto it = m_data.constFind(name);
         return it != m_data.constEnd() ? it.value() : m_data.value(name.toLower());
     }
@@ -152,25 +159,28 @@ public:
 
     bool name(const QString &name, QVariant &value) override
     {
-        const QString key = name.toLower();
+        // Compared without a lower-case copy: [Line#] is read on every row.
+        const auto is = [&name](QStringView other) { return name.compare(other, Qt::CaseInsensitive) == 0; };
         const int sheet = int(m_out->sheets.size()) - 1;
-        if (key == u"page" || key == u"page#")
+        if (is(u"page") || is(u"page#")) {
             value = sheet + 1 - m_pageBase;
-        else if (key == u"totalpages" || key == u"totalpages#")
+        } else if (is(u"totalpages") || is(u"totalpages#")) {
+            m_askedTotals = true;
             value = sheet >= 0 && sheet < m_totalPages.size() ? m_totalPages.at(sheet) : 0;
-        else if (key == u"date")
+        } else if (is(u"date")) {
             value = m_report.m_now.date();
-        else if (key == u"time")
+        } else if (is(u"time")) {
             value = m_report.m_now.time();
-        else if (key == u"line" || key == u"line#")
+        } else if (is(u"line") || is(u"line#")) {
             value = m_frames.isEmpty() ? 0 : m_frames.last().line;
-        else if (!m_frames.isEmpty() && m_frames.last().data && m_frames.last().data->hasField(name))
+        } else if (!m_frames.isEmpty() && m_frames.last().data && m_frames.last().data->hasField(name)) {
             value = m_frames.last().data->value(name);
-        else if (m_report.m_values && m_report.m_values(name, value))
+        } else if (m_report.m_values && m_report.m_values(name, value)) {
             return true;
-        else
+        } else {
             return std::any_of(m_design.variables.cbegin(), m_design.variables.cend(),
-                               [&key](const Variable &v) { return v.name.toLower() == key; });
+                               [&is](const Variable &v) { return is(v.name); });
+        }
         return true;
     }
 
@@ -747,10 +757,11 @@ private:
     const Design &m_design;
     const QList<int> m_totalPages;
     PreparedReport *m_out = nullptr;
-    int m_pageBase = 0;              // the sheet that is page 1
-    bool m_restartPending = false;   // the next sheet is page 1
-    QList<int> m_runStarts{0};       // the first sheet of each numbering
-    QHash<QString, ReportData *> m_data;
+    int m_pageBase = 0;                         // the sheet that is page 1
+    bool m_restartPending = false;              // the next sheet is page 1
+    QList<int> m_runStarts{0};                  // the first sheet of each numbering
+    QHash<QString, ReportData *> m_data;        // by lower-case name
+    QHash<QString, ReportData *> m_exactData;   // by the name as given
     const Page *m_page = nullptr;
 
     QHash<const Memo *, TextTemplate> m_texts;
@@ -774,6 +785,7 @@ private:
     double m_bottom = 0;
     double m_y = 0;
     bool m_hasRows = false;
+    bool m_askedTotals = false;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -1150,6 +1162,9 @@ const PreparedReport &Report::prepare()
         engine.run(out);
         totals = engine.totals();
         m_prepared = std::move(out);
+        // A first pass that never read the number of pages is the second pass already.
+        if (pass == 0 && !engine.askedTotals())
+            break;
     }
     m_now = saved;
     return m_prepared;
