@@ -121,8 +121,15 @@ void TvynRefreshData::DoRefresh(int id)
     }
 
     if (!GroupBy.isEmpty() && !GroupKeys.isEmpty() && !GroupNames.isEmpty()) {
-        const QString source = groupSource();
-        Sql = groupedSql(source.isEmpty() ? view : QStringLiteral("(") + source + QStringLiteral(") V"), order);
+        Sql = orderedSource();
+        if (Sql.isEmpty()) {
+            const QString source = groupSource();
+            const QString serverOrder = order.isEmpty() && OrderedSource && !GridOrderFields.isEmpty()
+                ? QStringLiteral(" ORDER BY ") + GridOrderFields
+                : order;
+            Sql =
+                groupedSql(source.isEmpty() ? view : QStringLiteral("(") + source + QStringLiteral(") V"), serverOrder);
+        }
     } else if (!GroupBy.isEmpty()) {
         Sql = QStringLiteral("SELECT ") + GroupBy + QStringLiteral(", ") + SelectAggs + QStringLiteral(" FROM ") + view
             + Where + QStringLiteral(" GROUP BY ") + GroupBy
@@ -170,15 +177,28 @@ QString TvynRefreshData::groupedSql(const QString &view, const QString &order) c
         + QStringLiteral(" = G.") + keys.value(0) + u')' + order;
 }
 
+TvynConditions TvynRefreshData::allConditions() const
+{
+    TvynConditions all = Conditions;
+    for (const auto &entry : FilterConditions)
+        all.insert(entry);
+    return all;
+}
+
 QString TvynRefreshData::groupSource() const
 {
     // The grid's own "_@" clause may name any column of the view.
     if (!GroupSource || !UseFilters || SecondOrderField.startsWith(kWhereMarker))
         return QString();
-    TvynConditions all = Conditions;
-    for (const auto &entry : FilterConditions)
-        all.insert(entry);
-    return GroupSource(all);
+    return GroupSource(allConditions());
+}
+
+QString TvynRefreshData::orderedSource() const
+{
+    if (!OrderedSource || GridOrderFields.isEmpty() || !ForceOrder.isEmpty() || !UseFilters
+        || SecondOrderField.startsWith(kWhereMarker))
+        return QString();
+    return OrderedSource(allConditions(), GridOrderFields);
 }
 
 int TvynRefreshData::xIleRekordow() const

@@ -76,6 +76,10 @@ public:
     // select with every view column they name, kept sums in place of many lines) instead of the
     // view; an empty text keeps the view.
     std::function<QString(const TvynConditions &)> GroupSource;
+    // With OrderedSource, a server order (GridOrderFields) reads the whole statement it gives for the
+    // conditions in force and that order (the grouped rows in that order, read by key); where it
+    // gives none, the grouped statement orders by GridOrderFields even when SortData is off.
+    std::function<QString(const TvynConditions &, const QString &)> OrderedSource;
     bool UseFilters = true;
     bool FetchAll = false;
     QString ForceSelectFields;
@@ -90,6 +94,8 @@ private:
     QString columnList() const;
     QString groupedSql(const QString &view, const QString &order) const;
     QString groupSource() const;
+    QString orderedSource() const;
+    TvynConditions allConditions() const;
     // Whether the rows of the current conditions hold the key (one keyed statement).
     bool holdsRow(int key) const;
 

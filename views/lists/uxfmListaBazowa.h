@@ -184,7 +184,7 @@ public:
     // Whether rows not all read sort on the server by these keys: each a column of the list's view
     // that its statement reads, the key too, and nothing else orders its statement or groups it
     // (but by GroupKeys).
-    bool SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const;
+    virtual bool SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const;
     // Grid mode (ORDER BY the sort alone), or rows left to read (KolejnoscSerwera): the server sorts,
     // one requery; else only merging follows.
     void DataControllerSortingChanged();

@@ -19,14 +19,69 @@ CREATE TABLE MGZ_WARTOSC_ASORTYMENT (
     JM_SYMBOL                       VARCHAR(20),
     FK_GPU                          INTEGER,
     GPRUZ_KOD                       VARCHAR(35),
+    RD_KOD_SORT                     VARCHAR(35),
+    RD_NAZWA_SORT                   VARCHAR(100),
     CONSTRAINT PK_MGZ_WARTOSC_ASORTYMENT PRIMARY KEY (ID),
     CONSTRAINT FK_MWA_PRD FOREIGN KEY (ID) REFERENCES PRODUKTY (ID) ON UPDATE CASCADE ON DELETE CASCADE
 );
 CREATE INDEX IX_MWA_GPU ON MGZ_WARTOSC_ASORTYMENT (FK_GPU);
+/* The code's and the name's sort orders, ties by the key, in both directions (T_MWA_BIU_SORT). */
+CREATE INDEX IX_MWA_KOD_SORT ON MGZ_WARTOSC_ASORTYMENT (RD_KOD_SORT, ID);
+CREATE DESCENDING INDEX IX_MWA_KOD_SORT_DESC ON MGZ_WARTOSC_ASORTYMENT (RD_KOD_SORT, ID);
+CREATE INDEX IX_MWA_NAZWA_SORT ON MGZ_WARTOSC_ASORTYMENT (RD_NAZWA_SORT, ID);
+CREATE DESCENDING INDEX IX_MWA_NAZWA_SORT_DESC ON MGZ_WARTOSC_ASORTYMENT (RD_NAZWA_SORT, ID);
+/* The unfolded changes of one product (P_MGZ_WARTOSC_WG_TEKSTU). */
+CREATE INDEX IX_PWRZ_PRD ON POZYCJE_WARTOSCI_ZMIANY (FK_PRD);
 
 COMMIT;
 
 SET TERM ^ ;
+
+/* The code and the name in upper case, in their own collation: the list sorted by either reads its first rows by index. */
+CREATE TRIGGER T_MWA_BIU_SORT FOR MGZ_WARTOSC_ASORTYMENT BEFORE INSERT OR UPDATE POSITION 0 AS
+BEGIN
+    NEW.RD_KOD_SORT = UPPER(NEW.KOD);
+    NEW.RD_NAZWA_SORT = UPPER(NEW.NAZWA);
+END^
+
+/*
+  P_MGZ_WARTOSC_WG_TEKSTU: the stock-value list's grouped rows at a day in the order of a product text
+  (KOLEJNOSC 1 the name, 2 the name descending, 3 the code, 4 the code descending; ties by the product,
+  then the price, in the same direction): the products are read through the index of the kept upper
+  case and each one's sums by key (the kept sums of the warehouse, 0 all of them, less its values
+  dated after the day), so the first rows cost a few look-ups each instead of grouping every product.
+  CENY 0 (stock mode) gives one row per product, without price and value. Rows summing to 0 are left
+  out.
+*/
+CREATE PROCEDURE P_MGZ_WARTOSC_WG_TEKSTU (DZIEN DATE, MAGAZYN INTEGER, KOLEJNOSC SMALLINT, CENY SMALLINT)
+RETURNS (ID INTEGER, KOD VARCHAR(35), NAZWA VARCHAR(100), JM_SYMBOL VARCHAR(7), FK_GPU INTEGER,
+         GPRUZ_KOD VARCHAR(35), CENA_ZAKUPU NUMERIC(18,4), ILOSC NUMERIC(18,4), WARTOSC NUMERIC(18,2))
+AS
+DECLARE MALEJACO SMALLINT;
+BEGIN
+    MALEJACO = IIF(KOLEJNOSC IN (2, 4), 1, 0);
+    FOR EXECUTE STATEMENT 'SELECT ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD FROM MGZ_WARTOSC_ASORTYMENT ORDER BY '
+        || DECODE(KOLEJNOSC, 1, 'RD_NAZWA_SORT, ID', 2, 'RD_NAZWA_SORT DESC, ID DESC', 3, 'RD_KOD_SORT, ID',
+                  'RD_KOD_SORT DESC, ID DESC')
+        INTO :ID, :KOD, :NAZWA, :JM_SYMBOL, :FK_GPU, :GPRUZ_KOD
+    DO
+        FOR SELECT S.C, COALESCE(SUM(S.I), 0), COALESCE(SUM(S.W), 0)
+            FROM (SELECT IIF(:CENY = 1, CENA_ZAKUPU, NULL) AS C, ILOSC AS I, WARTOSC AS W
+                  FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD = :ID AND FK_MGZ = :MAGAZYN
+                  UNION ALL
+                  SELECT IIF(:CENY = 1, CENA_ZAKUPU, NULL), ILOSC, WARTOSC
+                  FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD = :ID AND FK_MGZ = :MAGAZYN
+                  UNION ALL
+                  SELECT IIF(:CENY = 1, CENA_ZAKUPU, NULL), -ILOSC, -WARTOSC
+                  FROM POZYCJE_WARTOSCI WHERE FK_PRD = :ID AND (:MAGAZYN = 0 OR FK_MGZ = :MAGAZYN)
+                      AND COALESCE(DATA, DATE '9999-12-31') > :DZIEN) S
+            GROUP BY S.C
+            HAVING COALESCE(SUM(S.I), 0) <> 0
+            ORDER BY IIF(:MALEJACO = 0, S.C, NULL), IIF(:MALEJACO = 1, S.C, NULL) DESC
+            INTO :CENA_ZAKUPU, :ILOSC, :WARTOSC
+        DO
+            SUSPEND;
+END^
 
 /* After the product's own BEFORE triggers, which fill its unit symbol. */
 CREATE TRIGGER T_PRODUKTY_AIU_WARTOSC_TEKSTY FOR PRODUKTY AFTER INSERT OR UPDATE POSITION 30 AS

@@ -46,6 +46,12 @@ bool prawoWrt(const char *kod)
 const QString kDataEwidencji = QStringLiteral("DEW_DATA_EWIDENCJI");
 const QString kFkGpu = QStringLiteral("FK_GPU");
 
+// The day of a condition "not after" one date; invalid for any other.
+QDate dzienWarunku(const TvynDbWhereConditions &w)
+{
+    return w.Operator == woLessOrEqual ? QDate::fromString(w.Value.trimmed(), Qt::ISODate) : QDate();
+}
+
 // The grouped reading at a day from the kept sums per product, warehouse and price (warehouse 0:
 // all of them) less the values dated after the day (db/main/stock/line_values.sql), under the view's
 // column names so that the list's conditions apply unchanged: a row per group and warehouse instead
@@ -59,9 +65,9 @@ QString zrodloSum(const TvynConditions &warunki)
     for (const auto &[kolumna, w] : warunki) {
         const QString k = kolumna.toUpper();
         if (k == kDataEwidencji) {
-            if (dzien.isValid() || w.Operator != woLessOrEqual)
+            if (dzien.isValid())
                 return QString();
-            dzien = QDate::fromString(w.Value.trimmed(), Qt::ISODate);
+            dzien = dzienWarunku(w);
             if (!dzien.isValid())
                 return QString();
         } else if (k == kFkGpu) {
@@ -84,6 +90,44 @@ QString zrodloSum(const TvynConditions &warunki)
              grupa ? QStringLiteral(", (SELECT P.FK_GPU FROM PRODUKTY P WHERE P.ID = S.FK_PRD) AS FK_GPU") : QString(),
              magazyn ? QStringLiteral("<>") : QStringLiteral("="));
 }
+
+// The day and the warehouse (0: all) of conditions that the text-ordered reading serves: one day
+// not after which, at most one warehouse, nothing else but the kept-stock flag.
+bool dzienIMagazyn(const TvynConditions &warunki, QDate &dzien, int &magazyn)
+{
+    dzien = QDate();
+    magazyn = 0;
+    for (const auto &[kolumna, w] : warunki) {
+        const QString k = kolumna.toUpper();
+        bool liczba = true;
+        if (k == kDataEwidencji && !dzien.isValid())
+            dzien = dzienWarunku(w);
+        else if (k == whs::kFkMgz && w.Operator == woEqual && magazyn == 0)
+            magazyn = w.Value.trimmed().toInt(&liczba);
+        else if (k != u"KONTROLUJ_STAN")
+            return false;
+        if (!liczba || magazyn < 0)
+            return false;
+    }
+    return dzien.isValid();
+}
+
+// The server orders of a product text the procedure reads by index, ties by product then price.
+const struct
+{
+    const char *tekst;
+    const char *kierunek;
+    int kolejnosc;
+} kKolejnosciTekstu[] = {
+    {"UPPER(NAZWA)", "", 1},
+    {"UPPER(NAZWA)", " DESC", 2},
+    {"UPPER(KOD)", "", 3},
+    {"UPPER(KOD)", " DESC", 4},
+};
+
+const QString kKolumnyWartosci =
+    QStringLiteral("ID, KOD, NAZWA, JM_SYMBOL, CENA_ZAKUPU, FK_GPU, GPRUZ_KOD, ILOSC, WARTOSC");
+const QString kKolumnyStanu = QStringLiteral("ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD, ILOSC");
 
 }   // namespace
 
@@ -195,6 +239,9 @@ void TfmMgzWrtLst::AfterCreate()
     rdMain->Having = QStringLiteral("COALESCE(SUM(ILOSC),0)  <> 0");
     rdMain->GroupNames = QStringLiteral("V_MGZ_WARTOSC_ASORTYMENT");
     rdMain->GroupSource = &zrodloSum;
+    rdMain->OrderedSource = [this](const TvynConditions &warunki, const QString &kolejnosc) {
+        return ZrodloWgTekstu(warunki, kolejnosc);
+    };
     if (TrybStanu()) {
         rdMain->GroupBy = QStringLiteral("ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD");
         rdMain->GroupKeys = QStringLiteral("ID");
@@ -208,6 +255,45 @@ void TfmMgzWrtLst::AfterCreate()
     SetParam(QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_GPU"));
     SetParam(QStringLiteral("_@TL_FILTER_OPEN"), QStringLiteral("1"));
     TxfmLista::AfterCreate();
+}
+
+QString TfmMgzWrtLst::ZrodloWgTekstu(const TvynConditions &warunki, const QString &kolejnosc) const
+{
+    QDate dzien;
+    int magazyn = 0;
+    if (!dzienIMagazyn(warunki, dzien, magazyn))
+        return QString();
+    const bool ceny = !TrybStanu();
+    for (const auto &k : kKolejnosciTekstu) {
+        const QString kierunek = QLatin1String(k.kierunek);
+        const QString oczekiwana = QLatin1String(k.tekst) + kierunek + QStringLiteral(", ID") + kierunek
+            + (ceny ? QStringLiteral(", CENA_ZAKUPU") + kierunek : QString());
+        if (kolejnosc == oczekiwana)
+            return QStringLiteral("SELECT %1 FROM P_MGZ_WARTOSC_WG_TEKSTU('%2', %3, %4, %5)")
+                .arg(ceny ? kKolumnyWartosci : kKolumnyStanu, dzien.toString(Qt::ISODate))
+                .arg(magazyn)
+                .arg(k.kolejnosc)
+                .arg(ceny ? 1 : 0);
+    }
+    return QString();
+}
+
+bool TfmMgzWrtLst::SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const
+{
+    if (TxfmLista::SortowanieNaSerwerze(klucze))
+        return true;
+    if (klucze.size() != 1 || !rdMain->Active || !rdMain->ForceOrder.isEmpty() || !rdMain->UseFilters
+        || rdMain->SecondOrderField.startsWith(QStringLiteral("_@")))
+        return false;
+    const QString pole = tvMain->column(klucze.front().column).field.toUpper();
+    if (pole != u"NAZWA" && pole != u"KOD")
+        return false;
+    TvynConditions warunki = rdMain->Conditions;
+    for (const auto &w : rdMain->FilterConditions)
+        warunki.insert(w);
+    QDate dzien;
+    int magazyn = 0;
+    return dzienIMagazyn(warunki, dzien, magazyn);
 }
 
 void TfmMgzWrtLst::RejestrujKontrolkiWarunkowe()

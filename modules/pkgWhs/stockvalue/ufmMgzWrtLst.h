@@ -11,6 +11,7 @@
 #include "uxfmLista.h"
 
 #include <memory>
+#include <vector>
 
 class QToolButton;
 class TvynComboBoxId2;
@@ -35,6 +36,12 @@ public:
     void Refresh(int id) override;
     int ExecCmd(const QString &command, TAppMapa *values) override;
     void RamkiZalezne() override;
+    // A sort by the product's code or name alone while groups are left to read: the server's, read
+    // by P_MGZ_WARTOSC_WG_TEKSTU (each product's sums by key in the index order of its text) for the
+    // day and warehouse; any other sort is the grid's.
+    bool SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const override;
+    // That reading for the conditions in force and the server order; empty for any other.
+    QString ZrodloWgTekstu(const TvynConditions &warunki, const QString &kolejnosc) const;
 
     void sbHistoriaClick();
     void dtDataPropertiesCloseUp();

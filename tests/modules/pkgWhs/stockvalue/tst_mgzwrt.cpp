@@ -622,22 +622,29 @@ TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
                         + l.tvMain->value(r, QStringLiteral("tvMainWARTOSC")).toString();
         return w;
     };
+    // The list's own server sort (by a product text alone) reads the procedure; the others are the
+    // framework's order over the grouped statement, forced here with SortData.
     const struct
     {
         bool stan;
         std::vector<std::pair<const char *, Qt::SortOrder>> klucze;
         const char *serwer;
+        bool wgTekstu;
     } przypadki[] = {
-        {false, {{"NAZWA", Qt::AscendingOrder}}, "UPPER(NAZWA), ID, CENA_ZAKUPU"},
-        {false, {{"NAZWA", Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID DESC, CENA_ZAKUPU DESC"},
-        {false, {{"ILOSC", Qt::DescendingOrder}}, "ILOSC DESC, ID DESC, CENA_ZAKUPU DESC"},
+        {false, {{"NAZWA", Qt::AscendingOrder}}, "UPPER(NAZWA), ID, CENA_ZAKUPU", true},
+        {false, {{"NAZWA", Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID DESC, CENA_ZAKUPU DESC", true},
+        {false, {{"KOD", Qt::DescendingOrder}}, "UPPER(KOD) DESC, ID DESC, CENA_ZAKUPU DESC", true},
+        {false, {{"KOD", Qt::AscendingOrder}}, "UPPER(KOD), ID, CENA_ZAKUPU", true},
+        {false, {{"ILOSC", Qt::DescendingOrder}}, "ILOSC DESC, ID DESC, CENA_ZAKUPU DESC", false},
         {false,
          {{"WARTOSC", Qt::AscendingOrder}, {"NAZWA", Qt::DescendingOrder}},
-         "WARTOSC, UPPER(NAZWA) DESC, ID DESC, CENA_ZAKUPU DESC"},
-        {false, {{"CENA_ZAKUPU", Qt::AscendingOrder}}, "CENA_ZAKUPU, ID"},
-        {false, {{"ID", Qt::DescendingOrder}}, "ID DESC, CENA_ZAKUPU DESC"},
-        {true, {{"NAZWA", Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID DESC"},
-        {true, {{"ILOSC", Qt::AscendingOrder}}, "ILOSC, ID"},
+         "WARTOSC, UPPER(NAZWA) DESC, ID DESC, CENA_ZAKUPU DESC",
+         false},
+        {false, {{"CENA_ZAKUPU", Qt::AscendingOrder}}, "CENA_ZAKUPU, ID", false},
+        {false, {{"ID", Qt::DescendingOrder}}, "ID DESC, CENA_ZAKUPU DESC", false},
+        {true, {{"NAZWA", Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID DESC", true},
+        {true, {{"NAZWA", Qt::AscendingOrder}}, "UPPER(NAZWA), ID", true},
+        {true, {{"ILOSC", Qt::AscendingOrder}}, "ILOSC, ID", false},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.serwer);
@@ -654,7 +661,8 @@ TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
         klient->tvMain->setSortKeys(klucze);
         EXPECT_FALSE(klient->tvMain->isSortedOnServer()) << "every group read: the grid sorts";
         EXPECT_FALSE(klient->rdMain->SortData) << "the list leaves its order to the grid";
-        serwer->rdMain->SortData = true;
+        if (!p.wgTekstu)
+            serwer->rdMain->SortData = true;
         serwer->iqMain->setFetchBlockSize(3);
         serwer->Refresh(-1);
         ASSERT_EQ(serwer->tvMain->rowCount(), 3) << "the first block";
@@ -662,10 +670,21 @@ TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
         EXPECT_TRUE(serwer->tvMain->isSortedOnServer());
         EXPECT_EQ(serwer->rdMain->GridOrderFields, QLatin1String(p.serwer));
         EXPECT_EQ(serwer->tvMain->rowCount(), 3) << "the first block of the new order";
+        EXPECT_EQ(serwer->rdMain->ShowSql().contains(QLatin1String("P_MGZ_WARTOSC_WG_TEKSTU")), p.wgTekstu);
         ASSERT_TRUE(serwer->tvMain->last());
         const QStringList oczekiwane = kolejnosc(*klient);
         EXPECT_GE(oczekiwane.size(), p.stan ? 10 : 14) << "the test's rows at least";
         EXPECT_EQ(kolejnosc(*serwer), oczekiwane);
+        if (p.wgTekstu) {
+            // A condition the procedure does not serve: the grouped statement keeps the server order.
+            serwer->rdMain->SecondOrderField = QStringLiteral("_@ WHERE KOD IS NOT NULL");
+            serwer->Refresh(-1);
+            EXPECT_FALSE(serwer->rdMain->ShowSql().contains(QLatin1String("P_MGZ_WARTOSC_WG_TEKSTU")));
+            EXPECT_TRUE(serwer->rdMain->ShowSql().endsWith(QLatin1String(" ORDER BY ") + QLatin1String(p.serwer)));
+            ASSERT_TRUE(serwer->tvMain->last());
+            EXPECT_EQ(kolejnosc(*serwer), oczekiwane);
+            serwer->rdMain->SecondOrderField.clear();
+        }
         // Sorted again by the grid over every row (by code first, then back), the same order.
         serwer->tvMain->setSortKeys({{serwer->ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
         serwer->tvMain->setSortKeys(klucze);
