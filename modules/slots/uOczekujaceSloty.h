@@ -29,15 +29,6 @@ namespace przr {
 inline constexpr int kPrzydzielSurowce = 0;
 }   // namespace przr
 
-// MI_SEW, LogSew: retail sales.
-namespace sew {
-inline constexpr int kDrukujParagon = 0;
-inline constexpr int kDokumentPowiazany = 4;
-inline constexpr int kSzybkiParagon = 5;
-inline constexpr int kUsunFiskalizacje = 6;
-inline constexpr int kZamknijSprzedazDetaliczna = 7;
-}   // namespace sew
-
 // MI_WBF, LogWbf: barcode verification of a document.
 namespace wbf {
 inline constexpr int kRozpocznijWeryfikacje = 1;
