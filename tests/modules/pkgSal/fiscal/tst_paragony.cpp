@@ -12,6 +12,7 @@
 #include "uSalSloty.h"
 
 #include <QLocale>
+#include <tuple>
 
 namespace {
 
@@ -306,6 +307,44 @@ TEST_F(Paragony, AFailedReceiptIsCancelledAndLeavesTheDocumentUnmarked)
     drukarka.setRefuseEnd(false);
     const int id = paragonZPozycjami();
     EXPECT_GE(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), 0);
+    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
+}
+
+TEST_F(Paragony, AnAdvanceInvoicePrintsItsRegisterLines)
+{
+    const int id = dokument("FZA", 2);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = 0, ZAKSIEGOWANY = 0, FK_CNN_ = 9901 WHERE "
+                           "ID = %1")
+                .arg(id));
+    wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_VAT WHERE FK_DEW = %1").arg(id));
+    // Two register lines of two rates and one line outside the register.
+    const std::tuple<int, const char *, int> linie[] = {{1, "123.00", 1}, {2, "21.60", 1}, {1, "50.00", 0}};
+    int n = 0;
+    for (const auto &[stawka, brutto, rejestr] : linie) {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, RD_SVT_KOD, DOKUMENT, REJESTR, "
+                               "WARTOSC_BRUTTO) SELECT %1, %2, ID, KOD, 1, %3, %4 FROM STAWKI_VAT WHERE ID = (SELECT "
+                               "ID FROM STAWKI_VAT ORDER BY ID ROWS %5 TO %5)")
+                    .arg(id * 100 + ++n)
+                    .arg(id)
+                    .arg(rejestr)
+                    .arg(QLatin1String(brutto))
+                    .arg(stawka));
+    }
+    const auto kodStawki = [](int k) {
+        return wartoscZBazy(QStringLiteral("SELECT KOD FROM STAWKI_VAT ORDER BY ID ROWS %1 TO %1").arg(k))
+            .toString()
+            .trimmed();
+    };
+    EXPECT_GE(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), 0)
+        << komunikaty.texts().join(u'|').toStdString();
+    const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+    ASSERT_EQ(paragony.size(), 1u);
+    ASSERT_EQ(paragony[0].lines.size(), 2u);
+    EXPECT_EQ(paragony[0].lines[0].fields.value(0), QString(QStringLiteral("Zaliczka ") + kodStawki(1)));
+    EXPECT_EQ(paragony[0].lines[1].fields.value(0), QString(QStringLiteral("Zaliczka ") + kodStawki(2)));
+    EXPECT_EQ(paragony[0].lines[0].fields.mid(1, 1), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(paragony[0].lines[1].fields.value(4), QStringLiteral("21.60"));
+    EXPECT_EQ(paragony[0].total, QStringLiteral("144.60"));
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
 }
 
