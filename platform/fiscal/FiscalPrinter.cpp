@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <utility>
 
 namespace vyn::fiscal {
 
@@ -46,9 +47,22 @@ constexpr CodeText kTexts[] = {
 
 }   // namespace
 
+static QString &installedPath()
+{
+    static QString path;
+    return path;
+}
+
 QString FiscalPrinter::defaultLibraryPath()
 {
+    if (!installedPath().isEmpty())
+        return installedPath();
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("vynthermal.so"));
+}
+
+QString FiscalPrinter::setDefaultLibraryPath(const QString &path)
+{
+    return std::exchange(installedPath(), path);
 }
 
 std::unique_ptr<FiscalPrinter> FiscalPrinter::load(const QString &libraryPath)

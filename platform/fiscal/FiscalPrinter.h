@@ -15,8 +15,10 @@ namespace vyn::fiscal {
 class VYNFISCAL_EXPORT FiscalPrinter
 {
 public:
-    // The driver beside the program ("vynthermal.so" in the program's folder).
+    // The driver beside the program ("vynthermal.so" in the program's folder), unless another
+    // path was installed (tests); installing returns the previous one, an empty path restores it.
     static QString defaultLibraryPath();
+    static QString setDefaultLibraryPath(const QString &path);
     // A new driver object from the library at the absolute path (loaded anew, never unloaded);
     // null when the file, its factory or the object is missing.
     static std::unique_ptr<FiscalPrinter> load(const QString &libraryPath = defaultLibraryPath());

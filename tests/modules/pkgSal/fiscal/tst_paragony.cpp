@@ -6,11 +6,13 @@
 
 #include "SalTestSupport.h"
 
+#include "FiscalPrinter.h"
 #include "FiscalPrinterSimulator.h"
 #include "MessageRecorder.h"
 #include "uLogSew.h"
 #include "uSalSloty.h"
 
+#include <QDir>
 #include <QLocale>
 #include <tuple>
 
@@ -346,6 +348,34 @@ TEST_F(Paragony, AnAdvanceInvoicePrintsItsRegisterLines)
     EXPECT_EQ(paragony[0].lines[1].fields.value(4), QStringLiteral("21.60"));
     EXPECT_EQ(paragony[0].total, QStringLiteral("144.60"));
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
+}
+
+TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
+{
+    const int id = paragonZPozycjami();
+    const TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
+    const QString inicjalizacja = QStringLiteral("Błąd inicjalizacji drukarki fiskalnej");
+    const QString polaczenie = QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną.");
+    const QString poprzednia = vyn::fiscal::FiscalPrinter::setDefaultLibraryPath(
+        QDir::temp().absoluteFilePath(QStringLiteral("brak/vynthermal.so")));
+    for (const int slot : {sloty::sew::kDrukujParagon, sloty::sew::kTestujPolaczenie}) {
+        komunikaty.clear();
+        EXPECT_EQ(operacja(slot, druk, id), -208);
+        EXPECT_EQ(komunikaty.texts(), QStringList{inicjalizacja});
+    }
+    vyn::fiscal::FiscalPrinter::setDefaultLibraryPath(poprzednia);
+    drukarka.setSilent(true);
+    komunikaty.clear();
+    EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
+    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
+    drukarka.setSilent(false);
+    drukarka.setRefuseConnect(true);
+    komunikaty.clear();
+    EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
+    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
+    EXPECT_TRUE(drukarka.receipts().empty());
+    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
+    EXPECT_EQ(historia(id, 8), 0);
 }
 
 }   // namespace
