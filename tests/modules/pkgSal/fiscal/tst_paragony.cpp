@@ -378,4 +378,65 @@ TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
     EXPECT_EQ(historia(id, 8), 0);
 }
 
+// The document logic at MI_DEW whose Dodaj leaves the editor's draft flag as the editor does.
+struct DokumentyZBrudnopisem : LogikaNagrywajaca
+{
+    DokumentyZBrudnopisem() : LogikaNagrywajaca("MI_DEW", {}) {}
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override
+    {
+        if (params && !brudnopis.isEmpty())
+            (*params)[QStringLiteral("__BRUDNOPIS")] = brudnopis;
+        return LogikaNagrywajaca::Dodaj(params, wartosci, owner);
+    }
+    QString brudnopis;
+};
+
+TEST_F(Paragony, QuickReceiptFromThePointOfSale)
+{
+    AppData->Systemowe()[QStringLiteral("KNT_DETAL")] = QStringLiteral("3");
+    struct Przypadek
+    {
+        const char *co;
+        const char *drukarkaFiskalna;
+        const char *brudnopis;
+        vyn::rtl::MessageAnswer odpowiedz;
+        bool wydrukowany;
+    };
+    const Przypadek przypadki[] = {
+        {"no printer", "0", "", vyn::rtl::MessageAnswer::None, false},
+        {"a draft", "1", "1", vyn::rtl::MessageAnswer::None, false},
+        {"not wanted", "1", "0", vyn::rtl::MessageAnswer::No, false},
+        {"printed", "1", "", vyn::rtl::MessageAnswer::Yes, true},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        drukarka.clear();
+        DokumentyZBrudnopisem dokumenty;
+        dokumenty.brudnopis = QLatin1String(p.brudnopis);
+        const int id = paragonZPozycjami();
+        dokumenty.odpowiedzDodaj = [id] { return id; };
+        AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QLatin1String(p.drukarkaFiskalna);
+        komunikaty.clear();
+        if (p.odpowiedz != vyn::rtl::MessageAnswer::None)
+            komunikaty.answer(p.odpowiedz);
+        EXPECT_EQ(operacja(sloty::sew::kSzybkiParagon, {{QStringLiteral("FK_MGZ"), QStringLiteral("1")}}), id);
+        EXPECT_EQ(komunikaty.count(), p.odpowiedz == vyn::rtl::MessageAnswer::None ? 0 : 1);
+        EXPECT_EQ(drukarka.receipts().size(), p.wydrukowany ? 1u : 0u);
+        EXPECT_EQ(kolumna("FISKALIZACJA", id), p.wydrukowany ? QStringLiteral("1") : QStringLiteral("0"));
+        ASSERT_EQ(dokumenty.dodania.size(), 1u);
+        const TAppMapa &w = dokumenty.dodania[0].wartosci;
+        EXPECT_EQ(AppLog::vynValue(&w, QStringLiteral("FK_DKM")),
+                  wartoscZBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'PA'")).toString());
+        EXPECT_EQ(AppLog::vynValue(&w, QStringLiteral("FK_CNN_")),
+                  wartoscZBazy(QStringLiteral("SELECT FK_CNN FROM KONTRAHENCI WHERE ID = 3")).toString());
+        EXPECT_EQ(AppLog::vynValue(&w, QStringLiteral("FK_MGZ")), QStringLiteral("1"));
+        EXPECT_EQ(AppLog::vynValue(&w, QStringLiteral("DKM_REZERWACJA_AUTOMATYCZNA")), QStringLiteral("1"));
+        const TAppMapa &par = dokumenty.dodania[0].parametry;
+        EXPECT_EQ(AppLog::vynValue(&par, QStringLiteral("TYLKO_POZYCJE")), QStringLiteral("1"));
+        EXPECT_EQ(AppLog::vynValue(&par, QStringLiteral("WYBOR_DOKUMENTU")), QStringLiteral("0"));
+    }
+    EXPECT_EQ(komunikaty.messages().isEmpty() ? QString() : komunikaty.lastText(),
+              QStringLiteral("Czy chcesz drukować paragon ?"));
+}
+
 }   // namespace
