@@ -378,6 +378,23 @@ TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
     EXPECT_EQ(historia(id, 8), 0);
 }
 
+TEST_F(Paragony, ARefusedMarkAfterAPrintedReceiptWritesNoHistory)
+{
+    const int id = paragonZPozycjami();
+    // A test trigger that refuses the fiscal mark of this document.
+    wykonaj(QStringLiteral("CREATE TRIGGER T_TEST_FISKALIZACJA FOR DOKUMENTY_EWIDENCJA BEFORE UPDATE AS BEGIN "
+                           "IF (NEW.ID = %1 AND NEW.FISKALIZACJA = 1) THEN NEW.ID = 1 / 0; END")
+                .arg(id));
+    komunikaty.clear();
+    const int wynik = operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id);
+    wykonaj(QStringLiteral("DROP TRIGGER T_TEST_FISKALIZACJA"));
+    EXPECT_LT(wynik, 0);
+    ASSERT_EQ(drukarka.receipts().size(), 1u);
+    EXPECT_TRUE(drukarka.receipts()[0].closed);
+    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
+    EXPECT_EQ(historia(id, 8), 0);
+}
+
 // The document logic at MI_DEW whose Dodaj leaves the editor's draft flag as the editor does.
 struct DokumentyZBrudnopisem : LogikaNagrywajaca
 {
