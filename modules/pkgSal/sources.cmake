@@ -8,6 +8,7 @@ set(PKGSAL_FOLDERS
     pos
     analysis
     cashiers
+    fiscal
     vat
     prints
     reports
@@ -43,6 +44,8 @@ set(PKGSAL_SOURCES
     # the cashiers' logic (login and logout at the point of sale) and edit form
     ${PKGSAL_DIR}/cashiers/uLogKsj.cpp ${PKGSAL_DIR}/cashiers/uLogKsj.h
     ${PKGSAL_DIR}/cashiers/ufrKsjEdc.cpp ${PKGSAL_DIR}/cashiers/ufrKsjEdc.h
+    # the fiscal sale: receipts on the fiscal printer, the fiscal mark, the quick receipt
+    ${PKGSAL_DIR}/fiscal/uLogSew.cpp ${PKGSAL_DIR}/fiscal/uLogSew.h
     # the VAT registers' logic: posting a period, the registers' print
     ${PKGSAL_DIR}/vat/uLogKvt.cpp ${PKGSAL_DIR}/vat/uLogKvt.h
     # the subscriptions' logic: validation, the date rule and the issue run

@@ -24,14 +24,6 @@ inline constexpr int kPodepnijPrd = 0;
 inline constexpr int kDodajCechePrd = 1;
 }   // namespace pcc
 
-// MI_SEW, LogSew: retail sales.
-namespace sew {
-inline constexpr int kDrukujParagon = 0;
-inline constexpr int kDokumentPowiazany = 4;
-inline constexpr int kSzybkiParagon = 5;
-inline constexpr int kUsunFiskalizacje = 6;
-inline constexpr int kZamknijSprzedazDetaliczna = 7;
-}   // namespace sew
 
 // MI_WBF, LogWbf: barcode verification of a document.
 namespace wbf {

@@ -18,4 +18,16 @@ inline constexpr int kEksportujRejestry = 1;
 inline constexpr int kZatwierdzRejestry = 2;
 }   // namespace kvt
 
+// MI_SEW, LogSew: the fiscal sale.
+namespace sew {
+inline constexpr int kDrukujParagon = 0;
+inline constexpr int kTestujPolaczenie = 1;
+inline constexpr int kRejestrSprzedazy = 2;
+inline constexpr int kRaportSprzedazy = 3;
+inline constexpr int kDokumentPowiazany = 4;
+inline constexpr int kSzybkiParagon = 5;
+inline constexpr int kUsunFiskalizacje = 6;
+inline constexpr int kZamknijSprzedazDetaliczna = 7;
+}   // namespace sew
+
 }   // namespace sloty

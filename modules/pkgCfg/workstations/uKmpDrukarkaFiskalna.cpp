@@ -1,15 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uKmpDrukarkaFiskalna.h"
 
+#include "FiscalPrinter.h"
 #include "uAppInterface.h"
 
 #include <utility>
 
 namespace {
 
+// The driver library beside the program.
+class SterownikVynthermal : public TSterownikFiskalny
+{
+public:
+    explicit SterownikVynthermal(std::unique_ptr<vyn::fiscal::FiscalPrinter> drukarka) : m_drukarka(std::move(drukarka))
+    {}
+    void SetPort(const QString &port, const QString &predkosc) override { m_drukarka->setPort(port, predkosc); }
+    int Connect() override { return m_drukarka->connect(); }
+
+private:
+    std::unique_ptr<vyn::fiscal::FiscalPrinter> m_drukarka;
+};
+
+std::unique_ptr<TSterownikFiskalny> sterownikVynthermal()
+{
+    std::unique_ptr<vyn::fiscal::FiscalPrinter> drukarka = vyn::fiscal::FiscalPrinter::load();
+    if (!drukarka)
+        return nullptr;
+    return std::make_unique<SterownikVynthermal>(std::move(drukarka));
+}
+
 TFabrykaSterownikaFiskalnego &fabryka()
 {
-    static TFabrykaSterownikaFiskalnego f;
+    static TFabrykaSterownikaFiskalnego f = sterownikVynthermal;
     return f;
 }
 

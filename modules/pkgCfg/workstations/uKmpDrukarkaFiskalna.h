@@ -2,8 +2,8 @@
 #pragma once
 // The fiscal printer as the workstation editor's connection test needs it: a driver object whose
 // port is set from the two stored texts ("COM1", "R_9600") and whose Connect answers 0 when the
-// printer replied. The driver comes from the installed factory; this build installs none, so the
-// test reports that no fiscal printer driver is available.
+// printer replied. The driver comes from the installed factory: vynthermal.so beside the program
+// unless another is installed; with none installed the test reports that no driver is available.
 
 #include <QString>
 #include <functional>
@@ -20,7 +20,7 @@ public:
 // Makes one driver; a null driver means the driver library could not be loaded.
 using TFabrykaSterownikaFiskalnego = std::function<std::unique_ptr<TSterownikFiskalny>()>;
 
-// The factory in use (empty: no driver in this build); installing one returns the previous.
+// The factory in use (empty: no driver); installing one returns the previous.
 const TFabrykaSterownikaFiskalnego &FabrykaSterownikaFiskalnego();
 TFabrykaSterownikaFiskalnego UstawFabrykeSterownikaFiskalnego(TFabrykaSterownikaFiskalnego fabryka);
 

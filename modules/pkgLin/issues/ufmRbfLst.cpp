@@ -12,6 +12,7 @@
 #include "uLinPomoc.h"
 #include "uLog.h"
 #include "uOczekujaceSloty.h"
+#include "uSalSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 #include "uvynPomocLogiki.h"

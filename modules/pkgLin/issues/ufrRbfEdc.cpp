@@ -15,6 +15,7 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uOczekujaceSloty.h"
+#include "uSalSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 #include "uvynInterface.h"

@@ -11,6 +11,7 @@
 #include "uLogCommon.h"
 #include "uLoySloty.h"
 #include "uOczekujaceSloty.h"
+#include "uSalSloty.h"
 #include "uSalListy.h"
 #include "uvynInterface.h"
 #include "uvynPrzyciski.h"

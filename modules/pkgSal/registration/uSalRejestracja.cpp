@@ -32,6 +32,7 @@
 #include "ufrRspZalEdc.h"
 #include "ufrRzgEdc.h"
 #include "uLogKvt.h"
+#include "uLogSew.h"
 #include "ufrDvtRejPrn.h"
 #include "ufrRejestryVatDlg.h"
 #include "uxfrLista.h"
@@ -126,7 +127,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         // sold batches
         {"MI_PDPZSPR", {krOkno, krAkcja, krRamka}, "TfmPdpzSprLst", "", "", Lista<TfmPdpzSprLst, TxfrLista>()},
         // fiscal receipts: a logic object only, on the document register's table
-        {"MI_SEW", {krLogika}, "", "", "LogSew", Czeka},
+        {"MI_SEW", {krLogika}, "", "", "LogSew", Logika<LogSew>()},
         // internal invoices
         {"MI_DEWFWS", {krOkno, krAkcja, krRamka}, "TfmDewFwsLst", "", "", Lista<TfmDewFwsLst, TxfrLista>()},
         // point of sale: a frame and its action only, the creator stored first

@@ -11,6 +11,7 @@
 #include "EditorTypes.h"
 #include "FolderChooser.h"
 #include "LayoutGroup.h"
+#include "FiscalPrinterSimulator.h"
 #include "uKmpDrukarkaFiskalna.h"
 #include "ufrKmpEdc.h"
 #include "uvynDbControls2.h"
@@ -466,6 +467,18 @@ TEST_F(KmpEdc, TestDrukarkiFiskalnej)
         EXPECT_EQ(zapis.value(0), QStringLiteral("COM1/R_19200"));
         komunikaty.clear();
     });
+    // The driver beside the program against the printer simulator on a pseudo-terminal (the
+    // editor offers only COM1 ... COM4, so the test is called with the terminal's path).
+    FiscalPrinterSimulator drukarka;
+    UstawFabrykeSterownikaFiskalnego(fabryka);
+    for (const auto &[port, komunikat] :
+         {std::pair{drukarka.path(), QStringLiteral("Nawiązano połączenie z drukarką.")},
+          std::pair{QStringLiteral("LPT1"), QStringLiteral("Nie udało się nawiązać połączenia z drukarką!")}}) {
+        TestujDrukarkeFiskalna(port, QStringLiteral("R_9600"));
+        EXPECT_EQ(komunikaty.texts(), QStringList{komunikat});
+        komunikaty.clear();
+    }
+    EXPECT_EQ(drukarka.commandCount(), 1);
     EXPECT_EQ(kolumna("PORT_NAME"), QStringLiteral("COM3"));
     EXPECT_EQ(kolumna("DRUKARKA_FISKALNA"), QStringLiteral("0"));
 }

@@ -31,7 +31,7 @@ const QStringList kTabelaSal = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceSal = {
-    "MI_DEWPRZ", "MI_PRZDEW", "MI_PRZ", "MI_DPZSPR", "MI_DPZZAL", "MI_WBF", "MI_WBFNZG", "MI_SEW", "PI_RZG", "PI_RSP",
+    "MI_DEWPRZ", "MI_PRZDEW", "MI_PRZ", "MI_DPZSPR", "MI_DPZZAL", "MI_WBF", "MI_WBFNZG", "PI_RZG", "PI_RSP",
 };
 
 class Sal : public ::testing::Test
@@ -96,7 +96,7 @@ TEST_F(Sal, ModulLadowanyZFolderuProgramu)
         const char *rodzaje;
     } wpisy[] = {
         {"MI_DEWSPR", "ORA"}, {"MI_DEWFWS", "ORA"},     {"MI_PDPZSPR", "ORA"}, {"MI_DPZSPR", "ORA"},
-        {"MI_DPZZAL", "ORA"}, {"MI_SZBSPR", "RA"},      {"MI_SEW", ""},        {"MI_KSJ", "ORAEL"},
+        {"MI_DPZZAL", "ORA"}, {"MI_SZBSPR", "RA"},      {"MI_SEW", "L"},       {"MI_KSJ", "ORAEL"},
         {"MI_KVT", "ORAL"},   {"DI_REJESTRY_VAT", "D"}, {"PI_DEWSPR", "W"},    {"PI_DEWFAK", "W"},
         {"PI_DEWFZA", "W"},   {"PV_SPR", "PV"},
     };

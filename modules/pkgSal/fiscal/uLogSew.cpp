@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogSew.h"
+
+#include "FiscalPrinter.h"
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uAppLogProcedura.h"
+#include "uLogCommon.h"
+#include "uSalSloty.h"
+#include "uvynTable.h"
+#include "uvynView.h"
+#include "FbQuery.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kBrakDokumentu = -105;
+constexpr int kBrakPozycji = -201;
+constexpr int kBrakPolaczenia = -202;
+constexpr int kNieFiskalny = -203;
+constexpr int kJuzFiskalny = -204;
+constexpr int kNieFiskalizowany = -205;
+constexpr int kZaksiegowany = -206;
+constexpr int kNiezatwierdzony = -207;
+constexpr int kBladInicjalizacji = -208;
+constexpr int kBladParagonu = -209;
+constexpr int kStanowisko = 4;
+// MI_DEW's slot that makes a sales document from an issue document.
+constexpr int kDokumentSprzedazy = 1;
+
+struct Komunikat
+{
+    int kod;
+    const char *tekst;
+};
+
+constexpr Komunikat kKomunikaty[] = {
+    {kBrakPozycji, "Brak pozycji paragonu."},
+    {kBrakPolaczenia, "Nie udało się nawiązać połączenia z drukarką fiskalną."},
+    {kNieFiskalny, "Wybrany dokument nie podlega fiskalizacji."},
+    {kJuzFiskalny, "Wybrany dokument został już poddany fiskalizacji."},
+    {kNieFiskalizowany, "Wybrany dokument nie został poddany fiskalizacji."},
+    {kZaksiegowany, "Dokument został już zaksięgowany."},
+    {kNiezatwierdzony, "Nie można zafiskalizować niezatwierdzonego dokumentu."},
+    {kBladInicjalizacji, "Błąd inicjalizacji drukarki fiskalnej"},
+    {kBladParagonu, "Nie udało się wydrukować paragonu fiskalnego."},
+};
+
+// The column's value; an empty one counts as `pusta`.
+QString znacznik(const TvynRecord &r, const char *kolumna, const char *pusta)
+{
+    const QString v = AppLog::vynValue(&r, QLatin1String(kolumna)).trimmed();
+    return v.isEmpty() ? QLatin1String(pusta) : v;
+}
+
+// The sales document's record from the sales documents' view; empty when there is none.
+TvynRecord dokumentSprzedazy(int id)
+{
+    TvynRecord r;
+    TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_DEWSPR")) : nullptr;
+    if (id > 0 && widok && widok->SelectRecordPk(&r, QString::number(id), true) < 0)
+        r.clear();
+    return r;
+}
+
+int powiazania(int id, int rodzaj)
+{
+    TvynTable *dpw = AppIF ? AppIF->Tables.Val(IDX("MI_DPW")) : nullptr;
+    if (!dpw)
+        return 0;
+    return dpw->RecordCount(
+        QStringLiteral(" WHERE FK_DEW_POWIAZANY = %1 AND RODZAJ_POWIAZANIA = %2").arg(id).arg(rodzaj));
+}
+
+struct WierszParagonu
+{
+    double cenaWaluta = 0;
+    double ilosc = 0;
+    double brutto = 0;
+    QString nazwa;
+    QString grupa;
+    double cenaPln = 0;
+    double rabat = 0;
+};
+
+// The receipt's source rows: the VAT lines for an advance invoice or a final invoice (an order's
+// link of kind 13 names it), else the document's items.
+std::vector<WierszParagonu> pozycjeParagonu(int id, const QString &rodzaj)
+{
+    const bool zVat = rodzaj.toInt() == LogCommon::DokumentSystemowy(QStringLiteral("FZA")) || powiazania(id, 13) > 0;
+    const QString widok = zVat ? QStringLiteral("V_DVT_FISKALIZACJA") : QStringLiteral("V_DPZ_DOKUMENT_SPRZEDAZY");
+    const std::unique_ptr<vyn::fb::FbQuery> q = AppLog::GetQueryBySql(
+        QStringLiteral("SELECT CENA_WALUTA, ILOSC, WARTOSC_BRUTTO_PLN, PRD_NAZWA_FISKALNA, SVT_GRUPA, CENA_PLN, "
+                       "RABAT_PROCENT FROM %1 WHERE FK_DEW = %2")
+            .arg(widok)
+            .arg(id));
+    std::vector<WierszParagonu> pozycje;
+    if (!q || !q->isActive())
+        return pozycje;
+    q->fetchAll();
+    const auto liczba = [&q](int wiersz, int kolumna) {
+        double v = 0;
+        return q->number(wiersz, kolumna, v) ? v : 0.0;
+    };
+    for (int w = 0; w < q->recordCount(); ++w)
+        pozycje.push_back(WierszParagonu{liczba(w, 0), liczba(w, 1), liczba(w, 2), q->text(w, 3).trimmed(),
+                                         q->text(w, 4).trimmed(), liczba(w, 5), liczba(w, 6)});
+    return pozycje;
+}
+
+// Adds one unit of the last place to a text of digits with a ".", exactly on the digits.
+QString plusJednostka(QString tekst)
+{
+    for (qsizetype i = tekst.size() - 1; i >= 0; --i) {
+        if (tekst[i] == u'.')
+            continue;
+        if (tekst[i] == u'-')
+            break;
+        if (tekst[i] != u'9') {
+            tekst[i] = QChar(tekst[i].unicode() + 1);
+            return tekst;
+        }
+        tekst[i] = u'0';
+    }
+    return QLatin1Char('1') + tekst;
+}
+
+}   // namespace
+
+LogSew::LogSew() : TLog(IDX("MI_DEW"))
+{
+    UstawOperacje(sloty::sew::kDrukujParagon, &LogSew::DrukujParagon);
+    UstawOperacje(sloty::sew::kTestujPolaczenie, &LogSew::TestujPolaczenie);
+    UstawOperacje(sloty::sew::kRejestrSprzedazy, &LogSew::RejestrSprzedazy);
+    UstawOperacje(sloty::sew::kRaportSprzedazy, &LogSew::RaportSprzedazy);
+    UstawOperacje(sloty::sew::kDokumentPowiazany, &LogSew::DokumentPowiazany);
+    UstawOperacje(sloty::sew::kSzybkiParagon, &LogSew::SzybkiParagon);
+    UstawOperacje(sloty::sew::kUsunFiskalizacje, &LogSew::UsunFiskalizacje);
+    UstawOperacje(sloty::sew::kZamknijSprzedazDetaliczna, &LogSew::ZakmnijSprzedazDetaliczna);
+}
+
+QString LogSew::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_SEW_ID"));
+}
+
+QString LogSew::ListaBledow(int kod, const QString &szczegoly)
+{
+    for (const Komunikat &k : kKomunikaty) {
+        if (k.kod != kod)
+            continue;
+        const QString tekst = QString::fromUtf8(k.tekst);
+        // Only the failed receipt's message carries the device's text.
+        return kod == kBladParagonu && !szczegoly.isEmpty() ? tekst + u' ' + szczegoly : tekst;
+    }
+    return {};
+}
+
+double LogSew::MyRound(double wartosc, int miejsca)
+{
+    if (wartosc < 0)
+        return -MyRound(-wartosc, miejsca);
+    QString t = QString::number(wartosc, 'g', 15);
+    const qsizetype p = t.indexOf(u'.');
+    if (p < 0 || t.contains(u'e'))
+        return wartosc;
+    const qsizetype granica = p + miejsca;
+    for (qsizetype d = t.size() - 1; d > granica; --d) {
+        const bool wGore = t[d] >= u'5';
+        if (wGore && t[d - 1] < u'9' && d - 1 != granica)
+            t[d - 1] = QChar(t[d - 1].unicode() + 1);
+        t.truncate(d);
+        if (d - 1 == granica && wGore)
+            t = plusJednostka(t);
+    }
+    return t.toDouble();
+}
+
+QString LogSew::Kwota(double wartosc)
+{
+    return QString::number(wartosc, 'f', 2);
+}
+
+QString LogSew::Liczba(double wartosc)
+{
+    return QString::number(wartosc, 'g', 15);
+}
+
+int LogSew::Dodaj(TAppMapa *, TAppMapa *, QWidget *owner)
+{
+    // Sale from an issue document: the contractor, then the issue, then MI_DEW's slot 1.
+    TAppMapa wyborKnt{{QStringLiteral("_@TITLE"), QStringLiteral(" · WSKAŻ KONTRAHENTA · ")},
+                      {QStringLiteral("_@HIDE_DETAILS"), QStringLiteral("1")}};
+    constexpr int kKontrahenci = IDX("MI_KNT");
+    const int knt = AppIF ? AppIF->fmLista(kKontrahenci, true, kKontrahenci, kKontrahenci, &wyborKnt, owner) : 0;
+    if (knt <= 0)
+        return knt;
+    TAppMapa wyborDew{{QStringLiteral("_@TITLE"), QStringLiteral(" · WSKAŻ DOKUMENT WYDANIA · ")},
+                      {QStringLiteral("KIERUNEK"), QStringLiteral("-1")},
+                      {QStringLiteral("_@HIDE_DETAILS"), QStringLiteral("1")},
+                      {QStringLiteral("FK_KNT"), QString::number(knt)}};
+    constexpr int kDokumenty = IDX("MI_DEW");
+    const int dew = AppIF->fmLista(kDokumenty, true, kDokumenty, kDokumenty, &wyborDew, owner);
+    if (dew <= 0)
+        return dew;
+    return TLog::OperacjaObiektu(kDokumenty, kDokumentSprzedazy, nullptr, owner, dew, nullptr);
+}
+
+int LogSew::Usun(const QString &pk, TAppMapa *)
+{
+    TAppMapa parametry{{QStringLiteral("PI_DEW_ID"), pk}};
+    return AppLog::SPExecute(IDX("SPI_P_DEW_USUN"), &parametry);
+}
+
+int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
+{
+    const int id = AppLog::vynIntValue(params, QStringLiteral("DEW_ID"), 0);
+    const TvynRecord dokument = dokumentSprzedazy(id);
+    if (dokument.empty())
+        return kBrakDokumentu;
+    if (znacznik(dokument, "STATUS", "1") != u"2")
+        return Blad(kNiezatwierdzony, QString(), vynKmn::kmnInformacja);
+    if (znacznik(dokument, "ZAKSIEGOWANY", "1") == u"1")
+        return Blad(kZaksiegowany, QString(), vynKmn::kmnInformacja);
+    if (znacznik(dokument, "FISKALIZACJA", "1") == u"1")
+        return Blad(kJuzFiskalny, QString(), vynKmn::kmnInformacja);
+    if (znacznik(dokument, "CNN_BRUTTO", "0") == u"0")
+        return Blad(kNieFiskalny, QString(), vynKmn::kmnInformacja);
+    const std::vector<WierszParagonu> pozycje =
+        pozycjeParagonu(id, AppLog::vynValue(&dokument, QStringLiteral("FK_DKM")));
+    if (pozycje.empty())
+        return kBrakPozycji;
+    int blad = 0;
+    const std::unique_ptr<vyn::fiscal::FiscalPrinter> drukarka = polaczonaDrukarka(blad);
+    if (!drukarka)
+        return blad;
+    drukarka->beginReceipt();
+    // A failure after the receipt began cancels it on the device, so the next one can print.
+    const auto nieudany = [&](int kod) {
+        drukarka->cancelReceipt();
+        Blad(kBladParagonu, vyn::fiscal::errorText(kod), vynKmn::kmnBlad);
+        return -1;
+    };
+    double suma = 0;
+    int poz = 0;
+    for (const WierszParagonu &p : pozycje) {
+        const double wartosc = MyRound(p.cenaWaluta * p.ilosc, 2);
+        suma += p.brutto;
+        const double roznica = wartosc - p.brutto;
+        const QString rabat = roznica != 0 ? Liczba(p.rabat) : QString();
+        const QString typ = roznica > 0 ? QStringLiteral("rabat procentowy")
+            : roznica < 0               ? QStringLiteral("doplata procentowa")
+                                        : QString();
+        const int wynik =
+            drukarka->addLine(++poz, p.nazwa, Liczba(p.ilosc), p.grupa, Kwota(p.cenaPln), Kwota(wartosc), rabat, typ);
+        if (wynik < 0)
+            return nieudany(wynik);
+    }
+    if (const int koniec = drukarka->endReceipt(Kwota(suma)); koniec != 1)
+        return nieudany(koniec);
+    return ustawFiskalizacje(id, QStringLiteral("1"), 8, AppLog::vynValue(&dokument, QStringLiteral("KOD")));
+}
+
+std::unique_ptr<vyn::fiscal::FiscalPrinter> LogSew::polaczonaDrukarka(int &blad)
+{
+    std::unique_ptr<vyn::fiscal::FiscalPrinter> drukarka = vyn::fiscal::FiscalPrinter::load();
+    if (!drukarka) {
+        blad = Blad(kBladInicjalizacji, QString(), vynKmn::kmnInformacja);
+        return nullptr;
+    }
+    drukarka->setPort(AppData->Val(kStanowisko, QStringLiteral("PORT_NAME")).trimmed(),
+                      AppData->Val(kStanowisko, QStringLiteral("BAUD_RATE")).trimmed());
+    if (drukarka->connect() != 0) {
+        blad = Blad(kBrakPolaczenia, QString(), vynKmn::kmnInformacja);
+        return nullptr;
+    }
+    return drukarka;
+}
+
+int LogSew::ustawFiskalizacje(int id, const QString &wartosc, int status, const QString &kod)
+{
+    TvynRecord nowe{{QStringLiteral("FISKALIZACJA"), wartosc}};
+    QString pole;
+    const int wynik = Tabela() ? Tabela()->UpdatePk(&nowe, pole, QString::number(id), false, false) : -1;
+    if (wynik < 0)
+        return wynik;
+    const TAppMapa historia{{QStringLiteral("KOD"), kod}};
+    DodajHistorie(&historia, status, Tabela(), id);
+    return wynik;
+}
+
+int LogSew::TestujPolaczenie(TAppMapa *, QWidget *, int, TAppMapa *)
+{
+    int blad = 0;
+    return polaczonaDrukarka(blad) ? 1 : blad;
+}
+
+int LogSew::RejestrSprzedazy(TAppMapa *, QWidget *owner, int, TAppMapa *)
+{
+    // Both registers through the VAT registers' own print (its dialog shows the register choice
+    // ticked by default).
+    return TLog::OperacjaObiektu(IDX("MI_KVT"), sloty::kvt::kDrukujRejestry, nullptr, owner, 0, nullptr) > 0 ? 1 : 0;
+}
+
+int LogSew::RaportSprzedazy(TAppMapa *, QWidget *, int, TAppMapa *)
+{
+    return 1;
+}
+
+int LogSew::DokumentPowiazany(TAppMapa *, QWidget *, int id, TAppMapa *)
+{
+    return id <= 0 ? 0 : powiazania(id, 1);
+}
+
+int LogSew::SzybkiParagon(TAppMapa *params, QWidget *owner, int, TAppMapa *)
+{
+    TvynRecord klient;
+    TvynTable *kontrahenci = AppIF ? AppIF->Tables.Val(IDX("MI_KNT")) : nullptr;
+    const QString detal = AppData->Val(0, QStringLiteral("KNT_DETAL")).trimmed();
+    if (kontrahenci && !detal.isEmpty())
+        kontrahenci->SelectRecordPk(&klient, QString::number(detal.toInt()), true);
+    TAppMapa wartosci{{QStringLiteral("FK_DKM"), QString::number(LogCommon::DokumentSystemowy(QStringLiteral("PA")))},
+                      {QStringLiteral("FK_CNN_"), AppLog::vynValue(&klient, QStringLiteral("FK_CNN"))},
+                      {QStringLiteral("FK_MGZ"), AppLog::vynValue(params, QStringLiteral("FK_MGZ"))},
+                      {QStringLiteral("DKM_REZERWACJA_AUTOMATYCZNA"), QStringLiteral("1")}};
+    TAppMapa parametry{{QStringLiteral("TYLKO_POZYCJE"), QStringLiteral("1")},
+                       {QStringLiteral("WYBOR_DOKUMENTU"), QStringLiteral("0")}};
+    TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"));
+    const int id = dokumenty ? dokumenty->Dodaj(&parametry, &wartosci, owner) : -1;
+    const QString brudnopis = AppLog::vynValue(&parametry, QStringLiteral("__BRUDNOPIS")).trimmed();
+    if (id > 0 && AppData->Val(kStanowisko, QStringLiteral("DRUKARKA_FISKALNA")).trimmed() == u"1" && brudnopis != u"1"
+        && AppIF->Kom(QStringLiteral("Czy chcesz drukować paragon ?"), vynKmn::kmnZapytanie) == vynKmn::odpTak) {
+        TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
+        DrukujParagon(&druk, owner, id, nullptr);
+    }
+    return id;
+}
+
+int LogSew::UsunFiskalizacje(TAppMapa *, QWidget *, int id, TAppMapa *)
+{
+    const TvynRecord dokument = dokumentSprzedazy(id);
+    if (dokument.empty())
+        return kBrakDokumentu;
+    if (znacznik(dokument, "ZAKSIEGOWANY", "1") == u"1")
+        return Blad(kZaksiegowany, QString(), vynKmn::kmnInformacja);
+    if (znacznik(dokument, "FISKALIZACJA", "0") == u"0")
+        return Blad(kNieFiskalizowany, QString(), vynKmn::kmnInformacja);
+    if (AppIF->Kom(QStringLiteral("UWAGA! Usunięcie znacznika fiskalizacji spowoduje, że paragon będzie można "
+                                  "ponownie zafiskalizować lub usunąć z systemu. Czy kontynuować ?"),
+                   vynKmn::kmnOstrzezenie)
+        == vynKmn::odpNie)
+        return 0;
+    return ustawFiskalizacje(id, QStringLiteral("0"), 9, AppLog::vynValue(&dokument, QStringLiteral("KOD")));
+}
+
+int LogSew::ZakmnijSprzedazDetaliczna(TAppMapa *, QWidget *owner, int, TAppMapa *wynik)
+{
+    TAppMapa okres;
+    TAppMapa dialog{{QStringLiteral("_@TITLE"), QStringLiteral(" · SPRZEDAŻ DETALICZNA · ")},
+                    {QStringLiteral("_@BITMAP"), QStringLiteral("5")},
+                    {QStringLiteral("DODAJ"), QStringLiteral("1")}};
+    const int odpowiedz = AppIF ? AppIF->Dialog(IDX("DI_REJESTRY_VAT"), &okres, &dialog, owner) : 0;
+    if (odpowiedz <= 0)
+        return odpowiedz;
+    TAppMapa parametry{{QStringLiteral("PI_DATA_OD"), AppLog::vynValue(&okres, QStringLiteral("DATA_OD"))},
+                       {QStringLiteral("PI_DATA_DO"), AppLog::vynValue(&okres, QStringLiteral("DATA_DO"))},
+                       {QStringLiteral("PI_UZT_ID"), AppData->Val(1, QStringLiteral("ID"))}};
+    return AppLog::SPExecute(IDX("SPI_P_DEW_SPRZEDAZ_DETALICZNA"), &parametry, wynik);
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// LogSew (MI_SEW): the fiscal sale. Prints an approved gross-priced sales document as a fiscal
+// receipt through vynthermal.so on the workstation's printer and marks it fiscalised, removes the
+// mark, tests the printer's connection. Built on MI_DEW: its table is the document register, its
+// history the document history. The operations by position are in uSalSloty.h (sloty::sew).
+
+#include "uLog.h"
+
+#include <memory>
+
+namespace vyn::fiscal {
+class FiscalPrinter;
+}
+
+class LogSew : public TLog
+{
+public:
+    LogSew();
+
+    QString NewPKValue() override;
+    QString ListaBledow(int kod, const QString &szczegoly) override;
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    int Usun(const QString &pk, TAppMapa *params) override;
+
+    // Half-up rounding carried from the last of the value's 15 significant digits (12.3449 -> 12.35),
+    // done on the decimal digits; a negative value rounds its absolute value.
+    static double MyRound(double wartosc, int miejsca);
+    // The driver's number texts, "." whatever the locale.
+    static QString Kwota(double wartosc);
+    static QString Liczba(double wartosc);
+
+    int DodajPozycje(TAppMapa *) { return 1; }
+    int KasaJestBlad() { return -1; }
+    int KasaJestTransakcja() { return -1; }
+    int UstawParametryDrukarki() { return 1; }
+
+    int DrukujParagon(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int TestujPolaczenie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int RejestrSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int RaportSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int DokumentPowiazany(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int SzybkiParagon(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int UsunFiskalizacje(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int ZakmnijSprzedazDetaliczna(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+private:
+    // The workstation's printer connected; null after the message of its failure (its code in `blad`).
+    std::unique_ptr<vyn::fiscal::FiscalPrinter> polaczonaDrukarka(int &blad);
+    int ustawFiskalizacje(int id, const QString &znacznik, int status, const QString &kod);
+};

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FiscalFrame.h"
+
+#include <charconv>
+
+namespace vyn::fiscal {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+std::string checksum(const std::string &body)
+{
+    unsigned sum = 0;
+    for (const char c : body)
+        sum += static_cast<unsigned char>(c);
+    sum = (sum + static_cast<unsigned char>(kEtx)) & 0xFFu;
+    return {kHex[sum >> 4], kHex[sum & 0xFu]};
+}
+
+Frame splitBody(const std::string &body)
+{
+    Frame frame;
+    frame.command = body.empty() ? char(0) : body.front();
+    std::size_t at = 1;
+    while (at < body.size()) {
+        const std::size_t next = body.find(kFs, at + 1);
+        const std::size_t end = next == std::string::npos ? body.size() : next;
+        frame.fields.push_back(body.substr(at + 1, end - at - 1));
+        at = end;
+    }
+    return frame;
+}
+
+}   // namespace
+
+std::string cleanField(std::string field)
+{
+    for (char &c : field) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    }
+    return field;
+}
+
+std::string encodeFrame(const Frame &frame)
+{
+    std::string body(1, frame.command);
+    for (const std::string &field : frame.fields) {
+        body += kFs;
+        body += cleanField(field);
+    }
+    return kStx + body + kEtx + checksum(body);
+}
+
+ParseResult parseFrame(const std::string &buffer)
+{
+    ParseResult result;
+    const std::size_t start = buffer.find(kStx);
+    if (start == std::string::npos) {
+        result.used = buffer.size();
+        return result;
+    }
+    const std::size_t etx = buffer.find(kEtx, start + 1);
+    if (etx == std::string::npos || buffer.size() < etx + 3) {
+        result.used = start;
+        return result;
+    }
+    const std::string body = buffer.substr(start + 1, etx - start - 1);
+    result.used = etx + 3;
+    if (body.empty() || buffer.compare(etx + 1, 2, checksum(body)) != 0 || body.find(kStx) != std::string::npos) {
+        result.state = ParseState::Bad;
+        return result;
+    }
+    result.state = ParseState::Complete;
+    result.frame = splitBody(body);
+    return result;
+}
+
+std::string encodeAnswer(int code, const std::string &text)
+{
+    return encodeFrame(Frame{'A', {std::to_string(code), text}});
+}
+
+std::optional<Answer> answerOf(const Frame &frame)
+{
+    if (frame.command != 'A' || frame.fields.size() != 2)
+        return std::nullopt;
+    const std::string &code = frame.fields[0];
+    Answer answer;
+    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), answer.code);
+    if (error != std::errc{} || end != code.data() + code.size())
+        return std::nullopt;
+    answer.text = frame.fields[1];
+    return answer;
+}
+
+}   // namespace vyn::fiscal

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SerialPort.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace vyn::fiscal {
+
+namespace {
+
+struct SpeedCode
+{
+    const char *code;
+    speed_t speed;
+};
+
+constexpr SpeedCode kSpeeds[] = {
+    {"R_2400", B2400},
+    {"R_4800", B4800},
+    {"R_9600", B9600},
+    {"R_19200", B19200},
+};
+
+long long nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int remaining(long long deadline)
+{
+    const long long left = deadline - nowMs();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+}   // namespace
+
+std::string devicePath(const std::string &portName)
+{
+    if (portName.size() == 4 && portName.compare(0, 3, "COM") == 0 && portName[3] >= '1' && portName[3] <= '9')
+        return "/dev/ttyS" + std::string(1, char(portName[3] - 1));
+    if (portName.compare(0, 5, "/dev/") == 0 && portName.size() > 5 && portName.find("/..") == std::string::npos)
+        return portName;
+    return {};
+}
+
+unsigned baudOf(const std::string &code)
+{
+    for (const SpeedCode &s : kSpeeds) {
+        if (code == s.code)
+            return static_cast<unsigned>(s.speed);
+    }
+    return 0;
+}
+
+int SerialPort::open(const std::string &path, unsigned speed)
+{
+    close();
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return kBadPort;
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0) {
+        ::close(fd);
+        return kBadPort;
+    }
+    ::cfmakeraw(&tio);
+    tio.c_cflag |= CLOCAL | CREAD;
+    tio.c_cflag &= ~(CSTOPB | PARENB | CRTSCTS);
+    ::cfsetispeed(&tio, static_cast<speed_t>(speed));
+    ::cfsetospeed(&tio, static_cast<speed_t>(speed));
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
+        ::close(fd);
+        return kBadPort;
+    }
+    ::tcflush(fd, TCIOFLUSH);
+    m_fd = fd;
+    m_path = path;
+    return 0;
+}
+
+void SerialPort::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_path.clear();
+}
+
+bool SerialPort::writeAll(const std::string &bytes, long long deadline)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        pollfd p{m_fd, POLLOUT, 0};
+        if (::poll(&p, 1, remaining(deadline)) <= 0)
+            return false;
+    }
+    return true;
+}
+
+Answer SerialPort::exchange(const Frame &frame)
+{
+    if (m_fd < 0)
+        return Answer{kPortClosed, {}};
+    const long long deadline = nowMs() + kAnswerTimeoutMs;
+    if (!writeAll(encodeFrame(frame), deadline))
+        return Answer{};
+    std::string buffer;
+    for (;;) {
+        const ParseResult parsed = parseFrame(buffer);
+        if (parsed.state == ParseState::Complete) {
+            if (const std::optional<Answer> answer = answerOf(parsed.frame))
+                return *answer;
+            return Answer{};
+        }
+        if (parsed.state == ParseState::Bad)
+            return Answer{};
+        pollfd p{m_fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, remaining(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || (p.revents & POLLIN) == 0)
+            return Answer{};
+        char chunk[512];
+        const ssize_t n = ::read(m_fd, chunk, sizeof chunk);
+        if (n > 0)
+            buffer.append(chunk, static_cast<std::size_t>(n));
+        else if (n == 0 || (errno != EAGAIN && errno != EINTR))
+            return Answer{};
+    }
+}
+
+}   // namespace vyn::fiscal

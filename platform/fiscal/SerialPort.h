@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The printer's serial line through POSIX termios: one command written, one answer read within
+// the protocol's answer timeout.
+
+#include "FiscalFrame.h"
+
+#include <string>
+
+namespace vyn::fiscal {
+
+// The device path a port name stands for ("COM1" -> /dev/ttyS0, "/dev/..." as given); empty
+// when the name is not allowed.
+std::string devicePath(const std::string &portName);
+// The termios speed of a speed code ("R_9600"); 0 when the code is not allowed.
+unsigned baudOf(const std::string &code);
+
+class SerialPort
+{
+public:
+    SerialPort() = default;
+    SerialPort(const SerialPort &) = delete;
+    SerialPort &operator=(const SerialPort &) = delete;
+    ~SerialPort() { close(); }
+
+    // 0, or a driver code.
+    int open(const std::string &path, unsigned speed);
+    void close();
+    bool isOpen() const { return m_fd >= 0; }
+    const std::string &path() const { return m_path; }
+
+    // The answer to the frame; code kNoAnswer when none came in time.
+    Answer exchange(const Frame &frame);
+
+private:
+    bool writeAll(const std::string &bytes, long long deadline);
+    int m_fd = -1;
+    std::string m_path;
+};
+
+}   // namespace vyn::fiscal

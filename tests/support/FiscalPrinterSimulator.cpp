@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FiscalPrinterSimulator.h"
+
+#include "Cp1250.h"
+#include "FiscalFrame.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <atomic>
+#include <fcntl.h>
+#include <mutex>
+#include <poll.h>
+#include <stdexcept>
+#include <stdlib.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace vyn::fiscal;
+
+namespace {
+
+const QRegularExpression kPlain(QStringLiteral("^\\d+(\\.\\d+)?$"));
+const QRegularExpression kTwoDecimals(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+
+// A two-decimal text in grosz.
+long long grosz(const QString &text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char('.'));
+    return digits.toLongLong();
+}
+
+// A plain decimal in hundredths ("12.5" -> 1250).
+long long hundredths(const QString &text)
+{
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? text : text.left(dot);
+    QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
+    fraction = QString(fraction + QStringLiteral("00")).left(2);
+    return whole.toLongLong() * 100 + fraction.toLongLong();
+}
+
+long long roundedHalfUp(long long numerator, long long denominator)
+{
+    return numerator >= 0 ? (numerator + denominator / 2) / denominator
+                          : -((-numerator + denominator / 2) / denominator);
+}
+
+QString visible(const std::string &bytes)
+{
+    QString out;
+    for (const char c : bytes) {
+        if (c == kStx)
+            out += QStringLiteral("<STX>");
+        else if (c == kEtx)
+            out += QStringLiteral("<ETX>");
+        else if (c == kFs)
+            out += QStringLiteral("<FS>");
+        else
+            out += vyn::rtl::fromCp1250(QByteArrayView(&c, 1));
+    }
+    return out;
+}
+
+}   // namespace
+
+struct FiscalPrinterSimulator::State
+{
+    int master = -1;
+    int slave = -1;
+    int stopPipe[2] = {-1, -1};
+    QString path;
+    std::thread thread;
+
+    mutable std::mutex mutex;
+    bool silent = false;
+    bool refuseConnect = false;
+    int refuseLine = 0;
+    bool refuseEnd = false;
+    QString frameLog;
+    std::vector<FiscalReceipt> receipts;
+    bool open = false;
+    int commands = 0;
+
+    void log(const char *direction, const std::string &bytes)
+    {
+        if (frameLog.isEmpty())
+            return;
+        QFile file(frameLog);
+        if (file.open(QIODevice::Append | QIODevice::Text))
+            file.write((QString::fromLatin1(direction) + visible(bytes) + QLatin1Char('\n')).toUtf8());
+    }
+
+    int checkLine(const Frame &frame)
+    {
+        if (!open)
+            return kNotNow;
+        if (frame.fields.size() != 8)
+            return kBadFrame;
+        QStringList f;
+        for (const std::string &field : frame.fields)
+            f << vyn::rtl::fromCp1250(QByteArrayView(field.data(), static_cast<qsizetype>(field.size())));
+        FiscalReceipt &receipt = receipts.back();
+        if (f[0] != QString::number(receipt.lines.size() + 1))
+            return kBadLineNumber;
+        if (!kPlain.match(f[2]).hasMatch() || !kTwoDecimals.match(f[4]).hasMatch()
+            || !kTwoDecimals.match(f[5]).hasMatch())
+            return kBadNumber;
+        const QString &discount = f[6];
+        const QString &kind = f[7];
+        if (!discount.isEmpty() && !kPlain.match(discount).hasMatch())
+            return kBadNumber;
+        const bool knownKind =
+            kind.isEmpty() || kind == QLatin1String("rabat procentowy") || kind == QLatin1String("doplata procentowa");
+        if (!knownKind || (!kind.isEmpty() && discount.isEmpty()))
+            return kBadDiscount;
+        if (refuseLine == static_cast<int>(receipt.lines.size()) + 1)
+            return kRefused;
+        receipt.lines.push_back(FiscalReceiptLine{f[0].toInt(), f.mid(1)});
+        return kOk;
+    }
+
+    static long long lineAfterDiscount(const FiscalReceiptLine &line)
+    {
+        const long long value = grosz(line.fields[4]);
+        const QString &kind = line.fields[6];
+        if (kind.isEmpty())
+            return value;
+        const long long percent = hundredths(line.fields[5]);
+        const long long factor = kind == QLatin1String("rabat procentowy") ? 10000 - percent : 10000 + percent;
+        return roundedHalfUp(value * factor, 10000);
+    }
+
+    int checkEnd(const Frame &frame)
+    {
+        if (!open)
+            return kNotNow;
+        if (frame.fields.size() != 1)
+            return kBadFrame;
+        const QString total = QString::fromLatin1(frame.fields[0]);
+        if (!kTwoDecimals.match(total).hasMatch())
+            return kBadNumber;
+        long long sum = 0;
+        for (const FiscalReceiptLine &line : receipts.back().lines)
+            sum += lineAfterDiscount(line);
+        if (sum != grosz(total))
+            return kBadTotal;
+        if (refuseEnd)
+            return kRefused;
+        receipts.back().total = total;
+        receipts.back().closed = true;
+        open = false;
+        return kOk;
+    }
+
+    int answer(const Frame &frame)
+    {
+        switch (frame.command) {
+        case 'S': return refuseConnect ? kRefused : kOk;
+        case 'B':
+            if (open)
+                return kNotNow;
+            receipts.emplace_back();
+            open = true;
+            return kOk;
+        case 'L': return checkLine(frame);
+        case 'E': return checkEnd(frame);
+        case 'C':
+            if (!open)
+                return kNotNow;
+            receipts.back().cancelled = true;
+            open = false;
+            return kOk;
+        default: return kUnknownCommand;
+        }
+    }
+
+    // The answer's bytes, or nothing when silent.
+    std::string handle(const ParseResult &parsed)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        ++commands;
+        if (silent)
+            return {};
+        if (parsed.state == ParseState::Bad)
+            return encodeAnswer(kBadFrame, {});
+        const int code = answer(parsed.frame);
+        return encodeAnswer(code, code == kOk ? std::string() : "Blad " + std::to_string(code));
+    }
+
+    void run()
+    {
+        std::string buffer;
+        for (;;) {
+            pollfd fds[2] = {{master, POLLIN, 0}, {stopPipe[0], POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0)
+                continue;
+            if (fds[1].revents)
+                return;
+            char chunk[512];
+            const ssize_t n = ::read(master, chunk, sizeof chunk);
+            if (n <= 0)
+                continue;
+            buffer.append(chunk, static_cast<std::size_t>(n));
+            for (;;) {
+                const ParseResult parsed = parseFrame(buffer);
+                if (parsed.state == ParseState::Incomplete) {
+                    buffer.erase(0, parsed.used);
+                    break;
+                }
+                const std::string frame = buffer.substr(0, parsed.used);
+                buffer.erase(0, parsed.used);
+                log("> ", frame.substr(frame.find(kStx)));
+                const std::string reply = handle(parsed);
+                if (reply.empty())
+                    continue;
+                log("< ", reply);
+                if (::write(master, reply.data(), reply.size()) < 0)
+                    return;
+            }
+        }
+    }
+};
+
+FiscalPrinterSimulator::FiscalPrinterSimulator() : d(std::make_unique<State>())
+{
+    d->master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (d->master < 0 || ::grantpt(d->master) != 0 || ::unlockpt(d->master) != 0)
+        throw std::runtime_error("posix_openpt failed");
+    d->path = QString::fromLocal8Bit(::ptsname(d->master));
+    // Our own hold on the terminal keeps the master readable while the driver has it closed.
+    d->slave = ::open(::ptsname(d->master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios tio{};
+    if (d->slave < 0 || ::tcgetattr(d->slave, &tio) != 0)
+        throw std::runtime_error("pseudo-terminal not usable");
+    ::cfmakeraw(&tio);
+    ::tcsetattr(d->slave, TCSANOW, &tio);
+    if (::pipe2(d->stopPipe, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    d->thread = std::thread([this] { d->run(); });
+}
+
+FiscalPrinterSimulator::~FiscalPrinterSimulator()
+{
+    const char stop = 'x';
+    if (::write(d->stopPipe[1], &stop, 1) < 0) {
+        // the thread still ends when the pipe closes below
+    }
+    d->thread.join();
+    for (const int fd : {d->master, d->slave, d->stopPipe[0], d->stopPipe[1]})
+        ::close(fd);
+}
+
+QString FiscalPrinterSimulator::path() const
+{
+    return d->path;
+}
+
+void FiscalPrinterSimulator::setSilent(bool silent)
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    d->silent = silent;
+}
+
+void FiscalPrinterSimulator::setRefuseConnect(bool refuse)
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    d->refuseConnect = refuse;
+}
+
+void FiscalPrinterSimulator::setRefuseLine(int number)
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    d->refuseLine = number;
+}
+
+void FiscalPrinterSimulator::setRefuseEnd(bool refuse)
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    d->refuseEnd = refuse;
+}
+
+void FiscalPrinterSimulator::setFrameLog(const QString &fileName)
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    d->frameLog = fileName;
+}
+
+std::vector<FiscalReceipt> FiscalPrinterSimulator::receipts() const
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    return d->receipts;
+}
+
+bool FiscalPrinterSimulator::receiptOpen() const
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    return d->open;
+}
+
+int FiscalPrinterSimulator::commandCount() const
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    return d->commands;
+}
+
+void FiscalPrinterSimulator::clear()
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    d->receipts.clear();
+    d->open = false;
+    d->commands = 0;
+}
