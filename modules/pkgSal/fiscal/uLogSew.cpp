@@ -132,6 +132,8 @@ QString plusJednostka(QString tekst)
 
 LogSew::LogSew() : TLog(IDX("MI_DEW"))
 {
+    // Retail sales add, change and delete sales documents: theirs are the rights.
+    UstawPrawa({QStringLiteral("UPR_SPR_WDK"), QStringLiteral("UPR_SPR_EDK"), QStringLiteral("UPR_SPR_UDK"), 0});
     UstawOperacje(sloty::sew::kDrukujParagon, &LogSew::DrukujParagon);
     UstawOperacje(sloty::sew::kTestujPolaczenie, &LogSew::TestujPolaczenie);
     UstawOperacje(sloty::sew::kRejestrSprzedazy, &LogSew::RejestrSprzedazy);
@@ -191,6 +193,8 @@ QString LogSew::Liczba(double wartosc)
 
 int LogSew::Dodaj(TAppMapa *, TAppMapa *, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+        return prawo;
     // Sale from an issue document: the contractor, then the issue, then MI_DEW's slot 1.
     TAppMapa wyborKnt{{QStringLiteral("_@TITLE"), QStringLiteral(" · WSKAŻ KONTRAHENTA · ")},
                       {QStringLiteral("_@HIDE_DETAILS"), QStringLiteral("1")}};
@@ -211,6 +215,8 @@ int LogSew::Dodaj(TAppMapa *, TAppMapa *, QWidget *owner)
 
 int LogSew::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int prawo = Prawo(Polecenie::Usun, pk); prawo <= 0)
+        return prawo;
     TAppMapa parametry{{QStringLiteral("PI_DEW_ID"), pk}};
     return AppLog::SPExecute(IDX("SPI_P_DEW_USUN"), &parametry);
 }
