@@ -125,3 +125,20 @@ TEST(Smtp, NothingListeningFailsAfterTheConnectTimeout)
     s.server = QStringLiteral("127.0.0.1/x?y");
     EXPECT_FALSE(smtpSend(s, kLogin, {QStringLiteral("anna@example.pl")}, kMessage).ok);
 }
+
+// STARTTLS required of a server that offers none: the session ends before the login, so the
+// password never goes out in the clear.
+TEST(Smtp, StartTlsNeverFallsBackToPlainText)
+{
+    SmtpSink sink(kLogin, kPassword);
+    SmtpSettings s = settingsFor(sink);
+    s.security = SmtpSecurity::StartTls;
+    for (const SmtpResult &r : {smtpSend(s, kLogin, {QStringLiteral("anna@example.pl")}, kMessage), smtpTest(s)}) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.detail.contains(kPassword));
+    }
+    EXPECT_FALSE(withVerb(sink.commands(), "EHLO").isEmpty());
+    EXPECT_TRUE(withVerb(sink.commands(), "AUTH").isEmpty());
+    EXPECT_TRUE(withVerb(sink.commands(), "MAIL").isEmpty());
+    EXPECT_TRUE(sink.messages().isEmpty());
+}
