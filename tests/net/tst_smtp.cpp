@@ -7,6 +7,7 @@
 #include "SmtpSession.h"
 #include "SmtpSink.h"
 
+#include "LoopbackCertificate.h"
 #include "LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +142,40 @@ TEST(Smtp, StartTlsNeverFallsBackToPlainText)
     EXPECT_TRUE(withVerb(sink.commands(), "AUTH").isEmpty());
     EXPECT_TRUE(withVerb(sink.commands(), "MAIL").isEmpty());
     EXPECT_TRUE(sink.messages().isEmpty());
+}
+
+// The same message over implicit TLS and STARTTLS with the sink's certificate trusted through the
+// CA file; not trusted, the session ends before the login.
+TEST(Smtp, TlsWithTheCertificateChecked)
+{
+    LoopbackCertificate certificate;
+    ASSERT_TRUE(certificate.make());
+    for (const auto &[tls, security] : {std::pair{SmtpSink::Tls::Implicit, SmtpSecurity::Implicit},
+                                        std::pair{SmtpSink::Tls::StartTls, SmtpSecurity::StartTls}}) {
+        SCOPED_TRACE(int(security));
+        for (const bool trusted : {true, false}) {
+            SCOPED_TRACE(trusted);
+            SmtpSink sink(kLogin, kPassword, tls, certificate.certificate, certificate.key);
+            SmtpSettings s = settingsFor(sink);
+            s.security = security;
+            if (trusted)
+                s.caFile = certificate.certificateFile();
+            const SmtpResult r = smtpSend(s, kLogin, {QStringLiteral("anna@example.pl")}, kMessage);
+            EXPECT_EQ(r.ok, trusted) << r.detail.toStdString();
+            EXPECT_EQ(sink.messages().size(), trusted ? 1 : 0);
+            EXPECT_EQ(withVerb(sink.commands(), "AUTH").size(), trusted ? 1 : 0);
+            EXPECT_FALSE(r.detail.contains(kPassword));
+            if (security == SmtpSecurity::StartTls) {
+                // STARTTLS comes before any login.
+                const QList<QByteArray> c = sink.commands();
+                const qsizetype start = c.indexOf("STARTTLS");
+                EXPECT_GE(start, 0);
+                for (qsizetype i = 0; i < c.size(); ++i) {
+                    if (c.at(i).startsWith("AUTH")) {
+                        EXPECT_GT(i, start);
+                    }
+                }
+            }
+        }
+    }
 }

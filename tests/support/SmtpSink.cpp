@@ -3,8 +3,11 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
 
 #include <future>
@@ -17,13 +20,35 @@ enum class Stage { Command, PlainCredentials, LoginName, LoginPassword, Data };
 struct Connection
 {
     Stage stage = Stage::Command;
+    bool encrypted = false, startTls = false;
     QByteArray buffer, name, data;
+};
+
+// Every connection a TLS-capable socket, encrypted at once or on STARTTLS.
+class SslTcpServer : public QTcpServer
+{
+public:
+    QSslConfiguration configuration;
+    bool immediate = false;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        socket->setSslConfiguration(configuration);
+        socket->setSocketDescriptor(descriptor);
+        if (immediate)
+            socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
 };
 
 }   // namespace
 
 struct SmtpSink::Impl : QThread
 {
+    Tls tls = Tls::None;
+    QByteArray certificate, key;
     mutable QMutex mutex;
     QString login, password;
     QSet<QByteArray> refused;
@@ -78,7 +103,13 @@ struct SmtpSink::Impl : QThread
         const qsizetype space = line.indexOf(' ');
         const QByteArray verb = (space < 0 ? line : line.left(space)).toUpper();
         if (verb == "EHLO" || verb == "HELO")
-            return "250-sink\r\n250-AUTH PLAIN LOGIN\r\n250 8BITMIME";
+            return tls == Tls::StartTls && !c.encrypted
+                ? "250-sink\r\n250-STARTTLS\r\n250-AUTH PLAIN LOGIN\r\n250 8BITMIME"
+                : "250-sink\r\n250-AUTH PLAIN LOGIN\r\n250 8BITMIME";
+        if (verb == "STARTTLS" && tls == Tls::StartTls && !c.encrypted) {
+            c.startTls = true;
+            return "220 2.0.0 Ready to start TLS";
+        }
         if (line.toUpper().startsWith("AUTH PLAIN")) {
             const QByteArray given = line.mid(10).trimmed();
             if (given.isEmpty()) {
@@ -118,12 +149,27 @@ struct SmtpSink::Impl : QThread
                 socket->write(reply + "\r\n");
             if (reply.startsWith("221"))
                 socket->disconnectFromHost();
+            if (c.startTls) {
+                c.startTls = false;
+                c.encrypted = true;
+                c.buffer.clear();
+                socket->flush();   // the answer goes out before the handshake
+                static_cast<QSslSocket *>(socket)->startServerEncryption();
+                return;
+            }
         }
     }
 
     void run() override
     {
-        QTcpServer server;
+        SslTcpServer server;
+        if (tls != Tls::None) {
+            server.configuration = QSslConfiguration::defaultConfiguration();
+            server.configuration.setLocalCertificate(QSslCertificate(certificate, QSsl::Pem));
+            server.configuration.setPrivateKey(QSslKey(key, QSsl::Ec, QSsl::Pem));
+            server.configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+            server.immediate = tls == Tls::Implicit;
+        }
         if (!server.listen(QHostAddress::LocalHost, 0)) {
             ready.set_value(0);
             return;
@@ -141,10 +187,17 @@ struct SmtpSink::Impl : QThread
     }
 };
 
-SmtpSink::SmtpSink(QString login, QString password) : d(std::make_unique<Impl>())
+SmtpSink::SmtpSink(QString login, QString password) : SmtpSink(std::move(login), std::move(password), Tls::None, {}, {})
+{}
+
+SmtpSink::SmtpSink(QString login, QString password, Tls tls, QByteArray certificatePem, QByteArray keyPem)
+    : d(std::make_unique<Impl>())
 {
     d->login = std::move(login);
     d->password = std::move(password);
+    d->tls = tls;
+    d->certificate = std::move(certificatePem);
+    d->key = std::move(keyPem);
     std::future<quint16> port = d->ready.get_future();
     d->start();
     d->port = port.get();
