@@ -3,6 +3,7 @@
 // message with its attachments to the loopback SMTP server, takes the login as sender when none is
 // given, fails without a usable sender or with an unreadable attachment, and tests the connection.
 
+#include "LoopbackCertificate.h"
 #include "MailSender.h"
 #include "SmtpSink.h"
 
@@ -93,4 +94,34 @@ TEST(MailLibrary, FailsWithoutASenderOrWithAnUnreadableFile)
     std::unique_ptr<MailSender> mail = lib.make();
     mail->Setup(QStringLiteral("127.0.0.1"), QStringLiteral("biuro"), QStringLiteral("zle"), sink.port(), 0, 1);
     EXPECT_FALSE(mail->TestConnection());
+}
+
+// The installation file's [mail] CA_FILE makes the sink's certificate trusted under implicit TLS;
+// without it the send fails before the login.
+TEST(MailLibrary, TrustsTheInstallationFilesCaFile)
+{
+    LoopbackCertificate certificate;
+    ASSERT_TRUE(certificate.make());
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("TARVO_HOME");
+    qputenv("TARVO_HOME", home.path().toLocal8Bit());
+    Library lib;
+    SmtpSink sink(kMailLogin, kMailPassword, SmtpSink::Tls::Implicit, certificate.certificate, certificate.key);
+    const auto send = [&] {
+        std::unique_ptr<MailSender> mail = lib.make();
+        mail->Setup(QStringLiteral("127.0.0.1"), kMailLogin, kMailPassword, sink.port(), 3, 1);
+        mail->AddRecipient(QStringLiteral("Jan"), QStringLiteral("jan@example.pl"));
+        mail->SetMessage({}, {}, QString(), QString(), QStringLiteral("T"), QStringLiteral("B"));
+        return mail->Send();
+    };
+    EXPECT_FALSE(send());
+    EXPECT_TRUE(sink.commands().isEmpty());
+    {
+        QFile ini(home.filePath(QStringLiteral("tarvo-install.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[mail]\nCA_FILE=" + certificate.certificateFile().toLocal8Bit() + "\nCONNECT_TIMEOUT=5\n");
+    }
+    EXPECT_TRUE(send());
+    EXPECT_EQ(sink.messages().size(), 1);
+    qputenv("TARVO_HOME", before);
 }

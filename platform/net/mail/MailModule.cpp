@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mail library: a MailSender over the SMTP session and the MIME writer of vynnet.
 
+#include "IniFile.h"
 #include "MailSender.h"
 #include "MimeMessage.h"
+#include "Paths.h"
 #include "SmtpSession.h"
 
 #include <QDateTime>
@@ -19,6 +21,19 @@ SmtpSecurity securityOf(int code)
     return code == 3 ? SmtpSecurity::Implicit : code == 4 ? SmtpSecurity::StartTls : SmtpSecurity::None;
 }
 
+// The installation file's [mail] section: the CA file trusted besides the system's store, the
+// connect and transfer timeouts in seconds (30 and 120 by default).
+void readInstallSettings(SmtpSettings &s)
+{
+    const vyn::rtl::IniFile file(vyn::rtl::basePath(QStringLiteral("tarvo-install.ini")));
+    const QString section = QStringLiteral("mail");
+    s.caFile = file.ReadString(section, QStringLiteral("CA_FILE"), QString());
+    const int connect = file.ReadInteger(section, QStringLiteral("CONNECT_TIMEOUT"), 30);
+    const int transfer = file.ReadInteger(section, QStringLiteral("TRANSFER_TIMEOUT"), 120);
+    s.connectTimeout = std::chrono::seconds(connect > 0 ? connect : 30);
+    s.transferTimeout = std::chrono::seconds(transfer > 0 ? transfer : 120);
+}
+
 class SmtpMailSender final : public MailSender
 {
 public:
@@ -31,6 +46,7 @@ public:
         m_settings.port = port;
         m_settings.security = securityOf(security);
         m_settings.authenticate = authenticate == 1;
+        readInstallSettings(m_settings);
     }
     bool TestConnection() override { return smtpTest(m_settings).ok; }
     void AddRecipient(const QString &name, const QString &address) override { m_message.to.append({name, address}); }
