@@ -1,24 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HttpClient.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include "CurlHandle.h"
 
 namespace vyn::net {
 
 namespace {
-
-void initialiseCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct EasyDeleter
-{
-    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
-};
 
 struct Download
 {
@@ -78,12 +65,12 @@ struct HttpClient::Impl
 {
     HttpSettings settings;
     bool keep = true;
-    std::unique_ptr<CURL, EasyDeleter> handle;
+    curl::Easy handle;
 };
 
 HttpClient::HttpClient(HttpSettings settings) : d(std::make_unique<Impl>())
 {
-    initialiseCurlOnce();
+    curl::initialiseOnce();
     d->settings = std::move(settings);
     d->handle.reset(curl_easy_init());
 }

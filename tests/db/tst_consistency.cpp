@@ -23,7 +23,6 @@ namespace {
 const QSet<QString> kMayStillWait = {
     QStringLiteral("P_CENA_SPRZEDAZY"),
     QStringLiteral("P_PRD_KLONUJ"),
-    QStringLiteral("V_DPZ_REZERWACJE"),
     QStringLiteral("P_RZW_PELNA_REZERWACJA"),
     QStringLiteral("V_MASZYNY_SERWIS"),
     QStringLiteral("P_SDZ_PRZYDZIEL_CZESCI"),
@@ -68,7 +67,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DEW_FAK_FINALNA"),
     QStringLiteral("P_DPZ_PRZEPAKUJ"),
     // Serial numbers: the order items (42), routes and waybills (60-61).
-    QStringLiteral("V_NUMERY_SERYJNE"),
     // Production views: the order details (42) and waybills (60).
     QStringLiteral("V_RCP"),
     QStringLiteral("V_ZSR_ZM"),

@@ -12,6 +12,7 @@
 #include "uLogRzw.h"
 #include "ufrDekompletacjaPrn.h"
 #include "ufmDpzDsPv.h"
+#include "ufmDpzRzrLst.h"
 #include "ufmDpzRzwLst.h"
 #include "ufmDpzSzLst.h"
 #include "ufmMgzDkmLst.h"
@@ -48,9 +49,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         // batch stock of a document line
         {"MI_DPZSZ", {krOkno, krAkcja, krRamka}, "TfmDpzSzLst", "", "", Lista<TfmDpzSzLst, TxfrLista>()},
-        // reservations of a document line: TfmDpzRzrLst is built; the row waits for its view
-        // V_DPZ_REZERWACJE, so that no menu opens a failing list
-        {"MI_DPZRZR", {krOkno, krAkcja, krRamka}, "TfmDpzRzrLst", "", "", Czeka},
+        // order lines with their reservations
+        {"MI_DPZRZR", {krOkno, krAkcja, krRamka}, "TfmDpzRzrLst", "", "", Lista<TfmDpzRzrLst, TxfrLista>()},
         // stocktakings
         {"MI_INW",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},

@@ -194,3 +194,54 @@ TEST(OrderItemSerials, TwoWorkstationsNumberingFromOneRecipeNeverGiveANumberTwic
     reader.tech().CommitTrans();
     reader.tech().StartTrans();
 }
+
+// The list of serial-numbered units: each once, with its order line's detail and what of it remains
+// to plan; the unit on a production order then; a unit of no order keeps its required columns filled.
+TEST(OrderItemSerials, SerialNumberListShowsTheOrderAndWhatRemainsToPlan)
+{
+    DictionarySession s;
+    Items t(s);
+    const QString prd = t.product("'P-####'", "1");
+    const QString rcp = t.recipe(prd, "'S-###'", "1");
+    const QString zsz = t.item(prd, rcp, "2");
+    const QString serial =
+        add(s, "G_NSR_ID",
+            QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, FK_ZSZ, FK_DEW_ZAMOWIENIE, "
+                           "CENA_SPRZEDAZY_NETTO) VALUES (%1, 'NSR-LIST-%1', %2, %3, %4, 10)")
+                .arg(QStringLiteral("%1"), prd, zsz, t.dew));
+    const QString bare =
+        add(s, "G_NSR_ID", QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY) VALUES (%1, 'NSR-BARE-%1')"));
+    const QString unplanned = add(
+        s, "G_ZPRPZ_ID",
+        QStringLiteral(
+            "INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, NUMER_PARTII, ZPRPZ_ILOSC, FK_NSR) VALUES (%1, 'N', 1, %2)")
+            .arg(QStringLiteral("%1"), serial));
+
+    // to plan/FK_ZPR/item/planning/quantity/ordered/value/recipe/archive/order number
+    const auto row = [&s](const QString &nsr) {
+        return s.value(
+            QStringLiteral("SELECT CAST(POZOSTALO_DO_ZAPLANOWANIA AS INTEGER) || '/' || COALESCE(FK_ZPR, '-') || '/' "
+                           "|| FK_ZPRPZ || '/' || PLANOWANIE || '/' || CAST(ILOSC AS INTEGER) || '/' || "
+                           "CAST(ILOSC_ZAMOWIONA AS INTEGER) || '/' || CAST(WARTOSC_NETTO_PLN AS INTEGER) || '/' || "
+                           "FK_RCP || ':' || RCP_KOD || '/' || ARCHIWUM_STATUS || '/' || COALESCE(DEW_KOD, '-') "
+                           "FROM V_NUMERY_SERYJNE WHERE ID = %1")
+                .arg(nsr));
+    };
+    const QString order = s.value(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(t.dew));
+    EXPECT_EQ(row(serial), QStringLiteral("1/-/%1/1/1/2/10/%2:R%2/1/%3").arg(unplanned, rcp, order));
+    EXPECT_EQ(row(bare), QStringLiteral("0/-/0/0/0/0/0/0:/1/-"));
+
+    // Planned onto a production order: nothing remains, the unit names the order.
+    const QString zpr = key(s, "G_ZPR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT %1, 1, "
+                                     "MIN(ID), 1, 'ZP/NSR' FROM DOKUMENTY")
+                          .arg(zpr)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPR = %1 WHERE ID = %2").arg(zpr, unplanned)));
+    EXPECT_EQ(row(serial), QStringLiteral("0/%1/%2/0/1/2/10/%3:R%3/1/%4").arg(zpr, unplanned, rcp, order));
+
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM V_NUMERY_SERYJNE")),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_NUMERY_SERYJNE")),
+              s.value(QStringLiteral("SELECT COUNT(*) FROM NUMERY_SERYJNE")));
+}

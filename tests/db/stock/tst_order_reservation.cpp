@@ -31,6 +31,17 @@ struct Order
         l.posted("PZ", byHand, "10");
     }
 
+    struct Lines
+    {
+        QString full, part, batch, hand;
+    };
+    // The order's four lines: 4 in stock, 5 of what is short, 2 from batches, 2 whose batch is chosen by hand.
+    Lines lines()
+    {
+        return {item(s, dew, inStock, QStringLiteral("4")), item(s, dew, shortOf, QStringLiteral("5")),
+                item(s, dew, autoBatch, QStringLiteral("2")), item(s, dew, byHand, QStringLiteral("2"))};
+    }
+
     // What each line holds: "quantity" without a batch, "Bquantity" from batches.
     QString held(const QString &line)
     {
@@ -81,10 +92,7 @@ TEST(OrderReservation, LinesReservedGenerallyFromBatchesOrSkippedAndReleased)
 {
     DictionarySession s;
     Order o(s);
-    const QString full = item(s, o.dew, o.inStock, QStringLiteral("4"));
-    const QString part = item(s, o.dew, o.shortOf, QStringLiteral("5"));
-    const QString batch = item(s, o.dew, o.autoBatch, QStringLiteral("2"));
-    const QString hand = item(s, o.dew, o.byHand, QStringLiteral("2"));
+    const auto [full, part, batch, hand] = o.lines();
     const QString service = item(
         s, o.dew, sysdict::product(s, QStringLiteral("ZO-USLUGA"), QStringLiteral(", USLUGA"), QStringLiteral(", 1")),
         QStringLiteral("1"));
@@ -217,4 +225,60 @@ TEST(OrderReservation, TheBatchesReservedForALineWithItsOrderLinesProduction)
                   .arg(zoKod, wz));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM V_REZERWACJE_DPZ")),
               QStringLiteral("0"));
+}
+
+// The order lines with their reservation state: each line of a customer or supplier order once, with
+// what is reserved, still to reserve, free and short; other documents' lines not at all.
+TEST(OrderReservation, OrderLinesListedWithTheirReservationState)
+{
+    DictionarySession s;
+    Order o(s);
+    const auto [full, part, batch, hand] = o.lines();
+    const QString supplier = item(s, header(s, "ZD"), o.inStock, QStringLiteral("7"));
+    const QString issue = item(s, header(s, "WZ"), o.inStock, QStringLiteral("1"));
+    ASSERT_EQ(dewrzw::reserve(s, o.dew, "1", "1"), QStringLiteral("1/1"));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RD_ILOSC_ZREALIZOWANA = 1 WHERE ID = %1").arg(hand)));
+
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE PARTIE SET NUMER_PARTII = 'ZO-B' WHERE RD_FK_PRT_PRD = %1").arg(o.autoBatch)));
+
+    // ordered/reserved/to reserve/free/short/availability/realisation/batches held
+    const auto state = [&s](const QString &line) {
+        return s.value(
+            QStringLiteral("SELECT CAST(DPZ_ILOSC AS INTEGER) || '/' || CAST(ILOSC_ZAREZERWOWANA AS INTEGER) || '/' || "
+                           "CAST(ILOSC_DO_REZERWACJI AS INTEGER) || '/' || CAST(STAN_DYSPOZYCYJNY AS INTEGER) || '/' "
+                           "|| CAST(ILOSC_BRAKUJACA AS INTEGER) || '/' || STATUS_DOSTEPNOSCI || '/' || "
+                           "STATUS_REALIZACJI || '/' || RODZAJ_REZERWACJI || '/' || COALESCE(NUMERY_PARTII, '-') FROM "
+                           "V_DPZ_REZERWACJE WHERE ID = %1")
+                .arg(line));
+    };
+    struct Case
+    {
+        const char *what;
+        QString line;
+        const char *state;
+    };
+    const Case cases[] = {
+        {"reserved whole", full, "4/4/0/6/0/1/0/0/-"},
+        {"short of free stock", part, "5/3/2/0/2/3/0/0/-"},
+        {"reserved from batches", batch, "2/2/0/8/0/1/0/1/ZO-B"},
+        {"batch to choose by hand, free stock covers it, realised in part", hand, "2/0/1/10/0/2/1/0/-"},
+        {"supplier order: takes no part in reservations", supplier, "7/0/7/6/1/-1/0/0/-"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(state(c.line), QLatin1String(c.state));
+    }
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DPZ_REZERWACJE WHERE ID = %1").arg(issue)),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM V_DPZ_REZERWACJE")),
+              QStringLiteral("0"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT DEW_KOD || '/' || MGZ_KOD || '/' || TRASA || '/' || STATUS_TERMINU_REALIZACJI "
+                               "FROM V_DPZ_REZERWACJE WHERE ID = %1")
+                    .arg(full)),
+        s.value(QStringLiteral("SELECT E.KOD || '/' || M.KOD || '//0' FROM DOKUMENTY_EWIDENCJA E JOIN MAGAZYNY M "
+                               "ON M.ID = 1 WHERE E.ID = %1")
+                    .arg(o.dew)));
 }

@@ -37,14 +37,23 @@ QString opisHistorii(const QString &dew)
         .toString();
 }
 
-// A line of a new header at the status, with its order-side status in the view when given.
+// How much of the line's 3 is realised: the order-side status of the line in V_DPZ_REZERWACJE.
+void zrealizowano(const QString &linia, const char *stanZamowienia)
+{
+    const char *ilosc = QLatin1String(stanZamowienia) == QLatin1String("2") ? "3" : stanZamowienia;
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RD_ILOSC_ZREALIZOWANA = %1 WHERE ID = %2")
+                .arg(QLatin1String(ilosc), linia));
+}
+
+// A line of 3 under a new header at the status; with an order-side status given, the header is a
+// customer order (group 3, direction -1) and so much of the line is realised that the view shows it.
 QString liniaZamowienia(const char *status, const char *stanZamowienia = nullptr)
 {
-    const QString dew = naglowek(rodzajDokumentu({}), QStringLiteral("NULL"), QLatin1String(status));
+    const QString dkm = stanZamowienia ? rodzajDokumentu({.grupa = 3, .kierunek = -1}) : rodzajDokumentu({});
+    const QString dew = naglowek(dkm, QStringLiteral("NULL"), QLatin1String(status));
     const QString linia = pozycja(dew, produkt(), QStringLiteral("3"));
     if (stanZamowienia)
-        wykonaj(QStringLiteral("INSERT INTO T_TST_DPZ_ZAMOWIENIA (ID, STATUS_REALIZACJI) VALUES (%1, %2)")
-                    .arg(linia, QLatin1String(stanZamowienia)));
+        zrealizowano(linia, stanZamowienia);
     return linia;
 }
 
@@ -119,7 +128,7 @@ TEST_F(Operacje, StatusRealizacjiTamIZPowrotemZHistoria)
 
     komunikaty.clear();
     rzw.logika.wywolania.clear();
-    wykonaj(QStringLiteral("UPDATE T_TST_DPZ_ZAMOWIENIA SET STATUS_REALIZACJI = 2 WHERE ID = ") + linia);
+    zrealizowano(linia, "2");
     EXPECT_GT(zmien(linia, "ZO"), 0);
     EXPECT_EQ(statusLinii(linia), QStringLiteral("0"));
     EXPECT_EQ(komunikaty.count(), 0);

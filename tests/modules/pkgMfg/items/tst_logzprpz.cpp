@@ -68,7 +68,6 @@ protected:
     {
         aplikacja();
         prawa(vyn::test::PrawaLogiki());
-        widokNumerowSeryjnych();
     }
 };
 

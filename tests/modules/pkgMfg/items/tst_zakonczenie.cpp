@@ -117,7 +117,6 @@ protected:
     {
         aplikacja();
         prawa(vyn::test::PrawaLogiki());
-        widokNumerowSeryjnych();
     }
     Ecz ecz;
     Zastepca<decltype(AppIF->Logs), TLog *> m_ecz{AppIF->Logs, IDX("MI_ECZ"), &ecz};

@@ -76,20 +76,4 @@ inline int pozycja(int nsr, const QString &zpr, const QString &ilosc, int status
     return id;
 }
 
-// The ordered serial numbers' view, made here under its real name while its writer has not come: what
-// remains to plan is the unattached item's quantity, FK_ZPR empty while it is above 0.
-inline void widokNumerowSeryjnych()
-{
-    if (liczba(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'V_NUMERY_SERYJNE'")) > 0)
-        return;
-    wykonaj(QStringLiteral(
-        "CREATE VIEW V_NUMERY_SERYJNE (ID, POZOSTALO_DO_ZAPLANOWANIA, FK_ZPR, STATUS_PRODUKCJI, FK_DEW_ZAMOWIENIE) AS "
-        "SELECT N.ID, "
-        "COALESCE((SELECT SUM(I.ZPRPZ_ILOSC) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_NSR = N.ID AND "
-        "I.FK_ZPR IS NULL), 0), IIF(EXISTS (SELECT 1 FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_NSR = N.ID AND "
-        "I.FK_ZPR IS NULL AND I.ZPRPZ_ILOSC > 0), NULL, (SELECT MAX(I.FK_ZPR) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I "
-        "WHERE I.FK_NSR = N.ID)), N.STATUS_PRODUKCJI, N.FK_DEW_ZAMOWIENIE FROM NUMERY_SERYJNE N"));
-    wykonaj(QStringLiteral("GRANT ALL ON V_NUMERY_SERYJNE TO PUBLIC"));
-}
-
 }   // namespace mfg_test

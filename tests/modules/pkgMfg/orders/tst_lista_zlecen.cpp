@@ -702,7 +702,6 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
 // are read again.
 TEST_F(ListaZlecen, PlanowanieDolaczaPrzeciagnieteProdukty)
 {
-    widokNumerowSeryjnych();
     const Zlecenia z(QStringLiteral("ZPL-PP"));
     const int g = grupaPlanowania(QStringLiteral("GPR-ZPL-PP"));
     wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET FK_GPR = %1 WHERE KOD STARTING WITH 'ZPL-PP-'").arg(g));

@@ -135,7 +135,6 @@ TEST_F(ZleceniaProdukcyjne, DodajIEdytujWgStatusu)
 
 TEST_F(ZleceniaProdukcyjne, TransakcjaZleceniaIDolaczanieNumerow)
 {
-    widokNumerowSeryjnych();
     LogZpr &log = logZpr();
     {
         MessageRecorder komunikaty;

@@ -126,11 +126,7 @@ struct Aplikacja
 class Etapy : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        prawa(vyn::test::PrawaLogiki());
-        widokNumerowSeryjnych();
-    }
+    void SetUp() override { prawa(vyn::test::PrawaLogiki()); }
     Aplikacja m_aplikacja;
     // The stage edit form's stand-in: saves the caller's values through the logic, answers as told.
     QStringList formy;

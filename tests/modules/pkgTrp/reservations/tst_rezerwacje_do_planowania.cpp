@@ -64,8 +64,9 @@ Dane dane(const char *znak)
     x.e = pozycja(dew, x.prd, 6);
     x.c = pozycja(dew, x.prd, 5);
     x.f = pozycja(dew, x.prd, 2);
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET STATUS_REALIZACJI = 2 WHERE ID = %1").arg(x.c));
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET STATUS_REALIZACJI = 1 WHERE ID = %1").arg(x.f));
+    // c realised whole, f in part (1 of 2).
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RD_ILOSC_ZREALIZOWANA = 5 WHERE ID = %1").arg(x.c));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RD_ILOSC_ZREALIZOWANA = 1 WHERE ID = %1").arg(x.f));
     x.d = pozycja(zamowienie("ZD", 1), x.prd, 3);
     const QString zsz = wiersz("G_ZSZ_ID", QStringLiteral("ZAMOWIENIA_SZCZEGOLY"), QStringLiteral("FK_DPZ"), x.b);
     wiersz("G_ZSZ_ID", QStringLiteral("ZAMOWIENIA_SZCZEGOLY"), QStringLiteral("FK_DPZ"), x.e);

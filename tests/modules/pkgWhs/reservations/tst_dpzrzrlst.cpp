@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Document lines with their reservation state (over the test-only view V_DPZ_REZERWACJE of
-// reservations/sql) under the customer-order list and under the stock list: buttons, hidden
-// columns, only reserved lines, the warehouse command, the menu actions calling the document-line
-// logic (a recording stand-in) and refreshing the open stock and order lists; the lines of a
-// document beside the batch list of its warehouse.
+// Customer-order lines with their reservation state (V_DPZ_REZERWACJE) under the customer-order
+// list and under the stock list: buttons, hidden columns, only reserved lines, the warehouse
+// command, the menu actions calling the document-line logic (a recording stand-in) and refreshing
+// the open stock and order lists; the lines of an order beside the batch list of its warehouse.
 
 #include "RzwTestSupport.h"
 
@@ -113,7 +112,7 @@ TEST_F(DpzRzrLst, PodZamowieniemPrzyciskiIWszystkieLinie)
 {
     const int prd = produkt();
     const int prt = przyjecie(prd, QStringLiteral("10"));
-    const int dew = naglowek("WZ");
+    const int dew = naglowek("ZO");
     const int zarezerwowana = pozycja(dew, prd, QStringLiteral("4"));
     pozycja(dew, prd, QStringLiteral("2"));
     wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) VALUES (NEXT VALUE FOR "
@@ -147,8 +146,8 @@ TEST_F(DpzRzrLst, PodStanamiTylkoZarezerwowaneIWarunekMagazynu)
 {
     const int prd = produkt();
     const int prt = przyjecie(prd, QStringLiteral("10"));
-    const int zarezerwowana = liniaDokumentu(prd, QStringLiteral("4"));
-    liniaDokumentu(prd, QStringLiteral("2"));
+    const int zarezerwowana = pozycja(naglowek("ZO"), prd, QStringLiteral("4"));
+    pozycja(naglowek("ZO"), prd, QStringLiteral("2"));
     wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) VALUES (NEXT VALUE FOR "
                            "G_RZW_ID, %1, %2, 3)")
                 .arg(zarezerwowana)
@@ -192,7 +191,7 @@ TEST_F(DpzRzrLst, MenuWolaLogikePozycjiIOdswiezaListy)
 {
     const int prd = produkt();
     const int prt = przyjecie(prd, QStringLiteral("10"));
-    const int dew = naglowek("WZ");
+    const int dew = naglowek("ZO");
     const int dpz = pozycja(dew, prd, QStringLiteral("4"));
     wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) VALUES (NEXT VALUE FOR "
                            "G_RZW_ID, %1, %2, 3)")
@@ -246,7 +245,7 @@ TEST_F(DpzRzrLst, ZnacznikRealizacjiNaPustejLiscieNicNieRobi)
 {
     LogikaPozycji pozycje;
     Zastepca<decltype(AppIF->Logs), TLog *> logika(AppIF->Logs, IDX("MI_DPZ"), &pozycje);
-    TfmDpzRzrLst &l = otworz("MI_DEWZO", "FK_DEW", naglowek("WZ"));
+    TfmDpzRzrLst &l = otworz("MI_DEWZO", "FK_DEW", naglowek("ZO"));
     EXPECT_EQ(wierszeDanych(l), 0);
     l.sbStatus_Realizacji->click();
     EXPECT_TRUE(pozycje.wywolania.empty());
@@ -256,10 +255,10 @@ TEST_F(DpzRzrLst, LiniaDokumentuObokPartiiMagazynu)
 {
     const int prd = produkt();
     const int inny = magazyn(QStringLiteral("K8-RZW"), QStringLiteral("K8R"));
-    const int dew = naglowek("WZ", inny);
+    const int dew = naglowek("ZO", inny);
     pozycja(dew, prd, QStringLiteral("4"));
     pozycja(dew, prd, QStringLiteral("2"));
-    pozycja(naglowek("WZ"), prd, QStringLiteral("1"));   // another document's
+    pozycja(naglowek("ZO"), prd, QStringLiteral("1"));   // another document's
     std::vector<TAppMapa> utworzone;
     Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> partie(AppIF->ListFrames, IDX("MI_PDK"),
                                                                     [&](int, int, TAppMapa *p, QWidget *rodzic) {

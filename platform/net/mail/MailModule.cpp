@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The mail library: a MailSender over the SMTP session and the MIME writer of vynnet.
+
+#include "IniFile.h"
+#include "MailSender.h"
+#include "MimeMessage.h"
+#include "Paths.h"
+#include "SmtpSession.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+using namespace vyn::net;
+
+SmtpSecurity securityOf(int code)
+{
+    return code == 3 ? SmtpSecurity::Implicit : code == 4 ? SmtpSecurity::StartTls : SmtpSecurity::None;
+}
+
+// The installation file's [mail] section: the CA file trusted besides the system's store, the
+// connect and transfer timeouts in seconds (30 and 120 by default).
+void readInstallSettings(SmtpSettings &s)
+{
+    const vyn::rtl::IniFile file(vyn::rtl::basePath(QStringLiteral("tarvo-install.ini")));
+    const QString section = QStringLiteral("mail");
+    s.caFile = file.ReadString(section, QStringLiteral("CA_FILE"), QString());
+    const int connect = file.ReadInteger(section, QStringLiteral("CONNECT_TIMEOUT"), 30);
+    const int transfer = file.ReadInteger(section, QStringLiteral("TRANSFER_TIMEOUT"), 120);
+    s.connectTimeout = std::chrono::seconds(connect > 0 ? connect : 30);
+    s.transferTimeout = std::chrono::seconds(transfer > 0 ? transfer : 120);
+}
+
+class SmtpMailSender final : public MailSender
+{
+public:
+    void Setup(const QString &server, const QString &login, const QString &password, int port, int security,
+               int authenticate) override
+    {
+        m_settings.server = server;
+        m_settings.login = login;
+        m_settings.password = password;
+        m_settings.port = port;
+        m_settings.security = securityOf(security);
+        m_settings.authenticate = authenticate == 1;
+        readInstallSettings(m_settings);
+    }
+    bool TestConnection() override { return smtpTest(m_settings).ok; }
+    void AddRecipient(const QString &name, const QString &address) override { m_message.to.append({name, address}); }
+    void SetCharset(const QString &) override {}       // always UTF-8
+    void SetContentType(const QString &) override {}   // always text/plain
+    void AddAttachment(const QString &path) override
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            m_message.attachments.append({QFileInfo(path).fileName(), file.readAll()});
+        else
+            m_unreadable = true;
+    }
+    void AddStreamAttachment(const QByteArray &bytes, const QString &name) override
+    {
+        m_message.attachments.append({name, bytes});
+    }
+    void Connect() override {}   // each send is one session
+    void Disconnect() override {}
+    void SetMessage(const QString &, const QString &, const QString &senderName, const QString &senderAddress,
+                    const QString &subject, const QString &body) override
+    {
+        const QString address =
+            senderAddress.isEmpty() && smtpAddressValid(m_settings.login) ? m_settings.login : senderAddress;
+        m_message.from = {senderName, address};
+        m_message.subject = subject;
+        m_message.body = body;
+    }
+    bool Send() override
+    {
+        if (m_unreadable || m_message.to.isEmpty())
+            return false;
+        QStringList recipients;
+        for (const MailAddress &a : m_message.to)
+            recipients << a.address;
+        const QByteArray text = mimeText(m_message, QDateTime::currentDateTime());
+        return smtpSend(m_settings, m_message.from.address, recipients, text).ok;
+    }
+
+private:
+    SmtpSettings m_settings;
+    MailMessage m_message;
+    bool m_unreadable = false;
+};
+
+}   // namespace
+
+extern "C" __attribute__((visibility("default"))) MailSender *_CreateClassInstance()
+{
+    return new SmtpMailSender;   // the caller deletes it
+}

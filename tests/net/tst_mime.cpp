@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The MIME writer read back by a small reader of the test's own: Polish display names and subject
+// as encoded words, a quoted-printable body with long lines, trailing spaces and "=", attachments
+// byte for byte with their names; a subject carrying a line break opens no header; the text sent
+// through the SMTP session arrives unchanged.
+
+#include "MimeMessage.h"
+#include "SmtpSession.h"
+#include "SmtpSink.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace vyn::net;
+
+namespace {
+
+// ---- a small MIME reader ----
+
+QString decodeWords(const QByteArray &value)
+{
+    // White space between two encoded words is dropped.
+    static const QRegularExpression gap(QStringLiteral("\\?=\\s+=\\?"));
+    QString text = QString::fromUtf8(value).replace(gap, QStringLiteral("?==?"));
+    static const QRegularExpression word(QStringLiteral("=\\?UTF-8\\?B\\?([^?]*)\\?="));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(at, m.capturedStart() - at);
+        out += QString::fromUtf8(QByteArray::fromBase64(m.captured(1).toLatin1()));
+        at = m.capturedEnd();
+    }
+    return out + text.mid(at);
+}
+
+struct Part
+{
+    QList<QPair<QByteArray, QByteArray>> headers;   // name, unfolded raw value
+    QByteArray body;
+
+    QByteArray header(const char *name) const
+    {
+        for (const auto &h : headers)
+            if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+                return h.second;
+        return {};
+    }
+    int count(const char *name) const
+    {
+        int n = 0;
+        for (const auto &h : headers)
+            n += h.first.compare(name, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        return n;
+    }
+};
+
+Part parse(const QByteArray &text)
+{
+    Part p;
+    const qsizetype end = text.indexOf("\r\n\r\n");
+    QByteArray head = text.left(end);
+    head.replace("\r\n ", " ").replace("\r\n\t", " ");
+    for (const QByteArray &line : head.split('\n')) {
+        const QByteArray l = line.endsWith('\r') ? line.chopped(1) : line;
+        const qsizetype colon = l.indexOf(':');
+        p.headers.append({l.left(colon), l.mid(colon + 1).trimmed()});
+    }
+    p.body = text.mid(end + 4);
+    return p;
+}
+
+QByteArray quotedPrintableDecoded(QByteArray text)
+{
+    text.replace("=\r\n", "");
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '=' && i + 2 < text.size()) {
+            out += char(text.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            out += text.at(i);
+        }
+    }
+    return out;
+}
+
+QString parameter(const QByteArray &value, const char *name)
+{
+    const QString v = QString::fromUtf8(value);
+    const QRegularExpression extended(QStringLiteral("%1\\*=UTF-8''([^;\\s]*)").arg(QLatin1String(name)));
+    if (const auto m = extended.match(v); m.hasMatch())
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(m.captured(1).toLatin1()));
+    const QRegularExpression quoted(QStringLiteral("%1=\"([^\"]*)\"").arg(QLatin1String(name)));
+    return quoted.match(v).captured(1);
+}
+
+QList<Part> parts(const Part &message)
+{
+    const QByteArray boundary = parameter(message.header("Content-Type"), "boundary").toLatin1();
+    QList<Part> out;
+    QByteArray joined = message.body;
+    const QByteArray marker = "--" + boundary;
+    qsizetype at = joined.indexOf(marker);
+    while (at >= 0) {
+        const qsizetype start = at + marker.size();
+        if (joined.mid(start, 2) == "--")
+            break;
+        const qsizetype next = joined.indexOf(QByteArray("\r\n" + marker), start);
+        out << parse(joined.mid(start + 2, next - start - 2));
+        at = next + 2;
+    }
+    return out;
+}
+
+QByteArray sha(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+MailMessage polishMessage()
+{
+    MailMessage m;
+    m.from = {QStringLiteral("Zakład Łódź"), QStringLiteral("biuro@example.pl")};
+    m.to = {{QStringLiteral("Żaneta Wójcik"), QStringLiteral("zaneta@example.pl")},
+            {QStringLiteral("Jan \"Kowal\" Kowalski"), QStringLiteral("jan@example.pl")},
+            {QString(), QStringLiteral("ola@example.pl")}};
+    m.subject = QStringLiteral("Zażółć gęślą jaźń – zamówienie");
+    m.body = QStringLiteral("Dzień dobry,\nw załączniku raport = podsumowanie.  \n") + QString(120, u'ą')
+        + QStringLiteral("\n.kropka na początku\n\nPozdrawiam");
+    QByteArray pdf(1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char &c : pdf)
+        c = char(generator.bounded(256));
+    m.attachments = {{QStringLiteral("raport.pdf"), pdf},
+                     {QStringLiteral("Raport_żółty.txt"), QStringLiteral("żółty\r\n").toUtf8()}};
+    return m;
+}
+
+}   // namespace
+
+TEST(Mime, HeadersBodyAndAttachmentsReadBackExactly)
+{
+    const MailMessage m = polishMessage();
+    const QByteArray text = mimeText(m, QDateTime(QDate(2026, 12, 30), QTime(21, 30), QTimeZone(3600)));
+    for (const QByteArray &line : text.split('\n'))
+        EXPECT_LE(line.size(), 78) << line.left(80).toStdString();
+    const Part message = parse(text);
+    EXPECT_EQ(message.header("Date"), QByteArray("Wed, 30 Dec 2026 21:30:00 +0100"));
+    EXPECT_TRUE(message.header("Message-ID").endsWith("@example.pl>"));
+    EXPECT_EQ(decodeWords(message.header("From")), QStringLiteral("Zakład Łódź <biuro@example.pl>"));
+    EXPECT_EQ(decodeWords(message.header("To")),
+              QStringLiteral("Żaneta Wójcik <zaneta@example.pl>, \"Jan \\\"Kowal\\\" Kowalski\" <jan@example.pl>, "
+                             "<ola@example.pl>"));
+    EXPECT_EQ(decodeWords(message.header("Subject")), m.subject);
+
+    const QList<Part> p = parts(message);
+    ASSERT_EQ(p.size(), 3);
+    EXPECT_EQ(p.at(0).header("Content-Transfer-Encoding"), QByteArray("quoted-printable"));
+    QString body = m.body;
+    EXPECT_EQ(QString::fromUtf8(quotedPrintableDecoded(p.at(0).body)), body.replace(u'\n', QStringLiteral("\r\n")));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Part &a = p.at(i + 1);
+        EXPECT_EQ(parameter(a.header("Content-Disposition"), "filename"), m.attachments.at(i).name);
+        EXPECT_EQ(sha(QByteArray::fromBase64(a.body)), sha(m.attachments.at(i).bytes));
+    }
+}
+
+TEST(Mime, AHeaderTextOpensNoHeader)
+{
+    MailMessage m;
+    m.from = {QStringLiteral("Biuro\r\nBcc: x@y.pl"), QStringLiteral("biuro@example.pl")};
+    m.to = {{QString(), QStringLiteral("anna@example.pl")}};
+    m.subject = QStringLiteral("x\r\nBcc: x@y.pl");
+    m.body = QStringLiteral("treść");
+    const Part message = parse(mimeText(m, QDateTime::currentDateTime()));
+    EXPECT_EQ(message.count("Subject"), 1);
+    EXPECT_EQ(message.count("Bcc"), 0);
+    EXPECT_EQ(message.header("Subject"), QByteArray("x  Bcc: x@y.pl"));
+    EXPECT_EQ(message.header("Content-Type"), QByteArray("text/plain; charset=UTF-8"));
+    EXPECT_EQ(QString::fromUtf8(quotedPrintableDecoded(message.body)), QStringLiteral("treść\r\n"));
+}
+
+TEST(Mime, TheTextSentArrivesUnchanged)
+{
+    SmtpSink sink(QStringLiteral("biuro@example.pl"), QStringLiteral("haslo"));
+    SmtpSettings s;
+    s.server = QStringLiteral("127.0.0.1");
+    s.port = sink.port();
+    s.authenticate = true;
+    s.login = QStringLiteral("biuro@example.pl");
+    s.password = QStringLiteral("haslo");
+    const QByteArray text = mimeText(polishMessage(), QDateTime::currentDateTime());
+    const SmtpResult r = smtpSend(
+        s, QStringLiteral("biuro@example.pl"),
+        {QStringLiteral("zaneta@example.pl"), QStringLiteral("jan@example.pl"), QStringLiteral("ola@example.pl")},
+        text);
+    ASSERT_TRUE(r.ok) << r.detail.toStdString();
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sha(sink.messages().at(0)), sha(text));
+}
