@@ -139,6 +139,23 @@ public:
     DetaleLst *detale = nullptr;
 };
 
+// Two tabs of its own: a plain one in front, then one whose list is made when first chosen.
+class ListaZZakladkaNaZadanie : public TestLista
+{
+public:
+    ListaZZakladkaNaZadanie(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner)
+        : TestLista(logIndeks, sqlIndeks, params, owner)
+    {
+        tsInne = new QWidget(pcDetails);
+        pcDetails->insertTab(0, tsInne, QStringLiteral("Inne"));
+        tsDetale = new QWidget(pcDetails);
+        pcDetails->insertTab(1, tsDetale, QStringLiteral("Detale"));
+    }
+    void RamkiZalezne() override { RejestrujZakladki("FK_M", {{tsDetale, kDetale, "Detale"}}); }
+    QWidget *tsInne = nullptr;
+    QWidget *tsDetale = nullptr;
+};
+
 class Lista : public ::testing::Test
 {
 protected:
@@ -322,6 +339,22 @@ TEST_F(Lista, ListaZakladkiPowstajePrzyPierwszymPokazaniu)
     EXPECT_EQ(zrobione(f->tsZdjecia), 1);
     EXPECT_FALSE(zdjecia->iqMain->isActive());
     EXPECT_EQ(f->Zakladki->Lista(strona), zdjecia);
+}
+
+// On a window already shown, the list made by choosing its tab shows at once with the master's rows.
+TEST_F(Lista, ListaZakladkiNaZadanieWidocznaOdRazu)
+{
+    auto f = otworz<ListaZZakladkaNaZadanie>();
+    f->show();
+    ASSERT_TRUE(f->Zakladki);
+    ASSERT_EQ(f->pcDetails->currentWidget(), f->tsInne);
+    EXPECT_TRUE(f->tsDetale->findChildren<TxfmListaZalezna *>().isEmpty()) << "not made before its tab is chosen";
+    f->pcDetails->setCurrentWidget(f->tsDetale);
+    auto *detale = dynamic_cast<DetaleLst *>(f->ListaAktywnejZakladki());
+    ASSERT_NE(detale, nullptr);
+    EXPECT_TRUE(detale->isVisible()) << "shown without waiting for the event loop";
+    EXPECT_TRUE(detale->cxgrMain->isVisible());
+    EXPECT_EQ(detale->klucze(), (QList<int>{1, 2})) << "the rows of the current master record";
 }
 
 TEST_F(Lista, ZamknietyPanelNieCzytaListIF8GoPrzelacza)

@@ -62,4 +62,14 @@ void WypelnijRodzica(QWidget *widget, QWidget *parent)
     uklad->addWidget(widget);
 }
 
+void PokazNaWidocznymRodzicu(QWidget *widget)
+{
+    const QWidget *parent = widget ? widget->parentWidget() : nullptr;
+    if (!parent || !parent->isVisible() || widget->isVisible())
+        return;
+    if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        return;   // hidden by its own code
+    widget->show();
+}
+
 }   // namespace vyn::views

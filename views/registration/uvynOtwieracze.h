@@ -32,6 +32,9 @@ PKGXVIEWS_EXPORT bool NaWierzchu(const TAppMapa *params);
 PKGXVIEWS_EXPORT bool TrybZatwierdzania(const TAppMapa *params);
 // Places the widget on the parent, filling its client area and following its size.
 PKGXVIEWS_EXPORT void WypelnijRodzica(QWidget *widget, QWidget *parent);
+// Shows a widget placed on a parent already on screen now, unless it was hidden on purpose (the
+// layout alone would show it only at the event loop's next turn).
+PKGXVIEWS_EXPORT void PokazNaWidocznymRodzicu(QWidget *widget);
 
 // A map that outlives the call when needed: the caller's, or an empty one of its own.
 class MapaWywolania
@@ -58,7 +61,8 @@ private:
 
 // The list-frame (and pivot) creator of frame class T: T(logic number, SQL number, params, parent),
 // Inicjalizuj, ChangeParams unless "_@NO_CHANGE_PARAMS" is "1", AfterCreate, placed on the parent
-// filling it, BeforeShow, OnShow. A null map becomes an empty one that lives as long as the frame.
+// filling it, BeforeShow, OnShow, shown at once when the parent is on screen. A null map becomes
+// an empty one that lives as long as the frame.
 // Null when the frame could not be constructed; after a later failure the frame as far as it got.
 template <class T>
 TvynFrame *UtworzRamke(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *parent)
@@ -76,6 +80,7 @@ TvynFrame *UtworzRamke(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *
         WypelnijRodzica(ramka, parent);
         ramka->BeforeShow();
         ramka->OnShow();
+        PokazNaWidocznymRodzicu(ramka);
     } catch (...) {
         ZapiszWyjatek(QStringLiteral("UtworzRamke"));
     }
