@@ -601,10 +601,10 @@ TEST_F(Analizy, RozliczenieCzasuPracy)
     sql(QStringLiteral("DELETE FROM ETAPY_CZASY"));
     sql(QStringLiteral("UPDATE OR INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) "
                        "VALUES (1, 1, 1, 1, 'ZP-ANALIZA') MATCHING (ID)"));
-    sql(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, CZAS, ILOSC, DATA_START, DATA_STOP) "
-                       "VALUES (1, 1, 1, 1920, 1, '2026-01-05 08:00', '2026-01-06 16:00')"));
-    sql(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, CZAS, ILOSC, DATA_START, DATA_STOP) "
-                       "VALUES (2, 1, 1, 45600, 1, '2026-01-20 08:00', '2026-02-20 16:00')"));
+    sql(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, ILOSC, DATA_START, DATA_STOP) "
+                       "VALUES (1, 1, 1, 1, '2026-01-05 08:00', '2026-01-06 16:00')"));
+    sql(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, ILOSC, DATA_START, DATA_STOP) "
+                       "VALUES (2, 1, 1, 1, '2026-01-20 08:00', '2026-02-20 16:00')"));
     auto f = otworz();
     f->ckOd->setChecked(false);
     f->ckDo->setChecked(false);

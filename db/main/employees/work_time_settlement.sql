@@ -10,8 +10,9 @@
       first day). Every other reading (an entry after an entry, an exit without an entry, an entry
       without an exit, a pair over 24 hours) is unpaired and counts 0 on its own day. The readings of
       the day before and the two days after the range are read for the pairing only.
-    - Registrations (ETAPY_CZASY, CZAS in minutes) count on the day of DATA_START. A registration's
-      share of the day's presence is CZAS x CZAS_ODC / CZAS_ECZ in whole minutes, the remainder on
+    - Registrations (ETAPY_CZASY, CZAS in hours, here counted in whole minutes: ROUND(CZAS x 60))
+      count on the day of DATA_START. A registration's share of the day's presence is
+      CZAS x CZAS_ODC / CZAS_ECZ in whole minutes, the remainder on
       the largest registration (the earliest, then the lowest key, on ties), so the day's shares add
       up to its presence; no presence or no registered time: shares 0.
     - One row per registration; a day with readings and no registration has one day row (FK_ECZ
@@ -98,7 +99,8 @@ BEGIN
 
     -- The registered time per employee and day.
     MERGE INTO ROZLICZENIA_DNI_ROBOCZE D
-    USING (SELECT FK_ECZ_PRC AS PRC, CAST(DATA_START AS DATE) AS DZIEN, SUM(CZAS) AS CZAS, COUNT(*) AS ILOSC
+    USING (SELECT FK_ECZ_PRC AS PRC, CAST(DATA_START AS DATE) AS DZIEN, SUM(ROUND(CZAS * 60)) AS CZAS,
+                  COUNT(*) AS ILOSC
            FROM ETAPY_CZASY WHERE DATA_START >= :OD AND DATA_START < :DO
            GROUP BY 1, 2) E
     ON D.FK_PRC = E.PRC AND D.DATA = E.DZIEN
@@ -112,10 +114,11 @@ BEGIN
            ROUND(CZAS_ECZ),
            UDZIAL + IIF(NR = 1 AND CZAS_ECZ > 0, CZAS_ODC - SUM(UDZIAL) OVER (PARTITION BY FK_PRC, DATA), 0),
            NIESPAROWANE
-    FROM (SELECT D.DATA, D.FK_PRC, E.ID AS FK_ECZ, E.FK_ECZ_AGR AS FK_AGR, E.CZAS, D.CZAS_ODC, D.CZAS_ECZ,
-                 D.NIESPAROWANE,
-                 IIF(D.CZAS_ECZ > 0, CAST(FLOOR(E.CZAS * D.CZAS_ODC / D.CZAS_ECZ) AS INTEGER), 0) AS UDZIAL,
-                 ROW_NUMBER() OVER (PARTITION BY D.FK_PRC, D.DATA ORDER BY E.CZAS DESC, E.DATA_START, E.ID) AS NR
+    FROM (SELECT D.DATA, D.FK_PRC, E.ID AS FK_ECZ, E.FK_ECZ_AGR AS FK_AGR, ROUND(E.CZAS * 60) AS CZAS, D.CZAS_ODC,
+                 D.CZAS_ECZ, D.NIESPAROWANE,
+                 IIF(D.CZAS_ECZ > 0, CAST(FLOOR(ROUND(E.CZAS * 60) * D.CZAS_ODC / D.CZAS_ECZ) AS INTEGER), 0) AS UDZIAL,
+                 ROW_NUMBER() OVER (PARTITION BY D.FK_PRC, D.DATA
+                                    ORDER BY ROUND(E.CZAS * 60) DESC, E.DATA_START, E.ID) AS NR
           -- The registrations lead (an outer join keeps them outer): each finds its day by the key.
           FROM ETAPY_CZASY E
           LEFT JOIN ROZLICZENIA_DNI_ROBOCZE D ON D.FK_PRC = E.FK_ECZ_PRC AND D.DATA = CAST(E.DATA_START AS DATE)
@@ -199,11 +202,11 @@ FROM (
            P.IMIE AS PRC_IMIE, P.NAZWISKO AS PRC_NAZWISKO, A.KOD AS AGR_KOD, E.KOD AS EPR_KOD, Z.KOD AS ZPR_KOD,
            N.NUMER_SERYJNY AS NSR_NUMER_SERYJNY, V.FK_PRD, CAST(ROUND(E.NORMA_CZASOWA) AS INTEGER) AS CZAS_PLAN,
            C.ILOSC, V.ZPRPZ_ILOSC, E.STAWKA_ZA_AKORD,
-           (SELECT CAST(ROUND(COALESCE(SUM(Q.CZAS), 0)) AS INTEGER) FROM ETAPY_CZASY Q
+           (SELECT CAST(ROUND(COALESCE(SUM(ROUND(Q.CZAS * 60)), 0)) AS INTEGER) FROM ETAPY_CZASY Q
             WHERE Q.FK_ECZ_EPR = C.FK_ECZ_EPR AND Q.FK_ECZ_PRC = C.FK_ECZ_PRC) AS CZAS_ECZ_EPR,
-           (SELECT CAST(ROUND(COALESCE(SUM(Q.CZAS), 0)) AS INTEGER) FROM ETAPY_CZASY Q
+           (SELECT CAST(ROUND(COALESCE(SUM(ROUND(Q.CZAS * 60)), 0)) AS INTEGER) FROM ETAPY_CZASY Q
             WHERE Q.FK_ECZ_EPR = C.FK_ECZ_EPR) AS CZAS_EPR,
-           (SELECT CAST(ROUND(COALESCE(SUM(Q.CZAS), 0)) AS INTEGER) FROM ETAPY_CZASY Q
+           (SELECT CAST(ROUND(COALESCE(SUM(ROUND(Q.CZAS * 60)), 0)) AS INTEGER) FROM ETAPY_CZASY Q
             WHERE Q.FK_ECZ_ZPRPZ = C.FK_ECZ_ZPRPZ) AS CZAS_ZPRPZ
     FROM ROZLICZENIA_WYNIKI W
     LEFT JOIN PRACOWNICY P ON P.ID = W.FK_PRC
@@ -239,7 +242,8 @@ FROM (
     SELECT S.ID, S.PRC, S.EPR, S.MINUTY, S.RODZAJ,
            (SELECT IIF(Q.STAWKA_ALGORYTM = 0 AND Q.STAWKA > 0, Q.STAWKA, COALESCE(K.STAWKA, 0))
             FROM ETAPY_PRODUKCJI Q LEFT JOIN PRACOWNICY K ON K.ID = S.PRC WHERE Q.ID = S.EPR) AS STAWKA
-    FROM (SELECT MIN(W.ID) AS ID, W.FK_ECZ_PRC AS PRC, W.FK_ECZ_EPR AS EPR, COALESCE(SUM(W.CZAS), 0) AS MINUTY,
+    FROM (SELECT MIN(W.ID) AS ID, W.FK_ECZ_PRC AS PRC, W.FK_ECZ_EPR AS EPR,
+                 COALESCE(SUM(ROUND(W.CZAS * 60)), 0) AS MINUTY,
                  MAX(W.RODZAJ_OPERACJI) AS RODZAJ
           FROM ETAPY_CZASY W WHERE W.FK_ECZ_EPR IS NOT NULL
           GROUP BY W.FK_ECZ_PRC, W.FK_ECZ_EPR

@@ -265,11 +265,11 @@ struct WorkedWeek
     {
         registrations[QLatin1String(label)] = proddict::add(
             s, "G_ECZ_ID",
-            QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, CZAS, "
+            QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, "
                            "DATA_START, DATA_STOP) VALUES (%1, ")
                 + employee + u',' + (qstrcmp(label, "E1") == 0 ? ownStage : keys[QStringLiteral("@EPR")]) + u','
                 + keys[QStringLiteral("@ZPRPZ")] + u',' + keys[QStringLiteral("@ZPR")]
-                + QStringLiteral(", %2, '%3', DATEADD(%2 MINUTE TO TIMESTAMP '%3'))")
+                + QStringLiteral(", '%3', DATEADD(%2 MINUTE TO TIMESTAMP '%3'))")
                       .arg(minutes)
                       .arg(QLatin1String(start)));
     }
@@ -341,6 +341,12 @@ TEST(WorkTimeSettlement, WorkedWeekOfAPeriod)
         QStringLiteral("INSERT INTO ROZLICZENIA (ID, DATA_OD, DATA_DO) VALUES (%1, '2024-03-04', '2024-03-09')"));
     EXPECT_EQ(w.settle(period, "2024-03-04", "2024-03-09"), QStringLiteral("1"));
     EXPECT_EQ(w.rows(QStringLiteral("0")), kWorkedWeek);
+    // The registrations keep their time in hours; the settlement counts it in minutes.
+    EXPECT_EQ(w.s.value(QStringLiteral("SELECT LIST(CZAS, ' ') FROM (SELECT CZAS FROM ETAPY_CZASY WHERE ID IN "
+                                       "(%1, %2, %3) ORDER BY DATA_START)")
+                            .arg(w.registrations[QStringLiteral("E1")], w.registrations[QStringLiteral("E3")],
+                                 w.registrations[QStringLiteral("E4")])),
+              QStringLiteral("3.0000 7.0000 1.6666"));
     EXPECT_EQ(
         w.s.value(QStringLiteral("SELECT COUNT(*) FROM ROZLICZENIA_WYNIKI WHERE FK_RZL = ") + period),
         w.s.value(QStringLiteral("SELECT COUNT(*) FROM ROZLICZENIA_WYNIKI WHERE SESJA_ROZLICZENIE = 0 AND FK_RZL = ")
@@ -436,4 +442,24 @@ TEST(WorkTimeSettlement, AnalysisBesideASettledPeriod)
     }
     EXPECT_EQ(w.rows(QStringLiteral("0")), settled);
     EXPECT_EQ(w.rows(QStringLiteral("12")), QStringLiteral("8 - 0 0 1, 9 - 120 0 0, 11 - 420 0 0"));
+}
+
+// One registration 08:00-09:30 within presence of the same span: 1.5 hours in the registration,
+// 90 minutes in the settlement's share and in the analysis.
+TEST(WorkTimeSettlement, HoursOfARegistrationAreMinutesOfTheSettlement)
+{
+    WorkedWeek w;
+    w.reading("2024-03-12 08:00", 0);
+    w.reading("2024-03-12 09:30", 1);
+    w.registration("E8", "2024-03-12 08:00", 90);
+    const QString key = w.registrations[QStringLiteral("E8")];
+    EXPECT_EQ(w.s.value(QStringLiteral("SELECT '' || CZAS FROM ETAPY_CZASY WHERE ID = ") + key),
+              QStringLiteral("1.5000"));
+    EXPECT_EQ(w.prepare("2024-03-12", "2024-03-12", QStringLiteral("12")), QStringLiteral("1"));
+    EXPECT_EQ(w.rows(QStringLiteral("12")), QStringLiteral("12 E8 90 90 0"));
+    EXPECT_EQ(w.s.value(QStringLiteral("SELECT V.CZAS || ' ' || V.CZAS_ODC || ' ' || V.CZAS_ECZ || ' ' || "
+                                       "V.CZAS_ECZ_RZECZYWISTY FROM V_ECZ_ROZLICZENIE V JOIN ROZLICZENIA_WYNIKI R "
+                                       "ON R.ID = V.ID WHERE R.FK_ECZ = ")
+                        + key),
+              QStringLiteral("90 90 90 90"));
 }
