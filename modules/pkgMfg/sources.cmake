@@ -77,4 +77,6 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
     # the documents of an order item
     ${PKGMFG_DIR}/items/ufmDewZprpzLst.cpp ${PKGMFG_DIR}/items/ufmDewZprpzLst.h
+    # the production order items list
+    ${PKGMFG_DIR}/items/ufmZprPzLst.cpp ${PKGMFG_DIR}/items/ufmZprPzLst.h
 )
