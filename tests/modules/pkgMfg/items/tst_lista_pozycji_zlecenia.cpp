@@ -17,6 +17,7 @@
 #include "uMfgSloty.h"
 #include "uOrdSloty.h"
 #include "uvynInterface.h"
+#include "uAppInterface.h"
 #include "uvynParametry.h"
 #include "uxfrLista.h"
 #include "ufmZprPzLst.h"
@@ -27,6 +28,7 @@
 #include <QToolButton>
 #include <deque>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
@@ -396,6 +398,131 @@ TEST_F(ListaPozycji, UpuszczeniaPracownikowIGrup)
     for (QToolButton *b :
          {picker->sbEdytuj, picker->sbUsun, picker->sbProdukcja, picker->sbNumery_Seryjne, picker->sbWydaj})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+}
+
+// The edit passes the quantity and split flags to the item's form; a split the form confirms makes
+// the new item, which the reloaded list shows. "Edytuj ilość wyprodukowaną" opens the correction only at
+// 2 or 3.
+TEST_F(ListaPozycji, EdycjaPozycjiIRozdzielenie)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-ED"), {2, 1});
+    std::vector<TAppMapa> otwarcia;
+    bool rozdziel = false;
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+        AppIF->Edits, kZprpz, [&](int, bool, const QString &, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+            otwarcia.push_back(*params);
+            if (rozdziel) {
+                (*params)[QStringLiteral("__ROZDZIEL_ILOSC")] = QStringLiteral("1");
+                (*wartosci)[QStringLiteral("ZPRPZ_ILOSC")] = QStringLiteral("1");
+            }
+            return 1;
+        });
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const QString pozycjeZlecenia =
+        QStringLiteral("SELECT LIST(CAST(ZPRPZ_ILOSC AS INTEGER), ',') FROM (SELECT ZPRPZ_ILOSC FROM "
+                       "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1 ORDER BY ID)")
+            .arg(z.id);
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[0]));
+    l->miEdytujPartie->trigger();
+    ASSERT_EQ(otwarcia.size(), 1u);
+    EXPECT_EQ(otwarcia[0][QStringLiteral("_EDYCJA_ILOSCI")], QStringLiteral("1")) << "no recipe: batch size 0";
+    EXPECT_EQ(otwarcia[0][QStringLiteral("_ROZDZIEL_ILOSC")], QStringLiteral("1"));
+    EXPECT_EQ(wartosc(pozycjeZlecenia).toString(), QStringLiteral("4,4"));
+
+    rozdziel = true;
+    const int przed = l->tvMain->rowCount();
+    l->miEdytujPartie->trigger();
+    rozdziel = false;
+    EXPECT_EQ(wartosc(pozycjeZlecenia).toString(), QStringLiteral("3,4,1")) << "split off 1";
+    EXPECT_EQ(l->tvMain->rowCount(), przed + 1) << "the list reloaded with the new item";
+
+    // The produced quantity: at 1 refused, at 2 the correction form.
+    otwarcia.clear();
+    MessageRecorder komunikaty;
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[1]));
+    l->miEdytuj_Ilosc_Wyprodukowana->setEnabled(true);
+    l->miEdytuj_Ilosc_Wyprodukowana->trigger();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nieodpowiedni status do wykonania tej operacji.")});
+    EXPECT_TRUE(otwarcia.empty());
+    EXPECT_EQ(l->BiezaceId(), z.pozycje[1]) << "the row refreshed, the cursor kept";
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[0]));
+    l->miEdytuj_Ilosc_Wyprodukowana->trigger();
+    ASSERT_EQ(otwarcia.size(), 1u);
+    EXPECT_EQ(otwarcia[0][QStringLiteral("KOREKTA_ZUZYCIA")], QStringLiteral("1"));
+}
+
+// At most 1500 selected items for a correction or a change of work centre; 1501 refused, nothing called.
+TEST_F(ListaPozycji, GranicaTysiacaPieciusetPozycji)
+{
+    const int zpr = zlecenie(QStringLiteral("ZPZ-LIM"), 2);
+    wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1501) DO BEGIN INSERT INTO "
+                           "ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, STATUS) VALUES (NEXT "
+                           "VALUE FOR G_ZPRPZ_ID, %1, 'LIM', 1, 2); I = I + 1; END END")
+                .arg(zpr));
+    std::vector<int> klucze;
+    for (const QString &k : wartosc(QStringLiteral("SELECT LIST(ID, ',') FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE "
+                                                   "FK_ZPR = %1")
+                                        .arg(zpr))
+                                .toString()
+                                .split(u','))
+        klucze.push_back(k.toInt());
+    ASSERT_EQ(klucze.size(), 1501u);
+    LogikaZapisu pozycje(kZprpz, {sloty::zprpz::kZmienGniazdoProdukcyjne});
+    Zastepca<decltype(AppIF->Logs), TLog *> zprpz(AppIF->Logs, kZprpz, &pozycje);
+    int korekty = 0;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> okno(
+        AppIF->ListWindows, IDX("MI_ZSRKOR"), [&](bool, int, int, TAppMapa *params, QWidget *) {
+            korekty = AppLog::vynIntValue(params, QStringLiteral("_@ITEMS_COUNT"), 0);
+            return 0;
+        });
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const auto zaznaczWiele = [&](size_t n) {
+        const std::set<int> wybrane(klucze.begin(), klucze.begin() + long(n));
+        l->tvMain->last();   // every row read
+        l->tvMain->clearSelection();
+        bool pierwszy = true;
+        for (int r = 0; r < l->tvMain->rowCount(); ++r)
+            if (wybrane.count(l->tvMain->value(r, QStringLiteral("tvMainID")).toInt())) {
+                if (pierwszy)
+                    l->tvMain->setFocusedRow(r);
+                pierwszy = false;
+                l->tvMain->selectRow(r, true);
+            }
+    };
+    const struct
+    {
+        size_t n;
+        bool przyjete;
+    } przypadki[] = {{1500, true}, {1501, false}};
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.n);
+        zaznaczWiele(c.n);
+        korekty = 0;
+        pozycje.wywolania.clear();
+        MessageRecorder komunikaty;
+        komunikaty.answer(MessageAnswer::Yes);
+        komunikaty.answer(MessageAnswer::Yes);
+        l->miKorekta->trigger();
+        l->miZmienGniazdoProdukcyjne->trigger();
+        if (c.przyjete) {
+            EXPECT_EQ(korekty, 1500);
+            ASSERT_EQ(pozycje.wywolania.size(), 1u);
+            EXPECT_EQ(pozycje.wywolania[0].id, 0);
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{QStringLiteral("Czy zmienić gniazda produkcyjne dla zaznaczonych produktów?")});
+        } else {
+            EXPECT_EQ(korekty, 0);
+            EXPECT_TRUE(pozycje.wywolania.empty());
+            EXPECT_EQ(komunikaty.texts(),
+                      (QStringList{QStringLiteral("Korekta może obejmować jednocześnie nie więcej niż 1500 produktów."),
+                                   QStringLiteral("Czy zmienić gniazda produkcyjne dla zaznaczonych produktów?"),
+                                   QStringLiteral("Zmiana gniazd może obejmować jednocześnie nie więcej niż 1500 "
+                                                  "produktów.")}));
+        }
+    }
+    wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1").arg(zpr));
 }
 
 }   // namespace lista_pozycji_test
