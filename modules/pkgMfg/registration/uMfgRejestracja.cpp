@@ -21,6 +21,7 @@
 #include "uLogZprPz.h"
 #include "ufmDewZprpzLst.h"
 #include "ufmZprPzLst.h"
+#include "ufrZprPzEdc.h"
 #include "ufmItemListy.h"
 #include "ufrKjkDialogi.h"
 #include "ufmKjkLst.h"
@@ -94,7 +95,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_ZPRPZ_", kLista, "TfmZprPz_Lst", "", "", Czeka},
         {"MI_ZPRPZ_2", kLista, "TfmZprPz_Lst", "", "", Czeka},
         {"MI_ZPRPZ", kEncja, "TfmZprPzLst", "TfrZprPzEdc", "LogZprPz",
-         Lista<TfmZprPzLst, TxfrLista>() | Logika<LogZprPz>() | CzekaReszta()},
+         Lista<TfmZprPzLst, TxfrLista>() | Edycja<TfrZprPzEdc>() | Logika<LogZprPz>()},
         {"MI_ZPRPZ2_", kLista, "TfmZprPz2_Lst", "", "", Czeka},
         {"MI_ZPRPZ2_2", kLista, "TfmZprPz2_Lst", "", "", Czeka},
         {"MI_ZSR", kEncja, "TfmZsrLstZal", "TfrZsrEdc", "LogZsr",

@@ -21,6 +21,10 @@
 #include "uvynParametry.h"
 #include "uxfrLista.h"
 #include "ufmZprPzLst.h"
+#include "ufrZprPzEdc.h"
+#include "Editors.h"
+#include "LayoutGroup.h"
+#include <QPlainTextEdit>
 
 #include <QAction>
 #include <QCheckBox>
@@ -450,6 +454,53 @@ TEST_F(ListaPozycji, EdycjaPozycjiIRozdzielenie)
     l->miEdytuj_Ilosc_Wyprodukowana->trigger();
     ASSERT_EQ(otwarcia.size(), 1u);
     EXPECT_EQ(otwarcia[0][QStringLiteral("KOREKTA_ZUZYCIA")], QStringLiteral("1"));
+}
+
+// From the menu's list window through "Edytuj szczegóły pozycji": the item's own form, the remarks typed,
+// "Zatwierdź", the row saved through the item logic and its remarks shown in the tab.
+TEST_F(ListaPozycji, SpacerPrzezFormePozycji)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-SF"), {2});
+    MessageRecorder komunikaty;
+    ModalDriver kierowca;
+    QStringList okna;
+    QString uwagiWLiscie;
+    kierowca
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *l = qobject_cast<TfmZprPzLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            ASSERT_NE(l, nullptr);
+            ASSERT_TRUE(naWierszu(*l, z.pozycje[0]));
+            l->miEdytujPartie->trigger();
+        })
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *f = qobject_cast<TfrZprPzEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->lcgIlosc->isVisibleTo(f));
+            f->meUwagi->setValue(QStringLiteral("Uwagi ze spaceru"));
+            zrzut(w, "mfg_forma_pozycji_ze_spaceru");
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *w) {
+            auto *okno = qobject_cast<TxfrLista *>(w);
+            ASSERT_NE(okno, nullptr) << "the form stayed open: " << komunikaty.texts().join(u'\n').toStdString();
+            auto *l = qobject_cast<TfmZprPzLst *>(okno->RamkaAktywna);
+            ASSERT_NE(l, nullptr);
+            uwagiWLiscie = l->meUwagi->toPlainText();
+        })
+        .press(QStringLiteral("btAnuluj"));
+    TAppMapa params;
+    AppIF->fmLista(kZprpz, true, kZprpz, kZprpz, &params, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, (QStringList{"TxfrLista", "TfrZprPzEdc"}));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT UWAGI || '|' || CAST(ZPRPZ_ILOSC AS INTEGER) FROM "
+                                     "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1")
+                          .arg(z.pozycje[0]))
+                  .toString(),
+              QStringLiteral("Uwagi ze spaceru|4"));
+    EXPECT_EQ(uwagiWLiscie, QStringLiteral("Uwagi ze spaceru"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 
 // At most 1500 selected items for a correction or a change of work centre; 1501 refused, nothing called.
