@@ -87,6 +87,7 @@ TfrZprPzEdc::TfrZprPzEdc(int indeks, bool edycja, const QString &id, TMapa *wart
     skladniki->setObjectName(QStringLiteral("paSkladniki"));
     (new QVBoxLayout(skladniki))->setContentsMargins(0, 0, 0, 0);
     liSkladniki = v::Pozycja(lcgTab, QStringLiteral("Skladniki"), QStringLiteral("Zużycie surowców"), skladniki);
+    liSkladniki->setCaptionVisible(false);   // the tab carries it
     lcgMainControls->addItem(lcgTab);
 
     mfg::BezNaglowka(*this);
