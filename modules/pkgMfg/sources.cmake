@@ -80,4 +80,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/items/ufmItemListy.cpp ${PKGMFG_DIR}/items/ufmItemListy.h
     # the documents of an order item
     ${PKGMFG_DIR}/items/ufmDewZprpzLst.cpp ${PKGMFG_DIR}/items/ufmDewZprpzLst.h
+    # the production order items list
+    ${PKGMFG_DIR}/items/ufmZprPzLst.cpp ${PKGMFG_DIR}/items/ufmZprPzLst.h
+    # the production order item's edit form
+    ${PKGMFG_DIR}/items/ufrZprPzEdc.cpp ${PKGMFG_DIR}/items/ufrZprPzEdc.h
 )

@@ -13,6 +13,7 @@ inline constexpr int kDrukujDokument = 5;
 inline constexpr int kParagon2Faktury = 7;
 inline constexpr int kAkcjaPoZatwierdzeniu = 15;
 inline constexpr int kPobierzNumerKlj = 16;
+inline constexpr int kWydajSurowce = 26;
 inline constexpr int kWydajSurowceZpr = 27;
 }   // namespace dew
 

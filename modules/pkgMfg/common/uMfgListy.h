@@ -6,9 +6,14 @@
 #include "uvynSql.h"
 #include "uxfmKolumny.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
+class QMenu;
+class QSplitter;
+class QToolButton;
+class QWidget;
 class TxfmListaBazowa;
 
 namespace mfg {
@@ -32,5 +37,35 @@ void WarunekListy(TxfmListaBazowa &lista, const char *pole, vynSqlGlobal::vynWhe
 
 // Sets _@TITLE to the title unless the caller gave one.
 void TytulDomyslny(TxfmListaBazowa &lista, const char *tytul);
+
+// Fills the menu with the active serial-number label templates (group 10) by their codes: with none
+// prints with template 0, with one with its key, with several pops the menu up under the button
+// (its items print through the menu's own handler).
+void NumerySeryjne(QMenu *menu, QToolButton *przycisk, const std::function<void(int)> &drukuj);
+
+// The panel paSecond on the left of the list's grid area, split from it by splPanels; both null
+// when the list has no box layout.
+void PanelBoczny(TxfmListaBazowa &lista, QSplitter *&splPanels, QWidget *&paSecond);
+// The splitter's two panels as equal halves, staying equal as the width changes.
+void RownePolowy(QSplitter *splPanels);
+
+// Where workers and piecework groups dropped on a row go: the key list the named function
+// "Ppr_Przydziel" gets the row in, and the groups' procedure with its row parameter.
+struct TPrzydzialUpuszczonych
+{
+    const char *listaCelu;      // "ZPR_ID_LIST"
+    int procedura;              // IDX("SPI_P_AGR_PRZYDZIEL_ZPR")
+    const char *parametrCelu;   // "PI_ZPR_ID"
+    bool bezKomorki;            // PI_KMP_ID and PI_GPD_ID "0" too
+};
+
+// Workers (DRAG_PRZYDZIELENIE_PRC) through "Ppr_Przydziel", then the open workers' list refreshed;
+// piecework groups (DRAG_PRZYDZIELENIE_AGR) through the procedure once each; then the list refreshed
+// at the row. Keys that are not all whole numbers, another source or a row below 1 do nothing.
+void PrzydzielUpuszczone(TxfmListaBazowa &lista, const TPrzydzialUpuszczonych &opis, const QString &zrodlo,
+                         const QString &klucze, int wiersz);
+
+// What a raw-material issue of n documents tells the user; nothing after a failure (below 0).
+void KomunikatWydania(int n);
 
 }   // namespace mfg

@@ -182,7 +182,7 @@ int LogZprPz::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owne
 
 int LogZprPz::edytujWTransakcji(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    const bool rozdziel = AppLog::vynIntValue(params, QStringLiteral("__ROZDZIEL_ILOSC"), 0) != 0;
+    bool rozdziel = AppLog::vynIntValue(params, QStringLiteral("__ROZDZIEL_ILOSC"), 0) != 0;
     if (IloscPracownikowAktualniePracujacychNadZprpz(id) >= 1) {
         if (AppIF)
             AppIF->Kom(rozdziel ? QStringLiteral("Nie można rozdzielić ilości ponieważ nie wszyscy pracownicy "
@@ -213,6 +213,10 @@ int LogZprPz::edytujWTransakcji(int id, TAppMapa *params, TAppMapa *wartosci, QW
     int wynik = TLog::Edytuj(id, &p, &w, owner);
     if (wynik <= 0)
         return wynik;
+    // The form tells a confirmed split in the parameters.
+    if (AppLog::vynIntValue(&p, QStringLiteral("__ROZDZIEL_ILOSC"), 0) != 0) {
+        rozdziel = true;
+    }
     const QString uzytkownik = AppData ? AppData->Uzytkownik()[QStringLiteral("ID")] : QString();
     if (rozdziel) {
         return AppLog::Procedura(IDX("SPI_P_ZPRPZ_ROZDZIEL_ILOSC"),

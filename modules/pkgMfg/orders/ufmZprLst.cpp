@@ -38,8 +38,6 @@
 namespace {
 
 const QString kCelPrzydzialu = QStringLiteral("DRAG_PRZYDZIELENIE_ZPR");
-const QString kZrodloPracownikow = QStringLiteral("DRAG_PRZYDZIELENIE_PRC");
-const QString kZrodloGrup = QStringLiteral("DRAG_PRZYDZIELENIE_AGR");
 
 // The prints of the order's menu: what the current order (or the selection) is printed with; the
 // planning list's own title, selection and record where they differ.
@@ -267,7 +265,8 @@ int TfmZprLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
 
 bool TfmZprLst::DropAccepted(const QString &sourceId, const QString &targetId)
 {
-    return !Planowanie() && targetId == kCelPrzydzialu && (sourceId == kZrodloPracownikow || sourceId == kZrodloGrup);
+    return !Planowanie() && targetId == kCelPrzydzialu
+        && (sourceId == u"DRAG_PRZYDZIELENIE_PRC" || sourceId == u"DRAG_PRZYDZIELENIE_AGR");
 }
 
 void TfmZprLst::OnDrop(const QString &sourceId, const QString &ids, const QString &targetRecord)
@@ -276,28 +275,8 @@ void TfmZprLst::OnDrop(const QString &sourceId, const QString &ids, const QStrin
     const int zlecenie = targetRecord.trimmed().toInt(&liczba);
     if (Planowanie() || DragDropId != kCelPrzydzialu || !liczba || zlecenie <= 0)
         return;
-    // The dropped keys go on only as whole numbers.
-    const QStringList klucze = vyn::views::KluczeCalkowite(ids);
-    if (klucze.isEmpty())
-        return;
-    if (sourceId == kZrodloPracownikow) {
-        if (!IF)
-            return;
-        TvynParametry parametry;
-        parametry.InsOvr(QStringLiteral("PRC_ID_LIST"), klucze.join(u','));
-        parametry.InsOvr(QStringLiteral("ZPR_ID_LIST"), QString::number(zlecenie));
-        IF->F(QStringLiteral("Ppr_Przydziel"), &parametry);
-        Refresh(zlecenie);
-        if (TxfmListaBazowa *pracownicy = AppIF ? AppIF->OpenLists.Val(IDX("MI_PRCMAIN")) : nullptr)
-            pracownicy->Refresh(0);
-    } else if (sourceId == kZrodloGrup) {
-        for (const QString &grupa : klucze) {
-            TAppMapa we{{QStringLiteral("PI_ZPR_ID"), QString::number(zlecenie)}, {QStringLiteral("PI_AGR_ID"), grupa}};
-            TAppMapa wy;
-            AppLog::SPExecute(IDX("SPI_P_AGR_PRZYDZIEL_ZPR"), &we, &wy);
-        }
-        Refresh(zlecenie);
-    }
+    mfg::PrzydzielUpuszczone(*this, {"ZPR_ID_LIST", IDX("SPI_P_AGR_PRZYDZIEL_ZPR"), "PI_ZPR_ID", false}, sourceId, ids,
+                             zlecenie);
 }
 
 void TfmZprLst::sbZatwierdzClick()
@@ -339,32 +318,13 @@ void TfmZprLst::sbWydajClick()
     if (klucze.isEmpty())
         return;
     TAppMapa params{{QStringLiteral("ID_ZPR_LST"), klucze.join(u',')}};
-    const int n = TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kWydajSurowceZpr, &params, this, 0, nullptr);
-    if (n > 0)
-        AppIF->Kom(QStringLiteral(" Utworzono %1 dokumentów. ").arg(n), vynKmn::kmnInformacja);
-    else if (n == 0)
-        AppIF->Kom(QStringLiteral(" Nie można utworzyć żadnego dokumentu! Brak surowców w magazynach składowania lub "
-                                  "wszystkie surowce dla wybranych produktów zostały już wydane "),
-                   vynKmn::kmnInformacja);
+    mfg::KomunikatWydania(
+        TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kWydajSurowceZpr, &params, this, 0, nullptr));
 }
 
 void TfmZprLst::sbNumerySeryjneClick()
 {
-    if (!AppIF)
-        return;
-    TvynConditions warunki;
-    warunki.insert({QStringLiteral("GRUPA"),
-                    TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("10"), QString(), false, false)});
-    warunki.insert({QStringLiteral("NIEAKTYWNY"),
-                    TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
-    const int wynik = TAppPainter::FillPopupMenu(pmNsr, AppIF->Tables.Val(IDX("MI_WSC")), QStringLiteral("KOD"),
-                                                 QStringLiteral("ID"), &warunki, false);
-    if (wynik < 0)
-        DrukujNumerySeryjne(0);
-    else if (wynik > 0)
-        DrukujNumerySeryjne(wynik);
-    else
-        pmNsr->popup(sbNumerySeryjne->mapToGlobal(QPoint(0, sbNumerySeryjne->height())));
+    mfg::NumerySeryjne(pmNsr, sbNumerySeryjne, [this](int szablon) { DrukujNumerySeryjne(szablon); });
 }
 
 void TfmZprLst::DrukujNumerySeryjne(int szablon)
@@ -421,16 +381,7 @@ void TfmZpr2Lst::zbuduj2()
     tsCzasochlonnosc = StronaSzczegolow(pcDetails, 2, "tsCzasochlonnosc", "Czasochłonność");
     pcDetails->setCurrentWidget(ts1);
     // The products to plan beside the orders.
-    if (auto *uklad = qobject_cast<QBoxLayout *>(layout()); uklad && paMain) {
-        splPanels = new QSplitter(Qt::Horizontal, this);
-        splPanels->setObjectName(QStringLiteral("splPanels"));
-        paSecond = new QWidget(splPanels);
-        paSecond->setObjectName(QStringLiteral("paSecond"));
-        (new QVBoxLayout(paSecond))->setContentsMargins(0, 0, 0, 0);
-        delete uklad->replaceWidget(paMain, splPanels);
-        splPanels->addWidget(paSecond);
-        splPanels->addWidget(paMain);
-    }
+    mfg::PanelBoczny(*this, splPanels, paSecond);
     tvMain->setDragOverHook([this](const vyn::widgets::GridDragPayload &p, const QPoint &pos) {
         if (const int r = tvMain->rowAt(pos); r >= 0)
             tvMain->setFocusedRow(r);
@@ -474,11 +425,7 @@ void TfmZpr2Lst::BeforeShow()
                             {QStringLiteral("PLANOWANIE2"), QStringLiteral("1")}};
     ListaProduktow = AppIF->fmLista(produkty, -1, IDX("MI_NMRSRJ"), &m_parametryProduktow, paSecond);
     // Two equal halves, staying equal as the list's width changes.
-    if (splPanels) {
-        splPanels->setStretchFactor(0, 1);
-        splPanels->setStretchFactor(1, 1);
-        splPanels->setSizes({1000, 1000});
-    }
+    mfg::RownePolowy(splPanels);
 }
 
 void TfmZpr2Lst::RamkiZalezne()

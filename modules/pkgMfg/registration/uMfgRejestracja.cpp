@@ -21,6 +21,8 @@
 #include "ufrZsrEdc_.h"
 #include "uLogZprPz.h"
 #include "ufmDewZprpzLst.h"
+#include "ufmZprPzLst.h"
+#include "ufrZprPzEdc.h"
 #include "ufmItemListy.h"
 #include "ufrKjkDialogi.h"
 #include "ufmKjkLst.h"
@@ -93,7 +95,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
          Lista<TfmZprLst, TxfrLista>() | Edycja<TfrZprEdc>() | Logika<LogZpr>()},
         {"MI_ZPRPZ_", kLista, "TfmZprPz_Lst", "", "", Czeka},
         {"MI_ZPRPZ_2", kLista, "TfmZprPz_Lst", "", "", Czeka},
-        {"MI_ZPRPZ", kEncja, "TfmZprPzLst", "TfrZprPzEdc", "LogZprPz", Logika<LogZprPz>() | CzekaReszta()},
+        {"MI_ZPRPZ", kEncja, "TfmZprPzLst", "TfrZprPzEdc", "LogZprPz",
+         Lista<TfmZprPzLst, TxfrLista>() | Edycja<TfrZprPzEdc>() | Logika<LogZprPz>()},
         {"MI_ZPRPZ2_", kLista, "TfmZprPz2_Lst", "", "", Czeka},
         {"MI_ZPRPZ2_2", kLista, "TfmZprPz2_Lst", "", "", Czeka},
         {"MI_ZSR", kEncja, "TfmZsrLstZal", "TfrZsrEdc", "LogZsr",

@@ -1,0 +1,579 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The production order items list offscreen on the real database: the walk from the menu's list window
+// through its own "Zakończ bieżący etap" to the saved stage, the production menu's enabling by status,
+// the production-logic commands, "Tylko niezakończona produkcja", the reservation, issue and print
+// calls with what they pass, the drops of workers and piecework groups, and the modes.
+
+#include "MfgTestSupport.h"
+
+#include "AppIFZastepca.h"
+#include "GridTableView.h"
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
+#include "ZlecenieTestSupport.h"
+#include "uAppLog.h"
+#include "uDocSloty.h"
+#include "uLog.h"
+#include "uMfgSloty.h"
+#include "uOrdSloty.h"
+#include "uvynInterface.h"
+#include "uAppInterface.h"
+#include "uvynParametry.h"
+#include "uxfrLista.h"
+#include "ufmZprPzLst.h"
+#include "ufrZprPzEdc.h"
+#include "Editors.h"
+#include "LayoutGroup.h"
+#include <QPlainTextEdit>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QToolButton>
+#include <deque>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace lista_pozycji_test {
+
+using namespace mfg_test;
+using vyn::rtl::MessageAnswer;
+
+constexpr int kZprpz = IDX("MI_ZPRPZ");
+
+// A logic object standing in for another plug-in's: the calls of its slots, answered with `wynik`.
+struct LogikaZapisu : TLog
+{
+    LogikaZapisu(int identyfikator, std::initializer_list<int> sloty) : TLog(identyfikator)
+    {
+        UstawPrawa(BezPrawa);
+        for (const int slot : sloty)
+            UstawOperacje(slot, [this, slot](TAppMapa *params, QWidget *, int id, TAppMapa *) {
+                wywolania.push_back({slot, id, params ? *params : TAppMapa()});
+                return wynik;
+            });
+    }
+    struct Wywolanie
+    {
+        int slot;
+        int id;
+        TAppMapa params;
+    };
+    std::vector<Wywolanie> wywolania;
+    int wynik = 1;
+};
+
+// An order at 2 with items of the statuses given; the order's key and the items'.
+struct Zlecenie
+{
+    Zlecenie(const QString &kod, std::initializer_list<int> statusy)
+    {
+        id = zlecenie(kod, 2);
+        int n = 0;
+        for (const int s : statusy)
+            pozycje.push_back(
+                pozycja(numerSeryjny(QStringLiteral("%1-%2").arg(kod).arg(++n)), QString::number(id), "4", s));
+    }
+    int id = 0;
+    std::vector<int> pozycje;
+};
+
+std::unique_ptr<TfmZprPzLst> lista(TAppMapa params, QWidget &host)
+{
+    // A frame keeps its opener's map: each one lives to the program's end.
+    static std::deque<TAppMapa> mapy;
+    mapy.push_back(std::move(params));
+    std::unique_ptr<TfmZprPzLst> l(
+        qobject_cast<TfmZprPzLst *>(AppIF->ListFrames.Val(kZprpz)(kZprpz, kZprpz, &mapy.back(), &host)));
+    if (l) {
+        l->BeforeShow();
+        l->Refresh(0);
+    }
+    return l;
+}
+
+bool naWierszu(TfmZprPzLst &l, int id)
+{
+    for (int r = 0; r < l.tvMain->rowCount(); ++r)
+        if (l.tvMain->value(r, QStringLiteral("tvMainID")).toInt() == id) {
+            l.tvMain->setFocusedRow(r);
+            return l.BiezaceId() == id;
+        }
+    return false;
+}
+
+// The keys of the rows among `klucze`, in the list's order.
+std::vector<int> widoczne(const TfmZprPzLst &l, const std::vector<int> &klucze)
+{
+    std::vector<int> w;
+    for (int r = 0; r < l.tvMain->rowCount(); ++r) {
+        const int id = l.tvMain->value(r, QStringLiteral("tvMainID")).toInt();
+        if (std::find(klucze.begin(), klucze.end(), id) != klucze.end())
+            w.push_back(id);
+    }
+    return w;
+}
+
+// Selects the rows of the keys (the focused row the first of them).
+void zaznacz(TfmZprPzLst &l, const std::vector<int> &klucze)
+{
+    l.tvMain->clearSelection();
+    bool pierwszy = true;
+    for (int r = 0; r < l.tvMain->rowCount(); ++r)
+        if (std::find(klucze.begin(), klucze.end(), l.tvMain->value(r, QStringLiteral("tvMainID")).toInt())
+            != klucze.end()) {
+            if (pierwszy)
+                l.tvMain->setFocusedRow(r);
+            pierwszy = false;
+            l.tvMain->selectRow(r, true);
+        }
+}
+
+QString stanEtapu(int etap)
+{
+    return wartosc(QStringLiteral("SELECT ROZPOCZETY || ':' || CAST(ILOSC_ZAKONCZONA AS INTEGER) || ':' || ZAKONCZONY "
+                                  "FROM ETAPY_PRODUKCJI WHERE ID = %1")
+                       .arg(etap))
+        .toString();
+}
+
+int etap(int pozycja, int lp)
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EPR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, REJESTRUJ_CZAS_PRACY) VALUES "
+                           "(%1, %2, 1, 'E%3', %3, 0)")
+                .arg(id)
+                .arg(pozycja)
+                .arg(lp));
+    return id;
+}
+
+class ListaPozycji : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { aplikacja(); }
+    void SetUp() override
+    {
+        prawa(vyn::test::PrawaLogiki());
+        host.resize(1200, 700);
+    }
+    void TearDown() override { EXPECT_EQ(nieoczekiwane.count(), 0) << nieoczekiwane.texts().join(u'\n').toStdString(); }
+    MessageRecorder nieoczekiwane;   // any message a case does not record itself
+    QWidget host;
+};
+
+// From the menu's list window: the item found, its own "Zakończ bieżący etap" steps the current stage
+// (read back from the database) and the row stays listed.
+TEST_F(ListaPozycji, SpacerZOknaListyPrzezZakonczenieEtapu)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-SP"), {2, 2});
+    const int e1 = etap(z.pozycje[0], 1);
+    const int e2 = etap(z.pozycje[0], 2);
+    // The work-time logic's suspension of a finished stage's registrations stands in for its own.
+    LogikaZapisu czasy(IDX("MI_ECZ"), {sloty::ecz::kWstrzymajCzasPracyPracownikowEtapu});
+    Zastepca<decltype(AppIF->Logs), TLog *> ecz(AppIF->Logs, IDX("MI_ECZ"), &czasy);
+    ModalDriver kierowca;
+    QStringList okna, stany;
+    int biezacy = 0;
+    kierowca
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *l = qobject_cast<TfmZprPzLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            ASSERT_NE(l, nullptr);
+            ASSERT_TRUE(naWierszu(*l, z.pozycje[0]));
+            EXPECT_TRUE(l->miZakonczBiezacyEtap->isEnabled());
+            // The first step starts the stage, the second finishes what remains of it.
+            l->miZakonczBiezacyEtap->trigger();
+            stany << stanEtapu(e1);
+            l->miZakonczBiezacyEtap->trigger();
+            stany << stanEtapu(e1);
+            biezacy = l->BiezaceId();
+            zrzut(w, "mfg_lista_pozycji_okno");
+        })
+        .press(QStringLiteral("btAnuluj"));
+    TAppMapa params;
+    AppIF->fmLista(kZprpz, true, kZprpz, kZprpz, &params, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, QStringList{"TxfrLista"});
+    EXPECT_EQ(stany, (QStringList{"1:0:0", "1:4:1"}));
+    EXPECT_EQ(stanEtapu(e2), QStringLiteral("0:0:0"));
+    EXPECT_EQ(biezacy, z.pozycje[0]) << "the list refreshed on the item";
+}
+
+// One table of status -> enabled items; a group row changes nothing.
+TEST_F(ListaPozycji, MenuWedlugStatusu)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-RB"), {1, 2, 3, 4});
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    l->ckTylkoNiezakonczone->setChecked(false);
+    QAction *const pozycje[] = {l->miEdytujZlecenie,
+                                l->miZarezerwuj,
+                                l->miZwolnij,
+                                l->miDokument,
+                                l->mniZmietrybrezerwacji,
+                                l->miKorekta,
+                                l->miZakonczProdukcje,
+                                l->miZakonczBiezacyEtap,
+                                l->miEdytuj_Ilosc_Wyprodukowana,
+                                l->miZmienGniazdoProdukcyjne,
+                                l->miKartaProduktu,
+                                l->miWydrukKartyProduktu};
+    const char *const oczekiwane[] = {
+        "111011111111",   // 1
+        "011011111111",   // 2
+        "000111111111",   // 3
+        "000000000111",   // 4
+    };
+    for (int s = 0; s < 4; ++s) {
+        SCOPED_TRACE(s + 1);
+        ASSERT_TRUE(naWierszu(*l, z.pozycje[s]));
+        QString stan;
+        for (QAction *a : pozycje)
+            stan += a->isEnabled() ? u'1' : u'0';
+        EXPECT_EQ(stan, QLatin1String(oczekiwane[s]));
+    }
+    // The production menu at 4 offers only the work centre and the product card.
+    QStringList wlaczone;
+    for (QAction *a : l->pmZakoncz->actions())
+        if (a->isEnabled())
+            wlaczone << a->text();
+    EXPECT_EQ(wlaczone, (QStringList{"Zmień gniazdo produkcyjne", "Karta produktu", "Drukuj kartę produktu"}));
+}
+
+TEST_F(ListaPozycji, PoleceniaLogikiProdukcji)
+{
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const auto wlaczone = [&] {
+        QString s;
+        for (QToolButton *b : {l->sbNumery_Seryjne, l->sbProdukcja, l->sbEdytuj, l->sbUsun})
+            s += b->isEnabled() ? u'1' : u'0';
+        return s;
+    };
+    EXPECT_EQ(l->ExecCmd(QStringLiteral("deaktywuj_logike_produkcji"), nullptr), 1);
+    EXPECT_EQ(wlaczone(), QStringLiteral("0000"));
+    EXPECT_EQ(l->ExecCmd(QStringLiteral("aktywuj_logike_produkcji"), nullptr), 1);
+    EXPECT_EQ(wlaczone(), QStringLiteral("1111"));
+    MessageRecorder komunikaty;
+    EXPECT_EQ(l->ExecCmd(QStringLiteral("x"), nullptr), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Odwołanie do nieistniejącej komendy 'x' !")});
+    EXPECT_EQ(wlaczone(), QStringLiteral("1111"));
+}
+
+// Unticking shows the finished item again, ticking hides it; the cursor stays on a listed row.
+TEST_F(ListaPozycji, TylkoNiezakonczonaProdukcja)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-FL"), {2, 4, 2});
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(widoczne(*l, z.pozycje), (std::vector<int>{z.pozycje[0], z.pozycje[2]}));
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[2]));
+    l->ckTylkoNiezakonczone->setChecked(false);
+    EXPECT_EQ(widoczne(*l, z.pozycje), z.pozycje);
+    EXPECT_EQ(l->BiezaceId(), z.pozycje[2]);
+    l->ckTylkoNiezakonczone->setChecked(true);
+    EXPECT_EQ(widoczne(*l, z.pozycje), (std::vector<int>{z.pozycje[0], z.pozycje[2]}));
+    EXPECT_EQ(l->BiezaceId(), z.pozycje[2]);
+}
+
+// What the reservation, issue and product-card items pass to the other modules' logic.
+TEST_F(ListaPozycji, WywolaniaInnychModulow)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-WW"), {1, 2});
+    // (the stand-in's own record is the documents': the orders' table is another plug-in's)
+    LogikaZapisu zamowienia(IDX("MI_DEW"), {sloty::zew::kRezerwujAsortyment, sloty::zew::kZmienTrybRezerwacjiZprpz});
+    LogikaZapisu dokumenty(IDX("MI_DEW"), {sloty::dew::kWydajSurowce});
+    Zastepca<decltype(AppIF->Logs), TLog *> zew(AppIF->Logs, IDX("MI_ZEW"), &zamowienia);
+    Zastepca<decltype(AppIF->Logs), TLog *> dew(AppIF->Logs, IDX("MI_DEW"), &dokumenty);
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    zaznacz(*l, z.pozycje);
+    const QString obie = QStringLiteral("%1,%2").arg(z.pozycje[0]).arg(z.pozycje[1]);
+    l->miZarezerwuj->trigger();
+    l->miZwolnij->trigger();
+    ASSERT_EQ(zamowienia.wywolania.size(), 2u);
+    const std::pair<const char *, const char *> ilosci[] = {{"1", "1"}, {"0", "-1"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto &w = zamowienia.wywolania[size_t(i)];
+        EXPECT_EQ(w.id, -1);
+        EXPECT_EQ(w.params.at(QStringLiteral("PI_ILOSC")), QLatin1String(ilosci[i].first));
+        EXPECT_EQ(w.params.at(QStringLiteral("PI_MAX")), QLatin1String(ilosci[i].second));
+        EXPECT_EQ(w.params.at(QStringLiteral("ZPRPZID_LIST")), obie);
+    }
+    zamowienia.wywolania.clear();
+    const int biezacy = l->BiezaceId();
+    l->mniZmietrybrezerwacji->trigger();
+    ASSERT_EQ(zamowienia.wywolania.size(), 1u);
+    EXPECT_EQ(zamowienia.wywolania[0].slot, sloty::zew::kZmienTrybRezerwacjiZprpz);
+    EXPECT_EQ(zamowienia.wywolania[0].params.at(QStringLiteral("ZPRPZ_ID")), QString::number(biezacy));
+
+    // The issue: asked first; its count, the no-document text, or nothing after a failure.
+    const struct
+    {
+        int wynik;
+        QStringList teksty;
+    } wydania[] = {
+        {3,
+         {QStringLiteral("Czy wydać surowce dla zaznaczonych produktów?"),
+          QStringLiteral(" Utworzono 3 dokumentów. ")}},
+        {0,
+         {QStringLiteral("Czy wydać surowce dla zaznaczonych produktów?"),
+          QStringLiteral(" Nie można utworzyć żadnego dokumentu! Brak surowców w magazynach składowania lub wszystkie "
+                         "surowce dla wybranych produktów zostały już wydane ")}},
+        {-1, {QStringLiteral("Czy wydać surowce dla zaznaczonych produktów?")}},
+    };
+    for (const auto &w : wydania) {
+        SCOPED_TRACE(w.wynik);
+        dokumenty.wynik = w.wynik;
+        dokumenty.wywolania.clear();
+        MessageRecorder komunikaty;
+        komunikaty.answer(MessageAnswer::Yes);
+        l->sbWydaj->click();
+        EXPECT_EQ(komunikaty.texts(), w.teksty);
+        ASSERT_EQ(dokumenty.wywolania.size(), 1u);
+        EXPECT_EQ(dokumenty.wywolania[0].params.at(QStringLiteral("ID_ZPRPZ_LST")), obie);
+    }
+    {
+        dokumenty.wywolania.clear();
+        MessageRecorder komunikaty;
+        komunikaty.answer(MessageAnswer::No);
+        l->sbWydaj->click();
+        EXPECT_TRUE(dokumenty.wywolania.empty()) << "\"no\" calls nothing";
+    }
+
+    // The product card's print.
+    std::vector<std::pair<int, TAppMapa>> wydruki;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> druk(
+        AppIF->Prints, IDX("PI_KRTPRD"),
+        [&](int id, int, const QString &tytul, QWidget *, TAppMapa *params, TAppMapa *) {
+            EXPECT_EQ(tytul, QStringLiteral("Karta produktu"));
+            wydruki.push_back({id, params ? *params : TAppMapa()});
+            return 1;
+        });
+    l->miWydrukKartyProduktu->trigger();
+    ASSERT_EQ(wydruki.size(), 1u);
+    EXPECT_EQ(wydruki[0].first, 1);
+    EXPECT_EQ(wydruki[0].second.at(QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_ZPRPZ"));
+    EXPECT_EQ(wydruki[0].second.at(QStringLiteral("_@PK_LIST")), obie);
+}
+
+TEST_F(ListaPozycji, UpuszczeniaPracownikowIGrup)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-DD"), {2});
+    std::vector<TvynParametry> wywolania;
+    const TvynFunkcja stara = IF->Funkcje.Val(QStringLiteral("Ppr_Przydziel"));
+    IF->Funkcje.InsOvr(QStringLiteral("Ppr_Przydziel"), [&](TvynParametry *par) {
+        wywolania.push_back(*par);
+        return QVariant(1);
+    });
+    const QString cel = QStringLiteral("DRAG_PRZYDZIELENIE_ZPRPZ");
+    auto zwykla = lista({}, host);
+    ASSERT_NE(zwykla, nullptr);
+    zwykla->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_PRC"), QStringLiteral("5"), QString::number(z.pozycje[0]));
+    EXPECT_TRUE(wywolania.empty()) << "a plain list takes no drop";
+    auto l = lista({{QStringLiteral("_@DRAGDROPID"), cel}}, host);
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->DropAccepted(QStringLiteral("DRAG_PRZYDZIELENIE_PRC"), cel));
+    EXPECT_TRUE(l->DropAccepted(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), cel));
+    EXPECT_FALSE(l->DropAccepted(QStringLiteral("DRAG_PRZYDZIELENIE_MSZ"), cel));
+    l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_PRC"), QStringLiteral("5,6"), QStringLiteral("0"));
+    l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_MSZ"), QStringLiteral("5,6"), QString::number(z.pozycje[0]));
+    EXPECT_TRUE(wywolania.empty()) << "no row or another drag id";
+    l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_PRC"), QStringLiteral("5,6"), QString::number(z.pozycje[0]));
+    ASSERT_EQ(wywolania.size(), 1u);
+    EXPECT_EQ(wywolania[0].Val(QStringLiteral("PRC_ID_LIST")).toString(), QStringLiteral("5,6"));
+    EXPECT_EQ(wywolania[0].Val(QStringLiteral("ZPRPZ_ID_LIST")).toString(), QString::number(z.pozycje[0]));
+    if (stara)
+        IF->Funkcje.InsOvr(QStringLiteral("Ppr_Przydziel"), stara);
+    else
+        IF->Funkcje.Del(QStringLiteral("Ppr_Przydziel"));
+
+    // The buttons hidden on the board.
+    for (QToolButton *b : {l->sbDodaj, l->sbEdytuj, l->sbKlonuj, l->sbUsun, l->sbProdukcja, l->sbDrukuj})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_FALSE(l->sbNumery_Seryjne->isHidden());
+    EXPECT_FALSE(l->sbWydaj->isHidden());
+    auto picker = lista({{QStringLiteral("LWP"), QStringLiteral("1")}}, host);
+    ASSERT_NE(picker, nullptr);
+    for (QToolButton *b :
+         {picker->sbEdytuj, picker->sbUsun, picker->sbProdukcja, picker->sbNumery_Seryjne, picker->sbWydaj})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+}
+
+// The edit passes the quantity and split flags to the item's form; a split the form confirms makes
+// the new item, which the reloaded list shows. "Edytuj ilość wyprodukowaną" opens the correction only at
+// 2 or 3.
+TEST_F(ListaPozycji, EdycjaPozycjiIRozdzielenie)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-ED"), {2, 1});
+    std::vector<TAppMapa> otwarcia;
+    bool rozdziel = false;
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+        AppIF->Edits, kZprpz, [&](int, bool, const QString &, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+            otwarcia.push_back(*params);
+            if (rozdziel) {
+                (*params)[QStringLiteral("__ROZDZIEL_ILOSC")] = QStringLiteral("1");
+                (*wartosci)[QStringLiteral("ZPRPZ_ILOSC")] = QStringLiteral("1");
+            }
+            return 1;
+        });
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const QString pozycjeZlecenia =
+        QStringLiteral("SELECT LIST(CAST(ZPRPZ_ILOSC AS INTEGER), ',') FROM (SELECT ZPRPZ_ILOSC FROM "
+                       "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1 ORDER BY ID)")
+            .arg(z.id);
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[0]));
+    l->miEdytujPartie->trigger();
+    ASSERT_EQ(otwarcia.size(), 1u);
+    EXPECT_EQ(otwarcia[0][QStringLiteral("_EDYCJA_ILOSCI")], QStringLiteral("1")) << "no recipe: batch size 0";
+    EXPECT_EQ(otwarcia[0][QStringLiteral("_ROZDZIEL_ILOSC")], QStringLiteral("1"));
+    EXPECT_EQ(wartosc(pozycjeZlecenia).toString(), QStringLiteral("4,4"));
+
+    rozdziel = true;
+    const int przed = l->tvMain->rowCount();
+    l->miEdytujPartie->trigger();
+    rozdziel = false;
+    EXPECT_EQ(wartosc(pozycjeZlecenia).toString(), QStringLiteral("3,4,1")) << "split off 1";
+    EXPECT_EQ(l->tvMain->rowCount(), przed + 1) << "the list reloaded with the new item";
+
+    // The produced quantity: at 1 refused, at 2 the correction form.
+    otwarcia.clear();
+    MessageRecorder komunikaty;
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[1]));
+    l->miEdytuj_Ilosc_Wyprodukowana->setEnabled(true);
+    l->miEdytuj_Ilosc_Wyprodukowana->trigger();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nieodpowiedni status do wykonania tej operacji.")});
+    EXPECT_TRUE(otwarcia.empty());
+    EXPECT_EQ(l->BiezaceId(), z.pozycje[1]) << "the row refreshed, the cursor kept";
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[0]));
+    l->miEdytuj_Ilosc_Wyprodukowana->trigger();
+    ASSERT_EQ(otwarcia.size(), 1u);
+    EXPECT_EQ(otwarcia[0][QStringLiteral("KOREKTA_ZUZYCIA")], QStringLiteral("1"));
+}
+
+// From the menu's list window through "Edytuj szczegóły pozycji": the item's own form, the remarks typed,
+// "Zatwierdź", the row saved through the item logic and its remarks shown in the tab.
+TEST_F(ListaPozycji, SpacerPrzezFormePozycji)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-SF"), {2});
+    MessageRecorder komunikaty;
+    ModalDriver kierowca;
+    QStringList okna;
+    QString uwagiWLiscie;
+    kierowca
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *l = qobject_cast<TfmZprPzLst *>(qobject_cast<TxfrLista *>(w)->RamkaAktywna);
+            ASSERT_NE(l, nullptr);
+            ASSERT_TRUE(naWierszu(*l, z.pozycje[0]));
+            l->miEdytujPartie->trigger();
+        })
+        .then([&](QWidget *w) {
+            okna << QString::fromLatin1(w->metaObject()->className());
+            auto *f = qobject_cast<TfrZprPzEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->lcgIlosc->isVisibleTo(f));
+            f->meUwagi->setValue(QStringLiteral("Uwagi ze spaceru"));
+            zrzut(w, "mfg_forma_pozycji_ze_spaceru");
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *w) {
+            auto *okno = qobject_cast<TxfrLista *>(w);
+            ASSERT_NE(okno, nullptr) << "the form stayed open: " << komunikaty.texts().join(u'\n').toStdString();
+            auto *l = qobject_cast<TfmZprPzLst *>(okno->RamkaAktywna);
+            ASSERT_NE(l, nullptr);
+            uwagiWLiscie = l->meUwagi->toPlainText();
+        })
+        .press(QStringLiteral("btAnuluj"));
+    TAppMapa params;
+    AppIF->fmLista(kZprpz, true, kZprpz, kZprpz, &params, nullptr);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(okna, (QStringList{"TxfrLista", "TfrZprPzEdc"}));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT UWAGI || '|' || CAST(ZPRPZ_ILOSC AS INTEGER) FROM "
+                                     "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1")
+                          .arg(z.pozycje[0]))
+                  .toString(),
+              QStringLiteral("Uwagi ze spaceru|4"));
+    EXPECT_EQ(uwagiWLiscie, QStringLiteral("Uwagi ze spaceru"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+// At most 1500 selected items for a correction or a change of work centre; 1501 refused, nothing called.
+TEST_F(ListaPozycji, GranicaTysiacaPieciusetPozycji)
+{
+    const int zpr = zlecenie(QStringLiteral("ZPZ-LIM"), 2);
+    wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1501) DO BEGIN INSERT INTO "
+                           "ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, STATUS) VALUES (NEXT "
+                           "VALUE FOR G_ZPRPZ_ID, %1, 'LIM', 1, 2); I = I + 1; END END")
+                .arg(zpr));
+    std::vector<int> klucze;
+    for (const QString &k : wartosc(QStringLiteral("SELECT LIST(ID, ',') FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE "
+                                                   "FK_ZPR = %1")
+                                        .arg(zpr))
+                                .toString()
+                                .split(u','))
+        klucze.push_back(k.toInt());
+    ASSERT_EQ(klucze.size(), 1501u);
+    LogikaZapisu pozycje(kZprpz, {sloty::zprpz::kZmienGniazdoProdukcyjne});
+    Zastepca<decltype(AppIF->Logs), TLog *> zprpz(AppIF->Logs, kZprpz, &pozycje);
+    int korekty = 0;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> okno(
+        AppIF->ListWindows, IDX("MI_ZSRKOR"), [&](bool, int, int, TAppMapa *params, QWidget *) {
+            korekty = AppLog::vynIntValue(params, QStringLiteral("_@ITEMS_COUNT"), 0);
+            return 0;
+        });
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const auto zaznaczWiele = [&](size_t n) {
+        const std::set<int> wybrane(klucze.begin(), klucze.begin() + long(n));
+        l->tvMain->last();   // every row read
+        l->tvMain->clearSelection();
+        bool pierwszy = true;
+        for (int r = 0; r < l->tvMain->rowCount(); ++r)
+            if (wybrane.count(l->tvMain->value(r, QStringLiteral("tvMainID")).toInt())) {
+                if (pierwszy)
+                    l->tvMain->setFocusedRow(r);
+                pierwszy = false;
+                l->tvMain->selectRow(r, true);
+            }
+    };
+    const struct
+    {
+        size_t n;
+        bool przyjete;
+    } przypadki[] = {{1500, true}, {1501, false}};
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.n);
+        zaznaczWiele(c.n);
+        korekty = 0;
+        pozycje.wywolania.clear();
+        MessageRecorder komunikaty;
+        komunikaty.answer(MessageAnswer::Yes);
+        komunikaty.answer(MessageAnswer::Yes);
+        l->miKorekta->trigger();
+        l->miZmienGniazdoProdukcyjne->trigger();
+        if (c.przyjete) {
+            EXPECT_EQ(korekty, 1500);
+            ASSERT_EQ(pozycje.wywolania.size(), 1u);
+            EXPECT_EQ(pozycje.wywolania[0].id, 0);
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{QStringLiteral("Czy zmienić gniazda produkcyjne dla zaznaczonych produktów?")});
+        } else {
+            EXPECT_EQ(korekty, 0);
+            EXPECT_TRUE(pozycje.wywolania.empty());
+            EXPECT_EQ(komunikaty.texts(),
+                      (QStringList{QStringLiteral("Korekta może obejmować jednocześnie nie więcej niż 1500 produktów."),
+                                   QStringLiteral("Czy zmienić gniazda produkcyjne dla zaznaczonych produktów?"),
+                                   QStringLiteral("Zmiana gniazd może obejmować jednocześnie nie więcej niż 1500 "
+                                                  "produktów.")}));
+        }
+    }
+    wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1").arg(zpr));
+}
+
+}   // namespace lista_pozycji_test
