@@ -246,6 +246,18 @@ TEST(FiscalDriver, ConnectFailures)
     EXPECT_EQ(vyn::fiscal::devicePath("/dev/"), "");
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST(FiscalDriver, ManyReceiptsAndTestsKeepDescriptorsAndMemory)
 {
     FiscalPrinterSimulator sim;
@@ -270,5 +282,9 @@ TEST(FiscalDriver, ManyReceiptsAndTestsKeepDescriptorsAndMemory)
         }
     }
     EXPECT_EQ(openDescriptors(), fdsAfterHundred);
-    EXPECT_LE(residentKb(), rssAfterHundred + 256);
+    // Under the address sanitizer freed blocks stay in its quarantine, so the resident size grows by
+    // design; there its leak checker, run at the program's exit, proves that nothing is kept.
+    if (!kAddressSanitizer) {
+        EXPECT_LE(residentKb(), rssAfterHundred + 256);
+    }
 }
