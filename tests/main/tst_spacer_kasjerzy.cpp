@@ -86,4 +86,30 @@ TEST_F(SpacerKasjerzy, OdUzytkownikowPrzezZakladkeKasjerowDoZapisanegoKasjera)
     IF->SetKnf(QStringLiteral("PROGRAM_NAME"), program);
 }
 
+// Without the users' right the same road stops at the list: its edit opens no user form, so no
+// cashier can be added, and "Dodaj" is refused as well.
+TEST_F(SpacerKasjerzy, BezPrawaUzytkownikowNicSieNieOtwieraINieZapisuje)
+{
+    nowaSesjaBezPrawa("UPR_ADM_UZT");
+    const QString uzytkownik = wiersz("G_UZT_ID", QStringLiteral("UZYTKOWNICY"), QStringLiteral("KOD, NAZWA, KASJER"),
+                                      QStringLiteral("'KASA_BEZ', 'Kasa bez prawa', 1"));
+    TxfmListaBazowa *lista = listaZMenu("miUzt");
+    ASSERT_NE(lista, nullptr) << komunikaty.lastText().toStdString();
+    lista->Refresh(uzytkownik.toInt());
+    ASSERT_EQ(lista->BiezaceId(), uzytkownik.toInt());
+    const QString kasjerzy = QStringLiteral("SELECT COUNT(*) FROM KASJERZY");
+    const QString przed = zDrugiego(kasjerzy);
+    komunikaty.clear();
+    {
+        DialogAnswers odpowiedzi;
+        lista->sbEdytuj->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(odpowiedzi.unanswered(), 0) << "no user form opened";
+    }
+    ASSERT_EQ(komunikaty.count(), 1);
+    EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("uprawnień"))) << komunikaty.lastText().toStdString();
+    dodawanieOdmowione(lista, QStringLiteral("UZYTKOWNICY"));
+    EXPECT_EQ(zDrugiego(kasjerzy), przed);
+}
+
 }   // namespace

@@ -343,4 +343,41 @@ TEST(SpacerKmp, OdMenuStanowiskaKomputerowePrzezEdycjeDoZapisanegoWiersza)
     usunWiersze();
 }
 
+// Without the configuration right the list still opens, but its edit shows no editor and the row
+// stays as it was.
+TEST(SpacerKmp, BezPrawaEdycjaZListyNicNieZapisuje)
+{
+    aplikacja();
+    prawa(QString());
+    wierszeStanowisk();
+    int edytorow = 0;
+    auto poprzedni = vyn::rtl::setDialogExecFunction([&](QDialog &) {
+        ++edytorow;
+        return int(QDialog::Rejected);
+    });
+    const QString przed =
+        wartosc(QStringLiteral("SELECT COALESCE(DRUKARKA_DOMYSLNA, '') FROM KOMPUTERY WHERE ID = 9101"));
+    MessageRecorder komunikaty;
+    {
+        const okno_test::PolaczenieZaOknem polaczenie;
+        TfrMain okno;
+        okno_test::kontrolerZakladek(okno);
+        auto *pozycja = okno.findChild<QAction *>(QStringLiteral("miKmp"));
+        ASSERT_NE(pozycja, nullptr);
+        pozycja->trigger();
+        auto *lista = okno.findChild<TfmKmpLst *>(QStringLiteral("fmKmpLst"));
+        if (lista) {
+            lista->Refresh(kTen);
+            komunikaty.clear();
+            lista->EditRecord();
+        }
+    }
+    vyn::rtl::setDialogExecFunction(std::move(poprzedni));
+    EXPECT_EQ(edytorow, 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(DRUKARKA_DOMYSLNA, '') FROM KOMPUTERY WHERE ID = 9101")), przed);
+    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(komunikaty.texts()[0].contains(QStringLiteral("uprawnień"))) << komunikaty.texts()[0].toStdString();
+    usunWiersze();
+}
+
 }   // namespace

@@ -111,6 +111,25 @@ TEST_F(AktywnosciListy, SpacerOdDodajDoZapisanegoWiersza)
     obraz(l.get(), "aktywnosci_lista");
 }
 
+// The same walk without the add right: no person is asked for, no editor opens, nothing is saved.
+TEST_F(AktywnosciListy, SpacerBezPrawaDodajNicNieZapisuje)
+{
+    prawa(QStringLiteral("UPR_CRM_AKT_EDC UPR_CRM_AKT_USW"));
+    const QString knt = kontrahent(QStringLiteral("AKT-SPACER-BP"));
+    const QString okn = osoba(knt, QStringLiteral("Bezprawna"));
+    QWidget rodzic;
+    auto l = lista<TfmAktLst>("MI_AKT", {}, rodzic);
+    ASSERT_NE(l, nullptr);
+    Wybor osoby("MI_OKN", okn.toInt());
+    const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM AKTYWNOSC"));
+    komunikaty.clear();
+    l->sbDodaj->click();
+    EXPECT_TRUE(osoby.wywolania.empty());
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM AKTYWNOSC")), przed);
+    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_TRUE(komunikaty.texts()[0].contains(QStringLiteral("uprawnień"))) << komunikaty.texts()[0].toStdString();
+}
+
 TEST_F(AktywnosciListy, ZakladkaProjektuIKoszty)
 {
     const QString knt = kontrahent(QStringLiteral("AKT-PRJ-KNT"));

@@ -292,6 +292,29 @@ TEST_F(OknaPrzr, SpacerDodajWydanieZListy)
     EXPECT_EQ(wierszy, 1);
 }
 
+// The same walk without a right: "Dodaj" asks for no worker, opens no form and saves nothing.
+TEST_F(OknaPrzr, SpacerBezPrawaDodajNicNieZapisuje)
+{
+    Zlecenie z(QStringLiteral("PRZR-O4B"));
+    prawa(QString());
+    OknoListyZastepca pracownicy(IDX("MI_PRC"));
+    pracownicy.klucz = z.prc;
+    ModalDriver kierowca;
+    QStringList okna;
+    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
+        .press(QStringLiteral("sbDodaj"))
+        .then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
+        .press(QStringLiteral("btAnuluj"));
+    const int kPrzr = IDX("MI_PRZR");
+    TAppMapa parametry{{"TEMP_ID", "4243"}};
+    AppIF->fmLista(kPrzr, false, kPrzr, kPrzr, &parametry, nullptr);
+    EXPECT_EQ(okna, QStringList({"TxfrLista", "TxfrLista"}));
+    EXPECT_TRUE(pracownicy.pokazane.empty());
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY_REZERWACJE WHERE TEMP_ID = 4243")), 0);
+    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_TRUE(komunikaty.texts()[0].contains(QStringLiteral("uprawnień"))) << komunikaty.texts()[0].toStdString();
+}
+
 // The form: its titles, type and warehouse fixed on a saved record, an inactive worker refused, the
 // item picker setting the order, no order or item stored as NULL.
 TEST_F(OknaPrzr, FormaWydania)

@@ -171,4 +171,38 @@ TEST(SpacerAbonamentow, OdMenuPrzezDodanieIWystawienieDoDokumentow)
     AppData->Data = QDateTime::currentDateTime();
 }
 
+// The same items without a right: the lists open to read, but "Dodaj" shows no editor and saves
+// nothing, each refusal said in Polish.
+TEST(SpacerAbonamentow, BezPrawaDodajZListNicNieZapisuje)
+{
+    aplikacja();
+    prawa(QString());
+    MessageRecorder komunikaty;
+    const okno_test::PolaczenieZaOknem polaczenie;
+    const QString stan = QStringLiteral("SELECT (SELECT COUNT(*) FROM ABONAMENTY) || '|' || (SELECT COUNT(*) FROM "
+                                        "REKLAMACJE_ZGLOSZENIA) FROM RDB$DATABASE");
+    const QString przed = wartoscZBazy(stan).toString();
+    DialogAnswers odpowiedzi;
+
+    TfrMain okno;
+    okno.resize(1280, 860);
+    okno_test::kontrolerZakladek(okno);
+    okno.KliknijElement(QStringLiteral("nbiAbonamenty"));
+    okno.KliknijElement(QStringLiteral("nbiRkl"));
+    auto *abonamenty = okno.findChild<TfmAbnLst *>(QStringLiteral("fmAbnLst"));
+    auto *reklamacje = okno.findChild<TfmRzgLst *>(QStringLiteral("fmRzgLst"));
+    ASSERT_NE(abonamenty, nullptr) << komunikaty.texts().join(u'\n').toStdString();
+    ASSERT_NE(reklamacje, nullptr) << komunikaty.texts().join(u'\n').toStdString();
+    komunikaty.clear();
+    QTest::mouseClick(abonamenty->sbDodaj, Qt::LeftButton);
+    QTest::mouseClick(reklamacje->sbDodaj, Qt::LeftButton);
+
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+    EXPECT_EQ(wartoscZBazy(stan).toString(), przed);
+    ASSERT_EQ(komunikaty.count(), 2) << komunikaty.texts().join(u'\n').toStdString();
+    for (const QString &t : komunikaty.texts()) {
+        EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
+    }
+}
+
 }   // namespace spacer_abonamentow_test
