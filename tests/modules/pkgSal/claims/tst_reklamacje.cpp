@@ -5,6 +5,7 @@
 // that asks for the contractor first, and the two views over a report with two receipts.
 
 #include "Identifiers.h"
+#include "ReklamacjeTestSupport.h"
 #include "SalTestSupport.h"
 #include "uLogCommon.h"
 #include "uLogRspZal.h"
@@ -38,13 +39,6 @@ struct Swiat
     int partia = 0;
     int partiaLinii = 0;
 };
-
-int etykieta(int rejestr, const char *tekst)
-{
-    return liczba(QStringLiteral("SELECT ID FROM ETYKIETY WHERE FK_ETK_EWD = %1 AND VYN_ETYKIETA = '%2'")
-                      .arg(rejestr)
-                      .arg(QString::fromUtf8(tekst)));
-}
 
 int nowyProdukt(const char *kod)
 {
