@@ -3,6 +3,8 @@
 
 #include "uClaimsPomoc.h"
 
+#include <QToolButton>
+
 namespace {
 
 // rewers_zgloszeniowy: the receipt
@@ -69,4 +71,6 @@ void TfrRspPrn::AfterCreate()
 {
     RefreshPreview();
     TxfrFRWydrukBazowyPrn::AfterCreate();
+    // The template choice is offered whatever the group holds; editing templates keeps its rule.
+    sbSchemat->setVisible(true);
 }

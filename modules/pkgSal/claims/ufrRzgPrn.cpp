@@ -8,6 +8,8 @@
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 
+#include <QToolButton>
+
 namespace {
 
 // zgloszenia_reklamacyjne: the report
@@ -108,6 +110,8 @@ void TfrRzgPrn::AfterCreate()
 {
     RefreshPreview();
     TxfrFRWydrukBazowyPrn::AfterCreate();
+    // The template choice is offered whatever the group holds; editing templates keeps its rule.
+    sbSchemat->setVisible(true);
 }
 
 void TfrRzgPrn::BeforePreview()

@@ -18,6 +18,7 @@
 #include "uvynZakladki.h"
 #include "uxfrDaneRaportu.h"
 
+#include <QAction>
 #include <QToolButton>
 
 #include <functional>
@@ -313,6 +314,8 @@ TEST_F(DrukiReklamacji, AFreshDatabaseHasOneDefaultTemplateInEachGroupWhichTheFo
         f->AfterCreate();
         EXPECT_FALSE(f->Anulowano);
         EXPECT_EQ(f->IdSchematu, szablon);
+        EXPECT_TRUE(f->sbSchemat->isVisibleTo(f.get()));
+        EXPECT_FALSE(f->miEdytujSzablon->isVisible()) << "editing templates needs its right";
         EXPECT_EQ(f->frxReport1->prepared().pageCount(), 1);
         EXPECT_TRUE(tekstRaportu(*f->frxReport1).contains(reklamacja().kodRewersu));
     }
