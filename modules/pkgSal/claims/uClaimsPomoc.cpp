@@ -176,4 +176,11 @@ TxfrDaneRaportu *FirmaWydruku(TxfrFRWydrukBazowyPrn &form)
     return ZbiorWydruku(form, "dsFirma", "firma", form.iqFrm, form.dsFrm->Aliasy());
 }
 
+void PrzygotujWydruk(TxfrFRWydrukBazowyPrn &form)
+{
+    form.RefreshPreview();
+    form.TxfrFRWydrukBazowyPrn::AfterCreate();
+    form.sbSchemat->setVisible(true);
+}
+
 }   // namespace claims

@@ -82,5 +82,8 @@ TxfrDaneRaportu *ZbiorWydruku(TxfrFRWydrukBazowyPrn &form, const char *nazwa, co
                               vyn::fb::FbQuery *zapytanie, const QString &aliasy);
 // The company as "firma", with the base's company aliases.
 TxfrDaneRaportu *FirmaWydruku(TxfrFRWydrukBazowyPrn &form);
+// The prints' AfterCreate: the preview refreshed, then the base's step (templates, data, preparation);
+// the template choice is offered whatever the group holds, editing templates keeps the base's rule.
+void PrzygotujWydruk(TxfrFRWydrukBazowyPrn &form);
 
 }   // namespace claims

@@ -3,7 +3,6 @@
 
 #include "uClaimsPomoc.h"
 
-#include <QToolButton>
 
 namespace {
 
@@ -69,8 +68,5 @@ QString TfrRspPrn::AliasyRewersu()
 
 void TfrRspPrn::AfterCreate()
 {
-    RefreshPreview();
-    TxfrFRWydrukBazowyPrn::AfterCreate();
-    // The template choice is offered whatever the group holds; editing templates keeps its rule.
-    sbSchemat->setVisible(true);
+    claims::PrzygotujWydruk(*this);
 }

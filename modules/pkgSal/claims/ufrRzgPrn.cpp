@@ -8,7 +8,6 @@
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 
-#include <QToolButton>
 
 namespace {
 
@@ -108,10 +107,7 @@ QString TfrRzgPrn::AliasyRewersow()
 
 void TfrRzgPrn::AfterCreate()
 {
-    RefreshPreview();
-    TxfrFRWydrukBazowyPrn::AfterCreate();
-    // The template choice is offered whatever the group holds; editing templates keeps its rule.
-    sbSchemat->setVisible(true);
+    claims::PrzygotujWydruk(*this);
 }
 
 void TfrRzgPrn::BeforePreview()
