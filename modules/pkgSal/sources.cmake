@@ -24,6 +24,8 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/claims/ufmRspZalLst.cpp ${PKGSAL_DIR}/claims/ufmRspZalLst.h
     ${PKGSAL_DIR}/claims/ufrRzgEdc.cpp ${PKGSAL_DIR}/claims/ufrRzgEdc.h
     ${PKGSAL_DIR}/claims/ufrRspZalEdc.cpp ${PKGSAL_DIR}/claims/ufrRspZalEdc.h
+    ${PKGSAL_DIR}/claims/ufrRzgPrn.cpp ${PKGSAL_DIR}/claims/ufrRzgPrn.h
+    ${PKGSAL_DIR}/claims/ufrRspPrn.cpp ${PKGSAL_DIR}/claims/ufrRspPrn.h ${PKGSAL_DIR}/claims/pkgSalReklamacje.qrc
     # the registration table (the plug-in entry pkgSal.cpp is the module's own)
     ${PKGSAL_DIR}/registration/uSalRejestracja.cpp ${PKGSAL_DIR}/registration/uSalRejestracja.h
     # what the lists share

@@ -146,3 +146,41 @@ int WstawNumerowany(TLog &log, Mapa *wartosci, const std::function<int()> &zapis
 }
 
 }   // namespace claims
+
+#include "uxfrDaneRaportu.h"
+#include "uxfrFRWydrukBazowyPrn.h"
+
+#include <QStringList>
+
+namespace claims {
+
+QString Aliasy(const char *const *linie, std::size_t liczba)
+{
+    QStringList wynik;
+    for (std::size_t i = 0; i < liczba; ++i)
+        wynik << QString::fromUtf8(linie[i]);
+    return wynik.join(u'\n');
+}
+
+TxfrDaneRaportu *ZbiorWydruku(TxfrFRWydrukBazowyPrn &form, const char *nazwa, const char *raportowa,
+                              vyn::fb::FbQuery *zapytanie, const QString &aliasy)
+{
+    auto *zbior = new TxfrDaneRaportu(QLatin1String(nazwa), QLatin1String(raportowa), form.frxReport1,
+                                      form.IdRekordu < 0 && zapytanie == form.iqMain ? nullptr : zapytanie, &form);
+    zbior->UstawAliasy(aliasy);
+    return zbior;
+}
+
+TxfrDaneRaportu *FirmaWydruku(TxfrFRWydrukBazowyPrn &form)
+{
+    return ZbiorWydruku(form, "dsFirma", "firma", form.iqFrm, form.dsFrm->Aliasy());
+}
+
+void PrzygotujWydruk(TxfrFRWydrukBazowyPrn &form)
+{
+    form.RefreshPreview();
+    form.TxfrFRWydrukBazowyPrn::AfterCreate();
+    form.sbSchemat->setVisible(true);
+}
+
+}   // namespace claims

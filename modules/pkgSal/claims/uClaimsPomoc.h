@@ -58,3 +58,32 @@ namespace claims {
 int WstawNumerowany(TLog &log, Mapa *wartosci, const std::function<int()> &zapis);
 
 }   // namespace claims
+
+#include <cstddef>
+
+class TxfrDaneRaportu;
+class TxfrFRWydrukBazowyPrn;
+
+namespace vyn::fb {
+class FbQuery;
+}
+
+namespace claims {
+
+// The alias list of a print's data set from its lines ("COLUMN=name", "-" before a hidden column).
+QString Aliasy(const char *const *linie, std::size_t liczba);
+template <std::size_t N>
+QString Aliasy(const char *const (&linie)[N])
+{
+    return Aliasy(linie, N);
+}
+// A data set of the print (component `nazwa`, report name `raportowa`) over the query.
+TxfrDaneRaportu *ZbiorWydruku(TxfrFRWydrukBazowyPrn &form, const char *nazwa, const char *raportowa,
+                              vyn::fb::FbQuery *zapytanie, const QString &aliasy);
+// The company as "firma", with the base's company aliases.
+TxfrDaneRaportu *FirmaWydruku(TxfrFRWydrukBazowyPrn &form);
+// The prints' AfterCreate: the preview refreshed, then the base's step (templates, data, preparation);
+// the template choice is offered whatever the group holds, editing templates keeps the base's rule.
+void PrzygotujWydruk(TxfrFRWydrukBazowyPrn &form);
+
+}   // namespace claims

@@ -31,6 +31,8 @@
 #include "ufmRzgLst.h"
 #include "ufrRspZalEdc.h"
 #include "ufrRzgEdc.h"
+#include "ufrRspPrn.h"
+#include "ufrRzgPrn.h"
 #include "uLogKvt.h"
 #include "uLogSew.h"
 #include "ufrDvtRejPrn.h"
@@ -142,8 +144,8 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
         {"PI_DEWSPR", {krWydruk}, "TfrDewSprPrn", "", "", Wydruk<TfrDewSprPrn>()},
         {"PI_DEWFAK", {krWydruk}, "TfrDewFakPrn", "", "", Wydruk<TfrDewFakPrn>()},
         {"PI_DEWFZA", {krWydruk}, "TfrDewFzaPrn", "", "", Wydruk<TfrDewFzaPrn>()},
-        {"PI_RZG", {krWydruk}, "TfrRzgPrn", "", "", Czeka},
-        {"PI_RSP", {krWydruk}, "TfrRspPrn", "", "", Czeka},
+        {"PI_RZG", {krWydruk}, "TfrRzgPrn", "", "", Wydruk<TfrRzgPrn>()},
+        {"PI_RSP", {krWydruk}, "TfrRspPrn", "", "", Wydruk<TfrRspPrn>()},
         // sales pivot: its creator in the pivot table, then its action
         {"PV_SPR", {krPivot, krAkcja}, "TfmSprPv", "", "", Pivot<TfmSprPv>()},
     };

@@ -10,7 +10,10 @@
 #include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uvynRefreshData.h"
+#include "uvynInterface.h"
+#include "uvynSystemLog.h"
 #include "uvynView.h"
+#include "uxfrDaneRaportu.h"
 
 #include <QAction>
 #include "ReportPreview.h"

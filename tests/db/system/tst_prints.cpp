@@ -37,6 +37,8 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {42, "Raport różnic PZ i FZ", 4427, "b4db6f20812f19cdaba32f05cedbd0306aeb06c9a01724bfa015bff4f64b7f55"},
         {38, "Etykiety czynności", 717, "6723f6cc45fb22a472b1514de5451555acb8dfb66cc6d308b3affd4effaec4a0"},
         {12, "Karta kontrahenta", 6494, "f77e24861c9fbf5e687186872bc64c89600abe43bff653cbe6a5ec0a0330e8a1"},
+        {43, "Zgłoszenie reklamacyjne", 8465, "33468150565cb0952a35dfcaaf690e5a970a35a7ceec0300cf871571bfd2bb81"},
+        {44, "Rewers zgłoszeniowy", 8275, "3c16f5401e5f6a506cff92c353f078b8a5572724d6d8183c5772bdeac4f2611a"},
         {2, "Identyfikator pracownika", 879, "48a9045e230649a62f3d1c471fc91b533c428e081fb5f0608052f89e4cbc6357"},
         {18, "Rozliczenie pracowników", 6624, "8857ccb206df025755dfc24ad4349acd70f76d8e1faa86f942a088fd72dd4eb5"},
         {7, "Lista produkcyjna", 4109, "3d47070aedc0c1128cc235924225ac0092d05a1efff7753c7b7ce8a74a0eb197"},
@@ -76,8 +78,8 @@ TEST(DefaultTemplates, AreStoredByteForByte)
     tr.commit();
 }
 
-// The sales print groups: the documents' groups each with one system default template, the two
-// reports' groups with none (they print their built-in layouts).
+// The sales print groups: the documents' and the complaints' groups each with one system default
+// template, the two reports' groups with none (they print their built-in layouts).
 TEST(DefaultTemplates, SalesGroupsAndTheirTemplates)
 {
     const struct
@@ -93,6 +95,8 @@ TEST(DefaultTemplates, SalesGroupsAndTheirTemplates)
         {15, "KOREKTA_SPRZEDAZY", 1},
         {25, "FAKTURA_ZALICZKOWA", 1},
         {26, "FAKTURA_KONCOWA", 1},
+        {43, "ZGLOSZENIE_REKLAMACYJNE", 1},
+        {44, "REWERS_ZGLOSZENIOWY", 1},
     };
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr(db);

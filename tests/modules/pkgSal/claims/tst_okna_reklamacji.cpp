@@ -4,13 +4,15 @@
 // for the new report (filled and saved; cancelled, the report stays saved and selected); the forms'
 // titles, pickers, classification list, price list with its currency label and NULL for empty
 // pickers; the receipt list's "Utwórz zlecenie serwisowe" handing the receipt's key to the service
-// orders' slot. Pictures go to TARVO_SCREENSHOTS.
+// orders' slot; a typed number of another receipt refused with the focus on the number. Pictures go
+// to TARVO_SCREENSHOTS.
 
 #include "DialogAnswers.h"
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
 #include "SalTestSupport.h"
+#include "uLogCommon.h"
 #include "uMchSloty.h"
 #include "ufmRspZalLst.h"
 #include "ufmRzgLst.h"
@@ -328,6 +330,54 @@ TEST_F(OknaReklamacji, TheReceiptPickersKeepTheLineTheProductAndTheEmployeeConsi
     });
     AppIF->Logs.Val(IDX("MI_RSP"))->Edytuj(id, &params, &wartosci, host.get());
     EXPECT_EQ(odpowiedzi.pending(), 0);
+}
+
+// A typed number that another receipt holds: the form says so, keeps open with the focus on the
+// number, and saves once the number is free.
+TEST_F(OknaReklamacji, TheReceiptFormRefusesANumberOfAnotherReceiptWithTheFocusOnIt)
+{
+    const int raport = klucz("G_RZG_ID");
+    wykonaj(QStringLiteral("INSERT INTO REKLAMACJE_ZGLOSZENIA (ID, DATA_WYSTAWIENIA, NUMER, FK_DKM, KOD, FK_RZG_KNT, "
+                           "FK_RZG_ETK) VALUES (%1, CURRENT_DATE, %1, 22, 'ZR/%1', %2, 1)")
+                .arg(raport)
+                .arg(dane().kontrahent));
+    const int zajety = klucz("G_RSP_ID") + 800000;
+    wykonaj(QStringLiteral("INSERT INTO REKLAMACJE_SPECYFIKACJA (ID, DATA_WYSTAWIENIA, NUMER, FK_DKM, KOD, FK_RSP_RZG, "
+                           "FK_RSP_ETK, KLASYFIKACJA, KOSZT, FK_RSP_PRD) SELECT NEXT VALUE FOR G_RSP_ID, CURRENT_DATE, "
+                           "%1, 29, 'RZ/%1', %2, ID, 'płatna', 0, %3 FROM ETYKIETY WHERE FK_ETK_EWD = 14 AND "
+                           "VYN_ETYKIETA = 'Przyjęty'")
+                .arg(zajety)
+                .arg(raport)
+                .arg(dane().produkt));
+    const int wolny = zajety + 1;
+    TAppMapa params;
+    TAppMapa wartosci{{QStringLiteral("FK_RSP_RZG"), QString::number(raport)},
+                      {QStringLiteral("FK_DKM"), QString::number(LogCommon::DokumentSystemowy(QStringLiteral("RZ")))}};
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *f = qobject_cast<TfrRspZalEdc *>(okno);
+        ASSERT_NE(f, nullptr);
+        f->show();
+        f->Produkt->ChangeId(dane().produkt);
+        lista(f->cbFk_Etk)->setCurrentIndex(0);
+        ASSERT_TRUE(f->sbAutonumerowanie->isChecked());
+        f->sbAutonumerowanie->click();
+        ASSERT_FALSE(f->sbAutonumerowanie->isChecked());
+        f->meNumer->setValue(zajety);
+        komunikaty.clear();
+        f->btZatwierdz->click();
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Istnieje już dokument o podanym numerem!")});
+        EXPECT_EQ(f->result(), 0) << "the form stays open";
+        const QWidget *fokus = f->focusWidget();
+        EXPECT_TRUE(fokus == f->meNumer || (fokus && f->meNumer->isAncestorOf(fokus)))
+            << (fokus ? fokus->objectName().toStdString() : std::string("none"));
+        f->meNumer->setValue(wolny);
+        f->btZatwierdz->click();
+    });
+    const int id = AppIF->Logs.Val(IDX("MI_RSP"))->Dodaj(&params, &wartosci, host.get());
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_GT(id, 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT NUMER FROM REKLAMACJE_SPECYFIKACJA WHERE ID = %1").arg(id)), wolny);
 }
 
 }   // namespace okna_reklamacji_test

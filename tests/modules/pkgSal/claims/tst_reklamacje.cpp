@@ -2,16 +2,26 @@
 // The complaint reports and their service receipts on the test program's database: the records'
 // captions and the table layer's checks, a report with receipts refused on delete, the validation of
 // both logic objects as tables of cases (questions answered through the message function), the add
-// that asks for the contractor first, and the two views over a report with two receipts.
+// that asks for the contractor first, the two views over a report with two receipts, and the service
+// order of a receipt with the maintenance plug-in loaded.
 
+#include "DialogAnswers.h"
 #include "Identifiers.h"
+#include "ReklamacjeTestSupport.h"
 #include "SalTestSupport.h"
 #include "uLogCommon.h"
 #include "uLogRspZal.h"
 #include "uLogRzg.h"
+#include "uMchSloty.h"
+#include "uModuly.h"
 #include "uvynTable.h"
+#include "uvynView.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -38,13 +48,6 @@ struct Swiat
     int partia = 0;
     int partiaLinii = 0;
 };
-
-int etykieta(int rejestr, const char *tekst)
-{
-    return liczba(QStringLiteral("SELECT ID FROM ETYKIETY WHERE FK_ETK_EWD = %1 AND VYN_ETYKIETA = '%2'")
-                      .arg(rejestr)
-                      .arg(QString::fromUtf8(tekst)));
-}
 
 int nowyProdukt(const char *kod)
 {
@@ -410,6 +413,66 @@ TEST_F(Reklamacje, TheViewsGiveAReportWithTwoReceipts)
                          .arg(s.dokument)),
               1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_RSP WHERE FK_DEW = %1").arg(s.dokument)), 2);
+    // As the document logic counts them (the return to draft refuses a document with receipts).
+    TvynView *widok = AppIF->Views.Val(IDX("MI_RSP"));
+    ASSERT_NE(widok, nullptr);
+    const TAppMapa dokumentu{{QStringLiteral("FK_DEW"), QString::number(s.dokument)}};
+    EXPECT_EQ(widok->RecordCount(widok->MakeWhere(&dokumentu, QString())), 2);
+}
+
+}   // namespace reklamacje_test
+
+namespace reklamacje_test {
+
+// The service order of a receipt with the maintenance plug-in loaded (the slot the receipts list's
+// "Utwórz zlecenie serwisowe" calls with the receipt's key): a receipt without a batch is refused with
+// its message; one whose batch belongs to a machine opens a new service order for that machine.
+TEST_F(Reklamacje, TheServiceOrderOfAReceiptNeedsItsBatchAndOpensForTheBatchsMachine)
+{
+    static const bool zaladowany =
+        tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgMch.so"));
+    ASSERT_TRUE(zaladowany);
+    prawa(QStringLiteral("UPR_MSZ_ZLC_DDJ"));
+    const Swiat &s = swiat();
+    const int raport = zgloszenie(s.kontrahent);
+    const int bezPartii =
+        rewers(raport, klucz("G_RSP_ID") + 600000, QStringLiteral("%1, NULL, NULL, NULL, NULL").arg(s.produkt));
+    const int zPartia = rewers(raport, klucz("G_RSP_ID") + 600000,
+                               QStringLiteral("%1, NULL, %2, %3, NULL").arg(s.produkt).arg(s.linia).arg(s.partiaLinii));
+    const int maszyna = klucz("G_MSZ_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO MASZYNY (ID, KOD, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, FK_MSZ_WLT_WARTOSC, "
+                       "FK_MSZ_PRT) VALUES (%1, 'RKL-MSZ-%1', 1, 1, 1, %2)")
+            .arg(maszyna)
+            .arg(s.partia));
+    const int zlecenia = liczba(QStringLiteral("SELECT COUNT(*) FROM SERWIS"));
+    const auto zlecenie = [](int rewers) {
+        TAppMapa params;
+        TAppMapa wynik;
+        return TLog::OperacjaObiektu(IDX("MI_SRW"), sloty::srw::kZlecenieZRewersu, &params, nullptr, rewers, &wynik);
+    };
+
+    DialogAnswers odpowiedzi;
+    EXPECT_LT(zlecenie(bezPartii), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie określono partii produktu!")});
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+
+    komunikaty.clear();
+    QString forma;
+    QStringList teksty;
+    odpowiedzi.then([&](QWidget *okno) {
+        forma = QLatin1String(okno->metaObject()->className());
+        for (const QLineEdit *pole : okno->findChildren<QLineEdit *>())
+            teksty << pole->text();
+        static_cast<QDialog *>(okno)->reject();
+    });
+    zlecenie(zPartia);
+    EXPECT_EQ(odpowiedzi.pending(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(forma, QStringLiteral("TfrSrwEdc"));
+    // The machine's picker shows its code.
+    EXPECT_EQ(teksty.filter(QRegularExpression(QStringLiteral("^RKL-MSZ-%1\\b").arg(maszyna))).size(), 1)
+        << teksty.join(u'|').toStdString();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM SERWIS")), zlecenia) << "the cancelled order is not saved";
 }
 
 }   // namespace reklamacje_test

@@ -31,7 +31,7 @@ const QStringList kTabelaSal = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceSal = {
-    "MI_DEWPRZ", "MI_PRZDEW", "MI_PRZ", "MI_DPZSPR", "MI_DPZZAL", "MI_WBF", "MI_WBFNZG", "PI_RZG", "PI_RSP",
+    "MI_DEWPRZ", "MI_PRZDEW", "MI_PRZ", "MI_DPZSPR", "MI_DPZZAL", "MI_WBF", "MI_WBFNZG",
 };
 
 class Sal : public ::testing::Test

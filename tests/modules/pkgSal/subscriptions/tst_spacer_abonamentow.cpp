@@ -4,7 +4,8 @@
 // list), the list on the saved row read back; two subscribers added at once through the
 // "Kontrahenci" tab's "Dodaj" and the subscriber editor, then "Wystaw dokumenty" and the issued
 // documents on "Dokumenty"; then the item "Reklamacje": a complaint report added through its list's
-// "Dodaj" with its first service receipt. Pictures of the window go to TARVO_SCREENSHOTS.
+// "Dodaj" with its first service receipt; and the same list for a user without the rights, whose
+// record commands are refused. Pictures of the window go to TARVO_SCREENSHOTS.
 
 #include "DialogAnswers.h"
 #include "MessageRecorder.h"
@@ -169,6 +170,84 @@ TEST(SpacerAbonamentow, OdMenuPrzezDodanieIWystawienieDoDokumentow)
         1);
     zrzut(&okno, "spacer_reklamacje.png");
     AppData->Data = QDateTime::currentDateTime();
+}
+
+// The item "Reklamacje" for a user who sees the sales group but holds none of the sales documents'
+// rights: the list and its receipts tab open, and their "Dodaj", "Edytuj" and "Usuń" are refused
+// with the rights message, opening no list or form and changing no row.
+TEST(SpacerAbonamentow, ReklamacjeBezPrawOdrzucajaPolecenia)
+{
+    aplikacja();
+    prawa(QStringLiteral("UPR_SPR"));
+    MessageRecorder komunikaty;
+    const okno_test::PolaczenieZaOknem polaczenie;
+    const int kontrahent = klucz("G_KNT_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, 'SPB%1', 'Bez praw')").arg(kontrahent));
+    const int rzg = klucz("G_RZG_ID");
+    wykonaj(QStringLiteral("INSERT INTO REKLAMACJE_ZGLOSZENIA (ID, DATA_WYSTAWIENIA, NUMER, FK_DKM, KOD, FK_RZG_KNT, "
+                           "FK_RZG_ETK) SELECT %1, CURRENT_DATE, %1, D.ID, 'ZR/SPB/%1', %2, E.ID FROM DOKUMENTY D, "
+                           "ETYKIETY E WHERE D.KOD = 'ZR' AND E.FK_ETK_EWD = 13 AND E.VYN_ETYKIETA = 'Nowe'")
+                .arg(rzg)
+                .arg(kontrahent));
+    const int rsp = klucz("G_RSP_ID");
+    wykonaj(QStringLiteral("INSERT INTO REKLAMACJE_SPECYFIKACJA (ID, DATA_WYSTAWIENIA, NUMER, FK_DKM, KOD, FK_RSP_RZG, "
+                           "FK_RSP_ETK, KLASYFIKACJA, KOSZT) SELECT %1, CURRENT_DATE, %1 + 700000, D.ID, 'RZ/SPB/%1', "
+                           "%2, E.ID, 'płatna', 0 FROM DOKUMENTY D, ETYKIETY E WHERE D.KOD = 'RZ' AND "
+                           "E.FK_ETK_EWD = 14 AND E.VYN_ETYKIETA = 'Przyjęty'")
+                .arg(rsp)
+                .arg(rzg));
+    ASSERT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM REKLAMACJE_SPECYFIKACJA WHERE ID = %1").arg(rsp)), 1);
+    int wyboryKontrahenta = 0;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> wyborKontrahenta(
+        AppIF->ListWindows, IDX("MI_KNT"), [&wyboryKontrahenta, kontrahent](bool, int, int, TAppMapa *, QWidget *) {
+            ++wyboryKontrahenta;
+            return kontrahent;
+        });
+
+    TfrMain okno;
+    okno.resize(1280, 860);
+    okno_test::kontrolerZakladek(okno);
+    okno.KliknijElement(QStringLiteral("nbiRkl"));
+    ASSERT_EQ(okno.cxPageControl1->count(), 1) << komunikaty.texts().join(u'\n').toStdString();
+    auto *reklamacje = okno.cxPageControl1->currentWidget()->findChild<TfmRzgLst *>(QStringLiteral("fmRzgLst"));
+    ASSERT_NE(reklamacje, nullptr);
+    reklamacje->Refresh(rzg);
+    ASSERT_EQ(reklamacje->BiezaceId(), rzg);
+    if (!reklamacje->Zakladki)
+        reklamacje->RamkiZalezne();
+    ASSERT_NE(reklamacje->Zakladki, nullptr);
+    reklamacje->Zakladki->Odswiez(0);
+    TxfmListaZalezna *rewersy = reklamacje->Zakladki->Lista(0);
+    ASSERT_NE(rewersy, nullptr);
+    rewersy->Refresh(rsp);
+    ASSERT_EQ(rewersy->BiezaceId(), rsp);
+
+    DialogAnswers odpowiedzi;
+    const struct
+    {
+        const char *opis;
+        TxfmListaBazowa *lista;
+        QToolButton *przycisk;
+    } polecenia[] = {
+        {"reports: Dodaj", reklamacje, reklamacje->sbDodaj}, {"reports: Edytuj", reklamacje, reklamacje->sbEdytuj},
+        {"reports: Usuń", reklamacje, reklamacje->sbUsun},   {"receipts: Dodaj", rewersy, rewersy->sbDodaj},
+        {"receipts: Edytuj", rewersy, rewersy->sbEdytuj},    {"receipts: Usuń", rewersy, rewersy->sbUsun},
+    };
+    for (const auto &p : polecenia) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.clear();
+        ASSERT_NE(p.przycisk, nullptr);
+        EXPECT_TRUE(p.przycisk->isVisibleTo(p.lista));
+        QTest::mouseClick(p.przycisk, Qt::LeftButton);
+        EXPECT_EQ(komunikaty.texts(), QStringList{TLog::BrakUprawnien});
+    }
+    EXPECT_EQ(odpowiedzi.unanswered(), 0) << "no form opened";
+    EXPECT_EQ(wyboryKontrahenta, 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM REKLAMACJE_ZGLOSZENIA WHERE ID = %1").arg(rzg)), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM REKLAMACJE_SPECYFIKACJA WHERE FK_RSP_RZG = %1").arg(rzg)), 1);
+    EXPECT_EQ(reklamacje->BiezaceId(), rzg);
+    zrzut(&okno, "spacer_reklamacje_bez_praw.png");
 }
 
 // The same items without a right: the lists open to read, but "Dodaj" shows no editor and saves
