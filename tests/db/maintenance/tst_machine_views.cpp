@@ -587,9 +587,9 @@ TEST(MaintenanceProcedureRecords, ParametersAndWhatAFailedRunLeaves)
         EXPECT_EQ(QLatin1String(r.identifier.text), QStringLiteral("SPI_") + QLatin1String(name));
     }
 
-    // Until their callers create them, a run fails in the database: the result stays -1 and
-    // the further outputs empty, whatever the caller's map held. The issue of parts exists: an
-    // order key left out answers 0.
+    // Until its caller creates it, a run fails in the database: the result stays -1. The issue of
+    // parts exists: an order key left out answers 0. The object of a batch exists: for an unknown
+    // batch it answers 0 and no object, whatever the caller's map held.
     DictionarySession s;
     TvynRecord out;
     EXPECT_EQ(s.execute(QStringLiteral("P_LWP_SPRAWDZ"), {}, &out), -1);
@@ -597,14 +597,14 @@ TEST(MaintenanceProcedureRecords, ParametersAndWhatAFailedRunLeaves)
     EXPECT_EQ(s.execute(QStringLiteral("P_SCZ_WYDAJ_CZESCI"), {}, &out), 0);
     TvynRecord object{{QStringLiteral("PO_MSZ_ID"), QStringLiteral("77")}};
     EXPECT_EQ(s.execute(QStringLiteral("P_PRT_GENERUJ_MSZ"),
-                        {{QStringLiteral("PI_PRT_ID"), QStringLiteral("1")},
+                        {{QStringLiteral("PI_PRT_ID"), QStringLiteral("-1")},
                          {QStringLiteral("PI_ZLECENIA"), QStringLiteral("0")},
                          {QStringLiteral("PI_TYP_ZLECENIA"), QStringLiteral("0")}},
                         &object),
-              -1);
-    EXPECT_EQ(
-        object,
-        (TvynRecord{{QStringLiteral("PO_WYNIK"), QStringLiteral("-1")}, {QStringLiteral("PO_MSZ_ID"), QString()}}));
+              0);
+    EXPECT_EQ(object,
+              (TvynRecord{{QStringLiteral("PO_WYNIK"), QStringLiteral("0")},
+                          {QStringLiteral("PO_MSZ_ID"), QStringLiteral("0")}}));
 }
 
 namespace {

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An order from a claim line (slot 3): while the claim and batch records are missing it answers 0
-// with a log line; over stand-in tables and a stand-in procedure (sql_srw) it refuses a line
-// without a batch item, orders for the batch's object, and has the object made first when the
+// with a log line; over stand-in claim lines and batch items (sql_srw) it refuses a line without a
+// batch item, orders for the batch's object, and has the database make the object first when the
 // batch has none.
 
 #include "SrwTestSupport.h"
 #include "AppBaseTestSupport.h"
 #include "DictionaryBuild.h"
-#include "uvynStoredProc.h"
 
 #include <memory>
 
@@ -18,15 +17,9 @@ using namespace vyn::dict;
 
 constexpr Column kLinie[] = {{"ID", tInt, true, true, "ID"}, {"FK_RSP_PDP", tInt, false, false, "Pozycja partii"}};
 constexpr Column kPozycje[] = {{"ID", tInt, true, true, "ID"}, {"FK_PRT", tInt, false, false, "Partia"}};
-constexpr Param kGeneruj[] = {{"PI_PRT_ID", pIn, tInt},
-                              {"PI_ZLECENIA", pIn, tInt},
-                              {"PI_TYP_ZLECENIA", pIn, tInt},
-                              {"PO_WYNIK", pOut, tInt},
-                              {"PO_MSZ_ID", pOut, tInt}};
 
 const int kRsp = IDX("MI_RSP");
 const int kPdpz = IDX("MI_PDPZ");
-const int kGenerujMsz = IDX("SPI_P_PRT_GENERUJ_MSZ");
 
 class Rewers : public Zlecenia
 {
@@ -35,7 +28,6 @@ protected:
     {
         AppIF->Tables.Del(kRsp);
         AppIF->Tables.Del(kPdpz);
-        AppIF->Procs.Del(kGenerujMsz);
         Zlecenia::TearDown();
     }
 
@@ -45,15 +37,11 @@ protected:
                                             QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
         pozycje = std::make_unique<TvynTable>(QStringLiteral("T_TST_PARTIE_DPZ"), fieldMap(kPozycje),
                                               QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
-        generuj = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_PRT_GENERUJ_MSZ"), paramMap(kGeneruj),
-                                                   AppDM->DbE, AppDM->DbT);
         AppIF->Tables.InsOvr(kRsp, linie.get());
         AppIF->Tables.InsOvr(kPdpz, pozycje.get());
-        AppIF->Procs.InsOvr(kGenerujMsz, generuj.get());
     }
 
     std::unique_ptr<TvynTable> linie, pozycje;
-    std::unique_ptr<TvynStoredProc> generuj;
 };
 
 TEST_F(Rewers, BezRekordowReklamacjiOdpowiadaZeroIWpisemWLogu)
@@ -76,7 +64,16 @@ TEST_F(Rewers, ZlecenieDlaObiektuPartii)
     const int zPartia = obiekt(QStringLiteral("SRW-RSP-1"));
     srw_test::wykonaj(QStringLiteral("UPDATE MASZYNY SET FK_MSZ_PRT = 501 WHERE ID = %1").arg(zPartia));
     srw_test::wykonaj(QStringLiteral("INSERT INTO T_TST_PARTIE_DPZ (ID, FK_PRT) VALUES (11, 501)"));
-    srw_test::wykonaj(QStringLiteral("INSERT INTO T_TST_PARTIE_DPZ (ID, FK_PRT) VALUES (12, 502)"));
+    // A batch of a product without an object yet.
+    const int prd = wartosc(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE")).toInt();
+    srw_test::wykonaj(
+        QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (%1, 'SRW-PMP', 'Pompa serwisowa')").arg(prd));
+    const int prt = wartosc(QStringLiteral("SELECT NEXT VALUE FOR G_PRT_ID FROM RDB$DATABASE")).toInt();
+    srw_test::wykonaj(
+        QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD) VALUES (%1, 'SN-SRW-502', %2)")
+            .arg(prt)
+            .arg(prd));
+    srw_test::wykonaj(QStringLiteral("INSERT INTO T_TST_PARTIE_DPZ (ID, FK_PRT) VALUES (12, %1)").arg(prt));
     srw_test::wykonaj(QStringLiteral("INSERT INTO T_TST_REKLAMACJE_SPECYFIKACJA (ID, FK_RSP_PDP) VALUES (1, NULL)"));
     srw_test::wykonaj(QStringLiteral("INSERT INTO T_TST_REKLAMACJE_SPECYFIKACJA (ID, FK_RSP_PDP) VALUES (2, 11)"));
     srw_test::wykonaj(QStringLiteral("INSERT INTO T_TST_REKLAMACJE_SPECYFIKACJA (ID, FK_RSP_PDP) VALUES (3, 12)"));
@@ -92,11 +89,11 @@ TEST_F(Rewers, ZlecenieDlaObiektuPartii)
 
     const int drugie = srw().Operacja(3, nullptr, nullptr, 3, nullptr);
     ASSERT_GT(drugie, 0);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT M.KOD || '/' || S.TYP FROM SERWIS S JOIN MASZYNY M ON M.ID = S.FK_SRW_MSZ "
-                                     "WHERE S.ID = %1")
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT M.KOD || '/' || M.NAZWA || '/' || M.FK_MSZ_PRT || '/' || S.TYP FROM "
+                                     "SERWIS S JOIN MASZYNY M ON M.ID = S.FK_SRW_MSZ WHERE S.ID = %1")
                           .arg(drugie))
                   .toString(),
-              QStringLiteral("PARTIA-502/0"));
+              QStringLiteral("SN-SRW-502/Pompa serwisowa/%1/0").arg(prt));
     EXPECT_TRUE(atrapy().rodzaje.empty());
 }
 
