@@ -22,6 +22,7 @@
 #include "uvynDbControls2.h"
 #include "uvynInterface.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,11 @@ TEST_F(OknaPrzr, RezerwacjePracownikow)
         auto *prawa = qobject_cast<TfmRzwPrcLst *>(d->Prawa());
         ASSERT_NE(prawa, nullptr);
         ASSERT_NE(d->Lewa(), nullptr);
+        // The worker combo drops down sixteen rows.
+        EXPECT_EQ(prawa->Pracownik.cbFk_Prc->dropDownRows(), 16);
+        auto *pracownicy = qobject_cast<QComboBox *>(prawa->Pracownik.cbFk_Prc->inputWidget());
+        ASSERT_NE(pracownicy, nullptr);
+        EXPECT_EQ(pracownicy->maxVisibleItems(), 16);
         d->Lewa()->tvMain->selectAll();
         const auto dwa = ladunek(*d->Lewa(), z.ids());
         EXPECT_TRUE(prawa->tvMainDragOver(dwa));
