@@ -7,6 +7,7 @@
 #include "DialogAnswers.h"
 #include "ModalDriver.h"
 #include "OknoListyZastepca.h"
+#include "Screenshots.h"
 #include "ufrPrzrEdc.h"
 #include "uxfrLista.h"
 #include "EditorTypes.h"
@@ -22,6 +23,7 @@
 #include "uvynDbControls2.h"
 #include "uvynInterface.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -180,6 +182,10 @@ TEST_F(OknaPrzr, RezerwacjePracownikow)
         EXPECT_EQ(wartosc(przypisani).toString(), QString::number(z.prc));
         EXPECT_EQ(prawa->tvMain->rowCount(), 1);
         zrzut(d, "mfg_rezerwacje_pracownikow");
+        pracownicy->showPopup();
+        vyn::test::saveScreenshotWithPopup(d, pracownicy->view()->window(),
+                                           QStringLiteral("mfg_rezerwacje_pracownicy_lista"));
+        pracownicy->hidePopup();
         static_cast<QDialog *>(okno)->accept();
     });
     TAppMapa wartosci;
