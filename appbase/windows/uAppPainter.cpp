@@ -95,6 +95,14 @@ QStyle *TAppPainter::StylMenu()
     return styl;
 }
 
+QMenu *TAppPainter::NoweMenu(QWidget *wlasciciel, const QString &nazwa)
+{
+    auto *menu = new QMenu(wlasciciel);
+    menu->setObjectName(nazwa);
+    menu->setStyle(StylMenu());
+    return menu;
+}
+
 TAppMenuStyle::TAppMenuStyle() = default;
 
 void TAppMenuStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

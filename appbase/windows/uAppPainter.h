@@ -3,7 +3,7 @@
 // TAppPainter: the program's look of popup-menu items and menus filled from a view.
 //
 // Menus take the look from the style (CE_MenuItem is painted here, the rest by the application's
-// style):   menu->setStyle(TAppPainter::StylMenu());
+// style):   menu->setStyle(TAppPainter::StylMenu());   or a new one: TAppPainter::NoweMenu(owner, "pmX")
 // or, for an item painted by hand:  TAppPainter::PopupMenuItemAdvDraw(action, &painter, rect, state);
 //
 // A menu of the distinct values of a view field, each item carrying its record's key (data()):
@@ -19,6 +19,7 @@
 class QMenu;
 class QPainter;
 class QRect;
+class QWidget;
 class TvynView;
 
 class PKGAPPBASE_EXPORT TAppPainter
@@ -45,6 +46,8 @@ public:
 
     // The style that paints menu items in this look; one per process, owned by the application.
     static QStyle *StylMenu();
+    // A new popup menu of the owner, named, its items painted in this look.
+    static QMenu *NoweMenu(QWidget *wlasciciel, const QString &nazwa);
 };
 
 class PKGAPPBASE_EXPORT TAppMenuStyle : public QProxyStyle

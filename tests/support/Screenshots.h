@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +34,21 @@ inline void saveScreenshot(QWidget *window, const QString &name)
     }
     const QString file = QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".png") : name;
     window->grab().save(QDir(folder).filePath(file));
+}
+
+// The same with a shown popup (a menu, a drop-down list) drawn over the window where it stands.
+inline void saveScreenshotWithPopup(QWidget *window, QWidget *popup, const QString &name)
+{
+    const QString folder = screenshotFolder();
+    if (folder.isEmpty() || !window || !popup)
+        return;
+    QImage picture = window->grab().toImage();
+    {
+        QPainter p(&picture);
+        p.drawPixmap(popup->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), popup->grab());
+    }
+    const QString file = QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".png") : name;
+    picture.save(QDir(folder).filePath(file));
 }
 
 // Copies a file the test wrote (a PDF, an export) there under `name`, replacing an earlier copy.

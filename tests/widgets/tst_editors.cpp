@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "DataSetModel.h"
 #include "EditItem.h"
+#include "EditorTypes.h"
 #include "Editors.h"
 #include "FbQuery.h"
 #include "GridCardView.h"
@@ -17,6 +18,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -256,6 +258,63 @@ TEST(Editors, LeavingACombosFocusFinishesTheEditing)
     combo->setFocus(Qt::TabFocusReason);
     next->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(finished.count(), 1);
+}
+
+// A combo's drop-down: the style's own by default (a fixed list's whole list), else the item's rows
+// in a list that scrolls past them; the editor's setting on its combo and on its item (for editors
+// made later); the lookup kind alike.
+TEST(Editors, ACombosDropDownShowsItsRows)
+{
+    const EditItemPtr pozycje = item(EditKind::ComboBox, [](EditProperties &p) {
+        p.fixedList = true;
+        for (int n = 0; n < 30; ++n)
+            p.choices.push_back({n, QStringLiteral("Pozycja %1").arg(n), -1});
+    });
+    EXPECT_EQ(pozycje->properties().dropDownRows, 0);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *e = createEditorAs<ComboBoxEdit>(pozycje, &window);
+    ASSERT_NE(e, nullptr);
+    layout->addWidget(e);
+    window.show();
+    auto *combo = qobject_cast<QComboBox *>(e->inputWidget());
+    ASSERT_NE(combo, nullptr);
+    // The rows the open drop-down shows from its top to its bottom.
+    const auto widoczne = [combo] {
+        combo->showPopup();
+        QAbstractItemView *v = combo->view();
+        const int pierwszy = v->indexAt(QPoint(2, 2)).row();
+        const int ostatni = v->indexAt(QPoint(2, v->viewport()->height() - 2)).row();
+        combo->hidePopup();
+        return ostatni - pierwszy + 1;
+    };
+    EXPECT_EQ(e->dropDownRows(), 0);
+    EXPECT_EQ(combo->maxVisibleItems(), 10);
+    const int zwykle = widoczne();
+
+    e->setDropDownRows(16);
+    EXPECT_EQ(e->dropDownRows(), 16);
+    EXPECT_EQ(e->property("dropDownRows").toInt(), 16);
+    EXPECT_EQ(combo->maxVisibleItems(), 16);
+    EXPECT_EQ(pozycje->properties().dropDownRows, 16);
+    EXPECT_EQ(widoczne(), 16);
+    e->setDropDownRows(4);
+    EXPECT_EQ(widoczne(), 4);
+    std::unique_ptr<ComboBoxEdit> pozniejszy(createEditorAs<ComboBoxEdit>(pozycje));
+    ASSERT_NE(pozniejszy, nullptr);
+    EXPECT_EQ(pozniejszy->dropDownRows(), 4);
+    EXPECT_EQ(qobject_cast<QComboBox *>(pozniejszy->inputWidget())->maxVisibleItems(), 4);
+    // Back to the style's own.
+    e->setDropDownRows(-1);
+    EXPECT_EQ(e->dropDownRows(), 0);
+    EXPECT_EQ(combo->maxVisibleItems(), 10);
+    EXPECT_EQ(widoczne(), zwykle);
+
+    std::unique_ptr<EditorWidget> lookup(
+        createEditor(item(EditKind::LookupComboBox, [](EditProperties &p) { p.dropDownRows = 5; })));
+    auto *lista = qobject_cast<QComboBox *>(lookup->inputWidget());
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->maxVisibleItems(), 5);
 }
 
 TEST(Editors, CalculatorChangeHandlerAndLimits)

@@ -637,6 +637,78 @@ TEST_F(SchedulerWidget, DisplayTextAndTheDeleteKeyAreTheOwners)
     EXPECT_EQ(storage.events().size(), 2u);
 }
 
+// Times as clocks: the week, multi-week and time-line views draw a timed event's start and finish
+// as two white dials before its text (shown even with the text times off); the day view keeps its
+// times as text, the year view shows none, and without the setting no dial is drawn.
+TEST_F(SchedulerWidget, EventTimesAsClocksInTheWeekAndTimeLineViews)
+{
+    const QString shots = qEnvironmentVariable("TARVO_SHOTS");
+    const SchedulerEventRef reczne{&other, 0};
+    const std::vector<QDateTime> godziny{QDateTime(QDate(2026, 3, 4), QTime(9, 0)),
+                                         QDateTime(QDate(2026, 3, 4), QTime(10, 0))};
+    // The white pixels inside the event: its fill is light blue and its text black.
+    const auto tarcze = [&] {
+        const QImage image = scheduler.grab().toImage();
+        const QRect r = scheduler.eventRect(reczne);
+        int biale = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                biale += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+        return biale;
+    };
+    scheduler.setTimeLineUnit(SchedulerTimeLineUnit::Hour);
+    struct Case
+    {
+        SchedulerView view;
+        bool clocks;
+        QString text;
+        bool dials;
+    } const cases[] = {
+        {SchedulerView::Week, false, QStringLiteral("Ręczne"), false},
+        {SchedulerView::Week, true, QStringLiteral("Ręczne"), true},
+        {SchedulerView::MultiWeek, false, QStringLiteral("Ręczne"), false},
+        {SchedulerView::MultiWeek, true, QStringLiteral("Ręczne"), true},
+        {SchedulerView::TimeLine, false, QStringLiteral("Ręczne"), false},
+        {SchedulerView::TimeLine, true, QStringLiteral("Ręczne"), true},
+        {SchedulerView::Day, true, QStringLiteral("09:00-10:00 Ręczne"), false},
+        {SchedulerView::Year, true, QStringLiteral("Ręczne"), false},
+    };
+    EXPECT_FALSE(scheduler.eventTimesAsClocks());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.view));
+        SCOPED_TRACE(c.clocks);
+        scheduler.setEventTimesAsClocks(c.clocks);
+        scheduler.setActiveView(c.view);
+        scheduler.selectDays(QDate(2026, 3, 4), QDate(2026, 3, c.view == SchedulerView::MultiWeek ? 15 : 4), true);
+        EXPECT_EQ(scheduler.eventTimesAsClocks(), c.clocks);
+        EXPECT_EQ(scheduler.eventText(reczne), c.text);
+        EXPECT_EQ(scheduler.eventClocks(reczne), c.dials ? godziny : std::vector<QDateTime>());
+        if (c.dials) {
+            EXPECT_GT(tarcze(), 10);
+        } else if (c.view != SchedulerView::Day) {
+            EXPECT_EQ(tarcze(), 0);
+        }
+        if (!shots.isEmpty())
+            scheduler.grab().save(shots + QStringLiteral("/scheduler_clocks_%1_%2.png").arg(int(c.view)).arg(c.clocks));
+    }
+    // With the text times on as well the dials take their place; an all-day event has none.
+    scheduler.setEventTimesShown(true);
+    scheduler.setActiveView(SchedulerView::Week);
+    EXPECT_EQ(scheduler.eventText(reczne), QStringLiteral("Ręczne"));
+    EXPECT_EQ(scheduler.eventClocks(reczne), godziny);
+    SchedulerEvent dzien;
+    dzien.id = 2;
+    dzien.start = QDateTime(QDate(2026, 3, 5), QTime(0, 0));
+    dzien.finish = QDateTime(QDate(2026, 3, 6), QTime(0, 0));
+    dzien.allDay = true;
+    dzien.caption = QStringLiteral("Cały dzień");
+    const SchedulerEvent pierwsze = *reczne.event();
+    other.setEvents({pierwsze, dzien});
+    scheduler.fullRefresh();
+    EXPECT_TRUE(scheduler.eventClocks({&other, 1}).empty());
+    EXPECT_EQ(scheduler.eventClocks({&other, 0}), godziny);
+}
+
 // The go-to-date modes: the day alone, its week, its month's weeks, Monday to Friday of its week.
 TEST_F(SchedulerWidget, GoToDateModesShowTheirDays)
 {

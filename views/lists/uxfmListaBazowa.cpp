@@ -118,10 +118,7 @@ const struct
 
 QMenu *nowaMenu(QWidget *owner, const char *name)
 {
-    auto *menu = new QMenu(owner);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->setStyle(TAppPainter::StylMenu());
-    return menu;
+    return TAppPainter::NoweMenu(owner, QString::fromLatin1(name));
 }
 
 bool uzytkownikSerwisowy()

@@ -5,6 +5,7 @@
 #include "Identifiers.h"
 #include "Scheduler.h"
 #include "uAppInterface.h"
+#include "uAppPainter.h"
 #include "uKlnZegar.h"
 #include "uLog.h"
 
@@ -127,8 +128,7 @@ int DodajZdarzenie(QWidget *ramka, vyn::widgets::Scheduler *sch, bool calodzienn
 
 QMenu *MenuLinijki(QWidget *ramka, vyn::widgets::Scheduler *sch, const std::function<void(bool)> &dodaj)
 {
-    auto *menu = new QMenu(ramka);
-    menu->setObjectName(QStringLiteral("pmDayView"));
+    QMenu *menu = TAppPainter::NoweMenu(ramka, QStringLiteral("pmDayView"));
     menu->addAction(QStringLiteral("Dodaj zdarzenie"), ramka, [dodaj] { dodaj(false); });
     menu->addAction(QStringLiteral("Dodaj zdarzenie całodzienne"), ramka, [dodaj] { dodaj(true); });
     menu->addSeparator();

@@ -39,8 +39,6 @@ void UstawWidok(vyn::widgets::Scheduler *sch, QComboBox *pole, int pozycja, cons
 void WidokMiesieczny(vyn::widgets::Scheduler *sch, QComboBox *pole, const QDate &dzien);
 // The day view of the time cell under the last click; false when the click was not on one.
 bool PokazDzien(vyn::widgets::Scheduler *sch);
-// The time ruler's menu: "Dodaj zdarzenie", "Dodaj zdarzenie całodzienne" (dodaj(false/true))
-// and the six time scales.
 // A text button of a frame's button bar.
 QToolButton *Przycisk(QWidget *rodzic, QHBoxLayout *uklad, const char *nazwa, const char *podpis,
                       const char *podpowiedz);
@@ -48,6 +46,8 @@ QToolButton *Przycisk(QWidget *rodzic, QHBoxLayout *uklad, const char *nazwa, co
 // of the day view for one step of its scale, else the selected days; Dodaj's result (0 without
 // the logic).
 int DodajZdarzenie(QWidget *ramka, vyn::widgets::Scheduler *sch, bool calodzienne);
+// The time ruler's menu (pmDayView, in the program's look of popup menus): "Dodaj zdarzenie",
+// "Dodaj zdarzenie całodzienne" (dodaj(false/true)) and the six time scales.
 QMenu *MenuLinijki(QWidget *ramka, vyn::widgets::Scheduler *sch, const std::function<void(bool)> &dodaj);
 
 }   // namespace kln

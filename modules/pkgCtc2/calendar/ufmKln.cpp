@@ -11,6 +11,7 @@
 #include "uAppData.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uAppPainter.h"
 #include "uCtcSloty.h"
 #include "uKlnEtykiety.h"
 #include "uKlnWidoki.h"
@@ -110,7 +111,8 @@ void TfmKln::zbuduj()
     schMain->setObjectName(QStringLiteral("schMain"));
     schMain->dateNavigator()->setRows(3);
     schMain->setMoveBetweenResources(false);
-    schMain->setEventTimesShown(true);
+    // The day view shows event times as text, the week, multi-week and time-line views as clocks.
+    schMain->setEventTimesAsClocks(true);
     schMain->setDayViewFitsContentHeight(true);
     uklad->addWidget(schMain, 1);
     m_zdarzenia = new w::SchedulerAggregateStorage(this);
@@ -165,8 +167,7 @@ void TfmKln::zbuduj()
 
 void TfmKln::zbudujMenu()
 {
-    pmKln = new QMenu(this);
-    pmKln->setObjectName(QStringLiteral("pmKln"));
+    pmKln = TAppPainter::NoweMenu(this, QStringLiteral("pmKln"));
     pmKln->addAction(QStringLiteral("Dodaj zdarzenie"), this, [this] { DodajZdarzenieCalodzienne(false); });
     pmKln->addAction(QStringLiteral("Dodaj zdarzenie ciągłe"), this, [this] { DodajZdarzenieCalodzienne(true); });
     pmKln->addSeparator();
@@ -176,8 +177,7 @@ void TfmKln::zbudujMenu()
 
     pmDayView = kln::MenuLinijki(this, schMain, [this](bool calodzienne) { DodajZdarzenieCalodzienne(calodzienne); });
 
-    pmEventMenu = new QMenu(this);
-    pmEventMenu->setObjectName(QStringLiteral("pmEventMenu"));
+    pmEventMenu = TAppPainter::NoweMenu(this, QStringLiteral("pmEventMenu"));
     pmEventMenu->addAction(QStringLiteral("Edytuj zdarzenie "), this, &TfmKln::EdytujZdarzenie);
     QMenu *etykiety = pmEventMenu->addMenu(QStringLiteral("Etykieta"));
     etykiety->setObjectName(QStringLiteral("pmEtykieta"));

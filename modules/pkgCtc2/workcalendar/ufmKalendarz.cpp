@@ -13,6 +13,7 @@
 #include "uAppData.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uAppPainter.h"
 #include "uKalendarzRodzaje.h"
 #include "uKlnWidoki.h"
 #include "uKlnZegar.h"
@@ -125,6 +126,8 @@ void TfmKalendarz::zbuduj()
     schMain = new w::Scheduler(this);
     schMain->setObjectName(QStringLiteral("schMain"));
     schMain->dateNavigator()->setRows(2);
+    // The week, multi-week and time-line views show an event's times as clocks.
+    schMain->setEventTimesAsClocks(true);
     uklad->addWidget(schMain, 1);
     uklad->addWidget(paLegenda);
     auto *zdarzenia = new w::SchedulerAggregateStorage(this);
@@ -143,8 +146,7 @@ void TfmKalendarz::zbuduj()
     connect(schMain, &w::Scheduler::doubleClicked, this, &TfmKalendarz::dwuklik);
     connect(cbWidok, &QComboBox::currentIndexChanged, this, &TfmKalendarz::ZmienWidok);
 
-    pmKln = new QMenu(this);
-    pmKln->setObjectName(QStringLiteral("pmKln"));
+    pmKln = TAppPainter::NoweMenu(this, QStringLiteral("pmKln"));
     pmKln->addAction(QStringLiteral("Dzień dzisiejszy "), this, [this] { ZmienWidok(0); });
     pmKln->addAction(QStringLiteral("Pokaż widok dzienny dla tego dnia"), this, &TfmKalendarz::PokazDzien);
     schMain->setContentMenu(pmKln);

@@ -15,6 +15,7 @@
 #include "uvynFrame.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <array>
 #include <map>
 #include <memory>
@@ -65,6 +66,10 @@ public:
     QString Zapytanie() const { return m_tekst; }
     bool Ostrzezenie() const { return m_ostrzezenie; }
     int Szablon() const;
+    // The legend of the chosen template from a colour list (numbers as text, in their order): the
+    // first nine each in its box, with the label of the template's first day in that colour; a
+    // colour without such a day keeps its box without a label; the other pairs hidden.
+    void WypelnijLegende(const QStringList &kolory);
 
     // Buttons and handlers.
     void sbDodajClick();

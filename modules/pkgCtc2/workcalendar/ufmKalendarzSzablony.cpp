@@ -337,17 +337,23 @@ void TfmKalendarz::btSzablonLstClick()
 void TfmKalendarz::PokazLegende()
 {
     paLegenda->show();
+    const int kps = Szablon();
+    QStringList kolory;
+    if (kps >= 1 && tryb("PRC")) {
+        TAppMapa we{{QStringLiteral("PI_ID_KPS"), QString::number(kps)}};
+        TAppMapa wy;
+        AppLog::SPExecute(IDX("SPI_P_KND_KOLORY_ZAZNACZANIA"), &we, &wy);
+        kolory = vynValue(&wy, QStringLiteral("PO_LISTA_KOLOROW")).split(u',', Qt::SkipEmptyParts);
+    }
+    WypelnijLegende(kolory);
+}
+
+void TfmKalendarz::WypelnijLegende(const QStringList &kolory)
+{
     for (int i = 0; i < iKOLORY; ++i) {
         ccbKolor[i]->hide();
         laKolor[i]->hide();
     }
-    const int kps = Szablon();
-    if (kps < 1 || !tryb("PRC"))
-        return;
-    TAppMapa we{{QStringLiteral("PI_ID_KPS"), QString::number(kps)}};
-    TAppMapa wy;
-    AppLog::SPExecute(IDX("SPI_P_KND_KOLORY_ZAZNACZANIA"), &we, &wy);
-    const QStringList kolory = vynValue(&wy, QStringLiteral("PO_LISTA_KOLOROW")).split(u',', Qt::SkipEmptyParts);
     for (int i = 0; i < std::min<int>(iKOLORY, int(kolory.size())); ++i)
         UstawLegende(i, kolory[i].trimmed().toInt());
 }
@@ -365,9 +371,11 @@ void TfmKalendarz::UstawLegende(int pozycja, int kolor)
     // The colour column is compared as a number.
     const QString gdzie = QStringLiteral(" WHERE FK_KSZ_KPS = %1 AND KOLOR_ZAZNACZANIA = %2 ORDER BY DZIEN")
                               .arg(QString::number(Szablon()), QString::number(kolor));
-    if (!dni || dni->SelectRecordWhere(&wiersz, gdzie, true) <= 0)
-        return;
     QLabel *opis = laKolor[pozycja];
+    if (!dni || dni->SelectRecordWhere(&wiersz, gdzie, true) <= 0) {
+        opis->hide();
+        return;
+    }
     const QString status = vynValue(&wiersz, QStringLiteral("STATUS"));
     if (status == u"0")
         opis->setText(QStringLiteral("Dzień roboczy od ") + vynValue(&wiersz, QStringLiteral("GODZINA_OD"))

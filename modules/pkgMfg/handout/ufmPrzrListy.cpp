@@ -212,6 +212,8 @@ void zbudujRzwPrc(TfmRzwPrcLst &l)
                      {"DPZ_ILOSC", 90, true, true, "cxerIlosc", kIlosc},
                      {"RZW_ILOSC", 90, true, true, "cxerIlosc", kIlosc}});
     StopkaListy(*l.tvMain, "ZPR_KOD");
+    // The worker combo drops down sixteen rows.
+    l.Pracownik.cbFk_Prc->setDropDownRows(16);
 }
 
 }   // namespace

@@ -118,6 +118,9 @@ struct EditProperties
     bool picturesOnly = false;   // image combo: no descriptions shown
     bool noImages = false;       // image combo: no image list at all
     bool postOnTab = false;
+    // Combos and lookups: the rows the drop-down shows before it scrolls, in a list under the
+    // field; 0: the style's own drop-down (ten rows, a fixed list's whole list over the field).
+    int dropDownRows = 0;
 
     // Lookup combo
     std::vector<LookupColumn> listColumns;

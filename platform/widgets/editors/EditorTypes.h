@@ -85,9 +85,15 @@ public:
 class VYNWIDGETS_EXPORT ComboBoxEdit : public EditorWidget
 {
     Q_OBJECT
+    // The rows its drop-down shows before it scrolls (the item's dropDownRows; 0, the default: the
+    // style's own drop-down).
+    Q_PROPERTY(int dropDownRows READ dropDownRows WRITE setDropDownRows)
 public:
     using EditorWidget::EditorWidget;
     ~ComboBoxEdit() override;
+    int dropDownRows() const;
+    // Also the item's setting, so the editors made from it later show as many.
+    void setDropDownRows(int rows);
 };
 
 class VYNWIDGETS_EXPORT RadioGroupEdit : public EditorWidget

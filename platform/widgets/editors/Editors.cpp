@@ -44,6 +44,22 @@ namespace vyn::widgets {
 using vyn::rtl::NullVariant;
 using vyn::rtl::VarIsNull;
 
+namespace {
+
+// The combo's drop-down: rows above 0 in a list under the field, scrolled past that many (also
+// where the style would drop a fixed list down whole over the field); 0 the style's own.
+void applyDropDownRows(QComboBox *combo, int rows)
+{
+    const QString list = QStringLiteral("QComboBox { combobox-popup: 0; }");
+    combo->setMaxVisibleItems(rows > 0 ? rows : 10);
+    if (rows > 0)
+        combo->setStyleSheet(list);
+    else if (combo->styleSheet() == list)
+        combo->setStyleSheet(QString());
+}
+
+}   // namespace
+
 EditorWidget::EditorWidget(EditItemPtr item, QWidget *parent) : QWidget(parent), m_item(std::move(item))
 {}
 
@@ -73,6 +89,19 @@ CalcEdit::~CalcEdit() = default;
 ButtonEdit::~ButtonEdit() = default;
 CheckBoxEdit::~CheckBoxEdit() = default;
 ComboBoxEdit::~ComboBoxEdit() = default;
+
+int ComboBoxEdit::dropDownRows() const
+{
+    return item()->properties().dropDownRows;
+}
+
+void ComboBoxEdit::setDropDownRows(int rows)
+{
+    rows = std::max(rows, 0);
+    item()->changeProperties([rows](EditProperties &p) { p.dropDownRows = rows; });
+    if (auto *combo = qobject_cast<QComboBox *>(inputWidget()))
+        applyDropDownRows(combo, rows);
+}
 RadioGroupEdit::~RadioGroupEdit() = default;
 LabelEdit::~LabelEdit() = default;
 
@@ -703,6 +732,7 @@ public:
     ComboEditorT(EditItemPtr item, QWidget *parent) : Base(std::move(item), parent), m_combo(new QComboBox(this))
     {
         tightRow(this)->addWidget(m_combo);
+        applyDropDownRows(m_combo, this->item()->properties().dropDownRows);
         this->setFocusProxy(m_combo);
         m_combo->installEventFilter(this);
         QObject::connect(m_combo, &QComboBox::activated, this, [this] { Q_EMIT this->valueChanged(); });

@@ -30,6 +30,12 @@ QDate mondayOf(const QDate &date)
     return date.addDays(-(date.dayOfWeek() - 1));
 }
 
+// Whether a view draws event times: the day view always, the year view never, the others when shown.
+bool timesIn(SchedulerView view, bool shown)
+{
+    return view == SchedulerView::Day || (shown && view != SchedulerView::Year);
+}
+
 }   // namespace
 
 Scheduler::Private::Private(Scheduler *owner)
@@ -423,12 +429,31 @@ bool Scheduler::eventTimesShown() const
     return d->timesShown;
 }
 
+void Scheduler::setEventTimesAsClocks(bool on)
+{
+    if (d->clocks == on)
+        return;
+    d->clocks = on;
+    update();
+}
+
+bool Scheduler::eventTimesAsClocks() const
+{
+    return d->clocks;
+}
+
 QString Scheduler::eventText(const SchedulerEventRef &event) const
 {
     if (!event.isValid())
         return QString();
-    const bool withTime = d->view == SchedulerView::Day || (d->timesShown && d->view != SchedulerView::Year);
-    return d->eventText(event, withTime);
+    return d->eventText(event, timesIn(d->view, d->timesShown || d->clocks));
+}
+
+std::vector<QDateTime> Scheduler::eventClocks(const SchedulerEventRef &event) const
+{
+    if (!event.isValid())
+        return {};
+    return d->clockTimes(*event.event(), timesIn(d->view, d->timesShown || d->clocks));
 }
 
 void Scheduler::goToDate(const QDate &date, SchedulerGoToMode mode)

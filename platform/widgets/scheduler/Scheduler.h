@@ -128,6 +128,14 @@ public:
     // before its text (off by default; the day view always does).
     void setEventTimesShown(bool on);
     bool eventTimesShown() const;
+    // Whether the week, multi-week and time-line views show a timed event's start and finish as
+    // two clock faces before its text instead of as text (off by default); times shown as clocks
+    // are shown whatever eventTimesShown says. The day view keeps its times as text, the year view
+    // shows none.
+    void setEventTimesAsClocks(bool on);
+    bool eventTimesAsClocks() const;
+    // The times the active view draws as clocks in the event (its start and finish), or none.
+    std::vector<QDateTime> eventClocks(const SchedulerEventRef &event) const;
     // Whether the day view's time-ruler rows grow so the 24 hours fill its height when they
     // would leave it partly empty (off by default; rows never shrink below their height).
     void setDayViewFitsContentHeight(bool on);

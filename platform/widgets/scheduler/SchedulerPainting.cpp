@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace vyn::widgets {
 
@@ -31,6 +33,26 @@ void header(QPainter &p, const QRectF &r, const QString &text, bool lines = fals
         p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter, QString(text).remove(u'\r'));
     else
         p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+// A clock face showing the time: a white dial, the hour hand at half and the minute hand at
+// four fifths of its radius.
+void clock(QPainter &p, const QRectF &r, const QTime &time)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(r);
+    const QPointF centre = r.center();
+    const double radius = r.width() / 2;
+    const auto hand = [&](double turns, double length) {
+        const double angle = turns * 2 * std::numbers::pi;
+        p.drawLine(centre, centre + QPointF(std::sin(angle), -std::cos(angle)) * radius * length);
+    };
+    hand((time.hour() % 12 + time.minute() / 60.0) / 12.0, 0.5);
+    hand(time.minute() / 60.0, 0.8);
+    p.restore();
 }
 
 }   // namespace
@@ -75,10 +97,23 @@ QString Scheduler::Private::eventText(const SchedulerEventRef &ref, bool withTim
 {
     const SchedulerEvent &e = *ref.event();
     QString text = q->displayText ? q->displayText(ref, e.caption) : e.caption;
-    if (withTime && !e.allDay)
+    if (withTime && !e.allDay && !clockFaces())
         text = e.start.toString(QStringLiteral("hh:mm")) + QLatin1Char('-') + e.finish.toString(QStringLiteral("hh:mm"))
             + QLatin1Char(' ') + text;
     return text;
+}
+
+bool Scheduler::Private::clockFaces() const
+{
+    return clocks
+        && (view == SchedulerView::Week || view == SchedulerView::MultiWeek || view == SchedulerView::TimeLine);
+}
+
+std::vector<QDateTime> Scheduler::Private::clockTimes(const SchedulerEvent &event, bool withTime) const
+{
+    if (!withTime || event.allDay || !clockFaces())
+        return {};
+    return {event.start, event.finish};
 }
 
 void Scheduler::Private::paintEvents(QPainter &p, bool withTime, const QRectF &clip) const
@@ -102,7 +137,16 @@ void Scheduler::Private::paintEvents(QPainter &p, bool withTime, const QRectF &c
             text.prepend(QStringLiteral("◂ "));
         if (box.continuesAfter)
             text.append(QStringLiteral(" ▸"));
-        p.drawText(box.rect.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        // The clocks stand before the text, as high as a line of it.
+        QRectF where = box.rect.adjusted(3, 1, -3, -1);
+        const double side = std::min<double>(p.fontMetrics().height() - 2, where.height() - 2);
+        for (const QDateTime &time : clockTimes(e, withTime)) {
+            if (side < 5)
+                break;
+            clock(p, QRectF(where.left(), where.top() + 1, side, side), time.time());
+            where.setLeft(where.left() + side + 2);
+        }
+        p.drawText(where, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     }
     p.restore();
 }
@@ -174,7 +218,7 @@ void Scheduler::Private::paintWeeks(QPainter &p) const
                            QStringLiteral("+%1").arg(hiddenCount));
         }
     }
-    paintEvents(p, timesShown, QRectF(content));
+    paintEvents(p, timesShown || clocks, QRectF(content));
 }
 
 void Scheduler::Private::paintYear(QPainter &p) const
@@ -244,7 +288,7 @@ void Scheduler::Private::paintTimeLine(QPainter &p) const
         p.setPen(kLine);
         p.drawLine(QPointF(left, y + height), QPointF(content.right(), y + height));
     }
-    paintEvents(p, timesShown, QRectF(left, lineG.top, content.width() - left, content.height() - lineG.top));
+    paintEvents(p, timesShown || clocks, QRectF(left, lineG.top, content.width() - left, content.height() - lineG.top));
 }
 
 void Scheduler::Private::paintGhost(QPainter &p) const

@@ -24,6 +24,7 @@ struct Scheduler::Private
     QDateTime cellTime;   // the selected time cell (day view), invalid when none
     int dayScale = 30;
     bool timesShown = false;   // the week, multi-week and time-line views draw event times
+    bool clocks = false;       // ... as clock faces
     bool dayFits = false;      // the day view's rows grow to fill its height
     int unitWidth = 60;
     SchedulerTimeLineUnit unit = SchedulerTimeLineUnit::Day;
@@ -105,6 +106,10 @@ struct Scheduler::Private
     // The text drawn in an event: the owner's display text, its times first when asked (not for
     // an all-day event), the marks of a bar continued from or to another row.
     QString eventText(const SchedulerEventRef &ref, bool withTime) const;
+    // Whether the active view shows event times as clock faces.
+    bool clockFaces() const;
+    // The times drawn as clocks of an event whose times are shown: its start and finish, or none.
+    std::vector<QDateTime> clockTimes(const SchedulerEvent &event, bool withTime) const;
     void paintGhost(QPainter &p) const;
     void paintNavigation(QPainter &p) const;
 };

@@ -15,9 +15,11 @@
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "PrawaGrupy.h"
+#include "Screenshots.h"
 #include "uAppData.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uAppPainter.h"
 #include "uLog.h"
 #include "uModuly.h"
 #include "uvynAction.h"
@@ -31,6 +33,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QMenu>
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -237,6 +241,34 @@ T *listaZakladki(TfmKntLst &kontrahenci, QWidget *strona)
 inline void obraz(QWidget *okno, const char *nazwa)
 {
     zrzutOkna(okno, nazwa);
+}
+
+// The window's picture with its shown popup menu over it.
+inline void obrazZMenu(QWidget *okno, QMenu *menu, const char *nazwa)
+{
+    vyn::test::saveScreenshotWithPopup(okno, menu, QLatin1String(nazwa));
+}
+
+// The menu paints its items in the program's look: the painter's style, the active (first) item on
+// the selection colour, the next one on the menu colour.
+inline void wygladMenuProgramu(QMenu *menu)
+{
+    ASSERT_TRUE(menu);
+    SCOPED_TRACE(menu->objectName().toStdString());
+    EXPECT_EQ(menu->style(), TAppPainter::StylMenu());
+    const QList<QAction *> pozycje = menu->actions();
+    ASSERT_GE(pozycje.size(), 2);
+    menu->setActiveAction(pozycje.at(0));
+    menu->resize(menu->sizeHint());
+    const QImage obraz = menu->grab().toImage();
+    const auto kolor = [](int zapisany) {
+        return QColor(zapisany & 0xFF, (zapisany >> 8) & 0xFF, (zapisany >> 16) & 0xFF);
+    };
+    const QRect pierwsza = menu->actionGeometry(pozycje.at(0));
+    const QRect druga = menu->actionGeometry(pozycje.at(1));
+    EXPECT_EQ(obraz.pixelColor(pierwsza.center().x(), pierwsza.top() + 1), kolor(TAppPainter::kTloZaznaczenia));
+    EXPECT_EQ(obraz.pixelColor(druga.left() + 1, druga.top() + 1), kolor(TAppPainter::kTlo));
+    menu->setActiveAction(nullptr);
 }
 
 class Crm : public ::testing::Test

@@ -253,6 +253,16 @@ TEST_F(Osobisty, TheViewBoxMonthAndTheDayOfAnotherMonth)
     EXPECT_EQ(f->schMain->selectedFirstDay(), QDate(2031, 5, 5));
 }
 
+// The three popup menus are painted in the program's look; the week views show times as clocks.
+TEST_F(Osobisty, ThePopupMenusArePaintedInTheProgramsLookAndTimesShowAsClocks)
+{
+    auto f = otworz();
+    ASSERT_NE(f, nullptr);
+    for (QMenu *m : {f->pmKln, f->pmDayView, f->pmEventMenu})
+        wygladMenuProgramu(m);
+    EXPECT_TRUE(f->schMain->eventTimesAsClocks());
+}
+
 TEST_F(Osobisty, TheDeleteKeyAsksAndTheContractorLeadsTheText)
 {
     const QString knt = kontrahent(QStringLiteral("KLN-KOD"));

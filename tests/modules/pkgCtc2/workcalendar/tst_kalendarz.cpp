@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
@@ -40,6 +42,16 @@ QString zlecenieRamki(const char *kod)
     return id;
 }
 
+// A work-time entry on the order of a new employee of the code, from start to stop.
+void wpisCzasuPracy(const char *kod, const QString &zpr, const char *start, const char *stop)
+{
+    const QString prc = nastepny("G_PRC_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, '%2')").arg(prc, QLatin1String(kod)));
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, DATA_START, DATA_STOP) VALUES (%1, "
+                           "%2, %3, '%4', '%5')")
+                .arg(nastepny("G_ECZ_ID"), prc, zpr, QLatin1String(start), QLatin1String(stop)));
+}
+
 }   // namespace
 
 TEST_F(RamkaKalendarza, EachKindShowsTheRowsOfItsView)
@@ -54,11 +66,7 @@ TEST_F(RamkaKalendarza, EachKindShowsTheRowsOfItsView)
     // The order's number is given on insert.
     const QString numer = tekst(QStringLiteral("SELECT NUMER FROM SERWIS WHERE ID = ") + srw);
     const QString zpr = zlecenieRamki("KAL-ZPR");
-    const QString prc = nastepny("G_PRC_ID");
-    wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'KAL-PRC')").arg(prc));
-    wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, DATA_START, DATA_STOP) VALUES (%1, "
-                           "%2, %3, '2024-06-03 07:30', '2024-06-03 15:45')")
-                .arg(nastepny("G_ECZ_ID"), prc, zpr));
+    wpisCzasuPracy("KAL-PRC", zpr, "2024-06-03 07:30", "2024-06-03 15:45");
 
     const struct
     {
@@ -384,4 +392,59 @@ TEST_F(RamkaKalendarza, TheDeleteKeyDeletesNothingOutsideTheWorkCalendar)
     QTest::keyClick(p->schMain, Qt::Key_Delete);
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wybrany rekord?")});
     EXPECT_EQ(dni(kps), QStringLiteral("2024-09-02/2024-09-02:0:255"));
+}
+
+// The content menu and the day view's time-ruler menu open on a right click and are painted in the
+// program's look; a work-time entry shows its times as clocks in the week view and as text in the
+// day view.
+TEST_F(RamkaKalendarza, ThePopupMenusAndTheTimesLookAsTheProgramsOwn)
+{
+    wykonaj(QStringLiteral("DELETE FROM ETAPY_CZASY"));
+    const QString zpr = zlecenieRamki("KAL-ZPR-ZEG");
+    wpisCzasuPracy("KAL-ZEG", zpr, "2024-06-04 07:30", "2024-06-04 15:45");
+    auto f = otworz({{QStringLiteral("TYP"), QStringLiteral("ECZ")}});
+    ASSERT_TRUE(f);
+    wygladMenuProgramu(f->pmKln);
+    wygladMenuProgramu(f->pmDayView);
+    EXPECT_TRUE(f->schMain->eventTimesAsClocks());
+    ASSERT_EQ(f->schMain->storage()->events().size(), 1u);
+    const w::SchedulerEventRef wpis = f->schMain->storage()->events().front();
+    const std::vector<QDateTime> godziny{QDateTime(QDate(2024, 6, 4), QTime(7, 30)),
+                                         QDateTime(QDate(2024, 6, 4), QTime(15, 45))};
+
+    // The point of the first hit of the kind in the scheduler (x, y by 5 pixels).
+    const auto punkt = [&](w::SchedulerHitKind rodzaj) {
+        f->schMain->grab();
+        for (int y = 0; y < f->schMain->height(); y += 5)
+            for (int x = 0; x < f->schMain->width(); x += 5)
+                if (f->schMain->hitTest(QPoint(x, y)).kind == rodzaj)
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    };
+    const auto prawyKlik = [&](const QPoint &p) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, p, f->schMain->mapToGlobal(p));
+        QCoreApplication::sendEvent(f->schMain, &e);
+    };
+
+    f->schMain->goToDate(QDateTime(QDate(2024, 6, 4), QTime(0, 0)), w::SchedulerView::Week);
+    EXPECT_EQ(f->schMain->eventText(wpis), QStringLiteral("KAL-ZEG"));
+    EXPECT_EQ(f->schMain->eventClocks(wpis), godziny);
+    obraz(f.get(), "kalendarz_czasu_pracy_tydzien_zegary");
+    const QPoint dzien = punkt(w::SchedulerHitKind::TimeCell);
+    ASSERT_GE(dzien.x(), 0);
+    prawyKlik(dzien);
+    EXPECT_TRUE(f->pmKln->isVisible());
+    obrazZMenu(f.get(), f->pmKln, "kalendarz_czasu_pracy_tydzien_menu");
+    f->pmKln->hide();
+
+    f->schMain->goToDate(QDateTime(QDate(2024, 6, 4), QTime(0, 0)), w::SchedulerView::Day);
+    EXPECT_EQ(f->schMain->eventText(wpis), QStringLiteral("07:30-15:45 KAL-ZEG"));
+    EXPECT_TRUE(f->schMain->eventClocks(wpis).empty());
+    const QPoint linijka = punkt(w::SchedulerHitKind::TimeRuler);
+    ASSERT_GE(linijka.x(), 0);
+    prawyKlik(linijka);
+    EXPECT_TRUE(f->pmDayView->isVisible());
+    EXPECT_FALSE(f->pmKln->isVisible());
+    obrazZMenu(f.get(), f->pmDayView, "kalendarz_czasu_pracy_dzien_menu_linijki");
+    f->pmDayView->hide();
 }

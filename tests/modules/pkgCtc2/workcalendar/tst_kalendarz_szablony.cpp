@@ -11,6 +11,7 @@
 #include "ucxPageControlFrameController.h"
 #include "uvynFrameController.h"
 #include "uvynParametry.h"
+#include "uKlnEtykiety.h"
 #include "uvynDbTechIBC.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
@@ -234,6 +235,48 @@ TEST_F(SzablonyRamki, ThePickerChoosesTheTemplateShownAndItsLegend)
     f->sbWyczyscClick();
     f->btZaznaczClick();
     EXPECT_EQ(komunikaty.texts(), QStringList(4, kBrakSzablonu));
+}
+
+// A colour the template has no day of (a list read before a day was removed) keeps its box and
+// shows no label, also where the pair described another colour before; the colours after it are
+// described by their days.
+TEST_F(SzablonyRamki, AColourWithoutADayKeepsItsBoxWithoutALabel)
+{
+    const QString kps = szablon(QStringLiteral("KAL-BEZ-DNIA"));
+    dzien(kps, "2024-07-01", "2024-07-05", 0, 255);
+    dzien(kps, "2024-07-06", "2024-07-07", 1, 65280);
+    auto f = pracy();
+    ASSERT_TRUE(f);
+    wybierzSzablon(*f, QStringLiteral("KAL-BEZ-DNIA"));
+    ASSERT_FALSE(f->laKolor[0]->isHidden());
+    ASSERT_FALSE(f->laKolor[1]->isHidden());
+
+    f->WypelnijLegende({QStringLiteral("8421504"), QStringLiteral("65280"), QStringLiteral(" 255")});
+    struct Para
+    {
+        int kolor;
+        bool opis;
+        QString tekst;
+    } const pary[] = {
+        {8421504, false, QString()},
+        {65280, true, QStringLiteral("Dzień wolny")},
+        {255, true, QStringLiteral("Dzień roboczy od ")},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(f->ccbKolor[i]->isHidden());
+        EXPECT_EQ(f->ccbKolor[i]->property("kolor").toInt(), pary[i].kolor);
+        EXPECT_EQ(f->ccbKolor[i]->palette().color(QPalette::Window), kln::KolorEtykiety(pary[i].kolor));
+        EXPECT_EQ(f->laKolor[i]->isHidden(), !pary[i].opis);
+        if (pary[i].opis) {
+            EXPECT_TRUE(f->laKolor[i]->text().startsWith(pary[i].tekst)) << f->laKolor[i]->text().toStdString();
+        }
+    }
+    for (int i = 3; i < TfmKalendarz::iKOLORY; ++i) {
+        EXPECT_TRUE(f->ccbKolor[i]->isHidden());
+        EXPECT_TRUE(f->laKolor[i]->isHidden());
+    }
+    obraz(f->paLegenda, "kalendarz_pracy_legenda_bez_dnia");
 }
 
 TEST_F(SzablonyRamki, DaysAreAddedEditedDeletedAndClearedInTheChosenTemplate)

@@ -7,6 +7,7 @@
 #include "DialogAnswers.h"
 #include "ModalDriver.h"
 #include "OknoListyZastepca.h"
+#include "Screenshots.h"
 #include "ufrPrzrEdc.h"
 #include "uxfrLista.h"
 #include "EditorTypes.h"
@@ -22,6 +23,8 @@
 #include "uvynDbControls2.h"
 #include "uvynInterface.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <gtest/gtest.h>
 
@@ -163,6 +166,11 @@ TEST_F(OknaPrzr, RezerwacjePracownikow)
         auto *prawa = qobject_cast<TfmRzwPrcLst *>(d->Prawa());
         ASSERT_NE(prawa, nullptr);
         ASSERT_NE(d->Lewa(), nullptr);
+        // The worker combo drops down sixteen rows.
+        EXPECT_EQ(prawa->Pracownik.cbFk_Prc->dropDownRows(), 16);
+        auto *pracownicy = qobject_cast<QComboBox *>(prawa->Pracownik.cbFk_Prc->inputWidget());
+        ASSERT_NE(pracownicy, nullptr);
+        EXPECT_EQ(pracownicy->maxVisibleItems(), 16);
         d->Lewa()->tvMain->selectAll();
         const auto dwa = ladunek(*d->Lewa(), z.ids());
         EXPECT_TRUE(prawa->tvMainDragOver(dwa));
@@ -174,6 +182,10 @@ TEST_F(OknaPrzr, RezerwacjePracownikow)
         EXPECT_EQ(wartosc(przypisani).toString(), QString::number(z.prc));
         EXPECT_EQ(prawa->tvMain->rowCount(), 1);
         zrzut(d, "mfg_rezerwacje_pracownikow");
+        pracownicy->showPopup();
+        vyn::test::saveScreenshotWithPopup(d, pracownicy->view()->window(),
+                                           QStringLiteral("mfg_rezerwacje_pracownicy_lista"));
+        pracownicy->hidePopup();
         static_cast<QDialog *>(okno)->accept();
     });
     TAppMapa wartosci;
