@@ -222,9 +222,13 @@ TEST_F(Paragony, ConnectionTest)
         EXPECT_EQ(komunikaty.texts(),
                   QStringList{QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną.")});
     }
-    // The port is free afterwards.
+    // The port is free afterwards: a test and a receipt follow at once.
     AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
     EXPECT_EQ(operacja(sloty::sew::kTestujPolaczenie), 1);
+    const int id = paragonZPozycjami();
+    EXPECT_GE(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), 0);
+    ASSERT_EQ(drukarka.receipts().size(), 1u);
+    EXPECT_TRUE(drukarka.receipts()[0].closed);
 }
 
 TEST_F(Paragony, RemovingTheFiscalMark)
