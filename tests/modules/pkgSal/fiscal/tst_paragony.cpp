@@ -15,6 +15,9 @@
 #include "RejestryVatZastepcy.h"
 #include "uLogSew.h"
 #include "uSalSloty.h"
+#include "uvynInterface.h"
+#include "uvynLogLista.h"
+#include "uvynSystemLog.h"
 
 #include <QDir>
 #include <QLocale>
@@ -556,7 +559,18 @@ TEST_F(Paragony, ADiscountedLineWhoseUnitPriceTheDatabaseRoundsStillPrints)
     // whatever the database made of the surcharged unit price 11.275.
     const int id = paragonZPozycjami({{"2", "12.30", "0"}, {"1.5", "10.25", "10"}, {"3", "0.99", "-5"}});
     komunikaty.clear();
+    const qsizetype poczatekLogu = IF->Log->GetWlasnaLista().Linie().size();
     const int wynik = operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id);
+    // The log names both sums.
+    EXPECT_EQ(IF->Log->GetWlasnaLista()
+                  .Linie()
+                  .mid(poczatekLogu)
+                  .filter(QStringLiteral("WARN"))
+                  .filter(QStringLiteral("[LogSew] Paragon dokumentu %1: suma pozycji drukarki 44.34, wartość brutto "
+                                         "44.33.")
+                              .arg(id))
+                  .size(),
+              1);
     EXPECT_GE(wynik, 0) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_TRUE(komunikaty.texts().isEmpty());
     const std::vector<FiscalReceipt> paragony = drukarka.receipts();
