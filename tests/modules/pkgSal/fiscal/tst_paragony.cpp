@@ -470,9 +470,19 @@ TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
     komunikaty.clear();
     EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
     EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
+    drukarka.setRefuseConnect(false);
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = QStringLiteral("LPT1");
+    komunikaty.clear();
+    EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
+    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
     EXPECT_TRUE(drukarka.receipts().empty());
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
     EXPECT_EQ(historia(id, 8), 0);
+    // Nothing of the failures holds the port: the receipt prints at once.
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
+    EXPECT_GE(operacja(sloty::sew::kDrukujParagon, druk, id), 0);
+    EXPECT_EQ(drukarka.receipts().size(), 1u);
+    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
 }
 
 TEST_F(Paragony, ARefusedMarkAfterAPrintedReceiptWritesNoHistory)
