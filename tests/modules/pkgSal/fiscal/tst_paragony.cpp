@@ -10,16 +10,21 @@
 
 #include "FiscalPrinter.h"
 #include "FiscalPrinterSimulator.h"
+#include "LayoutGroup.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "ProcessResources.h"
 #include "RejestryVatZastepcy.h"
 #include "uLogSew.h"
+#include "ufrRejestryVatDlg.h"
 #include "uSalSloty.h"
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
 
+#include <QDate>
 #include <QDir>
+#include <QLabel>
 #include <QLocale>
 #include <tuple>
 
@@ -685,6 +690,33 @@ TEST_F(Paragony, TheRegistersPrintAsksWithoutParametersAndPrintsBoth)
         for (const QString &o : druk.okresy)
             EXPECT_EQ(o, QStringLiteral("2031-02-01/2031-02-28"));
     }
+}
+
+TEST_F(Paragony, TheRegistersPrintThroughTheDialogItselfPrintsBothRegisters)
+{
+    // The dialog as it opens without parameters: the posting title, no register choice, both ticked.
+    ModalDriver kierowca;
+    bool widziany = false;
+    kierowca
+        .then([&widziany](QWidget *okno) {
+            auto *d = qobject_cast<TfrRejestryVatDlg *>(okno);
+            ASSERT_NE(d, nullptr);
+            widziany = true;
+            d->show();
+            EXPECT_EQ(d->stxTytul->text(), QStringLiteral(" · KSIĘGOWANIE DOKUMENTÓW · "));
+            EXPECT_FALSE(vyn::widgets::LayoutGroup::isItemVisible(d, QStringLiteral("lcgWyborRejestrow")));
+            d->dtData1->setValue(QDate(2031, 3, 1));
+            d->dtData2->setValue(QDate(2031, 3, 31));
+            zrzut(d, "sew_rejestry_sprzedazy.png");
+        })
+        .press(QStringLiteral("btZatwierdz"));
+    WydrukRejestru druk;
+    EXPECT_EQ(operacja(sloty::sew::kRejestrSprzedazy), 1);
+    EXPECT_TRUE(widziany);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(druk.typy, (QStringList{QStringLiteral("1"), QStringLiteral("0")}));
+    EXPECT_EQ(druk.okresy,
+              (QStringList{QStringLiteral("2031-03-01/2031-03-31"), QStringLiteral("2031-03-01/2031-03-31")}));
 }
 
 TEST_F(Paragony, ASaleFromAnIssueChoosesTheContractorThenTheIssue)
