@@ -42,11 +42,12 @@ inline void kontrolerZakladek(TfrMain &okno)
     TcxPageControlFrameControllerCreate().Action(&p);
 }
 
-// The main window's item clicked: the frame named `nazwa` of the one tab it opened, null when it opened
-// no tab, several or another frame.
+// The window's tab controller made and its item clicked: the frame named `nazwa` of the one tab it
+// opened, null when it opened no tab, several or another frame.
 template <class T>
 T *ramkaElementu(TfrMain &okno, const QString &element, const QString &nazwa)
 {
+    kontrolerZakladek(okno);
     okno.KliknijElement(element);
     QWidget *karta = okno.cxPageControl1->count() == 1 ? okno.cxPageControl1->currentWidget() : nullptr;
     return karta ? karta->findChild<T *>(nazwa) : nullptr;

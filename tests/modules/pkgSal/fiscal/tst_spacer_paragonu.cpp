@@ -77,7 +77,6 @@ TEST(SpacerParagonu, OdDokumentowPrzezFiskalizujDoZaznaczonegoParagonu)
 
     TfrMain okno;
     okno.resize(1280, 860);
-    okno_test::kontrolerZakladek(okno);
     auto *lista =
         okno_test::ramkaElementu<TfmDewSprLst>(okno, QStringLiteral("nbiDewSpr"), QStringLiteral("fmDewSprLst"));
     ASSERT_NE(lista, nullptr) << komunikaty.texts().join(u'\n').toStdString();
