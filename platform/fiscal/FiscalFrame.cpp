@@ -95,4 +95,38 @@ std::optional<Answer> answerOf(const Frame &frame)
     return answer;
 }
 
+long long hundredths(std::string_view text)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    long long value = 0;
+    int decimals = -1;
+    for (const char c : text) {
+        if (c == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || decimals == 2)
+            break;
+        value = value * 10 + (c - '0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    for (int d = decimals < 0 ? 0 : decimals; d < 2; ++d)
+        value *= 10;
+    return negative ? -value : value;
+}
+
+long long lineValueAfterDiscount(std::string_view value, std::string_view discount, std::string_view kind)
+{
+    const long long grosz = hundredths(value);
+    const long long factor = kind == "rabat procentowy" ? 10000 - hundredths(discount)
+        : kind == "doplata procentowa"                  ? 10000 + hundredths(discount)
+                                                        : 10000;
+    const long long product = grosz * factor;
+    // Half up, away from zero for a negative value.
+    return product >= 0 ? (product + 5000) / 10000 : -((-product + 5000) / 10000);
+}
+
 }   // namespace vyn::fiscal

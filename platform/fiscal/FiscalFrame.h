@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vyn::fiscal {
@@ -67,5 +68,13 @@ struct Answer
 std::string encodeAnswer(int code, const std::string &text);
 // An answer frame's code and text; nullopt for a frame that is not an answer.
 std::optional<Answer> answerOf(const Frame &frame);
+
+// A decimal text with "." in hundredths ("12.30" -> 1230, "1.5" -> 150, "10" -> 1000, "-0.5" -> -50);
+// further decimals are dropped.
+long long hundredths(std::string_view text);
+// The printer's value of a receipt line in grosz: the line value (two decimals) after its discount
+// ("rabat procentowy") or surcharge ("doplata procentowa") of the given percentage, rounded half up
+// to the grosz; the value itself for no kind. The receipt's total must be the sum of these.
+long long lineValueAfterDiscount(std::string_view value, std::string_view discount, std::string_view kind);
 
 }   // namespace vyn::fiscal

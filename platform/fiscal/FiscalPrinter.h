@@ -40,4 +40,8 @@ private:
 // The user's text for a driver result (an empty text for success).
 VYNFISCAL_EXPORT QString errorText(int code);
 
+// What the printer reckons a line of addLine's texts worth after its discount or surcharge, in
+// grosz (docs/fiscal-printer-protocol.md); the total it takes is the sum over the receipt's lines.
+VYNFISCAL_EXPORT long long lineValue(const QString &value, const QString &discount, const QString &discountKind);
+
 }   // namespace vyn::fiscal

@@ -11,6 +11,8 @@
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 
+#include <QTabWidget>
+
 namespace okno_test {
 
 // A closed main window disconnects the database, as the program does at its end. Made before the
@@ -38,6 +40,17 @@ inline void kontrolerZakladek(TfrMain &okno)
     p.InsOvr(QStringLiteral("NAME"), QStringLiteral("MAIN"));
     p.Obiekty.Ins(QStringLiteral("PAGE_CONTROL"), okno.cxPageControl1);
     TcxPageControlFrameControllerCreate().Action(&p);
+}
+
+// The window's tab controller made and its item clicked: the frame named `nazwa` of the one tab it
+// opened, null when it opened no tab, several or another frame.
+template <class T>
+T *ramkaElementu(TfrMain &okno, const QString &element, const QString &nazwa)
+{
+    kontrolerZakladek(okno);
+    okno.KliknijElement(element);
+    QWidget *karta = okno.cxPageControl1->count() == 1 ? okno.cxPageControl1->currentWidget() : nullptr;
+    return karta ? karta->findChild<T *>(nazwa) : nullptr;
 }
 
 }   // namespace okno_test

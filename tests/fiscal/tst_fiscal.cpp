@@ -5,6 +5,7 @@
 #include "FiscalFrame.h"
 #include "FiscalPrinter.h"
 #include "FiscalPrinterSimulator.h"
+#include "ProcessResources.h"
 #include "SerialPort.h"
 
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <unistd.h>
 
 using vyn::fiscal::FiscalPrinter;
+using vyn::test::kAddressSanitizer;
+using vyn::test::openDescriptors;
+using vyn::test::residentKb;
 
 namespace {
 
@@ -56,24 +60,6 @@ int printLines(FiscalPrinter &printer)
     return 0;
 }
 
-int openDescriptors()
-{
-    return static_cast<int>(
-        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
-}
-
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 }   // namespace
 
 TEST(FiscalFrame, RoundTripChecksumAndDamage)
@@ -102,6 +88,39 @@ TEST(FiscalFrame, RoundTripChecksumAndDamage)
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->code, 4);
     EXPECT_EQ(answer->text, "Suma");
+}
+
+TEST(FiscalFrame, LineValuesAfterTheirDiscountAsThePrinterReckons)
+{
+    using namespace vyn::fiscal;
+    const std::pair<const char *, long long> liczby[] = {
+        {"12.30", 1230}, {"1.5", 150}, {"10", 1000}, {"-0.5", -50}, {"12.345", 1234}, {"", 0}, {"0.05", 5},
+    };
+    for (const auto &[text, value] : liczby) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(hundredths(text), value);
+    }
+    struct Line
+    {
+        const char *value, *discount, *kind;
+        long long grosz;
+    };
+    const Line lines[] = {
+        {"15.38", "10", "doplata procentowa", 1692},   // 16.918
+        {"0.05", "10", "rabat procentowy", 5},         // 0.045 half up
+        {"15.30", "10", "rabat procentowy", 1377},
+        {"10.00", "2.5", "rabat procentowy", 975},
+        {"24.60", "", "", 2460},
+        {"24.60", "10", "", 2460},
+        {"-0.05", "10", "rabat procentowy", -5},
+    };
+    for (const Line &l : lines) {
+        SCOPED_TRACE(std::string(l.value) + " " + l.discount + " " + l.kind);
+        EXPECT_EQ(lineValueAfterDiscount(l.value, l.discount, l.kind), l.grosz);
+        EXPECT_EQ(vyn::fiscal::lineValue(QString::fromLatin1(l.value), QString::fromLatin1(l.discount),
+                                         QString::fromLatin1(l.kind)),
+                  l.grosz);
+    }
 }
 
 TEST(FiscalDriver, LoadsByAbsolutePathOnly)
@@ -246,18 +265,6 @@ TEST(FiscalDriver, ConnectFailures)
     EXPECT_EQ(vyn::fiscal::devicePath("/dev/"), "");
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 TEST(FiscalDriver, ManyReceiptsAndTestsKeepDescriptorsAndMemory)
 {
     FiscalPrinterSimulator sim;
@@ -282,8 +289,7 @@ TEST(FiscalDriver, ManyReceiptsAndTestsKeepDescriptorsAndMemory)
         }
     }
     EXPECT_EQ(openDescriptors(), fdsAfterHundred);
-    // Under the address sanitizer freed blocks stay in its quarantine, so the resident size grows by
-    // design; there its leak checker, run at the program's exit, proves that nothing is kept.
+    // Not under the address sanitizer (ProcessResources.h).
     if (!kAddressSanitizer) {
         EXPECT_LE(residentKb(), rssAfterHundred + 256);
     }

@@ -23,30 +23,6 @@ namespace {
 const QRegularExpression kPlain(QStringLiteral("^\\d+(\\.\\d+)?$"));
 const QRegularExpression kTwoDecimals(QStringLiteral("^-?\\d+\\.\\d\\d$"));
 
-// A two-decimal text in grosz.
-long long grosz(const QString &text)
-{
-    QString digits = text;
-    digits.remove(QLatin1Char('.'));
-    return digits.toLongLong();
-}
-
-// A plain decimal in hundredths ("12.5" -> 1250).
-long long hundredths(const QString &text)
-{
-    const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    QString whole = dot < 0 ? text : text.left(dot);
-    QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
-    fraction = QString(fraction + QStringLiteral("00")).left(2);
-    return whole.toLongLong() * 100 + fraction.toLongLong();
-}
-
-long long roundedHalfUp(long long numerator, long long denominator)
-{
-    return numerator >= 0 ? (numerator + denominator / 2) / denominator
-                          : -((-numerator + denominator / 2) / denominator);
-}
-
 QString visible(const std::string &bytes)
 {
     QString out;
@@ -123,13 +99,8 @@ struct FiscalPrinterSimulator::State
 
     static long long lineAfterDiscount(const FiscalReceiptLine &line)
     {
-        const long long value = grosz(line.fields[4]);
-        const QString &kind = line.fields[6];
-        if (kind.isEmpty())
-            return value;
-        const long long percent = hundredths(line.fields[5]);
-        const long long factor = kind == QLatin1String("rabat procentowy") ? 10000 - percent : 10000 + percent;
-        return roundedHalfUp(value * factor, 10000);
+        return lineValueAfterDiscount(line.fields[4].toStdString(), line.fields[5].toStdString(),
+                                      line.fields[6].toStdString());
     }
 
     int checkEnd(const Frame &frame)
@@ -144,7 +115,7 @@ struct FiscalPrinterSimulator::State
         long long sum = 0;
         for (const FiscalReceiptLine &line : receipts.back().lines)
             sum += lineAfterDiscount(line);
-        if (sum != grosz(total))
+        if (sum != hundredths(total.toStdString()))
             return kBadTotal;
         if (refuseEnd)
             return kRefused;

@@ -5,7 +5,11 @@
   no discount, the rate's fiscal group, and the name "Zaliczka" for an advance invoice ("FZA") or
   "Faktura końcowa" for any other, each followed by a blank and the rate's code. The rows' gross over
   a document is its register gross.
+  G_SEW_ID: the key generator of the fiscal sale's logic object (its rows are the documents', which
+  are added through the document logic, keyed from G_DEW_ID).
 */
+
+CREATE SEQUENCE G_SEW_ID;
 
 CREATE VIEW V_DVT_FISKALIZACJA (ID, FK_DEW, ILOSC, CENA_WALUTA, CENA_PLN, WARTOSC_BRUTTO_PLN, RABAT_PROCENT,
     SVT_GRUPA, PRD_NAZWA_FISKALNA) AS

@@ -8,8 +8,11 @@
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
 #include "uLogCommon.h"
+#include "uLogKvt.h"
 #include "uSalSloty.h"
 #include "uvynTable.h"
+#include "uvynInterface.h"
+#include "uvynSystemLog.h"
 #include "uvynView.h"
 #include "FbQuery.h"
 
@@ -250,22 +253,31 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
         Blad(kBladParagonu, vyn::fiscal::errorText(kod), vynKmn::kmnBlad);
         return -1;
     };
-    double suma = 0;
+    // The total is the sum of the lines as the printer reckons them after their discounts: the
+    // document's gross rounds the discounted unit price, which can differ by a grosz.
+    long long suma = 0;
+    double brutto = 0;
     int poz = 0;
     for (const WierszParagonu &p : pozycje) {
         const double wartosc = MyRound(p.cenaWaluta * p.ilosc, 2);
-        suma += p.brutto;
+        brutto += p.brutto;
         const double roznica = wartosc - p.brutto;
         const QString rabat = roznica != 0 ? Liczba(p.rabat) : QString();
         const QString typ = roznica > 0 ? QStringLiteral("rabat procentowy")
             : roznica < 0               ? QStringLiteral("doplata procentowa")
                                         : QString();
+        suma += vyn::fiscal::lineValue(Kwota(wartosc), rabat, typ);
         const int wynik =
             drukarka->addLine(++poz, p.nazwa, Liczba(p.ilosc), p.grupa, Kwota(p.cenaPln), Kwota(wartosc), rabat, typ);
         if (wynik < 0)
             return nieudany(wynik);
     }
-    if (const int koniec = drukarka->endReceipt(Kwota(suma)); koniec != 1)
+    const QString razem = Kwota(double(suma) / 100);
+    if (razem != Kwota(brutto) && IF && IF->Log)
+        IF->Log->Warning(QStringLiteral("[LogSew] Paragon dokumentu %1: suma pozycji drukarki %2, wartość brutto %3.")
+                             .arg(id)
+                             .arg(razem, Kwota(brutto)));
+    if (const int koniec = drukarka->endReceipt(razem); koniec != 1)
         return nieudany(koniec);
     return ustawFiskalizacje(id, QStringLiteral("1"), 8, AppLog::vynValue(&dokument, QStringLiteral("KOD")));
 }
@@ -306,9 +318,9 @@ int LogSew::TestujPolaczenie(TAppMapa *, QWidget *, int, TAppMapa *)
 
 int LogSew::RejestrSprzedazy(TAppMapa *, QWidget *owner, int, TAppMapa *)
 {
-    // Both registers through the VAT registers' own print (its dialog shows the register choice
-    // ticked by default).
-    return TLog::OperacjaObiektu(IDX("MI_KVT"), sloty::kvt::kDrukujRejestry, nullptr, owner, 0, nullptr) > 0 ? 1 : 0;
+    // No parameters: the dialog hides its register choice, ticked by default, so both print.
+    const int wynik = LogKvt::DrukujRejestryOkresu({}, owner);
+    return wynik > 0 ? 1 : wynik;
 }
 
 int LogSew::RaportSprzedazy(TAppMapa *, QWidget *, int, TAppMapa *)

@@ -11,6 +11,8 @@
 #include "uKvtEksport.h"
 #include "uSalSloty.h"
 
+#include <utility>
+
 namespace {
 
 using kvt::kDataDo;
@@ -72,8 +74,13 @@ int LogKvt::Dodaj(TAppMapa *, TAppMapa *, QWidget *owner)
 
 int LogKvt::DrukujRejestry(TAppMapa *, QWidget *owner, int, TAppMapa *)
 {
+    return DrukujRejestryOkresu(tytulDialogu(" · WYDRUK REJESTRÓW VAT · ", true), owner);
+}
+
+int LogKvt::DrukujRejestryOkresu(TAppMapa parametry, QWidget *owner)
+{
     TAppMapa wybor;
-    const int wynik = okresRejestrow(tytulDialogu(" · WYDRUK REJESTRÓW VAT · ", true), owner, wybor);
+    const int wynik = okresRejestrow(std::move(parametry), owner, wybor);
     if (wynik < 1)
         return wynik;
     TAppMapa druk{{kDataOd, AppLog::vynValue(&wybor, kDataOd)}, {kDataDo, AppLog::vynValue(&wybor, kDataDo)}};

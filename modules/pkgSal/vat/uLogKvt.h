@@ -20,4 +20,8 @@ public:
     int DrukujRejestry(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int EksportujRejestry(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int ZatwierdzRejestry(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    // The registers' dialog opened with the parameters, then the sales register (TYP "1") when
+    // REJSPR is chosen and the purchase register (TYP "0") when REJZAK is; the dialog's result.
+    static int DrukujRejestryOkresu(TAppMapa parametry, QWidget *owner);
 };

@@ -166,7 +166,7 @@ struct LogikaNagrywajaca : TLog
 };
 
 // A list window of another plug-in at the identifier for the test's life: each opening's flag,
-// numbers, parameters and owner noted; it answers 0.
+// numbers, parameters and owner noted; it answers `odpowiedz` (0 when not set).
 struct OknoListyNagrywajace
 {
     struct Otwarcie
@@ -181,9 +181,10 @@ struct OknoListyNagrywajace
         : zastepca(AppIF->ListWindows, AppIF->IConst(QLatin1String(identyfikator)),
                    [this](bool wybierz, int logika, int dane, TAppMapa *p, QWidget *owner) {
                        otwarcia.push_back({wybierz, logika, dane, p ? *p : TAppMapa(), owner});
-                       return 0;
+                       return odpowiedz;
                    })
     {}
+    int odpowiedz = 0;
     std::vector<Otwarcie> otwarcia;
     Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> zastepca;
 };

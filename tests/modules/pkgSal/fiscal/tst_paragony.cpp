@@ -1,18 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fiscal sale (MI_SEW) on the test database with the real driver talking to the printer
 // simulator on a pseudo-terminal named in the workstation's PORT_NAME: the rounding of line values,
-// the messages, the refusals before any frame, the connection test, the fiscal mark's removal and
-// the linked-document count.
+// the messages, the refusals before any frame, receipts of items and of register lines (advance and
+// final invoices), the connection test, the fiscal mark's removal, the linked-document count, the
+// quick receipt, the retail close, the registers' print, the sale from an issue, and many receipts
+// and connection tests in one process.
 
 #include "SalTestSupport.h"
 
 #include "FiscalPrinter.h"
 #include "FiscalPrinterSimulator.h"
+#include "LayoutGroup.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
+#include "ProcessResources.h"
+#include "RejestryVatZastepcy.h"
 #include "uLogSew.h"
+#include "ufrRejestryVatDlg.h"
 #include "uSalSloty.h"
+#include "uvynInterface.h"
+#include "uvynLogLista.h"
+#include "uvynSystemLog.h"
 
+#include <QDate>
 #include <QDir>
+#include <QLabel>
 #include <QLocale>
 #include <tuple>
 
@@ -30,6 +42,14 @@ QString kolumna(const char *nazwa, int id)
                QStringLiteral("SELECT %1 FROM DOKUMENTY_EWIDENCJA WHERE ID = %2").arg(QLatin1String(nazwa)).arg(id))
         .toString()
         .trimmed();
+}
+
+// The document's gross over its items as the database reckons it.
+QString bruttoPozycji(int id)
+{
+    return wartoscZBazy(
+               QStringLiteral("SELECT SUM(WARTOSC_BRUTTO_PLN) FROM V_DPZ_DOKUMENT_SPRZEDAZY WHERE FK_DEW = %1").arg(id))
+        .toString();
 }
 
 int historia(int id, int status)
@@ -75,17 +95,22 @@ protected:
         return id;
     }
 
+    struct Linia
+    {
+        const char *ilosc, *cena, *rabat;
+    };
+
     // The receipt document with its three items.
     static int paragonZPozycjami()
     {
-        const int id = paragon();
-        struct Linia
-        {
-            const char *ilosc, *cena, *rabat;
-        };
         // A plain line, one with a 10 % discount and one with a 5 % surcharge (the database's RABAT is
         // negative for a discount), priced so that the unit price after the discount is whole grosz.
-        const Linia linie[] = {{"2", "12.30", "0"}, {"1.5", "10.20", "-10"}, {"1", "10.00", "5"}};
+        return paragonZPozycjami({{"2", "12.30", "0"}, {"1.5", "10.20", "-10"}, {"1", "10.00", "5"}});
+    }
+
+    static int paragonZPozycjami(std::initializer_list<Linia> linie)
+    {
+        const int id = paragon();
         int lp = 0;
         for (const Linia &l : linie) {
             wykonaj(
@@ -205,9 +230,13 @@ TEST_F(Paragony, ConnectionTest)
         EXPECT_EQ(komunikaty.texts(),
                   QStringList{QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną.")});
     }
-    // The port is free afterwards.
+    // The port is free afterwards: a test and a receipt follow at once.
     AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
     EXPECT_EQ(operacja(sloty::sew::kTestujPolaczenie), 1);
+    const int id = paragonZPozycjami();
+    EXPECT_GE(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), 0);
+    ASSERT_EQ(drukarka.receipts().size(), 1u);
+    EXPECT_TRUE(drukarka.receipts()[0].closed);
 }
 
 TEST_F(Paragony, RemovingTheFiscalMark)
@@ -238,15 +267,25 @@ TEST_F(Paragony, LinkedDocumentCount)
     EXPECT_EQ(operacja(sloty::sew::kDokumentPowiazany, {}, -3), 0);
     const int id = paragon();
     EXPECT_EQ(operacja(sloty::sew::kDokumentPowiazany, {}, id), 0);
+    // Two links of kind 1 name it; one of kind 13 and one of kind 1 that names another do not count.
+    const int inny = paragon();
+    const std::tuple<int, int, int> powiazania[] = {
+        {inny, id, 1}, {dokument("WZ", 2), id, 1}, {inny, id, 13}, {id, inny, 1}};
+    for (const auto &[zrodlo, powiazany, rodzaj] : powiazania) {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                               "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, %3)")
+                    .arg(zrodlo)
+                    .arg(powiazany)
+                    .arg(rodzaj));
+    }
+    EXPECT_EQ(operacja(sloty::sew::kDokumentPowiazany, {}, id), 2);
+    EXPECT_EQ(operacja(sloty::sew::kDokumentPowiazany, {}, inny), 1);
 }
 
 TEST_F(Paragony, PrintsAndMarksAReceipt)
 {
     const int id = paragonZPozycjami();
-    const QString brutto =
-        wartoscZBazy(
-            QStringLiteral("SELECT SUM(WARTOSC_BRUTTO_PLN) FROM V_DPZ_DOKUMENT_SPRZEDAZY WHERE FK_DEW = %1").arg(id))
-            .toString();
+    const QString brutto = bruttoPozycji(id);
     const QLocale poprzedni;
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     komunikaty.clear();
@@ -293,7 +332,12 @@ TEST_F(Paragony, AFailedReceiptIsCancelledAndLeavesTheDocumentUnmarked)
         drukarka.setRefuseEnd(p.odrzuconyKoniec);
         const int id = paragonZPozycjami();
         komunikaty.clear();
+        // Under a locale with a decimal comma, which a failure leaves as it was.
+        const QLocale poprzedni;
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), -1);
+        EXPECT_EQ(QLocale().name(), QStringLiteral("pl_PL"));
+        QLocale::setDefault(poprzedni);
         EXPECT_EQ(komunikaty.texts(),
                   QStringList{QStringLiteral("Nie udało się wydrukować paragonu fiskalnego. "
                                              "Drukarka fiskalna odrzuciła polecenie.")});
@@ -312,15 +356,23 @@ TEST_F(Paragony, AFailedReceiptIsCancelledAndLeavesTheDocumentUnmarked)
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
 }
 
-TEST_F(Paragony, AnAdvanceInvoicePrintsItsRegisterLines)
+// An invoice of the kind, approved, gross-priced and unmarked, with an item of the price when given
+// and VAT lines of (rate's position, gross, in the register).
+int fakturaZLiniamiVat(const char *rodzaj, std::initializer_list<std::tuple<int, const char *, int>> linie,
+                       const char *cenaPozycji = nullptr)
 {
-    const int id = dokument("FZA", 2);
+    const int id = dokument(rodzaj, 2);
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = 0, ZAKSIEGOWANY = 0, FK_CNN_ = 9901 WHERE "
                            "ID = %1")
                 .arg(id));
+    if (cenaPozycji) {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, ILOSC, "
+                               "ILOSC_JM, CENA_WALUTA, RABAT, LP, CENA_BRUTTO) SELECT NEXT VALUE FOR G_DPZ_ID, %1, "
+                               "MIN(ID), 1, 'P', 'Towar', 1, 1, %2, 0, 1, 1 FROM PRODUKTY")
+                    .arg(id)
+                    .arg(QLatin1String(cenaPozycji)));
+    }
     wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_VAT WHERE FK_DEW = %1").arg(id));
-    // Two register lines of two rates and one line outside the register.
-    const std::tuple<int, const char *, int> linie[] = {{1, "123.00", 1}, {2, "21.60", 1}, {1, "50.00", 0}};
     int n = 0;
     for (const auto &[stawka, brutto, rejestr] : linie) {
         wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, RD_SVT_KOD, DOKUMENT, REJESTR, "
@@ -332,11 +384,20 @@ TEST_F(Paragony, AnAdvanceInvoicePrintsItsRegisterLines)
                     .arg(QLatin1String(brutto))
                     .arg(stawka));
     }
-    const auto kodStawki = [](int k) {
-        return wartoscZBazy(QStringLiteral("SELECT KOD FROM STAWKI_VAT ORDER BY ID ROWS %1 TO %1").arg(k))
-            .toString()
-            .trimmed();
-    };
+    return id;
+}
+
+QString kodStawki(int k)
+{
+    return wartoscZBazy(QStringLiteral("SELECT KOD FROM STAWKI_VAT ORDER BY ID ROWS %1 TO %1").arg(k))
+        .toString()
+        .trimmed();
+}
+
+TEST_F(Paragony, AnAdvanceInvoicePrintsItsRegisterLines)
+{
+    // Two register lines of two rates and one line outside the register.
+    const int id = fakturaZLiniamiVat("FZA", {{1, "123.00", 1}, {2, "21.60", 1}, {1, "50.00", 0}});
     EXPECT_GE(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), 0)
         << komunikaty.texts().join(u'|').toStdString();
     const std::vector<FiscalReceipt> paragony = drukarka.receipts();
@@ -348,6 +409,47 @@ TEST_F(Paragony, AnAdvanceInvoicePrintsItsRegisterLines)
     EXPECT_EQ(paragony[0].lines[1].fields.value(4), QStringLiteral("21.60"));
     EXPECT_EQ(paragony[0].total, QStringLiteral("144.60"));
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
+}
+
+TEST_F(Paragony, AFinalInvoiceLinkedByItsOrderPrintsItsRegisterLines)
+{
+    // The final invoice's register lines reduced by the advance; its items are not what prints.
+    const int id = fakturaZLiniamiVat("FA", {{1, "61.50", 1}, {3, "10.80", 1}, {2, "7.00", 0}}, "500");
+    const int zamowienie = dokument("ZO", 2);
+    const auto powiaz = [id](int zrodlo, int rodzaj) {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                               "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, %3)")
+                    .arg(zrodlo)
+                    .arg(id)
+                    .arg(rodzaj));
+    };
+    // Without the order's link it prints its items.
+    const TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    powiaz(zamowienie, 12);
+    EXPECT_GE(operacja(sloty::sew::kDrukujParagon, druk, id), 0) << komunikaty.texts().join(u'|').toStdString();
+    ASSERT_EQ(drukarka.receipts().size(), 1u);
+    EXPECT_EQ(drukarka.receipts()[0].total, QStringLiteral("500.00"));
+    EXPECT_GE(operacja(sloty::sew::kUsunFiskalizacje, {}, id), 0);
+    drukarka.clear();
+    powiaz(zamowienie, 13);
+    EXPECT_GE(operacja(sloty::sew::kDrukujParagon, druk, id), 0) << komunikaty.texts().join(u'|').toStdString();
+    const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+    ASSERT_EQ(paragony.size(), 1u);
+    ASSERT_EQ(paragony[0].lines.size(), 2u);
+    EXPECT_EQ(paragony[0].lines[0].fields.value(0), QString(QStringLiteral("Faktura końcowa ") + kodStawki(1)));
+    EXPECT_EQ(paragony[0].lines[1].fields.value(0), QString(QStringLiteral("Faktura końcowa ") + kodStawki(3)));
+    EXPECT_EQ(paragony[0].lines[1].fields.mid(1, 4),
+              (QStringList{QStringLiteral("1"), paragony[0].lines[1].fields.value(2), QStringLiteral("10.80"),
+                           QStringLiteral("10.80")}));
+    EXPECT_EQ(paragony[0].total, QStringLiteral("72.30"));
+    EXPECT_EQ(
+        paragony[0].total.toDouble(),
+        wartoscZBazy(
+            QStringLiteral("SELECT SUM(WARTOSC_BRUTTO) FROM DOKUMENTY_VAT WHERE FK_DEW = %1 AND REJESTR = 1").arg(id))
+            .toDouble());
+    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
+    EXPECT_EQ(historia(id, 8), 2);
 }
 
 TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
@@ -373,9 +475,19 @@ TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
     komunikaty.clear();
     EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
     EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
+    drukarka.setRefuseConnect(false);
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = QStringLiteral("LPT1");
+    komunikaty.clear();
+    EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
+    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
     EXPECT_TRUE(drukarka.receipts().empty());
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
     EXPECT_EQ(historia(id, 8), 0);
+    // Nothing of the failures holds the port: the receipt prints at once.
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
+    EXPECT_GE(operacja(sloty::sew::kDrukujParagon, druk, id), 0);
+    EXPECT_EQ(drukarka.receipts().size(), 1u);
+    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
 }
 
 TEST_F(Paragony, ARefusedMarkAfterAPrintedReceiptWritesNoHistory)
@@ -454,6 +566,241 @@ TEST_F(Paragony, QuickReceiptFromThePointOfSale)
     }
     EXPECT_EQ(komunikaty.messages().isEmpty() ? QString() : komunikaty.lastText(),
               QStringLiteral("Czy chcesz drukować paragon ?"));
+}
+
+TEST_F(Paragony, ADiscountedLineWhoseUnitPriceTheDatabaseRoundsStillPrints)
+{
+    // 1.5 x 10.25 with a surcharge of 10: the line value 15.38 counts 16.918 -> 16.92 on the printer,
+    // whatever the database made of the surcharged unit price 11.275.
+    const int id = paragonZPozycjami({{"2", "12.30", "0"}, {"1.5", "10.25", "10"}, {"3", "0.99", "-5"}});
+    komunikaty.clear();
+    const qsizetype poczatekLogu = IF->Log->GetWlasnaLista().Linie().size();
+    const int wynik = operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id);
+    // The log names both sums.
+    EXPECT_EQ(IF->Log->GetWlasnaLista()
+                  .Linie()
+                  .mid(poczatekLogu)
+                  .filter(QStringLiteral("WARN"))
+                  .filter(QStringLiteral("[LogSew] Paragon dokumentu %1: suma pozycji drukarki 44.34, wartość brutto "
+                                         "44.33.")
+                              .arg(id))
+                  .size(),
+              1);
+    EXPECT_GE(wynik, 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_TRUE(komunikaty.texts().isEmpty());
+    const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+    ASSERT_EQ(paragony.size(), 1u);
+    EXPECT_TRUE(paragony[0].closed);
+    ASSERT_EQ(paragony[0].lines.size(), 3u);
+    EXPECT_EQ(paragony[0].lines[1].fields.mid(3),
+              (QStringList{QStringLiteral("10.25"), QStringLiteral("15.38"), QStringLiteral("10"),
+                           QStringLiteral("doplata procentowa")}));
+    // 24.60 + 16.92 + 2.97 x 0.95 = 2.8215 -> 2.82; the document's gross is a grosz less.
+    EXPECT_EQ(paragony[0].total, QStringLiteral("44.34"));
+    EXPECT_EQ(bruttoPozycji(id), QStringLiteral("44.33"));
+    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
+    EXPECT_EQ(historia(id, 8), 1);
+}
+
+TEST_F(Paragony, TheRetailCloseAsksForThePeriodAndRunsTheProcedure)
+{
+    // An approved receipt of a period no other test uses.
+    const int id = paragonZPozycjami();
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DATA_WYSTAWIENIA = '2033-03-10', DATA_EWIDENCJI = "
+                           "'2033-03-10' WHERE ID = %1")
+                .arg(id));
+    const TAppMapa okres{{QStringLiteral("DATA_OD"), QStringLiteral("2033-03-01")},
+                         {QStringLiteral("DATA_DO"), QStringLiteral("2033-03-31")}};
+    const auto zestawienia = [id] {
+        return liczba(
+            QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 AND RODZAJ_POWIAZANIA = 11")
+                .arg(id));
+    };
+    const auto zamknij = [](TAppMapa &wynik) {
+        TAppMapa parametry;
+        return TLog::OperacjaObiektu(IDX("MI_SEW"), sloty::sew::kZamknijSprzedazDetaliczna, &parametry, nullptr, 0,
+                                     &wynik);
+    };
+    {
+        DialogRejestrow dialog;
+        dialog.odpowiedz = 0;
+        dialog.wartosci = okres;
+        TAppMapa wynik;
+        EXPECT_EQ(zamknij(wynik), 0);
+        EXPECT_TRUE(AppLog::vynValue(&wynik, QStringLiteral("PO_DEW_ID")).isEmpty());
+        EXPECT_EQ(zestawienia(), 0);
+        ASSERT_EQ(dialog.parametry.size(), 1u);
+        EXPECT_EQ(dialog.parametry[0],
+                  (TAppMapa{{QStringLiteral("_@TITLE"), QStringLiteral(" · SPRZEDAŻ DETALICZNA · ")},
+                            {QStringLiteral("_@BITMAP"), QStringLiteral("5")},
+                            {QStringLiteral("DODAJ"), QStringLiteral("1")}}));
+    }
+    DialogRejestrow dialog;
+    dialog.wartosci = okres;
+    TAppMapa wynik;
+    komunikaty.clear();
+    EXPECT_GT(zamknij(wynik), 0) << komunikaty.texts().join(u'|').toStdString();
+    const int det = AppLog::vynValue(&wynik, QStringLiteral("PO_DEW_ID")).toInt();
+    ASSERT_GT(det, 0);
+    EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT K.KOD FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = "
+                                          "E.FK_DKM WHERE E.ID = %1")
+                               .arg(det))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("DET"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT UZT_ID FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 AND FK_DEW_POWIAZANY = "
+                                    "%2 AND RODZAJ_POWIAZANIA = 11")
+                         .arg(id)
+                         .arg(det)),
+              AppData->Val(1, QStringLiteral("ID")).toInt());
+    // The period again: no receipt is left to close, the procedure's refusal is the answer.
+    TAppMapa drugi;
+    EXPECT_LT(zamknij(drugi), 0);
+    EXPECT_EQ(zestawienia(), 1);
+}
+
+TEST_F(Paragony, TheRegistersPrintAsksWithoutParametersAndPrintsBoth)
+{
+    struct Przypadek
+    {
+        int odpowiedz;
+        const char *sprzedaz, *zakup;
+        int wynik;
+        QStringList typy;
+    };
+    const Przypadek przypadki[] = {
+        {1, "1", "1", 1, {QStringLiteral("1"), QStringLiteral("0")}},
+        {5, "True", "False", 1, {QStringLiteral("1")}},
+        {0, "1", "1", 0, {}},
+        {-1, "1", "1", -1, {}},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.odpowiedz);
+        DialogRejestrow dialog;
+        dialog.odpowiedz = p.odpowiedz;
+        dialog.wartosci = {{QStringLiteral("DATA_OD"), QStringLiteral("2031-02-01")},
+                           {QStringLiteral("DATA_DO"), QStringLiteral("2031-02-28")},
+                           {QStringLiteral("REJSPR"), QLatin1String(p.sprzedaz)},
+                           {QStringLiteral("REJZAK"), QLatin1String(p.zakup)}};
+        WydrukRejestru druk;
+        EXPECT_EQ(operacja(sloty::sew::kRejestrSprzedazy), p.wynik);
+        ASSERT_EQ(dialog.parametry.size(), 1u);
+        EXPECT_TRUE(dialog.parametry[0].empty());
+        EXPECT_EQ(druk.typy, p.typy);
+        for (const QString &o : druk.okresy)
+            EXPECT_EQ(o, QStringLiteral("2031-02-01/2031-02-28"));
+    }
+}
+
+TEST_F(Paragony, TheRegistersPrintThroughTheDialogItselfPrintsBothRegisters)
+{
+    // The dialog as it opens without parameters: the posting title, no register choice, both ticked.
+    ModalDriver kierowca;
+    bool widziany = false;
+    kierowca
+        .then([&widziany](QWidget *okno) {
+            auto *d = qobject_cast<TfrRejestryVatDlg *>(okno);
+            ASSERT_NE(d, nullptr);
+            widziany = true;
+            d->show();
+            EXPECT_EQ(d->stxTytul->text(), QStringLiteral(" · KSIĘGOWANIE DOKUMENTÓW · "));
+            EXPECT_FALSE(vyn::widgets::LayoutGroup::isItemVisible(d, QStringLiteral("lcgWyborRejestrow")));
+            d->dtData1->setValue(QDate(2031, 3, 1));
+            d->dtData2->setValue(QDate(2031, 3, 31));
+            zrzut(d, "sew_rejestry_sprzedazy.png");
+        })
+        .press(QStringLiteral("btZatwierdz"));
+    WydrukRejestru druk;
+    EXPECT_EQ(operacja(sloty::sew::kRejestrSprzedazy), 1);
+    EXPECT_TRUE(widziany);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(druk.typy, (QStringList{QStringLiteral("1"), QStringLiteral("0")}));
+    EXPECT_EQ(druk.okresy,
+              (QStringList{QStringLiteral("2031-03-01/2031-03-31"), QStringLiteral("2031-03-01/2031-03-31")}));
+}
+
+TEST_F(Paragony, ASaleFromAnIssueChoosesTheContractorThenTheIssue)
+{
+    TLog *logika = AppIF->Logs.Val(IDX("MI_SEW"));
+    ASSERT_TRUE(logika);
+    struct Przypadek
+    {
+        const char *co;
+        int kontrahent, wydanie;
+        int wynik;
+    };
+    const Przypadek przypadki[] = {
+        {"no contractor", 0, 0, 0},
+        {"no issue", 3, -1, -1},
+        {"made by the document logic", 3, 4711, 815},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        OknoListyNagrywajace kontrahenci("MI_KNT");
+        kontrahenci.odpowiedz = p.kontrahent;
+        OknoListyNagrywajace dokumenty("MI_DEW");
+        dokumenty.odpowiedz = p.wydanie;
+        LogikaNagrywajaca logikaDokumentow("MI_DEW", {1});
+        logikaDokumentow.odpowiedz = [](int, int, TAppMapa *) { return 815; };
+        TAppMapa parametry;
+        TAppMapa wartosci;
+        QWidget okno;
+        EXPECT_EQ(logika->Dodaj(&parametry, &wartosci, &okno), p.wynik);
+        // The list windows' opener adds its own main index.
+        for (OknoListyNagrywajace::Otwarcie &o : kontrahenci.otwarcia)
+            o.parametry.erase(QStringLiteral("_@MAIN_INDEX"));
+        for (OknoListyNagrywajace::Otwarcie &o : dokumenty.otwarcia)
+            o.parametry.erase(QStringLiteral("_@MAIN_INDEX"));
+        ASSERT_EQ(kontrahenci.otwarcia.size(), 1u);
+        EXPECT_TRUE(kontrahenci.otwarcia[0].wybierz);
+        EXPECT_EQ(kontrahenci.otwarcia[0].owner, &okno);
+        EXPECT_EQ(kontrahenci.otwarcia[0].parametry,
+                  (TAppMapa{{QStringLiteral("_@TITLE"), QStringLiteral(" · WSKAŻ KONTRAHENTA · ")},
+                            {QStringLiteral("_@HIDE_DETAILS"), QStringLiteral("1")}}));
+        ASSERT_EQ(dokumenty.otwarcia.size(), p.kontrahent > 0 ? 1u : 0u);
+        if (p.kontrahent > 0) {
+            EXPECT_TRUE(dokumenty.otwarcia[0].wybierz);
+            EXPECT_EQ(dokumenty.otwarcia[0].parametry,
+                      (TAppMapa{{QStringLiteral("_@TITLE"), QStringLiteral(" · WSKAŻ DOKUMENT WYDANIA · ")},
+                                {QStringLiteral("KIERUNEK"), QStringLiteral("-1")},
+                                {QStringLiteral("_@HIDE_DETAILS"), QStringLiteral("1")},
+                                {QStringLiteral("FK_KNT"), QStringLiteral("3")}}));
+        }
+        ASSERT_EQ(logikaDokumentow.wywolania.size(), p.wydanie > 0 ? 1u : 0u);
+        if (p.wydanie > 0) {
+            EXPECT_EQ(logikaDokumentow.wywolania[0].id, p.wydanie);
+            EXPECT_TRUE(logikaDokumentow.wywolania[0].parametry.empty());
+            EXPECT_FALSE(logikaDokumentow.wywolania[0].zWynikiem);
+        }
+    }
+}
+
+TEST_F(Paragony, AThousandReceiptsAndConnectionTestsKeepDescriptorsAndMemory)
+{
+    const int id = paragonZPozycjami();
+    const TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
+    int deskryptory = 0;
+    long pamiec = 0;
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(operacja(sloty::sew::kTestujPolaczenie), 1);
+        ASSERT_GE(operacja(sloty::sew::kDrukujParagon, druk, id), 0) << komunikaty.texts().join(u'|').toStdString();
+        ASSERT_EQ(drukarka.receipts().size(), 1u);
+        drukarka.clear();
+        // The document ready again and its history row gone, so the database does not grow.
+        ASSERT_EQ(historia(id, 8), 1);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = 0 WHERE ID = %1").arg(id));
+        wykonaj(QStringLiteral("DELETE FROM HISTORIA WHERE ID_REKORDU = %1 AND STATUS_ZMIANY = 8").arg(id));
+        if (i == 99) {
+            deskryptory = vyn::test::openDescriptors();
+            pamiec = vyn::test::residentKb();
+        }
+    }
+    EXPECT_EQ(vyn::test::openDescriptors(), deskryptory);
+    EXPECT_TRUE(komunikaty.texts().isEmpty());
+    // Not under the address sanitizer (ProcessResources.h).
+    if (!vyn::test::kAddressSanitizer) {
+        EXPECT_LE(vyn::test::residentKb(), pamiec + 256) << pamiec;
+    }
 }
 
 }   // namespace

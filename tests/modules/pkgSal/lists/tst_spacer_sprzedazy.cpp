@@ -73,11 +73,9 @@ TEST(SpacerSprzedazy, OdDokumentowPrzezFaktureDoZapisanegoDokumentu)
 
     TfrMain okno;
     okno.resize(1280, 860);
-    okno_test::kontrolerZakladek(okno);
-    okno.KliknijElement(QStringLiteral("nbiDewSpr"));
-    ASSERT_EQ(okno.cxPageControl1->count(), 1) << komunikaty.texts().join(u'\n').toStdString();
-    auto *lista = okno.cxPageControl1->currentWidget()->findChild<TfmDewSprLst *>(QStringLiteral("fmDewSprLst"));
-    ASSERT_NE(lista, nullptr);
+    auto *lista =
+        okno_test::ramkaElementu<TfmDewSprLst>(okno, QStringLiteral("nbiDewSpr"), QStringLiteral("fmDewSprLst"));
+    ASSERT_NE(lista, nullptr) << komunikaty.texts().join(u'\n').toStdString();
     EXPECT_EQ(lista->getTitle(), QStringLiteral(" · LISTA DOKUMENTÓW SPRZEDAŻY · "));
     lista->sbPrzedzialyCzasowe->setChecked(false);
     lista->Refresh(paragon);
