@@ -51,7 +51,8 @@ void TfmEmlLst::zbuduj()
     setObjectName(QStringLiteral("fmEmlLst"));
     cxgrMain->show();
     DodajKolumny(*this,
-                 {{"TEMAT", 200},
+                 {{"ID", 20, false, false},
+                  {"TEMAT", 200},
                   {"STATUS", 90, true, true, "imEmlStatus"},
                   {"DATA", 80},
                   {"GODZINA", 70},
@@ -107,6 +108,10 @@ void TfmEmlLst::RamkiZalezneStale(TAppMapa *attachments, TAppMapa *pictures)
     TAppMapa lokalne;
     TAppMapa *zalaczniki = attachments ? attachments : &lokalne;
     (*zalaczniki)[kWylaczEdycje] = QStringLiteral("1");
+    // A message's files are always shown, under the message's own identifier, whatever the
+    // registry row of the list says.
+    zalaczniki->emplace(QStringLiteral("MI"), QString::number(LogicIndex));
+    pcDetails->setTabVisible(pcDetails->indexOf(tsZalaczniki), true);
     TxfmLista::RamkiZalezneStale(zalaczniki, pictures);
 }
 

@@ -43,6 +43,9 @@ void TfmEodLst::AfterCreate()
     if (Params)
         Params->emplace(QStringLiteral("_@TITLE"), QStringLiteral(" · ODBIORCY WIADOMOŚCI · "));
     TxfmListaZalezna::AfterCreate();
+    // A read-only list (the messages list's tab) offers no add of its own either.
+    if (parametr(QStringLiteral("_@DISABLE_EDITING")) == u"1")
+        sbDodajOkn->hide();
 }
 
 void TfmEodLst::sbDodajOknClick()

@@ -14,6 +14,7 @@ TfrEodDlg::TfrEodDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialo
     setObjectName(QStringLiteral("frEodDlg"));
     Pola = PolaOdbiorcy(lcMainGroupControls, QStringLiteral("Adres e-mail"));
     stxTytul->setText(QStringLiteral(" · ODBIORCA WIADOMOŚCI · "));
+    stxTytul->adjustSize();
 }
 
 TfrEodDlg::~TfrEodDlg() = default;
