@@ -201,6 +201,40 @@ TEST_F(WysylkaWiadomosci, WithoutTheLibraryNothingIsSent)
     EXPECT_TRUE(sink->commands().isEmpty());
 }
 
+// Addresses and texts from the rows that would open SMTP commands or headers: a stored recipient
+// carrying a command or an angle bracket fails the send before anything connects; a subject and a
+// sender's name with a line break reach one header each, with no Bcc and no extra recipient.
+TEST_F(WysylkaWiadomosci, StoredTextsOpenNoCommandAndNoHeader)
+{
+    for (const QString &adres : {QStringLiteral("a@b.pl\r\nRCPT TO:<x@y.pl>"), QStringLiteral("<a@b.pl>")}) {
+        SCOPED_TRACE(adres.toStdString());
+        komunikaty.clear();
+        const QString id = wiadomosc(QStringLiteral("Wstrzyknięcie"));
+        wykonaj(QStringLiteral("INSERT INTO EMAIL_ODBIORCY (ID, FK_EML, NAZWA_ODBIORCY, ADRES_ODBIORCY) VALUES "
+                               "(NEXT VALUE FOR G_EOD_ID, %1, 'X', '%2')")
+                    .arg(id,
+                         QString(adres).replace(QStringLiteral("\r\n"),
+                                                QStringLiteral("' || ASCII_CHAR(13) || "
+                                                               "ASCII_CHAR(10) || '"))));
+        EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), id}}), 1);
+        EXPECT_EQ(komunikaty.texts(), QStringList{kNieWyslana});
+        EXPECT_EQ(kolumna(id, "STATUS"), QStringLiteral("0"));
+        EXPECT_TRUE(sink->commands().isEmpty());
+    }
+    const QString id = wiadomosc(QStringLiteral("x"));
+    wykonaj(QStringLiteral("UPDATE EMAILE SET TEMAT = 'x' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'Bcc: x@y.pl', "
+                           "NAZWA_NADAWCY = 'Biuro' || ASCII_CHAR(10) || 'Bcc: z@y.pl' WHERE ID = %1")
+                .arg(id));
+    odbiorca(id, QStringLiteral("A"), QStringLiteral("a@example.pl"));
+    EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), id}}), 1);
+    EXPECT_EQ(polecenia(*sink, "RCPT"), QList<QByteArray>{"RCPT TO:<a@example.pl>"});
+    ASSERT_EQ(sink->messages().size(), 1);
+    const Part m = parse(sink->messages().at(0));
+    EXPECT_EQ(m.count("Subject"), 1);
+    EXPECT_EQ(m.count("Bcc"), 0);
+    EXPECT_EQ(m.count("From"), 1);
+}
+
 // Slot 1: four pairs in order, an odd last item as an address named by itself, an attachment file
 // that cannot be read sends nothing; the security settings' codes.
 TEST_F(WysylkaWiadomosci, SendOfAParameterMap)
