@@ -60,9 +60,9 @@ void TfmEmlLst::zbuduj()
                   {"NAZWA_NADAWCY", 200},
                   {"KOD_UZT", 80, false},
                   {"TRESC", 200, false, false}});
+    // A draft shows the text editor's picture, a sent message the jump arrow.
     ZastosujEdytory(
-        *this,
-        {EdytorStanow("imEmlStatus", {{0, QStringLiteral("Projekty"), 52}, {1, QStringLiteral("Wysłane"), 34}})});
+        *this, {EdytorStanow("imEmlStatus", {{0, QStringLiteral("Projekty"), 1}, {1, QStringLiteral("Wysłane"), 5}})});
     StopkaListy(*tvMain, "TEMAT");
     sbKlonuj->hide();
     sbWyslij = PrzyciskZaPoleceniem(*this, sbUsun, "sbWyslij", "Wyślij", "Wyślij wiadomość");

@@ -8,8 +8,8 @@
 
 namespace {
 
-// The picture of the contact-person button in the data module's image list.
-constexpr int kObrazekOsoby = 0;
+// The picture of the contact-person button in the data module's image list "il1" (a new document).
+constexpr int kObrazekOsoby = 1;
 
 }   // namespace
 
