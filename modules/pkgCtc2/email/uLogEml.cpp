@@ -45,7 +45,7 @@ const QString kBrakPolaczenia = QStringLiteral("Nie udało się nawiązać poł�
 QString s_sciezka;
 int s_zaladowania = 0;
 
-constexpr TPrzeniesienie kRekordy[] = {
+constexpr TPrzeniesienie kRekordyPoczty[] = {
     {TPrzeniesienie::Widok, IDX("MI_EML")},  {TPrzeniesienie::Tabela, IDX("MI_EOD")},
     {TPrzeniesienie::Tabela, IDX("MI_ZLC")}, {TPrzeniesienie::Widok, IDX("MI_ZLC")},
     {TPrzeniesienie::Tabela, IDX("MI_ZNG")},
@@ -69,7 +69,7 @@ QString idUzytkownika()
 }
 
 // A whole number from a parameter map or a column (a key or a port); nullopt for anything else.
-std::optional<int> liczba(const QString &tekst)
+std::optional<int> liczbaZMapy(const QString &tekst)
 {
     bool ok = false;
     const int n = tekst.trimmed().toInt(&ok);
@@ -86,7 +86,8 @@ struct Ustawienia
     static Ustawienia zMapy(const TAppMapa *m)
     {
         return {vynValue(m, QStringLiteral("_SMTP_SERVER")), vynValue(m, QStringLiteral("_SMTP_LOGIN")),
-                vynValue(m, QStringLiteral("_SMTP_PASSWORD")), liczba(vynValue(m, QStringLiteral("_SMTP_PORT_NUMBER"))),
+                vynValue(m, QStringLiteral("_SMTP_PASSWORD")),
+                liczbaZMapy(vynValue(m, QStringLiteral("_SMTP_PORT_NUMBER"))),
                 LogEml::KodBezpieczenstwa(vynValue(m, QStringLiteral("_SMTP_SECURE_CONNECTION")))};
     }
     // The user's row of the users view, the password deciphered.
@@ -98,7 +99,7 @@ struct Ustawienia
         const QString klucz = AppConst ? AppConst->Const(QStringLiteral("SMTP_PASS_KEY")) : QString();
         return {vynValue(&u, QStringLiteral("SMTP_SERVER")), vynValue(&u, QStringLiteral("SMTP_LOGIN")),
                 AppLog::DecodePass(vynValue(&u, QStringLiteral("SMTP_PASSWORD")), klucz),
-                liczba(vynValue(&u, QStringLiteral("SMTP_PORT_NUMBER"))),
+                liczbaZMapy(vynValue(&u, QStringLiteral("SMTP_PORT_NUMBER"))),
                 LogEml::KodBezpieczenstwa(vynValue(&u, QStringLiteral("SMTP_SECURE_CONNECTION")))};
     }
     bool portPoprawny() const { return port && *port > 0 && *port < 65536; }
@@ -278,7 +279,7 @@ int LogEml::wTransakcji(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *o
 void LogEml::ZmienDbTech(TvynDbTech *dbt)
 {
     TLog::ZmienDbTech(dbt);
-    PrzeniesRekordy(kRekordy, dbt);
+    PrzeniesRekordy(kRekordyPoczty, dbt);
 }
 
 void LogEml::dodajOdbiorce(int idWiadomosci, const QString &nazwa, const QString &adres)
@@ -330,7 +331,7 @@ void LogEml::DodajZalacznikDoMaila(int idWiadomosci, const QString &sciezka)
 
 int LogEml::WyslijEmail(TAppMapa *params, QWidget *, int, TAppMapa *)
 {
-    const std::optional<int> id = liczba(vynValue(params, kIdEml));
+    const std::optional<int> id = liczbaZMapy(vynValue(params, kIdEml));
     TvynRecord wiadomosc;
     if (!id || *id <= 0 || !Tabela() || Tabela()->SelectRecordPk(&wiadomosc, QString::number(*id), true) <= 0)
         return 0;
@@ -451,7 +452,7 @@ int LogEml::TestujPolaczenieSmtp(TAppMapa *params, QWidget *, int, TAppMapa *)
 
 int LogEml::CzyJestKonfiguracjaSmtp(TAppMapa *params, QWidget *, int, TAppMapa *)
 {
-    const std::optional<int> id = liczba(vynValue(params, QStringLiteral("_ID_UZT")));
+    const std::optional<int> id = liczbaZMapy(vynValue(params, QStringLiteral("_ID_UZT")));
     TvynView *uzytkownicy = AppIF ? AppIF->Views.Val(IDX("MI_UZT")) : nullptr;
     TvynRecord u;
     if (!id || !uzytkownicy || uzytkownicy->SelectRecordPk(&u, QString::number(*id), true) <= 0)

@@ -25,7 +25,7 @@ namespace {
 
 const QString kWylaczEdycje = QStringLiteral("_@DISABLE_EDITING");
 
-bool administrator()
+bool administratorPoczty()
 {
     return AppData && AppLog::vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) != 0;
 }
@@ -82,7 +82,7 @@ void TfmEmlLst::AfterCreate()
 {
     if (Params)
         Params->emplace(QStringLiteral("_@TITLE"), QStringLiteral(" · LISTA WIADOMOŚCI · "));
-    if (!administrator())
+    if (!administratorPoczty())
         WarunekStaly(*this, QStringLiteral("FK_UZT"), vynSqlGlobal::woEqual,
                      AppData ? AppData->Uzytkownik()[QStringLiteral("ID")] : QStringLiteral("0"));
     TxfmLista::AfterCreate();

@@ -16,8 +16,8 @@ namespace w = vyn::widgets;
 
 namespace {
 
-const QString kOpis = QStringLiteral("opis...");
-constexpr int kSzerokoscFormy = 640;
+const QString kOpisWiadomosci = QStringLiteral("opis...");
+constexpr int kSzerokoscWiadomosci = 640;
 constexpr int kWysokoscList = 160;
 
 // The dependent lists of the editor: the layout item, the identifier and the key field.
@@ -76,8 +76,8 @@ void TfrEmlEdc::PrzypiszKontrolki()
     m[QStringLiteral("ADRES_NADAWCY")] = {new TvynDbControl2(edAdres_Nadawcy, QString(), 0),
                                           QStringLiteral("Adres nadawcy"), 100, true};
     m[QStringLiteral("STATUS")] = {new TvynDbControl2(edStatus, QString(), 0), QStringLiteral("Status"), 10, true};
-    m[QStringLiteral("FK_UZT")] = {new TvynDbControl2(laFk_Uzt, QString(), 0), kOpis, 10, true};
-    m[QStringLiteral("NOWY")] = {new TvynDbQCheckBox2(ckNowy, !TrybEdycji), kOpis, 10, true};
+    m[QStringLiteral("FK_UZT")] = {new TvynDbControl2(laFk_Uzt, QString(), 0), kOpisWiadomosci, 10, true};
+    m[QStringLiteral("NOWY")] = {new TvynDbQCheckBox2(ckNowy, !TrybEdycji), kOpisWiadomosci, 10, true};
     RejestrujKontrolki(&m);
 }
 
@@ -122,7 +122,7 @@ void TfrEmlEdc::BeforeShow()
         *this, Nowy ? QStringLiteral(" · NOWA WIADOMOŚĆ · ") : QStringLiteral(" · EDYCJA WIADOMOŚCI · "));
     edNazwa_Nadawcy->setEnabled(false);
     edAdres_Nadawcy->setEnabled(false);
-    setMinimumWidth(kSzerokoscFormy);
+    setMinimumWidth(kSzerokoscWiadomosci);
     SetFormWeightAndHeight();
     edTemat->setFocus();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kSzerokoscDialogu = 420;
+constexpr int kSzerokoscDialoguOdbiorcy = 420;
 
 }   // namespace
 
@@ -29,6 +29,6 @@ void TfrEodDlg::PrzypiszKontrolki()
 void TfrEodDlg::AfterCreate()
 {
     TxfrDialog::AfterCreate();
-    setMinimumWidth(kSzerokoscDialogu);
+    setMinimumWidth(kSzerokoscDialoguOdbiorcy);
     SetFormWeightAndHeight();
 }

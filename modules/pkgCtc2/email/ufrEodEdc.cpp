@@ -8,7 +8,7 @@ namespace w = vyn::widgets;
 
 namespace {
 
-constexpr int kSzerokoscFormy = 420;
+constexpr int kSzerokoscOdbiorcy = 420;
 
 }   // namespace
 
@@ -38,6 +38,6 @@ void TfrEodEdc::BeforeShow()
     TxfrEdycja::BeforeShow();
     vyn::views::TytulFormularza(
         *this, TrybEdycji ? QStringLiteral(" · EDYCJA ODBIORCY · ") : QStringLiteral(" · NOWY ODBIORCA · "));
-    setMinimumWidth(kSzerokoscFormy);
+    setMinimumWidth(kSzerokoscOdbiorcy);
     SetFormWeightAndHeight();
 }
