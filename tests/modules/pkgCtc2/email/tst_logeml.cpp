@@ -174,17 +174,23 @@ TEST_F(WysylkaWiadomosci, WithoutTheLibraryNothingIsSent)
 {
     const QString id = wiadomosc(QStringLiteral("Bez biblioteki"));
     odbiorca(id, QStringLiteral("A"), QStringLiteral("a@example.pl"));
-    LogEml::UstawSciezkeBiblioteki(QStringLiteral("/nonexistent/vyn_mmn_2009.so"));
     TAppMapa mapa = ustawienia(*sink);
     mapa[QStringLiteral("_RECIPIENTS")] = QStringLiteral("A,a@example.pl");
-    EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), id}}), 0);
-    EXPECT_EQ(komunikaty.count(), 0);
-    EXPECT_EQ(kolumna(id, "STATUS"), QStringLiteral("0"));
-    EXPECT_EQ(slot(e::kWyslij, mapa), -1);
-    EXPECT_EQ(eml().Testuj(&mapa), -1);
-    EXPECT_EQ(slot(e::kTestujPolaczenieSmtp, mapa), 1);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie udało się nawiązać połączenia z serwerem.")});
-    EXPECT_TRUE(sink->commands().isEmpty());
+    // No file, and a library without the factory (a plug-in beside the program).
+    for (const QString &sciezka : QStringList{QStringLiteral("/nonexistent/vyn_mmn_2009.so"),
+                                              QCoreApplication::applicationDirPath() + QStringLiteral("/pkgCtc2.so")}) {
+        SCOPED_TRACE(sciezka.toStdString());
+        komunikaty.clear();
+        LogEml::UstawSciezkeBiblioteki(sciezka);
+        EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), id}}), 0);
+        EXPECT_EQ(komunikaty.count(), 0);
+        EXPECT_EQ(kolumna(id, "STATUS"), QStringLiteral("0"));
+        EXPECT_EQ(slot(e::kWyslij, mapa), -1);
+        EXPECT_EQ(eml().Testuj(&mapa), -1);
+        EXPECT_EQ(slot(e::kTestujPolaczenieSmtp, mapa), 1);
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie udało się nawiązać połączenia z serwerem.")});
+        EXPECT_TRUE(sink->commands().isEmpty());
+    }
     LogEml::UstawSciezkeBiblioteki(QString());
 
     const int zaladowania = LogEml::LiczbaZaladowan();
