@@ -264,6 +264,45 @@ TEST_F(OknaPoczty, MessageEditorSendsKeepsOrDrops)
     }
 }
 
+// A stored message in the editor: its title, a recipient added in the editor's list and "Zamknij"
+// with "Nie": the recipients are as before (the list wrote inside the logic's transaction).
+TEST_F(OknaPoczty, EditorOfAStoredMessageUndoesItsListsChanges)
+{
+    const QString id = wiadomosc(QStringLiteral("Zapisana"));
+    odbiorca(id, QStringLiteral("Ala"), QStringLiteral("ala@example.pl"));
+    const auto adresy = [&] {
+        return tekst(QStringLiteral("SELECT LIST(ADRES_ODBIORCY, ' ') FROM EMAIL_ODBIORCY WHERE FK_EML = %1").arg(id));
+    };
+    QString tytul;
+    QStringList wEdytorze;
+    driver
+        .then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrEmlEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            tytul = f->stxTytul->text();
+            auto *odbiorcy = f->findChild<TfmEodLst *>();
+            ASSERT_NE(odbiorcy, nullptr);
+            odbiorcy->sbDodaj->click();
+            wEdytorze = wartosciKolumny(*odbiorcy, "ADRES_ODBIORCY");
+        })
+        .then([](QWidget *w) {
+            auto *r = qobject_cast<TfrEodEdc *>(w);
+            ASSERT_NE(r, nullptr);
+            r->Pola.edAdres_Odbiorcy->setValue(QStringLiteral("nowy@example.pl"));
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .press(QStringLiteral("btAnuluj"));
+    komunikaty.answer(MessageAnswer::No);
+    TAppMapa p, v;
+    EXPECT_EQ(eml().Edytuj(id.toInt(), &p, &v, nullptr), 0);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(tytul, QStringLiteral(" · EDYCJA WIADOMOŚCI · "));
+    wEdytorze.sort();
+    EXPECT_EQ(wEdytorze, (QStringList{QStringLiteral("ala@example.pl"), QStringLiteral("nowy@example.pl")}));
+    EXPECT_EQ(adresy(), QStringLiteral("ala@example.pl"));
+    EXPECT_TRUE(sink->messages().isEmpty());
+}
+
 // The recipient dialog: filled from the values, the edited values back on confirmation.
 TEST_F(OknaPoczty, RecipientDialog)
 {
