@@ -18,6 +18,7 @@ set(PKGCTC2_FOLDERS
     projects
     members
     stages
+    email
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -112,4 +113,15 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/stages/uLogEtapy.cpp ${PKGCTC2_DIR}/stages/uLogEtapy.h
     ${PKGCTC2_DIR}/stages/ufmEtapyLst.cpp ${PKGCTC2_DIR}/stages/ufmEtapyLst.h
     ${PKGCTC2_DIR}/stages/ufrEtapyEdc.cpp ${PKGCTC2_DIR}/stages/ufrEtapyEdc.h
+    # outgoing e-mail: the messages' logic over the mail library and their recipients' logic
+    ${PKGCTC2_DIR}/email/uLogEml.cpp ${PKGCTC2_DIR}/email/uLogEml.h
+    ${PKGCTC2_DIR}/email/uLogEod.cpp ${PKGCTC2_DIR}/email/uLogEod.h
+    # the messages list with its tabs and "Wyślij", the message editor with its unsent question
+    ${PKGCTC2_DIR}/email/ufmEmlLst.cpp ${PKGCTC2_DIR}/email/ufmEmlLst.h
+    ${PKGCTC2_DIR}/email/ufrEmlEdc.cpp ${PKGCTC2_DIR}/email/ufrEmlEdc.h
+    # the recipients list, editor and dialog with the two fields they share
+    ${PKGCTC2_DIR}/email/ufmEodLst.cpp ${PKGCTC2_DIR}/email/ufmEodLst.h
+    ${PKGCTC2_DIR}/email/ufrEodEdc.cpp ${PKGCTC2_DIR}/email/ufrEodEdc.h
+    ${PKGCTC2_DIR}/email/ufrEodDlg.cpp ${PKGCTC2_DIR}/email/ufrEodDlg.h
+    ${PKGCTC2_DIR}/email/uEodPola.cpp ${PKGCTC2_DIR}/email/uEodPola.h
 )

@@ -21,4 +21,21 @@ inline constexpr int kSaPrzypomnienia = 4;
 inline constexpr int kPokazPrzypomnienia = 5;
 }   // namespace kln
 
+// MI_EML, LogEml: outgoing e-mail.
+namespace eml {
+// Sends the stored message _ID_EML (UKRYJ_KOMUNIKAT "1": no success message): 1 when the library
+// was reached, else 0.
+inline constexpr int kWyslijEmail = 0;
+// Sends the message the mail parameter map describes: 1 sent, -1 not.
+inline constexpr int kWyslij = 1;
+// Tests the map's _SMTP_ settings and shows the outcome: always 1.
+inline constexpr int kTestujPolaczenieSmtp = 2;
+// 1 when the user _ID_UZT has complete SMTP settings, else -1.
+inline constexpr int kCzyJestKonfiguracjaSmtp = 3;
+// Tests the settings and sends a test message to the recipient the dialog asks for: 1 sent, -1 not.
+inline constexpr int kWiadomoscTestowa = 4;
+// Stores and sends a message from TEMAT, TRESC and ODBIORCY: the send's result, 0 when not stored.
+inline constexpr int kUtworzIWyslijMail = 5;
+}   // namespace eml
+
 }   // namespace sloty

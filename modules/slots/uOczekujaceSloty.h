@@ -6,12 +6,6 @@
 
 namespace sloty {
 
-// MI_EML, LogEml: e-mail; the SMTP settings map of the configuration and user editors.
-namespace eml {
-inline constexpr int kTestujPolaczenieSmtp = 2;
-inline constexpr int kWiadomoscTestowa = 4;
-}   // namespace eml
-
 // MI_LPE, LogLpe: waybills.
 namespace lpe {
 inline constexpr int kPlanujZProdukcji = 5;

@@ -28,6 +28,8 @@ public:
                             const QString &subject, const QString &body) = 0;
     // True only when the server accepted the message for every recipient.
     virtual bool Send() = 0;
+    // After the eleven: why the last TestConnection or Send failed, for the log (never the password).
+    virtual QString LastError() const = 0;
 };
 
 using MailSenderFactory = MailSender *(*)();

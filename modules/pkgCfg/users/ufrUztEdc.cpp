@@ -19,7 +19,7 @@
 #include "uCfgSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
-#include "uOczekujaceSloty.h"
+#include "uCtcSloty.h"
 #include "uUstawieniaSmtp.h"
 #include "uvynDbControls2.h"
 #include "uvynDbEngine.h"

@@ -7,6 +7,13 @@
 #include "uLogPrj.h"
 #include "uLogCzlonkowie.h"
 #include "uLogEtapy.h"
+#include "uLogEml.h"
+#include "uLogEod.h"
+#include "ufmEmlLst.h"
+#include "ufmEodLst.h"
+#include "ufrEmlEdc.h"
+#include "ufrEodDlg.h"
+#include "ufrEodEdc.h"
 #include "ufmEtapyLst.h"
 #include "ufrEtapyEdc.h"
 #include "ufmCzlonkowieLst.h"
@@ -90,8 +97,11 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         // contractor groups
         {"MI_KGR", kListaEdycja, "TfmKgrLst", "TfrKgrEdc", "LogKgr",
          Lista<TfmKgrLst, TxfrLista>() | Edycja<TfrKgrEdc>() | Logika<LogKgr>()},
-        {"MI_EML", kListaEdycja, "TfmEmlLst", "TfrEmlEdc", "LogEml", Czeka},
-        {"MI_EOD", kListaEdycja, "TfmEodLst", "TfrEodEdc", "LogEod", Czeka},
+        // outgoing e-mail: messages and their recipients
+        {"MI_EML", kListaEdycja, "TfmEmlLst", "TfrEmlEdc", "LogEml",
+         Lista<TfmEmlLst, TxfrLista>() | Edycja<TfrEmlEdc>() | Logika<LogEml>()},
+        {"MI_EOD", kListaEdycja, "TfmEodLst", "TfrEodEdc", "LogEod",
+         Lista<TfmEodLst, TxfrLista>() | Edycja<TfrEodEdc>() | Logika<LogEod>()},
         {"MI_KLN", kListaEdycja, "TfmKlnLst", "TfrKlnEdc", "LogKln",
          Lista<TfmKlnLst, TxfrLista>() | Edycja<TfrKlnEdc>() | Logika<LogKln>()},
         {"DI_KLN", kDialog, "TfrKlnDlg", "", "", Dialog<TfrKlnDlg>()},
@@ -122,7 +132,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
          "TfrAdrEdc",
          "LogAdr",
          Lista<TfmAdrLst, TxfrLista>() | Edycja<TfrAdrEdc>() | Logika<LogAdr>()},
-        {"DI_EOD", kDialog, "TfrEodDlg", "", "", Czeka},
+        {"DI_EOD", kDialog, "TfrEodDlg", "", "", Dialog<TfrEodDlg>()},
         {"DI_SEL", kDialog, "TfrSelDlg", "", "", Dialog<TfrSelDlg>()},
         {"MI_APR", kLogika, "", "", "LogApr", Logika<LogApr>()},
         // work calendar templates: a window only

@@ -6,6 +6,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uCtcSloty.h"
 #include "uLogCommon.h"
 #include "uMchPomoc.h"
 #include "uvynInterface.h"
@@ -32,7 +33,7 @@ constexpr int iBRAK_UPRAWNIEN = -304;
 constexpr int iBEZ_AWARII = -400;
 
 // The e-mail logic's operation that stores a message and sends it at once.
-constexpr int kUtworzIWyslijMail = 5;
+constexpr int kUtworzIWyslijMail = sloty::eml::kUtworzIWyslijMail;
 
 // Whether a module registers the employee list: without it a failure is reported without an employee.
 bool listaPracownikow()

@@ -48,7 +48,7 @@ public:
         m_settings.authenticate = authenticate == 1;
         readInstallSettings(m_settings);
     }
-    bool TestConnection() override { return smtpTest(m_settings).ok; }
+    bool TestConnection() override { return keep(smtpTest(m_settings)); }
     void AddRecipient(const QString &name, const QString &address) override { m_message.to.append({name, address}); }
     void SetCharset(const QString &) override {}       // always UTF-8
     void SetContentType(const QString &) override {}   // always text/plain
@@ -77,19 +77,29 @@ public:
     }
     bool Send() override
     {
-        if (m_unreadable || m_message.to.isEmpty())
+        if (m_unreadable || m_message.to.isEmpty()) {
+            m_error = m_unreadable ? QStringLiteral("an attachment cannot be read") : QStringLiteral("no recipient");
             return false;
+        }
         QStringList recipients;
         for (const MailAddress &a : m_message.to)
             recipients << a.address;
         const QByteArray text = mimeText(m_message, QDateTime::currentDateTime());
-        return smtpSend(m_settings, m_message.from.address, recipients, text).ok;
+        return keep(smtpSend(m_settings, m_message.from.address, recipients, text));
     }
+    QString LastError() const override { return m_error; }
 
 private:
+    bool keep(const SmtpResult &result)
+    {
+        m_error = result.ok ? QString() : result.detail;
+        return result.ok;
+    }
+
     SmtpSettings m_settings;
     MailMessage m_message;
     bool m_unreadable = false;
+    QString m_error;
 };
 
 }   // namespace

@@ -14,7 +14,7 @@
 #include "uCfgRejestracja.h"
 #include "uTarvoIF.h"
 #include "uLog.h"
-#include "uOczekujaceSloty.h"
+#include "uCtcSloty.h"
 #include "uvynInterface.h"
 
 #include <QApplication>
