@@ -473,6 +473,27 @@ TEST_F(Reklamacje, TheServiceOrderOfAReceiptNeedsItsBatchAndOpensForTheBatchsMac
     EXPECT_EQ(teksty.filter(QRegularExpression(QStringLiteral("^RKL-MSZ-%1\\b").arg(maszyna))).size(), 1)
         << teksty.join(u'|').toStdString();
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM SERWIS")), zlecenia) << "the cancelled order is not saved";
+
+    // The batch without its machine: the database makes one for the batch, the form opens for it.
+    wykonaj(QStringLiteral("DELETE FROM MASZYNY WHERE ID = %1").arg(maszyna));
+    forma.clear();
+    teksty.clear();
+    odpowiedzi.then([&](QWidget *okno) {
+        forma = QLatin1String(okno->metaObject()->className());
+        for (const QLineEdit *pole : okno->findChildren<QLineEdit *>())
+            teksty << pole->text();
+        static_cast<QDialog *>(okno)->reject();
+    });
+    zlecenie(zPartia);
+    EXPECT_EQ(odpowiedzi.pending(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(forma, QStringLiteral("TfrSrwEdc"));
+    ASSERT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM MASZYNY WHERE FK_MSZ_PRT = %1").arg(s.partia)), 1);
+    const QString kod =
+        wartoscZBazy(QStringLiteral("SELECT KOD FROM MASZYNY WHERE FK_MSZ_PRT = %1").arg(s.partia)).toString();
+    EXPECT_TRUE(teksty.contains(kod)
+                || !teksty.filter(QRegularExpression(u'^' + QRegularExpression::escape(kod) + u"\\b")).isEmpty())
+        << kod.toStdString() << ": " << teksty.join(u'|').toStdString();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM SERWIS")), zlecenia);
 }
 
 }   // namespace reklamacje_test
