@@ -134,8 +134,10 @@ TEST_F(Rcp, SlotyIKomunikaty)
                          sloty::ecz::kWznowWszystkieWstrzymaneEczDlaPracownika};
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(sloty[i], i);
-    for (int k : {sloty::ecz::kSprawdzOdczyt, sloty::ecz::kSzukajCzynnosci, sloty::ecz::kCzyOstatniEczPracownika})
-        EXPECT_TRUE(logika().MaOperacje(k)) << k;
+    for (int k : sloty)
+        if (k != sloty::ecz::kSzukajKod) {
+            EXPECT_TRUE(logika().MaOperacje(k)) << k;
+        }
     const std::pair<int, const char *> teksty[] = {
         {-201, "Koniec pracy musi być późniejszy niż początek."},
         {-202, "Wybrany przedział czasowy przypada na okres rozliczony. Dalsza operacja nie jest możliwa."},
@@ -434,6 +436,90 @@ TEST_F(Rcp, RejestracjaIlosciNaRejestracjiPracownika)
             0);
     }
     wykonaj(QStringLiteral("DELETE FROM CZYNNOSCI WHERE ID = %1").arg(czn));
+}
+
+// Suspending and resuming: one worker's products, every worker of a stage (after the workers dialog).
+TEST_F(Rcp, WstrzymanieIWznowienie)
+{
+    MessageRecorder komunikaty;   // a failing statement is shown, not waited on
+    QStringList okna;
+    int odpowiedz = 1;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> okno(
+        AppIF->Dialogs, IDX("DI_PRC_TRM"), [&](TAppMapa *, TAppMapa *p, QWidget *) {
+            okna << AppLog::vynValue(p, QStringLiteral("EPR_ID")) + u':'
+                    + AppLog::vynValue(p, QStringLiteral("PRC_ID"));
+            return odpowiedz;
+        });
+    const int a = pracownik(QStringLiteral("RCP-W-A"));
+    const int b = pracownik(QStringLiteral("RCP-W-B"));
+    const Etap etap(QStringLiteral("RCP-WST"), QStringLiteral("REJESTRUJ_CZAS_PRACY"), QStringLiteral("1"));
+    for (int prc : {a, b})
+        wykonaj(
+            QStringLiteral("INSERT INTO PRZYDZIAL_PRACOWNIKOW (ID, FK_PPR_PRC, FK_PPR_EPR, FK_PPR_ZPRPZ, FK_PPR_ZPR) "
+                           "VALUES (NEXT VALUE FOR G_PPR_ID, %1, %2, %3, %4)")
+                .arg(prc)
+                .arg(etap.id)
+                .arg(etap.poz)
+                .arg(etap.zpr));
+    const QString e = QString::number(etap.id);
+    const auto otwarte = [&](int prc) {
+        return liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %1 AND FK_ECZ_PRC = %2 AND "
+                                     "DATA_STOP IS NULL")
+                          .arg(etap.id)
+                          .arg(prc));
+    };
+    const auto otworz = [&](int prc) {
+        wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (FK_ECZ_PRC, FK_ECZ_EPR, DATA_START) VALUES (%1, %2, "
+                               "DATEADD(-1 HOUR TO CURRENT_TIMESTAMP))")
+                    .arg(prc)
+                    .arg(etap.id));
+    };
+    otworz(a);
+    EXPECT_EQ(logika().WstrzymajCzasPracyPracownika(QString::number(a), e), 1);
+    EXPECT_EQ(otwarte(a), 0);
+    EXPECT_GT(
+        wartosc(QStringLiteral("SELECT MAX(CZAS) FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %1").arg(etap.id)).toDouble(),
+        0.9);
+    EXPECT_EQ(logika().WstrzymajCzasPracyPracownika(QString::number(a), e), 1) << "nothing open is no error";
+    TAppMapa p{{QStringLiteral("ID_PRC"), QString::number(a)}};
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kIloscWstrzymanych, &p, nullptr, 0, nullptr), 1);
+    TAppMapa inneGniazdo{{QStringLiteral("ID_PRC"), QString::number(a)},
+                         {QStringLiteral("ID_GPD"), QStringLiteral("999999")}};
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kIloscWstrzymanych, &inneGniazdo, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kWznowWszystkieWstrzymaneEczDlaPracownika, &p, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(otwarte(a), 1);
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kIloscWstrzymanych, &p, nullptr, 0, nullptr), 0);
+
+    // The stage's workers: A finishing it is not shown; B asks the dialog, which decides.
+    otworz(b);
+    TAppMapa etapu{{QStringLiteral("EPR_ID"), e}, {QStringLiteral("PRC_ID_NIE_POKAZUJ"), QString::number(a)}};
+    odpowiedz = 0;
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kWstrzymajCzasPracyPracownikowEtapu, &etapu, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(okna, QStringList{e + u':' + QString::number(a)});
+    EXPECT_EQ(otwarte(a) + otwarte(b), 2);
+    odpowiedz = 1;
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kWstrzymajCzasPracyPracownikowEtapu, &etapu, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(otwarte(a) + otwarte(b), 0);
+    okna.clear();
+    otworz(a);
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kWstrzymajCzasPracyPracownikowEtapu, &etapu, nullptr, 0, nullptr), 1);
+    EXPECT_TRUE(okna.isEmpty()) << "only the finishing worker: nothing to show";
+    EXPECT_EQ(otwarte(a), 0);
+    otworz(b);
+    TAppMapa bezListy{{QStringLiteral("EPR_ID"), e},
+                      {QStringLiteral("NIE_POKAZUJ_LISTY_PRACOWNIKOW"), QStringLiteral("1")}};
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kWstrzymajCzasPracyPracownikowEtapu, &bezListy, nullptr, 0, nullptr), 1);
+    EXPECT_TRUE(okna.isEmpty());
+    EXPECT_EQ(otwarte(b), 0);
+    wykonaj(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_EPR = %1").arg(etap.id));
+
+    // A stage that registers no work time: nothing to suspend.
+    const Etap bezCzasu(QStringLiteral("RCP-WST0"), QStringLiteral("REJESTRUJ_CZAS_PRACY"), QStringLiteral("0"));
+    TAppMapa zero{{QStringLiteral("EPR_ID"), QString::number(bezCzasu.id)}};
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kWstrzymajCzasPracyPracownikowEtapu, &zero, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(LogEcz::StatusOperacjiTerminala(1, 2, 0), 2);
+    EXPECT_EQ(LogEcz::StatusOperacjiTerminala(0, 2, 1), 1);
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
 }
 
 }   // namespace logecz_test
