@@ -523,14 +523,7 @@ int LogEcz::Start(const TAppMapa &wiersz, TAppMapa *wartosci)
         zgoda = zmienEtapEcz(wiersz, poleEcz(wartosci, "FK_ECZ_PRC"), true, QStringLiteral("0"), nullptr);
     if (zgoda <= 0 || liczbaEcz(&wiersz, "EPR_REJESTRUJ_CZAS_PRACY", 1) != 1)
         return 0;
-    TAppMapa w = wartosci ? *wartosci : TAppMapa();
-    w[QStringLiteral("FK_ECZ_EPR")] = calkowitaEcz(poleEcz(&wiersz, "EPR_ID"));
-    w[QStringLiteral("FK_ECZ_ZPRPZ")] = calkowitaEcz(poleEcz(&wiersz, "FK_ZPRPZ"));
-    if (const QString grupa = grupaEcz(wiersz); !grupa.isEmpty())
-        w[QStringLiteral("FK_ECZ_AGR")] = grupa;
-    QString pole;
-    const int wynik = Zapisz(false, QStringLiteral("0"), pole, &w, true, true);
-    return wynik > 0 ? wynik : 0;
+    return rejestracja(wiersz, wartosci);
 }
 
 int LogEcz::Wznow(const TAppMapa &wiersz, TAppMapa *wartosci)
@@ -541,9 +534,14 @@ int LogEcz::Wznow(const TAppMapa &wiersz, TAppMapa *wartosci)
     }
     if (liczbaEcz(&wiersz, "ZAKONCZONY", 0) <= 0 || liczbaEcz(&wiersz, "PPR_STATUS", -1) != 2)
         return zlyStatusEcz();
+    return rejestracja(wiersz, wartosci);
+}
+
+int LogEcz::rejestracja(const TAppMapa &wiersz, const TAppMapa *wartosci)
+{
     TAppMapa w = wartosci ? *wartosci : TAppMapa();
-    w[QStringLiteral("FK_ECZ_ZPRPZ")] = calkowitaEcz(poleEcz(&wiersz, "FK_ZPRPZ"));
     w[QStringLiteral("FK_ECZ_EPR")] = calkowitaEcz(poleEcz(&wiersz, "EPR_ID"));
+    w[QStringLiteral("FK_ECZ_ZPRPZ")] = calkowitaEcz(poleEcz(&wiersz, "FK_ZPRPZ"));
     if (const QString grupa = grupaEcz(wiersz); !grupa.isEmpty())
         w[QStringLiteral("FK_ECZ_AGR")] = grupa;
     QString pole;

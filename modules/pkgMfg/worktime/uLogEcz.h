@@ -105,6 +105,9 @@ public:
     void DrukujNsr(int schemat, int rekord, QWidget *owner, bool podglad);
 
 private:
+    // An open registration of the values on the terminal row's stage and item (with its group),
+    // validated and checked; its key or 0.
+    int rejestracja(const TAppMapa &wiersz, const TAppMapa *wartosci);
     int zakonczDzien(const QStringList &pracownicy, QWidget *owner);
     int odczyt(const QString &pracownik, bool wejscie);
     bool m_funkcja = false;   // this object registered the named function

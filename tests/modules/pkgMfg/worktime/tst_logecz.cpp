@@ -34,6 +34,7 @@ LogEcz &logika()
 
 const QString kRozliczony =
     QStringLiteral("Wybrany przedział czasowy przypada na okres rozliczony. Dalsza operacja nie jest możliwa.");
+const QString kZlyStatus = QStringLiteral("Produkt posiada nieodpowiedni status do tego typu operacji.");
 const QString kKoniec = QStringLiteral("Koniec pracy musi być późniejszy niż początek.");
 
 // The readings' logic until the readings' plug-in is loaded beside this one: saves through the table.
@@ -520,6 +521,219 @@ TEST_F(Rcp, WstrzymanieIWznowienie)
     EXPECT_EQ(LogEcz::StatusOperacjiTerminala(1, 2, 0), 2);
     EXPECT_EQ(LogEcz::StatusOperacjiTerminala(0, 2, 1), 1);
     EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+}
+
+// The work-time invariants after every step of a history (also read from the test's connection):
+// one open registration per worker and stage, CZAS the hours between start and stop, ILOSC the sum
+// of its quantities, readings alternating entry and exit from an entry, nothing open on a finished stage.
+void niezmienniki(const QString &krok)
+{
+    SCOPED_TRACE(krok.toStdString());
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM (SELECT FK_ECZ_PRC, FK_ECZ_EPR FROM ETAPY_CZASY WHERE "
+                                    "DATA_STOP IS NULL GROUP BY 1, 2 HAVING COUNT(*) > 1)")),
+              0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE ABS(CZAS - IIF(DATA_STOP IS NULL, 0, "
+                                    "DATEDIFF(SECOND FROM DATA_START TO DATA_STOP) / 3600.0)) > 0.0001")),
+              0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY C WHERE C.ILOSC <> COALESCE((SELECT SUM(I.ILOSC) "
+                                    "FROM ETAPY_ILOSCI I WHERE I.FK_EIL_ECZ = C.ID), 0)")),
+              0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM (SELECT TYP, LAG(TYP) OVER (PARTITION BY FK_ODC_PRC ORDER BY "
+                                    "DATACZAS_RJS, ID) AS POPRZEDNI FROM ODCZYTY) WHERE TYP = POPRZEDNI OR "
+                                    "(POPRZEDNI IS NULL AND TYP <> 0)")),
+              0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY C JOIN ETAPY_PRODUKCJI E ON E.ID = C.FK_ECZ_EPR "
+                                    "WHERE E.ZAKONCZONY = 1 AND C.DATA_STOP IS NULL")),
+              0);
+}
+
+int przydzial(int prc, const Etap &etap)
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PPR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PRZYDZIAL_PRACOWNIKOW (ID, FK_PPR_PRC, FK_PPR_EPR, FK_PPR_ZPRPZ, FK_PPR_ZPR) "
+                           "VALUES (%1, %2, %3, %4, %5)")
+                .arg(id)
+                .arg(prc)
+                .arg(etap.id)
+                .arg(etap.poz)
+                .arg(etap.zpr));
+    return id;
+}
+
+// A worker's day at the terminal: entry, start, a refused second start, suspension, resume, a second
+// worker on the running stage, stops rolled back by either dialog, the stop that finishes the stage
+// (the other worker's registration closed, the labels printed) and the end of work.
+TEST_F(Rcp, HistoriaTerminala)
+{
+    MessageRecorder komunikaty;
+    auto odczyty = std::make_unique<OdczytyZastepca>();
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepcaOdczytow(AppIF->Logs, IDX("MI_ODC"), odczyty.get());
+    auto ilosci = std::make_unique<IlosciZastepca>();
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepcaIlosci(AppIF->Logs, IDX("MI_EIL"), ilosci.get());
+    int iloscOdpowiedz = 1;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> oknoIlosci(
+        AppIF->Dialogs, IDX("DI_EPR_ILOSC"), [&](TAppMapa *w, TAppMapa *, QWidget *) {
+            (*w)[QStringLiteral("ILOSC")] = QStringLiteral("10");
+            return iloscOdpowiedz;
+        });
+    QStringList pracownicyOkna;
+    int pracownicyOdpowiedz = 1;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> oknoPracownikow(
+        AppIF->Dialogs, IDX("DI_PRC_TRM"), [&](TAppMapa *, TAppMapa *p, QWidget *) {
+            pracownicyOkna << AppLog::vynValue(p, QStringLiteral("PRC_ID"));
+            return pracownicyOdpowiedz;
+        });
+    QStringList wydruki;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> drukarka(
+        AppIF->Prints, IDX("PI_NSR"), [&](int id, int indeks, const QString &, QWidget *, TAppMapa *p, TAppMapa *) {
+            wydruki << QStringLiteral("%1/%2/%3/%4/%5")
+                           .arg(id)
+                           .arg(indeks == IDX("MI_NSR") ? QStringLiteral("NSR") : QString::number(indeks))
+                           .arg(AppLog::vynValue(p, QStringLiteral("_@FK_FIELD")),
+                                AppLog::vynValue(p, QStringLiteral("_@WSC_ID")),
+                                AppLog::vynValue(p, QStringLiteral("PODGLAD")));
+            return 1;
+        });
+    AppData->Stanowisko()[QStringLiteral("ID")] = QStringLiteral("1");
+    AppData->Stanowisko()[QStringLiteral("DRUKUJ_AUTOMATYCZNIE")] = QStringLiteral("2");
+    AppData->Stanowisko()[QStringLiteral("FK_KMP_WSC")] = QStringLiteral("77");
+
+    const int a = pracownik(QStringLiteral("RCP-HIST-A"));
+    const int b = pracownik(QStringLiteral("RCP-HIST-B"));
+    const Etap etap(QStringLiteral("RCP-HIST"), QStringLiteral("REJESTRUJ_CZAS_PRACY, EDYCJA_ILOSCI"),
+                    QStringLiteral("1, 1"));
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 2 WHERE ID = %1").arg(etap.poz));
+    const int pprA = przydzial(a, etap);
+    const int pprB = przydzial(b, etap);
+    const auto dodaj = [&](const char *kontekst, const char *start, int ppr, int prc) {
+        TAppMapa p{{QStringLiteral("KONTEKST"), QLatin1String(kontekst)},
+                   {QStringLiteral("START"), QLatin1String(start)},
+                   {QStringLiteral("PPR_ID"), QString::number(ppr)}};
+        TAppMapa w{{QStringLiteral("FK_ECZ_PRC"), QString::number(prc)}};
+        return logika().Dodaj(&p, &w, nullptr);
+    };
+    const auto stop = [&](const char *kontekst, int ppr, int prc, const char *zatrzymaj, TAppMapa *wynik = nullptr) {
+        TAppMapa p{{QStringLiteral("KONTEKST"), QLatin1String(kontekst)},
+                   {QStringLiteral("PPR_ID"), QString::number(ppr)},
+                   {QStringLiteral("FK_ECZ_PRC"), QString::number(prc)},
+                   {QStringLiteral("STOP"), QLatin1String(zatrzymaj)}};
+        return logika().Operacja(sloty::ecz::kStop, &p, nullptr, 0, wynik);
+    };
+    const auto rejestracji = [&](int prc, bool otwarte) {
+        return liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %1 AND FK_ECZ_PRC = %2%3")
+                          .arg(etap.id)
+                          .arg(prc)
+                          .arg(otwarte ? QStringLiteral(" AND DATA_STOP IS NULL") : QString()));
+    };
+    const QString odczytyA = QStringLiteral("SELECT COUNT(*) FROM ODCZYTY WHERE FK_ODC_PRC = %1").arg(a);
+    const QString stanEtapu =
+        QStringLiteral("SELECT ROZPOCZETY || '/' || ZAKONCZONY || '/' || CAST(ILOSC_ZAKONCZONA AS INTEGER) FROM "
+                       "ETAPY_PRODUKCJI WHERE ID = %1")
+            .arg(etap.id);
+    const QString ilosciEtapu = QStringLiteral("SELECT COUNT(*) FROM ETAPY_ILOSCI I JOIN ETAPY_CZASY C ON C.ID = "
+                                               "I.FK_EIL_ECZ WHERE C.FK_ECZ_EPR = %1")
+                                    .arg(etap.id);
+
+    // The login: one entry, a second writes none.
+    EXPECT_EQ(dodaj("WEJDZ", "0", 0, a), 0);
+    EXPECT_EQ(dodaj("WEJDZ", "0", 0, a), 0);
+    EXPECT_EQ(liczba(odczytyA), 1);
+    niezmienniki(QStringLiteral("entry"));
+
+    // The start of a stage not started: the stage procedure starts it, one open registration.
+    const int pierwsza = dodaj("PRD", "1", pprA, 0);
+    EXPECT_EQ(
+        pierwsza,
+        liczba(QStringLiteral("SELECT ID FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %1 AND FK_ECZ_PRC = %2 AND DATA_STOP "
+                              "IS NULL")
+                   .arg(etap.id)
+                   .arg(a)));
+    EXPECT_EQ(wartosc(stanEtapu).toString(), QStringLiteral("1/0/0"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT FK_PRC_ROZPOCZECIE FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(etap.id)), a);
+    niezmienniki(QStringLiteral("start"));
+
+    // Started already: the status refusal, nothing written.
+    komunikaty.clear();
+    EXPECT_EQ(dodaj("PRD", "1", pprA, 0), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kZlyStatus});
+    EXPECT_EQ(komunikaty.messages().value(0).autoCloseSeconds, 3);
+    EXPECT_EQ(rejestracji(a, false), 1);
+
+    // Suspended: his registration closed now, an hour after its start.
+    wykonaj(QStringLiteral("UPDATE ETAPY_CZASY SET DATA_START = DATEADD(-1 HOUR TO DATA_START) WHERE ID = %1")
+                .arg(pierwsza));
+    EXPECT_EQ(stop("PRD", pprA, 0, "0"), 1);
+    EXPECT_EQ(rejestracji(a, true), 0);
+    EXPECT_GT(wartosc(QStringLiteral("SELECT CZAS FROM ETAPY_CZASY WHERE ID = %1").arg(pierwsza)).toDouble(), 0.99);
+    niezmienniki(QStringLiteral("suspend"));
+
+    // Resumed: a second registration open.
+    EXPECT_GT(dodaj("PRD", "0", pprA, 0), pierwsza);
+    EXPECT_EQ(rejestracji(a, false), 2);
+    EXPECT_EQ(rejestracji(a, true), 1);
+    niezmienniki(QStringLiteral("resume"));
+
+    // B on the running stage: a registration without the procedure (which would mark the stage's user).
+    wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET UZT_ID = 0 WHERE ID = %1").arg(etap.id));
+    EXPECT_GT(dodaj("PRD", "1", pprB, 0), 0);
+    EXPECT_EQ(rejestracji(b, true), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT UZT_ID FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(etap.id)), 0);
+    niezmienniki(QStringLiteral("second worker"));
+
+    // A stop whose workers dialog is cancelled, and one whose quantity dialog is: nothing stays.
+    pracownicyOdpowiedz = 0;
+    EXPECT_EQ(stop("PRD", pprA, 0, "1"), 1);
+    EXPECT_EQ(pracownicyOkna, QStringList{QString::number(a)});
+    EXPECT_EQ(liczba(ilosciEtapu), 0);
+    EXPECT_EQ(wartosc(stanEtapu).toString(), QStringLiteral("1/0/0"));
+    EXPECT_EQ(rejestracji(a, true) + rejestracji(b, true), 2);
+    EXPECT_TRUE(wydruki.isEmpty());
+    niezmienniki(QStringLiteral("stop, workers cancelled"));
+    pracownicyOkna.clear();
+    iloscOdpowiedz = 0;
+    EXPECT_EQ(stop("PRD", pprA, 0, "1"), 0);
+    EXPECT_TRUE(pracownicyOkna.isEmpty());
+    EXPECT_EQ(liczba(ilosciEtapu), 0);
+    EXPECT_EQ(rejestracji(a, true) + rejestracji(b, true), 2);
+
+    // The stop with 10 of 10: the quantity on A's newest registration, the stage finished, B closed, labels.
+    iloscOdpowiedz = 1;
+    pracownicyOdpowiedz = 1;
+    komunikaty.clear();
+    EXPECT_EQ(stop("PRD", pprA, 0, "1"), 1);
+    EXPECT_EQ(pracownicyOkna, QStringList{QString::number(a)});
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(CAST(I.ILOSC AS INTEGER) || '@' || IIF(C.ID = (SELECT MAX(X.ID) FROM "
+                                     "ETAPY_CZASY X WHERE X.FK_ECZ_EPR = C.FK_ECZ_EPR AND X.FK_ECZ_PRC = %2), 'A', "
+                                     "'?')) FROM ETAPY_ILOSCI I JOIN ETAPY_CZASY C ON C.ID = I.FK_EIL_ECZ WHERE "
+                                     "C.FK_ECZ_EPR = %1")
+                          .arg(etap.id)
+                          .arg(a))
+                  .toString(),
+              QStringLiteral("10@A"));
+    EXPECT_EQ(wartosc(stanEtapu).toString(), QStringLiteral("1/1/10"));
+    EXPECT_EQ(rejestracji(a, true) + rejestracji(b, true), 0);
+    EXPECT_EQ(wydruki, QStringList{QStringLiteral("%1/NSR/ID/77/0").arg(etap.poz)});
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+    niezmienniki(QStringLiteral("stop"));
+
+    // The end of work: his started product elsewhere suspended, an exit, WYJSCIE in the results.
+    const Etap inny(QStringLiteral("RCP-HIST2"), QStringLiteral("REJESTRUJ_CZAS_PRACY"), QStringLiteral("1"));
+    przydzial(a, inny);
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (FK_ECZ_PRC, FK_ECZ_EPR) VALUES (%1, %2)").arg(a).arg(inny.id));
+    TAppMapa wynik;
+    EXPECT_EQ(stop("WYJDZ", 0, a, "0", &wynik), 1);
+    EXPECT_EQ(wynik[QStringLiteral("WYJSCIE")], QStringLiteral("1"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %1 AND DATA_STOP IS NULL")
+                         .arg(inny.id)),
+              0);
+    EXPECT_EQ(liczba(odczytyA), 2);
+    niezmienniki(QStringLiteral("exit"));
+    TAppMapa znowu;
+    EXPECT_EQ(stop("WYJDZ", 0, a, "0", &znowu), 1);
+    EXPECT_TRUE(znowu.empty()) << "an absent worker gets no exit";
+
+    wykonaj(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_EPR IN (%1, %2)").arg(etap.id).arg(inny.id));
+    wykonaj(QStringLiteral("DELETE FROM ODCZYTY WHERE FK_ODC_PRC IN (%1, %2)").arg(a).arg(b));
 }
 
 }   // namespace logecz_test
