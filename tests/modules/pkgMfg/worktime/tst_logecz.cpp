@@ -736,4 +736,132 @@ TEST_F(Rcp, HistoriaTerminala)
     wykonaj(QStringLiteral("DELETE FROM ODCZYTY WHERE FK_ODC_PRC IN (%1, %2)").arg(a).arg(b));
 }
 
+// Piecework groups at the terminal: a group's login enters its present members only once each, its
+// start carries the group (a key that is no group above 0 is not written), and the end of the day of
+// workers or of groups (a shared member handled once); empty lists are refused in a plain message.
+TEST_F(Rcp, GrupyIKoniecDnia)
+{
+    MessageRecorder komunikaty;
+    auto odczyty = std::make_unique<OdczytyZastepca>();
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepcaOdczytow(AppIF->Logs, IDX("MI_ODC"), odczyty.get());
+    const int a = pracownik(QStringLiteral("RCP-GR-A"));
+    const int b = pracownik(QStringLiteral("RCP-GR-B"));
+    const int c = pracownik(QStringLiteral("RCP-GR-C"));
+    const auto grupa = [](const QString &kod, std::initializer_list<int> czlonkowie) {
+        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_AGR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO AKORDY_GRUPY (ID, KOD) VALUES (%1, '%2')").arg(id).arg(kod));
+        for (int prc : czlonkowie)
+            wykonaj(QStringLiteral("INSERT INTO AKORDY_PRACOWNICY (ID, FK_APR_AGR, FK_APR_PRC) VALUES (NEXT VALUE FOR "
+                                   "G_APR_ID, %1, %2)")
+                        .arg(id)
+                        .arg(prc));
+        return id;
+    };
+    const int g1 = grupa(QStringLiteral("RCP-G1"), {a, b});
+    const int g2 = grupa(QStringLiteral("RCP-G2"), {b, c});
+    const auto wejdz = [&](int prc) {
+        TAppMapa p{{QStringLiteral("KONTEKST"), QStringLiteral("WEJDZ")},
+                   {QStringLiteral("START"), QStringLiteral("0")}};
+        TAppMapa w{{QStringLiteral("FK_ECZ_PRC"), QString::number(prc)}};
+        return logika().Dodaj(&p, &w, nullptr);
+    };
+    const auto odczytow = [&](int prc) {
+        return liczba(QStringLiteral("SELECT COUNT(*) FROM ODCZYTY WHERE FK_ODC_PRC = %1").arg(prc));
+    };
+    // A group of three of whom one is present: the login enters the other two.
+    const int g3 = grupa(QStringLiteral("RCP-G3"), {a, b, c});
+    wejdz(b);
+    for (int prc : {a, b, c})
+        wejdz(prc);
+    EXPECT_EQ(odczytow(a) + odczytow(b) + odczytow(c), 3) << "two entries besides the present one";
+
+    // The group's start carries the group; keys that name no group are not written.
+    const Etap etap(QStringLiteral("RCP-GR"), QStringLiteral("REJESTRUJ_CZAS_PRACY"), QStringLiteral("1"));
+    const int ppr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PPR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PRZYDZIAL_PRACOWNIKOW (ID, FK_PPR_PRC, FK_PPR_EPR, FK_PPR_ZPRPZ, FK_PPR_ZPR) "
+                           "VALUES (%1, %2, %3, %4, %5)")
+                .arg(ppr)
+                .arg(a)
+                .arg(etap.id)
+                .arg(etap.poz)
+                .arg(etap.zpr));
+    wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ROZPOCZETY = 1 WHERE ID = %1").arg(etap.id));
+    const std::pair<QString, QString> grupy[] = {
+        {QString::number(g1), QString::number(g1)},
+        {QStringLiteral("0"), QStringLiteral("-")},
+        {QString(), QStringLiteral("-")},
+        {QStringLiteral("-5"), QStringLiteral("-")},
+        {QStringLiteral("1 OR 1=1"), QStringLiteral("-")},
+    };
+    for (const auto &[klucz, zapisana] : grupy) {
+        SCOPED_TRACE(klucz.toStdString());
+        TAppMapa p{{QStringLiteral("KONTEKST"), QStringLiteral("PRD")},
+                   {QStringLiteral("START"), QStringLiteral("1")},
+                   {QStringLiteral("PPR_ID"), QString::number(ppr)},
+                   {QStringLiteral("FK_ECZ_AGR"), klucz}};
+        TAppMapa w{{QStringLiteral("FK_ECZ_PRC"), QStringLiteral("0")}};
+        const int ecz = logika().Dodaj(&p, &w, nullptr);
+        ASSERT_GT(ecz, 0);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(CAST(FK_ECZ_AGR AS VARCHAR(12)), '-') FROM ETAPY_CZASY WHERE "
+                                         "ID = %1")
+                              .arg(ecz))
+                      .toString(),
+                  zapisana);
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE ID = %1").arg(ecz));
+    }
+    wykonaj(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE ID = %1").arg(ppr));
+
+    // The end of the day: every listed worker who is present leaves, each once.
+    struct Przypadek
+    {
+        int slot;
+        const char *klucz;
+        QString lista;
+        int wynik;
+        QStringList komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {sloty::ecz::kStopGrupy, "ID_AGR_LST", QStringLiteral("%1,%2").arg(g1).arg(g2), 3, {}},
+        {sloty::ecz::kStopGrupy, "ID_AGR_LST", QString::number(g1), 0, {}},
+        {sloty::ecz::kStopPracownicy, "ID_PRC_LST", QStringLiteral("%1,%2").arg(a).arg(c), 0, {}},
+        {sloty::ecz::kStopGrupy, "ID_AGR_LST", QString(), 0, {QStringLiteral("Brak wymaganego parametru ID_AGR_LST")}},
+        {sloty::ecz::kStopPracownicy,
+         "ID_PRC_LST",
+         QString(),
+         0,
+         {QStringLiteral("Brak wymaganego parametru ID_PRC_LST")}},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.lista.toStdString());
+        komunikaty.clear();
+        TAppMapa p{{QLatin1String(c.klucz), c.lista}};
+        EXPECT_EQ(logika().Operacja(c.slot, &p, nullptr, 0, nullptr), c.wynik);
+        EXPECT_EQ(komunikaty.texts(), c.komunikat);
+    }
+    EXPECT_EQ(odczytow(a) + odczytow(b) + odczytow(c), 6) << "one exit each";
+    wejdz(a);
+    TAppMapa lista{{QStringLiteral("ID_PRC_LST"), QStringLiteral("%1, %2").arg(a).arg(c)}};
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kStopPracownicy, &lista, nullptr, 0, nullptr), 1) << "C is out already";
+
+    // The reader dialog gets the caller's parameters; a label request for no item prints nothing.
+    TAppMapa czytnik;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> okno(AppIF->Dialogs, IDX("DI_NSR3"),
+                                                           [&](TAppMapa *w, TAppMapa *p, QWidget *) {
+                                                               czytnik = *p;
+                                                               return w->empty() ? 7 : 0;
+                                                           });
+    TAppMapa p{{QStringLiteral("PRC_ID"), QString::number(a)}};
+    EXPECT_EQ(logika().Operacja(sloty::ecz::kCzytnik, &p, nullptr, 0, nullptr), 7);
+    EXPECT_EQ(czytnik, p);
+    int wydrukow = 0;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> drukarka(
+        AppIF->Prints, IDX("PI_NSR"),
+        [&](int, int, const QString &, QWidget *, TAppMapa *, TAppMapa *) { return ++wydrukow; });
+    logika().DrukujNsr(5, 0, nullptr, false);
+    EXPECT_EQ(wydrukow, 0);
+
+    wykonaj(QStringLiteral("DELETE FROM ODCZYTY WHERE FK_ODC_PRC IN (%1, %2, %3)").arg(a).arg(b).arg(c));
+    wykonaj(QStringLiteral("DELETE FROM AKORDY_GRUPY WHERE ID IN (%1, %2, %3)").arg(g1).arg(g2).arg(g3));
+}
+
 }   // namespace logecz_test
