@@ -140,6 +140,37 @@ QString grupaEcz(const TAppMapa &wiersz)
     return grupa.toLongLong() > 0 ? grupa : QString();
 }
 
+// An information that closes by itself after the seconds given.
+void informacjaEcz(const char *tekst, int sekundy)
+{
+    if (AppIF)
+        AppIF->Kom(QString::fromUtf8(tekst), vynKmn::kmnInformacja, sekundy);
+}
+
+// Whether the operator answers the warning question with "Tak".
+bool pytanieEcz(const char *tekst)
+{
+    return AppIF && AppIF->Kom(QString::fromUtf8(tekst), vynKmn::kmnOstrzezenie) == vynKmn::odpTak;
+}
+
+// The whole-number keys of a column over the rows of a table's condition, each once.
+QStringList kluczeEcz(TvynView *zrodlo, const char *kolumna, const QString &warunek)
+{
+    vyn::data::StringList lista;
+    if (!zrodlo || zrodlo->SelectListWhere(&lista, QLatin1String(kolumna), warunek, false, true, false) < 0)
+        return {};
+    QStringList wynik;
+    for (const QString &klucz : lista.texts())
+        if (const QString k = calkowitaEcz(klucz); k != u"0")
+            wynik << k;
+    return wynik;
+}
+
+const char kNiePrzypisany[] = "Nie można zmienić etapu produkcji, ponieważ zalogowany pracownik na tym terminalu nie "
+                              "został przypisany do wybranego etapu produkcji.";
+const char kNieUprawniony[] = "Nie można zmienić etapu produkcji, ponieważ zalogowany pracownik na tym terminalu nie "
+                              "jest uprawniony do obsługi żadnego etapu produkcji.";
+
 constexpr TPrzeniesienie kRekordyEcz[] = {
     {TPrzeniesienie::Tabela, IDX("MI_EPR")},
     {TPrzeniesienie::Tabela, IDX("MI_PPR")},
@@ -157,6 +188,7 @@ LogEcz::LogEcz() : TLog(IDX("MI_ECZ"))
 {
     UstawPrawa(mfg::kPrawoZlecenProdukcyjnych);
     UstawOperacje(sloty::ecz::kStop, &LogEcz::Stop);
+    UstawOperacje(sloty::ecz::kSzukajKod, &LogEcz::SzukajKod);
     UstawOperacje(sloty::ecz::kSprawdzOdczyt, &LogEcz::SprawdzOdczyt);
     UstawOperacje(sloty::ecz::kSzukajCzynnosci, &LogEcz::SzukajCzynnosci);
     UstawOperacje(sloty::ecz::kIloscWstrzymanych, &LogEcz::IloscWstrzymanych);
@@ -688,4 +720,133 @@ void LogEcz::DrukujNsr(int schemat, int rekord, QWidget *owner, bool podglad)
         p[QStringLiteral("PODGLAD")] = QStringLiteral("0");
     if (const TPrintOpener drukarz = AppIF->Prints.Val(IDX("PI_NSR")))
         drukarz(rekord, IDX("MI_NSR"), QString(), owner, &p, nullptr);
+}
+
+int LogEcz::SzukajKod(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
+{
+    TAppMapa wlasne;
+    if (!params)
+        params = &wlasne;
+    TAppMapa p{{QStringLiteral("NUMER_SERYJNY"), poleEcz(params, "SZUKANY_KOD")}};
+    TAppMapa identyfikacja;
+    const int pozycja = OperacjaObiektu(IDX("MI_EPR"), sloty::epr::kIdentyfikujNsr, &p, nullptr, 0, &identyfikacja);
+    // No serial number of the code: no product (the terminal says so).
+    constexpr int kBrakNumeru = -1920;
+    if (pozycja == 0 || pozycja == kBrakNumeru)
+        return 2;
+    if (pozycja < 0) {
+        Blad(pozycja, QString(), vynKmn::kmnInformacja);
+        return pozycja;
+    }
+    const QString nsr = calkowitaEcz(poleEcz(&identyfikacja, "NSR_ID"));
+    if (wynik)
+        (*wynik)[QStringLiteral("NSR_ID")] = nsr;
+    (*params)[QStringLiteral("NSR_ID")] = nsr;
+    (*params)[QStringLiteral("ZPRPZ_ID")] = QString::number(pozycja);
+    return liczbaEcz(params, "GRUPA_AKORDOWA", 0) < 1 ? PrzydzielNsrDoPracownika(params)
+                                                      : PrzydzielNsrDoGrupyAkordowej(params);
+}
+
+int LogEcz::PrzydzielNsrDoPracownika(TAppMapa *params)
+{
+    const QString nsr = calkowitaEcz(poleEcz(params, "NSR_ID"));
+    const QString pracownik = calkowitaEcz(poleEcz(params, "ZALOGOWANY"));
+    const QString gniazdo = calkowitaEcz(poleEcz(params, "GNIAZDO_PRODUKCYJNE_ID"));
+    TAppMapa we{
+        {QStringLiteral("PI_KMP_ID"), calkowitaEcz(AppData ? poleEcz(&AppData->Stanowisko(), "ID") : QString())},
+        {QStringLiteral("PI_PRC_ID"), pracownik},
+        {QStringLiteral("PI_GPD_ID"), gniazdo}};
+    if (AppLog::SPExecute(IDX("SPI_P_KMP_WARUNKI_IDENTYFIKACJI"), &we) <= 0)
+        return 3;
+    TvynView *wiersze = AppIF ? AppIF->Views.Val(IDX("MI_TRMPRD")) : nullptr;
+    const QString produkt = QStringLiteral(" WHERE NSR_ID = %1 AND FK_GPD = %2").arg(nsr, gniazdo);
+    const QString niezakonczone = produkt + QStringLiteral(" AND EPR_ZAKONCZONY = 0");
+    if (SprawdzWarunkiStanowiska() == 1) {
+        if (wiersze && wiersze->RecordCount(niezakonczone + QStringLiteral(" AND FK_PRC = ") + pracownik) > 0)
+            return 1;
+        informacjaEcz(kNiePrzypisany, 7);
+        return 3;
+    }
+    TAppMapa m{{QStringLiteral("NSR_ID"), nsr},
+               {QStringLiteral("ZALOGOWANY"), pracownik},
+               {QStringLiteral("GNIAZDO_PRODUKCYJNE_ID"), gniazdo}};
+    const QStringList pracownicy = kluczeEcz(wiersze, "FK_PRC", niezakonczone);
+    if (pracownicy.isEmpty())
+        return pytanieEcz("Produkt nie jest przypisany do żadnego pracownika. Czy przydzielić ?") ? Przydziel(&m) : 0;
+    if (!pracownicy.contains(pracownik))
+        return pytanieEcz("Produkt jest aktulanie przypisany do innego pracownika. Czy przydzielić ?") ? Przydziel(&m)
+                                                                                                       : 0;
+    // His row of the product at the work centre, whatever its finished flag: an unfinished one may go
+    // on, only finished ones are refused.
+    const QString jego = produkt + QStringLiteral(" AND FK_PRC = ") + pracownik;
+    if (wiersze && wiersze->RecordCount(jego + QStringLiteral(" AND EPR_ZAKONCZONY = 0")) > 0)
+        return 1;
+    if (wiersze && wiersze->RecordCount(jego) > 0)
+        return zlyStatusEcz();
+    return Przydziel(&m);
+}
+
+int LogEcz::PrzydzielNsrDoGrupyAkordowej(TAppMapa *params)
+{
+    switch (SprawdzWarunkiStanowiska()) {
+    case 0: informacjaEcz(kNieUprawniony, 7); return 3;
+    case 1: return 1;
+    default: break;
+    }
+    const int grupa = liczbaEcz(params, "GRUPA_AKORDOWA", 0);
+    if (grupa < 1)
+        return 0;
+    TAppMapa m{{QStringLiteral("NSR_ID"), calkowitaEcz(poleEcz(params, "NSR_ID"))},
+               {QStringLiteral("AGR_ID"), QString::number(grupa)},
+               {QStringLiteral("GNIAZDO_PRODUKCYJNE_ID"), calkowitaEcz(poleEcz(params, "GNIAZDO_PRODUKCYJNE_ID"))}};
+    return Przydziel(&m);
+}
+
+int LogEcz::Przydziel(TAppMapa *params)
+{
+    const QString nsr = calkowitaEcz(poleEcz(params, "NSR_ID"));
+    TvynTable *pozycje = tabelaEcz(IDX("MI_ZPRPZ"));
+    QString pozycja;
+    const int znalezione = pozycje
+        ? pozycje->SelectFieldWhere(pozycja, QStringLiteral("ID"),
+                                    QStringLiteral(" WHERE FK_NSR = %1 AND STATUS = 2 AND FK_ZPR IS NOT NULL").arg(nsr))
+        : -1;
+    if (znalezione <= 0 || calkowitaEcz(pozycja) == u"0") {
+        zlyStatusEcz();
+        return qMin(znalezione, 0);
+    }
+    const QString gniazdo = calkowitaEcz(poleEcz(params, "GNIAZDO_PRODUKCYJNE_ID"));
+    const QString pracownik = calkowitaEcz(poleEcz(params, "ZALOGOWANY"));
+    const QString grupa = calkowitaEcz(poleEcz(params, "AGR_ID"));
+    const TAppMapa *stanowisko = AppData ? &AppData->Stanowisko() : nullptr;
+    TAppMapa we{{QStringLiteral("PI_ZPRPZ_ID"), calkowitaEcz(pozycja)},
+                {QStringLiteral("PI_KMP_ID"), calkowitaEcz(poleEcz(stanowisko, "ID"))},
+                {QStringLiteral("PI_GPD_ID"), gniazdo}};
+    const bool pojedynczo = pracownik.toLongLong() > 0;
+    QStringList zbior;
+    if (pojedynczo) {
+        we[QStringLiteral("PI_PRC_ID")] = pracownik;
+        zbior << pracownik;
+    } else {
+        we[QStringLiteral("PI_AGR_ID")] = grupa;
+        zbior = kluczeEcz(tabelaEcz(IDX("MI_APR")), "FK_APR_PRC", QStringLiteral(" WHERE FK_APR_AGR = ") + grupa);
+    }
+    TvynView *wiersze = AppIF ? AppIF->Views.Val(IDX("MI_TRMPRD")) : nullptr;
+    const bool trzyma = !zbior.isEmpty() && wiersze
+        && wiersze->RecExists(
+            QStringLiteral(" WHERE NSR_ID = %1 AND PPR_STATUS <> 4 AND FK_PRC IN (%2)").arg(nsr, zbior.join(u',')));
+    if (!trzyma && gniazdo == u"0" && poleEcz(stanowisko, "NIEZGODNOSC_GRUP_PRACOWNIKOW") == u"1") {
+        informacjaEcz("Należy zalogować się na konkretny typ gniazda.", 3);
+        return 0;
+    }
+    if (trzyma && gniazdo == u"0")
+        return 1;
+    if (!pojedynczo)
+        return AppLog::SPExecute(IDX("SPI_P_AGR_PRZYDZIEL_ZPRPZ"), &we);
+    const int wynik = AppLog::SPExecute(IDX("SPI_P_PPR_PRZYDZIEL"), &we);
+    if (wynik == 0)
+        informacjaEcz("Nie można przydzielić pracownika. Etap produktu jest zakończony lub jest nieodpowiedni dla "
+                      "pracownika.",
+                      3);
+    return wynik;
 }

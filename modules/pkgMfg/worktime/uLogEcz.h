@@ -101,6 +101,18 @@ public:
     int StopGrupy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 7: the serial-number reader dialog with the caller's parameters.
     int Czytnik(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 1: the product of the code SZUKANY_KOD (NSR_ID into the result), then its assignment to the
+    // logged-in worker or to the piecework group GRUPA_AKORDOWA; 2 when no product has the code, the
+    // identification's code (shown) when it fails.
+    int SzukajKod(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The product NSR_ID for the logged-in worker ZALOGOWANY at GNIAZDO_PRODUKCYJNE_ID (questions where
+    // another holds it), or for GRUPA_AKORDOWA: 1 may be worked on, 0 refused or declined, 3 the
+    // workstation's conditions forbid it.
+    int PrzydzielNsrDoPracownika(TAppMapa *params);
+    int PrzydzielNsrDoGrupyAkordowej(TAppMapa *params);
+    // The assignment of the product's item at 2 to ZALOGOWANY or to the members of AGR_ID through the
+    // assignment procedures: their result, 1 when one of them holds it already without a work centre.
+    int Przydziel(TAppMapa *params);
     // The serial-number labels of the order item (record) with the print schema; nothing below 1.
     void DrukujNsr(int schemat, int rekord, QWidget *owner, bool podglad);
 

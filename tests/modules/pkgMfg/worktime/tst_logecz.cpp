@@ -12,6 +12,7 @@
 #include "uAppLog.h"
 #include "uLogEcz.h"
 #include "uMfgSloty.h"
+#include "uTarvoIF.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 
@@ -136,9 +137,7 @@ TEST_F(Rcp, SlotyIKomunikaty)
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(sloty[i], i);
     for (int k : sloty)
-        if (k != sloty::ecz::kSzukajKod) {
-            EXPECT_TRUE(logika().MaOperacje(k)) << k;
-        }
+        EXPECT_TRUE(logika().MaOperacje(k)) << k;
     const std::pair<int, const char *> teksty[] = {
         {-201, "Koniec pracy musi być późniejszy niż początek."},
         {-202, "Wybrany przedział czasowy przypada na okres rozliczony. Dalsza operacja nie jest możliwa."},
@@ -862,6 +861,195 @@ TEST_F(Rcp, GrupyIKoniecDnia)
 
     wykonaj(QStringLiteral("DELETE FROM ODCZYTY WHERE FK_ODC_PRC IN (%1, %2, %3)").arg(a).arg(b).arg(c));
     wykonaj(QStringLiteral("DELETE FROM AKORDY_GRUPY WHERE ID IN (%1, %2, %3)").arg(g1).arg(g2).arg(g3));
+}
+
+// The code search at the terminal and the assignment of the product found, one table over the
+// workstation's switches (in its record and in KOMPUTERY, which the identification procedure reads),
+// the product's holders and the operator's answers; assignments read from the test's connection.
+TEST_F(Rcp, SzukanieKoduIPrzydzial)
+{
+    MessageRecorder komunikaty;
+    const QString komunikatySP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+    IF->Funkcje.Ins(komunikatySP, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
+    const auto nowy = [](const char *generator) {
+        return liczba(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
+    };
+    const int gpr = nowy("G_GPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO GRUPY_PRACOWNIKOW (ID, KOD) VALUES (%1, 'GPR-RCP-KOD')").arg(gpr));
+    const int tgn = nowy("G_TGN_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO TYPY_GNIAZD (ID, FK_GPC, KOD) VALUES (%1, %2, 'TGN-RCP-KOD')").arg(tgn).arg(gpr));
+    const int gpd = nowy("G_GPRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD, FK_TGN) VALUES (%1, 'GPD-RCP-KOD', %2)")
+                .arg(gpd)
+                .arg(tgn));
+    const int kmp = liczba(QStringLiteral("SELECT GEN_ID(G_KMP_ID, 1) FROM RDB$DATABASE"));
+    wykonaj(
+        QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD, NAZWA_KOMPUTERA, AUTOODSWIEZANIE, PORT_NAME, BAUD_RATE, "
+                       "UZT_ID, TYP_STANOWISKA) VALUES (%1, 'KMP-RCP-KOD', 'kmp-rcp-kod', 0, 'COM1', 'R_9600', 0, 0)")
+            .arg(kmp));
+    const int a = pracownik(QStringLiteral("RCP-KOD-A"));
+    wykonaj(QStringLiteral("UPDATE PRACOWNICY SET FK_GPR = %1 WHERE ID = %2").arg(gpr).arg(a));
+    const int inny = pracownik(QStringLiteral("RCP-KOD-O"));
+    const int agr = nowy("G_AGR_ID");
+    wykonaj(QStringLiteral("INSERT INTO AKORDY_GRUPY (ID, KOD) VALUES (%1, 'RCP-KOD-G')").arg(agr));
+    // A serial number on items at 2 whose stages stand at the work centre (or at none).
+    const auto produkt = [&](const QString &kod, const Etap &etap, bool naGniezdzie) {
+        const int nsr = nowy("G_NSR_ID");
+        wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY) VALUES (%1, '%2')").arg(nsr).arg(kod));
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 2, FK_NSR = %1 WHERE ID = %2")
+                    .arg(nsr)
+                    .arg(etap.poz));
+        if (naGniezdzie)
+            wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_GPD = %1 WHERE ID = %2").arg(gpd).arg(etap.id));
+        return nsr;
+    };
+    const Etap etap(QStringLiteral("RCP-KOD"));
+    const int nsr = produkt(QStringLiteral("RCP-KOD-1"), etap, true);
+    const Etap gdzieIndziej(QStringLiteral("RCP-KOD3"));
+    produkt(QStringLiteral("RCP-KOD-3"), gdzieIndziej, false);
+    const Etap dwa1(QStringLiteral("RCP-KOD2A")), dwa2(QStringLiteral("RCP-KOD2B"));
+    const int podwojny = produkt(QStringLiteral("RCP-KOD-2"), dwa1, true);
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 2, FK_NSR = %1 WHERE ID = %2")
+                .arg(podwojny)
+                .arg(dwa2.poz));
+
+    using vyn::rtl::MessageAnswer;
+    const QString kNikt = QStringLiteral("Produkt nie jest przypisany do żadnego pracownika. Czy przydzielić ?");
+    const QString kInny = QStringLiteral("Produkt jest aktulanie przypisany do innego pracownika. Czy przydzielić ?");
+    const QString kNieUprawniony =
+        QStringLiteral("Nie można zmienić etapu produkcji, ponieważ zalogowany pracownik na tym terminalu nie jest "
+                       "uprawniony do obsługi żadnego etapu produkcji.");
+    struct Przypadek
+    {
+        const char *opis;
+        const char *kod;
+        const char *przelaczniki;   // ZGODNOSC_PRACOWNIKA, ZGODNOSC_GNIAZDA, NIEZGODNOSC_GRUP_PRACOWNIKOW
+        bool gniazdo;               // the terminal's work centre chosen
+        bool grupa;                 // a piecework group's terminal
+        int trzyma;                 // the product's holder before: 0 none, else the worker
+        std::vector<MessageAnswer> odpowiedzi;
+        int wynik;
+        QStringList teksty;
+        int przydzialow;   // A's assignments of origin 2 after
+    };
+    const Przypadek przypadki[] = {
+        {"unknown code", "RCP-BRAK", "000", true, false, 0, {}, 2, {}, 0},
+        {"a code on two items",
+         "RCP-KOD-2",
+         "000",
+         true,
+         false,
+         0,
+         {},
+         -1922,
+         {QStringLiteral("Brak możliwości jednoznacznej identyfikacji numeru seryjnego.")},
+         0},
+        {"unassigned, Nie", "RCP-KOD-1", "000", true, false, 0, {MessageAnswer::No}, 0, {kNikt}, 0},
+        {"unassigned, Tak", "RCP-KOD-1", "000", true, false, 0, {MessageAnswer::Yes}, 1, {kNikt}, 1},
+        {"another's, Nie", "RCP-KOD-1", "000", true, false, inny, {MessageAnswer::No}, 0, {kInny}, 0},
+        {"another's, Tak", "RCP-KOD-1", "000", true, false, inny, {MessageAnswer::Yes}, 1, {kInny}, 1},
+        {"his own", "RCP-KOD-1", "000", true, false, a, {}, 1, {}, 0},
+        {"worker conformity, held", "RCP-KOD-1", "100", true, false, a, {}, 1, {}, 0},
+        {"worker conformity, not held",
+         "RCP-KOD-1",
+         "100",
+         true,
+         false,
+         0,
+         {},
+         3,
+         {kNieUprawniony + QStringLiteral(" [1730]")},
+         0},
+        {"only the work centre's switch", "RCP-KOD-1", "010", true, false, 0, {MessageAnswer::Yes}, 1, {kNikt}, 1},
+        {"group terminal at 0", "RCP-KOD-1", "000", true, true, 0, {}, 3, {kNieUprawniony}, 0},
+        {"group terminal at 1", "RCP-KOD-1", "100", true, true, a, {}, 1, {}, 0},
+        {"no work centre, other groups",
+         "RCP-KOD-1",
+         "001",
+         false,
+         false,
+         0,
+         {MessageAnswer::Yes},
+         0,
+         {kNikt, QStringLiteral("Należy zalogować się na konkretny typ gniazda.")},
+         0},
+        {"the procedure assigns nothing",
+         "RCP-KOD-3",
+         "000",
+         true,
+         false,
+         0,
+         {MessageAnswer::Yes},
+         0,
+         {kNikt,
+          QStringLiteral("Nie można przydzielić pracownika. Etap produktu jest zakończony lub jest "
+                         "nieodpowiedni dla pracownika.")},
+         0},
+    };
+    const QString przydzialyA =
+        QStringLiteral(
+            "SELECT COUNT(*) FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_PRC = %1 AND POCHODZENIE_PRZYDZIALU = 2")
+            .arg(a);
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        wykonaj(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_EPR IN (%1, %2)")
+                    .arg(etap.id)
+                    .arg(gdzieIndziej.id));
+        if (c.trzyma > 0)
+            wykonaj(QStringLiteral("INSERT INTO PRZYDZIAL_PRACOWNIKOW (ID, FK_PPR_PRC, FK_PPR_EPR, FK_PPR_ZPRPZ, "
+                                   "FK_PPR_ZPR) VALUES (NEXT VALUE FOR G_PPR_ID, %1, %2, %3, %4)")
+                        .arg(c.trzyma)
+                        .arg(etap.id)
+                        .arg(etap.poz)
+                        .arg(etap.zpr));
+        const QString sw = QString::fromLatin1(c.przelaczniki);
+        wykonaj(QStringLiteral("UPDATE KOMPUTERY SET ZGODNOSC_PRACOWNIKA = %1, ZGODNOSC_GNIAZDA = %2, "
+                               "NIEZGODNOSC_GRUP_PRACOWNIKOW = %3 WHERE ID = %4")
+                    .arg(sw.at(0))
+                    .arg(sw.at(1))
+                    .arg(sw.at(2))
+                    .arg(kmp));
+        TAppMapa &st = AppData->Stanowisko();
+        st[QStringLiteral("ID")] = QString::number(kmp);
+        st[QStringLiteral("ZGODNOSC_PRACOWNIKA")] = sw.at(0);
+        st[QStringLiteral("ZGODNOSC_GNIAZDA")] = sw.at(1);
+        st[QStringLiteral("NIEZGODNOSC_GRUP_PRACOWNIKOW")] = sw.at(2);
+        komunikaty.clear();
+        for (MessageAnswer o : c.odpowiedzi)
+            komunikaty.answer(o);
+        TAppMapa p{{QStringLiteral("SZUKANY_KOD"), QLatin1String(c.kod)},
+                   {QStringLiteral("ZALOGOWANY"), QString::number(a)},
+                   {QStringLiteral("GNIAZDO_PRODUKCYJNE_ID"), c.gniazdo ? QString::number(gpd) : QStringLiteral("0")}};
+        if (c.grupa)
+            p[QStringLiteral("GRUPA_AKORDOWA")] = QString::number(agr);
+        TAppMapa wynik;
+        EXPECT_EQ(logika().Operacja(sloty::ecz::kSzukajKod, &p, nullptr, 0, &wynik), c.wynik);
+        EXPECT_EQ(komunikaty.texts(), c.teksty);
+        EXPECT_EQ(liczba(przydzialyA), c.przydzialow);
+        if (c.wynik == 1) {
+            EXPECT_EQ(wynik[QStringLiteral("NSR_ID")], QString::number(nsr));
+        }
+    }
+    // The refused item: an item of the product no longer at 2.
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 1 WHERE ID = %1").arg(etap.poz));
+    komunikaty.clear();
+    TAppMapa m{{QStringLiteral("NSR_ID"), QString::number(nsr)},
+               {QStringLiteral("ZALOGOWANY"), QString::number(a)},
+               {QStringLiteral("GNIAZDO_PRODUKCYJNE_ID"), QString::number(gpd)}};
+    EXPECT_EQ(logika().Przydziel(&m), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kZlyStatus});
+
+    IF->Funkcje.Del(komunikatySP);
+    wykonaj(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_EPR IN (%1, %2)")
+                .arg(etap.id)
+                .arg(gdzieIndziej.id));
+    for (const Etap *e : {&etap, &gdzieIndziej, &dwa1, &dwa2})
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_NSR = 0 WHERE ID = %1").arg(e->poz));
+    wykonaj(QStringLiteral("DELETE FROM NUMERY_SERYJNE WHERE NUMER_SERYJNY STARTING WITH 'RCP-KOD-'"));
+    wykonaj(QStringLiteral("DELETE FROM AKORDY_GRUPY WHERE ID = %1").arg(agr));
+    wykonaj(QStringLiteral("DELETE FROM KOMPUTERY WHERE ID = %1").arg(kmp));
+    AppData->Stanowisko().clear();
 }
 
 }   // namespace logecz_test
