@@ -1052,4 +1052,23 @@ TEST_F(Rcp, SzukanieKoduIPrzydzial)
     AppData->Stanowisko().clear();
 }
 
+// A refusal of the database reaches the user as its sentence and writes nothing: a second open
+// registration of one worker on one stage.
+TEST_F(Rcp, OdmowaBazyPoPolsku)
+{
+    MessageRecorder komunikaty;
+    const int a = pracownik(QStringLiteral("RCP-ODMOWA"));
+    const Etap etap(QStringLiteral("RCP-ODM"), QStringLiteral("REJESTRUJ_CZAS_PRACY"), QStringLiteral("1"));
+    const QString e = QString::number(etap.id);
+    EXPECT_GT(logika().WznowCzasPracyPracownika(QString::number(a), e), 0);
+    EXPECT_TRUE(komunikaty.texts().isEmpty());
+    EXPECT_LE(logika().WznowCzasPracyPracownika(QString::number(a), e), 0);
+    ASSERT_EQ(komunikaty.count(), 1);
+    EXPECT_TRUE(
+        komunikaty.lastText().contains(QStringLiteral("Pracownik ma już rozpoczętą pracę na tym etapie produkcji.")))
+        << komunikaty.lastText().toStdString();
+    EXPECT_FALSE(komunikaty.lastText().contains(QStringLiteral("INSERT"))) << "no statement shown";
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %1").arg(etap.id)), 1);
+}
+
 }   // namespace logecz_test
