@@ -443,9 +443,8 @@ int LogEcz::WznowWszystkieWstrzymaneEczDlaPracownika(TAppMapa *params, QWidget *
 int LogEcz::WstrzymajCzasPracyPracownikowEtapu(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
     const QString etap = calkowitaEcz(poleEcz(params, "EPR_ID"));
-    const TvynRecord wiersz = etapEcz(etap);
     TvynTable *czasy = tabelaEcz(IDX("MI_ECZ"));
-    if (poleEcz(&wiersz, "REJESTRUJ_CZAS_PRACY") != u"1")
+    if (!CzyRejestrujemyCzasPracy(etap))
         return 1;
     vyn::data::StringList pracownicy;
     if (!czasy
@@ -592,8 +591,7 @@ int LogEcz::WstrzymajZWyjsciemLubBez(TAppMapa *params, QWidget *, bool *wyjscie)
     for (const QString &etap : etapy) {
         if (!wyjdz && liczbaEcz(&wiersz, "PPR_STATUS", -1) == 0)
             zlyStatusEcz();
-        const TvynRecord stage = etapEcz(etap);
-        if (poleEcz(&stage, "REJESTRUJ_CZAS_PRACY") == u"1")
+        if (CzyRejestrujemyCzasPracy(etap))
             WstrzymajCzasPracyPracownika(pracownik, etap);
     }
     const bool wyszedl = wyjdz && WyjsciePracownikaZPracy(pracownik) > 0;
@@ -644,7 +642,7 @@ int LogEcz::Stop(TAppMapa *params, QWidget *owner, int, TAppMapa *wynik)
         TAppMapa wyniki;
         if (zmienEtapEcz(wiersz, pracownik, false, poleEcz(&ilosc, "ILOSC", QStringLiteral("0")), &wyniki) <= 0)
             return 0;
-        if (const TvynRecord stan = etapEcz(etap); poleEcz(&stan, "ZAKONCZONY") != u"1")
+        if (!CzyEtapZakonczony(etap))
             return 1;
         TAppMapa pozostali{{QStringLiteral("EPR_ID"), etap}, {QStringLiteral("PRC_ID_NIE_POKAZUJ"), pracownik}};
         if (WstrzymajCzasPracyPracownikowEtapu(&pozostali, owner, 0, nullptr) <= 0)
@@ -849,4 +847,80 @@ int LogEcz::Przydziel(TAppMapa *params)
                       "pracownika.",
                       3);
     return wynik;
+}
+
+bool LogEcz::CzyEtapZakonczony(const QString &etap) const
+{
+    const TvynRecord wiersz = etapEcz(etap);
+    return poleEcz(&wiersz, "ZAKONCZONY") == u"1";
+}
+
+bool LogEcz::CzyRejestrujemyCzasPracy(const QString &etap) const
+{
+    const TvynRecord wiersz = etapEcz(etap);
+    return poleEcz(&wiersz, "REJESTRUJ_CZAS_PRACY") == u"1";
+}
+
+QString LogEcz::ZwrocEprId(const QString &id) const
+{
+    const QString klucz = calkowitaEcz(id);
+    TvynRecord wiersz;
+    if (klucz == u"0" || !Tabela() || Tabela()->SelectRecordPk(&wiersz, klucz, true) <= 0)
+        return QStringLiteral("0");
+    return calkowitaEcz(poleEcz(&wiersz, "FK_ECZ_EPR"));
+}
+
+QString LogEcz::ZwrocSumeIlosciEil(const QString &id) const
+{
+    TvynTable *ilosci = tabelaEcz(IDX("MI_EIL"));
+    QString suma;
+    if (!ilosci
+        || ilosci->SelectFieldWhere(suma, QStringLiteral("COALESCE( SUM( ILOSC ), 0 ) AS ILOSC"),
+                                    QStringLiteral(" WHERE FK_EIL_ECZ = ") + calkowitaEcz(id))
+            <= 0)
+        return QStringLiteral("0");
+    return suma.trimmed().isEmpty() ? QStringLiteral("0") : suma.trimmed();
+}
+
+bool LogEcz::CzyNaPewnoUsunacEcz(const QString &id, const QString &rodzaj)
+{
+    TvynView *wiersze = AppIF ? AppIF->Views.Val(IDX("MI_ECZ")) : nullptr;
+    const QString kind = calkowitaEcz(rodzaj, QStringLiteral("-1"));
+    TvynRecord wiersz;
+    if (!wiersze || (kind != u"0" && kind != u"1")
+        || wiersze->SelectRecordWhere(
+               &wiersz, QStringLiteral(" WHERE ID = %1 AND RODZAJ_OPERACJI = %2").arg(calkowitaEcz(id), kind), true)
+            <= 0)
+        return true;
+    const QString pytanie = kind == u"0"
+        ? QStringLiteral("Usunięcie tego rekordu spowoduje usunięcie operacji rozpoczęcia oraz wszystkich "
+                         "wprowadzonych po niej ilości. Czy kontynuować ?")
+        : QStringLiteral("Usunięcie tego rekordu spowoduje usunięcie całego przedziału od ")
+            + poleEcz(&wiersz, "DATA_START") + QStringLiteral(" do ") + poleEcz(&wiersz, "DATA_STOP")
+            + QStringLiteral(" oraz wszystkich wprowadzonych w tym przedziale ilości. Czy kontynuować ?");
+    return !AppIF || AppIF->Kom(pytanie, vynKmn::kmnZapytanie) != vynKmn::odpNie;
+}
+
+int LogEcz::Usun(const QString &pk, TAppMapa *params)
+{
+    const QString klucz = calkowitaEcz(pk);
+    TvynRecord wiersz;
+    if (klucz == u"0" || !Tabela() || Tabela()->SelectRecordPk(&wiersz, klucz, true) <= 0)
+        return 0;
+    const QString etap = calkowitaEcz(poleEcz(&wiersz, "FK_ECZ_EPR"));
+    if (!CzyDataPrzypadaNaOkresNieRozliczony(poleEcz(&wiersz, "DATA_START", QStringLiteral("0")), true))
+        return 0;
+    if (CzyEtapZakonczony(etap))
+        return Blad(iUSUN_ZAKONCZONY, QString(), vynKmn::kmnInformacja);
+    if (!CzyNaPewnoUsunacEcz(klucz, poleEcz(params, "RODZAJ_OPERACJI", QStringLiteral("-1"))))
+        return 0;
+    // The registration, its quantities and the stage's finished quantity go together or not at all.
+    return WTransakcji(*this, [&] {
+        const QString suma = ZwrocSumeIlosciEil(klucz);
+        if (AppLog::Usun(Tabela(), klucz) <= 0)
+            return 0;
+        TAppMapa p{{QStringLiteral("EPR_ID"), etap}, {QStringLiteral("ILOSC"), suma}};
+        TAppMapa wynik;
+        return OperacjaObiektu(IDX("MI_EPR"), sloty::epr::kZmniejszIloscNaEpr, &p, nullptr, 0, &wynik);
+    });
 }

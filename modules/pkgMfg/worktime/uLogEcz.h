@@ -26,6 +26,10 @@ public:
     // The terminal's add: START 1 starts the product row PPR_ID, START 0 resumes it (KONTEKST "PRD") or
     // writes the worker's entry (KONTEKST "WEJDZ"); the new registration's key, or 0.
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // Deletes one registration (after the list's question): not in a settled period (0), not on a
+    // finished stage (-203), after the question of its kind (RODZAJ_OPERACJI); with its quantities,
+    // the stage's finished quantity lowered by their sum, in one transaction. 1, or 0 / a code.
+    int Usun(const QString &pk, TAppMapa *params) override;
     // The registrations, stages, assignments, quantities, readings, the terminal rows and the stage
     // procedures move onto the transaction's back-end together.
     void ZmienDbTech(TvynDbTech *dbt) override;
@@ -113,6 +117,16 @@ public:
     // The assignment of the product's item at 2 to ZALOGOWANY or to the members of AGR_ID through the
     // assignment procedures: their result, 1 when one of them holds it already without a work centre.
     int Przydziel(TAppMapa *params);
+    // The deletion question of a registration's row of the kind (0 the start, 1 the interval); true
+    // unless the operator answers "Nie" (no question for another kind).
+    bool CzyNaPewnoUsunacEcz(const QString &id, const QString &rodzaj);
+    // ZAKONCZONY / REJESTRUJ_CZAS_PRACY of the stage read by key equal "1".
+    bool CzyEtapZakonczony(const QString &etap) const;
+    bool CzyRejestrujemyCzasPracy(const QString &etap) const;
+    // FK_ECZ_EPR of the registration; "0" for a key that is no whole number other than 0, or none.
+    QString ZwrocEprId(const QString &id) const;
+    // The sum of the registration's quantities as the database gives it ("0" without any).
+    QString ZwrocSumeIlosciEil(const QString &id) const;
     // The serial-number labels of the order item (record) with the print schema; nothing below 1.
     void DrukujNsr(int schemat, int rekord, QWidget *owner, bool podglad);
 

@@ -1071,4 +1071,110 @@ TEST_F(Rcp, OdmowaBazyPoPolsku)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %1").arg(etap.id)), 1);
 }
 
+// Deleting a registration: refused in a settled period and on a finished stage, asked by its kind,
+// and with its quantities and the stage's lowered finished quantity in one transaction (a refused
+// lowering keeps everything).
+TEST_F(Rcp, UsuwanieRejestracji)
+{
+    MessageRecorder komunikaty;
+    auto ilosci = std::make_unique<IlosciZastepca>();
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_EIL"), ilosci.get());
+    const int a = pracownik(QStringLiteral("RCP-USUN"));
+    using vyn::rtl::MessageAnswer;
+    const QString kStart = QStringLiteral("Usunięcie tego rekordu spowoduje usunięcie operacji rozpoczęcia oraz "
+                                          "wszystkich wprowadzonych po niej ilości. Czy kontynuować ?");
+    struct Przypadek
+    {
+        const char *opis;
+        const char *start;
+        bool zakonczony;
+        const char *rodzaj;
+        std::vector<MessageAnswer> odpowiedzi;
+        bool prawa;   // the stage logic may edit the stage
+        int wynik;
+        QStringList teksty;   // "*" is the interval's question
+        bool usunieta;
+        int iloscEtapu;   // the stage's finished quantity after (7 before, the registration's quantities 3)
+    };
+    const Przypadek przypadki[] = {
+        {"settled", "2026-02-10 08:00:00", false, "0", {}, true, 0, {kRozliczony}, false, 7},
+        {"finished stage",
+         "2030-04-01 08:00:00",
+         true,
+         "0",
+         {},
+         true,
+         -203,
+         {QStringLiteral("Nie można usunąć rekordu RCP dla etapu zakończonego.")},
+         false,
+         10},
+        {"start, Nie", "2030-04-01 08:00:00", false, "0", {MessageAnswer::No}, true, 0, {kStart}, false, 7},
+        {"start, Tak", "2030-04-01 08:00:00", false, "0", {MessageAnswer::Yes}, true, 1, {kStart}, true, 4},
+        {"interval, Tak",
+         "2030-04-01 08:00:00",
+         false,
+         "1",
+         {MessageAnswer::Yes},
+         true,
+         1,
+         {QStringLiteral("*")},
+         true,
+         4},
+        {"no kind", "2030-04-01 08:00:00", false, "-1", {}, true, 1, {}, true, 4},
+        {"lowering refused",
+         "2030-04-01 08:00:00",
+         false,
+         "-1",
+         {},
+         false,
+         -1,
+         {QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")},
+         false,
+         7},
+    };
+    wykonaj(QStringLiteral("INSERT INTO ROZLICZENIA (ID, DATA_OD, DATA_DO) VALUES (NEXT VALUE FOR G_RZL_ID, "
+                           "'2026-02-01', '2026-02-28')"));
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const Etap etap(QStringLiteral("RCP-USN"), QStringLiteral("REJESTRUJ_CZAS_PRACY, ROZPOCZETY, ILOSC_ZAKONCZONA"),
+                        QStringLiteral("1, 1, 7"));
+        const int ecz = etap.rejestracja(a, c.start);
+        for (const char *q : {"1", "2"})
+            wykonaj(QStringLiteral("INSERT INTO ETAPY_ILOSCI (ID, FK_EIL_ECZ, ILOSC) VALUES (NEXT VALUE FOR G_EIL_ID, "
+                                   "%1, %2)")
+                        .arg(ecz)
+                        .arg(QLatin1String(q)));
+        if (QLatin1String(c.rodzaj) == u"1")
+            wykonaj(QStringLiteral("UPDATE ETAPY_CZASY SET RODZAJ_OPERACJI = 1 WHERE ID = %1").arg(ecz));
+        if (c.zakonczony)
+            wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ZAKONCZONY = 1, ILOSC_ZAKONCZONA = 10 WHERE ID = %1")
+                        .arg(etap.id));
+        prawa(c.prawa ? vyn::test::PrawaLogiki() : QString());
+        komunikaty.clear();
+        for (MessageAnswer o : c.odpowiedzi)
+            komunikaty.answer(o);
+        TAppMapa p{{QStringLiteral("RODZAJ_OPERACJI"), QLatin1String(c.rodzaj)}};
+        EXPECT_EQ(logika().Usun(QString::number(ecz), &p), c.wynik);
+        prawa(vyn::test::PrawaLogiki());
+        QStringList teksty = komunikaty.texts();
+        for (QString &t : teksty)
+            if (t.startsWith(QStringLiteral("Usunięcie tego rekordu spowoduje usunięcie całego przedziału od "))
+                && t.endsWith(
+                    QStringLiteral(" oraz wszystkich wprowadzonych w tym przedziale ilości. Czy kontynuować ?")))
+                t = QStringLiteral("*");
+        EXPECT_EQ(teksty, c.teksty);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE ID = %1").arg(ecz)),
+                  c.usunieta ? 0 : 1);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz)),
+                  c.usunieta ? 0 : 2);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT CAST(ILOSC_ZAKONCZONA AS INTEGER) FROM ETAPY_PRODUKCJI WHERE ID = %1")
+                             .arg(etap.id)),
+                  c.iloscEtapu);
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz));
+    }
+    EXPECT_EQ(logika().ZwrocEprId(QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(logika().ZwrocEprId(QStringLiteral("1 OR 1=1")), QStringLiteral("0"));
+    EXPECT_EQ(logika().ZwrocSumeIlosciEil(QStringLiteral("999999")).toDouble(), 0.0);
+}
+
 }   // namespace logecz_test
