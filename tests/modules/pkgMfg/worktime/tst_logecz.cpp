@@ -1177,4 +1177,62 @@ TEST_F(Rcp, UsuwanieRejestracji)
     EXPECT_EQ(logika().ZwrocSumeIlosciEil(QStringLiteral("999999")).toDouble(), 0.0);
 }
 
+// Starts and resumes the terminal refuses or grants without a registration: a stage that keeps no
+// work time is started by the procedure alone, a procedure refusal writes nothing, a product that is
+// not suspended (or lies on a finished stage) is not resumed.
+TEST_F(Rcp, StartIWznowienieBezRejestracji)
+{
+    MessageRecorder komunikaty;
+    const QString komunikatySP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+    IF->Funkcje.Ins(komunikatySP, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
+    const int a = pracownik(QStringLiteral("RCP-START"));
+    struct Przypadek
+    {
+        const char *opis;
+        const char *rejestruj;   // the stage's REJESTRUJ_CZAS_PRACY
+        int statusPozycji;       // the item's STATUS
+        const char *start;       // START of the terminal's add
+        bool zakonczony;         // the stage finished (and started) before
+        int rozpoczety;          // the stage's ROZPOCZETY after
+        bool komunikat;          // a message shown (the status text unless the procedure's)
+    };
+    const Przypadek przypadki[] = {
+        {"no work time", "0", 2, "1", false, 1, false},
+        {"the procedure refuses", "1", 1, "1", false, 0, true},
+        {"resume, never started", "1", 2, "0", false, 0, true},
+        {"resume on a finished stage", "1", 2, "0", true, 1, true},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const Etap etap(QStringLiteral("RCP-STA"), QStringLiteral("REJESTRUJ_CZAS_PRACY"), QLatin1String(c.rejestruj));
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = %1 WHERE ID = %2")
+                    .arg(c.statusPozycji)
+                    .arg(etap.poz));
+        if (c.zakonczony)
+            wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ROZPOCZETY = 1, ZAKONCZONY = 1, ILOSC_ZAKONCZONA = 10 "
+                                   "WHERE ID = %1")
+                        .arg(etap.id));
+        const int ppr = przydzial(a, etap);
+        komunikaty.clear();
+        TAppMapa p{{QStringLiteral("KONTEKST"), QStringLiteral("PRD")},
+                   {QStringLiteral("START"), QLatin1String(c.start)},
+                   {QStringLiteral("PPR_ID"), QString::number(ppr)}};
+        TAppMapa w{{QStringLiteral("FK_ECZ_PRC"), QStringLiteral("0")}};
+        EXPECT_EQ(logika().Dodaj(&p, &w, nullptr), 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %1").arg(etap.id)), 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT ROZPOCZETY FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(etap.id)),
+                  c.rozpoczety);
+        EXPECT_EQ(komunikaty.count(), c.komunikat ? 1 : 0) << komunikaty.texts().join(u'|').toStdString();
+        if (c.komunikat) {
+            EXPECT_EQ(komunikaty.lastText(),
+                      QLatin1String(c.start) == u"0"
+                          ? kZlyStatus
+                          : QStringLiteral(
+                              "Produkcja jeszcze nie jest rozpoczęta. Nie można zmienić etapu produkcji. [391]"));
+        }
+        wykonaj(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE ID = %1").arg(ppr));
+    }
+    IF->Funkcje.Del(komunikatySP);
+}
+
 }   // namespace logecz_test
