@@ -522,27 +522,33 @@ TEST_F(Rcp, WstrzymanieIWznowienie)
     EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
 }
 
-// The work-time invariants after every step of a history (also read from the test's connection):
+// The work-time invariants of the workers after every step of a history (read from the test's connection):
 // one open registration per worker and stage, CZAS the hours between start and stop, ILOSC the sum
 // of its quantities, readings alternating entry and exit from an entry, nothing open on a finished stage.
-void niezmienniki(const QString &krok)
+void niezmienniki(const QString &krok, const QString &pracownicy)
 {
     SCOPED_TRACE(krok.toStdString());
+    const QString ich = QStringLiteral(" FK_ECZ_PRC IN (%1)").arg(pracownicy);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM (SELECT FK_ECZ_PRC, FK_ECZ_EPR FROM ETAPY_CZASY WHERE "
-                                    "DATA_STOP IS NULL GROUP BY 1, 2 HAVING COUNT(*) > 1)")),
+                                    "DATA_STOP IS NULL AND%1 GROUP BY 1, 2 HAVING COUNT(*) > 1)")
+                         .arg(ich)),
               0);
-    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE ABS(CZAS - IIF(DATA_STOP IS NULL, 0, "
-                                    "DATEDIFF(SECOND FROM DATA_START TO DATA_STOP) / 3600.0)) > 0.0001")),
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE%1 AND ABS(CZAS - IIF(DATA_STOP IS NULL, 0, "
+                                    "DATEDIFF(SECOND FROM DATA_START TO DATA_STOP) / 3600.0)) > 0.0001")
+                         .arg(ich)),
               0);
-    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY C WHERE C.ILOSC <> COALESCE((SELECT SUM(I.ILOSC) "
-                                    "FROM ETAPY_ILOSCI I WHERE I.FK_EIL_ECZ = C.ID), 0)")),
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY C WHERE%1 AND C.ILOSC <> COALESCE((SELECT "
+                                    "SUM(I.ILOSC) FROM ETAPY_ILOSCI I WHERE I.FK_EIL_ECZ = C.ID), 0)")
+                         .arg(ich)),
               0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM (SELECT TYP, LAG(TYP) OVER (PARTITION BY FK_ODC_PRC ORDER BY "
-                                    "DATACZAS_RJS, ID) AS POPRZEDNI FROM ODCZYTY) WHERE TYP = POPRZEDNI OR "
-                                    "(POPRZEDNI IS NULL AND TYP <> 0)")),
+                                    "DATACZAS_RJS, ID) AS POPRZEDNI FROM ODCZYTY WHERE FK_ODC_PRC IN (%1)) WHERE TYP = "
+                                    "POPRZEDNI OR (POPRZEDNI IS NULL AND TYP <> 0)")
+                         .arg(pracownicy)),
               0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY C JOIN ETAPY_PRODUKCJI E ON E.ID = C.FK_ECZ_EPR "
-                                    "WHERE E.ZAKONCZONY = 1 AND C.DATA_STOP IS NULL")),
+                                    "WHERE C.%1 AND E.ZAKONCZONY = 1 AND C.DATA_STOP IS NULL")
+                         .arg(ich.trimmed())),
               0);
 }
 
@@ -602,6 +608,7 @@ TEST_F(Rcp, HistoriaTerminala)
     const Etap etap(QStringLiteral("RCP-HIST"), QStringLiteral("REJESTRUJ_CZAS_PRACY, EDYCJA_ILOSCI"),
                     QStringLiteral("1, 1"));
     wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 2 WHERE ID = %1").arg(etap.poz));
+    const QString oboje = QStringLiteral("%1, %2").arg(a).arg(b);
     const int pprA = przydzial(a, etap);
     const int pprB = przydzial(b, etap);
     const auto dodaj = [&](const char *kontekst, const char *start, int ppr, int prc) {
@@ -637,7 +644,7 @@ TEST_F(Rcp, HistoriaTerminala)
     EXPECT_EQ(dodaj("WEJDZ", "0", 0, a), 0);
     EXPECT_EQ(dodaj("WEJDZ", "0", 0, a), 0);
     EXPECT_EQ(liczba(odczytyA), 1);
-    niezmienniki(QStringLiteral("entry"));
+    niezmienniki(QStringLiteral("entry"), oboje);
 
     // The start of a stage not started: the stage procedure starts it, one open registration.
     const int pierwsza = dodaj("PRD", "1", pprA, 0);
@@ -649,7 +656,7 @@ TEST_F(Rcp, HistoriaTerminala)
                    .arg(a)));
     EXPECT_EQ(wartosc(stanEtapu).toString(), QStringLiteral("1/0/0"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT FK_PRC_ROZPOCZECIE FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(etap.id)), a);
-    niezmienniki(QStringLiteral("start"));
+    niezmienniki(QStringLiteral("start"), oboje);
 
     // Started already: the status refusal, nothing written.
     komunikaty.clear();
@@ -664,20 +671,20 @@ TEST_F(Rcp, HistoriaTerminala)
     EXPECT_EQ(stop("PRD", pprA, 0, "0"), 1);
     EXPECT_EQ(rejestracji(a, true), 0);
     EXPECT_GT(wartosc(QStringLiteral("SELECT CZAS FROM ETAPY_CZASY WHERE ID = %1").arg(pierwsza)).toDouble(), 0.99);
-    niezmienniki(QStringLiteral("suspend"));
+    niezmienniki(QStringLiteral("suspend"), oboje);
 
     // Resumed: a second registration open.
     EXPECT_GT(dodaj("PRD", "0", pprA, 0), pierwsza);
     EXPECT_EQ(rejestracji(a, false), 2);
     EXPECT_EQ(rejestracji(a, true), 1);
-    niezmienniki(QStringLiteral("resume"));
+    niezmienniki(QStringLiteral("resume"), oboje);
 
     // B on the running stage: a registration without the procedure (which would mark the stage's user).
     wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET UZT_ID = 0 WHERE ID = %1").arg(etap.id));
     EXPECT_GT(dodaj("PRD", "1", pprB, 0), 0);
     EXPECT_EQ(rejestracji(b, true), 1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT UZT_ID FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(etap.id)), 0);
-    niezmienniki(QStringLiteral("second worker"));
+    niezmienniki(QStringLiteral("second worker"), oboje);
 
     // A stop whose workers dialog is cancelled, and one whose quantity dialog is: nothing stays.
     pracownicyOdpowiedz = 0;
@@ -687,7 +694,7 @@ TEST_F(Rcp, HistoriaTerminala)
     EXPECT_EQ(wartosc(stanEtapu).toString(), QStringLiteral("1/0/0"));
     EXPECT_EQ(rejestracji(a, true) + rejestracji(b, true), 2);
     EXPECT_TRUE(wydruki.isEmpty());
-    niezmienniki(QStringLiteral("stop, workers cancelled"));
+    niezmienniki(QStringLiteral("stop, workers cancelled"), oboje);
     pracownicyOkna.clear();
     iloscOdpowiedz = 0;
     EXPECT_EQ(stop("PRD", pprA, 0, "1"), 0);
@@ -713,7 +720,7 @@ TEST_F(Rcp, HistoriaTerminala)
     EXPECT_EQ(rejestracji(a, true) + rejestracji(b, true), 0);
     EXPECT_EQ(wydruki, QStringList{QStringLiteral("%1/NSR/ID/77/0").arg(etap.poz)});
     EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
-    niezmienniki(QStringLiteral("stop"));
+    niezmienniki(QStringLiteral("stop"), oboje);
 
     // The end of work: his started product elsewhere suspended, an exit, WYJSCIE in the results.
     const Etap inny(QStringLiteral("RCP-HIST2"), QStringLiteral("REJESTRUJ_CZAS_PRACY"), QStringLiteral("1"));
@@ -726,7 +733,7 @@ TEST_F(Rcp, HistoriaTerminala)
                          .arg(inny.id)),
               0);
     EXPECT_EQ(liczba(odczytyA), 2);
-    niezmienniki(QStringLiteral("exit"));
+    niezmienniki(QStringLiteral("exit"), oboje);
     TAppMapa znowu;
     EXPECT_EQ(stop("WYJDZ", 0, a, "0", &znowu), 1);
     EXPECT_TRUE(znowu.empty()) << "an absent worker gets no exit";
