@@ -513,6 +513,8 @@ void LogEcz::ZmienDbTech(TvynDbTech *dbt)
 
 int LogEcz::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+        return prawo;
     TAppMapa wlasne;
     if (!wartosci)
         wartosci = &wlasne;
@@ -904,6 +906,8 @@ bool LogEcz::CzyNaPewnoUsunacEcz(const QString &id, const QString &rodzaj)
 int LogEcz::Usun(const QString &pk, TAppMapa *params)
 {
     const QString klucz = calkowitaEcz(pk);
+    if (const int prawo = Prawo(Polecenie::Usun, klucz); prawo <= 0)
+        return prawo;
     TvynRecord wiersz;
     if (klucz == u"0" || !Tabela() || Tabela()->SelectRecordPk(&wiersz, klucz, true) <= 0)
         return 0;

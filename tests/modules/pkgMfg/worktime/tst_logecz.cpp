@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include <optional>
 
 namespace logecz_test {
 
@@ -1078,6 +1079,16 @@ TEST_F(Rcp, OdmowaBazyPoPolsku)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %1").arg(etap.id)), 1);
 }
 
+// The stage logic refusing to lower a stage's finished quantity.
+class EtapyOdmowa : public TLog
+{
+public:
+    EtapyOdmowa() : TLog(IDX("MI_EPR"))
+    {
+        UstawOperacje(sloty::epr::kZmniejszIloscNaEpr, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; });
+    }
+};
+
 // Deleting a registration: refused in a settled period and on a finished stage, asked by its kind,
 // and with its quantities and the stage's lowered finished quantity in one transaction (a refused
 // lowering keeps everything).
@@ -1097,7 +1108,7 @@ TEST_F(Rcp, UsuwanieRejestracji)
         bool zakonczony;
         const char *rodzaj;
         std::vector<MessageAnswer> odpowiedzi;
-        bool prawa;   // the stage logic may edit the stage
+        bool obnizenie;   // the stage logic lowers the stage's finished quantity
         int wynik;
         QStringList teksty;   // "*" is the interval's question
         bool usunieta;
@@ -1128,16 +1139,7 @@ TEST_F(Rcp, UsuwanieRejestracji)
          true,
          4},
         {"no kind", "2030-04-01 08:00:00", false, "-1", {}, true, 1, {}, true, 4},
-        {"lowering refused",
-         "2030-04-01 08:00:00",
-         false,
-         "-1",
-         {},
-         false,
-         -1,
-         {QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")},
-         false,
-         7},
+        {"lowering refused", "2030-04-01 08:00:00", false, "-1", {}, false, 0, {}, false, 7},
     };
     wykonaj(QStringLiteral("INSERT INTO ROZLICZENIA (ID, DATA_OD, DATA_DO) VALUES (NEXT VALUE FOR G_RZL_ID, "
                            "'2026-02-01', '2026-02-28')"));
@@ -1156,13 +1158,16 @@ TEST_F(Rcp, UsuwanieRejestracji)
         if (c.zakonczony)
             wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ZAKONCZONY = 1, ILOSC_ZAKONCZONA = 10 WHERE ID = %1")
                         .arg(etap.id));
-        prawa(c.prawa ? vyn::test::PrawaLogiki() : QString());
+        auto odmowa = std::make_unique<EtapyOdmowa>();
+        std::optional<Zastepca<decltype(AppIF->Logs), TLog *>> etapy;
+        if (!c.obnizenie)
+            etapy.emplace(AppIF->Logs, IDX("MI_EPR"), odmowa.get());
         komunikaty.clear();
         for (MessageAnswer o : c.odpowiedzi)
             komunikaty.answer(o);
         TAppMapa p{{QStringLiteral("RODZAJ_OPERACJI"), QLatin1String(c.rodzaj)}};
         EXPECT_EQ(logika().Usun(QString::number(ecz), &p), c.wynik);
-        prawa(vyn::test::PrawaLogiki());
+        etapy.reset();
         QStringList teksty = komunikaty.texts();
         for (QString &t : teksty)
             if (t.startsWith(QStringLiteral("Usunięcie tego rekordu spowoduje usunięcie całego przedziału od "))
@@ -1178,6 +1183,23 @@ TEST_F(Rcp, UsuwanieRejestracji)
                              .arg(etap.id)),
                   c.iloscEtapu);
         wykonaj(QStringLiteral("DELETE FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz));
+    }
+    // Without the right nothing is deleted.
+    {
+        const Etap etap(QStringLiteral("RCP-USN-P"));
+        const int ecz = etap.rejestracja(a, "2030-04-01 08:00:00");
+        prawa(QString());
+        komunikaty.clear();
+        EXPECT_LT(logika().Usun(QString::number(ecz), nullptr), 0);
+        TAppMapa p{{QStringLiteral("KONTEKST"), QStringLiteral("WEJDZ")},
+                   {QStringLiteral("START"), QStringLiteral("0")}};
+        TAppMapa w{{QStringLiteral("FK_ECZ_PRC"), QString::number(a)}};
+        EXPECT_LT(logika().Dodaj(&p, &w, nullptr), 0);
+        prawa(vyn::test::PrawaLogiki());
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList(2, QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")));
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE ID = %1").arg(ecz)), 1);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ODCZYTY WHERE FK_ODC_PRC = %1").arg(a)), 0);
     }
     EXPECT_EQ(logika().ZwrocEprId(QStringLiteral("0")), QStringLiteral("0"));
     EXPECT_EQ(logika().ZwrocEprId(QStringLiteral("1 OR 1=1")), QStringLiteral("0"));
