@@ -1264,4 +1264,60 @@ TEST_F(Rcp, StartIWznowienieBezRejestracji)
     IF->Funkcje.Del(komunikatySP);
 }
 
+// The labels after a stop that finishes its stage, by the workstation's DRUKUJ_AUTOMATYCZNIE: never,
+// when the item's production ends (its last stage), always.
+TEST_F(Rcp, EtykietyPoZakonczeniu)
+{
+    MessageRecorder komunikaty;
+    auto ilosci = std::make_unique<IlosciZastepca>();
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepcaIlosci(AppIF->Logs, IDX("MI_EIL"), ilosci.get());
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> oknoIlosci(
+        AppIF->Dialogs, IDX("DI_EPR_ILOSC"), [](TAppMapa *w, TAppMapa *, QWidget *) {
+            (*w)[QStringLiteral("ILOSC")] = QStringLiteral("10");
+            return 1;
+        });
+    int wydrukow = 0;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> drukarka(
+        AppIF->Prints, IDX("PI_NSR"),
+        [&](int, int, const QString &, QWidget *, TAppMapa *, TAppMapa *) { return ++wydrukow; });
+    const int a = pracownik(QStringLiteral("RCP-ETYKIETY"));
+    struct Przypadek
+    {
+        const char *drukuj;
+        bool ostatni;   // the stage is the item's last
+        int wydrukow;
+    };
+    const Przypadek przypadki[] = {{"0", true, 0}, {"1", true, 1}, {"1", false, 0}, {"2", false, 1}};
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(std::string(c.drukuj) + (c.ostatni ? " last" : " not last"));
+        AppData->Stanowisko()[QStringLiteral("DRUKUJ_AUTOMATYCZNIE")] = QLatin1String(c.drukuj);
+        const Etap etap(QStringLiteral("RCP-ETK"), QStringLiteral("REJESTRUJ_CZAS_PRACY, LP"), QStringLiteral("1, 1"));
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 2 WHERE ID = %1").arg(etap.poz));
+        if (!c.ostatni)
+            wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP) VALUES (NEXT VALUE FOR "
+                                   "G_EPR_ID, %1, 1, 'E-RCP-2', 2)")
+                        .arg(etap.poz));
+        const int ppr = przydzial(a, etap);
+        TAppMapa start{{QStringLiteral("KONTEKST"), QStringLiteral("PRD")},
+                       {QStringLiteral("START"), QStringLiteral("1")},
+                       {QStringLiteral("PPR_ID"), QString::number(ppr)}};
+        TAppMapa w{{QStringLiteral("FK_ECZ_PRC"), QStringLiteral("0")}};
+        ASSERT_GT(logika().Dodaj(&start, &w, nullptr), 0);
+        wydrukow = 0;
+        TAppMapa stop{{QStringLiteral("KONTEKST"), QStringLiteral("PRD")},
+                      {QStringLiteral("PPR_ID"), QString::number(ppr)},
+                      {QStringLiteral("FK_ECZ_PRC"), QStringLiteral("0")},
+                      {QStringLiteral("STOP"), QStringLiteral("1")}};
+        EXPECT_EQ(logika().Operacja(sloty::ecz::kStop, &stop, nullptr, 0, nullptr), 1);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT ZAKONCZONY FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(etap.id)), 1);
+        EXPECT_EQ(wydrukow, c.wydrukow);
+        EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+        wykonaj(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPRPZ = %1").arg(etap.poz));
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPRPZ = %1").arg(etap.poz));
+        wykonaj(
+            QStringLiteral("DELETE FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ = %1 AND ID <> %2").arg(etap.poz).arg(etap.id));
+    }
+    AppData->Stanowisko().clear();
+}
+
 }   // namespace logecz_test
