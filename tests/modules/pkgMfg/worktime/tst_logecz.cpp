@@ -1230,6 +1230,7 @@ TEST_F(Rcp, StartIWznowienieBezRejestracji)
         {"the procedure refuses", "1", 1, "1", false, 0, true},
         {"resume, never started", "1", 2, "0", false, 0, true},
         {"resume on a finished stage", "1", 2, "0", true, 1, true},
+        {"an add of another kind", "1", 2, "2", false, 0, false},
     };
     for (const Przypadek &c : przypadki) {
         SCOPED_TRACE(c.opis);
