@@ -7,7 +7,9 @@
 // predecessor candidates and the move of a stage of a technology of 500 stages; the attachment of
 // 500 unattached items to an order and the approval of an order of 200 items, each run rolled back;
 // one stage step of an item in production and its simulation; the serial-number lookup of the stage
-// logic; the issues and receipt of a finished item of 50 components in 3 warehouses, rolled back.
+// logic; the issues and receipt of a finished item of 50 components in 3 warehouses, rolled back;
+// the writes of a stop that finishes a stage of 20 working workers beside 1,000,000 registrations,
+// rolled back, and the presence lookup of a worker of 100,000 readings.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -322,6 +324,62 @@ void BM_CloseItemOf50Components(benchmark::State &state)
                     51);
 }
 BENCHMARK(BM_CloseItemOf50Components)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The stage and item of order 9303, where 20 workers have a registration open; and its first worker.
+struct EtapRcp
+{
+    QString item, stage, worker;
+};
+
+EtapRcp stageOfTwentyWorkers()
+{
+    FbTransaction tr(s_db->attachment, FbTransactionMode::ReadOnly);
+    FbQuery query(tr,
+                  QStringLiteral("SELECT E.FK_ZPRPZ, E.ID, (SELECT ID FROM PRACOWNICY WHERE KOD = 'BENCH-RCP-1') "
+                                 "FROM ETAPY_PRODUKCJI E WHERE E.KOD = 'BENCH-RCP'"));
+    if (!query.open() || query.recordCount() < 1)
+        return {};
+    return {query.value(0, 0).toString(), query.value(0, 1).toString(), query.value(0, 2).toString()};
+}
+
+// The writes of the terminal's stop that finishes that stage, beside 1,000,000 registrations: the
+// quantity of 10 on the worker's newest registration, the stage procedure registering it (the
+// stage finished, his registration closed), then every other open registration of the stage closed
+// worker by worker; rolled back.
+void BM_StopOfTwentyWorkers(benchmark::State &state)
+{
+    const EtapRcp etap = stageOfTwentyWorkers();
+    if (etap.item.isEmpty()) {
+        state.SkipWithError("no stage of 20 workers");
+        return;
+    }
+    writeRolledBack(
+        state,
+        QStringLiteral("EXECUTE BLOCK AS DECLARE ECZ INTEGER; DECLARE PRC INTEGER; DECLARE R INTEGER; DECLARE K "
+                       "INTEGER; DECLARE O VARCHAR(1000); DECLARE P INTEGER; DECLARE E INTEGER; BEGIN SELECT FIRST 1 "
+                       "ID FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %2 AND FK_ECZ_PRC = %3 ORDER BY DATA_START DESC INTO "
+                       ":ECZ; INSERT INTO ETAPY_ILOSCI (ID, FK_EIL_ECZ, ILOSC) VALUES (NEXT VALUE FOR G_EIL_ID, :ECZ, "
+                       "10); EXECUTE PROCEDURE P_ZPRPZ_ZMIEN_ETAP(%1, 0, %3, 0, 0, %2, 10, 0, 0) RETURNING_VALUES :R, "
+                       ":K, :O, :P, :E; IF (R <= 0) THEN EXCEPTION E_EPR_COFNIJ_KROK; FOR SELECT DISTINCT FK_ECZ_PRC "
+                       "FROM ETAPY_CZASY WHERE FK_ECZ_EPR = %2 AND DATA_STOP IS NULL INTO :PRC DO UPDATE ETAPY_CZASY "
+                       "SET DATA_STOP = CURRENT_TIMESTAMP WHERE FK_ECZ_PRC = :PRC AND FK_ECZ_EPR = %2 AND DATA_STOP "
+                       "IS NULL; END")
+            .arg(etap.item, etap.stage, etap.worker),
+        QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE DATA_STOP IS NULL AND FK_ECZ_EPR = ") + etap.stage, 0);
+}
+BENCHMARK(BM_StopOfTwentyWorkers)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The presence of a worker of 100,000 readings: his newest reading's kind (an exit, the last of them).
+void BM_PresenceLookup(benchmark::State &state)
+{
+    const EtapRcp etap = stageOfTwentyWorkers();
+    readRows(state,
+             QStringLiteral("SELECT FIRST 1 TYP FROM ODCZYTY WHERE FK_ODC_PRC = %1 ORDER BY DATACZAS_RJS "
+                            "DESC, ID DESC")
+                 .arg(etap.worker.isEmpty() ? QStringLiteral("0") : etap.worker),
+             true, 1);
+}
+BENCHMARK(BM_PresenceLookup)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }   // namespace
 

@@ -359,3 +359,63 @@ BEGIN
 END^
 SET TERM ; ^
 COMMIT;
+
+/* Work-time registrations: 20 workers (BENCH-RCP-1..20), each with an assignment and an open
+   registration since an hour on the started stage of the item of 10 of order 9303 in production;
+   1,000,000 closed registrations of those workers on the finished first stages of the BENCH-ZK
+   items, ten per stage on ten days; 100,000 readings of worker BENCH-RCP-1, entry and exit by turns a minute
+   apart. */
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 1;
+    DECLARE J INTEGER;
+    DECLARE PRC0 INTEGER;
+    DECLARE PRC INTEGER;
+    DECLARE ITEM INTEGER;
+    DECLARE EPR INTEGER;
+    DECLARE DKM INTEGER;
+BEGIN
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR' INTO :DKM;
+    INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, STATUS) VALUES (9303, 1, :DKM, 1, 'BENCH-RCP', 2);
+    ITEM = NEXT VALUE FOR G_ZPRPZ_ID;
+    INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, STATUS)
+    VALUES (:ITEM, 9303, 'BENCH-RCP', 10, 2);
+    EPR = NEXT VALUE FOR G_EPR_ID;
+    INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, ROZPOCZETY, ZAKONCZONY, ILOSC_ZAKONCZONA,
+                                 REJESTRUJ_CZAS_PRACY)
+    VALUES (:EPR, :ITEM, 1, 'BENCH-RCP', 1, 1, 0, 0, 1);
+    WHILE (I <= 20) DO
+    BEGIN
+        PRC = NEXT VALUE FOR G_PRC_ID;
+        PRC0 = COALESCE(PRC0, PRC);
+        INSERT INTO PRACOWNICY (ID, KOD, IMIE, NAZWISKO) VALUES (:PRC, 'BENCH-RCP-' || :I, 'Jan', 'Nowak');
+        INSERT INTO PRZYDZIAL_PRACOWNIKOW (ID, FK_PPR_PRC, FK_PPR_EPR, FK_PPR_ZPRPZ, FK_PPR_ZPR)
+        VALUES (NEXT VALUE FOR G_PPR_ID, :PRC, :EPR, :ITEM, 9303);
+        INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, DATA_START)
+        VALUES (NEXT VALUE FOR G_ECZ_ID, :PRC, :EPR, DATEADD(-1 HOUR TO CURRENT_TIMESTAMP));
+        I = I + 1;
+    END
+    I = 0;
+    FOR SELECT E.ID FROM ETAPY_PRODUKCJI E WHERE E.KOD = 'BENCH-E-1' ORDER BY E.ID INTO :EPR DO
+    BEGIN
+        J = 0;
+        WHILE (J < 10) DO
+        BEGIN
+            INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, DATA_START, DATA_STOP)
+            VALUES (NEXT VALUE FOR G_ECZ_ID, :PRC0 + MOD(:I + :J, 20), :EPR,
+                    DATEADD(:J * 1440 + MOD(:I, 500) MINUTE TO TIMESTAMP '2026-03-01 06:00'),
+                    DATEADD(:J * 1440 + MOD(:I, 500) + 60 MINUTE TO TIMESTAMP '2026-03-01 06:00'));
+            J = J + 1;
+        END
+        I = I + 1;
+    END
+    I = 0;
+    WHILE (I < 100000) DO
+    BEGIN
+        INSERT INTO ODCZYTY (ID, KOD_RJS, KOD_KRT, FK_ODC_PRC, TYP, DATACZAS_RJS)
+        VALUES (NEXT VALUE FOR G_ODC_ID, ' ', ' ', :PRC0, MOD(:I, 2), DATEADD(:I MINUTE TO TIMESTAMP '2026-01-01 06:00'));
+        I = I + 1;
+    END
+END^
+SET TERM ; ^
+COMMIT;

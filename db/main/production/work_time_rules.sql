@@ -10,6 +10,8 @@
     it); ILOSC is the sum of the registration's quantities. A second open registration of one
     worker on one stage is refused (E_ECZ_OTWARTA); the unique index IX_ECZ_OTWARTA holds the same
     rule against another transaction's uncommitted insert.
+  - IX_ODC_NAJNOWSZY: a worker's readings newest first (moment, then key), so presence reads the
+    newest one without sorting all of them.
   - T_EIL_SUMA: a quantity inserted, changed or deleted recounts its registrations' ILOSC.
   - P_KMP_WARUNKI_IDENTYFIKACJI: PO_WYNIK 1 when the workstation asks no worker conformity, or when
     the worker may run a stage at the work centre PI_GPD_ID: he holds an unfinished assignment of
@@ -25,6 +27,8 @@ CREATE UNIQUE INDEX IX_ECZ_OTWARTA ON ETAPY_CZASY
     COMPUTED BY (IIF(DATA_STOP IS NULL AND FK_ECZ_EPR IS NOT NULL, FK_ECZ_PRC || '/' || FK_ECZ_EPR, NULL));
 
 CREATE INDEX IX_EIL_FK_EIL_ECZ ON ETAPY_ILOSCI (FK_EIL_ECZ);
+
+CREATE DESCENDING INDEX IX_ODC_NAJNOWSZY ON ODCZYTY (FK_ODC_PRC, DATACZAS_RJS, ID);
 
 COMMIT;
 
