@@ -140,6 +140,9 @@ std::vector<TAppEdytor> noweEdytory()
         zInnymi(edytor("cxerDataCzas", R::Data), {{"Kind", "DateTime"}, {"EditFormat", "yyyy/MM/dd hh:mm"}});
     dataCzas.FormatWyswietlania = QStringLiteral("yyyy/MM/dd hh:mm");
     e.push_back(dataCzas);
+    TAppEdytor czas = edytor("cxerCzas", R::Czas);
+    czas.FormatWyswietlania = QStringLiteral("hh:mm");
+    e.push_back(czas);
     e.push_back(edytor("cxerMainTextItem1", R::Tekst));
     e.push_back(edytor("erFrTextEdit", R::Tekst));
     TAppEdytor ro = edytor("erFrTextEditRo", R::Tekst);
@@ -467,6 +470,7 @@ EditKind rodzajElementu(R rodzaj)
     case R::PasekPostepu: return EditKind::ProgressBar;
     case R::PoleWyboru: return EditKind::CheckBox;
     case R::Data: return EditKind::Date;
+    case R::Czas: return EditKind::Time;
     case R::Memo: return EditKind::Memo;
     case R::ListaWyboru: return EditKind::LookupComboBox;
     case R::PrzyciskEdycji: return EditKind::ButtonEdit;
@@ -523,7 +527,7 @@ void ustawWlasciwosci(const TAppEdytor &e, vyn::widgets::EditProperties &p)
     using vyn::widgets::EditButton;
     p.readOnly = e.TylkoDoOdczytu;
     p.alignment = e.Wyrownanie & Qt::AlignVertical_Mask ? e.Wyrownanie : e.Wyrownanie | Qt::AlignVCenter;
-    if (e.Rodzaj == R::Data)
+    if (e.Rodzaj == R::Data || e.Rodzaj == R::Czas)
         p.dateDisplayFormat = e.FormatWyswietlania;
     else if (!e.FormatWyswietlania.isEmpty() || e.Rodzaj == R::Kalkulator)
         p.displayFormat = e.FormatWyswietlania;

@@ -41,6 +41,7 @@ enum class TAppRodzajEdytora {
     PasekPostepu,
     PoleWyboru,
     Data,
+    Czas,
     Tekst,
     Memo,
     ListaWyboru,

@@ -147,6 +147,25 @@ void BM_MgzWrtLstFirstSortAllRows(benchmark::State &state)
 }
 BENCHMARK(BM_MgzWrtLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The first sorts by a number (quantity, price, value), which the grid sorts over every group.
+void BM_MgzWrtLstFirstSortByQuantity(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzWartosc, QStringLiteral("ILOSC"), Qt::AscendingOrder);
+}
+BENCHMARK(BM_MgzWrtLstFirstSortByQuantity)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MgzWrtLstFirstSortByPrice(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzWartosc, QStringLiteral("CENA_ZAKUPU"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_MgzWrtLstFirstSortByPrice)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MgzWrtLstFirstSortByValue(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzWartosc, QStringLiteral("WARTOSC"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_MgzWrtLstFirstSortByValue)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The scroll from the first screen to the last row, with the statements it ran.
 void BM_MgzWrtLstScrollToEnd(benchmark::State &state)
 {

@@ -35,7 +35,7 @@ EditItem *item(const char *name)
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
     EditRepository &r = TAppRepozytoria::cxerMain();
-    EXPECT_EQ(r.count(), 84);
+    EXPECT_EQ(r.count(), 85);
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
@@ -44,6 +44,7 @@ TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
         {"cxerPostep", EditKind::ProgressBar},
         {"cxerBool", EditKind::CheckBox},
         {"erFrDataCzas", EditKind::Date},
+        {"cxerCzas", EditKind::Time},
         {"erFrHaslo", EditKind::Text},
         {"erFrMemo", EditKind::Memo},
         {"erLookupComboBox", EditKind::LookupComboBox},
@@ -90,6 +91,7 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
         {"imDewEtykieta", QStringLiteral("ARC"), QStringLiteral("Archiwum"), 31},
         {"imDewEtykieta", QStringLiteral("NZN"), QString(), -1},
         {"cxerDataCzas", QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QStringLiteral("2024-03-05 14:07"), -1},
+        {"cxerCzas", QTime(9, 5, 30), QStringLiteral("09:05"), -1},
         {"erPrdStatus", 4, QStringLiteral("Zakończona"), 3},
         {"erSrwTyp", 0, QStringLiteral("Naprawa"), -1},
         {"erTopTyp", 1, QStringLiteral("Montaż"), -1},

@@ -176,6 +176,56 @@ TEST_F(Model, ClientSortingFetchesEveryRowFirst)
     EXPECT_EQ(query.value(query.currentRow(), 0).toInt(), 99989);
 }
 
+// While the rows of a client sort are read, the table keeps the picture of the rows it showed:
+// no paint sees a slice's rows before the reorder; the reordered rows paint, and a new reading
+// mid-way paints again.
+TEST_F(Model, ClientSortPaintsOnlyTheShownRowsUntilReordered)
+{
+    GridTableView view;
+    view.setModel(&model);
+    view.resize(600, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto *table = qobject_cast<QAbstractItemView *>(view.tableWidget());
+    ASSERT_NE(table, nullptr);
+    struct Malowania : QObject
+    {
+        const DataSetModel *model = nullptr;
+        std::vector<int> wiersze;   // the model's rows at each paint
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                wiersze.push_back(model->rowCount());
+            return false;
+        }
+    } malowania;
+    malowania.model = &model;
+    table->viewport()->installEventFilter(&malowania);
+    const int pierwsze = model.rowCount();
+    QSignalSpy reordered(&view, &GridTableView::rowsReordered);
+    view.setSortKeys({{0, Qt::DescendingOrder}});
+    ASSERT_TRUE(reordered.wait(20000));
+    for (const int w : malowania.wiersze)
+        EXPECT_EQ(w, pierwsze) << "a paint before the reorder";
+    EXPECT_TRUE(table->updatesEnabled());
+    malowania.wiersze.clear();
+    QTest::qWait(20);
+    ASSERT_FALSE(malowania.wiersze.empty()) << "the reordered rows paint";
+    EXPECT_EQ(view.value(0, 0).toInt(), 99999);
+
+    // A new reading while the rows of a sort are read paints its own first rows.
+    ASSERT_TRUE(query.open());
+    view.setSortKeys({{1, Qt::AscendingOrder}});
+    table->viewport()->repaint();   // the paint that releases the held slices
+    EXPECT_FALSE(table->updatesEnabled());
+    ASSERT_TRUE(query.open());
+    EXPECT_TRUE(table->updatesEnabled());
+    reordered.clear();
+    ASSERT_TRUE(reordered.wait(20000));
+    EXPECT_TRUE(table->updatesEnabled());
+    EXPECT_EQ(view.rowCount(), 100000);
+}
+
 TEST_F(Model, FetchesAllInIdleSlices)
 {
     QSignalSpy finished(&model, &DataSetModel::fetchAllFinished);

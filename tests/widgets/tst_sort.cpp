@@ -57,6 +57,18 @@ TEST(GridSorter, SortsByTypeInPolishOrder)
     EXPECT_EQ(sorted({5, QVariant::fromValue(nullptr), 1}, Qt::DescendingOrder), (std::vector<int>{0, 2, 1}));
 }
 
+// A column of numbers and NULLs alone (ranked by value, then placed by rank): equal values keep
+// their rows' order in both directions, NULL first ascending and last descending.
+TEST(GridSorter, NumbersKeepTheOrderOfEqualValuesBothWays)
+{
+    const QVariant null = QVariant::fromValue(nullptr);
+    const QVariantList values{3, null, 1.5, 3, 2, null, -1};
+    EXPECT_EQ(sorted(values), (std::vector<int>{1, 5, 6, 2, 4, 0, 3}));
+    EXPECT_EQ(sorted(values, Qt::DescendingOrder), (std::vector<int>{0, 3, 4, 2, 6, 1, 5}));
+    EXPECT_EQ(sorted({7, 7, 7}, Qt::DescendingOrder), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(sorted({null, null}), (std::vector<int>{0, 1}));
+}
+
 TEST(GridSorter, AChangedRowIsSortedByItsNewValue)
 {
     QVariantList values{"b", "c", "a"};

@@ -32,6 +32,7 @@ constexpr TPrzeniesienie kRekordy[] = {
     {TPrzeniesienie::Tabela, IDX("MI_AKT")},
     {TPrzeniesienie::Tabela, IDX("MI_ZLC")},
     {TPrzeniesienie::Widok, IDX("MI_ZLC")},
+    {TPrzeniesienie::Tabela, IDX("MI_ZNG")},   // an attachment's header, written before its version
 };
 
 // The contact person chosen from the contractor's persons: the chooser's result.

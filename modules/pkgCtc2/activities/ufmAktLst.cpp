@@ -11,6 +11,7 @@ namespace {
 constexpr const char *kKwota = "cxerKwota";
 constexpr const char *kPostep = "cxerPostep";
 constexpr const char *kKierunek = "erAktKierunek";
+constexpr const char *kGodzina = "cxerCzas";   // hours and minutes
 
 // The rights of the lists, each only where the opener named none.
 void PrawaAktywnosci(TAppMapa *params)
@@ -93,7 +94,7 @@ void kolumnyOsoby(TxfmListaBazowa &l)
     przygotuj(l, "fmAkt2OknLst");
     DodajKolumny(l,
                  {{"DATA_KONTAKTU", 80},
-                  {"CZAS_KONTAKTU", 70},
+                  {"CZAS_KONTAKTU", 70, true, true, kGodzina},
                   {"PRJ_KOD", 100},
                   {"PRJ_NAZWA", 150},
                   {"KOSZT", 80, true, true, kKwota},
@@ -110,7 +111,7 @@ void kolumnyProjektu(TxfmListaBazowa &l)
     przygotuj(l, "fmAkt2PrjLst");
     DodajKolumny(l,
                  {{"DATA_KONTAKTU", 80},
-                  {"CZAS_KONTAKTU", 70},
+                  {"CZAS_KONTAKTU", 70, true, true, kGodzina},
                   {"OKN_IMIE_NAZWISKO", 150},
                   {"KOSZT", 80, true, true, kKwota},
                   {"RODZAJ_KONTAKTU", 90},

@@ -32,6 +32,7 @@ constexpr TPrzeniesienie kRekordy[] = {
     {TPrzeniesienie::Widok, IDX("MI_PUP")},
     {TPrzeniesienie::Tabela, IDX("MI_ZLC")},
     {TPrzeniesienie::Widok, IDX("MI_ZLC")},
+    {TPrzeniesienie::Tabela, IDX("MI_ZNG")},   // an attachment's header, written before its version
     {TPrzeniesienie::Tabela, IDX("MI_UPR")},
     {TPrzeniesienie::Tabela, IDX("MI_URP")},
     {TPrzeniesienie::Tabela, IDX("MI_KSZ")},

@@ -43,6 +43,7 @@ constexpr TPrzeniesienie kRekordy[] = {
     {TPrzeniesienie::Widok, IDX("MI_DCZ")},
     {TPrzeniesienie::Tabela, IDX("MI_ZLC")},
     {TPrzeniesienie::Widok, IDX("MI_ZLC")},
+    {TPrzeniesienie::Tabela, IDX("MI_ZNG")},   // an attachment's header, written before its version
     {TPrzeniesienie::Tabela, IDX("MI_MDZ")},
     {TPrzeniesienie::Widok, IDX("MI_MDZ")},
     {TPrzeniesienie::Procedura, IDX("SPI_P_DZL_KLONUJ")},

@@ -25,6 +25,29 @@ struct ColumnKeys
     std::vector<int> dirty;   // rows whose values changed since
     bool compact = false;     // only kinds and ranks kept
 
+    // A column of numbers and NULLs alone: its values sorted as plain pairs (NULLs rank first).
+    void rankNumbers()
+    {
+        std::vector<std::pair<double, int>> values;
+        values.reserve(kinds.size());
+        bool nulls = false;
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            if (kinds[i] == Kind::Number)
+                values.emplace_back(numbers[i], int(i));
+            else
+                nulls = true;
+        }
+        std::sort(values.begin(), values.end(),
+                  [](const std::pair<double, int> &a, const std::pair<double, int> &b) { return a.first < b.first; });
+        ranks.assign(kinds.size(), 0);
+        int r = nulls ? 0 : -1;
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i == 0 || values[i - 1].first < values[i].first)
+                ++r;
+            ranks[size_t(values[i].second)] = r;
+        }
+    }
+
     // Once ranked, the keys are dropped: later sorts need the ranks alone, and a change of the
     // rows computes the column again.
     void compactAfterRank()
@@ -51,6 +74,10 @@ struct ColumnKeys
     {
         if (ranks.size() == kinds.size())
             return;
+        if (std::find(kinds.begin(), kinds.end(), Kind::Text) == kinds.end()) {
+            rankNumbers();
+            return;
+        }
         std::vector<int> order(kinds.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = int(i);
@@ -64,6 +91,25 @@ struct ColumnKeys
         }
     }
 };
+
+// Rows in the order of their ranks (0..count-1), equal ranks in row order: a counting sort.
+std::vector<int> byRank(const std::vector<int> &ranks, bool descending)
+{
+    int count = 0;
+    for (const int r : ranks)
+        count = std::max(count, r + 1);
+    std::vector<int> start(static_cast<size_t>(count) + 1, 0);
+    for (const int r : ranks)
+        ++start[static_cast<size_t>(descending ? count - 1 - r : r) + 1];
+    for (size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    std::vector<int> rows(ranks.size());
+    for (size_t row = 0; row < ranks.size(); ++row) {
+        const int r = descending ? count - 1 - ranks[row] : ranks[row];
+        rows[static_cast<size_t>(start[static_cast<size_t>(r)]++)] = static_cast<int>(row);
+    }
+    return rows;
+}
 
 double numberOf(const QVariant &v)
 {
@@ -186,6 +232,8 @@ std::vector<int> GridSorter::sort(int rowCount, const std::vector<SortKey> &keys
     }
     if (used.empty())
         return rows;
+    if (used.size() == 1 && used.front().first->ranks.size() == rows.size())
+        return byRank(used.front().first->ranks, used.front().second);
     std::stable_sort(rows.begin(), rows.end(), [&used](int a, int b) {
         const auto ra = static_cast<size_t>(a), rb = static_cast<size_t>(b);
         for (const auto &[k, descending] : used) {

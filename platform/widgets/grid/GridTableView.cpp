@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <numeric>
+#include <utility>
 
 namespace vyn::widgets {
 
@@ -440,6 +441,7 @@ struct GridTableView::Private
     bool sortedOnServer = false;
     bool sortChosen = false;          // the keys set since the columns were (not the columns' own)
     bool releaseAfterPaint = false;   // the slices held for the footer start after the next paint
+    bool repaintsHeld = false;        // while the rows of a client reorder are read (holdRepaints)
     bool gridMode = false;
     bool pendingApply = false;
     bool syncingFocus = false;
@@ -963,10 +965,28 @@ struct GridTableView::Private
 
     void painted()
     {
+        if (repaintsHeld)
+            table->setUpdatesEnabled(false);
         if (!releaseAfterPaint || !dataSetModel)
             return;
         releaseAfterPaint = false;
         QMetaObject::invokeMethod(dataSetModel, &DataSetModel::releaseSlices, Qt::QueuedConnection);
+    }
+
+    // While every row is read for a client sort, filter or grouping, the rows on screen stay those
+    // of the next paint: the slices' inserts repaint nothing (the table, its headers and its scroll
+    // bars keep their picture) until the reordered rows are applied, or the model changes.
+    void holdRepaints()
+    {
+        repaintsHeld = true;
+        table->viewport()->update();
+    }
+
+    void resumeRepaints()
+    {
+        if (!std::exchange(repaintsHeld, false))
+            return;
+        table->setUpdatesEnabled(true);
     }
 
     // Reorders and filters in client mode, once every row is there.
@@ -977,6 +997,7 @@ struct GridTableView::Private
             return;
         }
         pendingApply = false;
+        resumeRepaints();
         const int focusedSource = rowModel.sourceRow(table->currentIndex().row());
         sortedOnServer = needsAllRows() && source && leftToServer();
         if (!needsAllRows() || sortedOnServer) {
@@ -998,6 +1019,8 @@ struct GridTableView::Private
             return;
         if (dataSetModel && !dataSetModel->isFullyFetched()) {
             readOnInSlices();
+            if (dataSetModel->isFetchingAll())
+                holdRepaints();
             return;   // fetchAllFinished applies
         }
         while (!dataSetModel && source->canFetchMore(QModelIndex()))
@@ -1339,6 +1362,7 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
     connect(&d->rowModel, &GridRowModel::mappedRowsArrived, this, [this] { d->applyRows(); });
     connect(d->table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { d->fitVisibleRows(); });
     connect(&d->rowModel, &QAbstractItemModel::modelReset, this, [this] {
+        d->resumeRepaints();     // a new reading: its first rows are shown
         d->fittedRows.clear();   // the header starts its rows afresh
         d->fitVisibleRows();
     });

@@ -5,6 +5,7 @@
 
 #include "AppIFZastepca.h"
 #include "CtcTestSupport.h"
+#include "TestDatabase.h"
 #include "uKlnZegar.h"
 
 #include <QDateTime>
@@ -32,6 +33,38 @@ inline QString aktywnosc(const QString &okn, const QString &kolumny = QString(),
     wykonaj(QStringLiteral("INSERT INTO AKTYWNOSC (ID, FK_OKN, RODZAJ_KONTAKTU, FK_UZT%1) VALUES (%2, %3, 'list', 1%4)")
                 .arg(dalej + kolumny, id, okn, dalej + wartosci));
     return id;
+}
+
+// The binaries database beside the test's own, connected once as the login connects it.
+inline bool binaria()
+{
+    static const bool polaczona = [] {
+        const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
+        AppDM->DbTBin->Path = bin.database;
+        AppDM->DbTBin->User = bin.user;
+        AppDM->DbTBin->Password = bin.password;
+        return AppDM->DbTBin->Connect() == 0;
+    }();
+    return polaczona;
+}
+
+// The rows of the binaries database (committed) that the query counts.
+inline int ileBinariow(const QString &sql)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().companion();
+    vyn::fb::FbTransaction tr(db);
+    const int n = db.selectValue(tr, sql).toInt();
+    tr.commit();
+    return n;
+}
+
+// The attachments plug-in loaded as the program loads it, so that the activity editor's attachments
+// tab holds the real attachments list; with the binaries database connected.
+inline bool zalaczniki()
+{
+    static const bool zaladowane =
+        tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgCat.so"));
+    return zaladowane && binaria();
 }
 
 // A column of a committed activity as text (empty for NULL).

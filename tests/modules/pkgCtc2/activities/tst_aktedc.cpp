@@ -2,21 +2,26 @@
 // The activity's edit form through the activities logic: titles, the contractor following the
 // contact person, the ratings stored only when ticked, the next-contact planner of a new activity
 // (an event made and linked) shown read-only on a saved one, the project cleared, the refused
-// section.
+// section; an attachment added in the attachments tab gone with a cancelled new activity, kept with a
+// saved one.
 
 #include "AktTestSupport.h"
 #include "Convert.h"
 #include "EditorTypes.h"
 #include "Editors.h"
+#include "FileDialog.h"
 #include "uAppLog.h"
 #include "uLogAkt.h"
 #include "ufrAktEdc.h"
 #include "uvynDbControls2.h"
+#include "uxfmListaBazowa.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace akt_test;
 
@@ -193,6 +198,64 @@ TEST_F(AktywnoscForma, OsobaInnegoKontrahentaProjektISekcje)
     EXPECT_EQ(kolumna(id, "FK_OKN"), inna);
     EXPECT_EQ(kolumna(id, "FK_PRJ"), QString()) << "the cleared project stored as none";
     EXPECT_EQ(kolumna(id, "RODZAJ_KONTAKTU"), QStringLiteral("list"));
+}
+
+// The attachments tab of a new activity adds through the file dialog and the attachment's own form;
+// the row and the bytes live inside the activity's transaction: a cancelled activity leaves neither,
+// a saved one keeps both.
+TEST_F(AktywnoscForma, ZalacznikNowejAktywnosci)
+{
+    ASSERT_TRUE(zalaczniki());
+    const QString okn = osoba(kontrahent(QStringLiteral("AKT-ZLC")), QStringLiteral("Zalacznikowa"));
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const QString sciezka = katalog.filePath(QStringLiteral("oferta.txt"));
+    {
+        QFile plik(sciezka);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write("oferta dla klienta");
+    }
+    int dialogi = 0;
+    struct Przywroc
+    {
+        vyn::rtl::FileDialogFunction poprzedni;
+        ~Przywroc() { vyn::rtl::setFileDialogFunction(poprzedni); }
+    } const przywroc{vyn::rtl::setFileDialogFunction([&](const vyn::rtl::FileDialogRequest &) {
+        ++dialogi;
+        return sciezka;
+    })};
+    const int mi = IDX("MI_AKT");
+    for (const bool zapisz : {false, true}) {
+        SCOPED_TRACE(zapisz ? "saved" : "cancelled");
+        QString id;
+        driver
+            .then([&](QWidget *w) {
+                TfrAktEdc *f = forma(w);
+                ASSERT_NE(f, nullptr);
+                id = f->IdRekordu;
+                auto *lista = f->findChild<TxfmListaBazowa *>(QStringLiteral("fmZlcLst"));
+                ASSERT_NE(lista, nullptr) << "the attachments tab holds the attachments list";
+                lista->sbDodaj->click();
+                if (zapisz)
+                    obraz(lista, "aktywnosc_zalaczniki");
+            })
+            .press(QStringLiteral("btZatwierdz"))   // the attachment's own form
+            .press(zapisz ? QStringLiteral("btZatwierdz") : QStringLiteral("btAnuluj"));
+        TAppMapa wartosci{{QStringLiteral("FK_OKN"), okn}}, params;
+        const int wynik = akt().Dodaj(&params, &wartosci, nullptr);
+        EXPECT_EQ(driver.pending(), 0);
+        driver.clear();
+        ASSERT_FALSE(id.isEmpty());
+        EXPECT_EQ(wynik > 0, zapisz);
+        const QString rekord = QStringLiteral("WHERE MI = %1 AND ID_REKORDU = %2").arg(mi).arg(id);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI ") + rekord), zapisz ? 1 : 0);
+        EXPECT_EQ(ileBinariow(QStringLiteral("SELECT COUNT(*) FROM BINARIA ") + rekord), zapisz ? 1 : 0);
+        if (zapisz) {
+            EXPECT_EQ(ileBinariow(QStringLiteral("SELECT OCTET_LENGTH(DANE) FROM BINARIA ") + rekord),
+                      int(QByteArray("oferta dla klienta").size()));
+        }
+    }
+    EXPECT_EQ(dialogi, 2);
 }
 
 }   // namespace

@@ -2,7 +2,8 @@
 // The activity lists: the main list's title and the rights, an opener's own kept; the walk from the
 // main list's "Dodaj" through the contact-person chooser and the form to the listed row; a new
 // activity on a project's tab asking for a person of any contractor and keeping the project; the
-// dependent lists' cost sums.
+// dependent lists' cost sums; the contact time in hours and minutes on the person's and the project's
+// lists.
 
 #include "AktTestSupport.h"
 #include "Editors.h"
@@ -166,6 +167,34 @@ TEST_F(AktywnosciListy, ZakladkaProjektuIKoszty)
         rodzic, "MI_AKT");
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(sumaKosztow(*k), QStringLiteral("1 210,50"));
+}
+
+// The person's and the project's lists show the contact time as hours and minutes.
+TEST_F(AktywnosciListy, GodzinaKontaktuBezSekund)
+{
+    const QString okn = osoba(kontrahent(QStringLiteral("AKT-CZAS-KNT")), QStringLiteral("Godzinowa"));
+    const QString prj = nastepny("G_PRJ_ID");
+    wykonaj(QStringLiteral("INSERT INTO PROJEKTY (ID, KOD) VALUES (%1, 'AKT-CZAS')").arg(prj));
+    aktywnosc(okn, QStringLiteral("FK_PRJ, CZAS_KONTAKTU"), prj + QStringLiteral(", '09:05:30'"));
+    QWidget rodzic;
+    auto z = lista<TfmAkt2OknLst>(
+        "MI_AKT2OKN", {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_OKN")}, {QStringLiteral("_@FK_VALUE"), okn}},
+        rodzic);
+    auto p = lista<TfmAkt2PrjLst>(
+        "MI_AKT2PRJ", {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRJ")}, {QStringLiteral("_@FK_VALUE"), prj}},
+        rodzic);
+    for (TxfmListaBazowa *l : {static_cast<TxfmListaBazowa *>(z.get()), static_cast<TxfmListaBazowa *>(p.get())}) {
+        ASSERT_NE(l, nullptr);
+        l->Refresh(0);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(l->tvMain->rowCount(), 1) << l->objectName().toStdString();
+        // The cell's text as its editor paints it.
+        EXPECT_EQ(l->tvMain->sourceDisplayText(0, l->ZnajdzKolumne(QStringLiteral("CZAS_KONTAKTU"))),
+                  QStringLiteral("09:05"))
+            << l->objectName().toStdString();
+    }
+    p->resize(900, 200);
+    obraz(p.get(), "aktywnosci_projektu_godzina");
 }
 
 }   // namespace

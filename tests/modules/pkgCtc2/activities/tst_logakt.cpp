@@ -326,12 +326,7 @@ TEST_F(Aktywnosci, BajtyZalacznikowZnikajaZWycofanaTransakcja)
 {
     const QString knt = kontrahent(QStringLiteral("AKT-BIN"));
     const QString okn = osoba(knt, QStringLiteral("Binarna"));
-    // The binaries database beside the test's own, as the login connects it.
-    const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
-    AppDM->DbTBin->Path = bin.database;
-    AppDM->DbTBin->User = bin.user;
-    AppDM->DbTBin->Password = bin.password;
-    ASSERT_EQ(AppDM->DbTBin->Connect(), 0);
+    ASSERT_TRUE(binaria());
     QTemporaryFile plik;
     ASSERT_TRUE(plik.open());
     plik.write("bajty załącznika");

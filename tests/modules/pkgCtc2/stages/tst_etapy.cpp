@@ -80,21 +80,24 @@ TEST_F(Etapy, EtapZZakladkiProjektuIOdmowy)
                          .arg(prj)),
               1);
 
-    // Refused saves keep the form open: no project (the required check), a code too long for the column.
+    // Refused saves keep the form open with the refusal's code: no project (the required check's -102
+    // under the project's label), a code too long for the column (the database's refusal).
     const struct
     {
         const char *opis;
         QString kod;
         bool zProjektem;
         QString poczatekKomunikatu;
+        int wynik;
     } odmowy[] = {
-        {"no project", QStringLiteral("ETAP-BEZ"), false, QStringLiteral("Pole 'opis...' nie może być puste !")},
+        {"no project", QStringLiteral("ETAP-BEZ"), false, QStringLiteral("Pole 'opis...' nie może być puste !"), -102},
         {"code of 40", QString(40, u'K'), true,
-         QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji.")},
+         QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji."), -1},
     };
     for (const auto &o : odmowy) {
         komunikaty.clear();
         bool otwarta = false;
+        int wynik = 0;
         driver
             .then([&](QWidget *w) {
                 auto *f = qobject_cast<TfrPetEdc *>(w);
@@ -104,12 +107,17 @@ TEST_F(Etapy, EtapZZakladkiProjektuIOdmowy)
                     f->Projekt->ChangeId(prj.toInt());
             })
             .press(QStringLiteral("btZatwierdz"))
-            .then([&](QWidget *w) { otwarta = w->isVisible(); })
+            .then([&](QWidget *w) {
+                otwarta = w->isVisible();
+                if (auto *f = qobject_cast<TfrPetEdc *>(w))
+                    wynik = f->JakiWynik();
+            })
             .press(QStringLiteral("btAnuluj"));
         TAppMapa params, wartosci;
         EXPECT_LE(logika<LogPet>("MI_PET").Dodaj(&params, &wartosci, nullptr), 0) << o.opis;
         EXPECT_EQ(driver.pending(), 0) << o.opis;
         EXPECT_TRUE(otwarta) << o.opis;
+        EXPECT_EQ(wynik, o.wynik) << o.opis;
         ASSERT_EQ(komunikaty.count(), 1) << o.opis;
         EXPECT_TRUE(komunikaty.lastText().startsWith(o.poczatekKomunikatu)) << komunikaty.lastText().toStdString();
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PROJEKTY_ETAPY WHERE KOD = '%1'").arg(o.kod.left(35))), 0)
