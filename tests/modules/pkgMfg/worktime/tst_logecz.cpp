@@ -524,7 +524,8 @@ TEST_F(Rcp, WstrzymanieIWznowienie)
 }
 
 // The work-time invariants of the workers after every step of a history (read from the test's connection):
-// one open registration per worker and stage, CZAS the hours between start and stop, ILOSC the sum
+// one open registration per worker and stage, CZAS the hours between start and stop (to within the
+// column's four decimals: the divisor's six keep the reference exact enough), ILOSC the sum
 // of its quantities, readings alternating entry and exit from an entry, nothing open on a finished stage.
 void niezmienniki(const QString &krok, const QString &pracownicy)
 {
@@ -535,7 +536,7 @@ void niezmienniki(const QString &krok, const QString &pracownicy)
                          .arg(ich)),
               0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE%1 AND ABS(CZAS - IIF(DATA_STOP IS NULL, 0, "
-                                    "DATEDIFF(SECOND FROM DATA_START TO DATA_STOP) / 3600.0)) > 0.0001")
+                                    "DATEDIFF(SECOND FROM DATA_START TO DATA_STOP) / 3600.000000)) > 0.0001")
                          .arg(ich)),
               0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY C WHERE%1 AND C.ILOSC <> COALESCE((SELECT "
