@@ -4,6 +4,7 @@
 #include "uLogDewTrs.h"
 #include "uLogDkl.h"
 #include "uLogZew.h"
+#include "uLogZsz.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         // order items and their documents
         {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Czeka},
         {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
-        {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz", Czeka},
+        {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz", Logika<LogZsz>() | CzekaReszta()},
         {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Czeka},
         {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Czeka},
         // the order logic, bound to the document register

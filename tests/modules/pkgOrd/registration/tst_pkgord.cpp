@@ -84,8 +84,11 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     TLog *zew = AppIF->Logs.Val(IDX("MI_ZEW"));
     ASSERT_NE(zew, nullptr);
     EXPECT_EQ(zew->Identyfikator(), IDX("MI_DEW"));
-    for (const char *nazwa : {"MI_ETARVO", "MI_DEWZO", "MI_DPZZO", "MI_ZSZ"})
+    for (const char *nazwa : {"MI_ETARVO", "MI_DEWZO", "MI_DPZZO"})
         EXPECT_EQ(rodzaje(QLatin1String(nazwa)), QString()) << nazwa;
+    // The order items' logic (its list and editor still wait) is bound to its own record.
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("L"));
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_ZSZ"))->Identyfikator(), IDX("MI_ZSZ"));
     // The routes logic (its list still waits) is bound to the document register; the collector rows'
     // logic to its own record.
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DEWTRS")), QStringLiteral("L"));
