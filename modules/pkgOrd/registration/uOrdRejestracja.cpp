@@ -5,6 +5,8 @@
 #include "uLogDkl.h"
 #include "uLogZew.h"
 #include "uLogZsz.h"
+#include "ufrZszIloscDoProdEdc.h"
+#include "ufrZszPrzepnijDlg.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
         {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz", Logika<LogZsz>() | CzekaReszta()},
         {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Czeka},
-        {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Czeka},
+        {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Dialog<TfrZszPrzepnijDlg>()},
         // the order logic, bound to the document register
         {"MI_ZEW", {krLogika}, "", "", "LogZew", Logika<LogZew>()},
         // routes of documents (the list waits for its class), serial numbers of the orders
@@ -45,7 +47,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         // collector rows
         {"MI_DKL", {krLogika}, "", "", "LogDkl", Logika<LogDkl>()},
         // the quantity of an item to produce
-        {"MI_ZSZILOSCDOPRD", {krEdycja}, "", "TfrZszIloscDoProdEdc", "", Czeka},
+        {"MI_ZSZILOSCDOPRD", {krEdycja}, "", "TfrZszIloscDoProdEdc", "", Edycja<TfrZszIloscDoProdEdc>()},
         // the orders pivot
         {"PV_ZMW", {krPivot, krAkcja}, "TfmZmwPv", "", "", Czeka},
         // prints of a customer order: the order, the parcel labels, the pay-in form
