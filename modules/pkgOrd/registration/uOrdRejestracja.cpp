@@ -7,6 +7,7 @@
 #include "uLogZsz.h"
 #include "ufrZszIloscDoProdEdc.h"
 #include "ufrZszPrzepnijDlg.h"
+#include "ufrZszWartoscFF.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"PI_DEWZOPOB", {krWydruk}, "TfrDewZoPobraniePrn", "", "", Czeka},
         {"PI_PRZWPLATA", {krWydruk}, "TfrPrzWplataPrn", "", "", Czeka},
         // the value estimate of an item
-        {"FFI_ZSZWARTOSC", {krFreeForm}, "TfrZszWartoscFF", "", "", Czeka},
+        {"FFI_ZSZWARTOSC", {krFreeForm}, "TfrZszWartoscFF", "", "", FreeForm<TfrZszWartoscFF>()},
     };
     return tabela;
 }

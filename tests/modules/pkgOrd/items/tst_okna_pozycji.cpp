@@ -2,21 +2,28 @@
 // The order items' small windows offscreen, opened as the item logic opens them through the
 // plug-in's openers: the quantity to produce (refused above the ordered quantity, the form then
 // staying open, saved when equal) and the move to another order (both orders shown, an empty reason
-// accepted). Windows are answered through the dialog-run function; saved rows are read from a
+// accepted) and the value estimate (its total by the toggles and the user's right, the recipe's
+// info row, an unreadable recipe that opens nothing). Windows are answered through the dialog-run function; saved rows are read from a
 // connection of the test's own.
 
 #include "DialogAnswers.h"
 #include "EditorTypes.h"
 #include "Editors.h"
+#include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "OrdTestSupport.h"
 #include "Screenshots.h"
 #include "uLog.h"
 #include "uOrdSloty.h"
 #include "ufrZszPrzepnijDlg.h"
+#include "ufrZszWartoscFF.h"
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +164,102 @@ TEST_F(OknaPozycji, ZamowieniaWgNumeruObcegoGdyRodzajGoProwadzi)
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_OBCY_STATUS = 1 WHERE ID = ") + rodzaj);
     EXPECT_EQ(TfrZszPrzepnijDlg::PoleZamowienia(), QStringLiteral("KOD"));
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_OBCY_STATUS = %1 WHERE ID = %2").arg(stary, rodzaj));
+}
+
+// The estimate as the free-form opener shows it; what the case reads runs while it is shown.
+int szacunek(TAppMapa params, const std::function<void(TfrZszWartoscFF &)> &sprawdz)
+{
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        if (auto *forma = qobject_cast<TfrZszWartoscFF *>(okno))
+            sprawdz(*forma);
+        static_cast<QDialog *>(okno)->accept();
+    });
+    const int n = IDX("FFI_ZSZWARTOSC");
+    const TFreeFormOpener otworz = AppIF->FreeForms.Val(n);
+    return otworz ? otworz(n, nullptr, &params) : -99;
+}
+
+// "RAZEM" as shown.
+QString razem(const TfrZszWartoscFF &f)
+{
+    const auto *linia = qobject_cast<const QLineEdit *>(f.meRazem->inputWidget());
+    const QString tekst = linia ? linia->text() : f.meRazem->value().toString();
+    return QString(tekst).replace(QChar(0x00A0), QLatin1Char(' '));   // the thousands' blank may be a fixed one
+}
+
+TEST_F(OknaPozycji, SzacunekWartosciSumujeWybranaRobocizne)
+{
+    QString &prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    const QString stare = prawa;
+    prawa = stare + QStringLiteral(",UPR_PRC_EPR");
+    const TAppMapa wartosci{{"WARTOSC_SUROWCOW", "100"}, {"ROBOCIZNA_NORMA", "20"}, {"ROBOCIZNA_AKORD", "4"}};
+    QStringList sumy;
+    bool bezInfo = false;
+    EXPECT_EQ(szacunek(wartosci,
+                       [&](TfrZszWartoscFF &f) {
+                           bezInfo = f.lcxInfo->isHidden();
+                           vyn::test::saveScreenshot(&f, QStringLiteral("zsz_szacunek"));
+                           sumy << razem(f);      // norms down at opening
+                           f.sbAkordy->click();   // piece rates
+                           sumy << razem(f);
+                           f.sbAkordy->click();   // both up: piece rates
+                           sumy << razem(f);
+                           auto *linia = qobject_cast<QLineEdit *>(f.meKoszty_Stale->inputWidget());
+                           ASSERT_NE(linia, nullptr);
+                           linia->setText(QString());
+                           QTest::keyClicks(linia, QStringLiteral("1000"));
+                           sumy << razem(f);
+                           linia->setText(QString());
+                           QTest::keyClicks(linia, QStringLiteral("abc"));
+                           sumy << razem(f);
+                       }),
+              0);
+    EXPECT_TRUE(bezInfo);
+    EXPECT_EQ(sumy, (QStringList{"120,00", "104,00", "104,00", "1 104,00", "104,00"}));
+    // Without the right no labour counts.
+    prawa = stare;
+    QString bezRobocizny;
+    bool ukryte = false;
+    szacunek(wartosci, [&](TfrZszWartoscFF &f) {
+        bezRobocizny = razem(f);
+        ukryte = f.meNor->isHidden() && f.meAko->isHidden();
+    });
+    EXPECT_EQ(bezRobocizny, QStringLiteral("100,00"));
+    EXPECT_TRUE(ukryte);
+}
+
+TEST_F(OknaPozycji, SzacunekDlaIlosciRecepturyInnejNizJeden)
+{
+    const QString prd = ord_test::produkt();
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET RD_JM_SYMBOL = 'szt' WHERE ID = ") + prd);
+    const QString dwa = ord_test::klucz("G_RCP_ID");
+    wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, ILOSC_PRODUKTU) VALUES (%1, 1, %2, 2)")
+                .arg(dwa, prd));
+    const QString jeden = ord_test::klucz("G_RCP_ID");
+    wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, ILOSC_PRODUKTU) VALUES (%1, 1, %2, 1)")
+                .arg(jeden, prd));
+    QString info;
+    bool widoczne = false;
+    EXPECT_EQ(szacunek({{"FK_RCP", dwa}, {"WARTOSC_SUROWCOW", "1"}},
+                       [&](TfrZszWartoscFF &f) {
+                           widoczne = !f.lcxInfo->isHidden();
+                           if (auto *l = f.findChild<QLabel *>(QStringLiteral("laInfo")))
+                               info = l->text();
+                       }),
+              0);
+    EXPECT_TRUE(widoczne);
+    EXPECT_TRUE(info.startsWith(QStringLiteral(" Szacunki dla 2"))) << info.toStdString();
+    EXPECT_TRUE(info.endsWith(QStringLiteral(" szt produktu."))) << info.toStdString();
+    bool ukryte = false;
+    szacunek({{"FK_RCP", jeden}}, [&](TfrZszWartoscFF &f) { ukryte = f.lcxInfo->isHidden(); });
+    EXPECT_TRUE(ukryte);
+    // A recipe key with no row: no window, -1.
+    DialogAnswers zadne;
+    const int n = IDX("FFI_ZSZWARTOSC");
+    TAppMapa brak{{"FK_RCP", "999999999"}};
+    EXPECT_EQ(AppIF->FreeForms.Val(n)(n, nullptr, &brak), -1);
+    EXPECT_EQ(zadne.unanswered(), 0);
 }
 
 }   // namespace
