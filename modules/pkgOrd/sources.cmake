@@ -20,6 +20,7 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.cpp ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.h
     ${PKGORD_DIR}/items/ufrZszPrzepnijDlg.cpp ${PKGORD_DIR}/items/ufrZszPrzepnijDlg.h
     ${PKGORD_DIR}/items/ufrZszWartoscFF.cpp ${PKGORD_DIR}/items/ufrZszWartoscFF.h
+    ${PKGORD_DIR}/items/ufmZszLst.cpp ${PKGORD_DIR}/items/ufmZszLst.h
     # the routes of documents and the collector rows
     ${PKGORD_DIR}/routes/uLogDewTrs.cpp ${PKGORD_DIR}/routes/uLogDewTrs.h
     ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h

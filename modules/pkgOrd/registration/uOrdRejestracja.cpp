@@ -5,9 +5,11 @@
 #include "uLogDkl.h"
 #include "uLogZew.h"
 #include "uLogZsz.h"
+#include "ufmZszLst.h"
 #include "ufrZszIloscDoProdEdc.h"
 #include "ufrZszPrzepnijDlg.h"
 #include "ufrZszWartoscFF.h"
+#include "uxfrLista.h"
 
 namespace {
 
@@ -37,7 +39,8 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         // order items and their documents
         {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Czeka},
         {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
-        {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz", Logika<LogZsz>() | CzekaReszta()},
+        {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz",
+         Lista<TfmZszLst, TxfrLista>() | Logika<LogZsz>() | CzekaReszta()},
         {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Czeka},
         {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Dialog<TfrZszPrzepnijDlg>()},
         // the order logic, bound to the document register

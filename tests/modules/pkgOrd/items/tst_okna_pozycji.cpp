@@ -3,7 +3,8 @@
 // plug-in's openers: the quantity to produce (refused above the ordered quantity, the form then
 // staying open, saved when equal) and the move to another order (both orders shown, an empty reason
 // accepted) and the value estimate (its total by the toggles and the user's right, the recipe's
-// info row, an unreadable recipe that opens nothing). Windows are answered through the dialog-run function; saved rows are read from a
+// info row, an unreadable recipe that opens nothing); the order's details list in the orders tab and
+// as a list of its own. Windows are answered through the dialog-run function; saved rows are read from a
 // connection of the test's own.
 
 #include "DialogAnswers.h"
@@ -17,6 +18,10 @@
 #include "uOrdSloty.h"
 #include "ufrZszPrzepnijDlg.h"
 #include "ufrZszWartoscFF.h"
+#include "ufmZszLst.h"
+#include "GridTableView.h"
+#include "uvynQuantumGridTools.h"
+#include "vynKmn.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -260,6 +265,122 @@ TEST_F(OknaPozycji, SzacunekDlaIlosciRecepturyInnejNizJeden)
     TAppMapa brak{{"FK_RCP", "999999999"}};
     EXPECT_EQ(AppIF->FreeForms.Val(n)(n, nullptr, &brak), -1);
     EXPECT_EQ(zadne.unanswered(), 0);
+}
+
+// The details list of the order as the orders list's tab (editing off) or as a list of its own.
+std::unique_ptr<TfmZszLst> lista(const QString &dew, bool zakladka)
+{
+    if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+        || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("HIDE_COLUMNS")))
+        IF->ActReg(QStringLiteral("HIDE_COLUMNS"), vynNew<TvynQuantumGridTools>());
+    TAppMapa params{{"_@FK_FIELD", "FK_DEW"}, {"_@FK_VALUE", dew}};
+    if (zakladka) {
+        params[QStringLiteral("_@DISABLE_EDITING")] = QStringLiteral("1");
+        params[QStringLiteral("_@TITLE")] = QStringLiteral(" · SPECYFIKACJA PRODUKTÓW · ");
+    }
+    const int n = IDX("MI_ZSZ");
+    std::unique_ptr<TfmZszLst> l(qobject_cast<TfmZszLst *>(AppIF->fmLista(n, n, n, &params, nullptr)));
+    if (l) {
+        l->resize(900, 300);
+        l->Refresh(0);
+    }
+    return l;
+}
+
+bool kolumnaWidoczna(const TfmZszLst &l, const char *pole)
+{
+    const int k = l.ZnajdzKolumne(QLatin1String(pole));
+    return k >= 0 && l.tvMain->column(k).visible;
+}
+
+TEST_F(OknaPozycji, ListaSzczegolowWZakladceIWeWlasnymOknie)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    const int id = pozycja(zo);
+    ASSERT_GT(id, 0);
+    QString &prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    const QString stare = prawa;
+    prawa = stare + QStringLiteral(",UPR_PRC_EPR");
+    {
+        auto zakladka = lista(zo, true);
+        ASSERT_NE(zakladka, nullptr);
+        EXPECT_FALSE(zakladka->sbPrzepnij->isHidden());
+        EXPECT_FALSE(zakladka->sbSzacujWartosc->isHidden());
+        EXPECT_TRUE(zakladka->paInfo->isHidden());
+        EXPECT_TRUE(zakladka->sbDodaj->isHidden());
+        EXPECT_TRUE(kolumnaWidoczna(*zakladka, "ROBOCIZNA_NORMA"));
+        EXPECT_EQ(zakladka->tvMain->rowCount(), 1);
+        vyn::test::saveScreenshot(zakladka.get(), QStringLiteral("zsz_lista_zakladka"));
+    }
+    prawa = stare;
+    auto wlasna = lista(zo, false);
+    ASSERT_NE(wlasna, nullptr);
+    EXPECT_TRUE(wlasna->sbPrzepnij->isHidden());
+    EXPECT_TRUE(wlasna->sbSzacujWartosc->isHidden());
+    EXPECT_FALSE(wlasna->paInfo->isHidden());
+    EXPECT_EQ(wlasna->laDokument->text(),
+              wartosc(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + zo));
+    EXPECT_TRUE(wlasna->laCennik->isHidden());
+    // Without the right to see labour costs its two columns are hidden.
+    EXPECT_FALSE(kolumnaWidoczna(*wlasna, "ROBOCIZNA_NORMA"));
+    EXPECT_FALSE(kolumnaWidoczna(*wlasna, "ROBOCIZNA_AKORD"));
+    EXPECT_TRUE(kolumnaWidoczna(*wlasna, "WARTOSC_SZACUNKOWA"));
+    EXPECT_EQ(wlasna->stxTytul->text(), QStringLiteral(" · SPECYFIKACJA ZAMÓWIENIA · "));
+    vyn::test::saveScreenshot(wlasna.get(), QStringLiteral("zsz_lista_wlasna"));
+    EXPECT_TRUE(wlasna->Potwierdz());
+}
+
+TEST_F(OknaPozycji, ListaSzczegolowPustaIPrzycisk)
+{
+    const QString pusty = ord_test::zamowienie("ZO");
+    auto l = lista(pusty, true);
+    ASSERT_NE(l, nullptr);
+    int przepiecia = 0;
+    AppIF->Dialogs.InsOvr(IDX("DI_ZSZ_PRZEPNIJ"), [&](TAppMapa *, TAppMapa *, QWidget *) {
+        ++przepiecia;
+        return 0;
+    });
+    // Nothing to move or value on an empty list.
+    l->sbPrzepnij->click();
+    l->sbSzacujWartosc->click();
+    EXPECT_EQ(przepiecia, 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+    // Confirming an empty order asks; "Nie" keeps the window.
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    EXPECT_FALSE(l->Potwierdz());
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument ?"));
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    EXPECT_TRUE(l->Potwierdz());
+    AppIF->Dialogs.Del(IDX("DI_ZSZ_PRZEPNIJ"));
+}
+
+// The move button on the tab: the item leaves this order's list; the estimate button values it.
+TEST_F(OknaPozycji, ListaSzczegolowPrzenosiISzacuje)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    const QString cel = ord_test::zamowienie("ZO");
+    const int id = pozycja(zo);
+    ASSERT_GT(id, 0);
+    auto l = lista(zo, true);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->BiezaceId(), id);
+    // The estimate of an item without a recipe: refused, nothing refreshed.
+    l->sbSzacujWartoscClick();
+    EXPECT_EQ(l->tvMain->rowCount(), 1);
+    komunikaty.clear();
+    AppIF->ListWindows.InsOvr(IDX("MI_DEWZO"), [&](bool, int, int, TAppMapa *, QWidget *) { return cel.toInt(); });
+    AppIF->Dialogs.InsOvr(IDX("DI_ZSZ_PRZEPNIJ"), [](TAppMapa *w, TAppMapa *, QWidget *) {
+        (*w)[QStringLiteral("PRZYCZYNA")] = QString();
+        return 1;
+    });
+    l->sbPrzepnij->click();
+    EXPECT_EQ(l->tvMain->rowCount(), 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT P.FK_DEW FROM ZAMOWIENIA_SZCZEGOLY S JOIN DOKUMENTY_POZYCJE P ON P.ID = "
+                                     "S.FK_DPZ WHERE S.ID = %1")
+                          .arg(id)),
+              cel);
+    AppIF->ListWindows.Del(IDX("MI_DEWZO"));
+    AppIF->Dialogs.Del(IDX("DI_ZSZ_PRZEPNIJ"));
 }
 
 }   // namespace

@@ -85,8 +85,8 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     EXPECT_EQ(zew->Identyfikator(), IDX("MI_DEW"));
     for (const char *nazwa : {"MI_ETARVO", "MI_DEWZO", "MI_DPZZO"})
         EXPECT_EQ(rodzaje(QLatin1String(nazwa)), QString()) << nazwa;
-    // The order items' logic (its list and editor still wait) is bound to its own record.
-    EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("L"));
+    // The order items' list and logic (the editor still waits), the logic bound to its own record.
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("ORAL"));
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_ZSZ"))->Identyfikator(), IDX("MI_ZSZ"));
     // The routes logic (its list still waits) is bound to the document register; the collector rows'
     // logic to its own record.
