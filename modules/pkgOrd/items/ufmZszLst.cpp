@@ -191,7 +191,8 @@ void TfmZszLst::daneWiersza(TAppMapa *values, TAppMapa *params)
     AppLog::AddIf(values, QStringLiteral("FK_PRD"), vynValue(&wiersz, QStringLiteral("FK_PRD")));
 }
 
-int TfmZszLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
+int TfmZszLst::naWierszu(int (TLog::*operacja)(int, TAppMapa *, TAppMapa *, QWidget *), TAppMapa *values,
+                         TAppMapa *params)
 {
     TAppMapa w;
     TAppMapa p;
@@ -201,20 +202,17 @@ int TfmZszLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
     if (id < 1 || !LogicObject)
         return 0;
     daneWiersza(wartosci, parametry);
-    return LogicObject->Edytuj(id, parametry, wartosci, this);
+    return (LogicObject->*operacja)(id, parametry, wartosci, this);
+}
+
+int TfmZszLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
+{
+    return naWierszu(&TLog::Edytuj, values, params);
 }
 
 int TfmZszLst::KlonujRekord(TAppMapa *values, TAppMapa *params)
 {
-    TAppMapa w;
-    TAppMapa p;
-    TAppMapa *wartosci = values ? values : &w;
-    TAppMapa *parametry = params ? params : &p;
-    const int id = BiezaceId();
-    if (id < 1 || !LogicObject)
-        return 0;
-    daneWiersza(wartosci, parametry);
-    return LogicObject->Klonuj(id, parametry, wartosci, this);
+    return naWierszu(&TLog::Klonuj, values, params);
 }
 
 int TfmZszLst::UsunRekord(int id, TAppMapa *params)

@@ -10,6 +10,7 @@
 #include "uxfmListaZalezna.h"
 
 class QLabel;
+class TLog;
 
 class TfmZszLst : public TxfmListaZalezna
 {
@@ -47,6 +48,8 @@ private:
     void wypelnijInformacje();
     // The current row's order and product, its group for the editor; the values and params given.
     void daneWiersza(TAppMapa *values, TAppMapa *params);
+    // Edit or clone of the current row's item by its detail's key, with its order and product.
+    int naWierszu(int (TLog::*operacja)(int, TAppMapa *, TAppMapa *, QWidget *), TAppMapa *values, TAppMapa *params);
     // Slot k of the logic on the current row; refreshes on success (and the open orders list).
     int operacjaWiersza(int k, bool zamowienia);
 };

@@ -14,6 +14,7 @@
 #include "MessageRecorder.h"
 #include "OrdTestSupport.h"
 #include "Screenshots.h"
+#include "uAppLog.h"
 #include "uLog.h"
 #include "uOrdSloty.h"
 #include "ufrZszPrzepnijDlg.h"
@@ -381,6 +382,59 @@ TEST_F(OknaPozycji, ListaSzczegolowPrzenosiISzacuje)
               cel);
     AppIF->ListWindows.Del(IDX("MI_DEWZO"));
     AppIF->Dialogs.Del(IDX("DI_ZSZ_PRZEPNIJ"));
+}
+
+// Adding marks ordinary goods for the editor ("GPR_ND" "1" with no group or the ordinary one); editing
+// a row replaces the item and the list stands on the replacement.
+TEST_F(OknaPozycji, ListaSzczegolowDodajeIEdytujePrzezLogike)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    const int id = pozycja(zo);
+    ASSERT_GT(id, 0);
+    auto l = lista(zo, false);
+    ASSERT_NE(l, nullptr);
+    std::vector<TAppMapa> otwarcia;
+    TAppMapa wejscie;
+    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *p, TAppMapa *w, QWidget *) {
+        TAppMapa razem = p ? *p : TAppMapa();
+        if (w)
+            razem.insert(w->begin(), w->end());
+        otwarcia.push_back(razem);
+        if (wejscie.empty())
+            return 0;
+        TAppMapa we = wejscie;
+        TAppMapa wynik;
+        return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
+    });
+    const QString gprNd = QString::number(AppLog::System(QStringLiteral("GPR_ND")));
+    const QString inna = QString::number(gprNd.toInt() + 1000);
+    for (const QString &grupa : {QString(), inna}) {
+        TAppMapa w;
+        TAppMapa p;
+        if (!grupa.isEmpty())
+            p[QStringLiteral("FK_GPR")] = grupa;
+        l->DodajRekord(&w, &p);
+        EXPECT_EQ(p.count(QStringLiteral("GPR_ND")), grupa.isEmpty() ? 1u : 0u) << grupa.toStdString();
+        EXPECT_EQ(w[QStringLiteral("FK_DEW")], zo);
+    }
+    // Both open the item editor (the logic sends only a given ordinary group to the issue lines); the
+    // editor is told of ordinary goods.
+    ASSERT_EQ(otwarcia.size(), 2u);
+    EXPECT_EQ(otwarcia[0][QStringLiteral("GPR_ND")], QStringLiteral("1"));
+    EXPECT_EQ(otwarcia[1].count(QStringLiteral("GPR_ND")), 0u);
+    wejscie = {{"PI_DEW_ID", zo},       {"PI_PRD_ID", ord_test::produkt()},
+               {"PI_RCP_ID", "0"},      {"PI_KOMPLET", "0"},
+               {"PI_UWAGI", ""},        {"PI_CENA_SPRZEDAZY", "10"},
+               {"PI_RABAT", "0"},       {"PI_ILOSC", "2"},
+               {"PI_FK_SVT", "0"},      {"PI_NUMER_KOMPLETU", "0"},
+               {"PI_KONFIGURACJA", ""}, {"PI_TERMIN_REALIZACJI", "_@NULL"}};
+    const int nowa = l->EdytujRekord(nullptr, nullptr);
+    EXPECT_GT(nowa, id);
+    EXPECT_EQ(otwarcia.back()[QStringLiteral("FK_DEW")], zo);
+    l->Refresh(nowa);
+    EXPECT_EQ(l->BiezaceId(), nowa);
+    EXPECT_EQ(l->tvMain->rowCount(), 1);
+    AppIF->Edits.Del(IDX("MI_ZSZ"));
 }
 
 }   // namespace
