@@ -21,6 +21,8 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/items/ufrZszPrzepnijDlg.cpp ${PKGORD_DIR}/items/ufrZszPrzepnijDlg.h
     ${PKGORD_DIR}/items/ufrZszWartoscFF.cpp ${PKGORD_DIR}/items/ufrZszWartoscFF.h
     ${PKGORD_DIR}/items/ufmZszLst.cpp ${PKGORD_DIR}/items/ufmZszLst.h
+    ${PKGORD_DIR}/items/ufmDpzZoLst.cpp ${PKGORD_DIR}/items/ufmDpzZoLst.h
+    ${PKGORD_DIR}/items/uZszPanel.cpp ${PKGORD_DIR}/items/uZszPanel.h
     # the routes of documents and the collector rows
     ${PKGORD_DIR}/routes/uLogDewTrs.cpp ${PKGORD_DIR}/routes/uLogDewTrs.h
     ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h

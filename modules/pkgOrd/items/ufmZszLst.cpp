@@ -15,6 +15,7 @@
 #include "uvynRefreshData.h"
 #include "uvynView.h"
 #include "uxfmKolumny.h"
+#include "uZszPanel.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -22,23 +23,6 @@
 #include <QToolButton>
 
 using AppLog::vynValue;
-
-namespace {
-
-QLabel *etykieta(QWidget *panel, const char *nazwa, const QString &tekst, bool wartosc)
-{
-    auto *l = new QLabel(tekst, panel);
-    l->setObjectName(QLatin1String(nazwa));
-    if (wartosc) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    panel->layout()->addWidget(l);
-    return l;
-}
-
-}   // namespace
 
 TfmZszLst::TfmZszLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
@@ -104,23 +88,8 @@ void TfmZszLst::zbuduj()
     connect(sbSzacujWartosc, &QToolButton::clicked, this, [this] { sbSzacujWartoscClick(); });
 
     // The order above the grid.
-    paInfo = new QWidget(paMain);
-    paInfo->setObjectName(QStringLiteral("paInfo"));
-    auto *uklad = new QHBoxLayout(paInfo);
-    uklad->setContentsMargins(6, 2, 6, 2);
-    etykieta(paInfo, "laDokumentOpis", QStringLiteral("Dokument "), false);
-    laDokument = etykieta(paInfo, "laDokument", QString(), true);
-    etykieta(paInfo, "laDataOpis", QStringLiteral("z dnia "), false);
-    laData_Wystawienia = etykieta(paInfo, "laData_Wystawienia", QString(), true);
-    etykieta(paInfo, "laKontrahentOpis", QStringLiteral("Odbiorca "), false);
-    laKontrahent = etykieta(paInfo, "laKontrahent", QString(), true);
-    uklad->addStretch();
-    laCennik = etykieta(paInfo, "laCennik", QStringLiteral("Cennik "), false);
-    laBrutto = etykieta(paInfo, "laBrutto", QString(), true);
-    laCennik->hide();
-    laBrutto->hide();
-    if (auto *glowny = qobject_cast<QBoxLayout *>(paMain->layout()))
-        glowny->insertWidget(glowny->indexOf(paFilters), paInfo);
+    m_panel = zsz::ZbudujPanel(paMain, paFilters, QStringLiteral("Odbiorca "));
+    paInfo = m_panel.panel;
 }
 
 void TfmZszLst::AfterCreate()
@@ -139,34 +108,13 @@ void TfmZszLst::BeforeShow()
     bvl2->setVisible(!edycja);
     paInfo->setVisible(edycja);
     if (edycja)
-        wypelnijInformacje();
+        zsz::WypelnijPanel(m_panel, parametr(QStringLiteral("_@FK_VALUE")));
     if (!LogCommon::Uprawnienie(QStringLiteral("UPR_PRC_EPR"), QStringLiteral("UPRAWNIENIA_MODULY")) && IF) {
         TvynParametry p;
         p.Obiekty.InsOvr(QStringLiteral("GRID"), tvMain);
         p.InsOvr(QStringLiteral("FIELD_NAMES"), QStringLiteral(":ROBOCIZNA_NORMA:ROBOCIZNA_AKORD:"));
         IF->Exe(QStringLiteral("HIDE_COLUMNS"), &p);
     }
-}
-
-void TfmZszLst::wypelnijInformacje()
-{
-    const TAppMapa dokument = vyn::views::RekordKlucza(AppIF ? AppIF->Views.Val(IDX("MI_DEW")) : nullptr,
-                                                       parametr(QStringLiteral("_@FK_VALUE")));
-    laDokument->setText(vynValue(&dokument, QStringLiteral("KOD")));
-    laKontrahent->setText(vynValue(&dokument, QStringLiteral("KNT_KOD")));
-    laData_Wystawienia->setText(vynValue(&dokument, QStringLiteral("DATA_WYSTAWIENIA")));
-    const int cennik = AppLog::vynIntValue(&dokument, QStringLiteral("FK_CNN_"), 0);
-    if (cennik < 1)
-        return;
-    const TAppMapa c =
-        vyn::views::RekordKlucza(AppIF ? AppIF->Views.Val(IDX("MI_CNN")) : nullptr, QString::number(cennik));
-    if (c.empty())
-        return;
-    laBrutto->setText(QStringLiteral(" ") + vynValue(&c, QStringLiteral("KOD")) + QStringLiteral(" ( ")
-                      + vynValue(&c, QStringLiteral("WLT_KOD")) + QStringLiteral(" ")
-                      + vynValue(&c, QStringLiteral("BRUTTO_")) + QStringLiteral(" )"));
-    laBrutto->show();
-    laCennik->show();
 }
 
 int TfmZszLst::DodajRekord(TAppMapa *values, TAppMapa *params)

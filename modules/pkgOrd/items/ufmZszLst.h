@@ -7,6 +7,7 @@
 // order above the grid. Labour columns show only to users allowed to see labour costs. A row's key
 // is its detail's key: editing, cloning and deleting go to the order items' logic with it.
 
+#include "uZszPanel.h"
 #include "uxfmListaZalezna.h"
 
 class QLabel;
@@ -37,19 +38,16 @@ public:
     QToolButton *sbSzacujWartosc = nullptr;
     QWidget *bvl2 = nullptr;
     QWidget *paInfo = nullptr;
-    QLabel *laDokument = nullptr;
-    QLabel *laData_Wystawienia = nullptr;
-    QLabel *laKontrahent = nullptr;
-    QLabel *laCennik = nullptr;
-    QLabel *laBrutto = nullptr;
+    const zsz::PanelZamowienia &Panel() const { return m_panel; }
 
 private:
     void zbuduj();
-    void wypelnijInformacje();
     // The current row's order and product, its group for the editor; the values and params given.
     void daneWiersza(TAppMapa *values, TAppMapa *params);
     // Edit or clone of the current row's item by its detail's key, with its order and product.
     int naWierszu(int (TLog::*operacja)(int, TAppMapa *, TAppMapa *, QWidget *), TAppMapa *values, TAppMapa *params);
     // Slot k of the logic on the current row; refreshes on success (and the open orders list).
     int operacjaWiersza(int k, bool zamowienia);
+
+    zsz::PanelZamowienia m_panel;
 };

@@ -5,6 +5,7 @@
 #include "uLogDkl.h"
 #include "uLogZew.h"
 #include "uLogZsz.h"
+#include "ufmDpzZoLst.h"
 #include "ufmZszLst.h"
 #include "ufrZszIloscDoProdEdc.h"
 #include "ufrZszPrzepnijDlg.h"
@@ -35,7 +36,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Czeka},
         {"MI_DEWZO", kLista, "TfmDewZoLst", "", "", Czeka},
         {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Czeka},
-        {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Czeka},
+        {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Lista<TfmDpzZoLst, TxfrLista>()},
         // order items and their documents
         {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Czeka},
         {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},

@@ -20,6 +20,7 @@
 #include "ufrZszPrzepnijDlg.h"
 #include "ufrZszWartoscFF.h"
 #include "ufmZszLst.h"
+#include "ufmDpzZoLst.h"
 #include "GridTableView.h"
 #include "uvynQuantumGridTools.h"
 #include "vynKmn.h"
@@ -319,9 +320,9 @@ TEST_F(OknaPozycji, ListaSzczegolowWZakladceIWeWlasnymOknie)
     EXPECT_TRUE(wlasna->sbPrzepnij->isHidden());
     EXPECT_TRUE(wlasna->sbSzacujWartosc->isHidden());
     EXPECT_FALSE(wlasna->paInfo->isHidden());
-    EXPECT_EQ(wlasna->laDokument->text(),
+    EXPECT_EQ(wlasna->Panel().dokument->text(),
               wartosc(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + zo));
-    EXPECT_TRUE(wlasna->laCennik->isHidden());
+    EXPECT_TRUE(wlasna->Panel().cennik->isHidden());
     // Without the right to see labour costs its two columns are hidden.
     EXPECT_FALSE(kolumnaWidoczna(*wlasna, "ROBOCIZNA_NORMA"));
     EXPECT_FALSE(kolumnaWidoczna(*wlasna, "ROBOCIZNA_AKORD"));
@@ -435,6 +436,118 @@ TEST_F(OknaPozycji, ListaSzczegolowDodajeIEdytujePrzezLogike)
     EXPECT_EQ(l->BiezaceId(), nowa);
     EXPECT_EQ(l->tvMain->rowCount(), 1);
     AppIF->Edits.Del(IDX("MI_ZSZ"));
+}
+
+// The order's items list opened by itself over an order of three items.
+std::unique_ptr<TfmDpzZoLst> pozycjeZamowienia(const QString &dew)
+{
+    TAppMapa params{{"_@FK_FIELD", "FK_DEW"}, {"_@FK_VALUE", dew}};
+    const int n = IDX("MI_DPZZO");
+    std::unique_ptr<TfmDpzZoLst> l(qobject_cast<TfmDpzZoLst *>(AppIF->fmLista(n, IDX("MI_ZSZ"), n, &params, nullptr)));
+    if (l) {
+        l->resize(1000, 300);
+        l->Refresh(0);
+    }
+    return l;
+}
+
+QString rabaty(const QString &dew)
+{
+    return wartosc(QStringLiteral("SELECT LIST(CAST(RABAT AS NUMERIC(18,1)), ' ') FROM (SELECT RABAT FROM "
+                                  "DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY LP)")
+                       .arg(dew));
+}
+
+TEST_F(OknaPozycji, PozycjeZamowieniaNaglowekSumyIRabat)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    int pozycje[3] = {};
+    for (int &p : pozycje)
+        p = pozycja(zo);
+    ASSERT_GT(pozycje[2], 0);
+    auto l = pozycjeZamowienia(zo);
+    ASSERT_NE(l, nullptr);
+    EXPECT_FALSE(l->paInfo->isHidden());
+    EXPECT_EQ(l->Panel().dokument->text(),
+              wartosc(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + zo));
+    EXPECT_EQ(l->tvMain->rowCount(), 3);
+    EXPECT_TRUE(l->laNettoBrutto->text().startsWith(QStringLiteral(" Netto:")))
+        << l->laNettoBrutto->text().toStdString();
+    EXPECT_TRUE(l->laNettoBrutto->text().endsWith(QStringLiteral(" PLN"))) << l->laNettoBrutto->text().toStdString();
+    EXPECT_TRUE(l->laNettoBrutto->text().contains(QStringLiteral(" PLN   Brutto:")));
+    EXPECT_EQ(l->stxTytul->text(), QStringLiteral(" · SPECYFIKACJA ZAMÓWIENIA · "));
+    vyn::test::saveScreenshot(l.get(), QStringLiteral("dpz_zo_lista"));
+
+    // A discount of 12.5 with nothing selected: every item; two selected: only those.
+    l->ceRabat->setValue(12.5);
+    l->tvMain->clearSelection();
+    l->sbPrzeliczClick();
+    EXPECT_EQ(rabaty(zo), QStringLiteral("-12.5 -12.5 -12.5"));
+    l->ceRabat->setValue(5);
+    l->tvMain->setMultiSelect(true);
+    l->tvMain->clearSelection();
+    l->tvMain->selectRow(0, true);
+    l->tvMain->selectRow(2, true);
+    l->sbPrzeliczClick();
+    const QString wybrane = rabaty(zo);
+    EXPECT_EQ(wybrane.count(QStringLiteral("-5.0")), 2) << wybrane.toStdString();
+    EXPECT_EQ(wybrane.count(QStringLiteral("-12.5")), 1) << wybrane.toStdString();
+    // 100 or more is refused and writes nothing.
+    l->ceRabat->setValue(100);
+    l->sbPrzeliczClick();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wartość procentowa rabatu musi być mniejsza od 100."));
+    EXPECT_EQ(rabaty(zo), wybrane);
+}
+
+TEST_F(OknaPozycji, PozycjeZamowieniaSzukanieIEdycja)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    const int id = pozycja(zo);
+    ASSERT_GT(id, 0);
+    auto l = pozycjeZamowienia(zo);
+    ASSERT_NE(l, nullptr);
+    // A code with a quote is data: nothing found, no failure.
+    komunikaty.clear();
+    EXPECT_EQ(l->SzukajProduktu(QStringLiteral(" x' OR 'a'='a ")), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie znaleziono asortymentu o podanych kryteriach.")});
+    EXPECT_EQ(l->SzukajProduktu(QStringLiteral("   ")), 0);
+    // Two products whose codes hold a quote and the text, one a definable template: the other one.
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_CNN_ = (SELECT MIN(ID) FROM CENNIKI) WHERE ID = ") + zo);
+    const QString znak = ord_test::klucz("G_PRD_ID");
+    const QString szablon = ord_test::klucz("G_PRD_ID");
+    const QString zwykly = ord_test::klucz("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, DO_SPRZEDAZY, PRODUKT_DEFINIOWALNY_SZABLON) VALUES (%1, "
+                           "'Q''%2-A', 1, 1)")
+                .arg(szablon, znak));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, DO_SPRZEDAZY) VALUES (%1, 'Q''%2-B', 1)").arg(zwykly, znak));
+    komunikaty.clear();
+    EXPECT_EQ(l->SzukajProduktu(QStringLiteral(" q'%1 ").arg(znak)), zwykly.toInt())
+        << komunikaty.lastText().toStdString();
+    EXPECT_EQ(komunikaty.count(), 0);
+    // Editing an item with a detail gives the item's line, so the list stays on its row.
+    TAppMapa wejscie{{"PI_DEW_ID", zo},       {"PI_PRD_ID", ord_test::produkt()},
+                     {"PI_RCP_ID", "0"},      {"PI_KOMPLET", "0"},
+                     {"PI_UWAGI", ""},        {"PI_CENA_SPRZEDAZY", "10"},
+                     {"PI_RABAT", "0"},       {"PI_ILOSC", "2"},
+                     {"PI_FK_SVT", "0"},      {"PI_NUMER_KOMPLETU", "0"},
+                     {"PI_KONFIGURACJA", ""}, {"PI_TERMIN_REALIZACJI", "_@NULL"}};
+    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
+        TAppMapa we = wejscie;
+        TAppMapa wynik;
+        return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
+    });
+    const int linia = l->EdytujRekord(nullptr, nullptr);
+    AppIF->Edits.Del(IDX("MI_ZSZ"));
+    const QString nowa =
+        wartosc(QStringLiteral("SELECT MAX(ID) FROM ZAMOWIENIA_SZCZEGOLY S WHERE EXISTS (SELECT 1 FROM "
+                               "DOKUMENTY_POZYCJE P WHERE P.ID = S.FK_DPZ AND P.FK_DEW = %1)")
+                    .arg(zo));
+    EXPECT_EQ(QString::number(linia),
+              wartosc(QStringLiteral("SELECT FK_DPZ FROM ZAMOWIENIA_SZCZEGOLY WHERE ID = ") + nowa));
+    l->Refresh(linia);
+    EXPECT_EQ(l->BiezaceId(), linia);
+    // Confirming an empty order asks; a list with rows confirms.
+    EXPECT_TRUE(l->Potwierdz());
 }
 
 }   // namespace
