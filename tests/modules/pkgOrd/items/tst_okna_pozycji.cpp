@@ -550,4 +550,52 @@ TEST_F(OknaPozycji, PozycjeZamowieniaSzukanieIEdycja)
     EXPECT_TRUE(l->Potwierdz());
 }
 
+// The walk from an order's edit through its item step: the items window reads through the step's
+// transaction, so an item added in it shows at once while another connection sees nothing yet; closed
+// without a button, the step is rolled back and the item is gone.
+TEST_F(OknaPozycji, KrokPozycjiZamowieniaCzytaPrzezTransakcjeKroku)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    const QString grupa = ord_test::klucz("G_GPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD) VALUES (%1, 'ZG%1')").arg(grupa));
+    const QString prd = ord_test::produkt();
+    AppIF->Edits.InsOvr(IDX("MI_DEW"),
+                        [](int, bool, const QString &id, TAppMapa *, TAppMapa *, QWidget *) { return id.toInt(); });
+    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
+        TAppMapa we{{"PI_DEW_ID", zo},          {"PI_PRD_ID", prd},      {"PI_RCP_ID", "0"},
+                    {"PI_KOMPLET", "0"},        {"PI_UWAGI", ""},        {"PI_CENA_SPRZEDAZY", "10"},
+                    {"PI_RABAT", "0"},          {"PI_ILOSC", "4"},       {"PI_FK_SVT", "0"},
+                    {"PI_NUMER_KOMPLETU", "0"}, {"PI_KONFIGURACJA", ""}, {"PI_TERMIN_REALIZACJI", "_@NULL"}};
+        TAppMapa wynik;
+        return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
+    });
+    const QString liczbaLinii = QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + zo;
+    int wiersze = -1;
+    QString zInnegoPolaczenia;
+    QString klasa;
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        klasa = QLatin1String(okno->metaObject()->className());
+        auto *l = okno->findChild<TfmDpzZoLst *>();
+        ASSERT_NE(l, nullptr);
+        TAppMapa w{{"FK_GPR", grupa}};
+        TAppMapa p;
+        l->AddRecord(&w, &p);
+        wiersze = l->tvMain->rowCount();
+        zInnegoPolaczenia = wartosc(liczbaLinii);
+        vyn::test::saveScreenshot(okno, QStringLiteral("dpz_zo_krok"));
+    });
+    TLog *zew = AppIF->Logs.Val(IDX("MI_ZEW"));
+    ASSERT_NE(zew, nullptr);
+    zew->Edytuj(zo.toInt(), nullptr, nullptr, nullptr);
+    // The window left open by the step is closed without a button (the answers reject it).
+    EXPECT_EQ(odpowiedzi.unanswered(), 1);
+    EXPECT_EQ(klasa, QStringLiteral("TxfrLista"));
+    EXPECT_EQ(wiersze, 1);
+    EXPECT_EQ(zInnegoPolaczenia, QStringLiteral("0"));
+    EXPECT_EQ(wartosc(liczbaLinii), QStringLiteral("0"));
+    AppIF->Edits.Del(IDX("MI_DEW"));
+    AppIF->Edits.Del(IDX("MI_ZSZ"));
+}
+
 }   // namespace
