@@ -153,7 +153,9 @@ int LogZsz::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa lokalne;
     TAppMapa *p = params ? params : &lokalne;
     przesuniecia(p);
-    if (vynValue(p, QStringLiteral("FK_GPR")) == QString::number(AppLog::System(QStringLiteral("GPR_ND")))) {
+    // The group as a caller gives it: the items lists pass it among the values, others as a parameter.
+    const QString grupa = vynValue(p, QStringLiteral("FK_GPR"), vynValue(wartosci, QStringLiteral("FK_GPR")));
+    if (grupa == QString::number(AppLog::System(QStringLiteral("GPR_ND")))) {
         AppLog::AddIf(p, QStringLiteral("BEZ_PRODUKTOW"), QStringLiteral("1"));
         AppLog::AddIf(p, QStringLiteral("STANY_ZEROWE"), QStringLiteral("1"));
         TLog *wydania = AppIF ? AppIF->Logs.Val(IDX("MI_RBF")) : nullptr;

@@ -8,6 +8,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppPainter.h"
 #include "uLog.h"
 #include "uOrdSloty.h"
 #include "uvynDbControls2.h"
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 
 namespace w = vyn::widgets;
@@ -101,6 +103,15 @@ void TfmDpzZoLst::zbuduj()
                  });
     StopkaListy(*tvMain, "PRD_KOD", {"WARTOSC_NETTO_PLN", "WARTOSC_BRUTTO_PLN", "WARTOSC_NETTO_WALUTA"}, {false, true});
 
+    pmGpr = new QMenu(this);
+    pmGpr->setObjectName(QStringLiteral("pmGpr"));
+    pmGpr->setStyle(TAppPainter::StylMenu());
+    sbDodaj->setMenu(pmGpr);
+    sbDodaj->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(pmGpr, &QMenu::aboutToShow, this, [this] {
+        if (pmGprPopup() != 0)
+            QMetaObject::invokeMethod(pmGpr, &QMenu::hide, Qt::QueuedConnection);
+    });
     sbImportujProdukty = PrzyciskZa(sbUsun, "sbImportujProdukty", "Importuj specyfikację z pliku zewnętrznego", 29);
     connect(sbImportujProdukty, &QToolButton::clicked, this, [this] { sbImportujProduktyClick(); });
 
@@ -201,6 +212,23 @@ void TfmDpzZoLst::SetDokumentInfo()
     laNettoBrutto->setText(saNetto && saBrutto ? QStringLiteral(" Netto:") + netto + QStringLiteral(" PLN   Brutto:")
                                    + brutto + QStringLiteral(" PLN")
                                                : QString());
+}
+
+int TfmDpzZoLst::pmGprPopup()
+{
+    TvynConditions aktywne;
+    aktywne.insert({QStringLiteral("NIEAKTYWNY"),
+                    TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
+    const int wynik = TAppPainter::FillPopupMenu(pmGpr, widokZo(IDX("MI_GPR")), QStringLiteral("KOD"),
+                                                 QStringLiteral("KOD COLLATE UNICODE_CI"), &aktywne, false);
+    if (wynik > 0) {
+        ZamOdb(AppLog::System(QStringLiteral("GPR_ND")));
+        return wynik;
+    }
+    if (wynik == 0)
+        for (QAction *pozycja : pmGpr->actions())
+            connect(pozycja, &QAction::triggered, this, [this, pozycja] { ZamOdb(pozycja->data().toInt()); });
+    return wynik;
 }
 
 void TfmDpzZoLst::ZamOdb(int grupa)

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 namespace vyn::widgets {
 class CalcEdit;
@@ -43,6 +44,9 @@ public:
     void SetDokumentInfo();
     // An item of the product group: the add with its group.
     void ZamOdb(int grupa);
+    // The add button's drop-down: one item per active product group by code; with only one active
+    // group the add starts at once (ordinary goods), with none nothing happens. The fill's result.
+    int pmGprPopup();
     void sbPrzeliczClick();
     void sbImportujProduktyClick();
 
@@ -54,6 +58,7 @@ public:
     vyn::widgets::CalcEdit *ceRabat = nullptr;
     QToolButton *sbPrzelicz = nullptr;
     QToolButton *sbImportujProdukty = nullptr;
+    QMenu *pmGpr = nullptr;
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *event) override;

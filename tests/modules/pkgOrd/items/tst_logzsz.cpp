@@ -163,6 +163,12 @@ TEST_F(LogikaPozycji, DodajOtwieraEdytorLubLogikeWydan)
     }
     EXPECT_EQ(rbf.dodania, 1);
     EXPECT_EQ(edytory, 2);
+    // The items lists give the group among the values: ordinary goods go to the issue lines too.
+    TAppMapa bezParametrow;
+    TAppMapa wartosci{{"FK_GPR", gprNd}};
+    EXPECT_EQ(zsz().Dodaj(&bezParametrow, &wartosci, nullptr), 77);
+    EXPECT_EQ(rbf.dodania, 2);
+    EXPECT_EQ(edytory, 2);
     EXPECT_FALSE(edycjaEdytora);
     EXPECT_EQ(idEdytora, QStringLiteral("0"));
     EXPECT_EQ(parametryEdytora[QStringLiteral("_@TOP_OFFSET")], QStringLiteral("60"));

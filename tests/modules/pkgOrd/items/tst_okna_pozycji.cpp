@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -596,6 +597,58 @@ TEST_F(OknaPozycji, KrokPozycjiZamowieniaCzytaPrzezTransakcjeKroku)
     EXPECT_EQ(wartosc(liczbaLinii), QStringLiteral("0"));
     AppIF->Edits.Del(IDX("MI_DEW"));
     AppIF->Edits.Del(IDX("MI_ZSZ"));
+}
+
+// The add button's drop-down of product groups: every active group by code (case aside); one active
+// group adds ordinary goods at once; none shows and adds nothing.
+TEST_F(OknaPozycji, PozycjeZamowieniaMenuGrupProduktow)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    const QString a = ord_test::klucz("G_GPR_ID");
+    const QString b = ord_test::klucz("G_GPR_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PELNA_PRODUKCJA) VALUES (%1, 'zz-mała%1', 0)").arg(a));
+    wykonaj(
+        QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PELNA_PRODUKCJA) VALUES (%1, 'ZY-DUŻA%1', 0)").arg(b));
+    auto l = pozycjeZamowienia(zo);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->pmGprPopup(), 0);
+    QStringList kody;
+    for (const QAction *pozycja : l->pmGpr->actions())
+        kody << pozycja->text();
+    QStringList posortowane = kody;
+    std::sort(posortowane.begin(), posortowane.end(),
+              [](const QString &x, const QString &y) { return x.compare(y, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(kody, posortowane);
+    EXPECT_EQ(kody.indexOf(QStringLiteral("ZY-DUŻA") + b) < kody.indexOf(QStringLiteral("zz-mała") + a), true);
+
+    // Only one active group: ordinary goods added at once (the issue-line logic asked), no items.
+    struct LogWydan : TLog
+    {
+        LogWydan() : TLog(IDX("MI_RBF")) {}
+        int Dodaj(TAppMapa *params, TAppMapa *, QWidget *) override
+        {
+            ++dodania;
+            parametry = params ? *params : TAppMapa();
+            return 0;
+        }
+        int dodania = 0;
+        TAppMapa parametry;
+    } rbf;
+    TLog *stara = AppIF->Logs.Val(IDX("MI_RBF"));
+    AppIF->Logs.InsOvr(IDX("MI_RBF"), &rbf);
+    const QString aktywne = wartosc(QStringLiteral("SELECT LIST(ID) FROM GRUPA_PRODUKTOWA WHERE NIEAKTYWNY = 0"));
+    wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NIEAKTYWNY = 1 WHERE NIEAKTYWNY = 0 AND ID <> ") + a);
+    EXPECT_GT(l->pmGprPopup(), 0);
+    EXPECT_TRUE(l->pmGpr->actions().isEmpty());
+    EXPECT_EQ(rbf.dodania, 1);
+    EXPECT_EQ(rbf.parametry[QStringLiteral("BEZ_PRODUKTOW")], QStringLiteral("1"));
+    // None active: nothing.
+    wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NIEAKTYWNY = 1 WHERE ID = ") + a);
+    EXPECT_EQ(l->pmGprPopup(), -1);
+    EXPECT_EQ(rbf.dodania, 1);
+    wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NIEAKTYWNY = 0 WHERE ID IN (%1)").arg(aktywne));
+    AppIF->Logs.InsOvr(IDX("MI_RBF"), stara);
 }
 
 }   // namespace
