@@ -26,6 +26,7 @@
 #include "vynKmn.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -649,6 +650,55 @@ TEST_F(OknaPozycji, PozycjeZamowieniaMenuGrupProduktow)
     EXPECT_EQ(rbf.dodania, 1);
     wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NIEAKTYWNY = 0 WHERE ID IN (%1)").arg(aktywne));
     AppIF->Logs.InsOvr(IDX("MI_RBF"), stara);
+}
+
+// Without a default product group the list takes the ordinary-goods group, and its plain add carries
+// no "_@DODAJ"; Enter in the search field never closes the window; an empty order asks first.
+TEST_F(OknaPozycji, PozycjeZamowieniaDomyslnaGrupaIPotwierdzenie)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    ASSERT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM GRUPA_PRODUKTOWA WHERE GPR_DOMYSLNY = 1")),
+              QStringLiteral("0"));
+    auto l = pozycjeZamowienia(zo);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->DomyslnaGrupa, AppLog::System(QStringLiteral("GPR_ND")));
+    struct LogWydan : TLog
+    {
+        LogWydan() : TLog(IDX("MI_RBF")) {}
+        int Dodaj(TAppMapa *, TAppMapa *w, QWidget *) override
+        {
+            wartosci = w ? *w : TAppMapa();
+            return 0;
+        }
+        TAppMapa wartosci;
+    } rbf;
+    TLog *stara = AppIF->Logs.Val(IDX("MI_RBF"));
+    AppIF->Logs.InsOvr(IDX("MI_RBF"), &rbf);
+    TAppMapa w;
+    TAppMapa p;
+    l->DodajRekord(&w, &p);
+    EXPECT_EQ(rbf.wartosci[QStringLiteral("FK_GPR")], QString::number(l->DomyslnaGrupa));
+    EXPECT_EQ(rbf.wartosci.count(QStringLiteral("_@DODAJ")), 0u);
+    AppIF->Logs.InsOvr(IDX("MI_RBF"), stara);
+
+    // The search field focused: confirming searches and stays.
+    l->show();
+    l->activateWindow();
+    QApplication::setActiveWindow(l.get());
+    l->edKod->setFocus();
+    if (l->edKod->hasFocus()) {
+        l->edKod->setText(QStringLiteral("NIC-TAKIEGO-%1").arg(zo));
+        komunikaty.clear();
+        EXPECT_FALSE(l->Potwierdz());
+        EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie znaleziono asortymentu o podanych kryteriach."));
+        EXPECT_TRUE(l->edKod->hasFocus());
+    } else {
+        ADD_FAILURE() << "the search field takes no focus offscreen";
+    }
+    l->tvMain->setFocus();
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    EXPECT_FALSE(l->Potwierdz());
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument ?"));
 }
 
 }   // namespace
