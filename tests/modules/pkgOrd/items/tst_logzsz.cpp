@@ -12,6 +12,7 @@
 #include "uLog.h"
 #include "uLogZsz.h"
 #include "uOrdSloty.h"
+#include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +299,41 @@ TEST_F(LogikaPozycji, SlotyOdmawiajaBezDanych)
     EXPECT_EQ(zsz().Operacja(sloty::zsz::kPrzepnij, nullptr, nullptr, 999999999, nullptr), -105);
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(zsz().NewPKValue().toInt() > 0, true);
+}
+
+// Inside a surrounding transaction (the order's item step) the replacement is one unit too: a refused
+// deletion takes back the new item and leaves the surrounding work to go on; a replacement that
+// succeeds stays in it until its commit.
+TEST_F(LogikaPozycji, EdycjaWOtaczajacejTransakcjiCofaSieDoPunktu)
+{
+    const QString prd = ord_test::produkt();
+    const QString zo = ord_test::zamowienie("ZO");
+    const int pierwsza = dodana(zo, prd, QStringLiteral("1"));
+    const int druga = dodana(zo, prd, QStringLiteral("2"));
+    ASSERT_GT(druga, 0);
+    wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, FK_ZSZ, FK_DEW_ZAMOWIENIE, "
+                           "STATUS_PRODUKCJI) VALUES (NEXT VALUE FOR G_NSR_ID, 'ZSP-%1', %2, %1, %3, 2)")
+                .arg(QString::number(pierwsza), prd, zo));
+    QString wTrakcie;
+    int odmowa = 1;
+    int zastapiona = 0;
+    const int wynik = vyn::views::WTransakcji(zsz(), [&](TvynDbTech *dbt, bool &zatwierdz) {
+        wejscie = pozycja(zo, prd, QStringLiteral("7"));
+        odmowa = zsz().Edytuj(pierwsza, nullptr, nullptr, nullptr);
+        wejscie = pozycja(zo, prd, QStringLiteral("5"));
+        zastapiona = zsz().Edytuj(druga, nullptr, nullptr, nullptr);
+        dbt->SelField(QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT LP || ':' || CAST(ILOSC AS INTEGER) AS X FROM "
+                                     "DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY LP)")
+                          .arg(zo),
+                      wTrakcie, false);
+        zatwierdz = true;
+        return 1;
+    });
+    EXPECT_EQ(wynik, 1);
+    EXPECT_LE(odmowa, 0);
+    EXPECT_GT(zastapiona, druga);
+    EXPECT_EQ(wTrakcie, QStringLiteral("1:1 2:5"));
+    EXPECT_EQ(linie(zo), QStringLiteral("1:1 2:5"));
 }
 
 }   // namespace
