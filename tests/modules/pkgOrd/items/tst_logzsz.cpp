@@ -336,4 +336,40 @@ TEST_F(LogikaPozycji, EdycjaWOtaczajacejTransakcjiCofaSieDoPunktu)
     EXPECT_EQ(linie(zo), QStringLiteral("1:1 2:5"));
 }
 
+// An item of a recipe numbering its units: cloning gives the copy numbers of its own, editing moves
+// the old item's numbers to the replacement and generates none.
+TEST_F(LogikaPozycji, NumerySeryjneKlonowaniaIEdycji)
+{
+    const QString prd = ord_test::produkt();
+    const QString rcp = klucz("G_RCP_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, NSR_FORMAT, NSR_NUMER_POCZATKOWY) VALUES (%1, 1, "
+                       "%2, 'S%1-#', 1)")
+            .arg(rcp, prd));
+    const QString zo = ord_test::zamowienie("ZO");
+    const auto numery = [](int zsz) {
+        return wartosc(QStringLiteral("SELECT LIST(NUMER_SERYJNY, ' ') FROM (SELECT NUMER_SERYJNY FROM NSR_ZSZ WHERE "
+                                      "FK_ZSZ = %1 ORDER BY NSR_NUMER)")
+                           .arg(zsz));
+    };
+    wejscie = pozycja(zo, prd, QStringLiteral("2"));
+    wejscie[QStringLiteral("PI_RCP_ID")] = rcp;
+    TAppMapa we = wejscie;
+    TAppMapa wynik;
+    const int pierwsza = zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
+    ASSERT_GT(pierwsza, 0);
+    const QString swoje = numery(pierwsza);
+    EXPECT_EQ(swoje, QStringLiteral("S%1-1 S%1-2").arg(rcp));
+    const int kopia = zsz().Klonuj(pierwsza, nullptr, nullptr, nullptr);
+    ASSERT_GT(kopia, pierwsza);
+    EXPECT_EQ(numery(kopia), QStringLiteral("S%1-3 S%1-4").arg(rcp));
+    const int nowa = zsz().Edytuj(pierwsza, nullptr, nullptr, nullptr);
+    ASSERT_GT(nowa, kopia);
+    EXPECT_EQ(numery(nowa), swoje);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM NSR_ZSZ S JOIN ZAMOWIENIA_SZCZEGOLY Z ON Z.ID = S.FK_ZSZ "
+                                     "WHERE Z.FK_RCP = ")
+                      + rcp),
+              QStringLiteral("4"));
+}
+
 }   // namespace
