@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmDpzZoLst.h"
 
+#include "EditItem.h"
 #include "EditorTypes.h"
 #include "GridControl.h"
 #include "GridTableView.h"
@@ -72,7 +73,7 @@ void TfmDpzZoLst::zbuduj()
                  {
                      {"ID", 60, false, false},
                      {"PRD_KOD", 150},
-                     {"PRD_TYP", 30},
+                     {"PRD_TYP", 60, true, true, "imDpzZoTyp"},
                      {"PRD_NAZWA", 200, false},
                      {"PRD_OPIS", 200},
                      {"JM_KOD", 40},
@@ -101,6 +102,12 @@ void TfmDpzZoLst::zbuduj()
                      {"PRD_KOD_U_ODBIORCY", 100},
                      {"PRD_NAZWA_U_ODBIORCY", 150},
                  });
+    // The product's kind by its name (the images of the kinds are not in the action images).
+    ZastosujEdytory(*this,
+                    {EdytorStanow("imDpzZoTyp",
+                                  {{0, QStringLiteral("Towar"), -1},
+                                   {1, QStringLiteral("Produkt"), -1},
+                                   {2, QStringLiteral("Usługa"), -1}})});
     StopkaListy(*tvMain, "PRD_KOD", {"WARTOSC_NETTO_PLN", "WARTOSC_BRUTTO_PLN", "WARTOSC_NETTO_WALUTA"}, {false, true});
 
     pmGpr = new QMenu(this);

@@ -692,6 +692,9 @@ TEST_F(OknaPozycji, PozycjeZamowieniaDomyslnaGrupaIPotwierdzenie)
         EXPECT_FALSE(l->Potwierdz());
         EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie znaleziono asortymentu o podanych kryteriach."));
         EXPECT_TRUE(l->edKod->hasFocus());
+        // Down from the search field goes to the grid.
+        QTest::keyClick(l->edKod, Qt::Key_Down);
+        EXPECT_FALSE(l->edKod->hasFocus());
     } else {
         ADD_FAILURE() << "the search field takes no focus offscreen";
     }
