@@ -377,7 +377,15 @@ TEST_F(OknaPozycji, ListaSzczegolowPrzenosiISzacuje)
         (*w)[QStringLiteral("PRZYCZYNA")] = QString();
         return 1;
     });
+    // An open orders list (stood in for by the target order's details) refreshes after the move.
+    auto otwarta = lista(cel, true);
+    ASSERT_NE(otwarta, nullptr);
+    EXPECT_EQ(otwarta->tvMain->rowCount(), 0);
+    TxfmListaBazowa *poprzednia = AppIF->OpenLists.Val(IDX("MI_DEWZO"));
+    AppIF->OpenLists.InsOvr(IDX("MI_DEWZO"), otwarta.get());
     l->sbPrzepnij->click();
+    AppIF->OpenLists.InsOvr(IDX("MI_DEWZO"), poprzednia);
+    EXPECT_EQ(otwarta->tvMain->rowCount(), 1);
     EXPECT_EQ(l->tvMain->rowCount(), 0);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT P.FK_DEW FROM ZAMOWIENIA_SZCZEGOLY S JOIN DOKUMENTY_POZYCJE P ON P.ID = "
                                      "S.FK_DPZ WHERE S.ID = %1")
