@@ -110,6 +110,14 @@ TEST(OrderItems, AddWritesTheLineAndItsDetailInSets)
                 + first),
         QStringLiteral("%1|Stół|3.00|3.00|12.50|12.50|-10.00|1|2025-04-10|%2|uwagi|K1|3.00|0")
             .arg(s.value(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd), rcp));
+    // A line takes the header's automatic reservation mode.
+    const QString tryb =
+        stockdb::header(s, "ZO", QStringLiteral(", DKM_REZERWACJA_AUTOMATYCZNA"), QStringLiteral(", 1"));
+    const QString zTrybem = run(s, "P_ZSZ_DODAJ", item(tryb, prd, QStringLiteral("1")));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT P.RD_REZERWACJA_AUTOMATYCZNA FROM ZAMOWIENIA_SZCZEGOLY S JOIN "
+                                     "DOKUMENTY_POZYCJE P ON P.ID = S.FK_DPZ WHERE S.ID = ")
+                      + zTrybem),
+              QStringLiteral("1"));
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
