@@ -292,6 +292,21 @@ TEST_F(LogikaPozycji, IloscDoProdukcjiTylkoZPrawemIDlaSzkicu)
     AppIF->Edits.Del(IDX("MI_ZSZILOSCDOPRD"));
 }
 
+// The editor's serial-number settings, given as the result map of slot 0, land on the new detail.
+TEST_F(LogikaPozycji, DodaniePozycjiZapisujeUstawieniaNumerow)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    TAppMapa we = pozycja(zo, ord_test::produkt());
+    TAppMapa numeracja{{"NSR_FORMAT", "%U"}, {"NSR_NUMER_POCZATKOWY", "5"}, {"NSR_UZYTKOWNIKA", "1"}};
+    const int id = zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &numeracja);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT NSR_FORMAT || '|' || NSR_NUMER_POCZATKOWY || '|' || NSR_UZYTKOWNIKA FROM "
+                                     "ZAMOWIENIA_SZCZEGOLY WHERE ID = %1")
+                          .arg(id)),
+              QStringLiteral("%U|5|1"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
 TEST_F(LogikaPozycji, SlotyOdmawiajaBezDanych)
 {
     EXPECT_EQ(zsz().Operacja(sloty::zsz::kImportExcel, nullptr, nullptr, 0, nullptr), 0);
