@@ -24,10 +24,4 @@ namespace wbf {
 inline constexpr int kRozpocznijWeryfikacje = 1;
 }   // namespace wbf
 
-// MI_ZSZ, LogZsz: order items.
-namespace zsz {
-inline constexpr int kUstawIloscDoProdukcji = 4;
-inline constexpr int kAktualizujZuzycieZeWzoru = 7;
-}   // namespace zsz
-
 }   // namespace sloty

@@ -25,4 +25,18 @@ inline constexpr int kPrzetwarzajDaneKolektoraWydanie = 14;
 inline constexpr int kZmienStatus = 15;
 }   // namespace zew
 
+// MI_ZSZ, LogZsz: order items (slots 6 to 9, the recipe formulas, are filled by their own change).
+namespace zsz {
+inline constexpr int kDodajPozycje = 0;
+inline constexpr int kRezerwuj = 1;
+inline constexpr int kPrzepnij = 2;
+inline constexpr int kSzacujWartosc = 3;
+inline constexpr int kUstawIloscDoProdukcji = 4;
+inline constexpr int kImportExcel = 5;
+inline constexpr int kPobierzWartosciZmiennych = 6;
+inline constexpr int kAktualizujZuzycieZeWzoru = 7;
+inline constexpr int kSzacujWartoscZeWzoru = 8;
+inline constexpr int kZmienneDlaReceptury = 9;
+}   // namespace zsz
+
 }   // namespace sloty

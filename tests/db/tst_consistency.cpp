@@ -74,9 +74,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_DPWD_PRACOWNICY"),
     // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.
     QStringLiteral("P_DEW_ZO_STATUS"),
-    QStringLiteral("P_ZSZ_DODAJ"),
-    QStringLiteral("P_ZSZ_PRZEPNIJ"),
-    QStringLiteral("P_ZSZ_SZACUJ_WARTOSC"),
     QStringLiteral("P_ZSZ_REZERWUJ"),
     QStringLiteral("P_DPZ_DOSTAWA_Z_ZAMOWIENIA"),
     QStringLiteral("V_DEW_ZO_ETARVO"),

@@ -13,7 +13,7 @@
 #include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
-#include "uOczekujaceSloty.h"
+#include "uOrdSloty.h"
 #include "uPrlSloty.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"

@@ -4,6 +4,13 @@
 #include "uLogDewTrs.h"
 #include "uLogDkl.h"
 #include "uLogZew.h"
+#include "uLogZsz.h"
+#include "ufmDpzZoLst.h"
+#include "ufmZszLst.h"
+#include "ufrZszIloscDoProdEdc.h"
+#include "ufrZszPrzepnijDlg.h"
+#include "ufrZszWartoscFF.h"
+#include "uxfrLista.h"
 
 namespace {
 
@@ -29,13 +36,14 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Czeka},
         {"MI_DEWZO", kLista, "TfmDewZoLst", "", "", Czeka},
         {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Czeka},
-        {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Czeka},
+        {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Lista<TfmDpzZoLst, TxfrLista>()},
         // order items and their documents
         {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Czeka},
         {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
-        {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz", Czeka},
+        {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz",
+         Lista<TfmZszLst, TxfrLista>() | Logika<LogZsz>() | CzekaReszta()},
         {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Czeka},
-        {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Czeka},
+        {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Dialog<TfrZszPrzepnijDlg>()},
         // the order logic, bound to the document register
         {"MI_ZEW", {krLogika}, "", "", "LogZew", Logika<LogZew>()},
         // routes of documents (the list waits for its class), serial numbers of the orders
@@ -44,7 +52,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         // collector rows
         {"MI_DKL", {krLogika}, "", "", "LogDkl", Logika<LogDkl>()},
         // the quantity of an item to produce
-        {"MI_ZSZILOSCDOPRD", {krEdycja}, "", "TfrZszIloscDoProdEdc", "", Czeka},
+        {"MI_ZSZILOSCDOPRD", {krEdycja}, "", "TfrZszIloscDoProdEdc", "", Edycja<TfrZszIloscDoProdEdc>()},
         // the orders pivot
         {"PV_ZMW", {krPivot, krAkcja}, "TfmZmwPv", "", "", Czeka},
         // prints of a customer order: the order, the parcel labels, the pay-in form
@@ -53,7 +61,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"PI_DEWZOPOB", {krWydruk}, "TfrDewZoPobraniePrn", "", "", Czeka},
         {"PI_PRZWPLATA", {krWydruk}, "TfrPrzWplataPrn", "", "", Czeka},
         // the value estimate of an item
-        {"FFI_ZSZWARTOSC", {krFreeForm}, "TfrZszWartoscFF", "", "", Czeka},
+        {"FFI_ZSZWARTOSC", {krFreeForm}, "TfrZszWartoscFF", "", "", FreeForm<TfrZszWartoscFF>()},
     };
     return tabela;
 }

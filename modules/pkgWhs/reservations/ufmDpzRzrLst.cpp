@@ -11,7 +11,7 @@
 #include "uAppRepozytoria.h"
 #include "uDocSloty.h"
 #include "uLog.h"
-#include "uOczekujaceSloty.h"
+#include "uOrdSloty.h"
 #include "uPrtPolecenia.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"

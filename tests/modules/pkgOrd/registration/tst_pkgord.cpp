@@ -29,10 +29,9 @@ const QStringList kTabelaOrd = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceOrd = {
-    "MI_ETARVO",       "DI_ZSZIMP",   "DI_ZSZ_ZMIENNE", "MI_ZEM",           "MI_DEWZD", "MI_DEWZO",
-    "MI_DPZZD",        "MI_DPZZO",    "MI_ZSZDPZPOZ",   "MI_ZSZDPZ",        "MI_ZSZ",   "DI_ZSZ",
-    "DI_ZSZ_PRZEPNIJ", "MI_DEWTRS",   "MI_NSRSZC",      "MI_ZSZILOSCDOPRD", "PV_ZMW",   "PI_DEWZO",
-    "PI_DEWZOWYS",     "PI_DEWZOPOB", "PI_PRZWPLATA",   "FFI_ZSZWARTOSC",
+    "MI_ETARVO", "DI_ZSZIMP",    "DI_ZSZ_ZMIENNE", "MI_ZEM",      "MI_DEWZD",    "MI_DEWZO",
+    "MI_DPZZD",  "MI_ZSZDPZPOZ", "MI_ZSZDPZ",      "MI_ZSZ",      "DI_ZSZ",      "MI_DEWTRS",
+    "MI_NSRSZC", "PV_ZMW",       "PI_DEWZO",       "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
 };
 
 class Ord : public ::testing::Test
@@ -84,8 +83,12 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     TLog *zew = AppIF->Logs.Val(IDX("MI_ZEW"));
     ASSERT_NE(zew, nullptr);
     EXPECT_EQ(zew->Identyfikator(), IDX("MI_DEW"));
-    for (const char *nazwa : {"MI_ETARVO", "MI_DEWZO", "MI_DPZZO", "MI_ZSZ"})
+    for (const char *nazwa : {"MI_ETARVO", "MI_DEWZO"})
         EXPECT_EQ(rodzaje(QLatin1String(nazwa)), QString()) << nazwa;
+    // The order items' list and logic (the editor still waits), the logic bound to its own record.
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("ORAL"));
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_DPZZO")), QStringLiteral("ORA"));
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_ZSZ"))->Identyfikator(), IDX("MI_ZSZ"));
     // The routes logic (its list still waits) is bound to the document register; the collector rows'
     // logic to its own record.
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DEWTRS")), QStringLiteral("L"));
