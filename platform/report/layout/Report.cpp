@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace vyn::report {
 
@@ -157,6 +158,22 @@ public:
         return true;
     }
 
+    int bindField(const QString &dataSet, const QString &field) override
+    {
+        ReportData *data = dataNamed(dataSet);
+        const int index = data ? data->indexOf(field) : -1;
+        if (index < 0)
+            return -1;
+        m_bound.push_back({data, index});
+        return int(m_bound.size()) - 1;
+    }
+
+    QVariant boundField(int handle) override
+    {
+        const BoundField &f = m_bound.at(size_t(handle));
+        return f.data->valueAt(f.index);
+    }
+
     bool name(const QString &name, QVariant &value) override
     {
         // Compared without a lower-case copy: [Line#] is read on every row.
@@ -209,6 +226,11 @@ private:
     {
         const Band *band;
         ReportData *data;
+    };
+    struct BoundField
+    {
+        ReportData *data;
+        int index;
     };
 
     // --- compiling --------------------------------------------------------------------
@@ -770,6 +792,7 @@ private:
     QHash<const Band *, QList<Aggregate *>> m_owners;
     QHash<const Band *, bool> m_pageUse;
 
+    std::vector<BoundField> m_bound;   // the fields bound by the expressions (bindField)
     QList<Frame> m_frames;
     QList<Repeated> m_repeated;
     QList<Instance> m_pending;

@@ -24,6 +24,20 @@ public:
     // A system value, variable or field of the band's data; false when unknown.
     virtual bool name(const QString &name, QVariant &value) = 0;
     virtual void problem(const QString &text) = 0;
+    // A handle that reads the field without its names: an expression binds each field once per
+    // scope. -1 (the default) when the scope gives none; the field is then read through field().
+    virtual int bindField(const QString &dataSet, const QString &field)
+    {
+        Q_UNUSED(dataSet)
+        Q_UNUSED(field)
+        return -1;
+    }
+    // The field of a handle bindField() gave, in the current row.
+    virtual QVariant boundField(int handle)
+    {
+        Q_UNUSED(handle)
+        return {};
+    }
 };
 
 struct Node;
