@@ -230,6 +230,40 @@ TEST_F(ReportEngine, NumbersComeOutAsTheExpressionCoreWorksThemOut)
         << report.problems().join('\n').toStdString();
 }
 
+// Aggregates of one argument share its value each row; each keeps its own function and reset.
+TEST_F(ReportEngine, AggregatesOfOneArgumentCountApart)
+{
+    Band group = band("Grupa", BandKind::GroupHeader, 50, 25);
+    group.headerOf = "Wiersze";
+    group.condition = "dane.grupa";
+    Band footer = band("GrupaStopka", BandKind::GroupFooter, 150, 25);
+    footer.footerOf = "Grupa";
+    footer.memos << text("S", 0, 0, 400, 25,
+                         "[SUM(dane.wartosc)]|[MAX(dane.wartosc)]|[COUNT()]|[AVG( dane.wartosc )]|"
+                         "[SUM(dane.wartosc * 2)]|[MIN(dane.wartosc)]");
+    Band summary = band("Razem", BandKind::Summary, 200, 25);
+    summary.memos << text("R", 0, 0, 400, 25, "[SUM(dane.wartosc)]|[MIN(dane.wartosc)]|[COUNT()]");
+    page.bands << group << footer << summary;
+    const QStringList texts = [this] {
+        QStringList all;
+        const PreparedReport &prepared = prepare();
+        for (int i = 0; i < prepared.pageCount(); ++i)
+            all << prepared.texts(i);
+        return all;
+    }();
+    const auto figures = [](std::initializer_list<double> values) {
+        QStringList result;
+        for (const double v : values)
+            result << vyn::rtl::VarToStr(QVariant(v));
+        return result.join(u'|');
+    };
+    // Rows 1..10 (1.5 to 15) in the first group, 91..100 in the last; 100 rows in all.
+    EXPECT_TRUE(texts.contains(figures({82.5, 15, 10, 8.25, 165, 1.5}))) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(figures({1432.5, 150, 10, 143.25, 2865, 136.5}))) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(figures({7575, 1.5, 100}))) << texts.join('\n').toStdString();
+    EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
+}
+
 TEST_F(ReportEngine, DrillDownGroupsAndOutline)
 {
     // Ten groups of ten rows; each group header has an outline entry.

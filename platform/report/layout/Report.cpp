@@ -227,6 +227,11 @@ private:
         const Band *band;
         ReportData *data;
     };
+    // The aggregates of one argument text fed by a data band.
+    struct Feed
+    {
+        std::vector<Aggregate *> aggregates;
+    };
     struct BoundField
     {
         ReportData *data;
@@ -294,7 +299,15 @@ private:
             return;
         }
         aggregate->reset();
-        m_feeds[target] << aggregate;
+        // Aggregates of one argument over one data band are fed its value worked out once a row.
+        std::vector<Feed> &feeds = m_feeds[target];
+        const auto same = std::find_if(feeds.begin(), feeds.end(), [aggregate](const Feed &f) {
+            return f.aggregates.front()->source == aggregate->source;
+        });
+        if (same != feeds.end())
+            same->aggregates.push_back(aggregate);
+        else
+            feeds.push_back(Feed{{aggregate}});
         if (owner.kind == BandKind::Footer || owner.kind == BandKind::GroupFooter || owner.kind == BandKind::PageFooter)
             m_owners[&owner] << aggregate;
     }
@@ -495,8 +508,15 @@ private:
 
     void feed(const Band &band)
     {
-        for (Aggregate *aggregate : m_feeds.value(&band))
-            aggregate->add(*this);
+        const auto it = m_feeds.constFind(&band);
+        if (it == m_feeds.constEnd())
+            return;
+        for (const Feed &f : it.value()) {
+            double value = 0;
+            if (f.aggregates.front()->value(*this, value))
+                for (Aggregate *aggregate : f.aggregates)
+                    aggregate->add(value);
+        }
     }
 
     void resetOwned(const Band &band)
@@ -581,7 +601,7 @@ private:
         for (const Memo &memo : band.memos) {
             if (!memo.visible)
                 continue;
-            PlacedMemo p;
+            PlacedMemo &p = result.objects.emplace_back();
             p.rect = QRectF(m_left + memo.left, memo.top, memo.width, memo.height);
             p.font = memo.font;
             p.alignment = memo.alignment;
@@ -621,7 +641,6 @@ private:
             }
             if (memo.stretch || band.stretch)
                 result.height = std::max(result.height, p.rect.bottom());
-            result.objects << std::move(p);
         }
         if (const auto outline = m_expressions.value(qMakePair(&band, false)))
             result.outline = vyn::rtl::VarToStr(outline->evaluate(*this));
@@ -788,7 +807,7 @@ private:
 
     QHash<const Memo *, TextTemplate> m_texts;
     QHash<QPair<const Band *, bool>, std::shared_ptr<Expression>> m_expressions;   // (band, is condition)
-    QHash<const Band *, QList<Aggregate *>> m_feeds;
+    QHash<const Band *, std::vector<Feed>> m_feeds;
     QHash<const Band *, QList<Aggregate *>> m_owners;
     QHash<const Band *, bool> m_pageUse;
 

@@ -266,11 +266,15 @@ private:
     {
         ++m_pos;   // '('
         skipBlanks();
+        QString firstSource;   // the first argument as written
         if (m_pos < m_text.size() && m_text.at(m_pos) == u')')
             ++m_pos;
         else
             for (;;) {
+                const qsizetype start = m_pos;
                 node->args.push_back(parseSequence());
+                if (node->args.size() == 1)
+                    firstSource = m_text.mid(start, m_pos - start).trimmed();
                 if (!m_error.isEmpty())
                     return false;
                 skipBlanks();
@@ -279,10 +283,10 @@ private:
                 if (m_text.at(m_pos++) == u')')
                     break;
             }
-        return setFunction(function.toUpper(), *node);
+        return setFunction(function.toUpper(), *node, firstSource);
     }
 
-    bool setFunction(const QString &function, Node &node)
+    bool setFunction(const QString &function, Node &node, const QString &firstSource)
     {
         const size_t n = node.args.size();
         static const QStringList aggregates = {"SUM", "COUNT", "AVG", "MIN", "MAX"};
@@ -293,8 +297,10 @@ private:
             const size_t valueArgs = state->function == Aggregate::Count ? 0 : 1;
             if (n < valueArgs || n > valueArgs + 1)
                 return fail(QStringLiteral("%1: zła liczba argumentów").arg(function));
-            if (valueArgs)
+            if (valueArgs) {
                 state->argument = node.args.front();
+                state->source = firstSource;
+            }
             if (n > valueArgs) {
                 const Sequence &band = *node.args.back();
                 if (band.items.size() != 1 || !band.items.front().node || band.items.front().node->kind != Node::Name)
@@ -649,12 +655,22 @@ bool isTrue(const QVariant &value)
 
 void Aggregate::add(Scope &scope)
 {
-    double value = 1;
-    if (argument) {
-        const QVariant v = evaluateSequence(*argument, scope);
-        if (!v.isValid() || v.isNull() || !toNumber(v, value))
-            return;
-    }
+    double number = 1;
+    if (value(scope, number))
+        add(number);
+}
+
+bool Aggregate::value(Scope &scope, double &value) const
+{
+    value = 1;
+    if (!argument)
+        return true;
+    const QVariant v = evaluateSequence(*argument, scope);
+    return v.isValid() && !v.isNull() && toNumber(v, value);
+}
+
+void Aggregate::add(double value)
+{
     sum += value;
     min = count == 0 ? value : std::min(min, value);
     max = count == 0 ? value : std::max(max, value);

@@ -59,6 +59,7 @@ struct Aggregate
 {
     enum Function { Sum, Count, Avg, Min, Max } function = Sum;
     std::shared_ptr<Sequence> argument;   // null for COUNT
+    QString source;                       // the argument as written, trimmed (empty for COUNT)
     QString band;                         // named in the call; empty: the engine chooses
     double sum = 0;
     double min = 0;
@@ -71,6 +72,10 @@ struct Aggregate
         count = 0;
     }
     void add(Scope &scope);
+    // add() in two steps, for aggregates of one argument fed together: the row's value (false for
+    // a row that does not count) and its counting.
+    bool value(Scope &scope, double &value) const;
+    void add(double value);
     QVariant result() const;
 };
 
