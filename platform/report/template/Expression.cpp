@@ -415,14 +415,22 @@ QVariant compareTexts(const QString &a, const QByteArray &op, const QString &b)
 // negative one subtracted from 0. False for a value that text does not carry (no finite number).
 bool coreOperand(double value, double &operand)
 {
-    char buffer[400];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 15);
-    if (ec != std::errc() || !std::isfinite(value))
+    if (!std::isfinite(value))
         return false;
-    double magnitude = 0;
-    std::from_chars(buffer, end, magnitude);
-    operand = value < 0 ? 0.0 - magnitude : magnitude;
+    const double magnitude = std::fabs(value);
+    // A whole number, and any number from 8 up (a unit in its last place above 1e-15), reads back as
+    // itself; a zero as +0.
+    if (magnitude >= 8 || magnitude == std::trunc(magnitude)) {
+        operand = value == 0 ? 0.0 : value;
+        return true;
+    }
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 15);
+    if (ec != std::errc())
+        return false;
+    double read = 0;
+    std::from_chars(buffer, end, read);
+    operand = value < 0 ? 0.0 - read : read;
     return true;
 }
 
