@@ -596,12 +596,21 @@ private:
     Instance instance(const Band &band, ReportData *data)
     {
         Instance result{&band, data, band.height, {}, {}, m_pageUse.value(&band)};
-        m_frames << Frame{data, m_frames.isEmpty() ? 0 : m_frames.last().line};
         result.objects.reserve(band.memos.size());
+        result.height = build(band, data, result.objects, result.outline);
+        return result;
+    }
+
+    // The band's objects appended to `objects` (tops relative to the band) and its outline text;
+    // returns the band's height.
+    double build(const Band &band, ReportData *data, QList<PlacedMemo> &objects, QString &outlineText)
+    {
+        double height = band.height;
+        m_frames << Frame{data, m_frames.isEmpty() ? 0 : m_frames.last().line};
         for (const Memo &memo : band.memos) {
             if (!memo.visible)
                 continue;
-            PlacedMemo &p = result.objects.emplace_back();
+            PlacedMemo &p = objects.emplace_back();
             p.rect = QRectF(m_left + memo.left, memo.top, memo.width, memo.height);
             p.font = memo.font;
             p.alignment = memo.alignment;
@@ -640,12 +649,39 @@ private:
             case ObjectKind::Rectangle: break;
             }
             if (memo.stretch || band.stretch)
-                result.height = std::max(result.height, p.rect.bottom());
+                height = std::max(height, p.rect.bottom());
         }
         if (const auto outline = m_expressions.value(qMakePair(&band, false)))
-            result.outline = vyn::rtl::VarToStr(outline->evaluate(*this));
+            outlineText = vyn::rtl::VarToStr(outline->evaluate(*this));
         m_frames.removeLast();
-        return result;
+        return height;
+    }
+
+    // A band of one column whose height is its own, outside a keep-together block: where it goes is
+    // known before its objects are made, so they are made on the sheet itself.
+    bool placesDirectly(const Band &band) const
+    {
+        return m_keep == 0 && band.columns <= 1 && !band.stretch
+            && std::none_of(band.memos.cbegin(), band.memos.cend(), [](const Memo &m) { return m.stretch; });
+    }
+
+    void putDirectly(const Band &band, ReportData *data)
+    {
+        if (m_y + band.height > m_bottom && m_hasRows)
+            breakSheet();
+        m_columnBand = nullptr;
+        m_rowTop = m_y;
+        m_column = 1;
+        Sheet &sheet = m_out->sheets.last();
+        const qsizetype first = sheet.memos.size();
+        QString outline;
+        build(band, data, sheet.memos, outline);
+        for (qsizetype i = first; i < sheet.memos.size(); ++i)
+            sheet.memos[i].rect.translate(0, m_y);
+        if (!outline.isEmpty())
+            m_out->outline << OutlineEntry{outline, int(m_out->sheets.size()) - 1, m_y, outlineLevel()};
+        m_y += band.height;
+        m_hasRows = m_hasRows || (band.kind != BandKind::Header && band.kind != BandKind::GroupHeader);
     }
 
     // --- placing on sheets --------------------------------------------------------------
@@ -660,11 +696,15 @@ private:
         } else if (band.startNewPage && band.resetPageNumbers && !m_hasRows) {
             restartNumbers();
         }
-        Instance item = instance(band, data);
-        if (m_keep > 0)
-            m_pending << std::move(item);
-        else
-            put(item, true);
+        if (placesDirectly(band)) {
+            putDirectly(band, data);
+        } else {
+            Instance item = instance(band, data);
+            if (m_keep > 0)
+                m_pending << std::move(item);
+            else
+                put(item, true);
+        }
         resetOwned(band);
     }
 
