@@ -35,7 +35,7 @@ const char *const kAliasyPrd = "FK_PRD=ID asortymentu\n"
 // The columns of the report names (and the groups' and the order's keys) sorted, the product's long
 // texts joined to the sorted rows: the sort carries narrow rows only (a product's description alone
 // is 4,000 bytes a row). Firebird runs the left join as a loop over its outer rows: they come in the
-// derived table's order (the module test and the bench check it).
+// derived table's order.
 const char *const kZapytaniePrd =
     " SELECT S.*, P.NAZWA, P.OPIS FROM (SELECT ID, FK_PRD, FK_KNT, FK_DEW, DPZ_LP, JM_KOD, ILOSC, DEW_KOD,"
     " DEW_DATA_WYSTAWIENIA, DEW_DATA_EWIDENCJI, SERIA, KNT_KOD, KNT_NAZWA, CENA_ZAKUPU, CENA_SPRZEDAZY_BAZOWA,"
