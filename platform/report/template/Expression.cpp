@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
@@ -411,6 +412,9 @@ QVariant compareTexts(const QString &a, const QByteArray &op, const QString &b)
     return c >= 0;
 }
 
+// The numbers of a sequence's operands: a few, kept on the stack.
+using Numbers = QVarLengthArray<double, 8>;
+
 // The operand as the expression core reads it from numberText(): its magnitude to 15 decimals, a
 // negative one subtracted from 0. False for a value that text does not carry (no finite number).
 bool coreOperand(double value, double &operand)
@@ -490,10 +494,10 @@ bool applyOperator(const QByteArray &op, double a, double b, double &r)
 // The numbers of a sequence worked out on doubles, binding as the expression core binds (left to
 // right within a level); false where the core's text is needed: a sign, another operator, a
 // failure (it then reports it as it does).
-bool calculateNumbers(const std::vector<Sequence::Item> &items, const std::vector<double> &numbers, double &result)
+bool calculateNumbers(const std::vector<Sequence::Item> &items, const Numbers &numbers, double &result)
 {
-    std::vector<double> values;
-    std::vector<const QByteArray *> ops;   // null for "("
+    QVarLengthArray<double, 8> values;
+    QVarLengthArray<const QByteArray *, 8> ops;   // null for "("
     const auto reduce = [&] {
         if (values.size() < 2)
             return false;
@@ -557,7 +561,7 @@ bool calculateNumbers(const std::vector<Sequence::Item> &items, const std::vecto
 }
 
 // The sequence as the expression core's text, its operands the numbers given.
-QByteArray coreText(const std::vector<Sequence::Item> &items, const std::vector<double> &numbers)
+QByteArray coreText(const std::vector<Sequence::Item> &items, const Numbers &numbers)
 {
     QByteArray text;
     size_t next = 0;
@@ -577,9 +581,9 @@ QVariant evaluateSequence(const Sequence &sequence, Scope &scope)
     const auto &items = sequence.items;
     if (items.size() == 1 && items.front().kind == Sequence::Item::Operand)
         return evaluateNode(*items.front().node, scope);
-    QList<QVariant> values;
-    std::vector<double> numbers;    // the operands' values ...
-    std::vector<double> operands;   // ... and as the core reads them
+    QVarLengthArray<QVariant, 8> values;
+    Numbers numbers;    // the operands' values ...
+    Numbers operands;   // ... and as the core reads them
     bool numeric = true;
     bool onlyPlus = true;
     for (const Sequence::Item &item : items) {
