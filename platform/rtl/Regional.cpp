@@ -2,6 +2,7 @@
 #include "Regional.h"
 
 #include <QDateTime>
+#include <QVarLengthArray>
 
 #include <array>
 #include <charconv>
@@ -243,9 +244,12 @@ qsizetype findUnquoted(QStringView text, qsizetype from, Match match)
 }
 
 // Splits a format into its sections at ";" outside quotes.
-QList<QStringView> formatSections(QStringView format)
+// A format has up to three sections (more are ignored): kept on the stack, no allocation per number.
+using FormatSections = QVarLengthArray<QStringView, 4>;
+
+FormatSections formatSections(QStringView format)
 {
-    QList<QStringView> sections;
+    FormatSections sections;
     qsizetype start = 0;
     for (;;) {
         const qsizetype end = findUnquoted(format, start, [](QChar c) { return c == u';'; });
@@ -620,7 +624,7 @@ QString FormatFloat(const QString &format, double value, const RegionalSettings 
 {
     if (!std::isfinite(value))
         return specialText(value);
-    const QList<QStringView> sections = formatSections(format);
+    const FormatSections sections = formatSections(format);
     const auto section = [&](int index) {
         return index < sections.size() && !sections[index].isEmpty() ? sections[index] : QStringView();
     };

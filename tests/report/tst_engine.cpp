@@ -2,6 +2,7 @@
 // The report engine over item models: expressions and variables, page N of M in two passes,
 // stretching, keep together, drill-down and outline, barcodes, printing and PDF.
 #include "Convert.h"
+#include "ExpressionCore.h"
 #include "Regional.h"
 #include "Report.h"
 #include "ReportTestSupport.h"
@@ -184,6 +185,86 @@ TEST_F(ReportEngine, ExpressionsVariablesAndFormats)
     EXPECT_EQ(problems.filter("Nieznana nazwa: Nieznana").size(), 1) << problems.join('\n').toStdString();
     EXPECT_EQ(problems.filter("zagnieżdżenie").size(), 1) << problems.join('\n').toStdString();
     EXPECT_EQ(problems.size(), 5) << problems.join('\n').toStdString();
+}
+
+// Numbers are worked out directly on doubles; each result is the one the expression core gives for
+// the same text, binding, rounding of the operands and failures included.
+TEST_F(ReportEngine, NumbersComeOutAsTheExpressionCoreWorksThemOut)
+{
+    model.setRowCount(1);   // wartosc 1.5
+    const struct
+    {
+        const char *text;
+        const char *core;   // the same for the core, the field written as its value
+    } cases[] = {
+        {"[0.1 + 0.2 - 0.3]", "0.1 + 0.2 - 0.3"},
+        {"[10 - 4 - 3] [100 / 10 / 5]", "10 - 4 - 3"},
+        {"[2 * 3 mod 4]", "2 * 3 % 4"},
+        {"[1 + 2 = 3]", "1 + 2 == 3"},
+        {"[1 = 1 and 2 = 2]", "1 == 1 && 2 == 2"},
+        {"[2 >= 3 or 1 = 1]", "2 >= 3 || 1 == 1"},
+        {"[(dane.\"wartosc\" - 0.7) / 3 * 100]", "(1.5 - 0.7) / 3 * 100"},
+        {"[1 / 3 * 3 <> 1]", "1 / 3 * 3 != 1"},
+        {"[2 * -3 + 10]", "2 * -3 + 10"},
+        {"[-dane.wartosc * 2]", "-1.5 * 2"},
+        {"[7 div 2 * 3]", "7 \\ 2 * 3"},
+        {"[0.000000000000000001 * 1000000000000000000]", "0.000000000000000 * 1000000000000000000"},
+        {"[0.1234567890123456789 * 10000000000000000 - 1234567890123456]",
+         "0.123456789012346 * 10000000000000000 - 1234567890123456"},
+        {"[123456789.123456789 - 123456789]", "123456789.123456789 - 123456789"},
+    };
+    for (const auto &c : cases) {
+        double expected = 0;
+        ASSERT_EQ(vyn::rtl::expression::calculateDouble(c.core, expected), 0) << c.core;
+        Band title = band("Tytul", BandKind::ReportTitle, 0, 20);
+        title.memos << text("T", 0, 0, 200, 20, c.text);
+        page.bands = {title};
+        const QString printed = prepare().texts(0).value(0).section(u' ', 0, 0);
+        EXPECT_EQ(printed, vyn::rtl::VarToStr(expected)) << c.text;
+        EXPECT_TRUE(report.problems().isEmpty()) << c.text << ": " << report.problems().join('\n').toStdString();
+    }
+
+    // A division by zero prints empty, with the expression in the problem.
+    Band title = band("Tytul", BandKind::ReportTitle, 0, 20);
+    title.memos << text("T", 0, 0, 200, 20, "<[dane.wartosc / (2 - 2)]>");
+    page.bands = {title};
+    EXPECT_EQ(prepare().texts(0).value(0), u"<>");
+    EXPECT_EQ(report.problems().filter("Nie można obliczyć wyrażenia [dane.wartosc / (2 - 2)]").size(), 1)
+        << report.problems().join('\n').toStdString();
+}
+
+// Aggregates of one argument share its value each row; each keeps its own function and reset.
+TEST_F(ReportEngine, AggregatesOfOneArgumentCountApart)
+{
+    Band group = band("Grupa", BandKind::GroupHeader, 50, 25);
+    group.headerOf = "Wiersze";
+    group.condition = "dane.grupa";
+    Band footer = band("GrupaStopka", BandKind::GroupFooter, 150, 25);
+    footer.footerOf = "Grupa";
+    footer.memos << text("S", 0, 0, 400, 25,
+                         "[SUM(dane.wartosc)]|[MAX(dane.wartosc)]|[COUNT()]|[AVG( dane.wartosc )]|"
+                         "[SUM(dane.wartosc * 2)]|[MIN(dane.wartosc)]");
+    Band summary = band("Razem", BandKind::Summary, 200, 25);
+    summary.memos << text("R", 0, 0, 400, 25, "[SUM(dane.wartosc)]|[MIN(dane.wartosc)]|[COUNT()]");
+    page.bands << group << footer << summary;
+    const QStringList texts = [this] {
+        QStringList all;
+        const PreparedReport &prepared = prepare();
+        for (int i = 0; i < prepared.pageCount(); ++i)
+            all << prepared.texts(i);
+        return all;
+    }();
+    const auto figures = [](std::initializer_list<double> values) {
+        QStringList result;
+        for (const double v : values)
+            result << vyn::rtl::VarToStr(QVariant(v));
+        return result.join(u'|');
+    };
+    // Rows 1..10 (1.5 to 15) in the first group, 91..100 in the last; 100 rows in all.
+    EXPECT_TRUE(texts.contains(figures({82.5, 15, 10, 8.25, 165, 1.5}))) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(figures({1432.5, 150, 10, 143.25, 2865, 136.5}))) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(figures({7575, 1.5, 100}))) << texts.join('\n').toStdString();
+    EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
 }
 
 TEST_F(ReportEngine, DrillDownGroupsAndOutline)

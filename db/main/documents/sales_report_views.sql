@@ -18,7 +18,9 @@
   the contractor stands now, GRUPA the codes of the groups the buyer belongs to joined by ", "
   (NULL for none); the product's are the product's. PRD_TYP as V_DPZ_SPECYFIKACJA gives it.
   The report reads a period of approved documents by the sale date: the headers are found through
-  IX_DEW_DATA_EWIDENCJI and their lines by IX_DPZ_FK_DEW_LP.
+  IX_DEW_DATA_EWIDENCJI and their lines by IX_DPZ_FK_DEW_LP. The products are hash-joined (no index
+  on either side of the join): PRODUKTY is read once into a hash of the columns used, where a lookup
+  per line read and unpacked the product's whole record again for each of the period's lines.
 */
 
 CREATE VIEW V_DPZ_RAPORT_SPRZEDAZY (ID, FK_DEW, FK_PRD, FK_DKM, JM_KOD, ILOSC, FK_SVT, PRD_KOD, PRD_NAZWA, PRD_OPIS,
@@ -44,7 +46,7 @@ JOIN (SELECT D.*, D.RD__WN_WALUTA_SYSTEMOWA AS WN, CAST(D.ILOSC * D.CENA_ZAKUPU 
                                                 D.RD_KWL_KURS, 0) - D.RD__WN_WALUTA_SYSTEMOWA) AS NUMERIC(18,4))
               AS RABAT_KWOTA
       FROM DOKUMENTY_POZYCJE D) L ON L.FK_DEW = E.ID
-JOIN PRODUKTY P ON P.ID = L.FK_PRD
+JOIN PRODUKTY P ON P.ID + 0 = L.FK_PRD + 0
 WHERE E.RD_DKM_GRUPA = 1 AND E.RD_DKM_KIERUNEK = -1;
 
 CREATE VIEW V_DPZ_RAPORT_SPRZEDAZY_KNT (ID, FK_DEW, FK_PRD, FK_DKM, DKM_NIEOBROTOWY, JM_KOD, ILOSC, FK_SVT, DEW_KOD,
@@ -77,6 +79,6 @@ SELECT R.ID, R.FK_DEW, R.FK_PRD, R.FK_DKM, R.DKM_NIEOBROTOWY, R.JM_KOD, R.ILOSC,
          WHEN P.PRODUKT_KONCOWY = 1 THEN 1 ELSE 0 END,
     P.FK_GPR, P.FK_KPR, P.FK_GPU, P.FK_RDZ, P.FK_REL, P.FK_GCNAS, P.FK_GCNPR
 FROM V_DPZ_RAPORT_SPRZEDAZY R
-JOIN PRODUKTY P ON P.ID = R.FK_PRD;
+JOIN PRODUKTY P ON P.ID + 0 = R.FK_PRD + 0;
 
 COMMIT;

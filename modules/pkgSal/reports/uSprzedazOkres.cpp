@@ -278,8 +278,9 @@ void TfrSprzedazOkresBazowyPrn::AfterCreate()
     // The report's own query, not the print index's view.
     rdMain->Active = false;
     iqMain->close();
-    iqMain->setSql(QStringLiteral(" SELECT * FROM %1 %2 ORDER BY %3 ")
-                       .arg(QLatin1String(m_raport.widok), gdzie, QLatin1String(m_raport.kolejnosc)));
+    const QString zapytanie = m_raport.zapytanie ? QString::fromLatin1(m_raport.zapytanie)
+                                                 : QStringLiteral(" SELECT * FROM %2 %1 ORDER BY %3 ");
+    iqMain->setSql(zapytanie.arg(gdzie, QLatin1String(m_raport.widok), QLatin1String(m_raport.kolejnosc)));
     if (!iqMain->open())
         IF->Log->Error(objectName() + QStringLiteral(": ") + iqMain->errorText());
     RefreshPreview();

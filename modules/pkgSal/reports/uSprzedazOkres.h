@@ -48,7 +48,8 @@ struct OpisUkladu
     const char *formatIlosciStopek;   // quantity format of the group footers, null for the general one
 };
 
-// A report: its layout, its view and order, whether the warehouse group applies, its report names.
+// A report: its layout, its view and order, whether the warehouse group applies, its report names
+// and, when not every column of the view is read, its own statement.
 struct Raport
 {
     OpisUkladu uklad;
@@ -56,6 +57,8 @@ struct Raport
     const char *kolejnosc;
     bool zGrupa;
     const char *aliasy;
+    // "%1" the WHERE text, "%2" the view, "%3" the order; null: every column of the view in the order.
+    const char *zapytanie;
 };
 
 // The data set the layouts read: the base's main one.

@@ -63,7 +63,8 @@ const SprzedazOkres::Raport &raportKnt()
                                          "V_DPZ_RAPORT_SPRZEDAZY_KNT",
                                          "KNT_KOD COLLATE UNICODE_PL_CI, DEW_DATA_WYSTAWIENIA, FK_DEW, DPZ_LP",
                                          false,
-                                         kAliasyKnt};
+                                         kAliasyKnt,
+                                         nullptr};
     return r;
 }
 

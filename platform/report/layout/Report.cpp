@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace vyn::report {
 
@@ -157,6 +158,22 @@ public:
         return true;
     }
 
+    int bindField(const QString &dataSet, const QString &field) override
+    {
+        ReportData *data = dataNamed(dataSet);
+        const int index = data ? data->indexOf(field) : -1;
+        if (index < 0)
+            return -1;
+        m_bound.push_back({data, index});
+        return int(m_bound.size()) - 1;
+    }
+
+    QVariant boundField(int handle) override
+    {
+        const BoundField &f = m_bound.at(size_t(handle));
+        return f.data->valueAt(f.index);
+    }
+
     bool name(const QString &name, QVariant &value) override
     {
         // Compared without a lower-case copy: [Line#] is read on every row.
@@ -209,6 +226,16 @@ private:
     {
         const Band *band;
         ReportData *data;
+    };
+    // The aggregates of one argument text fed by a data band.
+    struct Feed
+    {
+        std::vector<Aggregate *> aggregates;
+    };
+    struct BoundField
+    {
+        ReportData *data;
+        int index;
     };
 
     // --- compiling --------------------------------------------------------------------
@@ -272,7 +299,15 @@ private:
             return;
         }
         aggregate->reset();
-        m_feeds[target] << aggregate;
+        // Aggregates of one argument over one data band are fed its value worked out once a row.
+        std::vector<Feed> &feeds = m_feeds[target];
+        const auto same = std::find_if(feeds.begin(), feeds.end(), [aggregate](const Feed &f) {
+            return f.aggregates.front()->source == aggregate->source;
+        });
+        if (same != feeds.end())
+            same->aggregates.push_back(aggregate);
+        else
+            feeds.push_back(Feed{{aggregate}});
         if (owner.kind == BandKind::Footer || owner.kind == BandKind::GroupFooter || owner.kind == BandKind::PageFooter)
             m_owners[&owner] << aggregate;
     }
@@ -473,8 +508,15 @@ private:
 
     void feed(const Band &band)
     {
-        for (Aggregate *aggregate : m_feeds.value(&band))
-            aggregate->add(*this);
+        const auto it = m_feeds.constFind(&band);
+        if (it == m_feeds.constEnd())
+            return;
+        for (const Feed &f : it.value()) {
+            double value = 0;
+            if (f.aggregates.front()->value(*this, value))
+                for (Aggregate *aggregate : f.aggregates)
+                    aggregate->add(value);
+        }
     }
 
     void resetOwned(const Band &band)
@@ -554,12 +596,21 @@ private:
     Instance instance(const Band &band, ReportData *data)
     {
         Instance result{&band, data, band.height, {}, {}, m_pageUse.value(&band)};
-        m_frames << Frame{data, m_frames.isEmpty() ? 0 : m_frames.last().line};
         result.objects.reserve(band.memos.size());
+        result.height = build(band, data, result.objects, result.outline);
+        return result;
+    }
+
+    // The band's objects appended to `objects` (tops relative to the band) and its outline text;
+    // returns the band's height.
+    double build(const Band &band, ReportData *data, QList<PlacedMemo> &objects, QString &outlineText)
+    {
+        double height = band.height;
+        m_frames << Frame{data, m_frames.isEmpty() ? 0 : m_frames.last().line};
         for (const Memo &memo : band.memos) {
             if (!memo.visible)
                 continue;
-            PlacedMemo p;
+            PlacedMemo &p = objects.emplace_back();
             p.rect = QRectF(m_left + memo.left, memo.top, memo.width, memo.height);
             p.font = memo.font;
             p.alignment = memo.alignment;
@@ -598,13 +649,39 @@ private:
             case ObjectKind::Rectangle: break;
             }
             if (memo.stretch || band.stretch)
-                result.height = std::max(result.height, p.rect.bottom());
-            result.objects << std::move(p);
+                height = std::max(height, p.rect.bottom());
         }
         if (const auto outline = m_expressions.value(qMakePair(&band, false)))
-            result.outline = vyn::rtl::VarToStr(outline->evaluate(*this));
+            outlineText = vyn::rtl::VarToStr(outline->evaluate(*this));
         m_frames.removeLast();
-        return result;
+        return height;
+    }
+
+    // A band of one column whose height is its own, outside a keep-together block: where it goes is
+    // known before its objects are made, so they are made on the sheet itself.
+    bool placesDirectly(const Band &band) const
+    {
+        return m_keep == 0 && band.columns <= 1 && !band.stretch
+            && std::none_of(band.memos.cbegin(), band.memos.cend(), [](const Memo &m) { return m.stretch; });
+    }
+
+    void putDirectly(const Band &band, ReportData *data)
+    {
+        if (m_y + band.height > m_bottom && m_hasRows)
+            breakSheet();
+        m_columnBand = nullptr;
+        m_rowTop = m_y;
+        m_column = 1;
+        Sheet &sheet = m_out->sheets.last();
+        const qsizetype first = sheet.memos.size();
+        QString outline;
+        build(band, data, sheet.memos, outline);
+        for (qsizetype i = first; i < sheet.memos.size(); ++i)
+            sheet.memos[i].rect.translate(0, m_y);
+        if (!outline.isEmpty())
+            m_out->outline << OutlineEntry{outline, int(m_out->sheets.size()) - 1, m_y, outlineLevel()};
+        m_y += band.height;
+        m_hasRows = m_hasRows || (band.kind != BandKind::Header && band.kind != BandKind::GroupHeader);
     }
 
     // --- placing on sheets --------------------------------------------------------------
@@ -619,11 +696,15 @@ private:
         } else if (band.startNewPage && band.resetPageNumbers && !m_hasRows) {
             restartNumbers();
         }
-        Instance item = instance(band, data);
-        if (m_keep > 0)
-            m_pending << std::move(item);
-        else
-            put(item, true);
+        if (placesDirectly(band)) {
+            putDirectly(band, data);
+        } else {
+            Instance item = instance(band, data);
+            if (m_keep > 0)
+                m_pending << std::move(item);
+            else
+                put(item, true);
+        }
         resetOwned(band);
     }
 
@@ -766,10 +847,11 @@ private:
 
     QHash<const Memo *, TextTemplate> m_texts;
     QHash<QPair<const Band *, bool>, std::shared_ptr<Expression>> m_expressions;   // (band, is condition)
-    QHash<const Band *, QList<Aggregate *>> m_feeds;
+    QHash<const Band *, std::vector<Feed>> m_feeds;
     QHash<const Band *, QList<Aggregate *>> m_owners;
     QHash<const Band *, bool> m_pageUse;
 
+    std::vector<BoundField> m_bound;   // the fields bound by the expressions (bindField)
     QList<Frame> m_frames;
     QList<Repeated> m_repeated;
     QList<Instance> m_pending;

@@ -40,7 +40,7 @@ struct PlacedMemo
     bool clipped = true;
     ObjectKind kind = ObjectKind::Text;
     QColor fill;
-    QColor frameColor = Qt::black;
+    QColor frameColor = QColor(0, 0, 0);   // black, made inline
     double frameWidth = 1;
     QImage picture;
     bool keepAspect = true;

@@ -8,8 +8,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace vyn::report::detail {
 
@@ -21,6 +25,9 @@ struct Node
     QString name;
     std::vector<std::shared_ptr<Sequence>> args;
     std::unique_ptr<Aggregate> aggregate;
+    // A field's handle in the scope that bound it (Scope::bindField).
+    mutable const Scope *boundScope = nullptr;
+    mutable int handle = -1;
 };
 
 namespace {
@@ -260,11 +267,15 @@ private:
     {
         ++m_pos;   // '('
         skipBlanks();
+        QString firstSource;   // the first argument as written
         if (m_pos < m_text.size() && m_text.at(m_pos) == u')')
             ++m_pos;
         else
             for (;;) {
+                const qsizetype start = m_pos;
                 node->args.push_back(parseSequence());
+                if (node->args.size() == 1)
+                    firstSource = m_text.mid(start, m_pos - start).trimmed();
                 if (!m_error.isEmpty())
                     return false;
                 skipBlanks();
@@ -273,10 +284,10 @@ private:
                 if (m_text.at(m_pos++) == u')')
                     break;
             }
-        return setFunction(function.toUpper(), *node);
+        return setFunction(function.toUpper(), *node, firstSource);
     }
 
-    bool setFunction(const QString &function, Node &node)
+    bool setFunction(const QString &function, Node &node, const QString &firstSource)
     {
         const size_t n = node.args.size();
         static const QStringList aggregates = {"SUM", "COUNT", "AVG", "MIN", "MAX"};
@@ -287,8 +298,10 @@ private:
             const size_t valueArgs = state->function == Aggregate::Count ? 0 : 1;
             if (n < valueArgs || n > valueArgs + 1)
                 return fail(QStringLiteral("%1: zła liczba argumentów").arg(function));
-            if (valueArgs)
+            if (valueArgs) {
                 state->argument = node.args.front();
+                state->source = firstSource;
+            }
             if (n > valueArgs) {
                 const Sequence &band = *node.args.back();
                 if (band.items.size() != 1 || !band.items.front().node || band.items.front().node->kind != Node::Name)
@@ -353,6 +366,12 @@ QVariant evaluateNode(const Node &node, Scope &scope)
     switch (node.kind) {
     case Node::Literal: return node.literal;
     case Node::Field:
+        if (node.boundScope != &scope) {
+            node.handle = scope.bindField(node.dataSet, node.name);
+            node.boundScope = &scope;
+        }
+        if (node.handle >= 0)
+            return scope.boundField(node.handle);
         if (!scope.field(node.dataSet, node.name, value))
             scope.problem(QStringLiteral("Nieznane pole: %1.\"%2\"").arg(node.dataSet, node.name));
         return value;
@@ -393,33 +412,195 @@ QVariant compareTexts(const QString &a, const QByteArray &op, const QString &b)
     return c >= 0;
 }
 
+// The numbers of a sequence's operands: a few, kept on the stack.
+using Numbers = QVarLengthArray<double, 8>;
+
+// The operand as the expression core reads it from numberText(): its magnitude to 15 decimals, a
+// negative one subtracted from 0. False for a value that text does not carry (no finite number).
+bool coreOperand(double value, double &operand)
+{
+    if (!std::isfinite(value))
+        return false;
+    const double magnitude = std::fabs(value);
+    // A whole number, and any number from 8 up (a unit in its last place above 1e-15), reads back as
+    // itself; a zero as +0.
+    if (magnitude >= 8 || magnitude == std::trunc(magnitude)) {
+        operand = value == 0 ? 0.0 : value;
+        return true;
+    }
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 15);
+    if (ec != std::errc())
+        return false;
+    double read = 0;
+    std::from_chars(buffer, end, read);
+    operand = value < 0 ? 0.0 - read : read;
+    return true;
+}
+
+// The binding and the work of the operators the numbers are worked out for directly, as the
+// expression core does them (ExpressionCore.h); 0 for any other operator.
+int precedence(const QByteArray &op)
+{
+    const int number = vyn::rtl::expression::isOperator(op);
+    switch (number) {
+    case 1:    // *
+    case 2:    // /
+    case 4:    // %
+    case 7:    // -
+    case 8:    // +
+    case 13:   // &&
+    case 14:   // ||
+    case 16:   // ==
+    case 17:   // <
+    case 18:   // >
+    case 19:   // >=
+    case 20:   // !=
+    case 21:   // <=
+        return vyn::rtl::expression::operators[number].precedence;
+    default: return 0;
+    }
+}
+
+bool applyOperator(const QByteArray &op, double a, double b, double &r)
+{
+    const char c = op.at(0);
+    const char d = op.size() > 1 ? op.at(1) : '\0';
+    switch (c) {
+    case '*': r = a * b; break;
+    case '/':
+        if (b == 0.0)
+            return false;
+        r = a / b;
+        break;
+    case '%':
+        if (b == 0.0)
+            return false;
+        r = a - b * std::trunc(a / b);
+        break;
+    case '-': r = a - b; break;
+    case '+': r = a + b; break;
+    case '&': r = (a != 0.0 && b != 0.0) ? 1 : 0; break;
+    case '|': r = (a != 0.0 || b != 0.0) ? 1 : 0; break;
+    case '=': r = a == b; break;
+    case '!': r = a != b; break;
+    case '<': r = d == '=' ? a <= b : a < b; break;
+    case '>': r = d == '=' ? a >= b : a > b; break;
+    default: return false;
+    }
+    return std::isfinite(r);
+}
+
+// The numbers of a sequence worked out on doubles, binding as the expression core binds (left to
+// right within a level); false where the core's text is needed: a sign, another operator, a
+// failure (it then reports it as it does).
+bool calculateNumbers(const std::vector<Sequence::Item> &items, const Numbers &numbers, double &result)
+{
+    QVarLengthArray<double, 8> values;
+    QVarLengthArray<const QByteArray *, 8> ops;   // null for "("
+    const auto reduce = [&] {
+        if (values.size() < 2)
+            return false;
+        const double b = values.back();
+        values.pop_back();
+        double &a = values.back();
+        double r = 0;
+        if (!applyOperator(*ops.back(), a, b, r))
+            return false;
+        a = r;
+        ops.pop_back();
+        return true;
+    };
+    size_t next = 0;
+    bool operandExpected = true;
+    for (const Sequence::Item &item : items) {
+        switch (item.kind) {
+        case Sequence::Item::Operand:
+            if (!operandExpected)
+                return false;
+            values.push_back(numbers.at(next++));
+            operandExpected = false;
+            break;
+        case Sequence::Item::Open:
+            if (!operandExpected)
+                return false;
+            ops.push_back(nullptr);
+            break;
+        case Sequence::Item::Close:
+            if (operandExpected)
+                return false;
+            while (!ops.empty() && ops.back())
+                if (!reduce())
+                    return false;
+            if (ops.empty())
+                return false;
+            ops.pop_back();
+            break;
+        case Sequence::Item::Operator: {
+            const int p = precedence(item.op);
+            if (operandExpected || p == 0)
+                return false;
+            while (!ops.empty() && ops.back() && precedence(*ops.back()) >= p)
+                if (!reduce())
+                    return false;
+            ops.push_back(&item.op);
+            operandExpected = true;
+            break;
+        }
+        }
+    }
+    if (operandExpected)
+        return false;
+    while (!ops.empty())
+        if (!ops.back() || !reduce())
+            return false;
+    if (values.size() != 1)
+        return false;
+    result = values.front();
+    return true;
+}
+
+// The sequence as the expression core's text, its operands the numbers given.
+QByteArray coreText(const std::vector<Sequence::Item> &items, const Numbers &numbers)
+{
+    QByteArray text;
+    size_t next = 0;
+    for (const Sequence::Item &item : items) {
+        switch (item.kind) {
+        case Sequence::Item::Open: text += '('; break;
+        case Sequence::Item::Close: text += ')'; break;
+        case Sequence::Item::Operator: text += ' ' + item.op + ' '; break;
+        case Sequence::Item::Operand: text += numberText(numbers.at(next++)).toLatin1(); break;
+        }
+    }
+    return text;
+}
+
 QVariant evaluateSequence(const Sequence &sequence, Scope &scope)
 {
     const auto &items = sequence.items;
     if (items.size() == 1 && items.front().kind == Sequence::Item::Operand)
         return evaluateNode(*items.front().node, scope);
-    QList<QVariant> values;
+    QVarLengthArray<QVariant, 8> values;
+    Numbers numbers;    // the operands' values ...
+    Numbers operands;   // ... and as the core reads them
     bool numeric = true;
     bool onlyPlus = true;
-    QByteArray text;
     for (const Sequence::Item &item : items) {
         switch (item.kind) {
-        case Sequence::Item::Open:
-            text += '(';
-            onlyPlus = false;
-            break;
-        case Sequence::Item::Close: text += ')'; break;
-        case Sequence::Item::Operator:
-            text += ' ' + item.op + ' ';
-            onlyPlus = onlyPlus && item.op == "+";
-            break;
+        case Sequence::Item::Open: onlyPlus = false; break;
+        case Sequence::Item::Close: break;
+        case Sequence::Item::Operator: onlyPlus = onlyPlus && item.op == "+"; break;
         case Sequence::Item::Operand: {
             const QVariant value = evaluateNode(*item.node, scope);
             double number = 0;
-            if (numeric && toNumber(value, number))
-                text += numberText(number).toLatin1();
-            else
+            if (numeric && toNumber(value, number)) {
+                numbers.push_back(number);
+                double operand = 0;
+                operands.push_back(coreOperand(number, operand) ? operand : std::nan(""));
+            } else {
                 numeric = false;
+            }
             values << value;
             break;
         }
@@ -427,7 +608,10 @@ QVariant evaluateSequence(const Sequence &sequence, Scope &scope)
     }
     if (numeric) {
         double result = 0;
-        if (vyn::rtl::expression::calculateDouble(text, result) == 0)
+        const bool direct = std::all_of(operands.cbegin(), operands.cend(), [](double v) { return !std::isnan(v); });
+        if (direct && calculateNumbers(items, operands, result))
+            return result;
+        if (vyn::rtl::expression::calculateDouble(coreText(items, numbers), result) == 0)
             return result;
     } else if (onlyPlus) {
         QString joined;
@@ -483,12 +667,22 @@ bool isTrue(const QVariant &value)
 
 void Aggregate::add(Scope &scope)
 {
-    double value = 1;
-    if (argument) {
-        const QVariant v = evaluateSequence(*argument, scope);
-        if (!v.isValid() || v.isNull() || !toNumber(v, value))
-            return;
-    }
+    double number = 1;
+    if (value(scope, number))
+        add(number);
+}
+
+bool Aggregate::value(Scope &scope, double &value) const
+{
+    value = 1;
+    if (!argument)
+        return true;
+    const QVariant v = evaluateSequence(*argument, scope);
+    return v.isValid() && !v.isNull() && toNumber(v, value);
+}
+
+void Aggregate::add(double value)
+{
     sum += value;
     min = count == 0 ? value : std::min(min, value);
     max = count == 0 ? value : std::max(max, value);

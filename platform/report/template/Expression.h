@@ -24,6 +24,20 @@ public:
     // A system value, variable or field of the band's data; false when unknown.
     virtual bool name(const QString &name, QVariant &value) = 0;
     virtual void problem(const QString &text) = 0;
+    // A handle that reads the field without its names: an expression binds each field once per
+    // scope. -1 (the default) when the scope gives none; the field is then read through field().
+    virtual int bindField(const QString &dataSet, const QString &field)
+    {
+        Q_UNUSED(dataSet)
+        Q_UNUSED(field)
+        return -1;
+    }
+    // The field of a handle bindField() gave, in the current row.
+    virtual QVariant boundField(int handle)
+    {
+        Q_UNUSED(handle)
+        return {};
+    }
 };
 
 struct Node;
@@ -45,6 +59,7 @@ struct Aggregate
 {
     enum Function { Sum, Count, Avg, Min, Max } function = Sum;
     std::shared_ptr<Sequence> argument;   // null for COUNT
+    QString source;                       // the argument as written, trimmed (empty for COUNT)
     QString band;                         // named in the call; empty: the engine chooses
     double sum = 0;
     double min = 0;
@@ -57,6 +72,10 @@ struct Aggregate
         count = 0;
     }
     void add(Scope &scope);
+    // add() in two steps, for aggregates of one argument fed together: the row's value (false for
+    // a row that does not count) and its counting.
+    bool value(Scope &scope, double &value) const;
+    void add(double value);
     QVariant result() const;
 };
 

@@ -48,6 +48,10 @@ public:
     // The display text of the field in the current row; "" for an unknown field.
     QString text(const QString &field) const;
     bool isNumeric(const QString &field) const;
+    // The field's index, -1 for an unknown field, and the typed value of an index in the current
+    // row: a field read on every row is found by its name once.
+    int indexOf(const QString &field) const { return cachedIndex(field); }
+    QVariant valueAt(int index) const { return index < 0 ? QVariant() : fieldValue(index); }
     virtual void begin() {}   // before a report runs over it
     virtual void end() {}     // after
 

@@ -29,7 +29,7 @@ struct Font
     bool italic = false;
     int charset = 1;   // kept for the layout; texts are Unicode
     bool underline = false;
-    QColor color = Qt::black;
+    QColor color = QColor(0, 0, 0);   // black, made inline (one per placed object)
 
     bool operator==(const Font &) const = default;
 };
@@ -75,10 +75,10 @@ struct Memo
     bool expressions = true;
     bool stretch = false;   // grows to fit its text
     bool visible = true;
-    QColor fill;   // invalid: none
-    QColor frameColor = Qt::black;
-    double frameWidth = 1;   // report units
-    QByteArray picture;      // an embedded image (PNG, JPEG, ...), when no data field is named
+    QColor fill;                           // invalid: none
+    QColor frameColor = QColor(0, 0, 0);   // black, made inline
+    double frameWidth = 1;                 // report units
+    QByteArray picture;                    // an embedded image (PNG, JPEG, ...), when no data field is named
     bool keepAspect = true;
     QString barcodeType;       // barcodeTypes() names it
     bool barcodeText = true;   // human-readable text under the bars

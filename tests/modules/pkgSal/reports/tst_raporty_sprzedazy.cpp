@@ -340,3 +340,23 @@ TEST_F(RaportySprzedazy, DialogOpcji)
 }
 
 }   // namespace
+
+// The product report's rows come by product code regardless of letter case, then by sale date,
+// whatever the order the products and documents were made in.
+TEST_F(RaportySprzedazy, WierszeWKolejnosciWydruku)
+{
+    const QString pozny = produktGrupy("RPZ", d.gpuA);
+    const QString maly = produktGrupy("rpm", d.gpuA);
+    const int pozniej = sprzedaz(QStringLiteral("FA"), d.kntX, 2, "2003-05-20", pozny, "1", "10", "5");
+    const int wczesniej = sprzedaz(QStringLiteral("FA"), d.kntY, 2, "2003-05-10", pozny, "1", "10", "5");
+    const int pierwszy = sprzedaz(QStringLiteral("FA"), d.kntX, 2, "2003-05-30", maly, "1", "10", "5");
+    const auto r = raport<TfrSprzedazOkresPrn>({{"FK_GPU", "0"}, {"DATA_OD", "2003-05-01"}, {"DATA_DO", "2003-05-31"}});
+    const int dokument = r->iqMain->fieldIndex(QStringLiteral("FK_DEW"));
+    const int opis = r->iqMain->fieldIndex(QStringLiteral("NAZWA"));
+    QList<int> kolejnosc;
+    for (int n = 0; n < r->iqMain->recordCount(); ++n) {
+        kolejnosc << r->iqMain->value(n, dokument).toInt();
+        EXPECT_TRUE(r->iqMain->value(n, opis).toString().startsWith(u"Wyrób ")) << n;   // the joined texts
+    }
+    EXPECT_EQ(kolejnosc, QList<int>({pierwszy, wczesniej, pozniej}));
+}
