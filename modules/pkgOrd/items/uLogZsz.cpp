@@ -380,6 +380,9 @@ int LogZsz::ImportExcel(TAppMapa *, QWidget *, int id, TAppMapa *)
 {
     if (id <= 0)
         return 0;
+    // The import adds items to the order.
+    if (const int p = Prawo(Polecenie::Dodaj); p <= 0)
+        return p;
     TAppMapa wartosci;
     TAppMapa params{{QStringLiteral("DEW_ID"), QString::number(id)},
                     {QStringLiteral("_@TITLE"), QStringLiteral(" · IMPORT SPECYFIKACJI DOKUMENTU · ")},

@@ -415,6 +415,9 @@ int TfmDpzZoLst::SzukajProduktu(const QString &tekst)
 
 void TfmDpzZoLst::sbPrzeliczClick()
 {
+    // The discount changes the order's lines: the item logic's right (the order edit right) first.
+    if (!LogicObject || LogicObject->Prawo(TLog::Polecenie::Edytuj) <= 0)
+        return;
     const double r = AppLog::vynStrToFloat(ceRabat->value().toString(), 0);
     if (r >= 100) {
         if (AppIF)

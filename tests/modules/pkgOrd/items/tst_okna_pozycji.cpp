@@ -7,6 +7,7 @@
 // as a list of its own. Windows are answered through the dialog-run function; saved rows are read from a
 // connection of the test's own.
 
+#include "AppIFZastepca.h"
 #include "DialogAnswers.h"
 #include "EditorTypes.h"
 #include "Editors.h"
@@ -33,6 +34,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +60,17 @@ QString tekst(QWidget *okno, const char *nazwa)
     return e ? e->value().toString() : QStringLiteral("<brak>");
 }
 
+// Slot 0's inputs for a plain item of the product at 10.
+TAppMapa wejsciePozycji(const QString &dew, const QString &prd, const char *ilosc)
+{
+    return {{"PI_DEW_ID", dew},      {"PI_PRD_ID", prd},
+            {"PI_RCP_ID", "0"},      {"PI_KOMPLET", "0"},
+            {"PI_UWAGI", ""},        {"PI_CENA_SPRZEDAZY", "10"},
+            {"PI_RABAT", "0"},       {"PI_ILOSC", QString::fromLatin1(ilosc)},
+            {"PI_FK_SVT", "0"},      {"PI_NUMER_KOMPLETU", "0"},
+            {"PI_KONFIGURACJA", ""}, {"PI_TERMIN_REALIZACJI", "_@NULL"}};
+}
+
 class OknaPozycji : public ::testing::Test
 {
 protected:
@@ -67,12 +81,7 @@ protected:
     // An item of 3 of a new product on a new draft customer order; its detail's key.
     int pozycja(const QString &dew)
     {
-        TAppMapa we{{"PI_DEW_ID", dew},      {"PI_PRD_ID", ord_test::produkt()},
-                    {"PI_RCP_ID", "0"},      {"PI_KOMPLET", "0"},
-                    {"PI_UWAGI", ""},        {"PI_CENA_SPRZEDAZY", "10"},
-                    {"PI_RABAT", "0"},       {"PI_ILOSC", "3"},
-                    {"PI_FK_SVT", "0"},      {"PI_NUMER_KOMPLETU", "0"},
-                    {"PI_KONFIGURACJA", ""}, {"PI_TERMIN_REALIZACJI", "_@NULL"}};
+        TAppMapa we = wejsciePozycji(dew, ord_test::produkt(), "3");
         TAppMapa wynik;
         return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
     }
@@ -710,6 +719,178 @@ TEST_F(OknaPozycji, PozycjeZamowieniaDomyslnaGrupaIPotwierdzenie)
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     EXPECT_FALSE(l->Potwierdz());
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument ?"));
+}
+
+// Final products matched by the search text: two non-templates left, so the stock list opens in choose
+// mode with the text; the product chosen there is added to the order, a cancelled choice adds nothing.
+TEST_F(OknaPozycji, PozycjeZamowieniaWyborZeStanowGdyKilkaPasuje)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_CNN_ = (SELECT MIN(ID) FROM CENNIKI) WHERE ID = ") + zo);
+    const QString znak = ord_test::klucz("G_PRD_ID");
+    const QString grupa = ord_test::klucz("G_GPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD) VALUES (%1, 'WG%1')").arg(grupa));
+    QString produkty[2];
+    for (int i = 0; i < 2; ++i) {
+        produkty[i] = ord_test::klucz("G_PRD_ID");
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, DO_SPRZEDAZY, PRODUKT_KONCOWY, FK_GPR) VALUES (%1, "
+                               "'W%2-%3', 1, 1, %4)")
+                    .arg(produkty[i], znak)
+                    .arg(i)
+                    .arg(grupa));
+    }
+    int wybor = 0;
+    TAppMapa parametryListy;
+    int otwarciaListy = 0;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> stany(
+        AppIF->ListWindows, IDX("MI_SMGWD"), [&](bool wybierz, int, int, TAppMapa *p, QWidget *) {
+            ++otwarciaListy;
+            parametryListy = p ? *p : TAppMapa();
+            return wybierz ? wybor : 0;
+        });
+    // The item editor stand-in adds the product it is given through slot 0.
+    QStringList edytowane;
+    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *w, QWidget *) {
+        const QString prd = w ? AppLog::vynValue(w, QStringLiteral("FK_PRD")) : QString();
+        edytowane << prd;
+        TAppMapa we = wejsciePozycji(zo, prd, "1");
+        TAppMapa wynik;
+        return zsz().Operacja(sloty::zsz::kDodajPozycje, &we, nullptr, 0, &wynik);
+    });
+    auto l = pozycjeZamowienia(zo);
+    ASSERT_NE(l, nullptr);
+    l->show();
+    l->activateWindow();
+    QApplication::setActiveWindow(l.get());
+    const QString linie =
+        QStringLiteral("SELECT COALESCE(LIST(FK_PRD), '') FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + zo;
+    const struct
+    {
+        int ktory;   // the product the list answers (-1: cancelled)
+        QString linie;
+    } przypadki[] = {{-1, QString()}, {1, produkty[1]}};
+    for (const auto &c : przypadki) {
+        wybor = c.ktory < 0 ? 0 : produkty[c.ktory].toInt();
+        l->edKod->setFocus();
+        ASSERT_TRUE(l->edKod->hasFocus()) << "the search field takes no focus offscreen";
+        l->edKod->setText(QStringLiteral(" w%1- ").arg(znak));
+        komunikaty.clear();
+        EXPECT_FALSE(l->Potwierdz());
+        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+        EXPECT_EQ(wartosc(linie), c.linie) << c.ktory;
+    }
+    EXPECT_EQ(otwarciaListy, 2);
+    EXPECT_EQ(edytowane, QStringList{produkty[1]});
+    EXPECT_EQ(parametryListy[QStringLiteral("LIKE_FILTER")], QStringLiteral("W%1-").arg(znak));
+    EXPECT_EQ(parametryListy[QStringLiteral("FK_MGZ")], QStringLiteral("1"));
+    EXPECT_EQ(parametryListy[QStringLiteral("FK_CNN")], wartosc(QStringLiteral("SELECT MIN(ID) FROM CENNIKI")));
+    EXPECT_EQ(parametryListy[QStringLiteral("STANY_ZEROWE")], QStringLiteral("1"));
+    AppIF->Edits.Del(IDX("MI_ZSZ"));
+}
+
+// "Importuj" opens the spreadsheet import of the order's items with the order's key, then refreshes;
+// an order-less list opens nothing.
+TEST_F(OknaPozycji, PozycjeZamowieniaImportOtwieraDialogImportu)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    QList<TAppMapa> wywolania;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> dialog(AppIF->Dialogs, IDX("DI_ZSZIMP"),
+                                                             [&](TAppMapa *, TAppMapa *p, QWidget *) {
+                                                                 wywolania << (p ? *p : TAppMapa());
+                                                                 // The import adds a line meanwhile.
+                                                                 ord_test::linia(zo, ord_test::produkt());
+                                                                 return 1;
+                                                             });
+    auto l = pozycjeZamowienia(zo);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->tvMain->rowCount(), 0);
+    EXPECT_EQ(l->sbImportujProdukty->toolTip(), QStringLiteral("Importuj specyfikację z pliku zewnętrznego"));
+    l->sbImportujProdukty->click();
+    ASSERT_EQ(wywolania.size(), 1);
+    EXPECT_EQ(wywolania[0][QStringLiteral("DEW_ID")], zo);
+    EXPECT_EQ(wywolania[0][QStringLiteral("_@TITLE")], QStringLiteral(" · IMPORT SPECYFIKACJI DOKUMENTU · "));
+    EXPECT_EQ(wywolania[0][QStringLiteral("_@ALLOW_MAXIMIZE")], QStringLiteral("1"));
+    EXPECT_EQ(l->tvMain->rowCount(), 1);
+
+    auto bez = pozycjeZamowienia(QStringLiteral("x"));
+    ASSERT_NE(bez, nullptr);
+    bez->sbImportujProduktyClick();
+    EXPECT_EQ(wywolania.size(), 1);
+}
+
+// Without the order edit right the items list's own commands are refused with the rights message and
+// nothing reaches the database (read from the test's connection).
+TEST_F(OknaPozycji, PozycjeZamowieniaBezPrawaNicNieZapisuje)
+{
+    const QString zo = ord_test::zamowienie("ZO");
+    ASSERT_GT(pozycja(zo), 0);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_CNN_ = (SELECT MIN(ID) FROM CENNIKI) WHERE ID = ") + zo);
+    const QString prd = ord_test::klucz("G_PRD_ID");
+    const QString grupa = ord_test::klucz("G_GPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD) VALUES (%1, 'BG%1')").arg(grupa));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, DO_SPRZEDAZY, PRODUKT_KONCOWY, FK_GPR) VALUES (%1, 'BP%1', "
+                           "1, 1, %2)")
+                .arg(prd, grupa));
+    int edytory = 0;
+    int importy = 0;
+    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
+        ++edytory;
+        return 0;
+    });
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> dialog(AppIF->Dialogs, IDX("DI_ZSZIMP"),
+                                                             [&](TAppMapa *, TAppMapa *, QWidget *) {
+                                                                 ++importy;
+                                                                 return 1;
+                                                             });
+    const QString stan =
+        QStringLiteral("SELECT COUNT(*) || '|' || COALESCE(LIST(P.ID || ':' || P.RABAT || ':' || S.ID), '') FROM "
+                       "DOKUMENTY_POZYCJE P LEFT JOIN ZAMOWIENIA_SZCZEGOLY S ON S.FK_DPZ = P.ID WHERE P.FK_DEW = ")
+        + zo;
+    const QString przed = wartosc(stan);
+    auto l = pozycjeZamowienia(zo);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->tvMain->rowCount(), 1);
+    l->show();
+    l->activateWindow();
+    QApplication::setActiveWindow(l.get());
+    QString &prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    const QString stare = prawa;
+    prawa = QString();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    const QString brak = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
+    const std::pair<const char *, std::function<void()>> polecenia[] = {
+        {"dodaj z grupy",
+         [&] {
+             TAppMapa w{{"FK_GPR", grupa}};
+             TAppMapa p;
+             l->AddRecord(&w, &p);
+         }},
+        {"edytuj", [&] { l->sbEdytuj->click(); }},
+        {"klonuj", [&] { l->sbKlonuj->click(); }},
+        {"usun", [&] { l->sbUsun->click(); }},
+        {"rabat",
+         [&] {
+             l->ceRabat->setValue(10);
+             l->sbPrzeliczClick();
+         }},
+        {"szukaj i dodaj",
+         [&] {
+             l->edKod->setFocus();
+             l->edKod->setText(QStringLiteral("BP") + prd);
+             EXPECT_FALSE(l->Potwierdz());
+         }},
+        {"importuj", [&] { l->sbImportujProdukty->click(); }},
+    };
+    for (const auto &[nazwa, polecenie] : polecenia) {
+        komunikaty.clear();
+        polecenie();
+        EXPECT_EQ(komunikaty.lastText(), brak) << nazwa;
+        EXPECT_EQ(wartosc(stan), przed) << nazwa;
+    }
+    prawa = stare;
+    EXPECT_EQ(edytory, 0);
+    EXPECT_EQ(importy, 0);
+    AppIF->Edits.Del(IDX("MI_ZSZ"));
 }
 
 }   // namespace
