@@ -23,12 +23,21 @@
   P_DEW_GEN_NUMER_PRZESYLKI  a number for the shipping method of a document's payment method.
 
   A non-empty NUMER is unique (UX_PRZESYLKI_NUMER): the program's check is a read before the save,
-  which two workstations can both pass.
+  which two workstations can both pass. An empty shipment (only its key, user and priority) goes to
+  the undetermined contractor (T_PRZESYLKI_BI).
 */
 
 CREATE UNIQUE INDEX UX_PRZESYLKI_NUMER ON PRZESYLKI COMPUTED BY (NULLIF(NUMER, ''));
 
 SET TERM ^ ;
+
+CREATE TRIGGER T_PRZESYLKI_BI FOR PRZESYLKI
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (COALESCE(NEW.FK_KNT, 0) = 0) THEN
+        SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1 INTO NEW.FK_KNT;
+END^
 
 CREATE PROCEDURE P_PRZ_POBIERZ_NUMER (PI_SWS_ID INTEGER)
 RETURNS (PO_WYNIK INTEGER, PO_NUMER VARCHAR(50))
