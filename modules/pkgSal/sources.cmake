@@ -86,4 +86,9 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/shipments/uLogPrz.cpp ${PKGSAL_DIR}/shipments/uLogPrz.h
     ${PKGSAL_DIR}/shipments/uLogPrzDew.cpp ${PKGSAL_DIR}/shipments/uLogPrzDew.h
     ${PKGSAL_DIR}/shipments/uLogDewPrz.cpp ${PKGSAL_DIR}/shipments/uLogDewPrz.h
+    ${PKGSAL_DIR}/shipments/uPrzesylkiListy.cpp ${PKGSAL_DIR}/shipments/uPrzesylkiListy.h
+    ${PKGSAL_DIR}/shipments/ufmPrzLst.cpp ${PKGSAL_DIR}/shipments/ufmPrzLst.h
+    ${PKGSAL_DIR}/shipments/ufmPrzDewLst.cpp ${PKGSAL_DIR}/shipments/ufmPrzDewLst.h
+    ${PKGSAL_DIR}/shipments/ufmDewPrzLst.cpp ${PKGSAL_DIR}/shipments/ufmDewPrzLst.h
+    ${PKGSAL_DIR}/shipments/ufrPrzEdc.cpp ${PKGSAL_DIR}/shipments/ufrPrzEdc.h
 )

@@ -28,6 +28,10 @@
 #include "uLogDewPrz.h"
 #include "uLogPrz.h"
 #include "uLogPrzDew.h"
+#include "ufmDewPrzLst.h"
+#include "ufmPrzDewLst.h"
+#include "ufmPrzLst.h"
+#include "ufrPrzEdc.h"
 #include "uLogRspZal.h"
 #include "uLogRzg.h"
 #include "ufmRspZalLst.h"
@@ -53,21 +57,21 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmDewPrzLst",
          "",
          "LogDewPrz",
-         Logika<LogDewPrz>() | CzekaReszta()},
+         Lista<TfmDewPrzLst, TxfrLista>() | Logika<LogDewPrz>()},
         // documents of a shipment
         {"MI_PRZDEW",
          {krOkno, krAkcja, krRamka, krLogika},
          "TfmPrzDewLst",
          "",
          "LogPrzDew",
-         Logika<LogPrzDew>() | CzekaReszta()},
+         Lista<TfmPrzDewLst, TxfrLista>() | Logika<LogPrzDew>()},
         // shipments
         {"MI_PRZ",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmPrzLst",
          "TfrPrzEdc",
          "LogPrz",
-         Logika<LogPrz>() | CzekaReszta()},
+         Lista<TfmPrzLst, TxfrLista>() | Edycja<TfrPrzEdc>() | Logika<LogPrz>()},
         // sales documents
         {"MI_DEWSPR", {krOkno, krAkcja, krRamka}, "TfmDewSprLst", "", "", Lista<TfmDewSprLst, TxfrLista>()},
         // items of a sales document
