@@ -6,6 +6,9 @@
 
 #include "SalTestSupport.h"
 
+#include "AppIFZastepca.h"
+#include "Identifiers.h"
+
 #include "FbAttachment.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
@@ -13,6 +16,7 @@
 
 #include <QString>
 #include <utility>
+#include <vector>
 
 namespace przesylki_test {
 
@@ -87,5 +91,30 @@ inline Dokument dokumentSprzedazy(int sposobWysylki, const char *brutto)
                 .arg(d.id));
     return d;
 }
+
+// The print openers of the orders plug-in replaced: each print noted.
+struct WydrukiNagrywajace
+{
+    struct Druk
+    {
+        const char *wydruk;
+        int id;
+        int sql;
+        QString tytul;
+    };
+    TPrintOpener nagrywaj(const char *wydruk)
+    {
+        return [this, wydruk](int id, int sql, const QString &tytul, QWidget *, TAppMapa *, TAppMapa *) {
+            druki.push_back({wydruk, id, sql, tytul});
+            return 1;
+        };
+    }
+    std::vector<Druk> druki;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> wysylki{AppIF->Prints, IDX("PI_DEWZOWYS"), nagrywaj("PI_DEWZOWYS")};
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> pobrania{AppIF->Prints, IDX("PI_DEWZOPOB"),
+                                                             nagrywaj("PI_DEWZOPOB")};
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> wplaty{AppIF->Prints, IDX("PI_PRZWPLATA"),
+                                                           nagrywaj("PI_PRZWPLATA")};
+};
 
 }   // namespace przesylki_test

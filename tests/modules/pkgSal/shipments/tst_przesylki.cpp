@@ -6,7 +6,6 @@
 
 #include "PrzesylkiTestSupport.h"
 
-#include "AppIFZastepca.h"
 #include "uLogPrz.h"
 #include "uLogPrzDew.h"
 #include "uvynTable.h"
@@ -58,31 +57,6 @@ struct FormularzNagrywajacy
     std::function<int(int id)> odpowiedz;
     std::vector<Otwarcie> otwarcia;
     Zastepca<decltype(AppIF->Edits), TEditFormOpener> zastepca;
-};
-
-// The print openers of the orders plug-in replaced: each print noted.
-struct WydrukiNagrywajace
-{
-    struct Druk
-    {
-        const char *wydruk;
-        int id;
-        int sql;
-        QString tytul;
-    };
-    TPrintOpener nagrywaj(const char *wydruk)
-    {
-        return [this, wydruk](int id, int sql, const QString &tytul, QWidget *, TAppMapa *, TAppMapa *) {
-            druki.push_back({wydruk, id, sql, tytul});
-            return 1;
-        };
-    }
-    std::vector<Druk> druki;
-    Zastepca<decltype(AppIF->Prints), TPrintOpener> wysylki{AppIF->Prints, IDX("PI_DEWZOWYS"), nagrywaj("PI_DEWZOWYS")};
-    Zastepca<decltype(AppIF->Prints), TPrintOpener> pobrania{AppIF->Prints, IDX("PI_DEWZOPOB"),
-                                                             nagrywaj("PI_DEWZOPOB")};
-    Zastepca<decltype(AppIF->Prints), TPrintOpener> wplaty{AppIF->Prints, IDX("PI_PRZWPLATA"),
-                                                           nagrywaj("PI_PRZWPLATA")};
 };
 
 class Przesylki : public ListaTest
