@@ -9,6 +9,7 @@
 #include "uLogPrz.h"
 #include "uLogPrzDew.h"
 #include "uvynTable.h"
+#include "uvynView.h"
 
 #include <functional>
 
@@ -343,6 +344,59 @@ TEST_F(Przesylki, ADocumentIsLinkedOnceAndACancelledChoiceLinksNothing)
     const size_t otwarc = dokumenty.otwarcia.size();
     EXPECT_EQ(linki->Dodaj(&params, &bez, host.get()), 0);
     EXPECT_EQ(dokumenty.otwarcia.size(), otwarc);
+}
+
+TEST_F(Przesylki, LinksMadeInTheFormVanishWithACancelledEdit)
+{
+    FormularzNagrywajacy forma;
+    auto *linki = dynamic_cast<LogPrzDew *>(AppIF->Logs.Val(IDX("MI_PRZDEW")));
+    ASSERT_NE(linki, nullptr);
+    OknoListyNagrywajace dokumenty("MI_DEWSPR");
+    const int id = przesylka(QString());
+    dokumenty.odpowiedz = dokumentSprzedazy(0, "1").id;
+    int widziane = -1;
+    forma.odpowiedz = [&](int) {
+        TAppMapa p;
+        TAppMapa w{{QStringLiteral("FK_PRZ"), QString::number(id)}};
+        EXPECT_GT(linki->Dodaj(&p, &w, nullptr), 0);
+        // Seen through the links' view of the form's transaction at once.
+        TvynRecord r;
+        const TAppMapa warunek{{QStringLiteral("FK_PRZ"), QString::number(id)}};
+        TvynView *widok = AppIF->Views.Val(IDX("MI_PRZDEW"));
+        widziane = widok ? widok->SelectRecordWhere(&r, widok->MakeWhere(&warunek, QString()), true) : -1;
+        return 0;
+    };
+    TAppMapa params;
+    TAppMapa wartosci;
+    EXPECT_EQ(logika()->Edytuj(id, &params, &wartosci, host.get()), 0);
+    EXPECT_GT(widziane, 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRZ_2_DEW WHERE FK_PRZ = %1").arg(id)), 0);
+}
+
+TEST_F(Przesylki, AnotherWorkstationHoldingThePoolRefusesTheGenerationWithTheLockMessage)
+{
+    FormularzNagrywajacy forma;
+    const Dokument d = dokumentSprzedazy(1, "1");
+    vyn::fb::FbAttachment inne = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(inne);
+    ASSERT_EQ(wywolaj(inne, tr, QStringLiteral("EXECUTE PROCEDURE P_PRZ_POBIERZ_NUMER(1)")).first, 1);
+    const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM PRZESYLKI"));
+    TAppMapa params;
+    TAppMapa wartosci{{QStringLiteral("FK_DEW"), QString::number(d.id)}};
+    // The program's transaction waits for the held row up to its lock timeout, then is refused.
+    EXPECT_EQ(logika()->Dodaj(&params, &wartosci, host.get()), -1084);
+    EXPECT_TRUE(forma.otwarcia.empty());
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Pula numerów przesyłek jest używana na innym stanowisku. Zapisz "
+                             "lub anuluj tamtą przesyłkę i spróbuj ponownie."));
+    ASSERT_TRUE(tr.commit());
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRZESYLKI")), przed);
+    // Once the other saved, the following number.
+    forma.odpowiedz = [](int id) { return id; };
+    const int id = logika()->Dodaj(&params, &wartosci, host.get());
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT NUMER FROM PRZESYLKI WHERE ID = %1").arg(id)),
+              QStringLiteral("00100000003000000015"));
 }
 
 TEST_F(Przesylki, ANumberSavedMeanwhileElsewhereIsRefusedInTheChecksWords)
