@@ -203,7 +203,8 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1082, u"Numer poza zakresem puli numerów przesyłek. [1082]"},
     {-1083, u"Pula numerów przesyłek jest wykorzystana. [1083]"},
     {-1084,
-     u"Pula numerów przesyłek jest używana na innym stanowisku. Zapisz lub anuluj tamtą przesyłkę i spróbuj ponownie."},
+     u"Pula numerów przesyłek jest używana na innym stanowisku. Zapisz lub anuluj tamtą przesyłkę i spróbuj ponownie. "
+     u"[1084]"},
     {-1085, u"Wystąpił błąd systemowy !  [1085]"},
     {-1086, u"Nie można skorygować zużycia dla zakończonej produkcji. [1086]"},
     {-1087, u"Ilość po korekcie zużycia nie może być ujemna. [1087]"},

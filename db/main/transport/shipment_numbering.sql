@@ -19,8 +19,9 @@
                        addressee from its delivery address, else from the contractor; the document's
                        gross value as the cash-on-delivery amount for method 2, else 0; priority 1;
                        a number drawn for methods 1 and 2 (a refusal makes nothing); the document
-                       linked. PO_WYNIK the shipment's key, -1 no such document.
-  P_DEW_GEN_NUMER_PRZESYLKI  a number for the shipping method of a document's payment method.
+                       linked. PO_WYNIK the shipment's key, -463 no such document.
+  P_DEW_GEN_NUMER_PRZESYLKI  a number for the shipping method of a document's payment method (-463 no
+                       such document).
 
   A non-empty NUMER is unique (UX_PRZESYLKI_NUMER): the program's check is a read before the save,
   which two workstations can both pass. An empty shipment (only its key, user and priority) goes to
@@ -131,7 +132,7 @@ BEGIN
     INTO :KNT, :SZP, :ADR, :BRUTTO;
     IF (KNT IS NULL) THEN
     BEGIN
-        PO_WYNIK = -1;
+        PO_WYNIK = -463;
         EXIT;
     END
     SWS = NULLIF(PI_SWS_ID, 0);
@@ -170,7 +171,7 @@ BEGIN
     PO_NUMER = '';
     IF (NOT EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA E WHERE E.ID = :PI_DEW_ID)) THEN
     BEGIN
-        PO_WYNIK = -1;
+        PO_WYNIK = -463;
         EXIT;
     END
     SELECT Z.FK_SWS FROM DOKUMENTY_EWIDENCJA E JOIN SPOSOB_ZAPLATY Z ON Z.ID = E.FK_SZP

@@ -25,11 +25,11 @@ QString LogPrzDew::ListaBledow(int kod, const QString &)
 
 int LogPrzDew::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
+        return prawo;
     const int przesylka = AppLog::vynValue(wartosci, QStringLiteral("FK_PRZ")).toInt();
     if (przesylka <= 0 || !AppIF || !Tabela())
         return 0;
-    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
-        return prawo;
     TAppMapa p = params ? *params : TAppMapa();
     p[QStringLiteral("_@NO_DETAILS")] = QStringLiteral("1");
     p[QStringLiteral("_@DISABLE_FILTERS")] = QStringLiteral("0");

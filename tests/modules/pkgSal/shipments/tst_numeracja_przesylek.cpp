@@ -216,7 +216,7 @@ TEST_F(NumeracjaPrzesylek, ARefusedDrawingOrAMissingDocumentMakesNothing)
     EXPECT_EQ(wywolaj(db, tr, QStringLiteral("EXECUTE PROCEDURE P_PRZ_GENERUJ(%1, 0, 1)").arg(d.id)),
               std::make_pair(-1083, QString()));
     EXPECT_EQ(wywolaj(db, tr, QStringLiteral("EXECUTE PROCEDURE P_PRZ_GENERUJ(-5, 0, 1)")),
-              std::make_pair(-1, QString()));
+              std::make_pair(-463, QString()));
     // The number for the document's payment method: used up, or no pool for the method.
     EXPECT_EQ(wywolaj(db, tr, QStringLiteral("EXECUTE PROCEDURE P_DEW_GEN_NUMER_PRZESYLKI(%1)").arg(d.id)).first,
               -1083);

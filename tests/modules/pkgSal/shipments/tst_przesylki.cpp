@@ -388,7 +388,7 @@ TEST_F(Przesylki, AnotherWorkstationHoldingThePoolRefusesTheGenerationWithTheLoc
     EXPECT_TRUE(forma.otwarcia.empty());
     EXPECT_EQ(komunikaty.lastText(),
               QStringLiteral("Pula numerów przesyłek jest używana na innym stanowisku. Zapisz "
-                             "lub anuluj tamtą przesyłkę i spróbuj ponownie."));
+                             "lub anuluj tamtą przesyłkę i spróbuj ponownie. [1084]"));
     ASSERT_TRUE(tr.commit());
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRZESYLKI")), przed);
     // Once the other saved, the following number.
