@@ -274,6 +274,40 @@ TEST_F(OknaPrzesylek, TheContractorFillsAnEmptyAddressAndABlankMethodSavesNull)
               QStringLiteral("-1|1|Ktoś"));
 }
 
+TEST_F(OknaPrzesylek, ARefusedSaveKeepsTheFormWithTheFocusOnTheField)
+{
+    auto l = przesylki();
+    ASSERT_NE(l, nullptr);
+    const auto fokusNa = [](TfrPrzEdc &f, QWidget *pole) {
+        const QWidget *fokus = f.focusWidget();
+        return fokus == pole || (fokus && pole->isAncestorOf(fokus));
+    };
+    dodajZListy(*l, [&](TfrPrzEdc &f) {
+        f.show();
+        f.Sposob()->ChangeId(2);
+        komunikaty.clear();
+        f.btZatwierdz->click();
+        EXPECT_EQ(komunikaty.lastText(),
+                  QStringLiteral("Dla wybranego sposobu przesyłki, numer przesyłki musi być określony!"));
+        EXPECT_EQ(f.result(), 0) << "the form stays open";
+        EXPECT_TRUE(fokusNa(f, f.edNumer));
+        f.btGenNumer->click();
+        komunikaty.clear();
+        f.btZatwierdz->click();
+        EXPECT_EQ(komunikaty.lastText(),
+                  QStringLiteral("Dla wybranego sposobu wysyłki musi być określona kwota pobrania!"));
+        EXPECT_TRUE(fokusNa(f, f.meKwota_Pobrania));
+        f.meKwota_Pobrania->setValue(12.5);
+        f.btZatwierdz->click();
+    });
+    const int id = ostatnia();
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT FK_SWS || '|' || NUMER || '|' || KWOTA_POBRANIA FROM PRZESYLKI WHERE "
+                                        "ID = %1")
+                             .arg(id)),
+              QStringLiteral("2|00100000005000000002|12.50"));
+}
+
 TEST_F(OknaPrzesylek, TheListsOfADocumentAndOfAShipmentShowTheirRowsAndPrint)
 {
     const Dokument d = dokumentSprzedazy(0, "1");
