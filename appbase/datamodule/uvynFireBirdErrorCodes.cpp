@@ -170,10 +170,10 @@ std::map<QString, QString> &odmowyOgraniczen()
     return odmowy;
 }
 
-// The constraint the engine's text names; empty when none.
+// The constraint (or unique index: a unique expression index) the engine's text names; empty when none.
 QString ograniczenie(const QString &tekst)
 {
-    static const QRegularExpression nazwa(QStringLiteral("constraint \"?([A-Za-z0-9_$]+)\"?"));
+    static const QRegularExpression nazwa(QStringLiteral("(?:constraint|unique index) \"?([A-Za-z0-9_$]+)\"?"));
     const QRegularExpressionMatch m = nazwa.match(tekst);
     return m.hasMatch() ? m.captured(1) : QString();
 }

@@ -14,6 +14,7 @@ set(PKGSAL_FOLDERS
     reports
     subscriptions
     claims
+    shipments
 )
 set(PKGSAL_SOURCES
     # the complaint reports and their service receipts: what they share, logic, lists, forms, prints
@@ -80,4 +81,14 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/reports/ufrSprzedazOkresPrn.cpp ${PKGSAL_DIR}/reports/ufrSprzedazOkresPrn.h
     ${PKGSAL_DIR}/reports/ufrSprzedazOkresKntPrn.cpp ${PKGSAL_DIR}/reports/ufrSprzedazOkresKntPrn.h
     ${PKGSAL_DIR}/reports/ufrDpzSprRaportDlg.cpp ${PKGSAL_DIR}/reports/ufrDpzSprRaportDlg.h
+    # the shipments: consignment numbers, the documents of a shipment, the shipments of a document
+    ${PKGSAL_DIR}/shipments/uPrzesylkiPrawa.h
+    ${PKGSAL_DIR}/shipments/uLogPrz.cpp ${PKGSAL_DIR}/shipments/uLogPrz.h
+    ${PKGSAL_DIR}/shipments/uLogPrzDew.cpp ${PKGSAL_DIR}/shipments/uLogPrzDew.h
+    ${PKGSAL_DIR}/shipments/uLogDewPrz.cpp ${PKGSAL_DIR}/shipments/uLogDewPrz.h
+    ${PKGSAL_DIR}/shipments/uPrzesylkiListy.cpp ${PKGSAL_DIR}/shipments/uPrzesylkiListy.h
+    ${PKGSAL_DIR}/shipments/ufmPrzLst.cpp ${PKGSAL_DIR}/shipments/ufmPrzLst.h
+    ${PKGSAL_DIR}/shipments/ufmPrzDewLst.cpp ${PKGSAL_DIR}/shipments/ufmPrzDewLst.h
+    ${PKGSAL_DIR}/shipments/ufmDewPrzLst.cpp ${PKGSAL_DIR}/shipments/ufmDewPrzLst.h
+    ${PKGSAL_DIR}/shipments/ufrPrzEdc.cpp ${PKGSAL_DIR}/shipments/ufrPrzEdc.h
 )

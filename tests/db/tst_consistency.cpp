@@ -79,9 +79,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_DEW_ZO_ETARVO"),
     // Transport (subsystem 60): the procedures come with the operations that call them.
     QStringLiteral("P_LPREW_ZALADUNEK"),
-    QStringLiteral("P_PRZ_GENERUJ"),
-    QStringLiteral("P_PRZ_POBIERZ_NUMER"),
-    QStringLiteral("P_DEW_GEN_NUMER_PRZESYLKI"),
 };
 
 SchemaNotes programNotes()

@@ -140,13 +140,14 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas496CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas497CodesAndEveryGenericRowFollowsTheRule)
 {
     // 201 generic rows less the eight production codes whose texts now say the refusal.
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 193u);
     const std::map<int, QString> w = wszystkie();
-    // 492 codes and the two refusals of the work-time settlement's procedures (-312, -313).
-    EXPECT_EQ(w.size(), 496u);   // no code is in two lists
+    // 492 codes, the two refusals of the work-time settlement's procedures (-312, -313) and the
+    // shipment pool held by another workstation (-1084).
+    EXPECT_EQ(w.size(), 497u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2126);
     EXPECT_EQ(w.rbegin()->first, -110);
 

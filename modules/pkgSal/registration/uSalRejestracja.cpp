@@ -25,6 +25,13 @@
 #include "uLogDewAbn.h"
 #include "uLogOkr.h"
 #include "uLogKsj.h"
+#include "uLogDewPrz.h"
+#include "uLogPrz.h"
+#include "uLogPrzDew.h"
+#include "ufmDewPrzLst.h"
+#include "ufmPrzDewLst.h"
+#include "ufmPrzLst.h"
+#include "ufrPrzEdc.h"
 #include "uLogRspZal.h"
 #include "uLogRzg.h"
 #include "ufmRspZalLst.h"
@@ -45,11 +52,26 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
     // with CzekaReszta() has some of its classes; its other steps wait.
     static const std::vector<TWierszRejestracji> tabela = {
         // shipments of a document
-        {"MI_DEWPRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmDewPrzLst", "", "LogDewPrz", Czeka},
+        {"MI_DEWPRZ",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmDewPrzLst",
+         "",
+         "LogDewPrz",
+         Lista<TfmDewPrzLst, TxfrLista>() | Logika<LogDewPrz>()},
         // documents of a shipment
-        {"MI_PRZDEW", {krOkno, krAkcja, krRamka, krLogika}, "TfmPrzDewLst", "", "LogPrzDew", Czeka},
+        {"MI_PRZDEW",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmPrzDewLst",
+         "",
+         "LogPrzDew",
+         Lista<TfmPrzDewLst, TxfrLista>() | Logika<LogPrzDew>()},
         // shipments
-        {"MI_PRZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPrzLst", "TfrPrzEdc", "LogPrz", Czeka},
+        {"MI_PRZ",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmPrzLst",
+         "TfrPrzEdc",
+         "LogPrz",
+         Lista<TfmPrzLst, TxfrLista>() | Edycja<TfrPrzEdc>() | Logika<LogPrz>()},
         // sales documents
         {"MI_DEWSPR", {krOkno, krAkcja, krRamka}, "TfmDewSprLst", "", "", Lista<TfmDewSprLst, TxfrLista>()},
         // items of a sales document

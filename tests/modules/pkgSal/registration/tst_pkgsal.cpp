@@ -31,7 +31,10 @@ const QStringList kTabelaSal = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceSal = {
-    "MI_DEWPRZ", "MI_PRZDEW", "MI_PRZ", "MI_DPZSPR", "MI_DPZZAL", "MI_WBF", "MI_WBFNZG",
+    "MI_DPZSPR",
+    "MI_DPZZAL",
+    "MI_WBF",
+    "MI_WBFNZG",
 };
 
 class Sal : public ::testing::Test
@@ -95,10 +98,11 @@ TEST_F(Sal, ModulLadowanyZFolderuProgramu)
         const char *nazwa;
         const char *rodzaje;
     } wpisy[] = {
-        {"MI_DEWSPR", "ORA"}, {"MI_DEWFWS", "ORA"},     {"MI_PDPZSPR", "ORA"}, {"MI_DPZSPR", "ORA"},
-        {"MI_DPZZAL", "ORA"}, {"MI_SZBSPR", "RA"},      {"MI_SEW", "L"},       {"MI_KSJ", "ORAEL"},
-        {"MI_KVT", "ORAL"},   {"DI_REJESTRY_VAT", "D"}, {"PI_DEWSPR", "W"},    {"PI_DEWFAK", "W"},
-        {"PI_DEWFZA", "W"},   {"PV_SPR", "PV"},
+        {"MI_DEWSPR", "ORA"},  {"MI_DEWFWS", "ORA"},     {"MI_PDPZSPR", "ORA"}, {"MI_DPZSPR", "ORA"},
+        {"MI_DPZZAL", "ORA"},  {"MI_SZBSPR", "RA"},      {"MI_SEW", "L"},       {"MI_KSJ", "ORAEL"},
+        {"MI_KVT", "ORAL"},    {"DI_REJESTRY_VAT", "D"}, {"PI_DEWSPR", "W"},    {"PI_DEWFAK", "W"},
+        {"PI_DEWFZA", "W"},    {"PV_SPR", "PV"},         {"MI_PRZ", "ORAEL"},   {"MI_PRZDEW", "ORAL"},
+        {"MI_DEWPRZ", "ORAL"},
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
