@@ -607,7 +607,7 @@ TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
     int d = 1;
     for (const auto &p : produkty) {
         const int id = produkt(1);
-        wykonaj(QStringLiteral("UPDATE PRODUKTY SET NAZWA = %1 WHERE ID = %2").arg(QLatin1String(p.nazwa)).arg(id));
+        wykonaj(QStringLiteral("UPDATE PRODUKTY SET NAZWA = %1 WHERE ID = %2").arg(QString::fromUtf8(p.nazwa)).arg(id));
         for (const auto &[ilosc, cena] : p.przyjecia)
             przyjecieWDniu(id, ilosc, dzien(d++), cena, 1);
     }
@@ -696,6 +696,8 @@ TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
             const QStringList oczekiwane = kolejnosc(*klient);
             EXPECT_GE(oczekiwane.size(), p.stan ? 10 : 14) << "the test's rows at least";
             EXPECT_EQ(kolejnosc(*serwer), oczekiwane);
+            if (qstrcmp(p.serwer, "WARTOSC DESC, ID DESC, CENA_ZAKUPU DESC") == 0 && qstrcmp(magazyn, "1") == 0)
+                whs_test::zrzut(serwer.get(), "mgzwrtlst_wartosc_malejaco.png");
             if (p.procedura) {
                 // A condition the procedure does not serve: the grouped statement keeps the server order.
                 serwer->rdMain->SecondOrderField = QStringLiteral("_@ WHERE KOD IS NOT NULL");
