@@ -83,6 +83,49 @@ BEGIN
             SUSPEND;
 END^
 
+/*
+  P_MGZ_WARTOSC_WG_LICZBY: the same rows in the order of a figure (KOLEJNOSC 1 the quantity, 2 the
+  quantity descending, 3 the price, 4 the price descending, 5 the value, 6 the value descending; ties
+  by the product, then the price, in the same direction; NULL prices first going up, last going
+  down, as the grouped statement orders them). Every group is summed and sorted on its key and
+  figures alone, and the texts of a row are read by key as the row is fetched, so the first block
+  never joins every group with its texts. CENY 0 (stock mode) gives one row per product, without
+  price and value: its only order is the quantity's.
+*/
+CREATE PROCEDURE P_MGZ_WARTOSC_WG_LICZBY (DZIEN DATE, MAGAZYN INTEGER, KOLEJNOSC SMALLINT, CENY SMALLINT)
+RETURNS (ID INTEGER, KOD VARCHAR(35), NAZWA VARCHAR(100), JM_SYMBOL VARCHAR(7), FK_GPU INTEGER,
+         GPRUZ_KOD VARCHAR(35), CENA_ZAKUPU NUMERIC(18,4), ILOSC NUMERIC(18,4), WARTOSC NUMERIC(18,2))
+AS
+DECLARE KIERUNEK VARCHAR(5);
+DECLARE KLUCZ SMALLINT;
+BEGIN
+    KIERUNEK = IIF(MOD(KOLEJNOSC, 2) = 0, ' DESC', '');
+    KLUCZ = (KOLEJNOSC + 1) / 2;
+    FOR EXECUTE STATEMENT ('SELECT S.P, S.C, COALESCE(SUM(S.I), 0), COALESCE(SUM(S.W), 0)
+            FROM (SELECT FK_PRD AS P, IIF(:CENY = 1, CENA_ZAKUPU, NULL) AS C, ILOSC AS I, WARTOSC AS W
+                  FROM POZYCJE_WARTOSCI_SUMY WHERE FK_MGZ = :MAGAZYN
+                  UNION ALL
+                  SELECT FK_PRD, IIF(:CENY = 1, CENA_ZAKUPU, NULL), ILOSC, WARTOSC
+                  FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_MGZ = :MAGAZYN
+                  UNION ALL
+                  SELECT FK_PRD, IIF(:CENY = 1, CENA_ZAKUPU, NULL), -ILOSC, -WARTOSC
+                  FROM POZYCJE_WARTOSCI WHERE (:MAGAZYN = 0 OR FK_MGZ = :MAGAZYN)
+                      AND COALESCE(DATA, DATE ''9999-12-31'') > :DZIEN) S
+            GROUP BY S.P, S.C
+            HAVING COALESCE(SUM(S.I), 0) <> 0
+            ORDER BY ' || DECODE(KLUCZ, 2, '2', 3, '4', '3') || KIERUNEK || ', 1' || KIERUNEK
+                        || IIF(KLUCZ = 2, '', ', 2' || KIERUNEK))
+        (CENY := CENY, MAGAZYN := MAGAZYN, DZIEN := DZIEN)
+        INTO :ID, :CENA_ZAKUPU, :ILOSC, :WARTOSC
+    DO
+    BEGIN
+        SELECT T.KOD, T.NAZWA, T.JM_SYMBOL, T.FK_GPU, T.GPRUZ_KOD FROM MGZ_WARTOSC_ASORTYMENT T WHERE T.ID = :ID
+            INTO :KOD, :NAZWA, :JM_SYMBOL, :FK_GPU, :GPRUZ_KOD;
+        IF (ROW_COUNT > 0) THEN
+            SUSPEND;
+    END
+END^
+
 /* After the product's own BEFORE triggers, which fill its unit symbol. */
 CREATE TRIGGER T_PRODUKTY_AIU_WARTOSC_TEKSTY FOR PRODUKTY AFTER INSERT OR UPDATE POSITION 30 AS
 BEGIN

@@ -112,18 +112,36 @@ bool dzienIMagazyn(const TvynConditions &warunki, QDate &dzien, int &magazyn)
     return dzien.isValid();
 }
 
-// The server orders of a product text the procedure reads by index, ties by product then price.
+// The server orders the list's procedures read: a product text's by index (P_MGZ_WARTOSC_WG_TEKSTU),
+// a figure's over the groups' keys and figures alone, the texts read by key for the rows fetched
+// (P_MGZ_WARTOSC_WG_LICZBY); ties by product, then price, in the key's direction. A price or value
+// order only in value mode.
 const struct
 {
-    const char *tekst;
+    const char *procedura;
+    const char *pole;
     const char *kierunek;
     int kolejnosc;
-} kKolejnosciTekstu[] = {
-    {"UPPER(NAZWA)", "", 1},
-    {"UPPER(NAZWA)", " DESC", 2},
-    {"UPPER(KOD)", "", 3},
-    {"UPPER(KOD)", " DESC", 4},
+    bool tylkoCeny;
+} kKolejnosciSerwera[] = {
+    {"P_MGZ_WARTOSC_WG_TEKSTU", "UPPER(NAZWA)", "", 1, false},
+    {"P_MGZ_WARTOSC_WG_TEKSTU", "UPPER(NAZWA)", " DESC", 2, false},
+    {"P_MGZ_WARTOSC_WG_TEKSTU", "UPPER(KOD)", "", 3, false},
+    {"P_MGZ_WARTOSC_WG_TEKSTU", "UPPER(KOD)", " DESC", 4, false},
+    {"P_MGZ_WARTOSC_WG_LICZBY", "ILOSC", "", 1, false},
+    {"P_MGZ_WARTOSC_WG_LICZBY", "ILOSC", " DESC", 2, false},
+    {"P_MGZ_WARTOSC_WG_LICZBY", "CENA_ZAKUPU", "", 3, true},
+    {"P_MGZ_WARTOSC_WG_LICZBY", "CENA_ZAKUPU", " DESC", 4, true},
+    {"P_MGZ_WARTOSC_WG_LICZBY", "WARTOSC", "", 5, true},
+    {"P_MGZ_WARTOSC_WG_LICZBY", "WARTOSC", " DESC", 6, true},
 };
+
+// The columns the server sorts by alone (value mode: with the price and the value).
+bool kolumnaSerwera(const QString &pole, bool ceny)
+{
+    return pole == u"NAZWA" || pole == u"KOD" || pole == u"ILOSC"
+        || (ceny && (pole == u"CENA_ZAKUPU" || pole == u"WARTOSC"));
+}
 
 const QString kKolumnyWartosci =
     QStringLiteral("ID, KOD, NAZWA, JM_SYMBOL, CENA_ZAKUPU, FK_GPU, GPRUZ_KOD, ILOSC, WARTOSC");
@@ -264,13 +282,18 @@ QString TfmMgzWrtLst::ZrodloWgTekstu(const TvynConditions &warunki, const QStrin
     if (!dzienIMagazyn(warunki, dzien, magazyn))
         return QString();
     const bool ceny = !TrybStanu();
-    for (const auto &k : kKolejnosciTekstu) {
+    for (const auto &k : kKolejnosciSerwera) {
+        if (k.tylkoCeny && !ceny)
+            continue;
+        const QString pole = QLatin1String(k.pole);
         const QString kierunek = QLatin1String(k.kierunek);
-        const QString oczekiwana = QLatin1String(k.tekst) + kierunek + QStringLiteral(", ID") + kierunek
-            + (ceny ? QStringLiteral(", CENA_ZAKUPU") + kierunek : QString());
+        // The price orders break ties by the product alone: a product has one row per price.
+        const bool remisCeny = ceny && pole != u"CENA_ZAKUPU";
+        const QString oczekiwana = pole + kierunek + QStringLiteral(", ID") + kierunek
+            + (remisCeny ? QStringLiteral(", CENA_ZAKUPU") + kierunek : QString());
         if (kolejnosc == oczekiwana)
-            return QStringLiteral("SELECT %1 FROM P_MGZ_WARTOSC_WG_TEKSTU('%2', %3, %4, %5)")
-                .arg(ceny ? kKolumnyWartosci : kKolumnyStanu, dzien.toString(Qt::ISODate))
+            return QStringLiteral("SELECT %1 FROM %2('%3', %4, %5, %6)")
+                .arg(ceny ? kKolumnyWartosci : kKolumnyStanu, QLatin1String(k.procedura), dzien.toString(Qt::ISODate))
                 .arg(magazyn)
                 .arg(k.kolejnosc)
                 .arg(ceny ? 1 : 0);
@@ -286,7 +309,7 @@ bool TfmMgzWrtLst::SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey>
         || rdMain->SecondOrderField.startsWith(QStringLiteral("_@")))
         return false;
     const QString pole = tvMain->column(klucze.front().column).field.toUpper();
-    if (pole != u"NAZWA" && pole != u"KOD")
+    if (!kolumnaSerwera(pole, !TrybStanu()))
         return false;
     TvynConditions warunki = rdMain->Conditions;
     for (const auto &w : rdMain->FilterConditions)

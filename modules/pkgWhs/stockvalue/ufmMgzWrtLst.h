@@ -36,9 +36,11 @@ public:
     void Refresh(int id) override;
     int ExecCmd(const QString &command, TAppMapa *values) override;
     void RamkiZalezne() override;
-    // A sort by the product's code or name alone while groups are left to read: the server's, read
-    // by P_MGZ_WARTOSC_WG_TEKSTU (each product's sums by key in the index order of its text) for the
-    // day and warehouse; any other sort is the grid's.
+    // A sort by one column while groups are left to read: the server's for the day and warehouse, by
+    // the product's code or name through P_MGZ_WARTOSC_WG_TEKSTU (each product's sums by key in the
+    // index order of its text), by the quantity, price or value through P_MGZ_WARTOSC_WG_LICZBY
+    // (the groups sorted on their figures, the texts read by key for the rows fetched); any other
+    // sort is the grid's.
     bool SortowanieNaSerwerze(const std::vector<vyn::widgets::SortKey> &klucze) const override;
     // That reading for the conditions in force and the server order; empty for any other.
     QString ZrodloWgTekstu(const TvynConditions &warunki, const QString &kolejnosc) const;

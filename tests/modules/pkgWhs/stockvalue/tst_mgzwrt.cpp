@@ -607,7 +607,7 @@ TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
     int d = 1;
     for (const auto &p : produkty) {
         const int id = produkt(1);
-        wykonaj(QStringLiteral("UPDATE PRODUKTY SET NAZWA = %1 WHERE ID = %2").arg(QLatin1String(p.nazwa)).arg(id));
+        wykonaj(QStringLiteral("UPDATE PRODUKTY SET NAZWA = %1 WHERE ID = %2").arg(QString::fromUtf8(p.nazwa)).arg(id));
         for (const auto &[ilosc, cena] : p.przyjecia)
             przyjecieWDniu(id, ilosc, dzien(d++), cena, 1);
     }
@@ -622,79 +622,98 @@ TEST_F(WartoscMagazynu, SortowanieNaSerwerzeJakWKliencie)
                         + l.tvMain->value(r, QStringLiteral("tvMainWARTOSC")).toString();
         return w;
     };
-    // The list's own server sort (by a product text alone) reads the procedure; the others are the
-    // framework's order over the grouped statement, forced here with SortData.
+    // The list's own server sorts (by a product text or a figure alone) read its procedures; the
+    // others are the framework's order over the grouped statement, forced here with SortData. In one
+    // warehouse and in all of them (the kept sums of warehouse 0).
     const struct
     {
         bool stan;
         std::vector<std::pair<const char *, Qt::SortOrder>> klucze;
         const char *serwer;
-        bool wgTekstu;
+        const char *procedura;   // nullptr: the grouped statement
     } przypadki[] = {
-        {false, {{"NAZWA", Qt::AscendingOrder}}, "UPPER(NAZWA), ID, CENA_ZAKUPU", true},
-        {false, {{"NAZWA", Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID DESC, CENA_ZAKUPU DESC", true},
-        {false, {{"KOD", Qt::DescendingOrder}}, "UPPER(KOD) DESC, ID DESC, CENA_ZAKUPU DESC", true},
-        {false, {{"KOD", Qt::AscendingOrder}}, "UPPER(KOD), ID, CENA_ZAKUPU", true},
-        {false, {{"ILOSC", Qt::DescendingOrder}}, "ILOSC DESC, ID DESC, CENA_ZAKUPU DESC", false},
+        {false, {{"NAZWA", Qt::AscendingOrder}}, "UPPER(NAZWA), ID, CENA_ZAKUPU", "P_MGZ_WARTOSC_WG_TEKSTU"},
+        {false,
+         {{"NAZWA", Qt::DescendingOrder}},
+         "UPPER(NAZWA) DESC, ID DESC, CENA_ZAKUPU DESC",
+         "P_MGZ_WARTOSC_WG_TEKSTU"},
+        {false,
+         {{"KOD", Qt::DescendingOrder}},
+         "UPPER(KOD) DESC, ID DESC, CENA_ZAKUPU DESC",
+         "P_MGZ_WARTOSC_WG_TEKSTU"},
+        {false, {{"KOD", Qt::AscendingOrder}}, "UPPER(KOD), ID, CENA_ZAKUPU", "P_MGZ_WARTOSC_WG_TEKSTU"},
+        {false, {{"ILOSC", Qt::DescendingOrder}}, "ILOSC DESC, ID DESC, CENA_ZAKUPU DESC", "P_MGZ_WARTOSC_WG_LICZBY"},
         {false,
          {{"WARTOSC", Qt::AscendingOrder}, {"NAZWA", Qt::DescendingOrder}},
          "WARTOSC, UPPER(NAZWA) DESC, ID DESC, CENA_ZAKUPU DESC",
-         false},
-        {false, {{"CENA_ZAKUPU", Qt::AscendingOrder}}, "CENA_ZAKUPU, ID", false},
-        {false, {{"CENA_ZAKUPU", Qt::DescendingOrder}}, "CENA_ZAKUPU DESC, ID DESC", false},
-        {false, {{"ILOSC", Qt::AscendingOrder}}, "ILOSC, ID, CENA_ZAKUPU", false},
-        {false, {{"WARTOSC", Qt::DescendingOrder}}, "WARTOSC DESC, ID DESC, CENA_ZAKUPU DESC", false},
-        {false, {{"WARTOSC", Qt::AscendingOrder}}, "WARTOSC, ID, CENA_ZAKUPU", false},
-        {false, {{"ID", Qt::DescendingOrder}}, "ID DESC, CENA_ZAKUPU DESC", false},
-        {true, {{"NAZWA", Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID DESC", true},
-        {true, {{"NAZWA", Qt::AscendingOrder}}, "UPPER(NAZWA), ID", true},
-        {true, {{"ILOSC", Qt::AscendingOrder}}, "ILOSC, ID", false},
+         nullptr},
+        {false, {{"CENA_ZAKUPU", Qt::AscendingOrder}}, "CENA_ZAKUPU, ID", "P_MGZ_WARTOSC_WG_LICZBY"},
+        {false, {{"CENA_ZAKUPU", Qt::DescendingOrder}}, "CENA_ZAKUPU DESC, ID DESC", "P_MGZ_WARTOSC_WG_LICZBY"},
+        {false, {{"ILOSC", Qt::AscendingOrder}}, "ILOSC, ID, CENA_ZAKUPU", "P_MGZ_WARTOSC_WG_LICZBY"},
+        {false,
+         {{"WARTOSC", Qt::DescendingOrder}},
+         "WARTOSC DESC, ID DESC, CENA_ZAKUPU DESC",
+         "P_MGZ_WARTOSC_WG_LICZBY"},
+        {false, {{"WARTOSC", Qt::AscendingOrder}}, "WARTOSC, ID, CENA_ZAKUPU", "P_MGZ_WARTOSC_WG_LICZBY"},
+        {false, {{"ID", Qt::DescendingOrder}}, "ID DESC, CENA_ZAKUPU DESC", nullptr},
+        {true, {{"NAZWA", Qt::DescendingOrder}}, "UPPER(NAZWA) DESC, ID DESC", "P_MGZ_WARTOSC_WG_TEKSTU"},
+        {true, {{"NAZWA", Qt::AscendingOrder}}, "UPPER(NAZWA), ID", "P_MGZ_WARTOSC_WG_TEKSTU"},
+        {true, {{"ILOSC", Qt::AscendingOrder}}, "ILOSC, ID", "P_MGZ_WARTOSC_WG_LICZBY"},
+        {true, {{"ILOSC", Qt::DescendingOrder}}, "ILOSC DESC, ID DESC", "P_MGZ_WARTOSC_WG_LICZBY"},
     };
-    for (const auto &p : przypadki) {
-        SCOPED_TRACE(p.serwer);
-        TAppMapa parametry{{"FK_MGZ", "1"}, {"DATE_TO", dzien(28)}};
-        if (p.stan)
-            parametry[QStringLiteral("STAN_MAGAZYNU")] = QStringLiteral("1");
-        auto klient = lista(parametry);
-        auto serwer = lista(parametry);
-        ASSERT_TRUE(klient && serwer);
-        std::vector<vyn::widgets::SortKey> klucze;
-        for (const auto &[pole, kierunek] : p.klucze)
-            klucze.push_back({klient->ZnajdzKolumne(QLatin1String(pole)), kierunek});
-        ASSERT_TRUE(klient->tvMain->last());
-        klient->tvMain->setSortKeys(klucze);
-        EXPECT_FALSE(klient->tvMain->isSortedOnServer()) << "every group read: the grid sorts";
-        EXPECT_FALSE(klient->rdMain->SortData) << "the list leaves its order to the grid";
-        if (!p.wgTekstu)
-            serwer->rdMain->SortData = true;
-        serwer->iqMain->setFetchBlockSize(3);
-        serwer->Refresh(-1);
-        ASSERT_EQ(serwer->tvMain->rowCount(), 3) << "the first block";
-        serwer->tvMain->setSortKeys(klucze);
-        EXPECT_TRUE(serwer->tvMain->isSortedOnServer());
-        EXPECT_EQ(serwer->rdMain->GridOrderFields, QLatin1String(p.serwer));
-        EXPECT_EQ(serwer->tvMain->rowCount(), 3) << "the first block of the new order";
-        EXPECT_EQ(serwer->rdMain->ShowSql().contains(QLatin1String("P_MGZ_WARTOSC_WG_TEKSTU")), p.wgTekstu);
-        ASSERT_TRUE(serwer->tvMain->last());
-        const QStringList oczekiwane = kolejnosc(*klient);
-        EXPECT_GE(oczekiwane.size(), p.stan ? 10 : 14) << "the test's rows at least";
-        EXPECT_EQ(kolejnosc(*serwer), oczekiwane);
-        if (p.wgTekstu) {
-            // A condition the procedure does not serve: the grouped statement keeps the server order.
-            serwer->rdMain->SecondOrderField = QStringLiteral("_@ WHERE KOD IS NOT NULL");
+    for (const char *magazyn : {"1", "0"})
+        for (const auto &p : przypadki) {
+            SCOPED_TRACE(QStringLiteral("%1 in warehouse %2")
+                             .arg(QLatin1String(p.serwer), QLatin1String(magazyn))
+                             .toStdString());
+            TAppMapa parametry{{"FK_MGZ", magazyn}, {"DATE_TO", dzien(28)}};
+            if (p.stan)
+                parametry[QStringLiteral("STAN_MAGAZYNU")] = QStringLiteral("1");
+            auto klient = lista(parametry);
+            auto serwer = lista(parametry);
+            ASSERT_TRUE(klient && serwer);
+            std::vector<vyn::widgets::SortKey> klucze;
+            for (const auto &[pole, kierunek] : p.klucze)
+                klucze.push_back({klient->ZnajdzKolumne(QLatin1String(pole)), kierunek});
+            ASSERT_TRUE(klient->tvMain->last());
+            klient->tvMain->setSortKeys(klucze);
+            EXPECT_FALSE(klient->tvMain->isSortedOnServer()) << "every group read: the grid sorts";
+            EXPECT_FALSE(klient->rdMain->SortData) << "the list leaves its order to the grid";
+            if (!p.procedura)
+                serwer->rdMain->SortData = true;
+            serwer->iqMain->setFetchBlockSize(3);
             serwer->Refresh(-1);
-            EXPECT_FALSE(serwer->rdMain->ShowSql().contains(QLatin1String("P_MGZ_WARTOSC_WG_TEKSTU")));
-            EXPECT_TRUE(serwer->rdMain->ShowSql().endsWith(QLatin1String(" ORDER BY ") + QLatin1String(p.serwer)));
+            ASSERT_EQ(serwer->tvMain->rowCount(), 3) << "the first block";
+            serwer->tvMain->setSortKeys(klucze);
+            EXPECT_TRUE(serwer->tvMain->isSortedOnServer());
+            EXPECT_EQ(serwer->rdMain->GridOrderFields, QLatin1String(p.serwer));
+            EXPECT_EQ(serwer->tvMain->rowCount(), 3) << "the first block of the new order";
+            for (const char *procedura : {"P_MGZ_WARTOSC_WG_TEKSTU", "P_MGZ_WARTOSC_WG_LICZBY"})
+                EXPECT_EQ(serwer->rdMain->ShowSql().contains(QLatin1String(procedura)),
+                          p.procedura && qstrcmp(p.procedura, procedura) == 0)
+                    << procedura;
             ASSERT_TRUE(serwer->tvMain->last());
+            const QStringList oczekiwane = kolejnosc(*klient);
+            EXPECT_GE(oczekiwane.size(), p.stan ? 10 : 14) << "the test's rows at least";
             EXPECT_EQ(kolejnosc(*serwer), oczekiwane);
-            serwer->rdMain->SecondOrderField.clear();
+            if (qstrcmp(p.serwer, "WARTOSC DESC, ID DESC, CENA_ZAKUPU DESC") == 0 && qstrcmp(magazyn, "1") == 0)
+                whs_test::zrzut(serwer.get(), "mgzwrtlst_wartosc_malejaco.png");
+            if (p.procedura) {
+                // A condition the procedure does not serve: the grouped statement keeps the server order.
+                serwer->rdMain->SecondOrderField = QStringLiteral("_@ WHERE KOD IS NOT NULL");
+                serwer->Refresh(-1);
+                EXPECT_FALSE(serwer->rdMain->ShowSql().contains(QLatin1String(p.procedura)));
+                EXPECT_TRUE(serwer->rdMain->ShowSql().endsWith(QLatin1String(" ORDER BY ") + QLatin1String(p.serwer)));
+                ASSERT_TRUE(serwer->tvMain->last());
+                EXPECT_EQ(kolejnosc(*serwer), oczekiwane);
+                serwer->rdMain->SecondOrderField.clear();
+            }
+            // Sorted again by the grid over every row (by code first, then back), the same order.
+            serwer->tvMain->setSortKeys({{serwer->ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
+            serwer->tvMain->setSortKeys(klucze);
+            EXPECT_FALSE(serwer->tvMain->isSortedOnServer());
+            EXPECT_EQ(kolejnosc(*serwer), oczekiwane);
         }
-        // Sorted again by the grid over every row (by code first, then back), the same order.
-        serwer->tvMain->setSortKeys({{serwer->ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
-        serwer->tvMain->setSortKeys(klucze);
-        EXPECT_FALSE(serwer->tvMain->isSortedOnServer());
-        EXPECT_EQ(kolejnosc(*serwer), oczekiwane);
-    }
 }
 
 // The analyses catalogue of the main window opens the list in both modes and the pivot in tabs,
