@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -45,6 +46,42 @@ TEST(LayoutGroupCaption, ACaptionedGroupFramesItsItemsUnlessItIsATabPage)
     root.resize(300, 200);
     root.show();
     EXPECT_FALSE(opcje->grab().isNull());
+}
+
+// A vertical group's captions stand in one column: every control of a shown item with a caption
+// beside it starts at the same x, the widest caption setting the column; an item shown later
+// widens it, hidden ones and captions above their control do not count.
+TEST(LayoutGroupCaption, CaptionsOfAVerticalGroupStandInOneColumn)
+{
+    QWidget form;
+    auto *root = new LayoutGroup(QStringLiteral("lcgRoot"), LayoutGroup::Vertical, &form);
+    const auto pole = [] { return new QLineEdit; };
+    auto *krotki = new LayoutItem(QStringLiteral("lciKod"), QStringLiteral("Kod"), pole());
+    auto *dlugi = new LayoutItem(QStringLiteral("lciNazwa"), QStringLiteral("Robocizna wg akordów"), pole());
+    auto *nadPolem =
+        new LayoutItem(QStringLiteral("lciOpis"), QStringLiteral("Opis bardzo długiego pola uwag"), pole());
+    nadPolem->setCaptionOnTop(true);
+    auto *ukryty = new LayoutItem(QStringLiteral("lciUkryty"),
+                                  QStringLiteral("Podpis ukrytego, najdłuższy ze wszystkich"), pole());
+    for (LayoutItem *item : {krotki, dlugi, nadPolem, ukryty})
+        root->addItem(item);
+    ukryty->hide();
+    auto *uklad = new QVBoxLayout(&form);
+    uklad->addWidget(root);
+    form.resize(500, 300);
+    form.show();
+    QApplication::processEvents();
+
+    const auto x = [&form](LayoutItem *item) { return item->control()->mapTo(&form, QPoint()).x(); };
+    EXPECT_EQ(x(krotki), x(dlugi));
+    EXPECT_GT(x(krotki), dlugi->mapTo(&form, QPoint()).x() + 20) << "the column is the long caption's";
+    EXPECT_EQ(x(nadPolem), nadPolem->mapTo(&form, QPoint()).x()) << "a caption above takes no column";
+
+    ukryty->show();
+    QApplication::processEvents();
+    EXPECT_EQ(x(krotki), x(ukryty));
+    EXPECT_EQ(x(dlugi), x(ukryty));
+    EXPECT_GT(x(ukryty), x(nadPolem) + 20);
 }
 
 TEST(LayoutGroupVisibility, ItemsAreShownAndHiddenByNameTabPagesByTheirTabs)

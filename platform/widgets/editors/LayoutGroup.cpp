@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LayoutGroup.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
@@ -47,12 +49,20 @@ QString LayoutItem::caption() const
 void LayoutItem::setCaption(const QString &caption)
 {
     m_label->setText(caption);
+    realignCaptions();
 }
 
 void LayoutItem::setCaptionVisible(bool visible)
 {
     m_captionVisible = visible;
     m_label->setVisible(visible);
+    realignCaptions();
+}
+
+void LayoutItem::realignCaptions()
+{
+    if (auto *group = qobject_cast<LayoutGroup *>(parentWidget()))
+        group->alignCaptions();
 }
 
 Qt::Alignment LayoutItem::captionAlignment() const
@@ -75,6 +85,21 @@ void LayoutItem::setCaptionOnTop(bool onTop)
     m_layout->setDirection(onTop ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     // Above the control the caption keeps its own width at the left edge.
     m_layout->setAlignment(m_label, onTop ? Qt::AlignLeft : Qt::Alignment());
+    if (onTop)
+        m_label->setMinimumWidth(0);
+    realignCaptions();
+}
+
+int LayoutItem::captionWidthHint() const
+{
+    if (!m_captionVisible || m_label->text().isEmpty() || captionOnTop())
+        return 0;
+    return m_label->sizeHint().width();
+}
+
+void LayoutItem::setCaptionWidth(int width)
+{
+    m_label->setMinimumWidth(width);
 }
 
 void LayoutItem::setFillsVertically(bool fill)
@@ -106,6 +131,8 @@ void LayoutGroup::addItem(QWidget *item, int stretch)
     if (!item)
         return;
     m_items.append(item);
+    if (m_direction == Vertical && qobject_cast<LayoutItem *>(item))
+        item->installEventFilter(this);
     // A widget given a parent stays hidden until shown; only an explicit hide keeps it so here.
     const bool ukryty = item->isHidden() && item->testAttribute(Qt::WA_WState_ExplicitShowHide);
     if (m_tabs) {
@@ -241,7 +268,38 @@ bool LayoutGroup::event(QEvent *event)
 {
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::FontChange)
         applyMargins();
+    if (event->type() == QEvent::Show)
+        alignCaptions();
     return QWidget::event(event);
+}
+
+bool LayoutGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    // An item shown or hidden may set the captions' column or leave it.
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        alignCaptions();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LayoutGroup::alignCaptions()
+{
+    if (m_direction != Vertical)
+        return;
+    QList<LayoutItem *> items;
+    int width = 0;
+    for (QWidget *w : std::as_const(m_items)) {
+        auto *item = qobject_cast<LayoutItem *>(w);
+        if (!item || !isShownInLayout(item))
+            continue;
+        const int hint = item->captionWidthHint();
+        if (hint > 0) {
+            items.append(item);
+            width = std::max(width, hint);
+        }
+    }
+    // Setting an unchanged minimum width asks for no layout, so this settles at once.
+    for (LayoutItem *item : std::as_const(items))
+        item->setCaptionWidth(width);
 }
 
 void LayoutGroup::paintEvent(QPaintEvent *event)

@@ -46,8 +46,15 @@ public:
     // The control takes all the height the group gives the item.
     bool fillsVertically() const { return m_fill; }
     void setFillsVertically(bool fill);
+    // The width the caption beside the control needs (0 when it shows none or stands above), and
+    // the width it takes: a vertical group gives the captions of its items one width.
+    int captionWidthHint() const;
+    void setCaptionWidth(int width);
 
 private:
+    // The group the item stands in lines its captions up again.
+    void realignCaptions();
+
     QLabel *m_label;
     QBoxLayout *m_layout;
     QWidget *m_control = nullptr;
@@ -101,14 +108,18 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    friend class LayoutItem;
     void applyMargins();
     int captionHeight() const;
     // Shows or hides an item of this group, remembered for expanding while the group is collapsed.
     void showItem(QWidget *item, bool visible);
+    // A vertical group's captions in one column: each shown item's caption as wide as the widest.
+    void alignCaptions();
 
     Direction m_direction;
     QString m_caption;
