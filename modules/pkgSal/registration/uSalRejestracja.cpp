@@ -25,6 +25,9 @@
 #include "uLogDewAbn.h"
 #include "uLogOkr.h"
 #include "uLogKsj.h"
+#include "uLogDpzSpr.h"
+#include "uLogDpzZal.h"
+#include "ufrDpzZalEdc.h"
 #include "uLogRspZal.h"
 #include "uLogRzg.h"
 #include "ufmRspZalLst.h"
@@ -58,7 +61,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmDpzSprLst",
          "",
          "LogDpzSpr",
-         Lista<TfmDpzSprLst, TxfrLista>() | CzekaReszta()},
+         Lista<TfmDpzSprLst, TxfrLista>() | Logika<LogDpzSpr>()},
         // VAT registers
         {"MI_KVT",
          {krOkno, krAkcja, krRamka, krLogika},
@@ -121,7 +124,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmDpzZalLst",
          "TfrDpzZalEdc",
          "LogDpzZal",
-         Lista<TfmDpzZalLst, TxfrLista>() | CzekaReszta()},
+         Lista<TfmDpzZalLst, TxfrLista>() | Edycja<TfrDpzZalEdc>() | Logika<LogDpzZal>()},
         // barcode verification buffer
         {"MI_WBF", {krOkno, krAkcja, krRamka, krLogika}, "TfmWbfLst", "", "LogWbf", Czeka},
         // verification discrepancies
