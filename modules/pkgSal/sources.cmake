@@ -52,6 +52,10 @@ set(PKGSAL_SOURCES
     ${PKGSAL_DIR}/items/uLogDpzSpr.cpp ${PKGSAL_DIR}/items/uLogDpzSpr.h
     ${PKGSAL_DIR}/items/uLogDpzZal.cpp ${PKGSAL_DIR}/items/uLogDpzZal.h
     ${PKGSAL_DIR}/items/ufrDpzZalEdc.cpp ${PKGSAL_DIR}/items/ufrDpzZalEdc.h
+    # the barcode verification of a document: logic, buffer and discrepancy lists
+    ${PKGSAL_DIR}/verification/uLogWbf.cpp ${PKGSAL_DIR}/verification/uLogWbf.h
+    ${PKGSAL_DIR}/verification/ufmWbfLst.cpp ${PKGSAL_DIR}/verification/ufmWbfLst.h
+    ${PKGSAL_DIR}/verification/ufmWbfNzgLst.cpp ${PKGSAL_DIR}/verification/ufmWbfNzgLst.h
     # the fiscal sale: receipts on the fiscal printer, the fiscal mark, the quick receipt
     ${PKGSAL_DIR}/fiscal/uLogSew.cpp ${PKGSAL_DIR}/fiscal/uLogSew.h
     # the VAT registers' logic: posting a period, the registers' print

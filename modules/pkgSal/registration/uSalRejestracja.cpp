@@ -25,6 +25,9 @@
 #include "uLogDewAbn.h"
 #include "uLogOkr.h"
 #include "uLogKsj.h"
+#include "uLogWbf.h"
+#include "ufmWbfLst.h"
+#include "ufmWbfNzgLst.h"
 #include "uLogDpzSpr.h"
 #include "uLogDpzZal.h"
 #include "ufrDpzZalEdc.h"
@@ -126,9 +129,14 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "LogDpzZal",
          Lista<TfmDpzZalLst, TxfrLista>() | Edycja<TfrDpzZalEdc>() | Logika<LogDpzZal>()},
         // barcode verification buffer
-        {"MI_WBF", {krOkno, krAkcja, krRamka, krLogika}, "TfmWbfLst", "", "LogWbf", Czeka},
+        {"MI_WBF",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmWbfLst",
+         "",
+         "LogWbf",
+         Lista<TfmWbfLst, TxfrLista>() | Logika<LogWbf>()},
         // verification discrepancies
-        {"MI_WBFNZG", {krOkno, krAkcja, krRamka}, "TfmWbfNzgLst", "", "", Czeka},
+        {"MI_WBFNZG", {krOkno, krAkcja, krRamka}, "TfmWbfNzgLst", "", "", Lista<TfmWbfNzgLst, TxfrLista>()},
         // sold batches
         {"MI_PDPZSPR", {krOkno, krAkcja, krRamka}, "TfmPdpzSprLst", "", "", Lista<TfmPdpzSprLst, TxfrLista>()},
         // fiscal receipts: a logic object only, on the document register's table
