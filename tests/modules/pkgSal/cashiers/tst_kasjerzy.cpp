@@ -14,6 +14,7 @@
 #include "uvynFormularz.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -179,6 +180,40 @@ TEST_F(Kasjerzy, LogowanieKasjeraHaslem)
                                 {"XHINT", "HASŁO KASJERA"}}));
         }
     }
+}
+
+TEST_F(Kasjerzy, HasloZPolskimiLiterami)
+{
+    const int zofia = kasjerZHaslem(QStringLiteral("ZOFIA"), QStringLiteral("zażółć gęślą"));
+    // The former form: the MD5 digest of the password's Windows-1250 bytes ("żółw").
+    const int lech = klucz("G_KSJ_ID");
+    const QByteArray cp1250("\xBF\xF3\xB3w");
+    wykonaj(QStringLiteral("INSERT INTO KASJERZY (ID, FK_UZT, KOD, NAZWA, HASLO, NIEAKTYWNY) VALUES (%1, %2, 'LECH', "
+                           "'Lech', '%3', 0)")
+                .arg(lech)
+                .arg(uzytkownikKasjerow())
+                .arg(QString::fromLatin1(QCryptographicHash::hash(cp1250, QCryptographicHash::Md5).toHex())));
+    const struct
+    {
+        const char *haslo;
+        int kasjer;
+    } przypadki[] = {
+        {"zażółć gęślą", zofia},
+        {"zazolc gesla", 0},
+        {"żółw", lech},
+        {"żółw", lech},   // now in the salted form
+        {"zolw", 0},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.haslo);
+        wykonaj(QStringLiteral("UPDATE LOGOWANIA SET FK_KSJ = NULL"));
+        AppData->Wartosci()[QStringLiteral("KSJ_ID")] = QString();
+        HasloKasjera dialog(QString::fromUtf8(p.haslo));
+        TAppMapa wynik;
+        EXPECT_EQ(operacja(sloty::ksj::kZalogujKasjera, &wynik), p.kasjer);
+    }
+    const QString haslo = wartoscZBazy(QStringLiteral("SELECT HASLO FROM KASJERZY WHERE ID = %1").arg(lech)).toString();
+    EXPECT_TRUE(haslo.startsWith(u"PBKDF2-SHA256$")) << haslo.toStdString();
 }
 
 TEST_F(Kasjerzy, KasjerPrzyPracyGdzieIndziejNieJestLogowany)
