@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <deque>
+#include <stdexcept>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -255,6 +256,40 @@ TEST_F(Weryfikacja, AnulowanaZostawiaBuforBezZmian)
     EXPECT_EQ(bufor(inne), QStringLiteral("WA%1x5").arg(sufiks));
     EXPECT_EQ(historia(), historiaPrzed);
     EXPECT_EQ(transakcje(), transakcjePrzed);
+}
+
+TEST_F(Weryfikacja, WyjatekZwalniaTransakcje)
+{
+    Czytnik czytnik({QStringLiteral("WA") + sufiks});
+    wykonaj(QStringLiteral("INSERT INTO WERYFIKACJA_BUFOR (ID, FK_LGW, FK_DEW, FK_PRD, ILOSC) VALUES (NEXT VALUE FOR "
+                           "G_WBF_ID, %1, %2, %3, 4)")
+                .arg(logowanie)
+                .arg(dokument)
+                .arg(b));
+    const int transakcjePrzed = transakcje();
+    // The buffer window fails after a scan inside the verification's transaction.
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> okno(
+        AppIF->ListWindows, IDX("MI_WBF"), [](bool, int, int, TAppMapa *p, QWidget *owner) -> int {
+            TAppMapa parametry{{"FK_LGW", AppLog::vynValue(p, QStringLiteral("FK_LGW"))},
+                               {"FK_DEW", AppLog::vynValue(p, QStringLiteral("FK_DEW"))}};
+            TAppMapa wartosci;
+            AppIF->Logs.Val(IDX("MI_WBF"))->Dodaj(&parametry, &wartosci, owner);
+            throw std::runtime_error("okno");
+        });
+    TAppMapa parametry;
+    try {
+        TLog::OperacjaObiektu(IDX("MI_WBF"), sloty::wbf::kRozpocznijWeryfikacje, &parametry, host.get(), dokument,
+                              nullptr);
+    } catch (const std::exception &) {}
+    EXPECT_EQ(bufor(logowanie), QStringLiteral("WB%1x4").arg(sufiks));
+    EXPECT_EQ(transakcje(), transakcjePrzed);
+    EXPECT_EQ(historia(), 0);
+    // The logic works on the main back-end again: a scan outside a verification is kept.
+    Czytnik dalej({QStringLiteral("WA") + sufiks});
+    TAppMapa p{{"FK_LGW", QString::number(logowanie)}, {"FK_DEW", QString::number(dokument)}};
+    TAppMapa w;
+    AppIF->Logs.Val(IDX("MI_WBF"))->Dodaj(&p, &w, host.get());
+    EXPECT_EQ(bufor(logowanie), QStringLiteral("WA%1x1 WB%1x4").arg(sufiks));
 }
 
 }   // namespace weryfikacja_test
