@@ -287,6 +287,14 @@ TEST_F(Zaliczki, EdytorZaliczkiZapisujePrzezLogike)
               QStringLiteral("40.00"));
 }
 
+TEST_F(Zaliczki, TytulNowejZaliczki)
+{
+    TAppMapa wartosci;
+    TAppMapa parametry;
+    TfrDpzZalEdc nowa(IDX("MI_DPZZAL"), false, QStringLiteral("0"), &wartosci, &parametry, host.get());
+    EXPECT_EQ(nowa.stxTytul->text(), QStringLiteral(" · NOWY ... · "));
+}
+
 TEST_F(Zaliczki, RozdzielenieKwotyNaPozycjeFaktury)
 {
     const int druga = linia(faktura, prd, "30");
