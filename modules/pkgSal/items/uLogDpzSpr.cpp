@@ -48,7 +48,6 @@ int LogDpzSpr::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &p
 
 int LogDpzSpr::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    // The editor saves through the line logic of MI_DPZ, which asks the document's right.
     constexpr int forma = IDX("MI_DPZ");
     if (!AppIF || !AppIF->Edits.Exs(forma))
         return -1;
@@ -60,5 +59,8 @@ int LogDpzSpr::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *own
     for (const QString &kolumna : {QStringLiteral("FK_DEW"), QStringLiteral("FK_PRD")})
         w.try_emplace(kolumna, AppLog::vynValue(&linia, kolumna));
     p.try_emplace(QStringLiteral("SPRZEDAZ"), QStringLiteral("1"));
+    // The document's edit right; a line of no known document is refused.
+    if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id), &w); prawo <= 0)
+        return prawo;
     return AppIF->Edits.Val(forma)(Identyfikator(), true, QString::number(id), &p, &w, owner);
 }

@@ -3,7 +3,8 @@
 // LogDpzSpr: the rules of a sales document's lines (the logic of MI_DPZSPR, working on the document
 // lines of MI_DPZ). A line saved through it needs a discount below 100 % (RABAT, stored as -p, above
 // -100) and a price above zero (CENA_WALUTA); its edit opens the document-line editor in sales mode.
-// New keys come from the line table's own generator. Rights follow the line's document.
+// New keys come from the line table's own generator. Rights follow the line's document: a line
+// of no known document is not edited.
 
 #include "uLogPrawaDokumentow.h"
 

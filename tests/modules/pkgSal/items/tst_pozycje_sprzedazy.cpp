@@ -150,20 +150,32 @@ TEST_F(Pozycje, EdycjaPozycjiWTrybieSprzedazy)
     const struct
     {
         const char *opis;
+        bool prawa;
         int id;
         TAppMapa parametry, wartosci;
-        const char *sprzedaz, *dew, *prd;
+        const char *sprzedaz, *dew, *prd;   // nullptr: refused, no editor
     } przypadki[] = {
-        {"the line's keys and sales mode", pozycja, {}, {}, "1", "", ""},
-        {"given keys kept", pozycja, {{"SPRZEDAZ", "0"}}, {{"FK_DEW", "77"}}, "0", "77", ""},
-        {"no such line", 999999999, {}, {}, "1", "-", "-"},
+        {"the line's keys and sales mode", true, pozycja, {}, {}, "1", "", ""},
+        {"given keys kept", true, pozycja, {{"SPRZEDAZ", "0"}}, {{"FK_DEW", "77"}}, "0", "77", ""},
+        {"without the document's right", false, pozycja, {}, {}, nullptr, nullptr, nullptr},
+        // A line of no known document: no right can be asked, so it is not edited.
+        {"no such line", true, 999999999, {}, {}, nullptr, nullptr, nullptr},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
+        prawa(p.prawa ? vyn::test::PrawaLogiki() : QString());
         TAppMapa parametry = p.parametry;
         TAppMapa wartosci = p.wartosci;
         otwarcia.clear();
-        EXPECT_EQ(sprzedaz()->Edytuj(p.id, &parametry, &wartosci, host.get()), 7);
+        const int przed = komunikaty.count();
+        const int wynik = sprzedaz()->Edytuj(p.id, &parametry, &wartosci, host.get());
+        if (!p.sprzedaz) {
+            EXPECT_LE(wynik, 0);
+            EXPECT_TRUE(otwarcia.empty());
+            EXPECT_EQ(komunikaty.count() - przed, 1);
+            continue;
+        }
+        EXPECT_EQ(wynik, 7);
         ASSERT_EQ(otwarcia.size(), 1u);
         const Otwarcie &o = otwarcia.front();
         EXPECT_EQ(o.logika, IDX("MI_DPZ"));
@@ -171,7 +183,7 @@ TEST_F(Pozycje, EdycjaPozycjiWTrybieSprzedazy)
         EXPECT_EQ(o.id, QString::number(p.id));
         EXPECT_EQ(AppLog::vynValue(&o.parametry, QStringLiteral("SPRZEDAZ")), QLatin1String(p.sprzedaz));
         const auto oczekiwany = [&](const char *tekst, int zWiersza) {
-            return *tekst == '-' ? QString() : (*tekst ? QString::fromLatin1(tekst) : QString::number(zWiersza));
+            return *tekst ? QString::fromLatin1(tekst) : QString::number(zWiersza);
         };
         ASSERT_TRUE(o.wartosci.count(QStringLiteral("FK_DEW")) && o.wartosci.count(QStringLiteral("FK_PRD")));
         EXPECT_EQ(o.wartosci.at(QStringLiteral("FK_DEW")), oczekiwany(p.dew, dokument));
