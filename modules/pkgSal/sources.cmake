@@ -8,6 +8,8 @@ set(PKGSAL_FOLDERS
     pos
     analysis
     cashiers
+    items
+    verification
     fiscal
     vat
     prints
@@ -47,6 +49,14 @@ set(PKGSAL_SOURCES
     # the cashiers' logic (login and logout at the point of sale) and edit form
     ${PKGSAL_DIR}/cashiers/uLogKsj.cpp ${PKGSAL_DIR}/cashiers/uLogKsj.h
     ${PKGSAL_DIR}/cashiers/ufrKsjEdc.cpp ${PKGSAL_DIR}/cashiers/ufrKsjEdc.h
+    # the rules of sales lines and advance lines, the advance editor
+    ${PKGSAL_DIR}/items/uLogDpzSpr.cpp ${PKGSAL_DIR}/items/uLogDpzSpr.h
+    ${PKGSAL_DIR}/items/uLogDpzZal.cpp ${PKGSAL_DIR}/items/uLogDpzZal.h
+    ${PKGSAL_DIR}/items/ufrDpzZalEdc.cpp ${PKGSAL_DIR}/items/ufrDpzZalEdc.h
+    # the barcode verification of a document: logic, buffer and discrepancy lists
+    ${PKGSAL_DIR}/verification/uLogWbf.cpp ${PKGSAL_DIR}/verification/uLogWbf.h
+    ${PKGSAL_DIR}/verification/ufmWbfLst.cpp ${PKGSAL_DIR}/verification/ufmWbfLst.h
+    ${PKGSAL_DIR}/verification/ufmWbfNzgLst.cpp ${PKGSAL_DIR}/verification/ufmWbfNzgLst.h
     # the fiscal sale: receipts on the fiscal printer, the fiscal mark, the quick receipt
     ${PKGSAL_DIR}/fiscal/uLogSew.cpp ${PKGSAL_DIR}/fiscal/uLogSew.h
     # the VAT registers' logic: posting a period, the registers' print

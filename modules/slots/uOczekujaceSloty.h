@@ -18,10 +18,4 @@ inline constexpr int kPodepnijPrd = 0;
 inline constexpr int kDodajCechePrd = 1;
 }   // namespace pcc
 
-
-// MI_WBF, LogWbf: barcode verification of a document.
-namespace wbf {
-inline constexpr int kRozpocznijWeryfikacje = 1;
-}   // namespace wbf
-
 }   // namespace sloty

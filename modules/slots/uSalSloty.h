@@ -30,4 +30,10 @@ inline constexpr int kUsunFiskalizacje = 6;
 inline constexpr int kZamknijSprzedazDetaliczna = 7;
 }   // namespace sew
 
+// MI_WBF, LogWbf: barcode verification of a document.
+namespace wbf {
+inline constexpr int kWeryfikuj = 0;
+inline constexpr int kRozpocznijWeryfikacje = 1;
+}   // namespace wbf
+
 }   // namespace sloty

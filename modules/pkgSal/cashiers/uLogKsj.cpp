@@ -41,6 +41,36 @@ bool zapytajOHaslo(QWidget *owner, QString &haslo)
     return true;
 }
 
+// The active cashiers' rows. A salted digest cannot be looked up: each stored one is checked.
+TvynRecordSet aktywniKasjerzy(TvynTable *tabela)
+{
+    TvynRecordSet aktywni;
+    if (tabela)
+        tabela->SelectRecordSet(&aktywni, QStringLiteral(" WHERE NIEAKTYWNY = 0"), QStringLiteral("ID"), true);
+    return aktywni;
+}
+
+// How many of the rows (but the one of key `pomijany`) the password matches; the last match and
+// whether its digest is of the former form.
+int zgodniKasjerzy(const TvynRecordSet &kasjerzy, const QString &haslo, const QString &pomijany,
+                   const TvynRecord **kasjer, bool *dawnaPostac)
+{
+    int zgodne = 0;
+    for (const TvynRecord &r : kasjerzy) {
+        if (!pomijany.isEmpty() && AppLog::vynValue(&r, QStringLiteral("ID")).trimmed() == pomijany)
+            continue;
+        bool dawna = false;
+        if (AppLog::HasloZgodne(haslo, AppLog::vynValue(&r, QStringLiteral("HASLO")).trimmed(), &dawna)) {
+            if (kasjer)
+                *kasjer = &r;
+            if (dawnaPostac)
+                *dawnaPostac = dawna;
+            ++zgodne;
+        }
+    }
+    return zgodne;
+}
+
 }   // namespace
 
 LogKsj::LogKsj() : TLog(IDX("MI_KSJ"))
@@ -55,26 +85,20 @@ QString LogKsj::NewPKValue()
     return AppLog::GenId(QStringLiteral("P_KSJ_ID"));
 }
 
+bool LogKsj::HasloUzywane(const QString &haslo, const QString &pk) const
+{
+    return zgodniKasjerzy(aktywniKasjerzy(Tabela()), haslo, pk.trimmed(), nullptr, nullptr) > 0;
+}
+
 int LogKsj::Zaloguj_Kasjera(TAppMapa *, QWidget *owner, int, TAppMapa *wynik)
 {
     QString haslo;
     if (!uzytkownikKasjer() || !zapytajOHaslo(owner, haslo))
         return 0;
-    // A salted digest cannot be looked up: every active cashier's stored one is checked.
-    TvynRecordSet aktywni;
-    if (TvynTable *tabela = Tabela())
-        tabela->SelectRecordSet(&aktywni, QStringLiteral(" WHERE NIEAKTYWNY = 0"), QStringLiteral("ID"), true);
+    const TvynRecordSet aktywni = aktywniKasjerzy(Tabela());
     const TvynRecord *kasjer = nullptr;
-    int zgodne = 0;
     bool dawnaPostac = false;
-    for (const TvynRecord &r : aktywni) {
-        bool dawna = false;
-        if (AppLog::HasloZgodne(haslo, AppLog::vynValue(&r, QStringLiteral("HASLO")).trimmed(), &dawna)) {
-            kasjer = &r;
-            dawnaPostac = dawna;
-            ++zgodne;
-        }
-    }
+    const int zgodne = zgodniKasjerzy(aktywni, haslo, QString(), &kasjer, &dawnaPostac);
     if (zgodne != 1) {
         AppIF->Kom(QStringLiteral("Hasło niepoprawne !"), vynKmn::kmnInformacja);
         vyn::rtl::beep();

@@ -6,6 +6,7 @@
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uLogKsj.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 
@@ -106,6 +107,20 @@ void TfrKsjEdc::ckHasloClick()
 void TfrKsjEdc::edHasloPropertiesChange()
 {
     btZatwierdz->setEnabled(edHaslo->text() == edHaslo2->text());
+}
+
+int TfrKsjEdc::Zatwierdz()
+{
+    auto *kasjerzy = dynamic_cast<LogKsj *>(LogicObject);
+    // An inactive cashier may share a password: only active ones log in by it.
+    if (ckHaslo->isChecked() && kasjerzy && !vyn::views::Zaznaczony(ckNieaktywny)
+        && kasjerzy->HasloUzywane(edHaslo->text(), Nowy ? QString() : PkValue)) {
+        if (AppIF)
+            AppIF->Kom(QStringLiteral("Podane hasło jest już używane przez innego kasjera."), vynKmn::kmnInformacja);
+        edHaslo->setFocus();
+        return -1;
+    }
+    return TxfrEdycja::Zatwierdz();
 }
 
 void TfrKsjEdc::WczytajWartosci(TMapa *wartosci)

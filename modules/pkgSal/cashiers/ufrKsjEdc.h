@@ -23,6 +23,9 @@ public:
     TfrKsjEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner);
     ~TfrKsjEdc() override;
 
+    // A password another active cashier has is refused ("Podane hasło jest już używane przez
+    // innego kasjera."), the form staying open; otherwise the base save.
+    int Zatwierdz() override;
     void PrzypiszKontrolki() override;
     void WczytajWartosci(TMapa *wartosci) override;
     void BeforeShow() override;

@@ -10,7 +10,6 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uLoySloty.h"
-#include "uOczekujaceSloty.h"
 #include "uSalSloty.h"
 #include "uSalListy.h"
 #include "uvynInterface.h"

@@ -32,6 +32,12 @@
 #include "ufmPrzDewLst.h"
 #include "ufmPrzLst.h"
 #include "ufrPrzEdc.h"
+#include "uLogWbf.h"
+#include "ufmWbfLst.h"
+#include "ufmWbfNzgLst.h"
+#include "uLogDpzSpr.h"
+#include "uLogDpzZal.h"
+#include "ufrDpzZalEdc.h"
 #include "uLogRspZal.h"
 #include "uLogRzg.h"
 #include "ufmRspZalLst.h"
@@ -80,7 +86,7 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmDpzSprLst",
          "",
          "LogDpzSpr",
-         Lista<TfmDpzSprLst, TxfrLista>() | CzekaReszta()},
+         Lista<TfmDpzSprLst, TxfrLista>() | Logika<LogDpzSpr>()},
         // VAT registers
         {"MI_KVT",
          {krOkno, krAkcja, krRamka, krLogika},
@@ -143,11 +149,16 @@ const std::vector<TWierszRejestracji> &SalTabelaRejestracji()
          "TfmDpzZalLst",
          "TfrDpzZalEdc",
          "LogDpzZal",
-         Lista<TfmDpzZalLst, TxfrLista>() | CzekaReszta()},
+         Lista<TfmDpzZalLst, TxfrLista>() | Edycja<TfrDpzZalEdc>() | Logika<LogDpzZal>()},
         // barcode verification buffer
-        {"MI_WBF", {krOkno, krAkcja, krRamka, krLogika}, "TfmWbfLst", "", "LogWbf", Czeka},
+        {"MI_WBF",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmWbfLst",
+         "",
+         "LogWbf",
+         Lista<TfmWbfLst, TxfrLista>() | Logika<LogWbf>()},
         // verification discrepancies
-        {"MI_WBFNZG", {krOkno, krAkcja, krRamka}, "TfmWbfNzgLst", "", "", Czeka},
+        {"MI_WBFNZG", {krOkno, krAkcja, krRamka}, "TfmWbfNzgLst", "", "", Lista<TfmWbfNzgLst, TxfrLista>()},
         // sold batches
         {"MI_PDPZSPR", {krOkno, krAkcja, krRamka}, "TfmPdpzSprLst", "", "", Lista<TfmPdpzSprLst, TxfrLista>()},
         // fiscal receipts: a logic object only, on the document register's table

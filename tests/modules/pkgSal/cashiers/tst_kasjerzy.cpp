@@ -14,6 +14,7 @@
 #include "uvynFormularz.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -181,6 +182,40 @@ TEST_F(Kasjerzy, LogowanieKasjeraHaslem)
     }
 }
 
+TEST_F(Kasjerzy, HasloZPolskimiLiterami)
+{
+    const int zofia = kasjerZHaslem(QStringLiteral("ZOFIA"), QStringLiteral("zażółć gęślą"));
+    // The former form: the MD5 digest of the password's Windows-1250 bytes ("żółw").
+    const int lech = klucz("G_KSJ_ID");
+    const QByteArray cp1250("\xBF\xF3\xB3w");
+    wykonaj(QStringLiteral("INSERT INTO KASJERZY (ID, FK_UZT, KOD, NAZWA, HASLO, NIEAKTYWNY) VALUES (%1, %2, 'LECH', "
+                           "'Lech', '%3', 0)")
+                .arg(lech)
+                .arg(uzytkownikKasjerow())
+                .arg(QString::fromLatin1(QCryptographicHash::hash(cp1250, QCryptographicHash::Md5).toHex())));
+    const struct
+    {
+        const char *haslo;
+        int kasjer;
+    } przypadki[] = {
+        {"zażółć gęślą", zofia},
+        {"zazolc gesla", 0},
+        {"żółw", lech},
+        {"żółw", lech},   // now in the salted form
+        {"zolw", 0},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.haslo);
+        wykonaj(QStringLiteral("UPDATE LOGOWANIA SET FK_KSJ = NULL"));
+        AppData->Wartosci()[QStringLiteral("KSJ_ID")] = QString();
+        HasloKasjera dialog(QString::fromUtf8(p.haslo));
+        TAppMapa wynik;
+        EXPECT_EQ(operacja(sloty::ksj::kZalogujKasjera, &wynik), p.kasjer);
+    }
+    const QString haslo = wartoscZBazy(QStringLiteral("SELECT HASLO FROM KASJERZY WHERE ID = %1").arg(lech)).toString();
+    EXPECT_TRUE(haslo.startsWith(u"PBKDF2-SHA256$")) << haslo.toStdString();
+}
+
 TEST_F(Kasjerzy, KasjerPrzyPracyGdzieIndziejNieJestLogowany)
 {
     const int anna = kasjerZHaslem(QStringLiteral("ANNA"), QStringLiteral("tajne1"));
@@ -342,6 +377,64 @@ TEST_F(Kasjerzy, FormularzZapisujeSkrotHaslaPrzezLogike)
         }
     }
     EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+}
+
+TEST_F(Kasjerzy, FormularzOdrzucaHasloInnegoAktywnegoKasjera)
+{
+    prawa(QStringLiteral("UPR_ADM_UZT"));
+    TLog *log = logika();
+    ASSERT_NE(log, nullptr);
+    const int anna = kasjerZHaslem(QStringLiteral("ANNA"), QStringLiteral("wspólne"));
+    kasjerZHaslem(QStringLiteral("OLA"), QStringLiteral("uśpione"), 1);
+    const struct
+    {
+        const char *opis;
+        int id;                 // 0: a new cashier
+        const char *pierwsze;   // typed first
+        bool odmowa;            // refused, then "inne7" typed
+    } przypadki[] = {
+        {"another active cashier's password", 0, "wspólne", true},
+        {"an inactive cashier's password", 0, "uśpione", false},
+        {"the cashier's own password kept", anna, "wspólne", false},
+    };
+    DialogAnswers odpowiedzi;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int przed = komunikaty.count();
+        bool otwarty = false;
+        odpowiedzi.then([&](QWidget *okno) {
+            auto *f = qobject_cast<TfrKsjEdc *>(okno);
+            ASSERT_NE(f, nullptr);
+            if (p.id > 0)
+                f->ckHaslo->click();
+            wpisz(f->edKod, "NOWY");
+            for (vyn::widgets::TextEdit *pole : {f->edHaslo, f->edHaslo2})
+                wpisz(pole, p.pierwsze);
+            f->btZatwierdz->click();
+            otwarty = f->isVisible();
+            if (!p.odmowa)
+                return;
+            for (vyn::widgets::TextEdit *pole : {f->edHaslo, f->edHaslo2})
+                wpisz(pole, "inne7");
+            f->btZatwierdz->click();
+        });
+        TAppMapa parametry;
+        TAppMapa wartosci{{"FK_UZT", QString::number(uzytkownikKasjerow())}};
+        const int id = p.id > 0 ? log->Edytuj(p.id, &parametry, &wartosci, host.get())
+                                : log->Dodaj(&parametry, &wartosci, host.get());
+        ASSERT_GT(id, 0) << komunikaty.texts().join(u'|').toStdString();
+        EXPECT_EQ(otwarty, p.odmowa);
+        EXPECT_EQ(komunikaty.count() - przed, p.odmowa ? 1 : 0);
+        if (p.odmowa) {
+            EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Podane hasło jest już używane przez innego kasjera."));
+        }
+        const QString zapisane =
+            wartoscZBazy(QStringLiteral("SELECT HASLO FROM KASJERZY WHERE ID = %1").arg(id)).toString();
+        EXPECT_TRUE(AppLog::HasloZgodne(p.odmowa ? QStringLiteral("inne7") : QString::fromUtf8(p.pierwsze), zapisane));
+        if (p.id == 0)
+            wykonaj(QStringLiteral("DELETE FROM KASJERZY WHERE ID = %1").arg(id));
+    }
     EXPECT_EQ(odpowiedzi.unanswered(), 0);
 }
 

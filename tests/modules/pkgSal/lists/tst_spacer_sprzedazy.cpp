@@ -4,8 +4,10 @@
 // list's "Faktura" (the document logic of another plug-in recorded, writing the invoice as that
 // logic does) with the list positioned on the saved invoice read back, its "Drukuj" (the recorded
 // logic opening the invoice's print as it does, exported to PDF and read back), and the grid's
-// pop-up commands. Pictures of the window go to TARVO_SCREENSHOTS.
+// pop-up commands; the receipt verified by scanning from the list's "Weryfikuj" and its
+// discrepancy tab. Pictures of the window go to TARVO_SCREENSHOTS.
 
+#include "DialogAnswers.h"
 #include "MessageRecorder.h"
 #include "PdfText.h"
 #include "OknoGlowneTestSupport.h"
@@ -14,8 +16,11 @@
 #include "ufmDpzSprLst.h"
 #include "uvynFastReportExport.h"
 #include "uvynZakladki.h"
+#include "uxfrLista.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -141,6 +146,47 @@ TEST(SpacerSprzedazy, OdDokumentowPrzezFaktureDoZapisanegoDokumentu)
     zrzut(&okno, "sal_spacer_menu_siatki.png");
     zrzut(lista->pmGrid, "sal_spacer_menu.png");
     lista->pmGrid->close();
+
+    // "Weryfikuj" on the receipt: the buffer window, one scan of its product through the reader
+    // dialog, confirmed; the "Niezgodności" tab shows the difference of the receipt's two items.
+    lista->Refresh(paragon);
+    ASSERT_EQ(lista->BiezaceId(), paragon);
+    const int logowanie = klucz("G_LGW_ID");
+    wykonaj(QStringLiteral("INSERT INTO LOGOWANIA (ID, UZT_ID, KMP_ID, AKTYWNY) VALUES (%1, %2, 1, CURRENT_TIMESTAMP)")
+                .arg(logowanie)
+                .arg(AppData->Val(1, QStringLiteral("ID")).toInt()));
+    AppData->Wartosci()[QStringLiteral("ID")] = QString::number(logowanie);
+    int czytania = 0;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> czytnik(
+        AppIF->Dialogs, IDX("DI_NSR"), [&](TAppMapa *w, TAppMapa *, QWidget *) {
+            if (czytania++ > 0)
+                return 0;
+            (*w)[QStringLiteral("NUMER_SERYJNY")] = QStringLiteral("spac%1").arg(prd);
+            return 1;
+        });
+    DialogAnswers bufor;
+    bufor.then([&](QWidget *w) {
+        auto *weryfikacja = qobject_cast<TxfrLista *>(w);
+        ASSERT_NE(weryfikacja, nullptr);
+        QEvent aktywacja(QEvent::WindowActivate);
+        QApplication::sendEvent(weryfikacja, &aktywacja);
+        weryfikacja->RamkaAktywna->Refresh(0);
+        EXPECT_EQ(klucze(*weryfikacja->RamkaAktywna).size(), 1);
+        zrzut(weryfikacja, "sal_spacer_weryfikacja.png");
+        weryfikacja->btZatwierdz->click();
+    });
+    QTest::mouseClick(lista->sbWeryfikacja, Qt::LeftButton);
+    EXPECT_EQ(bufor.unanswered(), 0);
+    EXPECT_EQ(czytania, 2);
+    EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT CAST(DPZ_ILOSC AS INTEGER) || '/' || CAST(WBF_ILOSC AS INTEGER) || "
+                                          "'/' || STATUS FROM V_WBF_NIEZGODNOSCI WHERE FK_DEW = %1")
+                               .arg(paragon))
+                  .toString(),
+              QStringLiteral("3/1/2"));
+    lista->Zakladki->Odswiez(2);
+    auto *niezgodnosci = lista->Zakladki->Lista(2);
+    ASSERT_NE(niezgodnosci, nullptr);
+    EXPECT_EQ(klucze(*niezgodnosci).size(), 1);
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 

@@ -30,12 +30,7 @@ const QStringList kTabelaSal = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujaceSal = {
-    "MI_DPZSPR",
-    "MI_DPZZAL",
-    "MI_WBF",
-    "MI_WBFNZG",
-};
+const QSet<QString> kOczekujaceSal = {};
 
 class Sal : public ::testing::Test
 {
@@ -92,17 +87,17 @@ TEST_F(Sal, ModulLadowanyZFolderuProgramu)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 
     // What AppIF and IF hold by identifier (letters of rodzaje): the filled rows exactly their kinds
-    // (the items lists' logic objects and the advance editor wait), the waiting rows nothing.
+    // the waiting rows nothing.
     const struct
     {
         const char *nazwa;
         const char *rodzaje;
     } wpisy[] = {
-        {"MI_DEWSPR", "ORA"},  {"MI_DEWFWS", "ORA"},     {"MI_PDPZSPR", "ORA"}, {"MI_DPZSPR", "ORA"},
-        {"MI_DPZZAL", "ORA"},  {"MI_SZBSPR", "RA"},      {"MI_SEW", "L"},       {"MI_KSJ", "ORAEL"},
-        {"MI_KVT", "ORAL"},    {"DI_REJESTRY_VAT", "D"}, {"PI_DEWSPR", "W"},    {"PI_DEWFAK", "W"},
-        {"PI_DEWFZA", "W"},    {"PV_SPR", "PV"},         {"MI_PRZ", "ORAEL"},   {"MI_PRZDEW", "ORAL"},
-        {"MI_DEWPRZ", "ORAL"},
+        {"MI_DEWSPR", "ORA"},   {"MI_DEWFWS", "ORA"},  {"MI_PDPZSPR", "ORA"}, {"MI_DPZSPR", "ORAL"},
+        {"MI_DPZZAL", "ORAEL"}, {"MI_WBF", "ORAL"},    {"MI_WBFNZG", "ORA"},  {"MI_SZBSPR", "RA"},
+        {"MI_SEW", "L"},        {"MI_KSJ", "ORAEL"},   {"MI_KVT", "ORAL"},    {"DI_REJESTRY_VAT", "D"},
+        {"PI_DEWSPR", "W"},     {"PI_DEWFAK", "W"},    {"PI_DEWFZA", "W"},    {"PV_SPR", "PV"},
+        {"MI_PRZ", "ORAEL"},    {"MI_PRZDEW", "ORAL"}, {"MI_DEWPRZ", "ORAL"},
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
