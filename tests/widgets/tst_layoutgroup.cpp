@@ -48,13 +48,14 @@ TEST(LayoutGroupCaption, ACaptionedGroupFramesItsItemsUnlessItIsATabPage)
     EXPECT_FALSE(opcje->grab().isNull());
 }
 
-// A vertical group's captions stand in one column: every control of a shown item with a caption
+// A vertical group asked to align its captions stands them in one column: every control of a shown item with a caption
 // beside it starts at the same x, the widest caption setting the column; an item shown later
 // widens it, hidden ones and captions above their control do not count.
 TEST(LayoutGroupCaption, CaptionsOfAVerticalGroupStandInOneColumn)
 {
     QWidget form;
     auto *root = new LayoutGroup(QStringLiteral("lcgRoot"), LayoutGroup::Vertical, &form);
+    root->setAlignsCaptions(true);
     const auto pole = [] { return new QLineEdit; };
     auto *krotki = new LayoutItem(QStringLiteral("lciKod"), QStringLiteral("Kod"), pole());
     auto *dlugi = new LayoutItem(QStringLiteral("lciNazwa"), QStringLiteral("Robocizna wg akordów"), pole());
@@ -77,9 +78,32 @@ TEST(LayoutGroupCaption, CaptionsOfAVerticalGroupStandInOneColumn)
     EXPECT_GT(x(krotki), dlugi->mapTo(&form, QPoint()).x() + 20) << "the column is the long caption's";
     EXPECT_EQ(x(nadPolem), nadPolem->mapTo(&form, QPoint()).x()) << "a caption above takes no column";
 
+    // A side-by-side row lines up by its first item.
+    auto *wiersz = new LayoutGroup(QStringLiteral("lcgData"), LayoutGroup::Horizontal);
+    auto *data = new LayoutItem(QStringLiteral("lciData"), QStringLiteral("Data"), pole());
+    wiersz->addItem(data);
+    wiersz->addItem(new LayoutItem(QStringLiteral("lciCzas"), QString(), pole()));
+    root->addItem(wiersz);
+    QApplication::processEvents();
+    EXPECT_EQ(x(data), x(krotki));
+
     ukryty->show();
+    // Twice: the row's own layout follows its caption's new width in the next round of posted events.
+    QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(x(krotki), x(ukryty));
+    EXPECT_EQ(x(data), x(ukryty));
+
+    // Not asked, a group leaves each caption its own width.
+    root->setAlignsCaptions(false);
+    auto *inny = new LayoutGroup(QStringLiteral("lcgInny"), LayoutGroup::Vertical);
+    auto *a = new LayoutItem(QStringLiteral("lciA"), QStringLiteral("Kod"), pole());
+    auto *b = new LayoutItem(QStringLiteral("lciB"), QStringLiteral("Robocizna wg akordów"), pole());
+    inny->addItem(a);
+    inny->addItem(b);
+    uklad->addWidget(inny);
+    QApplication::processEvents();
+    EXPECT_LT(x(a), x(b));
     EXPECT_EQ(x(dlugi), x(ukryty));
     EXPECT_GT(x(ukryty), x(nadPolem) + 20);
 }

@@ -94,6 +94,7 @@ TfrZszWartoscFF::TfrZszWartoscFF(QWidget *owner, TMapa *params) : TxfrFreeForm(o
     wiersz(lcgMain, "Ako", QStringLiteral("Robocizna wg akordów"), meAko, sbAkordy);
     wiersz(lcgMain, "Koszty_Stale", QStringLiteral("Koszty stałe"), meKoszty_Stale);
     wiersz(lcgMain, "Razem", QStringLiteral("RAZEM"), meRazem);
+    lcgMain->setAlignsCaptions(true);   // the amounts stand in one column
     sbNormy->setChecked(true);
     connect(sbNormy, &QToolButton::clicked, this, &TfrZszWartoscFF::sbNormyClick);
     connect(sbAkordy, &QToolButton::clicked, this, &TfrZszWartoscFF::sbAkordyClick);

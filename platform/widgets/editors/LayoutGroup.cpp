@@ -131,7 +131,7 @@ void LayoutGroup::addItem(QWidget *item, int stretch)
     if (!item)
         return;
     m_items.append(item);
-    if (m_direction == Vertical && qobject_cast<LayoutItem *>(item))
+    if (m_direction == Vertical && (qobject_cast<LayoutItem *>(item) || qobject_cast<LayoutGroup *>(item)))
         item->installEventFilter(this);
     // A widget given a parent stays hidden until shown; only an explicit hide keeps it so here.
     const bool ukryty = item->isHidden() && item->testAttribute(Qt::WA_WState_ExplicitShowHide);
@@ -281,15 +281,31 @@ bool LayoutGroup::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void LayoutGroup::setAlignsCaptions(bool on)
+{
+    m_alignCaptions = on;
+    if (on)
+        alignCaptions();
+}
+
 void LayoutGroup::alignCaptions()
 {
-    if (m_direction != Vertical)
+    // A row of a vertical group that is itself a side-by-side group takes part by its first item.
+    if (m_direction == Horizontal) {
+        if (auto *parent = qobject_cast<LayoutGroup *>(parentWidget()); parent && parent->m_direction == Vertical)
+            parent->alignCaptions();
+        return;
+    }
+    if (m_direction != Vertical || !m_alignCaptions)
         return;
     QList<LayoutItem *> items;
     int width = 0;
     for (QWidget *w : std::as_const(m_items)) {
         auto *item = qobject_cast<LayoutItem *>(w);
-        if (!item || !isShownInLayout(item))
+        if (const auto *row = qobject_cast<LayoutGroup *>(w);
+            row && row->m_direction == Horizontal && !row->framed() && !row->m_items.isEmpty())
+            item = qobject_cast<LayoutItem *>(row->m_items.first());
+        if (!item || !isShownInLayout(item) || !isShownInLayout(w))
             continue;
         const int hint = item->captionWidthHint();
         if (hint > 0) {

@@ -92,6 +92,9 @@ public:
     void setCollapsible(bool on);
     bool isExpanded() const { return m_expanded; }
     void setExpanded(bool expanded);
+    // A vertical group's captions in one column (off by default: a form keeps its designed width).
+    bool alignsCaptions() const { return m_alignCaptions; }
+    void setAlignsCaptions(bool on);
 
     // Shows or hides the item or group of that name under root, wherever it lies: a page of a
     // tabbed group loses or regains its tab, any other item is hidden or shown. False when root
@@ -129,6 +132,7 @@ private:
     QMargins m_offsets;
     bool m_collapsible = false;
     bool m_expanded = true;
+    bool m_alignCaptions = false;
     QList<QWidget *> m_foldedAway;   // the items the collapse hid, shown again on expanding
 };
 
