@@ -1323,3 +1323,217 @@ TEST_F(Rcp, EtykietyPoZakonczeniu)
 }
 
 }   // namespace logecz_test
+
+namespace logecz_test {
+
+// Editing a registration: refused for a quantity row, in a settled period and (after "Nie") on a
+// finished stage before the form opens; after the form a changed start or stop must pass the moment
+// test, and a refusal rolls the form's save back with the rest.
+TEST_F(Rcp, EdycjaRejestracji)
+{
+    MessageRecorder komunikaty;
+    const QString komunikatySP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+    IF->Funkcje.Ins(komunikatySP, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
+    const int a = pracownik(QStringLiteral("RCP-EDYCJA"));
+    using vyn::rtl::MessageAnswer;
+    const QString kZakonczony = QStringLiteral("Etap produkcyjny został zakończony. Czy kontynuować ?");
+    struct Przypadek
+    {
+        const char *opis;
+        const char *rodzaj;   // RODZAJ_OPERACJI in the list's parameters
+        const char *start;    // the registration's start (one hour long)
+        bool zakonczony;
+        std::vector<MessageAnswer> odpowiedzi;
+        TAppMapa zmiany;       // what the form saves
+        const char *odczyty;   // SPRAWDZ_ODCZYTY the form leaves
+        int forma;             // the form's result
+        int wynik;
+        bool otwarta;   // the form opened
+        QStringList teksty;
+        const char *poEdycji;   // "start stop RODZAJ_OPERACJI" after
+    };
+    const auto zmiana = [](const char *kolumna, const char *wartosc) {
+        return TAppMapa{{QLatin1String(kolumna), QLatin1String(wartosc)}};
+    };
+    const Przypadek przypadki[] = {
+        {"a quantity row",
+         "2",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         {},
+         "0",
+         1,
+         -205,
+         false,
+         {QStringLiteral("Nie można edytować ilości RCP.")},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+        {"start on the last settled day",
+         "0",
+         "2026-02-28 10:00:00",
+         false,
+         {},
+         {},
+         "0",
+         1,
+         0,
+         false,
+         {kRozliczony},
+         "2026-02-28 10:00 2026-02-28 11:00 0"},
+        {"finished stage, Nie",
+         "0",
+         "2026-06-01 08:00:00",
+         true,
+         {MessageAnswer::No},
+         zmiana("RODZAJ_OPERACJI", "1"),
+         "0",
+         1,
+         0,
+         false,
+         {kZakonczony},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+        {"finished stage, Tak",
+         "0",
+         "2026-06-01 08:00:00",
+         true,
+         {MessageAnswer::Yes},
+         zmiana("RODZAJ_OPERACJI", "1"),
+         "0",
+         1,
+         1,
+         true,
+         {kZakonczony},
+         "2026-06-01 08:00 2026-06-01 09:00 1"},
+        // Its start lies after now: a test of it would refuse, so none ran.
+        {"only another field",
+         "0",
+         "2030-04-01 08:00:00",
+         false,
+         {},
+         zmiana("RODZAJ_OPERACJI", "1"),
+         "0",
+         1,
+         1,
+         true,
+         {},
+         "2030-04-01 08:00 2030-04-01 09:00 1"},
+        {"a valid new start",
+         "0",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         zmiana("DATA_START", "2026-06-01 07:30:00"),
+         "0",
+         1,
+         1,
+         true,
+         {},
+         "2026-06-01 07:30 2026-06-01 09:00 0"},
+        {"a new stop inside the next registration",
+         "0",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         zmiana("DATA_STOP", "2026-06-01 10:30:00"),
+         "0",
+         1,
+         0,
+         true,
+         {QStringLiteral("Wskazany czas przypada w innym okresie pracy pracownika na tym etapie produkcji. [1760]")},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+        {"a valid start, then a stop after now",
+         "0",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         TAppMapa{{QStringLiteral("DATA_START"), QStringLiteral("2026-06-01 08:30:00")},
+                  {QStringLiteral("DATA_STOP"), QStringLiteral("2099-01-01 08:00:00")}},
+         "0",
+         1,
+         0,
+         true,
+         {QStringLiteral("Czas pracy nie może być późniejszy niż bieżący czas. [1750]")},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+        {"a new start while absent, readings checked",
+         "0",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         zmiana("DATA_START", "2026-06-01 07:30:00"),
+         "1",
+         1,
+         0,
+         true,
+         {QStringLiteral("Pracownik nie był obecny w pracy we wskazanym czasie. [1770]")},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+        {"the form cancelled after saving",
+         "0",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         zmiana("RODZAJ_OPERACJI", "1"),
+         "0",
+         0,
+         0,
+         true,
+         {},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+    };
+    wykonaj(QStringLiteral("INSERT INTO ROZLICZENIA (ID, DATA_OD, DATA_DO) VALUES (NEXT VALUE FOR G_RZL_ID, "
+                           "'2026-02-01', '2026-02-28')"));
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const Etap etap(QStringLiteral("RCP-EDC"), QStringLiteral("REJESTRUJ_CZAS_PRACY, ROZPOCZETY"),
+                        QStringLiteral("1, 1"));
+        const int ecz = etap.rejestracja(a, c.start);
+        etap.rejestracja(a, "2026-06-01 10:00:00");
+        if (c.zakonczony)
+            wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ZAKONCZONY = 1, ILOSC_ZAKONCZONA = 10 WHERE ID = %1")
+                        .arg(etap.id));
+        bool otwarta = false;
+        Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+            AppIF->Edits, IDX("MI_ECZ"),
+            [&](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *) {
+                otwarta = true;
+                EXPECT_TRUE(edycja);
+                EXPECT_EQ(id, QString::number(ecz));
+                TAppMapa w = c.zmiany;
+                QString pole;
+                if (!w.empty()) {
+                    EXPECT_GT(logika().Zapisz(true, id, pole, &w, false, false), 0);
+                }
+                (*params)[QStringLiteral("SPRAWDZ_ODCZYTY")] = QLatin1String(c.odczyty);
+                return c.forma;
+            });
+        komunikaty.clear();
+        for (MessageAnswer o : c.odpowiedzi)
+            komunikaty.answer(o);
+        TAppMapa p{{QStringLiteral("RODZAJ_OPERACJI"), QLatin1String(c.rodzaj)}};
+        EXPECT_EQ(logika().Edytuj(ecz, &p, nullptr, nullptr), c.wynik);
+        EXPECT_EQ(otwarta, c.otwarta);
+        EXPECT_EQ(komunikaty.texts(), c.teksty);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT SUBSTRING(CAST(DATA_START AS VARCHAR(30)) FROM 1 FOR 16) || ' ' || "
+                                         "SUBSTRING(CAST(DATA_STOP AS VARCHAR(30)) FROM 1 FOR 16) || ' ' || "
+                                         "RODZAJ_OPERACJI FROM ETAPY_CZASY WHERE ID = %1")
+                              .arg(ecz))
+                      .toString(),
+                  QLatin1String(c.poEdycji));
+    }
+    // Without the right the form never opens.
+    const Etap etap(QStringLiteral("RCP-EDC-P"));
+    const int ecz = etap.rejestracja(a, "2026-06-01 08:00:00");
+    bool otwarta = false;
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+        AppIF->Edits, IDX("MI_ECZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
+            otwarta = true;
+            return 1;
+        });
+    prawa(QString());
+    komunikaty.clear();
+    EXPECT_LT(logika().Edytuj(ecz, nullptr, nullptr, nullptr), 0);
+    prawa(vyn::test::PrawaLogiki());
+    EXPECT_FALSE(otwarta);
+    IF->Funkcje.Del(komunikatySP);
+}
+
+}   // namespace logecz_test
