@@ -62,6 +62,10 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/handout/ufrPrzrEdc.cpp ${PKGMFG_DIR}/handout/ufrPrzrEdc.h
     # work-time registrations at the shop floor: their logic
     ${PKGMFG_DIR}/worktime/uLogEcz.cpp ${PKGMFG_DIR}/worktime/uLogEcz.h
+    # the quantities done within them: their logic
+    ${PKGMFG_DIR}/worktime/uLogEil.cpp ${PKGMFG_DIR}/worktime/uLogEil.h
+    # the edit form of a registration
+    ${PKGMFG_DIR}/worktime/ufrEczEdc.cpp ${PKGMFG_DIR}/worktime/ufrEczEdc.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

@@ -4,6 +4,7 @@
 #include "uLogSpr.h"
 #include "uLogWkg.h"
 #include "uLogEcz.h"
+#include "uLogEil.h"
 #include "uLogEpr.h"
 #include "uLogKjk.h"
 #include "uLogW2k.h"
@@ -14,6 +15,7 @@
 #include "ufmPrzrListy.h"
 #include "ufrPrzrDialogi.h"
 #include "ufrPrzrEdc.h"
+#include "ufrEczEdc.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
 #include "ufmDpzRprLst.h"
@@ -63,10 +65,11 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // workers assigned to an order item, the item list's tab
         {"MI_PPRZAL", kLista, "TfmPprZalLst", "", "", Lista<TfmPprZalLst, TxfrLista>()},
         // work-time registrations
-        {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz", Logika<LogEcz>() | CzekaReszta()},
+        {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz",
+         Edycja<TfrEczEdc>() | Logika<LogEcz>() | CzekaReszta()},
         {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Czeka},
         {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Czeka},
-        {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Czeka},
+        {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Logika<LogEil>() | CzekaReszta()},
         // document lines of production
         {"MI_DPZPRD", kLista, "TfmDpzPrdLst", "", "", Czeka},
         {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Czeka},

@@ -164,11 +164,11 @@ TEST_F(Mfg, ModulLadowanyZFolderuProgramu)
         const char *nazwa;
         const char *rodzaje;
     } wpisy[] = {
-        {"MI_WKN", "ORAEL"}, {"MI_WKG", "ORAEL"},    {"MI_SPR", "ORAEL"},     {"MI_WKNWKG", "ORA"},
-        {"MI_W2K", "ORAEL"}, {"MI_LPPLPE", "ORA"},   {"MI_PPRZAL", "ORA"},    {"MI_ECZ", "LD"},
-        {"MI_KLNRCP", ""},   {"MI_ZSR_", "E"},       {"MI_DPZPRD2", ""},      {"MI_DEWZPRPZ", "ORA"},
-        {"MI_ZPR", "ORAEL"}, {"MI_ZPRPZ", "ORAEL"},  {"MI_EPR", "L"},         {"MI_ZSR", "ORAEL"},
-        {"MI_KJK", "ORAEL"}, {"DI_PRT_ILOSC", "LD"}, {"DI_KJK_ZAKONCZ", "D"},
+        {"MI_WKN", "ORAEL"}, {"MI_WKG", "ORAEL"},     {"MI_SPR", "ORAEL"},     {"MI_WKNWKG", "ORA"},
+        {"MI_W2K", "ORAEL"}, {"MI_LPPLPE", "ORA"},    {"MI_PPRZAL", "ORA"},    {"MI_ECZ", "ELD"},
+        {"MI_KLNRCP", ""},   {"MI_ZSR_", "E"},        {"MI_DPZPRD2", ""},      {"MI_DEWZPRPZ", "ORA"},
+        {"MI_ZPR", "ORAEL"}, {"MI_ZPRPZ", "ORAEL"},   {"MI_EPR", "L"},         {"MI_ZSR", "ORAEL"},
+        {"MI_KJK", "ORAEL"}, {"DI_PRT_ILOSC", "ELD"}, {"DI_KJK_ZAKONCZ", "D"},
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;

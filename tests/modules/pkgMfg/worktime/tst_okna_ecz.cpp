@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The work-time registration's form offscreen, opened by the registration logic's edit: which of
+// the start and the stop the kind of the row and the worker's last registration leave open, the
+// readings switch the logic reads back, and a stop set through the form saved after its check.
+
+#include "MfgTestSupport.h"
+
+#include "EditorTypes.h"
+#include "LayoutGroup.h"
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
+#include "uLogEcz.h"
+#include "ufrEczEdc.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace mfg_test;
+
+class OknaEcz : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { aplikacja(); }
+    void SetUp() override
+    {
+        prawa(vyn::test::PrawaLogiki());
+        zpr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT %1, 1, ID, "
+                               "1, 'ZP-OKNA-ECZ-%1' FROM DOKUMENTY WHERE KOD = 'ZPR'")
+                    .arg(zpr));
+        const int poz = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPRPZ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC) "
+                               "VALUES (%1, %2, 'P-OKNA-ECZ', 10)")
+                    .arg(poz)
+                    .arg(zpr));
+        etap = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EPR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, REJESTRUJ_CZAS_PRACY, "
+                               "ROZPOCZETY) VALUES (%1, %2, 1, 'E-OKNA-ECZ', 1, 1)")
+                    .arg(etap)
+                    .arg(poz));
+        pracownik = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRC_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'PRC-OKNA-%1')").arg(pracownik));
+        host = std::make_unique<QWidget>();
+    }
+    void TearDown() override { wykonaj(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPR = %1").arg(zpr)); }
+    // A registration of the worker from the start, open when stop is "NULL"; its key.
+    int rejestracja(const char *start, const char *stop) const
+    {
+        const int ecz = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ECZ_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, DATA_START, DATA_STOP) VALUES "
+                               "(%1, %2, %3, %4, %5)")
+                    .arg(ecz)
+                    .arg(pracownik)
+                    .arg(etap)
+                    .arg(QLatin1String(start), QLatin1String(stop)));
+        return ecz;
+    }
+    int zpr = 0, etap = 0, pracownik = 0;
+    std::unique_ptr<QWidget> host;
+    MessageRecorder komunikaty;
+    ModalDriver kierowca;
+};
+
+LogEcz &logika()
+{
+    auto *log = dynamic_cast<LogEcz *>(AppIF->Logs.Val(IDX("MI_ECZ")));
+    EXPECT_NE(log, nullptr);
+    return *log;
+}
+
+// What the user may change, by letter: S the start group, W "Wstrzymano", T the stop fields.
+QString dostepne(const TfrEczEdc &f)
+{
+    QString s;
+    if (f.lcgRozpoczeto->isEnabled() && f.dtData_Start->isEnabled())
+        s += u'S';
+    if (f.ckStop->isEnabled())
+        s += u'W';
+    if (f.dtData_Stop->isEnabled() && f.dtCzas_Stop->isEnabled())
+        s += u'T';
+    return s;
+}
+
+TEST_F(OknaEcz, PolaWedlugRodzajuIOstatniejRejestracji)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        const char *rodzaj;
+        const char *start;
+        const char *stop;
+        bool pozniejsza;   // a later registration of the worker on the stage
+        const char *pola;
+        const char *poZaznaczeniu;   // after ticking "Wstrzymano"
+        const char *zrzut;
+    };
+    const Przypadek przypadki[] = {
+        {"the open start, his last", "0", "DATEADD(-2 HOUR TO CURRENT_TIMESTAMP)", "NULL", false, "W", "WT",
+         "mfg_czas_pracy_rozpoczeto.png"},
+        {"a start with a stop", "0", "'2026-06-01 08:00'", "'2026-06-01 09:00'", false, "S", nullptr, nullptr},
+        {"a period, not his last", "1", "'2026-06-01 08:00'", "'2026-06-01 09:00'", true, "T", nullptr,
+         "mfg_czas_pracy_przedzial.png"},
+        {"a period, his last", "1", "'2026-06-01 08:00'", "'2026-06-01 09:00'", false, "WT", nullptr, nullptr},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const int ecz = rejestracja(c.start, c.stop);
+        if (c.pozniejsza)
+            rejestracja("'2026-06-01 10:00'", "'2026-06-01 11:00'");
+        kierowca.then([&](QWidget *w) {
+            auto *forma = qobject_cast<TfrEczEdc *>(w);
+            ASSERT_NE(forma, nullptr);
+            EXPECT_EQ(forma->stxTytul->text(), QStringLiteral(" · EDYCJA CZASU PRACY · "));
+            EXPECT_EQ(dostepne(*forma), QLatin1String(c.pola));
+            if (c.poZaznaczeniu) {
+                forma->ckStop->changeValue(true);
+                EXPECT_EQ(dostepne(*forma), QLatin1String(c.poZaznaczeniu));
+                forma->ckStop->changeValue(false);
+            }
+            if (c.zrzut)
+                zrzut(w, c.zrzut);
+        });
+        kierowca.press(QStringLiteral("btAnuluj"));
+        TAppMapa p{{QStringLiteral("RODZAJ_OPERACJI"), QLatin1String(c.rodzaj)}};
+        EXPECT_EQ(logika().Edytuj(ecz, &p, nullptr, host.get()), 0);
+        EXPECT_EQ(kierowca.pending(), 0);
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_ZPR = %1").arg(zpr));
+    }
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+TEST_F(OknaEcz, NowyRekordIPrzelacznikOdczytow)
+{
+    TAppMapa p;
+    TAppMapa w;
+    kierowca.then([&](QWidget *okno) {
+        auto *forma = qobject_cast<TfrEczEdc *>(okno);
+        ASSERT_NE(forma, nullptr);
+        EXPECT_EQ(forma->stxTytul->text(), QStringLiteral(" · NOWY CZAS PRACY · "));
+        EXPECT_EQ(p[QStringLiteral("SPRAWDZ_ODCZYTY")], QStringLiteral("0"));
+        forma->ckStop->changeValue(true);
+        EXPECT_EQ(dostepne(*forma), QStringLiteral("SWT"));
+        forma->ckSprawdzOdczyty->changeValue(true);
+        EXPECT_EQ(p[QStringLiteral("SPRAWDZ_ODCZYTY")], QStringLiteral("1"));
+        forma->ckSprawdzOdczyty->changeValue(false);
+        EXPECT_EQ(p[QStringLiteral("SPRAWDZ_ODCZYTY")], QStringLiteral("0"));
+        zrzut(okno, "mfg_nowy_czas_pracy.png");
+    });
+    kierowca.press(QStringLiteral("btAnuluj"));
+    AppIF->Edits.Val(IDX("MI_ECZ"))(IDX("MI_ECZ"), false, QStringLiteral("0"), &p, &w, host.get());
+    EXPECT_EQ(kierowca.pending(), 0);
+}
+
+// The open start, the worker's last: "Wstrzymano" ticked and saved closes it at the form's moment,
+// checked by the moment test and committed.
+TEST_F(OknaEcz, WstrzymanieZapisaneZFormy)
+{
+    const int ecz = rejestracja("DATEADD(-2 HOUR TO CURRENT_TIMESTAMP)", "NULL");
+    kierowca.then([](QWidget *w) {
+        auto *forma = qobject_cast<TfrEczEdc *>(w);
+        ASSERT_NE(forma, nullptr);
+        forma->ckStop->changeValue(true);
+    });
+    kierowca.press(QStringLiteral("btZatwierdz"));
+    TAppMapa p{{QStringLiteral("RODZAJ_OPERACJI"), QStringLiteral("0")}};
+    EXPECT_EQ(logika().Edytuj(ecz, &p, nullptr, host.get()), 1);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE ID = %1 AND DATA_STOP IS NOT NULL AND "
+                                    "DATA_STOP > DATA_START")
+                         .arg(ecz)),
+              1);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+}   // namespace
