@@ -66,6 +66,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/worktime/uLogEil.cpp ${PKGMFG_DIR}/worktime/uLogEil.h
     # the edit form of a registration
     ${PKGMFG_DIR}/worktime/ufrEczEdc.cpp ${PKGMFG_DIR}/worktime/ufrEczEdc.h
+    # the edit form of a quantity done
+    ${PKGMFG_DIR}/worktime/ufrEilEdc.cpp ${PKGMFG_DIR}/worktime/ufrEilEdc.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

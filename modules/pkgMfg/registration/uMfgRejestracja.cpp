@@ -16,6 +16,7 @@
 #include "ufrPrzrDialogi.h"
 #include "ufrPrzrEdc.h"
 #include "ufrEczEdc.h"
+#include "ufrEilEdc.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
 #include "ufmDpzRprLst.h"
@@ -69,7 +70,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
          Edycja<TfrEczEdc>() | Logika<LogEcz>() | CzekaReszta()},
         {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Czeka},
         {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Czeka},
-        {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Logika<LogEil>() | CzekaReszta()},
+        {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Edycja<TfrEilEdc>() | Logika<LogEil>()},
         // document lines of production
         {"MI_DPZPRD", kLista, "TfmDpzPrdLst", "", "", Czeka},
         {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Czeka},

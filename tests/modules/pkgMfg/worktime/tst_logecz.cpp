@@ -1775,3 +1775,32 @@ TEST_F(Rcp, UsuwanieIlosciWykonanej)
 }
 
 }   // namespace logecz_test
+
+namespace logecz_test {
+
+// A registration a withdrawal unlinked from its stage: it can be edited, but its deletion is rolled
+// back, since lowering no stage answers 0.
+TEST_F(Rcp, OdlaczonaRejestracjaEdytowanaAleNieUsuwana)
+{
+    MessageRecorder komunikaty;
+    const int a = pracownik(QStringLiteral("RCP-ODL"));
+    const Etap etap(QStringLiteral("RCP-ODL"));
+    const int ecz = etap.rejestracja(a, "2026-06-01 08:00:00");
+    wykonaj(QStringLiteral("UPDATE ETAPY_CZASY SET FK_ECZ_EPR = NULL WHERE ID = %1").arg(ecz));
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+        AppIF->Edits, IDX("MI_ECZ"), [&](int, bool, const QString &id, TAppMapa *, TAppMapa *, QWidget *) {
+            TAppMapa w{{QStringLiteral("RODZAJ_OPERACJI"), QStringLiteral("1")}};
+            QString pole;
+            return logika().Zapisz(true, id, pole, &w, false, false) > 0 ? 1 : 0;
+        });
+    TAppMapa p{{QStringLiteral("RODZAJ_OPERACJI"), QStringLiteral("0")}};
+    EXPECT_EQ(logika().Edytuj(ecz, &p, nullptr, nullptr), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT RODZAJ_OPERACJI FROM ETAPY_CZASY WHERE ID = %1").arg(ecz)), 1);
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    TAppMapa u{{QStringLiteral("RODZAJ_OPERACJI"), QStringLiteral("1")}};
+    EXPECT_LE(logika().Usun(QString::number(ecz), &u), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE ID = %1").arg(ecz)), 1);
+}
+
+}   // namespace logecz_test

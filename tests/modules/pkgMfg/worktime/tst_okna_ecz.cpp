@@ -5,12 +5,16 @@
 
 #include "MfgTestSupport.h"
 
+#include "uAppData.h"
+
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "uLogEcz.h"
+#include "uLogEil.h"
 #include "ufrEczEdc.h"
+#include "ufrEilEdc.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -174,6 +178,47 @@ TEST_F(OknaEcz, WstrzymanieZapisaneZFormy)
                          .arg(ecz)),
               1);
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+// The quantity's form opened by the quantities' logic: a negative quantity is refused with the form
+// open; 5 lowered to 3 is saved and lowers the unfinished stage by 2, which still agrees.
+TEST_F(OknaEcz, FormaIlosciWykonanej)
+{
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
+    wykonaj(
+        QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ILOSC_ZAKONCZONA = 7, ILOSC_CZYNNOSCI = 1 WHERE ID = %1").arg(etap));
+    const int ecz = rejestracja("'2026-06-01 08:00'", "'2026-06-01 09:00'");
+    const int eil = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EIL_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_ILOSCI (ID, FK_EIL_ECZ, ILOSC) VALUES (%1, %2, 5)").arg(eil).arg(ecz));
+    // With 2 more the stage's 7 agree with the quantities before and after.
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_ILOSCI (ID, FK_EIL_ECZ, ILOSC) VALUES (NEXT VALUE FOR G_EIL_ID, %1, 2)")
+                .arg(ecz));
+    auto *log = dynamic_cast<LogEil *>(AppIF->Logs.Val(IDX("MI_EIL")));
+    ASSERT_NE(log, nullptr);
+    kierowca.then([](QWidget *w) {
+        auto *forma = qobject_cast<TfrEilEdc *>(w);
+        ASSERT_NE(forma, nullptr);
+        EXPECT_EQ(forma->stxTytul->text(), QStringLiteral(" EDYCJA ILOŚCI WYKONANEJ "));
+        EXPECT_FALSE(forma->edFk_Eil_Ecz->isVisibleTo(forma));
+        EXPECT_FALSE(forma->edFk_Eil_Czn->isVisibleTo(forma));
+        zrzut(w, "mfg_edycja_ilosci_wykonanej.png");
+    });
+    kierowca.type(QStringLiteral("edIlosc"), QStringLiteral("-1"))
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *w) {
+            EXPECT_NE(qobject_cast<TfrEilEdc *>(w), nullptr);   // still open
+            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Ilość nie może być ujemna.")});
+        })
+        .type(QStringLiteral("edIlosc"), QStringLiteral("3"))
+        .press(QStringLiteral("btZatwierdz"));
+    EXPECT_EQ(log->Edytuj(eil, nullptr, nullptr, host.get()), 1);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Ilość nie może być ujemna.")});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM ETAPY_ILOSCI WHERE ID = %1").arg(eil)), 3);
+    EXPECT_EQ(
+        liczba(QStringLiteral("SELECT CAST(ILOSC_ZAKONCZONA AS INTEGER) FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(etap)),
+        5);
+    wykonaj(QStringLiteral("DELETE FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz));
 }
 
 }   // namespace
