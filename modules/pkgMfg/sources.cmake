@@ -68,6 +68,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/worktime/ufrEczEdc.cpp ${PKGMFG_DIR}/worktime/ufrEczEdc.h
     # the edit form of a quantity done
     ${PKGMFG_DIR}/worktime/ufrEilEdc.cpp ${PKGMFG_DIR}/worktime/ufrEilEdc.h
+    # the dialog of the quantity done when work on a stage ends
+    ${PKGMFG_DIR}/worktime/ufrEprIloscDlg.cpp ${PKGMFG_DIR}/worktime/ufrEprIloscDlg.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

@@ -17,6 +17,7 @@
 #include "ufrPrzrEdc.h"
 #include "ufrEczEdc.h"
 #include "ufrEilEdc.h"
+#include "ufrEprIloscDlg.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
 #include "ufmDpzRprLst.h"
@@ -146,7 +147,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", Czeka},
         {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Czeka},
         {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Czeka},
-        {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Czeka},
+        {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Dialog<TfrEprIloscDlg>()},
         {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Czeka},
         {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Dialog<TfrPrtIloscDlg>()},
         {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Dialog<TfrKjkZakonczDlg>()},

@@ -95,7 +95,7 @@ const QSet<QString> kOczekujaceMfg = {
     "MI_RPRPRDPRC", "MI_RPRPRDPRD",  "MI_RPRPRDPRDBAZ", "MI_ZPTZPR2",  "MI_RPRPRDZSR", "MI_RPRPRDSRW", "MI_ZPRPZ_",
     "MI_ZPRPZ_2",   "MI_ZPRPZ2_",    "MI_ZPRPZ2_2",     "MI_EPRPRC",   "MI_EPRMSZ",    "MI_PRCPRD",    "MI_PRCETP",
     "MI_MSZPRD",    "MI_TRMPRD",     "MI_TRMSZC",       "MI_ZLC_TREE", "DI_PRC_TRM",   "PI_NSR",       "FFI_KRTPRD",
-    "DI_NSR",       "DI_ZMIEN_ETAP", "DI_EPR_ILOSC",    "PI_ZSRPRC",   "PI_KRTPRD",    "DI_NSR3",
+    "DI_NSR",       "DI_ZMIEN_ETAP", "PI_ZSRPRC",       "PI_KRTPRD",   "DI_NSR3",
 };
 
 class Mfg : public ::testing::Test

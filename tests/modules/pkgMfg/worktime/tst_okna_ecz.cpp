@@ -15,6 +15,7 @@
 #include "uLogEil.h"
 #include "ufrEczEdc.h"
 #include "ufrEilEdc.h"
+#include "ufrEprIloscDlg.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -219,6 +220,78 @@ TEST_F(OknaEcz, FormaIlosciWykonanej)
         liczba(QStringLiteral("SELECT CAST(ILOSC_ZAKONCZONA AS INTEGER) FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(etap)),
         5);
     wykonaj(QStringLiteral("DELETE FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz));
+}
+
+// The quantity dialog: the quantity must be above 0 at 4 decimal places (0,00004 refused, 0,0001
+// accepted); EDYCJA_ILOSCI "0" locks the quantity, not the activity; an activity that is not found
+// ("abc", "0") only says so, and Enter there never confirms the dialog; a found key is taken.
+TEST_F(OknaEcz, DialogIlosciWykonanej)
+{
+    const int czn = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_CZN_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO CZYNNOSCI (ID, KOD, OPIS) VALUES (%1, 'CZ-OKNA-%1', 'Cięcie')").arg(czn));
+    const QString brak = QStringLiteral("Czynność nie istnieje!");
+    // Typing appends: the activity field is emptied first, as the user would select and retype.
+    const auto wyczysc = [](QWidget *okno) { qobject_cast<TfrEprIloscDlg *>(okno)->edCzn_Kod->setText(QString()); };
+    TAppMapa w{{QStringLiteral("EPR_ID"), QString::number(etap)}, {QStringLiteral("ILOSC"), QStringLiteral("0,00004")}};
+    TAppMapa p{{QStringLiteral("EDYCJA_ILOSCI"), QStringLiteral("1")}};
+    kierowca.then([](QWidget *okno) {
+        auto *d = qobject_cast<TfrEprIloscDlg *>(okno);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->stxTytul->text(), QStringLiteral(" · ILOŚĆ WYKONANA · "));
+        EXPECT_TRUE(d->meIlosc->isEnabled());
+        EXPECT_FALSE(d->edEpr->isEnabled());
+        zrzut(okno, "mfg_ilosc_wykonana.png");
+    });
+    kierowca.type(QStringLiteral("meIlosc"), QStringLiteral("0,00004"))
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *okno) {
+            EXPECT_NE(qobject_cast<TfrEprIloscDlg *>(okno), nullptr);   // still open
+            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Ilość wykonana musi być większa od zera!")});
+            komunikaty.clear();
+        })
+        .type(QStringLiteral("edCzn_Kod"), QStringLiteral("abc"))
+        .key(Qt::Key_Return)
+        .then([&](QWidget *okno) {
+            EXPECT_NE(qobject_cast<TfrEprIloscDlg *>(okno), nullptr);
+            EXPECT_EQ(komunikaty.texts(), QStringList{brak});
+        })
+        .then(wyczysc)
+        .type(QStringLiteral("edCzn_Kod"), QStringLiteral("0"))
+        .key(Qt::Key_Return)
+        .then([&](QWidget *okno) {
+            EXPECT_NE(qobject_cast<TfrEprIloscDlg *>(okno), nullptr);
+            EXPECT_EQ(komunikaty.texts(), (QStringList{brak, brak}));
+        })
+        .then(wyczysc)
+        .type(QStringLiteral("edCzn_Kod"), QString::number(czn))
+        .key(Qt::Key_Return)
+        .then([&](QWidget *okno) {
+            auto *d = qobject_cast<TfrEprIloscDlg *>(okno);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->edCzn_Kod->text(), QStringLiteral("CZ-OKNA-%1").arg(czn));
+            EXPECT_EQ(komunikaty.texts(), (QStringList{brak, brak}));
+            d->meIlosc->setText(QString());
+        })
+        .type(QStringLiteral("meIlosc"), QStringLiteral("0,0001"))
+        .press(QStringLiteral("btZatwierdz"));
+    EXPECT_EQ(AppIF->Dialog(IDX("DI_EPR_ILOSC"), &w, &p, host.get()), 1);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(w[QStringLiteral("CZN_ID")], QString::number(czn));
+    EXPECT_DOUBLE_EQ(w[QStringLiteral("ILOSC")].replace(u',', u'.').toDouble(), 0.0001);
+
+    // EDYCJA_ILOSCI "0": the quantity locked, the activity open.
+    TAppMapa w2{{QStringLiteral("EPR_ID"), QString::number(etap)}, {QStringLiteral("ILOSC"), QStringLiteral("2")}};
+    TAppMapa p2{{QStringLiteral("EDYCJA_ILOSCI"), QStringLiteral("0")}};
+    kierowca.then([](QWidget *okno) {
+        auto *d = qobject_cast<TfrEprIloscDlg *>(okno);
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(d->meIlosc->isEnabled());
+        EXPECT_TRUE(d->edCzn_Kod->isEnabled());
+    });
+    kierowca.press(QStringLiteral("btAnuluj"));
+    EXPECT_EQ(AppIF->Dialog(IDX("DI_EPR_ILOSC"), &w2, &p2, host.get()), 0);
+    EXPECT_EQ(kierowca.pending(), 0);
+    wykonaj(QStringLiteral("DELETE FROM CZYNNOSCI WHERE ID = %1").arg(czn));
 }
 
 }   // namespace
