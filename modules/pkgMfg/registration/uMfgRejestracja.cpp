@@ -18,6 +18,7 @@
 #include "ufrEczEdc.h"
 #include "ufrEilEdc.h"
 #include "ufrEprIloscDlg.h"
+#include "ufrEprPrcDlg.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
 #include "ufmDpzRprLst.h"
@@ -139,7 +140,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // attachments as a tree
         {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Czeka},
         // dialogs, prints and the product card
-        {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Czeka},
+        {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Dialog<TfrEprPrcDlg>()},
         {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Dialog<TfrPrzrTrmDlg>()},
         {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Dialog<TfrRzwPrcDlg>()},
         {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Czeka},

@@ -16,6 +16,11 @@
 #include "ufrEczEdc.h"
 #include "ufrEilEdc.h"
 #include "ufrEprIloscDlg.h"
+#include "ufrEprPrcDlg.h"
+#include "ufmMainLst.h"
+#include "uvynOtwieracze.h"
+#include "GridTableView.h"
+#include "AppIFZastepca.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -292,6 +297,54 @@ TEST_F(OknaEcz, DialogIlosciWykonanej)
     EXPECT_EQ(AppIF->Dialog(IDX("DI_EPR_ILOSC"), &w2, &p2, host.get()), 0);
     EXPECT_EQ(kierowca.pending(), 0);
     wykonaj(QStringLiteral("DELETE FROM CZYNNOSCI WHERE ID = %1").arg(czn));
+}
+
+// The workers dialog lists the open registrations of the stage's other workers (the board's list
+// as the configuration plug-in registers it) and answers 1 on "Zakończ etap", 0 on "Anuluj".
+TEST_F(OknaEcz, DialogPracownikowEtapu)
+{
+    Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> lista(AppIF->ListFrames, IDX("MI_MAIN"),
+                                                                   &UtworzRamke<TfmMainLst>);
+    const int konczacy = pracownik;
+    rejestracja("DATEADD(-2 HOUR TO CURRENT_TIMESTAMP)", "NULL");
+    QStringList inni;
+    for (const char *kod : {"B", "C"}) {
+        pracownik = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRC_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'PRC-TRM-%2-%1')")
+                    .arg(pracownik)
+                    .arg(QLatin1String(kod)));
+        inni << QStringLiteral("PRC-TRM-%1-%2").arg(QLatin1String(kod)).arg(pracownik);
+        rejestracja("DATEADD(-1 HOUR TO CURRENT_TIMESTAMP)", "NULL");
+    }
+    rejestracja("'2026-06-01 08:00'", "'2026-06-01 09:00'");   // C's closed one is not listed
+    const QString uwaga = QStringLiteral("UWAGA! Nie wszyscy pracownicy wstrzymali czas pracy na rzecz tego etapu. "
+                                         "Zakończenie etapu spowoduje automatyczne wstrzymanie czasu pracy dla "
+                                         "poniższych pracowników.");
+    for (const auto &[przycisk, wynik] : {std::pair{"btZatwierdz", 1}, std::pair{"btAnuluj", 0}}) {
+        SCOPED_TRACE(przycisk);
+        kierowca.then([&](QWidget *okno) {
+            auto *d = qobject_cast<TfrEprPrcDlg *>(okno);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->stxTytul->text(), QStringLiteral(" · ZAKOŃCZENIE ETAPU PRODUKCJI · "));
+            EXPECT_EQ(d->lbUwaga->text(), uwaga);
+            EXPECT_EQ(d->btZatwierdz->text(), QStringLiteral("Zakończ etap"));
+            auto *l = qobject_cast<TfmMainLst *>(d->fmPracownicy);
+            ASSERT_NE(l, nullptr);
+            QStringList widoczni;
+            for (int r = 0; r < l->tvMain->rowCount(); ++r)
+                widoczni << l->tvMain->value(r, QStringLiteral("tvMainPRC_KOD")).toString();
+            widoczni.sort();
+            EXPECT_EQ(widoczni, inni);
+            if (wynik == 1)
+                zrzut(okno, "mfg_zakonczenie_etapu.png");
+        });
+        kierowca.press(QLatin1String(przycisk));
+        TAppMapa w;
+        TAppMapa p{{QStringLiteral("EPR_ID"), QString::number(etap)},
+                   {QStringLiteral("PRC_ID"), QString::number(konczacy)}};
+        EXPECT_EQ(AppIF->Dialog(IDX("DI_PRC_TRM"), &w, &p, host.get()), wynik);
+        EXPECT_EQ(kierowca.pending(), 0);
+    }
 }
 
 }   // namespace
