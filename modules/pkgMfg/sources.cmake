@@ -72,6 +72,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/worktime/ufrEprIloscDlg.cpp ${PKGMFG_DIR}/worktime/ufrEprIloscDlg.h
     # the dialog listing the stage's other workers still at work before it is finished
     ${PKGMFG_DIR}/worktime/ufrEprPrcDlg.cpp ${PKGMFG_DIR}/worktime/ufrEprPrcDlg.h
+    # the terminal's confirmation of a stage change
+    ${PKGMFG_DIR}/worktime/ufrZmienEtapDlg.cpp ${PKGMFG_DIR}/worktime/ufrZmienEtapDlg.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

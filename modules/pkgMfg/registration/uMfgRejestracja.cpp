@@ -19,6 +19,7 @@
 #include "ufrEilEdc.h"
 #include "ufrEprIloscDlg.h"
 #include "ufrEprPrcDlg.h"
+#include "ufrZmienEtapDlg.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
 #include "ufmDpzRprLst.h"
@@ -147,7 +148,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Wydruk<TfrZprPrn>()},
         {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", Czeka},
         {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Czeka},
-        {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Czeka},
+        {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Dialog<TfrZmienEtapDlg>()},
         {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Dialog<TfrEprIloscDlg>()},
         {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Czeka},
         {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Dialog<TfrPrtIloscDlg>()},

@@ -17,6 +17,7 @@
 #include "ufrEilEdc.h"
 #include "ufrEprIloscDlg.h"
 #include "ufrEprPrcDlg.h"
+#include "ufrZmienEtapDlg.h"
 #include "ufmMainLst.h"
 #include "uvynOtwieracze.h"
 #include "GridTableView.h"
@@ -343,6 +344,50 @@ TEST_F(OknaEcz, DialogPracownikowEtapu)
         TAppMapa p{{QStringLiteral("EPR_ID"), QString::number(etap)},
                    {QStringLiteral("PRC_ID"), QString::number(konczacy)}};
         EXPECT_EQ(AppIF->Dialog(IDX("DI_PRC_TRM"), &w, &p, host.get()), wynik);
+        EXPECT_EQ(kierowca.pending(), 0);
+    }
+}
+
+// The stage-change confirmation: "Pracownik niezalogowany" without a logged-in worker, the alert
+// exactly when the approving and the assigned worker differ; approval answers 1.
+TEST_F(OknaEcz, DialogZmianyEtapu)
+{
+    const QString inny = QString::number(liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRC_ID FROM RDB$DATABASE")));
+    wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'PRC-ZMIANA-%1')").arg(inny));
+    const QString ja = QString::number(pracownik);
+    struct Przypadek
+    {
+        QString zalogowany, przydzielony;
+        const char *pokazany;   // "" the approving worker's code
+        bool alert;
+        const char *przycisk;
+        int wynik;
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("0"), inny, "Pracownik niezalogowany", true, "btZatwierdz", 1},
+        {ja, ja, "", false, "btZatwierdz", 1},
+        {ja, inny, "", true, "btAnuluj", 0},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.przycisk);
+        kierowca.then([&](QWidget *okno) {
+            auto *d = qobject_cast<TfrZmienEtapDlg *>(okno);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->stxTytul->text(), QStringLiteral(" · ZATWIERDŹ WYKONANIE OPERACJI · "));
+            EXPECT_EQ(d->edFk_Prc_Zalogowany->text(),
+                      *c.pokazany ? QString::fromUtf8(c.pokazany) : QStringLiteral("PRC-OKNA-%1").arg(pracownik));
+            EXPECT_EQ(d->imgAlert->isVisibleTo(d), c.alert);
+            EXPECT_EQ(d->meOpis->text(), QStringLiteral("Zakończenie etapu E-1"));
+            if (c.zalogowany == u"0")
+                zrzut(okno, "mfg_zmiana_etapu.png");
+        });
+        kierowca.press(QLatin1String(c.przycisk));
+        TAppMapa w{{QStringLiteral("NUMER_SERYJNY"), QStringLiteral("NS-0001")},
+                   {QStringLiteral("FK_PRC_ZALOGOWANY"), c.zalogowany},
+                   {QStringLiteral("FK_PRC"), c.przydzielony},
+                   {QStringLiteral("OPIS"), QStringLiteral("Zakończenie etapu E-1")}};
+        TAppMapa p;
+        EXPECT_EQ(AppIF->Dialog(IDX("DI_ZMIEN_ETAP"), &w, &p, host.get()), c.wynik);
         EXPECT_EQ(kierowca.pending(), 0);
     }
 }
