@@ -19,8 +19,8 @@ constexpr int kOgolneBezZnaku[] = {
     -1135, -1140, -1145, -1150, -1155, -1160, -1170, -1180, -1200, -1210, -1220, -1225, -1226, -1230, -1240, -1250,
     -1255, -1260, -1265, -1270, -1275, -1280, -1325, -1330, -1340, -1350, -1360, -1364, -1370, -1380, -1400, -1410,
     -1415, -1420, -1425, -1430, -1435, -1440, -1445, -1450, -1460, -1470, -1475, -1480, -1481, -1600, -1650, -1660,
-    -1680, -1690, -1700, -1710, -1720, -1740, -1750, -1760, -1770, -1780, -1790, -1800, -1810, -1850, -1860, -1870,
-    -1880, -1890, -1900, -1910, -1940, -2010, -2020, -2030, -2040, -2050, -2060, -2070, -2080,
+    -1680, -1690, -1700, -1710, -1720, -1740, -1780, -1790, -1800, -1810, -1850, -1860, -1870, -1880, -1890, -1900,
+    -1910, -1940, -2010, -2020, -2030, -2040, -2050, -2060, -2070, -2080,
 };
 
 // Codes whose message is the generic text with the code as it is: "Wystąpił błąd systemowy ! [-301]".
@@ -317,6 +317,9 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1731, u"Terminal nie jest przypisany do żadnego gniazda produkcyjnego. [1731]"},
     {-1741, u"Na tym terminalu nie zalogowano żadnego pracownika. [1741]"},
     {-1742, u"Etap produkcji został już zmieniony na innym terminalu. [1742]"},
+    {-1750, u"Czas pracy nie może być późniejszy niż bieżący czas. [1750]"},
+    {-1760, u"Wskazany czas przypada w innym okresie pracy pracownika na tym etapie produkcji. [1760]"},
+    {-1770, u"Pracownik nie był obecny w pracy we wskazanym czasie. [1770]"},
     {-1801, u"Na tym etapie nie można przydzielić więcej pracowników niż określono to w jego konfiguracji ! [1801]"},
     {-1811, u"Pracownik rozpoczął już pracę na innym etapie produkcji. [1811]"},
     {-1812, u"Nie można zakończyć pracy, która nie została rozpoczęta. [1812]"},

@@ -62,6 +62,18 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/handout/ufrPrzrEdc.cpp ${PKGMFG_DIR}/handout/ufrPrzrEdc.h
     # work-time registrations at the shop floor: their logic
     ${PKGMFG_DIR}/worktime/uLogEcz.cpp ${PKGMFG_DIR}/worktime/uLogEcz.h
+    # the quantities done within them: their logic
+    ${PKGMFG_DIR}/worktime/uLogEil.cpp ${PKGMFG_DIR}/worktime/uLogEil.h
+    # the edit form of a registration
+    ${PKGMFG_DIR}/worktime/ufrEczEdc.cpp ${PKGMFG_DIR}/worktime/ufrEczEdc.h
+    # the edit form of a quantity done
+    ${PKGMFG_DIR}/worktime/ufrEilEdc.cpp ${PKGMFG_DIR}/worktime/ufrEilEdc.h
+    # the dialog of the quantity done when work on a stage ends
+    ${PKGMFG_DIR}/worktime/ufrEprIloscDlg.cpp ${PKGMFG_DIR}/worktime/ufrEprIloscDlg.h
+    # the dialog listing the stage's other workers still at work before it is finished
+    ${PKGMFG_DIR}/worktime/ufrEprPrcDlg.cpp ${PKGMFG_DIR}/worktime/ufrEprPrcDlg.h
+    # the terminal's confirmation of a stage change
+    ${PKGMFG_DIR}/worktime/ufrZmienEtapDlg.cpp ${PKGMFG_DIR}/worktime/ufrZmienEtapDlg.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     # quality control: controls and their defect entries

@@ -39,7 +39,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_ZPRPZ_3TO2"),
     QStringLiteral("P_EPR_LICZBA_PRACOWNIKOW"),
     QStringLiteral("P_DEW_RZ_WYCEN"),
-    QStringLiteral("P_TEST_RCP"),
     QStringLiteral("P_DPZ_ZPR"),
     QStringLiteral("P_MPWPZ_WCZYTAJ_RPR"),
     QStringLiteral("P_RCP_KLONUJ"),

@@ -142,8 +142,8 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
 
 TEST(KomunikatyProcedur, TheTableHas497CodesAndEveryGenericRowFollowsTheRule)
 {
-    // 201 generic rows less the eight production codes whose texts now say the refusal.
-    EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 193u);
+    // 201 generic rows less the eleven production codes whose texts now say the refusal.
+    EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 190u);
     const std::map<int, QString> w = wszystkie();
     // 492 codes, the two refusals of the work-time settlement's procedures (-312, -313) and the
     // shipment pool held by another workstation (-1084).
@@ -216,6 +216,7 @@ TEST(KomunikatyProcedur, TheProductionRefusalsSayWhatFailed)
     const QString skladniki = QStringLiteral("production/component_procedures.sql");
     const QString pozycje = QStringLiteral("production/order_item_rules.sql");
     const QString surowce = QStringLiteral("production/raw_material_issue.sql");
+    const QString czasPracy = QStringLiteral("production/work_time_rules.sql");
     const QString ksiega;   // passed on from the documents' procedures
     const struct
     {
@@ -278,6 +279,13 @@ TEST(KomunikatyProcedur, TheProductionRefusalsSayWhatFailed)
         {surowce, -1622, QStringLiteral("Nie wybrano pracownika albo wybrany pracownik jest nieaktywny. [1622]")},
         {surowce, -1630, QStringLiteral("Wystąpił błąd systemowy. [1630]")},
         {surowce, -110, QStringLiteral("Wystąpił błąd systemowy ! [110]")},
+        {czasPracy, -1730,
+         QStringLiteral("Nie można zmienić etapu produkcji, ponieważ zalogowany pracownik na tym terminalu nie jest "
+                        "uprawniony do obsługi żadnego etapu produkcji. [1730]")},
+        {czasPracy, -1750, QStringLiteral("Czas pracy nie może być późniejszy niż bieżący czas. [1750]")},
+        {czasPracy, -1760,
+         QStringLiteral("Wskazany czas przypada w innym okresie pracy pracownika na tym etapie produkcji. [1760]")},
+        {czasPracy, -1770, QStringLiteral("Pracownik nie był obecny w pracy we wskazanym czasie. [1770]")},
     };
     std::map<QString, QSet<int>> sprawdzone;
     for (const auto &p : przypadki) {

@@ -186,6 +186,7 @@ TEST_F(Records, ProceduresWaitForTheirCallersAndTheExtraColumnsAreDeviations)
                                           QStringLiteral("P_DPZ_RPR_DODAJ"),
                                           QStringLiteral("P_ZSR_KOREKTA"),
                                           QStringLiteral("P_KNT_Z_ZPR"),
+                                          QStringLiteral("P_TEST_RCP"),
                                           QStringLiteral("P_ZPRPZ_WYCOFAJ_Z_PLANOWANIA"),
                                           QStringLiteral("P_ZPRPZ_WYCOFAJ"),
                                           QStringLiteral("P_ZPRPZ_USUN"),

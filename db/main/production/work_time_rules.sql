@@ -18,6 +18,12 @@
     a stage there, or (ZGODNOSC_GNIAZDA) his group is the group of the work centre's type, or
     (NIEZGODNOSC_GRUP_PRACOWNIKOW) the work centre exists; otherwise -1730. PO_GPR_ID the worker's
     group.
+  - P_TEST_RCP: PO_WYNIK 1 when the moment PI_DATA may bound a registration of the worker PI_PRC_ID on
+    the stage PI_EPR_ID: -1750 when it is later than the server's moment, -1760 when it lies strictly
+    inside another registration of the worker on the stage (an open one runs to the server's moment;
+    a moment equal to a start or stop is not inside), and with PI_SPRAWDZ_ODCZYTY 1 -1770 when the
+    worker was not present then: present is from an entry reading to the next exit, both included.
+    An empty moment (a stop cleared) is valid.
 */
 
 CREATE EXCEPTION E_ECZ_STOP_PRZED_STARTEM 'Koniec pracy musi być późniejszy niż początek.';
@@ -96,6 +102,34 @@ BEGIN
         INTO :GRUPA_GNIAZDA;
         IF (GRUPA_GNIAZDA IS NOT NULL AND (GRUPA_GNIAZDA = PO_GPR_ID OR NIEZGODNOSC_GRUP = 1)) THEN
             PO_WYNIK = 1;
+    END
+    SUSPEND;
+END^
+
+CREATE PROCEDURE P_TEST_RCP (PI_PRC_ID INTEGER, PI_EPR_ID INTEGER, PI_DATA TIMESTAMP, PI_SPRAWDZ_ODCZYTY INTEGER)
+RETURNS (PO_WYNIK INTEGER) AS
+    DECLARE TYP INTEGER;
+BEGIN
+    PO_WYNIK = 1;
+    IF (PI_DATA IS NULL) THEN
+    BEGIN
+        SUSPEND;
+        EXIT;
+    END
+    IF (PI_DATA > CURRENT_TIMESTAMP) THEN
+        PO_WYNIK = -1750;
+    ELSE IF (EXISTS (SELECT 1 FROM ETAPY_CZASY W WHERE W.FK_ECZ_PRC = :PI_PRC_ID AND W.FK_ECZ_EPR = :PI_EPR_ID
+                     AND W.DATA_START < :PI_DATA AND :PI_DATA < COALESCE(W.DATA_STOP, CURRENT_TIMESTAMP))) THEN
+        PO_WYNIK = -1760;
+    ELSE IF (PI_SPRAWDZ_ODCZYTY = 1
+             AND NOT EXISTS (SELECT 1 FROM ODCZYTY O WHERE O.FK_ODC_PRC = :PI_PRC_ID AND O.DATACZAS_RJS = :PI_DATA)) THEN
+    BEGIN
+        TYP = NULL;
+        SELECT FIRST 1 O.TYP FROM ODCZYTY O WHERE O.FK_ODC_PRC = :PI_PRC_ID AND O.DATACZAS_RJS < :PI_DATA
+        ORDER BY O.DATACZAS_RJS DESC, O.ID DESC
+        INTO :TYP;
+        IF (TYP IS DISTINCT FROM 0) THEN
+            PO_WYNIK = -1770;
     END
     SUSPEND;
 END^

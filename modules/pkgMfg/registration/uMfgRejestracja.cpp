@@ -4,6 +4,7 @@
 #include "uLogSpr.h"
 #include "uLogWkg.h"
 #include "uLogEcz.h"
+#include "uLogEil.h"
 #include "uLogEpr.h"
 #include "uLogKjk.h"
 #include "uLogW2k.h"
@@ -14,6 +15,11 @@
 #include "ufmPrzrListy.h"
 #include "ufrPrzrDialogi.h"
 #include "ufrPrzrEdc.h"
+#include "ufrEczEdc.h"
+#include "ufrEilEdc.h"
+#include "ufrEprIloscDlg.h"
+#include "ufrEprPrcDlg.h"
+#include "ufrZmienEtapDlg.h"
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
 #include "ufmDpzRprLst.h"
@@ -63,10 +69,11 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // workers assigned to an order item, the item list's tab
         {"MI_PPRZAL", kLista, "TfmPprZalLst", "", "", Lista<TfmPprZalLst, TxfrLista>()},
         // work-time registrations
-        {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz", Logika<LogEcz>() | CzekaReszta()},
+        {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz",
+         Edycja<TfrEczEdc>() | Logika<LogEcz>() | CzekaReszta()},
         {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Czeka},
         {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Czeka},
-        {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Czeka},
+        {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Edycja<TfrEilEdc>() | Logika<LogEil>()},
         // document lines of production
         {"MI_DPZPRD", kLista, "TfmDpzPrdLst", "", "", Czeka},
         {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Czeka},
@@ -134,15 +141,15 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // attachments as a tree
         {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Czeka},
         // dialogs, prints and the product card
-        {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Czeka},
+        {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Dialog<TfrEprPrcDlg>()},
         {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Dialog<TfrPrzrTrmDlg>()},
         {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Dialog<TfrRzwPrcDlg>()},
         {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Czeka},
         {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Wydruk<TfrZprPrn>()},
         {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", Czeka},
         {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Czeka},
-        {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Czeka},
-        {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Czeka},
+        {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Dialog<TfrZmienEtapDlg>()},
+        {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Dialog<TfrEprIloscDlg>()},
         {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Czeka},
         {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Dialog<TfrPrtIloscDlg>()},
         {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Dialog<TfrKjkZakonczDlg>()},

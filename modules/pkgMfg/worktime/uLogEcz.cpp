@@ -928,3 +928,61 @@ int LogEcz::Usun(const QString &pk, TAppMapa *params)
         return OperacjaObiektu(IDX("MI_EPR"), sloty::epr::kZmniejszIloscNaEpr, &p, nullptr, 0, &wynik);
     });
 }
+
+int LogEcz::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    const QString klucz = calkowitaEcz(QString::number(id));
+    if (const int prawo = Prawo(Polecenie::Edytuj, klucz); prawo <= 0)
+        return prawo;
+    if (poleEcz(params, "RODZAJ_OPERACJI") == u"2")
+        return Blad(iEDYTUJ_ILOSC, QString(), vynKmn::kmnInformacja);
+    TAppMapa pusteParams;
+    TAppMapa &p = params ? *params : pusteParams;
+    // The form's save and the moment test commit together or not at all.
+    return WTransakcji(*this, [&] {
+        TvynRecord wiersz;
+        if (klucz == u"0" || !Tabela() || Tabela()->SelectRecordPk(&wiersz, klucz, true) <= 0)
+            return 0;
+        if (!CzyDataPrzypadaNaOkresNieRozliczony(poleEcz(&wiersz, "DATA_START"), true))
+            return 0;
+        if (CzyEtapZakonczony(calkowitaEcz(poleEcz(&wiersz, "FK_ECZ_EPR")))
+            && (!AppIF
+                || AppIF->Kom(QStringLiteral("Etap produkcyjny został zakończony. Czy kontynuować ?"),
+                              vynKmn::kmnZapytanie, 0)
+                    == vynKmn::odpNie))
+            return 0;
+        const int wynik = TLog::Edytuj(id, &p, wartosci, owner);
+        if (wynik <= 0)
+            return wynik;
+        return SprawdzPoprawnoscEdytowanychDanych(klucz, poleEcz(&wiersz, "DATA_START"), poleEcz(&wiersz, "DATA_STOP"),
+                                                  poleEcz(&p, "SPRAWDZ_ODCZYTY", QStringLiteral("0")))
+            ? 1
+            : 0;
+    });
+}
+
+bool LogEcz::SprawdzPoprawnoscEdytowanychDanych(const QString &id, const QString &staryStart, const QString &staryStop,
+                                                const QString &sprawdzOdczyty)
+{
+    TvynRecord wiersz;
+    if (!Tabela() || Tabela()->SelectRecordPk(&wiersz, calkowitaEcz(id), true) <= 0)
+        return false;
+    const auto test = [&](const QString &moment) {
+        TAppMapa we{
+            {QStringLiteral("PI_PRC_ID"), calkowitaEcz(poleEcz(&wiersz, "FK_ECZ_PRC"))},
+            {QStringLiteral("PI_EPR_ID"), calkowitaEcz(poleEcz(&wiersz, "FK_ECZ_EPR"))},
+            {QStringLiteral("PI_DATA"), moment},
+            {QStringLiteral("PI_SPRAWDZ_ODCZYTY"), sprawdzOdczyty == u"1" ? QStringLiteral("1") : QStringLiteral("0")}};
+        return WykonajProcedureSprawdzajaca(&we) > 0;
+    };
+    const QString start = poleEcz(&wiersz, "DATA_START");
+    if (start != staryStart && !test(start))
+        return false;
+    const QString stop = poleEcz(&wiersz, "DATA_STOP");
+    return stop == staryStop || test(stop.isEmpty() ? kNullEcz : stop);
+}
+
+int LogEcz::WykonajProcedureSprawdzajaca(TAppMapa *wejscie)
+{
+    return AppLog::SPExecute(IDX("SPI_P_TEST_RCP"), wejscie);
+}

@@ -30,6 +30,17 @@ public:
     // finished stage (-203), after the question of its kind (RODZAJ_OPERACJI); with its quantities,
     // the stage's finished quantity lowered by their sum, in one transaction. 1, or 0 / a code.
     int Usun(const QString &pk, TAppMapa *params) override;
+    // Edits one registration in a transaction of its own: a quantity row (RODZAJ_OPERACJI "2") is
+    // refused (-205), a settled start gives 0, a finished stage asks first; after the form a changed
+    // start or stop must pass the moment test, else the whole edit is rolled back. 1, or 0 / a code.
+    int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // After the form saved: the moments of registration id that differ from the old ones pass the
+    // moment test (readings checked with "1").
+    bool SprawdzPoprawnoscEdytowanychDanych(const QString &id, const QString &staryStart, const QString &staryStop,
+                                            const QString &sprawdzOdczyty);
+    // P_TEST_RCP with the inputs (PI_PRC_ID, PI_EPR_ID, PI_DATA, PI_SPRAWDZ_ODCZYTY): its PO_WYNIK, a
+    // refusal shown through the stored-procedure messages.
+    int WykonajProcedureSprawdzajaca(TAppMapa *wejscie);
     // The registrations, stages, assignments, quantities, readings, the terminal rows and the stage
     // procedures move onto the transaction's back-end together.
     void ZmienDbTech(TvynDbTech *dbt) override;

@@ -9,7 +9,10 @@
 #include "TwoWorkstations.h"
 #include "employees/EmployeeSupport.h"
 
+#include <QDateTime>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace worktime {
 
@@ -219,6 +222,71 @@ TEST_F(WorkTimeRules, IdentificationConditionsFollowTheWorkstationSwitches)
                  {QStringLiteral("PI_GPD_ID"), st.centre}},
                 &out);
     EXPECT_EQ(out[QStringLiteral("PO_GPR_ID")], st.group);
+}
+
+// Whether a moment may bound a registration of a worker on a stage: not in the future, not strictly
+// inside another of his registrations there, and with readings checked, while he was present.
+TEST_F(WorkTimeRules, TheMomentTestRefusesTheFutureOverlapsAndAbsence)
+{
+    DictionarySession s;
+    const auto keys = proddict::productionRows(s, QStringLiteral("ZP-TEST-RCP"));
+    const QString stage = keys.at(QStringLiteral("@EPR"));
+    const QString worker =
+        proddict::add(s, "G_PRC_ID", QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'PRC-TEST-RCP')"));
+    const QString registration = QStringLiteral("INSERT INTO ETAPY_CZASY (FK_ECZ_PRC, FK_ECZ_EPR, DATA_START, "
+                                                "DATA_STOP) VALUES (%1, %2, '%3', %4)");
+    ASSERT_TRUE(s.run(
+        registration.arg(worker, stage, QStringLiteral("2026-03-02 08:00"), QStringLiteral("'2026-03-02 10:00'"))));
+    // Another stage and another worker do not count.
+    ASSERT_TRUE(s.run(registration.arg(QStringLiteral("1"), stage, QStringLiteral("2026-03-02 11:00"),
+                                       QStringLiteral("'2026-03-02 13:00'"))));
+    // Entry 07:00, exit 15:00, entry again 16:00 (present since).
+    const QString reading = QStringLiteral("INSERT INTO ODCZYTY (ID, DATACZAS_RJS, TYP, KOD_RJS, KOD_KRT, FK_ODC_PRC) "
+                                           "VALUES (NEXT VALUE FOR G_ODC_ID, '%1', %2, ' ', ' ', %3)");
+    for (const auto &[moment, kind] :
+         {std::pair{"2026-03-02 07:00", "0"}, std::pair{"2026-03-02 15:00", "1"}, std::pair{"2026-03-02 16:00", "0"}}) {
+        ASSERT_TRUE(s.run(reading.arg(QLatin1String(moment), QLatin1String(kind), worker)));
+    }
+    struct Case
+    {
+        const char *what;
+        QString moment;
+        const char *readings;
+        int result;
+    };
+    const Case cases[] = {
+        {"a moment after now", QStringLiteral("2099-01-01 08:00"), "0", -1750},
+        {"strictly inside his registration", QStringLiteral("2026-03-02 09:00"), "0", -1760},
+        {"equal to its stop", QStringLiteral("2026-03-02 10:00"), "0", 1},
+        {"equal to its start", QStringLiteral("2026-03-02 08:00"), "0", 1},
+        {"inside another worker's registration", QStringLiteral("2026-03-02 12:00"), "0", 1},
+        {"between an exit and the next entry, readings not checked", QStringLiteral("2026-03-02 15:30"), "0", 1},
+        {"between an exit and the next entry", QStringLiteral("2026-03-02 15:30"), "1", -1770},
+        {"before any reading", QStringLiteral("2026-03-02 06:00"), "1", -1770},
+        {"between an entry and the next exit", QStringLiteral("2026-03-02 12:00"), "1", 1},
+        {"at the exit", QStringLiteral("2026-03-02 15:00"), "1", 1},
+        {"after the last entry while present", QStringLiteral("2026-03-02 17:00"), "1", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TvynRecord out;
+        const TvynRecord in = {{QStringLiteral("PI_PRC_ID"), worker},
+                               {QStringLiteral("PI_EPR_ID"), stage},
+                               {QStringLiteral("PI_DATA"), c.moment},
+                               {QStringLiteral("PI_SPRAWDZ_ODCZYTY"), QLatin1String(c.readings)}};
+        EXPECT_EQ(s.execute(QStringLiteral("P_TEST_RCP"), in, &out), c.result);
+    }
+    // An open registration runs to the server's moment: a moment an hour ago lies inside it.
+    ASSERT_TRUE(s.run(registration.arg(worker, stage, QStringLiteral("2026-03-03 08:00"), QStringLiteral("NULL"))));
+    TvynRecord out;
+    EXPECT_EQ(s.execute(QStringLiteral("P_TEST_RCP"),
+                        {{QStringLiteral("PI_PRC_ID"), worker},
+                         {QStringLiteral("PI_EPR_ID"), stage},
+                         {QStringLiteral("PI_DATA"),
+                          QDateTime::currentDateTime().addSecs(-3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                         {QStringLiteral("PI_SPRAWDZ_ODCZYTY"), QStringLiteral("0")}},
+                        &out),
+              -1760);
 }
 
 }   // namespace worktime

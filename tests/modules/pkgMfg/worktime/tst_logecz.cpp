@@ -11,6 +11,7 @@
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uLogEcz.h"
+#include "uLogEil.h"
 #include "uMfgSloty.h"
 #include "uTarvoIF.h"
 #include "uvynInterface.h"
@@ -1320,6 +1321,486 @@ TEST_F(Rcp, EtykietyPoZakonczeniu)
             QStringLiteral("DELETE FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ = %1 AND ID <> %2").arg(etap.poz).arg(etap.id));
     }
     AppData->Stanowisko().clear();
+}
+
+}   // namespace logecz_test
+
+namespace logecz_test {
+
+// Editing a registration: refused for a quantity row, in a settled period and (after "Nie") on a
+// finished stage before the form opens; after the form a changed start or stop must pass the moment
+// test, and a refusal rolls the form's save back with the rest.
+TEST_F(Rcp, EdycjaRejestracji)
+{
+    MessageRecorder komunikaty;
+    const QString komunikatySP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+    IF->Funkcje.Ins(komunikatySP, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
+    const int a = pracownik(QStringLiteral("RCP-EDYCJA"));
+    using vyn::rtl::MessageAnswer;
+    const QString kZakonczony = QStringLiteral("Etap produkcyjny został zakończony. Czy kontynuować ?");
+    struct Przypadek
+    {
+        const char *opis;
+        const char *rodzaj;   // RODZAJ_OPERACJI in the list's parameters
+        const char *start;    // the registration's start (one hour long)
+        bool zakonczony;
+        std::vector<MessageAnswer> odpowiedzi;
+        TAppMapa zmiany;       // what the form saves
+        const char *odczyty;   // SPRAWDZ_ODCZYTY the form leaves
+        int forma;             // the form's result
+        int wynik;
+        bool otwarta;   // the form opened
+        QStringList teksty;
+        const char *poEdycji;   // "start stop RODZAJ_OPERACJI" after
+    };
+    const auto zmiana = [](const char *kolumna, const char *wartosc) {
+        return TAppMapa{{QLatin1String(kolumna), QLatin1String(wartosc)}};
+    };
+    const Przypadek przypadki[] = {
+        {"a quantity row",
+         "2",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         {},
+         "0",
+         1,
+         -205,
+         false,
+         {QStringLiteral("Nie można edytować ilości RCP.")},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+        {"start on the last settled day",
+         "0",
+         "2026-02-28 10:00:00",
+         false,
+         {},
+         {},
+         "0",
+         1,
+         0,
+         false,
+         {kRozliczony},
+         "2026-02-28 10:00 2026-02-28 11:00 0"},
+        {"finished stage, Nie",
+         "0",
+         "2026-06-01 08:00:00",
+         true,
+         {MessageAnswer::No},
+         zmiana("RODZAJ_OPERACJI", "1"),
+         "0",
+         1,
+         0,
+         false,
+         {kZakonczony},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+        {"finished stage, Tak",
+         "0",
+         "2026-06-01 08:00:00",
+         true,
+         {MessageAnswer::Yes},
+         zmiana("RODZAJ_OPERACJI", "1"),
+         "0",
+         1,
+         1,
+         true,
+         {kZakonczony},
+         "2026-06-01 08:00 2026-06-01 09:00 1"},
+        // Its start lies after now: a test of it would refuse, so none ran.
+        {"only another field",
+         "0",
+         "2030-04-01 08:00:00",
+         false,
+         {},
+         zmiana("RODZAJ_OPERACJI", "1"),
+         "0",
+         1,
+         1,
+         true,
+         {},
+         "2030-04-01 08:00 2030-04-01 09:00 1"},
+        {"a valid new start",
+         "0",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         zmiana("DATA_START", "2026-06-01 07:30:00"),
+         "0",
+         1,
+         1,
+         true,
+         {},
+         "2026-06-01 07:30 2026-06-01 09:00 0"},
+        {"a new stop inside the next registration",
+         "0",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         zmiana("DATA_STOP", "2026-06-01 10:30:00"),
+         "0",
+         1,
+         0,
+         true,
+         {QStringLiteral("Wskazany czas przypada w innym okresie pracy pracownika na tym etapie produkcji. [1760]")},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+        {"a valid start, then a stop after now",
+         "0",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         TAppMapa{{QStringLiteral("DATA_START"), QStringLiteral("2026-06-01 08:30:00")},
+                  {QStringLiteral("DATA_STOP"), QStringLiteral("2099-01-01 08:00:00")}},
+         "0",
+         1,
+         0,
+         true,
+         {QStringLiteral("Czas pracy nie może być późniejszy niż bieżący czas. [1750]")},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+        {"a new start while absent, readings checked",
+         "0",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         zmiana("DATA_START", "2026-06-01 07:30:00"),
+         "1",
+         1,
+         0,
+         true,
+         {QStringLiteral("Pracownik nie był obecny w pracy we wskazanym czasie. [1770]")},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+        {"the form cancelled after saving",
+         "0",
+         "2026-06-01 08:00:00",
+         false,
+         {},
+         zmiana("RODZAJ_OPERACJI", "1"),
+         "0",
+         0,
+         0,
+         true,
+         {},
+         "2026-06-01 08:00 2026-06-01 09:00 0"},
+    };
+    wykonaj(QStringLiteral("INSERT INTO ROZLICZENIA (ID, DATA_OD, DATA_DO) VALUES (NEXT VALUE FOR G_RZL_ID, "
+                           "'2026-02-01', '2026-02-28')"));
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const Etap etap(QStringLiteral("RCP-EDC"), QStringLiteral("REJESTRUJ_CZAS_PRACY, ROZPOCZETY"),
+                        QStringLiteral("1, 1"));
+        const int ecz = etap.rejestracja(a, c.start);
+        etap.rejestracja(a, "2026-06-01 10:00:00");
+        if (c.zakonczony)
+            wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ZAKONCZONY = 1, ILOSC_ZAKONCZONA = 10 WHERE ID = %1")
+                        .arg(etap.id));
+        bool otwarta = false;
+        Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+            AppIF->Edits, IDX("MI_ECZ"),
+            [&](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *) {
+                otwarta = true;
+                EXPECT_TRUE(edycja);
+                EXPECT_EQ(id, QString::number(ecz));
+                TAppMapa w = c.zmiany;
+                QString pole;
+                if (!w.empty()) {
+                    EXPECT_GT(logika().Zapisz(true, id, pole, &w, false, false), 0);
+                }
+                (*params)[QStringLiteral("SPRAWDZ_ODCZYTY")] = QLatin1String(c.odczyty);
+                return c.forma;
+            });
+        komunikaty.clear();
+        for (MessageAnswer o : c.odpowiedzi)
+            komunikaty.answer(o);
+        TAppMapa p{{QStringLiteral("RODZAJ_OPERACJI"), QLatin1String(c.rodzaj)}};
+        EXPECT_EQ(logika().Edytuj(ecz, &p, nullptr, nullptr), c.wynik);
+        EXPECT_EQ(otwarta, c.otwarta);
+        EXPECT_EQ(komunikaty.texts(), c.teksty);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT SUBSTRING(CAST(DATA_START AS VARCHAR(30)) FROM 1 FOR 16) || ' ' || "
+                                         "SUBSTRING(CAST(DATA_STOP AS VARCHAR(30)) FROM 1 FOR 16) || ' ' || "
+                                         "RODZAJ_OPERACJI FROM ETAPY_CZASY WHERE ID = %1")
+                              .arg(ecz))
+                      .toString(),
+                  QLatin1String(c.poEdycji));
+    }
+    // Without the right the form never opens.
+    const Etap etap(QStringLiteral("RCP-EDC-P"));
+    const int ecz = etap.rejestracja(a, "2026-06-01 08:00:00");
+    bool otwarta = false;
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+        AppIF->Edits, IDX("MI_ECZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) {
+            otwarta = true;
+            return 1;
+        });
+    prawa(QString());
+    komunikaty.clear();
+    EXPECT_LT(logika().Edytuj(ecz, nullptr, nullptr, nullptr), 0);
+    prawa(vyn::test::PrawaLogiki());
+    EXPECT_FALSE(otwarta);
+    IF->Funkcje.Del(komunikatySP);
+}
+
+}   // namespace logecz_test
+
+namespace logecz_test {
+
+LogEil &ilosci()
+{
+    auto *log = dynamic_cast<LogEil *>(AppIF->Logs.Val(IDX("MI_EIL")));
+    EXPECT_NE(log, nullptr);
+    return *log;
+}
+
+// A quantity of the registration, done at 09:30 of its day; its key.
+int iloscEil(int ecz, const char *ilosc)
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EIL_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_ILOSCI (ID, FK_EIL_ECZ, ILOSC, DATA) SELECT %1, ID, %2, "
+                           "DATEADD(90 MINUTE TO DATA_START) FROM ETAPY_CZASY WHERE ID = %3")
+                .arg(id)
+                .arg(QLatin1String(ilosc))
+                .arg(ecz));
+    return id;
+}
+
+QString historiaEtapu(int etap)
+{
+    return wartosc(QStringLiteral("SELECT CAST(LIST(STATUS_ZMIANY || ':' || ZMIANY, '|') AS VARCHAR(4000)) FROM "
+                                  "HISTORIA WHERE MI = %1 AND "
+                                  "ID_REKORDU = %2")
+                       .arg(IDX("MI_EPR"))
+                       .arg(etap))
+        .toString();
+}
+
+// Editing a quantity done: a settled period opens nothing; on an unfinished stage a lowering lowers
+// the stage and a raise is refused and rolled back; on a finished stage only the agreement of the
+// stage with its quantities is asked; every saved change leaves a history row of the stage.
+TEST_F(Rcp, EdycjaIlosciWykonanej)
+{
+    MessageRecorder komunikaty;
+    const int a = pracownik(QStringLiteral("RCP-EIL"));
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
+    using vyn::rtl::MessageAnswer;
+    const QString kNiezgodnosc =
+        QStringLiteral("Edycja spowoduje niezgodność w zakresie ilości wyprodukowanej. Czy kontynuować ?");
+    struct Przypadek
+    {
+        const char *opis;
+        const char *start;
+        bool zakonczony;
+        const char *etap;   // ILOSC_ZAKONCZONA, ILOSC_CZYNNOSCI of the stage
+        const char *nowa;   // the quantity the form saves (of the first of 5 and 2)
+        std::vector<MessageAnswer> odpowiedzi;
+        int wynik;
+        QStringList teksty;
+        const char *po;         // the first quantity after
+        int iloscEtapu;         // ILOSC_ZAKONCZONA after
+        const char *historia;   // the start of the stage's history ("" none)
+    };
+    const Przypadek przypadki[] = {
+        {"settled", "2026-02-10 08:00:00", false, "7, 1", "3", {}, 0, {kRozliczony}, "5", 7, ""},
+        {"5 -> 3, unfinished",
+         "2026-06-01 08:00:00",
+         false,
+         "7, 1",
+         "3",
+         {},
+         1,
+         {},
+         "3",
+         5,
+         "1:Edycja ilości wykonanej RCP z: 5 na 3; Pracownik: RCP-EIL; Czas operacji: "},
+        {"a raise, unfinished",
+         "2026-06-01 08:00:00",
+         false,
+         "7, 1",
+         "6",
+         {},
+         -202,
+         {QStringLiteral("Dla etapu niezakończonego edycja ilości możliwa tylko na minus.")},
+         "5",
+         7,
+         ""},
+        {"unchanged", "2026-06-01 08:00:00", false, "7, 1", "5", {}, 1, {}, "5", 7, ""},
+        {"finished, agreeing: 10 pieces, 8 + 2",
+         "2026-06-01 08:00:00",
+         true,
+         "7, 1",
+         "8",
+         {},
+         1,
+         {},
+         "8",
+         10,
+         "1:Edycja ilości wykonanej RCP z: 5 na 8; "},
+        {"finished, disagreeing, Nie",
+         "2026-06-01 08:00:00",
+         true,
+         "7, 1",
+         "3",
+         {MessageAnswer::No},
+         0,
+         {kNiezgodnosc},
+         "5",
+         10,
+         ""},
+        {"finished, disagreeing, Tak",
+         "2026-06-01 08:00:00",
+         true,
+         "7, 1",
+         "3",
+         {MessageAnswer::Yes},
+         1,
+         {kNiezgodnosc},
+         "3",
+         10,
+         "1:Edycja ilości wykonanej RCP z: 5 na 3; "},
+    };
+    wykonaj(QStringLiteral("INSERT INTO ROZLICZENIA (ID, DATA_OD, DATA_DO) VALUES (NEXT VALUE FOR G_RZL_ID, "
+                           "'2026-02-01', '2026-02-28')"));
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const Etap etap(QStringLiteral("RCP-EIL"),
+                        QStringLiteral("REJESTRUJ_CZAS_PRACY, ROZPOCZETY, ILOSC_ZAKONCZONA, ILOSC_CZYNNOSCI"),
+                        QStringLiteral("1, 1, ") + QLatin1String(c.etap));
+        const int ecz = etap.rejestracja(a, c.start);
+        const int eil = iloscEil(ecz, "5");
+        iloscEil(ecz, "2");
+        if (c.zakonczony)
+            wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ZAKONCZONY = 1, ILOSC_ZAKONCZONA = 10 WHERE ID = %1")
+                        .arg(etap.id));
+        Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+            AppIF->Edits, IDX("MI_EIL"), [&](int, bool, const QString &id, TAppMapa *, TAppMapa *, QWidget *) {
+                TAppMapa w{{QStringLiteral("ILOSC"), QLatin1String(c.nowa)}};
+                QString pole;
+                return ilosci().Zapisz(true, id, pole, &w, true, false) > 0 ? 1 : 0;
+            });
+        komunikaty.clear();
+        for (MessageAnswer o : c.odpowiedzi)
+            komunikaty.answer(o);
+        EXPECT_EQ(ilosci().Edytuj(eil, nullptr, nullptr, nullptr), c.wynik);
+        EXPECT_EQ(komunikaty.texts(), c.teksty);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM ETAPY_ILOSCI WHERE ID = %1").arg(eil)),
+                  QString::fromLatin1(c.po).toInt());
+        EXPECT_EQ(liczba(QStringLiteral("SELECT CAST(ILOSC_ZAKONCZONA AS INTEGER) FROM ETAPY_PRODUKCJI WHERE ID = %1")
+                             .arg(etap.id)),
+                  c.iloscEtapu);
+        const QString h = historiaEtapu(etap.id);
+        if (QLatin1String(c.historia).isEmpty()) {
+            EXPECT_TRUE(h.isEmpty()) << h.toStdString();
+        } else {
+            EXPECT_TRUE(h.startsWith(QString::fromUtf8(c.historia))) << "[" << h.toStdString() << "]";
+        }
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz));
+        wykonaj(
+            QStringLiteral("DELETE FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2").arg(IDX("MI_EPR")).arg(etap.id));
+    }
+    // 2 activities per piece and 3 finished pieces agree with quantities of 6, compared at the 4
+    // decimal places kept (three of 0,1 agree with 0,3); any other sum asks.
+    struct Zgodnosc
+    {
+        const char *etap;
+        std::vector<const char *> ilosci;
+        bool pytanie;
+    };
+    const Zgodnosc zgodnosci[] = {
+        {"3, 2", {"4", "2"}, false},
+        {"3, 2", {"4", "3"}, true},
+        {"3, 2", {"4", "1"}, true},
+        {"0.3, 1", {"0.1", "0.1", "0.1"}, false},
+    };
+    for (const Zgodnosc &z : zgodnosci) {
+        const Etap etap(QStringLiteral("RCP-EIL-Z"),
+                        QStringLiteral("REJESTRUJ_CZAS_PRACY, ROZPOCZETY, ILOSC_ZAKONCZONA, ILOSC_CZYNNOSCI"),
+                        QStringLiteral("1, 1, ") + QLatin1String(z.etap));
+        const int ecz = etap.rejestracja(a, "2026-06-03 08:00:00");
+        for (const char *q : z.ilosci)
+            iloscEil(ecz, q);
+        komunikaty.clear();
+        komunikaty.answer(MessageAnswer::No);
+        EXPECT_EQ(ilosci().ZgodnoscIlosciEpr_Eil(QString::number(etap.id)), !z.pytanie) << z.etap;
+        EXPECT_EQ(komunikaty.texts(), z.pytanie ? QStringList{kNiezgodnosc} : QStringList{}) << z.etap;
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz));
+    }
+    // A negative quantity keeps the form open with its refusal.
+    komunikaty.clear();
+    TAppMapa ujemna{{QStringLiteral("ILOSC"), QStringLiteral("-1")}};
+    QString pole;
+    EXPECT_EQ(ilosci().SprawdzPoprawnosc(QStringLiteral("0"), &ujemna, pole, true, false), LogEil::iUJEMNA);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Ilość nie może być ujemna.")});
+}
+
+// Deleting a quantity done: a finished stage refuses, a quantity without a stage is left, otherwise
+// the stage is lowered by it with a history row, all at once.
+TEST_F(Rcp, UsuwanieIlosciWykonanej)
+{
+    MessageRecorder komunikaty;
+    const int a = pracownik(QStringLiteral("RCP-EIL-U"));
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
+    {
+        const Etap etap(QStringLiteral("RCP-EIL-U"),
+                        QStringLiteral("REJESTRUJ_CZAS_PRACY, ROZPOCZETY, ILOSC_ZAKONCZONA"),
+                        QStringLiteral("1, 1, 7"));
+        const int ecz = etap.rejestracja(a, "2026-06-01 08:00:00");
+        const int eil = iloscEil(ecz, "2");
+        EXPECT_EQ(ilosci().Usun(QString::number(eil), nullptr), 1);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_ILOSCI WHERE ID = %1").arg(eil)), 0);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT CAST(ILOSC_ZAKONCZONA AS INTEGER) FROM ETAPY_PRODUKCJI WHERE ID = %1")
+                             .arg(etap.id)),
+                  5);
+        const QString h = historiaEtapu(etap.id);
+        EXPECT_TRUE(
+            h.startsWith(QStringLiteral("2:Usunięcie ilości wykonanej RCP i pomniejszenie ilości zakończonej o: 2")))
+            << h.toStdString();
+        EXPECT_TRUE(h.contains(QStringLiteral("; Pracownik: RCP-EIL-U; Czas operacji: "))) << h.toStdString();
+        // Finished: refused, nothing deleted.
+        const int druga = iloscEil(ecz, "1");
+        wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ZAKONCZONY = 1, ILOSC_ZAKONCZONA = 10 WHERE ID = %1")
+                    .arg(etap.id));
+        komunikaty.clear();
+        EXPECT_EQ(ilosci().Usun(QString::number(druga), nullptr), LogEil::iUSUN_ZAKONCZONY);
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Nie można usunąć rekordu RCP dla etapu zakończonego.")});
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_ILOSCI WHERE ID = %1").arg(druga)), 1);
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz));
+        wykonaj(
+            QStringLiteral("DELETE FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2").arg(IDX("MI_EPR")).arg(etap.id));
+    }
+    // A registration without a stage: its quantity stays.
+    const Etap etap(QStringLiteral("RCP-EIL-B"));
+    const int ecz = etap.rejestracja(a, "2026-06-02 08:00:00");
+    wykonaj(QStringLiteral("UPDATE ETAPY_CZASY SET FK_ECZ_EPR = NULL WHERE ID = %1").arg(ecz));
+    const int eil = iloscEil(ecz, "2");
+    EXPECT_EQ(ilosci().Usun(QString::number(eil), nullptr), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_ILOSCI WHERE ID = %1").arg(eil)), 1);
+    wykonaj(QStringLiteral("DELETE FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz));
+}
+
+}   // namespace logecz_test
+
+namespace logecz_test {
+
+// A registration a withdrawal unlinked from its stage: it can be edited, but its deletion is rolled
+// back, since lowering no stage answers 0.
+TEST_F(Rcp, OdlaczonaRejestracjaEdytowanaAleNieUsuwana)
+{
+    MessageRecorder komunikaty;
+    const int a = pracownik(QStringLiteral("RCP-ODL"));
+    const Etap etap(QStringLiteral("RCP-ODL"));
+    const int ecz = etap.rejestracja(a, "2026-06-01 08:00:00");
+    wykonaj(QStringLiteral("UPDATE ETAPY_CZASY SET FK_ECZ_EPR = NULL WHERE ID = %1").arg(ecz));
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+        AppIF->Edits, IDX("MI_ECZ"), [&](int, bool, const QString &id, TAppMapa *, TAppMapa *, QWidget *) {
+            TAppMapa w{{QStringLiteral("RODZAJ_OPERACJI"), QStringLiteral("1")}};
+            QString pole;
+            return logika().Zapisz(true, id, pole, &w, false, false) > 0 ? 1 : 0;
+        });
+    TAppMapa p{{QStringLiteral("RODZAJ_OPERACJI"), QStringLiteral("0")}};
+    EXPECT_EQ(logika().Edytuj(ecz, &p, nullptr, nullptr), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT RODZAJ_OPERACJI FROM ETAPY_CZASY WHERE ID = %1").arg(ecz)), 1);
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    TAppMapa u{{QStringLiteral("RODZAJ_OPERACJI"), QStringLiteral("1")}};
+    EXPECT_LE(logika().Usun(QString::number(ecz), &u), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE ID = %1").arg(ecz)), 1);
 }
 
 }   // namespace logecz_test
