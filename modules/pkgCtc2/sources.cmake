@@ -19,6 +19,7 @@ set(PKGCTC2_FOLDERS
     members
     stages
     email
+    letters/dictionaries
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -60,6 +61,11 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/groups/uLogKgr.cpp ${PKGCTC2_DIR}/groups/uLogKgr.h
     ${PKGCTC2_DIR}/groups/ufmKgrLst.cpp ${PKGCTC2_DIR}/groups/ufmKgrLst.h
     ${PKGCTC2_DIR}/groups/ufrKgrEdc.cpp ${PKGCTC2_DIR}/groups/ufrKgrEdc.h
+    # the letter groups and template kinds: logic, tree lists, trees beside other lists, edit forms
+    ${PKGCTC2_DIR}/letters/dictionaries/uPismaSlowniki.cpp ${PKGCTC2_DIR}/letters/dictionaries/uPismaSlowniki.h
+    ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaSlownikLst.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaSlownikLst.h
+    ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaTree.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaTree.h
+    ${PKGCTC2_DIR}/letters/dictionaries/ufrPismaSlownikEdc.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufrPismaSlownikEdc.h
     ${PKGCTC2_DIR}/groups/uLogK2K.cpp ${PKGCTC2_DIR}/groups/uLogK2K.h
     ${PKGCTC2_DIR}/groups/ufmK2KLst.cpp ${PKGCTC2_DIR}/groups/ufmK2KLst.h
     # calendar events and their reminders: the logic with its operations, the calendar's clock
