@@ -20,6 +20,7 @@ set(PKGCTC2_FOLDERS
     stages
     email
     letters/dictionaries
+    letters/items
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -66,6 +67,11 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaSlownikLst.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaSlownikLst.h
     ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaTree.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaTree.h
     ${PKGCTC2_DIR}/letters/dictionaries/ufrPismaSlownikEdc.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufrPismaSlownikEdc.h
+    ${PKGCTC2_DIR}/letters/dictionaries/uDrzewoObokListy.cpp ${PKGCTC2_DIR}/letters/dictionaries/uDrzewoObokListy.h
+    # the template items: logic, the list beside the kinds tree, the editor with the content
+    ${PKGCTC2_DIR}/letters/items/uLogPps.cpp ${PKGCTC2_DIR}/letters/items/uLogPps.h
+    ${PKGCTC2_DIR}/letters/items/ufmPpsLst.cpp ${PKGCTC2_DIR}/letters/items/ufmPpsLst.h
+    ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.cpp ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.h
     ${PKGCTC2_DIR}/groups/uLogK2K.cpp ${PKGCTC2_DIR}/groups/uLogK2K.h
     ${PKGCTC2_DIR}/groups/ufmK2KLst.cpp ${PKGCTC2_DIR}/groups/ufmK2KLst.h
     # calendar events and their reminders: the logic with its operations, the calendar's clock

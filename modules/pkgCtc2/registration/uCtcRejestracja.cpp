@@ -61,6 +61,9 @@
 #include "ufrKlnEdc.h"
 #include "uxfrLista.h"
 #include "uPismaSlowniki.h"
+#include "uLogPps.h"
+#include "ufmPpsLst.h"
+#include "ufrPpsEdc.h"
 #include "ufmPismaSlownikLst.h"
 #include "ufmPismaTree.h"
 #include "ufrPismaSlownikEdc.h"
@@ -150,7 +153,8 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_PGR", kListaEdycja, "TfmPgrLst", "TfrPgrEdc", "LogPgr",
          Lista<TfmPgrLst, TxfrLista>() | Edycja<TfrPgrEdc>() | Logika<LogPgr>()},
         {"MI_PSM", kListaEdycja, "TfmPsmLst", "TfrPsmEdc", "LogPsm", Czeka},
-        {"MI_PPS", kListaEdycja, "TfmPpsLst", "TfrPpsEdc", "LogPps", Czeka},
+        {"MI_PPS", kListaEdycja, "TfmPpsLst", "TfrPpsEdc", "LogPps",
+         Lista<TfmPpsLst, TxfrLista>() | Edycja<TfrPpsEdc>() | Logika<LogPps>()},
         {"MI_PWZ", kListaEdycja, "TfmPwzLst", "TfrPwzEdc", "LogPwz", Czeka},
         {"MI_PWP", kListaEdycja, "TfmPwpLst", "TfrPwpEdc", "LogPwp", Czeka},
         {"MI_PZM", kListaEdycja, "TfmPzmLst", "TfrPzmEdc", "LogPzm", Czeka},

@@ -65,8 +65,27 @@ void TfmPismaTree::ulozFormularz()
     uklad->removeWidget(paButtons);
     uklad->addWidget(paButtons);
     miKlonuj->setVisible(false);
+    ukryjPrzyciski();
     disconnect(cxdbtlMain, &vyn::widgets::TreeList::nodeDoubleClicked, this, nullptr);
     connect(cxdbtlMain, &vyn::widgets::TreeList::nodeDoubleClicked, this, [this] { cxdbtlMainDblClick(); });
+}
+
+void TfmPismaTree::ukryjPrzyciski()
+{
+    for (QToolButton *b : {sbKlonuj, sbDrukuj, sbKolumny, sbEksportujGrid, sbDrukujGrid, sbOdswiezTree})
+        b->hide();
+}
+
+void TfmPismaTree::AfterCreate()
+{
+    TxfmTreeListBazowa::AfterCreate();
+    ukryjPrzyciski();
+}
+
+void TfmPismaTree::UstawPopup()
+{
+    TxfmTreeListBazowa::UstawPopup();
+    ukryjPrzyciski();
 }
 
 TLog *TfmPismaTree::logika() const

@@ -24,6 +24,9 @@ public:
     TfmPismaTree(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner, const TSlownikPism &slownik);
     ~TfmPismaTree() override;
 
+    // The base's, then only add, edit and delete left among the buttons.
+    void AfterCreate() override;
+    void UstawPopup() override;
     int Dodaj(TAppMapa values, TAppMapa params) override;
     int Edytuj(TAppMapa values, TAppMapa params) override;
     int Usun(int id, TAppMapa params) override;
@@ -36,6 +39,7 @@ public:
 
 private:
     void ulozFormularz();
+    void ukryjPrzyciski();
     TLog *logika() const;
     void pokaz(int id);
 
