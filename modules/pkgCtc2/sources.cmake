@@ -21,6 +21,7 @@ set(PKGCTC2_FOLDERS
     email
     letters/dictionaries
     letters/items
+    letters/variables
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -72,6 +73,8 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/letters/items/uLogPps.cpp ${PKGCTC2_DIR}/letters/items/uLogPps.h
     ${PKGCTC2_DIR}/letters/items/ufmPpsLst.cpp ${PKGCTC2_DIR}/letters/items/ufmPpsLst.h
     ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.cpp ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.h
+    # the letter variables: the name dialog
+    ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.cpp ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.h
     ${PKGCTC2_DIR}/groups/uLogK2K.cpp ${PKGCTC2_DIR}/groups/uLogK2K.h
     ${PKGCTC2_DIR}/groups/ufmK2KLst.cpp ${PKGCTC2_DIR}/groups/ufmK2KLst.h
     # calendar events and their reminders: the logic with its operations, the calendar's clock

@@ -18,7 +18,11 @@
 #include "uxfrLista.h"
 
 #include <QBuffer>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QToolButton>
+
+#include <string_view>
 
 #include <utility>
 #include <vector>
@@ -199,6 +203,97 @@ TEST_F(PozycjeSzablonow, OdmowyTytuluIRodzaju)
         EXPECT_EQ(driver.pending(), 0);
     }
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PISMA_POZYCJE_SZABLONY")), przed);
+}
+
+// The editor's variable button in an item: DI_ZMIENNA asks for the name and the marker is written
+// at the caret; a name left empty is confirmed (1) and writes nothing; cancelling writes nothing.
+TEST_F(PozycjeSzablonow, ZmiennaZOknaNazwy)
+{
+    const struct
+    {
+        const char *nazwa;
+        const char *przycisk;
+        const char *tekst;
+    } przypadki[] = {{"KLIENT", "btZatwierdz", "Dzień dobry <<KLIENT>>"},
+                     {"", "btZatwierdz", "Dzień dobry "},
+                     {"NIE", "btAnuluj", "Dzień dobry "}};
+    int wynik = -5;
+    const TDialogOpener dialog = AppIF->Dialogs.Val(IDX("DI_ZMIENNA"));
+    ASSERT_TRUE(dialog);
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> podglad(AppIF->Dialogs, IDX("DI_ZMIENNA"),
+                                                              [&](TAppMapa *w, TAppMapa *p, QWidget *o) {
+                                                                  wynik = dialog(w, p, o);
+                                                                  return wynik;
+                                                              });
+    for (const auto &p : przypadki) {
+        driver.then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrPpsEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            ustawTresc(f->Edytor, QStringLiteral("Dzień dobry "));
+            f->Edytor->RichViewEdit1->setFocus();
+            f->Edytor->RichViewEdit1->moveCursor(QTextCursor::End);
+            f->Edytor->tbZmienna->click();
+            EXPECT_EQ(f->Edytor->GetText(), QString::fromUtf8(p.tekst)) << p.nazwa;
+        });
+        driver.then([&](QWidget *w) {
+            EXPECT_EQ(w->objectName(), QStringLiteral("frZmiennaDlg"));
+            obraz(w, "zmienna_dlg");
+        });
+        driver.type(QStringLiteral("edNazwa"), QString::fromUtf8(p.nazwa)).press(QString::fromLatin1(p.przycisk));
+        driver.press(QStringLiteral("btAnuluj"));
+        TAppMapa w{{QStringLiteral("FK_PPS_PSR"), QStringLiteral("0")}}, params;
+        const int n = IDX("MI_PPS");
+        AppIF->Edits.Val(n)(n, false, QStringLiteral("0"), &w, &params, nullptr);
+        EXPECT_EQ(driver.pending(), 0) << p.nazwa;
+        EXPECT_EQ(wynik, p.przycisk == std::string_view("btZatwierdz") ? 1 : 0) << p.nazwa;
+    }
+}
+
+// A caller's title replaces " · BOKSY · "; an item with no content opens empty and its save makes
+// the header and the row; its clone takes title and kind, not the content.
+TEST_F(PozycjeSzablonow, BezTresciIKlon)
+{
+    const QString k = rodzajPozycji(QStringLiteral("PPS-KLON"));
+    const QString zrodlo = pozycja(QStringLiteral("W-KLON"), k);
+    QString klon;
+    driver.then([&](QWidget *okno) {
+        auto *r = okno->findChild<TfmPpsLst *>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->stxTytul->text(), QStringLiteral(" · WYBIERZ · "));
+        r->Refresh(zrodlo.toInt());
+        ASSERT_EQ(QString::number(r->BiezaceId()), zrodlo);
+        r->sbEdytuj->click();
+        EXPECT_EQ(zalaczniki(zrodlo), std::pair(1, 1));
+        EXPECT_EQ(tresc(zrodlo), QStringLiteral("Treść źródła"));
+        r->sbKlonuj->click();
+        klon = QString::number(r->BiezaceId());
+    });
+    driver.then([](QWidget *w) {
+        auto *f = qobject_cast<TfrPpsEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->Edytor->GetText().trimmed().isEmpty());
+        ustawTresc(f->Edytor, QStringLiteral("Treść źródła"));
+    });
+    driver.press(QStringLiteral("btZatwierdz"));
+    driver.then([](QWidget *w) {
+        auto *f = qobject_cast<TfrPpsEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" · NOWY SZABLON · "));
+        EXPECT_TRUE(f->Edytor->GetText().trimmed().isEmpty());
+    });
+    driver.press(QStringLiteral("btZatwierdz"));
+    driver.press(QStringLiteral("btZamknij"));
+    TAppMapa params{{QStringLiteral("ID_PSR"), k}, {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ · ")}};
+    const int n = IDX("MI_PPS");
+    AppIF->fmLista(n, false, n, n, &params, nullptr);
+    EXPECT_EQ(driver.pending(), 0);
+    ASSERT_FALSE(klon.isEmpty());
+    EXPECT_NE(klon, zrodlo);
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT TYTUL || '<' || FK_PPS_PSR FROM PISMA_POZYCJE_SZABLONY WHERE ID = %1").arg(klon)),
+        QStringLiteral("W-KLON<") + k);
+    EXPECT_EQ(zalaczniki(klon), std::pair(1, 1));
+    EXPECT_TRUE(tresc(klon).isEmpty());
 }
 
 }   // namespace
