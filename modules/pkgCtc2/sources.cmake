@@ -22,6 +22,7 @@ set(PKGCTC2_FOLDERS
     letters/dictionaries
     letters/items
     letters/variables
+    letters/view
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -75,6 +76,8 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.cpp ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.h
     # the letter variables: the name dialog
     ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.cpp ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.h
+    # the document view dialog
+    ${PKGCTC2_DIR}/letters/view/ufrRtfViewDlg.cpp ${PKGCTC2_DIR}/letters/view/ufrRtfViewDlg.h
     ${PKGCTC2_DIR}/groups/uLogK2K.cpp ${PKGCTC2_DIR}/groups/uLogK2K.h
     ${PKGCTC2_DIR}/groups/ufmK2KLst.cpp ${PKGCTC2_DIR}/groups/ufmK2KLst.h
     # calendar events and their reminders: the logic with its operations, the calendar's clock

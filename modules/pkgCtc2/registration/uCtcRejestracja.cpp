@@ -61,6 +61,7 @@
 #include "ufrKlnEdc.h"
 #include "uxfrLista.h"
 #include "uPismaSlowniki.h"
+#include "ufrRtfViewDlg.h"
 #include "ufrZmiennaDlg.h"
 #include "uLogPps.h"
 #include "ufmPpsLst.h"
@@ -170,7 +171,7 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_PPR", kLogika, "", "", "LogPpr", Logika<LogPpr>()},
         {"MI_PGR_TREE", kRamka, "TfmPgrTree", "", "", Ramka<TfmPgrTree>()},
         {"MI_PSR_TREE", kRamka, "TfmPsrTree", "", "", Ramka<TfmPsrTree>()},
-        {"DI_RTFVIEW", kDialog, "TfrRtfViewDlg", "", "", Czeka},
+        {"DI_RTFVIEW", kDialog, "TfrRtfViewDlg", "", "", Dialog<TfrRtfViewDlg>()},
         {"DI_ZMIENNA", kDialog, "TfrZmiennaDlg", "", "", Dialog<TfrZmiennaDlg>()},
         {"MI_KLN_TREE", kRamka, "TfmKlnTree", "", "", Ramka<TfmKlnTree>()},
         {"PI_KNT", {krWydruk}, "TfrKntPrn", "", "", Wydruk<TfrKntPrn>()},
