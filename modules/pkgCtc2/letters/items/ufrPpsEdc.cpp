@@ -10,7 +10,6 @@
 #include "uvynFormularz.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
-#include "uvynView.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -22,20 +21,6 @@ namespace {
 
 const QString kRodzaj = QStringLiteral("FK_PPS_PSR");
 
-// The key of the item's current content row, 0 when it has none.
-int biezacaTresc(int id)
-{
-    TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_ZLC")) : nullptr;
-    if (!widok || id <= 0)
-        return 0;
-    const TAppMapa warunki{{QStringLiteral("ID_REKORDU"), QString::number(id)},
-                           {QStringLiteral("MI"), QString::number(IDX("MI_PPS"))},
-                           {QStringLiteral("NAJNOWSZY"), QStringLiteral("1")}};
-    TAppMapa rekord;
-    if (widok->SelectRecordWhere(&rekord, widok->MakeWhere(&warunki, QString()), true) < 1)
-        return 0;
-    return AppLog::vynIntValue(&rekord, QStringLiteral("ID"), 0);
-}
 
 }   // namespace
 
@@ -94,7 +79,7 @@ void TfrPpsEdc::BeforeShow()
 {
     TxfrEdycja::BeforeShow();
     if (!Nowy && Edytor) {
-        if (const int tresc = biezacaTresc(PkValue.toInt()); tresc > 0) {
+        if (const int tresc = AppLog::NajnowszyZalacznik(PkValue.toInt(), IDX("MI_PPS")); tresc > 0) {
             QBuffer bufor;
             bufor.open(QIODevice::ReadWrite);
             if (AppLog::ZapiszBin(tresc, &bufor) > 0)
@@ -113,7 +98,7 @@ int TfrPpsEdc::Zatwierdz()
     bufor.open(QIODevice::ReadWrite);
     Edytor->GetDocStream(&bufor);
     AppLog::ZapiszZalacznik(
-        biezacaTresc(r),
+        AppLog::NajnowszyZalacznik(r, IDX("MI_PPS")),
         {{QStringLiteral("ID_REKORDU"), QString::number(r)}, {QStringLiteral("MI"), QString::number(IDX("MI_PPS"))}},
         &bufor);
     return r;

@@ -7,7 +7,6 @@
 #include "uAppLog.h"
 #include "ufmRtfEditor.h"
 #include "uvynFormularz.h"
-#include "uvynView.h"
 
 #include <QBoxLayout>
 #include <QBuffer>
@@ -22,20 +21,6 @@ int parametr(const TAppMapa *params, const char *klucz)
     return AppLog::vynIntValue(params, QString::fromLatin1(klucz), 0);
 }
 
-// The key of the record's newest attachment row, 0 when it has none.
-int najnowszyZalacznik(int mi, int idRekordu)
-{
-    TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_ZLC")) : nullptr;
-    if (!widok)
-        return 0;
-    const TAppMapa warunki{{QStringLiteral("ID_REKORDU"), QString::number(idRekordu)},
-                           {QStringLiteral("MI"), QString::number(mi)},
-                           {QStringLiteral("NAJNOWSZY"), QStringLiteral("1")}};
-    TAppMapa rekord;
-    if (widok->SelectRecordWhere(&rekord, widok->MakeWhere(&warunki, QString()), true) < 1)
-        return 0;
-    return AppLog::vynIntValue(&rekord, QStringLiteral("ID"), 0);
-}
 
 }   // namespace
 
@@ -106,7 +91,7 @@ void TfrRtfViewDlg::btOkClick()
         bufor.open(QIODevice::ReadWrite);
         Edytor->GetDocStream(&bufor);
         AppLog::ZapiszZalacznik(
-            najnowszyZalacznik(Mi, IdRekordu),
+            AppLog::NajnowszyZalacznik(IdRekordu, Mi),
             {{QStringLiteral("ID_REKORDU"), QString::number(IdRekordu)}, {QStringLiteral("MI"), QString::number(Mi)}},
             &bufor);
     }

@@ -79,11 +79,7 @@ protected:
     static void SetUpTestSuite()
     {
         Crm::SetUpTestSuite();
-        const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
-        AppDM->DbTBin->Path = bin.database;
-        AppDM->DbTBin->User = bin.user;
-        AppDM->DbTBin->Password = bin.password;
-        ASSERT_EQ(AppDM->DbTBin->Connect(), 0);
+        ASSERT_EQ(polaczBinaria(), 0);
     }
     void SetUp() override
     {
