@@ -163,6 +163,8 @@ PKGAPPBASE_EXPORT int ZapiszZalacznik(int id, TAppMapa parametry, QIODevice *str
 // Loads the bytes of the record's newest attachment into the buffer: 1, or 0 when the record has
 // none or its bytes cannot be read.
 PKGAPPBASE_EXPORT int GetDataStream(QBuffer *strumien, int idRekordu, int mi);
+// The key of the record's newest attachment row (NAJNOWSZY = 1), 0 when it has none.
+PKGAPPBASE_EXPORT int NajnowszyZalacznik(int idRekordu, int mi);
 // Writes the blob column of the data set's current row to the file: 1, or 0.
 PKGAPPBASE_EXPORT int SaveBlobFieldToFile(vyn::rtl::DataSet *dane, const QString &pole, const QString &plik);
 // Writes the text into the blob column of the row with that ID, inside the given transaction (DbT's

@@ -341,7 +341,7 @@ int ZapiszZalacznik(int id, TAppMapa parametry, QIODevice *strumien)
     return nowy;
 }
 
-int GetDataStream(QBuffer *strumien, int idRekordu, int mi)
+int NajnowszyZalacznik(int idRekordu, int mi)
 {
     TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_ZLC")) : nullptr;
     if (!widok)
@@ -352,7 +352,13 @@ int GetDataStream(QBuffer *strumien, int idRekordu, int mi)
     TAppMapa rekord;
     if (widok->SelectRecordWhere(&rekord, widok->MakeWhere(&warunki, QString()), true) < 1)
         return 0;
-    return ZapiszBin(vynIntValue(&rekord, QStringLiteral("ID"), 0), strumien) > 0 ? 1 : 0;
+    return vynIntValue(&rekord, QStringLiteral("ID"), 0);
+}
+
+int GetDataStream(QBuffer *strumien, int idRekordu, int mi)
+{
+    const int id = NajnowszyZalacznik(idRekordu, mi);
+    return id > 0 && ZapiszBin(id, strumien) > 0 ? 1 : 0;
 }
 
 int SaveBlobFieldToFile(vyn::rtl::DataSet *dane, const QString &pole, const QString &sciezka)

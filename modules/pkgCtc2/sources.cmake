@@ -19,6 +19,10 @@ set(PKGCTC2_FOLDERS
     members
     stages
     email
+    letters/dictionaries
+    letters/items
+    letters/variables
+    letters/view
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
@@ -60,6 +64,20 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/groups/uLogKgr.cpp ${PKGCTC2_DIR}/groups/uLogKgr.h
     ${PKGCTC2_DIR}/groups/ufmKgrLst.cpp ${PKGCTC2_DIR}/groups/ufmKgrLst.h
     ${PKGCTC2_DIR}/groups/ufrKgrEdc.cpp ${PKGCTC2_DIR}/groups/ufrKgrEdc.h
+    # the letter groups and template kinds: logic, tree lists, trees beside other lists, edit forms
+    ${PKGCTC2_DIR}/letters/dictionaries/uPismaSlowniki.cpp ${PKGCTC2_DIR}/letters/dictionaries/uPismaSlowniki.h
+    ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaSlownikLst.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaSlownikLst.h
+    ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaTree.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaTree.h
+    ${PKGCTC2_DIR}/letters/dictionaries/ufrPismaSlownikEdc.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufrPismaSlownikEdc.h
+    ${PKGCTC2_DIR}/letters/dictionaries/uDrzewoObokListy.cpp ${PKGCTC2_DIR}/letters/dictionaries/uDrzewoObokListy.h
+    # the template items: logic, the list beside the kinds tree, the editor with the content
+    ${PKGCTC2_DIR}/letters/items/uLogPps.cpp ${PKGCTC2_DIR}/letters/items/uLogPps.h
+    ${PKGCTC2_DIR}/letters/items/ufmPpsLst.cpp ${PKGCTC2_DIR}/letters/items/ufmPpsLst.h
+    ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.cpp ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.h
+    # the letter variables: the name dialog
+    ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.cpp ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.h
+    # the document view dialog
+    ${PKGCTC2_DIR}/letters/view/ufrRtfViewDlg.cpp ${PKGCTC2_DIR}/letters/view/ufrRtfViewDlg.h
     ${PKGCTC2_DIR}/groups/uLogK2K.cpp ${PKGCTC2_DIR}/groups/uLogK2K.h
     ${PKGCTC2_DIR}/groups/ufmK2KLst.cpp ${PKGCTC2_DIR}/groups/ufmK2KLst.h
     # calendar events and their reminders: the logic with its operations, the calendar's clock

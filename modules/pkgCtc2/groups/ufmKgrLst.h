@@ -7,14 +7,9 @@
 // one. In a choice window a double click picks the group; otherwise it edits, as Ctrl+Enter does.
 // The wheel moves the focus one node without scrolling.
 
-#include "uxfmLista.h"
+#include "uxfmListaDrzewo.h"
 
-namespace vyn::widgets {
-class TreeList;
-class TreeListNode;
-}   // namespace vyn::widgets
-
-class TfmKgrLst : public TxfmLista
+class TfmKgrLst : public TxfmListaDrzewo
 {
     Q_OBJECT
 public:
@@ -22,28 +17,6 @@ public:
     TfmKgrLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
     ~TfmKgrLst() override;
 
-    void AfterCreate() override;
-    void OnShow() override;
-    // The base list's refresh, without the wait window.
-    void Refresh(int id) override;
-    int DodajRekord(TAppMapa *values, TAppMapa *params) override;
-    int EdytujRekord(TAppMapa *values, TAppMapa *params) override;
-
-    void tlGpuDblClick();
-    // Ctrl+Enter edits.
-    void tlGpuKeyUp(int key, Qt::KeyboardModifiers modifiers);
-    // A step of 0 or less focuses the next node, a positive one the previous.
-    void tlGpuMouseWheel(int delta);
-
-    QWidget *paGpu = nullptr;
-    vyn::widgets::TreeList *tlGpu = nullptr;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void zbuduj();
-    // The hidden grid's model keeps a focused row of its own, which it gives the query back when
-    // events are processed: it is kept on the tree's node.
-    void sledzDrzewo(vyn::widgets::TreeListNode *wezel);
 };

@@ -60,6 +60,15 @@
 #include "ufrKlnDlg.h"
 #include "ufrKlnEdc.h"
 #include "uxfrLista.h"
+#include "uPismaSlowniki.h"
+#include "ufrRtfViewDlg.h"
+#include "ufrZmiennaDlg.h"
+#include "uLogPps.h"
+#include "ufmPpsLst.h"
+#include "ufrPpsEdc.h"
+#include "ufmPismaSlownikLst.h"
+#include "ufmPismaTree.h"
+#include "ufrPismaSlownikEdc.h"
 
 #include <initializer_list>
 
@@ -143,13 +152,16 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
          "LogKps",
          Lista<TfmKpsLst, TxfrLista>() | Edycja<TfrKpsEdc>() | Logika<LogKps>()},
         {"MI_KSZ", kLogika, "", "", "LogKsz", Logika<LogKsz>()},
-        {"MI_PGR", kListaEdycja, "TfmPgrLst", "TfrPgrEdc", "LogPgr", Czeka},
+        {"MI_PGR", kListaEdycja, "TfmPgrLst", "TfrPgrEdc", "LogPgr",
+         Lista<TfmPgrLst, TxfrLista>() | Edycja<TfrPgrEdc>() | Logika<LogPgr>()},
         {"MI_PSM", kListaEdycja, "TfmPsmLst", "TfrPsmEdc", "LogPsm", Czeka},
-        {"MI_PPS", kListaEdycja, "TfmPpsLst", "TfrPpsEdc", "LogPps", Czeka},
+        {"MI_PPS", kListaEdycja, "TfmPpsLst", "TfrPpsEdc", "LogPps",
+         Lista<TfmPpsLst, TxfrLista>() | Edycja<TfrPpsEdc>() | Logika<LogPps>()},
         {"MI_PWZ", kListaEdycja, "TfmPwzLst", "TfrPwzEdc", "LogPwz", Czeka},
         {"MI_PWP", kListaEdycja, "TfmPwpLst", "TfrPwpEdc", "LogPwp", Czeka},
         {"MI_PZM", kListaEdycja, "TfmPzmLst", "TfrPzmEdc", "LogPzm", Czeka},
-        {"MI_PSR", kListaEdycja, "TfmPsrLst", "TfrPsrEdc", "LogPsr", Czeka},
+        {"MI_PSR", kListaEdycja, "TfmPsrLst", "TfrPsrEdc", "LogPsr",
+         Lista<TfmPsrLst, TxfrLista>() | Edycja<TfrPsrEdc>() | Logika<LogPsr>()},
         {"MI_POD", kListaEdycja, "TfmPodLst", "TfrPodEdc", "LogPod",
          Lista<TfmPodLst, TxfrLista>() | Edycja<TfrPodEdc>() | Logika<LogPod>()},
         {"MI_PODPRD", kLista, "TfmPodPrdLst", "", "", Lista<TfmPodPrdLst, TxfrLista>()},
@@ -157,10 +169,10 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_AGR", kEdycjaLogika, "", "TfrAgrEdc", "LogAgr", Edycja<TfrAgrEdc>() | Logika<LogAgr>()},
         {"MI_PRDCZESCI", kLista, "TfmPrdCzesciLst", "", "", Lista<TfmPrdCzesciLst, TxfrLista>()},
         {"MI_PPR", kLogika, "", "", "LogPpr", Logika<LogPpr>()},
-        {"MI_PGR_TREE", kRamka, "TfmPgrTree", "", "", Czeka},
-        {"MI_PSR_TREE", kRamka, "TfmPsrTree", "", "", Czeka},
-        {"DI_RTFVIEW", kDialog, "TfrRtfViewDlg", "", "", Czeka},
-        {"DI_ZMIENNA", kDialog, "TfrZmiennaDlg", "", "", Czeka},
+        {"MI_PGR_TREE", kRamka, "TfmPgrTree", "", "", Ramka<TfmPgrTree>()},
+        {"MI_PSR_TREE", kRamka, "TfmPsrTree", "", "", Ramka<TfmPsrTree>()},
+        {"DI_RTFVIEW", kDialog, "TfrRtfViewDlg", "", "", Dialog<TfrRtfViewDlg>()},
+        {"DI_ZMIENNA", kDialog, "TfrZmiennaDlg", "", "", Dialog<TfrZmiennaDlg>()},
         {"MI_KLN_TREE", kRamka, "TfmKlnTree", "", "", Ramka<TfmKlnTree>()},
         {"PI_KNT", {krWydruk}, "TfrKntPrn", "", "", Wydruk<TfrKntPrn>()},
     };

@@ -23,7 +23,7 @@ const QString kDataDo = QStringLiteral("DATA_DO");
 const QString kGodzinaOd = QStringLiteral("GODZINA_OD");
 const QString kGodzinaDo = QStringLiteral("GODZINA_DO");
 const QString kIdKps = QStringLiteral("ID_KPS");
-const QString kKolor = QStringLiteral("KOLOR");
+const QString kKolorKps = QStringLiteral("KOLOR");
 const QString kStatus = QStringLiteral("STATUS");
 const QString kUwagi = QStringLiteral("UWAGI");
 
@@ -117,7 +117,7 @@ int LogKps::ZapiszSzablon(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     dialog[kDataDo] = dataDo.isEmpty() ? dataOd : dataDo;
     dialog[kGodzinaOd] = vynValue(&p, kGodzinaOd);
     dialog[kGodzinaDo] = vynValue(&p, kGodzinaDo);
-    dialog[kKolor] = vynValue(&p, kKolor, QStringLiteral("255"));
+    dialog[kKolorKps] = vynValue(&p, kKolorKps, QStringLiteral("255"));
     TAppMapa tytul{{QStringLiteral("_@TITLE"), QStringLiteral(" · SZABLON KALENDARZA PRACY · ")}};
     if (const int wynik = AppIF->Dialog(IDX("DI_KLN_PRC"), &dialog, &tytul, owner); wynik <= 0)
         return wynik;
@@ -136,7 +136,7 @@ int LogKps::ZapiszSzablon(TAppMapa *params, QWidget *owner, int, TAppMapa *)
                     {QStringLiteral("PI_ID_KSZ"), vynValue(&dialog, QStringLiteral("FK_KSZ_KPS"))},
                     {QStringLiteral("PI_STATUS"), vynValue(&dialog, kStatus)},
                     {QStringLiteral("PI_UWAGI"), vynValue(&dialog, kUwagi)},
-                    {QStringLiteral("PI_KOLOR"), vynValue(&dialog, kKolor)},
+                    {QStringLiteral("PI_KOLOR"), vynValue(&dialog, kKolorKps)},
                     {QStringLiteral("PI_DNI"), QStringLiteral("1111111")},
                     {QStringLiteral("PI_SWIETA"), QStringLiteral("0")},
                     {QStringLiteral("PI_RODZAJ_OKRESU"), QStringLiteral("0")},

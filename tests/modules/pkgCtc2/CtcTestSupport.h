@@ -16,6 +16,7 @@
 #include "ModalDriver.h"
 #include "PrawaGrupy.h"
 #include "Screenshots.h"
+#include "TestDatabase.h"
 #include "uAppData.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
@@ -26,6 +27,7 @@
 #include "uvynInterface.h"
 #include "ufmKntLst.h"
 #include "uLogCommon.h"
+#include "uvynDbTechIBC.h"
 #include "uvynRejestracjaModulu.h"
 #include "uvynZakladki.h"
 #include "uxfmListaBazowa.h"
@@ -236,6 +238,17 @@ T *listaZakladki(TfmKntLst &kontrahenci, QWidget *strona)
     const int indeks = LogCommon::GetTabIndex(kontrahenci.pcDetails, strona);
     kontrahenci.pcDetails->setCurrentIndex(indeks);
     return kontrahenci.Zakladki ? qobject_cast<T *>(kontrahenci.Zakladki->Lista(indeks)) : nullptr;
+}
+
+// The binaries database beside the test's own, connected as the login connects it: 0, or the
+// connection's error.
+inline int polaczBinaria()
+{
+    const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
+    AppDM->DbTBin->Path = bin.database;
+    AppDM->DbTBin->User = bin.user;
+    AppDM->DbTBin->Password = bin.password;
+    return AppDM->DbTBin->Connect();
 }
 
 inline void obraz(QWidget *okno, const char *nazwa)

@@ -31,8 +31,10 @@ const QStringList kTabela = {
 // The rows still waiting for their classes, which come with the other issues of the plug-in. The
 // list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_PGR", "MI_PSM",      "MI_PPS",      "MI_PWZ",     "MI_PWP",     "MI_PZM",
-    "MI_PSR", "MI_PGR_TREE", "MI_PSR_TREE", "DI_RTFVIEW", "DI_ZMIENNA",
+    "MI_PSM",
+    "MI_PWZ",
+    "MI_PWP",
+    "MI_PZM",
 };
 
 TEST_F(Crm, TabelaIdentyfikatorowIKrokow)
