@@ -30,6 +30,7 @@ const QColor kGanttBarBorder(0x4A, 0x78, 0xA8);
 const QColor kGanttLink(0x30, 0x30, 0x30);
 constexpr double kGanttEdge = 4.0;     // a bar's edge, inside the bar
 constexpr double kGanttLinkNear = 3;   // how near a link a point counts as on it
+constexpr double kGanttMargin = 16;    // room for an arrow into a bar at the first day
 
 enum class GanttDrag { None, Move, ResizeStart, ResizeFinish };
 
@@ -65,6 +66,7 @@ struct GanttView::Private
         GanttGeometry g;
         g.firstDay = firstDay;
         g.unitWidth = unitWidth;
+        g.left = kGanttMargin;
         g.top = scaleHeight();
         g.rowHeight = q->fontMetrics().height() + 12;
         return g;
@@ -94,7 +96,10 @@ struct GanttView::Private
 
     bool allowed(int event) const { return !q->beforeEditing || q->beforeEditing(event); }
 
-    QDate dayAt(double x) const { return firstDay.addDays(static_cast<qint64>(std::floor(x / unitWidth))); }
+    QDate dayAt(double x) const
+    {
+        return firstDay.addDays(static_cast<qint64>(std::floor((x - kGanttMargin) / unitWidth)));
+    }
 
     void removeEvent(int index);
     void paintScale(QPainter &p) const;
@@ -119,13 +124,14 @@ void GanttView::Private::paintScale(QPainter &p) const
 {
     const double h = scaleRowHeight();
     const int days = static_cast<int>(std::ceil(q->width() / static_cast<double>(unitWidth))) + 1;
+    const double left = kGanttMargin;
     const QLocale polish(QLocale::Polish);
     double y = 0;
     if (majorVisible) {
         QDate month(firstDay.year(), firstDay.month(), 1);
         while (firstDay.daysTo(month) < days) {
-            const double x0 = std::max(0.0, static_cast<double>(firstDay.daysTo(month)) * unitWidth);
-            const double x1 = static_cast<double>(firstDay.daysTo(month.addMonths(1))) * unitWidth;
+            const double x0 = left + std::max(0.0, static_cast<double>(firstDay.daysTo(month)) * unitWidth);
+            const double x1 = left + static_cast<double>(firstDay.daysTo(month.addMonths(1))) * unitWidth;
             const QRectF r(x0, y, x1 - x0, h);
             p.fillRect(r, kGanttScale);
             p.setPen(kGanttLine);
@@ -139,7 +145,7 @@ void GanttView::Private::paintScale(QPainter &p) const
     }
     if (minorVisible) {
         for (int i = 0; i < days; ++i) {
-            const QRectF r(i * static_cast<double>(unitWidth), y, unitWidth, h);
+            const QRectF r(left + i * static_cast<double>(unitWidth), y, unitWidth, h);
             p.fillRect(r, kGanttScale);
             p.setPen(kGanttLine);
             p.drawRect(r);
@@ -519,6 +525,7 @@ void GanttView::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     if (event->button() != Qt::LeftButton)
         return;
+    selectEvent(hit.event);
     if (hit.atBar()) {
         if (d->allowed(hit.event) && d->ops.inPlaceEdit)
             d->openEditor(hit.event);
