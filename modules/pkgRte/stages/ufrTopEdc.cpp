@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrTopEdc.h"
 
+#include "uvynTable.h"
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
