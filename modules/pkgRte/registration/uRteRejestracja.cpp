@@ -16,6 +16,7 @@
 #include "ufmTgnLst.h"
 #include "ufmTopLst.h"
 #include "ufmTprLst.h"
+#include "ufrTprEdc.h"
 #include "ufrCznEdc.h"
 #include "ufrCznPrn.h"
 #include "ufrGprdDlg.h"
@@ -69,9 +70,9 @@ const std::vector<TWierszRejestracji> &RteTabelaRejestracji()
          "",
          "LogOpw",
          Lista<TfmOpwLst, TxfrLista>() | Logika<LogOpw>()},
-        // technologies: the group's list and the logic are built, the form waits; the list with the chart
+        // technologies: the group's list, the form and the logic; the list with the chart
         {"MI_TPR", kEncja, "TfmTprLst", "TfrTprEdc", "LogTpr",
-         Lista<TfmTprLst, TxfrLista>() | Logika<LogTpr>() | CzekaReszta()},
+         Lista<TfmTprLst, TxfrLista>() | Edycja<TfrTprEdc>() | Logika<LogTpr>()},
         {"MI_TPR2", kLista, "TfmTpr2Lst", "", "", Lista<TfmTpr2Lst, TxfrLista>()},
         // the technology wizard: an edit form alone
         {"MI_TPR_KRT", {krEdycja}, "", "TfrTprKrtEdc", "", Czeka},

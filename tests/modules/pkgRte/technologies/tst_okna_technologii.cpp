@@ -6,17 +6,22 @@
 
 #include "RteTestSupport.h"
 
+#include "EditorTypes.h"
 #include "GanttView.h"
 #include "GridDrag.h"
 #include "GridTableView.h"
+#include "LayoutGroup.h"
+#include "ModalDriver.h"
 #include "ufmOtcLst.h"
 #include "ufmTprLst.h"
+#include "ufrTprEdc.h"
 #include "uAppLog.h"
 #include "uRteWykresEtapow.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -190,6 +195,65 @@ TEST_F(OknaTechnologii, UpuszczeniaNaWykresIWiersz)
     EXPECT_FALSE(upusc(*lista, wlasny, QPoint(700, 250)));
     lista->tvMain->setFocusedRow(wierszListy(*lista, tpr));
     zrzutOkna(host.get(), "rte_lista_technologii_wykres");
+}
+
+TEST_F(OknaTechnologii, FormularzTechnologiiZEtapamiIWykresemNaZakladce)
+{
+    // An operation at a type with a work centre, so that the technology can be confirmed.
+    const QString otc = operacja(QStringLiteral("OTC-FORMA"), typGniazda(QStringLiteral("TGN-FORMA")));
+    // A group that is no product group keeps its technologies' saves working.
+    const QString gpr = grupa(QStringLiteral("GR-FORMA"));
+    wykonajWBazie(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET PRODUKT = 0 WHERE ID = ") + gpr);
+    const QString tpr = technologia(QStringLiteral("TPR-FORMA"), 0, gpr);
+    const QString a = etap(tpr, QStringLiteral("A"), otc);
+    const QString b = etap(tpr, QStringLiteral("B"), otc);
+    powiazanie(b, a);
+    QStringList zakladki;
+    size_t przedKliknieciem = 99;
+    std::vector<std::pair<QDate, QDate>> belki;
+    bool grupaZablokowana = false;
+    QString tytul;
+    ModalDriver kierowca;
+    kierowca
+        .then([&](QWidget *okno) {
+            auto *f = qobject_cast<TfrTprEdc *>(okno);
+            ASSERT_NE(f, nullptr);
+            f->show();
+            tytul = f->stxTytul->text();
+            grupaZablokowana = !f->cbFk_Gpr->isEnabled();
+            QTabWidget *tabs = f->lcgZakladki->tabs();
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < tabs->count(); ++i)
+                zakladki << tabs->tabText(i);
+            przedKliknieciem = f->wykres->cxshGant->events().size();
+            const int wizualizacja = zakladki.indexOf(QStringLiteral("Wizualizacja"));
+            ASSERT_GE(wizualizacja, 0);
+            Q_EMIT tabs->tabBarClicked(wizualizacja);
+            tabs->setCurrentIndex(wizualizacja);
+            for (const vyn::widgets::GanttEvent &e : f->wykres->cxshGant->events())
+                belki.emplace_back(e.start, e.finish);
+            vyn::widgets::LayoutGroup::setItemVisible(f, QStringLiteral("lcgWizualizacja"), true);
+            zrzutOkna(f, "rte_forma_technologii_wizualizacja");
+            f->edNazwa->setValue(QStringLiteral("Nowa nazwa"));
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *) { ADD_FAILURE() << "still open: " << komunikaty.texts().join(u'\n').toStdString(); })
+        .press(QStringLiteral("btAnuluj"));
+    const int n = IDX("MI_TPR");
+    TAppMapa params, wartosci;
+    const int wynik = AppIF->Edits.Val(n)(n, true, tpr, &params, &wartosci, nullptr);
+    EXPECT_EQ(kierowca.pending(), 2) << "confirmed at once";
+    EXPECT_EQ(wynik, tpr.toInt()) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(tytul, QStringLiteral(" · EDYCJA TECHNOLOGII PRODUKCJI · "));
+    EXPECT_TRUE(grupaZablokowana) << "the group is fixed on an existing technology";
+    EXPECT_EQ(zakladki,
+              (QStringList{QStringLiteral("Operacje technologiczne"), QStringLiteral("Opis"),
+                           QStringLiteral("Wizualizacja")}));
+    EXPECT_EQ(przedKliknieciem, 0u) << "the chart waits for its tab";
+    const QDate dzis = QDate::currentDate();
+    EXPECT_EQ(belki, (std::vector<std::pair<QDate, QDate>>(2, {dzis, dzis.addDays(2)})));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT NAZWA FROM TECHNOLOGIA_PRODUKCJI WHERE ID = ") + tpr),
+              QStringLiteral("Nowa nazwa"));
 }
 
 }   // namespace
