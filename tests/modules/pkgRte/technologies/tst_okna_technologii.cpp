@@ -12,7 +12,9 @@
 #include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "ModalDriver.h"
+#include "TreeList.h"
 #include "ufmOtcLst.h"
+#include "ufmOtcTree.h"
 #include "ufmTprLst.h"
 #include "ufrTprEdc.h"
 #include "uAppLog.h"
@@ -195,6 +197,56 @@ TEST_F(OknaTechnologii, UpuszczeniaNaWykresIWiersz)
     EXPECT_FALSE(upusc(*lista, wlasny, QPoint(700, 250)));
     lista->tvMain->setFocusedRow(wierszListy(*lista, tpr));
     zrzutOkna(host.get(), "rte_lista_technologii_wykres");
+}
+
+TEST_F(OknaTechnologii, WezelDrzewaOperacjiNaWykresie)
+{
+    const QString tgn = typGniazda(QStringLiteral("TGN-DRZ-WYK"));
+    const QString otc = operacja(QStringLiteral("OTC-DRZ-WYK"), tgn);
+    const QString tpr = technologia(QStringLiteral("TPR2-DRZEWO"));
+    FormularzZastepczy forma("MI_TOP");
+    forma.praca = [](const QString &id, TAppMapa *, TAppMapa *) { return id.toInt(); };
+    auto *lista = tablica();
+    ASSERT_NE(lista, nullptr);
+    lista->tvMain->setFocusedRow(wierszListy(*lista, tpr));
+    auto *drzewo = ramka<TfmOtcTree>("MI_OTC_TREE", {});
+    ASSERT_NE(drzewo, nullptr);
+    vyn::widgets::GridDragPayload zDrzewa(drzewo->cxdbtlMain, drzewo, QString());
+
+    ASSERT_TRUE(drzewo->cxdbtlMain->locateByKey(tgn + QStringLiteral("TGN")));
+    EXPECT_FALSE(upusc(*lista, zDrzewa, QPoint(700, 250))) << "a node that is no operation is refused";
+    EXPECT_FALSE(lista->DropAccepted(drzewo->GetMainIndex(), kNaTablicy)) << "and on the grid";
+    ASSERT_TRUE(drzewo->cxdbtlMain->locateByKey(otc + QStringLiteral("OTC")));
+    EXPECT_FALSE(lista->DropAccepted(drzewo->GetMainIndex(), kNaTablicy)) << "an operation node on the grid";
+    EXPECT_TRUE(upusc(*lista, zDrzewa, QPoint(700, 250)));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM TECHNOLOGIE_OPERACJE WHERE FK_TPR = %1 AND FK_OTC = %2")
+                         .arg(tpr, otc)),
+              1);
+}
+
+// The list with its chart page open on a technology of a chain and a branch, at scale 0 and 3.
+TEST_F(OknaTechnologii, WykresListyWSkalach)
+{
+    const QString tpr = technologia(QStringLiteral("TPR2-OBRAZ"));
+    const QString a = etap(tpr, QStringLiteral("Cięcie"));
+    const QString b = etap(tpr, QStringLiteral("Gięcie"));
+    const QString c = etap(tpr, QStringLiteral("Spawanie"));
+    const QString d = etap(tpr, QStringLiteral("Malowanie"));
+    powiazanie(b, a);
+    powiazanie(c, a);
+    powiazanie(d, b);
+    host->resize(1100, 700);
+    auto *lista = tablica();
+    ASSERT_NE(lista, nullptr);
+    lista->tvMain->setFocusedRow(wierszListy(*lista, tpr));
+    lista->Szczegoly();
+    lista->pcDetails->setCurrentWidget(lista->tsWizualizacja);
+    ASSERT_EQ(lista->wykres->cxshGant->events().size(), 4u);
+    EXPECT_EQ(lista->wykres->cxshGant->links().size(), 3u);
+    zrzutOkna(host.get(), "rte_lista_technologii_skala0");
+    lista->wykres->tbSkala->setValue(3);
+    EXPECT_EQ(lista->wykres->cxshGant->events()[3].start.daysTo(lista->wykres->cxshGant->events()[3].finish), 4);
+    zrzutOkna(host.get(), "rte_lista_technologii_skala3");
 }
 
 TEST_F(OknaTechnologii, FormularzTechnologiiZEtapamiIWykresemNaZakladce)
