@@ -67,7 +67,7 @@ TEST_F(Rte, SpacerDodajEdytujUsunZOknaTechnologii)
 
 TEST_F(Rte, SpacerTechnologiiBezPrawaNicSieNieZmienia)
 {
-    const QString tpr = technologia(QStringLiteral("SPACER-TPR-BEZ"));
+    technologia(QStringLiteral("SPACER-TPR-BEZ"));
     ListaZastepcza grupy("MI_GPR");
     prawa(QString());
     ModalDriver kierowca;
@@ -85,7 +85,6 @@ TEST_F(Rte, SpacerTechnologiiBezPrawaNicSieNieZmienia)
     EXPECT_FALSE(komunikaty.texts().isEmpty());
     for (const QString &t : komunikaty.texts())
         EXPECT_TRUE(t.contains(QStringLiteral("uprawnień"))) << t.toStdString();
-    Q_UNUSED(tpr);
 }
 
 }   // namespace
