@@ -86,6 +86,17 @@ TEST_F(OknaTechnologii, ListaGrupyDodajeDoGrupyBezKlonowania)
     EXPECT_NE(wierszListy(*lista, zwykla), -1);
     EXPECT_NE(wierszListy(*lista, montaz), -1) << "a group's tab lists its assembly technology";
     EXPECT_TRUE(lista->sbKlonuj->isHidden());
+    // The assembly technology is shown but neither edited nor deleted (the question answered yes).
+    lista->tvMain->setFocusedRow(wierszListy(*lista, montaz));
+    lista->sbEdytuj->click();
+    EXPECT_TRUE(forma.otwarcia.empty());
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    lista->sbUsun->click();
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Nie można usunąć wybranej technologii.")))
+        << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM TECHNOLOGIA_PRODUKCJI WHERE ID = ") + montaz), 1);
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Nie można edytować wybranej technologii.")))
+        << komunikaty.texts().join(u'\n').toStdString();
     TAppMapa wartosci, params;
     lista->DodajRekord(&wartosci, &params);
     EXPECT_EQ(AppLog::vynValue(&wartosci, QStringLiteral("FK_GPR")), gpr) << "the master group is preset";
