@@ -69,17 +69,7 @@ TEST_F(Rte, SpacerTechnologiiBezPrawaNicSieNieZmienia)
 {
     technologia(QStringLiteral("SPACER-TPR-BEZ"));
     ListaZastepcza grupy("MI_GPR");
-    prawa(QString());
-    ModalDriver kierowca;
-    QStringList okna;
-    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
-        .press(QStringLiteral("sbDodaj"))
-        .press(QStringLiteral("sbEdytuj"))
-        .press(QStringLiteral("sbUsun"))
-        .press(QStringLiteral("btAnuluj"));
-    otworzTechnologie();
-    EXPECT_EQ(kierowca.pending(), 0);
-    EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
+    EXPECT_EQ(OknaSpaceruBezPrawa([] { otworzTechnologie(); }), QStringList{"TxfrLista"}) << "no form opened";
     EXPECT_TRUE(grupy.wywolania.empty());
     EXPECT_EQ(technologie("SPACER-TPR-BEZ"), 1);
     EXPECT_FALSE(komunikaty.texts().isEmpty());
