@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scheduler's layout of 5,000 events of one month in the month (six week rows) and the
-// time-line views, ten resources (target: 50 ms each).
+// time-line views, ten resources, and the Gantt view's layout and painting of 1,000 bars with
+// 1,500 links (target: 50 ms each).
+#include "GanttView.h"
 #include "SchedulerLayout.h"
 
+#include <QApplication>
+#include <QImage>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -52,6 +56,44 @@ void BM_TimeLine(benchmark::State &state)
 }
 BENCHMARK(BM_TimeLine)->Unit(benchmark::kMillisecond);
 
+// A chain of bars one day each, every bar after the one before it, with a link from each bar to
+// the next and from each of the first 501 to the one two further on (1,500 links).
+void BM_GanttLayoutAndPaint(benchmark::State &state)
+{
+    const QDate today(2026, 5, 4);
+    std::vector<vyn::widgets::GanttEvent> events;
+    events.reserve(1000);
+    for (int i = 0; i < 1000; ++i)
+        events.push_back({QStringLiteral("%1. ETAP").arg(i + 1),
+                          today.addDays(i),
+                          today.addDays(i + 1),
+                          0,
+                          {{QStringLiteral("ID"), i + 1}},
+                          QString()});
+    vyn::widgets::GanttView view;
+    view.resize(1200, 800);
+    view.setFirstDay(today);
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        view.setEvents(events);
+        for (int i = 0; i + 1 < 1000; ++i)
+            view.addLink(i, i + 1);
+        for (int i = 0; i <= 500; ++i)
+            view.addLink(i, i + 2);
+        view.render(&image);
+        benchmark::DoNotOptimize(view.barRect(999));
+    }
+}
+BENCHMARK(BM_GanttLayoutAndPaint)->Unit(benchmark::kMillisecond);
+
 }   // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

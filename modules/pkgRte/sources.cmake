@@ -6,6 +6,7 @@ set(PKGRTE_FOLDERS
     registration
     common
     technologies
+    chart
     stages
     links
     workcentres
@@ -19,8 +20,13 @@ set(PKGRTE_SOURCES
     ${PKGRTE_DIR}/common/uRtePrawa.h ${PKGRTE_DIR}/common/uRtePomoc.h
     ${PKGRTE_DIR}/common/uRteZakladki.cpp ${PKGRTE_DIR}/common/uRteZakladki.h
     ${PKGRTE_DIR}/common/uRteKontrolki.cpp ${PKGRTE_DIR}/common/uRteKontrolki.h
-    # technologies: their logic with its transactions, copy and the wizard's hooks
+    # technologies: their logic with its transactions, copy and the wizard's hooks; the group's list, the
+    # list with the stage chart, stages and recipes, and the form
     ${PKGRTE_DIR}/technologies/uLogTpr.cpp ${PKGRTE_DIR}/technologies/uLogTpr.h
+    ${PKGRTE_DIR}/technologies/ufmTprLst.cpp ${PKGRTE_DIR}/technologies/ufmTprLst.h
+    ${PKGRTE_DIR}/technologies/ufrTprEdc.cpp ${PKGRTE_DIR}/technologies/ufrTprEdc.h
+    # the stage chart of the technology list, form and wizard
+    ${PKGRTE_DIR}/chart/uRteWykresEtapow.cpp ${PKGRTE_DIR}/chart/uRteWykresEtapow.h
     # stages: their logic, the stage list with its order and drops, the choice list and the form
     ${PKGRTE_DIR}/stages/uLogTop.cpp ${PKGRTE_DIR}/stages/uLogTop.h
     ${PKGRTE_DIR}/stages/ufmTopLst.cpp ${PKGRTE_DIR}/stages/ufmTopLst.h

@@ -2,6 +2,8 @@
 // The scheduler: the layout engine's pure functions, the storages over a real query, and the
 // widget (views and their dates, hit test, selection, hooks with their veto, the date navigator).
 #include "DataSet.h"
+#include "GanttLayout.h"
+#include "GanttView.h"
 #include "FbQuery.h"
 #include "Scheduler.h"
 #include "SchedulerDateNavigator.h"
@@ -9,6 +11,8 @@
 #include "SchedulerStorage.h"
 #include "TestDatabase.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -847,4 +851,163 @@ TEST_F(SchedulerWidget, PaintsEveryViewGroupedOrNot)
                 image.save(shots + QStringLiteral("/scheduler_%1_%2.png").arg(int(view)).arg(grouped));
         }
     }
+}
+
+// ---- the Gantt view ----
+
+TEST(GanttLayout, BarsStandAtTheirDaysAndLinksRunFromEndToStart)
+{
+    GanttGeometry g;
+    g.firstDay = QDate(2026, 5, 4);
+    g.unitWidth = 80;
+    g.top = 30;
+    g.rowHeight = 24;
+    const std::vector<GanttSpan> spans = {{QDate(2026, 5, 4), QDate(2026, 5, 5)},
+                                          {QDate(2026, 5, 5), QDate(2026, 5, 7)},
+                                          {QDate(2026, 5, 2), QDate(2026, 5, 3)}};
+    const GanttLayout l = layoutGantt(spans, {{0, 1}, {0, 2}, {0, 7}}, g);
+    ASSERT_EQ(l.bars.size(), 3u);
+    EXPECT_DOUBLE_EQ(l.bars[0].left(), 0);
+    EXPECT_DOUBLE_EQ(l.bars[0].width(), 80);
+    EXPECT_DOUBLE_EQ(l.bars[1].left(), 80);
+    EXPECT_DOUBLE_EQ(l.bars[1].width(), 160);
+    EXPECT_DOUBLE_EQ(l.bars[2].left(), -160);   // before the first day shown
+    EXPECT_DOUBLE_EQ(l.bars[1].top(), 30 + 24 + g.barMargin);
+    ASSERT_EQ(l.links.size(), 2u) << "a link to a missing event draws nothing";
+    for (const GanttLinkPath &path : l.links) {
+        const int successor = path.link == 0 ? 1 : 2;
+        EXPECT_EQ(path.points.front(), QPointF(l.bars[0].right(), l.bars[0].center().y()));
+        EXPECT_EQ(path.points.back(), QPointF(l.bars[successor].left(), l.bars[successor].center().y()));
+    }
+    EXPECT_DOUBLE_EQ(l.contentHeight, 72);
+}
+
+class GanttWidget : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        view.resize(800, 300);
+        view.setFirstDay(day0);
+        view.setUnitWidth(80);
+        view.setMajorScaleVisible(false);
+        view.setMinorScaleVisible(false);
+        view.addEvent({QStringLiteral("A"), day0, day0.addDays(1), 0, {{QStringLiteral("ID"), 11}}, QString()});
+        view.addEvent(
+            {QStringLiteral("B"), day0.addDays(2), day0.addDays(4), 0, {{QStringLiteral("ID"), 12}}, QString()});
+        view.addLink(0, 1);
+        view.show();
+    }
+
+    QPoint inside(int event) const { return view.barRect(event).center().toPoint(); }
+    QPoint finishEdge(int event) const
+    {
+        const QRectF r = view.barRect(event);
+        return QPointF(r.right() - 1, r.center().y()).toPoint();
+    }
+    // Drags a bar from its middle by whole days.
+    void dragBy(int event, int days)
+    {
+        const QPoint from = inside(event);
+        const QPoint to = from + QPoint(days * view.unitWidth(), 0);
+        QTest::mousePress(&view, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), view.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+    }
+
+    const QDate day0{2026, 5, 4};
+    GanttView view;
+};
+
+TEST_F(GanttWidget, HitTestTellsBarEdgeLinkAndEmptySpace)
+{
+    EXPECT_EQ(view.findByField(QStringLiteral("ID"), 12), 1);
+    EXPECT_EQ(view.findByField(QStringLiteral("ID"), 99), -1);
+    EXPECT_EQ(view.hitTest(inside(1)).kind, GanttHitKind::Bar);
+    EXPECT_EQ(view.hitTest(inside(1)).event, 1);
+    EXPECT_EQ(view.hitTest(finishEdge(0)).kind, GanttHitKind::BarFinishEdge);
+    EXPECT_TRUE(view.hitTest(finishEdge(0)).atLinkOrEdge());
+    const QRectF b = view.barRect(1);
+    EXPECT_EQ(view.hitTest(QPointF(b.left() + 1, b.center().y()).toPoint()).kind, GanttHitKind::BarStartEdge);
+    const std::vector<QPointF> path = view.linkPath(0);
+    ASSERT_GE(path.size(), 3u);
+    const QPointF onLink = (path[1] + path[2]) / 2;
+    const GanttHit link = view.hitTest(onLink.toPoint());
+    EXPECT_EQ(link.kind, GanttHitKind::Link);
+    EXPECT_EQ(link.link, 0);
+    const GanttHit empty = view.hitTest(QPoint(700, 250));
+    EXPECT_EQ(empty.kind, GanttHitKind::None);
+    EXPECT_FALSE(empty.atBar());
+    EXPECT_EQ(empty.day, day0.addDays(8));
+    view.setMinorScaleVisible(true);
+    EXPECT_EQ(view.hitTest(QPoint(5, 2)).kind, GanttHitKind::Scale);
+}
+
+TEST_F(GanttWidget, MovingAndResizingFollowTheirSwitchesAndTheVeto)
+{
+    dragBy(1, 1);
+    EXPECT_EQ(view.events()[1].start, day0.addDays(3)) << "moving is on by default";
+    int asked = 0;
+    view.beforeEditing = [&](int) {
+        ++asked;
+        return false;
+    };
+    dragBy(1, 2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(view.events()[1].start, day0.addDays(3)) << "the veto leaves the event as it was";
+    EXPECT_EQ(view.events()[1].finish, day0.addDays(5));
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, inside(0));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(view.findChild<QLineEdit *>(), nullptr) << "no in-place editor after a veto";
+
+    view.beforeEditing = nullptr;
+    view.setOperations(GanttOperations::none());
+    dragBy(1, -2);
+    const QPoint edge = finishEdge(0);
+    QTest::mousePress(&view, Qt::LeftButton, {}, edge);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, edge + QPoint(160, 0));
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(700, 250));
+    view.selectEvent(0);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    ASSERT_EQ(view.events().size(), 2u) << "neither created nor deleted";
+    EXPECT_EQ(view.events()[1].start, day0.addDays(3));
+    EXPECT_EQ(view.events()[0].finish, day0.addDays(1));
+}
+
+TEST_F(GanttWidget, PressHookSelectionHintsAndDrops)
+{
+    QSignalSpy selected(&view, &GanttView::selectionChanged);
+    view.mousePress = [](const GanttHit &hit, Qt::MouseButton button) {
+        return !(button == Qt::LeftButton && hit.atLinkOrEdge());
+    };
+    QTest::mouseClick(&view, Qt::LeftButton, {}, finishEdge(0));
+    EXPECT_EQ(view.selectedEvent(), -1) << "a cancelled press selects nothing";
+    QTest::mouseClick(&view, Qt::LeftButton, {}, inside(1));
+    EXPECT_EQ(view.selectedEvent(), 1);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).toInt(), 1);
+
+    EXPECT_TRUE(view.hintFor(0).startsWith(QStringLiteral("A\n")));
+    view.hintText = [](int event, const QString &) { return QStringLiteral("Etap %1").arg(event); };
+    view.setMinimumHintWidth(400);
+    EXPECT_EQ(view.hintFor(1), QStringLiteral("Etap 1"));
+    EXPECT_EQ(view.minimumHintWidth(), 400);
+
+    QMimeData data;
+    data.setText(QStringLiteral("5"));
+    GanttHit dropped;
+    view.dragOver = [](const QMimeData *m, const GanttHit &) { return m->text() == QStringLiteral("5"); };
+    view.drop = [&](const QMimeData *, const GanttHit &hit) { dropped = hit; };
+    QDragEnterEvent over(inside(0), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &over);
+    EXPECT_TRUE(over.isAccepted());
+    QDropEvent drop(QPointF(inside(0)), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &drop);
+    EXPECT_EQ(dropped.event, 0);
+    data.setText(QStringLiteral("6"));
+    QDragEnterEvent refused(inside(0), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &refused);
+    EXPECT_FALSE(refused.isAccepted());
 }

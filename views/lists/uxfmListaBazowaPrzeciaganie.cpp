@@ -6,42 +6,36 @@
 #include "GridDrag.h"
 #include "GridTableView.h"
 #include "uxfmTreeListBazowa.h"
+#include "uxfmZrodloPrzeciagania.h"
 
-namespace {
-
-// The other base list frame whose table view the drag comes from; null for any other source.
-TxfmListaBazowa *innaLista(const vyn::widgets::GridDragPayload &payload, const TxfmListaBazowa *self)
+TxfmZrodloPrzeciagania ZrodloPrzeciagania(const vyn::widgets::GridDragPayload &payload, const TxfmListaBazowa *cel)
 {
+    using R = TxfmZrodloPrzeciagania::Rodzaj;
+    if (auto *drzewo = qobject_cast<TxfmTreeListBazowa *>(payload.owner())) {
+        const int id = drzewo->GetId();
+        return {R::Drzewo, drzewo->GetMainIndex(), QString::number(id), id};
+    }
     auto *lista = qobject_cast<TxfmListaBazowa *>(payload.owner());
-    if (!lista || lista == self || !payload.sourceView())
-        return nullptr;
+    if (!lista || lista == cel || !payload.sourceView())
+        return {};
     const QWidget *zrodlo = payload.sourceView();
-    return zrodlo == lista->tvMain || zrodlo == static_cast<const QWidget *>(lista->btvMain) ? lista : nullptr;
+    if (zrodlo != lista->tvMain && zrodlo != static_cast<const QWidget *>(lista->btvMain))
+        return {};
+    return {R::Lista, lista->DragDropId, lista->GetSelectedIdList(QStringLiteral("ID")), 0};
 }
-
-}   // namespace
 
 bool TxfmListaBazowa::tvMainDragOver(const vyn::widgets::GridDragPayload &payload)
 {
-    if (auto *drzewo = qobject_cast<TxfmTreeListBazowa *>(payload.owner())) {
-        const int id = drzewo->GetId();
-        DragIds = QString::number(id);
-        return DropAccepted(drzewo->GetMainIndex(), DragDropId) && id > 0;
-    }
-    if (TxfmListaBazowa *lista = innaLista(payload, this)) {
-        DragIds = lista->GetSelectedIdList(QStringLiteral("ID"));
-        return DropAccepted(lista->DragDropId, DragDropId);
-    }
-    return false;
+    const TxfmZrodloPrzeciagania z = ZrodloPrzeciagania(payload, this);
+    if (z.rodzaj == TxfmZrodloPrzeciagania::Rodzaj::Brak)
+        return false;
+    DragIds = z.ids;
+    return DropAccepted(z.zrodlo, DragDropId) && (!z.zDrzewa() || z.wezel > 0);
 }
 
 void TxfmListaBazowa::tvMainDragDrop(const vyn::widgets::GridDragPayload &payload, int targetId)
 {
-    if (auto *drzewo = qobject_cast<TxfmTreeListBazowa *>(payload.owner())) {
-        OnDrop(drzewo->GetMainIndex(), QString::number(drzewo->GetId()), QString::number(targetId));
-        return;
-    }
-    TxfmListaBazowa *lista = innaLista(payload, this);
-    if (lista && !lista->DragDropId.isEmpty())
-        OnDrop(lista->DragDropId, lista->GetSelectedIdList(QStringLiteral("ID")), QString::number(targetId));
+    const TxfmZrodloPrzeciagania z = ZrodloPrzeciagania(payload, this);
+    if (z.zDrzewa() || (z.zListy() && !z.zrodlo.isEmpty()))
+        OnDrop(z.zrodlo, z.ids, QString::number(targetId));
 }

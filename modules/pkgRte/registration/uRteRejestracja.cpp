@@ -15,6 +15,8 @@
 #include "ufmOtcTree.h"
 #include "ufmTgnLst.h"
 #include "ufmTopLst.h"
+#include "ufmTprLst.h"
+#include "ufrTprEdc.h"
 #include "ufrCznEdc.h"
 #include "ufrCznPrn.h"
 #include "ufrGprdDlg.h"
@@ -68,9 +70,10 @@ const std::vector<TWierszRejestracji> &RteTabelaRejestracji()
          "",
          "LogOpw",
          Lista<TfmOpwLst, TxfrLista>() | Logika<LogOpw>()},
-        // technologies: the logic is built, the list and the form wait
-        {"MI_TPR", kEncja, "TfmTprLst", "TfrTprEdc", "LogTpr", Logika<LogTpr>() | CzekaReszta()},
-        {"MI_TPR2", kLista, "TfmTpr2Lst", "", "", Czeka},
+        // technologies: the group's list, the form and the logic; the list with the chart
+        {"MI_TPR", kEncja, "TfmTprLst", "TfrTprEdc", "LogTpr",
+         Lista<TfmTprLst, TxfrLista>() | Edycja<TfrTprEdc>() | Logika<LogTpr>()},
+        {"MI_TPR2", kLista, "TfmTpr2Lst", "", "", Lista<TfmTpr2Lst, TxfrLista>()},
         // the technology wizard: an edit form alone
         {"MI_TPR_KRT", {krEdycja}, "", "TfrTprKrtEdc", "", Czeka},
         // the operations tree and the recipe tree: a frame and its action, no window

@@ -6,10 +6,12 @@
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uRteKontrolki.h"
 #include "uRtePomoc.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 #include "uvynPomocLogiki.h"
+#include "uvynTable.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
 
@@ -24,37 +26,10 @@ using rte::kJeden;
 using rte::kZero;
 const QString kOpis = QStringLiteral("opis...");
 
-w::CheckBoxEdit *pole(const char *nazwa, const char *napis)
-{
-    return vyn::views::Edytor<w::CheckBoxEdit>(
-        QLatin1String(nazwa), w::EditKind::CheckBox,
-        [napis](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = QString::fromUtf8(napis); });
-}
-
-// A tab of the group with its caption.
-w::LayoutGroup *zakladka(w::LayoutGroup *grupa, const char *nazwa, const char *tytul)
-{
-    auto *z = new w::LayoutGroup(QLatin1String(nazwa), w::LayoutGroup::Vertical);
-    z->setCaption(QString::fromUtf8(tytul));
-    grupa->addItem(z);
-    return z;
-}
-
-// An item holding a dependent list, 250 pixels high.
-w::LayoutItem *miejsceListy(w::LayoutGroup *grupa, const char *nazwa)
-{
-    auto *element = new w::LayoutItem(QLatin1String(nazwa), QString());
-    element->setCaptionVisible(false);
-    element->setMinimumHeight(250);
-    element->setFillsVertically(true);
-    grupa->addItem(element, 1);
-    return element;
-}
-
-void dodaj(w::LayoutGroup *grupa, const char *nazwa, const char *etykieta, QWidget *kontrolka)
-{
-    vyn::views::Pozycja(grupa, QLatin1String(nazwa), QString::fromUtf8(etykieta), kontrolka);
-}
+using rte::DodajPozycje;
+using rte::MiejsceListy;
+using rte::PoleWyboru;
+using rte::Zakladka;
 
 TvynDbControl2 *przelacznik(w::CheckBoxEdit *ck, bool zaznaczony)
 {
@@ -70,46 +45,47 @@ TfrTopEdc::TfrTopEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     using vyn::views::Edytor;
     edFk_Otc = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Otc"), w::EditKind::ButtonEdit, 1);
     edFk_Tpr = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Tpr"), w::EditKind::ButtonEdit);
-    dodaj(lcgMainHeaderControls, "Fk_Otc", "Operacja tech.", edFk_Otc);
-    dodaj(lcgMainHeaderControls, "Fk_Tpr", "Technologia", edFk_Tpr);
+    DodajPozycje(lcgMainHeaderControls, "Fk_Otc", "Operacja tech.", edFk_Otc);
+    DodajPozycje(lcgMainHeaderControls, "Fk_Tpr", "Technologia", edFk_Tpr);
 
     lcgDetails = new w::LayoutGroup(QStringLiteral("lcgDetails"), w::LayoutGroup::Tabbed);
     lcgMainControls->addItem(lcgDetails, 1);
 
-    w::LayoutGroup *dane = zakladka(lcgDetails, "lcgDane", "Dane");
+    w::LayoutGroup *dane = Zakladka(lcgDetails, "lcgDane", "Dane");
     edKod = Edytor<w::TextEdit>(QStringLiteral("edKod"), w::EditKind::Text);
     edNumerOperacji = Edytor<w::TextEdit>(QStringLiteral("edNumerOperacji"), w::EditKind::Text);
     edFk_Msz = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Msz"), w::EditKind::ButtonEdit, 2);
     meLiczbaPracownikow = vyn::views::Kalkulator(QStringLiteral("meLiczbaPracownikow"), "cxerIlosc");
     meOpis = Edytor<w::MemoEdit>(QStringLiteral("meOpis"), w::EditKind::Memo);
-    dodaj(dane, "Kod", "Nazwa etapu", edKod);
-    dodaj(dane, "NumerOperacji", "Numer operacji", edNumerOperacji);
-    dodaj(dane, "Fk_Msz", "Domyślna maszyna", edFk_Msz);
-    dodaj(dane, "LiczbaPracownikow", "Liczba pracowników", meLiczbaPracownikow);
+    DodajPozycje(dane, "Kod", "Nazwa etapu", edKod);
+    DodajPozycje(dane, "NumerOperacji", "Numer operacji", edNumerOperacji);
+    DodajPozycje(dane, "Fk_Msz", "Domyślna maszyna", edFk_Msz);
+    DodajPozycje(dane, "LiczbaPracownikow", "Liczba pracowników", meLiczbaPracownikow);
     vyn::views::Pozycja(dane, QStringLiteral("Opis"), QStringLiteral("Opis"), meOpis)->setFillsVertically(true);
 
-    miejsceListy(zakladka(lcgDetails, "lcgPoprzednicy", "Etapy poprzedzające"), "lciPoprzednicy");
+    MiejsceListy(Zakladka(lcgDetails, "lcgPoprzednicy", "Etapy poprzedzające"), "lciPoprzednicy");
 
-    w::LayoutGroup *szczegoly = zakladka(lcgDetails, "lcgSzczegoly", "Szczegóły");
+    w::LayoutGroup *szczegoly = Zakladka(lcgDetails, "lcgSzczegoly", "Szczegóły");
     const char *const kolejnej = "Automatyczne po zakończeniu poprzedniej oper.";
-    ckRozpocznij_Automatycznie = pole("ckRozpocznij_Automatycznie", kolejnej);
-    ckZakoncz_Automatycznie = pole("ckZakoncz_Automatycznie", kolejnej);
-    ckRezerwacja_Surowcow = pole("ckRezerwacja_Surowcow", "Rezerwuj surowce po zakończeniu etapu");
-    ckWymagana_Rezerwacja = pole("ckWymagana_Rezerwacja", "Zablokuj jeżeli nie zarezerwowano surowców");
-    ckWymagana = pole("ckWymagana", "Operacja konieczna do przeprowadzenia");
+    ckRozpocznij_Automatycznie = PoleWyboru("ckRozpocznij_Automatycznie", kolejnej);
+    ckZakoncz_Automatycznie = PoleWyboru("ckZakoncz_Automatycznie", kolejnej);
+    ckRezerwacja_Surowcow = PoleWyboru("ckRezerwacja_Surowcow", "Rezerwuj surowce po zakończeniu etapu");
+    ckWymagana_Rezerwacja = PoleWyboru("ckWymagana_Rezerwacja", "Zablokuj jeżeli nie zarezerwowano surowców");
+    ckWymagana = PoleWyboru("ckWymagana", "Operacja konieczna do przeprowadzenia");
     meIlosc_Domyslna = vyn::views::Kalkulator(QStringLiteral("meIlosc_Domyslna"), "cxerIlosc");
-    ckEdycja_Ilosci = pole("ckEdycja_Ilosci", "Pozwól na edycję ilości domyślnej przy kończeniu etapu");
+    ckEdycja_Ilosci = PoleWyboru("ckEdycja_Ilosci", "Pozwól na edycję ilości domyślnej przy kończeniu etapu");
     meIlosc_Czynnosci = vyn::views::Kalkulator(QStringLiteral("meIlosc_Czynnosci"), "cxerIlosc");
-    ckRejestruj_Czas_Pracy = pole("ckRejestruj_Czas_Pracy", "Rejestruj czas pracy na tym etapie");
-    dodaj(szczegoly, "Rozpocznij_Automatycznie", "Rozpoczęcie", ckRozpocznij_Automatycznie);
-    dodaj(szczegoly, "Zakoncz_Automatycznie", "Zakończenie", ckZakoncz_Automatycznie);
-    dodaj(szczegoly, "Rezerwacja_Surowcow", "Rezerwacje", ckRezerwacja_Surowcow);
-    dodaj(szczegoly, "Wymagana_Rezerwacja", "Blokada", ckWymagana_Rezerwacja);
-    dodaj(szczegoly, "Wymagana", "Wymagana", ckWymagana);
-    dodaj(szczegoly, "Ilosc_Domyslna", "Domyślna ilość obsługiwana jednym akordem (0 = maksimum) ", meIlosc_Domyslna);
-    dodaj(szczegoly, "Edycja_Ilosci", "Edycja ilości", ckEdycja_Ilosci);
-    dodaj(szczegoly, "Ilosc_Czynnosci", "Liczba czynności", meIlosc_Czynnosci);
-    dodaj(szczegoly, "Rejestruj_Czas_Pracy", "RCP", ckRejestruj_Czas_Pracy);
+    ckRejestruj_Czas_Pracy = PoleWyboru("ckRejestruj_Czas_Pracy", "Rejestruj czas pracy na tym etapie");
+    DodajPozycje(szczegoly, "Rozpocznij_Automatycznie", "Rozpoczęcie", ckRozpocznij_Automatycznie);
+    DodajPozycje(szczegoly, "Zakoncz_Automatycznie", "Zakończenie", ckZakoncz_Automatycznie);
+    DodajPozycje(szczegoly, "Rezerwacja_Surowcow", "Rezerwacje", ckRezerwacja_Surowcow);
+    DodajPozycje(szczegoly, "Wymagana_Rezerwacja", "Blokada", ckWymagana_Rezerwacja);
+    DodajPozycje(szczegoly, "Wymagana", "Wymagana", ckWymagana);
+    DodajPozycje(szczegoly, "Ilosc_Domyslna", "Domyślna ilość obsługiwana jednym akordem (0 = maksimum) ",
+                 meIlosc_Domyslna);
+    DodajPozycje(szczegoly, "Edycja_Ilosci", "Edycja ilości", ckEdycja_Ilosci);
+    DodajPozycje(szczegoly, "Ilosc_Czynnosci", "Liczba czynności", meIlosc_Czynnosci);
+    DodajPozycje(szczegoly, "Rejestruj_Czas_Pracy", "RCP", ckRejestruj_Czas_Pracy);
     bvSeparator = new QFrame(this);
     bvSeparator->setObjectName(QStringLiteral("bvSeparator"));
     bvSeparator->setFrameShape(QFrame::HLine);
@@ -118,7 +94,7 @@ TfrTopEdc::TfrTopEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
         QStringLiteral("Wszelkie zmiany mają zastosowanie tylko dla nowych zamówień \nod odbiorców !"), this);
     laOstrzezenie->setObjectName(QStringLiteral("laOstrzezenie"));
     szczegoly->addItem(laOstrzezenie);
-    miejsceListy(zakladka(lcgDetails, "lcgZalaczniki", "Załączniki"), "lciZalaczniki");
+    MiejsceListy(Zakladka(lcgDetails, "lcgZalaczniki", "Załączniki"), "lciZalaczniki");
     // The reservation on ending a stage is not offered.
     ckRezerwacja_Surowcow->setEnabled(false);
     if (auto *element = findChild<w::LayoutItem *>(QStringLiteral("lciRezerwacja_Surowcow")))

@@ -9,6 +9,7 @@
 #include "AppDmTestSupport.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "ModulTestSupport.h"
 #include "OknaZastepczeTestSupport.h"
 #include "ZatwierdzonySql.h"
@@ -177,6 +178,24 @@ struct Receptury
     TLog *stary = nullptr;
     LogRcpZastepcza log;
 };
+
+// A list window opened by `otworz` as a user without rights works it: its own "Dodaj", "Edytuj" and
+// "Usuń" pressed, then the window closed. The classes of the windows shown (the list window's alone
+// when nothing opened); every step done.
+inline QStringList OknaSpaceruBezPrawa(const std::function<void()> &otworz)
+{
+    prawa(QString());
+    ModalDriver kierowca;
+    QStringList okna;
+    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
+        .press(QStringLiteral("sbDodaj"))
+        .press(QStringLiteral("sbEdytuj"))
+        .press(QStringLiteral("sbUsun"))
+        .press(QStringLiteral("btAnuluj"));
+    otworz();
+    EXPECT_EQ(kierowca.pending(), 0);
+    return okna;
+}
 
 class Rte : public ::testing::Test
 {

@@ -29,8 +29,6 @@ const QStringList kTabela = {
 // technology lists, form and wizard; the recipe tree).
 // The list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_TPR",
-    "MI_TPR2",
     "MI_TPR_KRT",
     "MI_RCP_TREE",
 };
@@ -61,7 +59,7 @@ TEST_F(Rte, ModulZaladowanyRejestrujeEtapyPowiazaniaILogikeTechnologii)
     };
     const Oczekiwane rejestry[] = {
         {"MI_TOP", true, true, true, true},         {"MI_TOP_", true, true, false, false},
-        {"MI_OPW", true, true, false, true},        {"MI_TPR", false, false, false, true},
+        {"MI_OPW", true, true, false, true},        {"MI_TPR", true, true, true, true},
         {"MI_TPR_KRT", false, false, false, false}, {"MI_GPRD", true, true, true, true},
         {"MI_GPRD_", true, true, false, false},     {"MI_OTC", true, true, true, true},
         {"MI_CZN", true, true, true, true},         {"MI_TGN", true, true, true, true},

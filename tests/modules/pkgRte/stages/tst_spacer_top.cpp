@@ -70,17 +70,7 @@ TEST_F(Rte, SpacerBezPrawaNicSieNieZmienia)
     const QString tpr = technologia(QStringLiteral("SPACER-BEZ"));
     etap(tpr, QStringLiteral("STALY"));
     ListaZastepcza operacje("MI_OTC");
-    prawa(QString());
-    ModalDriver kierowca;
-    QStringList okna;
-    kierowca.then([&](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); })
-        .press(QStringLiteral("sbDodaj"))
-        .press(QStringLiteral("sbEdytuj"))
-        .press(QStringLiteral("sbUsun"))
-        .press(QStringLiteral("btAnuluj"));
-    otworzEtapy(tpr);
-    EXPECT_EQ(kierowca.pending(), 0);
-    EXPECT_EQ(okna, QStringList{"TxfrLista"}) << "no form opened";
+    EXPECT_EQ(OknaSpaceruBezPrawa([&] { otworzEtapy(tpr); }), QStringList{"TxfrLista"}) << "no form opened";
     EXPECT_TRUE(operacje.wywolania.empty());
     EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(KOD) FROM TECHNOLOGIE_OPERACJE WHERE FK_TPR = ") + tpr),
               QStringLiteral("STALY"));
