@@ -266,6 +266,53 @@ TEST_F(OknaEcz, FormaEtapu)
               1);
 }
 
+// Another work centre for a finished stage asks, and "Nie" restores the stored one; "Tak" keeps the new
+// one; an unfinished stage asks nothing.
+TEST_F(OknaEcz, ZmianaGniazdaEtapu)
+{
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 1 WHERE FK_ZPR = %1").arg(zpr));
+    const int gniazdo = liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM GNIAZDA_PRODUKCYJNE"));
+    wykonaj(QStringLiteral("INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD, OPIS, FK_TGN, FK_MGZ, UZT_ID) VALUES (%1, "
+                           "'GN-OKNA-%1', 'Gniazdo okna', 1, 1, 0)")
+                .arg(gniazdo));
+    auto *log = dynamic_cast<LogEpr *>(AppIF->Logs.Val(IDX("MI_EPR")));
+    ASSERT_NE(log, nullptr);
+    const QString pytanie = QStringLiteral(
+        "Uwaga! Wybrano zmianę gniazda produkcyjnego dla zakończonego etapu produkcji. Czy kontynuować ?");
+    const struct
+    {
+        int zakonczony;
+        vyn::rtl::MessageAnswer odpowiedz;
+        QStringList pytania;
+        int wybrane;
+    } przypadki[] = {{1, vyn::rtl::MessageAnswer::No, {pytanie}, 1},
+                     {1, vyn::rtl::MessageAnswer::Yes, {pytanie}, gniazdo},
+                     {0, vyn::rtl::MessageAnswer::No, {}, gniazdo}};
+    for (const auto &p : przypadki) {
+        wykonaj(QStringLiteral(
+                    "UPDATE ETAPY_PRODUKCJI SET ILOSC_ZAKONCZONA = %1, ZAKONCZONY = %2, FK_GPD = 1 WHERE ID = %3")
+                    .arg(p.zakonczony * 10)
+                    .arg(p.zakonczony)
+                    .arg(etap));
+        komunikaty.clear();
+        komunikaty.answer(p.odpowiedz);
+        int wybrane = -1;
+        kierowca.then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrEprEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            f->Gniazdo->ChangeId(gniazdo);
+            f->cbFk_Gprd1PropertiesChange();
+            wybrane = f->Gniazdo->GetId();
+        });
+        kierowca.press(QStringLiteral("btAnuluj"));
+        log->Edytuj(etap, nullptr, nullptr, host.get());
+        EXPECT_EQ(kierowca.pending(), 0);
+        EXPECT_EQ(komunikaty.texts(), p.pytania) << p.zakonczony;
+        EXPECT_EQ(wybrane, p.wybrane) << p.zakonczony;
+    }
+    wykonaj(QStringLiteral("DELETE FROM GNIAZDA_PRODUKCYJNE WHERE ID = %1").arg(gniazdo));
+}
+
 // The quantity dialog: the quantity must be above 0 at 4 decimal places (0,00004 refused, 0,0001
 // accepted); EDYCJA_ILOSCI "0" locks the quantity, not the activity; an activity that is not found
 // ("abc", "0") only says so, and Enter there never confirms the dialog; a found key is taken.
