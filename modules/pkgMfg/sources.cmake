@@ -76,6 +76,7 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/worktime/ufrZmienEtapDlg.cpp ${PKGMFG_DIR}/worktime/ufrZmienEtapDlg.h
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
+    ${PKGMFG_DIR}/stages/ufrEprEdc.cpp ${PKGMFG_DIR}/stages/ufrEprEdc.h
     # quality control: controls and their defect entries
     ${PKGMFG_DIR}/quality/uKjkIlosci.cpp ${PKGMFG_DIR}/quality/uKjkIlosci.h
     ${PKGMFG_DIR}/quality/uLogKjk.cpp ${PKGMFG_DIR}/quality/uLogKjk.h

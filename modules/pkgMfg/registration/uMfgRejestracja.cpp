@@ -17,6 +17,7 @@
 #include "ufrPrzrEdc.h"
 #include "ufrEczEdc.h"
 #include "ufrEilEdc.h"
+#include "ufrEprEdc.h"
 #include "ufrEprIloscDlg.h"
 #include "ufrEprPrcDlg.h"
 #include "ufrZmienEtapDlg.h"
@@ -79,8 +80,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Czeka},
         {"MI_DPZRPR", kLista, "TfmDpzRprLst", "", "", Lista<TfmDpzRprLst, TxfrLista>()},
         // production stages
-        // production stages: the logic is here, the list and the form come with their windows
-        {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr", Logika<LogEpr>() | CzekaReszta()},
+        // production stages: the logic and the form are here, the list comes with its window
+        {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr", Edycja<TfrEprEdc>() | Logika<LogEpr>() | CzekaReszta()},
         {"MI_EPRPRD", kLista, "TfmEprPrdLst", "", "", Czeka},
         // quality control
         {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Lista<TfmZprPzKjkLst, TxfrLista>()},

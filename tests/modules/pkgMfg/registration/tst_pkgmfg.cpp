@@ -167,7 +167,7 @@ TEST_F(Mfg, ModulLadowanyZFolderuProgramu)
         {"MI_WKN", "ORAEL"}, {"MI_WKG", "ORAEL"},     {"MI_SPR", "ORAEL"},     {"MI_WKNWKG", "ORA"},
         {"MI_W2K", "ORAEL"}, {"MI_LPPLPE", "ORA"},    {"MI_PPRZAL", "ORA"},    {"MI_ECZ", "ELD"},
         {"MI_KLNRCP", ""},   {"MI_ZSR_", "E"},        {"MI_DPZPRD2", ""},      {"MI_DEWZPRPZ", "ORA"},
-        {"MI_ZPR", "ORAEL"}, {"MI_ZPRPZ", "ORAEL"},   {"MI_EPR", "L"},         {"MI_ZSR", "ORAEL"},
+        {"MI_ZPR", "ORAEL"}, {"MI_ZPRPZ", "ORAEL"},   {"MI_EPR", "EL"},        {"MI_ZSR", "ORAEL"},
         {"MI_KJK", "ORAEL"}, {"DI_PRT_ILOSC", "ELD"}, {"DI_KJK_ZAKONCZ", "D"},
     };
     for (const auto &w : wpisy)

@@ -15,6 +15,8 @@
 #include "uLogEil.h"
 #include "ufrEczEdc.h"
 #include "ufrEilEdc.h"
+#include "ufrEprEdc.h"
+#include "uLogEpr.h"
 #include "ufrEprIloscDlg.h"
 #include "ufrEprPrcDlg.h"
 #include "ufrZmienEtapDlg.h"
@@ -226,6 +228,89 @@ TEST_F(OknaEcz, FormaIlosciWykonanej)
         liczba(QStringLiteral("SELECT CAST(ILOSC_ZAKONCZONA AS INTEGER) FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(etap)),
         5);
     wykonaj(QStringLiteral("DELETE FROM ETAPY_ILOSCI WHERE FK_EIL_ECZ = %1").arg(ecz));
+}
+
+// The stage form through the stage logic's edit: the quantity, norm, operation, code and status are
+// never editable, the note, machine and work centre are; the note saved, no machine saved as NULL.
+TEST_F(OknaEcz, FormaEtapu)
+{
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 1 WHERE FK_ZPR = %1").arg(zpr));
+    auto *log = dynamic_cast<LogEpr *>(AppIF->Logs.Val(IDX("MI_EPR")));
+    ASSERT_NE(log, nullptr);
+    kierowca.then([](QWidget *w) {
+        auto *f = qobject_cast<TfrEprEdc *>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" · SZCZEGÓŁY ETAPU PRODUKCJI · "));
+        EXPECT_EQ(f->edEpr_Kod->value().toString(), QStringLiteral("E-OKNA-ECZ"));
+        const struct
+        {
+            QWidget *pole;
+            bool edytowalne;
+        } przypadki[] = {
+            {f->meIlosc_Zakonczona, false}, {f->meNorma, false},  {f->edOtc_Kod, false}, {f->edEpr_Kod, false},
+            {f->edStatus, false},           {f->meNotatka, true}, {f->edFk_Msz, true},   {f->cbFk_Gpd, true}};
+        for (const auto &p : przypadki) {
+            EXPECT_EQ(p.pole->isEnabled(), p.edytowalne) << p.pole->objectName().toStdString();
+        }
+        zrzut(w, "mfg_szczegoly_etapu.png");
+    });
+    // The note sits on a tab not shown: set as the user leaves it there.
+    kierowca
+        .then([](QWidget *w) { qobject_cast<TfrEprEdc *>(w)->meNotatka->setValue(QStringLiteral("Uwaga z formy")); })
+        .press(QStringLiteral("btZatwierdz"));
+    EXPECT_GT(log->Edytuj(etap, nullptr, nullptr, host.get()), 0);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT NOTATKA FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(etap)).toString(),
+              QStringLiteral("Uwaga z formy"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_PRODUKCJI WHERE ID = %1 AND FK_MSZ IS NULL").arg(etap)),
+              1);
+}
+
+// Another work centre for a finished stage asks, and "Nie" restores the stored one; "Tak" keeps the new
+// one; an unfinished stage asks nothing.
+TEST_F(OknaEcz, ZmianaGniazdaEtapu)
+{
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 1 WHERE FK_ZPR = %1").arg(zpr));
+    const int gniazdo = liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM GNIAZDA_PRODUKCYJNE"));
+    wykonaj(QStringLiteral("INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD, OPIS, FK_TGN, FK_MGZ, UZT_ID) VALUES (%1, "
+                           "'GN-OKNA-%1', 'Gniazdo okna', 1, 1, 0)")
+                .arg(gniazdo));
+    auto *log = dynamic_cast<LogEpr *>(AppIF->Logs.Val(IDX("MI_EPR")));
+    ASSERT_NE(log, nullptr);
+    const QString pytanie = QStringLiteral(
+        "Uwaga! Wybrano zmianę gniazda produkcyjnego dla zakończonego etapu produkcji. Czy kontynuować ?");
+    const struct
+    {
+        int zakonczony;
+        vyn::rtl::MessageAnswer odpowiedz;
+        QStringList pytania;
+        int wybrane;
+    } przypadki[] = {{1, vyn::rtl::MessageAnswer::No, {pytanie}, 1},
+                     {1, vyn::rtl::MessageAnswer::Yes, {pytanie}, gniazdo},
+                     {0, vyn::rtl::MessageAnswer::No, {}, gniazdo}};
+    for (const auto &p : przypadki) {
+        wykonaj(QStringLiteral(
+                    "UPDATE ETAPY_PRODUKCJI SET ILOSC_ZAKONCZONA = %1, ZAKONCZONY = %2, FK_GPD = 1 WHERE ID = %3")
+                    .arg(p.zakonczony * 10)
+                    .arg(p.zakonczony)
+                    .arg(etap));
+        komunikaty.clear();
+        komunikaty.answer(p.odpowiedz);
+        int wybrane = -1;
+        kierowca.then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrEprEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            f->Gniazdo->ChangeId(gniazdo);
+            f->cbFk_Gprd1PropertiesChange();
+            wybrane = f->Gniazdo->GetId();
+        });
+        kierowca.press(QStringLiteral("btAnuluj"));
+        log->Edytuj(etap, nullptr, nullptr, host.get());
+        EXPECT_EQ(kierowca.pending(), 0);
+        EXPECT_EQ(komunikaty.texts(), p.pytania) << p.zakonczony;
+        EXPECT_EQ(wybrane, p.wybrane) << p.zakonczony;
+    }
+    wykonaj(QStringLiteral("DELETE FROM GNIAZDA_PRODUKCYJNE WHERE ID = %1").arg(gniazdo));
 }
 
 // The quantity dialog: the quantity must be above 0 at 4 decimal places (0,00004 refused, 0,0001
