@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TfmZszLst (MI_ZSZ): the production specification of one customer order, a dependent list of the
+// TfmZszLst (MI_ZSZ): the production list of one customer order, a dependent list of the
 // order's items with their details (V_ZAMOWIENIA_SZCZEGOLY by "_@FK_FIELD" = "_@FK_VALUE"). Where
 // editing is off (the orders list's tab) it offers moving an item to another order and estimating
 // its value; as a list of its own it edits the items through the order items' logic and shows the
