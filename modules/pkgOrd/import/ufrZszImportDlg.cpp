@@ -3,6 +3,7 @@
 
 #include "Identifiers.h"
 #include "LayoutGroup.h"
+#include "PluralForms.h"
 #include "uAppCzekaj.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
@@ -148,7 +149,10 @@ void TfrZszImportDlg::btZatwierdzClick()
     const int n = BezWyjatkow(QStringLiteral("TfrZszImportDlg::Importuj"), [this] { return Importuj(true); });
     if (n < 0)
         return;
-    informacja(QStringLiteral("Zaimportowano ") + QString::number(n) + QStringLiteral(" pozycji. "));
+    informacja(QStringLiteral("Zaimportowano %1 %2. ")
+                   .arg(n)
+                   .arg(vyn::rtl::pluralForm(n, QStringLiteral("pozycję"), QStringLiteral("pozycje"),
+                                             QStringLiteral("pozycji"))));
     TxfrDialog::btZatwierdzClick();
 }
 

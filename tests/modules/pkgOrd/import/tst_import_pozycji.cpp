@@ -15,6 +15,7 @@
 #include "XlsWriter.h"
 #include "uLog.h"
 #include "uOrdSloty.h"
+#include "uTarvoIF.h"
 #include "ufrZszImportDlg.h"
 #include "uvynImportArkusza.h"
 #include "GridTableView.h"
@@ -43,6 +44,7 @@ enum PoleImportu { kProdukt, kReceptura, kJm, kIlosc, kCena, kData };
 const QStringList kNaglowki = {"Produkt", "Receptura", "JM", "Ilość", "Cena", "Termin"};
 const QString kBrakPowiazan = QStringLiteral("Nie wybrano pliku z danymi do importu lub nie wskazano połączeń kolumn.");
 const QString kSep = QStringLiteral("     :     ");
+const QString kKomunikatyProcedur = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
 
 QString profile()
 {
@@ -52,7 +54,13 @@ QString profile()
 class ImportPozycji : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { ord_test::aplikacja(); }
+    // The program's texts of the procedures' results, for the refusals' messages.
+    static void SetUpTestSuite()
+    {
+        ord_test::aplikacja();
+        IF->Funkcje.Ins(kKomunikatyProcedur, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
+    }
+    static void TearDownTestSuite() { IF->Funkcje.Del(kKomunikatyProcedur); }
 
     void SetUp() override
     {
@@ -313,6 +321,9 @@ TEST_F(ImportPozycji, ZlyWierszNicNieZapisuje)
     EXPECT_EQ(przezSlot([&](TfrZszImportDlg &d) {
                   d.Arkusz->btFileClick();
                   powiaz(d);
+                  // Under a profile of its own, as a user would keep it.
+                  d.Arkusz->edProfil->setText(QStringLiteral("Klient"));
+                  d.Arkusz->sbZapiszClick();
                   d.btZatwierdz->click();
                   log = d.meLog->toPlainText();
                   widoczny = !d.meLog->isHidden();
@@ -361,11 +372,13 @@ TEST_F(ImportPozycji, OdmowaProceduryCofaImport)
     wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + zo);
     EXPECT_EQ(d->Importuj(true), -3);
     ASSERT_EQ(komunikaty.count(), 1);
-    EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Wiersz 2: "))) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Wiersz 2: Nie odnaleziono dokumentu źródłowego. [701] Nie "
+                             "zaimportowano żadnej pozycji."));
     EXPECT_TRUE(pozycje().isEmpty());
 }
 
-// A field left unbound (or no file): the message, nothing added, the dialog stays open.
+// A field left unbound (or no file): the message, nothing added, the dialog stays open; then bound.
 TEST_F(ImportPozycji, BrakPowiazaniaZostawiaOkno)
 {
     zapisz({dobry()});
@@ -386,6 +399,16 @@ TEST_F(ImportPozycji, BrakPowiazaniaZostawiaOkno)
         EXPECT_EQ(komunikaty.texts(), QStringList{kBrakPowiazan}) << bez;
         EXPECT_TRUE(pozycje().isEmpty()) << bez;
     }
+    // Bound whole, the one row is added; the count takes its noun's form.
+    komunikaty.clear();
+    EXPECT_EQ(przezSlot([&](TfrZszImportDlg &d) {
+                  d.Arkusz->btFileClick();
+                  powiaz(d);
+                  d.btZatwierdz->click();
+              }),
+              1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Zaimportowano 1 pozycję. ")});
+    EXPECT_EQ(pozycje().size(), 1);
 }
 
 // Profiles in the writable base folder: saved whole, loaded in the same letter case only, blanks
@@ -459,8 +482,6 @@ TEST_F(ImportPozycji, ProfileIArkusze)
     plik = dobryPlik;
     a->btFileClick();
     a->cbProfil->setCurrentIndex(1);
-    d->meLog->appendPlainText(QStringLiteral("Wiersz 2: ") + kSep + "Termin" + kSep + "Nieprawidłowa data");
-    d->meLog->setVisible(true);
     d->show();
     vyn::test::saveScreenshot(d.get(), QStringLiteral("zsz_import_profil"));
     a->sbUsunClick();
