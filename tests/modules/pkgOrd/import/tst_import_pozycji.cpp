@@ -220,10 +220,11 @@ TEST_F(ImportPozycji, PiecWierszyZapisanychPrzezSlot)
     QString tytul;
     int wysokosc = 0;
     QStringList podpisy, lista;
-    bool logUkryty = false, sprawdzUkryty = false;
+    bool logUkryty = false, sprawdzUkryty = false, maksymalizacja = false;
     EXPECT_EQ(przezSlot([&](TfrZszImportDlg &d) {
                   tytul = d.stxTytul->text();
                   wysokosc = d.height();
+                  maksymalizacja = d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
                   logUkryty = d.meLog->isHidden();
                   sprawdzUkryty = d.sbSprawdz->isHidden();
                   d.Arkusz->btFile->click();
@@ -238,6 +239,7 @@ TEST_F(ImportPozycji, PiecWierszyZapisanychPrzezSlot)
               1);
     EXPECT_EQ(tytul, QStringLiteral(" · IMPORT SPECYFIKACJI DOKUMENTU · "));
     EXPECT_EQ(wysokosc, 700);
+    EXPECT_TRUE(maksymalizacja);
     EXPECT_TRUE(logUkryty);
     EXPECT_TRUE(sprawdzUkryty);
     EXPECT_EQ(zadanie.filter, QStringLiteral("pliki programu Excel (*.xls)"));
