@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <optional>
 #include <vector>
@@ -212,11 +213,15 @@ int TfrZszImportDlg::Importuj(bool zapis)
         pozycje.push_back({i, std::move(w.wejscie)});
     }
     if (odrzucone > 0) {
+        // A row refused without a log line (a definable product, another unit) is counted only.
         if (zapis)
             informacja(QStringLiteral("Nie zaimportowano żadnej pozycji: %1 z %2 wierszy arkusza nie przeszło "
-                                      "kontroli. Błędne wiersze są wymienione w oknie importu.")
+                                      "kontroli.")
                            .arg(odrzucone)
-                           .arg(rekordy));
+                           .arg(rekordy)
+                       + (meLog->document()->isEmpty()
+                              ? QString()
+                              : QStringLiteral(" Błędne wiersze są wymienione w oknie importu.")));
         return -2;
     }
     if (!zapis)

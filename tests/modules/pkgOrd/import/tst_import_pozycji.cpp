@@ -300,7 +300,12 @@ TEST_F(ImportPozycji, KontroleWierszy)
         EXPECT_EQ(d->Importuj(true), -2) << c.nazwa;
         const QString log = d->meLog->toPlainText();
         EXPECT_EQ(log, c.linia.isEmpty() ? QString() : QStringLiteral("Wiersz 3: ") + c.linia) << c.nazwa;
-        EXPECT_EQ(komunikaty.count(), 1) << c.nazwa;
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Nie zaimportowano żadnej pozycji: 1 z 3 wierszy arkusza nie przeszło "
+                                             "kontroli.")
+                              + (c.linia.isEmpty() ? QString()
+                                                   : QStringLiteral(" Błędne wiersze są wymienione w oknie importu."))})
+            << c.nazwa;
         EXPECT_TRUE(pozycje().isEmpty()) << c.nazwa;
         // The check alone finds the same and adds nothing either.
         d->sbSprawdzClick();
