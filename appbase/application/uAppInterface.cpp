@@ -34,6 +34,15 @@ using vyn::rtl::MessageRequest;
 const QString kMainIndex = QStringLiteral("_@MAIN_INDEX");
 const QString kFunkcjaKomunikatowSP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
 
+// The named function's text of a stored-procedure result; empty while it is not registered.
+QString TekstProcedury(int kod)
+{
+    if (!IF || !IF->Funkcje.Exs(kFunkcjaKomunikatowSP))
+        return QString();
+    TvynParametry p(QStringLiteral("NUMER"), kod);
+    return IF->F(kFunkcjaKomunikatowSP, &p).toString();
+}
+
 MessageKind rodzajKomunikatu(vynKmn::KmnTyp typ)
 {
     switch (typ) {
@@ -248,12 +257,15 @@ void TAppInterface::SPBlad(int kod, const QString &, vynKmn::KmnTyp typ, int sek
 {
     if (kod > -110 && kod < -100)
         Blad(kod, QString(), vynKmn::kmnInformacja, 0);
-    if (!IF->Funkcje.Exs(kFunkcjaKomunikatowSP))
-        return;
-    TvynParametry p(QStringLiteral("NUMER"), kod);
-    const QString tekst = IF->F(kFunkcjaKomunikatowSP, &p).toString();
+    const QString tekst = TekstProcedury(kod);
     if (!tekst.isEmpty())
         Kom(tekst, typ, sekundy);
+}
+
+QString TAppInterface::TekstBleduProcedury(int kod)
+{
+    const QString tekst = kod > -110 && kod < -100 ? TekstBledu(kod, QString()) : QString();
+    return tekst.isEmpty() ? TekstProcedury(kod) : tekst;
 }
 
 void TAppInterface::Czekaj(bool pokaz, const QString &tytul)

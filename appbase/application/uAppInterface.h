@@ -128,6 +128,9 @@ public:
 
     // The text of a table-layer code, empty for any other code.
     static QString TekstBledu(int kod, const QString &pole);
+    // The text SPBlad shows for a stored-procedure result (empty when there is none), for a caller
+    // that tells it in a sentence of its own.
+    static QString TekstBleduProcedury(int kod);
 
     TfrKmn *frKmn = nullptr;
     TfrWait *frWait = nullptr;

@@ -4,9 +4,9 @@
 // transaction, one prepared insert), and the database's matching of those lines over 20,000
 // products: with their move into a document's receipt lines, and alone (one line unmatched).
 #include "AppDmTestSupport.h"
+#include "BenchProgram.h"
 #include "FileDialog.h"
 #include "Identifiers.h"
-#include "MessageBox.h"
 #include "XlsWriter.h"
 #include "uAppData.h"
 #include "uAppLog.h"
@@ -16,10 +16,8 @@
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
@@ -156,15 +154,5 @@ BENCHMARK(BM_MatchPbfOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vyn::rtl::setMessageBoxFunction([](const vyn::rtl::MessageRequest &r) {
-        std::fprintf(stderr, "%s\n", qPrintable(r.text));
-        return r.defaultAnswer == vyn::rtl::MessageAnswer::None ? vyn::rtl::MessageAnswer::Ok : r.defaultAnswer;
-    });
-    przygotuj();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarkiOkien(argc, argv, przygotuj);
 }

@@ -6,6 +6,7 @@
 // rows, committed (each iteration's rows deleted before the next, outside the timing), from a .csv
 // file: a .xls sheet holds at most 65,536 rows.
 #include "AppDmTestSupport.h"
+#include "BenchProgram.h"
 #include "ImportTestSupport.h"
 #include "uAppData.h"
 #include "uAppSql.h"
@@ -18,14 +19,11 @@
 #include "XlsWriter.h"
 
 #include "FbTransaction.h"
-#include "MessageBox.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -190,16 +188,5 @@ BENCHMARK(BM_ImportMachineSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Messages go to the error stream instead of waiting for a click.
-    vyn::rtl::setMessageBoxFunction([](const vyn::rtl::MessageRequest &r) {
-        std::fprintf(stderr, "%s\n", qPrintable(r.text));
-        return r.defaultAnswer == vyn::rtl::MessageAnswer::None ? vyn::rtl::MessageAnswer::Ok : r.defaultAnswer;
-    });
-    przygotuj();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarkiOkien(argc, argv, przygotuj);
 }

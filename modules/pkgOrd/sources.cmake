@@ -6,6 +6,7 @@ set(PKGORD_FOLDERS
     registration
     orders
     items
+    import
     routes
     collector
 )
@@ -23,6 +24,9 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/items/ufmZszLst.cpp ${PKGORD_DIR}/items/ufmZszLst.h
     ${PKGORD_DIR}/items/ufmDpzZoLst.cpp ${PKGORD_DIR}/items/ufmDpzZoLst.h
     ${PKGORD_DIR}/items/uZszPanel.cpp ${PKGORD_DIR}/items/uZszPanel.h
+    # the order items' spreadsheet import
+    ${PKGORD_DIR}/import/uZszImportWiersze.cpp ${PKGORD_DIR}/import/uZszImportWiersze.h
+    ${PKGORD_DIR}/import/ufrZszImportDlg.cpp ${PKGORD_DIR}/import/ufrZszImportDlg.h
     # the routes of documents and the collector rows
     ${PKGORD_DIR}/routes/uLogDewTrs.cpp ${PKGORD_DIR}/routes/uLogDewTrs.h
     ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h

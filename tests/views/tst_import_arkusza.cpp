@@ -230,3 +230,42 @@ TEST_F(ImportArkusza, DeletingRemovesTheSelectedProfile)
 }
 
 }   // namespace
+
+// The file dialog offers every workbook from the documents folder, or what the dialog sets; a file
+// that opens as no workbook is told and clears the bindings, or with the quiet choice is not told
+// and keeps the bindings and the profile.
+TEST_F(ImportArkusza, FileChoiceAndAnUnreadableFile)
+{
+    vyn::rtl::FileDialogRequest zadanie;
+    vyn::rtl::setFileDialogFunction([&](const vyn::rtl::FileDialogRequest &z) {
+        zadanie = z;
+        return wybrany;
+    });
+    otworz(plik);
+    EXPECT_EQ(zadanie.folder, vyn::rtl::documentsFolder());
+    EXPECT_TRUE(zadanie.filter.contains(QLatin1String("*.xls"))) << zadanie.filter.toStdString();
+    arkusz.UstawWyborPliku(QStringLiteral("Arkusze (*.xls)"), QStringLiteral("xls"), QDir::rootPath());
+    otworz(plik);
+    EXPECT_EQ(zadanie.filter, QStringLiteral("Arkusze (*.xls)"));
+    EXPECT_EQ(zadanie.defaultSuffix, QStringLiteral("xls"));
+    EXPECT_EQ(zadanie.folder, QDir::rootPath());
+
+    const QString smieci = dir.filePath(QStringLiteral("smieci.xls"));
+    {
+        QFile f(smieci);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, '\x33'));
+    }
+    for (const bool cichy : {false, true}) {
+        otworz(plik);
+        ASSERT_TRUE(arkusz.UstawPowiazanie(0, "Kod"));
+        zapisz(QStringLiteral("P"));
+        arkusz.UstawCichyBladPliku(cichy);
+        komunikaty.clear();
+        otworz(smieci);
+        EXPECT_EQ(komunikaty.count(), cichy ? 0 : 1) << cichy;
+        EXPECT_EQ(arkusz.Powiazanie(0), cichy ? QStringLiteral("Kod") : QString()) << cichy;
+        EXPECT_EQ(arkusz.cbProfil->currentText(), QStringLiteral("P")) << cichy;
+        EXPECT_EQ(arkusz.LiczbaRekordow(), 0) << cichy;
+    }
+}

@@ -7,6 +7,7 @@
 #include "EditItem.h"
 #include "GridTableView.h"
 #include "IniFile.h"
+#include "LayoutGroup.h"
 #include "Paths.h"
 #include "RepositoryDelegate.h"
 #include "Workbook.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -46,13 +48,26 @@ QString nieczytelny(const QString &sciezka, const QString &powod)
     return tekst;
 }
 
-QString wyborPliku(QWidget *rodzic)
+using vyn::widgets::LayoutGroup;
+using vyn::widgets::LayoutItem;
+
+LayoutItem *pozycjaUkladu(const char *nazwa, const QString &podpis, QWidget *kontrolka, bool wypelnia)
 {
-    vyn::rtl::FileDialogRequest zadanie;
-    zadanie.parent = rodzic;
-    zadanie.folder = vyn::rtl::documentsFolder();
-    zadanie.filter = vyn::workbook::Workbook::fileFilter();
-    return vyn::rtl::fileDialog(zadanie);
+    auto *e = new LayoutItem(QString::fromLatin1(nazwa), podpis, kontrolka);
+    e->setCaptionVisible(!podpis.isEmpty());
+    e->setFillsVertically(wypelnia);
+    return e;
+}
+
+// An edit with its button beside it.
+LayoutItem *zPrzyciskiem(const char *nazwa, const QString &podpis, QWidget *pole, QWidget *przycisk)
+{
+    auto *panel = new QWidget;
+    auto *uklad = new QHBoxLayout(panel);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(pole, 1);
+    uklad->addWidget(przycisk);
+    return pozycjaUkladu(nazwa, podpis, panel, false);
 }
 
 template <class T>
@@ -98,6 +113,8 @@ struct TvynImportArkusza::Prywatne
     QStandardItemModel laczenie;
     vyn::widgets::EditRepository repozytorium;
     bool wypelnianie = false;   // the profile list is being refilled: no load per change
+    bool cichyBlad = false;
+    vyn::rtl::FileDialogRequest wybor;
     QPointer<GridTableView> siatkaArkusza;
     QPointer<GridTableView> siatkaLaczenia;
 };
@@ -115,6 +132,9 @@ TvynImportArkusza::TvynImportArkusza(QWidget *rodzic, const QString &plikProfili
     d->arkusz.setDataSource(&d->zrodlo);
     d->laczenie.setColumnCount(2);
     d->laczenie.setHorizontalHeaderLabels({kProgram, kExcel});
+    d->wybor.parent = rodzic;
+    d->wybor.folder = vyn::rtl::documentsFolder();
+    d->wybor.filter = vyn::workbook::Workbook::fileFilter();
 
     edLokalizacja = kontrolka<QLineEdit>("edLokalizacja", rodzic);
     btFile = kontrolka<QPushButton>("btFile", rodzic);
@@ -179,11 +199,42 @@ QString TvynImportArkusza::SciezkaProfili() const
     return QDir(vyn::rtl::baseFolder()).filePath(d->plikProfili);
 }
 
+void TvynImportArkusza::UstawWyborPliku(const QString &filtr, const QString &rozszerzenie, const QString &folder)
+{
+    d->wybor.filter = filtr;
+    d->wybor.defaultSuffix = rozszerzenie;
+    d->wybor.folder = folder;
+}
+
+void TvynImportArkusza::UstawCichyBladPliku(bool cichy)
+{
+    d->cichyBlad = cichy;
+}
+
+LayoutGroup *TvynImportArkusza::Uloz(LayoutGroup *naglowek, LayoutGroup *grupa)
+{
+    naglowek->addItem(zPrzyciskiem("lciLokalizacja", QStringLiteral("Lokalizacja pliku"), edLokalizacja, btFile));
+    naglowek->addItem(pozycjaUkladu("lciArkusz", QStringLiteral("Arkusz"), cbArkusz, false));
+
+    auto *zawartosc = new LayoutGroup(QStringLiteral("lcgZawartosc"), LayoutGroup::Vertical);
+    zawartosc->setCaption(QStringLiteral("Zawartość arkusza kalkulacyjnego"));
+    zawartosc->addItem(pozycjaUkladu("lciExel", QString(), tvExel, true), 1);
+    grupa->addItem(zawartosc, 1);
+
+    auto *konfiguracja = new LayoutGroup(QStringLiteral("lcgKonfiguracja"), LayoutGroup::Vertical);
+    konfiguracja->setCaption(QStringLiteral("Konfiguracja importu"));
+    konfiguracja->addItem(zPrzyciskiem("lciProfil", QStringLiteral("Wczytaj"), cbProfil, sbUsun));
+    konfiguracja->addItem(pozycjaUkladu("lciLaczenie", QString(), tvLaczenie, true), 1);
+    konfiguracja->addItem(zPrzyciskiem("lciZapisz", QStringLiteral("Zapisz jako"), edProfil, sbZapisz));
+    grupa->addItem(konfiguracja, 1);
+    return konfiguracja;
+}
+
 // ---- file and sheet ----------------------------------------------------------------------------
 
 void TvynImportArkusza::btFileClick()
 {
-    const QString sciezka = wyborPliku(d->rodzic);
+    const QString sciezka = vyn::rtl::fileDialog(d->wybor);
     if (sciezka.isEmpty())
         return;
     edLokalizacja->setText(sciezka);
@@ -194,6 +245,8 @@ void TvynImportArkusza::btFileClick()
         return;
     }
     if (!ConnectToExcel(sciezka)) {
+        if (d->cichyBlad)
+            return;
         // Nothing of an earlier file stays to be imported under the new file's name.
         UtworzNoweKolumny();
         UsunRekordy();

@@ -30,7 +30,8 @@ class QWidget;
 
 namespace vyn::widgets {
 class GridTableView;
-}
+class LayoutGroup;
+}   // namespace vyn::widgets
 
 class PKGXVIEWS_EXPORT TvynImportArkusza : public QObject
 {
@@ -44,6 +45,19 @@ public:
 
     // The profile file's path in the writable base folder.
     QString SciezkaProfili() const;
+
+    // The file dialog's filter (Qt's form), default suffix and starting folder; by default every
+    // workbook the reader opens, from the documents folder.
+    void UstawWyborPliku(const QString &filtr, const QString &rozszerzenie, const QString &folder);
+    // Whether a chosen file that opens as no workbook is told (the default) and the bindings cleared;
+    // quiet: no message, the bindings and the profile choice stay as they were.
+    void UstawCichyBladPliku(bool cichy);
+
+    // Lays the controls out as the import dialogs show them: the file and the sheet in the header,
+    // then the groups "Zawartość arkusza kalkulacyjnego" and "Konfiguracja importu" (with the
+    // profile row, the binding grid and "Zapisz jako"). The configuration group, for a dialog that
+    // adds to it.
+    vyn::widgets::LayoutGroup *Uloz(vyn::widgets::LayoutGroup *naglowek, vyn::widgets::LayoutGroup *grupa);
 
     // ---- handlers ----
     void btFileClick();

@@ -2,7 +2,6 @@
 #include "ufrPbfImpDlg.h"
 
 #include "Identifiers.h"
-#include "LayoutGroup.h"
 #include "uAppDM.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -15,16 +14,11 @@
 #include "GridTableView.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
 #include <optional>
-
-using vyn::widgets::LayoutGroup;
-using vyn::widgets::LayoutItem;
 
 namespace {
 
@@ -87,25 +81,6 @@ QString odmowaKomorki(const TPole &p, const QString &kolumna, const QString &tek
         .arg(kolumna, tekst.trimmed().left(40));
 }
 
-LayoutItem *pozycja(const char *nazwa, const QString &podpis, QWidget *kontrolka, bool wypelnia)
-{
-    auto *e = new LayoutItem(QString::fromLatin1(nazwa), podpis, kontrolka);
-    e->setCaptionVisible(!podpis.isEmpty());
-    e->setFillsVertically(wypelnia);
-    return e;
-}
-
-// An edit with its button beside it.
-LayoutItem *zPrzyciskiem(const char *nazwa, const QString &podpis, QWidget *pole, QWidget *przycisk)
-{
-    auto *panel = new QWidget;
-    auto *uklad = new QHBoxLayout(panel);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(pole, 1);
-    uklad->addWidget(przycisk);
-    return pozycja(nazwa, podpis, panel, false);
-}
-
 }   // namespace
 
 TfrPbfImpDlg::TfrPbfImpDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
@@ -124,21 +99,7 @@ void TfrPbfImpDlg::zbudujUklad()
     btAnuluj->setText(QStringLiteral("Anuluj"));
     Arkusz->sbUsun->setToolTip(QStringLiteral("Usuń konfigurację"));
     Arkusz->sbZapisz->setToolTip(QStringLiteral("Zapisz bieżącą konfigurację"));
-    lcMainGroupHeaderControls->addItem(
-        zPrzyciskiem("lciLokalizacja", QStringLiteral("Lokalizacja pliku"), Arkusz->edLokalizacja, Arkusz->btFile));
-    lcMainGroupHeaderControls->addItem(pozycja("lciArkusz", QStringLiteral("Arkusz"), Arkusz->cbArkusz, false));
-
-    auto *zawartosc = new LayoutGroup(QStringLiteral("lcgZawartosc"), LayoutGroup::Vertical);
-    zawartosc->setCaption(QStringLiteral("Zawartość arkusza kalkulacyjnego"));
-    zawartosc->addItem(pozycja("lciExel", QString(), Arkusz->tvExel, true), 1);
-    lcMainGroupControls->addItem(zawartosc, 1);
-
-    auto *konfiguracja = new LayoutGroup(QStringLiteral("lcgKonfiguracja"), LayoutGroup::Vertical);
-    konfiguracja->setCaption(QStringLiteral("Konfiguracja importu"));
-    konfiguracja->addItem(zPrzyciskiem("lciProfil", QStringLiteral("Wczytaj"), Arkusz->cbProfil, Arkusz->sbUsun));
-    konfiguracja->addItem(pozycja("lciLaczenie", QString(), Arkusz->tvLaczenie, true), 1);
-    konfiguracja->addItem(zPrzyciskiem("lciZapisz", QStringLiteral("Zapisz jako"), Arkusz->edProfil, Arkusz->sbZapisz));
-    lcMainGroupControls->addItem(konfiguracja, 1);
+    Arkusz->Uloz(lcMainGroupHeaderControls, lcMainGroupControls);
 }
 
 void TfrPbfImpDlg::AfterCreate()

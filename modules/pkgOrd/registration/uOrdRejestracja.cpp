@@ -7,6 +7,7 @@
 #include "uLogZsz.h"
 #include "ufmDpzZoLst.h"
 #include "ufmZszLst.h"
+#include "ufrZszImportDlg.h"
 #include "ufrZszIloscDoProdEdc.h"
 #include "ufrZszPrzepnijDlg.h"
 #include "ufrZszWartoscFF.h"
@@ -29,7 +30,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         // the e-shop link: a frame opened only embedded, its creator written before its action
         {"MI_ETARVO", {krRamka, krAkcja}, "TfmEtarvo", "", "", Czeka},
         // imports of order items and the variables of an item
-        {"DI_ZSZIMP", {krDialog}, "TfrZszImportDlg", "", "", Czeka},
+        {"DI_ZSZIMP", {krDialog}, "TfrZszImportDlg", "", "", Dialog<TfrZszImportDlg>()},
         {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Czeka},
         // e-shop orders, supplier and customer orders, their lines
         {"MI_ZEM", kLista, "TfmZemLst", "", "", Czeka},
