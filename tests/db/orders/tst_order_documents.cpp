@@ -244,6 +244,9 @@ TEST(OrderDocuments, AdvanceInvoiceFromCustomerOrder)
     const QString szkic = stockdb::header(s, "FZA");
     EXPECT_EQ(t.run("P_DEW_FAK_ZALICZKA", zo, szkic), 2);
     EXPECT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(fza)));
+    // An approved advance realises nothing of the order.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ZREALIZOWANO || ':' || POSTEP_REALIZACJI FROM V_DEW_ZO WHERE ID = ") + zo),
+              QStringLiteral("0:0"));
     const QString druga = stockdb::header(s, "FZA");
     EXPECT_EQ(t.run("P_DEW_FAK_ZALICZKA", zo, druga), 1);
     EXPECT_EQ(t.lines(druga, linie), QStringLiteral("3.00 0.00 2"));
