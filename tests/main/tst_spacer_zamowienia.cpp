@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Documents drawn from orders in the running program, with every plug-in registered: the order
+// logic's commands (MI_ZEW's slots, as the order lists call them) lead through the real document
+// windows to the saved document, read back from a second connection; a user without the sales
+// right is refused before any window. Each modal window is answered by its class and photographed.
+#include "ProgramTestSupport.h"
+
+#include "ZatwierdzonySql.h"
+#include "uOrdSloty.h"
+
+namespace {
+
+using namespace program;
+
+class SpacerZamowienia : public Program
+{
+protected:
+    // An approved order of the kind with lines of 3 and 2 of a new product at 10; its key.
+    int zamowienie(const char *rodzaj)
+    {
+        const QString prd = wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD, NAZWA, FK_JM"),
+                                   QStringLiteral("'ZAM-%1', 'Wspornik', 1").arg(++m_numer));
+        const QString dew = wiersz(
+            "G_DEW_ID", QStringLiteral("DOKUMENTY_EWIDENCJA"),
+            QStringLiteral("KOD, FK_DKM, FK_MGZ, FK_KNT, FK_KNT2_, FK_WLT, KWL_KURS, DATA_WYSTAWIENIA, STATUS"),
+            QStringLiteral("'ZAM/%1', (SELECT ID FROM DOKUMENTY WHERE KOD = '%2'), 1, 1, 1, 1, 1, CURRENT_DATE, 1")
+                .arg(m_numer)
+                .arg(QLatin1String(rodzaj)));
+        for (const char *ilosc : {"3", "2"})
+            wiersz("G_DPZ_ID", QStringLiteral("DOKUMENTY_POZYCJE"),
+                   QStringLiteral("FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA, JM_KOD, "
+                                  "JM_BAZOWA_KOD"),
+                   QStringLiteral("%1, %2, 1, 'ZAM', %3, %3, 10, 'szt.', 'szt.'").arg(dew, prd, QLatin1String(ilosc)));
+        wykonaj(vyn::test::ZatwierdzBezKsiegowania(dew));
+        return dew.toInt();
+    }
+
+    // The slot run as the order list runs it, each modal window answered by its class's step (one
+    // without a step is noted "(nieznane)" and closed); the windows in their order.
+    int polecenie(int slot, int id, TAppMapa p, const char *nazwa)
+    {
+        okna.clear();
+        DialogAnswers odpowiedzi;
+        for (int i = 0; i < 12; ++i)
+            odpowiedzi.then([this, nazwa](QWidget *o) {
+                QCoreApplication::processEvents();
+                TxfmListaBazowa *r = ramka(o);
+                const QString k = QString::fromLatin1(r ? r->metaObject()->className() : o->metaObject()->className());
+                okna << k;
+                zdjecie(o, QStringLiteral("%1_%2_%3").arg(QLatin1String(nazwa)).arg(okna.size()).arg(k));
+                if (const auto it = kroki.find(k); it != kroki.end())
+                    it->second(o);
+                else
+                    okna.back() += QStringLiteral(" (nieznane)");
+            });
+        TAppMapa wynik;
+        const int r = TLog::OperacjaObiektu(IDX("MI_ZEW"), slot, &p, okno.get(), id, &wynik);
+        QCoreApplication::processEvents();
+        return r;
+    }
+
+    QStringList okna;
+    std::map<QString, std::function<void(QWidget *)>> kroki;
+
+private:
+    static inline int m_numer = 0;
+};
+
+// A supplier order of 3 + 2: the command opens the receipt's header form, then its items as the
+// procedure made them; approving them leaves an approved "PZ" of the order's open quantities, each
+// line naming its order line, linked to the order, and the order realised.
+TEST_F(SpacerZamowienia, DostawaZZamowieniaDoZatwierdzonegoPrzyjecia)
+{
+    pokazane();
+    const int zd = zamowienie("ZD");
+    kroki[QStringLiteral("TfrDewEdc")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    kroki[QStringLiteral("TfmPbfLst")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    kroki[QStringLiteral("TfrDewZatwierdzDlg")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    const int pz = polecenie(sloty::zew::kDostawaZZamowienia, zd, {}, "dostawa_z_zamowienia");
+    ASSERT_GT(pz, 0) << qPrintable(okna.join(u'\n')) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(
+        okna,
+        (QStringList{QStringLiteral("TfrDewEdc"), QStringLiteral("TfmPbfLst"), QStringLiteral("TfrDewZatwierdzDlg")}));
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT D.KOD || ' ' || E.STATUS || ' ' || (SELECT LIST(CAST(P.ILOSC AS "
+                                       "INTEGER), ',') FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_POZYCJE O ON O.ID = "
+                                       "P.FK_DPZ_ZAMOWIENIE_ AND O.FK_DEW = %2 WHERE P.FK_DEW = E.ID) || ' ' || "
+                                       "(SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA W WHERE W.FK_DEW = %2 AND "
+                                       "W.FK_DEW_POWIAZANY = E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON "
+                                       "D.ID = E.FK_DKM WHERE E.ID = %1")
+                            .arg(pz)
+                            .arg(zd)),
+              QStringLiteral("PZ 2 3,2 1"));
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT ZREALIZOWANO FROM V_DEW_ZD WHERE ID = %1").arg(zd)),
+              QStringLiteral("1"));
+    EXPECT_EQ(bledyLogu(), QStringList());
+}
+
+// Without the sales right the advance invoice's command is refused with the rights message before
+// any window, and nothing is stored.
+TEST_F(SpacerZamowienia, ZaliczkaBezPrawaOdmowiona)
+{
+    pokazane();
+    const int zo = zamowienie("ZO");
+    nowaSesjaBezPrawa("UPR_SPR_WDK");
+    const QString przed = zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
+    komunikaty.clear();
+    EXPECT_EQ(polecenie(sloty::zew::kZaliczkaZZamowienia, zo, {}, "zaliczka_bez_prawa"), -220);
+    EXPECT_EQ(okna, QStringList());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Brak uprawnień do wykonania tej operacji.")});
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), przed);
+}
+
+}   // namespace
