@@ -95,6 +95,87 @@ TEST_F(SpacerZamowienia, DostawaZZamowieniaDoZatwierdzonegoPrzyjecia)
     EXPECT_EQ(bledyLogu(), QStringList());
 }
 
+// A customer order of 3 + 2, wholly reserved: the final invoice's command opens the kinds list on
+// "FA", the invoice's header form, then its items as the procedure made them; saving them as a draft
+// leaves an "FA" of the order's quantities naming its lines, holding their reservations, linked to
+// the order by kind 13.
+TEST_F(SpacerZamowienia, FakturaFinalnaZZamowienia)
+{
+    pokazane();
+    const int zo = zamowienie("ZO");
+    wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, RZW_ILOSC) SELECT NEXT VALUE FOR G_RZW_ID, ID, "
+                           "ILOSC FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1")
+                .arg(zo));
+    int proponowany = 0;
+    kroki[QStringLiteral("TfmDkmLst")] = [&](QWidget *o) {
+        proponowany = ramka(o)->BiezaceId();
+        EXPECT_TRUE(nacisnij(o, "btWybierz"));
+    };
+    kroki[QStringLiteral("TfrDewEdc")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    kroki[QStringLiteral("TfmRbfLst")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btSecond")); };
+    const int fa =
+        polecenie(sloty::zew::kZaliczkaZZamowienia, zo, {{QStringLiteral("FAKTURA_FINALNA"), "1"}}, "faktura_finalna");
+    ASSERT_GT(fa, 0) << qPrintable(okna.join(u'\n')) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(proponowany, zDrugiego(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'")).toInt());
+    EXPECT_EQ(okna,
+              (QStringList{QStringLiteral("TfmDkmLst"), QStringLiteral("TfrDewEdc"), QStringLiteral("TfmRbfLst")}));
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT D.KOD || ' ' || E.STATUS || ' ' || (SELECT LIST(CAST(P.ILOSC AS "
+                                       "INTEGER) || '/' || CAST((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z WHERE "
+                                       "Z.FK_RZW_DPZ = P.ID) AS INTEGER), ',') FROM DOKUMENTY_POZYCJE P JOIN "
+                                       "DOKUMENTY_POZYCJE O ON O.ID = P.FK_DPZ_ZAMOWIENIE_ AND O.FK_DEW = %2 WHERE "
+                                       "P.FK_DEW = E.ID) || ' ' || (SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA W WHERE "
+                                       "W.FK_DEW = %2 AND W.FK_DEW_POWIAZANY = E.ID AND W.RODZAJ_POWIAZANIA = 13) FROM "
+                                       "DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = E.FK_DKM WHERE E.ID = %1")
+                            .arg(fa)
+                            .arg(zo)),
+              QStringLiteral("FA 1 3/3,2/2 1"));
+    EXPECT_EQ(bledyLogu(), QStringList());
+}
+
+// A customer order of 3 + 2: the advance invoice's command opens its header form, then the advance
+// items window with "Zapisz i zatwierdź dokument" over the lines the procedure made; with the
+// advances entered (here written in the window's transaction) and the button pressed, the invoice is
+// valued and approved, and its print choices follow: an approved "FZA" of two lines naming the
+// order's, linked by kind 12.
+TEST_F(SpacerZamowienia, ZaliczkaZZamowieniaZatwierdzona)
+{
+    pokazane();
+    const int zo = zamowienie("ZO");
+    QString przycisk;
+    kroki[QStringLiteral("TfrDewEdc")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    kroki[QStringLiteral("TfmDpzZalLst")] = [&](QWidget *o) {
+        if (auto *b = o->findChild<QAbstractButton *>(QStringLiteral("btZatwierdz")))
+            przycisk = b->text();
+        AppIF->Tables.Val(IDX("MI_DPZ"))
+            ->getDbT()
+            ->ModSql(QStringLiteral("UPDATE DOKUMENTY_POZYCJE A SET CENA_WALUTA = 5 WHERE FK_DPZ_ZAMOWIENIE_ IN "
+                                    "(SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1)")
+                         .arg(zo));
+        ramka(o)->Refresh(0);
+        zdjecie(o, QStringLiteral("zaliczka_kwoty"));
+        EXPECT_TRUE(nacisnij(o, "btZatwierdz"));
+    };
+    kroki[QStringLiteral("TfrDewZatwierdzDlg")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    // The follow-up after the approval: the document's print choices, closed.
+    kroki[QStringLiteral("TfrZtwDokDlg")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btAnuluj")); };
+    const int wynik = polecenie(sloty::zew::kZaliczkaZZamowienia, zo, {}, "zaliczka");
+    ASSERT_GT(wynik, 0) << qPrintable(okna.join(u'\n')) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(przycisk, QStringLiteral("Zapisz i zatwierdź dokument"));
+    EXPECT_EQ(okna,
+              (QStringList{QStringLiteral("TfrDewEdc"), QStringLiteral("TfmDpzZalLst"),
+                           QStringLiteral("TfrDewZatwierdzDlg"), QStringLiteral("TfrZtwDokDlg")}));
+    EXPECT_EQ(
+        zDrugiego(QStringLiteral("SELECT D.KOD || ' ' || E.STATUS || ' ' || (SELECT LIST(CAST(P.CENA_WALUTA AS "
+                                 "INTEGER), ',') FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_POZYCJE O ON O.ID = "
+                                 "P.FK_DPZ_ZAMOWIENIE_ AND O.FK_DEW = %1 WHERE P.FK_DEW = E.ID) || ' ' || "
+                                 "IIF(E.RD_WARTOSC > 0, 'wyceniona', '0') FROM DOKUMENTY_EWIDENCJA E JOIN "
+                                 "DOKUMENTY D ON D.ID = E.FK_DKM JOIN DOKUMENTY_POWIAZANIA W ON W.FK_DEW_POWIAZANY "
+                                 "= E.ID AND W.FK_DEW = %1 AND W.RODZAJ_POWIAZANIA = 12")
+                      .arg(zo)),
+        QStringLiteral("FZA 2 5,5 wyceniona"));
+    EXPECT_EQ(bledyLogu(), QStringList());
+}
+
 // Without the sales right the advance invoice's command is refused with the rights message before
 // any window, and nothing is stored.
 TEST_F(SpacerZamowienia, ZaliczkaBezPrawaOdmowiona)
