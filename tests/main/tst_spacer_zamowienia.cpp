@@ -96,7 +96,8 @@ TEST_F(SpacerZamowienia, DostawaZZamowieniaDoZatwierdzonegoPrzyjecia)
 }
 
 // A customer order of 3 + 2, wholly reserved: the final invoice's command opens the kinds list on
-// "FA", the invoice's header form, then its items as the procedure made them; saving them as a draft
+// "FA", the invoice's header form, then its items as the procedure made them; leaving them removes
+// the invoice and gives the reservations back to the order's lines; saving them as a draft
 // leaves an "FA" of the order's quantities naming its lines, holding their reservations, linked to
 // the order by kind 13.
 TEST_F(SpacerZamowienia, FakturaFinalnaZZamowienia)
@@ -112,6 +113,23 @@ TEST_F(SpacerZamowienia, FakturaFinalnaZZamowienia)
         EXPECT_TRUE(nacisnij(o, "btWybierz"));
     };
     kroki[QStringLiteral("TfrDewEdc")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    // Its items left first: the invoice is removed and the reservations are the order's again.
+    kroki[QStringLiteral("TfmRbfLst")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btAnuluj")); };
+    const QString rezerwacje = QStringLiteral("SELECT LIST(L.FK_DEW || ':' || CAST(Z.RZW_ILOSC AS INTEGER), ',') FROM "
+                                              "REZERWACJE Z JOIN DOKUMENTY_POZYCJE L ON L.ID = Z.FK_RZW_DPZ JOIN "
+                                              "DOKUMENTY_POZYCJE O ON O.ID = L.ID OR O.ID = L.FK_DPZ_ZAMOWIENIE_ WHERE "
+                                              "O.FK_DEW = %1")
+                                   .arg(zo);
+    const QString przedRezerwacje = zDrugiego(rezerwacje);
+    const QString przedDokumenty = zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
+    EXPECT_LE(polecenie(sloty::zew::kZaliczkaZZamowienia, zo, {{QStringLiteral("FAKTURA_FINALNA"), "1"}},
+                        "faktura_finalna_porzucona"),
+              0);
+    EXPECT_EQ(okna,
+              (QStringList{QStringLiteral("TfmDkmLst"), QStringLiteral("TfrDewEdc"), QStringLiteral("TfmRbfLst")}));
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), przedDokumenty);
+    EXPECT_EQ(zDrugiego(rezerwacje), przedRezerwacje);
+
     kroki[QStringLiteral("TfmRbfLst")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btSecond")); };
     const int fa =
         polecenie(sloty::zew::kZaliczkaZZamowienia, zo, {{QStringLiteral("FAKTURA_FINALNA"), "1"}}, "faktura_finalna");
