@@ -3,6 +3,8 @@
 // goods receipt from a supplier order, advance and final invoices from a customer order; the lines
 // and links made, the reservations moved and given back, and the refusals that write nothing.
 
+#include "FbAttachment.h"
+#include "FbTransaction.h"
 #include "OrdersDbSupport.h"
 #include "RecordTestSupport.h"
 #include "TestDatabase.h"
@@ -339,4 +341,41 @@ TEST(OrderDocuments, FinalInvoiceFromCustomerOrder)
                    {"a receipt as the invoice", zo, stockdb::header(s, "PZ"), -111},
                    {"an order with its final invoice", zo, nowa, -111},
                });
+}
+
+// Every body takes the order's header row first: while another workstation holds it, each answers
+// -110 at once and writes nothing.
+TEST(OrderDocuments, AnOrderHeldElsewhereIsRefused)
+{
+    DictionarySession s;
+    Orders t{s};
+    QStringList linie;
+    const QString zo = t.order("ZO", {QStringLiteral("2")}, &linie);
+    reserve(s, linie[0], QStringLiteral("2"));
+    const QString zd = t.order("ZD", {QStringLiteral("2")});
+    const QString fza = stockdb::header(s, "FZA"), fa = stockdb::header(s, "FA"), pz = stockdb::header(s, "PZ");
+    s.tech().CommitTrans();
+    s.tech().StartTrans();
+    const QString before = t.state();
+
+    vyn::fb::FbAttachment holder = TestDatabase::instance().openAttachment();
+    vyn::fb::FbAttachment caller = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction held(holder);
+    ASSERT_TRUE(holder.execute(
+        held, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'x' WHERE ID IN (%1, %2)").arg(zo, zd)));
+    const QString calls[] = {
+        QStringLiteral("EXECUTE PROCEDURE P_DEW_ZO_STATUS(%1)").arg(zo),
+        QStringLiteral("EXECUTE PROCEDURE P_DPZ_DOSTAWA_Z_ZAMOWIENIA(%1, %2)").arg(zd, pz),
+        QStringLiteral("EXECUTE PROCEDURE P_DEW_FAK_ZALICZKA(%1, %2, 1)").arg(zo, fza),
+        QStringLiteral("EXECUTE PROCEDURE P_DEW_FAK_FINALNA(%1, %2, 1)").arg(zo, fa),
+    };
+    for (const QString &call : calls) {
+        SCOPED_TRACE(call.toStdString());
+        vyn::fb::FbTransaction tr(caller);
+        tr.setLockTimeout(0);
+        EXPECT_EQ(caller.selectValue(tr, call).toString(), QStringLiteral("-110"));
+        tr.commit();
+    }
+    held.rollback();
+    EXPECT_EQ(t.state(), before);
 }
