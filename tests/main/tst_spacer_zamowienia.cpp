@@ -5,8 +5,13 @@
 // right is refused before any window. Each modal window is answered by its class and photographed.
 #include "ProgramTestSupport.h"
 
+#include "Identifiers.h"
 #include "ZatwierdzonySql.h"
+#include "uLog.h"
 #include "uOrdSloty.h"
+
+#include <functional>
+#include <map>
 
 namespace {
 
