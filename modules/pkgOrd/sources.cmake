@@ -16,6 +16,7 @@ set(PKGORD_SOURCES
     # the logic of customer and supplier orders
     ${PKGORD_DIR}/orders/uLogZew.cpp ${PKGORD_DIR}/orders/uLogZew.h ${PKGORD_DIR}/orders/uZewPomoc.h
     ${PKGORD_DIR}/orders/uLogZewRezerwacje.cpp ${PKGORD_DIR}/orders/uLogZewStany.cpp
+    ${PKGORD_DIR}/orders/uLogZewDokumenty.cpp
     # the order items
     ${PKGORD_DIR}/items/uLogZsz.cpp ${PKGORD_DIR}/items/uLogZsz.h
     ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.cpp ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.h

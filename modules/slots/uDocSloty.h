@@ -9,6 +9,7 @@ namespace sloty {
 
 // MI_DEW, LogDew: documents.
 namespace dew {
+inline constexpr int kZatwierdzDokument = 0;
 inline constexpr int kDrukujDokument = 5;
 inline constexpr int kParagon2Faktury = 7;
 inline constexpr int kAkcjaPoZatwierdzeniu = 15;

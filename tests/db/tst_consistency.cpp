@@ -62,8 +62,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_RWP_EDYTUJ"),
     QStringLiteral("P_DEW_STATUS"),
     QStringLiteral("P_DEW_WKA_PRZEPNIJ"),
-    QStringLiteral("P_DEW_FAK_ZALICZKA"),
-    QStringLiteral("P_DEW_FAK_FINALNA"),
     QStringLiteral("P_DPZ_PRZEPAKUJ"),
     // Serial numbers: the order items (42), routes and waybills (60-61).
     // Production views: the order details (42) and waybills (60).
@@ -72,9 +70,7 @@ const QSet<QString> kMayStillWait = {
     // Employees (subsystem 53): the notification items, which nothing describes.
     QStringLiteral("V_DPWD_PRACOWNICY"),
     // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.
-    QStringLiteral("P_DEW_ZO_STATUS"),
     QStringLiteral("P_ZSZ_REZERWUJ"),
-    QStringLiteral("P_DPZ_DOSTAWA_Z_ZAMOWIENIA"),
     QStringLiteral("V_DEW_ZO_ETARVO"),
     // Transport (subsystem 60): the procedures come with the operations that call them.
     QStringLiteral("P_LPREW_ZALADUNEK"),

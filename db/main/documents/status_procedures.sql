@@ -43,7 +43,8 @@
                         (P_ZO_WYCOFAJ_PLANY, orders/order_draft_steps.sql; -1601 for a unit beyond
                         planning).
   P_DEW_USUN            the document with its items, buffers, reservations, batches, line links,
-                        links both ways, duplicates and cut pieces; an approved one through the
+                        links both ways, duplicates and cut pieces (a draft final invoice's reservations back on
+                        its order's lines, link kind 13); an approved one through the
                         steps of P_DEW_2TO1 first; -691 when a correction names it, -113 for a
                         receipt of which something has been issued, -1258 for one whose batch a
                         stocktaking counts (INWENTARYZACJE_PARTIE); the kitting partner (link
@@ -459,6 +460,15 @@ BEGIN
     DELETE FROM DOKUMENTY_POZYCJE_POWIAZANIA
     WHERE FK_DPZ_ZRODLO IN (SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID)
        OR FK_DPZ_POWIAZANY IN (SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID);
+    /* A draft final invoice (linked from its order by kind 13) gives the reservations it took back to
+       the order's lines it names. */
+    IF (STATUS < 2 AND EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW_POWIAZANY = :PI_DEW_ID
+                               AND RODZAJ_POWIAZANIA = 13)) THEN
+        UPDATE REZERWACJE Z
+        SET Z.FK_RZW_DPZ = (SELECT L.FK_DPZ_ZAMOWIENIE_ FROM DOKUMENTY_POZYCJE L WHERE L.ID = Z.FK_RZW_DPZ)
+        WHERE Z.FK_RZW_DPZ IN (SELECT L.ID FROM DOKUMENTY_POZYCJE L
+                               JOIN DOKUMENTY_POZYCJE O ON O.ID = L.FK_DPZ_ZAMOWIENIE_
+                               WHERE L.FK_DEW = :PI_DEW_ID);
     DELETE FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = :PI_DEW_ID OR FK_DEW_POWIAZANY = :PI_DEW_ID;
     DELETE FROM DOKUMENTY_DUPLIKATY WHERE FK_DEW = :PI_DEW_ID;
     DELETE FROM DOKUMENTY_FORMATKI WHERE FK_DPZ IN (SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID);

@@ -1,6 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The issue of a customer order's reserved goods (P_DPZ_WYDANIE_Z_ZAMOWIENIA).
+  The issue of a customer order's reserved goods (P_DPZ_WYDANIE_Z_ZAMOWIENIA), the move of one line's
+  reservations onto another (P_RZW_PRZENIES) and an order line copied with its reservations onto a
+  document (P_DPZ_Z_LINII_ZAMOWIENIA), which the documents drawn from orders share.
 
   PI_ID_DEW_ZAMOWIENIE an approved customer order (group 3, direction -1), PI_ID_DEW_WYDANIE a draft
   (STATUS below 2) issue-side document (direction -1, not an order, not a correction) of the order's
@@ -19,6 +21,61 @@
 
 SET TERM ^ ;
 
+/* The reservations of line PI_DPZ_Z, up to PI_ILOSC, moved onto line PI_DPZ_NA in the issue order
+   of their batches; the last one taken is split when only part of it goes. */
+CREATE PROCEDURE P_RZW_PRZENIES (PI_DPZ_Z INTEGER, PI_DPZ_NA INTEGER, PI_ILOSC NUMERIC(18,4))
+AS
+    DECLARE RESZTA NUMERIC(18,4);
+    DECLARE RZW INTEGER;
+    DECLARE RZW_ILOSC NUMERIC(18,4);
+BEGIN
+    RESZTA = PI_ILOSC;
+    FOR SELECT Z.ID, Z.RZW_ILOSC FROM REZERWACJE Z
+        LEFT JOIN PARTIE P ON P.ID = Z.FK_RZW_PRT
+        WHERE Z.FK_RZW_DPZ = :PI_DPZ_Z AND Z.RZW_ILOSC > 0
+        ORDER BY P.TERMIN_WAZNOSCI NULLS LAST, P.ID NULLS LAST, Z.ID
+        INTO :RZW, :RZW_ILOSC DO
+    BEGIN
+        IF (RESZTA > 0) THEN
+        BEGIN
+            IF (RZW_ILOSC <= RESZTA) THEN
+                UPDATE REZERWACJE SET FK_RZW_DPZ = :PI_DPZ_NA WHERE ID = :RZW;
+            ELSE
+            BEGIN
+                UPDATE REZERWACJE SET RZW_ILOSC = RZW_ILOSC - :RESZTA WHERE ID = :RZW;
+                INSERT INTO REZERWACJE (ID, FK_RZW_DPZ_PARTIA, FK_RZW_DPZ, RZW_ILOSC, FK_RZW_PRT)
+                SELECT NEXT VALUE FOR G_RZW_ID, FK_RZW_DPZ_PARTIA, :PI_DPZ_NA, :RESZTA, FK_RZW_PRT
+                FROM REZERWACJE WHERE ID = :RZW;
+            END
+            RESZTA = RESZTA - MINVALUE(RZW_ILOSC, RESZTA);
+        END
+    END
+END^
+
+/* Order line PI_DPZ_ID copied onto document PI_DEW_ID as line PI_LP of PI_ILOSC in the base unit (its
+   product, unit, sale price, discount and VAT rate, FK_DPZ_ZAMOWIENIE_ the order line), with that
+   much of its reservations; the new line's key. */
+CREATE PROCEDURE P_DPZ_Z_LINII_ZAMOWIENIA (PI_DPZ_ID INTEGER, PI_DEW_ID INTEGER, PI_ILOSC NUMERIC(18,4),
+        PI_LP INTEGER, PI_UZT_ID INTEGER)
+    RETURNS (PO_DPZ_ID INTEGER)
+AS
+BEGIN
+    PO_DPZ_ID = NEXT VALUE FOR G_DPZ_ID;
+    INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, FK_DPZ_ZAMOWIENIE_, PRD_KOD, PRD_NAZWA, PRD_OPIS,
+           PRD_KOD_U_DOSTAWCY, JM_BAZOWA_KOD, JM_KOD, JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, ILOSC,
+           ILOSC_JM, CENA_WALUTA, CENA_WALUTA_JM_BAZOWA, CENA_BRUTTO, RABAT, ZRODLO_CENY, FK_PRD_BAZOWY,
+           FK_NSR, UZT_ID, LP)
+    SELECT :PO_DPZ_ID, :PI_DEW_ID, FK_PRD, FK_SVT, ID, PRD_KOD, PRD_NAZWA, PRD_OPIS, PRD_KOD_U_DOSTAWCY,
+           JM_BAZOWA_KOD, JM_KOD, JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, :PI_ILOSC,
+           IIF(:PI_ILOSC = ILOSC, ILOSC_JM,
+               :PI_ILOSC * IIF(JM_PRZELICZNIK_MIANOWNIK = 0, 1, JM_PRZELICZNIK_MIANOWNIK)
+               / IIF(JM_PRZELICZNIK_LICZNIK = 0, 1, JM_PRZELICZNIK_LICZNIK)),
+           CENA_WALUTA, CENA_WALUTA_JM_BAZOWA, CENA_BRUTTO, RABAT, ZRODLO_CENY, FK_PRD_BAZOWY, FK_NSR,
+           COALESCE(:PI_UZT_ID, 0), :PI_LP
+    FROM DOKUMENTY_POZYCJE WHERE ID = :PI_DPZ_ID;
+    EXECUTE PROCEDURE P_RZW_PRZENIES(:PI_DPZ_ID, :PO_DPZ_ID, :PI_ILOSC);
+END^
+
 CREATE PROCEDURE P_DPZ_WYDANIE_Z_ZAMOWIENIA (PI_DPZ_ID INTEGER, PI_ID_DEW_ZAMOWIENIE INTEGER,
         PI_ID_DEW_WYDANIE INTEGER, PI_UZT_ID INTEGER, PI_ILOSC NUMERIC(18,4))
     RETURNS (PO_WYNIK INTEGER, PO_DPZ_ID INTEGER)
@@ -31,9 +88,6 @@ AS
     DECLARE LINIA INTEGER;
     DECLARE REZ NUMERIC(18,4);
     DECLARE ILOSC NUMERIC(18,4);
-    DECLARE RESZTA NUMERIC(18,4);
-    DECLARE RZW INTEGER;
-    DECLARE RZW_ILOSC NUMERIC(18,4);
     DECLARE LP INTEGER;
     DECLARE NOWA INTEGER;
     DECLARE WARTOSC NUMERIC(18,4);
@@ -81,42 +135,8 @@ BEGIN
         BEGIN
             ILOSC = IIF(COALESCE(PI_ILOSC, 0) > 0 AND PI_ILOSC < REZ, PI_ILOSC, REZ);
             LP = LP + 1;
-            NOWA = NEXT VALUE FOR G_DPZ_ID;
-            INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, FK_DPZ_ZAMOWIENIE_, PRD_KOD, PRD_NAZWA, PRD_OPIS,
-                   PRD_KOD_U_DOSTAWCY, JM_BAZOWA_KOD, JM_KOD, JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, ILOSC,
-                   ILOSC_JM, CENA_WALUTA, CENA_WALUTA_JM_BAZOWA, CENA_BRUTTO, RABAT, ZRODLO_CENY, FK_PRD_BAZOWY,
-                   FK_NSR, UZT_ID, LP)
-            SELECT :NOWA, :PI_ID_DEW_WYDANIE, FK_PRD, FK_SVT, ID, PRD_KOD, PRD_NAZWA, PRD_OPIS, PRD_KOD_U_DOSTAWCY,
-                   JM_BAZOWA_KOD, JM_KOD, JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, :ILOSC,
-                   IIF(:ILOSC = ILOSC, ILOSC_JM,
-                       :ILOSC * IIF(JM_PRZELICZNIK_MIANOWNIK = 0, 1, JM_PRZELICZNIK_MIANOWNIK)
-                       / IIF(JM_PRZELICZNIK_LICZNIK = 0, 1, JM_PRZELICZNIK_LICZNIK)),
-                   CENA_WALUTA, CENA_WALUTA_JM_BAZOWA, CENA_BRUTTO, RABAT, ZRODLO_CENY, FK_PRD_BAZOWY, FK_NSR,
-                   COALESCE(:PI_UZT_ID, 0), :LP
-            FROM DOKUMENTY_POZYCJE WHERE ID = :LINIA;
-            /* The reservations follow in the issue order of their batches; the last one taken is split
-               when only part of it goes. */
-            RESZTA = ILOSC;
-            FOR SELECT Z.ID, Z.RZW_ILOSC FROM REZERWACJE Z
-                LEFT JOIN PARTIE P ON P.ID = Z.FK_RZW_PRT
-                WHERE Z.FK_RZW_DPZ = :LINIA AND Z.RZW_ILOSC > 0
-                ORDER BY P.TERMIN_WAZNOSCI NULLS LAST, P.ID NULLS LAST, Z.ID
-                INTO :RZW, :RZW_ILOSC DO
-            BEGIN
-                IF (RESZTA > 0) THEN
-                BEGIN
-                    IF (RZW_ILOSC <= RESZTA) THEN
-                        UPDATE REZERWACJE SET FK_RZW_DPZ = :NOWA WHERE ID = :RZW;
-                    ELSE
-                    BEGIN
-                        UPDATE REZERWACJE SET RZW_ILOSC = RZW_ILOSC - :RESZTA WHERE ID = :RZW;
-                        INSERT INTO REZERWACJE (ID, FK_RZW_DPZ_PARTIA, FK_RZW_DPZ, RZW_ILOSC, FK_RZW_PRT)
-                        SELECT NEXT VALUE FOR G_RZW_ID, FK_RZW_DPZ_PARTIA, :NOWA, :RESZTA, FK_RZW_PRT
-                        FROM REZERWACJE WHERE ID = :RZW;
-                    END
-                    RESZTA = RESZTA - MINVALUE(RZW_ILOSC, RESZTA);
-                END
-            END
+            EXECUTE PROCEDURE P_DPZ_Z_LINII_ZAMOWIENIA(:LINIA, :PI_ID_DEW_WYDANIE, :ILOSC, :LP, :PI_UZT_ID)
+                RETURNING_VALUES :NOWA;
             PO_WYNIK = PO_WYNIK + 1;
             PO_DPZ_ID = NOWA;
         END

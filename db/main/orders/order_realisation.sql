@@ -7,9 +7,10 @@
     lines of other documents of the order's direction that name it in FK_DPZ_ZAMOWIENIE_ (receipts for
     a supplier order, issues and sales for a customer order), net of their approved quantity
     corrections (correcting items of kinds 1 and 4, whose ILOSC is signed, naming it themselves or
-    through the item they correct). Recomputed for every order line a document names when the
-    document's STATUS reaches or leaves 2 (T_DEW_ZREALIZOWANO) and when a line naming one is deleted
-    (T_DPZ_ZREALIZOWANO_AD).
+    through the item they correct); an advance invoice ("FZA") and its corrections name the order
+    lines they advance on without realising them. Recomputed for every order line a document names
+    when the document's STATUS reaches or leaves 2 (T_DEW_ZREALIZOWANO) and when a line naming one
+    is deleted (T_DPZ_ZREALIZOWANO_AD).
 */
 
 SET TERM ^ ;
@@ -27,7 +28,10 @@ BEGIN
             LEFT JOIN DOKUMENTY_POZYCJE K ON K.ID = L.FK_DPZ_ AND L.KOREKTA IN (1, 4)
             WHERE E.STATUS = 2 AND E.RD_DKM_GRUPA <> 3 AND E.RD_DKM_KIERUNEK = Z.RD_DKM_KIERUNEK
               AND L.KOREKTA IN (0, 1, 4)
-              AND (L.FK_DPZ_ZAMOWIENIE_ = Z.ID OR K.FK_DPZ_ZAMOWIENIE_ = Z.ID)), 0)
+              AND (L.FK_DPZ_ZAMOWIENIE_ = Z.ID OR K.FK_DPZ_ZAMOWIENIE_ = Z.ID)
+              AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE X JOIN DOKUMENTY_EWIDENCJA XE ON XE.ID = X.FK_DEW
+                              JOIN DOKUMENTY XK ON XK.ID = XE.FK_DKM
+                              WHERE X.ID = COALESCE(K.ID, L.ID) AND XK.KOD = 'FZA')), 0)
     WHERE Z.ID = :PI_DPZ_ID AND Z.RD_DKM_GRUPA = 3;
 END^
 

@@ -27,7 +27,7 @@ class LogDew : public TLog
 {
 public:
     // Slots filled here (the others wait for their operations).
-    static constexpr int iZATWIERDZ_DOKUMENT = 0;
+    static constexpr int iZATWIERDZ_DOKUMENT = sloty::dew::kZatwierdzDokument;
     static constexpr int iWYBOR_KONTRAHENTA = 2;
     // Entering documents and what follows an approval (entry/).
     static constexpr int iAKCJA_PO_ZATWIERDZENIU = sloty::dew::kAkcjaPoZatwierdzeniu;

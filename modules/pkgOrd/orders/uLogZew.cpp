@@ -3,9 +3,9 @@
 
 #include "Convert.h"
 #include "Identifiers.h"
-#include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uDocSloty.h"
 #include "uLogCommon.h"
 #include "uOrdSloty.h"
 #include "uvynPomocLogiki.h"
@@ -81,22 +81,12 @@ const QString kFkDkm = QStringLiteral("FK_DKM");
 const QString kFkKnt2 = QStringLiteral("FK_KNT2_");
 const QString kJeden = QStringLiteral("1");
 
+using zew::formularzNaglowka;
 using zew::procedura;
 
 void informacja(const char *tekst)
 {
     zew::informacja(QString::fromUtf8(tekst));
-}
-
-// The edit form of the document register: to add (id "0"), to edit or to clone record id.
-int formularzNaglowka(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
-{
-    constexpr int kDew = IDX("MI_DEW");
-    if (!AppIF || !AppIF->Edits.Exs(kDew)) {
-        FunkcjaNiedostepna(QStringLiteral("[LogZew] formularz edycji dokumentu"));
-        return -1;
-    }
-    return AppIF->Edits.Val(kDew)(kDew, edycja, id, params, wartosci, owner);
 }
 
 // The recipient as the item window takes it: only a positive whole number.
@@ -112,6 +102,8 @@ LogZew::LogZew() : TLog(IDX("MI_DEW"))
 {
     UstawOperacje(sloty::zew::kWydanie, &LogZew::Wydanie);
     UstawOperacje(sloty::zew::kSzczegolyZamowienia, &LogZew::SzczegolyZamowienia);
+    UstawOperacje(sloty::zew::kDostawaZZamowienia, &LogZew::DostawaZZamowienia);
+    UstawOperacje(sloty::zew::kZaliczkaZZamowienia, &LogZew::ZaliczkaZZamowienia);
     UstawOperacje(sloty::zew::kBrudnopis, &LogZew::Brudnopis);
     UstawOperacje(sloty::zew::kRezerwujAsortyment, &LogZew::RezerwujAsortyment);
     UstawOperacje(sloty::zew::kZDBrudnopis, &LogZew::ZDBrudnopis);
@@ -180,7 +172,7 @@ void LogZew::zatwierdzLubWycen(int id, int r, QWidget *owner)
 {
     if (r == 1) {
         TAppMapa p, w;
-        if (TLog::OperacjaObiektu(IDX("MI_DEW"), 0, &p, owner, id, &w) < 1)
+        if (TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kZatwierdzDokument, &p, owner, id, &w) < 1)
             informacja("Dokument został zapisany do brudnopisu.");
         return;
     }

@@ -4,7 +4,8 @@
 // register (MI_DEW): adding, editing, cloning and deleting a customer order with the step in which
 // its items are edited and the order is approved or kept as a draft. Its operation slots are the
 // order operations other windows and plug-ins call by position (uOrdSloty.h): reservations and
-// fulfilment marks (uLogZewRezerwacje.cpp), return to draft and archiving (uLogZewStany.cpp).
+// fulfilment marks (uLogZewRezerwacje.cpp), return to draft and archiving (uLogZewStany.cpp), the
+// documents drawn from an order (uLogZewDokumenty.cpp).
 
 #include "uLog.h"
 
@@ -46,6 +47,16 @@ public:
 private:
     int Wydanie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int SzczegolyZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 2 (uLogZewDokumenty.cpp): a goods receipt of an approved supplier order, its header by the
+    // edit form and its lines by P_DPZ_DOSTAWA_Z_ZAMOWIENIA in a transaction of its own, then its items
+    // checked. The receipt's id; 0 when it was removed again; the form's result when it was left; the
+    // procedure's result (0 or below) when it refused; -202 for a draft order.
+    int DostawaZZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 4: an advance invoice of a customer order, approved with its advances in a transaction of
+    // its own; with "FAKTURA_FINALNA" 1 the order's final invoice in the kind the user picks, its items
+    // checked after the commit. Positive when the invoice was made, 0 when the kinds list was left, a
+    // negative code otherwise (-220 without the right, -205 a realised order, -207 not all reserved).
+    int ZaliczkaZZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slots 3, 6: an approved customer order back to draft after its checks and questions (the id,
     // or 0 / the refusing code); a supplier order back to draft (the procedure's result).
     int Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);

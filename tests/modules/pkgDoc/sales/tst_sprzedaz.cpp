@@ -855,34 +855,37 @@ private:
 };
 
 // Refusals before any window: no order, an order of another warehouse (its message, 0), the
-// order's status check answering 0 or below; a kinds list left without a choice answers 0.
+// order's status check refusing a draft order (-111) and one with nothing left to issue (-372); a
+// kinds list left without a choice answers 0.
 TEST_F(WydanieZamowienia, RefusalsBeforeTheForm)
 {
-    const int zo = zamowienie();
-    const int inny = zamowienie();
+    const int szkicZo = zamowienie();
+    const int zo = zatwierdzone(false);
+    const int inny = zatwierdzone(false);
     wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (77, 'M77', 'M77')"));
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_MGZ = 77 WHERE ID = %1").arg(inny));
+    const int zrealizowane = zatwierdzone(false);
+    wykonaj(vyn::test::ZapisZatwierdzonego(
+        QString::number(zrealizowane),
+        QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET STATUS_REALIZACJI = 1 WHERE FK_DEW = %1").arg(zrealizowane)));
     struct Przypadek
     {
         const char *opis;
         int id;
-        int status;   // scripted, 0: the check passes
         int wynik;
         const char *tekst;
         int listy;
     } const przypadki[] = {
-        {"no order", 99999999, 0, -105, nullptr, 0},
-        {"another warehouse", inny, 0, 0, "Magazyn bieżący jest niezgodny z magazynem wystawienia zamówienia.", 0},
-        {"status refuses", zo, -3, -3, nullptr, 0},
-        {"kinds list left", zo, 0, 0, nullptr, 1},
+        {"no order", 99999999, -105, nullptr, 0},
+        {"another warehouse", inny, 0, "Magazyn bieżący jest niezgodny z magazynem wystawienia zamówienia.", 0},
+        {"a draft order", szkicZo, -111, "Nieodpowiedni status dokumentu do wykonania tej operacji. [111]", 0},
+        {"nothing left to issue", zrealizowane, -372, "Zamówienie zostało już zrealizowane w całości. [372]", 0},
+        {"kinds list left", zo, 0, nullptr, 1},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
         komunikaty.clear();
         okna[IDX("MI_DKM")] = {};
-        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
-        if (p.status)
-            Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_ZO_STATUS"), p.status);
         const auto przed = stan();
         EXPECT_EQ(wydaj(p.id), p.wynik);
         EXPECT_EQ(stan(), przed);
@@ -906,7 +909,7 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
     for (const Lista &l : listy) {
         SCOPED_TRACE(l.kod);
         okna[IDX("MI_DKM")] = {};
-        const int zo = zamowienie();
+        const int zo = zatwierdzone(false);
         TAppMapa params;
         if (l.grupa)
             params[QStringLiteral("DKM_GRUPA")] = QLatin1String(l.grupa);

@@ -56,9 +56,7 @@ COMMIT;
 
 /*
   Test only: P_TST_DPW_DOKUMENT_SPRZEDAZY records its inputs and answers a scripted row when there is
-  one, otherwise runs the real P_DPW_DOKUMENT_SPRZEDAZY; P_DEW_ZO_STATUS, to be removed when the customer
-  orders create it, under its real name with the parameters of its record: it records its inputs and
-  answers a scripted row, else 1.
+  one, otherwise runs the real P_DPW_DOKUMENT_SPRZEDAZY.
 */
 SET TERM ^ ;
 
@@ -71,15 +69,6 @@ BEGIN
     PO_WYNIK = (SELECT WYNIK FROM T_TST_ODPOWIEDZI WHERE NAZWA = 'SPI_P_DPW_DOKUMENT_SPRZEDAZY');
     IF (PO_WYNIK IS NULL) THEN
         EXECUTE PROCEDURE P_DPW_DOKUMENT_SPRZEDAZY(:PI_DEW_ZRODLO, :PI_DEW_CEL) RETURNING_VALUES :PO_WYNIK;
-END^
-
-CREATE PROCEDURE P_DEW_ZO_STATUS (PI_ID_DEW_ZAMOWIENIE INTEGER)
-    RETURNS (PO_WYNIK INTEGER)
-AS
-BEGIN
-    EXECUTE PROCEDURE P_TST_WEJSCIE('SPI_P_DEW_ZO_STATUS', 'PI_ID_DEW_ZAMOWIENIE=' ||
-        COALESCE(:PI_ID_DEW_ZAMOWIENIE, '') || ';');
-    PO_WYNIK = COALESCE((SELECT WYNIK FROM T_TST_ODPOWIEDZI WHERE NAZWA = 'SPI_P_DEW_ZO_STATUS'), 1);
 END^
 
 SET TERM ; ^

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Documents drawn from orders in the running program, with every plug-in registered: the order
+// logic's commands (MI_ZEW's slots, as the order lists call them) lead through the real document
+// windows to the saved document, read back from a second connection; a user without the sales
+// right is refused before any window. Each modal window is answered by its class and photographed.
+#include "ProgramTestSupport.h"
+
+#include "Identifiers.h"
+#include "ZatwierdzonySql.h"
+#include "uLog.h"
+#include "uOrdSloty.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using namespace program;
+
+class SpacerZamowienia : public Program
+{
+protected:
+    // An approved order of the kind with lines of 3 and 2 of a new product at 10; its key.
+    int zamowienie(const char *rodzaj)
+    {
+        const QString prd = wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD, NAZWA, FK_JM"),
+                                   QStringLiteral("'ZAM-%1', 'Wspornik', 1").arg(++m_numer));
+        const QString dew = wiersz(
+            "G_DEW_ID", QStringLiteral("DOKUMENTY_EWIDENCJA"),
+            QStringLiteral("KOD, FK_DKM, FK_MGZ, FK_KNT, FK_KNT2_, FK_WLT, KWL_KURS, DATA_WYSTAWIENIA, STATUS"),
+            QStringLiteral("'ZAM/%1', (SELECT ID FROM DOKUMENTY WHERE KOD = '%2'), 1, 1, 1, 1, 1, CURRENT_DATE, 1")
+                .arg(m_numer)
+                .arg(QLatin1String(rodzaj)));
+        for (const char *ilosc : {"3", "2"})
+            wiersz("G_DPZ_ID", QStringLiteral("DOKUMENTY_POZYCJE"),
+                   QStringLiteral("FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA, JM_KOD, "
+                                  "JM_BAZOWA_KOD"),
+                   QStringLiteral("%1, %2, 1, 'ZAM', %3, %3, 10, 'szt.', 'szt.'").arg(dew, prd, QLatin1String(ilosc)));
+        wykonaj(vyn::test::ZatwierdzBezKsiegowania(dew));
+        return dew.toInt();
+    }
+
+    // The slot run as the order list runs it, each modal window answered by its class's step (one
+    // without a step is noted "(nieznane)" and closed); the windows in their order.
+    int polecenie(int slot, int id, TAppMapa p, const char *nazwa)
+    {
+        okna.clear();
+        DialogAnswers odpowiedzi;
+        for (int i = 0; i < 12; ++i)
+            odpowiedzi.then([this, nazwa](QWidget *o) {
+                QCoreApplication::processEvents();
+                TxfmListaBazowa *r = ramka(o);
+                const QString k = QString::fromLatin1(r ? r->metaObject()->className() : o->metaObject()->className());
+                okna << k;
+                zdjecie(o, QStringLiteral("%1_%2_%3").arg(QLatin1String(nazwa)).arg(okna.size()).arg(k));
+                if (const auto it = kroki.find(k); it != kroki.end())
+                    it->second(o);
+                else
+                    okna.back() += QStringLiteral(" (nieznane)");
+            });
+        TAppMapa wynik;
+        const int r = TLog::OperacjaObiektu(IDX("MI_ZEW"), slot, &p, okno.get(), id, &wynik);
+        QCoreApplication::processEvents();
+        return r;
+    }
+
+    QStringList okna;
+    std::map<QString, std::function<void(QWidget *)>> kroki;
+
+private:
+    static inline int m_numer = 0;
+};
+
+// A supplier order of 3 + 2: the command opens the receipt's header form, then its items as the
+// procedure made them; approving them leaves an approved "PZ" of the order's open quantities, each
+// line naming its order line, linked to the order, and the order realised.
+TEST_F(SpacerZamowienia, DostawaZZamowieniaDoZatwierdzonegoPrzyjecia)
+{
+    pokazane();
+    const int zd = zamowienie("ZD");
+    kroki[QStringLiteral("TfrDewEdc")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    kroki[QStringLiteral("TfmPbfLst")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    kroki[QStringLiteral("TfrDewZatwierdzDlg")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    const int pz = polecenie(sloty::zew::kDostawaZZamowienia, zd, {}, "dostawa_z_zamowienia");
+    ASSERT_GT(pz, 0) << qPrintable(okna.join(u'\n')) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(
+        okna,
+        (QStringList{QStringLiteral("TfrDewEdc"), QStringLiteral("TfmPbfLst"), QStringLiteral("TfrDewZatwierdzDlg")}));
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT D.KOD || ' ' || E.STATUS || ' ' || (SELECT LIST(CAST(P.ILOSC AS "
+                                       "INTEGER), ',') FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_POZYCJE O ON O.ID = "
+                                       "P.FK_DPZ_ZAMOWIENIE_ AND O.FK_DEW = %2 WHERE P.FK_DEW = E.ID) || ' ' || "
+                                       "(SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA W WHERE W.FK_DEW = %2 AND "
+                                       "W.FK_DEW_POWIAZANY = E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON "
+                                       "D.ID = E.FK_DKM WHERE E.ID = %1")
+                            .arg(pz)
+                            .arg(zd)),
+              QStringLiteral("PZ 2 3,2 1"));
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT ZREALIZOWANO FROM V_DEW_ZD WHERE ID = %1").arg(zd)),
+              QStringLiteral("1"));
+    EXPECT_EQ(bledyLogu(), QStringList());
+}
+
+// A customer order of 3 + 2, wholly reserved: the final invoice's command opens the kinds list on
+// "FA", the invoice's header form, then its items as the procedure made them; leaving them removes
+// the invoice and gives the reservations back to the order's lines; saving them as a draft
+// leaves an "FA" of the order's quantities naming its lines, holding their reservations, linked to
+// the order by kind 13.
+TEST_F(SpacerZamowienia, FakturaFinalnaZZamowienia)
+{
+    pokazane();
+    const int zo = zamowienie("ZO");
+    wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, RZW_ILOSC) SELECT NEXT VALUE FOR G_RZW_ID, ID, "
+                           "ILOSC FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1")
+                .arg(zo));
+    int proponowany = 0;
+    kroki[QStringLiteral("TfmDkmLst")] = [&](QWidget *o) {
+        proponowany = ramka(o)->BiezaceId();
+        EXPECT_TRUE(nacisnij(o, "btWybierz"));
+    };
+    kroki[QStringLiteral("TfrDewEdc")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    // Its items left first: the invoice is removed and the reservations are the order's again.
+    kroki[QStringLiteral("TfmRbfLst")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btAnuluj")); };
+    const QString rezerwacje = QStringLiteral("SELECT LIST(L.FK_DEW || ':' || CAST(Z.RZW_ILOSC AS INTEGER), ',') FROM "
+                                              "REZERWACJE Z JOIN DOKUMENTY_POZYCJE L ON L.ID = Z.FK_RZW_DPZ JOIN "
+                                              "DOKUMENTY_POZYCJE O ON O.ID = L.ID OR O.ID = L.FK_DPZ_ZAMOWIENIE_ WHERE "
+                                              "O.FK_DEW = %1")
+                                   .arg(zo);
+    const QString przedRezerwacje = zDrugiego(rezerwacje);
+    const QString przedDokumenty = zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
+    EXPECT_LE(polecenie(sloty::zew::kZaliczkaZZamowienia, zo, {{QStringLiteral("FAKTURA_FINALNA"), "1"}},
+                        "faktura_finalna_porzucona"),
+              0);
+    EXPECT_EQ(okna,
+              (QStringList{QStringLiteral("TfmDkmLst"), QStringLiteral("TfrDewEdc"), QStringLiteral("TfmRbfLst")}));
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), przedDokumenty);
+    EXPECT_EQ(zDrugiego(rezerwacje), przedRezerwacje);
+
+    kroki[QStringLiteral("TfmRbfLst")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btSecond")); };
+    const int fa =
+        polecenie(sloty::zew::kZaliczkaZZamowienia, zo, {{QStringLiteral("FAKTURA_FINALNA"), "1"}}, "faktura_finalna");
+    ASSERT_GT(fa, 0) << qPrintable(okna.join(u'\n')) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(proponowany, zDrugiego(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'")).toInt());
+    EXPECT_EQ(okna,
+              (QStringList{QStringLiteral("TfmDkmLst"), QStringLiteral("TfrDewEdc"), QStringLiteral("TfmRbfLst")}));
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT D.KOD || ' ' || E.STATUS || ' ' || (SELECT LIST(CAST(P.ILOSC AS "
+                                       "INTEGER) || '/' || CAST((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z WHERE "
+                                       "Z.FK_RZW_DPZ = P.ID) AS INTEGER), ',') FROM DOKUMENTY_POZYCJE P JOIN "
+                                       "DOKUMENTY_POZYCJE O ON O.ID = P.FK_DPZ_ZAMOWIENIE_ AND O.FK_DEW = %2 WHERE "
+                                       "P.FK_DEW = E.ID) || ' ' || (SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA W WHERE "
+                                       "W.FK_DEW = %2 AND W.FK_DEW_POWIAZANY = E.ID AND W.RODZAJ_POWIAZANIA = 13) FROM "
+                                       "DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = E.FK_DKM WHERE E.ID = %1")
+                            .arg(fa)
+                            .arg(zo)),
+              QStringLiteral("FA 1 3/3,2/2 1"));
+    EXPECT_EQ(bledyLogu(), QStringList());
+}
+
+// A customer order of 3 + 2: the advance invoice's command opens its header form, then the advance
+// items window with "Zapisz i zatwierdź dokument" over the lines the procedure made; with the
+// advances entered (here written in the window's transaction) and the button pressed, the invoice is
+// valued and approved, and its print choices follow: an approved "FZA" of two lines naming the
+// order's, linked by kind 12.
+TEST_F(SpacerZamowienia, ZaliczkaZZamowieniaZatwierdzona)
+{
+    pokazane();
+    const int zo = zamowienie("ZO");
+    QString przycisk;
+    kroki[QStringLiteral("TfrDewEdc")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    kroki[QStringLiteral("TfmDpzZalLst")] = [&](QWidget *o) {
+        if (auto *b = o->findChild<QAbstractButton *>(QStringLiteral("btZatwierdz")))
+            przycisk = b->text();
+        AppIF->Tables.Val(IDX("MI_DPZ"))
+            ->getDbT()
+            ->ModSql(QStringLiteral("UPDATE DOKUMENTY_POZYCJE A SET CENA_WALUTA = 5 WHERE FK_DPZ_ZAMOWIENIE_ IN "
+                                    "(SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1)")
+                         .arg(zo));
+        ramka(o)->Refresh(0);
+        zdjecie(o, QStringLiteral("zaliczka_kwoty"));
+        EXPECT_TRUE(nacisnij(o, "btZatwierdz"));
+    };
+    kroki[QStringLiteral("TfrDewZatwierdzDlg")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    // The follow-up after the approval: the document's print choices, closed.
+    kroki[QStringLiteral("TfrZtwDokDlg")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btAnuluj")); };
+    const int wynik = polecenie(sloty::zew::kZaliczkaZZamowienia, zo, {}, "zaliczka");
+    ASSERT_GT(wynik, 0) << qPrintable(okna.join(u'\n')) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(przycisk, QStringLiteral("Zapisz i zatwierdź dokument"));
+    EXPECT_EQ(okna,
+              (QStringList{QStringLiteral("TfrDewEdc"), QStringLiteral("TfmDpzZalLst"),
+                           QStringLiteral("TfrDewZatwierdzDlg"), QStringLiteral("TfrZtwDokDlg")}));
+    EXPECT_EQ(
+        zDrugiego(QStringLiteral("SELECT D.KOD || ' ' || E.STATUS || ' ' || (SELECT LIST(CAST(P.CENA_WALUTA AS "
+                                 "INTEGER), ',') FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_POZYCJE O ON O.ID = "
+                                 "P.FK_DPZ_ZAMOWIENIE_ AND O.FK_DEW = %1 WHERE P.FK_DEW = E.ID) || ' ' || "
+                                 "IIF(E.RD_WARTOSC > 0, 'wyceniona', '0') FROM DOKUMENTY_EWIDENCJA E JOIN "
+                                 "DOKUMENTY D ON D.ID = E.FK_DKM JOIN DOKUMENTY_POWIAZANIA W ON W.FK_DEW_POWIAZANY "
+                                 "= E.ID AND W.FK_DEW = %1 AND W.RODZAJ_POWIAZANIA = 12")
+                      .arg(zo)),
+        QStringLiteral("FZA 2 5,5 wyceniona"));
+    EXPECT_EQ(bledyLogu(), QStringList());
+}
+
+// Without the sales right the advance invoice's command is refused with the rights message before
+// any window, and nothing is stored.
+TEST_F(SpacerZamowienia, ZaliczkaBezPrawaOdmowiona)
+{
+    pokazane();
+    const int zo = zamowienie("ZO");
+    nowaSesjaBezPrawa("UPR_SPR_WDK");
+    const QString przed = zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
+    komunikaty.clear();
+    EXPECT_EQ(polecenie(sloty::zew::kZaliczkaZZamowienia, zo, {}, "zaliczka_bez_prawa"), -220);
+    EXPECT_EQ(okna, QStringList());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Brak uprawnień do wykonania tej operacji.")});
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), przed);
+}
+
+}   // namespace
