@@ -16,7 +16,7 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/orders/uLogZew.cpp ${PKGORD_DIR}/orders/uLogZew.h ${PKGORD_DIR}/orders/uZewPomoc.h
     ${PKGORD_DIR}/orders/uLogZewRezerwacje.cpp ${PKGORD_DIR}/orders/uLogZewStany.cpp
     # the order items
-    ${PKGORD_DIR}/items/uLogZsz.cpp ${PKGORD_DIR}/items/uLogZsz.h
+    ${PKGORD_DIR}/items/uLogZsz.cpp ${PKGORD_DIR}/items/uLogZsz.h ${PKGORD_DIR}/items/uLogZszWzory.cpp
     ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.cpp ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.h
     ${PKGORD_DIR}/items/ufrZszPrzepnijDlg.cpp ${PKGORD_DIR}/items/ufrZszPrzepnijDlg.h
     ${PKGORD_DIR}/items/ufrZszWartoscFF.cpp ${PKGORD_DIR}/items/ufrZszWartoscFF.h
