@@ -9,6 +9,7 @@
 #include "ufmZszLst.h"
 #include "ufrZszIloscDoProdEdc.h"
 #include "ufrZszPrzepnijDlg.h"
+#include "ufrZszZmienneDlg.h"
 #include "ufrZszWartoscFF.h"
 #include "uxfrLista.h"
 
@@ -30,7 +31,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_ETARVO", {krRamka, krAkcja}, "TfmEtarvo", "", "", Czeka},
         // imports of order items and the variables of an item
         {"DI_ZSZIMP", {krDialog}, "TfrZszImportDlg", "", "", Czeka},
-        {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Czeka},
+        {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Dialog<TfrZszZmienneDlg>()},
         // e-shop orders, supplier and customer orders, their lines
         {"MI_ZEM", kLista, "TfmZemLst", "", "", Czeka},
         {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Czeka},
