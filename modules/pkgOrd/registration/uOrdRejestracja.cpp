@@ -7,6 +7,7 @@
 #include "uLogZsz.h"
 #include "ufmDpzZoLst.h"
 #include "ufmZszLst.h"
+#include "ufrZszDlg.h"
 #include "ufrZszIloscDoProdEdc.h"
 #include "ufrZszPrzepnijDlg.h"
 #include "ufrZszZmienneDlg.h"
@@ -43,7 +44,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
         {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz",
          Lista<TfmZszLst, TxfrLista>() | Logika<LogZsz>() | CzekaReszta()},
-        {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Czeka},
+        {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Dialog<TfrZszDlg>()},
         {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Dialog<TfrZszPrzepnijDlg>()},
         // the order logic, bound to the document register
         {"MI_ZEW", {krLogika}, "", "", "LogZew", Logika<LogZew>()},
