@@ -16,6 +16,8 @@
 #include "OrdTestSupport.h"
 #include "Screenshots.h"
 #include "Convert.h"
+#include "Regional.h"
+#include "uAppData.h"
 #include "uAppLog.h"
 #include "uCatSloty.h"
 #include "uLog.h"
@@ -433,6 +435,165 @@ TEST_F(OknoPozycji, WartosciZmiennychWDwochKolumnach)
         vyn::test::saveScreenshot(&d, QStringLiteral("zsz_dlg_piec_zmiennych"));
         anuluj(d);
     });
+}
+
+// From the opener through a confirmation to the saved rows: the variant's price group and its group
+// price, with and without the product edit right.
+TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
+{
+    const QString prd = produkt(true);
+    const QString a = grupa(prd, "A");
+    const QString b = grupa(prd, "B");
+    const QString cenaA = cenaGrupy(a, "40");
+    const QString cenaB = cenaGrupy(b, "70");
+    const QString grupaWariantu = QStringLiteral("SELECT FK_GCNPR FROM PRODUKTY WHERE ID = ");
+    const auto cena = [](const QString &gcncn) {
+        return wartosc(QStringLiteral("SELECT CENA FROM GRUPY_CENOWE_CENY WHERE ID = ") + gcncn).toDouble();
+    };
+
+    // No group before: saved without asking, even though the quantity then keeps the dialog open.
+    const QString wolny = produkt(false);
+    TAppMapa w1 = wejscie(prd, wolny);
+    w1[QStringLiteral("ILOSC")] = QStringLiteral("0");
+    otworz(w1, cennik(), [&](TfrZszDlg &d) {
+        d.cbFk_Gcnpr->changeValue(a.toInt());
+        EXPECT_DOUBLE_EQ(liczba(d.meCena), 40.0);
+        EXPECT_TRUE(nacisnij(&d, "btZatwierdz"));
+        EXPECT_TRUE(d.isVisible());
+        anuluj(d);
+    });
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Proszę wpisać ilość !")});
+    EXPECT_EQ(wartosc(grupaWariantu + wolny), a);
+    komunikaty.clear();
+
+    // A group before: asked; "Nie" keeps the variant's group (B's own price, no price question).
+    const QString wariant = produkt(false);
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET FK_GCNPR = %1 WHERE ID = %2").arg(a, wariant));
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    TAppMapa w2 = wejscie(prd, wariant);
+    EXPECT_EQ(otworz(w2, cennik(),
+                     [&](TfrZszDlg &d) {
+                         d.btZmienGcnpr->click();
+                         d.cbFk_Gcnpr->changeValue(b.toInt());
+                         EXPECT_TRUE(nacisnij(&d, "btZatwierdz"));
+                     }),
+              1);
+    EXPECT_EQ(komunikaty.count(), 1);
+    EXPECT_EQ(wartosc(grupaWariantu + wariant), a);
+    komunikaty.clear();
+
+    // The price typed differs from the group's: asked, "Tak" writes that one row.
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    TAppMapa w2b = wejscie(prd, wariant);
+    EXPECT_EQ(otworz(w2b, cennik(),
+                     [&](TfrZszDlg &d) {
+                         d.meCena->changeValue(45.5);
+                         EXPECT_TRUE(nacisnij(&d, "btZatwierdz"));
+                     }),
+              1);
+    EXPECT_EQ(wartosc(grupaWariantu + wariant), a);
+    EXPECT_EQ(cena(cenaA), 45.5);
+    EXPECT_EQ(cena(cenaB), 70.0);
+    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(komunikaty.texts()[0],
+              QStringLiteral("Wprowadzona cena różni się od ceny określonej dla grupy cenowej "
+                             "'A'. Czy zmienić cenę w grupie cenowej A dla produktu ZP")
+                  + prd + QStringLiteral(" ?"));
+    komunikaty.clear();
+
+    // Group changed to B and confirmed with "Tak": saved; B's price shown, no price question.
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    TAppMapa w3 = wejscie(prd, wariant);
+    EXPECT_EQ(otworz(w3, cennik(),
+                     [&](TfrZszDlg &d) {
+                         d.btZmienGcnpr->click();
+                         d.cbFk_Gcnpr->changeValue(b.toInt());
+                         EXPECT_DOUBLE_EQ(liczba(d.meCena), 70.0);
+                         EXPECT_TRUE(nacisnij(&d, "btZatwierdz"));
+                     }),
+              1);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Zmieniono grupę cenową dla wybranego produktu. Czy "
+                                         "zapamiętać zmianę ?")});
+    EXPECT_EQ(wartosc(grupaWariantu + wariant), b);
+    EXPECT_EQ(w3[QStringLiteral("FK_GCNPR")], b);
+    komunikaty.clear();
+
+    // Without the product edit right: asked, refused with the rights' text, nothing written.
+    QString &prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    const QString stare = prawa;
+    prawa = QString();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    TAppMapa w4 = wejscie(prd, wariant);
+    EXPECT_EQ(otworz(w4, cennik(),
+                     [&](TfrZszDlg &d) {
+                         d.btZmienGcnpr->click();
+                         d.cbFk_Gcnpr->changeValue(a.toInt());
+                         d.meCena->changeValue(1.0);
+                         EXPECT_TRUE(nacisnij(&d, "btZatwierdz"));
+                     }),
+              1);
+    prawa = stare;
+    EXPECT_EQ(wartosc(grupaWariantu + wariant), b);
+    EXPECT_EQ(cena(cenaA), 45.5);
+    EXPECT_TRUE(
+        komunikaty.texts().contains(QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")))
+        << komunikaty.texts().join(u'|').toStdString();
+}
+
+// "Pokaż ceny" opens the product's prices standing on the order's price list's row; "Szacuj wartość"
+// opens the estimate with the recipe's values only when both estimates answer.
+TEST_F(OknoPozycji, CenyISzacunekWartosci)
+{
+    const QString prd = produkt(false);
+    const QString surowiec = klucz("G_PRD_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, BAZOWA_CENA_ZAKUPU) VALUES (%1, 'ZS%1', 2.5)").arg(surowiec));
+    const QString rcp = klucz("G_RCP_ID");
+    wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD) VALUES (%1, 1, %2)").arg(rcp, prd));
+    wykonaj(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, ILOSC, FK_PRD_SKLADNIK) VALUES (NEXT VALUE "
+                           "FOR G_SRC_ID, %1, 3, %2)")
+                .arg(rcp, surowiec));
+    const QString cenaCennika =
+        wartosc(QStringLiteral("SELECT ID FROM CENY WHERE FK_PRD = %1 AND FK_CNN = 1").arg(prd));
+    QList<TAppMapa> listy;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> ceny(
+        AppIF->ListWindows, IDX("MI_CEN"), [&](bool wybierz, int, int, TAppMapa *p, QWidget *) {
+            listy << (p ? *p : TAppMapa());
+            listy.back()[QStringLiteral("wybierz")] = wybierz ? "1" : "0";
+            return 0;
+        });
+    QList<TAppMapa> szacunki;
+    Zastepca<decltype(AppIF->FreeForms), TFreeFormOpener> forma(AppIF->FreeForms, IDX("FFI_ZSZWARTOSC"),
+                                                                [&](int, QWidget *, TAppMapa *p) {
+                                                                    szacunki << (p ? *p : TAppMapa());
+                                                                    return 1;
+                                                                });
+    produkty.odpowiedz = 0;
+    TAppMapa wartosci = wejscie(prd, prd);
+    wartosci[QStringLiteral("FK_RCP")] = rcp;
+    bool otwarty = false;
+    bool bezReceptury = true;
+    otworz(wartosci, cennik(), [&](TfrZszDlg &d) {
+        d.btCeny->click();
+        otwarty = d.SzacujWartosc();
+        (*d.Wartosci)[QStringLiteral("FK_RCP")] = QStringLiteral("0");
+        bezReceptury = d.SzacujWartosc();
+        anuluj(d);
+    });
+    ASSERT_EQ(listy.size(), 1);
+    EXPECT_EQ(listy[0][QStringLiteral("wybierz")], QStringLiteral("1"));
+    EXPECT_EQ(listy[0][QStringLiteral("_@FK_FIELD")], QStringLiteral("FK_PRD"));
+    EXPECT_EQ(listy[0][QStringLiteral("_@FK_VALUE")], prd);
+    EXPECT_EQ(listy[0][QStringLiteral("_@TITLE")], QStringLiteral(" CENY "));
+    EXPECT_EQ(AppLog::vynValue(&listy[0], QStringLiteral("_@LOCATE")), cenaCennika);
+    EXPECT_TRUE(otwarty);
+    EXPECT_FALSE(bezReceptury);
+    ASSERT_EQ(szacunki.size(), 1);
+    EXPECT_EQ(szacunki[0][QStringLiteral("FK_RCP")], rcp);
+    EXPECT_EQ(szacunki[0][QStringLiteral("WARTOSC_SUROWCOW")], vyn::rtl::FormatFloat(QStringLiteral("0.00"), 7.5));
+    EXPECT_EQ(szacunki[0][QStringLiteral("ROBOCIZNA_NORMA")], vyn::rtl::FormatFloat(QStringLiteral("0.00"), 0));
 }
 
 }   // namespace
