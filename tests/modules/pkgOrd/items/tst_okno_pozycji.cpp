@@ -428,6 +428,14 @@ TEST_F(OknoPozycji, WartosciZmiennychWDwochKolumnach)
         vyn::test::saveScreenshot(&d, QStringLiteral("zsz_dlg_siedem_zmiennych"));
         anuluj(d);
     });
+    TAppMapa szesc = wejscie(prd, wariant({"1", "2", "3", "4", "5", "6"}));
+    otworz(szesc, cennik(), [&](TfrZszDlg &d) {
+        EXPECT_EQ(d.laOpisyZmiennychL->text(), QStringLiteral("DLUG\nSZER\nGRUB\nWYS\nKAT"));
+        EXPECT_EQ(d.laOpisyZmiennychP->text(), QStringLiteral("KOL"));
+        EXPECT_EQ(d.laWartosciZmiennychP->text(), QStringLiteral(" = 6"));
+        EXPECT_TRUE(widoczna(&d, "lcgRight"));
+        anuluj(d);
+    });
     TAppMapa piec = wejscie(prd, wariant({"1", "2", "3", "4", "5"}));
     otworz(piec, cennik(), [&](TfrZszDlg &d) {
         EXPECT_EQ(d.laOpisyZmiennychL->text(), QStringLiteral("DLUG\nSZER\nGRUB\nWYS\nKAT"));
@@ -464,6 +472,9 @@ TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
     });
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Proszę wpisać ilość !")});
     EXPECT_EQ(wartosc(grupaWariantu + wolny), a);
+    // Cancelled after the refused attempt: the map stays as that attempt rewrote it.
+    EXPECT_EQ(w1.count(QStringLiteral("FK_RCP")), 0u);
+    EXPECT_EQ(w1[QStringLiteral("FK_GCNPR")], a);
     komunikaty.clear();
 
     // A group before: asked; "Nie" keeps the variant's group (B's own price, no price question).
