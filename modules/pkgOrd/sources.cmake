@@ -18,9 +18,11 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/orders/uLogZewRezerwacje.cpp ${PKGORD_DIR}/orders/uLogZewStany.cpp
     ${PKGORD_DIR}/orders/uLogZewDokumenty.cpp
     # the order items
-    ${PKGORD_DIR}/items/uLogZsz.cpp ${PKGORD_DIR}/items/uLogZsz.h
+    ${PKGORD_DIR}/items/uLogZsz.cpp ${PKGORD_DIR}/items/uLogZsz.h ${PKGORD_DIR}/items/uLogZszWzory.cpp
     ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.cpp ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.h
     ${PKGORD_DIR}/items/ufrZszPrzepnijDlg.cpp ${PKGORD_DIR}/items/ufrZszPrzepnijDlg.h
+    ${PKGORD_DIR}/items/ufrZszZmienneDlg.cpp ${PKGORD_DIR}/items/ufrZszZmienneDlg.h
+    ${PKGORD_DIR}/items/ufrZszDlg.cpp ${PKGORD_DIR}/items/ufrZszDlg.h
     ${PKGORD_DIR}/items/ufrZszWartoscFF.cpp ${PKGORD_DIR}/items/ufrZszWartoscFF.h
     ${PKGORD_DIR}/items/ufmZszLst.cpp ${PKGORD_DIR}/items/ufmZszLst.h
     ${PKGORD_DIR}/items/ufmDpzZoLst.cpp ${PKGORD_DIR}/items/ufmDpzZoLst.h

@@ -25,7 +25,7 @@ inline constexpr int kPrzetwarzajDaneKolektoraWydanie = 14;
 inline constexpr int kZmienStatus = 15;
 }   // namespace zew
 
-// MI_ZSZ, LogZsz: order items (slots 6 to 9, the recipe formulas, are filled by their own change).
+// MI_ZSZ, LogZsz: order items; slots 6 to 9 the recipe formulas.
 namespace zsz {
 inline constexpr int kDodajPozycje = 0;
 inline constexpr int kRezerwuj = 1;

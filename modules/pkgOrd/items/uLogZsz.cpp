@@ -108,6 +108,10 @@ LogZsz::LogZsz() : TLog(IDX("MI_ZSZ"))
     UstawOperacje(sloty::zsz::kSzacujWartosc, &LogZsz::SzacujWartosc);
     UstawOperacje(sloty::zsz::kUstawIloscDoProdukcji, &LogZsz::UstawIloscDoProdukcji);
     UstawOperacje(sloty::zsz::kImportExcel, &LogZsz::ImportExcel);
+    UstawOperacje(sloty::zsz::kPobierzWartosciZmiennych, &LogZsz::PobierzWartosciZmiennych);
+    UstawOperacje(sloty::zsz::kAktualizujZuzycieZeWzoru, &LogZsz::AktualizujZuzycieZeWzoru);
+    UstawOperacje(sloty::zsz::kSzacujWartoscZeWzoru, &LogZsz::SzacujWartoscZeWzoru);
+    UstawOperacje(sloty::zsz::kZmienneDlaReceptury, &LogZsz::ZmienneDlaReceptury);
 }
 
 QString LogZsz::NewPKValue()

@@ -3,7 +3,8 @@
 // LogZsz: the logic of order items, stored at MI_ZSZ: a customer-order line (MI_DPZ) with its
 // production detail (ZAMOWIENIA_SZCZEGOLY). An item is added through the database (slot 0, called by
 // the item editor), replaced rather than changed in place (Edytuj), moved to another order, valued
-// by its recipe, given its quantity to produce, and imported from a spreadsheet (uOrdSloty.h).
+// by its recipe, given its quantity to produce, imported from a spreadsheet, and its recipe's formulas
+// evaluated: variable values asked, material usage and value computed (uOrdSloty.h).
 
 #include "uLog.h"
 
@@ -38,6 +39,14 @@ public:
     // Whether an edit is replacing an item (slot 0 then generates no serial numbers).
     bool EdycjaPozycji() const { return m_edycjaPozycji; }
 
+    // The variable names of the recipe's formulas (components using their formula), one per line.
+    QString PobierzZmienneReceptury(int receptura) const;
+    // The value of every configured variable the formula names, from the source's "ZMn_WARTOSC"
+    // (a usage-matrix quantity in place of an interval symbol), into `wynik`; its size.
+    int UstawZmienaWartosc(const QString &wzor, const TAppMapa &zrodlo, TAppMapa &wynik) const;
+    // The usage-matrix quantity for "ZMIENNA", "FK_SRC" and "PRZEDZIAL" of the map, when there is one.
+    bool ZwrocZuzycjeDlaPrzedzialuJesliIstnieje(const TAppMapa &mapa, QString &ilosc) const;
+
 private:
     int DodajPozycje(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int Rezerwuj(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
@@ -45,6 +54,12 @@ private:
     int SzacujWartosc(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int UstawIloscDoProdukcji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int ImportExcel(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int PobierzWartosciZmiennych(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int AktualizujZuzycieZeWzoru(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int SzacujWartoscZeWzoru(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int ZmienneDlaReceptury(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    class ZmienneWzoru;
 
     // The edit opener of MI_ZSZ; -1 (told) when none is registered.
     int edytor(bool edycja, int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);

@@ -8,8 +8,10 @@
 #include "ufmDpzZoLst.h"
 #include "ufmZszLst.h"
 #include "ufrZszImportDlg.h"
+#include "ufrZszDlg.h"
 #include "ufrZszIloscDoProdEdc.h"
 #include "ufrZszPrzepnijDlg.h"
+#include "ufrZszZmienneDlg.h"
 #include "ufrZszWartoscFF.h"
 #include "uxfrLista.h"
 
@@ -31,7 +33,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_ETARVO", {krRamka, krAkcja}, "TfmEtarvo", "", "", Czeka},
         // imports of order items and the variables of an item
         {"DI_ZSZIMP", {krDialog}, "TfrZszImportDlg", "", "", Dialog<TfrZszImportDlg>()},
-        {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Czeka},
+        {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Dialog<TfrZszZmienneDlg>()},
         // e-shop orders, supplier and customer orders, their lines
         {"MI_ZEM", kLista, "TfmZemLst", "", "", Czeka},
         {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Czeka},
@@ -43,7 +45,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
         {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz",
          Lista<TfmZszLst, TxfrLista>() | Logika<LogZsz>() | CzekaReszta()},
-        {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Czeka},
+        {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Dialog<TfrZszDlg>()},
         {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Dialog<TfrZszPrzepnijDlg>()},
         // the order logic, bound to the document register
         {"MI_ZEW", {krLogika}, "", "", "LogZew", Logika<LogZew>()},

@@ -284,4 +284,28 @@ TEST(OrderItems, EstimateOfARecipeAndAnItem)
     EXPECT_EQ(run(s, "P_ZSZ_SZACUJ_WARTOSC", {{"PI_ZSZ_ID", "99999999"}, {"PI_RCP_ID", "0"}}), QStringLiteral("-1326"));
 }
 
+// A variant's formula-variable values: stored on the variant row, read with the whole row, shown by
+// the stock list for the variant product only.
+TEST(OrderItems, VariantCarriesItsVariableValues)
+{
+    DictionarySession s;
+    const QString n = key(s, "G_PRD_ID");
+    const QString szablon = keptProduct(s, QStringLiteral("ZWS-") + n);
+    const QString wariant = keptProduct(s, QStringLiteral("ZWW-") + n);
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_EGZEMPLARZE (ID, FK_PRD_SZABLON, FK_PRD_EGZEMPLARZ, "
+                                     "ZM1_WARTOSC, ZM2_WARTOSC, ZM10_WARTOSC) VALUES (NEXT VALUE FOR G_PEG_ID, %1, "
+                                     "%2, '2000', '12,5', 'PRZEDZIAL-35-ZNAKOW-DLUGI-SYMBOL-XY')")
+                          .arg(szablon, wariant)))
+        << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ZM1_WARTOSC || '|' || ZM2_WARTOSC || '|' || COALESCE(ZM3_WARTOSC, '-') "
+                                     "|| '|' || ZM10_WARTOSC FROM PRODUKTY_EGZEMPLARZE WHERE FK_PRD_EGZEMPLARZ = %1")
+                          .arg(wariant)),
+              QStringLiteral("2000|12,5|-|PRZEDZIAL-35-ZNAKOW-DLUGI-SYMBOL-XY"));
+    const QString stock = QStringLiteral("SELECT FIRST 1 COALESCE(ZM1_WARTOSC, '-') || '|' || COALESCE(ZM2_WARTOSC, "
+                                         "'-') || '|' || COALESCE(ZM3_WARTOSC, '-') FROM V_STANY_MAGAZYNOWE "
+                                         "WHERE ID = %1");
+    EXPECT_EQ(s.value(stock.arg(wariant)), QStringLiteral("2000|12,5|-"));
+    EXPECT_EQ(s.value(stock.arg(szablon)), QStringLiteral("-|-|-"));
+}
+
 }   // namespace orditems

@@ -13,6 +13,7 @@
 #include "Editors.h"
 #include "LayoutGroup.h"
 #include "MessageRecorder.h"
+#include "OknaTestSupport.h"
 #include "OrdTestSupport.h"
 #include "Screenshots.h"
 #include "uAppLog.h"
@@ -43,22 +44,8 @@ namespace {
 using ord_test::wartosc;
 using ord_test::wykonaj;
 
-bool nacisnij(QWidget *okno, const char *nazwa)
-{
-    auto *b = okno->findChild<QAbstractButton *>(QLatin1String(nazwa));
-    if (!b)
-        return false;
-    b->click();
-    return true;
-}
-
-QString tekst(QWidget *okno, const char *nazwa)
-{
-    if (auto *t = okno->findChild<vyn::widgets::TextEditBase *>(QLatin1String(nazwa)))
-        return t->text();
-    auto *e = okno->findChild<vyn::widgets::EditorWidget *>(QLatin1String(nazwa));
-    return e ? e->value().toString() : QStringLiteral("<brak>");
-}
+using ord_test::nacisnij;
+using ord_test::tekst;
 
 // Slot 0's inputs for a plain item of the product at 10.
 TAppMapa wejsciePozycji(const QString &dew, const QString &prd, const char *ilosc)
