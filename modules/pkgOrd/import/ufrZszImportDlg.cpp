@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QPushButton>
 #include <optional>
 #include <vector>
