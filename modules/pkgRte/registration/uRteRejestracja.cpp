@@ -13,6 +13,7 @@
 #include "ufmOpwLst.h"
 #include "ufmOtcLst.h"
 #include "ufmOtcTree.h"
+#include "ufmRcpTree.h"
 #include "ufmTgnLst.h"
 #include "ufmTopLst.h"
 #include "ufmTprLst.h"
@@ -78,7 +79,7 @@ const std::vector<TWierszRejestracji> &RteTabelaRejestracji()
         {"MI_TPR_KRT", {krEdycja}, "", "TfrTprKrtEdc", "", Czeka},
         // the operations tree and the recipe tree: a frame and its action, no window
         {"MI_OTC_TREE", kRamka, "TfmOtcTree", "", "", Ramka<TfmOtcTree>()},
-        {"MI_RCP_TREE", kRamka, "TfmRcpTree", "", "", Czeka},
+        {"MI_RCP_TREE", kRamka, "TfmRcpTree", "", "", Ramka<TfmRcpTree>()},
     };
     return tabela;
 }

@@ -30,7 +30,6 @@ const QStringList kTabela = {
 // The list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_TPR_KRT",
-    "MI_RCP_TREE",
 };
 
 TEST_F(Rte, TabelaIdentyfikatorowIKrokow)
