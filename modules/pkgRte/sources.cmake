@@ -8,6 +8,7 @@ set(PKGRTE_FOLDERS
     technologies
     chart
     recipes
+    wizard
     stages
     links
     workcentres
@@ -30,6 +31,8 @@ set(PKGRTE_SOURCES
     ${PKGRTE_DIR}/chart/uRteWykresEtapow.cpp ${PKGRTE_DIR}/chart/uRteWykresEtapow.h
     # the recipe tree of a technology, read and delete only
     ${PKGRTE_DIR}/recipes/ufmRcpTree.cpp ${PKGRTE_DIR}/recipes/ufmRcpTree.h
+    # the technology wizard
+    ${PKGRTE_DIR}/wizard/ufrTprKrtEdc.cpp ${PKGRTE_DIR}/wizard/ufrTprKrtEdc.h
     # stages: their logic, the stage list with its order and drops, the choice list and the form
     ${PKGRTE_DIR}/stages/uLogTop.cpp ${PKGRTE_DIR}/stages/uLogTop.h
     ${PKGRTE_DIR}/stages/ufmTopLst.cpp ${PKGRTE_DIR}/stages/ufmTopLst.h
