@@ -21,21 +21,10 @@ using namespace rte_test;
 
 namespace {
 
-// A logic object stored at identifier `id` for the test's span, the old one put back after.
-class NaMiejscu
+// A logic object stored at identifier `id` for the test's span.
+struct NaMiejscu : Podmiana<decltype(AppIF->Logs), TLog *>
 {
-public:
-    NaMiejscu(const char *id, TLog *log) : m_n(AppIF->IConst(QLatin1String(id))), m_stary(AppIF->Logs.Val(m_n))
-    {
-        AppIF->Logs.InsOvr(m_n, log);
-    }
-    ~NaMiejscu() { AppIF->Logs.InsOvr(m_n, m_stary); }
-    NaMiejscu(const NaMiejscu &) = delete;
-    NaMiejscu &operator=(const NaMiejscu &) = delete;
-
-private:
-    int m_n;
-    TLog *m_stary;
+    NaMiejscu(const char *id, TLog *log) : Podmiana(AppIF->Logs, AppIF->IConst(QLatin1String(id)), log) {}
 };
 
 // The catalogue's variant count at MI_PEG (slot 2), answering `ile`.

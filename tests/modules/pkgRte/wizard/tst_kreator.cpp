@@ -27,25 +27,6 @@ namespace {
 const QString kPytanieZamkniecia = QStringLiteral("Czy chcesz zamknąć kreator ? ");
 const QString kPytanieZmian = QStringLiteral("Wprowadzono zmiany w technologii. Czy zapisać ?");
 
-// A value of a store of the application for the test's span, the old one put back after.
-template <class Tablica, class Wartosc>
-class Podmiana
-{
-public:
-    Podmiana(Tablica &tablica, int n, Wartosc nowa) : m_tablica(tablica), m_n(n), m_stara(tablica.Val(n))
-    {
-        m_tablica.InsOvr(m_n, std::move(nowa));
-    }
-    ~Podmiana() { m_tablica.InsOvr(m_n, m_stara); }
-    Podmiana(const Podmiana &) = delete;
-    Podmiana &operator=(const Podmiana &) = delete;
-
-private:
-    Tablica &m_tablica;
-    int m_n;
-    Wartosc m_stara;
-};
-
 // The recipe logic: its picker (slot 3) offers the pattern recipe, its copy stores a recipe of the
 // technology with one component.
 struct RecepturyKreatora : TLog
