@@ -43,8 +43,13 @@ struct RecepturyKreatora : TLog
                               QStringLiteral("'KRT-RCP', %1, 0").arg(AppLog::vynValue(wartosci, rte::kFkTpr)));
         vyn::test::wiersz("G_SRC_ID", QStringLiteral("SKLADNIKI_RECEPTURY"), QStringLiteral("FK_RCP, ILOSC"),
                           rcp + QStringLiteral(", 1"));
+        // The database gives the copy a time norm per stage of the technology.
+        zrobione << rcp;
+        normy += liczba(QStringLiteral("SELECT COUNT(*) FROM NORMY_CZASOWE WHERE FK_RCP = ") + rcp);
         return rcp.toInt();
     }
+    QStringList zrobione;
+    int normy = 0;
 };
 
 // The product group logic: a new product group.
@@ -90,7 +95,20 @@ protected:
     {
         Rte::SetUp();
         prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_PRD_RCP"));
-        etapy.praca = [](const QString &id, TAppMapa *, TAppMapa *) { return id.toInt(); };
+        // A time unit, so that the database gives each recipe and stage their time norms.
+        if (liczba(QStringLiteral("SELECT COUNT(*) FROM CZAS_JM")) == 0)
+            wykonaj(
+                QStringLiteral("INSERT INTO CZAS_JM (ID, KOD, SKROT, PRZELICZNIK_LICZNIK) VALUES (%1, 'KRT-S', 's', 1)")
+                    .arg(nastepny("G_CJM_ID")));
+        // The user attaches a file to each stage before its form closes.
+        etapy.praca = [this](const QString &id, TAppMapa *, TAppMapa *) {
+            zrobioneEtapy << id;
+            wykonaj(QStringLiteral("INSERT INTO ZALACZNIKI_NAGLOWKI (ID, MI, ID_REKORDU) VALUES (%1, %2, %3)")
+                        .arg(nastepny("G_ZNG_ID"))
+                        .arg(IDX("MI_TOP"))
+                        .arg(id));
+            return id.toInt();
+        };
         static int n = 0;
         const QString kod = QStringLiteral("KRT-%1").arg(++n);
         operacja = rte_test::operacja(kod, typGniazda(kod));
@@ -134,6 +152,7 @@ protected:
     }
 
     QString operacja;
+    QStringList zrobioneEtapy;
     FormularzZastepczy etapy{"MI_TOP"};
     RecepturyKreatora receptury;
     GrupyKreatora grupy;
@@ -385,6 +404,7 @@ TEST_F(Kreator, AnulujUsuwaWszystkoCoZrobilKreator)
         EXPECT_TRUE(otwartyPoNie) << "Nie keeps the wizard open";
         EXPECT_EQ(komunikaty.texts(), (QStringList{kPytanieZamkniecia, kPytanieZamkniecia}));
         ASSERT_GT(tpr, 0);
+        EXPECT_GT(receptury.normy, 0) << "the recipe had its time norms";
         const QString t = QString::number(tpr);
         const struct
         {
@@ -400,6 +420,13 @@ TEST_F(Kreator, AnulujUsuwaWszystkoCoZrobilKreator)
             {"components",
              QStringLiteral("SELECT COUNT(*) FROM SKLADNIKI_RECEPTURY S LEFT JOIN RECEPTURY R ON R.ID = "
                             "S.FK_RCP WHERE R.ID IS NULL")},
+            {"norms",
+             QStringLiteral("SELECT COUNT(*) FROM NORMY_CZASOWE WHERE FK_RCP IN (%1)")
+                 .arg(receptury.zrobione.join(u','))},
+            {"stage attachments",
+             QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI WHERE MI = %1 AND ID_REKORDU IN (%2)")
+                 .arg(IDX("MI_TOP"))
+                 .arg(zrobioneEtapy.join(u','))},
             {"products",
              QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE ID IN (%1)").arg(produkty.zrobione.join(u','))},
         };
