@@ -369,14 +369,16 @@ TEST_F(Kreator, ZatwierdzBezTechnologiiIBezEtapu)
     EXPECT_EQ(technologie(QStringLiteral("KRT-PUSTA")), 0) << "rolled back";
 }
 
-// "Anuluj" (and the close box, which asks the same) after two stages with a link, a recipe and a
+// "Anuluj", Escape and the close box (which ask the same) after two stages with a link, a recipe and a
 // product: nothing of the walk stays but the group made on the way.
 TEST_F(Kreator, AnulujUsuwaWszystkoCoZrobilKreator)
 {
-    for (const bool zamkniecie : {false, true}) {
-        SCOPED_TRACE(zamkniecie ? "close box" : "Anuluj");
+    enum Sposob { Anuluj, Zamkniecie, Escape };
+    for (const Sposob sposob : {Anuluj, Zamkniecie, Escape}) {
+        const char *nazwy[] = {"Anuluj", "close box", "Escape"};
+        SCOPED_TRACE(nazwy[sposob]);
         komunikaty.clear();
-        const QString kod = zamkniecie ? QStringLiteral("KRT-ZAMKNIJ") : QStringLiteral("KRT-ANULUJ");
+        const QString kod = QStringLiteral("KRT-ANULUJ-%1").arg(int(sposob));
         ModalDriver kierowca;
         int tpr = 0;
         bool otwartyPoNie = false;
@@ -394,7 +396,11 @@ TEST_F(Kreator, AnulujUsuwaWszystkoCoZrobilKreator)
             .press(QStringLiteral("btDalej"))
             .press(QStringLiteral("btProdukt"));
         const auto zamknij = [&](ModalDriver &k) -> ModalDriver & {
-            return zamkniecie ? k.closeBox() : k.press(QStringLiteral("btAnuluj"));
+            switch (sposob) {
+            case Zamkniecie: return k.closeBox();
+            case Escape: return k.key(Qt::Key_Escape);
+            default: return k.press(QStringLiteral("btAnuluj"));
+            }
         };
         zamknij(kierowca).then([&](QWidget *w) { otwartyPoNie = w->isVisible(); });
         zamknij(kierowca);
