@@ -180,6 +180,7 @@ TEST_F(Kreator, SpacerZListyDoZatwierdzonejTechnologii)
     QList<int> strony;
     QStringList opisy;
     bool dalejBezEtapu = true;
+    bool kodWolny = false;
     int naLiscie = 0;
     const auto strona = [&](const char *zrzut) {
         return [&, zrzut](QWidget *w) {
@@ -191,6 +192,11 @@ TEST_F(Kreator, SpacerZListyDoZatwierdzonejTechnologii)
         .then(strona("rte_kreator_technologia"))
         .type(QStringLiteral("edTprKod"), QStringLiteral("  KRT-A  "))
         .press(QStringLiteral("btDodajGrupe"))
+        .then([&](QWidget *w) {
+            const TfrTprKrtEdc *k = kreator(w);
+            kodWolny =
+                k->imKodOk->isVisible() && !k->imKodBlad->isVisible() && k->laKodKomunikatError->text().isEmpty();
+        })
         .press(QStringLiteral("btDalej"))
         .then([&](QWidget *w) { dalejBezEtapu = kreator(w)->btDalej->isVisible(); })
         .press(QStringLiteral("btDodajEtap"))
@@ -223,6 +229,7 @@ TEST_F(Kreator, SpacerZListyDoZatwierdzonejTechnologii)
     EXPECT_EQ(naLiscie, tpr);
     EXPECT_EQ(strony, (QList<int>{0, 1, 2, 3, 4}));
     EXPECT_FALSE(dalejBezEtapu);
+    EXPECT_TRUE(kodWolny) << "leaving the code field shows its ok image";
     EXPECT_EQ(pole(QStringLiteral("NAZWA"), tpr), QStringLiteral("KRT-A")) << "the name filled from the code";
     EXPECT_EQ(pole(QStringLiteral("NORMY_CZASOWE"), tpr), QStringLiteral("1"));
     EXPECT_EQ(pole(QStringLiteral("FK_GPR"), tpr).toInt(),
