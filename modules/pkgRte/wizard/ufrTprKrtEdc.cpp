@@ -18,6 +18,7 @@
 #include "uvynFormularz.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
+#include "uvynFrame.h"
 #include "uxfmListaBazowa.h"
 
 #include <QCloseEvent>
@@ -282,10 +283,16 @@ void TfrTprKrtEdc::pokazStrony()
     UstawOpisy();
 }
 
-w::LayoutItem *TfrTprKrtEdc::miejsce(int strona) const
+// The list frame of identifier n made in the page's item, 729 x 245; null when it is not registered.
+TvynFrame *TfrTprKrtEdc::osadz(const char *miejsce, int n, int log, int sql, TMapa params)
 {
-    const char *nazwa = strona == Receptury ? "lciDrzewoReceptur" : "lciListaReceptur";
-    return findChild<w::LayoutItem *>(QLatin1String(nazwa));
+    auto *element = findChild<w::LayoutItem *>(QLatin1String(miejsce));
+    TvynFrame *ramka = AppIF && element ? AppIF->fmLista(n, log, sql, &params, element) : nullptr;
+    if (ramka) {
+        ramka->resize(kSzerokoscRamki, kWysokoscRamki);
+        element->setControl(ramka);
+    }
+    return ramka;
 }
 
 void TfrTprKrtEdc::ControlsDep(int strona)
@@ -311,37 +318,25 @@ void TfrTprKrtEdc::ControlsDep(int strona)
             --m_strona;
             return;
         }
-        if (!m_drzewo && AppIF) {
+        if (!m_drzewo) {
             const int n = IDX("MI_RCP_TREE");
-            TAppMapa p{{rte::kFkTpr, QString::number(m_technologia)}};
-            w::LayoutItem *element = miejsce(Receptury);
-            m_drzewo = qobject_cast<TfmRcpTree *>(AppIF->fmLista(n, n, n, &p, element));
-            if (m_drzewo) {
-                m_drzewo->resize(kSzerokoscRamki, kWysokoscRamki);
-                element->setControl(m_drzewo);
-            }
+            m_drzewo = qobject_cast<TfmRcpTree *>(
+                osadz("lciDrzewoReceptur", n, n, n, {{rte::kFkTpr, QString::number(m_technologia)}}));
         }
         if (m_drzewo)
             m_drzewo->Refresh(0);
         return;
     case Produkt:
-        if (!m_lista && AppIF) {
-            const int n = IDX("MI_RCPWSZ");
-            TAppMapa p{
-                {QStringLiteral("_@HIDE_BUTTONS"), rte::kJeden},
-                {QStringLiteral("_@MULTISELECT"), rte::kJeden},
-                {QStringLiteral("_@NO_DETAILS"), rte::kJeden},
-                {QStringLiteral("RECEPTURY_W_TECHNOLOGII"), rte::kJeden},
-                {rte::kFkTpr, QString::number(m_technologia)},
-                {rte::kParametrTytulu,
-                 QStringLiteral(" · WYBIERZ RECEPTURY Z KLAWISZEM 'CTRL', DLA KTÓRYCH CHCESZ DODAĆ PRODUKT · ")}};
-            w::LayoutItem *element = miejsce(Produkt);
-            m_lista = qobject_cast<TxfmListaBazowa *>(AppIF->fmLista(n, -1, IDX("MI_RCP"), &p, element));
-            if (m_lista) {
-                m_lista->resize(kSzerokoscRamki, kWysokoscRamki);
-                element->setControl(m_lista);
-            }
-        }
+        if (!m_lista)
+            m_lista = qobject_cast<TxfmListaBazowa *>(osadz(
+                "lciListaReceptur", IDX("MI_RCPWSZ"), -1, IDX("MI_RCP"),
+                {{QStringLiteral("_@HIDE_BUTTONS"), rte::kJeden},
+                 {QStringLiteral("_@MULTISELECT"), rte::kJeden},
+                 {QStringLiteral("_@NO_DETAILS"), rte::kJeden},
+                 {QStringLiteral("RECEPTURY_W_TECHNOLOGII"), rte::kJeden},
+                 {rte::kFkTpr, QString::number(m_technologia)},
+                 {rte::kParametrTytulu,
+                  QStringLiteral(" · WYBIERZ RECEPTURY Z KLAWISZEM 'CTRL', DLA KTÓRYCH CHCESZ DODAĆ PRODUKT · ")}}));
         if (m_lista)
             m_lista->Refresh(0);
         return;

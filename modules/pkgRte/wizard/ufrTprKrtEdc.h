@@ -113,7 +113,7 @@ private:
     QString kod() const;
     QString nazwa() const;
     int grupa() const;
-    vyn::widgets::LayoutItem *miejsce(int strona) const;
+    TvynFrame *osadz(const char *miejsce, int n, int log, int sql, TMapa params);
 
     int m_strona = Technologia;
     int m_technologia = 0;

@@ -7,6 +7,7 @@
 // read back through the test's own connection, a second one beside the program's.
 
 #include "AppDmTestSupport.h"
+#include "AppIFZastepca.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
@@ -135,25 +136,6 @@ T &logika(const char *identyfikator)
         throw std::runtime_error(identyfikator);
     return *log;
 }
-
-// A value of a store of the application for the test's span, the old one put back after.
-template <class Tablica, class Wartosc>
-class Podmiana
-{
-public:
-    Podmiana(Tablica &tablica, int n, Wartosc nowa) : m_tablica(tablica), m_n(n), m_stara(tablica.Val(n))
-    {
-        m_tablica.InsOvr(m_n, std::move(nowa));
-    }
-    ~Podmiana() { m_tablica.InsOvr(m_n, m_stara); }
-    Podmiana(const Podmiana &) = delete;
-    Podmiana &operator=(const Podmiana &) = delete;
-
-private:
-    Tablica &m_tablica;
-    int m_n;
-    Wartosc m_stara;
-};
 
 using vyn::test::FormularzZastepczy;
 using vyn::test::ListaZastepcza;

@@ -22,9 +22,9 @@ using namespace rte_test;
 namespace {
 
 // A logic object stored at identifier `id` for the test's span.
-struct NaMiejscu : Podmiana<decltype(AppIF->Logs), TLog *>
+struct NaMiejscu : Zastepca<decltype(AppIF->Logs), TLog *>
 {
-    NaMiejscu(const char *id, TLog *log) : Podmiana(AppIF->Logs, AppIF->IConst(QLatin1String(id)), log) {}
+    NaMiejscu(const char *id, TLog *log) : Zastepca(AppIF->Logs, AppIF->IConst(QLatin1String(id)), log) {}
 };
 
 // The catalogue's variant count at MI_PEG (slot 2), answering `ile`.

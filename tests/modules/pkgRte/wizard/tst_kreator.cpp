@@ -159,16 +159,16 @@ protected:
     ProduktyKreatora produkty;
     QString wybranaOperacja;
     std::vector<TAppMapa> wyboryOperacji;
-    Podmiana<decltype(AppIF->Logs), TLog *> naRcp{AppIF->Logs, IDX("MI_RCP"), &receptury};
-    Podmiana<decltype(AppIF->Logs), TLog *> naGpr{AppIF->Logs, IDX("MI_GPR"), &grupy};
-    Podmiana<decltype(AppIF->Logs), TLog *> naPrd{AppIF->Logs, IDX("MI_PRD"), &produkty};
-    Podmiana<decltype(AppIF->Dialogs), TDialogOpener> naOtc{AppIF->Dialogs, IDX("DI_OTC_KRT"),
+    Zastepca<decltype(AppIF->Logs), TLog *> naRcp{AppIF->Logs, IDX("MI_RCP"), &receptury};
+    Zastepca<decltype(AppIF->Logs), TLog *> naGpr{AppIF->Logs, IDX("MI_GPR"), &grupy};
+    Zastepca<decltype(AppIF->Logs), TLog *> naPrd{AppIF->Logs, IDX("MI_PRD"), &produkty};
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> naOtc{AppIF->Dialogs, IDX("DI_OTC_KRT"),
                                                             [this](TAppMapa *, TAppMapa *p, QWidget *) {
                                                                 wyboryOperacji.push_back(*p);
                                                                 (*p)[QStringLiteral("ID_OTC")] = operacja;
                                                                 return 1;
                                                             }};
-    Podmiana<decltype(AppIF->ListFrames), TListFrameCreator> naRcpWsz{AppIF->ListFrames, IDX("MI_RCPWSZ"),
+    Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> naRcpWsz{AppIF->ListFrames, IDX("MI_RCPWSZ"),
                                                                       &UtworzRamke<TfmRcpWszLst>};
 };
 
