@@ -7,6 +7,8 @@ set(PKGRTE_FOLDERS
     common
     technologies
     chart
+    recipes
+    wizard
     stages
     links
     workcentres
@@ -27,6 +29,10 @@ set(PKGRTE_SOURCES
     ${PKGRTE_DIR}/technologies/ufrTprEdc.cpp ${PKGRTE_DIR}/technologies/ufrTprEdc.h
     # the stage chart of the technology list, form and wizard
     ${PKGRTE_DIR}/chart/uRteWykresEtapow.cpp ${PKGRTE_DIR}/chart/uRteWykresEtapow.h
+    # the recipe tree of a technology, read and delete only
+    ${PKGRTE_DIR}/recipes/ufmRcpTree.cpp ${PKGRTE_DIR}/recipes/ufmRcpTree.h
+    # the technology wizard
+    ${PKGRTE_DIR}/wizard/ufrTprKrtEdc.cpp ${PKGRTE_DIR}/wizard/ufrTprKrtEdc.h
     # stages: their logic, the stage list with its order and drops, the choice list and the form
     ${PKGRTE_DIR}/stages/uLogTop.cpp ${PKGRTE_DIR}/stages/uLogTop.h
     ${PKGRTE_DIR}/stages/ufmTopLst.cpp ${PKGRTE_DIR}/stages/ufmTopLst.h

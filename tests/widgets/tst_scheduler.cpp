@@ -12,6 +12,7 @@
 #include "TestDatabase.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -1010,4 +1011,40 @@ TEST_F(GanttWidget, PressHookSelectionHintsAndDrops)
     QDragEnterEvent refused(inside(0), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&view, &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+// With the switch on the selected bar is drawn as selected only while the view has the focus; a hint
+// asked while hints are off still asks the owner, who may switch them back on.
+TEST_F(GanttWidget, SelectionHiddenWithoutFocusAndHintsBackFromTheOwner)
+{
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    view.selectEvent(0);
+    const QPoint bar = inside(0) + QPoint(0, 6);   // below the caption's text
+    const auto colour = [&] { return view.grab().toImage().pixelColor(bar); };
+    const QColor selected = colour();
+    view.setHidesSelectionWithoutFocus(true);
+    other.activateWindow();
+    other.setFocus();
+    EXPECT_FALSE(view.hasFocus());
+    EXPECT_FALSE(view.selectionShown());
+    EXPECT_NE(colour(), selected);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    EXPECT_TRUE(view.selectionShown());
+    EXPECT_EQ(colour(), selected);
+
+    view.setHintsEnabled(false);
+    int asked = 0;
+    view.hintText = [&](int, const QString &own) {
+        ++asked;
+        view.setHintsEnabled(true);
+        return own;
+    };
+    QHelpEvent help(QEvent::ToolTip, inside(1), view.mapToGlobal(inside(1)));
+    QApplication::sendEvent(&view, &help);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(view.hintsEnabled());
 }

@@ -137,6 +137,7 @@ TRteWykresEtapow::TRteWykresEtapow(TRteWariantWykresu wariant, QWidget *owner) :
     if (wariant == TRteWariantWykresu::Lista)
         cxshGant->setUnitWidth(80);
     cxshGant->setOperations(w::GanttOperations::none());
+    cxshGant->setHidesSelectionWithoutFocus(true);
     cxshGant->setHintsEnabled(wariant == TRteWariantWykresu::Lista);
     cxshGant->setMinimumHintWidth(kSzerokoscPodpowiedzi);
     cxshGant->beforeEditing = [this](int belka) {
@@ -148,10 +149,14 @@ TRteWykresEtapow::TRteWykresEtapow(TRteWariantWykresu wariant, QWidget *owner) :
     };
     if (wariant != TRteWariantWykresu::Lista)
         return;
+    // A stage's hint switches the hints back on (a click on the chart switched them off).
     cxshGant->hintText = [this](int belka, const QString &wlasna) {
         const TvynRecord *wiersz =
             belka >= 0 && belka < static_cast<int>(m_wiersze.size()) ? &m_wiersze[belka] : nullptr;
-        return wiersz && !poleEtapu(*wiersz, kIstnieje).isEmpty() ? RtePodpowiedzEtapu(*wiersz) : wlasna;
+        if (!wiersz || poleEtapu(*wiersz, kIstnieje).isEmpty())
+            return wlasna;
+        cxshGant->setHintsEnabled(true);
+        return RtePodpowiedzEtapu(*wiersz);
     };
     connect(cxshGant, &w::GanttView::clicked, this, [this] { cxshGant->setHintsEnabled(false); });
     connect(cxshGant, &w::GanttView::selectionChanged, this, [this](int belka) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uRteZakladki.h"
 
+#include "ImageList.h"
 #include "uAppInterface.h"
+#include "uAppRepozytoria.h"
 #include "uLogCommon.h"
 #include "uvynZakladki.h"
 #include "uxfmLista.h"
@@ -11,13 +13,16 @@
 
 namespace rte {
 
-QWidget *StronaSzczegolow(TxfmLista &lista, const char *nazwa, const char *tytul)
+QWidget *StronaSzczegolow(TxfmLista &lista, const char *nazwa, const char *tytul, int obraz)
 {
     auto *s = new QWidget(lista.pcDetails);
     s->setObjectName(QLatin1String(nazwa));
     auto *uklad = new QVBoxLayout(s);
     uklad->setContentsMargins(0, 0, 0, 0);
-    lista.pcDetails->addTab(s, QString::fromUtf8(tytul));
+    const int i = lista.pcDetails->addTab(s, QString::fromUtf8(tytul));
+    if (const vyn::widgets::ImageList *obrazy =
+            obraz >= 0 ? TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")) : nullptr)
+        lista.pcDetails->setTabIcon(i, obrazy->icon(obraz));
     return s;
 }
 

@@ -13,10 +13,12 @@
 #include "ufmOpwLst.h"
 #include "ufmOtcLst.h"
 #include "ufmOtcTree.h"
+#include "ufmRcpTree.h"
 #include "ufmTgnLst.h"
 #include "ufmTopLst.h"
 #include "ufmTprLst.h"
 #include "ufrTprEdc.h"
+#include "ufrTprKrtEdc.h"
 #include "ufrCznEdc.h"
 #include "ufrCznPrn.h"
 #include "ufrGprdDlg.h"
@@ -75,10 +77,10 @@ const std::vector<TWierszRejestracji> &RteTabelaRejestracji()
          Lista<TfmTprLst, TxfrLista>() | Edycja<TfrTprEdc>() | Logika<LogTpr>()},
         {"MI_TPR2", kLista, "TfmTpr2Lst", "", "", Lista<TfmTpr2Lst, TxfrLista>()},
         // the technology wizard: an edit form alone
-        {"MI_TPR_KRT", {krEdycja}, "", "TfrTprKrtEdc", "", Czeka},
+        {"MI_TPR_KRT", {krEdycja}, "", "TfrTprKrtEdc", "", Edycja<TfrTprKrtEdc>()},
         // the operations tree and the recipe tree: a frame and its action, no window
         {"MI_OTC_TREE", kRamka, "TfmOtcTree", "", "", Ramka<TfmOtcTree>()},
-        {"MI_RCP_TREE", kRamka, "TfmRcpTree", "", "", Czeka},
+        {"MI_RCP_TREE", kRamka, "TfmRcpTree", "", "", Ramka<TfmRcpTree>()},
     };
     return tabela;
 }

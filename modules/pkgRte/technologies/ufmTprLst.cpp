@@ -21,7 +21,11 @@
 #include "uxfmKolumny.h"
 #include "uxfmZrodloPrzeciagania.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -51,6 +55,28 @@ int dodajEtap(const QString &technologia, const QString &operacje, QWidget *owne
     TAppMapa wartosci, params{{kParamIdTpr, technologia}, {kParamIdOtc, operacje}};
     return etapy ? etapy->Dodaj(&params, &wartosci, owner) : 0;
 }
+
+// The fields of the chart page's hidden detail group: column, caption, a check box or a text.
+struct PoleSzczegolow
+{
+    const char *kolumna;
+    const char *etykieta;
+    bool flaga;
+};
+constexpr PoleSzczegolow kSzczegoly[] = {
+    {"TGN_KOD", "Typ gniazda", false},
+    {"GPC_KOD", "Grupa pracowników", false},
+    {"TYP_TEXT", "Typ operacji", false},
+    {"NUMER_OPERACJI", "Numer operacji", false},
+    {"ROZPOCZNIJ_AUTOMATYCZNIE", "Rozpoczęcie automatyczne po zakończeniu poprzedniej oper.", true},
+    {"ZAKONCZ_AUTOMATYCZNIE", "Zakończenie automatyczne po zakończeniu poprzedniej oper.", true},
+    {"REZERWACJA_SUROWCOW", "Rezerwuj surowce po zakończeniu etapu", true},
+    {"WYMAGANA_REZERWACJA", "Zablokuj jeżeli nie zarezerwowano surowców", true},
+    {"WYMAGANA", "Operacja konieczna do przeprowadzenia", true},
+    {"EDYCJA_ILOSCI", "Pozwól na edycję ilości domyślnej przy kończeniu etapu", true},
+    {"ILOSC_DOMYSLNA", "Ilość domyślna", false},
+    {"ILOSC_CZYNNOSCI", "Liczba czynności", false},
+};
 
 }   // namespace
 
@@ -117,9 +143,9 @@ void TfmTpr2Lst::zbuduj()
                      EdytorStanow("imTprNieaktywna", {{0, QString(), -1}, {1, QString(), 65}}), std::move(zgodnosc)});
     sbKreator = PrzyciskTekstowyNaPoczatku(*this, "sbKreator", "Kreator technologii", "Kreator technologii");
     connect(sbKreator, &QToolButton::clicked, this, &TfmTpr2Lst::sbKreatorClick);
-    tsWizualizacja = rte::StronaSzczegolow(*this, "tsWizualizacja", "Wizualizacja");
-    tsEtapy = rte::StronaSzczegolow(*this, "tsEtapy", "Etapy");
-    tsReceptury = rte::StronaSzczegolow(*this, "tsReceptury", "Receptury");
+    tsWizualizacja = rte::StronaSzczegolow(*this, "tsWizualizacja", "Wizualizacja", 58);
+    tsEtapy = rte::StronaSzczegolow(*this, "tsEtapy", "Etapy", 16);
+    tsReceptury = rte::StronaSzczegolow(*this, "tsReceptury", "Receptury", 13);
     wykres = new TRteWykresEtapow(TRteWariantWykresu::Lista, tsWizualizacja);
     tsWizualizacja->layout()->addWidget(wykres);
     wykres->cxshGant->dragOver = [this](const QMimeData *d, const w::GanttHit &hit) {
@@ -127,6 +153,7 @@ void TfmTpr2Lst::zbuduj()
     };
     wykres->cxshGant->drop = [this](const QMimeData *, const w::GanttHit &hit) { cxshGantDragDrop(hit); };
     wykres->etapWybrany = [this](int etap) { wczytajSzczegoly(QStringLiteral("ID = %1").arg(etap)); };
+    zbudujSzczegoly();
     connect(tvMain, &w::GridTableView::focusedRowChanged, this, &TfmTpr2Lst::tvMainFocusedRecordChanged);
     connect(pcDetails, &QTabWidget::currentChanged, this, [this] {
         if (pcDetails->currentWidget() == tsWizualizacja)
@@ -175,6 +202,41 @@ void TfmTpr2Lst::wczytajSzczegoly(const QString &warunek)
     if (AppDM && AppDM->DbT)
         AppDM->DbT->SelRecordSet(QStringLiteral("SELECT * FROM V_TECHNOLOGIE_OPERACJE WHERE ") + warunek, &m_szczegoly,
                                  false);
+    const TvynRecord pusty;
+    const TvynRecord &wiersz = m_szczegoly.empty() ? pusty : m_szczegoly.front();
+    for (std::size_t i = 0; i < m_polaSzczegolow.size(); ++i) {
+        const QString wartosc = AppLog::vynValue(&wiersz, QLatin1String(kSzczegoly[i].kolumna));
+        if (auto *flaga = qobject_cast<QCheckBox *>(m_polaSzczegolow[i]))
+            flaga->setChecked(wartosc == rte::kJeden);
+        else if (auto *tekst = qobject_cast<QLineEdit *>(m_polaSzczegolow[i]))
+            tekst->setText(wartosc);
+    }
+}
+
+// Read-only, hidden: nothing shows it (the rows stay current for whoever reads them).
+void TfmTpr2Lst::zbudujSzczegoly()
+{
+    grSzczegoly = new QGroupBox(QStringLiteral("Szczegóły"), tsWizualizacja);
+    grSzczegoly->setObjectName(QStringLiteral("grSzczegoly"));
+    auto *uklad = new QFormLayout(grSzczegoly);
+    for (const PoleSzczegolow &p : kSzczegoly) {
+        QWidget *pole = nullptr;
+        if (p.flaga) {
+            auto *flaga = new QCheckBox(QString::fromUtf8(p.etykieta), grSzczegoly);
+            flaga->setEnabled(false);
+            uklad->addRow(flaga);
+            pole = flaga;
+        } else {
+            auto *tekst = new QLineEdit(grSzczegoly);
+            tekst->setReadOnly(true);
+            uklad->addRow(QString::fromUtf8(p.etykieta), tekst);
+            pole = tekst;
+        }
+        pole->setObjectName(QLatin1String(p.kolumna));
+        m_polaSzczegolow.push_back(pole);
+    }
+    tsWizualizacja->layout()->addWidget(grSzczegoly);
+    grSzczegoly->hide();
 }
 
 void TfmTpr2Lst::tvMainFocusedRecordChanged()

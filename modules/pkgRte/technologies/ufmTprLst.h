@@ -12,6 +12,7 @@
 #include "uxfmListaZalezna.h"
 
 class QMimeData;
+class QGroupBox;
 class QToolButton;
 class TRteWykresEtapow;
 
@@ -62,10 +63,14 @@ public:
     QWidget *tsReceptury = nullptr;
     QToolButton *sbKreator = nullptr;
     TRteWykresEtapow *wykres = nullptr;
+    // The hidden detail group of the chart page, showing the first of those rows read-only.
+    QGroupBox *grSzczegoly = nullptr;
 
 private:
     void zbuduj();
     void wczytajSzczegoly(const QString &warunek);
+    void zbudujSzczegoly();
 
     TvynRecordSet m_szczegoly;
+    std::vector<QWidget *> m_polaSzczegolow;   // in the order of the detail table
 };

@@ -5,6 +5,7 @@
 #include "Style.h"
 
 #include <QDragMoveEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,6 +52,7 @@ struct GanttView::Private
     bool hints = true;
     int minHintWidth = 0;
     int selected = -1;
+    bool hideSelectionWithoutFocus = false;
     mutable std::optional<GanttLayout> layout;
     GanttDrag drag = GanttDrag::None;
     int dragEvent = -1;
@@ -163,7 +165,7 @@ void GanttView::Private::paintBars(QPainter &p) const
         : q->palette().color(QPalette::Highlight);
     for (size_t i = 0; i < events.size(); ++i) {
         const QRectF &r = l.bars[i];
-        const bool isSelected = static_cast<int>(i) == selected;
+        const bool isSelected = static_cast<int>(i) == selected && q->selectionShown();
         p.setPen(kGanttBarBorder);
         p.setBrush(isSelected ? selectedColour : kGanttBar);
         p.drawRect(r);
@@ -380,6 +382,34 @@ QString GanttView::hintFor(int event) const
     return hintText ? hintText(event, own) : own;
 }
 
+bool GanttView::hidesSelectionWithoutFocus() const
+{
+    return d->hideSelectionWithoutFocus;
+}
+
+void GanttView::setHidesSelectionWithoutFocus(bool on)
+{
+    d->hideSelectionWithoutFocus = on;
+    update();
+}
+
+bool GanttView::selectionShown() const
+{
+    return d->selected >= 0 && (!d->hideSelectionWithoutFocus || hasFocus());
+}
+
+void GanttView::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void GanttView::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
 int GanttView::selectedEvent() const
 {
     return d->selected;
@@ -446,11 +476,16 @@ bool GanttView::event(QEvent *e)
         return QWidget::event(e);
     const auto *help = static_cast<QHelpEvent *>(e);
     const GanttHit hit = hitTest(help->pos());
-    if (!d->hints || !hit.atBar()) {
+    if (!hit.atBar()) {
         QToolTip::hideText();
         return true;
     }
+    // The owner is asked first: its answer may switch the hints back on.
     const QString text = hintFor(hit.event).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+    if (!d->hints) {
+        QToolTip::hideText();
+        return true;
+    }
     QToolTip::showText(
         help->globalPos(),
         QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>").arg(d->minHintWidth).arg(text), this);

@@ -112,8 +112,14 @@ public:
     void setHintsEnabled(bool on);
     int minimumHintWidth() const;
     void setMinimumHintWidth(int pixels);
-    // The hint of an event: the owner's hintText given the view's own, or the view's own.
+    // The hint of an event: the owner's hintText given the view's own, or the view's own. A hint
+    // asked while hints are off still asks the owner, who may switch them back on.
     QString hintFor(int event) const;
+    // The selected bar drawn as selected only while the view has the focus (off by default).
+    bool hidesSelectionWithoutFocus() const;
+    void setHidesSelectionWithoutFocus(bool on);
+    // Whether the selected bar is drawn as selected now.
+    bool selectionShown() const;
 
     // ---- selection, geometry ----
     int selectedEvent() const;
@@ -142,6 +148,8 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

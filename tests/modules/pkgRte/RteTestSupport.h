@@ -7,6 +7,7 @@
 // read back through the test's own connection, a second one beside the program's.
 
 #include "AppDmTestSupport.h"
+#include "AppIFZastepca.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"

@@ -10,6 +10,7 @@
 #include "uRteWykresEtapow.h"
 
 #include <QSlider>
+#include <QHelpEvent>
 #include <QTest>
 #include <memory>
 
@@ -203,6 +204,12 @@ TEST_F(WykresEtapow, PodpowiedziEtapow)
     EXPECT_TRUE(w->cxshGant->hintsEnabled());
     QTest::mouseClick(w->cxshGant, Qt::LeftButton, {}, QPoint(600, 250));
     EXPECT_FALSE(w->cxshGant->hintsEnabled()) << "a click switches hints off";
+    // The next hint asked over a stage's bar switches them back on.
+    const QPoint naBelce = w->cxshGant->barRect(w->GetEventByTopId(pelny.toInt())).center().toPoint();
+    QHelpEvent podpowiedz(QEvent::ToolTip, naBelce, w->cxshGant->mapToGlobal(naBelce));
+    QCoreApplication::sendEvent(w->cxshGant, &podpowiedz);
+    EXPECT_TRUE(w->cxshGant->hintsEnabled());
+    EXPECT_TRUE(w->cxshGant->hidesSelectionWithoutFocus());
 }
 
 TEST_F(WykresEtapow, PodwojneKlikniecieOtwieraEtapANaciskNaLinkuZnika)

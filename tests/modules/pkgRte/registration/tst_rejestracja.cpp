@@ -28,10 +28,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes, which come with the later work on the plug-in (the
 // technology lists, form and wizard; the recipe tree).
 // The list may only shrink: a row leaves it in the change that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_TPR_KRT",
-    "MI_RCP_TREE",
-};
+const QSet<QString> kOczekujace = {};
 
 TEST_F(Rte, TabelaIdentyfikatorowIKrokow)
 {
@@ -58,11 +55,11 @@ TEST_F(Rte, ModulZaladowanyRejestrujeEtapyPowiazaniaILogikeTechnologii)
         bool okno, ramka, edycja, logika;
     };
     const Oczekiwane rejestry[] = {
-        {"MI_TOP", true, true, true, true},         {"MI_TOP_", true, true, false, false},
-        {"MI_OPW", true, true, false, true},        {"MI_TPR", true, true, true, true},
-        {"MI_TPR_KRT", false, false, false, false}, {"MI_GPRD", true, true, true, true},
-        {"MI_GPRD_", true, true, false, false},     {"MI_OTC", true, true, true, true},
-        {"MI_CZN", true, true, true, true},         {"MI_TGN", true, true, true, true},
+        {"MI_TOP", true, true, true, true},        {"MI_TOP_", true, true, false, false},
+        {"MI_OPW", true, true, false, true},       {"MI_TPR", true, true, true, true},
+        {"MI_TPR_KRT", false, false, true, false}, {"MI_GPRD", true, true, true, true},
+        {"MI_GPRD_", true, true, false, false},    {"MI_OTC", true, true, true, true},
+        {"MI_CZN", true, true, true, true},        {"MI_TGN", true, true, true, true},
     };
     for (const Oczekiwane &o : rejestry) {
         SCOPED_TRACE(o.identyfikator);

@@ -6,6 +6,9 @@
 
 #include "RteTestSupport.h"
 
+#include "ImageList.h"
+#include "uAppRepozytoria.h"
+
 #include "EditorTypes.h"
 #include "GanttView.h"
 #include "GridDrag.h"
@@ -21,9 +24,12 @@
 #include "uRteWykresEtapow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -117,6 +123,13 @@ TEST_F(OknaTechnologii, ListaZWykresemBezMontazuIZeStronamiWedlugPrawa)
     EXPECT_EQ(strony.mid(0, 3),
               (QStringList{QStringLiteral("Wizualizacja"), QStringLiteral("Etapy"), QStringLiteral("Receptury")}))
         << strony.join(u',').toStdString();
+    // Each page with its image of the action images.
+    const vyn::widgets::ImageList *obrazy = TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16"));
+    ASSERT_NE(obrazy, nullptr);
+    const int obrazStron[] = {58, 16, 13};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lista->pcDetails->tabIcon(i).pixmap(16).toImage(), obrazy->pixmap(obrazStron[i]).toImage())
+            << strony.value(i).toStdString();
     EXPECT_EQ(lista->sbKreator->text(), QStringLiteral("Kreator technologii"));
     const int kolumna = lista->ZnajdzKolumne(QStringLiteral("GPR_ZGODNOSC_PARTII"));
     ASSERT_GE(kolumna, 0);
@@ -317,6 +330,41 @@ TEST_F(OknaTechnologii, FormularzTechnologiiZEtapamiIWykresemNaZakladce)
     EXPECT_EQ(belki, (std::vector<std::pair<QDate, QDate>>(2, {dzis, dzis.addDays(2)})));
     EXPECT_EQ(tekst(QStringLiteral("SELECT NAZWA FROM TECHNOLOGIA_PRODUKCJI WHERE ID = ") + tpr),
               QStringLiteral("Nowa nazwa"));
+}
+
+}   // namespace
+
+namespace {
+
+// The stage rows follow the focused technology and the selected bar; the chart page's hidden
+// "Szczegóły" group shows the first of them read-only.
+TEST_F(OknaTechnologii, SzczegolyEtapowZaTechnologiaIBelka)
+{
+    const QString tgn = typGniazda(QStringLiteral("TGN-SZCZ"));
+    const QString tpr = technologia(QStringLiteral("TPR-SZCZ"));
+    const QString a = etap(tpr, QStringLiteral("A"), operacja(QStringLiteral("OTC-SZCZ"), tgn));
+    const QString b = etap(tpr, QStringLiteral("B"));
+    auto *lista = tablica();
+    ASSERT_NE(lista, nullptr);
+    lista->tvMain->setFocusedRow(wierszListy(*lista, tpr));
+    ASSERT_EQ(lista->SzczegolyEtapow().size(), 2u);
+    ASSERT_NE(lista->grSzczegoly, nullptr);
+    EXPECT_EQ(lista->grSzczegoly->title(), QStringLiteral("Szczegóły"));
+    EXPECT_TRUE(lista->grSzczegoly->isHidden());
+    const auto *typ = lista->grSzczegoly->findChild<QLineEdit *>(QStringLiteral("TGN_KOD"));
+    ASSERT_NE(typ, nullptr);
+    EXPECT_TRUE(typ->isReadOnly());
+    const auto &pierwszy = lista->SzczegolyEtapow().front();
+    EXPECT_EQ(typ->text(), AppLog::vynValue(&pierwszy, QStringLiteral("TGN_KOD")));
+    const auto *wymagana = lista->grSzczegoly->findChild<QCheckBox *>(QStringLiteral("WYMAGANA"));
+    ASSERT_NE(wymagana, nullptr);
+    EXPECT_FALSE(wymagana->isEnabled());
+
+    lista->wykres->cxshGant->selectEvent(lista->wykres->GetEventByTopId(b.toInt()));
+    ASSERT_EQ(lista->SzczegolyEtapow().size(), 1u);
+    EXPECT_EQ(AppLog::vynValue(&lista->SzczegolyEtapow().front(), QStringLiteral("ID")), b);
+    EXPECT_EQ(typ->text(), tekst(QStringLiteral("SELECT TGN_KOD FROM V_TECHNOLOGIE_OPERACJE WHERE ID = ") + b));
+    EXPECT_NE(a, b);
 }
 
 }   // namespace
