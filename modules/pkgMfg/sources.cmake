@@ -77,6 +77,9 @@ set(PKGMFG_SOURCES
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     ${PKGMFG_DIR}/stages/ufrEprEdc.cpp ${PKGMFG_DIR}/stages/ufrEprEdc.h
+    # the stage lists of an item, the planned stages, and the machines' and workers' planned production
+    ${PKGMFG_DIR}/stages/ufmEprListy.cpp ${PKGMFG_DIR}/stages/ufmEprListy.h
+    ${PKGMFG_DIR}/stages/ufmPlanListy.cpp ${PKGMFG_DIR}/stages/ufmPlanListy.h
     # quality control: controls and their defect entries
     ${PKGMFG_DIR}/quality/uKjkIlosci.cpp ${PKGMFG_DIR}/quality/uKjkIlosci.h
     ${PKGMFG_DIR}/quality/uLogKjk.cpp ${PKGMFG_DIR}/quality/uLogKjk.h
