@@ -16,6 +16,7 @@
 #include "ufrPrzrDialogi.h"
 #include "ufrPrzrEdc.h"
 #include "ufrEczEdc.h"
+#include "ufmEczListy.h"
 #include "ufrEilEdc.h"
 #include "ufrEprEdc.h"
 #include "ufmEprListy.h"
@@ -73,7 +74,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_PPRZAL", kLista, "TfmPprZalLst", "", "", Lista<TfmPprZalLst, TxfrLista>()},
         // work-time registrations
         {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz",
-         Edycja<TfrEczEdc>() | Logika<LogEcz>() | CzekaReszta()},
+         Lista<TfmEczZalLst, TxfrLista>() | Edycja<TfrEczEdc>() | Logika<LogEcz>()},
         {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Czeka},
         {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Czeka},
         {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Edycja<TfrEilEdc>() | Logika<LogEil>()},
