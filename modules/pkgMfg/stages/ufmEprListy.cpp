@@ -114,29 +114,34 @@ void TfmEprLst::poKroku(int etap)
 
 void TfmEprLst::Rozpocznijzakonczetap1Click()
 {
+    krokEtapu([this](int etap) { return zakonczEtap(etap); });
+}
+
+void TfmEprLst::Cofnijetap1Click()
+{
+    krokEtapu([this](int etap) {
+        TAppMapa params;
+        return mfg::OperacjaListy(*this, sloty::epr::kCofnijEtapProdukcji, params, etap);
+    });
+}
+
+void TfmEprLst::krokEtapu(const std::function<int(int)> &krok)
+{
     const int etap = BiezaceId();
-    if (etap <= 0)
-        return;
+    if (etap > 0 && krok(etap) > 0)
+        poKroku(etap);
+}
+
+int TfmEprLst::zakonczEtap(int etap)
+{
     // The item logic steps the item its key names: the stage's own item, never 0.
     QString pozycja;
     if (TvynTable *etapy = vyn::views::Tabela(IDX("MI_EPR")))
         etapy->SelectFieldPk(pozycja, QStringLiteral("FK_ZPRPZ"), QString::number(etap));
     TAppMapa params{{QStringLiteral("PI_EPR_ID"), QString::number(etap)}};
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_ZPRPZ"), sloty::zprpz::kZakonczEtap, &params, this, pozycja.trimmed().toInt(),
-                              &wynik)
-        > 0)
-        poKroku(etap);
-}
-
-void TfmEprLst::Cofnijetap1Click()
-{
-    const int etap = BiezaceId();
-    if (etap <= 0)
-        return;
-    TAppMapa params;
-    if (mfg::OperacjaListy(*this, sloty::epr::kCofnijEtapProdukcji, params, etap) > 0)
-        poKroku(etap);
+    return TLog::OperacjaObiektu(IDX("MI_ZPRPZ"), sloty::zprpz::kZakonczEtap, &params, this, pozycja.trimmed().toInt(),
+                                 &wynik);
 }
 
 void TfmEprLst::sbMaszynaClick()

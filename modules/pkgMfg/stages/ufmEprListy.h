@@ -10,6 +10,8 @@
 #include "uxfmLista.h"
 #include "uxfmListaZalezna.h"
 
+#include <functional>
+
 class QAction;
 class QMenu;
 
@@ -38,8 +40,11 @@ public:
 
 private:
     void zbuduj();
-    // The open order items refreshed, then this list on the stage.
+    // The step of the current stage; after a success the open order items refreshed, then this list
+    // on the stage.
+    void krokEtapu(const std::function<int(int)> &krok);
     void poKroku(int etap);
+    int zakonczEtap(int etap);
 };
 
 // What the two planned-stage lists share: the partner list they read their filters from and whose

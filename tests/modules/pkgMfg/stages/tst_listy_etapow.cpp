@@ -576,6 +576,35 @@ TEST_F(ListyEtapow, PracownicyFiltryIWydruki)
     l->BeforeDestroy();
 }
 
+// A refusal of the stage logic (a finished stage, its warning answered "Nie") leaves the database and
+// both lists as they were.
+TEST_F(ListyEtapow, OdmowaLogikiNiczegoNieZmienia)
+{
+    const Plan plan(QStringLiteral("ZP-LE-ODM"), 1);
+    const Pracownicy p;
+    wykonaj(
+        QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ROZPOCZETY = 1, ILOSC_ZAKONCZONA = 2, ZAKONCZONY = 1 WHERE ID = %1")
+            .arg(plan.etapy[0]));
+    std::unique_ptr<TfmPrcPrdLst> l(ramka<TfmPrcPrdLst>(IDX("MI_PRCPRD"), IDX("MI_EPR"), {}, host));
+    ASSERT_NE(l, nullptr);
+    TxfmListaBazowa *planowane = l->Planowane();
+    ASSERT_NE(planowane, nullptr);
+    ASSERT_TRUE(naWierszu(*l, p.a));
+    zaznacz(*planowane, {plan.etapy[0]});
+    const QString przed = kolumnaEtapu(plan.etapy[0], "FK_PRC");
+    const int pracownikow = l->RefreshCount, planowanych = planowane->RefreshCount;
+    MessageRecorder komunikaty;
+    komunikaty.answer(MessageAnswer::No);
+    qobject_cast<TfmEprPrcLst *>(planowane)->sbPrzydzielClick();
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Uwaga! Wybrano przydzielenie pracownika do zakończonego "
+                                         "etapu produkcji. Czy kontynuować ?")});
+    EXPECT_EQ(kolumnaEtapu(plan.etapy[0], "FK_PRC"), przed);
+    EXPECT_EQ(l->RefreshCount, pracownikow);
+    EXPECT_EQ(planowane->RefreshCount, planowanych);
+    l->BeforeDestroy();
+}
+
 // ---- the walk from the menu's machine list window ----
 
 TEST_F(ListyEtapow, SpacerZOknaMaszyn)
