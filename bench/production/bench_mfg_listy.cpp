@@ -2,13 +2,16 @@
 // The production plug-in's lists over large tables. The production orders over 100,000 orders, the
 // user's production period of the last 30 days and "Tylko niezakończona produkcja" ticked (75,000
 // orders): from its creator to the first rows painted, the first sort by code of every row, and
-// the scroll to the last row with the statements it ran.
+// the scroll to the last row with the statements it ran. The worker list grouped per worker over
+// 100,000 stage assignments of 1,000 workers: its first rows, a sort by code, and the scroll to its
+// last row with the statements it ran (none per row).
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppData.h"
 #include "uMfgRejestracja.h"
+#include "ufmPlanListy.h"
 #include "ufmZprLst.h"
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
@@ -46,6 +49,35 @@ void BM_ZprListScrollToEnd(benchmark::State &state)
     DoOstatniegoWiersza(state, &otworz);
 }
 BENCHMARK(BM_ZprListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr int kPrcPrd = IDX("MI_PRCPRD");
+
+// The worker list as the menu opens it, in a page of the main tabs' size.
+TfmPrcPrdLst *otworzPracownikow(QWidget &strona, TAppMapa &parametry)
+{
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}};
+    return qobject_cast<TfmPrcPrdLst *>(AppIF->fmLista(kPrcPrd, IDX("MI_EPR"), kPrcPrd, &parametry, &strona));
+}
+
+void BM_PrcPrdListFirstRows(benchmark::State &state)
+{
+    PierwszeWiersze(state, &otworzPracownikow);
+}
+BENCHMARK(BM_PrcPrdListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A sort by code after one by surname, the workers' summed rows all read.
+void BM_PrcPrdListSort(benchmark::State &state)
+{
+    Sortowanie(state, &otworzPracownikow, QStringLiteral("NAZWISKO"), Qt::DescendingOrder, QStringLiteral("KOD"),
+               Qt::AscendingOrder);
+}
+BENCHMARK(BM_PrcPrdListSort)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PrcPrdListScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworzPracownikow);
+}
+BENCHMARK(BM_PrcPrdListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 

@@ -61,6 +61,7 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/handout/ufrPrzrDialogi.cpp ${PKGMFG_DIR}/handout/ufrPrzrDialogi.h
     ${PKGMFG_DIR}/handout/ufrPrzrEdc.cpp ${PKGMFG_DIR}/handout/ufrPrzrEdc.h
     # work-time registrations at the shop floor: their logic
+    ${PKGMFG_DIR}/worktime/ufmEczListy.cpp ${PKGMFG_DIR}/worktime/ufmEczListy.h
     ${PKGMFG_DIR}/worktime/uLogEcz.cpp ${PKGMFG_DIR}/worktime/uLogEcz.h
     # the quantities done within them: their logic
     ${PKGMFG_DIR}/worktime/uLogEil.cpp ${PKGMFG_DIR}/worktime/uLogEil.h
@@ -77,6 +78,9 @@ set(PKGMFG_SOURCES
     # production stages: their logic
     ${PKGMFG_DIR}/stages/uLogEpr.cpp ${PKGMFG_DIR}/stages/uLogEpr.h
     ${PKGMFG_DIR}/stages/ufrEprEdc.cpp ${PKGMFG_DIR}/stages/ufrEprEdc.h
+    # the stage lists of an item, the planned stages, and the machines' and workers' planned production
+    ${PKGMFG_DIR}/stages/ufmEprListy.cpp ${PKGMFG_DIR}/stages/ufmEprListy.h
+    ${PKGMFG_DIR}/stages/ufmPlanListy.cpp ${PKGMFG_DIR}/stages/ufmPlanListy.h
     # quality control: controls and their defect entries
     ${PKGMFG_DIR}/quality/uKjkIlosci.cpp ${PKGMFG_DIR}/quality/uKjkIlosci.h
     ${PKGMFG_DIR}/quality/uLogKjk.cpp ${PKGMFG_DIR}/quality/uLogKjk.h

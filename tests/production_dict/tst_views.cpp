@@ -324,17 +324,20 @@ TEST_F(Views, StagesCarryTheirStateProgressAndAgreementOfQuantities)
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
-TEST_F(Views, WorkTimeListsGiveEveryRegistrationItsOwnKey)
+TEST_F(Views, WorkTimeRegisterRowsAreStartsStopsAndQuantities)
 {
     DictionarySession s;
     Order o(s);
-    // A period of work, an open start and the period's quantity: three keys, kinds 1, 0 and 2.
+    // The period of work as its start (0) and its stop (1) under its own key, the open registration as
+    // its start alone, the period's quantity as a row of kind 2 under its own negated key.
     EXPECT_EQ(o.rows(QStringLiteral("SELECT ID || ':' || RODZAJ_OPERACJI || ':' || COALESCE(EIL_ID, 0) || ':' || ILOSC "
                                     "|| ':' || COALESCE(CZYNNOSCI_KOD, '-') || ':' || PRC_KOD || ':' || CZAS_OPERACJI "
-                                    "AS R FROM V_ETAPY_CZASY WHERE FK_ECZ_ZPRPZ = %1 ORDER BY RODZAJ_OPERACJI")
+                                    "AS R FROM V_ETAPY_CZASY WHERE FK_ECZ_ZPRPZ = %1 ORDER BY RODZAJ_OPERACJI, "
+                                    "CZAS_OPERACJI")
                          .arg(o.item)),
-              QStringLiteral("%1:0:0:0.0000:-:PRC-WID:2026-03-02 08:00:00.0000|"
-                             "%2:1:0:4.0000:-:PRC-WID:2026-03-01 08:00:00.0000|"
+              QStringLiteral("%2:0:0:0.0000:-:PRC-WID:2026-03-01 08:00:00.0000|"
+                             "%1:0:0:0.0000:-:PRC-WID:2026-03-02 08:00:00.0000|"
+                             "%2:1:0:4.0000:-:PRC-WID:2026-03-01 12:30:00.0000|"
                              "-%3:2:%3:4.0000:CZ-BAZA:PRC-WID:2026-03-01 12:00:00.0000")
                   .arg(o.open, o.period, o.quantity));
 

@@ -3,10 +3,9 @@
   Work time and quantities registered on production stages, as the lists, the calendar and the
   shop-floor terminals read them.
 
-  - V_ETAPY_CZASY: one row per work-time registration (its own ID, RODZAJ_OPERACJI from the table,
-    CZAS_OPERACJI its start) and one per quantity registration (RODZAJ_OPERACJI 2, EIL_ID its key,
-    ID that key negated so that no two rows share a key; CZAS_OPERACJI the moment of the quantity,
-    ILOSC its quantity, CZYNNOSCI_KOD its activity, the rest its time registration's).
+  - V_ETAPY_CZASY: first one row per work-time registration and one per quantity registration;
+    production/work_time_rows.sql gives it the register's rows (a registration's start and stop rows
+    under its key, a quantity's row of kind 2).
   - V_ETAPY_CZASY_2 and V_ETAPY_CZASY_KALENDARZ list time registrations only. A registration
     without a stage counts as registering work time (EPR_REJESTRUJ_CZAS_PRACY 1), as its readers
     take a missing value. The calendar's event ends at the registration's stop, or now while the

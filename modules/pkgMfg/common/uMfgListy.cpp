@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMfgListy.h"
 
+#include "EditorTypes.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "uvynRefreshData.h"
@@ -8,6 +9,7 @@
 #include "uAppInterface.h"
 #include "uAppPainter.h"
 #include "uAppLog.h"
+#include "uLog.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynPomocLogiki.h"
@@ -15,13 +17,20 @@
 #include "uxfmListaBazowa.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 namespace mfg {
+
+namespace {
+const char *const kPicker = "mfgPickerFiltra";
+}
 
 void UstawListe(TxfmListaBazowa &lista, const TOpisListy &opis, std::initializer_list<TKolumnaListy> kolumny,
                 std::initializer_list<std::shared_ptr<vyn::widgets::EditItem>> wlasne)
@@ -129,6 +138,81 @@ void RownePolowy(QSplitter *splPanels)
     splPanels->setStretchFactor(0, 1);
     splPanels->setStretchFactor(1, 1);
     splPanels->setSizes({1000, 1000});
+}
+
+TxfmListaBazowa *OtwartaLista(int n)
+{
+    return AppIF ? AppIF->OpenLists.Val(n) : nullptr;
+}
+
+int BiezacyOtwartej(int n)
+{
+    TxfmListaBazowa *lista = OtwartaLista(n);
+    return lista ? std::max(lista->BiezaceId(), 0) : 0;
+}
+
+void OdswiezOtwarta(int n)
+{
+    if (TxfmListaBazowa *lista = OtwartaLista(n))
+        lista->Refresh(0);
+}
+
+TAppMapa WarunkiOtwartej(int n)
+{
+    TAppMapa warunki;
+    if (TxfmListaBazowa *lista = OtwartaLista(n))
+        lista->ExecCmd(QStringLiteral("get_conditions"), &warunki);
+    return warunki;
+}
+
+int OperacjaListy(const TxfmListaBazowa &lista, int k, TAppMapa &params, int id)
+{
+    TAppMapa wynik;
+    auto *owner = const_cast<TxfmListaBazowa *>(&lista);
+    return lista.LogicObject ? lista.LogicObject->Operacja(k, &params, owner, id, &wynik) : 0;
+}
+
+bool PracownikNieaktywny(int prc)
+{
+    QString nieaktywny;
+    if (TvynTable *t = vyn::views::Tabela(IDX("MI_PRC")))
+        t->SelectFieldPk(nieaktywny, QStringLiteral("NIEAKTYWNY"), QString::number(prc));
+    return nieaktywny.trimmed() == u"1";
+}
+
+int Calkowita(const TAppMapa &mapa, const char *klucz)
+{
+    const auto it = mapa.find(QLatin1String(klucz));
+    return it == mapa.end() ? 0 : it->second.trimmed().toInt();
+}
+
+void WarunekOdswiezenia(TxfmListaBazowa &lista, const char *pole, vynSqlGlobal::vynWhereOperators op,
+                        const QString &wartosc)
+{
+    lista.rdMain->FilterConditions.insert(
+        {QLatin1String(pole), TvynDbWhereConditions(op, wartosc, QString(), false, false)});
+}
+
+vyn::widgets::ComboBoxEdit *PickerFiltra(TxfmListaBazowa &lista, const char *nazwa, const char *etykieta)
+{
+    using namespace vyn::widgets;
+    auto *filtry = static_cast<QHBoxLayout *>(lista.paFilters->layout());
+    auto *opis = new QLabel(QString::fromUtf8(etykieta), lista.paFilters);
+    opis->setObjectName(QStringLiteral("la") + QLatin1String(nazwa));
+    auto *combo = createEditorAs<ComboBoxEdit>(std::make_shared<EditItem>(QLatin1String(nazwa), EditKind::ComboBox),
+                                               lista.paFilters);
+    combo->setObjectName(QLatin1String(nazwa));
+    combo->setMinimumWidth(150);
+    int miejsce = filtry->indexOf(lista.laFilter) + 1;
+    while (miejsce < filtry->count() && filtry->itemAt(miejsce)->widget()
+           && filtry->itemAt(miejsce)->widget()->property(kPicker).toBool())
+        ++miejsce;
+    for (QWidget *w : {static_cast<QWidget *>(opis), static_cast<QWidget *>(combo)}) {
+        w->setProperty(kPicker, true);
+        filtry->insertWidget(miejsce++, w);
+    }
+    lista.paFilters->show();
+    return combo;
 }
 
 void KomunikatWydania(int n)

@@ -6,8 +6,10 @@
 #include "uvynSql.h"
 #include "uxfmKolumny.h"
 
+#include <QString>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 
 class QMenu;
@@ -15,6 +17,11 @@ class QSplitter;
 class QToolButton;
 class QWidget;
 class TxfmListaBazowa;
+namespace vyn::widgets {
+class ComboBoxEdit;
+}
+
+using TAppMapa = std::map<QString, QString>;
 
 namespace mfg {
 
@@ -64,6 +71,27 @@ struct TPrzydzialUpuszczonych
 // at the row. Keys that are not all whole numbers, another source or a row below 1 do nothing.
 void PrzydzielUpuszczone(TxfmListaBazowa &lista, const TPrzydzialUpuszczonych &opis, const QString &zrodlo,
                          const QString &klucze, int wiersz);
+
+// The open list frame of identifier n (the open-list table); null when none is open.
+TxfmListaBazowa *OtwartaLista(int n);
+// The current row's key of the open list frame n; 0 when none is open or it has no current row.
+int BiezacyOtwartej(int n);
+// Refresh(0) of the open list frame n; nothing when none is open.
+void OdswiezOtwarta(int n);
+// The filters the open list frame n gives for "get_conditions"; empty when none is open.
+TAppMapa WarunkiOtwartej(int n);
+// Slot k of the list's logic object with a results map of its own; 0 when the list has none.
+int OperacjaListy(const TxfmListaBazowa &lista, int k, TAppMapa &params, int id);
+// True when the worker's NIEAKTYWNY (PRACOWNICY) is 1.
+bool PracownikNieaktywny(int prc);
+// The whole number under the key; 0 when absent or not a number.
+int Calkowita(const TAppMapa &mapa, const char *klucz);
+// A condition of this refresh only (emptied before every refresh).
+void WarunekOdswiezenia(TxfmListaBazowa &lista, const char *pole, vynSqlGlobal::vynWhereOperators op,
+                        const QString &wartosc);
+// A combo of the list's filter bar with its label (UTF-8), both named and shown, after the pickers
+// placed before it.
+vyn::widgets::ComboBoxEdit *PickerFiltra(TxfmListaBazowa &lista, const char *nazwa, const char *etykieta);
 
 // What a raw-material issue of n documents tells the user; nothing after a failure (below 0).
 void KomunikatWydania(int n);

@@ -16,8 +16,11 @@
 #include "ufrPrzrDialogi.h"
 #include "ufrPrzrEdc.h"
 #include "ufrEczEdc.h"
+#include "ufmEczListy.h"
 #include "ufrEilEdc.h"
 #include "ufrEprEdc.h"
+#include "ufmEprListy.h"
+#include "ufmPlanListy.h"
 #include "ufrEprIloscDlg.h"
 #include "ufrEprPrcDlg.h"
 #include "ufrZmienEtapDlg.h"
@@ -71,7 +74,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_PPRZAL", kLista, "TfmPprZalLst", "", "", Lista<TfmPprZalLst, TxfrLista>()},
         // work-time registrations
         {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz",
-         Edycja<TfrEczEdc>() | Logika<LogEcz>() | CzekaReszta()},
+         Lista<TfmEczZalLst, TxfrLista>() | Edycja<TfrEczEdc>() | Logika<LogEcz>()},
         {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Czeka},
         {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Czeka},
         {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Edycja<TfrEilEdc>() | Logika<LogEil>()},
@@ -80,8 +83,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Czeka},
         {"MI_DPZRPR", kLista, "TfmDpzRprLst", "", "", Lista<TfmDpzRprLst, TxfrLista>()},
         // production stages
-        // production stages: the logic and the form are here, the list comes with its window
-        {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr", Edycja<TfrEprEdc>() | Logika<LogEpr>() | CzekaReszta()},
+        {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr",
+         Lista<TfmEprLst, TxfrLista>() | Edycja<TfrEprEdc>() | Logika<LogEpr>()},
         {"MI_EPRPRD", kLista, "TfmEprPrdLst", "", "", Czeka},
         // quality control
         {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Lista<TfmZprPzKjkLst, TxfrLista>()},
@@ -111,11 +114,11 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
          Lista<TfmZsrLstZal, TxfrLista>() | Edycja<TfrZsrEdc>() | Logika<LogZsr>()},
         {"MI_ZSR_", {krEdycja}, "", "TfrZsrEdc_", "", Edycja<TfrZsrEdc_>()},
         // stages, workers and machines
-        {"MI_EPRPRC", kLista, "TfmEprPrcLst", "", "", Czeka},
-        {"MI_EPRMSZ", kLista, "TfmEprMszLst", "", "", Czeka},
-        {"MI_PRCPRD", kLista, "TfmPrcPrdLst", "", "", Czeka},
-        {"MI_PRCETP", kLista, "TfmPrcEtpLst", "", "", Czeka},
-        {"MI_MSZPRD", kLista, "TfmMszPrdLst", "", "", Czeka},
+        {"MI_EPRPRC", kLista, "TfmEprPrcLst", "", "", Lista<TfmEprPrcLst, TxfrLista>()},
+        {"MI_EPRMSZ", kLista, "TfmEprMszLst", "", "", Lista<TfmEprMszLst, TxfrLista>()},
+        {"MI_PRCPRD", kLista, "TfmPrcPrdLst", "", "", Lista<TfmPrcPrdLst, TxfrLista>()},
+        {"MI_PRCETP", kLista, "TfmPrcEtpLst", "", "", Lista<TfmPrcEtpLst, TxfrLista>()},
+        {"MI_MSZPRD", kLista, "TfmMszPrdLst", "", "", Lista<TfmMszPrdLst, TxfrLista>()},
         // waybills of a serial-numbered product
         {"MI_LPPLPE", kLista, "TfmLppLpeLst", "", "", Lista<TfmLppLpeLst, TxfrLista>()},
         // defects and defect groups

@@ -1,0 +1,38 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The work-time register's rows (V_ETAPY_CZASY, first made by production/work_time_views.sql): every
+  work-time registration as its start row (RODZAJ_OPERACJI 0, CZAS_OPERACJI its start, ILOSC 0) and,
+  once stopped, its stop row (1, its stop, the registration's ILOSC), both carrying the registration's
+  key in ID, so that an edit of either row reaches the same registration and knows which moment it
+  edits; every quantity registration as one row of kind 2 (EIL_ID its key, ID that key negated,
+  CZAS_OPERACJI its moment, its quantity and activity, the rest its time registration's).
+*/
+
+ALTER VIEW V_ETAPY_CZASY (
+    ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, CZAS, DATA_START, DATA_STOP, ILOSC, FK_ECZ_AGR, PRC_KOD,
+    PRC_IMIE, PRC_NAZWISKO, EPR_KOD, CZAS_OPERACJI, RODZAJ_OPERACJI, CZYNNOSCI_KOD, EIL_ID
+) AS
+SELECT W.ID, W.FK_ECZ_PRC, W.FK_ECZ_EPR, W.FK_ECZ_ZPRPZ, W.FK_ECZ_ZPR, W.CZAS, W.DATA_START, W.DATA_STOP,
+       CAST(0 AS NUMERIC(18,4)), W.FK_ECZ_AGR, P.KOD, P.IMIE, P.NAZWISKO, E.KOD, W.DATA_START, 0,
+       CAST(NULL AS VARCHAR(35)), CAST(NULL AS INTEGER)
+FROM ETAPY_CZASY W
+LEFT JOIN PRACOWNICY P ON P.ID = W.FK_ECZ_PRC
+LEFT JOIN ETAPY_PRODUKCJI E ON E.ID = W.FK_ECZ_EPR
+UNION ALL
+SELECT W.ID, W.FK_ECZ_PRC, W.FK_ECZ_EPR, W.FK_ECZ_ZPRPZ, W.FK_ECZ_ZPR, W.CZAS, W.DATA_START, W.DATA_STOP, W.ILOSC,
+       W.FK_ECZ_AGR, P.KOD, P.IMIE, P.NAZWISKO, E.KOD, W.DATA_STOP, 1, CAST(NULL AS VARCHAR(35)),
+       CAST(NULL AS INTEGER)
+FROM ETAPY_CZASY W
+LEFT JOIN PRACOWNICY P ON P.ID = W.FK_ECZ_PRC
+LEFT JOIN ETAPY_PRODUKCJI E ON E.ID = W.FK_ECZ_EPR
+WHERE W.DATA_STOP IS NOT NULL
+UNION ALL
+SELECT -Q.ID, W.FK_ECZ_PRC, W.FK_ECZ_EPR, W.FK_ECZ_ZPRPZ, W.FK_ECZ_ZPR, W.CZAS, W.DATA_START, W.DATA_STOP, Q.ILOSC,
+       W.FK_ECZ_AGR, P.KOD, P.IMIE, P.NAZWISKO, E.KOD, Q.DATA, 2, C.KOD, Q.ID
+FROM ETAPY_ILOSCI Q
+JOIN ETAPY_CZASY W ON W.ID = Q.FK_EIL_ECZ
+LEFT JOIN PRACOWNICY P ON P.ID = W.FK_ECZ_PRC
+LEFT JOIN ETAPY_PRODUKCJI E ON E.ID = W.FK_ECZ_EPR
+LEFT JOIN CZYNNOSCI C ON C.ID = Q.FK_EIL_CZN;
+
+COMMIT;
