@@ -83,6 +83,19 @@ FbError scriptError(const QString &text)
     return e;
 }
 
+// Whether a statement changes metadata by its first word (the engine tells its kind only once it
+// is prepared).
+bool changesMetadata(const QString &statement)
+{
+    static const QStringList words = {QStringLiteral("CREATE"), QStringLiteral("ALTER"),   QStringLiteral("RECREATE"),
+                                      QStringLiteral("DROP"),   QStringLiteral("COMMENT"), QStringLiteral("GRANT"),
+                                      QStringLiteral("REVOKE"), QStringLiteral("DECLARE")};
+    qsizetype end = 0;
+    while (end < statement.size() && statement[end].isLetter())
+        ++end;
+    return words.contains(QStringView(statement).left(end).toString(), Qt::CaseInsensitive);
+}
+
 // Replaces each FILE_TEXT('<path>') outside quoted text by a parameter marker and gives the paths in
 // their order; a path that is absolute or leaves the file folder is an error.
 QString fileTextParameters(QString &statement, QStringList *paths)
@@ -218,13 +231,90 @@ bool FbScriptRunner::runScript(const QString &script, const QString &sourceName)
         transaction.rollback();
         return false;
     };
+    // One statement in the transaction, its rows read as isql reads them (a selectable procedure runs
+    // as far as it is read); false with its error, and its kind.
+    FbError statementError;
+    const auto execute = [&](const FbScriptStatement &s, FbStatementKind &kind) {
+        QString text = s.text;
+        QVariantList files;
+        if (!fileTexts(text, &files)) {
+            statementError = m_error;
+            return false;
+        }
+        FbStatement statement(m_attachment);
+        if (!statement.prepare(transaction, text) || !statement.bindAll(files) || !statement.execute(transaction)) {
+            statementError = statement.lastError();
+            return false;
+        }
+        while (statement.fetch()) {}
+        statementError = statement.lastError();
+        kind = statement.kind();
+        return !statementError;
+    };
+    // Metadata changes under AUTODDL are committed in runs: each commit costs the engine work of its
+    // own beside the changes' (a tenth of a database's creation), and it takes a run of changes in
+    // one transaction. A statement that reads or
+    // writes rows needs the tables before it committed, so a run ends before it, and before COMMIT,
+    // ROLLBACK and AUTODDL OFF. When a run fails, in a statement or at its commit (metadata changes
+    // often fail only then), the transaction is rolled back and its statements done again as they
+    // were before runs: a commit after each metadata change. So the error is the statement's own,
+    // and what it leaves committed is what it left.
+    struct Done
+    {
+        const FbScriptStatement *statement;
+        bool commitAfter;   // a metadata change under AUTODDL
+    };
+    QList<Done> uncommitted;   // rows written first, then a run of metadata changes
+    bool inRun = false;
+    const auto oneByOne = [&](const FbScriptStatement *last) {
+        transaction.rollback();
+        const QList<Done> again = uncommitted;
+        uncommitted.clear();
+        inRun = false;
+        for (const Done &d : again) {
+            FbStatementKind kind = FbStatementKind::Other;
+            if (!execute(*d.statement, kind))
+                return fail(statementError, *d.statement);
+            if (d.commitAfter && !transaction.commit())
+                return fail(transaction.lastError(), *d.statement);
+        }
+        if (!last)
+            return true;
+        FbStatementKind kind = FbStatementKind::Other;
+        if (!execute(*last, kind))
+            return fail(statementError, *last);
+        if (autoDdl && kind == FbStatementKind::Ddl && !transaction.commit())
+            return fail(transaction.lastError(), *last);
+        ++m_executed;
+        return true;
+    };
+    const auto committed = [&] {
+        uncommitted.clear();
+        inRun = false;
+    };
+    const auto commitRun = [&] {
+        if (!inRun)
+            return true;
+        if (transaction.commit()) {
+            committed();
+            return true;
+        }
+        return oneByOne(nullptr);
+    };
     for (const FbScriptStatement &s : statements) {
-        switch (classify(s.text)) {
+        const Command command = classify(s.text);
+        if (command != Command::Sql && command != Command::AutoDdlOn && command != Command::Ignored && !commitRun())
+            return false;
+        switch (command) {
         case Command::Commit:
             if (!transaction.commit())
                 return fail(transaction.lastError(), s);
+            committed();
             continue;
-        case Command::Rollback: transaction.rollback(); continue;
+        case Command::Rollback:
+            transaction.rollback();
+            committed();
+            continue;
         case Command::AutoDdlOn: autoDdl = true; continue;
         case Command::AutoDdlOff: autoDdl = false; continue;
         case Command::Ignored: continue;
@@ -234,22 +324,30 @@ bool FbScriptRunner::runScript(const QString &script, const QString &sourceName)
                         s);
         case Command::Sql: break;
         }
-        QString text = s.text;
-        QVariantList files;
-        if (!fileTexts(text, &files))
-            return fail(m_error, s);
-        FbStatement statement(m_attachment);
-        if (!statement.prepare(transaction, text) || !statement.bindAll(files) || !statement.execute(transaction))
-            return fail(statement.lastError(), s);
-        // As isql, read the rows: a selectable procedure runs as far as it is read.
-        while (statement.fetch()) {}
-        if (statement.lastError())
-            return fail(statement.lastError(), s);
-        // Metadata changes often fail only when committed: that is still this statement's error.
-        if (autoDdl && statement.kind() == FbStatementKind::Ddl && !transaction.commit())
-            return fail(transaction.lastError(), s);
+        const bool batched = autoDdl && changesMetadata(s.text);
+        if (!batched && !commitRun())
+            return false;
+        FbStatementKind kind = FbStatementKind::Other;
+        if (!execute(s, kind)) {
+            if (!inRun)
+                return fail(statementError, s);
+            if (!oneByOne(&s))
+                return false;
+            continue;
+        }
         ++m_executed;
+        const bool change = autoDdl && kind == FbStatementKind::Ddl;
+        if (change && !batched) {
+            if (!transaction.commit())
+                return fail(transaction.lastError(), s);
+            committed();
+            continue;
+        }
+        uncommitted << Done{&s, change};
+        inRun = inRun || change;
     }
+    if (!commitRun())
+        return false;
     if (!transaction.commit()) {
         m_error = transaction.lastError();
         m_error.source = sourceName;

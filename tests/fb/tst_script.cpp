@@ -92,6 +92,70 @@ TEST(Script, RunsProceduresAndStopsAtTheFailingStatement)
         << runner.lastError().toString().toStdString();
 }
 
+// Metadata changes are committed in runs, yet a script does what it did with a commit after each:
+// rows written after changes see their tables, a ROLLBACK keeps the changes before it, and a failure
+// (at its statement or, as the engine checks some changes, at the commit) names its own statement and
+// leaves committed what the statements before it committed.
+TEST(Script, MetadataChangesCommitInRunsAsEachAlone)
+{
+    const struct
+    {
+        const char *name;
+        const char *script;
+        const char *failing;   // nullptr: the script succeeds
+        int line;
+        const char *objects;   // of the case's names, existing afterwards
+        const char *rows;      // SELECT COUNT(*) FROM <rows> afterwards, 1 when empty
+        int count;
+    } cases[] = {
+        {"rows after changes",
+         "CREATE TABLE T_RUN_A (ID INTEGER NOT NULL);\nCREATE INDEX IX_RUN_A ON T_RUN_A (ID);\n"
+         "INSERT INTO T_RUN_A (ID) VALUES (1);\nCREATE VIEW V_RUN_A AS SELECT ID FROM T_RUN_A;\n"
+         "INSERT INTO T_RUN_A (ID) SELECT ID + 1 FROM V_RUN_A;\n",
+         nullptr, 0, "IX_RUN_A,T_RUN_A,V_RUN_A", "T_RUN_A", 2},
+        {"failing at the commit",
+         "CREATE TABLE T_RUN_B (ID INTEGER);\nINSERT INTO T_RUN_B VALUES (1);\n"
+         "INSERT INTO T_RUN_B VALUES (1);\nCREATE TABLE T_RUN_B2 (ID INTEGER);\n"
+         "CREATE UNIQUE INDEX UX_RUN_B ON T_RUN_B (ID);\nCREATE TABLE T_RUN_B3 (ID INTEGER);\n",
+         "CREATE UNIQUE INDEX UX_RUN_B ON T_RUN_B (ID)", 5, "T_RUN_B,T_RUN_B2", "T_RUN_B", 2},
+        {"failing at its statement",
+         "CREATE TABLE T_RUN_C (ID INTEGER);\nCREATE TABLE T_RUN_C2 (ID INTEGER);\n"
+         "CREATE VIEW V_RUN_C AS SELECT NO_SUCH FROM T_RUN_C;\n",
+         "CREATE VIEW V_RUN_C AS SELECT NO_SUCH FROM T_RUN_C", 3, "T_RUN_C,T_RUN_C2", "", 1},
+        {"rollback after changes", "CREATE TABLE T_RUN_D (ID INTEGER);\nROLLBACK;\nINSERT INTO T_RUN_D VALUES (1);\n",
+         nullptr, 0, "T_RUN_D", "T_RUN_D", 1},
+    };
+    FbAttachment db = TestDatabase::instance().attachment();
+    const QString names = QStringLiteral(
+        "SELECT LIST(TRIM(N), ',') FROM (SELECT RDB$RELATION_NAME AS N FROM RDB$RELATIONS UNION ALL SELECT "
+        "RDB$INDEX_NAME FROM RDB$INDICES ORDER BY 1) WHERE N STARTING WITH 'T_RUN_' OR N STARTING WITH 'V_RUN_' OR N "
+        "STARTING WITH 'IX_RUN_' OR N STARTING WITH 'UX_RUN_'");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FbScriptRunner runner(db);
+        const bool ran = runner.runScript(QString::fromUtf8(c.script));
+        EXPECT_EQ(ran, c.failing == nullptr) << runner.lastError().toString().toStdString();
+        if (c.failing) {
+            EXPECT_EQ(runner.lastError().statement, QLatin1String(c.failing));
+            EXPECT_EQ(runner.lastError().line, c.line);
+        }
+        FbTransaction tr(db);
+        EXPECT_EQ(db.selectValue(tr, names).toString(), QLatin1String(c.objects));
+        if (*c.rows) {
+            EXPECT_EQ(db.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(c.rows)).toInt(),
+                      c.count);
+        }
+        tr.commit();
+        QStringList drops;
+        for (const QString &object : QString::fromLatin1(c.objects).split(u','))
+            if (object.startsWith(u'V'))
+                drops.prepend(QStringLiteral("DROP VIEW ") + object + u';');
+            else if (object.startsWith(u'T'))
+                drops << QStringLiteral("DROP TABLE ") + object + u';';
+        EXPECT_TRUE(runner.runScript(drops.join(u'\n'))) << runner.lastError().toString().toStdString();
+    }
+}
+
 TEST(Script, CreatesTheDatabaseAndItsCompanionOrNeither)
 {
     QTemporaryDir dir;

@@ -16,7 +16,10 @@
   - ILOSC_DO_TRANSPORTU the quantity on delivery lists (LISTY_PRZEWOZOWE_SPECYFIKACJA.FK_LPRSP_DPZ),
     ILOSC_POZOSTALA the ordered quantity less what is realised and on delivery lists, never below 0.
   - TRASA the document's route code ('' without one), RD_TRASA_SORT its upper case as the line keeps
-    it, so the list sorted by route walks the line's index.
+    it, so the list sorted by route walks the line's index. For that the engine must merge the lines'
+    derived table into the view's joins: it holds inner joins only and no subquery (either keeps it
+    apart and every line is sorted), so the delivery-list quantity comes from a grouped join keyed
+    by the line, read for each line through the lines' index.
   - STATUS_TERMINU_REALIZACJI 0 for a realised line or one without a date, 2 past the date, else 1.
 */
 
@@ -46,8 +49,8 @@ SELECT L.ID, L.FK_DEW, L.FK_PRD, L.RD_FK_MGZ, COALESCE(M.KOD, ''), K.KOD, E.DATA
        (SELECT CAST(LIST(DISTINCT T.NUMER_PARTII, ', ') AS VARCHAR(1000))
         FROM REZERWACJE Z JOIN PARTIE T ON T.ID = Z.FK_RZW_PRT
         WHERE Z.FK_RZW_DPZ = L.ID),
-       COALESCE(S.ZSZ_ILOSC_DO_PRODUKCJI, 0), S.ID, L.TRANSPORT,
-       CAST(MAXVALUE(L.DPZ_ILOSC - L.ZREALIZOWANO - L.TRANSPORT, 0) AS NUMERIC(18,4)),
+       COALESCE(S.ZSZ_ILOSC_DO_PRODUKCJI, 0), S.ID, COALESCE(T.ILOSC, 0),
+       CAST(MAXVALUE(L.DPZ_ILOSC - L.ZREALIZOWANO - COALESCE(T.ILOSC, 0), 0) AS NUMERIC(18,4)),
        L.RD_DKM_KIERUNEK, L.RD_DKM_GRUPA, E.FK_DEW_ADR, E.FK_KNT, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI,
        E.DOKUMENT_DATA_WYSTAWIENIA, E.DOKUMENT_DATA_WPLYWU, E.KOD, E.KNT2_KOD, E.KNT2_NAZWA, L.TERMIN,
        COALESCE(E.RD_TRS_KOD, ''), E.KNT_MIASTO, E.KNT2_MIASTO, E.DOKUMENT_KOD, E.SERIA, E.TYDZIEN,
@@ -60,8 +63,6 @@ FROM (
            R.ILOSC_NIEZREALIZOWANA AS NIEZREALIZOWANO, R.ILOSC_ZAREZERWOWANA AS ZAREZERWOWANO,
            R.ILOSC_WOLNA AS WOLNE,
            CAST(MAXVALUE(R.ILOSC_NIEZREALIZOWANA - R.ILOSC_ZAREZERWOWANA, 0) AS NUMERIC(18,4)) AS DO_REZERWACJI,
-           CAST(COALESCE((SELECT SUM(T.ILOSC) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA T WHERE T.FK_LPRSP_DPZ = D.ID), 0)
-                AS NUMERIC(18,4)) AS TRANSPORT,
            COALESCE(D.TERMIN_REALIZACJI, H.TERMIN_REALIZACJI) AS TERMIN
     FROM DOKUMENTY_POZYCJE D
     JOIN V_DPZ_REALIZACJA R ON R.ID = D.ID
@@ -72,6 +73,8 @@ JOIN PRODUKTY P ON P.ID = L.FK_PRD
 LEFT JOIN DOKUMENTY K ON K.ID = E.FK_DKM
 LEFT JOIN MAGAZYNY M ON M.ID = L.RD_FK_MGZ
 LEFT JOIN ZAMOWIENIA_SZCZEGOLY S ON S.FK_DPZ = L.ID
-LEFT JOIN NUMERY_SERYJNE N ON N.ID = L.FK_NSR AND L.FK_NSR > 0;
+LEFT JOIN NUMERY_SERYJNE N ON N.ID = L.FK_NSR AND L.FK_NSR > 0
+LEFT JOIN (SELECT X.FK_LPRSP_DPZ, CAST(SUM(X.ILOSC) AS NUMERIC(18,4)) AS ILOSC FROM LISTY_PRZEWOZOWE_SPECYFIKACJA X
+           GROUP BY X.FK_LPRSP_DPZ) T ON T.FK_LPRSP_DPZ = L.ID;
 
 COMMIT;

@@ -7,7 +7,10 @@
     - V_INWENTARYZACJE_WPISY: one row per entry: ILOSC_BAZA the stock of the product in the
       count's warehouse (STANY.ILOSC, 0 without a row), ILOSC_ROZNICA counted less that,
       ILOSC_ZAREZERWOWANA both reserved sums, ILOSC_ZABLOKOWANA what the blocked batches there
-      still hold; NIEZGODNOSC 1 when the count is below what is reserved.
+      still hold; NIEZGODNOSC 1 when the count is below what is reserved. The engine sorts the
+      joined tables' rows whole, the 1,000-character description among them, so the description and
+      the product group's code are read by key for the rows fetched only (a sheet sorted on the
+      server sorts narrow rows; a full read pays one look-up more a row).
     - V_INWENTARYZACJE_PARTIE: one row per batch position: PRT_ILOSC the batch's remainder,
       ROZNICA counted less that, the reservations of the batch, ILOSC_ZABLOKOWANA the remainder of
       a blocked batch, NIEZGODNOSC 1 when the count is below what is reserved of it; the batch's
@@ -28,8 +31,10 @@ LEFT JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA G ON G.ID = I.FK_GPRUZ;
 CREATE VIEW V_INWENTARYZACJE_WPISY (ID, FK_INW, FK_PRD, TYP, PRD_KOD, PRD_NAZWA, PRD_OPIS, PRD_NR_KATALOGOWY, JM_SYMBOL,
         PRD_KOD_KRESKOWY, FK_KPR, FK_GPR, GPR_KOD, FK_GPU, GPU_KOD, DEFINIOWALNY_SZABLON, ILOSC_BAZA, ILOSC_RZECZYWISTA,
         ILOSC_ROZNICA, ILOSC_ZAREZERWOWANA, ILOSC_ZABLOKOWANA, NIEZGODNOSC, PRD_CZESC) AS
-SELECT W.ID, W.FK_INW, W.FK_PRD, COALESCE(U.TYP, 0), P.KOD, P.NAZWA, P.OPIS, P.NR_KATALOGOWY, P.RD_JM_SYMBOL,
-       P.KOD_KRESKOWY, P.FK_KPR, P.FK_GPR, G.KOD, P.FK_GPU, U.KOD, P.PRODUKT_DEFINIOWALNY_SZABLON,
+SELECT W.ID, W.FK_INW, W.FK_PRD, COALESCE(U.TYP, 0), P.KOD, P.NAZWA,
+       (SELECT X.OPIS FROM PRODUKTY X WHERE X.ID = W.FK_PRD), P.NR_KATALOGOWY, P.RD_JM_SYMBOL, P.KOD_KRESKOWY,
+       P.FK_KPR, P.FK_GPR, (SELECT G.KOD FROM GRUPA_PRODUKTOWA G WHERE G.ID = P.FK_GPR), P.FK_GPU, U.KOD,
+       P.PRODUKT_DEFINIOWALNY_SZABLON,
        COALESCE(S.ILOSC, 0), W.ILOSC_RZECZYWISTA, W.ILOSC_RZECZYWISTA - COALESCE(S.ILOSC, 0),
        COALESCE(S.ILOSC_REZ + S.ILOSC_REZ_PARTIE, 0),
        COALESCE((SELECT SUM(B.PRT_ILOSC - B.PRT_ILOSC_MAX) FROM PARTIE B
@@ -42,8 +47,7 @@ FROM INWENTARYZACJE_WPISY W
 JOIN INWENTARYZACJE I ON I.ID = W.FK_INW
 JOIN PRODUKTY P ON P.ID = W.FK_PRD
 LEFT JOIN STANY S ON S.FK_PRD = W.FK_PRD AND S.FK_MGZ = I.FK_MGZ
-LEFT JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID = P.FK_GPU
-LEFT JOIN GRUPA_PRODUKTOWA G ON G.ID = P.FK_GPR;
+LEFT JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA U ON U.ID = P.FK_GPU;
 
 CREATE VIEW V_INWENTARYZACJE_PARTIE (ID, FK_IWP, FK_PRT, ILOSC_RZECZYWISTA, NUMER_PARTII, TERMIN_WAZNOSCI,
         MATERIAL_POWIERZONY, ODPAD, WYPRODUKOWANO, KONTROLA_JAKOSCI, PRT_ILOSC, ROZNICA, ILOSC_ZAREZERWOWANA,

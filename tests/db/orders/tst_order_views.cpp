@@ -24,6 +24,27 @@ QString cell(DictionarySession &s, const char *view, const QString &id, const ch
         QStringLiteral("SELECT %1 FROM %2 WHERE ID = %3").arg(QLatin1String(column), QLatin1String(view), id));
 }
 
+// A waybill in planning on a vehicle of its own (`pojazd` its code).
+QString waybill(DictionarySession &s, const char *pojazd)
+{
+    const QString tsm = add(s, "G_TSM_ID",
+                            QStringLiteral("INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (%1, '%2', 1)")
+                                .arg(QStringLiteral("%1"), QLatin1String(pojazd)));
+    return add(s, "G_LPE_ID",
+               QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ) "
+                              "SELECT %1, ID, %2, 1, 1 FROM DOKUMENTY WHERE KOD = 'LPR'")
+                   .arg(QStringLiteral("%1"), tsm));
+}
+
+// A delivery line of waybill `lpe` carrying `ilosc` of order line `dpz` (product `prd`).
+void carry(DictionarySession &s, const QString &lpe, const QString &prd, const QString &dpz, const char *ilosc)
+{
+    add(s, "G_LPRSP_ID",
+        QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_SPECYFIKACJA (ID, FK_LPRSP_LPE, FK_LPRSP_PRD, ILOSC, "
+                       "FK_LPRSP_DPZ) VALUES (%1, %2, %3, %4, %5)")
+            .arg(QStringLiteral("%1"), lpe, prd, QLatin1String(ilosc), dpz));
+}
+
 }   // namespace ordviews
 
 using namespace ordviews;
@@ -332,18 +353,9 @@ TEST(OrderViews, TheOrderedProductsToPlanWithTransportAndRemainder)
         QStringLiteral("INSERT INTO ZAMOWIENIA_SZCZEGOLY (ID, FK_DPZ, ZSZ_ILOSC_DO_PRODUKCJI) VALUES (%1, %2, 6)")
             .arg(QStringLiteral("%1"), planned));
     realise(s, planned, QStringLiteral("2"));
-    const QString tsm =
-        add(s, "G_TSM_ID", QStringLiteral("INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (%1, 'DPZ-TSM', 1)"));
-    const QString lpe =
-        add(s, "G_LPE_ID",
-            QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ) "
-                           "SELECT %1, ID, %2, 1, 1 FROM DOKUMENTY WHERE KOD = 'LPR'")
-                .arg(QStringLiteral("%1"), tsm));
+    const QString lpe = waybill(s, "DPZ-TSM");
     for (const auto &[dpz, ilosc] : {std::pair{planned, "3"}, std::pair{bare, "5"}})
-        add(s, "G_LPRSP_ID",
-            QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_SPECYFIKACJA (ID, FK_LPRSP_LPE, FK_LPRSP_PRD, ILOSC, "
-                           "FK_LPRSP_DPZ) VALUES (%1, %2, %3, %4, %5)")
-                .arg(QStringLiteral("%1"), lpe, prd, QLatin1String(ilosc), dpz));
+        carry(s, lpe, prd, dpz, ilosc);
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, '|') FROM (SELECT ID || ':' || DPZ_ILOSC || ':' || "
                                      "ZSZ_ILOSC_DO_PRODUKCJI || ':' || ILOSC_DO_TRANSPORTU || ':' || ILOSC_POZOSTALA "
                                      "|| ':' || COALESCE(ZSZ_ID, 0) AS R FROM V_DPZ_PRODUKTY WHERE DEW_ID IN "
@@ -355,4 +367,43 @@ TEST(OrderViews, TheOrderedProductsToPlanWithTransportAndRemainder)
                        s.value(QStringLiteral("SELECT ID FROM ZAMOWIENIA_SZCZEGOLY WHERE FK_DPZ = ") + planned)));
     EXPECT_EQ(cell(s, "V_DPZ_PRODUKTY", planned, "DEW_KOD"),
               s.value(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + zo));
+}
+
+// The order lines with their reservation state carry every delivery line of theirs: a line on two
+// waybills sums both, one carried beyond its rest keeps nothing to carry, one on no waybill carries
+// nothing and keeps its unrealised rest; still one row a line. The list of items to plan (a rest
+// left, not realised whole) takes the first and the third.
+TEST(OrderViews, TheOrderLinesReservationStateSumsEveryDeliveryLineOfALine)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("RZT-PRD"));
+    const QString zo = order(s);
+    const QString twice = line(s, zo, prd, QStringLiteral("10"));
+    const QString beyond = line(s, zo, prd, QStringLiteral("3"));
+    const QString none = line(s, zo, prd, QStringLiteral("6"));
+    const QString realised = line(s, zo, prd, QStringLiteral("4"));
+    realise(s, twice, QStringLiteral("2"));
+    realise(s, realised, QStringLiteral("4"));
+    const QString first = waybill(s, "RZT-TSM-1");
+    const QString second = waybill(s, "RZT-TSM-2");
+    carry(s, first, prd, twice, "3");
+    carry(s, second, prd, twice, "1");
+    carry(s, first, prd, beyond, "5");
+    const QString lines = QStringList{twice, beyond, none, realised}.join(u',');
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(R, '|') FROM (SELECT ID || ':' || DPZ_ILOSC || ':' || "
+                               "ILOSC_ZREALIZOWANA || ':' || ILOSC_DO_TRANSPORTU || ':' || ILOSC_POZOSTALA || "
+                               "':' || STATUS_REALIZACJI AS R FROM V_DPZ_REZERWACJE WHERE ID IN (%1) ORDER BY ID)")
+                    .arg(lines)),
+        QStringLiteral("%1:10.0000:2.0000:4.0000:4.0000:1|%2:3.0000:0.0000:5.0000:0.0000:0|"
+                       "%3:6.0000:0.0000:0.0000:6.0000:0|%4:4.0000:4.0000:0.0000:0.0000:2")
+            .arg(twice, beyond, none, realised));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM V_DPZ_REZERWACJE WHERE ID IN (%1)").arg(lines)),
+        QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM V_DPZ_REZERWACJE WHERE ID IN (%1) "
+                                     "AND STATUS_REALIZACJI < 2 AND ILOSC_POZOSTALA > 0 ORDER BY ID)")
+                          .arg(lines)),
+              QStringList({twice, none}).join(u','));
 }

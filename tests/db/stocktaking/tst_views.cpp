@@ -144,6 +144,47 @@ TEST(Stocktaking, TheCountShowsStockDifferencesAndReservations)
               QStringLiteral("0"));
 }
 
+// The entries read their product's description and groups by key: a product in groups of its own
+// (a warehouse group of type 2, a product group), one in the built-in groups, one with a long
+// description; each entry shows its own product's, and the count's entries sorted by name on the
+// server come in the order of their names, ties by the key.
+TEST(Stocktaking, TheEntriesShowTheirOwnProductsDescriptionAndGroups)
+{
+    DictionarySession s;
+    const QString gpu =
+        add(s, "G_GPU_ID",
+            QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD, TYP) VALUES (%1, 'INW-GU', 2)"));
+    const QString gpr =
+        add(s, "G_GPR_ID", QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD) VALUES (%1, 'INW-GP')"));
+    const QString own = sysdict::product(s, QStringLiteral("INW-A"), QStringLiteral(", NAZWA, OPIS, FK_GPU, FK_GPR"),
+                                         QStringLiteral(", 'beta', 'Opis A', %1, %2").arg(gpu, gpr));
+    const QString builtIn =
+        sysdict::product(s, QStringLiteral("INW-B"), QStringLiteral(", NAZWA"), QStringLiteral(", 'Alfa'"));
+    const QString longText = QString(1000, u'ż');
+    const QString wide = sysdict::product(s, QStringLiteral("INW-C"), QStringLiteral(", NAZWA, OPIS"),
+                                          QStringLiteral(", 'BETA', '%1'").arg(longText));
+    const QString inw = stocktake(s, QStringLiteral("1"));
+    const QString a = countEntry(s, inw, own, "1");
+    const QString b = countEntry(s, inw, builtIn, "1");
+    const QString c = countEntry(s, inw, wide, "1");
+    const auto builtInGroups = [&](const QString &opis) -> QString {
+        return s.value(
+                   QStringLiteral("SELECT U.TYP || '/' || U.KOD || '/' || G.KOD FROM GRUPY_PRODUKTOW_UZYTKOWNIKA U, "
+                                  "GRUPA_PRODUKTOWA G WHERE U.ID = 1 AND G.ID = 1"))
+            + opis;
+    };
+    const QString row =
+        QStringLiteral("SELECT TYP || '/' || GPU_KOD || '/' || GPR_KOD || '/' || COALESCE(PRD_OPIS, '-') "
+                       "FROM V_INWENTARYZACJE_WPISY WHERE ID = %1");
+    EXPECT_EQ(s.value(row.arg(a)), QStringLiteral("2/INW-GU/INW-GP/Opis A"));
+    EXPECT_EQ(s.value(row.arg(b)), builtInGroups(QStringLiteral("/-")));
+    EXPECT_EQ(s.value(row.arg(c)), builtInGroups(u'/' + longText));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM V_INWENTARYZACJE_WPISY WHERE FK_INW = "
+                                     "%1 ORDER BY UPPER(PRD_NAZWA) DESC, ID DESC)")
+                          .arg(inw)),
+              QStringList({c, a, b}).join(u','));
+}
+
 TEST(Stocktaking, RunningWhileTheWarehouseNamesTheCount)
 {
     DictionarySession s;
