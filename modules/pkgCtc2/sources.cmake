@@ -22,6 +22,8 @@ set(PKGCTC2_FOLDERS
     letters/dictionaries
     letters/items
     letters/variables
+    letters/content
+    letters/patterns
     letters/view
 )
 set(PKGCTC2_SOURCES
@@ -70,6 +72,14 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaTree.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaTree.h
     ${PKGCTC2_DIR}/letters/dictionaries/ufrPismaSlownikEdc.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufrPismaSlownikEdc.h
     ${PKGCTC2_DIR}/letters/dictionaries/uDrzewoObokListy.cpp ${PKGCTC2_DIR}/letters/dictionaries/uDrzewoObokListy.h
+    ${PKGCTC2_DIR}/letters/dictionaries/ufmListaObokDrzewa.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufmListaObokDrzewa.h
+    # the rich-text content of the letter records: the editor frame, its load and save
+    ${PKGCTC2_DIR}/letters/content/uTrescPisma.cpp ${PKGCTC2_DIR}/letters/content/uTrescPisma.h
+    # the document patterns and their positions: logic, the list beside the groups, the forms
+    ${PKGCTC2_DIR}/letters/patterns/uLogPwz.cpp ${PKGCTC2_DIR}/letters/patterns/uLogPwz.h
+    ${PKGCTC2_DIR}/letters/patterns/uLogPwp.cpp ${PKGCTC2_DIR}/letters/patterns/uLogPwp.h
+    ${PKGCTC2_DIR}/letters/patterns/ufmPwzLst.cpp ${PKGCTC2_DIR}/letters/patterns/ufmPwzLst.h
+    ${PKGCTC2_DIR}/letters/patterns/ufrPwzEdc.cpp ${PKGCTC2_DIR}/letters/patterns/ufrPwzEdc.h
     # the template items: logic, the list beside the kinds tree, the editor with the content
     ${PKGCTC2_DIR}/letters/items/uLogPps.cpp ${PKGCTC2_DIR}/letters/items/uLogPps.h
     ${PKGCTC2_DIR}/letters/items/ufmPpsLst.cpp ${PKGCTC2_DIR}/letters/items/ufmPpsLst.h

@@ -66,6 +66,10 @@
 #include "uLogPps.h"
 #include "ufmPpsLst.h"
 #include "ufrPpsEdc.h"
+#include "uLogPwp.h"
+#include "uLogPwz.h"
+#include "ufmPwzLst.h"
+#include "ufrPwzEdc.h"
 #include "ufmPismaSlownikLst.h"
 #include "ufmPismaTree.h"
 #include "ufrPismaSlownikEdc.h"
@@ -157,8 +161,10 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_PSM", kListaEdycja, "TfmPsmLst", "TfrPsmEdc", "LogPsm", Czeka},
         {"MI_PPS", kListaEdycja, "TfmPpsLst", "TfrPpsEdc", "LogPps",
          Lista<TfmPpsLst, TxfrLista>() | Edycja<TfrPpsEdc>() | Logika<LogPps>()},
-        {"MI_PWZ", kListaEdycja, "TfmPwzLst", "TfrPwzEdc", "LogPwz", Czeka},
-        {"MI_PWP", kListaEdycja, "TfmPwpLst", "TfrPwpEdc", "LogPwp", Czeka},
+        {"MI_PWZ", kListaEdycja, "TfmPwzLst", "TfrPwzEdc", "LogPwz",
+         Lista<TfmPwzLst, TxfrLista>() | Edycja<TfrPwzEdc>() | Logika<LogPwz>()},
+        {"MI_PWP", kListaEdycja, "TfmPwpLst", "TfrPwpEdc", "LogPwp",
+         Lista<TfmPwpLst, TxfrLista>() | Edycja<TfrPwpEdc>() | Logika<LogPwp>()},
         {"MI_PZM", kListaEdycja, "TfmPzmLst", "TfrPzmEdc", "LogPzm", Czeka},
         {"MI_PSR", kListaEdycja, "TfmPsrLst", "TfrPsrEdc", "LogPsr",
          Lista<TfmPsrLst, TxfrLista>() | Edycja<TfrPsrEdc>() | Logika<LogPsr>()},

@@ -32,8 +32,6 @@ const QStringList kTabela = {
 // list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_PSM",
-    "MI_PWZ",
-    "MI_PWP",
     "MI_PZM",
 };
 

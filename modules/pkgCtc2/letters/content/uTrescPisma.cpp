@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uTrescPisma.h"
+
+#include "LayoutGroup.h"
+#include "uAppLog.h"
+#include "uvynDbControls2.h"
+#include "uvynFormularz.h"
+#include "uvynPomocLogiki.h"
+#include "ufmRtfEditor.h"
+
+#include <QBuffer>
+#include <QToolButton>
+
+namespace tresc_pisma {
+
+TfmRtfEditor *UtworzEdytor(QWidget *forma, vyn::widgets::LayoutGroup *grupa)
+{
+    auto *edytor = new TfmRtfEditor(forma);
+    edytor->setObjectName(QStringLiteral("fmRtfEditor"));
+    edytor->paZmienne->setVisible(true);
+    edytor->tbZmienna->setVisible(true);
+    vyn::views::Pozycja(grupa, QStringLiteral("Rtf"), QString(), edytor);
+    edytor->show();
+    return edytor;
+}
+
+int Wczytaj(TfmRtfEditor &edytor, int idRekordu, int mi)
+{
+    QBuffer bufor;
+    bufor.open(QIODevice::ReadWrite);
+    if (AppLog::GetDataStream(&bufor, idRekordu, mi) <= 0)
+        return 0;
+    edytor.SetDocStream(&bufor);
+    return 1;
+}
+
+int Zapisz(TfmRtfEditor &edytor, int idRekordu, int mi)
+{
+    QBuffer bufor;
+    bufor.open(QIODevice::ReadWrite);
+    edytor.GetDocStream(&bufor);
+    return AppLog::ZapiszZalacznik(
+        AppLog::NajnowszyZalacznik(idRekordu, mi),
+        {{QStringLiteral("ID_REKORDU"), QString::number(idRekordu)}, {QStringLiteral("MI"), QString::number(mi)}},
+        &bufor);
+}
+
+void WybierzDoPola(TvynEditId2 *pole, int identyfikator, QWidget *owner)
+{
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}};
+    const int id = vyn::views::Wybierz(identyfikator, params, owner);
+    if (id > 0 && pole)
+        pole->ChangeId(id);
+}
+
+}   // namespace tresc_pisma
