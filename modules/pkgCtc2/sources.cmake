@@ -84,7 +84,8 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/letters/items/uLogPps.cpp ${PKGCTC2_DIR}/letters/items/uLogPps.h
     ${PKGCTC2_DIR}/letters/items/ufmPpsLst.cpp ${PKGCTC2_DIR}/letters/items/ufmPpsLst.h
     ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.cpp ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.h
-    # the letter variables: the name dialog
+    # the letter variables: their logic, list and form, the name dialog
+    ${PKGCTC2_DIR}/letters/variables/uLogPzm.cpp ${PKGCTC2_DIR}/letters/variables/uLogPzm.h
     ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.cpp ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.h
     # the document view dialog
     ${PKGCTC2_DIR}/letters/view/ufrRtfViewDlg.cpp ${PKGCTC2_DIR}/letters/view/ufrRtfViewDlg.h

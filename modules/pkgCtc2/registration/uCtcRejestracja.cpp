@@ -67,6 +67,7 @@
 #include "ufmPpsLst.h"
 #include "ufrPpsEdc.h"
 #include "uLogPwp.h"
+#include "uLogPzm.h"
 #include "uLogPwz.h"
 #include "ufmPwzLst.h"
 #include "ufrPwzEdc.h"
@@ -165,7 +166,8 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
          Lista<TfmPwzLst, TxfrLista>() | Edycja<TfrPwzEdc>() | Logika<LogPwz>()},
         {"MI_PWP", kListaEdycja, "TfmPwpLst", "TfrPwpEdc", "LogPwp",
          Lista<TfmPwpLst, TxfrLista>() | Edycja<TfrPwpEdc>() | Logika<LogPwp>()},
-        {"MI_PZM", kListaEdycja, "TfmPzmLst", "TfrPzmEdc", "LogPzm", Czeka},
+        {"MI_PZM", kListaEdycja, "TfmPzmLst", "TfrPzmEdc", "LogPzm",
+         Lista<TfmPzmLst, TxfrLista>() | Edycja<TfrPzmEdc>() | Logika<LogPzm>()},
         {"MI_PSR", kListaEdycja, "TfmPsrLst", "TfrPsrEdc", "LogPsr",
          Lista<TfmPsrLst, TxfrLista>() | Edycja<TfrPsrEdc>() | Logika<LogPsr>()},
         {"MI_POD", kListaEdycja, "TfmPodLst", "TfrPodEdc", "LogPod",

@@ -32,7 +32,6 @@ const QStringList kTabela = {
 // list may only shrink: a row leaves it in the change that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_PSM",
-    "MI_PZM",
 };
 
 TEST_F(Crm, TabelaIdentyfikatorowIKrokow)
