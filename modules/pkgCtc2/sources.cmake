@@ -24,6 +24,7 @@ set(PKGCTC2_FOLDERS
     letters/variables
     letters/content
     letters/patterns
+    letters/letter
     letters/view
 )
 set(PKGCTC2_SOURCES
@@ -84,6 +85,10 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/letters/items/uLogPps.cpp ${PKGCTC2_DIR}/letters/items/uLogPps.h
     ${PKGCTC2_DIR}/letters/items/ufmPpsLst.cpp ${PKGCTC2_DIR}/letters/items/ufmPpsLst.h
     ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.cpp ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.h
+    # the letters: logic with the transaction and revisions, the list beside the groups, the editor
+    ${PKGCTC2_DIR}/letters/letter/uLogPsm.cpp ${PKGCTC2_DIR}/letters/letter/uLogPsm.h
+    ${PKGCTC2_DIR}/letters/letter/ufmPsmLst.cpp ${PKGCTC2_DIR}/letters/letter/ufmPsmLst.h
+    ${PKGCTC2_DIR}/letters/letter/ufrPsmEdc.cpp ${PKGCTC2_DIR}/letters/letter/ufrPsmEdc.h
     # the letter variables: their logic, list and form, the name dialog
     ${PKGCTC2_DIR}/letters/variables/uLogPzm.cpp ${PKGCTC2_DIR}/letters/variables/uLogPzm.h
     ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.cpp ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.h

@@ -466,9 +466,9 @@ void TfmRtfEditor::tbZmiennaClick()
         TLog *log = AppIF->Logs.Val(n);
         if (!log)
             return;
-        TAppMapa parametry{{QStringLiteral("FK_PZM_PSM"), QString::number(IdPsm)}};
-        TAppMapa wynik;
-        const int id = log->Dodaj(&parametry, &wynik, this);
+        TAppMapa parametry;
+        TAppMapa wartosci{{QStringLiteral("FK_PZM_PSM"), QString::number(IdPsm)}};
+        const int id = log->Dodaj(&parametry, &wartosci, this);
         if (id <= 0)
             return;
         TvynView *tabela = AppIF->Tables.Val(n);

@@ -66,6 +66,9 @@
 #include "uLogPps.h"
 #include "ufmPpsLst.h"
 #include "ufrPpsEdc.h"
+#include "uLogPsm.h"
+#include "ufmPsmLst.h"
+#include "ufrPsmEdc.h"
 #include "uLogPwp.h"
 #include "uLogPzm.h"
 #include "uLogPwz.h"
@@ -159,7 +162,8 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_KSZ", kLogika, "", "", "LogKsz", Logika<LogKsz>()},
         {"MI_PGR", kListaEdycja, "TfmPgrLst", "TfrPgrEdc", "LogPgr",
          Lista<TfmPgrLst, TxfrLista>() | Edycja<TfrPgrEdc>() | Logika<LogPgr>()},
-        {"MI_PSM", kListaEdycja, "TfmPsmLst", "TfrPsmEdc", "LogPsm", Czeka},
+        {"MI_PSM", kListaEdycja, "TfmPsmLst", "TfrPsmEdc", "LogPsm",
+         Lista<TfmPsmLst, TxfrLista>() | Edycja<TfrPsmEdc>() | Logika<LogPsm>()},
         {"MI_PPS", kListaEdycja, "TfmPpsLst", "TfrPpsEdc", "LogPps",
          Lista<TfmPpsLst, TxfrLista>() | Edycja<TfrPpsEdc>() | Logika<LogPps>()},
         {"MI_PWZ", kListaEdycja, "TfmPwzLst", "TfrPwzEdc", "LogPwz",

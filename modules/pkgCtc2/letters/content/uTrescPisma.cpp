@@ -9,6 +9,10 @@
 #include "ufmRtfEditor.h"
 
 #include <QBuffer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace tresc_pisma {
@@ -43,6 +47,16 @@ int Zapisz(TfmRtfEditor &edytor, int idRekordu, int mi)
         AppLog::NajnowszyZalacznik(idRekordu, mi),
         {{QStringLiteral("ID_REKORDU"), QString::number(idRekordu)}, {QStringLiteral("MI"), QString::number(mi)}},
         &bufor);
+}
+
+void Dopisz(TfmRtfEditor &edytor, const QByteArray &dokument)
+{
+    QTextDocument *dok = edytor.RichViewEdit1->document();
+    QTextCursor kursor(dok);
+    kursor.movePosition(QTextCursor::End);
+    if (!dok->isEmpty())
+        kursor.insertBlock();
+    kursor.insertFragment(QTextDocumentFragment::fromHtml(QString::fromUtf8(dokument)));
 }
 
 void WybierzDoPola(TvynEditId2 *pole, int identyfikator, QWidget *owner)

@@ -4,6 +4,7 @@
 // form shows it in, its load from the record's newest attachment row and its save into that row
 // (the first save creates header and row); and the picker button of a letter dictionary.
 
+class QByteArray;
 class QWidget;
 class TfmRtfEditor;
 class TvynEditId2;
@@ -22,6 +23,8 @@ int Wczytaj(TfmRtfEditor &edytor, int idRekordu, int mi);
 // The editor's document as the record's current content: the newest row's bytes replaced, else a
 // first row made. The attachment row's key, 0 on failure.
 int Zapisz(TfmRtfEditor &edytor, int idRekordu, int mi);
+// The stored document appended after the editor's last block.
+void Dopisz(TfmRtfEditor &edytor, const QByteArray &dokument);
 // The list window of the identifier chosen from ("_@NO_DETAILS"), the chosen key into the picker.
 void WybierzDoPola(TvynEditId2 *pole, int identyfikator, QWidget *owner);
 

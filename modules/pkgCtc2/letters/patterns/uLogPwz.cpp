@@ -26,19 +26,6 @@ TvynTable *pozycje()
     return AppIF ? AppIF->Tables.Val(IDX("MI_PWP")) : nullptr;
 }
 
-// The positions of the pattern in their order.
-TvynRecordSet pozycjeWzoru(int wzor)
-{
-    TvynRecordSet wiersze;
-    TvynTable *tabela = pozycje();
-    if (!tabela)
-        return wiersze;
-    const TvynConditions warunki{
-        {kWzor, TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(wzor), QString(), false, false)}};
-    tabela->SelectRecordSet(&wiersze, tabela->MakeWhere(&warunki, QString()), QStringLiteral("LP"), true);
-    return wiersze;
-}
-
 }   // namespace
 
 // No right of its own, as the letter dictionaries.
@@ -71,7 +58,7 @@ int LogPwz::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 // delete leaves every content in place.
 int LogPwz::Usun(const QString &pk, TAppMapa *params)
 {
-    const TvynRecordSet wiersze = pozycjeWzoru(pk.toInt());
+    const TvynRecordSet wiersze = Pozycje(pk.toInt());
     const int wynik = TLog::Usun(pk, params);
     if (wynik <= 0)
         return wynik;
@@ -89,7 +76,7 @@ void LogPwz::ZmienDbTech(TvynDbTech *dbt)
 int LogPwz::GenerujTrescZSzablonu(TAppMapa *, QWidget *, int id, TAppMapa *wynik)
 {
     QStringList linie;
-    for (const TvynRecord &w : pozycjeWzoru(id)) {
+    for (const TvynRecord &w : Pozycje(id)) {
         const QString tresc = AppLog::vynValue(&w, QStringLiteral("TRESC"));
         if (!tresc.isEmpty())
             linie += tresc.split(QLatin1Char('\n'));
@@ -100,4 +87,16 @@ int LogPwz::GenerujTrescZSzablonu(TAppMapa *, QWidget *, int id, TAppMapa *wynik
     if (wynik)
         (*wynik)[QStringLiteral("TRESC")] = tekst;
     return 0;
+}
+
+TvynRecordSet LogPwz::Pozycje(int wzor)
+{
+    TvynRecordSet wiersze;
+    TvynTable *tabela = pozycje();
+    if (!tabela)
+        return wiersze;
+    const TvynConditions warunki{
+        {kWzor, TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(wzor), QString(), false, false)}};
+    tabela->SelectRecordSet(&wiersze, tabela->MakeWhere(&warunki, QString()), QStringLiteral("LP"), true);
+    return wiersze;
 }

@@ -7,6 +7,7 @@
 // plain texts in their order (TRESC of the result map).
 
 #include "uLog.h"
+#include "uvynSql.h"
 
 class LogPwz : public TLog
 {
@@ -20,4 +21,7 @@ public:
     void ZmienDbTech(TvynDbTech *dbt) override;
 
     int GenerujTrescZSzablonu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    // The rows of the pattern's positions in their order.
+    static TvynRecordSet Pozycje(int wzor);
 };

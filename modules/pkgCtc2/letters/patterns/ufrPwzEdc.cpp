@@ -29,11 +29,6 @@ w::TextEdit *poleNazwy(w::LayoutGroup *grupa)
     return e;
 }
 
-bool nowy(bool edycja, const TAppMapa *params)
-{
-    return !edycja || AppLog::vynValue(params, QStringLiteral("NOWY")) == QLatin1String("1");
-}
-
 }   // namespace
 
 TfrPwzEdc::TfrPwzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
@@ -59,8 +54,8 @@ TfrPwzEdc::TfrPwzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     lcgMainControls->addItem(lcgTabbed, 2);
 
     vyn::views::TytulFormularza(*this,
-                                nowy(edycja, params) ? QStringLiteral(" · NOWY WZÓR DOKUMENTU · ")
-                                                     : QStringLiteral(" · EDYCJA WZORU DOKUMENTU · "));
+                                edycja ? QStringLiteral(" · EDYCJA WZORU DOKUMENTU · ")
+                                       : QStringLiteral(" · NOWY WZÓR DOKUMENTU · "));
     connect(edFk_Pwz_Pgr, &w::EditorWidget::buttonClicked, this,
             [this](int i) { edFk_Pwz_PgrPropertiesButtonClick(i); });
 }

@@ -203,7 +203,8 @@ TEST_F(WzoryDokumentow, PrzejscieNowyWzorZPozycjami)
         driver.then([&](QWidget *w) {
             auto *f = qobject_cast<TfrPwzEdc *>(w);
             ASSERT_NE(f, nullptr);
-            EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" · NOWY WZÓR DOKUMENTU · "));
+            // Added in edit mode on the inserted row: the edit title.
+            EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" · EDYCJA WZORU DOKUMENTU · "));
             EXPECT_EQ(f->edFk_Pwz_Pgr->text(), QStringLiteral("PWZ-GRUPA"));
             f->edNazwa->setValue(QStringLiteral("Oferta"));
             auto *p = qobject_cast<TfmPwpLst *>(f->Pozycje());

@@ -30,9 +30,7 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes, which come with the other issues of the plug-in. The
 // list may only shrink: a row leaves it in the change that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_PSM",
-};
+const QSet<QString> kOczekujace = {};
 
 TEST_F(Crm, TabelaIdentyfikatorowIKrokow)
 {
