@@ -86,6 +86,11 @@ TEST_F(RtfEditorDbTest, LetterVariablesFillTheDocumentLowerIdFirst)
     EXPECT_EQ(editor.SetVariablesFromDb(7), 1);
     EXPECT_EQ(editor.GetText(), QStringLiteral("Jan z Kraków, koniec <<Inna>>"));
 
+    // A "<<" without its name before another marker stays; every occurrence is filled.
+    editor.RichViewEdit1->setPlainText(QStringLiteral("<<Miasto>> <<a <<Imię>> i <<Imię>>"));
+    EXPECT_EQ(editor.SetVariablesFromDb(7), 1);
+    EXPECT_EQ(editor.GetText(), QStringLiteral("Kraków <<a Jan i Jan"));
+
     editor.RichViewEdit1->setPlainText(QStringLiteral("<<Imię>>"));
     EXPECT_EQ(editor.SetVariablesFromDb(99), 1);   // no rows: nothing changes
     EXPECT_EQ(editor.GetText(), QStringLiteral("<<Imię>>"));

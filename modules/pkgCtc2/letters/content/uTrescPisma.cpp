@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uTrescPisma.h"
 
+#include "Identifiers.h"
 #include "LayoutGroup.h"
+#include "uAppInterface.h"
+#include "uLog.h"
+#include "uvynTable.h"
 #include "uAppLog.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
@@ -9,6 +13,8 @@
 #include "ufmRtfEditor.h"
 
 #include <QBuffer>
+#include <QSet>
+#include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -57,6 +63,42 @@ void Dopisz(TfmRtfEditor &edytor, const QByteArray &dokument)
     if (!dok->isEmpty())
         kursor.insertBlock();
     kursor.insertFragment(QTextDocumentFragment::fromHtml(QString::fromUtf8(dokument)));
+}
+
+TvynRecordSet ZmiennePisma(int pismo)
+{
+    TvynRecordSet wiersze;
+    TvynTable *tabela = AppIF ? AppIF->Tables.Val(IDX("MI_PZM")) : nullptr;
+    if (!tabela)
+        return wiersze;
+    const TvynConditions warunki{
+        {QStringLiteral("FK_PZM_PSM"),
+         TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(pismo), QString(), false, false)}};
+    tabela->SelectRecordSet(&wiersze, tabela->MakeWhere(&warunki, QString()), QStringLiteral("ID"), true);
+    return wiersze;
+}
+
+int UzupelnijZmienne(const QStringList &nazwy, int pismo)
+{
+    TLog *log = AppIF ? AppIF->Logs.Val(IDX("MI_PZM")) : nullptr;
+    if (!log)
+        return 0;
+    const QString nazwa = QStringLiteral("NAZWA");
+    QSet<QString> sa;
+    for (const TvynRecord &w : ZmiennePisma(pismo))
+        sa.insert(AppLog::vynValue(&w, nazwa));
+    int nowe = 0;
+    for (const QString &n : nazwy) {
+        if (sa.contains(n))
+            continue;
+        sa.insert(n);
+        TAppMapa w{
+            {nazwa, n}, {QStringLiteral("WARTOSC"), QString()}, {QStringLiteral("FK_PZM_PSM"), QString::number(pismo)}};
+        QString pole;
+        if (log->Zapisz(false, QStringLiteral("0"), pole, &w, false, false) > 0)
+            ++nowe;
+    }
+    return nowe;
 }
 
 void WybierzDoPola(TvynEditId2 *pole, int identyfikator, QWidget *owner)

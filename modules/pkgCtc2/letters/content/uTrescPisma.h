@@ -4,7 +4,10 @@
 // form shows it in, its load from the record's newest attachment row and its save into that row
 // (the first save creates header and row); and the picker button of a letter dictionary.
 
+#include "uvynSql.h"
+
 class QByteArray;
+#include <QStringList>
 class QWidget;
 class TfmRtfEditor;
 class TvynEditId2;
@@ -25,6 +28,11 @@ int Wczytaj(TfmRtfEditor &edytor, int idRekordu, int mi);
 int Zapisz(TfmRtfEditor &edytor, int idRekordu, int mi);
 // The stored document appended after the editor's last block.
 void Dopisz(TfmRtfEditor &edytor, const QByteArray &dokument);
+// The letter's variable rows, oldest first.
+TvynRecordSet ZmiennePisma(int pismo);
+// A row with an empty value for every name without a row of the letter (one per name): the rows
+// made.
+int UzupelnijZmienne(const QStringList &nazwy, int pismo);
 // The list window of the identifier chosen from ("_@NO_DETAILS"), the chosen key into the picker.
 void WybierzDoPola(TvynEditId2 *pole, int identyfikator, QWidget *owner);
 

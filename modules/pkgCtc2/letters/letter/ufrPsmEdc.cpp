@@ -53,20 +53,6 @@ TfmRtfEditor *edytorNaStronie(QWidget *forma, QTabWidget *karty, int indeks, con
     return e;
 }
 
-// The letter's variable rows, oldest first.
-TvynRecordSet zmiennePisma(int pismo)
-{
-    TvynRecordSet wiersze;
-    TvynTable *tabela = AppIF ? AppIF->Tables.Val(IDX("MI_PZM")) : nullptr;
-    if (!tabela)
-        return wiersze;
-    const TvynConditions warunki{
-        {kPismoZmiennej,
-         TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(pismo), QString(), false, false)}};
-    tabela->SelectRecordSet(&wiersze, tabela->MakeWhere(&warunki, QString()), QStringLiteral("ID"), true);
-    return wiersze;
-}
-
 void nullZaZero(TAppMapa *wartosci, const QString &pole)
 {
     const auto it = wartosci->find(pole);
@@ -212,22 +198,11 @@ void TfrPsmEdc::BeforeShow()
 
 void TfrPsmEdc::UstawZmienneWBazie()
 {
-    TLog *log = AppIF ? AppIF->Logs.Val(IDX("MI_PZM")) : nullptr;
-    if (!Edytor || !log)
+    if (!Edytor)
         return;
-    QSet<QString> sa;
-    for (const TvynRecord &w : zmiennePisma(pismo()))
-        sa.insert(AppLog::vynValue(&w, kNazwa));
     QStringList nazwy;
     Edytor->GetVariablesList(nazwy);
-    for (const QString &nazwa : std::as_const(nazwy)) {
-        if (sa.contains(nazwa))
-            continue;
-        sa.insert(nazwa);
-        TAppMapa w{{kNazwa, nazwa}, {QStringLiteral("WARTOSC"), QString()}, {kPismoZmiennej, PkValue}};
-        QString pole;
-        log->Zapisz(false, QStringLiteral("0"), pole, &w, false, false);
-    }
+    tresc_pisma::UzupelnijZmienne(nazwy, pismo());
     if (TfmPzmLst *lista = Zmienne())
         lista->Refresh(0);
 }
@@ -239,7 +214,7 @@ int TfrPsmEdc::IleZmiennychPustych() const
     QStringList nazwy;
     Edytor->GetDistinctVariablesList(nazwy);
     int puste = 0;
-    for (const TvynRecord &w : zmiennePisma(pismo()))
+    for (const TvynRecord &w : tresc_pisma::ZmiennePisma(pismo()))
         if (AppLog::vynValue(&w, QStringLiteral("WARTOSC")).isEmpty()
             && nazwy.contains(AppLog::vynValue(&w, kNazwa), Qt::CaseInsensitive))
             ++puste;

@@ -53,9 +53,8 @@ TfrPwzEdc::TfrPwzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     lcgTabbed->addItem(strona, 1);
     lcgMainControls->addItem(lcgTabbed, 2);
 
-    vyn::views::TytulFormularza(*this,
-                                edycja ? QStringLiteral(" · EDYCJA WZORU DOKUMENTU · ")
-                                       : QStringLiteral(" · NOWY WZÓR DOKUMENTU · "));
+    vyn::views::TytulFormularza(
+        *this, edycja ? QStringLiteral(" · EDYCJA WZORU DOKUMENTU · ") : QStringLiteral(" · NOWY WZÓR DOKUMENTU · "));
     connect(edFk_Pwz_Pgr, &w::EditorWidget::buttonClicked, this,
             [this](int i) { edFk_Pwz_PgrPropertiesButtonClick(i); });
 }

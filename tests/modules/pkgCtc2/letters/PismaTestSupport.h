@@ -54,7 +54,9 @@ inline void ustawTresc(TfmRtfEditor *e, const QString &tekst)
 {
     QBuffer bufor;
     bufor.open(QIODevice::ReadWrite);
-    bufor.write(QStringLiteral("<html><body><p style=\"white-space:pre-wrap\">%1</p></body></html>").arg(tekst.toHtmlEscaped()).toUtf8());
+    bufor.write(QStringLiteral("<html><body><p style=\"white-space:pre-wrap\">%1</p></body></html>")
+                    .arg(tekst.toHtmlEscaped())
+                    .toUtf8());
     bufor.seek(0);
     e->SetDocStream(&bufor);
 }
