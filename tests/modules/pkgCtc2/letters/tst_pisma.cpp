@@ -14,8 +14,16 @@
 #include "uLogPzm.h"
 #include "ufmPsmLst.h"
 #include "ufrPsmEdc.h"
+#include "uLogPwp.h"
+#include "uTrescPisma.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -344,6 +352,89 @@ TEST_F(Pisma, KlonDrukujIUsun)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PISMA WHERE ID = %1").arg(klon)), 0);
     EXPECT_EQ(zalacznikiRekordu(klon, IDX("MI_PSM")), std::pair(0, 0));
     EXPECT_EQ(bajtowBinariow(), bajtow - 1);
+}
+
+// End to end: an item opened from an .rtf file (Polish text, a table, "<<KLIENT>>" half bold), a
+// second item of plain text, a pattern of the two, a letter made from it; with KLIENT's value the
+// view dialog prints the value and the table's texts and no marker; the stored content reads back
+// as saved.
+TEST_F(Pisma, RtfDoWydrukuPisma)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString rtf = folder.filePath(QStringLiteral("oferta.rtf"));
+    {
+        QFile f(rtf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Arial;}}"
+                "\\pard Zam\\'f3wienie dla <<KL{\\b IENT>>}\\par"
+                "\\trowd\\cellx2000\\cellx4000\\pard\\intbl Kom\\'f3rka \\'b3\\cell Pozycja B\\cell\\row"
+                "\\pard Koniec\\par}");
+    }
+    const QString rodzaj = rodzajPozycji(QStringLiteral("PSM-RTF"));
+    const QString zRtf = pozycja(QStringLiteral("Z pliku RTF"), rodzaj);
+    {
+        TfmRtfEditor e;
+        ASSERT_TRUE(e.OpenFile(rtf));
+        EXPECT_GT(tresc_pisma::Zapisz(e, zRtf.toInt(), IDX("MI_PPS")), 0);
+    }
+    const QString zwykla = pozycja(QStringLiteral("Zwykły tekst"), rodzaj);
+    ASSERT_GT(zapiszTrescRekordu(zwykla, IDX("MI_PPS"), QStringLiteral("Z poważaniem, zespół")), 0);
+
+    const QString wzor = nastepny("G_PWZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO PISMA_WZORY (ID, NAZWA) VALUES (%1, 'PSM-RTF')").arg(wzor));
+    std::vector<QString> wybory{zRtf, zwykla};
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> szablony(AppIF->ListWindows, IDX("MI_PPS"),
+                                                                       [&](bool, int, int, TAppMapa *, QWidget *) {
+                                                                           const int k = wybory.front().toInt();
+                                                                           wybory.erase(wybory.begin());
+                                                                           return k;
+                                                                       });
+    for (int i = 0; i < 2; ++i) {
+        TAppMapa w{{QStringLiteral("FK_PWP_PWZ"), wzor}}, p;
+        ASSERT_GT(logika<LogPwp>("MI_PWP").Dodaj(&p, &w, nullptr), 0);
+    }
+
+    const QString psm = pismo(QStringLiteral("PSM-RTF"));
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> wzory(
+        AppIF->ListWindows, IDX("MI_PWZ"), [&](bool, int, int, TAppMapa *, QWidget *) { return wzor.toInt(); });
+    QString zapisany;
+    driver.then([&](QWidget *okno) {
+        TfrPsmEdc *f = formaPisma(okno);
+        ASSERT_NE(f, nullptr);
+        f->btDokZeWzoru->click();
+        zapisany = f->Edytor->GetText();
+        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // KLIENT has no value yet
+    });
+    driver.press(QStringLiteral("btZatwierdz"));
+    EXPECT_EQ(edytuj(psm), psm.toInt());
+    EXPECT_TRUE(zapisany.contains(QStringLiteral("Zamówienie dla <<KLIENT>>"))) << zapisany.toStdString();
+    EXPECT_EQ(nazwyZmiennych(psm), QStringLiteral("KLIENT"));
+    EXPECT_EQ(trescRekordu(psm, IDX("MI_PSM")), zapisany.trimmed());
+    wykonaj(QStringLiteral("UPDATE PISMA_ZMIENNE SET WARTOSC = 'Zażółć Sp. z o.o.' WHERE FK_PZM_PSM = %1").arg(psm));
+
+    const QString pdf = folder.filePath(QStringLiteral("pismo.pdf"));
+    const auto druk = TfmRtfEditor::setPrintFunction([&](const QTextDocument &d, const QPageLayout &, const QString &) {
+        QPdfWriter pisarz(pdf);
+        d.print(&pisarz);
+        return true;
+    });
+    driver.press(QStringLiteral("btZatwierdz"));   // "Drukuj"
+    TAppMapa w,
+        p{{QStringLiteral("MI"), QString::number(IDX("MI_PSM"))},
+          {QStringLiteral("ID_REKORDU"), psm},
+          {QStringLiteral("ZMIENNE_PSM"), QStringLiteral("1")}};
+    EXPECT_EQ(AppIF->Dialogs.Val(IDX("DI_RTFVIEW"))(&w, &p, nullptr), 1);
+    EXPECT_EQ(driver.pending(), 0);
+    TfmRtfEditor::setPrintFunction(druk);
+    QProcess tekstPdf;
+    tekstPdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(tekstPdf.waitForFinished(30000));
+    const QString wydruk = QString::fromUtf8(tekstPdf.readAllStandardOutput());
+    for (const char *t : {"Zamówienie dla Zażółć Sp. z o.o.", "Komórka ł", "Pozycja B", "Z poważaniem, zespół"})
+        EXPECT_TRUE(wydruk.contains(QString::fromUtf8(t))) << t << "\n" << wydruk.toStdString();
+    EXPECT_FALSE(wydruk.contains(QStringLiteral("<<"))) << wydruk.toStdString();
+    EXPECT_EQ(trescRekordu(psm, IDX("MI_PSM")), zapisany.trimmed());
 }
 
 }   // namespace
