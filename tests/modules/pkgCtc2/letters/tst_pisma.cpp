@@ -437,4 +437,36 @@ TEST_F(Pisma, RtfDoWydrukuPisma)
     EXPECT_EQ(trescRekordu(psm, IDX("MI_PSM")), zapisany.trimmed());
 }
 
+// The contractor's buttons: the first picks in the contractors list (the system rows left out),
+// the second clears it; the letter stores the picked contractor, and NULL once cleared.
+TEST_F(Pisma, KontrahentWybranyIWyczyszczony)
+{
+    const QString knt = kontrahent(QStringLiteral("PSM-KNT"));
+    const QString psm = pismo(QStringLiteral("PSM-KONTRAHENT"));
+    TAppMapa wyborParams;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> wybor(AppIF->ListWindows, IDX("MI_KNT"),
+                                                                    [&](bool, int, int, TAppMapa *p, QWidget *) {
+                                                                        wyborParams = *p;
+                                                                        return knt.toInt();
+                                                                    });
+    for (const bool wyczysc : {false, true}) {
+        driver.then([&](QWidget *w) {
+            TfrPsmEdc *f = formaPisma(w);
+            ASSERT_NE(f, nullptr);
+            f->edFk_Psm_KntPropertiesButtonClick(0);
+            EXPECT_EQ(f->edFk_Psm_Knt->text(), QStringLiteral("PSM-KNT"));
+            if (wyczysc) {
+                f->edFk_Psm_KntPropertiesButtonClick(1);
+                EXPECT_TRUE(f->edFk_Psm_Knt->text().isEmpty());
+            }
+        });
+        driver.press(QStringLiteral("btZatwierdz"));
+        EXPECT_EQ(edytuj(psm), psm.toInt());
+        EXPECT_EQ(tekst(QStringLiteral("SELECT COALESCE(FK_PSM_KNT, -1) FROM PISMA WHERE ID = %1").arg(psm)),
+                  wyczysc ? QStringLiteral("-1") : knt);
+    }
+    EXPECT_EQ(AppLog::vynValue(&wyborParams, QStringLiteral("_@NO_DETAILS")), QStringLiteral("1"));
+    EXPECT_EQ(AppLog::vynValue(&wyborParams, QStringLiteral("_@NO_SYS_RECORDS")), QStringLiteral("1"));
+}
+
 }   // namespace
