@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
+#include <optional>
 #include <vector>
 
 using namespace AppLogPomoc;
@@ -309,18 +310,27 @@ int ZapiszZalacznik(int id, TAppMapa parametry, QIODevice *strumien)
 
     TvynTable *naglowki = AppIF ? AppIF->Tables.Val(IDX("MI_ZNG")) : nullptr;
     TvynTable *zalaczniki = AppIF ? AppIF->Tables.Val(IDX("MI_ZLC")) : nullptr;
-    const WlasnyDbT dbt;
-    if (!naglowki || !zalaczniki || !dbt || dbt.get()->StartTrans() < 0)
+    if (!naglowki || !zalaczniki)
+        return 0;
+    // Inside a logic object's own transaction (the attachment tables moved onto its back-end) header
+    // and version join it and go with its rollback, the bytes with the binaries scope it opened.
+    // Otherwise both rows are written in a transaction of their own, committed only once the bytes
+    // are stored; the bytes are removed again when that commit fails.
+    TvynDbTech *wspolny = zalaczniki->getDbT();
+    const bool wlasna = !wspolny || !AppDM || wspolny == AppDM->DbT;
+    std::optional<WlasnyDbT> wlasny;
+    if (wlasna)
+        wlasny.emplace();
+    TvynDbTech *dbt = wlasna ? static_cast<TvynDbTech *>(wlasny->get()) : wspolny;
+    if (!dbt || (wlasna && dbt->StartTrans() < 0))
         return 0;
 
-    // Header and version in one transaction of the main database, committed only once the bytes
-    // are stored; the bytes are removed again when that commit fails.
     QString kolumna;
     QString idNaglowka = QString::number(vynIntValue(&parametry, QStringLiteral("ID_ZNG"), 0));
     if (idNaglowka.toInt() < 1) {
         idNaglowka = GenId(QStringLiteral("P_ZNG_ID"));
         TAppMapa naglowek{{kIdRekordu, idRekordu}, {kMi, mi}, {QStringLiteral("ID"), idNaglowka}};
-        if (idNaglowka.isEmpty() || naglowki->Insert(&naglowek, kolumna, true, true, dbt.get()) < 1)
+        if (idNaglowka.isEmpty() || naglowki->Insert(&naglowek, kolumna, true, true, dbt) < 1)
             return 0;
     }
     const QString idZalacznika = GenId(QStringLiteral("P_ZLC_ID"));
@@ -329,12 +339,12 @@ int ZapiszZalacznik(int id, TAppMapa parametry, QIODevice *strumien)
                     {QStringLiteral("FK_UZT"), IdUzytkownika()},
                     {QStringLiteral("UZT_ID"), QStringLiteral("0")},
                     {QStringLiteral("NOWY"), QStringLiteral("0")}};
-    if (idZalacznika.isEmpty() || zalaczniki->Insert(&wersja, kolumna, true, true, dbt.get()) < 1)
+    if (idZalacznika.isEmpty() || zalaczniki->Insert(&wersja, kolumna, true, true, dbt) < 1)
         return 0;
     const int nowy = idZalacznika.toInt();
     if (SetBlobDataFromStream(nowy, strumien, wlasciciel) < 1)
         return 0;
-    if (dbt.get()->CommitTrans() < 1) {
+    if (wlasna && dbt->CommitTrans() < 1) {
         UsunPlikBinarny(nowy);
         return 0;
     }

@@ -22,6 +22,9 @@ set(PKGCTC2_FOLDERS
     letters/dictionaries
     letters/items
     letters/variables
+    letters/content
+    letters/patterns
+    letters/letter
     letters/view
 )
 set(PKGCTC2_SOURCES
@@ -70,11 +73,24 @@ set(PKGCTC2_SOURCES
     ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaTree.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufmPismaTree.h
     ${PKGCTC2_DIR}/letters/dictionaries/ufrPismaSlownikEdc.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufrPismaSlownikEdc.h
     ${PKGCTC2_DIR}/letters/dictionaries/uDrzewoObokListy.cpp ${PKGCTC2_DIR}/letters/dictionaries/uDrzewoObokListy.h
+    ${PKGCTC2_DIR}/letters/dictionaries/ufmListaObokDrzewa.cpp ${PKGCTC2_DIR}/letters/dictionaries/ufmListaObokDrzewa.h
+    # the rich-text content of the letter records: the editor frame, its load and save
+    ${PKGCTC2_DIR}/letters/content/uTrescPisma.cpp ${PKGCTC2_DIR}/letters/content/uTrescPisma.h
+    # the document patterns and their positions: logic, the list beside the groups, the forms
+    ${PKGCTC2_DIR}/letters/patterns/uLogPwz.cpp ${PKGCTC2_DIR}/letters/patterns/uLogPwz.h
+    ${PKGCTC2_DIR}/letters/patterns/uLogPwp.cpp ${PKGCTC2_DIR}/letters/patterns/uLogPwp.h
+    ${PKGCTC2_DIR}/letters/patterns/ufmPwzLst.cpp ${PKGCTC2_DIR}/letters/patterns/ufmPwzLst.h
+    ${PKGCTC2_DIR}/letters/patterns/ufrPwzEdc.cpp ${PKGCTC2_DIR}/letters/patterns/ufrPwzEdc.h
     # the template items: logic, the list beside the kinds tree, the editor with the content
     ${PKGCTC2_DIR}/letters/items/uLogPps.cpp ${PKGCTC2_DIR}/letters/items/uLogPps.h
     ${PKGCTC2_DIR}/letters/items/ufmPpsLst.cpp ${PKGCTC2_DIR}/letters/items/ufmPpsLst.h
     ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.cpp ${PKGCTC2_DIR}/letters/items/ufrPpsEdc.h
-    # the letter variables: the name dialog
+    # the letters: logic with the transaction and revisions, the list beside the groups, the editor
+    ${PKGCTC2_DIR}/letters/letter/uLogPsm.cpp ${PKGCTC2_DIR}/letters/letter/uLogPsm.h
+    ${PKGCTC2_DIR}/letters/letter/ufmPsmLst.cpp ${PKGCTC2_DIR}/letters/letter/ufmPsmLst.h
+    ${PKGCTC2_DIR}/letters/letter/ufrPsmEdc.cpp ${PKGCTC2_DIR}/letters/letter/ufrPsmEdc.h
+    # the letter variables: their logic, list and form, the name dialog
+    ${PKGCTC2_DIR}/letters/variables/uLogPzm.cpp ${PKGCTC2_DIR}/letters/variables/uLogPzm.h
     ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.cpp ${PKGCTC2_DIR}/letters/variables/ufrZmiennaDlg.h
     # the document view dialog
     ${PKGCTC2_DIR}/letters/view/ufrRtfViewDlg.cpp ${PKGCTC2_DIR}/letters/view/ufrRtfViewDlg.h

@@ -19,10 +19,11 @@ class FakeLetterVariables : public TLog
 public:
     FakeLetterVariables() : TLog(views_test::id("MI_PZM")) {}
 
-    int Dodaj(TAppMapa *params, TAppMapa *, QWidget *owner) override
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override
     {
         ++calls;
         lastParams = *params;
+        lastValues = *wartosci;
         lastOwner = owner;
         if (answer <= 0)
             return answer;
@@ -30,7 +31,7 @@ public:
             QStringLiteral("INSERT INTO PISMA_ZMIENNE (ID, NAZWA, WARTOSC, FK_PZM_PSM) VALUES (%1, '%2', '', %3)")
                 .arg(answer)
                 .arg(name)
-                .arg(params->at(QStringLiteral("FK_PZM_PSM"))));
+                .arg(wartosci->at(QStringLiteral("FK_PZM_PSM"))));
         return answer;
     }
 
@@ -38,6 +39,7 @@ public:
     int answer = 0;
     QString name;
     TAppMapa lastParams;
+    TAppMapa lastValues;
     QWidget *lastOwner = nullptr;
 };
 
@@ -84,6 +86,11 @@ TEST_F(RtfEditorDbTest, LetterVariablesFillTheDocumentLowerIdFirst)
     EXPECT_EQ(editor.SetVariablesFromDb(7), 1);
     EXPECT_EQ(editor.GetText(), QStringLiteral("Jan z Kraków, koniec <<Inna>>"));
 
+    // A "<<" without its name before another marker stays; every occurrence is filled.
+    editor.RichViewEdit1->setPlainText(QStringLiteral("<<Miasto>> <<a <<Imię>> i <<Imię>>"));
+    EXPECT_EQ(editor.SetVariablesFromDb(7), 1);
+    EXPECT_EQ(editor.GetText(), QStringLiteral("Kraków <<a Jan i Jan"));
+
     editor.RichViewEdit1->setPlainText(QStringLiteral("<<Imię>>"));
     EXPECT_EQ(editor.SetVariablesFromDb(99), 1);   // no rows: nothing changes
     EXPECT_EQ(editor.GetText(), QStringLiteral("<<Imię>>"));
@@ -111,7 +118,8 @@ TEST_F(RtfEditorDbTest, LetterRoadAddsARowInsertsItsNameAndRefreshesTheOpenList)
     editor.tbZmiennaClick();
     EXPECT_EQ(log.calls, 1);
     EXPECT_EQ(editor.GetText(), QStringLiteral("Dzień dobry "));
-    EXPECT_EQ(log.lastParams, (TAppMapa{{QStringLiteral("FK_PZM_PSM"), QStringLiteral("7")}}));
+    EXPECT_EQ(log.lastValues, (TAppMapa{{QStringLiteral("FK_PZM_PSM"), QStringLiteral("7")}}));
+    EXPECT_TRUE(log.lastParams.empty());
     EXPECT_EQ(log.lastOwner, &editor);
 
     log.answer = 10;

@@ -8,6 +8,7 @@
 #include "ImageList.h"
 #include "RepositoryDelegate.h"
 #include "uAppRepozytoria.h"
+#include "uLog.h"
 #include "uxfmListaBazowa.h"
 
 #include <QBoxLayout>
@@ -175,4 +176,17 @@ QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowie
     if (auto *uklad = panel ? qobject_cast<QBoxLayout *>(panel->layout()) : nullptr)
         uklad->insertWidget(uklad->indexOf(po) + 1, b);
     return b;
+}
+
+void PrzesunWiersz(TxfmListaBazowa &lista, TLog *log, int delta, bool bezWiersza)
+{
+    const int id = lista.BiezaceId();
+    if (id <= 0 && !bezWiersza)
+        return;
+    if (log) {
+        TAppMapa params{{QStringLiteral("PI_DELTA"), QString::number(delta)}};
+        TAppMapa wynik;
+        log->Operacja(0, &params, &lista, id, &wynik);
+    }
+    lista.Refresh(0);
 }

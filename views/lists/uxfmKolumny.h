@@ -13,6 +13,7 @@
 
 class QString;
 class QToolButton;
+class TLog;
 class TxfmListaBazowa;
 
 namespace vyn::widgets {
@@ -42,6 +43,10 @@ PKGXVIEWS_EXPORT void FiltrPodobienstwa(TxfmListaBazowa &lista, const QString &t
 // An image-only speed button (image `obrazek` of the data module's image list "il1") with the hint
 // (UTF-8), placed right after `po` in po's column; without the image it shows the hint as its text.
 PKGXVIEWS_EXPORT QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek);
+// Moves the focused row `delta` places ("PI_DELTA") through operation 0 of the logic object, then
+// refreshes the list whatever it returned (the row stays focused). Without a focused row nothing
+// happens, or with `bezWiersza` the operation is asked for id 0 (and refuses) before the refresh.
+PKGXVIEWS_EXPORT void PrzesunWiersz(TxfmListaBazowa &lista, TLog *log, int delta, bool bezWiersza = false);
 
 // A text button (caption and hint UTF-8) put first in the list's button panel.
 PKGXVIEWS_EXPORT QToolButton *PrzyciskTekstowyNaPoczatku(TxfmListaBazowa &lista, const char *nazwa, const char *podpis,

@@ -39,6 +39,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <vector>
 
 using vyn::views::RtfTextEdit;
 
@@ -424,10 +425,52 @@ int TfmRtfEditor::SetVariablesFromDb(int idPsm)
     const TvynRecord warunek{{QStringLiteral("FK_PZM_PSM"), QString::number(idPsm)}};
     TvynRecordSet wiersze;
     tabela->SelectRecordSet(&wiersze, tabela->MakeWhere(&warunek, QString()), QStringLiteral("ID"), true);
-    for (const TvynRecord &wiersz : wiersze)
-        SetVariable(AppLog::vynValue(&wiersz, QStringLiteral("NAZWA")),
-                    AppLog::vynValue(&wiersz, QStringLiteral("WARTOSC")));
+    // The first row of a name gives its value.
+    QHash<QString, QString> wartosci;
+    for (const TvynRecord &wiersz : wiersze) {
+        const QString nazwa = AppLog::vynValue(&wiersz, QStringLiteral("NAZWA"));
+        if (!wartosci.contains(nazwa))
+            wartosci.insert(nazwa, AppLog::vynValue(&wiersz, QStringLiteral("WARTOSC")));
+    }
+    if (!wartosci.isEmpty())
+        zastapZmienne(wartosci);
     return 1;
+}
+
+// One pass over the text for every marker whose name has a value, replaced from the last one up so
+// that the earlier positions stay: the text of the values is not searched again.
+void TfmRtfEditor::zastapZmienne(const QHash<QString, QString> &wartosci)
+{
+    QTextDocument *dokument = RichViewEdit1->document();
+    const QString tekst = tekstPozycji(dokument);
+    struct Zamiana
+    {
+        qsizetype od, dlugosc;
+        QString wartosc;
+    };
+    std::vector<Zamiana> zamiany;
+    for (qsizetype od = tekst.indexOf(QLatin1String("<<")); od >= 0;) {
+        const qsizetype koniec = tekst.indexOf(QLatin1String(">>"), od + 2);
+        if (koniec < 0)
+            break;
+        const auto it = wartosci.constFind(tekst.mid(od + 2, koniec - od - 2));
+        if (it == wartosci.constEnd()) {
+            od = tekst.indexOf(QLatin1String("<<"), od + 1);
+            continue;
+        }
+        zamiany.push_back({od, koniec + 2 - od, it.value()});
+        od = tekst.indexOf(QLatin1String("<<"), koniec + 2);
+    }
+    if (zamiany.empty())
+        return;
+    QTextCursor kursor(dokument);
+    kursor.beginEditBlock();
+    for (auto z = zamiany.rbegin(); z != zamiany.rend(); ++z) {
+        kursor.setPosition(int(z->od));
+        kursor.setPosition(int(z->od + z->dlugosc), QTextCursor::KeepAnchor);
+        kursor.insertText(z->wartosc);
+    }
+    kursor.endEditBlock();
 }
 
 void TfmRtfEditor::RefreshVariablesList()
@@ -466,9 +509,9 @@ void TfmRtfEditor::tbZmiennaClick()
         TLog *log = AppIF->Logs.Val(n);
         if (!log)
             return;
-        TAppMapa parametry{{QStringLiteral("FK_PZM_PSM"), QString::number(IdPsm)}};
-        TAppMapa wynik;
-        const int id = log->Dodaj(&parametry, &wynik, this);
+        TAppMapa parametry;
+        TAppMapa wartosci{{QStringLiteral("FK_PZM_PSM"), QString::number(IdPsm)}};
+        const int id = log->Dodaj(&parametry, &wartosci, this);
         if (id <= 0)
             return;
         TvynView *tabela = AppIF->Tables.Val(n);

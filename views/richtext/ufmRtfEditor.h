@@ -12,6 +12,7 @@
 #include "pkgXViews_export.h"
 #include "uvynFrame.h"
 
+#include <QHash>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -115,6 +116,7 @@ public:
     void RichViewEdit1Jump(const QString &target);
 
 private:
+    void zastapZmienne(const QHash<QString, QString> &wartosci);
     void budujPanelZmiennych();
     void budujAkcje();
     void budujPaski();

@@ -33,19 +33,6 @@ void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_
     StopkaListy(*lista.tvMain, opis.licznik, {}, {true, false});
 }
 
-void PrzesunWiersz(TxfmListaBazowa &lista, TLog *log, int delta, bool bezWiersza)
-{
-    const int id = lista.BiezaceId();
-    if (id <= 0 && !bezWiersza)
-        return;
-    if (log) {
-        TAppMapa params{{QStringLiteral("PI_DELTA"), QString::number(delta)}};
-        TAppMapa wynik;
-        log->Operacja(0, &params, &lista, id, &wynik);
-    }
-    lista.Refresh(0);
-}
-
 void TytulFormularza(TxfrEdycja &forma, const QString &tekst)
 {
     vyn::views::TytulFormularza(forma, tekst);

@@ -28,10 +28,8 @@ void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_
 // The speed button placed after another (the lists' own).
 using ::PrzyciskZa;
 
-// Moves the focused row `delta` places ("PI_DELTA") through operation 0 of the logic object, then
-// refreshes the list whatever it returned. Without a focused row nothing happens, or with
-// `bezWiersza` the operation is asked for id 0 (and refuses) before the refresh.
-void PrzesunWiersz(TxfmListaBazowa &lista, TLog *log, int delta, bool bezWiersza = false);
+// Moves the focused row one place (the views' own).
+using ::PrzesunWiersz;
 
 // The form's title, the controls kept at least as wide.
 void TytulFormularza(TxfrEdycja &forma, const QString &tekst);

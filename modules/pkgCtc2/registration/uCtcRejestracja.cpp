@@ -66,6 +66,14 @@
 #include "uLogPps.h"
 #include "ufmPpsLst.h"
 #include "ufrPpsEdc.h"
+#include "uLogPsm.h"
+#include "ufmPsmLst.h"
+#include "ufrPsmEdc.h"
+#include "uLogPwp.h"
+#include "uLogPzm.h"
+#include "uLogPwz.h"
+#include "ufmPwzLst.h"
+#include "ufrPwzEdc.h"
 #include "ufmPismaSlownikLst.h"
 #include "ufmPismaTree.h"
 #include "ufrPismaSlownikEdc.h"
@@ -154,12 +162,16 @@ const std::vector<TWierszRejestracji> &CtcTabelaRejestracji()
         {"MI_KSZ", kLogika, "", "", "LogKsz", Logika<LogKsz>()},
         {"MI_PGR", kListaEdycja, "TfmPgrLst", "TfrPgrEdc", "LogPgr",
          Lista<TfmPgrLst, TxfrLista>() | Edycja<TfrPgrEdc>() | Logika<LogPgr>()},
-        {"MI_PSM", kListaEdycja, "TfmPsmLst", "TfrPsmEdc", "LogPsm", Czeka},
+        {"MI_PSM", kListaEdycja, "TfmPsmLst", "TfrPsmEdc", "LogPsm",
+         Lista<TfmPsmLst, TxfrLista>() | Edycja<TfrPsmEdc>() | Logika<LogPsm>()},
         {"MI_PPS", kListaEdycja, "TfmPpsLst", "TfrPpsEdc", "LogPps",
          Lista<TfmPpsLst, TxfrLista>() | Edycja<TfrPpsEdc>() | Logika<LogPps>()},
-        {"MI_PWZ", kListaEdycja, "TfmPwzLst", "TfrPwzEdc", "LogPwz", Czeka},
-        {"MI_PWP", kListaEdycja, "TfmPwpLst", "TfrPwpEdc", "LogPwp", Czeka},
-        {"MI_PZM", kListaEdycja, "TfmPzmLst", "TfrPzmEdc", "LogPzm", Czeka},
+        {"MI_PWZ", kListaEdycja, "TfmPwzLst", "TfrPwzEdc", "LogPwz",
+         Lista<TfmPwzLst, TxfrLista>() | Edycja<TfrPwzEdc>() | Logika<LogPwz>()},
+        {"MI_PWP", kListaEdycja, "TfmPwpLst", "TfrPwpEdc", "LogPwp",
+         Lista<TfmPwpLst, TxfrLista>() | Edycja<TfrPwpEdc>() | Logika<LogPwp>()},
+        {"MI_PZM", kListaEdycja, "TfmPzmLst", "TfrPzmEdc", "LogPzm",
+         Lista<TfmPzmLst, TxfrLista>() | Edycja<TfrPzmEdc>() | Logika<LogPzm>()},
         {"MI_PSR", kListaEdycja, "TfmPsrLst", "TfrPsrEdc", "LogPsr",
          Lista<TfmPsrLst, TxfrLista>() | Edycja<TfrPsrEdc>() | Logika<LogPsr>()},
         {"MI_POD", kListaEdycja, "TfmPodLst", "TfrPodEdc", "LogPod",

@@ -4,28 +4,15 @@
 // (exactly that kind; all items with no kind focused). ID_PSR focuses a kind when the list opens;
 // a new item takes the focused kind.
 
-#include "uxfmLista.h"
+#include "ufmListaObokDrzewa.h"
 
-#include <memory>
-
-class TDrzewoObokListy;
-
-class TfmPpsLst : public TxfmLista
+class TfmPpsLst : public TfmListaObokDrzewa
 {
     Q_OBJECT
 public:
     TfmPpsLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner);
     TfmPpsLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
-    ~TfmPpsLst() override;
-
-    void AfterCreate() override;
-    void Refresh(int id) override;
-    int DodajRekord(TAppMapa *values, TAppMapa *params) override;
-
-    TDrzewoObokListy &Drzewo() const { return *m_drzewo; }
 
 private:
     void zbuduj();
-
-    std::unique_ptr<TDrzewoObokListy> m_drzewo;
 };

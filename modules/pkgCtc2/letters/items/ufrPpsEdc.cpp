@@ -6,12 +6,12 @@
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uTrescPisma.h"
 #include "ufmRtfEditor.h"
 #include "uvynFormularz.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QToolButton>
 
@@ -67,25 +67,14 @@ void TfrPpsEdc::WczytajWartosci(TMapa *wartosci)
 void TfrPpsEdc::AfterCreate()
 {
     TxfrEdycja::AfterCreate();
-    Edytor = new TfmRtfEditor(this);
-    Edytor->setObjectName(QStringLiteral("fmRtfEditor"));
-    Edytor->paZmienne->setVisible(true);
-    Edytor->tbZmienna->setVisible(true);
-    vyn::views::Pozycja(lcgMainControls, QStringLiteral("Rtf"), QString(), Edytor);
-    Edytor->show();
+    Edytor = tresc_pisma::UtworzEdytor(this, lcgMainControls);
 }
 
 void TfrPpsEdc::BeforeShow()
 {
     TxfrEdycja::BeforeShow();
-    if (!Nowy && Edytor) {
-        if (const int tresc = AppLog::NajnowszyZalacznik(PkValue.toInt(), IDX("MI_PPS")); tresc > 0) {
-            QBuffer bufor;
-            bufor.open(QIODevice::ReadWrite);
-            if (AppLog::ZapiszBin(tresc, &bufor) > 0)
-                Edytor->SetDocStream(&bufor);
-        }
-    }
+    if (!Nowy && Edytor)
+        tresc_pisma::Wczytaj(*Edytor, PkValue.toInt(), IDX("MI_PPS"));
     resize(width(), 700);
 }
 
@@ -94,22 +83,12 @@ int TfrPpsEdc::Zatwierdz()
     const int r = TxfrEdycja::Zatwierdz();
     if (r <= 0 || !Edytor)
         return r;
-    QBuffer bufor;
-    bufor.open(QIODevice::ReadWrite);
-    Edytor->GetDocStream(&bufor);
-    AppLog::ZapiszZalacznik(
-        AppLog::NajnowszyZalacznik(r, IDX("MI_PPS")),
-        {{QStringLiteral("ID_REKORDU"), QString::number(r)}, {QStringLiteral("MI"), QString::number(IDX("MI_PPS"))}},
-        &bufor);
+    tresc_pisma::Zapisz(*Edytor, r, IDX("MI_PPS"));
     return r;
 }
 
 void TfrPpsEdc::edFk_Pps_PsrPropertiesButtonClick(int przycisk)
 {
-    if (przycisk != 0)
-        return;
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}};
-    const int rodzaj = vyn::views::Wybierz(IDX("MI_PSR"), params, this);
-    if (rodzaj > 0)
-        m_rodzaj->ChangeId(rodzaj);
+    if (przycisk == 0)
+        tresc_pisma::WybierzDoPola(m_rodzaj, IDX("MI_PSR"), this);
 }

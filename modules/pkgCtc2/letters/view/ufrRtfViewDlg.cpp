@@ -5,6 +5,7 @@
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uTrescPisma.h"
 #include "ufmRtfEditor.h"
 #include "uvynFormularz.h"
 
@@ -87,13 +88,7 @@ void TfrRtfViewDlg::btOkClick()
     if (Mi <= 0 && IdRekordu <= 0) {
         AppIF->Kom(QStringLiteral("Brak identyfikatorów dokumnetu!"), vynKmn::kmnInformacja);
     } else if (Edytor) {
-        QBuffer bufor;
-        bufor.open(QIODevice::ReadWrite);
-        Edytor->GetDocStream(&bufor);
-        AppLog::ZapiszZalacznik(
-            AppLog::NajnowszyZalacznik(IdRekordu, Mi),
-            {{QStringLiteral("ID_REKORDU"), QString::number(IdRekordu)}, {QStringLiteral("MI"), QString::number(Mi)}},
-            &bufor);
+        tresc_pisma::Zapisz(*Edytor, IdRekordu, Mi);
     }
     TxfrDialog::btZatwierdzClick();
 }

@@ -5,6 +5,7 @@
 // second save; the form's refusals (title, kind, both) with nothing written.
 
 #include "CtcTestSupport.h"
+#include "PismaTestSupport.h"
 #include "GridControl.h"
 #include "TestDatabase.h"
 #include "uAppDM.h"
@@ -31,50 +32,16 @@ using namespace ctc_test;
 
 namespace {
 
-QString rodzajPozycji(const QString &nazwa)
-{
-    const QString id = nastepny("G_PSR_ID");
-    wykonajWBazie(QStringLiteral("INSERT INTO PISMA_SZABLONY_RODZAJE (ID, NAZWA) VALUES (%1, '%2')").arg(id, nazwa));
-    return id;
-}
-
-QString pozycja(const QString &tytul, const QString &rodzaj)
-{
-    const QString id = nastepny("G_PPS_ID");
-    wykonajWBazie(QStringLiteral("INSERT INTO PISMA_POZYCJE_SZABLONY (ID, TYTUL, FK_PPS_PSR) VALUES (%1, '%2', %3)")
-                      .arg(id, tytul, rodzaj));
-    return id;
-}
-
 // The item's attachment headers and rows.
 std::pair<int, int> zalaczniki(const QString &id)
 {
-    const QString gdzie = QStringLiteral(" WHERE MI = %1 AND ID_REKORDU = %2").arg(IDX("MI_PPS")).arg(id);
-    return {liczba(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI") + gdzie),
-            liczba(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI") + gdzie)};
+    return zalacznikiRekordu(id, IDX("MI_PPS"));
 }
 
 // The current content's text, read back from the binaries database.
 QString tresc(const QString &id)
 {
-    const int zlc = liczba(
-        QStringLiteral("SELECT MAX(ID) FROM ZALACZNIKI WHERE MI = %1 AND ID_REKORDU = %2").arg(IDX("MI_PPS")).arg(id));
-    QBuffer bufor;
-    bufor.open(QIODevice::ReadWrite);
-    if (zlc <= 0 || AppLog::ZapiszBin(zlc, &bufor) <= 0)
-        return QString();
-    TfmRtfEditor e;
-    e.SetDocStream(&bufor);
-    return e.GetText().trimmed();
-}
-
-void ustawTresc(TfmRtfEditor *e, const QString &tekst)
-{
-    QBuffer bufor;
-    bufor.open(QIODevice::ReadWrite);
-    bufor.write(QStringLiteral("<html><body><p>%1</p></body></html>").arg(tekst.toHtmlEscaped()).toUtf8());
-    bufor.seek(0);
-    e->SetDocStream(&bufor);
+    return trescRekordu(id, IDX("MI_PPS"));
 }
 
 class PozycjeSzablonow : public Crm

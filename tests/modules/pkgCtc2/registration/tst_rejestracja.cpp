@@ -30,12 +30,7 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes, which come with the other issues of the plug-in. The
 // list may only shrink: a row leaves it in the change that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_PSM",
-    "MI_PWZ",
-    "MI_PWP",
-    "MI_PZM",
-};
+const QSet<QString> kOczekujace = {};
 
 TEST_F(Crm, TabelaIdentyfikatorowIKrokow)
 {
