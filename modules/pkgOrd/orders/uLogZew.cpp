@@ -3,7 +3,6 @@
 
 #include "Convert.h"
 #include "Identifiers.h"
-#include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
@@ -68,6 +67,7 @@ constexpr TPrzeniesienie kRekordy[] = {
     {TPrzeniesienie::Procedura, IDX("SPI_P_RZW_REZERWACJE")},
     {TPrzeniesienie::Widok, IDX("MI_RRBSM")},
     {TPrzeniesienie::Tabela, IDX("MI_DKL")},
+    {TPrzeniesienie::Tabela, IDX("MI_RJS")},
     {TPrzeniesienie::Widok, IDX("MI_RDPSM")},
     {TPrzeniesienie::Widok, IDX("MI_ZSRZM")},
     {TPrzeniesienie::Tabela, IDX("MI_ZSR")},
@@ -81,22 +81,12 @@ const QString kFkDkm = QStringLiteral("FK_DKM");
 const QString kFkKnt2 = QStringLiteral("FK_KNT2_");
 const QString kJeden = QStringLiteral("1");
 
+using zew::formularzNaglowka;
 using zew::procedura;
 
 void informacja(const char *tekst)
 {
     zew::informacja(QString::fromUtf8(tekst));
-}
-
-// The edit form of the document register: to add (id "0"), to edit or to clone record id.
-int formularzNaglowka(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
-{
-    constexpr int kDew = IDX("MI_DEW");
-    if (!AppIF || !AppIF->Edits.Exs(kDew)) {
-        FunkcjaNiedostepna(QStringLiteral("[LogZew] formularz edycji dokumentu"));
-        return -1;
-    }
-    return AppIF->Edits.Val(kDew)(kDew, edycja, id, params, wartosci, owner);
 }
 
 // The recipient as the item window takes it: only a positive whole number.
@@ -119,6 +109,11 @@ LogZew::LogZew() : TLog(IDX("MI_DEW"))
     UstawOperacje(sloty::zew::kZmienStatusyRealizacji, &LogZew::ZmienStatusyRealizacji);
     UstawOperacje(sloty::zew::kZmienTrybRezerwacjiZprpz, &LogZew::ZmienTrybRezerwacjiZprpz);
     UstawOperacje(sloty::zew::kZmienStatus, &LogZew::ZmienStatus);
+    UstawOperacje(sloty::zew::kWyslijDoKolektora, &LogZew::WyslijDoKolektora);
+    UstawOperacje(sloty::zew::kImportujZKolektora, &LogZew::ImportujZKolektora);
+    UstawOperacje(sloty::zew::kPrzetwarzajDaneKolektoraPrzyjecie, &LogZew::PrzetwarzajDaneKolektoraPrzyjecie);
+    UstawOperacje(sloty::zew::kWycofajZKolektora, &LogZew::WycofajZKolektora);
+    UstawOperacje(sloty::zew::kPrzetwarzajDaneKolektoraWydanie, &LogZew::PrzetwarzajDaneKolektoraWydanie);
 }
 
 QString LogZew::NewPKValue()

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the order logic's source files share: a procedure run on one order, an information or a
-// question shown, the rights of orders.
+// What the order logic's source files share: a procedure run on one order, the header form, an
+// information or a question shown, the rights of orders.
 
+#include "Identifiers.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogPrawaDokumentow.h"
@@ -17,6 +19,17 @@ inline int procedura(int numer, int id, TAppMapa we = {})
     we[kPiDewId] = QString::number(id);
     TAppMapa wy;
     return AppLog::SPExecute(numer, &we, &wy);
+}
+
+// The edit form of the document register: to add (id "0"), to edit or to clone record id.
+inline int formularzNaglowka(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    constexpr int kDew = IDX("MI_DEW");
+    if (!AppIF || !AppIF->Edits.Exs(kDew)) {
+        FunkcjaNiedostepna(QStringLiteral("[LogZew] formularz edycji dokumentu"));
+        return -1;
+    }
+    return AppIF->Edits.Val(kDew)(kDew, edycja, id, params, wartosci, owner);
 }
 
 inline void informacja(const QString &tekst)
