@@ -647,3 +647,48 @@ TEST_F(Wymiana, PrzetwarzanieDostawyIWydania)
 }
 
 }   // namespace
+
+namespace {
+
+// The collector states of a supplier order walked through the file and the simulator: sent (1),
+// worked on a device and imported (2), processed into a delivery (3), sent again with only what is
+// still open (1).
+TEST_F(Wymiana, StanyKolektoraOdWyslaniaDoPonownegoWyslania)
+{
+    const QString prd = ord_test::produkt();
+    const QString zd = zamowienie("ZD");
+    kierunek(zd, 1);
+    const QString a = pozycja(zd, "5", "5", "1", "1", "5", "0");
+    const QString b = pozycja(zd, "3", "3", "1", "1", "3", "0");
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_PRD = %1 WHERE FK_DEW = %2").arg(prd, zd));
+    EXPECT_GT(wyslij(zd), 0);
+    EXPECT_EQ(status(zd), QStringLiteral("1"));
+    plik.uruchomKolejke();
+    EXPECT_EQ(plik.ile(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("FK_DEW = ") + zd), 2);
+
+    // An operator receives item a on a device.
+    TOperacja o = urzadzenia(zd, QStringLiteral("APP-S") + zd, prd);
+    o.ilosc = o.iloscJm = QStringLiteral("5");
+    plik.zarejestruj(o);
+    EXPECT_EQ(slot(sloty::zew::kImportujZKolektora, zd), 1);
+    EXPECT_EQ(status(zd), QStringLiteral("2"));
+    plik.uruchomKolejke();
+    EXPECT_EQ(plik.ile(QStringLiteral("DOKUMENTY_EWIDENCJA")), 0);
+    EXPECT_EQ(plik.ile(QStringLiteral("DOKUMENTY_POZYCJE")), 0);
+
+    EXPECT_GT(slot(sloty::zew::kPrzetwarzajDaneKolektoraPrzyjecie, zd), 0);
+    EXPECT_EQ(status(zd), QStringLiteral("3"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1").arg(dostawa)), 1);
+
+    // Item a realised: only b goes out again.
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RD_ILOSC_ZREALIZOWANA = 5 WHERE ID = ") + a);
+    EXPECT_GT(wyslij(zd), 0);
+    EXPECT_EQ(status(zd), QStringLiteral("1"));
+    plik.uruchomKolejke();
+    EXPECT_EQ(naKolektorze(a), QStringLiteral("brak"));
+    EXPECT_EQ(naKolektorze(b), QStringLiteral("3/3"));
+    EXPECT_EQ(plik.ile(QStringLiteral("DOKUMENTY_EWIDENCJA"), QStringLiteral("ID = ") + zd), 1);
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+}   // namespace
