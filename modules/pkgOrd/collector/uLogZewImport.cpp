@@ -8,6 +8,7 @@
 #include "uAppKolektor.h"
 #include "uKolektorWiersze.h"
 #include "uLogCommon.h"
+#include "uvynDbTechIBC.h"
 #include "uvynPomocLogiki.h"
 #include "uvynSqLite.h"
 #include "uvynTable.h"
@@ -129,7 +130,7 @@ int LogZew::ImportujZKolektora(TAppMapa *params, QWidget *, int id, TAppMapa *)
     }
     std::set<QString> zarejestrowane = kolektory();
     QStringList skopiowane;
-    const int wynik = vyn::views::WTransakcji(*this, [&] {
+    const auto kopiuj = [&] {
         for (kolektor::TWiersz &w : wiersze) {
             if (!zarejestrowane.count(w.aplikacja)) {
                 if (zarejestruj(w.aplikacja) <= 0) {
@@ -146,6 +147,16 @@ int LogZew::ImportujZKolektora(TAppMapa *params, QWidget *, int id, TAppMapa *)
         if (!bledy.isEmpty())
             return 0;
         return wolne || zapiszStatusKolektora(id, "2") > 0 ? 1 : 0;
+    };
+    const int wynik = vyn::views::WTransakcji(*this, [&](TvynDbTech *dbt, bool &zatwierdz) {
+        // The rows are written alike: each statement prepared once.
+        auto *ibc = dynamic_cast<TvynDbTechIBC *>(dbt);
+        if (ibc)
+            ibc->SetKeepsStatements(true);
+        zatwierdz = kopiuj() > 0;
+        if (ibc)
+            ibc->SetKeepsStatements(false);
+        return zatwierdz ? 1 : 0;
     });
     if (wynik < 1) {
         odmowa(bledy);

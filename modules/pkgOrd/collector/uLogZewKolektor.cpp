@@ -76,15 +76,26 @@ bool pozycjaDoWyslania(const TAppMapa &w, AppKolektor::TPozycjaKolektora &p, boo
     return false;
 }
 
-// Each listed row of the collector's operations under the condition, one delete a row; keys that
-// are no whole numbers are left out.
+// The listed rows of the collector's operations under the condition, deleted by their keys, up to
+// TLog::iPACZKA_USUWANIA in one statement (a delete a row would make the file commit every row on
+// its own); keys that are no whole numbers are left out.
 void usunWiersze(TAppKolektor &plik, const QString &warunek, const QStringList &wiersze)
 {
-    for (const QString &w : wiersze)
+    QStringList klucze;
+    const auto usun = [&] {
+        if (!klucze.isEmpty())
+            plik.Wykonaj(kSqliteDelete,
+                         QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE_KOLEKTOR WHERE %1 AND ID IN (%2)")
+                             .arg(warunek, klucze.join(QStringLiteral(", "))));
+        klucze.clear();
+    };
+    for (const QString &w : wiersze) {
         if (const std::optional<qint64> k = AppKolektor::Klucz(w))
-            plik.Wykonaj(
-                kSqliteDelete,
-                QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE_KOLEKTOR WHERE %1 AND ID = %2").arg(warunek).arg(*k));
+            klucze << QString::number(*k);
+        if (klucze.size() == TLog::iPACZKA_USUWANIA)
+            usun();
+    }
+    usun();
 }
 
 }   // namespace
