@@ -22,14 +22,9 @@ using AppLog::vynValue;
 
 namespace {
 
-const QString kStatus = QStringLiteral("DEW_KOLEKTOR_STATUS");
 const QString kNieMoznaImportowac = QStringLiteral("Import nie może zostać wykonany");
 const QString kKolektor = QStringLiteral("KOLEKTOR");
 
-void informacja(const char *tekst)
-{
-    zew::informacja(QString::fromUtf8(tekst));
-}
 
 // The rows of the select read from the file; false when the select failed.
 bool wczytaj(TAppKolektor &plik, const QString &select, std::vector<std::vector<QString>> &wiersze)
@@ -101,8 +96,8 @@ int LogZew::ImportujZKolektora(TAppMapa *params, QWidget *, int id, TAppMapa *)
         TAppMapa n;
         if (const int r = odczytajNaglowek(id, n); r < 0)
             return r;
-        if (vynValue(&n, kStatus) != QLatin1String("1")) {
-            informacja("Dokument nie może zostać importowany ponieważ nie został wyeksportowany");
+        if (vynValue(&n, zew::kStatus) != QLatin1String("1")) {
+            zew::informacja("Dokument nie może zostać importowany ponieważ nie został wyeksportowany");
             return 0;
         }
         warunek = QStringLiteral("FK_DEW = %1").arg(id);
@@ -176,8 +171,8 @@ std::optional<int> LogZew::doPrzetworzenia(int id, TAppMapa &n)
         return r;
     if (AppLog::vynIntValue(&n, QStringLiteral("STATUS"), 0) < 2)
         return Blad(iDOSTAWA_NIEZATWIERDZONEGO, QString(), vynKmn::kmnInformacja);
-    if (vynValue(&n, kStatus) != QLatin1String("2")) {
-        informacja("Dokument nie może zostać przetworzony ponieważ nie został importowany");
+    if (vynValue(&n, zew::kStatus) != QLatin1String("2")) {
+        zew::informacja("Dokument nie może zostać przetworzony ponieważ nie został importowany");
         return 0;
     }
     return std::nullopt;

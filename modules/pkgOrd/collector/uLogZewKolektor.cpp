@@ -23,12 +23,7 @@ namespace {
 
 const QString kSqliteInsert = QStringLiteral("SQLITE_INSERT");
 const QString kSqliteDelete = QStringLiteral("SQLITE_DELETE");
-const QString kStatus = QStringLiteral("DEW_KOLEKTOR_STATUS");
 
-void informacja(const char *tekst)
-{
-    zew::informacja(QString::fromUtf8(tekst));
-}
 
 // An item's numbers as the export reads them.
 double liczba(const TAppMapa &w, const char *kolumna, double domyslna)
@@ -114,7 +109,7 @@ int LogZew::zapiszStatusKolektora(int id, const char *status)
     TLog *dokumenty = AppIF ? AppIF->Logs.Val(IDX("MI_DEW")) : nullptr;
     if (!dokumenty)
         return -1;
-    TAppMapa w{{kStatus, QString::fromLatin1(status)}};
+    TAppMapa w{{zew::kStatus, QString::fromLatin1(status)}};
     QString pole;
     return dokumenty->Zapisz(true, QString::number(id), pole, &w, false, false);
 }
@@ -123,15 +118,15 @@ int LogZew::WyslijDoKolektora(TAppMapa *params, QWidget *, int id, TAppMapa *)
 {
     const QString typ = vynValue(params, QStringLiteral("TYP_DOKUMENTU"));
     if (typ.isEmpty()) {
-        informacja("Problem z eksportem. Dokument w nieokreślonym kontekście.");
+        zew::informacja("Problem z eksportem. Dokument w nieokreślonym kontekście.");
         return 0;
     }
     TAppMapa n;
     if (const int r = odczytajNaglowek(id, n); r < 0)
         return r;
-    const QString status = vynValue(&n, kStatus);
+    const QString status = vynValue(&n, zew::kStatus);
     if (n.empty() || (status != QLatin1String("0") && status != QLatin1String("3"))) {
-        informacja("Dokument nie może zostać wysłany na kolektor");
+        zew::informacja("Dokument nie może zostać wysłany na kolektor");
         return 0;
     }
     std::vector<TAppMapa> pozycje;
@@ -141,7 +136,7 @@ int LogZew::WyslijDoKolektora(TAppMapa *params, QWidget *, int id, TAppMapa *)
                                QStringLiteral(" WHERE FK_DEW = %1 AND ILOSC_ZAMOWIONA > RD_ILOSC_ZREALIZOWANA").arg(id),
                                QStringLiteral("ID"), true);
     if (pozycje.empty()) {
-        informacja("Eksport niemożliwy. Brak dokumentów w specyfikacji.");
+        zew::informacja("Eksport niemożliwy. Brak dokumentów w specyfikacji.");
         return 0;
     }
     std::vector<AppKolektor::TPozycjaKolektora> wysylane;
@@ -154,7 +149,7 @@ int LogZew::WyslijDoKolektora(TAppMapa *params, QWidget *, int id, TAppMapa *)
             wysylane.push_back(std::move(p));
     }
     if (!liczy) {
-        informacja("Eksport niemożliwy. Zamówienie jest zrealizowane.");
+        zew::informacja("Eksport niemożliwy. Zamówienie jest zrealizowane.");
         return 0;
     }
     const AppKolektor::TNaglowekKolektora naglowek{id, vynValue(&n, QStringLiteral("KOD")),
@@ -170,15 +165,15 @@ int LogZew::WycofajZKolektora(TAppMapa *, QWidget *, int id, TAppMapa *)
     TAppMapa n;
     if (const int r = odczytajNaglowek(id, n); r < 0)
         return r;
-    if (vynValue(&n, kStatus) != QLatin1String("1")) {
-        informacja("Dokument nie może zostać wycofany, ponieważ nie został wyeksportowany");
+    if (vynValue(&n, zew::kStatus) != QLatin1String("1")) {
+        zew::informacja("Dokument nie może zostać wycofany, ponieważ nie został wyeksportowany");
         return 0;
     }
     if (!zew::tak(QStringLiteral("Czy na pewno chcesz wycofać dokument?"), vynKmn::kmnZapytanie))
         return 0;
     // The order reads as withdrawn only once the devices are told to drop it.
     if (const int r = SkasujWpisDokumentuSqLite(id); r != 0) {
-        informacja("Nie można zapisać do bazy kolektora.");
+        zew::informacja("Nie można zapisać do bazy kolektora.");
         return r < 0 ? r : -r;
     }
     return zapiszStatusKolektora(id, "0");

@@ -84,11 +84,6 @@ const QString kJeden = QStringLiteral("1");
 using zew::formularzNaglowka;
 using zew::procedura;
 
-void informacja(const char *tekst)
-{
-    zew::informacja(QString::fromUtf8(tekst));
-}
-
 // The recipient as the item window takes it: only a positive whole number.
 bool dodatniKlucz(const QString &tekst)
 {
@@ -176,7 +171,7 @@ void LogZew::zatwierdzLubWycen(int id, int r, QWidget *owner)
     if (r == 1) {
         TAppMapa p, w;
         if (TLog::OperacjaObiektu(IDX("MI_DEW"), 0, &p, owner, id, &w) < 1)
-            informacja("Dokument został zapisany do brudnopisu.");
+            zew::informacja("Dokument został zapisany do brudnopisu.");
         return;
     }
     procedura(IDX("SPI_P_DEW_WARTOSC"), id);
@@ -285,8 +280,8 @@ int LogZew::Usun(const QString &pk, TAppMapa *)
     if (TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_DEW")) : nullptr)
         widok->SelectRecordPk(&rekord, pk, true);
     if (vynValue(&rekord, QStringLiteral("DEW_KOLEKTOR_STATUS")) == kJeden) {
-        informacja("Usunięcie dokument nie jest możliwe, ponieważ został on wysłany na kolektor. Przed usunięciem "
-                   "należy wycofać dokument z kolektora.");
+        zew::informacja("Usunięcie dokument nie jest możliwe, ponieważ został on wysłany na kolektor. Przed usunięciem "
+                        "należy wycofać dokument z kolektora.");
         return 0;
     }
     return procedura(IDX("SPI_P_DEW_USUN"), vyn::rtl::StrToIntDef(pk, 0));

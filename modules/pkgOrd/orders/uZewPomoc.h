@@ -38,6 +38,14 @@ inline void informacja(const QString &tekst)
         AppIF->Kom(tekst, vynKmn::kmnInformacja);
 }
 
+inline void informacja(const char *tekst)
+{
+    informacja(QString::fromUtf8(tekst));
+}
+
+// The order's place in the exchange with the data collectors (0 none, 1 sent, 2 imported, 3 processed).
+inline const QString kStatus = QStringLiteral("DEW_KOLEKTOR_STATUS");
+
 // Tak to the question of the kind (Tak / Nie); no window counts as Tak.
 inline bool tak(const QString &pytanie, vynKmn::KmnTyp rodzaj)
 {
