@@ -85,9 +85,10 @@ TWiersz Przygotuj(const std::vector<QString> &wiersz, const vyn::rtl::RegionalSe
         }
     }
     for (const int i : kIlosci) {
-        const QString liczba = AppKolektor::Liczba(wiersz[std::size_t(i)]);
-        if (liczba == QLatin1String("0") && wiersz[std::size_t(i)].trimmed() != QLatin1String("0")
-            && !wiersz[std::size_t(i)].isEmpty()) {
+        const QString &tekst = wiersz[std::size_t(i)];
+        const QString liczba = AppKolektor::Liczba(tekst);
+        // Liczba writes 0 for what is no number: only an empty text or a zero may read so.
+        if (liczba == QLatin1String("0") && !tekst.trimmed().isEmpty() && tekst.trimmed() != QLatin1String("0")) {
             w.blad = QStringLiteral("błędna wartość pola %1").arg(nazwy[std::size_t(i)]);
             return w;
         }

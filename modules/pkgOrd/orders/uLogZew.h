@@ -4,7 +4,8 @@
 // register (MI_DEW): adding, editing, cloning and deleting a customer order with the step in which
 // its items are edited and the order is approved or kept as a draft. Its operation slots are the
 // order operations other windows and plug-ins call by position (uOrdSloty.h): reservations and
-// fulfilment marks (uLogZewRezerwacje.cpp), return to draft and archiving (uLogZewStany.cpp).
+// fulfilment marks (uLogZewRezerwacje.cpp), return to draft and archiving (uLogZewStany.cpp), the
+// exchange with the data collectors (collector/uLogZewKolektor.cpp, collector/uLogZewImport.cpp).
 
 #include "uLog.h"
 

@@ -448,19 +448,25 @@ TEST_F(Wymiana, ImportBlednychWierszyNieZmieniaNiczego)
     data.data = QStringLiteral("17.06.2013");
     data.kodProduktu = QStringLiteral("DATA");
     const QString zlaData = plik.zarejestruj(data);
+    TOperacja ilosc = urzadzenia(zo, aplikacja);
+    ilosc.ilosc = QStringLiteral("'dwa'");
+    ilosc.kodProduktu = QStringLiteral("ILOSC");
+    const QString zlaIlosc = plik.zarejestruj(ilosc);
     for (const bool cichy : {false, true}) {
         komunikaty.clear();
         const TAppMapa p{{QStringLiteral("_@IMPORT_TRYB_CICHY"), cichy ? QStringLiteral("1") : QStringLiteral("0")}};
         EXPECT_EQ(slot(sloty::zew::kImportujZKolektora, zo, p), 0);
-        EXPECT_EQ(komunikaty.texts(),
-                  QStringList{QStringLiteral("Import nie może zostać wykonany\n"
-                                             "Pozycja %1 (produkt: ZLA, kolektor: Kolektor %3): błędna suma kontrolna\n"
-                                             "Pozycja %2 (produkt: DATA, kolektor: Kolektor %3): błędna data wpisu")
-                                  .arg(zlaSuma, zlaData, aplikacja)});
+        EXPECT_EQ(
+            komunikaty.texts(),
+            QStringList{QStringLiteral("Import nie może zostać wykonany\n"
+                                       "Pozycja %1 (produkt: ZLA, kolektor: Kolektor %3): błędna suma kontrolna\n"
+                                       "Pozycja %2 (produkt: DATA, kolektor: Kolektor %3): błędna data wpisu\n"
+                                       "Pozycja %4 (produkt: ILOSC, kolektor: Kolektor %3): błędna wartość pola ILOSC")
+                            .arg(zlaSuma, zlaData, aplikacja, zlaIlosc)});
     }
     EXPECT_EQ(skopiowane(QStringLiteral("FK_DEW = ") + zo), QString());
     EXPECT_EQ(status(zo), QStringLiteral("1"));
-    EXPECT_EQ(plik.ile(QStringLiteral("DOKUMENTY_POZYCJE_KOLEKTOR")), 3);
+    EXPECT_EQ(plik.ile(QStringLiteral("DOKUMENTY_POZYCJE_KOLEKTOR")), 4);
     EXPECT_EQ(rjs.zapisy, 0);
 }
 
