@@ -33,4 +33,7 @@ set(PKGORD_SOURCES
     # the routes of documents and the collector rows
     ${PKGORD_DIR}/routes/uLogDewTrs.cpp ${PKGORD_DIR}/routes/uLogDewTrs.h
     ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h
+    # the exchange with the data collectors
+    ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp
+    ${PKGORD_DIR}/collector/uKolektorWiersze.cpp ${PKGORD_DIR}/collector/uKolektorWiersze.h
 )

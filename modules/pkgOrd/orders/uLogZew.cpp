@@ -68,6 +68,7 @@ constexpr TPrzeniesienie kRekordy[] = {
     {TPrzeniesienie::Procedura, IDX("SPI_P_RZW_REZERWACJE")},
     {TPrzeniesienie::Widok, IDX("MI_RRBSM")},
     {TPrzeniesienie::Tabela, IDX("MI_DKL")},
+    {TPrzeniesienie::Tabela, IDX("MI_RJS")},
     {TPrzeniesienie::Widok, IDX("MI_RDPSM")},
     {TPrzeniesienie::Widok, IDX("MI_ZSRZM")},
     {TPrzeniesienie::Tabela, IDX("MI_ZSR")},
@@ -83,11 +84,6 @@ const QString kJeden = QStringLiteral("1");
 
 using zew::formularzNaglowka;
 using zew::procedura;
-
-void informacja(const char *tekst)
-{
-    zew::informacja(QString::fromUtf8(tekst));
-}
 
 // The recipient as the item window takes it: only a positive whole number.
 bool dodatniKlucz(const QString &tekst)
@@ -111,6 +107,11 @@ LogZew::LogZew() : TLog(IDX("MI_DEW"))
     UstawOperacje(sloty::zew::kZmienStatusyRealizacji, &LogZew::ZmienStatusyRealizacji);
     UstawOperacje(sloty::zew::kZmienTrybRezerwacjiZprpz, &LogZew::ZmienTrybRezerwacjiZprpz);
     UstawOperacje(sloty::zew::kZmienStatus, &LogZew::ZmienStatus);
+    UstawOperacje(sloty::zew::kWyslijDoKolektora, &LogZew::WyslijDoKolektora);
+    UstawOperacje(sloty::zew::kImportujZKolektora, &LogZew::ImportujZKolektora);
+    UstawOperacje(sloty::zew::kPrzetwarzajDaneKolektoraPrzyjecie, &LogZew::PrzetwarzajDaneKolektoraPrzyjecie);
+    UstawOperacje(sloty::zew::kWycofajZKolektora, &LogZew::WycofajZKolektora);
+    UstawOperacje(sloty::zew::kPrzetwarzajDaneKolektoraWydanie, &LogZew::PrzetwarzajDaneKolektoraWydanie);
 }
 
 QString LogZew::NewPKValue()
@@ -173,7 +174,7 @@ void LogZew::zatwierdzLubWycen(int id, int r, QWidget *owner)
     if (r == 1) {
         TAppMapa p, w;
         if (TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kZatwierdzDokument, &p, owner, id, &w) < 1)
-            informacja("Dokument został zapisany do brudnopisu.");
+            zew::informacja("Dokument został zapisany do brudnopisu.");
         return;
     }
     procedura(IDX("SPI_P_DEW_WARTOSC"), id);
@@ -282,8 +283,8 @@ int LogZew::Usun(const QString &pk, TAppMapa *)
     if (TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_DEW")) : nullptr)
         widok->SelectRecordPk(&rekord, pk, true);
     if (vynValue(&rekord, QStringLiteral("DEW_KOLEKTOR_STATUS")) == kJeden) {
-        informacja("Usunięcie dokument nie jest możliwe, ponieważ został on wysłany na kolektor. Przed usunięciem "
-                   "należy wycofać dokument z kolektora.");
+        zew::informacja("Usunięcie dokument nie jest możliwe, ponieważ został on wysłany na kolektor. Przed usunięciem "
+                        "należy wycofać dokument z kolektora.");
         return 0;
     }
     return procedura(IDX("SPI_P_DEW_USUN"), vyn::rtl::StrToIntDef(pk, 0));

@@ -5,9 +5,12 @@
 // its items are edited and the order is approved or kept as a draft. Its operation slots are the
 // order operations other windows and plug-ins call by position (uOrdSloty.h): reservations and
 // fulfilment marks (uLogZewRezerwacje.cpp), return to draft and archiving (uLogZewStany.cpp), the
-// documents drawn from an order (uLogZewDokumenty.cpp).
+// documents drawn from an order (uLogZewDokumenty.cpp), the exchange with the data collectors
+// (collector/uLogZewKolektor.cpp, collector/uLogZewImport.cpp).
 
 #include "uLog.h"
+
+#include <optional>
 
 class LogZew : public TLog
 {
@@ -44,7 +47,37 @@ public:
     // The rights of orders, whatever the kind the values or the record name.
     QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const override;
 
+    // Removing a document from the collector's file: its queued scripts and registered operations,
+    // then its removal script queued (the store action's result, 0 when queued); its queued scripts
+    // and the listed operations of it, then the removal script; the listed free operations of the
+    // type in the warehouse (nothing queued). Keys that are no whole numbers are left out.
+    int SkasujWpisDokumentuSqLite(int dokument);
+    int SkasujWpisDokumentuSqLite(int dokument, const QStringList &wiersze);
+    void SkasujWpisDokumentuSqLite(int magazyn, const QString &typ, const QStringList &wiersze);
+
 private:
+    // ---- The data collector exchange (collector/uLogZewKolektor.cpp) ----
+    // Slot 10: the order's header and open items queued for the collectors ("TYP_DOKUMENTU"), status
+    // 1; the status save's result, the store's failure, or 0 after a refusal.
+    int WyslijDoKolektora(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 13: a sent order taken back from the collectors after the question, status 0.
+    int WycofajZKolektora(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 11: the collector's rows of the order (status 2), or of a free operation's type and
+    // warehouse, copied into DOKUMENTY_KOLEKTOR in one transaction, all or none; then removed
+    // from the file. 1 done, 0 refused or nothing found, a negative read result.
+    int ImportujZKolektora(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slots 12, 14: the imported rows of a supplier order made a delivery ("PZ"), of a customer
+    // order issued, through their procedures; status 3.
+    int PrzetwarzajDaneKolektoraPrzyjecie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int PrzetwarzajDaneKolektoraWydanie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The order's collector status saved through the document register's logic: its result.
+    int zapiszStatusKolektora(int id, const char *status);
+    // The order's header read for processing its imported rows; the result to return when it cannot
+    // be processed (the refusal shown), nothing when it can.
+    std::optional<int> doPrzetworzenia(int id, TAppMapa &naglowek);
+    // The header read for a collector operation: the read's result (0 or below when failed).
+    int odczytajNaglowek(int id, TAppMapa &rekord) const;
+
     int Wydanie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int SzczegolyZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 2 (uLogZewDokumenty.cpp): a goods receipt of an approved supplier order, its header by the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the order logic's source files share: a procedure run on one order, the document register's
-// edit form, an information or a question shown, the rights of orders.
+// edit form, the header form, an information or a question shown, the rights of orders.
 
 #include "Identifiers.h"
 #include "uAppBrakFunkcji.h"
@@ -37,6 +37,14 @@ inline void informacja(const QString &tekst)
     if (AppIF)
         AppIF->Kom(tekst, vynKmn::kmnInformacja);
 }
+
+inline void informacja(const char *tekst)
+{
+    informacja(QString::fromUtf8(tekst));
+}
+
+// The order's place in the exchange with the data collectors (0 none, 1 sent, 2 imported, 3 processed).
+inline const QString kStatus = QStringLiteral("DEW_KOLEKTOR_STATUS");
 
 // Tak to the question of the kind (Tak / Nie); no window counts as Tak.
 inline bool tak(const QString &pytanie, vynKmn::KmnTyp rodzaj)

@@ -9,6 +9,8 @@
 #include "OknoListyZastepca.h"
 
 #include "GridTableView.h"
+#include "KolektorTestSupport.h"
+#include "uModuly.h"
 #include "uAppDM.h"
 #include "uAppData.h"
 #include "uLogDew.h"
@@ -19,6 +21,7 @@
 #include "ufmDewMgzWdLst.h"
 #include "uvynPomocLogiki.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 namespace surowce_test {
@@ -486,6 +489,54 @@ TEST_F(SurowceListy, KolektorNaNowymDokumencie)
     l->Refresh(98102);
     l->sbKolektor->click();
     EXPECT_EQ(l->rdMain->xIdRekordu(), 98102);
+}
+
+
+// "Kolektor" with the orders and employees plug-ins loaded and a real collector file: the device's
+// free receipt is imported by the orders' logic (its device registered), made into a receipt of the
+// warehouse, and leaves the file.
+TEST_F(SurowceListy, KolektorZPlikuKolektora)
+{
+    // The orders' logic imports, the employees' device register registers the collector.
+    static const bool zamowienia =
+        tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgOrd.so"))
+        && tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgEmp.so"));
+    ASSERT_TRUE(zamowienia);
+    kolektor_test::akcje();
+    kolektor_test::TPlikKolektora plik;
+    prawa(QStringLiteral("UPR_MGZ_WDN;UPR_SPR_WDK;UPR_MGZ_DST;UPR_SPR_DKM_IMD;UPR_MGZ_WSZ"));
+    Akcje akcje({"REFRESH_PRESENTATION_ENTITY", "TARVO_PREZENTACJA_KOLEKTOR_DOWOLNE_PRZYJECIA"});
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                           "VALUES (957, 'M957', 'K7', 0, 'Kolektor z pliku', 0, 0) MATCHING (ID)"));
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO PRODUKTY (ID, KOD) VALUES (97201, 'G9C97201') MATCHING (ID)"));
+    kolektor_test::TOperacja o;
+    o.typ = QStringLiteral("DOWOLNE_PRZYJECIE");
+    o.magazyn = QStringLiteral("957");
+    o.produkt = QStringLiteral("97201");
+    o.ilosc = o.iloscJm = QStringLiteral("3");
+    o.aplikacja = QStringLiteral("APP-PLIK-957");
+    plik.zarejestruj(o);
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("957");
+    auto l = lista<TfmDewMgzDsLst>(IDX("MI_DEWMGZDS"), QStringLiteral("957"));
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+    l->sbKolektor->click();
+    const int pw = wartosc(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = "
+                                          "E.FK_DKM WHERE K.KOD = 'PW' AND E.FK_MGZ = 957"))
+                       .toInt();
+    ASSERT_GT(pw, 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_PRD || ':' || CAST(ILOSC AS INTEGER)) FROM DOKUMENTY_POZYCJE "
+                                     "WHERE FK_DEW = %1")
+                          .arg(pw))
+                  .toString(),
+              QStringLiteral("97201:3"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_KOLEKTOR WHERE APP_GUID = 'APP-PLIK-957' AND "
+                                     "ILOSC_WYKORZYSTANA = ILOSC"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(plik.ile(QStringLiteral("DOKUMENTY_POZYCJE_KOLEKTOR")), 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM REJESTRATORY WHERE KOLEKTOR_ID = 'APP-PLIK-957'")).toInt(),
+              1);
+    EXPECT_EQ(l->rdMain->xIdRekordu(), pw);
 }
 
 }   // namespace surowce_test

@@ -180,7 +180,7 @@ TEST_F(LogikaZamowien, ObiektIJegoSloty)
     for (int k = 0; k < 30; ++k)
         if (!zew().MaOperacje(k))
             czekajace << k;
-    QList<int> oczekiwane{10, 11, 12, 13, 14};
+    QList<int> oczekiwane;
     for (int k = 16; k < 30; ++k)
         oczekiwane << k;
     EXPECT_EQ(czekajace, oczekiwane);
