@@ -14,6 +14,7 @@ set(PKGMFG_FOLDERS
     materials
     handout
     worktime
+    planning
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -38,6 +39,11 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/orders/ufrZprEdc.cpp ${PKGMFG_DIR}/orders/ufrZprEdc.h
     ${PKGMFG_DIR}/orders/ufmZprLst.cpp ${PKGMFG_DIR}/orders/ufmZprLst.h
     ${PKGMFG_DIR}/orders/ufrZprPrn.cpp ${PKGMFG_DIR}/orders/ufrZprPrn.h ${PKGMFG_DIR}/orders/pkgMfgWydruki.qrc
+    # planning ordered products into production orders: the products to plan, the order's items with
+    # the labour-time forecast, the order's material demand
+    ${PKGMFG_DIR}/planning/ufmDpzPrdLst.cpp ${PKGMFG_DIR}/planning/ufmDpzPrdLst.h
+    ${PKGMFG_DIR}/planning/ufmZprPz_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz_Lst.h
+    ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.h
     # production order items: their logic
     ${PKGMFG_DIR}/items/uLogZprPz.cpp ${PKGMFG_DIR}/items/uLogZprPz.h
     # finishing an item's stages and production
