@@ -39,11 +39,6 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/orders/ufrZprEdc.cpp ${PKGMFG_DIR}/orders/ufrZprEdc.h
     ${PKGMFG_DIR}/orders/ufmZprLst.cpp ${PKGMFG_DIR}/orders/ufmZprLst.h
     ${PKGMFG_DIR}/orders/ufrZprPrn.cpp ${PKGMFG_DIR}/orders/ufrZprPrn.h ${PKGMFG_DIR}/orders/pkgMfgWydruki.qrc
-    # planning ordered products into production orders: the products to plan, the order's items with
-    # the labour-time forecast, the order's material demand
-    ${PKGMFG_DIR}/planning/ufmDpzPrdLst.cpp ${PKGMFG_DIR}/planning/ufmDpzPrdLst.h
-    ${PKGMFG_DIR}/planning/ufmZprPz_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz_Lst.h
-    ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.h
     # production order items: their logic
     ${PKGMFG_DIR}/items/uLogZprPz.cpp ${PKGMFG_DIR}/items/uLogZprPz.h
     # finishing an item's stages and production
@@ -103,4 +98,10 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/items/ufmZprPzLst.cpp ${PKGMFG_DIR}/items/ufmZprPzLst.h
     # the production order item's edit form
     ${PKGMFG_DIR}/items/ufrZprPzEdc.cpp ${PKGMFG_DIR}/items/ufrZprPzEdc.h
+    # planning ordered products into production orders: the products to plan, the order's items with
+    # the labour-time forecast, the order's material demand
+    ${PKGMFG_DIR}/planning/ufmDpzPrdLst.cpp ${PKGMFG_DIR}/planning/ufmDpzPrdLst.h
+    ${PKGMFG_DIR}/planning/ufmZprPz_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz_Lst.h
+    ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.h
+    ${PKGMFG_DIR}/planning/ufmZptZpr2Lst.cpp ${PKGMFG_DIR}/planning/ufmZptZpr2Lst.h
 )

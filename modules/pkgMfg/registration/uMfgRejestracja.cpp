@@ -27,6 +27,7 @@
 #include "ufmDpzPrdLst.h"
 #include "ufmZprPz_Lst.h"
 #include "ufmZprPz2_Lst.h"
+#include "ufmZptZpr2Lst.h"
 #include "ufrZsrEdc.h"
 #include "ufrZsrEdc_.h"
 #include "uLogZprPz.h"
@@ -96,7 +97,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_RPRPRDPRD", kLista, "TfmRprPrdPrdLst", "", "", Czeka},
         {"MI_RPRPRDPRDBAZ", kLista, "TfmRprPrdPrdBazLst", "", "", Czeka},
         // production orders, their items and materials
-        {"MI_ZPTZPR2", kLista, "TfmZptZpr2Lst", "", "", Czeka},
+        {"MI_ZPTZPR2", kLista, "TfmZptZpr2Lst", "", "", Lista<TfmZptZpr2Lst, TxfrLista>()},
         {"MI_ZPR2", kLista, "TfmZpr2Lst", "", "", Lista<TfmZpr2Lst, TxfrLista>()},
         {"MI_ZPRPZSUR", kLista, "TfmZprpzSurLst", "", "", Lista<TfmZprpzSurLst, TxfrLista>()},
         {"MI_RPRPRDZSR", kLista, "TfmRprPrdZsrLst", "", "", Czeka},

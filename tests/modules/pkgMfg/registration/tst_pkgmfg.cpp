@@ -91,10 +91,10 @@ const QStringList kTabelaMfg = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceMfg = {
-    "MI_ECZ",          "MI_GLBECZ",  "MI_KLNRCP",    "MI_EPR",       "MI_EPRPRD",   "MI_RPRPRDPRC", "MI_RPRPRDPRD",
-    "MI_RPRPRDPRDBAZ", "MI_ZPTZPR2", "MI_RPRPRDZSR", "MI_RPRPRDSRW", "MI_EPRPRC",   "MI_EPRMSZ",    "MI_PRCPRD",
-    "MI_PRCETP",       "MI_MSZPRD",  "MI_TRMPRD",    "MI_TRMSZC",    "MI_ZLC_TREE", "PI_NSR",       "FFI_KRTPRD",
-    "DI_NSR",          "PI_ZSRPRC",  "PI_KRTPRD",    "DI_NSR3",
+    "MI_ECZ",       "MI_GLBECZ",       "MI_KLNRCP",    "MI_EPR",       "MI_EPRPRD", "MI_RPRPRDPRC",
+    "MI_RPRPRDPRD", "MI_RPRPRDPRDBAZ", "MI_RPRPRDZSR", "MI_RPRPRDSRW", "MI_EPRPRC", "MI_EPRMSZ",
+    "MI_PRCPRD",    "MI_PRCETP",       "MI_MSZPRD",    "MI_TRMPRD",    "MI_TRMSZC", "MI_ZLC_TREE",
+    "PI_NSR",       "FFI_KRTPRD",      "DI_NSR",       "PI_ZSRPRC",    "PI_KRTPRD", "DI_NSR3",
 };
 
 class Mfg : public ::testing::Test
