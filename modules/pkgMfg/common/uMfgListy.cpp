@@ -2,6 +2,7 @@
 #include "uMfgListy.h"
 
 #include "GridControl.h"
+#include "GridDrag.h"
 #include "GridTableView.h"
 #include "uvynRefreshData.h"
 #include "Identifiers.h"
@@ -192,6 +193,21 @@ int DolaczProdukty(QWidget *owner, const QWidget *zrodlo, int zlecenie)
     if (n > 0)
         otwarta->Refresh(0);
     return n;
+}
+
+void ProduktyNaLiscie(TxfmListaBazowa &lista, std::function<int()> zlecenie)
+{
+    auto *tv = lista.tvMain;
+    tv->setDragOverHook([tv, zlecenie](const vyn::widgets::GridDragPayload &p, const QPoint &pos) {
+        if (const int r = tv->rowAt(pos); r >= 0)
+            tv->setFocusedRow(r);
+        const int z = zlecenie();
+        return z > 0 && ZListyProduktow(p.sourceView()) && ZlecenieDoPlanowania(z);
+    });
+    tv->setDropHook([&lista, zlecenie](const vyn::widgets::GridDragPayload &p, int) {
+        if (DolaczProdukty(&lista, p.sourceView(), zlecenie()) > 0)
+            lista.RefreshRecord(0, nullptr);
+    });
 }
 
 void RezerwujAsortyment(QWidget *owner, const char *listaKluczy, const QString &klucze, int tag, TvynZakladki *zakladki)

@@ -81,6 +81,9 @@ bool ZListyProduktow(const QWidget *zrodlo);
 // logic's answer, 0 when the drag came from elsewhere or nothing is selected. On success the open
 // products list is read again.
 int DolaczProdukty(QWidget *owner, const QWidget *zrodlo, int zlecenie);
+// The list's grid takes the products of planning 2 for the order `zlecenie` gives: the row under the
+// pointer focused, accepted onto an order at 0 or 1, and after an attach the current row read again.
+void ProduktyNaLiscie(TxfmListaBazowa &lista, std::function<int()> zlecenie);
 
 // Reserves (tag 0) or releases (other tags) the stock of the listed keys through the orders' logic
 // (MI_ZEW slot 5, record -1), the keys passed under `listaKluczy`; a non-numeric list does nothing.

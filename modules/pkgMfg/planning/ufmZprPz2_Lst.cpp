@@ -79,16 +79,7 @@ void TfmZprPz2_Lst::zbuduj()
     StopkaListy(*tvMain, "NUMER_SERYJNY");
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("WARTOSC_NETTO_PLN")), Qt::AscendingOrder},
                          {ZnajdzKolumne(QStringLiteral("NUMER_SERYJNY")), Qt::AscendingOrder}});
-    tvMain->setDragOverHook([this](const vyn::widgets::GridDragPayload &p, const QPoint &pos) {
-        if (const int r = tvMain->rowAt(pos); r >= 0)
-            tvMain->setFocusedRow(r);
-        const int zlecenie = MasterValue().toInt();
-        return zlecenie > 0 && mfg::ZListyProduktow(p.sourceView()) && mfg::ZlecenieDoPlanowania(zlecenie);
-    });
-    tvMain->setDropHook([this](const vyn::widgets::GridDragPayload &p, int) {
-        if (mfg::DolaczProdukty(this, p.sourceView(), MasterValue().toInt()) > 0)
-            RefreshRecord(0, nullptr);
-    });
+    mfg::ProduktyNaLiscie(*this, [this] { return MasterValue().toInt(); });
 }
 
 void TfmZprPz2_Lst::AfterCreate()

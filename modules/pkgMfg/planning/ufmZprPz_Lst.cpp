@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QToolButton>
 
 namespace {
@@ -133,15 +134,20 @@ void TfmZprPz_Lst::zbuduj()
 void TfmZprPz_Lst::zbudujNormy()
 {
     using namespace vyn::widgets;
-    qgrMain = new GridControl(splFilter);
+    // The items grid and the forecast share the grid's place, one shown at a time.
+    m_stos = new QStackedWidget(splFilter);
+    m_stos->setObjectName(QStringLiteral("stSpecyfikacja"));
+    splFilter->insertWidget(splFilter->indexOf(cxgrMain), m_stos);
+    m_stos->addWidget(cxgrMain);
+    qgrMain = new GridControl(m_stos);
     qgrMain->setObjectName(QStringLiteral("qgrMain"));
     qgrMainDBTableView2 = qgrMain->addTableLevel(QStringLiteral("qgrMainLevel1"), QStringLiteral("Tabela"));
     qgrMainDBTableView2->setObjectName(QStringLiteral("qgrMainDBTableView2"));
     qgrMainDBChartView1 = new GridChartView();
     qgrMainDBChartView1->setObjectName(QStringLiteral("qgrMainDBChartView1"));
     qgrMain->addLevel(QStringLiteral("qgrMainLevel2"), QStringLiteral("Wykres"), qgrMainDBChartView1);
-    splFilter->addWidget(qgrMain);
-    qgrMain->hide();
+    qgrMain->setTabsVisible(true);
+    m_stos->addWidget(qgrMain);
 
     iqNormy = std::make_unique<vyn::fb::FbQuery>();
     iqNormy->setObjectName(QStringLiteral("iqNormy"));
@@ -150,8 +156,8 @@ void TfmZprPz_Lst::zbudujNormy()
     for (const GridColumnSpec &k :
          {kolumnaNorm("KOD", "Etap", 100), kolumnaNorm("FK_GPC", "", 40, false),
           kolumnaNorm("GRUPA_PRACOWNIKOW", "Grupa pracowników", 150),
-          kolumnaNorm("LACZNY_CZAS_PRACY", "Łączny czas pracy [h]", 120),
-          kolumnaNorm("NORMA", "Czasochłonność wg norm", 120), kolumnaNorm("PROGNOZA", "Prognoza czasowa", 110)})
+          kolumnaNorm("LACZNY_CZAS_PRACY", "Łączny czas pracy [h]", 160),
+          kolumnaNorm("NORMA", "Czasochłonność wg norm", 170), kolumnaNorm("PROGNOZA", "Prognoza czasowa", 130)})
         qgrMainDBTableView2->addColumn(k);
     qgrMainDBTableView2->setModel(mdNormy.get());
     qgrMainDBTableView2->setEmptyText(QStringLiteral("<Brak danych>"));
@@ -201,14 +207,10 @@ void TfmZprPz_Lst::AfterCreate()
         wyslij(IDX("MI_DPZPRD"), "change_transaction");
     }
     TxfmListaZalezna::AfterCreate();
+    m_stos->setCurrentWidget(m_planowanie2 ? static_cast<QWidget *>(qgrMain) : cxgrMain);
     if (m_planowanie2) {
-        cxgrMain->hide();
-        qgrMain->show();
         paButtons->hide();
         paFilters->hide();
-    } else {
-        qgrMain->hide();
-        cxgrMain->show();
     }
 }
 
@@ -333,8 +335,7 @@ void TfmZprPz_Lst::sbSpecyfikacjaClick()
 {
     const bool specyfikacja = sbSpecyfikacja->isChecked();
     paButtons->setVisible(specyfikacja);
-    cxgrMain->setVisible(specyfikacja);
-    qgrMain->setVisible(!specyfikacja);
+    m_stos->setCurrentWidget(specyfikacja ? static_cast<QWidget *>(cxgrMain) : qgrMain);
 }
 
 bool TfmZprPz_Lst::NormyDragOver(const QWidget *zrodlo) const

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QStackedWidget;
 class QToolButton;
 
 namespace vyn::fb {
@@ -73,6 +74,7 @@ private:
     bool wTransakcji() const;
 
     bool m_planowanie2 = false;
+    QStackedWidget *m_stos = nullptr;
     bool m_zakonczone = false;   // the order's transaction already ended
     std::unique_ptr<vyn::rtl::DataSource> dsNormy;
     std::unique_ptr<vyn::widgets::DataSetModel> mdNormy;

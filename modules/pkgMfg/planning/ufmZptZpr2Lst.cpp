@@ -136,16 +136,7 @@ void TfmZptZpr2Lst::zbuduj()
     connect(sbBraki, &QToolButton::clicked, this, [this] { sbBrakiClick(); });
     connect(cbFk_Kpr, &EditorWidget::valueChanged, this, [this] { cbFk_KprPropertiesChange(); });
     connect(sbZamowienie, &QToolButton::clicked, this, [this] { sbZamowienieClick(); });
-    tvMain->setDragOverHook([this](const GridDragPayload &p, const QPoint &pos) {
-        if (const int r = tvMain->rowAt(pos); r >= 0)
-            tvMain->setFocusedRow(r);
-        const int zlecenie = MasterValue().toInt();
-        return zlecenie > 0 && mfg::ZListyProduktow(p.sourceView()) && mfg::ZlecenieDoPlanowania(zlecenie);
-    });
-    tvMain->setDropHook([this](const GridDragPayload &p, int) {
-        if (mfg::DolaczProdukty(this, p.sourceView(), MasterValue().toInt()) > 0)
-            RefreshRecord(0, nullptr);
-    });
+    mfg::ProduktyNaLiscie(*this, [this] { return MasterValue().toInt(); });
 }
 
 void TfmZptZpr2Lst::AfterCreate()

@@ -21,6 +21,11 @@
 #include "uxfmListaZalezna.h"
 #include "ufmDpzPrdLst.h"
 #include "ufmZprLst.h"
+#include "ufmZprPzLst.h"
+#include "ufmZprPz_Lst.h"
+#include "uxfrLista.h"
+
+#include <QApplication>
 
 #include <QAction>
 #include <QMenu>
@@ -371,6 +376,143 @@ TEST_F(PlanowanieProduktow, PlanowanieKlasyczneNaNoweZlecenie)
     p.l->tvMain->clearSelection();
     p.l->PlanujProdukcje();
     EXPECT_EQ(specyfikacja->odswiezenia, przed + 2);
+}
+
+
+// The serial numbers' quantities stay in their items: at most one unattached item each, the planned
+// quantity the sum of the items on orders, the whole quantity unchanged.
+void niezmienniki(std::initializer_list<int> nsr, const QString &ilosc)
+{
+    for (const int n : nsr) {
+        SCOPED_TRACE(n);
+        EXPECT_LE(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1 AND FK_ZPR "
+                                  "IS NULL")
+                       .arg(n)),
+            1);
+        EXPECT_EQ(
+            wartosc(QStringLiteral("SELECT CAST(N.RD_ILOSC_ZAPLANOWANA - COALESCE((SELECT SUM(I.ZPRPZ_ILOSC) FROM "
+                                   "ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_NSR = N.ID AND I.FK_ZPR IS NOT "
+                                   "NULL), 0) AS INTEGER) FROM NUMERY_SERYJNE N WHERE N.ID = %1")
+                        .arg(n))
+                .toInt(),
+            0);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(COALESCE(SUM(ZPRPZ_ILOSC), 0) AS INTEGER) FROM "
+                                         "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1")
+                              .arg(n))
+                      .toString(),
+                  ilosc);
+    }
+}
+
+// The open specification window, null when none.
+TxfrLista *oknoSpecyfikacji()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *okno = qobject_cast<TxfrLista *>(w);
+            okno && okno->isVisible() && qobject_cast<TfmZprPz_Lst *>(okno->RamkaAktywna))
+            return okno;
+    return nullptr;
+}
+
+// From the schedule of a group (the items list in its schedule mode) through the products list's own
+// "Planuj": the new order's form with the group preset, the three products on the saved order, its
+// modeless window over them; with it open "Planuj" adds the fourth; closed without confirming the order
+// goes and the products are offered again. Without the production orders' right nothing is planned.
+TEST_F(PlanowanieProduktow, SpacerZHarmonogramuPrzezPlanuj)
+{
+    const int g = grupaPlanowania(QStringLiteral("gpr-dpl-w"));
+    const int prd = produktGrupy(QStringLiteral("PRD-DPL-W"), g);
+    const int nsr[] = {doPlanowania(QStringLiteral("NSR-DPL-W1"), prd), doPlanowania(QStringLiteral("NSR-DPL-W2"), prd),
+                       doPlanowania(QStringLiteral("NSR-DPL-W3"), prd),
+                       doPlanowania(QStringLiteral("NSR-DPL-W4"), prd)};
+    int nowe = 0;
+    FormaZapis forma(IDX("MI_ZPR"), [&nowe](const QString &, TAppMapa *w) {
+        nowe = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, STATUS) VALUES (%1, "
+                               "1, %2, %3, 'ZP-DPL-W', 1)")
+                    .arg(nowe)
+                    .arg(AppLog::vynValue(w, QStringLiteral("FK_DKM")), AppLog::vynValue(w, QStringLiteral("FK_GPR"))));
+        return nowe;
+    });
+    static std::deque<TAppMapa> mapy;
+    mapy.push_back(
+        {{QStringLiteral("HARMONOGRAM"), QStringLiteral("1")}, {QStringLiteral("FK_GPR"), QString::number(g)}});
+    host.resize(2400, 700);
+    std::unique_ptr<TfmZprPzLst> harmonogram(qobject_cast<TfmZprPzLst *>(
+        AppIF->ListFrames.Val(IDX("MI_ZPRPZ"))(IDX("MI_ZPRPZ"), IDX("MI_ZPRPZ"), &mapy.back(), &host)));
+    ASSERT_NE(harmonogram, nullptr);
+    harmonogram->BeforeShow();
+    harmonogram->Refresh(0);
+    host.show();
+    auto *produkty = qobject_cast<TfmDpzPrdLst *>(harmonogram->DrugaLista.data());
+    ASSERT_NE(produkty, nullptr) << "the ordered products on the left";
+    EXPECT_EQ(produkty->parentWidget(), harmonogram->paSecond);
+    EXPECT_EQ(AppLog::vynValue(produkty->Params, QStringLiteral("_@TITLE")),
+              QStringLiteral(" · GPR-DPL-W: ZAMÓWIONE PRODUKTY · "));
+    produkty->Refresh(0);
+    ASSERT_EQ(produkty->tvMain->rowCount(), 4);
+    zrzut(&host, "mfg_harmonogram_produkty");
+    const auto wybierz = [&](std::initializer_list<int> klucze) {
+        produkty->tvMain->clearSelection();
+        for (const int k : klucze)
+            for (int r = 0; r < produkty->tvMain->rowCount(); ++r)
+                if (produkty->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == k)
+                    produkty->tvMain->selectRow(r);
+    };
+
+    // Without the right: nothing attached, no window.
+    prawa(QStringLiteral("UPR_SPR_CSP_IMD"));
+    {
+        MessageRecorder odmowa;
+        wybierz({nsr[0], nsr[1], nsr[2]});
+        produkty->sbPlanuj->click();
+        EXPECT_EQ(oknoSpecyfikacji(), nullptr);
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR IN (%1, %2, %3) "
+                                  "AND FK_ZPR IS NOT NULL")
+                       .arg(nsr[0])
+                       .arg(nsr[1])
+                       .arg(nsr[2])),
+            0);
+    }
+    niezmienniki({nsr[0], nsr[1], nsr[2]}, QStringLiteral("1"));
+    prawa(QStringLiteral("UPR_PRD_ZPR,UPR_SPR_CSP_IMD,UPR_PRD_ZPR_PLN"));
+    forma.wywolania.clear();
+
+    wybierz({nsr[0], nsr[1], nsr[2]});
+    produkty->sbPlanuj->click();
+    ASSERT_EQ(forma.wywolania.size(), 1u);
+    EXPECT_EQ(forma.wartosci[QStringLiteral("FK_GPR")], QString::number(g));
+    EXPECT_EQ(naZleceniu(nowe, {nsr[0], nsr[1], nsr[2]}), 3);
+    niezmienniki({nsr[0], nsr[1], nsr[2], nsr[3]}, QStringLiteral("1"));
+    TxfrLista *okno = oknoSpecyfikacji();
+    ASSERT_NE(okno, nullptr);
+    auto *specyfikacja = qobject_cast<TfmZprPz_Lst *>(okno->RamkaAktywna);
+    EXPECT_EQ(AppLog::vynValue(specyfikacja->Params, QStringLiteral("_@TITLE")),
+              QStringLiteral(" · ZLECENIE PRODUKCYJNE ZP-DPL-W · "));
+    EXPECT_EQ(specyfikacja->tvMain->rowCount(), 3);
+    EXPECT_EQ(produkty->tvMain->rowCount(), 1);
+    zrzut(okno, "mfg_okno_specyfikacji");
+
+    // With the window open the fourth goes onto its order through the keypad's plus.
+    wybierz({nsr[3]});
+    produkty->miPlanuj_Produkcje->trigger();
+    EXPECT_EQ(forma.wywolania.size(), 1u) << "no other order";
+    EXPECT_EQ(naZleceniu(nowe, {nsr[3]}), 1);
+    EXPECT_EQ(specyfikacja->tvMain->rowCount(), 4);
+    EXPECT_EQ(produkty->tvMain->rowCount(), 0);
+    niezmienniki({nsr[0], nsr[1], nsr[2], nsr[3]}, QStringLiteral("1"));
+
+    // Closed without confirming: the order goes, the products are offered again.
+    const int zlecenieOkna = nowe;
+    okno->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE WHERE ID = %1").arg(zlecenieOkna)), 0);
+    produkty->Refresh(0);
+    EXPECT_EQ(produkty->tvMain->rowCount(), 4);
+    niezmienniki({nsr[0], nsr[1], nsr[2], nsr[3]}, QStringLiteral("1"));
+    host.hide();
 }
 
 }   // namespace

@@ -21,7 +21,12 @@
 #include "uxfmListaZalezna.h"
 #include "ufmDpzPrdLst.h"
 #include "ufmZprPz2_Lst.h"
+#include "ufmZprLst.h"
 #include "ufmZprPz_Lst.h"
+#include "ufmZptZpr2Lst.h"
+#include "uvynZakladki.h"
+
+#include <QTabWidget>
 
 #include <QToolButton>
 #include <deque>
@@ -190,6 +195,7 @@ TEST_F(SpecyfikacjaZlecenia, PrognozaCzasuPracyWedlugEtapow)
     l->sbCzasochlonnosc->click();
     zrzut(&host, "mfg_specyfikacja_prognoza");
     l->qgrMain->setActiveLevel(1);
+    QCoreApplication::processEvents();
     zrzut(&host, "mfg_specyfikacja_wykres");
     host.hide();
 
@@ -360,6 +366,67 @@ TEST_F(SpecyfikacjaZlecenia, UpuszczenieProduktowNaPrognoze)
     EXPECT_EQ(produkty->tvMain->rowCount(), 0);
     l->BeforeDestroy();
     produkty->BeforeDestroy();
+}
+
+
+// The planning-2 order list of a group with its real lists: the products to plan on the left, the
+// order's items, its material demand and its forecast as tabs; the forecast follows the focused order.
+TEST_F(SpecyfikacjaZlecenia, PlanowanieDwaZTrzemaZakladkami)
+{
+    const int g = grupaPlanowania(QStringLiteral("GPR-SPZ-T"));
+    const int prd = produktGrupy(QStringLiteral("PRD-SPZ-T"), g);
+    doPlanowania(QStringLiteral("NSR-SPZ-T1"), prd);
+    const int osiem = grupaPracownikow(QStringLiteral("GPC-SPZ-T"), {"8"});
+    const int otc = operacjaGrupy(QStringLiteral("SPZ-T"), osiem);
+    int zlecenia[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        zlecenia[i] = zlecenie(QStringLiteral("ZP-SPZ-T%1").arg(i), 1);
+        wykonaj(
+            QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET FK_GPR = %1, DATA_WYSTAWIENIA = CURRENT_DATE WHERE ID = %2")
+                .arg(g)
+                .arg(zlecenia[i]));
+        const int p = pozycja(numerSeryjny(QStringLiteral("NSR-SPZ-T%1").arg(i + 2)), QString::number(zlecenia[i]),
+                              QStringLiteral("1"));
+        etap(p, otc, QStringLiteral("ETAP-T%1").arg(i), i == 0 ? "8" : "24");
+    }
+    static std::deque<TAppMapa> mapy;
+    mapy.push_back({{QStringLiteral("FK_GPR"), QString::number(g)}});
+    host.resize(2400, 900);
+    std::unique_ptr<TfmZpr2Lst> l(qobject_cast<TfmZpr2Lst *>(
+        AppIF->ListFrames.Val(IDX("MI_ZPR2"))(IDX("MI_ZPR"), IDX("MI_ZPR"), &mapy.back(), &host)));
+    ASSERT_NE(l, nullptr);
+    l->BeforeShow();
+    l->Refresh(0);
+    host.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(qobject_cast<TfmDpzPrdLst *>(l->ListaProduktow.data()), nullptr);
+    ASSERT_EQ(l->tvMain->rowCount(), 2);
+    // The details panel opened as F8 opens it.
+    if (!l->paDetails->isVisible())
+        l->miPanelSzczegolow->trigger();
+    const char *zrzuty[] = {"mfg_planowanie2_specyfikacja", "mfg_planowanie2_zapotrzebowanie",
+                            "mfg_planowanie2_czasochlonnosc"};
+    for (int i = 0; i < 3; ++i) {
+        l->pcDetails->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        zrzut(&host, zrzuty[i]);
+    }
+    EXPECT_NE(dynamic_cast<TfmZprPz2_Lst *>(l->Zakladki->Lista(0)), nullptr);
+    EXPECT_NE(dynamic_cast<TfmZptZpr2Lst *>(l->Zakladki->Lista(1)), nullptr);
+    auto *czas = dynamic_cast<TfmZprPz_Lst *>(l->Zakladki->Lista(2));
+    ASSERT_NE(czas, nullptr);
+    EXPECT_TRUE(czas->Planowanie2());
+    EXPECT_TRUE(czas->ZapytanieNorm().contains(QStringLiteral(" :ID ")));
+    for (int r = 0; r < 2; ++r) {
+        l->tvMain->setFocusedRow(r);
+        QCoreApplication::processEvents();
+        const int z = l->BiezaceId();
+        const std::map<QString, QString> w = prognoza(*czas);
+        ASSERT_EQ(w.size(), 1u) << "order " << z;
+        EXPECT_EQ(w.begin()->second,
+                  z == zlecenia[0] ? QStringLiteral("GPC-SPZ-T:8:8:1d 0h") : QStringLiteral("GPC-SPZ-T:8:24:3d 0h"));
+    }
+    host.hide();
 }
 
 }   // namespace

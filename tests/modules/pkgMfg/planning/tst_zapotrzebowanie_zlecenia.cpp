@@ -21,13 +21,8 @@ namespace {
 
 using namespace mfg_test;
 
-// The product logic (another plug-in's) stands in: the list's edit button edits products.
 class ZapotrzebowanieZlecenia : public TestPlanowania
-{
-protected:
-    LogikaZapis produkty{IDX("MI_PRD"), std::initializer_list<int>{}};
-    Zastepca<decltype(AppIF->Logs), TLog *> prd{AppIF->Logs, IDX("MI_PRD"), &produkty};
-};
+{};
 
 std::unique_ptr<TfmZptZpr2Lst> zapotrzebowanie(int zlecenieId, QWidget &host)
 {
