@@ -2,13 +2,15 @@
 // The production plug-in's lists over large tables. The production orders over 100,000 orders, the
 // user's production period of the last 30 days and "Tylko niezakończona produkcja" ticked (75,000
 // orders): from its creator to the first rows painted, the first sort by code of every row, and
-// the scroll to the last row with the statements it ran.
+// the scroll to the last row with the statements it ran. The same over the ordered products to plan
+// (100,000 serial numbers of one product group).
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppData.h"
 #include "uMfgRejestracja.h"
+#include "ufmDpzPrdLst.h"
 #include "ufmZprLst.h"
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
@@ -46,6 +48,33 @@ void BM_ZprListScrollToEnd(benchmark::State &state)
     DoOstatniegoWiersza(state, &otworz);
 }
 BENCHMARK(BM_ZprListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The ordered products to plan of product group 2 (100,000 serial numbers, each still to plan) as the
+// schedule embeds it.
+TfmDpzPrdLst *otworzProdukty(QWidget &strona, TAppMapa &parametry)
+{
+    parametry = {{QStringLiteral("FK_GPR"), QStringLiteral("2")}, {QStringLiteral("HARMONOGRAM"), QStringLiteral("1")}};
+    return qobject_cast<TfmDpzPrdLst *>(
+        AppIF->fmLista(IDX("MI_DPZPRD"), IDX("MI_ZPRPZ"), IDX("MI_NMRSRJ"), &parametry, &strona));
+}
+
+void BM_DpzPrdListFirstRows(benchmark::State &state)
+{
+    PierwszeWiersze(state, &otworzProdukty);
+}
+BENCHMARK(BM_DpzPrdListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_DpzPrdListFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzProdukty, QStringLiteral("NUMER_SERYJNY"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_DpzPrdListFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DpzPrdListScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworzProdukty);
+}
+BENCHMARK(BM_DpzPrdListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 
