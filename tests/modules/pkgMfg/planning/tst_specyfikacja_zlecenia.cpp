@@ -26,6 +26,7 @@
 #include "ufmZptZpr2Lst.h"
 #include "uvynZakladki.h"
 
+#include <QDropEvent>
 #include <QTabWidget>
 
 #include <QToolButton>
@@ -426,6 +427,76 @@ TEST_F(SpecyfikacjaZlecenia, PlanowanieDwaZTrzemaZakladkami)
         EXPECT_EQ(w.begin()->second,
                   z == zlecenia[0] ? QStringLiteral("GPC-SPZ-T:8:8:1d 0h") : QStringLiteral("GPC-SPZ-T:8:24:3d 0h"));
     }
+    host.hide();
+}
+
+
+// An item dragged out of the order's items tab onto the products list goes off the order (its quantity
+// back in the serial number's unattached item) and the product is offered again; rows of the products
+// list's own grid are refused.
+TEST_F(SpecyfikacjaZlecenia, PozycjaPrzeciagnietaZPowrotemDoProduktow)
+{
+    const int g = grupaPlanowania(QStringLiteral("GPR-SPZ-B"));
+    const int prd = produktGrupy(QStringLiteral("PRD-SPZ-B"), g);
+    const int z = zlecenie(QStringLiteral("ZP-SPZ-B"), 1);
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET FK_GPR = %1, DATA_WYSTAWIENIA = CURRENT_DATE WHERE ID = %2")
+                .arg(g)
+                .arg(z));
+    const int nsr = numerSeryjny(QStringLiteral("NSR-SPZ-B"));
+    wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1 WHERE ID = %2").arg(prd).arg(nsr));
+    const int p = pozycja(nsr, QString::number(z), QStringLiteral("1"));
+    static std::deque<TAppMapa> mapy;
+    mapy.push_back({{QStringLiteral("FK_GPR"), QString::number(g)}});
+    host.resize(2400, 900);
+    std::unique_ptr<TfmZpr2Lst> l(qobject_cast<TfmZpr2Lst *>(
+        AppIF->ListFrames.Val(IDX("MI_ZPR2"))(IDX("MI_ZPR"), IDX("MI_ZPR"), &mapy.back(), &host)));
+    ASSERT_NE(l, nullptr);
+    l->BeforeShow();
+    l->Refresh(0);
+    host.show();
+    if (!l->paDetails->isVisible())
+        l->miPanelSzczegolow->trigger();
+    l->pcDetails->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    auto *produkty = qobject_cast<TfmDpzPrdLst *>(l->ListaProduktow.data());
+    auto *pozycje = dynamic_cast<TfmZprPz2_Lst *>(l->Zakladki->Lista(0));
+    ASSERT_NE(produkty, nullptr);
+    ASSERT_NE(pozycje, nullptr);
+    ASSERT_EQ(pozycje->tvMain->rowCount(), 1);
+    pozycje->tvMain->setFocusedRow(0);
+    ASSERT_EQ(pozycje->BiezaceId(), p);
+    EXPECT_EQ(produkty->tvMain->rowCount(), 0);
+
+    const QPoint punkt = produkty->tvMain->dropTarget()->rect().center();
+    // Its own rows: refused.
+    vyn::widgets::GridDragPayload wlasne(produkty->tvMain, produkty->tvMain->dragOwner(), QString());
+    QDragEnterEvent wlasneWejscie(punkt, Qt::MoveAction, &wlasne, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(produkty->tvMain->dropTarget(), &wlasneWejscie);
+    EXPECT_FALSE(wlasneWejscie.isAccepted());
+    // The item from the tab.
+    vyn::widgets::GridDragPayload dane(pozycje->tvMain, pozycje->tvMain->dragOwner(), QString::number(p));
+    QDragEnterEvent wejscie(punkt, Qt::MoveAction, &dane, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(produkty->tvMain->dropTarget(), &wejscie);
+    EXPECT_TRUE(wejscie.isAccepted());
+    {
+        // The item logic asks its own question.
+        MessageRecorder pytanie;
+        pytanie.answer(vyn::rtl::MessageAnswer::Yes);
+        QDropEvent upuszczenie(QPointF(punkt), Qt::MoveAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(produkty->tvMain->dropTarget(), &upuszczenie);
+        EXPECT_EQ(pytanie.lastText(), QStringLiteral("Czy na pewno usunąć wskazany rekord ?"));
+    }
+    EXPECT_EQ(
+        liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1 AND FK_ZPR = %2")
+                   .arg(nsr)
+                   .arg(z)),
+        0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1 AND FK_ZPR IS "
+                                    "NULL")
+                         .arg(nsr)),
+              1);
+    ASSERT_EQ(produkty->tvMain->rowCount(), 1);
+    EXPECT_EQ(produkty->tvMain->value(0, QStringLiteral("tvMainID")).toInt(), nsr);
     host.hide();
 }
 
