@@ -5,6 +5,7 @@
 // the scroll to the last row with the statements it ran. The worker list grouped per worker over
 // 100,000 stage assignments of 1,000 workers: its first rows, a sort by code, and the scroll to its
 // last row with the statements it ran (none per row).
+// The same over the ordered products to plan (100,000 serial numbers of one product group).
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridTableView.h"
@@ -12,6 +13,7 @@
 #include "uAppData.h"
 #include "uMfgRejestracja.h"
 #include "ufmPlanListy.h"
+#include "ufmDpzPrdLst.h"
 #include "ufmZprLst.h"
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
@@ -78,6 +80,33 @@ void BM_PrcPrdListScrollToEnd(benchmark::State &state)
     DoOstatniegoWiersza(state, &otworzPracownikow);
 }
 BENCHMARK(BM_PrcPrdListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The ordered products to plan of product group 2 (100,000 serial numbers, each still to plan) as the
+// schedule embeds it.
+TfmDpzPrdLst *otworzProdukty(QWidget &strona, TAppMapa &parametry)
+{
+    parametry = {{QStringLiteral("FK_GPR"), QStringLiteral("2")}, {QStringLiteral("HARMONOGRAM"), QStringLiteral("1")}};
+    return qobject_cast<TfmDpzPrdLst *>(
+        AppIF->fmLista(IDX("MI_DPZPRD"), IDX("MI_ZPRPZ"), IDX("MI_NMRSRJ"), &parametry, &strona));
+}
+
+void BM_DpzPrdListFirstRows(benchmark::State &state)
+{
+    PierwszeWiersze(state, &otworzProdukty);
+}
+BENCHMARK(BM_DpzPrdListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_DpzPrdListFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzProdukty, QStringLiteral("NUMER_SERYJNY"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_DpzPrdListFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DpzPrdListScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworzProdukty);
+}
+BENCHMARK(BM_DpzPrdListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 

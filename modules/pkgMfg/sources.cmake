@@ -14,6 +14,7 @@ set(PKGMFG_FOLDERS
     materials
     handout
     worktime
+    planning
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -101,4 +102,10 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/items/ufmZprPzLst.cpp ${PKGMFG_DIR}/items/ufmZprPzLst.h
     # the production order item's edit form
     ${PKGMFG_DIR}/items/ufrZprPzEdc.cpp ${PKGMFG_DIR}/items/ufrZprPzEdc.h
+    # planning ordered products into production orders: the products to plan, the order's items with
+    # the labour-time forecast, the order's material demand
+    ${PKGMFG_DIR}/planning/ufmDpzPrdLst.cpp ${PKGMFG_DIR}/planning/ufmDpzPrdLst.h
+    ${PKGMFG_DIR}/planning/ufmZprPz_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz_Lst.h
+    ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.h
+    ${PKGMFG_DIR}/planning/ufmZptZpr2Lst.cpp ${PKGMFG_DIR}/planning/ufmZptZpr2Lst.h
 )

@@ -12,7 +12,8 @@
   - ILOSC_ZAMOWIONA the order line's quantity, JM its unit; WARTOSC_NETTO_PLN the unit's net sale price
     times ILOSC; TERMIN_REALIZACJI the line's date, else the order's; STATUS_TERMINU_REALIZACJI 0 for
     a finished unit (STATUS_PRODUKCJI 4) or no date, 2 past the date, else 1.
-  - LPREW_ the latest waybill carrying the unit; the label is the order's; ADR_ its delivery address.
+  - LPREW_ the latest waybill carrying the unit; the label is the order's (STATUS_ETYKIETY 0 without
+    one, as in the order views); ADR_ its delivery address.
   - After the record's columns, as the in-code definitions name them: FK_MGZ the warehouse the unit
     lies in (NA_STANIE 1 then), FK_LPREW the latest waybill carrying it, REZERWACJA its reserved mark.
   Required columns never come out NULL.
@@ -43,7 +44,7 @@ SELECT N.ID, N.NUMER_SERYJNY, E.RD_STATUS_TRANSPORTU, N.STATUS_TRANSPORTU, N.STA
        CAST(N.CENA_SPRZEDAZY_NETTO * (N.RD_ILOSC_ZAPLANOWANA + N.POZOSTALO) AS NUMERIC(18,4)), W.KOD,
        W.NUMER_WEWNETRZNY, S.KONFIGURACJA, L.JM_KOD, E.FK_CNN_,
        IIF(N.STATUS_PRODUKCJI >= 4 OR N.TERMIN IS NULL, 0, IIF(N.TERMIN < CURRENT_DATE, 2, 1)), T.VYN_ETYKIETA,
-       T.KOLOR_ETYKIETY, T.STATUS, N.RD_ILOSC_ZAPLANOWANA, N.POZOSTALO, COALESCE(S.FK_RCP, 0), COALESCE(R.KOD, ''),
+       T.KOLOR_ETYKIETY, COALESCE(T.STATUS, 0), N.RD_ILOSC_ZAPLANOWANA, N.POZOSTALO, COALESCE(S.FK_RCP, 0), COALESCE(R.KOD, ''),
        IIF(N.POZOSTALO > 0, NULL, IZ.FK_ZPR), COALESCE(IZ.ID, IW.ID, 0),
        IIF(COALESCE(IZ.ANULOWANO, IW.ANULOWANO, 0) = 0, 1, 0), A.NAZWA, A.NAZWA2, A.KOD_POCZTOWY, A.MIASTO,
        A.ADRES, A.KRAJ, A.TEL, A.UWAGI, N.FK_NSR_MGZ, W.ID, N.REZERWACJA

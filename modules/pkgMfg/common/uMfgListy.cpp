@@ -3,6 +3,7 @@
 
 #include "EditorTypes.h"
 #include "GridControl.h"
+#include "GridDrag.h"
 #include "GridTableView.h"
 #include "uvynRefreshData.h"
 #include "Identifiers.h"
@@ -15,6 +16,10 @@
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 #include "uxfmListaBazowa.h"
+#include "uvynZakladki.h"
+#include "uLog.h"
+#include "uMfgSloty.h"
+#include "uOrdSloty.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -225,6 +230,92 @@ void KomunikatWydania(int n)
         AppIF->Kom(QStringLiteral(" Nie można utworzyć żadnego dokumentu! Brak surowców w magazynach składowania lub "
                                   "wszystkie surowce dla wybranych produktów zostały już wydane "),
                    vynKmn::kmnInformacja);
+}
+
+
+TxfmListaBazowa *ListaWidoku(const QWidget *widok)
+{
+    for (QObject *o = widok ? widok->parent() : nullptr; o; o = o->parent())
+        if (auto *l = qobject_cast<TxfmListaBazowa *>(o))
+            return l;
+    return nullptr;
+}
+
+bool ZlecenieDoPlanowania(int zlecenie)
+{
+    QString status;
+    TvynTable *zlecenia = vyn::views::Tabela(IDX("MI_ZPR"));
+    if (zlecenie <= 0 || !zlecenia
+        || zlecenia->SelectFieldPk(status, QStringLiteral("STATUS"), QString::number(zlecenie)) < 0)
+        return false;
+    return status == u"0" || status == u"1";
+}
+
+bool ZListyProduktow(const QWidget *zrodlo)
+{
+    const TxfmListaBazowa *produkty = ListaWidoku(zrodlo);
+    return produkty && produkty->MainIndex == IDX("MI_DPZPRD2") && zrodlo == produkty->tvMain;
+}
+
+int DolaczProdukty(QWidget *owner, const QWidget *zrodlo, int zlecenie)
+{
+    if (!ZListyProduktow(zrodlo) || zlecenie <= 0 || !AppIF)
+        return 0;
+    TxfmListaBazowa *otwarta = AppIF->OpenLists.Val(IDX("MI_DPZPRD2"));
+    if (!otwarta)
+        otwarta = ListaWidoku(zrodlo);
+    TAppMapa params;
+    if (otwarta->MultiId(&params) < 1)
+        return 0;
+    const QStringList klucze = vyn::views::KluczeCalkowite(AppLog::vynValue(&params, QStringLiteral("_@PK_LIST")));
+    if (klucze.isEmpty())
+        return 0;
+    params[QStringLiteral("NSRID_LIST")] = klucze.join(u',');
+    TAppMapa wynik;
+    const int n = TLog::OperacjaObiektu(IDX("MI_ZPR"), sloty::zpr::kDodajListeZsz, &params, owner, zlecenie, &wynik);
+    // The attached products leave the products list; its first row is focused.
+    if (n > 0)
+        otwarta->Refresh(0);
+    return n;
+}
+
+void ProduktyNaLiscie(TxfmListaBazowa &lista, std::function<int()> zlecenie)
+{
+    auto *tv = lista.tvMain;
+    tv->setDragOverHook([tv, zlecenie](const vyn::widgets::GridDragPayload &p, const QPoint &pos) {
+        if (const int r = tv->rowAt(pos); r >= 0)
+            tv->setFocusedRow(r);
+        const int z = zlecenie();
+        return z > 0 && ZListyProduktow(p.sourceView()) && ZlecenieDoPlanowania(z);
+    });
+    tv->setDropHook([&lista, zlecenie](const vyn::widgets::GridDragPayload &p, int) {
+        if (DolaczProdukty(&lista, p.sourceView(), zlecenie()) > 0)
+            lista.RefreshRecord(0, nullptr);
+    });
+}
+
+void RezerwujAsortyment(QWidget *owner, const char *listaKluczy, const QString &klucze, int tag, TvynZakladki *zakladki)
+{
+    const QStringList k = vyn::views::KluczeCalkowite(klucze);
+    if (k.isEmpty())
+        return;
+    TAppMapa params{{QStringLiteral("PI_ILOSC"), tag == 0 ? QStringLiteral("1") : QStringLiteral("0")},
+                    {QStringLiteral("PI_MAX"), tag == 0 ? QStringLiteral("1") : QStringLiteral("-1")},
+                    {QLatin1String(listaKluczy), k.join(u',')}};
+    TAppMapa wynik;
+    if (TLog::OperacjaObiektu(IDX("MI_ZEW"), sloty::zew::kRezerwujAsortyment, &params, owner, -1, &wynik) > 0
+        && zakladki)
+        zakladki->Odswiez();
+}
+
+void ZmienTrybRezerwacji(QWidget *owner, const char *pole, int id, TvynZakladki *zakladki)
+{
+    if (id < 1)
+        return;
+    TAppMapa params{{QLatin1String(pole), QString::number(id)}}, wynik;
+    if (TLog::OperacjaObiektu(IDX("MI_ZEW"), sloty::zew::kZmienTrybRezerwacjiZprpz, &params, owner, 0, &wynik) > 0
+        && zakladki)
+        zakladki->Odswiez();
 }
 
 }   // namespace mfg

@@ -17,6 +17,7 @@ class QSplitter;
 class QToolButton;
 class QWidget;
 class TxfmListaBazowa;
+class TvynZakladki;
 namespace vyn::widgets {
 class ComboBoxEdit;
 }
@@ -95,5 +96,30 @@ vyn::widgets::ComboBoxEdit *PickerFiltra(TxfmListaBazowa &lista, const char *naz
 
 // What a raw-material issue of n documents tells the user; nothing after a failure (below 0).
 void KomunikatWydania(int n);
+
+// The list frame whose grid the widget is (or lies in), null when none.
+TxfmListaBazowa *ListaWidoku(const QWidget *widok);
+
+// Ordered products are attached to an order only while it is at 0 or 1 (an unreadable order counts as 2).
+bool ZlecenieDoPlanowania(int zlecenie);
+
+// Ordered products dragged from the products list of planning 2 (MI_DPZPRD2) onto the order.
+bool ZListyProduktow(const QWidget *zrodlo);
+// Its selection attached to the order through the order logic (DodajListeZsz with NSRID_LIST); the
+// logic's answer, 0 when the drag came from elsewhere or nothing is selected. On success the open
+// products list is read again.
+int DolaczProdukty(QWidget *owner, const QWidget *zrodlo, int zlecenie);
+// The list's grid takes the products of planning 2 for the order `zlecenie` gives: the row under the
+// pointer focused, accepted onto an order at 0 or 1, and after an attach the current row read again.
+void ProduktyNaLiscie(TxfmListaBazowa &lista, std::function<int()> zlecenie);
+
+// Reserves (tag 0) or releases (other tags) the stock of the listed keys through the orders' logic
+// (MI_ZEW slot 5, record -1), the keys passed under `listaKluczy`; a non-numeric list does nothing.
+// On success the tabs are refreshed.
+void RezerwujAsortyment(QWidget *owner, const char *listaKluczy, const QString &klucze, int tag,
+                        TvynZakladki *zakladki);
+// The reservation mode of a production item or serial number (`pole` = its key) switched through the
+// orders' logic (MI_ZEW slot 9); a key below 1 does nothing. On success the tabs are refreshed.
+void ZmienTrybRezerwacji(QWidget *owner, const char *pole, int id, TvynZakladki *zakladki);
 
 }   // namespace mfg

@@ -9,6 +9,8 @@
 #include "uvynFormularz.h"
 #include "uxfmListaBazowa.h"
 
+#include <QLabel>
+
 namespace w = vyn::widgets;
 using vyn::views::Pozycja;
 

@@ -445,24 +445,12 @@ void TfmZprPzLst::miZarezerwujClick(int tag)
     TAppMapa params;
     if (wybrane(params) < 1)
         return;
-    params[QStringLiteral("PI_ILOSC")] = tag == 0 ? QStringLiteral("1") : QStringLiteral("0");
-    params[QStringLiteral("PI_MAX")] = tag == 0 ? QStringLiteral("1") : QStringLiteral("-1");
-    params[QStringLiteral("ZPRPZID_LIST")] = tekstKluczy(params);
-    TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_ZEW"), sloty::zew::kRezerwujAsortyment, &params, this, -1, &wynik) > 0
-        && Zakladki)
-        Zakladki->Odswiez();
+    mfg::RezerwujAsortyment(this, "ZPRPZID_LIST", tekstKluczy(params), tag, Zakladki.get());
 }
 
 void TfmZprPzLst::mniZmietrybrezerwacjiClick()
 {
-    const int id = BiezaceId();
-    if (id < 1)
-        return;
-    TAppMapa params{{QStringLiteral("ZPRPZ_ID"), QString::number(id)}}, wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_ZEW"), sloty::zew::kZmienTrybRezerwacjiZprpz, &params, this, 0, &wynik) > 0
-        && Zakladki)
-        Zakladki->Odswiez();
+    mfg::ZmienTrybRezerwacji(this, "ZPRPZ_ID", BiezaceId(), Zakladki.get());
 }
 
 void TfmZprPzLst::miKartaProduktuClick()

@@ -339,18 +339,6 @@ void TfmZprLst::DrukujNumerySeryjne(int szablon)
 
 // ---- the planning list of one product group ----
 
-namespace {
-
-// The list frame whose grid the widget is (or lies in), null when none.
-TxfmListaBazowa *listaWidoku(const QWidget *widok)
-{
-    for (QObject *o = widok ? widok->parent() : nullptr; o; o = o->parent())
-        if (auto *l = qobject_cast<TxfmListaBazowa *>(o))
-            return l;
-    return nullptr;
-}
-
-}   // namespace
 
 TfmZpr2Lst::TfmZpr2Lst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmZprLst(logIndex, sqlIndex, params, owner, Rodzaj::Planowanie)
@@ -485,36 +473,11 @@ void TfmZpr2Lst::odswiezProdukty()
 
 bool TfmZpr2Lst::PrzyjmujeProdukty(const QWidget *zrodlo, int zlecenie) const
 {
-    const TxfmListaBazowa *produkty = listaWidoku(zrodlo);
-    if (!produkty || produkty->MainIndex != IDX("MI_DPZPRD2") || zrodlo != produkty->tvMain)
-        return false;
-    QString status;
-    TvynTable *zlecenia = vyn::views::Tabela(IDX("MI_ZPR"));
-    if (zlecenie <= 0 || !zlecenia
-        || zlecenia->SelectFieldPk(status, QStringLiteral("STATUS"), QString::number(zlecenie)) < 0)
-        status = QStringLiteral("2");
-    return !status.isEmpty() && status != u"2" && status != u"3";
+    return mfg::ZListyProduktow(zrodlo) && mfg::ZlecenieDoPlanowania(zlecenie);
 }
 
 void TfmZpr2Lst::UpuszczenieProduktow(const QWidget *zrodlo, int zlecenie)
 {
-    TxfmListaBazowa *produkty = listaWidoku(zrodlo);
-    if (!produkty || produkty->MainIndex != IDX("MI_DPZPRD2") || zlecenie == 0 || !LogicObject || !AppIF)
-        return;
-    TxfmListaBazowa *otwarta = AppIF->OpenLists.Val(IDX("MI_DPZPRD2"));
-    if (!otwarta)
-        otwarta = produkty;
-    TAppMapa params;
-    if (otwarta->MultiId(&params) < 1)
-        return;
-    const QStringList klucze = vyn::views::KluczeCalkowite(AppLog::vynValue(&params, QStringLiteral("_@PK_LIST")));
-    if (klucze.isEmpty())
-        return;
-    params[QStringLiteral("NSRID_LIST")] = klucze.join(u',');
-    TAppMapa wynik;
-    if (LogicObject->Operacja(sloty::zpr::kDodajListeZsz, &params, this, zlecenie, &wynik) <= 0)
-        return;
-    RefreshRecord(0, nullptr);
-    // The attached products leave the products list; its first row is focused.
-    otwarta->Refresh(0);
+    if (mfg::DolaczProdukty(this, zrodlo, zlecenie) > 0)
+        RefreshRecord(0, nullptr);
 }

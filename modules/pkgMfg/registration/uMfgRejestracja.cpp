@@ -27,6 +27,10 @@
 #include "ufmZsrKorLst.h"
 #include "ufmZsrListy.h"
 #include "ufmDpzRprLst.h"
+#include "ufmDpzPrdLst.h"
+#include "ufmZprPz_Lst.h"
+#include "ufmZprPz2_Lst.h"
+#include "ufmZptZpr2Lst.h"
 #include "ufrZsrEdc.h"
 #include "ufrZsrEdc_.h"
 #include "uLogZprPz.h"
@@ -79,8 +83,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Czeka},
         {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Edycja<TfrEilEdc>() | Logika<LogEil>()},
         // document lines of production
-        {"MI_DPZPRD", kLista, "TfmDpzPrdLst", "", "", Czeka},
-        {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Czeka},
+        {"MI_DPZPRD", kLista, "TfmDpzPrdLst", "", "", Lista<TfmDpzPrdLst, TxfrLista>()},
+        {"MI_DPZPRD2", kLista, "TfmDpzPrdLst", "", "", Lista<TfmDpzPrdLst, TxfrLista>()},
         {"MI_DPZRPR", kLista, "TfmDpzRprLst", "", "", Lista<TfmDpzRprLst, TxfrLista>()},
         // production stages
         {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr",
@@ -96,7 +100,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_RPRPRDPRD", kLista, "TfmRprPrdPrdLst", "", "", Czeka},
         {"MI_RPRPRDPRDBAZ", kLista, "TfmRprPrdPrdBazLst", "", "", Czeka},
         // production orders, their items and materials
-        {"MI_ZPTZPR2", kLista, "TfmZptZpr2Lst", "", "", Czeka},
+        {"MI_ZPTZPR2", kLista, "TfmZptZpr2Lst", "", "", Lista<TfmZptZpr2Lst, TxfrLista>()},
         {"MI_ZPR2", kLista, "TfmZpr2Lst", "", "", Lista<TfmZpr2Lst, TxfrLista>()},
         {"MI_ZPRPZSUR", kLista, "TfmZprpzSurLst", "", "", Lista<TfmZprpzSurLst, TxfrLista>()},
         {"MI_RPRPRDZSR", kLista, "TfmRprPrdZsrLst", "", "", Czeka},
@@ -104,12 +108,12 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // production orders
         {"MI_ZPR", kEncja, "TfmZprLst", "TfrZprEdc", "LogZpr",
          Lista<TfmZprLst, TxfrLista>() | Edycja<TfrZprEdc>() | Logika<LogZpr>()},
-        {"MI_ZPRPZ_", kLista, "TfmZprPz_Lst", "", "", Czeka},
-        {"MI_ZPRPZ_2", kLista, "TfmZprPz_Lst", "", "", Czeka},
+        {"MI_ZPRPZ_", kLista, "TfmZprPz_Lst", "", "", Lista<TfmZprPz_Lst, TxfrLista>()},
+        {"MI_ZPRPZ_2", kLista, "TfmZprPz_Lst", "", "", Lista<TfmZprPz_Lst, TxfrLista>()},
         {"MI_ZPRPZ", kEncja, "TfmZprPzLst", "TfrZprPzEdc", "LogZprPz",
          Lista<TfmZprPzLst, TxfrLista>() | Edycja<TfrZprPzEdc>() | Logika<LogZprPz>()},
-        {"MI_ZPRPZ2_", kLista, "TfmZprPz2_Lst", "", "", Czeka},
-        {"MI_ZPRPZ2_2", kLista, "TfmZprPz2_Lst", "", "", Czeka},
+        {"MI_ZPRPZ2_", kLista, "TfmZprPz2_Lst", "", "", Lista<TfmZprPz2_Lst, TxfrLista>()},
+        {"MI_ZPRPZ2_2", kLista, "TfmZprPz2_Lst", "", "", Lista<TfmZprPz2_Lst, TxfrLista>()},
         {"MI_ZSR", kEncja, "TfmZsrLstZal", "TfrZsrEdc", "LogZsr",
          Lista<TfmZsrLstZal, TxfrLista>() | Edycja<TfrZsrEdc>() | Logika<LogZsr>()},
         {"MI_ZSR_", {krEdycja}, "", "TfrZsrEdc_", "", Edycja<TfrZsrEdc_>()},

@@ -6,8 +6,13 @@
 
 #include "uxfrDialog.h"
 
+#include <QString>
+#include <map>
+
 class QLabel;
 class TvynFrame;
+
+using TAppMapa = std::map<QString, QString>;
 
 class TfrEprPrcDlg : public TxfrDialog
 {

@@ -7,6 +7,7 @@
 #include "uAppInterface.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
+#include "uvynTable.h"
 
 #include <QLabel>
 #include <QStyle>

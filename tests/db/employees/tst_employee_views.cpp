@@ -126,6 +126,29 @@ TEST(EmployeeViews, ProductionFiguresOfEmployees)
               s.value(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY WHERE FK_GPR = 1")).toInt());
 }
 
+TEST(EmployeeViews, TheWorkerGroupsWorkingTimeIsTheGroupListsFigure)
+{
+    DictionarySession s;
+    const QString group =
+        staffRow(s, "G_GPRC_ID", QStringLiteral("INSERT INTO GRUPY_PRACOWNIKOW (ID, KOD) VALUES (%1, 'MONTAZ-CZAS')"));
+    const QString empty =
+        staffRow(s, "G_GPRC_ID", QStringLiteral("INSERT INTO GRUPY_PRACOWNIKOW (ID, KOD) VALUES (%1, 'PUSTA-CZAS')"));
+    for (const char *hours : {"8", "4.5"})
+        staffRow(s, "G_PRC_ID",
+                 QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, FK_GPR, CZAS_PRACY) VALUES (%1, 'PRC-CZAS-%1', ")
+                     + group + u',' + QLatin1String(hours) + u')');
+    const QString time =
+        QStringLiteral("SELECT CAST(LACZNY_CZAS_PRACY AS NUMERIC(18,2)) FROM V_PRACOWNICY_GRUPY WHERE ID = ");
+    EXPECT_EQ(s.value(time + group), QStringLiteral("12,5"));
+    // A group without workers has no working time: the forecast shows it empty.
+    EXPECT_EQ(s.value(time + empty), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRACOWNICY_GRUPY P JOIN V_GRUPY_PRACOWNIKOW G ON G.ID = "
+                                     "P.ID WHERE G.LACZNY_CZAS_PRACY IS DISTINCT FROM P.LACZNY_CZAS_PRACY")),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRACOWNICY_GRUPY")),
+              s.value(QStringLiteral("SELECT COUNT(*) FROM GRUPY_PRACOWNIKOW")));
+}
+
 TEST(EmployeeViews, TheRightsTreeHasEveryTerminalRightOfEachEmployee)
 {
     DictionarySession s;

@@ -5,7 +5,11 @@
 
 #include "MfgTestSupport.h"
 
+#include "uLog.h"
+
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace mfg_test {
 
@@ -73,6 +77,55 @@ inline int pozycja(int nsr, const QString &zpr, const QString &ilosc, int status
                 .arg(nsr)
                 .arg(zpr, ilosc)
                 .arg(status));
+    return id;
+}
+
+// A logic object standing in for another plug-in's (or the order logic): the calls of its slots,
+// answered with `wynik`.
+struct LogikaZapis : TLog
+{
+    LogikaZapis(int identyfikator, std::initializer_list<int> sloty) : TLog(identyfikator)
+    {
+        UstawPrawa(BezPrawa);
+        for (const int slot : sloty)
+            UstawOperacje(slot, [this](TAppMapa *params, QWidget *, int id, TAppMapa *) {
+                wywolania.push_back({params ? *params : TAppMapa(), id});
+                return wynik;
+            });
+    }
+    LogikaZapis(int identyfikator, int slot) : LogikaZapis(identyfikator, {slot}) {}
+    std::vector<std::pair<TAppMapa, int>> wywolania;
+    int wynik = 1;
+};
+
+// An active product group of products for the planning list; its key.
+int grupaPlanowania(const QString &kod)
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_GPR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PELNA_PRODUKCJA, KOMPLETY, NOWY, PRODUKT, "
+                           "ZGODNOSC_PARTII) VALUES (%1, '%2', 0, 0, 0, 1, 0)")
+                .arg(id)
+                .arg(kod));
+    return id;
+}
+
+// A serial number of the product still to plan: its unattached item of the quantity; its key.
+inline int doPlanowania(const QString &kod, int produkt, const QString &ilosc = QStringLiteral("1"))
+{
+    const int nsr = numerSeryjny(kod);
+    wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1 WHERE ID = %2").arg(produkt).arg(nsr));
+    pozycja(nsr, QStringLiteral("NULL"), ilosc);
+    return nsr;
+}
+
+// A product of the product group; its key.
+inline int produktGrupy(const QString &kod, int grupa)
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_GPR) VALUES (%1, '%2', 'Nazwa %2', %3)")
+                .arg(id)
+                .arg(kod)
+                .arg(grupa));
     return id;
 }
 

@@ -23,17 +23,6 @@ namespace {
 
 using namespace mfg_test;
 
-// A product group of products, active; its key.
-int grupaProduktow(const QString &kod)
-{
-    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_GPR_ID FROM RDB$DATABASE"));
-    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PELNA_PRODUKCJA, KOMPLETY, NOWY, PRODUKT, "
-                           "ZGODNOSC_PARTII) VALUES (%1, '%2', 0, 0, 0, 1, 0)")
-                .arg(id)
-                .arg(kod));
-    return id;
-}
-
 // The form as its opener makes it, up to its showing.
 struct Forma
 {
@@ -70,7 +59,7 @@ protected:
 
 TEST_F(FormaZlecenia, GrupaProduktowDlaNowegoIIstniejacego)
 {
-    const int grupa = grupaProduktow(QStringLiteral("GPR-ZPR-EDC"));
+    const int grupa = grupaPlanowania(QStringLiteral("GPR-ZPR-EDC"));
     const struct
     {
         const char *przypadek;

@@ -68,24 +68,6 @@ TListFrameCreator specyfikacja()
     return &UtworzRamke<SpecyfikacjaZastepcza>;
 }
 
-// A logic object standing in for another plug-in's (or the order logic): the calls of its slots,
-// answered with `wynik`.
-struct LogikaZapis : TLog
-{
-    LogikaZapis(int identyfikator, std::initializer_list<int> sloty) : TLog(identyfikator)
-    {
-        UstawPrawa(BezPrawa);
-        for (const int slot : sloty)
-            UstawOperacje(slot, [this](TAppMapa *params, QWidget *, int id, TAppMapa *) {
-                wywolania.push_back({params ? *params : TAppMapa(), id});
-                return wynik;
-            });
-    }
-    LogikaZapis(int identyfikator, int slot) : LogikaZapis(identyfikator, {slot}) {}
-    std::vector<std::pair<TAppMapa, int>> wywolania;
-    int wynik = 1;
-};
-
 // Orders of one test, their codes "<tag>-S<status>" (today) and "<tag>-OLD" (2020, at 1).
 struct Zlecenia
 {
@@ -558,17 +540,6 @@ public:
     }
     int odswiezenia = 0;
 };
-
-// An active product group of products for the planning list; its key.
-int grupaPlanowania(const QString &kod)
-{
-    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_GPR_ID FROM RDB$DATABASE"));
-    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PELNA_PRODUKCJA, KOMPLETY, NOWY, PRODUKT, "
-                           "ZGODNOSC_PARTII) VALUES (%1, '%2', 0, 0, 0, 1, 0)")
-                .arg(id)
-                .arg(kod));
-    return id;
-}
 
 // The planning list of one group as the production menu opens it: the orders of that group at 0 to 2
 // only, PRIORYTET right after STATUS, no filter box, adding an order of the group header only, the
