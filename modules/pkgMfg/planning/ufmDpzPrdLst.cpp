@@ -40,8 +40,10 @@ const QString kJedenPrd = QStringLiteral("1");
 
 }   // namespace
 
-TfmDpzPrdLst::TfmDpzPrdLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
-    : TxfmLista(logIndex, sqlIndex, params, owner)
+// The rows are always the serial numbers': the list's conditions name their columns, so an opener
+// passing its own identifier still gets them.
+TfmDpzPrdLst::TfmDpzPrdLst(int logIndex, int /*sqlIndex*/, TAppMapa *params, QWidget *owner)
+    : TxfmLista(logIndex, IDX("MI_NMRSRJ"), params, owner)
 {
     zbuduj();
 }
