@@ -159,7 +159,8 @@ TEST_F(SpacerZamowienia, FakturaFinalnaZZamowienia)
 // items window with "Zapisz i zatwierdź dokument" over the lines the procedure made; with the
 // advances entered (here written in the window's transaction) and the button pressed, the invoice is
 // valued and approved, and its print choices follow: an approved "FZA" of two lines naming the
-// order's, linked by kind 12.
+// order's, linked by kind 12, worth its advances (5 + 5, not quantity x price), its receivable and
+// VAT rows too.
 TEST_F(SpacerZamowienia, ZaliczkaZZamowieniaZatwierdzona)
 {
     pokazane();
@@ -191,11 +192,15 @@ TEST_F(SpacerZamowienia, ZaliczkaZZamowieniaZatwierdzona)
         zDrugiego(QStringLiteral("SELECT D.KOD || ' ' || E.STATUS || ' ' || (SELECT LIST(CAST(P.CENA_WALUTA AS "
                                  "INTEGER), ',') FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_POZYCJE O ON O.ID = "
                                  "P.FK_DPZ_ZAMOWIENIE_ AND O.FK_DEW = %1 WHERE P.FK_DEW = E.ID) || ' ' || "
-                                 "IIF(E.RD_WARTOSC > 0, 'wyceniona', '0') FROM DOKUMENTY_EWIDENCJA E JOIN "
-                                 "DOKUMENTY D ON D.ID = E.FK_DKM JOIN DOKUMENTY_POWIAZANIA W ON W.FK_DEW_POWIAZANY "
-                                 "= E.ID AND W.FK_DEW = %1 AND W.RODZAJ_POWIAZANIA = 12")
+                                 "CAST(CAST(E.RD_WARTOSC AS NUMERIC(18,2)) AS VARCHAR(20)) || ' ' || (SELECT "
+                                 "CAST(CAST(SUM(R.WARTOSC) AS NUMERIC(18,2)) AS VARCHAR(20)) FROM ROZRACHUNKI R WHERE "
+                                 "R.FK_DEW_ = E.ID) || ' ' || (SELECT CAST(CAST(SUM(V.WARTOSC_BRUTTO) AS "
+                                 "NUMERIC(18,2)) AS VARCHAR(20)) FROM DOKUMENTY_VAT V WHERE V.FK_DEW = E.ID AND "
+                                 "V.DOKUMENT = 1) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = E.FK_DKM "
+                                 "JOIN DOKUMENTY_POWIAZANIA W ON W.FK_DEW_POWIAZANY = E.ID AND W.FK_DEW = %1 AND "
+                                 "W.RODZAJ_POWIAZANIA = 12")
                       .arg(zo)),
-        QStringLiteral("FZA 2 5,5 wyceniona"));
+        QStringLiteral("FZA 2 5,5 10.00 10.00 10.00"));
     EXPECT_EQ(bledyLogu(), QStringList());
 }
 

@@ -6,7 +6,7 @@
   CENA_WALUTA (as the advance form enters it), at the line's VAT rate (ZALICZKA_FK_SVT): net =
   round(gross × 100 / (100 + rate), 2), VAT = gross − net, the gross-line rule; the _PLN amounts
   are the document's currency ones at the line's rate of the document (RD_KWL_KURS), rounded to
-  the grosz, VAT the difference.
+  the grosz, VAT the difference (F_DPZ_ZALICZKA, which also values an advance invoice).
   P_DPZ_ZAL_MAX_KWOTA (PI_DPZ_ID, PI_KWOTA_ZALICZKI): the largest advance of a line is the gross
   value of the order line it comes from (FK_DPZ_ZAMOWIENIE_) less that order line's advances on
   the other advance invoices ("FZA"); an amount above it or below 0 → -1051 with the maximum
@@ -23,15 +23,15 @@ SELECT Z.ID, Z.LP, Z.FK_DEW, Z.FK_PRD, Z.PRD_KOD, Z.PRD_NAZWA, Z.PRD_OPIS, Z.PKW
        Z.RD_SVT_KOD, Z.FK_SVT, Z.RD_SVT_KOD, Z.CENA_WALUTA, Z.RD__CENA_WALUTA_SYSTEMOWA, Z.RABAT,
        Z.RD__CENA_WALUTA_RABAT, Z.RD__CENA_WALUTA_SYSTEMOWA_RABAT, ROUND(Z.RD__CENA_NETTO * Z.KURS, 4),
        Z.RD__WN_WALUTA, Z.RD__WB_WALUTA - Z.RD__WN_WALUTA, Z.RD__WB_WALUTA, Z.RD__WN_WALUTA_SYSTEMOWA, Z.RD__WV,
-       Z.RD__WB, Z.NETTO, Z.BRUTTO - Z.NETTO, Z.BRUTTO, ROUND(Z.NETTO * Z.KURS, 2),
-       ROUND(Z.BRUTTO * Z.KURS, 2) - ROUND(Z.NETTO * Z.KURS, 2), ROUND(Z.BRUTTO * Z.KURS, 2), Z.NR_KATALOGOWY,
-       Z.NR_HANDLOWY
+       Z.RD__WB, F_DPZ_ZALICZKA(Z.CENA_WALUTA, Z.STAWKA, 1, 0), F_DPZ_ZALICZKA(Z.CENA_WALUTA, Z.STAWKA, 1, 1),
+       F_DPZ_ZALICZKA(Z.CENA_WALUTA, Z.STAWKA, 1, 2), F_DPZ_ZALICZKA(Z.CENA_WALUTA, Z.STAWKA, Z.KURS, 0),
+       F_DPZ_ZALICZKA(Z.CENA_WALUTA, Z.STAWKA, Z.KURS, 1), F_DPZ_ZALICZKA(Z.CENA_WALUTA, Z.STAWKA, Z.KURS, 2),
+       Z.NR_KATALOGOWY, Z.NR_HANDLOWY
 FROM (SELECT P.ID, P.LP, P.FK_DEW, P.FK_PRD, P.PRD_KOD, P.PRD_NAZWA, P.PRD_OPIS, R.PKWIU, P.JM_KOD, P.ILOSC,
              P.FK_SVT, P.RD_SVT_KOD, P.CENA_WALUTA, P.RD__CENA_WALUTA_SYSTEMOWA, P.RABAT, P.RD__CENA_WALUTA_RABAT,
              P.RD__CENA_WALUTA_SYSTEMOWA_RABAT, P.RD__CENA_NETTO, P.RD__WN_WALUTA, P.RD__WB_WALUTA,
              P.RD__WN_WALUTA_SYSTEMOWA, P.RD__WV, P.RD__WB, R.NR_KATALOGOWY, R.NR_HANDLOWY,
-             COALESCE(P.RD_KWL_KURS, 1) AS KURS, COALESCE(P.CENA_WALUTA, 0) AS BRUTTO,
-             ROUND(COALESCE(P.CENA_WALUTA, 0) * 100 / (100 + COALESCE(P.RD_SVT_WARTOSC, 0)), 2) AS NETTO
+             COALESCE(P.RD_KWL_KURS, 1) AS KURS, P.RD_SVT_WARTOSC AS STAWKA
       FROM DOKUMENTY_POZYCJE P
       LEFT JOIN PRODUKTY R ON R.ID = P.FK_PRD) Z;
 

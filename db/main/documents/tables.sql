@@ -488,6 +488,25 @@ BEGIN
     RETURN CASE PI_CZESC WHEN 0 THEN WARTOSC WHEN 1 THEN VAT ELSE WARTOSC + VAT END;
 END^
 
+/*
+  One amount of an advance (the line of an advance invoice, whose CENA_WALUTA is its gross advance
+  PI_BRUTTO in the document's currency): PI_CZESC 0 net, 1 VAT, 2 gross, at PI_STAWKA per cent VAT;
+  net round(gross x 100 / (100 + rate), 2), VAT the difference; PI_KURS 1 for the document's
+  currency, else its rate: net and gross each converted and rounded to the grosz, VAT the difference.
+*/
+CREATE FUNCTION F_DPZ_ZALICZKA (PI_BRUTTO NUMERIC(18,4), PI_STAWKA NUMERIC(18,4), PI_KURS NUMERIC(18,4),
+        PI_CZESC SMALLINT)
+    RETURNS NUMERIC(18,2)
+AS
+    DECLARE NETTO NUMERIC(18,2);
+    DECLARE BRUTTO NUMERIC(18,2);
+BEGIN
+    NETTO = ROUND(COALESCE(PI_BRUTTO, 0) * 100 / (100 + COALESCE(PI_STAWKA, 0)), 2);
+    BRUTTO = ROUND(COALESCE(PI_BRUTTO, 0) * COALESCE(PI_KURS, 1), 2);
+    NETTO = ROUND(NETTO * COALESCE(PI_KURS, 1), 2);
+    RETURN CASE PI_CZESC WHEN 0 THEN NETTO WHEN 1 THEN BRUTTO - NETTO ELSE BRUTTO END;
+END^
+
 /* A kind saved without a code takes its signature; RD_DKM_KIERUNEK is the direction. */
 CREATE TRIGGER T_DOKUMENTY_BIU FOR DOKUMENTY BEFORE INSERT OR UPDATE AS
 BEGIN

@@ -7,7 +7,9 @@
   P_DEW_WARTOSC            the header's two totals again from its lines (the sums of their gross
                            values in the document's and the base currency) and its VAT summary rows
                            (DOKUMENTY_VAT, DOKUMENT 1) again, one per rate of its lines with their
-                           sums; PO_WARTOSC the gross total in the document's currency.
+                           sums; PO_WARTOSC the gross total in the document's currency. On an
+                           advance invoice ("FZA") the lines add their advances instead, as
+                           V_DPZ_ZALICZKA shows them (P_DEW_WARTOSCI_LINII, F_DPZ_ZALICZKA).
   P_DEW_WARTOSC_KAUCJI     the deposit value of a returnable-packaging document: the gross value of
                            its deposit lines (KAUCJA 1), negative on the receipt side (the deposit is
                            owed back).
@@ -24,19 +26,40 @@
 
 SET TERM ^ ;
 
+/*
+  The amounts each line of a document adds to its value and VAT summary: the line's own, on an
+  advance invoice (PI_ZALICZKOWA 1) those of its gross advance (F_DPZ_ZALICZKA of CENA_WALUTA,
+  at the line's rate and the document's rate of exchange).
+*/
+CREATE PROCEDURE P_DEW_WARTOSCI_LINII (PI_DEW_ID INTEGER, PI_ZALICZKOWA SMALLINT)
+    RETURNS (FK_SVT INTEGER, RD_SVT_KOD VARCHAR(35), WN NUMERIC(18,4), WV NUMERIC(18,4), WB NUMERIC(18,4),
+             WN_WALUTA NUMERIC(18,4), WB_WALUTA NUMERIC(18,4), WZ DOUBLE PRECISION)
+AS
+BEGIN
+    FOR SELECT L.FK_SVT, L.RD_SVT_KOD,
+               IIF(:PI_ZALICZKOWA = 1, F_DPZ_ZALICZKA(L.CENA_WALUTA, L.RD_SVT_WARTOSC, L.RD_KWL_KURS, 0),
+                   L.RD__WN_WALUTA_SYSTEMOWA),
+               IIF(:PI_ZALICZKOWA = 1, F_DPZ_ZALICZKA(L.CENA_WALUTA, L.RD_SVT_WARTOSC, L.RD_KWL_KURS, 1), L.RD__WV),
+               IIF(:PI_ZALICZKOWA = 1, F_DPZ_ZALICZKA(L.CENA_WALUTA, L.RD_SVT_WARTOSC, L.RD_KWL_KURS, 2), L.RD__WB),
+               IIF(:PI_ZALICZKOWA = 1, F_DPZ_ZALICZKA(L.CENA_WALUTA, L.RD_SVT_WARTOSC, 1, 0), L.RD__WN_WALUTA),
+               IIF(:PI_ZALICZKOWA = 1, F_DPZ_ZALICZKA(L.CENA_WALUTA, L.RD_SVT_WARTOSC, 1, 2), L.RD__WB_WALUTA),
+               L.ILOSC * L.CENA_ZAKUPU
+        FROM DOKUMENTY_POZYCJE L WHERE L.FK_DEW = :PI_DEW_ID
+        INTO :FK_SVT, :RD_SVT_KOD, :WN, :WV, :WB, :WN_WALUTA, :WB_WALUTA, :WZ
+    DO
+        SUSPEND;
+END^
+
 CREATE PROCEDURE P_DEW_WARTOSC (PI_DEW_ID INTEGER)
     RETURNS (PO_WYNIK INTEGER, PO_WARTOSC NUMERIC(18,4))
 AS
+    DECLARE ZALICZKOWA SMALLINT;
 BEGIN
     PO_WARTOSC = 0;
     EXECUTE PROCEDURE P_DEW_SPRAWDZ(:PI_DEW_ID) RETURNING_VALUES :PO_WYNIK;
     IF (PO_WYNIK <= 0) THEN
         EXIT;
-    UPDATE DOKUMENTY_EWIDENCJA E SET
-        E.RD_WARTOSC = COALESCE((SELECT SUM(RD__WB_WALUTA) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = E.ID), 0),
-        E.RD_WARTOSC_WALUTA_SYSTEMOWA = COALESCE((SELECT SUM(RD__WB) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = E.ID), 0)
-    WHERE E.ID = :PI_DEW_ID
-    RETURNING E.RD_WARTOSC INTO :PO_WARTOSC;
+    ZALICZKOWA = F_DEW_ZALICZKOWA(:PI_DEW_ID);
     /* The document's VAT summary: one row per rate of its lines. */
     DELETE FROM DOKUMENTY_VAT WHERE FK_DEW = :PI_DEW_ID AND DOKUMENT = 1;
     INSERT INTO DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, RD_SVT_KOD, WARTOSC_NETTO, WARTOSC_VAT, WARTOSC_BRUTTO,
@@ -44,10 +67,14 @@ BEGIN
     SELECT NEXT VALUE FOR G_DVT_ID, :PI_DEW_ID, S.FK_SVT, S.KOD, S.WN, S.WV, S.WB, S.WN_WALUTA, S.WB_WALUTA, S.WZ, 1,
         (SELECT IIF(COALESCE(K.FK_RVT, 0) = 0, 0, 1) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = E.FK_DKM
          WHERE E.ID = :PI_DEW_ID)
-    FROM (SELECT L.FK_SVT, MAX(L.RD_SVT_KOD) AS KOD, SUM(L.RD__WN_WALUTA_SYSTEMOWA) AS WN, SUM(L.RD__WV) AS WV,
-              SUM(L.RD__WB) AS WB, SUM(L.RD__WN_WALUTA) AS WN_WALUTA, SUM(L.RD__WB_WALUTA) AS WB_WALUTA,
-              SUM(L.ILOSC * L.CENA_ZAKUPU) AS WZ
-          FROM DOKUMENTY_POZYCJE L WHERE L.FK_DEW = :PI_DEW_ID GROUP BY L.FK_SVT) S;
+    FROM (SELECT L.FK_SVT, MAX(L.RD_SVT_KOD) AS KOD, SUM(L.WN) AS WN, SUM(L.WV) AS WV, SUM(L.WB) AS WB,
+              SUM(L.WN_WALUTA) AS WN_WALUTA, SUM(L.WB_WALUTA) AS WB_WALUTA, SUM(L.WZ) AS WZ
+          FROM P_DEW_WARTOSCI_LINII(:PI_DEW_ID, :ZALICZKOWA) L GROUP BY L.FK_SVT) S;
+    UPDATE DOKUMENTY_EWIDENCJA E SET
+        E.RD_WARTOSC = COALESCE((SELECT SUM(WB_WALUTA) FROM P_DEW_WARTOSCI_LINII(E.ID, :ZALICZKOWA)), 0),
+        E.RD_WARTOSC_WALUTA_SYSTEMOWA = COALESCE((SELECT SUM(WB) FROM P_DEW_WARTOSCI_LINII(E.ID, :ZALICZKOWA)), 0)
+    WHERE E.ID = :PI_DEW_ID
+    RETURNING E.RD_WARTOSC INTO :PO_WARTOSC;
     PO_WYNIK = 1;
 END^
 

@@ -90,3 +90,161 @@ TEST(AdvanceLines, ALinesAdvanceIsCheckedAgainstItsOrderLine)
         EXPECT_EQ(maximum(s, c.dpz, c.amount), QLatin1String(c.expected));
     }
 }
+
+namespace {
+
+// "gross|gross in the base currency" of a document's header.
+QString headerValue(DictionarySession &s, const QString &dew)
+{
+    return s.value(QStringLiteral("SELECT CAST(RD_WARTOSC AS NUMERIC(18,2)) || '|' || "
+                                  "CAST(RD_WARTOSC_WALUTA_SYSTEMOWA AS NUMERIC(18,2)) FROM DOKUMENTY_EWIDENCJA "
+                                  "WHERE ID = ")
+                   + dew);
+}
+
+// The document valued again; its header value then.
+QString revalued(DictionarySession &s, const QString &dew)
+{
+    EXPECT_EQ(sysdict::run(s, "P_DEW_WARTOSC", {{QStringLiteral("PI_DEW_ID"), dew}}), QStringLiteral("1"));
+    return headerValue(s, dew);
+}
+
+// The VAT summary rows, "rate net|VAT|gross net in currency|gross in currency", by rate code.
+QString vatRows(DictionarySession &s, const QString &dew)
+{
+    return s.value(
+        QStringLiteral("SELECT LIST(R, ' ; ') FROM (SELECT TRIM(RD_SVT_KOD) || ' ' || CAST(WARTOSC_NETTO AS "
+                       "NUMERIC(18,2)) || '|' || CAST(WARTOSC_VAT AS NUMERIC(18,2)) || '|' || CAST(WARTOSC_BRUTTO AS "
+                       "NUMERIC(18,2)) || ' ' || CAST(WARTOSC_NETTO_WALUTA AS NUMERIC(18,2)) || '|' || "
+                       "CAST(WARTOSC_BRUTTO_WALUTA AS NUMERIC(18,2)) AS R FROM DOKUMENTY_VAT WHERE DOKUMENT = 1 AND "
+                       "FK_DEW = %1 ORDER BY RD_SVT_KOD)")
+            .arg(dew));
+}
+
+QString linesGross(DictionarySession &s, const QString &dew)
+{
+    return s.value(QStringLiteral("SELECT '' || CAST(SUM(RD__WB_WALUTA) AS NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE WHERE "
+                                  "FK_DEW = ")
+                   + dew);
+}
+
+}   // namespace
+
+// An advance invoice is worth its advances (CENA_WALUTA of its lines is each line's gross advance),
+// not quantity x price; its VAT rows split them as the advance lines' view does. Other kinds keep
+// the sums of their lines' values.
+TEST(AdvanceLines, AnAdvanceInvoiceIsWorthItsAdvances)
+{
+    DictionarySession s;
+    const QString prd = sysdict::product(s, QStringLiteral("ZAL-WRT"));
+    const auto document = [&](const char *kind, const QString &extra = QString(), const QString &values = QString()) {
+        const QString dew = stockdb::header(s, kind, extra, values);
+        stockdb::item(s, dew, prd, QStringLiteral("3"), QStringLiteral("5"));
+        stockdb::item(s, dew, prd, QStringLiteral("2"), QStringLiteral("5"));
+        return dew;
+    };
+
+    // One rate: 5 + 5 gross at 23%, each line's net rounded (4.07), VAT the difference.
+    const QString fza = document("FZA");
+    EXPECT_EQ(headerValue(s, fza), QStringLiteral("10.00|10.00"));   // kept by the lines' trigger
+    EXPECT_EQ(revalued(s, fza), QStringLiteral("10.00|10.00"));
+    EXPECT_EQ(vatRows(s, fza), QStringLiteral("23% 8.14|1.86|10.00 8.14|10.00"));
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_RZR_Z_DOKUMENTU(%1)").arg(fza)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT CAST(WARTOSC AS NUMERIC(18,2)) || '|' || CAST(WALUTA_WARTOSC AS "
+                                     "NUMERIC(18,2)) FROM ROZRACHUNKI WHERE FK_DEW_ = ")
+                      + fza),
+              QStringLiteral("10.00|10.00"));
+    // The lines keep their own values (quantity x net price plus VAT) for the readers of lines.
+    EXPECT_EQ(linesGross(s, fza), QStringLiteral("30.75"));
+
+    // An advance changed or removed moves the header by its own difference.
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_WALUTA = 7.5 WHERE FK_DEW = %1 AND ILOSC = 2").arg(fza)));
+    EXPECT_EQ(headerValue(s, fza), QStringLiteral("12.50|12.50"));
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 AND ILOSC = 3").arg(fza)));
+    EXPECT_EQ(headerValue(s, fza), QStringLiteral("7.50|7.50"));
+
+    // Two rates, in a foreign currency at 4.30: one row per advance rate, base amounts each rounded.
+    const QString eur = document("FZA", QStringLiteral(", FK_TKR, KWL_KURS"), QStringLiteral(", 1, 4.30"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_WLT = 2 WHERE ID = ") + eur));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_SVT = 2 WHERE FK_DEW = %1 AND ILOSC = 2").arg(eur)));
+    EXPECT_EQ(headerValue(s, eur), QStringLiteral("10.00|43.00"));
+    EXPECT_EQ(revalued(s, eur), QStringLiteral("10.00|43.00"));
+    EXPECT_EQ(vatRows(s, eur), QStringLiteral("23% 17.50|4.00|21.50 4.07|5.00 ; 8% 19.91|1.59|21.50 4.63|5.00"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT CAST(SUM(ZALICZKA_PLN_NETTO) AS NUMERIC(18,2)) || '|' || "
+                                     "CAST(SUM(ZALICZKA_PLN_VAT) AS NUMERIC(18,2)) FROM V_DPZ_ZALICZKA WHERE FK_DEW = ")
+                      + eur),
+              QStringLiteral("37.41|5.59"));
+
+    // An ordinary invoice of the same lines: the sums of its lines, as before.
+    const QString fa = document("FA");
+    EXPECT_EQ(headerValue(s, fa), QStringLiteral("30.75|30.75"));
+    EXPECT_EQ(revalued(s, fa), QStringLiteral("30.75|30.75"));
+    EXPECT_EQ(vatRows(s, fa), QStringLiteral("23% 25.00|5.75|30.75 25.00|30.75"));
+
+    // A kind changed to or from the advance invoice takes the other rule at once.
+    const auto kind = [&](const QString &dew, const char *code) {
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_DKM = (SELECT ID FROM DOKUMENTY WHERE KOD "
+                                         "= '%1') WHERE ID = %2")
+                              .arg(QLatin1String(code), dew)));
+        return headerValue(s, dew);
+    };
+    EXPECT_EQ(kind(fa, "FZA"), QStringLiteral("10.00|10.00"));
+    EXPECT_EQ(kind(fa, "FA"), QStringLiteral("30.75|30.75"));
+    EXPECT_EQ(kind(fa, "FAP"), QStringLiteral("30.75|30.75"));
+}
+
+// The advance of a whole invoice spread over its own lines, in the proportion of the order lines
+// they come from; the invoice is then worth exactly the amount.
+TEST(AdvanceLines, AnInvoicesAdvanceSpreadOverItsLines)
+{
+    DictionarySession s;
+    const QString prd = sysdict::product(s, QStringLiteral("ZAL-PROP"));
+    const QString order = stockdb::header(s, "ZO");
+    const QString big = stockdb::item(s, order, prd, QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("0"),
+                                      QStringLiteral("1"));
+    const QString small = stockdb::item(s, order, prd, QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"),
+                                        QStringLiteral("1"));
+    const auto spread = [&](const QString &dew, const char *amount) {
+        return sysdict::run(
+            s, "P_DPZ_ZAL_PROPORCJONALNIE",
+            {{QStringLiteral("PI_DEW_ID"), dew}, {QStringLiteral("PI_KWOTA_ZALICZKI"), QLatin1String(amount)}});
+    };
+    const auto advances = [&](const QString &dew) {
+        return s.value(QStringLiteral("SELECT LIST(A, '|') FROM (SELECT CAST(CENA_WALUTA AS NUMERIC(18,2)) AS A FROM "
+                                      "DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY LP)")
+                           .arg(dew));
+    };
+    const QString fza = stockdb::header(s, "FZA");
+    for (const QString &orderLine : {big, small}) {
+        const QString line = stockdb::item(s, fza, prd, QStringLiteral("1"), QStringLiteral("0"));
+        ASSERT_TRUE(s.run(
+            QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_DPZ_ZAMOWIENIE_ = %1 WHERE ID = %2").arg(orderLine, line)));
+    }
+    EXPECT_EQ(spread(fza, "100.01"), QStringLiteral("1"));
+    EXPECT_EQ(advances(fza), QStringLiteral("75.01|25.00"));   // 300 : 100, the rest on the larger
+    EXPECT_EQ(headerValue(s, fza), QStringLiteral("100.01|100.01"));
+    EXPECT_EQ(revalued(s, fza), QStringLiteral("100.01|100.01"));
+    EXPECT_EQ(vatRows(s, fza), QStringLiteral("23% 81.31|18.70|100.01 81.31|100.01"));
+    EXPECT_EQ(spread(fza, "-1"), QStringLiteral("-1326"));
+    EXPECT_EQ(advances(fza), QStringLiteral("75.01|25.00"));
+
+    // Lines that name no order line weigh their present advances; all 0, they share equally.
+    const QString free = stockdb::header(s, "FZA");
+    stockdb::item(s, free, prd, QStringLiteral("1"), QStringLiteral("0"));
+    stockdb::item(s, free, prd, QStringLiteral("5"), QStringLiteral("0"));
+    EXPECT_EQ(spread(free, "10"), QStringLiteral("1"));
+    EXPECT_EQ(advances(free), QStringLiteral("5.00|5.00"));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_WALUTA = 1 WHERE FK_DEW = %1 AND ILOSC = 1").arg(free)));
+    EXPECT_EQ(spread(free, "12"), QStringLiteral("1"));
+    EXPECT_EQ(advances(free), QStringLiteral("2.00|10.00"));
+    EXPECT_EQ(headerValue(s, free), QStringLiteral("12.00|12.00"));
+
+    // Only an advance invoice spreads over its own lines: an ordinary invoice has none to spread.
+    const QString fa = stockdb::header(s, "FA");
+    stockdb::item(s, fa, prd, QStringLiteral("1"), QStringLiteral("4"));
+    EXPECT_EQ(spread(fa, "10"), QStringLiteral("-1326"));
+    EXPECT_EQ(advances(fa), QStringLiteral("4.00"));
+}

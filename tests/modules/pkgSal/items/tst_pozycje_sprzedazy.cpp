@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace pozycje_test {
 
 using namespace sal_test;
@@ -333,6 +335,30 @@ TEST_F(Zaliczki, RozdzielenieKwotyNaPozycjeFaktury)
     EXPECT_EQ(kwota(QStringLiteral("SELECT CENA_WALUTA FROM DOKUMENTY_POZYCJE WHERE ID = %1").arg(druga)),
               QStringLiteral("30.00"));
     EXPECT_EQ(kwota(QStringLiteral("SELECT SUM(CENA_WALUTA) FROM ROZCHODY_BUFOR WHERE FK_DEW = %1").arg(faktura)),
+              QStringLiteral("100.01"));
+}
+
+// An advance invoice without issue lines: the split spreads the amount over its own lines (by the
+// order line's gross value, the free line by its present advance) and the invoice is worth it.
+TEST_F(Zaliczki, RozdzielenieKwotyNaPozycjeFakturyZaliczkowej)
+{
+    const int druga = linia(faktura, prd, "30");
+    const int wynik = edytuj(*zaliczki(), pozycja, host.get(), [&](TfrDpzZalEdc &f) {
+        EXPECT_TRUE(f.ckProporcjonalnie->isEnabled());
+        f.ckProporcjonalnie->setChecked(true);
+        f.meCena_Waluta->setValue(100.01);
+        f.btZatwierdz->click();
+    });
+    EXPECT_GT(wynik, 0) << komunikaty.texts().join(u'|').toStdString();
+    const double pierwszaKwota =
+        wartoscZBazy(QStringLiteral("SELECT CENA_WALUTA FROM DOKUMENTY_POZYCJE WHERE ID = %1").arg(pozycja)).toDouble();
+    const double drugaKwota =
+        wartoscZBazy(QStringLiteral("SELECT CENA_WALUTA FROM DOKUMENTY_POZYCJE WHERE ID = %1").arg(druga)).toDouble();
+    EXPECT_NEAR(pierwszaKwota, std::round(10001.0 * maksimum / (maksimum + 30)) / 100, 0.011);
+    EXPECT_EQ(kwota(QStringLiteral("SELECT SUM(CENA_WALUTA) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1").arg(faktura)),
+              QStringLiteral("100.01"));
+    EXPECT_GT(drugaKwota, 0);
+    EXPECT_EQ(kwota(QStringLiteral("SELECT RD_WARTOSC FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(faktura)),
               QStringLiteral("100.01"));
 }
 

@@ -125,7 +125,7 @@ TEST_F(DrukiSprzedazy, ParagonIFakturaKoncowaDoPdf)
 
     const int zo = dokument("ZO", 2), fza = dokument("FZA", 2), koncowa = dokument("FA", 2);
     ustaw(fza, QStringLiteral("KOD = 'ZAL/KONC/%1'").arg(fza));
-    linia(fza, a, 1, "1", "100", 1);
+    linia(fza, a, 1, "1", "123", 1);   // an advance line's price is its gross advance
     przelicz(fza);
     linia(koncowa, a, 1, "1", "300", 1);
     przelicz(koncowa);
@@ -168,7 +168,7 @@ TEST_F(DrukiSprzedazy, FakturaZaliczkowaDoPdf)
     ustaw(pierwsza, QStringLiteral("KOD = 'ZAL/1/%1', DATA_WYSTAWIENIA = CURRENT_DATE - 3").arg(pierwsza));
     linia(zo, a, 1, "4", "100", 1);
     for (const int fza : {pierwsza, druga}) {
-        linia(fza, a, 1, "1", "100", 1);
+        linia(fza, a, 1, "1", "123", 1);   // the gross advance, 100 net at 23%
         przelicz(fza);
         polacz(zo, fza, 12);
     }
