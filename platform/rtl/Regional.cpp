@@ -4,10 +4,10 @@
 #include <QDateTime>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace vyn::rtl {
 
@@ -52,10 +52,34 @@ RegionalSettings makePolishSettings()
 constexpr int kDoublePrecision = 15;   // significant digits a double is taken at
 constexpr int kMaxDigits = 17;
 
+// At most kMaxDigits digits, kept in place: no allocation per number. It only shrinks once filled.
+class Digits
+{
+public:
+    bool empty() const { return m_size == 0; }
+    size_t size() const { return size_t(m_size); }
+    char operator[](size_t i) const { return m_digits[i]; }
+    char &operator[](size_t i) { return m_digits[i]; }
+    char back() const { return m_digits[size_t(m_size - 1)]; }
+    const char *data() const { return m_digits.data(); }
+    void pop_back() { --m_size; }
+    void clear() { m_size = 0; }
+    void resize(size_t size) { m_size = std::min(m_size, int(size)); }
+    void push_back(char c)
+    {
+        if (m_size < kMaxDigits)
+            m_digits[size_t(m_size++)] = c;
+    }
+
+private:
+    std::array<char, kMaxDigits> m_digits{};
+    int m_size = 0;
+};
+
 struct Decimal
 {
     bool negative = false;
-    std::string digits;   // no leading or trailing zeros; empty for zero
+    Digits digits;   // no leading or trailing zeros; empty for zero
     int exponent = 0;
 
     bool isZero() const { return digits.empty(); }
@@ -90,7 +114,8 @@ void roundSignificant(Decimal &d, int count)
             while (i >= 0 && d.digits[size_t(i)] == '9')
                 --i;
             if (i < 0) {
-                d.digits = "1";
+                d.digits.clear();
+                d.digits.push_back('1');
                 ++d.exponent;
             } else {
                 ++d.digits[size_t(i)];
@@ -116,10 +141,15 @@ Decimal toDecimal(double value, int precision)
     std::array<char, 40> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                       std::chars_format::scientific, kMaxDigits - 1);
-    const std::string text(buffer.data(), result.ptr);   // d.dddddddddddddddde+XX
-    const size_t e = text.find('e');
-    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-    d.exponent = std::stoi(text.substr(e + 1)) + 1;
+    // d.dddddddddddddddde+XX, read in place
+    const char *e = std::find(buffer.data(), result.ptr, 'e');
+    for (const char *c = buffer.data(); c != e; ++c) {
+        if (*c != '.')
+            d.digits.push_back(*c);
+    }
+    const char *exponent = e + 1 != result.ptr && e[1] == '+' ? e + 2 : e + 1;
+    std::from_chars(exponent, result.ptr, d.exponent);
+    ++d.exponent;
     roundSignificant(d, std::min(precision, kMaxDigits));
     return d;
 }
@@ -343,6 +373,8 @@ public:
 
     QString text(bool minus)
     {
+        // The section's characters, the digits beyond its placeholders and their separators: one allocation.
+        m_out.reserve(m_section.size() + 2 * std::max(0, m_intDigits) + 2);
         if (minus)
             m_out += u'-';
         for (qsizetype i = 0; i < m_section.size(); ++i)

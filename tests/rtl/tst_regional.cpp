@@ -122,6 +122,10 @@ TEST(Regional, FloatToStrFTable)
         {7, FloatFormat::Currency, 15, 2, "7,00 zł"},
         {1234.5, FloatFormat::Exponent, 4, 2, "1,235E+03"},
         {-0.00123, FloatFormat::Exponent, 3, 0, "-1,23E-3"},
+        // every digit a double has, and exponents of three digits either way
+        {0.1, FloatFormat::General, 17, 0, "0,10000000000000001"},
+        {-1e-300, FloatFormat::General, 15, 0, "-1E-300"},
+        {5e300, FloatFormat::Exponent, 3, 0, "5,00E+300"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), withNbsp(c.expected)) << c.value;
