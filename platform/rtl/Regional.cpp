@@ -132,6 +132,20 @@ void roundDecimals(Decimal &d, int decimals)
         roundSignificant(d, d.exponent + decimals);
 }
 
+// The digits and exponent of to_chars's scientific text (d.ddde+XX) into d.
+void readScientific(Decimal &d, const char *first, const char *last)
+{
+    const char *e = std::find(first, last, 'e');
+    for (const char *c = first; c != e; ++c) {
+        if (*c != '.')
+            d.digits.push_back(*c);
+    }
+    const char *exponent = e + 1 != last && e[1] == '+' ? e + 2 : e + 1;
+    std::from_chars(exponent, last, d.exponent);
+    ++d.exponent;
+    normalize(d);
+}
+
 Decimal toDecimal(double value, int precision)
 {
     Decimal d;
@@ -139,17 +153,22 @@ Decimal toDecimal(double value, int precision)
         return d;
     d.negative = value < 0;
     std::array<char, 40> buffer{};
+    if (precision == kDoublePrecision && std::isnormal(value)) {
+        // The shortest text that reads back as the value, when it has at most 15 digits, is the
+        // 17-digit text rounded to 15: the two lie less than a tenth of the 15th digit apart (half
+        // a unit in the last place at most, plus the 17-digit rounding), and the shortest text
+        // lies on the 15-digit grid. Much cheaper than the 17-digit text. Not for subnormal
+        // values: their unit in the last place is far coarser.
+        const auto shortest = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                            std::chars_format::scientific);
+        readScientific(d, buffer.data(), shortest.ptr);
+        if (int(d.digits.size()) <= kDoublePrecision)
+            return d;
+        d = Decimal{d.negative, {}, 0};
+    }
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                       std::chars_format::scientific, kMaxDigits - 1);
-    // d.dddddddddddddddde+XX, read in place
-    const char *e = std::find(buffer.data(), result.ptr, 'e');
-    for (const char *c = buffer.data(); c != e; ++c) {
-        if (*c != '.')
-            d.digits.push_back(*c);
-    }
-    const char *exponent = e + 1 != result.ptr && e[1] == '+' ? e + 2 : e + 1;
-    std::from_chars(exponent, result.ptr, d.exponent);
-    ++d.exponent;
+    readScientific(d, buffer.data(), result.ptr);
     roundSignificant(d, std::min(precision, kMaxDigits));
     return d;
 }
