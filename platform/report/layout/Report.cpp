@@ -636,12 +636,12 @@ private:
                     p.rect.setHeight(std::max(memo.height, std::ceil(need.height()) + 2));
                 }
                 break;
-            case ObjectKind::Picture: p.picture = picture(memo, data); break;
+            case ObjectKind::Picture: p.setPicture(picture(memo, data)); break;
             case ObjectKind::Barcode: {
                 p.text = text(memo, data);
                 QString error;
-                p.barcode = makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio);
-                if (!p.barcode)
+                p.setBarcode(makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio));
+                if (!p.barcode())
                     problem(QStringLiteral("%1: %2").arg(memo.name, error));
                 break;
             }
@@ -996,14 +996,14 @@ void drawText(QPainter &painter, const PlacedMemo &memo, double deviceDpi, TextF
 
 void drawPicture(QPainter &painter, const PlacedMemo &memo)
 {
-    if (memo.picture.isNull())
+    if (memo.picture().isNull())
         return;
     QRectF target = memo.rect;
     if (memo.keepAspect) {
-        const QSizeF size = QSizeF(memo.picture.size()).scaled(memo.rect.size(), Qt::KeepAspectRatio);
+        const QSizeF size = QSizeF(memo.picture().size()).scaled(memo.rect.size(), Qt::KeepAspectRatio);
         target = QRectF(memo.rect.center() - QPointF(size.width() / 2, size.height() / 2), size);
     }
-    painter.drawImage(target, memo.picture);
+    painter.drawImage(target, memo.picture());
 }
 
 }   // namespace
@@ -1029,8 +1029,8 @@ bool drawMemo(QPainter &painter, const PlacedMemo &memo, double dpi, TextFonts &
     case ObjectKind::Line: painter.drawLine(memo.rect.topLeft(), memo.rect.bottomRight()); break;
     case ObjectKind::Rectangle: painter.drawRect(memo.rect); break;
     case ObjectKind::Barcode:
-        if (memo.barcode)
-            drawBarcode(painter, *memo.barcode, memo.rect);
+        if (memo.barcode())
+            drawBarcode(painter, *memo.barcode(), memo.rect);
         else
             painter.drawRect(memo.rect);
         painter.setPen(pen);
