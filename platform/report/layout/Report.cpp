@@ -249,10 +249,13 @@ private:
         m_pageUse.clear();
         for (const Band &band : page.bands) {
             bool usesPage = false;
-            for (const Memo &memo : band.memos) {
+            QList<TextTemplate> &texts = m_texts[&band];
+            texts.resize(band.memos.size());
+            for (qsizetype i = 0; i < band.memos.size(); ++i) {
+                const Memo &memo = band.memos.at(i);
                 if (memo.kind != ObjectKind::Text && memo.kind != ObjectKind::Barcode)
                     continue;
-                TextTemplate &text = m_texts[&memo];
+                TextTemplate &text = texts[i];
                 if (memo.expressions)
                     text.parse(memo.text);
                 else
@@ -556,7 +559,7 @@ private:
     }
 
     // The text; `value` gets the value when the text is one field or one insert alone.
-    QString text(const Memo &memo, ReportData *data, QVariant *value = nullptr)
+    QString text(const Memo &memo, const TextTemplate &text, ReportData *data, QVariant *value = nullptr)
     {
         if (!memo.dataField.isEmpty()) {
             ReportData *source = memo.dataSet.isEmpty() ? data : dataNamed(memo.dataSet);
@@ -565,7 +568,6 @@ private:
                 *value = v;
             return source ? display(v, memo.format) : QString();
         }
-        const TextTemplate &text = m_texts[&memo];
         if (text.isLiteral())
             return text.parts.isEmpty() ? QString() : text.parts.first().literal;
         if (value && text.parts.size() == 1 && text.parts.first().expression) {
@@ -607,9 +609,16 @@ private:
     {
         double height = band.height;
         m_frames << Frame{data, m_frames.isEmpty() ? 0 : m_frames.last().line};
-        for (const Memo &memo : band.memos) {
+        // The band's compiled texts, one a memo (none for a band of another page: empty texts).
+        static const QList<TextTemplate> none;
+        const auto compiled = m_texts.constFind(&band);
+        const QList<TextTemplate> &texts = compiled == m_texts.constEnd() ? none : compiled.value();
+        static const TextTemplate empty;
+        for (qsizetype i = 0; i < band.memos.size(); ++i) {
+            const Memo &memo = band.memos.at(i);
             if (!memo.visible)
                 continue;
+            const TextTemplate &compiledText = i < texts.size() ? texts.at(i) : empty;
             PlacedMemo &p = objects.emplace_back();
             p.rect = QRectF(m_left + memo.left, memo.top, memo.width, memo.height);
             p.font = memo.font;
@@ -626,7 +635,7 @@ private:
             p.name = memo.name;
             switch (memo.kind) {
             case ObjectKind::Text:
-                p.text = text(memo, data, &p.value);
+                p.text = text(memo, compiledText, data, &p.value);
                 if (!keepsValue(p.value))
                     p.value = QVariant();
                 if (memo.stretch && !p.text.isEmpty()) {
@@ -638,7 +647,7 @@ private:
                 break;
             case ObjectKind::Picture: p.setPicture(picture(memo, data)); break;
             case ObjectKind::Barcode: {
-                p.text = text(memo, data);
+                p.text = text(memo, compiledText, data);
                 QString error;
                 p.setBarcode(makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio));
                 if (!p.barcode())
@@ -845,7 +854,7 @@ private:
     QHash<QString, ReportData *> m_exactData;   // by the name as given
     const Page *m_page = nullptr;
 
-    QHash<const Memo *, TextTemplate> m_texts;
+    QHash<const Band *, QList<TextTemplate>> m_texts;                              // a band's, one a memo in its order
     QHash<QPair<const Band *, bool>, std::shared_ptr<Expression>> m_expressions;   // (band, is condition)
     QHash<const Band *, std::vector<Feed>> m_feeds;
     QHash<const Band *, QList<Aggregate *>> m_owners;
