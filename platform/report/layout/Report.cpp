@@ -240,6 +240,33 @@ private:
 
     // --- compiling --------------------------------------------------------------------
 
+    // A design object compiled for a run: its text and the placed object its copies start from.
+    struct Compiled
+    {
+        TextTemplate text;
+        PlacedMemo placed;
+    };
+
+    // The placed object of a memo before its text, picture or barcode (tops relative to the band).
+    static PlacedMemo placedFrom(const Memo &memo)
+    {
+        PlacedMemo p;
+        p.rect = QRectF(memo.left, memo.top, memo.width, memo.height);
+        p.font = memo.font;
+        p.alignment = memo.alignment;
+        p.rotation = memo.rotation;
+        p.frame = memo.frame;
+        p.wordWrap = memo.wordWrap;
+        p.clipped = memo.clipped;
+        p.kind = memo.kind;
+        p.fill = memo.fill;
+        p.frameColor = memo.frameColor;
+        p.frameWidth = memo.frameWidth;
+        p.keepAspect = memo.keepAspect;
+        p.name = memo.name;
+        return p;
+    }
+
     void compile(const Page &page)
     {
         m_texts.clear();
@@ -249,13 +276,15 @@ private:
         m_pageUse.clear();
         for (const Band &band : page.bands) {
             bool usesPage = false;
-            QList<TextTemplate> &texts = m_texts[&band];
-            texts.resize(band.memos.size());
+            QList<Compiled> &compiled = m_texts[&band];
+            compiled.reserve(band.memos.size());
+            for (const Memo &memo : band.memos)
+                compiled.append(Compiled{TextTemplate(), placedFrom(memo)});
             for (qsizetype i = 0; i < band.memos.size(); ++i) {
                 const Memo &memo = band.memos.at(i);
                 if (memo.kind != ObjectKind::Text && memo.kind != ObjectKind::Barcode)
                     continue;
-                TextTemplate &text = texts[i];
+                TextTemplate &text = compiled[i].text;
                 if (memo.expressions)
                     text.parse(memo.text);
                 else
@@ -609,30 +638,20 @@ private:
     {
         double height = band.height;
         m_frames << Frame{data, m_frames.isEmpty() ? 0 : m_frames.last().line};
-        // The band's compiled texts, one a memo (none for a band of another page: empty texts).
-        static const QList<TextTemplate> none;
-        const auto compiled = m_texts.constFind(&band);
-        const QList<TextTemplate> &texts = compiled == m_texts.constEnd() ? none : compiled.value();
+        // The band's compiled objects, one a memo (none for a band of another page: empty texts).
+        static const QList<Compiled> none;
+        const auto found = m_texts.constFind(&band);
+        const QList<Compiled> &compiled = found == m_texts.constEnd() ? none : found.value();
         static const TextTemplate empty;
         for (qsizetype i = 0; i < band.memos.size(); ++i) {
             const Memo &memo = band.memos.at(i);
             if (!memo.visible)
                 continue;
-            const TextTemplate &compiledText = i < texts.size() ? texts.at(i) : empty;
-            PlacedMemo &p = objects.emplace_back();
-            p.rect = QRectF(m_left + memo.left, memo.top, memo.width, memo.height);
-            p.font = memo.font;
-            p.alignment = memo.alignment;
-            p.rotation = memo.rotation;
-            p.frame = memo.frame;
-            p.wordWrap = memo.wordWrap;
-            p.clipped = memo.clipped;
-            p.kind = memo.kind;
-            p.fill = memo.fill;
-            p.frameColor = memo.frameColor;
-            p.frameWidth = memo.frameWidth;
-            p.keepAspect = memo.keepAspect;
-            p.name = memo.name;
+            const Compiled *c = i < compiled.size() ? &compiled.at(i) : nullptr;
+            const TextTemplate &compiledText = c ? c->text : empty;
+            // Copied whole from its compiled form: no member set one by one.
+            PlacedMemo &p = c ? objects.emplace_back(c->placed) : objects.emplace_back(placedFrom(memo));
+            p.rect.translate(m_left, 0);
             switch (memo.kind) {
             case ObjectKind::Text:
                 p.text = text(memo, compiledText, data, &p.value);
@@ -854,7 +873,7 @@ private:
     QHash<QString, ReportData *> m_exactData;   // by the name as given
     const Page *m_page = nullptr;
 
-    QHash<const Band *, QList<TextTemplate>> m_texts;                              // a band's, one a memo in its order
+    QHash<const Band *, QList<Compiled>> m_texts;                                  // a band's, one a memo in its order
     QHash<QPair<const Band *, bool>, std::shared_ptr<Expression>> m_expressions;   // (band, is condition)
     QHash<const Band *, std::vector<Feed>> m_feeds;
     QHash<const Band *, QList<Aggregate *>> m_owners;
