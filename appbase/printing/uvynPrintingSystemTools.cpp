@@ -144,7 +144,7 @@ PreparedReport raportWykresu(const QImage &obraz, const QString &tytul, QMargins
     }
     PlacedMemo wykres;
     wykres.kind = ObjectKind::Picture;
-    wykres.picture = obraz;
+    wykres.setPicture(obraz);
     wykres.rect = QRectF(brzeg, y, szerokosc - 2 * brzeg, wysokosc - y - brzeg - 30);
     kartka.memos << wykres;
     PlacedMemo strona;

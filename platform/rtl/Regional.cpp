@@ -4,10 +4,10 @@
 #include <QDateTime>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace vyn::rtl {
 
@@ -52,10 +52,34 @@ RegionalSettings makePolishSettings()
 constexpr int kDoublePrecision = 15;   // significant digits a double is taken at
 constexpr int kMaxDigits = 17;
 
+// At most kMaxDigits digits, kept in place: no allocation per number. It only shrinks once filled.
+class Digits
+{
+public:
+    bool empty() const { return m_size == 0; }
+    size_t size() const { return size_t(m_size); }
+    char operator[](size_t i) const { return m_digits[i]; }
+    char &operator[](size_t i) { return m_digits[i]; }
+    char back() const { return m_digits[size_t(m_size - 1)]; }
+    const char *data() const { return m_digits.data(); }
+    void pop_back() { --m_size; }
+    void clear() { m_size = 0; }
+    void resize(size_t size) { m_size = std::min(m_size, int(size)); }
+    void push_back(char c)
+    {
+        if (m_size < kMaxDigits)
+            m_digits[size_t(m_size++)] = c;
+    }
+
+private:
+    std::array<char, kMaxDigits> m_digits{};
+    int m_size = 0;
+};
+
 struct Decimal
 {
     bool negative = false;
-    std::string digits;   // no leading or trailing zeros; empty for zero
+    Digits digits;   // no leading or trailing zeros; empty for zero
     int exponent = 0;
 
     bool isZero() const { return digits.empty(); }
@@ -90,7 +114,8 @@ void roundSignificant(Decimal &d, int count)
             while (i >= 0 && d.digits[size_t(i)] == '9')
                 --i;
             if (i < 0) {
-                d.digits = "1";
+                d.digits.clear();
+                d.digits.push_back('1');
                 ++d.exponent;
             } else {
                 ++d.digits[size_t(i)];
@@ -107,6 +132,20 @@ void roundDecimals(Decimal &d, int decimals)
         roundSignificant(d, d.exponent + decimals);
 }
 
+// The digits and exponent of to_chars's scientific text (d.ddde+XX) into d.
+void readScientific(Decimal &d, const char *first, const char *last)
+{
+    const char *e = std::find(first, last, 'e');
+    for (const char *c = first; c != e; ++c) {
+        if (*c != '.')
+            d.digits.push_back(*c);
+    }
+    const char *exponent = e + 1 != last && e[1] == '+' ? e + 2 : e + 1;
+    std::from_chars(exponent, last, d.exponent);
+    ++d.exponent;
+    normalize(d);
+}
+
 Decimal toDecimal(double value, int precision)
 {
     Decimal d;
@@ -114,12 +153,22 @@ Decimal toDecimal(double value, int precision)
         return d;
     d.negative = value < 0;
     std::array<char, 40> buffer{};
+    if (precision == kDoublePrecision && std::isnormal(value)) {
+        // The shortest text that reads back as the value, when it has at most 15 digits, is the
+        // 17-digit text rounded to 15: the two lie less than a tenth of the 15th digit apart (half
+        // a unit in the last place at most, plus the 17-digit rounding), and the shortest text
+        // lies on the 15-digit grid. Much cheaper than the 17-digit text. Not for subnormal
+        // values: their unit in the last place is far coarser.
+        const auto shortest = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                            std::chars_format::scientific);
+        readScientific(d, buffer.data(), shortest.ptr);
+        if (int(d.digits.size()) <= kDoublePrecision)
+            return d;
+        d = Decimal{d.negative, {}, 0};
+    }
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                       std::chars_format::scientific, kMaxDigits - 1);
-    const std::string text(buffer.data(), result.ptr);   // d.dddddddddddddddde+XX
-    const size_t e = text.find('e');
-    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-    d.exponent = std::stoi(text.substr(e + 1)) + 1;
+    readScientific(d, buffer.data(), result.ptr);
     roundSignificant(d, std::min(precision, kMaxDigits));
     return d;
 }
@@ -343,6 +392,8 @@ public:
 
     QString text(bool minus)
     {
+        // The section's characters, the digits beyond its placeholders and their separators: one allocation.
+        m_out.reserve(m_section.size() + 2 * std::max(0, m_intDigits) + 2);
         if (minus)
             m_out += u'-';
         for (qsizetype i = 0; i < m_section.size(); ++i)

@@ -563,7 +563,7 @@ TEST_F(ReportEngine, BarcodesDrawAsCommittedAndRefusedDataDrawsAnEmptyFrame)
         page.margins = QMarginsF(0, 0, 0, 0);
         const PreparedReport &prepared = prepare();
         EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
-        ASSERT_TRUE(prepared.sheets.at(0).memos.at(0).barcode);
+        ASSERT_TRUE(prepared.sheets.at(0).memos.at(0).barcode());
         const QImage image = prepared.image(0).copy(0, 0, 200, 80).convertToFormat(QImage::Format_RGB32);
         QByteArray png;
         QBuffer buffer(&png);
@@ -582,7 +582,7 @@ TEST_F(ReportEngine, BarcodesDrawAsCommittedAndRefusedDataDrawsAnEmptyFrame)
     code.barcodeType = "EAN13";
     code.text = "[dane.kod]";   // not 12 digits
     const PreparedReport &refused = prepare();
-    EXPECT_FALSE(refused.sheets.at(0).memos.at(0).barcode);
+    EXPECT_FALSE(refused.sheets.at(0).memos.at(0).barcode());
     ASSERT_EQ(report.problems().size(), 1);
     EXPECT_TRUE(report.problems().first().contains("EAN13")) << report.problems().first().toStdString();
     const QImage image = refused.image(0);

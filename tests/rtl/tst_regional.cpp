@@ -55,6 +55,8 @@ TEST(Regional, FormatFloatTable)
         {"0.00", 0.285, "0,29"},
         {"0.00", 1.005, "1,01"},
         {"0.00", 9.995, "10,00"},
+        {"0.00", 2.675, "2,68"},
+        {"0.00", 1234567.125, "1234567,13"},
         // optional digits and forced zeros
         {"#.##", 0.5, ",5"},
         {"#.##", 0, ""},
@@ -122,6 +124,12 @@ TEST(Regional, FloatToStrFTable)
         {7, FloatFormat::Currency, 15, 2, "7,00 zł"},
         {1234.5, FloatFormat::Exponent, 4, 2, "1,235E+03"},
         {-0.00123, FloatFormat::Exponent, 3, 0, "-1,23E-3"},
+        // every digit a double has, and exponents of three digits either way
+        {0.1, FloatFormat::General, 17, 0, "0,10000000000000001"},
+        {-1e-300, FloatFormat::General, 15, 0, "-1E-300"},
+        {5e300, FloatFormat::Exponent, 3, 0, "5,00E+300"},
+        // a subnormal value keeps its 15 digits
+        {7.3713030335399493e-311, FloatFormat::General, 15, 0, "7,37130303353995E-311"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), withNbsp(c.expected)) << c.value;

@@ -665,7 +665,7 @@ TEST_F(PivotFrame, ChartPageFollowsTheGridOnlyWhileShownAndPrints)
             if (auto *podglad = qobject_cast<TvynPodgladWydruku *>(w); podglad && podglad->isVisible()) {
                 strona = podglad->raport().texts(0);
                 for (const auto &m : podglad->raport().sheets.value(0).memos)
-                    obraz = obraz || !m.picture.isNull();
+                    obraz = obraz || !m.picture().isNull();
                 podglad->reject();
             }
     });

@@ -252,7 +252,7 @@ protected:
                                QStringLiteral("width:%1;height:%2").arg(px(size.width()), px(size.height())));
             for (const PlacedMemo &memo : report.sheets.at(s).memos) {
                 const bool image =
-                    memo.kind == ObjectKind::Barcode || (memo.kind == ObjectKind::Picture && !memo.picture.isNull());
+                    memo.kind == ObjectKind::Barcode || (memo.kind == ObjectKind::Picture && !memo.picture().isNull());
                 if (image) {
                     if (!m_options.pictures)
                         continue;
@@ -290,7 +290,7 @@ private:
         for (const Sheet &sheet : report.sheets)
             for (const PlacedMemo &memo : sheet.memos)
                 count +=
-                    memo.kind == ObjectKind::Barcode || (memo.kind == ObjectKind::Picture && !memo.picture.isNull());
+                    memo.kind == ObjectKind::Barcode || (memo.kind == ObjectKind::Picture && !memo.picture().isNull());
         return count;
     }
 

@@ -285,7 +285,7 @@ QList<ObjectRow> objectRows(const PreparedReport &report, bool pictures)
         for (const PlacedMemo &memo : report.sheets.at(s).memos) {
             const bool text = memo.kind == ObjectKind::Text && !memo.text.isEmpty();
             const bool picture = pictures
-                && ((memo.kind == ObjectKind::Picture && !memo.picture.isNull()) || memo.kind == ObjectKind::Barcode);
+                && ((memo.kind == ObjectKind::Picture && !memo.picture().isNull()) || memo.kind == ObjectKind::Barcode);
             if (!text && !picture)
                 continue;
             ObjectRow &row = byTop[qRound64(memo.rect.top() * 100)];

@@ -240,6 +240,33 @@ private:
 
     // --- compiling --------------------------------------------------------------------
 
+    // A design object compiled for a run: its text and the placed object its copies start from.
+    struct Compiled
+    {
+        TextTemplate text;
+        PlacedMemo placed;
+    };
+
+    // The placed object of a memo before its text, picture or barcode (tops relative to the band).
+    static PlacedMemo placedFrom(const Memo &memo)
+    {
+        PlacedMemo p;
+        p.rect = QRectF(memo.left, memo.top, memo.width, memo.height);
+        p.font = memo.font;
+        p.alignment = memo.alignment;
+        p.rotation = memo.rotation;
+        p.frame = memo.frame;
+        p.wordWrap = memo.wordWrap;
+        p.clipped = memo.clipped;
+        p.kind = memo.kind;
+        p.fill = memo.fill;
+        p.frameColor = memo.frameColor;
+        p.frameWidth = memo.frameWidth;
+        p.keepAspect = memo.keepAspect;
+        p.name = memo.name;
+        return p;
+    }
+
     void compile(const Page &page)
     {
         m_texts.clear();
@@ -249,10 +276,15 @@ private:
         m_pageUse.clear();
         for (const Band &band : page.bands) {
             bool usesPage = false;
-            for (const Memo &memo : band.memos) {
+            QList<Compiled> &compiled = m_texts[&band];
+            compiled.reserve(band.memos.size());
+            for (const Memo &memo : band.memos)
+                compiled.append(Compiled{TextTemplate(), placedFrom(memo)});
+            for (qsizetype i = 0; i < band.memos.size(); ++i) {
+                const Memo &memo = band.memos.at(i);
                 if (memo.kind != ObjectKind::Text && memo.kind != ObjectKind::Barcode)
                     continue;
-                TextTemplate &text = m_texts[&memo];
+                TextTemplate &text = compiled[i].text;
                 if (memo.expressions)
                     text.parse(memo.text);
                 else
@@ -556,7 +588,7 @@ private:
     }
 
     // The text; `value` gets the value when the text is one field or one insert alone.
-    QString text(const Memo &memo, ReportData *data, QVariant *value = nullptr)
+    QString text(const Memo &memo, const TextTemplate &text, ReportData *data, QVariant *value = nullptr)
     {
         if (!memo.dataField.isEmpty()) {
             ReportData *source = memo.dataSet.isEmpty() ? data : dataNamed(memo.dataSet);
@@ -565,7 +597,6 @@ private:
                 *value = v;
             return source ? display(v, memo.format) : QString();
         }
-        const TextTemplate &text = m_texts[&memo];
         if (text.isLiteral())
             return text.parts.isEmpty() ? QString() : text.parts.first().literal;
         if (value && text.parts.size() == 1 && text.parts.first().expression) {
@@ -607,26 +638,23 @@ private:
     {
         double height = band.height;
         m_frames << Frame{data, m_frames.isEmpty() ? 0 : m_frames.last().line};
-        for (const Memo &memo : band.memos) {
+        // The band's compiled objects, one a memo (none for a band of another page: empty texts).
+        static const QList<Compiled> none;
+        const auto found = m_texts.constFind(&band);
+        const QList<Compiled> &compiled = found == m_texts.constEnd() ? none : found.value();
+        static const TextTemplate empty;
+        for (qsizetype i = 0; i < band.memos.size(); ++i) {
+            const Memo &memo = band.memos.at(i);
             if (!memo.visible)
                 continue;
-            PlacedMemo &p = objects.emplace_back();
-            p.rect = QRectF(m_left + memo.left, memo.top, memo.width, memo.height);
-            p.font = memo.font;
-            p.alignment = memo.alignment;
-            p.rotation = memo.rotation;
-            p.frame = memo.frame;
-            p.wordWrap = memo.wordWrap;
-            p.clipped = memo.clipped;
-            p.kind = memo.kind;
-            p.fill = memo.fill;
-            p.frameColor = memo.frameColor;
-            p.frameWidth = memo.frameWidth;
-            p.keepAspect = memo.keepAspect;
-            p.name = memo.name;
+            const Compiled *c = i < compiled.size() ? &compiled.at(i) : nullptr;
+            const TextTemplate &compiledText = c ? c->text : empty;
+            // Copied whole from its compiled form: no member set one by one.
+            PlacedMemo &p = c ? objects.emplace_back(c->placed) : objects.emplace_back(placedFrom(memo));
+            p.rect.translate(m_left, 0);
             switch (memo.kind) {
             case ObjectKind::Text:
-                p.text = text(memo, data, &p.value);
+                p.text = text(memo, compiledText, data, &p.value);
                 if (!keepsValue(p.value))
                     p.value = QVariant();
                 if (memo.stretch && !p.text.isEmpty()) {
@@ -636,12 +664,12 @@ private:
                     p.rect.setHeight(std::max(memo.height, std::ceil(need.height()) + 2));
                 }
                 break;
-            case ObjectKind::Picture: p.picture = picture(memo, data); break;
+            case ObjectKind::Picture: p.setPicture(picture(memo, data)); break;
             case ObjectKind::Barcode: {
-                p.text = text(memo, data);
+                p.text = text(memo, compiledText, data);
                 QString error;
-                p.barcode = makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio);
-                if (!p.barcode)
+                p.setBarcode(makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio));
+                if (!p.barcode())
                     problem(QStringLiteral("%1: %2").arg(memo.name, error));
                 break;
             }
@@ -845,7 +873,7 @@ private:
     QHash<QString, ReportData *> m_exactData;   // by the name as given
     const Page *m_page = nullptr;
 
-    QHash<const Memo *, TextTemplate> m_texts;
+    QHash<const Band *, QList<Compiled>> m_texts;                                  // a band's, one a memo in its order
     QHash<QPair<const Band *, bool>, std::shared_ptr<Expression>> m_expressions;   // (band, is condition)
     QHash<const Band *, std::vector<Feed>> m_feeds;
     QHash<const Band *, QList<Aggregate *>> m_owners;
@@ -996,14 +1024,14 @@ void drawText(QPainter &painter, const PlacedMemo &memo, double deviceDpi, TextF
 
 void drawPicture(QPainter &painter, const PlacedMemo &memo)
 {
-    if (memo.picture.isNull())
+    if (memo.picture().isNull())
         return;
     QRectF target = memo.rect;
     if (memo.keepAspect) {
-        const QSizeF size = QSizeF(memo.picture.size()).scaled(memo.rect.size(), Qt::KeepAspectRatio);
+        const QSizeF size = QSizeF(memo.picture().size()).scaled(memo.rect.size(), Qt::KeepAspectRatio);
         target = QRectF(memo.rect.center() - QPointF(size.width() / 2, size.height() / 2), size);
     }
-    painter.drawImage(target, memo.picture);
+    painter.drawImage(target, memo.picture());
 }
 
 }   // namespace
@@ -1029,8 +1057,8 @@ bool drawMemo(QPainter &painter, const PlacedMemo &memo, double dpi, TextFonts &
     case ObjectKind::Line: painter.drawLine(memo.rect.topLeft(), memo.rect.bottomRight()); break;
     case ObjectKind::Rectangle: painter.drawRect(memo.rect); break;
     case ObjectKind::Barcode:
-        if (memo.barcode)
-            drawBarcode(painter, *memo.barcode, memo.rect);
+        if (memo.barcode())
+            drawBarcode(painter, *memo.barcode(), memo.rect);
         else
             painter.drawRect(memo.rect);
         painter.setPen(pen);

@@ -27,26 +27,51 @@ class QWidget;
 
 namespace vyn::report {
 
+// What few placed objects carry: a picture or a barcode's drawing, out of line so that the many
+// texts of a report stay small.
+struct PlacedGraphic
+{
+    QImage picture;
+    std::shared_ptr<const BarcodeDrawing> barcode;   // null: an empty frame
+};
+
 // One object placed on a sheet (report units from the paper's top-left corner).
 struct PlacedMemo
 {
     QRectF rect;
     QString text;
     Font font;
-    Qt::Alignment alignment;
-    int rotation = 0;
-    int frame = 0;
-    bool wordWrap = false;
-    bool clipped = true;
-    ObjectKind kind = ObjectKind::Text;
     QColor fill;
     QColor frameColor = QColor(0, 0, 0);   // black, made inline
     double frameWidth = 1;
-    QImage picture;
-    bool keepAspect = true;
-    std::shared_ptr<const BarcodeDrawing> barcode;   // null: an empty frame
-    QString name;                                    // the design object's name
+    QString name;     // the design object's name
     QVariant value;   // a text made of one insert or field: its value (spreadsheets keep numbers)
+    std::shared_ptr<const PlacedGraphic> graphic;   // null for texts, lines and rectangles
+    Qt::Alignment alignment;
+    int rotation = 0;
+    int frame = 0;
+    ObjectKind kind = ObjectKind::Text;
+    bool wordWrap = false;
+    bool clipped = true;
+    bool keepAspect = true;
+
+    // The picture, null when there is none.
+    const QImage &picture() const
+    {
+        static const QImage none;
+        return graphic ? graphic->picture : none;
+    }
+    // The barcode's drawing, null when there is none.
+    const BarcodeDrawing *barcode() const { return graphic ? graphic->barcode.get() : nullptr; }
+    void setPicture(const QImage &picture)
+    {
+        graphic = picture.isNull() ? nullptr : std::make_shared<const PlacedGraphic>(PlacedGraphic{picture, nullptr});
+    }
+    void setBarcode(std::shared_ptr<const BarcodeDrawing> barcode)
+    {
+        graphic =
+            barcode ? std::make_shared<const PlacedGraphic>(PlacedGraphic{QImage(), std::move(barcode)}) : nullptr;
+    }
 };
 
 struct Sheet

@@ -342,3 +342,45 @@ TEST(SalesReportViews, ReportConditionsRunOnTheOtherViews)
                 + QStringLiteral(" ORDER BY KNT_KOD COLLATE UNICODE_CI, DEW_DATA_WYSTAWIENIA, FK_DEW, DPZ_LP)"))
             .isEmpty());
 }
+
+// The product texts the report by product joins to its sorted rows: one row per product with its
+// own name and description, through every change of a product and its deletion.
+TEST(SalesReportViews, ReportProductTextsAreEachProductsOwn)
+{
+    DictionarySession s;
+    const QString named = sysdict::product(s, QStringLiteral("RAP-Ż1"), QStringLiteral(", NAZWA, OPIS"),
+                                           QStringLiteral(", 'Żagiel', 'Płótno'"));
+    const QString bare = sysdict::product(s, QStringLiteral("RAP-2"), QStringLiteral(", NAZWA"), ", NULL");
+    const QString gone = sysdict::product(s, QStringLiteral("RAP-3"), QString(), QString());
+    const auto rows = [&](const char *source) {
+        return s.value(QStringLiteral("SELECT COUNT(*) || ';' || LIST(W, ';') FROM (SELECT ID || '|' || "
+                                      "COALESCE(NAZWA, '~') || '|' || COALESCE(OPIS, '~') AS W FROM %1 ORDER BY ID)")
+                           .arg(QLatin1String(source)));
+    };
+    const QString one = QStringLiteral("SELECT COALESCE(NAZWA, '~') || '|' || COALESCE(OPIS, '~') FROM "
+                                       "DPZ_RAPORT_ASORTYMENT WHERE ID = %1");
+    EXPECT_EQ(rows("DPZ_RAPORT_ASORTYMENT"), rows("PRODUKTY"));
+    EXPECT_EQ(s.value(one.arg(named)), QStringLiteral("Żagiel|Płótno"));
+    EXPECT_EQ(s.value(one.arg(bare)), QStringLiteral("~|~"));
+
+    const struct
+    {
+        const char *what;
+        QString sql;
+    } changes[] = {
+        {"a rename", QStringLiteral("UPDATE PRODUKTY SET NAZWA = 'Żagiel duży' WHERE ID = ") + named},
+        {"a description cleared", QStringLiteral("UPDATE PRODUKTY SET OPIS = NULL WHERE ID = ") + named},
+        {"a description given", QStringLiteral("UPDATE PRODUKTY SET OPIS = 'Nowy opis' WHERE ID = ") + bare},
+        {"another column only", QStringLiteral("UPDATE PRODUKTY SET KOD = 'RAP-2a' WHERE ID = ") + bare},
+        {"a product deleted", QStringLiteral("DELETE FROM PRODUKTY WHERE ID = ") + gone},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(s.runBesideLedger(c.sql)) << s.messages().lastText().toStdString();
+        EXPECT_EQ(rows("DPZ_RAPORT_ASORTYMENT"), rows("PRODUKTY"));
+    }
+    EXPECT_EQ(s.value(one.arg(named)), QStringLiteral("Żagiel duży|~"));
+    EXPECT_EQ(s.value(one.arg(bare)), QStringLiteral("~|Nowy opis"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DPZ_RAPORT_ASORTYMENT WHERE ID = ") + gone), u"0");
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}

@@ -197,11 +197,11 @@ TEST_F(OknaCzynnosci, EtykietyDwieWRzedzieKodKreskowyKluczaIKod)
         if (m.name == u"Kod")
             kody << m.text;
         else if (m.name == u"KodCzynnosci") {
-            etykiety[m.text] = {m.rect.topLeft(), m.barcode != nullptr};
-            if (m.barcode) {
+            etykiety[m.text] = {m.rect.topLeft(), m.barcode() != nullptr};
+            if (m.barcode()) {
                 // Wide bars three times the narrow ones.
                 double waska = 1e9, szeroka = 0;
-                for (const QRectF &kreska : m.barcode->rects) {
+                for (const QRectF &kreska : m.barcode()->rects) {
                     waska = std::min(waska, kreska.width());
                     szeroka = std::max(szeroka, kreska.width());
                 }
