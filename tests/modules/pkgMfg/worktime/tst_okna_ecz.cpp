@@ -73,6 +73,16 @@ protected:
                     .arg(QLatin1String(start), QLatin1String(stop)));
         return ecz;
     }
+    // The item open for changes and a second work centre of the stage operation's type; its key.
+    int drugieGniazdo() const
+    {
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 1 WHERE FK_ZPR = %1").arg(zpr));
+        const int gniazdo = liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM GNIAZDA_PRODUKCYJNE"));
+        wykonaj(QStringLiteral("INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD, OPIS, FK_TGN, FK_MGZ, UZT_ID) VALUES (%1, "
+                               "'GN-OKNA-%1', 'Gniazdo okna', 1, 1, 0)")
+                    .arg(gniazdo));
+        return gniazdo;
+    }
     int zpr = 0, etap = 0, pracownik = 0;
     std::unique_ptr<QWidget> host;
     MessageRecorder komunikaty;
@@ -271,11 +281,7 @@ TEST_F(OknaEcz, FormaEtapu)
 // one; an unfinished stage asks nothing.
 TEST_F(OknaEcz, ZmianaGniazdaEtapu)
 {
-    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 1 WHERE FK_ZPR = %1").arg(zpr));
-    const int gniazdo = liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM GNIAZDA_PRODUKCYJNE"));
-    wykonaj(QStringLiteral("INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD, OPIS, FK_TGN, FK_MGZ, UZT_ID) VALUES (%1, "
-                           "'GN-OKNA-%1', 'Gniazdo okna', 1, 1, 0)")
-                .arg(gniazdo));
+    const int gniazdo = drugieGniazdo();
     auto *log = dynamic_cast<LogEpr *>(AppIF->Logs.Val(IDX("MI_EPR")));
     ASSERT_NE(log, nullptr);
     const QString pytanie = QStringLiteral(
@@ -319,11 +325,7 @@ TEST_F(OknaEcz, ZmianaGniazdaEtapu)
 // a stored machine saves NULL.
 TEST_F(OknaEcz, MaszynaEtapu)
 {
-    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 1 WHERE FK_ZPR = %1").arg(zpr));
-    const int gniazdo = liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM GNIAZDA_PRODUKCYJNE"));
-    wykonaj(QStringLiteral("INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD, OPIS, FK_TGN, FK_MGZ, UZT_ID) VALUES (%1, "
-                           "'GN-OKNA-%1', 'Gniazdo okna', 1, 1, 0)")
-                .arg(gniazdo));
+    const int gniazdo = drugieGniazdo();
     const int msz = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_MSZ_ID FROM RDB$DATABASE"));
     wykonaj(QStringLiteral("INSERT INTO MASZYNY (ID, KOD) VALUES (%1, 'M-OKNA-%1')").arg(msz));
     std::vector<TAppMapa> listy;
