@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -262,6 +263,12 @@ TEST_F(OknaEcz, FormaEtapu)
             {f->edStatus, false},           {f->meNotatka, true}, {f->edFk_Msz, true},   {f->cbFk_Gpd, true}};
         for (const auto &p : przypadki) {
             EXPECT_EQ(p.pole->isEnabled(), p.edytowalne) << p.pole->objectName().toStdString();
+        }
+        // Of the four tabs only the details and the note are shown.
+        const std::pair<const char *, bool> zakladki[] = {
+            {"lcgSzczegoly", true}, {"lcgPracownik", false}, {"lcgUwagi", true}, {"lcgKontrola", false}};
+        for (const auto &[nazwa, widoczna] : zakladki) {
+            EXPECT_EQ(vyn::widgets::LayoutGroup::isItemVisible(w, QLatin1String(nazwa)), widoczna) << nazwa;
         }
         zrzut(w, "mfg_szczegoly_etapu.png");
     });
