@@ -290,6 +290,15 @@ TEST_F(Views, StagesCarryTheirStateProgressAndAgreementOfQuantities)
                    .arg(o.item)),
         QStringLiteral("1:2:100:0:%1:2026-03-01 12:30:1|2:1:0:1:%1:-:1|3:0:0:1:%1:-:1")
             .arg(s.value(QStringLiteral("SELECT KOD FROM OPERACJA_TECHNOLOGICZNA WHERE ID = 1"))));
+    // The status described, and the stage's own rate, work time and norm for the stage form.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET STAWKA = 12.5, CZAS_PRACY = 1.25, NORMA_CZASOWA = 2 "
+                                     "WHERE ID = ")
+                      + o.waiting));
+    EXPECT_EQ(o.rows(QStringLiteral("SELECT LP || ':' || STATUS_TEXT || ':' || STAWKA || ':' || CZAS || ':' || "
+                                    "NORMA_CZASOWA AS R FROM V_ETAPY_PRODUKCJI WHERE FK_ZPRPZ = %1 ORDER BY LP")
+                         .arg(o.item)),
+              QString::fromUtf8("1:Zakończony:0.0000:0.0000:0.0000|2:Rozpoczęty:0.0000:0.0000:0.0000|"
+                                "3:Oczekuje:12.5000:1.2500:2.0000"));
     // A finished quantity the registrations do not reach disagrees; the progress never passes 100 (the
     // database refuses a finished quantity above the item's).
     EXPECT_FALSE(s.run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ILOSC_ZAKONCZONA = 12 WHERE ID = ") + o.finished));

@@ -4,7 +4,9 @@
   the definitions every production view shares (one each, used wherever a view carries the column):
 
   - F_EPR_STATUS: a stage's state, 0 "Oczekuje" until started, 1 "Rozpoczęty", 2 "Zakończony"
-    (finished wins over started). STATUS of V_ETAPY_PRODUKCJI and every EPR_STATUS take it.
+    (finished wins over started). STATUS of V_ETAPY_PRODUKCJI and every EPR_STATUS take it;
+    STATUS_TEXT of V_ETAPY_PRODUKCJI gives its description, empty for any other value. STAWKA, CZAS
+    (the stage's CZAS_PRACY) and NORMA_CZASOWA are the stage's own, for the stage form.
   - F_EPR_POSTEP: a stage's progress, its finished quantity against its item's quantity in percent,
     at most 100 (0 for an item without quantity); POSTEP_ETAPU rounds it to an integer.
   - V_ZPRPZ_PRODUKT (no dictionary record): an item with its product, the product of its recipe,
@@ -54,7 +56,8 @@ CREATE VIEW V_ETAPY_PRODUKCJI (
     ID, FK_ZPRPZ, FK_OTC, OTC_KOD, EPR_KOD, EPR_NOTATKA, ROZPOCZETY, ZAKONCZONY, STATUS, DATA_ROZPOCZECIA,
     DATA_ROZPOCZECIA_TEXT, DATA_ZAKONCZENIA, DATA_ZAKONCZENIA_TEXT, FK_UZT, UZT_KOD, UZT_TEXT,
     PRZYDZIELANIE_PRACOWNIKOW, GPC_ID, GPC_KOD, GPD_KOD, FK_MSZ, MSZ_KOD, MSZ_NAZWA, FK_GPD, ILOSC_ZAKONCZONA,
-    ILOSC_DOMYSLNA, POSTEP_ETAPU, LP, ZPRPZ_STATUS, ZGODNOSC_ILOSCI, NUMER_OPERACJI
+    ILOSC_DOMYSLNA, POSTEP_ETAPU, LP, ZPRPZ_STATUS, ZGODNOSC_ILOSCI, NUMER_OPERACJI, STATUS_TEXT, STAWKA, CZAS,
+    NORMA_CZASOWA
 ) AS
 SELECT E.ID, E.FK_ZPRPZ, E.FK_OTC, O.KOD, E.KOD, E.NOTATKA, E.ROZPOCZETY, E.ZAKONCZONY,
        F_EPR_STATUS(E.ROZPOCZETY, E.ZAKONCZONY), E.DATA_ROZPOCZECIA_OPERACJI,
@@ -66,7 +69,10 @@ SELECT E.ID, E.FK_ZPRPZ, E.FK_OTC, O.KOD, E.KOD, E.NOTATKA, E.ROZPOCZETY, E.ZAKO
        CAST(F_EPR_POSTEP(E.ILOSC_ZAKONCZONA, I.ZPRPZ_ILOSC) AS INTEGER), E.LP, I.STATUS,
        IIF((SELECT COALESCE(SUM(Q.ILOSC), 0) FROM ETAPY_CZASY W JOIN ETAPY_ILOSCI Q ON Q.FK_EIL_ECZ = W.ID
             WHERE W.FK_ECZ_EPR = E.ID) = E.ILOSC_ZAKONCZONA, 1, 0),
-       TP.NUMER_OPERACJI
+       TP.NUMER_OPERACJI,
+       CAST(DECODE(F_EPR_STATUS(E.ROZPOCZETY, E.ZAKONCZONY), 0, 'Oczekuje', 1, 'Rozpoczęty', 2, 'Zakończony', '')
+            AS VARCHAR(10)),
+       E.STAWKA, E.CZAS_PRACY, E.NORMA_CZASOWA
 FROM ETAPY_PRODUKCJI E
 JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = E.FK_ZPRPZ
 JOIN OPERACJA_TECHNOLOGICZNA O ON O.ID = E.FK_OTC

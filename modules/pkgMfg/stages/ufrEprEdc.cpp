@@ -88,12 +88,14 @@ TfrEprEdc::TfrEprEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     v::Pozycja(pracownik, QStringLiteral("Czas"), QStringLiteral("Czas pracy"), meCzas);
     meNorma = v::Kalkulator(QStringLiteral("meNorma"), "cxerIlosc");
     v::Pozycja(pracownik, QStringLiteral("Norma"), QStringLiteral("Norma"), meNorma);
-    pracownik->hide();
 
     w::LayoutGroup *uwagi = zakladka(zakladki, "lcgUwagi", "Uwagi do etapu");
     meNotatka = v::Edytor<w::MemoEdit>(QStringLiteral("meNotatka"), EditKind::Memo);
     v::Pozycja(uwagi, QStringLiteral("Notatka"), QStringLiteral("Uwagi do etapu"), meNotatka)->setCaptionVisible(false);
-    zakladka(zakladki, "lcgKontrola", "Kontrola jakości")->hide();
+    zakladka(zakladki, "lcgKontrola", "Kontrola jakości");
+    // Hidden tabs: their pages and their headers.
+    for (const char *ukryta : {"lcgPracownik", "lcgKontrola"})
+        w::LayoutGroup::setItemVisible(zakladki, QLatin1String(ukryta), false);
 
     laFk_Zprpz = v::Edytor<w::LabelEdit>(QStringLiteral("laFk_Zprpz"), EditKind::Label);
     laZakonczony = v::Edytor<w::LabelEdit>(QStringLiteral("laZakonczony"), EditKind::Label);

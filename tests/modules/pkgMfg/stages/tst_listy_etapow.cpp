@@ -9,6 +9,7 @@
 #include "MfgTestSupport.h"
 
 #include "AppIFZastepca.h"
+#include "EditorTypes.h"
 #include "GridTableView.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
@@ -19,6 +20,7 @@
 #include "uxfrLista.h"
 #include "ufmEprListy.h"
 #include "ufmPlanListy.h"
+#include "ufrEprEdc.h"
 
 #include <QAction>
 #include <QApplication>
@@ -261,6 +263,51 @@ TEST_F(ListyEtapow, KrokCofniecieIMaszynaEtapu)
     l->sbMaszyna->click();
     EXPECT_EQ(kolumnaEtapu(etap, "ILOSC_ZAKONCZONA"), stan);
     pozycje->BeforeDestroy();
+    l->BeforeDestroy();
+}
+
+// The walk from an item's stage list: "Edytuj" opens the stage form on the current stage, the note
+// typed there is saved and the list read again; without the right no form opens and nothing changes.
+TEST_F(ListyEtapow, SpacerZListyEtapowDoZapisu)
+{
+    const Plan plan(QStringLiteral("ZP-LE-EDC"), 1, 1);
+    const int etap = plan.etapy[0];
+    TAppMapa warunek{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPRPZ")},
+                     {QStringLiteral("_@FK_VALUE"), QString::number(plan.pozycje[0])}};
+    std::unique_ptr<TfmEprLst> l(ramka<TfmEprLst>(IDX("MI_EPR"), IDX("MI_EPR"), warunek, host));
+    ASSERT_NE(l, nullptr);
+    for (const bool zPrawem : {true, false}) {
+        SCOPED_TRACE(zPrawem ? "with the right" : "without it");
+        prawa(zPrawem ? vyn::test::PrawaLogiki() : QString());
+        const QString notatka = zPrawem ? QStringLiteral("Nota z listy") : QStringLiteral("Bez prawa");
+        MessageRecorder komunikaty;
+        ModalDriver kierowca;
+        if (zPrawem) {
+            kierowca
+                .then([&](QWidget *w) {
+                    auto *f = qobject_cast<TfrEprEdc *>(w);
+                    ASSERT_NE(f, nullptr);
+                    EXPECT_EQ(f->edEpr_Kod->value().toString(), QStringLiteral("E0"));
+                    EXPECT_EQ(f->edStatus->value().toString(), QStringLiteral("Oczekuje"));
+                    f->meNotatka->setValue(notatka);
+                })
+                .press(QStringLiteral("btZatwierdz"));
+        }
+        ASSERT_TRUE(naWierszu(*l, etap));
+        const int odswiezenia = l->RefreshCount;
+        l->sbEdytuj->click();
+        EXPECT_EQ(kierowca.pending(), 0);
+        EXPECT_EQ(kolumnaEtapu(etap, "NOTATKA"), QStringLiteral("Nota z listy"));
+        EXPECT_EQ(l->BiezaceId(), etap);
+        if (zPrawem) {
+            EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'\n').toStdString();
+            EXPECT_GT(l->RefreshCount, odswiezenia);
+        } else {
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
+            EXPECT_EQ(l->RefreshCount, odswiezenia);
+        }
+    }
     l->BeforeDestroy();
 }
 

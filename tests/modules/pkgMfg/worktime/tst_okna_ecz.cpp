@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,16 @@ protected:
                     .arg(etap)
                     .arg(QLatin1String(start), QLatin1String(stop)));
         return ecz;
+    }
+    // The item open for changes and a second work centre of the stage operation's type; its key.
+    int drugieGniazdo() const
+    {
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 1 WHERE FK_ZPR = %1").arg(zpr));
+        const int gniazdo = liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM GNIAZDA_PRODUKCYJNE"));
+        wykonaj(QStringLiteral("INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD, OPIS, FK_TGN, FK_MGZ, UZT_ID) VALUES (%1, "
+                               "'GN-OKNA-%1', 'Gniazdo okna', 1, 1, 0)")
+                    .arg(gniazdo));
+        return gniazdo;
     }
     int zpr = 0, etap = 0, pracownik = 0;
     std::unique_ptr<QWidget> host;
@@ -252,6 +264,12 @@ TEST_F(OknaEcz, FormaEtapu)
         for (const auto &p : przypadki) {
             EXPECT_EQ(p.pole->isEnabled(), p.edytowalne) << p.pole->objectName().toStdString();
         }
+        // Of the four tabs only the details and the note are shown.
+        const std::pair<const char *, bool> zakladki[] = {
+            {"lcgSzczegoly", true}, {"lcgPracownik", false}, {"lcgUwagi", true}, {"lcgKontrola", false}};
+        for (const auto &[nazwa, widoczna] : zakladki) {
+            EXPECT_EQ(vyn::widgets::LayoutGroup::isItemVisible(w, QLatin1String(nazwa)), widoczna) << nazwa;
+        }
         zrzut(w, "mfg_szczegoly_etapu.png");
     });
     // The note sits on a tab not shown: set as the user leaves it there.
@@ -270,11 +288,7 @@ TEST_F(OknaEcz, FormaEtapu)
 // one; an unfinished stage asks nothing.
 TEST_F(OknaEcz, ZmianaGniazdaEtapu)
 {
-    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 1 WHERE FK_ZPR = %1").arg(zpr));
-    const int gniazdo = liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM GNIAZDA_PRODUKCYJNE"));
-    wykonaj(QStringLiteral("INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD, OPIS, FK_TGN, FK_MGZ, UZT_ID) VALUES (%1, "
-                           "'GN-OKNA-%1', 'Gniazdo okna', 1, 1, 0)")
-                .arg(gniazdo));
+    const int gniazdo = drugieGniazdo();
     auto *log = dynamic_cast<LogEpr *>(AppIF->Logs.Val(IDX("MI_EPR")));
     ASSERT_NE(log, nullptr);
     const QString pytanie = QStringLiteral(
@@ -310,6 +324,100 @@ TEST_F(OknaEcz, ZmianaGniazdaEtapu)
         EXPECT_EQ(komunikaty.texts(), p.pytania) << p.zakonczony;
         EXPECT_EQ(wybrane, p.wybrane) << p.zakonczony;
     }
+    wykonaj(QStringLiteral("DELETE FROM GNIAZDA_PRODUKCYJNE WHERE ID = %1").arg(gniazdo));
+}
+
+// The machine buttons: picking on a finished stage asks first and "Nie" opens no list; the list opened
+// is filtered by the work centre in the combo, not the stored one, and its choice is saved; clearing
+// a stored machine saves NULL.
+TEST_F(OknaEcz, MaszynaEtapu)
+{
+    const int gniazdo = drugieGniazdo();
+    const int msz = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_MSZ_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO MASZYNY (ID, KOD) VALUES (%1, 'M-OKNA-%1')").arg(msz));
+    std::vector<TAppMapa> listy;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> okno(
+        AppIF->ListWindows, IDX("MI_MSZ"), [&](bool wybierz, int, int, TAppMapa *params, QWidget *) {
+            EXPECT_TRUE(wybierz);
+            listy.push_back(params ? *params : TAppMapa());
+            return msz;
+        });
+    auto *log = dynamic_cast<LogEpr *>(AppIF->Logs.Val(IDX("MI_EPR")));
+    ASSERT_NE(log, nullptr);
+    const QString pytanie =
+        QStringLiteral("Uwaga! Wybrano przydzielanie maszyny do zakończonego etapu produkcji. Czy kontynuować ?");
+    const QString brak = QStringLiteral("NULL");
+    const struct
+    {
+        const char *opis;
+        int zakonczony;
+        const char *zapisana;   // the machine stored before, "NULL" for none
+        int przycisk;
+        vyn::rtl::MessageAnswer odpowiedz;
+        QStringList pytania;
+        bool lista;
+        bool zatwierdz;
+        QString zapisane;   // FK_MSZ afterwards
+    } przypadki[] = {
+        {"finished, Nie", 1, "NULL", 0, vyn::rtl::MessageAnswer::No, {pytanie}, false, false, brak},
+        {"finished, Tak", 1, "NULL", 0, vyn::rtl::MessageAnswer::Yes, {pytanie}, true, false, brak},
+        {"unfinished, picked and saved",
+         0,
+         "NULL",
+         0,
+         vyn::rtl::MessageAnswer::No,
+         {},
+         true,
+         true,
+         QString::number(msz)},
+        {"unfinished, a stored one cleared", 0, "MSZ", 1, vyn::rtl::MessageAnswer::No, {}, false, true, brak},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const QString zapisana = QLatin1String(p.zapisana) == u"MSZ" ? QString::number(msz) : brak;
+        wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET ILOSC_ZAKONCZONA = %1, ZAKONCZONY = %2, FK_GPD = 1, "
+                               "FK_MSZ = %3 WHERE ID = %4")
+                    .arg(p.zakonczony * 10)
+                    .arg(p.zakonczony)
+                    .arg(zapisana)
+                    .arg(etap));
+        komunikaty.clear();
+        komunikaty.answer(p.odpowiedz);
+        listy.clear();
+        int pokazana = -1;
+        kierowca.then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrEprEdc *>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->Maszyna->GetId(), zapisana == brak ? 0 : msz);
+            if (!p.zakonczony) {
+                // Another work centre first: the list follows the combo.
+                f->Gniazdo->ChangeId(gniazdo);
+                f->cbFk_Gprd1PropertiesChange();
+            }
+            f->edFk_Msz1PropertiesButtonClick(p.przycisk);
+            pokazana = f->Maszyna->GetId();
+        });
+        kierowca.press(p.zatwierdz ? QStringLiteral("btZatwierdz") : QStringLiteral("btAnuluj"));
+        const int wynik = log->Edytuj(etap, nullptr, nullptr, host.get());
+        EXPECT_EQ(kierowca.pending(), 0);
+        EXPECT_EQ(komunikaty.texts(), p.pytania);
+        ASSERT_EQ(listy.size(), p.lista ? 1u : 0u);
+        if (p.lista) {
+            EXPECT_EQ(listy[0].at(QStringLiteral("GPD_ID")), QString::number(p.zakonczony ? 1 : gniazdo));
+            EXPECT_EQ(listy[0].at(QStringLiteral("_@HIDE_DETAILS")), QStringLiteral("1"));
+            EXPECT_EQ(pokazana, msz);
+        }
+        if (p.zatwierdz) {
+            EXPECT_GT(wynik, 0);
+        }
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(CAST(FK_MSZ AS VARCHAR(12)), 'NULL') FROM ETAPY_PRODUKCJI "
+                                         "WHERE ID = %1")
+                              .arg(etap))
+                      .toString(),
+                  p.zapisane);
+    }
+    wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_MSZ = NULL, FK_GPD = 1 WHERE ID = %1").arg(etap));
+    wykonaj(QStringLiteral("DELETE FROM MASZYNY WHERE ID = %1").arg(msz));
     wykonaj(QStringLiteral("DELETE FROM GNIAZDA_PRODUKCYJNE WHERE ID = %1").arg(gniazdo));
 }
 
