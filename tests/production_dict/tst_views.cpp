@@ -924,6 +924,61 @@ TEST_F(Views, StageWorkerAndConsumptionViewsShowTheCustomerOrdersLine)
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
+// A stage's worker in the workers' stage view is kept with the stage: its own worker, else the
+// worker of its first assignment, else 0, through every change of the stage and its assignments.
+TEST_F(Views, StageWorkerFollowsItsOwnWorkerAndItsAssignments)
+{
+    DictionarySession s;
+    Order o(s);
+    const QString other =
+        proddict::add(s, "G_PRC_ID", QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'PRC-WID-3')"));
+    const auto assign = [&](const QString &worker, const QString &stage) {
+        return proddict::add(s, "G_PPR_ID",
+                             QStringLiteral("INSERT INTO PRZYDZIAL_PRACOWNIKOW (ID, FK_PPR_PRC, FK_PPR_EPR, "
+                                            "FK_PPR_ZPRPZ, FK_PPR_ZPR) VALUES (%1, ")
+                                 + worker + u',' + stage + u',' + o.item + u',' + o.order + u')');
+    };
+    const auto firstAssigned = [&](const QString &stage) {
+        return s.value(QStringLiteral("SELECT COALESCE(MIN(FK_PPR_PRC), 0) FROM PRZYDZIAL_PRACOWNIKOW WHERE ID = "
+                                      "(SELECT MIN(ID) FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_EPR = %1)")
+                           .arg(stage));
+    };
+    // The view's worker of a stage, and that its stored worker is the function's.
+    const auto worker = [&](const QString &stage) {
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM ETAPY_PRODUKCJI WHERE ID = %1 AND FK_PRC_BIEZACY "
+                                         "= COALESCE(F_EPR_PRACOWNIK(ID, FK_PRC), 0)")
+                              .arg(stage)),
+                  QStringLiteral("1"))
+            << stage.toStdString();
+        return s.value(QStringLiteral("SELECT FK_PRC FROM V_PRACOWNICY_ETAPY_PRODUKCJI WHERE ID = ") + stage);
+    };
+    const QString &stage = o.waiting;
+    EXPECT_EQ(worker(stage), QStringLiteral("0"));
+    const QString first = assign(other, stage);
+    EXPECT_EQ(worker(stage), other);
+    const QString later = assign(o.employee, stage);
+    EXPECT_EQ(worker(stage), other);
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE ID = ") + first));
+    EXPECT_EQ(worker(stage), o.employee);
+    // Moved to another stage: this one has none left, the other keeps its first assignment's worker.
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE PRZYDZIAL_PRACOWNIKOW SET FK_PPR_EPR = %1 WHERE ID = %2").arg(o.started, later)));
+    EXPECT_EQ(worker(stage), QStringLiteral("0"));
+    EXPECT_EQ(worker(o.started), firstAssigned(o.started));
+    const QString moved = assign(other, stage);
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE PRZYDZIAL_PRACOWNIKOW SET FK_PPR_PRC = %1 WHERE ID = %2").arg(o.employee, moved)));
+    EXPECT_EQ(worker(stage), o.employee);
+    // The stage's own worker comes first, and the stage's own assignments follow it.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_PRC = %1 WHERE ID = %2").arg(other, stage)));
+    EXPECT_EQ(worker(stage), other);
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_PRC = 0 WHERE ID = ") + stage));
+    EXPECT_EQ(worker(stage), firstAssigned(stage));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRACOWNICY_ETAPY_PRODUKCJI WHERE FK_PRC = ") + other),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
 // The views whose tables are not all built yet wait on db/PENDING.md, each naming what it waits for.
 TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
 {

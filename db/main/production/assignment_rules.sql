@@ -12,6 +12,8 @@
     worker takes the place of the former one's planner assignment (the limit applies); the
     unspecified worker PRC_NIEOKRESLONY removes the stage's unfinished planner assignments, those
     of groups and terminals stay.
+  - T_EPR_PRC_BIEZACY, T_PPR_PRC_BIEZACY (P_EPR_PRC_BIEZACY): keep a stage's FK_PRC_BIEZACY, the worker
+    the stage lists show for it (F_EPR_PRACOWNIK, 0 for none), so one worker's stages read by its index.
   - The procedures skip finished stages, items at 3 or 4, inactive and system workers, and stages
     the worker already holds; a worker assigned to a stage held by PRC_NIEOKRESLONY becomes its
     worker. PO_WYNIK: the assignments made; -1801 when none was made and a full stage was the
@@ -232,6 +234,34 @@ BEGIN
             PELNE = PELNE + IIF(R = -1801, 1, 0);
         END
     PO_WYNIK = F_PPR_WYNIK(DODANE, PELNE);
+END^
+
+/*
+  ETAPY_PRODUKCJI.FK_PRC_BIEZACY keeps F_EPR_PRACOWNIK of the stage (0 for none), so lists of one
+  worker's stages read them by its index: the stage's own worker set or changed, and every
+  assignment written or removed, bring it up to date.
+*/
+CREATE TRIGGER T_EPR_PRC_BIEZACY FOR ETAPY_PRODUKCJI BEFORE INSERT OR UPDATE POSITION 40 AS
+BEGIN
+    IF (INSERTING OR NEW.FK_PRC IS DISTINCT FROM OLD.FK_PRC) THEN
+        NEW.FK_PRC_BIEZACY = COALESCE(F_EPR_PRACOWNIK(NEW.ID, NEW.FK_PRC), 0);
+END^
+
+CREATE PROCEDURE P_EPR_PRC_BIEZACY (PI_EPR_ID INTEGER)
+AS
+BEGIN
+    UPDATE ETAPY_PRODUKCJI SET FK_PRC_BIEZACY = COALESCE(F_EPR_PRACOWNIK(ID, FK_PRC), 0)
+    WHERE ID = :PI_EPR_ID AND FK_PRC_BIEZACY IS DISTINCT FROM COALESCE(F_EPR_PRACOWNIK(ID, FK_PRC), 0);
+END^
+
+CREATE TRIGGER T_PPR_PRC_BIEZACY FOR PRZYDZIAL_PRACOWNIKOW AFTER INSERT OR UPDATE OR DELETE POSITION 40 AS
+BEGIN
+    IF (UPDATING AND NEW.FK_PPR_EPR IS NOT DISTINCT FROM OLD.FK_PPR_EPR AND NEW.FK_PPR_PRC = OLD.FK_PPR_PRC) THEN
+        EXIT;
+    IF (NOT INSERTING AND OLD.FK_PPR_EPR IS NOT NULL) THEN
+        EXECUTE PROCEDURE P_EPR_PRC_BIEZACY(OLD.FK_PPR_EPR);
+    IF (NOT DELETING AND NEW.FK_PPR_EPR IS NOT NULL) THEN
+        EXECUTE PROCEDURE P_EPR_PRC_BIEZACY(NEW.FK_PPR_EPR);
 END^
 
 SET TERM ; ^
