@@ -12,8 +12,10 @@
   product and PO_NOWY 0. Otherwise a variant product is made from the template (its code the
   template's followed by "-" and the new key, its units, prices, suppliers and locations copied by
   P_PRD_KLONUJ, PI_UZT_ID its author) and recorded with those keys: PO_WYNIK the new product,
-  PO_NOWY 1. The values PI_ZM1..PI_ZM10 do not identify a variant: a new variant product's OPIS
-  holds its category codes and then the non-empty values, ", " between them. PO_WYNIK 0 for a
+  PO_NOWY 1. The values PI_ZM1..PI_ZM10 of the formula variables identify a variant too (F_PEG_ZM_ROWNE:
+  numbers as numbers, other values as trimmed text, empty and NULL alike; a value is kept to its
+  first 35 characters); a new variant stores them in ZM1_WARTOSC..ZM10_WARTOSC, and its product's
+  OPIS holds its category codes and then the non-empty values, ", " between them. PO_WYNIK 0 for a
   template key 0 or NULL, -1460 for an unknown template, -110 when another transaction is making
   a variant of the same template.
 */
@@ -43,6 +45,19 @@ LEFT JOIN KATEGORIE_PRODUKTOW K9 ON K9.ID = E.KPR9
 LEFT JOIN KATEGORIE_PRODUKTOW K10 ON K10.ID = E.KPR10;
 
 SET TERM ^ ;
+
+/* Whether two variable values are one value: both empty (or NULL), both numbers of one value (a comma
+   or a point before the fraction), or otherwise the same trimmed text. */
+CREATE FUNCTION F_PEG_ZM_ROWNE (PI_A VARCHAR(100), PI_B VARCHAR(100)) RETURNS BOOLEAN
+AS
+DECLARE VARIABLE V_LICZBA VARCHAR(100) = '(\+|\-)?([0-9]+([.,][0-9]*)?|[.,][0-9]+)';
+BEGIN
+    PI_A = TRIM(COALESCE(PI_A, ''));
+    PI_B = TRIM(COALESCE(PI_B, ''));
+    IF (PI_A SIMILAR TO V_LICZBA ESCAPE '\' AND PI_B SIMILAR TO V_LICZBA ESCAPE '\') THEN
+        RETURN CAST(REPLACE(PI_A, ',', '.') AS DOUBLE PRECISION) = CAST(REPLACE(PI_B, ',', '.') AS DOUBLE PRECISION);
+    RETURN PI_A = PI_B;
+END^
 
 CREATE PROCEDURE P_PRD_EGZEMPLARZ_ID (
     PI_PRD_SZABLON INTEGER,
@@ -95,6 +110,17 @@ BEGIN
     PI_KPR9 = COALESCE(PI_KPR9, 0);
     PI_KPR10 = COALESCE(PI_KPR10, 0);
     PI_RCP_ID = COALESCE(PI_RCP_ID, 0);
+    /* A value is stored in 35 characters: it is compared as it would be stored. */
+    PI_ZM1 = NULLIF(LEFT(TRIM(PI_ZM1), 35), '');
+    PI_ZM2 = NULLIF(LEFT(TRIM(PI_ZM2), 35), '');
+    PI_ZM3 = NULLIF(LEFT(TRIM(PI_ZM3), 35), '');
+    PI_ZM4 = NULLIF(LEFT(TRIM(PI_ZM4), 35), '');
+    PI_ZM5 = NULLIF(LEFT(TRIM(PI_ZM5), 35), '');
+    PI_ZM6 = NULLIF(LEFT(TRIM(PI_ZM6), 35), '');
+    PI_ZM7 = NULLIF(LEFT(TRIM(PI_ZM7), 35), '');
+    PI_ZM8 = NULLIF(LEFT(TRIM(PI_ZM8), 35), '');
+    PI_ZM9 = NULLIF(LEFT(TRIM(PI_ZM9), 35), '');
+    PI_ZM10 = NULLIF(LEFT(TRIM(PI_ZM10), 35), '');
 
     /* The template is locked first: two makings of one variant follow each other. */
     BEGIN
@@ -116,6 +142,11 @@ BEGIN
     WHERE FK_PRD_SZABLON = :PI_PRD_SZABLON AND FK_RCP = :PI_RCP_ID
       AND KPR1 = :PI_KPR1 AND KPR2 = :PI_KPR2 AND KPR3 = :PI_KPR3 AND KPR4 = :PI_KPR4 AND KPR5 = :PI_KPR5
       AND KPR6 = :PI_KPR6 AND KPR7 = :PI_KPR7 AND KPR8 = :PI_KPR8 AND KPR9 = :PI_KPR9 AND KPR10 = :PI_KPR10
+      AND F_PEG_ZM_ROWNE(ZM1_WARTOSC, :PI_ZM1) AND F_PEG_ZM_ROWNE(ZM2_WARTOSC, :PI_ZM2)
+      AND F_PEG_ZM_ROWNE(ZM3_WARTOSC, :PI_ZM3) AND F_PEG_ZM_ROWNE(ZM4_WARTOSC, :PI_ZM4)
+      AND F_PEG_ZM_ROWNE(ZM5_WARTOSC, :PI_ZM5) AND F_PEG_ZM_ROWNE(ZM6_WARTOSC, :PI_ZM6)
+      AND F_PEG_ZM_ROWNE(ZM7_WARTOSC, :PI_ZM7) AND F_PEG_ZM_ROWNE(ZM8_WARTOSC, :PI_ZM8)
+      AND F_PEG_ZM_ROWNE(ZM9_WARTOSC, :PI_ZM9) AND F_PEG_ZM_ROWNE(ZM10_WARTOSC, :PI_ZM10)
     ORDER BY ID
     INTO :V_PRD;
     IF (V_PRD IS NOT NULL) THEN
@@ -164,9 +195,11 @@ BEGIN
     EXECUTE PROCEDURE P_PRD_KLONUJ(:PI_PRD_SZABLON, 0, 1, 1, :PI_UZT_ID, :V_KLON, 1, 1) RETURNING_VALUES :V_PRD, :V_PRD;
 
     INSERT INTO PRODUKTY_EGZEMPLARZE (ID, FK_PRD_SZABLON, FK_PRD_EGZEMPLARZ, KPR1, KPR2, KPR3, KPR4, KPR5, KPR6,
-            KPR7, KPR8, KPR9, KPR10, FK_RCP, RD_KPR1_KOD)
+            KPR7, KPR8, KPR9, KPR10, FK_RCP, RD_KPR1_KOD, ZM1_WARTOSC, ZM2_WARTOSC, ZM3_WARTOSC, ZM4_WARTOSC,
+            ZM5_WARTOSC, ZM6_WARTOSC, ZM7_WARTOSC, ZM8_WARTOSC, ZM9_WARTOSC, ZM10_WARTOSC)
     VALUES (NEXT VALUE FOR G_PEG_ID, :PI_PRD_SZABLON, :V_KLON, :PI_KPR1, :PI_KPR2, :PI_KPR3, :PI_KPR4, :PI_KPR5,
-            :PI_KPR6, :PI_KPR7, :PI_KPR8, :PI_KPR9, :PI_KPR10, :PI_RCP_ID, :V_K1);
+            :PI_KPR6, :PI_KPR7, :PI_KPR8, :PI_KPR9, :PI_KPR10, :PI_RCP_ID, :V_K1, :PI_ZM1, :PI_ZM2, :PI_ZM3, :PI_ZM4,
+            :PI_ZM5, :PI_ZM6, :PI_ZM7, :PI_ZM8, :PI_ZM9, :PI_ZM10);
     PO_WYNIK = V_KLON;
     PO_NOWY = 1;
 END^
