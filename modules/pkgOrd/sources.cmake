@@ -9,6 +9,7 @@ set(PKGORD_FOLDERS
     import
     routes
     collector
+    production
 )
 set(PKGORD_SOURCES
     # the registration table (the plug-in entry pkgOrd.cpp is the module's own)
@@ -33,4 +34,6 @@ set(PKGORD_SOURCES
     # the routes of documents and the collector rows
     ${PKGORD_DIR}/routes/uLogDewTrs.cpp ${PKGORD_DIR}/routes/uLogDewTrs.h
     ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h
+    # ordered products in production: the archive of ordered units
+    ${PKGORD_DIR}/production/ufmNsrSzcLst.cpp ${PKGORD_DIR}/production/ufmNsrSzcLst.h
 )
