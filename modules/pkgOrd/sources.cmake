@@ -9,6 +9,7 @@ set(PKGORD_FOLDERS
     import
     routes
     collector
+    production
 )
 set(PKGORD_SOURCES
     # the registration table (the plug-in entry pkgOrd.cpp is the module's own)
@@ -36,4 +37,6 @@ set(PKGORD_SOURCES
     # the exchange with the data collectors
     ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp
     ${PKGORD_DIR}/collector/uKolektorWiersze.cpp ${PKGORD_DIR}/collector/uKolektorWiersze.h
+    # ordered products in production: the archive of ordered units
+    ${PKGORD_DIR}/production/ufmNsrSzcLst.cpp ${PKGORD_DIR}/production/ufmNsrSzcLst.h
 )

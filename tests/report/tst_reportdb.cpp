@@ -6,6 +6,7 @@
 #include "Regional.h"
 #include "Report.h"
 #include "ReportTestSupport.h"
+#include "TemplateXml.h"
 #include "TestDatabase.h"
 
 #include <QRegularExpression>
@@ -147,3 +148,21 @@ TEST_F(ReportDb, GroupSumsAndTheGrandTotalMatchSql)
 }
 
 }   // namespace
+
+// Every default template a new database stores reads as a template of this engine.
+TEST(StoredTemplates, EveryDefaultTemplateReads)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db, vyn::fb::FbTransactionMode::ReadOnly);
+    FbQuery q(tr, "SELECT GRUPA, KOD, SCHEMAT_XML FROM WYDRUKI_SCHEMATY ORDER BY ID");
+    ASSERT_TRUE(q.open()) << q.errorText().toStdString();
+    int count = 0;
+    for (; !q.eof(); q.next(), ++count) {
+        SCOPED_TRACE(q.value(QStringLiteral("KOD")).toString().toStdString());
+        Design design;
+        QString error;
+        EXPECT_TRUE(readTemplate(q.value(QStringLiteral("SCHEMAT_XML")).toString().toUtf8(), design, error))
+            << error.toStdString();
+    }
+    EXPECT_GT(count, 0);
+}

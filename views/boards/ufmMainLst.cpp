@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmMainLst.h"
 
+#include "uvynEtykietyPartii.h"
+
 #include "FbQuery.h"
 #include "GridControl.h"
 #include "GridTableView.h"
@@ -456,12 +458,7 @@ void TfmMainLst::Listaprodukcyjnadlapracownikw1Click()
 
 void TfmMainLst::pmNsrPopup()
 {
-    const TvynConditions warunki{
-        {QStringLiteral("GRUPA"), TvynDbWhereConditions(woEqual, QStringLiteral("10"), QString(), false, false)},
-        {QStringLiteral("NIEAKTYWNY"), TvynDbWhereConditions(woEqual, QStringLiteral("0"), QString(), false, false)}};
-    TvynView *szablony = AppIF ? AppIF->Tables.Val(numer("MI_WSC")) : nullptr;
-    const int wynik =
-        TAppPainter::FillPopupMenu(pmNsr, szablony, QStringLiteral("KOD"), QStringLiteral("KOD"), &warunki, false);
+    const int wynik = vyn::views::MenuSzablonow(pmNsr, 10);
     if (wynik != 0) {
         DrukujNsr(wynik < 0 ? 0 : wynik);
         return;

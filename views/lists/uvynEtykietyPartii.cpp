@@ -6,6 +6,8 @@
 #include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppPainter.h"
+#include "uvynTable.h"
 #include "uxfmListaBazowa.h"
 
 namespace vyn::views {
@@ -35,6 +37,16 @@ void DrukujEtykietyPartii(TxfmListaBazowa &lista)
         return;
     }
     AppIF->Prints.Val(wydruk)(id, IDX("MI_PDK"), QStringLiteral("Numer partii"), &lista, &druk, nullptr);
+}
+
+int MenuSzablonow(QMenu *menu, int grupa, const char *kolejnosc)
+{
+    using vynSqlGlobal::woEqual;
+    const TvynConditions warunki{
+        {QStringLiteral("GRUPA"), TvynDbWhereConditions(woEqual, QString::number(grupa), QString(), false, false)},
+        {QStringLiteral("NIEAKTYWNY"), TvynDbWhereConditions(woEqual, QStringLiteral("0"), QString(), false, false)}};
+    TvynView *szablony = AppIF ? AppIF->Tables.Val(IDX("MI_WSC")) : nullptr;
+    return TAppPainter::FillPopupMenu(menu, szablony, QStringLiteral("KOD"), QLatin1String(kolejnosc), &warunki, false);
 }
 
 }   // namespace vyn::views

@@ -7,10 +7,16 @@
 
 #include "pkgXViews_export.h"
 
+class QMenu;
 class TxfmListaBazowa;
 
 namespace vyn::views {
 
 PKGXVIEWS_EXPORT void DrukujEtykietyPartii(TxfmListaBazowa &lista);
+
+// The menu filled with the active print templates of the group (MI_WSC's KOD in the order of the
+// field `kolejnosc`, each item's data its key): TAppPainter::FillPopupMenu's result, -1 for none, the
+// only one's key (no item), 0 for items.
+PKGXVIEWS_EXPORT int MenuSzablonow(QMenu *menu, int grupa, const char *kolejnosc = "KOD");
 
 }   // namespace vyn::views

@@ -13,6 +13,7 @@
 #include "uLog.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
+#include "uvynEtykietyPartii.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 #include "uxfmListaBazowa.h"
@@ -74,13 +75,7 @@ void NumerySeryjne(QMenu *menu, QToolButton *przycisk, const std::function<void(
 {
     if (!AppIF)
         return;
-    TvynConditions warunki;
-    warunki.insert({QStringLiteral("GRUPA"),
-                    TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("10"), QString(), false, false)});
-    warunki.insert({QStringLiteral("NIEAKTYWNY"),
-                    TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
-    const int wynik = TAppPainter::FillPopupMenu(menu, AppIF->Tables.Val(IDX("MI_WSC")), QStringLiteral("KOD"),
-                                                 QStringLiteral("ID"), &warunki, false);
+    const int wynik = vyn::views::MenuSzablonow(menu, 10, "ID");
     if (wynik < 0)
         drukuj(0);
     else if (wynik > 0)

@@ -6,6 +6,7 @@
 #include "uLogZew.h"
 #include "uLogZsz.h"
 #include "ufmDpzZoLst.h"
+#include "ufmNsrSzcLst.h"
 #include "ufmZszLst.h"
 #include "ufrZszImportDlg.h"
 #include "ufrZszDlg.h"
@@ -51,7 +52,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_ZEW", {krLogika}, "", "", "LogZew", Logika<LogZew>()},
         // routes of documents (the list waits for its class), serial numbers of the orders
         {"MI_DEWTRS", kListaZLogika, "TfmDewTrsLst", "", "LogDewTrs", Logika<LogDewTrs>() | CzekaReszta()},
-        {"MI_NSRSZC", kLista, "TfmNsrSzcLst", "", "", Czeka},
+        {"MI_NSRSZC", kLista, "TfmNsrSzcLst", "", "", Lista<TfmNsrSzcLst, TxfrLista>()},
         // collector rows
         {"MI_DKL", {krLogika}, "", "", "LogDkl", Logika<LogDkl>()},
         // the quantity of an item to produce

@@ -407,3 +407,56 @@ TEST(OrderViews, TheOrderLinesReservationStateSumsEveryDeliveryLineOfALine)
                           .arg(lines)),
               QStringList({twice, none}).join(u','));
 }
+
+// The production summary of an order detail: per status of its units (-1 written 255) their planned
+// quantity as a whole number; a detail without units one row 255 with its ordered quantity.
+TEST(OrderViews, TheProductionSummaryOfADetail)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("DPZ-SUM"));
+    const QString zo = order(s);
+    const QString zsz = detail(s, line(s, zo, prd, QStringLiteral("5")));
+    const QString bare = detail(s, line(s, zo, prd, QStringLiteral("3.4")));
+    const struct
+    {
+        const char *numer;
+        int status;
+        const char *ilosc;
+    } units[] = {{"SUM-1", 4, "1"}, {"SUM-2", 4, "1"}, {"SUM-3", 1, "1"}, {"SUM-4", -1, "0.6"}, {"SUM-5", -1, "1"}};
+    for (const auto &u : units) {
+        add(s, "G_NSR_ID",
+            QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_ZSZ, FK_PRD, FK_DEW_ZAMOWIENIE, "
+                           "STATUS_PRODUKCJI, RD_ILOSC_ZAPLANOWANA) VALUES (%1, '%2', %3, %4, %5, %6, %7)")
+                .arg(QStringLiteral("%1"), QLatin1String(u.numer), zsz, prd, zo, QString::number(u.status),
+                     QLatin1String(u.ilosc)));
+    }
+    const auto summary = [&](const QString &id) {
+        return s.value(QStringLiteral("SELECT LIST(STATUS_PRODUKCJI || '>' || ILOSC, ' ') FROM (SELECT "
+                                      "STATUS_PRODUKCJI, ILOSC FROM V_DPZ_SUMY_PRODUKCJA WHERE ID = %1 ORDER BY "
+                                      "STATUS_PRODUKCJI)")
+                           .arg(id));
+    };
+    EXPECT_EQ(summary(zsz), QStringLiteral("1>1 4>2 255>2"));
+    EXPECT_EQ(summary(bare), QStringLiteral("255>3"));
+}
+
+// The print groups of customer orders and shipments, each with exactly one default system template.
+TEST(OrderViews, ThePrintGroupsOfOrdersAndShipments)
+{
+    DictionarySession s;
+    const struct
+    {
+        int grupa;
+        const char *kod;
+    } expected[] = {
+        {24, "ZAMOWIENIE_OD_ODBIORCY"}, {30, "PRZESYLKA"}, {31, "PRZESYLKA_POBRANIOWA"}, {33, "PRZEKAZ_POBRANIA"}};
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.grupa);
+        EXPECT_EQ(s.value(QStringLiteral("SELECT G.KOD || '/' || (SELECT COUNT(*) FROM WYDRUKI_SCHEMATY W WHERE "
+                                         "W.GRUPA = G.ID AND W.SYSTEMOWY = 1) || '/' || (SELECT COUNT(*) FROM "
+                                         "WYDRUKI_SCHEMATY W WHERE W.GRUPA = G.ID AND W.SYSTEMOWY = 1 AND "
+                                         "W.DOMYSLNY = 1 AND W.NIEAKTYWNY = 0) FROM WYDRUKI_GRUPY G WHERE G.ID = %1")
+                              .arg(e.grupa)),
+                  QStringLiteral("%1/1/1").arg(QLatin1String(e.kod)));
+    }
+}
