@@ -992,7 +992,6 @@ TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
     }
     const std::pair<const char *, const char *> views[] = {
         {"V_RCP", "work-time"},
-        {"V_ZSR_ZM", "ZM1_WARTOSC"},
     };
     for (const auto &[view, table] : views) {
         SCOPED_TRACE(view);
@@ -1001,10 +1000,10 @@ TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
         EXPECT_TRUE(it->second.contains(QLatin1String(table))) << it->second.toStdString();
     }
     // The views this batch writes wait no more.
-    for (const char *view :
-         {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW", "V_ZSR_PRD",
-          "V_PRZYDZIAL_PRACOWNIKOW", "V_ZPRPZ_SUROWCE", "V_EPR_MASZYNY", "V_EPR_PRACOWNICY",
-          "V_PRACOWNICY_ETAPY_PRODUKCJI", "V_ZPR_PRACOWNICY", "V_ZSR_PRC", "V_ZLECENIE_PRODUKCYJNE_POZYCJE"})
+    for (const char *view : {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW",
+                             "V_ZSR_PRD", "V_PRZYDZIAL_PRACOWNIKOW", "V_ZPRPZ_SUROWCE", "V_EPR_MASZYNY",
+                             "V_EPR_PRACOWNICY", "V_PRACOWNICY_ETAPY_PRODUKCJI", "V_ZPR_PRACOWNICY", "V_ZSR_PRC",
+                             "V_ZLECENIE_PRODUKCYJNE_POZYCJE", "V_ZSR_ZM"})
         EXPECT_EQ(waiting.count(QLatin1String(view)), 0u) << view;
 }
 

@@ -4,7 +4,7 @@
 // recomputed from the formulas (a usage-matrix quantity in place of an interval, a failing formula
 // stopping, a negative or undefined usage reported and skipped) and the material value of a variant.
 // The configuration names variable 1 "DLUG" and variable 2 "SZER" (the configuration keeps four
-// letters a name). The document's usage view is the test database's stand-in (sql_ord).
+// letters a name). The usage rows are written through the real tables of an order's items.
 
 #include "AppIFZastepca.h"
 #include "MessageRecorder.h"
@@ -65,17 +65,30 @@ protected:
                     .arg(wzor.isEmpty() ? 0 : 1));
         return id;
     }
-    // A usage row of the component on the document, with the item's two values and the quantity produced.
+    // A usage row of the component on the order: an order line of a variant holding the two values, its
+    // detail and serial number, the production item of that unit (quantity produced) and its usage row.
     static QString zuzycie(const QString &dew, const QString &src, const char *zm1, const char *zm2,
                            const char *ilosc = "3")
     {
+        const QString wariant = ord_test::produkt();
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY_EGZEMPLARZE (ID, FK_PRD_EGZEMPLARZ, ZM1_WARTOSC, ZM2_WARTOSC) "
+                               "VALUES (%1, %2, '%3', '%4')")
+                    .arg(klucz("G_PEG_ID"), wariant, QLatin1String(zm1), QLatin1String(zm2)));
+        const QString zsz = klucz("G_ZSZ_ID");
+        wykonaj(QStringLiteral("INSERT INTO ZAMOWIENIA_SZCZEGOLY (ID, FK_DPZ) VALUES (%1, %2)")
+                    .arg(zsz, ord_test::linia(dew, wariant)));
+        const QString nsr = klucz("G_NSR_ID");
+        wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, FK_ZSZ, FK_DEW_ZAMOWIENIE) "
+                               "VALUES (%1, 'NW%1', %2, %3, %4)")
+                    .arg(nsr, wariant, zsz, dew));
+        const QString zprpz = klucz("G_ZPRPZ_ID");
+        wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_NSR, ZPRPZ_ILOSC, NUMER_PARTII) "
+                               "VALUES (%1, %2, %3, 'NW%2')")
+                    .arg(zprpz, nsr, QLatin1String(ilosc)));
         const QString id = klucz("G_ZSR_ID");
-        wykonaj(QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_SRC, ILOSC_ZUZYTA, ILOSC_RECEPTURA, "
-                               "RECEPTURA_ILOSC_SUROWCA) VALUES (%1, %2, 7, 7, 7)")
-                    .arg(id, src));
-        wykonaj(QStringLiteral("INSERT INTO T_TST_ZSR_ZM (ID, FK_DEW, ZPRPZ_ILOSC, ZM1_WARTOSC, ZM2_WARTOSC) VALUES "
-                               "(%1, %2, %3, '%4', '%5')")
-                    .arg(id, dew, QLatin1String(ilosc), QLatin1String(zm1), QLatin1String(zm2)));
+        wykonaj(QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_SRC, FK_ZSR_ZPRPZ, ILOSC_ZUZYTA, "
+                               "ILOSC_RECEPTURA, RECEPTURA_ILOSC_SUROWCA) VALUES (%1, %2, %3, 7, 7, 7)")
+                    .arg(id, src, zprpz));
         return id;
     }
     // "used/by recipe/of material" of a usage row, in the shortest form of each number.
@@ -121,6 +134,19 @@ TEST_F(WzoryPozycji, ZuzycieZeWzoruTabela)
     const QString zero = zuzycie(dew, skladnik(receptura(QStringLiteral("0")), QStringLiteral("DLUG")), "4", "");
     const QString bezWzoru = zuzycie(dew, skladnik(rcp, QString(), QStringLiteral("0"), "5"), "", "");
     const QString poBledach = zuzycie(dew, skladnik(rcp, QStringLiteral("SZER")), "", "4", "2");
+    const QString innego = zuzycie(ord_test::zamowienie("ZO"), skladnik(rcp, wzor), "2000", "500");
+    // The view: one row per usage row, the order's seven under its key with their item's values.
+    const QStringList liczby =
+        wartosc(QStringLiteral("SELECT COUNT(*) || '/' || COUNT(DISTINCT ID) FROM V_ZSR_ZM")).split(u'/');
+    ASSERT_EQ(liczby.size(), 2);
+    EXPECT_EQ(liczby[0], liczby[1]);
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT COUNT(*) || '/' || MAX(ZPRPZ_ILOSC) FROM V_ZSR_ZM WHERE FK_DEW = %1").arg(dew)),
+        QStringLiteral("7/3.0000"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT ZM1_WARTOSC || '/' || ZM2_WARTOSC || '/' || RCP_ID FROM V_ZSR_ZM "
+                                     "WHERE ID = %1")
+                          .arg(zwykly)),
+              QStringLiteral("2000/500/") + rcp);
 
     TAppMapa p{{QStringLiteral("FK_DEW"), dew}};
     TAppMapa wynik;
@@ -132,6 +158,7 @@ TEST_F(WzoryPozycji, ZuzycieZeWzoruTabela)
     EXPECT_EQ(uzyte(zero), QStringLiteral("7/7/7"));
     EXPECT_EQ(uzyte(bezWzoru), QStringLiteral("7/7/7"));
     EXPECT_EQ(uzyte(poBledach), QStringLiteral("8/8/4"));
+    EXPECT_EQ(uzyte(innego), QStringLiteral("7/7/7"));
     const QString rada = QStringLiteral("Należy wyedytować zamówienie i wpisać prawidłowe wartości zmiennych, lub "
                                         "zmienić wzór, wg którego obliczane jest zapotrzebowanie.");
     ASSERT_EQ(komunikaty.count(), 2) << komunikaty.texts().join(u'|').toStdString();
