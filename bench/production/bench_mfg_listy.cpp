@@ -5,7 +5,8 @@
 // the scroll to the last row with the statements it ran. The worker list grouped per worker over
 // 100,000 stage assignments of 1,000 workers: its first rows, a sort by code, and the scroll to its
 // last row with the statements it ran (none per row).
-// The same over the ordered products to plan (100,000 serial numbers of one product group).
+// The same over the ordered products to plan (100,000 serial numbers of one product group) and over
+// the production order items of those serial numbers.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridTableView.h"
@@ -15,6 +16,7 @@
 #include "ufmPlanListy.h"
 #include "ufmDpzPrdLst.h"
 #include "ufmZprLst.h"
+#include "ufmZprPzLst.h"
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
 
@@ -107,6 +109,34 @@ void BM_DpzPrdListScrollToEnd(benchmark::State &state)
     DoOstatniegoWiersza(state, &otworzProdukty);
 }
 BENCHMARK(BM_DpzPrdListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr int kZprPz = IDX("MI_ZPRPZ");
+
+// The production order items (the 100,000 items of the serial numbers above, "Tylko niezakończona
+// produkcja" ticked) as the menu opens them, in a page of the main tabs' size.
+TfmZprPzLst *otworzPozycje(QWidget &strona, TAppMapa &parametry)
+{
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}};
+    return qobject_cast<TfmZprPzLst *>(AppIF->fmLista(kZprPz, kZprPz, kZprPz, &parametry, &strona));
+}
+
+void BM_ZprPzListFirstRows(benchmark::State &state)
+{
+    PierwszeWiersze(state, &otworzPozycje);
+}
+BENCHMARK(BM_ZprPzListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ZprPzListFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzPozycje, QStringLiteral("NUMER_SERYJNY"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_ZprPzListFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ZprPzListScrollToEnd(benchmark::State &state)
+{
+    DoOstatniegoWiersza(state, &otworzPozycje);
+}
+BENCHMARK(BM_ZprPzListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 

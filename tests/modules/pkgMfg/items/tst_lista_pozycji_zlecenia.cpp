@@ -19,6 +19,8 @@
 #include "uvynInterface.h"
 #include "uAppInterface.h"
 #include "uvynParametry.h"
+#include "uxfmListaZalezna.h"
+#include "uvynZakladki.h"
 #include "uxfrLista.h"
 #include "ufmZprPzLst.h"
 #include "ufrZprPzEdc.h"
@@ -28,8 +30,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <set>
@@ -574,6 +581,127 @@ TEST_F(ListaPozycji, GranicaTysiacaPieciusetPozycji)
         }
     }
     wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1").arg(zpr));
+}
+// The keys of a list's rows in its order.
+std::vector<int> klucze(const TxfmListaBazowa &l)
+{
+    std::vector<int> k;
+    for (int r = 0; r < l.tvMain->rowCount(); ++r)
+        k.push_back(l.tvMain->value(r, QStringLiteral("tvMainID")).toInt());
+    return k;
+}
+
+// The schedule of a group: only the group's products, its title, the ordered products still to plan in
+// the left half; that list reloaded after an edit and after an item's delete.
+TEST_F(ListaPozycji, HarmonogramZProduktamiDoPlanowaniaWLewejPolowie)
+{
+    const int g = grupaPlanowania(QStringLiteral("gpr-zpz-h"));
+    const int prd = produktGrupy(QStringLiteral("PRD-ZPZ-H"), g);
+    const int zpr = zlecenie(QStringLiteral("ZP-ZPZ-H"), 1);
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET FK_GPR = %1 WHERE ID = %2").arg(g).arg(zpr));
+    const int nsr = numerSeryjny(QStringLiteral("NSR-ZPZ-H0"));
+    wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1 WHERE ID = %2").arg(prd).arg(nsr));
+    const int zGrupy = pozycja(nsr, QString::number(zpr), QStringLiteral("1"));
+    const Zlecenie inne(QStringLiteral("ZPZ-H-INNE"), {1});
+    const int doPlanu[] = {doPlanowania(QStringLiteral("NSR-ZPZ-H1"), prd),
+                           doPlanowania(QStringLiteral("NSR-ZPZ-H2"), prd),
+                           doPlanowania(QStringLiteral("NSR-ZPZ-H3"), prd)};
+    // The first to plan is offered when the list opens, the others come while it is open.
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC = 0 WHERE FK_NSR IN (%1, %2)")
+                .arg(doPlanu[1])
+                .arg(doPlanu[2]));
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+        AppIF->Edits, kZprpz, [](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) { return 1; });
+
+    host.resize(1600, 700);
+    auto l = lista(
+        {{QStringLiteral("HARMONOGRAM"), QStringLiteral("1")}, {QStringLiteral("FK_GPR"), QString::number(g)}}, host);
+    ASSERT_NE(l, nullptr);
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@TITLE")),
+              QStringLiteral(" · GPR-ZPZ-H: HARMONOGRAM PRODUKCJI · "));
+    EXPECT_EQ(widoczne(*l, {zGrupy, inne.pozycje[0]}), std::vector<int>{zGrupy});
+    auto *produkty = qobject_cast<TxfmListaBazowa *>(l->DrugaLista.data());
+    ASSERT_NE(produkty, nullptr);
+    EXPECT_STREQ(produkty->metaObject()->className(), "TfmDpzPrdLst");
+    EXPECT_EQ(produkty->parentWidget(), l->paSecond);
+    ASSERT_TRUE(l->paSecond->isVisible());
+    const QList<int> szerokosci = l->splPanels->sizes();
+    ASSERT_EQ(szerokosci.size(), 2);
+    EXPECT_LE(std::abs(szerokosci[0] - szerokosci[1]), 2) << szerokosci[0] << " " << szerokosci[1];
+    EXPECT_LT(l->paSecond->mapTo(&host, QPoint()).x(), l->tvMain->mapTo(&host, QPoint()).x()) << "on the left";
+    produkty->Refresh(0);
+    EXPECT_EQ(klucze(*produkty), std::vector<int>{doPlanu[0]});
+    zrzut(&host, "mfg_lista_pozycji_harmonogram");
+
+    // Edited: the products reloaded.
+    wykonaj(
+        QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC = 1 WHERE FK_NSR = %1").arg(doPlanu[1]));
+    ASSERT_TRUE(naWierszu(*l, zGrupy));
+    l->miEdytujPartie->trigger();
+    std::vector<int> po = klucze(*produkty);
+    std::sort(po.begin(), po.end());
+    EXPECT_EQ(po, (std::vector<int>{doPlanu[0], doPlanu[1]}));
+
+    // Deleted: the item withdrawn from its order, the products reloaded with its product among them.
+    wykonaj(
+        QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC = 1 WHERE FK_NSR = %1").arg(doPlanu[2]));
+    zaznacz(*l, {zGrupy});
+    MessageRecorder pytanie;
+    pytanie.answer(MessageAnswer::Yes);
+    EXPECT_EQ(l->UsunRekord(zGrupy, nullptr), 1);
+    EXPECT_EQ(pytanie.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1 AND FK_ZPR IS "
+                                    "NULL")
+                         .arg(zGrupy)),
+              1)
+        << "withdrawn from its order";
+    po = klucze(*produkty);
+    std::sort(po.begin(), po.end());
+    EXPECT_EQ(po, (std::vector<int>{nsr, doPlanu[0], doPlanu[1], doPlanu[2]})) << "its product offered again";
+    host.hide();
+}
+
+// The stages' and the work-time registrations' tabs follow the focused item.
+TEST_F(ListaPozycji, ZakladkiPrzebieguIRcpNaBiezacejPozycji)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-TB"), {2, 2});
+    std::vector<int> etapy, rejestracje;
+    for (const int p : z.pozycje) {
+        etapy.push_back(etap(p, static_cast<int>(etapy.size()) + 1));
+        rejestracje.push_back(liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ECZ_ID FROM RDB$DATABASE")));
+        wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, "
+                               "DATA_START) VALUES (%1, 1, %2, %3, %4, CURRENT_TIMESTAMP)")
+                    .arg(rejestracje.back())
+                    .arg(etapy.back())
+                    .arg(p)
+                    .arg(z.id));
+    }
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    host.show();
+    if (!l->paDetails->isVisible())
+        l->miPanelSzczegolow->trigger();
+    const struct
+    {
+        int strona;
+        const char *klasa;
+        const std::vector<int> &oczekiwane;
+    } zakladki[] = {{0, "TfmEprLst", etapy}, {4, "TfmEczZalLst", rejestracje}};
+    for (const auto &t : zakladki)
+        for (std::size_t i = 0; i < z.pozycje.size(); ++i) {
+            ASSERT_TRUE(naWierszu(*l, z.pozycje[i]));
+            l->pcDetails->setCurrentIndex(t.strona);
+            QCoreApplication::processEvents();
+            TxfmListaZalezna *zalezna = l->Zakladki->Lista(t.strona);
+            ASSERT_NE(zalezna, nullptr) << t.klasa;
+            EXPECT_STREQ(zalezna->metaObject()->className(), t.klasa);
+            EXPECT_EQ(klucze(*zalezna), std::vector<int>{t.oczekiwane[i]}) << t.klasa << " item " << i;
+            if (i == 0)
+                zrzut(&host, t.strona == 0 ? "mfg_lista_pozycji_przebieg" : "mfg_lista_pozycji_rcp");
+        }
+    host.hide();
 }
 
 }   // namespace lista_pozycji_test
