@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfmDpzPrdLst (MI_DPZPRD, MI_DPZPRD2): the ordered products still to plan (V_NUMERY_SERYJNE), one
-// serial number a row. "Planuj" puts the selection on the order of the open specification window, or
+// serial number a row. "Planuj" puts the selection on the order of the open items window, or
 // on a new order whose window it then opens (classic planning), or on the current order of the
 // planning order list (PLANOWANIE2 "1", where rows are also dragged onto that list). "Usuń" withdraws
 // the product from planning; the tab shows the current serial number's material demand.
@@ -56,5 +56,5 @@ private:
     void upuszczenie(const QWidget *zrodlo);
 
     bool m_planowanie2 = false;
-    TAppMapa m_parametryOkna;   // the specification window keeps its opener's map
+    TAppMapa m_parametryOkna;   // the items window keeps its opener's map
 };

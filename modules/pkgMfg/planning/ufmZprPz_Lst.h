@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TfmZprPz_Lst (MI_ZPRPZ_, MI_ZPRPZ_2): the specification window of a production order being composed,
+// TfmZprPz_Lst (MI_ZPRPZ_, MI_ZPRPZ_2): the items window of a production order being composed,
 // the order's items beside its labour-time forecast per production stage and worker group (table and
 // chart). Planning opens it over the order it has just made (closed without confirming, that order
 // goes); the order's full edit opens it inside the order's transaction (confirmed, the transaction is

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ordered products to plan offscreen on the real database: which serial numbers they show and the
-// group's title, planning onto the specification window's order, onto a new order (its form saved or
+// group's title, planning onto the items window's order, onto a new order (its form saved or
 // cancelled) and onto the planning order list's current order (refused at 2), the withdrawal, the
 // reservations and the commands; the walk from the schedule's items list through "Planuj" to the
 // attached items.
@@ -114,7 +114,7 @@ int naZleceniu(int zlecenieId, std::initializer_list<int> nsr)
                       .arg(k.join(u',')));
 }
 
-// The specification window's list standing in while it has not come: counts its refreshes.
+// The items window's list standing in while it has not come: counts its refreshes.
 class SpecyfikacjaZapis : public TxfmListaZalezna
 {
 public:
@@ -297,7 +297,7 @@ TEST_F(PlanowanieProduktow, Planowanie2NaBiezaceZlecenie)
     EXPECT_EQ(naZleceniu(zlecenia[1], {nsr[2]}), 0);
 }
 
-// Classic planning without a specification window: a new order of the group (its form cancelled:
+// Classic planning without a items window: a new order of the group (its form cancelled:
 // nothing attached, no window), saved: the selection's items on it and its items window opened
 // modeless over it; with the window open the products go to its order and both lists are read again.
 TEST_F(PlanowanieProduktow, PlanowanieKlasyczneNaNoweZlecenie)
@@ -354,7 +354,7 @@ TEST_F(PlanowanieProduktow, PlanowanieKlasyczneNaNoweZlecenie)
     EXPECT_EQ(AppLog::vynValue(&o, QStringLiteral("_@FK_VALUE")), QString::number(nowe));
     EXPECT_EQ(AppLog::vynValue(&o, QStringLiteral("#LOG")), QString::number(IDX("MI_ZPRPZ")));
 
-    // The specification window open over the order: the fourth goes to it, no new order.
+    // The items window open over the order: the fourth goes to it, no new order.
     static std::deque<TAppMapa> mapy;
     mapy.push_back({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")},
                     {QStringLiteral("_@FK_VALUE"), QString::number(nowe)}});
@@ -405,7 +405,7 @@ void niezmienniki(std::initializer_list<int> nsr, const QString &ilosc)
     }
 }
 
-// The open specification window, null when none.
+// The open items window, null when none.
 TxfrLista *oknoSpecyfikacji()
 {
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The specification window of a production order offscreen on the real database: the labour-time
+// The items window of a production order offscreen on the real database: the labour-time
 // forecast per stage and worker group (days and hours of 8, the chart's groups and series), the title,
 // the empty-order question, the cancel that deletes the order planning made and the edit's transaction
 // ended by confirm or cancel, the commands to the open lists, the rights and planning 2, the drops of
