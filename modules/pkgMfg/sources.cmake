@@ -63,6 +63,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/handout/ufrPrzrEdc.cpp ${PKGMFG_DIR}/handout/ufrPrzrEdc.h
     # work-time registrations at the shop floor: their logic
     ${PKGMFG_DIR}/worktime/ufmEczListy.cpp ${PKGMFG_DIR}/worktime/ufmEczListy.h
+    # the work-time calendar
+    ${PKGMFG_DIR}/worktime/ufmKlnRcp.cpp ${PKGMFG_DIR}/worktime/ufmKlnRcp.h
     ${PKGMFG_DIR}/worktime/uLogEcz.cpp ${PKGMFG_DIR}/worktime/uLogEcz.h
     # the quantities done within them: their logic
     ${PKGMFG_DIR}/worktime/uLogEil.cpp ${PKGMFG_DIR}/worktime/uLogEil.h

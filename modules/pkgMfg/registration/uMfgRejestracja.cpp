@@ -17,6 +17,7 @@
 #include "ufrPrzrEdc.h"
 #include "ufrEczEdc.h"
 #include "ufmEczListy.h"
+#include "ufmKlnRcp.h"
 #include "ufrEilEdc.h"
 #include "ufrEprEdc.h"
 #include "ufmEprListy.h"
@@ -80,7 +81,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz",
          Lista<TfmEczZalLst, TxfrLista>() | Edycja<TfrEczEdc>() | Logika<LogEcz>()},
         {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Czeka},
-        {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Czeka},
+        // the work-time calendar
+        {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Ramka<TfmKlnRcp>()},
         {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Edycja<TfrEilEdc>() | Logika<LogEil>()},
         // document lines of production
         {"MI_DPZPRD", kLista, "TfmDpzPrdLst", "", "", Lista<TfmDpzPrdLst, TxfrLista>()},

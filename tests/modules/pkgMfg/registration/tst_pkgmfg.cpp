@@ -91,9 +91,9 @@ const QStringList kTabelaMfg = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceMfg = {
-    "MI_GLBECZ",    "MI_KLNRCP",    "MI_EPRPRD", "MI_RPRPRDPRC", "MI_RPRPRDPRD", "MI_RPRPRDPRDBAZ",
-    "MI_RPRPRDZSR", "MI_RPRPRDSRW", "MI_TRMPRD", "MI_TRMSZC",    "MI_ZLC_TREE",  "PI_NSR",
-    "FFI_KRTPRD",   "DI_NSR",       "PI_ZSRPRC", "PI_KRTPRD",    "DI_NSR3",
+    "MI_GLBECZ",    "MI_EPRPRD", "MI_RPRPRDPRC", "MI_RPRPRDPRD", "MI_RPRPRDPRDBAZ", "MI_RPRPRDZSR",
+    "MI_RPRPRDSRW", "MI_TRMPRD", "MI_TRMSZC",    "MI_ZLC_TREE",  "PI_NSR",          "FFI_KRTPRD",
+    "DI_NSR",       "PI_ZSRPRC", "PI_KRTPRD",    "DI_NSR3",
 };
 
 class Mfg : public ::testing::Test
@@ -164,7 +164,7 @@ TEST_F(Mfg, ModulLadowanyZFolderuProgramu)
     } wpisy[] = {
         {"MI_WKN", "ORAEL"}, {"MI_WKG", "ORAEL"},        {"MI_SPR", "ORAEL"},     {"MI_WKNWKG", "ORA"},
         {"MI_W2K", "ORAEL"}, {"MI_LPPLPE", "ORA"},       {"MI_PPRZAL", "ORA"},    {"MI_ECZ", "ORAELD"},
-        {"MI_KLNRCP", ""},   {"MI_ZSR_", "E"},           {"MI_DPZPRD2", "ORA"},   {"MI_DEWZPRPZ", "ORA"},
+        {"MI_KLNRCP", "RA"}, {"MI_ZSR_", "E"},           {"MI_DPZPRD2", "ORA"},   {"MI_DEWZPRPZ", "ORA"},
         {"MI_ZPR", "ORAEL"}, {"MI_ZPRPZ", "ORAEL"},      {"MI_EPR", "ORAEL"},     {"MI_ZSR", "ORAEL"},
         {"MI_KJK", "ORAEL"}, {"DI_PRT_ILOSC", "ORAELD"}, {"DI_KJK_ZAKONCZ", "D"},
     };
