@@ -6,6 +6,7 @@
 
 #include "MessageRecorder.h"
 #include "ProdukcjaTestSupport.h"
+#include "Screenshots.h"
 #include "uOczekujaceSloty.h"
 #include "ufmZszDpzPozLst.h"
 
@@ -80,6 +81,8 @@ TEST_F(Jednostki, JednostkiSzczegoluBezEdycjiIDodawania)
     EXPECT_FALSE(z->sbPlanuj->isHidden());
     EXPECT_EQ(z->sbPlanuj->text(), QStringLiteral("Dodaj"));
     EXPECT_EQ(z->sbPlanuj->toolTip(), QStringLiteral("Planuj"));
+    host.resize(900, 300);
+    vyn::test::saveScreenshot(&host, QStringLiteral("jednostki_szczegolu"));
 }
 
 TEST_F(Jednostki, PlanowanieKazdejJednostkiNaListPrzewozowy)
