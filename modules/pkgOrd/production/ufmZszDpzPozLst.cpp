@@ -12,6 +12,7 @@
 #include "uvynPomocLogiki.h"
 #include "uxfmKolumny.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 TfmZszDpzPozLst::TfmZszDpzPozLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
@@ -31,6 +32,8 @@ TfmZszDpzPozLst::~TfmZszDpzPozLst() = default;
 void TfmZszDpzPozLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmZszDpzPozLst"));
+    // The designed title is a single space; an opener's "_@TITLE" replaces it.
+    stxTytul->setText(QStringLiteral(" "));
     cxgrMain->show();
     DodajKolumny(*this,
                  {

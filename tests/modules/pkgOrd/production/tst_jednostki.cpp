@@ -73,6 +73,7 @@ TEST_F(Jednostki, JednostkiSzczegoluBezEdycjiIDodawania)
     std::sort(wiersze.begin(), wiersze.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
     EXPECT_EQ(wiersze, nsr);
     EXPECT_EQ(l->Params->at(QStringLiteral("_@DISABLE_EDITING")), QStringLiteral("1"));
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" "));
     for (QToolButton *p : {l->sbDodaj, l->sbEdytuj, l->sbUsun, l->sbKlonuj, l->sbPlanuj})
         EXPECT_TRUE(p->isHidden()) << p->objectName().toStdString();
     // Another drag identifier gives no "Dodaj"; the waybill's gives it.
