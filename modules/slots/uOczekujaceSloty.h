@@ -10,6 +10,7 @@ namespace sloty {
 namespace lpe {
 inline constexpr int kPlanujZProdukcji = 5;
 inline constexpr int kPlanujStany = 7;
+inline constexpr int kPlanujZsz = 8;
 }   // namespace lpe
 
 // MI_PCC, LogPcc: product features.

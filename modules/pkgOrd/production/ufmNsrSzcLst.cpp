@@ -11,6 +11,7 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uMfgSloty.h"
+#include "uOrdProdukcja.h"
 #include "uvynEtykietyPartii.h"
 #include "uvynRefreshData.h"
 #include "uvynZakladki.h"
@@ -24,18 +25,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kJedenNsr = QStringLiteral("1");
-
-void wstawJesliBrak(TxfmListaBazowa &lista, const char *klucz, const QString &wartosc)
-{
-    const QString k = QLatin1String(klucz);
-    if (lista.Params->count(k) == 0)
-        lista.SetParam(k, wartosc);
-}
-
-}   // namespace
 
 TfmNsrSzcLst::TfmNsrSzcLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -115,9 +104,9 @@ void TfmNsrSzcLst::zbuduj()
 
 void TfmNsrSzcLst::AfterCreate()
 {
-    wstawJesliBrak(*this, "_@TITLE", QStringLiteral(" · ARCHIWUM ZAMÓWIONYCH EGZEMPLARZY · "));
-    wstawJesliBrak(*this, "_@DISABLE_EDITING", kJedenNsr);
-    wstawJesliBrak(*this, "_@GRID_MODE", kJedenNsr);
+    ord::WstawJesliBrak(*this, "_@TITLE", QStringLiteral(" · ARCHIWUM ZAMÓWIONYCH EGZEMPLARZY · "));
+    ord::WstawJesliBrak(*this, "_@DISABLE_EDITING", QStringLiteral("1"));
+    ord::WstawJesliBrak(*this, "_@GRID_MODE", QStringLiteral("1"));
     using namespace vynSqlGlobal;
     rdMain->Conditions.insert({QStringLiteral("STATUS_PRODUKCJI"),
                                TvynDbWhereConditions(woNotEqual, QStringLiteral("-1"), QString(), false, false)});

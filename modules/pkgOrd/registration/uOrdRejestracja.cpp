@@ -7,6 +7,7 @@
 #include "uLogZsz.h"
 #include "ufmDpzZoLst.h"
 #include "ufmNsrSzcLst.h"
+#include "ufmZszDpzPozLst.h"
 #include "ufmZszLst.h"
 #include "ufrZszImportDlg.h"
 #include "ufrZszDlg.h"
@@ -42,7 +43,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Czeka},
         {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Lista<TfmDpzZoLst, TxfrLista>()},
         // order items and their documents
-        {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Czeka},
+        {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Lista<TfmZszDpzPozLst, TxfrLista>()},
         {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
         {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz",
          Lista<TfmZszLst, TxfrLista>() | Logika<LogZsz>() | CzekaReszta()},
