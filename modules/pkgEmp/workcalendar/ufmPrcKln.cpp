@@ -3,21 +3,18 @@
 
 #include "Convert.h"
 #include "EditorTypes.h"
-#include "IniFile.h"
 #include "Identifiers.h"
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
-#include "uvynFormularz.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
+#include "uxfrWyborPracownikow.h"
 #include "vynKmn.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -29,9 +26,6 @@ using AppLog::vynValue;
 namespace {
 
 const QString kPrcPole = QStringLiteral("FK_PRC");
-const QString kBezWyboru = QStringLiteral("Wybierz pracowników");
-const QString kSekcjaPrc = QStringLiteral("USTAWIENIA");
-const QString kKluczPrc = QStringLiteral("PRC_IDS");
 constexpr int kPraca = 1;
 constexpr int kUrlopy = 2;
 
@@ -114,25 +108,12 @@ void TfmPrcKln::zbuduj()
     Urlopy->Odswiezanie->SetSelectFields(kKolumnyPrc);
 
     // The chooser and "Zaznacz wybrane" in a row under the base's buttons.
-    auto *wiersz = new QWidget(paMain);
-    wiersz->setObjectName(QStringLiteral("paPracownicy"));
-    auto *uklad = new QHBoxLayout(wiersz);
-    uklad->setContentsMargins(4, 0, 4, 2);
-    laPracownicy = new QLabel(QStringLiteral("Pracownicy"), wiersz);
-    laPracownicy->setObjectName(QStringLiteral("laPracownicy"));
-    edFk_Prc = vyn::views::Edytor<ButtonEdit>(QStringLiteral("edFk_Prc"), EditKind::ButtonEdit, 2);
-    edFk_Prc->setParent(wiersz);
-    edFk_Prc->setReadOnly(true);
-    edFk_Prc->setMinimumWidth(250);
-    edFk_Prc->setText(kBezWyboru);
-    btZaznacz = new QPushButton(QStringLiteral("Zaznacz wybrane"), wiersz);
+    Pracownicy = new TxfrWyborPracownikow(*this, {{QStringLiteral("NIE_SYSTEMOWY"), QStringLiteral("1")}});
+    laPracownicy = Pracownicy->laPracownicy;
+    edFk_Prc = Pracownicy->edFk_Prc;
+    btZaznacz = new QPushButton(QStringLiteral("Zaznacz wybrane"), Pracownicy);
     btZaznacz->setObjectName(QStringLiteral("btZaznacz"));
-    for (QWidget *w :
-         {static_cast<QWidget *>(laPracownicy), static_cast<QWidget *>(edFk_Prc), static_cast<QWidget *>(btZaznacz)})
-        uklad->addWidget(w);
-    uklad->addStretch(1);
-    if (auto *glowny = qobject_cast<QVBoxLayout *>(paMain->layout()))
-        glowny->insertWidget(glowny->indexOf(paButtons) + 1, wiersz);
+    Pracownicy->Dodaj(btZaznacz);
     connect(edFk_Prc, &EditorWidget::buttonClicked, this, &TfmPrcKln::edFk_LnePropertiesButtonClick);
     connect(btZaznacz, &QPushButton::clicked, this, &TfmPrcKln::btZaznaczClick);
     sbDodaj->hide();
@@ -167,16 +148,21 @@ void TfmPrcKln::AfterCreate()
     cbRes->setCurrentIndex(1);
     ZmienWidok(4);
     TxfmKalendarzBazowy::AfterCreate();
-    if (m_prcIds.isEmpty())
-        DisableCalendar(kBezWyboru);
+    if (!Pracownicy->Wybrani())
+        DisableCalendar(TxfrWyborPracownikow::BezWyboru());
+}
+
+const QString &TfmPrcKln::PrcIds() const
+{
+    return Pracownicy->Ids();
 }
 
 void TfmPrcKln::warunekPracownikow(TvynConditions &warunki, const QString &kolumna, const QString &nieaktywny) const
 {
-    if (m_prcIds.isEmpty())
-        warunki.insert({nieaktywny, rownePrc(QStringLiteral("0"))});
+    if (Pracownicy->Wybrani())
+        Pracownicy->Warunek(warunki, kolumna);
     else
-        warunki.insert({kolumna, TvynDbWhereConditions(vynSqlGlobal::woIn, m_prcIds, QString(), false, false)});
+        warunki.insert({nieaktywny, rownePrc(QStringLiteral("0"))});
 }
 
 void TfmPrcKln::DodajWarunki(TEwidencja *ewidencja)
@@ -200,50 +186,21 @@ void TfmPrcKln::RefreshResources(TResourceParams *list)
     TxfmKalendarzBazowy::RefreshResources(list);
 }
 
-void TfmPrcKln::ustawPracownikow(const QString &ids, const QString &liczba)
-{
-    // Only whole positive keys reach the conditions.
-    QStringList klucze;
-    for (const QString &k : ids.split(u',', Qt::SkipEmptyParts))
-        if (const int n = k.trimmed().toInt(); n > 0)
-            klucze << QString::number(n);
-    m_prcIds = klucze.join(u',');
-    edFk_Prc->setText(m_prcIds.isEmpty() && liczba.isEmpty() ? kBezWyboru : liczba + QStringLiteral(" pracowników"));
-}
-
 void TfmPrcKln::OnSaveViewSettings(vyn::rtl::IniFile *ini)
 {
-    if (ini)
-        ini->WriteString(kSekcjaPrc, kKluczPrc, m_prcIds);
+    Pracownicy->Zapisz(ini);
 }
 
 void TfmPrcKln::OnLoadViewSettings(vyn::rtl::IniFile *ini)
 {
-    const QString ids = ini ? ini->ReadString(kSekcjaPrc, kKluczPrc, QString()) : QString();
-    if (ids.trimmed().isEmpty())
-        return;
-    ustawPracownikow(ids, QString::number(ids.split(u',', Qt::SkipEmptyParts).size()));
-    EnableCalendar();
+    if (Pracownicy->Wczytaj(ini))
+        EnableCalendar();
 }
 
 void TfmPrcKln::edFk_LnePropertiesButtonClick(int button)
 {
-    if (button == 0) {
-        const int prc = IDX("MI_PRC");
-        TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
-                        {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PRACOWNIKÓW · ")},
-                        {QStringLiteral("_@MULTISELECT"), QStringLiteral("1")},
-                        {QStringLiteral("_@CHECK"), QStringLiteral("1")},
-                        {QStringLiteral("_@CHECK_IDS"), m_prcIds},
-                        {QStringLiteral("NIE_SYSTEMOWY"), QStringLiteral("1")}};
-        if (!AppIF || AppIF->fmLista(prc, true, prc, prc, &params, this) <= 0)
-            return;
-        ustawPracownikow(vynValue(&params, QStringLiteral("_@PK_LIST")),
-                         vynValue(&params, QStringLiteral("_@ITEMS_COUNT"), QStringLiteral("0")));
-    } else {
-        m_prcIds.clear();
-        edFk_Prc->setText(kBezWyboru);
-    }
+    if (!Pracownicy->Przycisk(button))
+        return;
     EnableCalendar();
     RefreshRes();
     Refresh();

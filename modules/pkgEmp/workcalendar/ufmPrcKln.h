@@ -12,6 +12,7 @@
 
 class QLabel;
 class QPushButton;
+class TxfrWyborPracownikow;
 namespace vyn::widgets {
 class ButtonEdit;
 }
@@ -37,21 +38,18 @@ public:
     void btZaznaczClick();
 
     // The chosen employees' keys, comma-separated; empty when none is chosen.
-    const QString &PrcIds() const { return m_prcIds; }
+    const QString &PrcIds() const;
 
-    QLabel *laPracownicy = nullptr;
-    vyn::widgets::ButtonEdit *edFk_Prc = nullptr;
+    TxfrWyborPracownikow *Pracownicy = nullptr;
+    QLabel *laPracownicy = nullptr;                 // Pracownicy's label
+    vyn::widgets::ButtonEdit *edFk_Prc = nullptr;   // Pracownicy's chooser
     QPushButton *btZaznacz = nullptr;
     TZrodloEwidencji *Urlopy = nullptr;   // the leave register's source (schdbPrcUrl, rdPrcUrl)
 
 private:
     void zbuduj();
-    // The chosen list, and the chooser's text for it.
-    void ustawPracownikow(const QString &ids, const QString &liczba);
     // `kolumna` IN (the chosen list), else `nieaktywny` = 0.
     void warunekPracownikow(TvynConditions &warunki, const QString &kolumna, const QString &nieaktywny) const;
     // The employee of the scheduler's selected cells; 0 when none.
     int wybranyPracownik() const;
-
-    QString m_prcIds;
 };

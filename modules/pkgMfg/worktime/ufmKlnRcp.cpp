@@ -2,29 +2,20 @@
 #include "ufmKlnRcp.h"
 
 #include "EditorTypes.h"
-#include "IniFile.h"
 #include "Identifiers.h"
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
-#include "uAppInterface.h"
-#include "uAppLog.h"
-#include "uvynFormularz.h"
 #include "uvynRefreshData.h"
+#include "uxfrWyborPracownikow.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
 
 using namespace vyn::widgets;
-using AppLog::vynValue;
 
 namespace {
 
-const QString kBezWyboru = QStringLiteral("Wybierz pracowników");
-const QString kSekcja = QStringLiteral("USTAWIENIA");
-const QString kKlucz = QStringLiteral("PRC_IDS");
 const QString kPrcPole = QStringLiteral("FK_ECZ_PRC");
 constexpr int kOdczyty = 1;
 constexpr int kOperacje = 1;
@@ -49,11 +40,6 @@ SchedulerFields polaRcp()
     return f;
 }
 
-QString tekstWyboru(int liczba)
-{
-    return QString::number(liczba) + QStringLiteral(" pracowników");
-}
-
 }   // namespace
 
 TfmKlnRcp::TfmKlnRcp(int mainIndex, int sqlIndex, const TAppMapa *params, QWidget *owner)
@@ -75,22 +61,9 @@ void TfmKlnRcp::zbuduj()
     setObjectName(QStringLiteral("fmKlnRcp"));
     schdbMain->setFields(polaRcp());
 
-    auto *wiersz = new QWidget(paMain);
-    wiersz->setObjectName(QStringLiteral("paPracownicy"));
-    auto *uklad = new QHBoxLayout(wiersz);
-    uklad->setContentsMargins(4, 0, 4, 2);
-    laPracownicy = new QLabel(QStringLiteral("Pracownicy"), wiersz);
-    laPracownicy->setObjectName(QStringLiteral("laPracownicy"));
-    edFk_Prc = vyn::views::Edytor<ButtonEdit>(QStringLiteral("edFk_Prc"), EditKind::ButtonEdit, 2);
-    edFk_Prc->setParent(wiersz);
-    edFk_Prc->setReadOnly(true);
-    edFk_Prc->setMinimumWidth(250);
-    edFk_Prc->setText(kBezWyboru);
-    uklad->addWidget(laPracownicy);
-    uklad->addWidget(edFk_Prc);
-    uklad->addStretch(1);
-    if (auto *glowny = qobject_cast<QVBoxLayout *>(paMain->layout()))
-        glowny->insertWidget(glowny->indexOf(paButtons) + 1, wiersz);
+    Pracownicy = new TxfrWyborPracownikow(*this);
+    laPracownicy = Pracownicy->laPracownicy;
+    edFk_Prc = Pracownicy->edFk_Prc;
     connect(edFk_Prc, &EditorWidget::buttonClicked, this, &TfmKlnRcp::edFk_PrcPropertiesButtonClick);
 
     sbDodaj->hide();
@@ -115,75 +88,46 @@ void TfmKlnRcp::AfterCreate()
     SetEwidencja(kOdczyty, QStringLiteral("Odczyty RCP"), IDX("MI_KLNRCP"), IDX("MI_ECZ"), schdbMain, rdMain.get());
     ZmienWidok(kOsCzasu);
     TxfmKalendarzBazowy::AfterCreate();
-    if (m_prcIds.isEmpty())
-        DisableCalendar(kBezWyboru);
+    if (!Pracownicy->Wybrani())
+        DisableCalendar(TxfrWyborPracownikow::BezWyboru());
 }
 
-void TfmKlnRcp::warunekPracownikow(TvynConditions &warunki, const QString &kolumna) const
+const QString &TfmKlnRcp::PrcIds() const
 {
-    if (!m_prcIds.isEmpty())
-        warunki.insert({kolumna, TvynDbWhereConditions(vynSqlGlobal::woIn, m_prcIds, QString(), false, false)});
+    return Pracownicy->Ids();
 }
 
 void TfmKlnRcp::DodajWarunki(TEwidencja *ewidencja)
 {
     TxfmKalendarzBazowy::DodajWarunki(ewidencja);
     if (ewidencja && ewidencja->RefreshData)
-        warunekPracownikow(ewidencja->RefreshData->Conditions, kPrcPole);
+        Pracownicy->Warunek(ewidencja->RefreshData->Conditions, kPrcPole);
 }
 
 void TfmKlnRcp::RefreshResources(TResourceParams *list)
 {
     if (list && list->ID == kPracownicy) {
         list->WarunkiDodatkowe.clear();
-        warunekPracownikow(list->WarunkiDodatkowe, QStringLiteral("ID"));
+        Pracownicy->Warunek(list->WarunkiDodatkowe, QStringLiteral("ID"));
     }
     TxfmKalendarzBazowy::RefreshResources(list);
 }
 
-void TfmKlnRcp::ustawPracownikow(const QString &ids)
-{
-    // Only whole positive keys reach the conditions.
-    QStringList klucze;
-    for (const QString &k : ids.split(u',', Qt::SkipEmptyParts))
-        if (const int n = k.trimmed().toInt(); n > 0)
-            klucze << QString::number(n);
-    m_prcIds = klucze.join(u',');
-}
-
 void TfmKlnRcp::OnSaveViewSettings(vyn::rtl::IniFile *ini)
 {
-    if (ini)
-        ini->WriteString(kSekcja, kKlucz, m_prcIds);
+    Pracownicy->Zapisz(ini);
 }
 
 void TfmKlnRcp::OnLoadViewSettings(vyn::rtl::IniFile *ini)
 {
-    ustawPracownikow(ini ? ini->ReadString(kSekcja, kKlucz, QString()) : QString());
-    if (m_prcIds.isEmpty())
-        return;
-    edFk_Prc->setText(tekstWyboru(int(m_prcIds.count(u',')) + 1));
-    EnableCalendar();
+    if (Pracownicy->Wczytaj(ini))
+        EnableCalendar();
 }
 
 void TfmKlnRcp::edFk_PrcPropertiesButtonClick(int button)
 {
-    if (button == 0) {
-        const int prc = IDX("MI_PRC");
-        TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
-                        {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PRACOWNIKÓW · ")},
-                        {QStringLiteral("_@MULTISELECT"), QStringLiteral("1")},
-                        {QStringLiteral("_@CHECK"), QStringLiteral("1")},
-                        {QStringLiteral("_@CHECK_IDS"), m_prcIds}};
-        if (!AppIF || AppIF->fmLista(prc, true, prc, prc, &params, this) <= 0)
-            return;
-        ustawPracownikow(vynValue(&params, QStringLiteral("_@PK_LIST")));
-        edFk_Prc->setText(vynValue(&params, QStringLiteral("_@ITEMS_COUNT"), QStringLiteral("0"))
-                          + QStringLiteral(" pracowników"));
-    } else {
-        m_prcIds.clear();
-        edFk_Prc->setText(kBezWyboru);
-    }
+    if (!Pracownicy->Przycisk(button))
+        return;
     EnableCalendar();
     RefreshRes();
     Refresh();

@@ -10,6 +10,7 @@
 #include "uxfmKalendarzBazowy.h"
 
 class QLabel;
+class TxfrWyborPracownikow;
 namespace vyn::widgets {
 class ButtonEdit;
 }
@@ -35,17 +36,12 @@ public:
     void cbFk_PrcPropertiesChange();
 
     // The chosen workers' keys, comma-separated; empty when none is chosen.
-    const QString &PrcIds() const { return m_prcIds; }
+    const QString &PrcIds() const;
 
-    QLabel *laPracownicy = nullptr;
-    vyn::widgets::ButtonEdit *edFk_Prc = nullptr;
+    TxfrWyborPracownikow *Pracownicy = nullptr;
+    QLabel *laPracownicy = nullptr;                 // Pracownicy's label
+    vyn::widgets::ButtonEdit *edFk_Prc = nullptr;   // Pracownicy's chooser
 
 private:
     void zbuduj();
-    // Keeps only whole positive keys of `ids`.
-    void ustawPracownikow(const QString &ids);
-    // `kolumna` IN (the chosen workers), nothing when none is chosen.
-    void warunekPracownikow(TvynConditions &warunki, const QString &kolumna) const;
-
-    QString m_prcIds;
 };

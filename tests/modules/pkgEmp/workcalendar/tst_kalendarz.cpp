@@ -12,6 +12,7 @@
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
 #include "ModalDriver.h"
+#include "WyborPracownikow.h"
 #include "ufmPrcKln.h"
 #include "uxfrEdycja.h"
 
@@ -128,19 +129,7 @@ protected:
     // The first button of edFk_Prc with the employee list answering with the keys.
     void wybierz(TfmPrcKln &f, const QStringList &klucze)
     {
-        const int n = IDX("MI_PRC");
-        const auto stare = AppIF->ListWindows.Val(n);
-        AppIF->ListWindows.InsOvr(n, [&](bool wybor, int, int, TAppMapa *p, QWidget *) {
-            EXPECT_TRUE(wybor);
-            parametryWyboru = p ? *p : TAppMapa();
-            if (p) {
-                (*p)[QStringLiteral("_@PK_LIST")] = klucze.join(u',');
-                (*p)[QStringLiteral("_@ITEMS_COUNT")] = QString::number(klucze.size());
-            }
-            return 1;
-        });
-        f.edFk_LnePropertiesButtonClick(0);
-        AppIF->ListWindows.InsOvr(n, stare);
+        parametryWyboru = WybierzPracownikow(klucze, [&f] { f.edFk_LnePropertiesButtonClick(0); });
     }
 
     TAppMapa parametryWyboru;

@@ -12,6 +12,7 @@
 #include "IniFile.h"
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
+#include "WyborPracownikow.h"
 #include "ufmKlnRcp.h"
 
 #include <QComboBox>
@@ -149,22 +150,10 @@ protected:
 
     void wybierz(TfmKlnRcp &f, const QList<int> &klucze)
     {
-        const int n = IDX("MI_PRC");
-        const auto stare = AppIF->ListWindows.Val(n);
-        AppIF->ListWindows.InsOvr(n, [&](bool wybor, int, int, TAppMapa *p, QWidget *) {
-            EXPECT_TRUE(wybor);
-            parametry = p ? *p : TAppMapa();
-            QStringList t;
-            for (int k : klucze)
-                t << QString::number(k);
-            if (p) {
-                (*p)[QStringLiteral("_@PK_LIST")] = t.join(u',');
-                (*p)[QStringLiteral("_@ITEMS_COUNT")] = QString::number(klucze.size());
-            }
-            return klucze.isEmpty() ? 0 : 1;
-        });
-        f.edFk_PrcPropertiesButtonClick(0);
-        AppIF->ListWindows.InsOvr(n, stare);
+        QStringList t;
+        for (int k : klucze)
+            t << QString::number(k);
+        parametry = WybierzPracownikow(t, [&f] { f.edFk_PrcPropertiesButtonClick(0); });
     }
 
     std::vector<std::unique_ptr<QWidget>> ramki;
