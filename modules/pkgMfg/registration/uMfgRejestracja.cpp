@@ -79,7 +79,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // work-time registrations
         {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz",
          Lista<TfmEczZalLst, TxfrLista>() | Edycja<TfrEczEdc>() | Logika<LogEcz>()},
-        {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Czeka},
+        {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Lista<TfmEczLst, TxfrLista>()},
         {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Czeka},
         {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Edycja<TfrEilEdc>() | Logika<LogEil>()},
         // document lines of production
