@@ -29,6 +29,30 @@ int klucz(const char *generator)
     return liczba(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
 }
 
+// A stage of the item that registers work time; its key.
+int etap(int poz, const char *kod, int lp)
+{
+    const int id = klucz("G_EPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, REJESTRUJ_CZAS_PRACY) VALUES "
+                           "(%1, %2, 1, '%3', %4, 1)")
+                .arg(id)
+                .arg(poz)
+                .arg(QLatin1String(kod))
+                .arg(lp));
+    return id;
+}
+
+// A quantity of 1 registered at the moment under the registration; its key.
+int iloscRejestracji(int ecz, const char *moment)
+{
+    const int id = klucz("G_EIL_ID");
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_ILOSCI (ID, FK_EIL_ECZ, ILOSC, DATA) VALUES (%1, %2, 1, '%3')")
+                .arg(id)
+                .arg(ecz)
+                .arg(QLatin1String(moment)));
+    return id;
+}
+
 // Focuses the row of the key and the kind; false when the list shows none.
 bool naWierszu(TxfmListaBazowa &l, int id, int rodzaj)
 {
@@ -47,11 +71,7 @@ TEST(RejestrCzasu, WierszeIIchEdycjaWedlugRodzaju)
     prawa(vyn::test::PrawaLogiki());
     const int zpr = zlecenie(QStringLiteral("ZP-RCP-LST"), 2);
     const int poz = pozycja(numerSeryjny(QStringLiteral("ZP-RCP-LST-1")), QString::number(zpr), "5", 2);
-    const int epr = klucz("G_EPR_ID");
-    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, REJESTRUJ_CZAS_PRACY) VALUES "
-                           "(%1, %2, 1, 'E-RCP', 1, 1)")
-                .arg(epr)
-                .arg(poz));
+    const int epr = etap(poz, "E-RCP", 1);
     const int zamknieta = klucz("G_ECZ_ID");
     const int otwarta = klucz("G_ECZ_ID");
     wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, DATA_START, "
@@ -66,11 +86,7 @@ TEST(RejestrCzasu, WierszeIIchEdycjaWedlugRodzaju)
                 .arg(epr)
                 .arg(poz)
                 .arg(zpr));
-    const int ilosc = klucz("G_EIL_ID");
-    wykonaj(QStringLiteral("INSERT INTO ETAPY_ILOSCI (ID, FK_EIL_ECZ, ILOSC, DATA) VALUES (%1, %2, 1, "
-                           "'2026-03-01 09:00:00')")
-                .arg(ilosc)
-                .arg(zamknieta));
+    const int ilosc = iloscRejestracji(zamknieta, "2026-03-01 09:00:00");
 
     MessageRecorder komunikaty;
     QWidget host;
@@ -177,11 +193,7 @@ TEST(RejestrCzasu, WidokRejestruGlobalnego)
     aplikacja();
     const int zpr = zlecenie(QStringLiteral("ZP-RCP-WID"), 2, QStringLiteral("'W-17'"));
     const int poz = pozycja(numerSeryjny(QStringLiteral("ZP-RCP-WID-1")), QString::number(zpr), "7", 2);
-    const int epr = klucz("G_EPR_ID");
-    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, REJESTRUJ_CZAS_PRACY) VALUES "
-                           "(%1, %2, 1, 'E-RCP-W', 3, 1)")
-                .arg(epr)
-                .arg(poz));
+    const int epr = etap(poz, "E-RCP-W", 3);
     const int zamknieta = klucz("G_ECZ_ID");
     const int otwarta = klucz("G_ECZ_ID");
     wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, DATA_START, "
@@ -194,11 +206,7 @@ TEST(RejestrCzasu, WidokRejestruGlobalnego)
                            "'2026-03-05 08:00:00')")
                 .arg(otwarta)
                 .arg(zpr));
-    const int ilosc = klucz("G_EIL_ID");
-    wykonaj(QStringLiteral("INSERT INTO ETAPY_ILOSCI (ID, FK_EIL_ECZ, ILOSC, DATA) VALUES (%1, %2, 1, "
-                           "'2026-03-04 09:00:00')")
-                .arg(ilosc)
-                .arg(zamknieta));
+    const int ilosc = iloscRejestracji(zamknieta, "2026-03-04 09:00:00");
 
     // The whole view: as many rows as distinct (ID, kind) pairs, while IDs repeat by design.
     const QString pary = QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT CAST(ID AS VARCHAR(12)) || '/' || "
