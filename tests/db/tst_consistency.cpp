@@ -64,8 +64,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DEW_WKA_PRZEPNIJ"),
     QStringLiteral("P_DPZ_PRZEPAKUJ"),
     // Serial numbers: the order items (42), routes and waybills (60-61).
-    // Production views: the order details (42) and waybills (60).
-    QStringLiteral("V_RCP"),
     // Employees (subsystem 53): the notification items, which nothing describes.
     QStringLiteral("V_DPWD_PRACOWNICY"),
     // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.

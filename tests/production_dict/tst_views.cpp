@@ -990,20 +990,14 @@ TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
         if (cells.size() == 5 && cells[2].trimmed() == QStringLiteral("view"))
             waiting[cells[1].trimmed()] = cells[3].trimmed();
     }
-    const std::pair<const char *, const char *> views[] = {
-        {"V_RCP", "work-time"},
-    };
-    for (const auto &[view, table] : views) {
-        SCOPED_TRACE(view);
-        const auto it = waiting.find(QLatin1String(view));
-        ASSERT_NE(it, waiting.end());
-        EXPECT_TRUE(it->second.contains(QLatin1String(table))) << it->second.toStdString();
-    }
+    // No production view waits any more; the views that still wait (other subsystems') say why.
+    for (const auto &[view, reason] : waiting)
+        EXPECT_FALSE(reason.isEmpty()) << view.toStdString();
     // The views this batch writes wait no more.
     for (const char *view : {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW",
                              "V_ZSR_PRD", "V_PRZYDZIAL_PRACOWNIKOW", "V_ZPRPZ_SUROWCE", "V_EPR_MASZYNY",
                              "V_EPR_PRACOWNICY", "V_PRACOWNICY_ETAPY_PRODUKCJI", "V_ZPR_PRACOWNICY", "V_ZSR_PRC",
-                             "V_ZLECENIE_PRODUKCYJNE_POZYCJE", "V_ZSR_ZM"})
+                             "V_ZLECENIE_PRODUKCYJNE_POZYCJE", "V_ZSR_ZM", "V_RCP"})
         EXPECT_EQ(waiting.count(QLatin1String(view)), 0u) << view;
 }
 

@@ -80,7 +80,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // work-time registrations
         {"MI_ECZ", kEncja, "TfmEczZalLst", "TfrEczEdc", "LogEcz",
          Lista<TfmEczZalLst, TxfrLista>() | Edycja<TfrEczEdc>() | Logika<LogEcz>()},
-        {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Czeka},
+        {"MI_GLBECZ", kLista, "TfmEczLst", "", "", Lista<TfmEczLst, TxfrLista>()},
         // the work-time calendar
         {"MI_KLNRCP", kRamka, "TfmKlnRcp", "", "", Ramka<TfmKlnRcp>()},
         {"MI_EIL", {krEdycja, krLogika}, "", "TfrEilEdc", "LogEil", Edycja<TfrEilEdc>() | Logika<LogEil>()},

@@ -29,44 +29,28 @@ int klucz(const char *generator)
     return liczba(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
 }
 
-// The global register's view under its real name until its own body comes: the record's columns, the
-// register's rows of V_ETAPY_CZASY with the item's status, the rest empty.
-void widokRcp()
+// A stage of the item that registers work time; its key.
+int etap(int poz, const char *kod, int lp)
 {
-    if (liczba(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'V_RCP'")) > 0)
-        return;
-    wykonaj(QStringLiteral(
-        "CREATE VIEW V_RCP (ID, CZAS, DATA_START, DATA_STOP, ILOSC, PRC_KOD, PRC_IMIE, PRC_NAZWISKO, EPR_KOD, "
-        "CZAS_OPERACJI, RODZAJ_OPERACJI, CZYNNOSCI_KOD, ZPRPZ_DATA_ROZPOCZECIA, ZPRPZ_DATA_ZAKONCZENIA, "
-        "ZPR_PLANOWANA_DATA_ROZPOCZECIA, ZPR_PLANOWANA_DATA_ZAKONCZENIA, NUMER_SERYJNY, ZPR_DATA_WYSTAWIENIA, "
-        "ZPR_KOD, ZPR_SERIA, ZPR_NUMER_WEWNETRZNY, PRD_KOD, PRD_NAZWA, PRD_OPIS, ZPRPZ_STATUS, DEW_KOD, "
-        "DEW_NUMER_ZAMOWIENIA, DEW_TYDZIEN_PRODUKCYJNY, DEW_KNT_KOD, DEW_KNT_NAZWA, DEW_KNT2_KOD, "
-        "DEW_KNT2_NAZWA, ZPRPZ_UWAGI, ZSZ_NUMER_KOMPLETU, NSR_KOMPLET_LP, NSR_KOMPLET_ZNAK, "
-        "ZSZ_UWAGI_DO_PRODUKCJI, ZSZ_KONFIGURACJA, ZPRPZ_TERMIN_REALIZACJI, ZPRPZ_WARTOSC_NETTO_PLN, "
-        "ZPRPZ_UWAGI_STATUS, ZPRPZ_ILOSC, ZPRPZ_POSTEP_PRODUKCJI, ZPR_UWAGI, ZPRPZ_RD_ILOSC_ETAPOW, "
-        "DEW_NUMER, DEW_SERIA, ZPRPZ_STATUS_TERMINU_REALIZACJI, JM_SYMBOL, RCP_KOD, ZPRPZ_NUMER_PARTII, "
-        "ZPRPZ_ILOSC_WYPRODUKOWANA, ZPR_PRIORYTET, EIL_ID, EPR_LP, OTC_KOD, EPR_STATUS, EPR_ILOSC_ZAKONCZONA, "
-        "EPR_POSTEP, UZT_KOD, UZT_TEXT, GPD_KOD, EPR_DATA_ROZPOCZECIA_OPERACJI, "
-        "EPR_DATA_ZAKONCZENIA_OPERACJI, MSZ_KOD, MSZ_NAZWA, GPC_KOD) AS SELECT V.ID, V.CZAS, V.DATA_START, "
-        "V.DATA_STOP, V.ILOSC, V.PRC_KOD, V.PRC_IMIE, V.PRC_NAZWISKO, V.EPR_KOD, V.CZAS_OPERACJI, "
-        "V.RODZAJ_OPERACJI, V.CZYNNOSCI_KOD, CAST(NULL AS TIMESTAMP), CAST(NULL AS TIMESTAMP), CAST(NULL AS "
-        "TIMESTAMP), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(40)), CAST(NULL AS TIMESTAMP), Z.KOD, "
-        "CAST(NULL AS VARCHAR(40)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS "
-        "VARCHAR(40)), CAST(NULL AS VARCHAR(40)), I.STATUS, CAST(NULL AS VARCHAR(40)), CAST(NULL AS "
-        "VARCHAR(40)), CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS VARCHAR(40)), "
-        "CAST(NULL AS VARCHAR(40)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS "
-        "VARCHAR(40)), CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS VARCHAR(40)), "
-        "CAST(NULL AS VARCHAR(40)), CAST(NULL AS TIMESTAMP), CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS "
-        "NUMERIC(18,4)), I.ZPRPZ_ILOSC, CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS "
-        "NUMERIC(18,4)), CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS TIMESTAMP), "
-        "CAST(NULL AS VARCHAR(40)), CAST(NULL AS VARCHAR(40)), I.NUMER_PARTII, CAST(NULL AS NUMERIC(18,4)), "
-        "CAST(NULL AS NUMERIC(18,4)), V.EIL_ID, CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS VARCHAR(40)), "
-        "CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS NUMERIC(18,4)), CAST(NULL AS "
-        "VARCHAR(40)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS TIMESTAMP), "
-        "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(40)), CAST(NULL AS VARCHAR(40)), CAST(NULL AS "
-        "VARCHAR(40)) FROM V_ETAPY_CZASY V LEFT JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = V.FK_ECZ_ZPRPZ "
-        "LEFT JOIN ZLECENIE_PRODUKCYJNE Z ON Z.ID = V.FK_ECZ_ZPR"));
-    wykonaj(QStringLiteral("GRANT ALL ON V_RCP TO PUBLIC"));
+    const int id = klucz("G_EPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, REJESTRUJ_CZAS_PRACY) VALUES "
+                           "(%1, %2, 1, '%3', %4, 1)")
+                .arg(id)
+                .arg(poz)
+                .arg(QLatin1String(kod))
+                .arg(lp));
+    return id;
+}
+
+// A quantity of 1 registered at the moment under the registration; its key.
+int iloscRejestracji(int ecz, const char *moment)
+{
+    const int id = klucz("G_EIL_ID");
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_ILOSCI (ID, FK_EIL_ECZ, ILOSC, DATA) VALUES (%1, %2, 1, '%3')")
+                .arg(id)
+                .arg(ecz)
+                .arg(QLatin1String(moment)));
+    return id;
 }
 
 // Focuses the row of the key and the kind; false when the list shows none.
@@ -87,11 +71,7 @@ TEST(RejestrCzasu, WierszeIIchEdycjaWedlugRodzaju)
     prawa(vyn::test::PrawaLogiki());
     const int zpr = zlecenie(QStringLiteral("ZP-RCP-LST"), 2);
     const int poz = pozycja(numerSeryjny(QStringLiteral("ZP-RCP-LST-1")), QString::number(zpr), "5", 2);
-    const int epr = klucz("G_EPR_ID");
-    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, REJESTRUJ_CZAS_PRACY) VALUES "
-                           "(%1, %2, 1, 'E-RCP', 1, 1)")
-                .arg(epr)
-                .arg(poz));
+    const int epr = etap(poz, "E-RCP", 1);
     const int zamknieta = klucz("G_ECZ_ID");
     const int otwarta = klucz("G_ECZ_ID");
     wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, DATA_START, "
@@ -106,11 +86,7 @@ TEST(RejestrCzasu, WierszeIIchEdycjaWedlugRodzaju)
                 .arg(epr)
                 .arg(poz)
                 .arg(zpr));
-    const int ilosc = klucz("G_EIL_ID");
-    wykonaj(QStringLiteral("INSERT INTO ETAPY_ILOSCI (ID, FK_EIL_ECZ, ILOSC, DATA) VALUES (%1, %2, 1, "
-                           "'2026-03-01 09:00:00')")
-                .arg(ilosc)
-                .arg(zamknieta));
+    const int ilosc = iloscRejestracji(zamknieta, "2026-03-01 09:00:00");
 
     MessageRecorder komunikaty;
     QWidget host;
@@ -167,7 +143,6 @@ TEST(RejestrCzasu, RejestrGlobalny)
 {
     aplikacja();
     prawa(vyn::test::PrawaLogiki());
-    widokRcp();
     const int zpr = zlecenie(QStringLiteral("ZP-RCP-GLB"), 2);
     const int otwarta = pozycja(numerSeryjny(QStringLiteral("ZP-RCP-GLB-1")), QString::number(zpr), "5", 2);
     const int zakonczona = pozycja(numerSeryjny(QStringLiteral("ZP-RCP-GLB-2")), QString::number(zpr), "5", 4);
@@ -186,8 +161,8 @@ TEST(RejestrCzasu, RejestrGlobalny)
     QWidget host;
     static TAppMapa params;
     params = {{QStringLiteral("_@MAIN_INDEX"), QString::number(IDX("MI_GLBECZ"))}};
-    std::unique_ptr<TfmEczLst> l(
-        qobject_cast<TfmEczLst *>(UtworzRamke<TfmEczLst>(IDX("MI_ECZ"), IDX("MI_GLBECZ"), &params, &host)));
+    std::unique_ptr<TfmEczLst> l(qobject_cast<TfmEczLst *>(
+        AppIF->ListFrames.Val(IDX("MI_GLBECZ"))(IDX("MI_ECZ"), IDX("MI_GLBECZ"), &params, &host)));
     ASSERT_NE(l, nullptr);
     l->Refresh(0);
     EXPECT_EQ(l->getTitle(), QStringLiteral(" · REJESTRACJA CZASU PRACY · "));
@@ -209,6 +184,73 @@ TEST(RejestrCzasu, RejestrGlobalny)
     EXPECT_EQ(p[QStringLiteral("RODZAJ_OPERACJI")], QStringLiteral("1"));
     EXPECT_GT(l->RefreshCount, przed);
     l->BeforeDestroy();
+}
+
+// The global register's view: the registration's rows share its key across kinds, so a row is named by
+// (ID, RODZAJ_OPERACJI), never by ID alone; each row carries its item, its order and its stage.
+TEST(RejestrCzasu, WidokRejestruGlobalnego)
+{
+    aplikacja();
+    const int zpr = zlecenie(QStringLiteral("ZP-RCP-WID"), 2, QStringLiteral("'W-17'"));
+    const int poz = pozycja(numerSeryjny(QStringLiteral("ZP-RCP-WID-1")), QString::number(zpr), "7", 2);
+    const int epr = etap(poz, "E-RCP-W", 3);
+    const int zamknieta = klucz("G_ECZ_ID");
+    const int otwarta = klucz("G_ECZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, DATA_START, "
+                           "DATA_STOP) VALUES (%1, 1, %2, %3, %4, '2026-03-04 08:00:00', '2026-03-04 10:00:00')")
+                .arg(zamknieta)
+                .arg(epr)
+                .arg(poz)
+                .arg(zpr));
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, DATA_START) VALUES (%1, 1, %2, "
+                           "'2026-03-05 08:00:00')")
+                .arg(otwarta)
+                .arg(zpr));
+    const int ilosc = iloscRejestracji(zamknieta, "2026-03-04 09:00:00");
+
+    // The whole view: as many rows as distinct (ID, kind) pairs, while IDs repeat by design.
+    const QString pary = QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT CAST(ID AS VARCHAR(12)) || '/' || "
+                                        "CAST(RODZAJ_OPERACJI AS VARCHAR(2))) FROM V_RCP");
+    EXPECT_EQ(liczba(pary), 0);
+    EXPECT_GT(liczba(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM V_RCP")), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_RCP WHERE ID IN (%1, %2, %3)")
+                         .arg(zamknieta)
+                         .arg(otwarta)
+                         .arg(-ilosc)),
+              4);
+
+    const struct
+    {
+        const char *opis;
+        int id, rodzaj;
+        const char *kolumny;
+        QString oczekiwane;
+    } przypadki[] = {
+        {"the closed registration's start", zamknieta, 0,
+         "CAST(ILOSC AS INTEGER) || '|' || ZPR_KOD || '|' || ZPR_NUMER_WEWNETRZNY || '|' || ZPRPZ_STATUS || '|' || "
+         "CAST(ZPRPZ_ILOSC AS INTEGER) || '|' || EPR_KOD || '|' || EPR_LP || '|' || CAST(EPR_ILOSC_ZAKONCZONA AS "
+         "INTEGER) || '|' || CAST(CZAS_OPERACJI AS VARCHAR(24)) || '|' || COALESCE(EIL_ID, 0)",
+         QStringLiteral("0|ZP-RCP-WID|W-17|2|7|E-RCP-W|3|0|2026-03-04 08:00:00.0000|0")},
+        {"its stop: the registration's quantity, the sum of its quantities", zamknieta, 1,
+         "CAST(ILOSC AS INTEGER) || '|' || ZPRPZ_STATUS || '|' || EPR_LP || '|' || CAST(CZAS_OPERACJI AS "
+         "VARCHAR(24)) || '|' || COALESCE(EIL_ID, 0)",
+         QStringLiteral("1|2|3|2026-03-04 10:00:00.0000|0")},
+        {"its quantity: kind 2 with the quantity's key", -ilosc, 2,
+         "CAST(ILOSC AS INTEGER) || '|' || ZPR_KOD || '|' || EPR_LP || '|' || EIL_ID",
+         QStringLiteral("1|ZP-RCP-WID|3|%1").arg(ilosc)},
+        {"a registration without item or stage keeps its row", otwarta, 0,
+         "ZPR_KOD || '|' || COALESCE(ZPRPZ_STATUS, -1) || '|' || COALESCE(EPR_LP, -1)",
+         QStringLiteral("ZP-RCP-WID|-1|-1")},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT %1 FROM V_RCP WHERE ID = %2 AND RODZAJ_OPERACJI = %3")
+                              .arg(QLatin1String(c.kolumny))
+                              .arg(c.id)
+                              .arg(c.rodzaj))
+                      .toString(),
+                  c.oczekiwane);
+    }
 }
 
 }   // namespace rejestr_czasu_test
