@@ -5,6 +5,7 @@
 
 #include "LogikaTestSupport.h"
 #include "ZakladkiTestSupport.h"
+#include "Screenshots.h"
 #include "GridTableView.h"
 #include "uvynOtwieracze.h"
 #include "uvynRefreshData.h"
@@ -119,6 +120,8 @@ TEST_F(ProduktySerwisowane, KolumnyIZmienneZKonfiguracji)
         EXPECT_EQ(zmienne.join(u' '), QLatin1String(p.zmienne));
         EXPECT_FALSE(tv->column(0).customizable) << "the key is never offered";
         EXPECT_EQ(kody(f), QStringList({"P-1", "P-2"}));
+        if (p.zmienne[0] != '\0')
+            vyn::test::saveScreenshot(&okno, QStringLiteral("produkty_serwisowane"));
         delete f;
     }
 }
