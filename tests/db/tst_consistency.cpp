@@ -24,7 +24,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_CENA_SPRZEDAZY"),
     QStringLiteral("P_PRD_KLONUJ"),
     QStringLiteral("P_RZW_PELNA_REZERWACJA"),
-    QStringLiteral("V_MASZYNY_SERWIS"),
     QStringLiteral("P_SDZ_PRZYDZIEL_CZESCI"),
     QStringLiteral("P_SDZ_ZMIEN_DATY"),
     QStringLiteral("P_DZL_KLONUJ"),

@@ -32,6 +32,7 @@
 #include "ufmDmpLst.h"
 #include "ufmDmsLst.h"
 #include "ufmMszDmpLst.h"
+#include "ufmMszSrwLst.h"
 #include "ufrDmpEdc.h"
 #include "ufrDmsEdc.h"
 #include "uLogMcz.h"
@@ -238,8 +239,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_MSZZAL", {krOkno, krAkcja, krRamka}, "TfmMszZalLst", "", "", Lista<TfmMszZalLst, TxfrLista>()},
         // objects that use a part
         {"MI_M2PMSZ", {krOkno, krAkcja, krRamka}, "TfmM2PMszLst", "", "", Lista<TfmM2PMszLst, TxfrLista>()},
-        // serviced products (TfmMszSrwLst is built; the row waits for the view V_MASZYNY_SERWIS)
-        {"MI_MSZSRW", {krOkno, krAkcja, krRamka}, "TfmMszSrwLst", "", "", Czeka},
+        // serviced products
+        {"MI_MSZSRW", {krOkno, krAkcja, krRamka}, "TfmMszSrwLst", "", "", Lista<TfmMszSrwLst, TxfrLista>()},
         // buildings
         {"MI_MSZ_BUDYNKI",
          {krOkno, krAkcja, krRamka},

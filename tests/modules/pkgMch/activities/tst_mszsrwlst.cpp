@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The serviced-product list over a test-only stand-in of its view, opened as the main window opens
-// it: columns and the variable captions of the configuration, the dependent tabs made from their
+// The serviced-product list over its view, opened as the main window opens it: the view's rows,
+// columns and the variable captions of the configuration, the dependent tabs made from their
 // table, the buttons and the print of the object's register card.
 
 #include "LogikaTestSupport.h"
 #include "ZakladkiTestSupport.h"
+#include "Screenshots.h"
 #include "GridTableView.h"
 #include "uvynOtwieracze.h"
 #include "uvynRefreshData.h"
@@ -36,7 +37,7 @@ protected:
     static void SetUpTestSuite()
     {
         aplikacja();
-        // The row waits in the registration until its view exists; the test's stand-in serves here.
+        // The list as the registration makes it.
         AppIF->ListFrames.InsOvr(kMszSrw, &UtworzRamke<TfmMszSrwLst>);
         for (const char *n : kListyZakladek)
             AppIF->ListFrames.InsOvr(AppIF->IConst(QLatin1String(n)), &UtworzRamke<ZaleznaTestowa>);
@@ -119,8 +120,41 @@ TEST_F(ProduktySerwisowane, KolumnyIZmienneZKonfiguracji)
         EXPECT_EQ(zmienne.join(u' '), QLatin1String(p.zmienne));
         EXPECT_FALSE(tv->column(0).customizable) << "the key is never offered";
         EXPECT_EQ(kody(f), QStringList({"P-1", "P-2"}));
+        if (p.zmienne[0] != '\0')
+            vyn::test::saveScreenshot(&okno, QStringLiteral("produkty_serwisowane"));
         delete f;
     }
+}
+
+// One row per object made from a batch: the batch's production item, order, technology, customer order
+// with its contractor, the batch's product and its variant's values; an object without a batch is no
+// product, a batch without production leaves those columns empty.
+TEST_F(ProduktySerwisowane, WidokZPartiiProdukcjiIZamowienia)
+{
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM V_MASZYNY_SERWIS")).toInt(), 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY_SERWIS")).toInt(), 2);
+    const char *const kolumny =
+        "PRT_NUMER_PARTII || '|' || ZPRPZ_NUMER_PARTII || '|' || ZPRPZ_DATA_ROZPOCZECIA || '|' || "
+        "ZPRPZ_DATA_ZAKONCZENIA || '|' || ZPR_KOD || '|' || ZPR_SERIA || '|' || "
+        "ZPR_DATA_WYSTAWIENIA || '|' || ZPR_UWAGI || '|' || TPR_KOD || '|' || DEW_KOD || '|' || "
+        "DEW_DATA_WYSTAWIENIA || '|' || PRD_KOD || '|' || PRD_NAZWA || '|' || PRD_OPIS || '|' || "
+        "ZM1_WARTOSC || '|' || NUMER_FABRYCZNY";
+    const QString tpr = wartosc(QStringLiteral("SELECT KOD FROM TECHNOLOGIA_PRODUKCJI WHERE ID = 1")).toString();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT %1 FROM V_MASZYNY_SERWIS WHERE ID = 6101").arg(QLatin1String(kolumny)))
+                  .toString(),
+              QStringLiteral("PA-1|ZPP-1|2026-02-06|2026-02-09|ZP/1|ZP|2026-02-05|Pilne|%1|ZO/1|2026-02-03|POMPA|Pompa|"
+                             "Pompa wodna|230V|SN-001")
+                  .arg(tpr));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT DEW_KNT_KOD || '|' || DEW_KNT_NAZWA FROM V_MASZYNY_SERWIS WHERE ID = 6101"))
+            .toString(),
+        QStringLiteral("KLIENT|Klient sp. z o.o."));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT ZPR_KOD || '|' || PRD_KOD || '|' || ZM1_WARTOSC || '|' || "
+                                     "COALESCE(TPR_KOD, '-') || '|' || COALESCE(DEW_KOD, '-') || '|' || "
+                                     "COALESCE(DEW_KNT_KOD, '-') FROM V_MASZYNY_SERWIS WHERE ID = 6102"))
+                  .toString(),
+              QStringLiteral("ZP/2|SPREZARKA|400V|-|-|-"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY_SERWIS WHERE ID = 6103")).toInt(), 0);
 }
 
 // Its title unless the caller gives one; the object logic edits the rows; no add or clone, the

@@ -64,9 +64,7 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_MSZSRW",
-};
+const QSet<QString> kOczekujace = {};
 
 class Mch : public ::testing::Test
 {

@@ -139,9 +139,8 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
     for (const char *pozycja : {"nbiMsz2", "nbiSrw2", "nbiDpl", "nbiAnalizy", "Analiza Analiza czasów"})
         EXPECT_TRUE(klikniete.contains(QString::fromUtf8(pozycja)))
             << pozycja << ": " << qPrintable(klikniete.join(u' '));
-    // Neither the bar nor the launcher offers an entry whose view is pending, so nothing reports a
-    // missing object: the serviced products (V_MASZYNY_SERWIS). The cost analysis has its view.
-    EXPECT_FALSE(klikniete.contains(QStringLiteral("nbiSerwisMsz")));
+    // The serviced products and the cost analysis have their views: both are offered and open.
+    EXPECT_TRUE(klikniete.contains(QStringLiteral("nbiSerwisMsz")));
     EXPECT_TRUE(klikniete.contains(QStringLiteral("Analiza Analiza kosztów")));
     EXPECT_EQ(komunikaty.filter(QStringLiteral("-204")), QStringList());
     // An entry that cannot open says so once. The warehouse list and its locations tab have their
