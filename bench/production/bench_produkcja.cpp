@@ -9,7 +9,8 @@
 // one stage step of an item in production and its simulation; the serial-number lookup of the stage
 // logic; the issues and receipt of a finished item of 50 components in 3 warehouses, rolled back;
 // the writes of a stop that finishes a stage of 20 working workers beside 1,000,000 registrations,
-// rolled back, and the presence lookup of a worker of 100,000 readings.
+// rolled back, the first block of the work-time register over those registrations, and the presence
+// lookup of a worker of 100,000 readings.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -117,6 +118,13 @@ BENCHMARK(BM_ConsumptionByEmployeeFirstBlock)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);
+
+// The global work-time register over the 1,000,000 registrations of the stop's fill, its first block.
+void BM_WorkTimeRegisterFirstBlock(benchmark::State &state)
+{
+    firstBlock(state, "V_RCP");
+}
+BENCHMARK(BM_WorkTimeRegisterFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // The report of finished production by product over March: 100,000 items in one line. The list
 // frame groups by the product's key alone and reads the texts of the grouped rows after (GroupKeys
