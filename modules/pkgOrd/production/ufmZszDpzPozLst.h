@@ -2,7 +2,7 @@
 #pragma once
 // TfmZszDpzPozLst (MI_ZSZDPZPOZ): the production units behind one order detail (V_ZSZ_DPZ by
 // "_@FK_FIELD"), never edited. "Dodaj" ("Planuj"), shown only to a drag source of the waybill's
-// delivery specification, plans the chosen units onto the waybill focused in the open waybills list.
+// delivery lines, plans the chosen units onto the waybill focused in the open waybills list.
 
 #include "uxfmListaZalezna.h"
 
@@ -16,7 +16,7 @@ public:
 
     void AfterCreate() override;
     // One waybill planning call per chosen unit (waybill 0 without an open waybills list, nothing
-    // with an open empty one), this list refreshed once, the delivery specification after a positive
+    // with an open empty one), this list refreshed once, the delivery lines after a positive
     // last result.
     void sbPlanujClick();
 
