@@ -3,9 +3,12 @@
   Work time and quantities registered on production stages, as the lists, the calendar and the
   shop-floor terminals read them.
 
-  - V_ETAPY_CZASY: first one row per work-time registration and one per quantity registration;
-    production/work_time_rows.sql gives it the register's rows (a registration's start and stop rows
-    under its key, a quantity's row of kind 2).
+  - V_ETAPY_CZASY: the work-time register's rows: every registration as its start row
+    (RODZAJ_OPERACJI 0, CZAS_OPERACJI its start, ILOSC 0) and, once stopped, its stop row (1, its
+    stop, the registration's ILOSC), both carrying the registration's key in ID, so that an edit of
+    either row reaches the same registration and knows which moment it edits; every quantity
+    registration as one row of kind 2 (EIL_ID its key, ID that key negated, CZAS_OPERACJI its
+    moment, its quantity and activity, the rest its time registration's).
   - V_ETAPY_CZASY_2 and V_ETAPY_CZASY_KALENDARZ list time registrations only. A registration
     without a stage counts as registering work time (EPR_REJESTRUJ_CZAS_PRACY 1), as its readers
     take a missing value. The calendar's event ends at the registration's stop, or now while the
@@ -45,12 +48,20 @@ CREATE VIEW V_ETAPY_CZASY (
     ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR, CZAS, DATA_START, DATA_STOP, ILOSC, FK_ECZ_AGR, PRC_KOD,
     PRC_IMIE, PRC_NAZWISKO, EPR_KOD, CZAS_OPERACJI, RODZAJ_OPERACJI, CZYNNOSCI_KOD, EIL_ID
 ) AS
+SELECT W.ID, W.FK_ECZ_PRC, W.FK_ECZ_EPR, W.FK_ECZ_ZPRPZ, W.FK_ECZ_ZPR, W.CZAS, W.DATA_START, W.DATA_STOP,
+       CAST(0 AS NUMERIC(18,4)), W.FK_ECZ_AGR, P.KOD, P.IMIE, P.NAZWISKO, E.KOD, W.DATA_START, 0,
+       CAST(NULL AS VARCHAR(35)), CAST(NULL AS INTEGER)
+FROM ETAPY_CZASY W
+LEFT JOIN PRACOWNICY P ON P.ID = W.FK_ECZ_PRC
+LEFT JOIN ETAPY_PRODUKCJI E ON E.ID = W.FK_ECZ_EPR
+UNION ALL
 SELECT W.ID, W.FK_ECZ_PRC, W.FK_ECZ_EPR, W.FK_ECZ_ZPRPZ, W.FK_ECZ_ZPR, W.CZAS, W.DATA_START, W.DATA_STOP, W.ILOSC,
-       W.FK_ECZ_AGR, P.KOD, P.IMIE, P.NAZWISKO, E.KOD, W.DATA_START, W.RODZAJ_OPERACJI, CAST(NULL AS VARCHAR(35)),
+       W.FK_ECZ_AGR, P.KOD, P.IMIE, P.NAZWISKO, E.KOD, W.DATA_STOP, 1, CAST(NULL AS VARCHAR(35)),
        CAST(NULL AS INTEGER)
 FROM ETAPY_CZASY W
 LEFT JOIN PRACOWNICY P ON P.ID = W.FK_ECZ_PRC
 LEFT JOIN ETAPY_PRODUKCJI E ON E.ID = W.FK_ECZ_EPR
+WHERE W.DATA_STOP IS NOT NULL
 UNION ALL
 SELECT -Q.ID, W.FK_ECZ_PRC, W.FK_ECZ_EPR, W.FK_ECZ_ZPRPZ, W.FK_ECZ_ZPR, W.CZAS, W.DATA_START, W.DATA_STOP, Q.ILOSC,
        W.FK_ECZ_AGR, P.KOD, P.IMIE, P.NAZWISKO, E.KOD, Q.DATA, 2, C.KOD, Q.ID
