@@ -166,6 +166,7 @@ void TfrZszEdc::zbudujNaglowek()
     edFk_Gpr->setEnabled(false);
     v::Pozycja(g, QStringLiteral("Fk_Gpr"), QStringLiteral("Grupa produktów"), edFk_Gpr);
     cbFk_Prd = listaEdc("cbFk_Prd");
+    cbFk_Prd->setMinimumWidth(260);
     ckTylkoDlaOdbiorcy =
         v::Flaga(QStringLiteral("ckTylkoDlaOdbiorcy"), QStringLiteral("Tylko asortyment przeznaczony dla odbiorcy"));
     btSzacuj = new QPushButton(QStringLiteral("Szacuj wartość"));
@@ -228,6 +229,9 @@ void TfrZszEdc::zbudujSzczegoly()
     lclJm = new w::LayoutItem(QStringLiteral("lclJm"), QString());
     ilosc->addItem(lclJm);
     lcgSzczegoly->addItem(ilosc);
+    auto *koniec = new QWidget;   // the rows at the top of the page
+    koniec->setObjectName(QStringLiteral("wSzczegolyKoniec"));
+    lcgSzczegoly->addItem(koniec, 1);
     lcMainGroup1->addItem(lcgSzczegoly);
 
     meUwagi_Do_Produkcji = v::Edytor<w::MemoEdit>(QStringLiteral("meUwagi_Do_Produkcji"), w::EditKind::Memo);
@@ -298,7 +302,7 @@ void TfrZszEdc::PrzypiszKontrolki()
     if (zRodzinami)
         m_rodzina->ChangeWhere(warunekEdc(rodziny, {{"FK_GPR", vynSqlGlobal::woEqual, m_grupa->GetValue()}}));
     else
-        btSzacuj->setFixedSize(65, 42);
+        btSzacuj->setMinimumHeight(42);   // beside the product and its check box
     ckTylkoDlaOdbiorcy->hide();
 }
 
@@ -458,12 +462,12 @@ void TfrZszEdc::Refresh()
     }
     const bool sa = numery && numery->count() > 0;
     rbKomplet_Dodaj->setEnabled(sa);
-    if (sa) {
+    if (sa)
         numery->setCurrentIndex(0);
-    } else {
+    else
         rbKomplet_Nowy->setChecked(true);
-        ControlsDep(5);
-    }
+    // The number follows the option also before the form is shown, when section 5 waits.
+    cbNumer_Kompletu->setEnabled(rbKomplet_Dodaj->isChecked());
 }
 
 void TfrZszEdc::AfterCreate()
@@ -493,6 +497,11 @@ void TfrZszEdc::AfterCreate()
         const QSignalBlocker cicho(ckTylkoDlaOdbiorcy);
         v::Zaznacz(ckTylkoDlaOdbiorcy, !nieokreslony && !TrybEdycji);
     }
+    // The box's change event: the products offered to the order's recipient.
+    if (rodziny)
+        RefreshPrdComboRel();
+    else
+        RefreshPrdCombo();
     if (!TrybEdycji) {
         m_rodzina->Refresh(m_rodzina->GetId());
         const int wskazany = AppLog::vynIntValue(Params, QStringLiteral("FK_PRD"), 0);
@@ -571,7 +580,7 @@ void TfrZszEdc::FormShow()
 
 int TfrZszEdc::Zatwierdz()
 {
-    if (w::LayoutGroup::isItemVisible(this, QStringLiteral("lcgKomplety")) && !rbKomplet_Nowy->isChecked()
+    if (wierszWidoczny(QStringLiteral("lcgKomplety")) && !rbKomplet_Nowy->isChecked()
         && !rbKomplet_Dodaj->isChecked()) {
         informacja(QStringLiteral("Należy wybrać opcję kompletu."));
         return 0;
@@ -676,20 +685,24 @@ int TfrZszEdc::DodajDoZamowienia(TMapa *numeracja)
         {QStringLiteral("PI_DEW_ID"), QString::number(m_dokument->GetId())},
         {QStringLiteral("PI_PRD_ID"), laFk_Prd->value().toString()},
         {QStringLiteral("PI_RCP_ID"), QString::number(m_receptura->GetId())},
-        {QStringLiteral("PI_KOMPLET"),
-         w::LayoutGroup::isItemVisible(this, QStringLiteral("lcgKomplety")) ? kJedenEdc : kZeroEdc},
+        {QStringLiteral("PI_KOMPLET"), wierszWidoczny(QStringLiteral("lcgKomplety")) ? kJedenEdc : kZeroEdc},
         {QStringLiteral("PI_UWAGI"), meUwagi_Do_Produkcji->value().toString()},
         {QStringLiteral("PI_CENA_SPRZEDAZY"), tekstPolaEdc(meCena_Sprzedazy)},
         {QStringLiteral("PI_RABAT"), tekstPolaEdc(meRabat)},
         {QStringLiteral("PI_ILOSC"), tekstPolaEdc(meIlosc)},
         {QStringLiteral("PI_FK_SVT"), laFk_Svt->text()},
-        {QStringLiteral("PI_NUMER_KOMPLETU"),
-         nowyKomplet ? kZeroEdc : QString::number(calkowitaEdc(cbNumer_Kompletu->value().toString()))},
+        {QStringLiteral("PI_NUMER_KOMPLETU"), nowyKomplet ? kZeroEdc : QString::number(calkowitaEdc(numerKompletu()))},
         {QStringLiteral("PI_KONFIGURACJA"), QString()},
         {QStringLiteral("PI_TERMIN_REALIZACJI"),
          m_terminRealizacji.isEmpty() ? QStringLiteral("_@NULL") : m_terminRealizacji},
     };
     return TLog::OperacjaObiektu(LogicIndex, sloty::zsz::kDodajPozycje, &p, this, 0, numeracja);
+}
+
+QString TfrZszEdc::numerKompletu() const
+{
+    const QComboBox *numery = qobject_cast<const QComboBox *>(cbNumer_Kompletu->inputWidget());
+    return numery ? numery->currentText() : QString();
 }
 
 void TfrZszEdc::resetDlaNastepnej(int wynik)

@@ -123,11 +123,13 @@ private:
     void informacja(const QString &tekst) const;
     int ileReceptur() const;
     void resetDlaNastepnej(int wynik);
+    QString numerKompletu() const;
     // The steps of Zatwierdz after the ordered product is known.
     int dodajZamowiony(bool &resetuj);
     void ustawObrazek(int n);
     QString surowiec(int n, const QString &kolumna) const;
     bool slotWidoczny(int n) const;
+    bool wierszWidoczny(const QString &nazwa) const;
     void ukryjSzczegoly();
 
     bool m_pokazany = false;

@@ -146,11 +146,16 @@ void TfrZszEdc::ZerujWartosci()
         s.wartosc = Currency();
 }
 
+bool TfrZszEdc::wierszWidoczny(const QString &nazwa) const
+{
+    // Shown in its page, whichever page is current.
+    return w::LayoutGroup::isItemVisible(lcgSzczegoly, nazwa);
+}
+
 bool TfrZszEdc::slotWidoczny(int n) const
 {
     const w::LayoutItem *pozycja = KprLayoutItemControl(n);
-    return pozycja && pozycja->parentWidget()
-        && w::LayoutGroup::isItemVisible(this, pozycja->parentWidget()->objectName());
+    return pozycja && pozycja->parentWidget() && wierszWidoczny(pozycja->parentWidget()->objectName());
 }
 
 QString TfrZszEdc::surowiec(int n, const QString &kolumna) const
@@ -167,7 +172,7 @@ void TfrZszEdc::ustawObrazek(int n)
 void TfrZszEdc::ukryjSzczegoly()
 {
     for (int i = 0; i < lcgSzczegoly->count(); ++i)
-        if (QWidget *pozycja = lcgSzczegoly->item(i))
+        if (QWidget *pozycja = lcgSzczegoly->item(i); pozycja && pozycja->objectName().startsWith(QLatin1String("lcg")))
             w::LayoutGroup::setItemVisible(this, pozycja->objectName(), false);
 }
 

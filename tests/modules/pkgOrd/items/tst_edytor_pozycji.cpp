@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The order item editor (MI_ZSZ) offscreen, opened through the item logic's Dodaj, Edytuj and Klonuj
+// as the order's items list opens it, on groups, families, definable templates, recipes with category
+// components, raw materials and price groups the tests make: the product filters, the set options, the
+// recipe slots (rows by slot, links, the hard-to-obtain mark, price groups, a category without raw
+// materials), the identification of the ordered variant, the value estimate and the confirmation up to
+// the added item. The item dialog, the estimate window and the variant logic (another plug-in's) are
+// test stand-ins; messages are answered through the message-box function.
+
+#include "AppIFZastepca.h"
+#include "DialogAnswers.h"
+#include "EditorTypes.h"
+#include "Editors.h"
+#include "LayoutGroup.h"
+#include "MessageRecorder.h"
+#include "OknaTestSupport.h"
+#include "OrdTestSupport.h"
+#include "Screenshots.h"
+#include "uAppData.h"
+#include "uAppLog.h"
+#include "uLog.h"
+#include "ufrZszEdc.h"
+#include "vynKmn.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ord_test::klucz;
+using ord_test::liczba;
+using ord_test::wartosc;
+using ord_test::wykonaj;
+namespace w = vyn::widgets;
+
+// The variant logic of the catalogue plug-in: slot 0 runs the identification with the inputs it gets.
+struct LogWariantow : TLog
+{
+    LogWariantow() : TLog(IDX("MI_PEG")) { UstawOperacje(0, &LogWariantow::identyfikuj); }
+    int identyfikuj(TAppMapa *p, QWidget *, int, TAppMapa *wynik)
+    {
+        wejscia << (p ? *p : TAppMapa());
+        if (odpowiedz != 0)
+            return odpowiedz;
+        TAppMapa we = p ? *p : TAppMapa();
+        TAppMapa wy;
+        return AppLog::SPExecute(IDX("SPI_P_PRD_EGZEMPLARZ_ID"), &we, wynik ? wynik : &wy);
+    }
+    QList<TAppMapa> wejscia;
+    int odpowiedz = 0;   // 0: the real identification
+};
+
+struct Flagi
+{
+    bool rodziny = false;
+    bool definiowalny = false;
+    bool grupyCenowe = false;
+    bool komplety = false;
+};
+
+class EdytorPozycji : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ord_test::aplikacja();
+        AppData->Systemowe()[QStringLiteral("KNT_NIEOKRESLONY")] =
+            wartosc(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE"));
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET NAZWA_NA_ZO = 0"));
+    }
+
+    TLog &zsz() { return *AppIF->Logs.Val(IDX("MI_ZSZ")); }
+
+    static QString grupa(Flagi f)
+    {
+        const QString id = klucz("G_GPR_ID");
+        wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PELNA_PRODUKCJA, KOMPLETY, NOWY, PRODUKT, "
+                               "ZGODNOSC_PARTII, RODZINY, PRODUKT_DEFINIOWALNY, GRUPY_CENOWE) VALUES (%1, 'GE%1', 1, "
+                               "%2, 0, 1, 0, %3, %4, %5)")
+                    .arg(id)
+                    .arg(int(f.komplety))
+                    .arg(int(f.rodziny))
+                    .arg(int(f.definiowalny))
+                    .arg(int(f.grupyCenowe)));
+        return id;
+    }
+    // A product of the group; `kolumny` more columns and values ("COL" -> "value").
+    static QString produkt(const QString &gpr, const QString &kod, const TAppMapa &kolumny = {})
+    {
+        const QString id = klucz("G_PRD_ID");
+        QString nazwy = QStringLiteral("ID, KOD, NAZWA, FK_GPR");
+        QString wartosci = QStringLiteral("%1, '%2', 'N %2', %3").arg(id, kod, gpr);
+        for (const auto &[k, v] : kolumny) {
+            nazwy += QStringLiteral(", ") + k;
+            wartosci += QStringLiteral(", ") + v;
+        }
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (%1) VALUES (%2)").arg(nazwy, wartosci));
+        return id;
+    }
+    static QString receptura(const QString &prd, const char *kod, int domyslna = 1, const char *nsr = "")
+    {
+        const QString id = klucz("G_RCP_ID");
+        wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, KOD, DOMYSLNA, NSR_FORMAT) VALUES (%1, 1, "
+                               "%2, '%3', %4, '%5')")
+                    .arg(id, prd, QLatin1String(kod))
+                    .arg(domyslna)
+                    .arg(QLatin1String(nsr)));
+        return id;
+    }
+    static QString kategoria(const QString &symbol, int tryb = 0)
+    {
+        const QString id = klucz("G_KPR_ID");
+        wykonaj(QStringLiteral("INSERT INTO KATEGORIE_PRODUKTOW (ID, FK_JM, SYMBOL, NOWY, STATUS_WYSWIETLANIA) VALUES "
+                               "(%1, 1, '%2', 0, %3)")
+                    .arg(id, symbol)
+                    .arg(tryb));
+        return id;
+    }
+    // A category component of the recipe in slot `n`; `zrodlo` the component whose slot it copies.
+    static QString skladnik(const QString &rcp, int n, const QString &kpr, const char *ilosc = "1",
+                            const QString &zrodlo = QStringLiteral("0"),
+                            const QString &domyslny = QStringLiteral("NULL"), int grupyCenowe = 0)
+    {
+        const QString id = klucz("G_SRC_ID");
+        wykonaj(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, ILOSC, OPIS, KATEGORIA_PRD, PEG_KPR, "
+                               "FK_KPR_SKLADNIK, FK_SRC_UZUPELNIJ, FK_PRD_DOMYSLNY, GRUPY_CENOWE) VALUES (%1, %2, %3, "
+                               "'Miejsce %4', 1, %4, %5, %6, %7, %8)")
+                    .arg(id, rcp, QLatin1String(ilosc))
+                    .arg(n)
+                    .arg(kpr, zrodlo, domyslny)
+                    .arg(grupyCenowe));
+        return id;
+    }
+    static void stalySkladnik(const QString &rcp, const QString &prd, const char *ilosc)
+    {
+        wykonaj(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, ILOSC, KATEGORIA_PRD, FK_PRD_SKLADNIK) "
+                               "VALUES (NEXT VALUE FOR G_SRC_ID, %1, %2, 0, %3)")
+                    .arg(rcp, QLatin1String(ilosc), prd));
+    }
+    // A raw material of the category.
+    static QString surowiec(const QString &kpr, const QString &kod, const char *cena = "1", int trudny = 0,
+                            const QString &gcnas = QStringLiteral("NULL"))
+    {
+        return produkt(QStringLiteral("1"), kod,
+                       {{"FK_KPR", kpr},
+                        {"BAZOWA_CENA_ZAKUPU", QLatin1String(cena)},
+                        {"TRUDNE_DO_ZDOBYCIA", QString::number(trudny)},
+                        {"FK_GCNAS", gcnas}});
+    }
+    // A draft customer order; with a price list and a recipient when given.
+    static QString zamowienie(int cnn, const QString &odbiorca = QStringLiteral("0"))
+    {
+        const QString id = ord_test::zamowienie("ZO");
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_CNN_ = %1, FK_KNT2_ = %2 WHERE ID = %3")
+                    .arg(cnn)
+                    .arg(odbiorca, id));
+        return id;
+    }
+
+    using Krok = std::function<void(TfrZszEdc &)>;
+    // The editor through the logic's command; `krok` runs while it is shown.
+    int otworz(const std::function<int(TAppMapa *, TAppMapa *)> &polecenie, TAppMapa params, TAppMapa wartosci,
+               const Krok &krok)
+    {
+        DialogAnswers odpowiedzi;
+        bool pokazany = false;
+        odpowiedzi.then([&](QWidget *okno) {
+            pokazany = true;
+            auto *e = qobject_cast<TfrZszEdc *>(okno);
+            ASSERT_NE(e, nullptr);
+            krok(*e);
+            if (e->isVisible() && e->result() == 0)
+                anuluj(*e);
+        });
+        const int r = polecenie(&params, &wartosci);
+        EXPECT_TRUE(pokazany);
+        EXPECT_EQ(odpowiedzi.unanswered(), 0);
+        if (!pokazany)
+            odpowiedzi.then([](QWidget *) {});
+        return r;
+    }
+    int dodaj(const QString &gpr, const QString &dew, const Krok &krok, TAppMapa params = {})
+    {
+        params[QStringLiteral("FK_GPR")] = gpr;
+        return otworz([this](TAppMapa *p, TAppMapa *v) { return zsz().Dodaj(p, v, nullptr); }, params,
+                      {{QStringLiteral("FK_DEW"), dew}}, krok);
+    }
+    int edytuj(int id, const QString &gpr, const Krok &krok)
+    {
+        return otworz([this, id](TAppMapa *p, TAppMapa *v) { return zsz().Edytuj(id, p, v, nullptr); },
+                      {{QStringLiteral("FK_GPR"), gpr}}, {}, krok);
+    }
+    int klonuj(int id, const QString &gpr, const Krok &krok)
+    {
+        return otworz([this, id](TAppMapa *p, TAppMapa *v) { return zsz().Klonuj(id, p, v, nullptr); },
+                      {{QStringLiteral("FK_GPR"), gpr}}, {}, krok);
+    }
+
+    static QComboBox *combo(w::ComboBoxEdit *e) { return qobject_cast<QComboBox *>(e->inputWidget()); }
+    static QStringList pozycje(w::ComboBoxEdit *e)
+    {
+        QStringList l;
+        for (int i = 0; i < combo(e)->count(); ++i)
+            l << combo(e)->itemText(i);
+        return l;
+    }
+    static int wybrany(w::ComboBoxEdit *e) { return combo(e)->currentData().toInt(); }
+    static void wybierz(w::ComboBoxEdit *e, const QString &id)
+    {
+        QComboBox *c = combo(e);
+        const int i = c->findData(id.toInt());
+        ASSERT_GE(i, 0) << id.toStdString();
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);   // as the user's choice
+    }
+    static bool widoczna(QWidget *okno, const QString &pozycja) { return w::LayoutGroup::isItemVisible(okno, pozycja); }
+    static QString widoczneSloty(TfrZszEdc &e)
+    {
+        QStringList l;
+        for (int n = 1; n <= TfrZszEdc::kSloty; ++n)
+            if (widoczna(&e, QStringLiteral("lcgKpr%1").arg(n)))
+                l << QString::number(n);
+        return l.join(QLatin1Char(' '));
+    }
+    static void zatwierdz(TfrZszEdc &e) { e.btZatwierdz->click(); }
+    static void anuluj(TfrZszEdc &e)
+    {
+        e.btAnuluj->setFocus();
+        e.btAnuluj->click();
+    }
+    static QString pozycjeZamowienia(const QString &dew)
+    {
+        return wartosc(QStringLiteral("SELECT LIST(D.FK_PRD || ':' || CAST(D.ILOSC AS INTEGER) || ':' || "
+                                      "COALESCE(S.NUMER_KOMPLETU, 0) || ':' || COALESCE(CAST(D.TERMIN_REALIZACJI AS "
+                                      "VARCHAR(24)), '-'), ' ') FROM (SELECT * FROM ZAMOWIENIA_SZCZEGOLY ORDER BY ID) "
+                                      "S JOIN DOKUMENTY_POZYCJE D ON D.ID = S.FK_DPZ WHERE D.FK_DEW = ")
+                       + dew);
+    }
+
+    MessageRecorder komunikaty;
+    LogWariantow warianty;
+    Zastepca<decltype(AppIF->Logs), TLog *> zPeg{AppIF->Logs, IDX("MI_PEG"), &warianty};
+    // The item dialog: what it was given; it confirms with the price 12 unless told otherwise.
+    QList<TAppMapa> dialogWartosci, dialogParams;
+    int dialogOdpowiedz = 1;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> zDialog{
+        AppIF->Dialogs, IDX("DI_ZSZ"), [this](TAppMapa *wartosci, TAppMapa *params, QWidget *) {
+            dialogWartosci << *wartosci;
+            dialogParams << *params;
+            (*wartosci)[QStringLiteral("CENA")] = QStringLiteral("12");
+            return dialogOdpowiedz;
+        }};
+    QList<TAppMapa> szacunki;
+    Zastepca<decltype(AppIF->FreeForms), TFreeFormOpener> zSzacunek{AppIF->FreeForms, IDX("FFI_ZSZWARTOSC"),
+                                                                    [this](int, QWidget *, TAppMapa *p) {
+                                                                        szacunki << *p;
+                                                                        return 1;
+                                                                    }};
+};
+
+TEST_F(EdytorPozycji, ZwyklaGrupaDodajePozycjeZamowienia)
+{
+    const QString gpr = grupa({});
+    const QString a = produkt(gpr, QStringLiteral("ZWA"), {{"SPRZEDAWAC_PO", "3"}});
+    const QString b = produkt(gpr, QStringLiteral("ZWB"));
+    produkt(gpr, QStringLiteral("ZWC"), {{"NIEAKTYWNY", "1"}});
+    const QString rcpA = receptura(a, "RA");
+    stalySkladnik(rcpA, b, "1");
+    const QString rcpB = receptura(b, "RB2", 0);
+    const QString rcpB1 = receptura(b, "RB1", 1);
+    stalySkladnik(rcpB, a, "1");
+    stalySkladnik(rcpB1, a, "1");
+    const QString dew = zamowienie(1);
+    const int r = dodaj(gpr, dew, [&](TfrZszEdc &e) {
+        EXPECT_EQ(e.stxTytul->text(), QStringLiteral(" · NOWA POZYCJA ZAMÓWIENIA · "));
+        EXPECT_EQ(pozycje(e.cbFk_Prd), (QStringList{QStringLiteral("ZWA"), QStringLiteral("ZWB")}));
+        EXPECT_EQ(wybrany(e.cbFk_Prd), a.toInt());
+        EXPECT_EQ(pozycje(e.cbFk_Rcp), QStringList{QStringLiteral("RA")});
+        EXPECT_DOUBLE_EQ(e.meIlosc->value().toDouble(), 3.0);
+        EXPECT_FALSE(widoczna(&e, QStringLiteral("lcgKomplety")));
+        EXPECT_FALSE(widoczna(&e, QStringLiteral("lcgIlosc")));   // a price list: the dialog asks
+        EXPECT_FALSE(widoczna(&e, QStringLiteral("lcgRodzina")));
+        EXPECT_TRUE(widoczna(&e, QStringLiteral("lcgProdukt")));
+        EXPECT_FALSE(e.ckTylkoDlaOdbiorcy->isVisible());
+        EXPECT_EQ(widoczneSloty(e), QString());
+        EXPECT_TRUE(e.btZatwierdz->isEnabled());
+        // The default recipe first.
+        wybierz(e.cbFk_Prd, b);
+        EXPECT_EQ(pozycje(e.cbFk_Rcp), (QStringList{QStringLiteral("RB1"), QStringLiteral("RB2")}));
+        EXPECT_EQ(wybrany(e.cbFk_Rcp), rcpB1.toInt());
+        vyn::test::saveScreenshot(&e, QStringLiteral("zsz_edytor_zwykla"));
+        e.meUwagi_Do_Produkcji->setValue(QStringLiteral("uwagi"));
+        zatwierdz(e);
+    });
+    EXPECT_GT(r, 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    ASSERT_EQ(dialogWartosci.size(), 1);
+    EXPECT_EQ(dialogParams[0][QStringLiteral("TRYB_EDYCJI")], QStringLiteral("0"));
+    EXPECT_EQ(dialogParams[0][QStringLiteral("FK_CNN")], QStringLiteral("1"));
+    EXPECT_EQ(dialogParams[0].count(QStringLiteral("NSR_UZYTKOWNIKA_ENABLED")), 0u);
+    EXPECT_EQ(dialogWartosci[0][QStringLiteral("FK_PEG")], b);
+    EXPECT_EQ(dialogWartosci[0][QStringLiteral("FK_RCP")], rcpB1);
+    EXPECT_EQ(dialogWartosci[0][QStringLiteral("NSR_UZYTKOWNIKA")], QStringLiteral("0"));
+    EXPECT_EQ(dialogWartosci[0][QStringLiteral("NSR_NUMER_POCZATKOWY")], QStringLiteral("1"));
+    // The empty completion date reaches the procedure as NULL; outside sets the number is 0.
+    EXPECT_EQ(pozycjeZamowienia(dew), b + QStringLiteral(":1:0:-"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT UWAGI_DO_PRODUKCJI || '|' || FK_RCP || '|' || CAST(D.CENA_WALUTA AS "
+                                     "INTEGER) FROM ZAMOWIENIA_SZCZEGOLY S JOIN DOKUMENTY_POZYCJE D ON D.ID = S.FK_DPZ "
+                                     "WHERE S.ID = %1")
+                          .arg(r)),
+              QStringLiteral("uwagi|") + rcpB1 + QStringLiteral("|12"));
+}
+
+
+TEST_F(EdytorPozycji, KompletyBezCennikaINastepnaPozycja)
+{
+    const QString gpr = grupa({.komplety = true});
+    const QString prd = produkt(gpr, QStringLiteral("KMA"));
+    stalySkladnik(receptura(prd, "RK"), prd, "1");
+    const QString dew = zamowienie(0);
+    int druga = -1;
+    const int r = dodaj(gpr, dew,
+                        [&](TfrZszEdc &e) {
+                            EXPECT_EQ(e.btZatwierdz->text(), QStringLiteral("Dodaj"));
+                            EXPECT_TRUE(widoczna(&e, QStringLiteral("lcgKomplety")));
+                            EXPECT_TRUE(widoczna(&e, QStringLiteral("lcgIlosc")));   // no price list: the quantity here
+                            // No set yet: "Nowy" chosen, the other option off.
+                            EXPECT_TRUE(e.rbKomplet_Nowy->isChecked());
+                            EXPECT_FALSE(e.rbKomplet_Dodaj->isEnabled());
+                            EXPECT_FALSE(e.cbNumer_Kompletu->isEnabled());
+                            e.meIlosc->setValue(4.0);
+                            e.meUwagi_Do_Produkcji->setValue(QStringLiteral("pierwsza"));
+                            e.lcMainGroup1->setItemIndex(1);
+                            zatwierdz(e);
+                            // Kept open for the next item, reset, the sets read again.
+                            EXPECT_TRUE(e.isVisible());
+                            EXPECT_EQ(e.laFk_Prd->value().toString(), QStringLiteral("0"));
+                            EXPECT_EQ(e.meUwagi_Do_Produkcji->value().toString(), QString());
+                            EXPECT_EQ(e.lcMainGroup1->itemIndex(), 0);
+                            EXPECT_FALSE(e.rbKomplet_Nowy->isChecked());
+                            EXPECT_FALSE(e.rbKomplet_Dodaj->isChecked());
+                            EXPECT_TRUE(e.rbKomplet_Dodaj->isEnabled());
+                            EXPECT_EQ(pozycje(e.cbNumer_Kompletu), QStringList{QStringLiteral("1")});
+                            // Neither option: refused, nothing added.
+                            zatwierdz(e);
+                            EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Należy wybrać opcję kompletu."));
+                            EXPECT_EQ(e.JakiWynik(), 0);
+                            e.rbKomplet_Dodaj->click();
+                            EXPECT_TRUE(e.cbNumer_Kompletu->isEnabled());
+                            zatwierdz(e);
+                            druga = e.JakiWynik();
+                            e.rbKomplet_Nowy->click();
+                            EXPECT_FALSE(e.cbNumer_Kompletu->isEnabled());
+                            e.btAnuluj->click();
+                        },
+                        {{QStringLiteral("_@DODAJ"), QStringLiteral("1")}});
+    EXPECT_GT(druga, 0);
+    EXPECT_EQ(r, druga);
+    EXPECT_TRUE(dialogWartosci.isEmpty());
+    EXPECT_EQ(pozycjeZamowienia(dew), prd + QStringLiteral(":4:1:- ") + prd + QStringLiteral(":4:1:-"));
+    EXPECT_EQ(
+        liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE CENA_WALUTA <> 0 AND FK_DEW = ") + dew), 0);
+}
+
+TEST_F(EdytorPozycji, NumeracjaUzytkownikaKlonIEdycja)
+{
+    const QString gpr = grupa({});
+    const QString prd = produkt(gpr, QStringLiteral("NSA"));
+    const QString rcp = receptura(prd, "RN", 1, "%U");
+    stalySkladnik(rcp, prd, "1");
+    const QString dew = zamowienie(1);
+    const int pierwsza = dodaj(gpr, dew, [&](TfrZszEdc &e) { zatwierdz(e); });
+    ASSERT_GT(pierwsza, 0);
+    ASSERT_EQ(dialogWartosci.size(), 1);
+    EXPECT_EQ(dialogWartosci[0][QStringLiteral("NSR_UZYTKOWNIKA")], QStringLiteral("1"));
+    EXPECT_EQ(dialogParams[0][QStringLiteral("NSR_UZYTKOWNIKA_ENABLED")], QStringLiteral("0"));
+    wykonaj(QStringLiteral("UPDATE ZAMOWIENIA_SZCZEGOLY SET NSR_FORMAT = 'K-%N', NSR_NUMER_POCZATKOWY = 7, "
+                           "NSR_UZYTKOWNIKA = 0 WHERE ID = %1")
+                .arg(pierwsza));
+
+    // A clone: the source's serial settings, a new item.
+    const int kopia = klonuj(pierwsza, gpr, [&](TfrZszEdc &e) {
+        EXPECT_EQ(e.stxTytul->text(), QStringLiteral(" · NOWA POZYCJA ZAMÓWIENIA · "));
+        EXPECT_EQ(wybrany(e.cbFk_Prd), prd.toInt());
+        zatwierdz(e);
+    });
+    EXPECT_GT(kopia, pierwsza);
+    ASSERT_EQ(dialogWartosci.size(), 2);
+    EXPECT_EQ(dialogParams[1][QStringLiteral("TRYB_EDYCJI")], QStringLiteral("0"));
+    EXPECT_EQ(dialogParams[1][QStringLiteral("NSR_UZYTKOWNIKA_ENABLED")], QStringLiteral("0"));
+    EXPECT_EQ(dialogWartosci[1][QStringLiteral("NSR_FORMAT")], QStringLiteral("K-%N"));
+    EXPECT_EQ(dialogWartosci[1][QStringLiteral("NSR_NUMER_POCZATKOWY")], QStringLiteral("7"));
+    EXPECT_EQ(dialogWartosci[1][QStringLiteral("NSR_UZYTKOWNIKA")], QStringLiteral("0"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + dew), 2);
+
+    // An edit: the replacement of the item, which is gone afterwards; its line's place kept.
+    const int nowa = edytuj(kopia, gpr, [&](TfrZszEdc &e) {
+        EXPECT_EQ(e.stxTytul->text(), QStringLiteral(" · EDYCJA POZYCJI ZAMÓWIENIA · "));
+        EXPECT_EQ(wybrany(e.cbFk_Rcp), rcp.toInt());
+        zatwierdz(e);
+    });
+    EXPECT_GT(nowa, kopia);
+    ASSERT_EQ(dialogParams.size(), 3);
+    EXPECT_EQ(dialogParams[2][QStringLiteral("TRYB_EDYCJI")], QStringLiteral("1"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZAMOWIENIA_SZCZEGOLY WHERE ID = %1").arg(kopia)), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + dew), 2);
+
+    // A cancelled item dialog adds nothing and keeps the form open.
+    dialogOdpowiedz = 0;
+    EXPECT_EQ(dodaj(gpr, dew,
+                    [&](TfrZszEdc &e) {
+                        zatwierdz(e);
+                        EXPECT_TRUE(e.isVisible());
+                        EXPECT_EQ(e.laFk_Prd->value().toString(), prd);
+                    }),
+              0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + dew), 2);
+}
+
+TEST_F(EdytorPozycji, ProduktBezRecepturyIGrupaBezProduktow)
+{
+    const QString gpr = grupa({});
+    const QString prd = produkt(gpr, QStringLiteral("BRA"));
+    receptura(prd, "PUSTA");   // no components: not offered
+    const QString dew = zamowienie(1);
+    dodaj(gpr, dew, [&](TfrZszEdc &e) {
+        EXPECT_TRUE(pozycje(e.cbFk_Rcp).isEmpty());
+        EXPECT_FALSE(e.btZatwierdz->isEnabled());
+        komunikaty.clear();
+        e.ControlsDep(2);
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 2 !")});
+    });
+    EXPECT_TRUE(dialogWartosci.isEmpty());
+
+    komunikaty.clear();
+    const QString pusta = grupa({});
+    bool otwarta = false;
+    dodaj(pusta, dew, [&](TfrZszEdc &e) {
+        otwarta = true;
+        EXPECT_FALSE(e.btZatwierdz->isEnabled());
+    });
+    EXPECT_TRUE(otwarta);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie zdefiniowano produktów dla wybranej grupy produkcyjnej!")});
+}
+
+TEST_F(EdytorPozycji, OdbiorcaZawezaProdukty)
+{
+    const QString gpr = grupa({});
+    const QString wolny = produkt(gpr, QStringLiteral("ODA"));
+    const QString przydzielony = produkt(gpr, QStringLiteral("ODB"), {{"TYLKO_DLA_ODBIORCOW", "1"}});
+    for (const QString &p : {wolny, przydzielony})
+        stalySkladnik(receptura(p, "RO"), p, "1");
+    const QString knt = klucz("G_KNT_ID");
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, 'KO%1', 'K')").arg(knt));
+    dodaj(gpr, zamowienie(1, knt), [&](TfrZszEdc &e) {
+        EXPECT_TRUE(e.ckTylkoDlaOdbiorcy->isVisible());
+        EXPECT_TRUE(e.ckTylkoDlaOdbiorcy->value().toBool());
+        EXPECT_EQ(pozycje(e.cbFk_Prd), QStringList{QStringLiteral("ODA")});
+        e.ckTylkoDlaOdbiorcy->changeValue(false);
+        EXPECT_EQ(pozycje(e.cbFk_Prd), (QStringList{QStringLiteral("ODA"), QStringLiteral("ODB")}));
+    });
+    // The undefined contractor as the recipient: no box, no filter by what the recipient is given.
+    const QString nieokreslony = wartosc(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE"));
+    dodaj(gpr, zamowienie(1, nieokreslony), [&](TfrZszEdc &e) {
+        EXPECT_FALSE(e.ckTylkoDlaOdbiorcy->isVisible());
+        EXPECT_EQ(pozycje(e.cbFk_Prd), (QStringList{QStringLiteral("ODA"), QStringLiteral("ODB")}));
+    });
+}
+
+}   // namespace
