@@ -77,6 +77,7 @@ void TfrZszEdc::zbudujSloty()
         const QString nr = QString::number(n);
         auto *rzad = new w::LayoutGroup(QStringLiteral("lcgKpr") + nr, w::LayoutGroup::Horizontal);
         cbKpr[n - 1] = v::Edytor<w::ComboBoxEdit>(QStringLiteral("cbKpr") + nr, w::EditKind::ComboBox);
+        cbKpr[n - 1]->setMinimumWidth(220);
         m_lciKpr[n - 1] = v::Pozycja(rzad, QStringLiteral("Kpr") + nr, QString(), cbKpr[n - 1]);
         imgTDZ[n - 1] = new QLabel;
         imgTDZ[n - 1]->setObjectName(QStringLiteral("imgTDZ") + nr);
@@ -220,6 +221,7 @@ void TfrZszEdc::RozmiescKontrolki()
 
         w::LayoutGroup::setItemVisible(this, QStringLiteral("lcgKpr%1").arg(n), true);
         m_lciKpr[n - 1]->setCaption(vynValue(&wiersz, QStringLiteral("OPIS")) + QLatin1Char(' '));
+        m_lciKpr[n - 1]->setCaptionVisible(true);
         w::LayoutGroup::setItemVisible(this, m_lciKpr[n - 1]->objectName(), true);
         w::LayoutGroup::setItemVisible(this, m_lciGcn[n - 1]->objectName(), grupyCenowe);
         if (grupyCenowe) {

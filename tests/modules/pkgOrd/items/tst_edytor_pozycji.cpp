@@ -19,6 +19,7 @@
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "Currency.h"
 #include "ufrZszEdc.h"
 #include "vynKmn.h"
 
@@ -144,14 +145,16 @@ protected:
     }
     // A raw material of the category.
     static QString surowiec(const QString &kpr, const QString &kod, const char *cena = "1", int trudny = 0,
-                            const QString &gcnas = QStringLiteral("NULL"))
+                            const QString &gcnas = QString())
     {
-        return produkt(QStringLiteral("1"), kod,
-                       {{"FK_KPR", kpr},
-                        {"BAZOWA_CENA_ZAKUPU", QLatin1String(cena)},
-                        {"TRUDNE_DO_ZDOBYCIA", QString::number(trudny)},
-                        {"FK_GCNAS", gcnas}});
+        TAppMapa kolumny{{"FK_KPR", kpr},
+                         {"BAZOWA_CENA_ZAKUPU", QLatin1String(cena)},
+                         {"TRUDNE_DO_ZDOBYCIA", QString::number(trudny)}};
+        if (!gcnas.isEmpty())
+            kolumny[QStringLiteral("FK_GCNAS")] = gcnas;
+        return produkt(QStringLiteral("1"), kod, kolumny);
     }
+
     // A draft customer order; with a price list and a recipient when given.
     static QString zamowienie(int cnn, const QString &odbiorca = QStringLiteral("0"))
     {
@@ -471,6 +474,219 @@ TEST_F(EdytorPozycji, OdbiorcaZawezaProdukty)
         EXPECT_FALSE(e.ckTylkoDlaOdbiorcy->isVisible());
         EXPECT_EQ(pozycje(e.cbFk_Prd), (QStringList{QStringLiteral("ODA"), QStringLiteral("ODB")}));
     });
+}
+
+
+// A definable group's template with a recipe of category components.
+struct Szablon
+{
+    QString gpr, prd, rcp;
+};
+
+class SlotyEdytora : public EdytorPozycji
+{
+protected:
+    Szablon szablon(Flagi f = {.definiowalny = true, .grupyCenowe = true})
+    {
+        Szablon s;
+        s.gpr = grupa(f);
+        s.prd = produkt(s.gpr, QStringLiteral("SZ") + klucz("G_PRD_ID"), {{"PRODUKT_DEFINIOWALNY_SZABLON", "1"}});
+        s.rcp = receptura(s.prd, "RS");
+        return s;
+    }
+};
+
+TEST_F(SlotyEdytora, RzedyTylkoUzytychMiejscIIdentyfikacjaWariantu)
+{
+    const Szablon s = szablon();
+    const QString kat = kategoria(QStringLiteral("KAT") + s.rcp);
+    const QString x1 = surowiec(kat, QStringLiteral("X1-") + kat);
+    const QString x2 = surowiec(kat, QStringLiteral("X2-") + kat);
+    skladnik(s.rcp, 5, kat, "1", QStringLiteral("0"), x2);
+    skladnik(s.rcp, 2, kat);
+    const QString dew = zamowienie(1);
+    int wariant = 0;
+    const int r = dodaj(s.gpr, dew, [&](TfrZszEdc &e) {
+        EXPECT_EQ(widoczneSloty(e), QStringLiteral("2 5"));
+        EXPECT_EQ(e.KprLayoutItemControl(2)->caption(), QStringLiteral("Miejsce 2 "));
+        EXPECT_EQ(e.KprComboControl(5)->property("Tag").toInt(), 5);
+        EXPECT_EQ(e.KprComboControl(1)->property("Tag").toInt(), 0);
+        EXPECT_EQ(wybrany(e.KprComboControl(2)), x1.toInt());   // no default: the first
+        EXPECT_EQ(wybrany(e.KprComboControl(5)), x2.toInt());   // the default
+        EXPECT_EQ(e.KprComboControl(11), nullptr);
+        EXPECT_EQ(e.GcnLayoutItem(0), nullptr);
+        EXPECT_TRUE(widoczna(&e, QStringLiteral("lciGrupyCenowe")));
+        EXPECT_TRUE(e.btZatwierdz->isEnabled());
+        zatwierdz(e);
+        wariant = e.laFk_Prd->value().toString().toInt();
+    });
+    ASSERT_GT(r, 0);
+    ASSERT_EQ(warianty.wejscia.size(), 1);
+    TAppMapa we = warianty.wejscia[0];
+    EXPECT_EQ(we[QStringLiteral("PI_PRD_SZABLON")], s.prd);
+    EXPECT_EQ(we[QStringLiteral("PI_RCP_ID")], s.rcp);
+    EXPECT_EQ(we[QStringLiteral("PI_KPR1")], QStringLiteral("0"));
+    EXPECT_EQ(we[QStringLiteral("PI_KPR2")], x1);
+    EXPECT_EQ(we[QStringLiteral("PI_KPR5")], x2);
+    EXPECT_EQ(we[QStringLiteral("PI_UZT_ID")], QStringLiteral("1"));
+    EXPECT_EQ(we.count(QStringLiteral("PI_ZM10")), 1u);
+    EXPECT_EQ(we.size(), 23u);
+    // The ordered product is the variant: reset to "0" after the item was added, the dialog and the
+    // line hold the variant, the template the product picked.
+    EXPECT_EQ(wariant, 0);
+    ASSERT_EQ(dialogWartosci.size(), 1);
+    const QString egzemplarz = dialogWartosci[0][QStringLiteral("FK_PEG")];
+    EXPECT_EQ(dialogWartosci[0][QStringLiteral("FK_PRD")], s.prd);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_PRD_SZABLON || '|' || KPR2 || '|' || KPR5 FROM PRODUKTY_EGZEMPLARZE "
+                                     "WHERE FK_PRD_EGZEMPLARZ = ")
+                      + egzemplarz),
+              s.prd + QLatin1Char('|') + x1 + QLatin1Char('|') + x2);
+    EXPECT_EQ(pozycjeZamowienia(dew), egzemplarz + QStringLiteral(":1:0:-"));
+
+    // The same choices again: the same variant.
+    dodaj(s.gpr, dew, [&](TfrZszEdc &e) { zatwierdz(e); });
+    ASSERT_EQ(dialogWartosci.size(), 2);
+    EXPECT_EQ(dialogWartosci[1][QStringLiteral("FK_PEG")], egzemplarz);
+
+    // Editing the item shows the variant's choices; a failed identification adds nothing, keeps the
+    // form open and leaves the old item as it was.
+    warianty.odpowiedz = -1460;
+    const int stare = liczba(QStringLiteral("SELECT COUNT(*) FROM ZAMOWIENIA_SZCZEGOLY S JOIN DOKUMENTY_POZYCJE D ON "
+                                            "D.ID = S.FK_DPZ WHERE D.FK_DEW = ")
+                             + dew);
+    EXPECT_EQ(edytuj(r, s.gpr,
+                     [&](TfrZszEdc &e) {
+                         EXPECT_EQ(wybrany(e.cbFk_Prd), s.prd.toInt());
+                         EXPECT_EQ(wybrany(e.KprComboControl(2)), x1.toInt());
+                         EXPECT_EQ(wybrany(e.KprComboControl(5)), x2.toInt());
+                         zatwierdz(e);
+                         EXPECT_TRUE(e.isVisible());
+                         EXPECT_EQ(e.JakiWynik(), 0);
+                     }),
+              0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZAMOWIENIA_SZCZEGOLY WHERE ID = %1").arg(r)), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZAMOWIENIA_SZCZEGOLY S JOIN DOKUMENTY_POZYCJE D ON "
+                                    "D.ID = S.FK_DPZ WHERE D.FK_DEW = ")
+                     + dew),
+              stare);
+    EXPECT_EQ(dialogWartosci.size(), 2);
+}
+
+TEST_F(SlotyEdytora, PowiazaneMiejscaObrazekIGrupaCenowa)
+{
+    const Szablon s = szablon();
+    const QString kat = kategoria(QStringLiteral("KL") + s.rcp, 1);
+    const QString gcn = klucz("G_GCNAS_ID");
+    wykonaj(QStringLiteral("INSERT INTO GRUPY_CENOWE_ASORTYMENTU (ID, FK_KPR, KOD) VALUES (%1, %2, 'GC-%1')")
+                .arg(gcn, kat));
+    const QString a = surowiec(kat, QStringLiteral("A-") + kat, "1", 1, gcn);
+    const QString b = surowiec(kat, QStringLiteral("B-") + kat, "1", 0);
+    const QString pierwszy = skladnik(s.rcp, 1, kat, "1", QStringLiteral("0"), a, 1);
+    skladnik(s.rcp, 3, kat, "1", pierwszy);
+    // A slot copying itself has no link; two slots copying each other settle.
+    const QString sam = klucz("G_SRC_ID");
+    wykonaj(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, KATEGORIA_PRD, PEG_KPR, FK_KPR_SKLADNIK, "
+                           "FK_SRC_UZUPELNIJ) VALUES (%1, %2, 1, 2, %3, %1)")
+                .arg(sam, s.rcp, kat));
+    const QString czwarty = skladnik(s.rcp, 4, kat);
+    const QString piaty = skladnik(s.rcp, 5, kat, "1", czwarty);
+    wykonaj(QStringLiteral("UPDATE SKLADNIKI_RECEPTURY SET FK_SRC_UZUPELNIJ = %1 WHERE ID = %2").arg(piaty, czwarty));
+    dodaj(s.gpr, zamowienie(1), [&](TfrZszEdc &e) {
+        EXPECT_EQ(widoczneSloty(e), QStringLiteral("1 2 3 4 5"));
+        EXPECT_EQ(e.LinkSlotu(3), 1);
+        EXPECT_EQ(e.LinkSlotu(2), 0);
+        EXPECT_EQ(e.LinkSlotu(4), 5);
+        EXPECT_EQ(e.LinkSlotu(5), 4);
+        // Display mode 1: names, by name.
+        EXPECT_EQ(pozycje(e.KprComboControl(1)),
+                  (QStringList{QStringLiteral("N A-") + kat, QStringLiteral("N B-") + kat}));
+        EXPECT_EQ(wybrany(e.KprComboControl(1)), a.toInt());
+        EXPECT_TRUE(widoczna(&e, QStringLiteral("lciTDZ1")));
+        EXPECT_TRUE(widoczna(&e, QStringLiteral("lciFk_Gcn1")));
+        EXPECT_FALSE(widoczna(&e, QStringLiteral("lciFk_Gcn3")));
+        EXPECT_EQ(e.GcnEditControl(1)->text(), QStringLiteral("GC-") + gcn);
+        vyn::test::saveScreenshot(&e, QStringLiteral("zsz_edytor_definiowalny"));
+
+        wybierz(e.KprComboControl(1), b);
+        EXPECT_EQ(wybrany(e.KprComboControl(3)), b.toInt());   // follows slot 1
+        EXPECT_EQ(wybrany(e.KprComboControl(2)), a.toInt());   // its own choice
+        EXPECT_FALSE(widoczna(&e, QStringLiteral("lciTDZ1")));
+        EXPECT_EQ(e.GcnEditControl(1)->text(), QStringLiteral("GC-") + gcn);   // b has no price group
+        wybierz(e.KprComboControl(4), b);
+        EXPECT_EQ(wybrany(e.KprComboControl(5)), b.toInt());
+        wybierz(e.KprComboControl(5), a);
+        EXPECT_EQ(wybrany(e.KprComboControl(4)), a.toInt());
+        EXPECT_TRUE(widoczna(&e, QStringLiteral("lciTDZ4")));
+    });
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+}
+
+TEST_F(SlotyEdytora, KategoriaBezSurowcowIZmianaReceptury)
+{
+    const Szablon s = szablon({.definiowalny = true});
+    const QString pelna = kategoria(QStringLiteral("PE") + s.rcp, 2);
+    const QString pusta = kategoria(QStringLiteral("PU") + s.rcp);
+    const QString c1 = surowiec(pelna, QStringLiteral("C1-") + pelna);
+    const QString c2 = surowiec(pelna, QStringLiteral("C2-") + pelna);
+    skladnik(s.rcp, 1, pelna, "1", QStringLiteral("0"), c2);
+    const QString druga = receptura(s.prd, "RS2", 0);
+    skladnik(druga, 1, pelna);
+    skladnik(druga, 2, pusta);
+    dodaj(s.gpr, zamowienie(1), [&](TfrZszEdc &e) {
+        EXPECT_FALSE(widoczna(&e, QStringLiteral("lciGrupyCenowe")));
+        EXPECT_EQ(pozycje(e.KprComboControl(1)),
+                  (QStringList{QStringLiteral("C1-") + pelna + QStringLiteral(" N C1-") + pelna,
+                               QStringLiteral("C2-") + pelna + QStringLiteral(" N C2-") + pelna}));
+        EXPECT_EQ(wybrany(e.KprComboControl(1)), c2.toInt());
+        EXPECT_TRUE(e.btZatwierdz->isEnabled());
+        komunikaty.clear();
+        wybierz(e.cbFk_Rcp, druga);
+        // The second layout keeps the slot's picker and its choice (no default in this recipe).
+        EXPECT_EQ(widoczneSloty(e), QStringLiteral("1 2"));
+        EXPECT_EQ(e.KprComboControl(1)->property("Tag").toInt(), 1);
+        EXPECT_EQ(wybrany(e.KprComboControl(1)), c2.toInt());
+        EXPECT_FALSE(e.btZatwierdz->isEnabled());
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Nie można zamówić tego produktu, ponieważ w grupie produkcyjnej "
+                                             "surowców 'PU")
+                              + s.rcp + QStringLiteral("' nie zdefiniowano żadnego surowca.")});
+        wybierz(e.KprComboControl(1), c1);
+        wybierz(e.cbFk_Rcp, s.rcp);
+        EXPECT_EQ(wybrany(e.KprComboControl(1)), c2.toInt());   // the default again
+        EXPECT_TRUE(e.btZatwierdz->isEnabled());
+    });
+}
+
+TEST_F(SlotyEdytora, SzacunekWartosciWArytmetyceKwot)
+{
+    const Szablon s = szablon();
+    const QString kat = kategoria(QStringLiteral("SW") + s.rcp);
+    surowiec(kat, QStringLiteral("SW-") + kat, "12.5");
+    skladnik(s.rcp, 1, kat, "0.3333");
+    const QString kat2 = kategoria(QStringLiteral("SV") + s.rcp);
+    surowiec(kat2, QStringLiteral("SV-") + kat2, "0");
+    skladnik(s.rcp, 2, kat2, "3");
+    const QString staly = surowiec(kategoria(QStringLiteral("ST") + s.rcp), QStringLiteral("ST-") + s.rcp, "2");
+    stalySkladnik(s.rcp, staly, "1.5");
+    dodaj(s.gpr, zamowienie(1), [&](TfrZszEdc &e) {
+        EXPECT_EQ(e.WartoscSlotu(1).units(), 0);
+        EXPECT_DOUBLE_EQ(e.IloscSlotu(1), 0.3333);
+        e.btSzacuj->click();
+        // 12.5 x 0.3333 = 4.16625 -> 4.1662 (ties to even) -> 4.17; no price counts as 0.
+        EXPECT_EQ(e.WartoscSlotu(1).units(), 41700);
+        EXPECT_EQ(e.WartoscSlotu(2).units(), 0);
+        EXPECT_EQ(e.WartoscSlotu(3).units(), 0);
+    });
+    EXPECT_EQ((vyn::rtl::Currency::fromText(QStringLiteral("12.5")) * vyn::rtl::Currency::fromDouble(0.3333)).units(),
+              41662);
+    ASSERT_EQ(szacunki.size(), 1);
+    // The fixed components (2 x 1.5) added once.
+    EXPECT_EQ(szacunki[0][QStringLiteral("WARTOSC_SUROWCOW")],
+              vyn::rtl::Currency::fromUnits(71700).format(QStringLiteral("0.00")));
+    EXPECT_EQ(szacunki[0].count(QStringLiteral("ROBOCIZNA_NORMA")), 1u);
+    EXPECT_EQ(szacunki[0].count(QStringLiteral("ROBOCIZNA_AKORD")), 1u);
+    // The estimate changes nothing of the item.
+    EXPECT_TRUE(dialogWartosci.isEmpty());
 }
 
 }   // namespace
