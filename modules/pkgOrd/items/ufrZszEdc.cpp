@@ -316,6 +316,12 @@ QString TfrZszEdc::zamowienie(const QString &kolumna) const
     return m_dokument ? m_dokument->GetValue(kolumna) : QString();
 }
 
+QString TfrZszEdc::warunekElementow() const
+{
+    return warunekEdc(widokEdytoraEdc(IDX("MI_RELPRD")),
+                      {{"FK_RDZ", vynSqlGlobal::woEqual, QString::number(m_rodzina->GetId())}});
+}
+
 int TfrZszEdc::cennik() const
 {
     return calkowitaEdc(zamowienie(QStringLiteral("FK_CNN_")));
@@ -424,8 +430,7 @@ void TfrZszEdc::ControlsDep(int sekcja)
     }
     case 3: {
         const int przed = m_element->GetId();
-        m_element->ChangeWhere(warunekEdc(widokEdytoraEdc(IDX("MI_RELPRD")),
-                                          {{"FK_RDZ", vynSqlGlobal::woEqual, QString::number(m_rodzina->GetId())}}));
+        m_element->ChangeWhere(warunekElementow());
         if (m_element->GetId() == przed)
             ControlsDep(4);
         break;
@@ -509,6 +514,8 @@ void TfrZszEdc::AfterCreate()
             if (rodziny) {
                 const TMapa prd = v::RekordKlucza(tabelaEdytoraEdc(IDX("MI_PRD")), QString::number(wskazany));
                 m_rodzina->ChangeId(calkowitaEdc(vynValue(&prd, QStringLiteral("FK_RDZ"))));
+                // The family's elements now, so that the product's element can be chosen.
+                m_element->ChangeWhere(warunekElementow());
                 m_element->ChangeId(calkowitaEdc(vynValue(&prd, QStringLiteral("FK_REL"))));
             }
             m_produkt->ChangeId(wskazany);

@@ -116,6 +116,7 @@ private:
     bool flaga(const char *kolumna) const;
     QString zamowienie(const QString &kolumna) const;
     int cennik() const;
+    QString warunekElementow() const;
     // The recipient's row of the product picked (with the product's unit symbol).
     TMapa wierszProduktu() const;
     void ustawFiltrProduktow(bool rodziny);

@@ -689,4 +689,55 @@ TEST_F(SlotyEdytora, SzacunekWartosciWArytmetyceKwot)
     EXPECT_TRUE(dialogWartosci.isEmpty());
 }
 
+
+TEST_F(EdytorPozycji, RodzinaIElementWybierajaProdukt)
+{
+    const QString gpr = grupa({.rodziny = true});
+    const auto slownik = [&](const char *tabela, const char *kod) {
+        const QString id = klucz(tabela[0] == 'R' && tabela[7] == '_' ? "G_REL_ID" : "G_RDZ_ID");
+        wykonaj(QStringLiteral("INSERT INTO %1 (ID, FK_GPR, KOD, NAZWA) VALUES (%2, %3, '%4%2', 'N')")
+                    .arg(QLatin1String(tabela), id, gpr, QLatin1String(kod)));
+        return id;
+    };
+    const QString r1 = slownik("RODZINA", "RA");
+    const QString r2 = slownik("RODZINA", "RB");
+    const QString e1 = slownik("RODZINA_ELEMENTY", "EA");
+    const QString e2 = slownik("RODZINA_ELEMENTY", "EB");
+    const auto wyrob = [&](const QString &r, const QString &e, const char *kod) {
+        const QString p = produkt(gpr, QLatin1String(kod) + r, {{"FK_RDZ", r}, {"FK_REL", e}});
+        stalySkladnik(receptura(p, "RR"), p, "1");
+        return p;
+    };
+    const QString p11 = wyrob(r1, e1, "P11-");
+    const QString p12 = wyrob(r1, e2, "P12-");
+    const QString p21 = wyrob(r2, e1, "P21-");
+    const QString dew = zamowienie(1);
+    dodaj(gpr, dew, [&](TfrZszEdc &e) {
+        EXPECT_TRUE(widoczna(&e, QStringLiteral("lcgRodzina")));
+        EXPECT_TRUE(widoczna(&e, QStringLiteral("lcgProdukt2")));
+        EXPECT_FALSE(widoczna(&e, QStringLiteral("lcgProdukt")));
+        EXPECT_EQ(wybrany(e.cbFk_Rdz), r1.toInt());
+        EXPECT_EQ(wybrany(e.cbFk_Rel), e1.toInt());
+        EXPECT_EQ(wybrany(e.cbFk_Prd), p11.toInt());
+        EXPECT_EQ(pozycje(e.cbFk_Prd).size(), 1);
+        vyn::test::saveScreenshot(&e, QStringLiteral("zsz_edytor_rodzina"));
+        wybierz(e.cbFk_Rel, e2);
+        EXPECT_EQ(wybrany(e.cbFk_Prd), p12.toInt());
+        wybierz(e.cbFk_Rel, e1);
+        wybierz(e.cbFk_Rdz, r2);   // the element stays: its products follow the family
+        EXPECT_EQ(wybrany(e.cbFk_Rel), e1.toInt());
+        EXPECT_EQ(wybrany(e.cbFk_Prd), p21.toInt());
+        zatwierdz(e);
+    });
+    EXPECT_EQ(pozycjeZamowienia(dew), p21 + QStringLiteral(":1:0:-"));
+    // A product given by the caller: its family and element chosen with it.
+    dodaj(gpr, dew,
+          [&](TfrZszEdc &e) {
+              EXPECT_EQ(wybrany(e.cbFk_Rdz), r1.toInt());
+              EXPECT_EQ(wybrany(e.cbFk_Rel), e2.toInt());
+              EXPECT_EQ(wybrany(e.cbFk_Prd), p12.toInt());
+          },
+          {{QStringLiteral("FK_PRD"), p12}});
+}
+
 }   // namespace
