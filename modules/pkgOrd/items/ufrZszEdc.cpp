@@ -322,6 +322,18 @@ QString TfrZszEdc::warunekElementow() const
                       {{"FK_RDZ", vynSqlGlobal::woEqual, QString::number(m_rodzina->GetId())}});
 }
 
+void TfrZszEdc::ustawOdbiorce(const QString &knt)
+{
+    const int nieokreslony = AppLog::System(QStringLiteral("KNT_NIEOKRESLONY"));
+    m_odbiorca = calkowitaEdc(knt);
+    const bool okreslony = m_odbiorca >= 1 && m_odbiorca != nieokreslony;
+    if (!okreslony)
+        m_odbiorca = nieokreslony;
+    ckTylkoDlaOdbiorcy->setVisible(okreslony);
+    const QSignalBlocker cicho(ckTylkoDlaOdbiorcy);
+    v::Zaznacz(ckTylkoDlaOdbiorcy, okreslony && !TrybEdycji);
+}
+
 int TfrZszEdc::cennik() const
 {
     return calkowitaEdc(zamowienie(QStringLiteral("FK_CNN_")));
@@ -489,24 +501,20 @@ void TfrZszEdc::AfterCreate()
             AppLog::AddIf(Wartosci, QStringLiteral("KPR%1").arg(n),
                           vynValue(&wariant, QStringLiteral("KPR%1").arg(n), kZeroEdc));
     }
+    // The order's recipient before the first filter, so that the products are read once.
+    QString dew = vynValue(Wartosci, QStringLiteral("FK_DEW"));
+    if (dew.isEmpty() && IdRekordu != kZeroEdc)
+        dew = v::RekordKlucza(widokEdytoraEdc(IDX("MI_ZSZ")), IdRekordu)[QStringLiteral("FK_DEW")];
+    const QString odbiorca = v::RekordKlucza(widokEdytoraEdc(IDX("MI_DEW")), dew)[QStringLiteral("FK_KNT2_")];
+    ustawOdbiorce(odbiorca);
     RefreshPrdCombo();
     TxfrEdycja::AfterCreate();
 
     const bool rodziny = flaga("RODZINY");
-    m_odbiorca = calkowitaEdc(zamowienie(QStringLiteral("FK_KNT2_")));
-    const bool nieokreslony = m_odbiorca < 1 || m_odbiorca == AppLog::System(QStringLiteral("KNT_NIEOKRESLONY"));
-    if (nieokreslony)
-        m_odbiorca = AppLog::System(QStringLiteral("KNT_NIEOKRESLONY"));
-    ckTylkoDlaOdbiorcy->setVisible(!nieokreslony);
-    {
-        const QSignalBlocker cicho(ckTylkoDlaOdbiorcy);
-        v::Zaznacz(ckTylkoDlaOdbiorcy, !nieokreslony && !TrybEdycji);
-    }
-    // The box's change event: the products offered to the order's recipient.
-    if (rodziny)
-        RefreshPrdComboRel();
-    else
+    if (const QString zapisany = zamowienie(QStringLiteral("FK_KNT2_")); zapisany != odbiorca) {
+        ustawOdbiorce(zapisany);
         RefreshPrdCombo();
+    }
     if (!TrybEdycji) {
         m_rodzina->Refresh(m_rodzina->GetId());
         const int wskazany = AppLog::vynIntValue(Params, QStringLiteral("FK_PRD"), 0);

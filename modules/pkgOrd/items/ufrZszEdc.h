@@ -116,6 +116,8 @@ private:
     bool flaga(const char *kolumna) const;
     QString zamowienie(const QString &kolumna) const;
     int cennik() const;
+    // The recipient of the order (the undefined contractor for none) and the box that narrows to it.
+    void ustawOdbiorce(const QString &knt);
     QString warunekElementow() const;
     // The recipient's row of the product picked (with the product's unit symbol).
     TMapa wierszProduktu() const;
