@@ -36,16 +36,6 @@ const QString kZeroEdc = QStringLiteral("0");
 const QString kJedenEdc = QStringLiteral("1");
 const QString kOpisEdc = QStringLiteral("opis...");
 
-TvynTable *tabelaEdytoraEdc(int identyfikator)
-{
-    return AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
-}
-
-TvynView *widokEdytoraEdc(int identyfikator)
-{
-    return AppIF ? AppIF->Views.Val(identyfikator) : nullptr;
-}
-
 // A text read as an integer; 0 when it is empty or no number.
 int calkowitaEdc(const QString &tekst)
 {
@@ -111,6 +101,7 @@ TfrZszEdc::TfrZszEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
 {
     setObjectName(QStringLiteral("frZszEdc"));
+    przejmijKlucze();
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lcMainGroupHeader"), false);
     zbudujNaglowek();
     zbudujSzczegoly();
@@ -143,6 +134,19 @@ TfrZszEdc::TfrZszEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 }
 
 TfrZszEdc::~TfrZszEdc() = default;
+
+void TfrZszEdc::przejmijKlucze()
+{
+    // The order's items list gives the group and the add mode among the values and the order among the
+    // parameters; other callers the other way round.
+    if (!Params || !Wartosci)
+        return;
+    for (const QString &klucz : {QStringLiteral("FK_GPR"), QStringLiteral("_@DODAJ")})
+        if (!Params->count(klucz) && Wartosci->count(klucz))
+            (*Params)[klucz] = Wartosci->at(klucz);
+    if (!Wartosci->count(QStringLiteral("FK_DEW")) && Params->count(QStringLiteral("FK_DEW")))
+        (*Wartosci)[QStringLiteral("FK_DEW")] = Params->at(QStringLiteral("FK_DEW"));
+}
 
 void TfrZszEdc::zbudujNaglowek()
 {
@@ -278,14 +282,14 @@ void TfrZszEdc::PrzypiszKontrolki()
     // The pickers' sources; the combos fill when their conditions are set.
     const QString kodNazwa = AppLog::FieldDbString(QStringLiteral("KOD"), QStringLiteral("NAZWA"));
     const QString pole = poleListyProduktowEdc();
-    m_receptura->SetViewNoFill(widokEdytoraEdc(IDX("MI_RCP")), QStringLiteral("KOD"), QString(),
+    m_receptura->SetViewNoFill(v::Widok(IDX("MI_RCP")), QStringLiteral("KOD"), QString(),
                                QStringLiteral("DOMYSLNA DESC, KOD COLLATE UNICODE_CI"));
-    m_produkt->SetViewNoFill(widokEdytoraEdc(IDX("MI_PRD_ODBIORCY")), pole, QString(), pole);
-    TvynView *rodziny = widokEdytoraEdc(IDX("MI_RDZPRD"));
+    m_produkt->SetViewNoFill(v::Widok(IDX("MI_PRD_ODBIORCY")), pole, QString(), pole);
+    TvynView *rodziny = v::Widok(IDX("MI_RDZPRD"));
     m_rodzina->SetViewNoFill(rodziny, kodNazwa, QString(), kodNazwa);
-    m_element->SetViewNoFill(widokEdytoraEdc(IDX("MI_RELPRD")), kodNazwa, QString(), kodNazwa);
-    m_dokument->SetView(widokEdytoraEdc(IDX("MI_DEW")), QStringLiteral("KOD"), QString());
-    m_grupa->SetView(tabelaEdytoraEdc(IDX("MI_GPR")), QStringLiteral("KOD"), QString());
+    m_element->SetViewNoFill(v::Widok(IDX("MI_RELPRD")), kodNazwa, QString(), kodNazwa);
+    m_dokument->SetView(v::Widok(IDX("MI_DEW")), QStringLiteral("KOD"), QString());
+    m_grupa->SetView(v::Tabela(IDX("MI_GPR")), QStringLiteral("KOD"), QString());
     m_grupa->ChangeId(AppLog::vynIntValue(Params, QStringLiteral("FK_GPR"), 0));
     m_odbiorca = AppLog::System(QStringLiteral("KNT_NIEOKRESLONY"));
 
@@ -318,7 +322,7 @@ QString TfrZszEdc::zamowienie(const QString &kolumna) const
 
 QString TfrZszEdc::warunekElementow() const
 {
-    return warunekEdc(widokEdytoraEdc(IDX("MI_RELPRD")),
+    return warunekEdc(v::Widok(IDX("MI_RELPRD")),
                       {{"FK_RDZ", vynSqlGlobal::woEqual, QString::number(m_rodzina->GetId())}});
 }
 
@@ -349,7 +353,7 @@ TxfrEdycja::TMapa TfrZszEdc::wierszProduktu() const
 {
     TMapa wiersz;
     const int prd = m_produkt ? m_produkt->GetId() : 0;
-    TvynView *oferta = widokEdytoraEdc(IDX("MI_PRD_ODBIORCY"));
+    TvynView *oferta = v::Widok(IDX("MI_PRD_ODBIORCY"));
     if (prd <= 0 || !oferta)
         return wiersz;
     TAppMapa klucz{{QStringLiteral("ID"), QString::number(prd)},
@@ -357,7 +361,7 @@ TxfrEdycja::TMapa TfrZszEdc::wierszProduktu() const
     oferta->SelectRecordWhere(&wiersz, oferta->MakeWhere(&klucz, QString()), true);
     // The unit symbol is the product's own.
     wiersz[QStringLiteral("RD_JM_SYMBOL")] =
-        v::RekordKlucza(tabelaEdytoraEdc(IDX("MI_PRD")), QString::number(prd))[QStringLiteral("RD_JM_SYMBOL")];
+        v::RekordKlucza(v::Tabela(IDX("MI_PRD")), QString::number(prd))[QStringLiteral("RD_JM_SYMBOL")];
     return wiersz;
 }
 
@@ -380,7 +384,7 @@ TxfrEdycja::TMapa TfrZszEdc::warunkiProduktow(bool rodziny, bool zCheckboxem) co
 
 void TfrZszEdc::ustawFiltrProduktow(bool rodziny)
 {
-    TvynView *oferta = widokEdytoraEdc(IDX("MI_PRD_ODBIORCY"));
+    TvynView *oferta = v::Widok(IDX("MI_PRD_ODBIORCY"));
     const TMapa warunki = warunkiProduktow(rodziny, true);
     if (oferta)
         m_produkt->ChangeWhere(oferta->MakeWhere(&warunki, QString()));
@@ -399,7 +403,7 @@ void TfrZszEdc::RefreshPrdComboRel()
 
 int TfrZszEdc::IlePrdDostepnych()
 {
-    TvynView *oferta = widokEdytoraEdc(IDX("MI_PRD_ODBIORCY"));
+    TvynView *oferta = v::Widok(IDX("MI_PRD_ODBIORCY"));
     const TMapa warunki = warunkiProduktow(flaga("RODZINY"), false);
     return oferta ? oferta->RecordCount(oferta->MakeWhere(&warunki, QString())) : 0;
 }
@@ -422,7 +426,7 @@ void TfrZszEdc::ControlsDep(int sekcja)
                                  ? vynValue(&wiersz, QStringLiteral("KOD_PRD")) + QStringLiteral(" (")
                                      + vynValue(&wiersz, QStringLiteral("NAZWA_PRD")) + QStringLiteral(") ")
                                  : QString());
-        TvynView *receptury = widokEdytoraEdc(IDX("MI_RCP"));
+        TvynView *receptury = v::Widok(IDX("MI_RCP"));
         m_receptura->ChangeWhere(warunekEdc(receptury,
                                             {{"FK_PRD", vynSqlGlobal::woEqual, QString::number(prd)},
                                              {"NIEAKTYWNY", vynSqlGlobal::woEqual, kZeroEdc},
@@ -465,7 +469,7 @@ void TfrZszEdc::Refresh()
     }
     QComboBox *numery = qobject_cast<QComboBox *>(cbNumer_Kompletu->inputWidget());
     vyn::data::StringList numeryKompletow;
-    if (TvynView *pozycje = widokEdytoraEdc(IDX("MI_ZSZ")))
+    if (TvynView *pozycje = v::Widok(IDX("MI_ZSZ")))
         pozycje->SelectListWhereOrder(&numeryKompletow, QStringLiteral("NUMER_KOMPLETU"),
                                       warunekEdc(pozycje,
                                                  {{"FK_DEW", vynSqlGlobal::woEqual, m_dokument->GetValue()},
@@ -491,8 +495,8 @@ void TfrZszEdc::AfterCreate()
 {
     const bool definiowalny = flaga("PRODUKT_DEFINIOWALNY");
     if (IdRekordu != kZeroEdc && definiowalny && Wartosci) {
-        const QString prd = v::RekordKlucza(widokEdytoraEdc(IDX("MI_ZSZ")), IdRekordu)[QStringLiteral("FK_PRD")];
-        TvynTable *warianty = tabelaEdytoraEdc(IDX("MI_PEG"));
+        const QString prd = v::RekordKlucza(v::Widok(IDX("MI_ZSZ")), IdRekordu)[QStringLiteral("FK_PRD")];
+        TvynTable *warianty = v::Tabela(IDX("MI_PEG"));
         TMapa wariant;
         if (warianty && !prd.isEmpty())
             warianty->SelectRecordWhere(
@@ -504,8 +508,8 @@ void TfrZszEdc::AfterCreate()
     // The order's recipient before the first filter, so that the products are read once.
     QString dew = vynValue(Wartosci, QStringLiteral("FK_DEW"));
     if (dew.isEmpty() && IdRekordu != kZeroEdc)
-        dew = v::RekordKlucza(widokEdytoraEdc(IDX("MI_ZSZ")), IdRekordu)[QStringLiteral("FK_DEW")];
-    const QString odbiorca = v::RekordKlucza(widokEdytoraEdc(IDX("MI_DEW")), dew)[QStringLiteral("FK_KNT2_")];
+        dew = v::RekordKlucza(v::Widok(IDX("MI_ZSZ")), IdRekordu)[QStringLiteral("FK_DEW")];
+    const QString odbiorca = v::RekordKlucza(v::Widok(IDX("MI_DEW")), dew)[QStringLiteral("FK_KNT2_")];
     ustawOdbiorce(odbiorca);
     RefreshPrdCombo();
     TxfrEdycja::AfterCreate();
@@ -520,7 +524,7 @@ void TfrZszEdc::AfterCreate()
         const int wskazany = AppLog::vynIntValue(Params, QStringLiteral("FK_PRD"), 0);
         if (wskazany > 0) {
             if (rodziny) {
-                const TMapa prd = v::RekordKlucza(tabelaEdytoraEdc(IDX("MI_PRD")), QString::number(wskazany));
+                const TMapa prd = v::RekordKlucza(v::Tabela(IDX("MI_PRD")), QString::number(wskazany));
                 m_rodzina->ChangeId(calkowitaEdc(vynValue(&prd, QStringLiteral("FK_RDZ"))));
                 // The family's elements now, so that the product's element can be chosen.
                 m_element->ChangeWhere(warunekElementow());
@@ -529,7 +533,7 @@ void TfrZszEdc::AfterCreate()
             m_produkt->ChangeId(wskazany);
         }
     } else {
-        m_produktLookup->SetView(tabelaEdytoraEdc(IDX("MI_PRD")), QStringLiteral("KOD"), QString());
+        m_produktLookup->SetView(v::Tabela(IDX("MI_PRD")), QStringLiteral("KOD"), QString());
         m_produktLookup->ChangeId(calkowitaEdc(laFk_Prd->value().toString()));
         if (rodziny) {
             m_rodzina->Refresh(calkowitaEdc(m_produktLookup->GetValue(QStringLiteral("FK_RDZ"))));
@@ -538,7 +542,7 @@ void TfrZszEdc::AfterCreate()
             ControlsDep(1);
         }
         if (definiowalny) {
-            TvynTable *warianty = tabelaEdytoraEdc(IDX("MI_PEG"));
+            TvynTable *warianty = v::Tabela(IDX("MI_PEG"));
             TMapa wariant;
             if (warianty)
                 warianty->SelectRecordWhere(
@@ -566,16 +570,16 @@ void TfrZszEdc::BeforeShow()
         const TMapa wiersz = wierszProduktu();
         meIlosc->setValue(AppLog::vynStrToDouble(vynValue(&wiersz, QStringLiteral("SPRZEDAWAC_PO")), 0));
         laFk_Svt->setText(vynValue(&wiersz, QStringLiteral("FK_SVT_SPRZEDAZ"), kZeroEdc));
-        const TMapa klient = v::RekordKlucza(tabelaEdytoraEdc(IDX("MI_KNT")), zamowienie(QStringLiteral("FK_KNT")));
+        const TMapa klient = v::RekordKlucza(v::Tabela(IDX("MI_KNT")), zamowienie(QStringLiteral("FK_KNT")));
         meRabat->setValue(AppLog::vynStrToDouble(vynValue(&klient, QStringLiteral("RABAT")), 0));
         m_terminRealizacji.clear();
         if (IlePrdDostepnych() < 1)
             informacja(QStringLiteral("Nie zdefiniowano produktów dla wybranej grupy produkcyjnej!"));
         return;
     }
-    const TMapa szczegol = v::RekordKlucza(tabelaEdytoraEdc(IDX("MI_ZSZ")), IdRekordu);
+    const TMapa szczegol = v::RekordKlucza(v::Tabela(IDX("MI_ZSZ")), IdRekordu);
     m_receptura->ChangeId(calkowitaEdc(vynValue(&szczegol, QStringLiteral("FK_RCP"))));
-    TvynTable *linie = tabelaEdytoraEdc(IDX("MI_DPZ"));
+    TvynTable *linie = v::Tabela(IDX("MI_DPZ"));
     TMapa linia;
     if (linie)
         linie->SelectRecordWhereFields(
@@ -602,7 +606,7 @@ int TfrZszEdc::Zatwierdz()
     }
     TMapa zmienne;
     if (TrybEdycji) {
-        TvynTable *warianty = tabelaEdytoraEdc(IDX("MI_PEG"));
+        TvynTable *warianty = v::Tabela(IDX("MI_PEG"));
         TvynRecordSet wiersze;
         if (warianty)
             warianty->SelectRecordSet(
@@ -662,7 +666,7 @@ int TfrZszEdc::dodajZamowiony(bool &resetuj)
                        {QStringLiteral("FK_SVT"), laFk_Svt->text()},
                        {QStringLiteral("TERMIN_REALIZACJI"), m_terminRealizacji}};
         if (IdRekordu != kZeroEdc) {
-            const TMapa zrodlo = v::RekordKlucza(tabelaEdytoraEdc(IDX("MI_ZSZ")), IdRekordu);
+            const TMapa zrodlo = v::RekordKlucza(v::Tabela(IDX("MI_ZSZ")), IdRekordu);
             wartosci[QStringLiteral("NSR_FORMAT")] = vynValue(&zrodlo, QStringLiteral("NSR_FORMAT"));
             wartosci[QStringLiteral("NSR_NUMER_POCZATKOWY")] =
                 vynValue(&zrodlo, QStringLiteral("NSR_NUMER_POCZATKOWY"), kJedenEdc);

@@ -110,6 +110,7 @@ private:
         TvynEditId2 *grupa = nullptr;   // the price-group picker when the component uses price groups
     };
 
+    void przejmijKlucze();
     void zbudujNaglowek();
     void zbudujSzczegoly();
     void zbudujSloty();

@@ -193,8 +193,8 @@ void TfrZszEdc::RozmiescKontrolki()
         return;
     }
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lcgReceptura"), true);
-    TvynView *skladniki = AppIF ? AppIF->Views.Val(IDX("MI_SRC")) : nullptr;
-    TvynTable *produkty = AppIF ? AppIF->Tables.Val(IDX("MI_PRD")) : nullptr;
+    TvynView *skladniki = v::Widok(IDX("MI_SRC"));
+    TvynTable *produkty = v::Tabela(IDX("MI_PRD"));
     TvynRecordSet wiersze;
     if (skladniki) {
         const TvynRecord warunki{{QStringLiteral("FK_RCP"), QString::number(m_receptura->GetId())},
@@ -225,7 +225,7 @@ void TfrZszEdc::RozmiescKontrolki()
         w::LayoutGroup::setItemVisible(this, m_lciKpr[n - 1]->objectName(), true);
         w::LayoutGroup::setItemVisible(this, m_lciGcn[n - 1]->objectName(), grupyCenowe);
         if (grupyCenowe) {
-            m_gcn[n - 1]->SetView(AppIF->Tables.Val(IDX("MI_GCNAS")), QStringLiteral("KOD"), QString());
+            m_gcn[n - 1]->SetView(v::Tabela(IDX("MI_GCNAS")), QStringLiteral("KOD"), QString());
             slot.grupa = m_gcn[n - 1].get();
         }
         slot.ilosc = AppLog::vynStrToDouble(vynValue(&wiersz, QStringLiteral("ILOSC")), 0);
@@ -249,8 +249,7 @@ void TfrZszEdc::RozmiescKontrolki()
         ustawObrazek(n);
         if (picker->GetId() <= 0) {
             m_brakSurowca = true;
-            brakujacy =
-                v::RekordKlucza(AppIF->Tables.Val(IDX("MI_KPR")), QString::number(kategoria))[QStringLiteral("SYMBOL")];
+            brakujacy = v::RekordKlucza(v::Tabela(IDX("MI_KPR")), QString::number(kategoria))[QStringLiteral("SYMBOL")];
         }
     }
     btZatwierdz->setEnabled(!m_brakSurowca);

@@ -20,7 +20,9 @@
 #include "uAppLog.h"
 #include "uLog.h"
 #include "Currency.h"
+#include "ufmDpzZoLst.h"
 #include "ufrZszEdc.h"
+#include "GridTableView.h"
 #include "vynKmn.h"
 
 #include <QComboBox>
@@ -28,7 +30,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractItemModel>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +78,9 @@ protected:
             wartosc(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE"));
         wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET NAZWA_NA_ZO = 0"));
     }
+
+    // The editor's opener as the registration leaves it (other tests of the program replace it).
+    void SetUp() override { AppIF->Edits.InsOvr(IDX("MI_ZSZ"), &OtworzEdycje<TfrZszEdc>); }
 
     TLog &zsz() { return *AppIF->Logs.Val(IDX("MI_ZSZ")); }
 
@@ -738,6 +745,47 @@ TEST_F(EdytorPozycji, RodzinaIElementWybierajaProdukt)
               EXPECT_EQ(wybrany(e.cbFk_Prd), p12.toInt());
           },
           {{QStringLiteral("FK_PRD"), p12}});
+}
+
+
+// The walk: the order's items list, its add through a product group, the editor kept open for the next
+// item, the saved item in the list.
+TEST_F(EdytorPozycji, ZListyPozycjiZamowieniaDoZapisanejPozycji)
+{
+    const QString gpr = grupa({});
+    const QString prd = produkt(gpr, QStringLiteral("WLK"));
+    stalySkladnik(receptura(prd, "RW"), prd, "1");
+    const QString dew = zamowienie(1);
+    TAppMapa params{{"_@FK_FIELD", "FK_DEW"}, {"_@FK_VALUE", dew}};
+    const int n = IDX("MI_DPZZO");
+    std::unique_ptr<TfmDpzZoLst> lista(
+        qobject_cast<TfmDpzZoLst *>(AppIF->fmLista(n, IDX("MI_ZSZ"), n, &params, nullptr)));
+    ASSERT_NE(lista, nullptr);
+    lista->Refresh(0);
+    AppIF->OpenLists.InsOvr(n, lista.get());
+    DialogAnswers odpowiedzi;
+    int dodana = 0;
+    int wierszeWLiscie = -1;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *e = qobject_cast<TfrZszEdc *>(okno);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->btZatwierdz->text(), QStringLiteral("Dodaj"));
+        EXPECT_EQ(wybrany(e->cbFk_Prd), prd.toInt());
+        e->meUwagi_Do_Produkcji->setValue(QStringLiteral("z listy"));
+        zatwierdz(*e);
+        dodana = e->JakiWynik();
+        wierszeWLiscie = lista->tvMain->model() ? lista->tvMain->model()->rowCount() : -1;
+        anuluj(*e);
+    });
+    lista->ZamOdb(gpr.toInt());
+    AppIF->OpenLists.InsOvr(n, nullptr);
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+    ASSERT_GT(dodana, 0);
+    EXPECT_EQ(wierszeWLiscie, 1);   // refreshed while the editor waits for the next item
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT S.UWAGI_DO_PRODUKCJI || '|' || D.FK_PRD FROM ZAMOWIENIA_SZCZEGOLY S "
+                                     "JOIN DOKUMENTY_POZYCJE D ON D.ID = S.FK_DPZ WHERE D.FK_DEW = ")
+                      + dew),
+              QStringLiteral("z listy|") + prd);
 }
 
 }   // namespace
