@@ -417,6 +417,12 @@ TEST_F(EdytorPozycji, NumeracjaUzytkownikaKlonIEdycja)
     EXPECT_GT(nowa, kopia);
     ASSERT_EQ(dialogParams.size(), 3);
     EXPECT_EQ(dialogParams[2][QStringLiteral("TRYB_EDYCJI")], QStringLiteral("1"));
+    // The edited item's own line: its price (the dialog's 12 of the clone) and VAT rate.
+    EXPECT_EQ(dialogWartosci[2][QStringLiteral("CENA")], QStringLiteral("12"));
+    EXPECT_EQ(dialogWartosci[2][QStringLiteral("FK_SVT")],
+              wartosc(QStringLiteral("SELECT D.FK_SVT FROM ZAMOWIENIA_SZCZEGOLY S JOIN DOKUMENTY_POZYCJE D ON D.ID = "
+                                     "S.FK_DPZ WHERE S.ID = %1")
+                          .arg(nowa)));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZAMOWIENIA_SZCZEGOLY WHERE ID = %1").arg(kopia)), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + dew), 2);
 
@@ -468,18 +474,29 @@ TEST_F(EdytorPozycji, OdbiorcaZawezaProdukty)
         stalySkladnik(receptura(p, "RO"), p, "1");
     const QString knt = klucz("G_KNT_ID");
     wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, 'KO%1', 'K')").arg(knt));
+    // A product the recipient knows under its own code and name: listed so, its own in the hint.
+    const QString wlasny = produkt(gpr, QStringLiteral("ODC"), {{"TYLKO_DLA_ODBIORCOW", "1"}});
+    stalySkladnik(receptura(wlasny, "RO"), wlasny, "1");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, UZYJ_NAZWY_ODBIORCY, KOD, "
+                           "NAZWA) VALUES (NEXT VALUE FOR G_POD_ID, %1, %2, 1, 'OWN', 'Nazwa odbiorcy')")
+                .arg(wlasny, knt));
     dodaj(gpr, zamowienie(1, knt), [&](TfrZszEdc &e) {
         EXPECT_TRUE(e.ckTylkoDlaOdbiorcy->isVisible());
         EXPECT_TRUE(e.ckTylkoDlaOdbiorcy->value().toBool());
-        EXPECT_EQ(pozycje(e.cbFk_Prd), QStringList{QStringLiteral("ODA")});
+        EXPECT_EQ(pozycje(e.cbFk_Prd), (QStringList{QStringLiteral("ODA"), QStringLiteral("OWN")}));
+        EXPECT_EQ(e.cbFk_Prd->toolTip(), QString());
+        wybierz(e.cbFk_Prd, wlasny);
+        EXPECT_EQ(e.cbFk_Prd->toolTip(), QStringLiteral("ODC (N ODC) "));
         e.ckTylkoDlaOdbiorcy->changeValue(false);
-        EXPECT_EQ(pozycje(e.cbFk_Prd), (QStringList{QStringLiteral("ODA"), QStringLiteral("ODB")}));
+        EXPECT_EQ(pozycje(e.cbFk_Prd),
+                  (QStringList{QStringLiteral("ODA"), QStringLiteral("ODB"), QStringLiteral("OWN")}));
     });
     // The undefined contractor as the recipient: no box, no filter by what the recipient is given.
     const QString nieokreslony = wartosc(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE"));
     dodaj(gpr, zamowienie(1, nieokreslony), [&](TfrZszEdc &e) {
         EXPECT_FALSE(e.ckTylkoDlaOdbiorcy->isVisible());
-        EXPECT_EQ(pozycje(e.cbFk_Prd), (QStringList{QStringLiteral("ODA"), QStringLiteral("ODB")}));
+        EXPECT_EQ(pozycje(e.cbFk_Prd),
+                  (QStringList{QStringLiteral("ODA"), QStringLiteral("ODB"), QStringLiteral("ODC")}));
     });
 }
 
@@ -786,6 +803,25 @@ TEST_F(EdytorPozycji, ZListyPozycjiZamowieniaDoZapisanejPozycji)
                                      "JOIN DOKUMENTY_POZYCJE D ON D.ID = S.FK_DPZ WHERE D.FK_DEW = ")
                       + dew),
               QStringLiteral("z listy|") + prd);
+}
+
+
+TEST_F(EdytorPozycji, PoleListyProduktowWgKonfiguracji)
+{
+    const QString gpr = grupa({});
+    stalySkladnik(receptura(produkt(gpr, QStringLiteral("LK")), "RL"), QStringLiteral("1"), "1");
+    const struct
+    {
+        const char *ustawienie;
+        const char *tekst;
+    } przypadki[] = {{"1", "N LK"}, {"2", "LK (N LK)"}, {"3", "N LK (LK)"}, {"7", "LK"}, {"0", "LK"}};
+    const QString dew = zamowienie(1);
+    for (const auto &p : przypadki) {
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET NAZWA_NA_ZO = ") + QLatin1String(p.ustawienie));
+        dodaj(gpr, dew, [&](TfrZszEdc &e) {
+            EXPECT_EQ(pozycje(e.cbFk_Prd), QStringList{QString::fromUtf8(p.tekst)}) << p.ustawienie;
+        });
+    }
 }
 
 }   // namespace
