@@ -18,6 +18,7 @@
 #include "uvynTable.h"
 #include "uvynView.h"
 #include "uxfmListaBazowa.h"
+#include "uxfrEdytory.h"
 #include "vynKmn.h"
 #include "vynStringList.h"
 
@@ -592,6 +593,12 @@ void TfrZszEdc::BeforeShow()
     m_terminRealizacji = vynValue(&linia, QStringLiteral("TERMIN_REALIZACJI"));
 }
 
+void TfrZszEdc::showEvent(QShowEvent *event)
+{
+    TxfrEdycja::showEvent(event);
+    FormShow();
+}
+
 void TfrZszEdc::FormShow()
 {
     przeniesFokusEdc(edFk_Gpr);
@@ -599,6 +606,8 @@ void TfrZszEdc::FormShow()
 
 int TfrZszEdc::Zatwierdz()
 {
+    if (!PrzyjmijEdytory(this))
+        return -1;   // an editor holds a text it cannot take (told)
     if (wierszWidoczny(QStringLiteral("lcgKomplety")) && !rbKomplet_Nowy->isChecked()
         && !rbKomplet_Dodaj->isChecked()) {
         informacja(QStringLiteral("Należy wybrać opcję kompletu."));

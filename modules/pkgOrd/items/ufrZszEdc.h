@@ -17,6 +17,7 @@
 #include <memory>
 
 class QLabel;
+class QShowEvent;
 class QPushButton;
 class QRadioButton;
 class TvynComboBoxId2;
@@ -100,6 +101,9 @@ public:
     vyn::widgets::LayoutItem *lclJm = nullptr;
     vyn::widgets::LayoutGroup *lcMainGroup1 = nullptr;
     vyn::widgets::LayoutGroup *lcgSzczegoly = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Slot
