@@ -22,6 +22,7 @@
 #include "Currency.h"
 #include "ufmDpzZoLst.h"
 #include "ufrZszEdc.h"
+#include "ufrZszZmienneDlg.h"
 #include "GridTableView.h"
 #include "vynKmn.h"
 
@@ -822,6 +823,64 @@ TEST_F(EdytorPozycji, PoleListyProduktowWgKonfiguracji)
             EXPECT_EQ(pozycje(e.cbFk_Prd), QStringList{QString::fromUtf8(p.tekst)}) << p.ustawienie;
         });
     }
+}
+
+
+TEST_F(SlotyEdytora, ZmienneRecepturyIdentyfikujaWariant)
+{
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = 'DLUG'"));
+    const Szablon s = szablon({.definiowalny = true});
+    const QString kat = kategoria(QStringLiteral("ZW") + s.rcp);
+    const QString x = surowiec(kat, QStringLiteral("ZW-") + kat);
+    skladnik(s.rcp, 1, kat);
+    wykonaj(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, ILOSC, KATEGORIA_PRD, FK_PRD_SKLADNIK, WZOR, "
+                           "UZYJ_WZOR) VALUES (NEXT VALUE FOR G_SRC_ID, %1, 1, 0, %2, 'DLUG*2', 1)")
+                .arg(s.rcp, x));
+    const QString dew = zamowienie(1);
+    const auto podajDlugosc = [](QWidget *okno) {
+        auto *d = qobject_cast<TfrZszZmienneDlg *>(okno);
+        ASSERT_NE(d, nullptr);
+        d->PoleLiczby(1)->changeValue(2000.0);
+        EXPECT_TRUE(ord_test::nacisnij(okno, "btZatwierdz"));
+    };
+    const int r = dodaj(s.gpr, dew, [&](TfrZszEdc &e) {
+        DialogAnswers zmienne;
+        zmienne.then(podajDlugosc);
+        zatwierdz(e);
+        EXPECT_EQ(zmienne.pending(), 0);
+    });
+    ASSERT_GT(r, 0);
+    ASSERT_EQ(warianty.wejscia.size(), 1);
+    EXPECT_DOUBLE_EQ(AppLog::vynStrToDouble(warianty.wejscia[0][QStringLiteral("PI_ZM1")], 0), 2000.0);
+    EXPECT_EQ(warianty.wejscia[0][QStringLiteral("PI_ZM2")], QString());
+    ASSERT_EQ(dialogWartosci.size(), 1);
+    const QString egzemplarz = dialogWartosci[0][QStringLiteral("FK_PEG")];
+    EXPECT_DOUBLE_EQ(AppLog::vynStrToDouble(wartosc(QStringLiteral("SELECT ZM1_WARTOSC FROM PRODUKTY_EGZEMPLARZE "
+                                                                   "WHERE FK_PRD_EGZEMPLARZ = ")
+                                                    + egzemplarz),
+                                            0),
+                     2000.0);
+
+    // Editing: the variant's values are offered again; a cancelled variables dialog adds nothing.
+    double podana = 0;
+    EXPECT_EQ(edytuj(r, s.gpr,
+                     [&](TfrZszEdc &e) {
+                         DialogAnswers zmienne;
+                         zmienne.then([&](QWidget *okno) {
+                             auto *d = qobject_cast<TfrZszZmienneDlg *>(okno);
+                             ASSERT_NE(d, nullptr);
+                             podana = d->PoleLiczby(1)->value().toDouble();
+                             d->btAnuluj->setFocus();
+                             d->btAnuluj->click();
+                         });
+                         zatwierdz(e);
+                         EXPECT_TRUE(e.isVisible());
+                         EXPECT_EQ(e.JakiWynik(), 0);
+                     }),
+              0);
+    EXPECT_DOUBLE_EQ(podana, 2000.0);
+    EXPECT_EQ(warianty.wejscia.size(), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZAMOWIENIA_SZCZEGOLY WHERE ID = %1").arg(r)), 1);
 }
 
 }   // namespace
