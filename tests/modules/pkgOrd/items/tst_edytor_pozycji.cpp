@@ -448,6 +448,9 @@ TEST_F(EdytorPozycji, ProduktBezRecepturyIGrupaBezProduktow)
     dodaj(gpr, dew, [&](TfrZszEdc &e) {
         EXPECT_TRUE(pozycje(e.cbFk_Rcp).isEmpty());
         EXPECT_FALSE(e.btZatwierdz->isEnabled());
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Nie można zamówić tego produktu, ponieważ nie ma on zdefiniowanej "
+                                             "żadnej receptury albo receptury nie zawierają żadnych składników.")});
         komunikaty.clear();
         e.ControlsDep(2);
         EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 2 !")});
