@@ -740,7 +740,7 @@ TEST_F(EdytorPozycji, RodzinaIElementWybierajaProdukt)
     const QString p12 = wyrob(r1, e2, "P12-");
     const QString p21 = wyrob(r2, e1, "P21-");
     const QString dew = zamowienie(1);
-    dodaj(gpr, dew, [&](TfrZszEdc &e) {
+    const int pozycja = dodaj(gpr, dew, [&](TfrZszEdc &e) {
         EXPECT_TRUE(widoczna(&e, QStringLiteral("lcgRodzina")));
         EXPECT_TRUE(widoczna(&e, QStringLiteral("lcgProdukt2")));
         EXPECT_FALSE(widoczna(&e, QStringLiteral("lcgProdukt")));
@@ -758,6 +758,14 @@ TEST_F(EdytorPozycji, RodzinaIElementWybierajaProdukt)
         zatwierdz(e);
     });
     EXPECT_EQ(pozycjeZamowienia(dew), p21 + QStringLiteral(":1:0:-"));
+    // Editing it: its family, element and product chosen again.
+    ASSERT_GT(pozycja, 0);
+    edytuj(pozycja, gpr, [&](TfrZszEdc &e) {
+        EXPECT_EQ(wybrany(e.cbFk_Rdz), r2.toInt());
+        EXPECT_EQ(wybrany(e.cbFk_Rel), e1.toInt());
+        EXPECT_EQ(wybrany(e.cbFk_Prd), p21.toInt());
+        EXPECT_TRUE(e.btZatwierdz->isEnabled());
+    });
     // A product given by the caller: its family and element chosen with it.
     dodaj(gpr, dew,
           [&](TfrZszEdc &e) {
