@@ -24,6 +24,7 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/items/ufrZszPrzepnijDlg.cpp ${PKGORD_DIR}/items/ufrZszPrzepnijDlg.h
     ${PKGORD_DIR}/items/ufrZszZmienneDlg.cpp ${PKGORD_DIR}/items/ufrZszZmienneDlg.h
     ${PKGORD_DIR}/items/ufrZszDlg.cpp ${PKGORD_DIR}/items/ufrZszDlg.h
+    ${PKGORD_DIR}/items/ufrZszEdc.cpp ${PKGORD_DIR}/items/ufrZszEdc.h ${PKGORD_DIR}/items/ufrZszEdcSloty.cpp
     ${PKGORD_DIR}/items/ufrZszWartoscFF.cpp ${PKGORD_DIR}/items/ufrZszWartoscFF.h
     ${PKGORD_DIR}/items/ufmZszLst.cpp ${PKGORD_DIR}/items/ufmZszLst.h
     ${PKGORD_DIR}/items/ufmDpzZoLst.cpp ${PKGORD_DIR}/items/ufmDpzZoLst.h

@@ -119,6 +119,11 @@ TvynTable *Tabela(int identyfikator)
     return AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
 }
 
+TvynView *Widok(int identyfikator)
+{
+    return AppIF ? AppIF->Views.Val(identyfikator) : nullptr;
+}
+
 std::map<QString, QString> RekordKlucza(TvynView *widok, const QString &klucz)
 {
     TvynRecord r;

@@ -52,6 +52,8 @@ PKGXVIEWS_EXPORT QStringList KluczeCalkowite(const QString &tekst);
 PKGXVIEWS_EXPORT QList<int> WybraneKlucze(const TAppMapa &params);
 // The table record of the identifier number; null without one.
 PKGXVIEWS_EXPORT TvynTable *Tabela(int identyfikator);
+// The view record of the identifier number; null without one.
+PKGXVIEWS_EXPORT TvynView *Widok(int identyfikator);
 // The row of the record (table or view) whose key is the integer text; empty when there is none or
 // it cannot be read.
 PKGXVIEWS_EXPORT std::map<QString, QString> RekordKlucza(TvynView *widok, const QString &klucz);

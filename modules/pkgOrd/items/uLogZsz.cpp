@@ -230,7 +230,7 @@ int LogZsz::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa lokalne;
     TAppMapa *p = params ? params : &lokalne;
     przesuniecia(p);
-    return edytor(true, id, p, wartosci, owner);
+    return edytor(false, id, p, wartosci, owner);
 }
 
 QString LogZsz::KodPrawa(Polecenie, const QString &, const TAppMapa *) const

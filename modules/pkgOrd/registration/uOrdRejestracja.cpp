@@ -11,6 +11,7 @@
 #include "ufmZszLst.h"
 #include "ufrZszImportDlg.h"
 #include "ufrZszDlg.h"
+#include "ufrZszEdc.h"
 #include "ufrZszIloscDoProdEdc.h"
 #include "ufrZszPrzepnijDlg.h"
 #include "ufrZszZmienneDlg.h"
@@ -46,7 +47,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Lista<TfmZszDpzPozLst, TxfrLista>()},
         {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
         {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz",
-         Lista<TfmZszLst, TxfrLista>() | Logika<LogZsz>() | CzekaReszta()},
+         Lista<TfmZszLst, TxfrLista>() | Edycja<TfrZszEdc>() | Logika<LogZsz>()},
         {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Dialog<TfrZszDlg>()},
         {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Dialog<TfrZszPrzepnijDlg>()},
         // the order logic, bound to the document register

@@ -29,7 +29,7 @@ const QStringList kTabelaOrd = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceOrd = {
-    "MI_ETARVO", "MI_ZEM", "MI_DEWZD", "MI_DEWZO",    "MI_DPZZD",    "MI_ZSZDPZ",    "MI_ZSZ",
+    "MI_ETARVO", "MI_ZEM", "MI_DEWZD", "MI_DEWZO",    "MI_DPZZD",    "MI_ZSZDPZ",
     "MI_DEWTRS", "PV_ZMW", "PI_DEWZO", "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
 };
 
@@ -84,8 +84,8 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     EXPECT_EQ(zew->Identyfikator(), IDX("MI_DEW"));
     for (const char *nazwa : {"MI_ETARVO", "MI_DEWZO"})
         EXPECT_EQ(rodzaje(QLatin1String(nazwa)), QString()) << nazwa;
-    // The order items' list and logic (the editor still waits), the logic bound to its own record.
-    EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("ORAL"));
+    // The order items' list, editor and logic, the logic bound to its own record.
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("ORAEL"));
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DPZZO")), QStringLiteral("ORA"));
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_ZSZ"))->Identyfikator(), IDX("MI_ZSZ"));
     // The routes logic (its list still waits) is bound to the document register; the collector rows'
