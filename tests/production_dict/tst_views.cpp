@@ -916,6 +916,55 @@ TEST_F(Views, StageWorkerAndConsumptionViewsShowTheCustomerOrdersLine)
                       + o.second),
               QStringLiteral("1:0:0"));
 
+    // The item list reads the item's order, product, serial number and customer order from the same
+    // tables as V_ZPRPZ_ZAMOWIENIE (led by the items): the same values on every item, one row each.
+    const std::pair<const char *, const char *> zZamowienia[] = {
+        {"FK_ZPR", "FK_ZPR"},
+        {"ZPR_PLANOWANA_DATA_ROZPOCZECIA", "ZPR_PLANOWANA_DATA_ROZPOCZECIA"},
+        {"ZPR_PLANOWANA_DATA_ZAKONCZENIA", "ZPR_PLANOWANA_DATA_ZAKONCZENIA"},
+        {"FK_NSR", "FK_NSR"},
+        {"NUMER_SERYJNY", "NUMER_SERYJNY"},
+        {"DATA_WYSTAWIENIA", "ZPR_DATA_WYSTAWIENIA"},
+        {"KOD", "ZPR_KOD"},
+        {"NUMER_WEWNETRZNY", "ZPR_NUMER_WEWNETRZNY"},
+        {"FK_PRD", "FK_PRD"},
+        {"PRD_KOD", "PRD_KOD"},
+        {"PRD_NAZWA", "PRD_NAZWA"},
+        {"PRD_OPIS", "PRD_OPIS"},
+        {"PRD_FK_GPR", "PRD_FK_GPR"},
+        {"STATUS", "STATUS"},
+        {"FK_DEW", "FK_DEW"},
+        {"DEW_KOD", "DEW_KOD"},
+        {"DEW_NUMER_ZAMOWIENIA", "DEW_DOKUMENT_KOD"},
+        {"KNT_KOD", "KNT_KOD"},
+        {"KNT_NAZWA", "KNT_NAZWA"},
+        {"KNT2_KOD", "KNT2_KOD"},
+        {"KNT2_NAZWA", "KNT2_NAZWA"},
+        {"NUMER_KOMPLETU", "NUMER_KOMPLETU"},
+        {"KOMPLET_LP", "KOMPLET_LP"},
+        {"KOMPLET_ZNAK", "KOMPLET_ZNAK"},
+        {"UWAGI_DO_PRODUKCJI", "UWAGI_DO_PRODUKCJI"},
+        {"KONFIGURACJA", "KONFIGURACJA"},
+        {"TERMIN_REALIZACJI", "TERMIN_REALIZACJI"},
+        {"JM", "JM"},
+        {"FK_RCP", "FK_RCP"},
+        {"RCP_KOD", "RCP_KOD"},
+    };
+    QStringList rozne;
+    for (const auto &[pozycje, zamowienie] : zZamowienia)
+        rozne << QStringLiteral("V.%1 IS DISTINCT FROM Q.%2").arg(QLatin1String(pozycje), QLatin1String(zamowienie));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_ZLECENIE_PRODUKCYJNE_POZYCJE V JOIN V_ZPRPZ_ZAMOWIENIE Q "
+                                     "ON Q.ID = V.ID WHERE ")
+                      + rozne.join(QStringLiteral(" OR "))),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_ZLECENIE_PRODUKCYJNE_POZYCJE")),
+              s.value(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE")));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT FK_DEW || ':' || NUMER_KOMPLETU || ':' || KONFIGURACJA || ':' || RCP_KOD "
+                                     "FROM V_ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ")
+                      + o.item)
+                  .count(u':'),
+              3)
+        << "the item compared carries an order, a set, a configuration and a recipe";
     for (const char *view : {"V_EPR_MASZYNY", "V_EPR_PRACOWNICY", "V_PRACOWNICY_ETAPY_PRODUKCJI", "V_ZPR_PRACOWNICY",
                              "V_ZSR_PRC", "V_ZPRPZ_ZAMOWIENIE", "V_ZLECENIE_PRODUKCYJNE_POZYCJE"})
         EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT ID) FROM ") + QLatin1String(view)),

@@ -153,6 +153,12 @@ void TfmDpzPrdLst::AfterCreate()
     // The numeric keypad's plus.
     miPlanuj_Produkcje->setShortcut(QKeySequence(Qt::KeypadModifier | Qt::Key_Plus));
     TxfmLista::AfterCreate();
+    // Planning 2 opens the list without a logic object, so the base hides the record commands; its
+    // "Usuń" still withdraws the product from planning (UsunRekord, the item logic's slot).
+    if (m_planowanie2 && parametr(QStringLiteral("_@DISABLE_EDITING")) != kJedenPrd) {
+        sbUsun->show();
+        miUsunRekord->setVisible(true);
+    }
 }
 
 void TfmDpzPrdLst::BeforeShow()

@@ -26,7 +26,9 @@
 #include "uxfmListaZalezna.h"
 #include "uvynOtwieracze.h"
 #include "uxfrLista.h"
+#include "ufmDpzPrdLst.h"
 #include "ufmZprLst.h"
+#include "ufmZprPz2_Lst.h"
 #include "ufrZprEdc.h"
 
 #include <QCheckBox>
@@ -49,24 +51,6 @@ namespace {
 using namespace mfg_test;
 
 constexpr int kZpr = IDX("MI_ZPR");
-
-// The items list of the order's tab stands in for its own list while that has not come: it keeps the
-// logic index it was made with.
-class SpecyfikacjaZastepcza : public TxfmListaZalezna
-{
-public:
-    SpecyfikacjaZastepcza(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
-        : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
-    {
-        ostatniaLogika = logIndex;
-    }
-    static inline int ostatniaLogika = -2;
-};
-
-TListFrameCreator specyfikacja()
-{
-    return &UtworzRamke<SpecyfikacjaZastepcza>;
-}
 
 // Orders of one test, their codes "<tag>-S<status>" (today) and "<tag>-OLD" (2020, at 1).
 struct Zlecenia
@@ -200,7 +184,6 @@ TEST_F(ListaZlecen, KtoreZleceniaPokazuje)
 TEST_F(ListaZlecen, KolumnyPrawaIZakladkaPozycji)
 {
     const Zlecenia z(QStringLiteral("ZPL-K"));
-    Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> tab(AppIF->ListFrames, IDX("MI_ZPRPZ2_"), specyfikacja());
     const struct
     {
         const char *przypadek;
@@ -215,7 +198,6 @@ TEST_F(ListaZlecen, KolumnyPrawaIZakladkaPozycji)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.przypadek);
         prawa(QLatin1String(p.prawa));
-        SpecyfikacjaZastepcza::ostatniaLogika = -2;
         auto l = lista({}, host);
         ASSERT_NE(l, nullptr);
         const std::pair<const char *, bool> kolumny[] = {{"ID", false},
@@ -245,7 +227,8 @@ TEST_F(ListaZlecen, KolumnyPrawaIZakladkaPozycji)
         ASSERT_NE(l->Zakladki, nullptr);
         TxfmListaZalezna *pozycje = l->Zakladki->Lista(0);
         ASSERT_NE(pozycje, nullptr);
-        EXPECT_EQ(SpecyfikacjaZastepcza::ostatniaLogika, p.logikaPozycji);
+        EXPECT_NE(qobject_cast<TfmZprPz2_Lst *>(pozycje), nullptr) << "the order's own items list";
+        EXPECT_EQ(pozycje->LogicIndex, p.logikaPozycji);
         EXPECT_EQ(AppLog::vynValue(pozycje->Params, QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_ZPR"));
         if (&p == &przypadki[0])
             zrzut(&host, "mfg_lista_zlecen");
@@ -510,37 +493,6 @@ TEST_F(ListaZlecen, SpacerZOknaListyPrzezEdycje)
 
 namespace {
 
-// The products to plan stand in for their own list while that has not come: a plain list.
-class ProduktyZastepcze : public TxfmLista
-{
-public:
-    // Its grid shown with the key column and what remains to plan, several rows chosen at once, as in
-    // a list of products to plan.
-    template <typename... Argumenty>
-    explicit ProduktyZastepcze(Argumenty &&...argumenty) : TxfmLista(std::forward<Argumenty>(argumenty)...)
-    {
-        cxgrMain->show();
-        tvMain->addColumn(kolumna("tvMainID", "ID", "", 60));
-        tvMain->addColumn(kolumna("tvMainPOZOSTALO_DO_ZAPLANOWANIA", "POZOSTALO_DO_ZAPLANOWANIA", "Ilość", 80));
-        tvMain->setMultiSelect(true);
-    }
-    static vyn::widgets::GridColumnSpec kolumna(const char *nazwa, const char *pole, const char *tytul, int szerokosc)
-    {
-        vyn::widgets::GridColumnSpec spec;
-        spec.name = QString::fromUtf8(nazwa);
-        spec.field = QString::fromUtf8(pole);
-        spec.caption = QString::fromUtf8(tytul);
-        spec.width = szerokosc;
-        return spec;
-    }
-    void Refresh(int id) override
-    {
-        ++odswiezenia;
-        TxfmLista::Refresh(id);
-    }
-    int odswiezenia = 0;
-};
-
 // The planning list of one group as the production menu opens it: the orders of that group at 0 to 2
 // only, PRIORYTET right after STATUS, no filter box, adding an order of the group header only, the
 // products list beside the orders, and products taken only from that list onto orders at 0 or 1.
@@ -551,8 +503,11 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
     wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET FK_GPR = %1 WHERE KOD STARTING WITH 'ZPL-P-' AND KOD <> "
                            "'ZPL-P-S2'")
                 .arg(g));
-    Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> produkty(AppIF->ListFrames, IDX("MI_DPZPRD2"),
-                                                                      &UtworzRamke<ProduktyZastepcze>);
+    // A product of the group on the order at 0: back to plan once that order is deleted.
+    const int naUsuwanym = doPlanowania(QStringLiteral("NSR-ZPL-P"), produktGrupy(QStringLiteral("PRD-ZPL-P"), g));
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPR = %1 WHERE FK_NSR = %2")
+                .arg(z.id[0])
+                .arg(naUsuwanym));
     LogikaZapis logika(kZpr, {sloty::zpr::kDodajListeZsz, sloty::zpr::kZatwierdzDokument});
     Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, kZpr, &logika);
     FormaZapis forma(kZpr);
@@ -591,8 +546,9 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
         EXPECT_EQ(l->PrzyjmujeProdukty(lista->tvMain, z.id[s]), przyjmuje[s]) << "status " << s;
     EXPECT_FALSE(l->PrzyjmujeProdukty(l->tvMain, z.id[0])) << "the orders' own grid";
     EXPECT_FALSE(l->PrzyjmujeProdukty(lista->tvMain, 0)) << "no order under the cursor";
-    // Dropped from elsewhere, or with nothing chosen: the order logic is not asked. The stand-in's view
-    // may hold rows of other cases: nothing shown means nothing chosen.
+    EXPECT_NE(qobject_cast<TfmDpzPrdLst *>(lista), nullptr) << "the products list itself";
+    // Dropped from elsewhere, or with nothing chosen: the order logic is not asked. Nothing shown
+    // means nothing chosen.
     lista->rdMain->Conditions.insert(
         {QStringLiteral("ID"),
          TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
@@ -644,10 +600,16 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
     l->sbZatwierdz->click();
     EXPECT_EQ(uwagi(), QStringLiteral("po zatwierdzeniu"));
     EXPECT_EQ(logika.wywolania.size(), 2u);
-    // Deleting an order refreshes the products to plan.
-    auto *zastepczy = dynamic_cast<ProduktyZastepcze *>(lista);
-    ASSERT_NE(zastepczy, nullptr);
-    const int przed = zastepczy->odswiezenia;
+    // Deleting an order refreshes the products to plan: its product is offered again.
+    lista->rdMain->Conditions.erase(QStringLiteral("ID"));
+    lista->Refresh(0);
+    const auto pokazany = [&] {
+        for (int r = 0; r < lista->tvMain->rowCount(); ++r)
+            if (lista->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == naUsuwanym)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(pokazany()) << "on the order";
     {
         MessageRecorder pytanie;
         pytanie.answer(vyn::rtl::MessageAnswer::Yes);
@@ -655,7 +617,7 @@ TEST_F(ListaZlecen, PlanowanieJednejGrupy)
         EXPECT_GT(l->UsunRekord(z.id[0], &usun), 0) << pytanie.texts().join(u'\n').toStdString();
     }
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE WHERE ID = %1").arg(z.id[0])), 0);
-    EXPECT_EQ(zastepczy->odswiezenia, przed + 1);
+    EXPECT_TRUE(pokazany()) << "back to plan once its order is deleted";
 
     // Shown wide enough for the orders' buttons: the products and the orders in halves.
     host.resize(2400, 700);
@@ -676,10 +638,10 @@ TEST_F(ListaZlecen, PlanowanieDolaczaPrzeciagnieteProdukty)
     const Zlecenia z(QStringLiteral("ZPL-PP"));
     const int g = grupaPlanowania(QStringLiteral("GPR-ZPL-PP"));
     wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET FK_GPR = %1 WHERE KOD STARTING WITH 'ZPL-PP-'").arg(g));
-    const int nsr[] = {numerSeryjny(QStringLiteral("NSR-ZPL-PP1")), numerSeryjny(QStringLiteral("NSR-ZPL-PP2")),
-                       numerSeryjny(QStringLiteral("NSR-ZPL-PP3"))};
-    for (const int n : nsr)
-        pozycja(n, QStringLiteral("NULL"), QStringLiteral("2"));
+    const int prd = produktGrupy(QStringLiteral("PRD-ZPL-PP"), g);
+    const int nsr[] = {doPlanowania(QStringLiteral("NSR-ZPL-PP1"), prd, QStringLiteral("2")),
+                       doPlanowania(QStringLiteral("NSR-ZPL-PP2"), prd, QStringLiteral("2")),
+                       doPlanowania(QStringLiteral("NSR-ZPL-PP3"), prd, QStringLiteral("2"))};
     const auto dolaczone = [&](int zlecenieId) {
         return liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = %1 AND FK_NSR "
                                      "IN (%2, %3, %4)")
@@ -688,8 +650,6 @@ TEST_F(ListaZlecen, PlanowanieDolaczaPrzeciagnieteProdukty)
                           .arg(nsr[1])
                           .arg(nsr[2]));
     };
-    Zastepca<decltype(AppIF->ListFrames), TListFrameCreator> produkty(AppIF->ListFrames, IDX("MI_DPZPRD2"),
-                                                                      &UtworzRamke<ProduktyZastepcze>);
     static std::deque<TAppMapa> mapy;
     mapy.push_back({{QStringLiteral("FK_GPR"), QString::number(g)}});
     host.resize(2400, 700);
@@ -699,7 +659,7 @@ TEST_F(ListaZlecen, PlanowanieDolaczaPrzeciagnieteProdukty)
     l->Refresh(0);
     host.show();
     QCoreApplication::processEvents();
-    auto *lista = dynamic_cast<ProduktyZastepcze *>(l->ListaProduktow.data());
+    auto *lista = qobject_cast<TfmDpzPrdLst *>(l->ListaProduktow.data());
     ASSERT_NE(lista, nullptr);
     lista->Refresh(0);
     // The first two products chosen in the products list, the third left.
@@ -728,7 +688,6 @@ TEST_F(ListaZlecen, PlanowanieDolaczaPrzeciagnieteProdukty)
         SCOPED_TRACE(p.status);
         const QPoint punkt = punktZlecenia(z.id[p.status]);
         ASSERT_GE(punkt.y(), 0);
-        const int odswiezenia = lista->odswiezenia;
         // Written elsewhere meanwhile: the order's row shows it only once the list re-reads it.
         const QString uwagi = QStringLiteral("po upuszczeniu %1").arg(p.status);
         wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET UWAGI = '%1' WHERE ID = %2")
@@ -743,7 +702,13 @@ TEST_F(ListaZlecen, PlanowanieDolaczaPrzeciagnieteProdukty)
         EXPECT_EQ(upuszczenie.isAccepted(), p.przyjmuje);
         // Read back through the test's own connection: what the drop committed.
         EXPECT_EQ(dolaczone(z.id[p.status]), p.dolaczonych);
-        EXPECT_EQ(lista->odswiezenia, odswiezenia + (p.przyjmuje ? 1 : 0));
+        // The products list read again after an attach: the two attached are no longer offered.
+        int wybranePokazane = 0;
+        for (int r = 0; r < lista->tvMain->rowCount(); ++r) {
+            const int id = lista->tvMain->value(r, QStringLiteral("tvMainID")).toInt();
+            wybranePokazane += id == nsr[0] || id == nsr[1] ? 1 : 0;
+        }
+        EXPECT_EQ(wybranePokazane, p.przyjmuje ? 0 : 2);
         const int wiersz = l->tvMain->focusedRow();
         EXPECT_EQ(l->tvMain->value(wiersz, QStringLiteral("tvMainUWAGI")).toString() == uwagi, p.przyjmuje)
             << "the order's row re-read after an attach only";

@@ -84,6 +84,14 @@ struct ListaProduktow
     TfmDpzPrdLst *l = nullptr;
 };
 
+// The parameters the planning order list gives the list for the group `g`.
+TAppMapa planowanie2(int g)
+{
+    return {{QStringLiteral("FK_GPR"), QString::number(g)},
+            {QStringLiteral("HARMONOGRAM"), QStringLiteral("1")},
+            {QStringLiteral("PLANOWANIE2"), QStringLiteral("1")}};
+}
+
 // An order carrying a label of the status: its key.
 int zamowienieZEtykieta(int status)
 {
@@ -259,11 +267,7 @@ TEST_F(PlanowanieProduktow, Planowanie2NaBiezaceZlecenie)
     const int nsr[] = {doPlanowania(QStringLiteral("NSR-DPL-D1"), prd), doPlanowania(QStringLiteral("NSR-DPL-D2"), prd),
                        doPlanowania(QStringLiteral("NSR-DPL-D3"), prd)};
     const int zlecenia[] = {zlecenie(QStringLiteral("ZP-DPL-D2"), 2), zlecenie(QStringLiteral("ZP-DPL-D1"), 1)};
-    const ListaProduktow p(IDX("MI_DPZPRD2"),
-                           {{QStringLiteral("FK_GPR"), QString::number(g)},
-                            {QStringLiteral("HARMONOGRAM"), QStringLiteral("1")},
-                            {QStringLiteral("PLANOWANIE2"), QStringLiteral("1")}},
-                           host);
+    const ListaProduktow p(IDX("MI_DPZPRD2"), planowanie2(g), host);
     ASSERT_NE(p.l, nullptr);
     // The order list as the planning list: one order shown, its current record.
     static std::deque<TAppMapa> mapy;
@@ -295,6 +299,33 @@ TEST_F(PlanowanieProduktow, Planowanie2NaBiezaceZlecenie)
     p.l->tvMain->clearSelection();
     p.l->PlanujProdukcje2();
     EXPECT_EQ(naZleceniu(zlecenia[1], {nsr[2]}), 0);
+}
+
+// Planning 2 opens the list without a logic object: its "Usuń" still shows (no add, edit or clone)
+// and withdraws the current product from planning through the item logic.
+TEST_F(PlanowanieProduktow, Planowanie2UsunWycofujeZPlanowania)
+{
+    const int g = grupaPlanowania(QStringLiteral("GPR-DPL-U"));
+    const int prd = produktGrupy(QStringLiteral("PRD-DPL-U"), g);
+    const int nsr[] = {doPlanowania(QStringLiteral("NSR-DPL-U1"), prd),
+                       doPlanowania(QStringLiteral("NSR-DPL-U2"), prd)};
+    const ListaProduktow p(IDX("MI_DPZPRD2"), planowanie2(g), host);
+    ASSERT_NE(p.l, nullptr);
+    EXPECT_FALSE(p.l->sbUsun->isHidden());
+    EXPECT_TRUE(p.l->miUsunRekord->isVisible());
+    for (const QToolButton *b : {p.l->sbDodaj, p.l->sbEdytuj, p.l->sbKlonuj})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    LogikaZapis pozycje(IDX("MI_ZPRPZ"), {sloty::zprpz::kWycofajZPlanowania});
+    Zastepca<decltype(AppIF->Logs), TLog *> zprpz(AppIF->Logs, IDX("MI_ZPRPZ"), &pozycje);
+    ASSERT_EQ(p.pokazane({nsr[0], nsr[1]}).size(), 2);
+    p.wybierz({nsr[1]});
+    for (int r = 0; r < p.l->tvMain->rowCount(); ++r)
+        if (p.l->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == nsr[1])
+            p.l->tvMain->setFocusedRow(r);
+    ASSERT_EQ(p.l->BiezaceId(), nsr[1]);
+    p.l->sbUsun->click();
+    ASSERT_EQ(pozycje.wywolania.size(), 1u);
+    EXPECT_EQ(pozycje.wywolania[0].second, nsr[1]);
 }
 
 // Classic planning without a items window: a new order of the group (its form cancelled:
