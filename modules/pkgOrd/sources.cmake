@@ -37,8 +37,10 @@ set(PKGORD_SOURCES
     # the exchange with the data collectors
     ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp
     ${PKGORD_DIR}/collector/uKolektorWiersze.cpp ${PKGORD_DIR}/collector/uKolektorWiersze.h
-    # ordered products in production: the archive of ordered units, the units of an order detail
+    # ordered products in production: the archive of ordered units, the ordered products and the units
+    # of an order detail
     ${PKGORD_DIR}/production/ufmNsrSzcLst.cpp ${PKGORD_DIR}/production/ufmNsrSzcLst.h
     ${PKGORD_DIR}/production/ufmZszDpzPozLst.cpp ${PKGORD_DIR}/production/ufmZszDpzPozLst.h
+    ${PKGORD_DIR}/production/ufmZszDpzLst.cpp ${PKGORD_DIR}/production/ufmZszDpzLst.h
     ${PKGORD_DIR}/production/uOrdProdukcja.cpp ${PKGORD_DIR}/production/uOrdProdukcja.h
 )

@@ -7,6 +7,7 @@
 #include "uLogZsz.h"
 #include "ufmDpzZoLst.h"
 #include "ufmNsrSzcLst.h"
+#include "ufmZszDpzLst.h"
 #include "ufmZszDpzPozLst.h"
 #include "ufmZszLst.h"
 #include "ufrZszImportDlg.h"
@@ -44,7 +45,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Lista<TfmDpzZoLst, TxfrLista>()},
         // order items and their documents
         {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Lista<TfmZszDpzPozLst, TxfrLista>()},
-        {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
+        {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Lista<TfmZszDpzLst, TxfrLista>()},
         {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz",
          Lista<TfmZszLst, TxfrLista>() | Logika<LogZsz>() | CzekaReszta()},
         {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Dialog<TfrZszDlg>()},
