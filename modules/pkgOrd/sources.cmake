@@ -10,6 +10,7 @@ set(PKGORD_FOLDERS
     routes
     collector
     production
+    analysis
 )
 set(PKGORD_SOURCES
     # the registration table (the plug-in entry pkgOrd.cpp is the module's own)
@@ -43,4 +44,6 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/production/ufmZszDpzPozLst.cpp ${PKGORD_DIR}/production/ufmZszDpzPozLst.h
     ${PKGORD_DIR}/production/ufmZszDpzLst.cpp ${PKGORD_DIR}/production/ufmZszDpzLst.h
     ${PKGORD_DIR}/production/uOrdProdukcja.cpp ${PKGORD_DIR}/production/uOrdProdukcja.h
+    # the orders analysis
+    ${PKGORD_DIR}/analysis/ufmZmwPv.cpp ${PKGORD_DIR}/analysis/ufmZmwPv.h
 )

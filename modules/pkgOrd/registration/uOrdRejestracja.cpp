@@ -7,6 +7,7 @@
 #include "uLogZsz.h"
 #include "ufmDpzZoLst.h"
 #include "ufmNsrSzcLst.h"
+#include "ufmZmwPv.h"
 #include "ufmZszDpzLst.h"
 #include "ufmZszDpzPozLst.h"
 #include "ufmZszLst.h"
@@ -60,7 +61,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         // the quantity of an item to produce
         {"MI_ZSZILOSCDOPRD", {krEdycja}, "", "TfrZszIloscDoProdEdc", "", Edycja<TfrZszIloscDoProdEdc>()},
         // the orders pivot
-        {"PV_ZMW", {krPivot, krAkcja}, "TfmZmwPv", "", "", Czeka},
+        {"PV_ZMW", {krPivot, krAkcja}, "TfmZmwPv", "", "", Pivot<TfmZmwPv>()},
         // prints of a customer order: the order, the parcel labels, the pay-in form
         {"PI_DEWZO", {krWydruk}, "TfrDewZoPrn", "", "", Czeka},
         {"PI_DEWZOWYS", {krWydruk}, "TfrDewZoWysylkaPrn", "", "", Czeka},
