@@ -639,6 +639,27 @@ TEST(ReportBarcode, RatioWidensTheWideElements)
     EXPECT_EQ(asked->rects, plain->rects);
 }
 
+// EAN-128 of a run of digits: the Code 128 symbol of the same digits in set C with FNC1 after the
+// start (one symbol, three bars, more), the digits under it as given; anything but two or more
+// digits is refused with the type's name.
+TEST(ReportBarcode, Ean128CodesDigitsAfterFnc1InSetC)
+{
+    QString error;
+    const auto plain = makeBarcode("Code128", "123456789012", true, error);
+    const auto ean = makeBarcode("EAN128C", "123456789012", true, error);
+    ASSERT_TRUE(plain && ean) << error.toStdString();
+    EXPECT_EQ(ean->rects.size(), plain->rects.size() + 3);
+    ASSERT_EQ(ean->texts.size(), 1);
+    EXPECT_EQ(ean->texts[0].text, QStringLiteral("123456789012"));
+    EXPECT_TRUE(barcodeTypes().contains(QStringLiteral("EAN128C")));
+    for (const char *zle : {"", "7", "12A4", "(00)12"}) {
+        SCOPED_TRACE(zle);
+        error.clear();
+        EXPECT_FALSE(makeBarcode("EAN128C", zle, false, error));
+        EXPECT_TRUE(error.contains(QStringLiteral("EAN128C"))) << error.toStdString();
+    }
+}
+
 // A linear symbol stretched wide and low: its digits stay under the bars, every column of the bar
 // area is one colour from top to bottom.
 TEST(ReportBarcode, TextStaysUnderTheBarsWhenTheSymbolIsStretched)
