@@ -11,6 +11,7 @@ set(PKGORD_FOLDERS
     collector
     production
     analysis
+    prints
 )
 set(PKGORD_SOURCES
     # the registration table (the plug-in entry pkgOrd.cpp is the module's own)
@@ -46,4 +47,10 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/production/uOrdProdukcja.cpp ${PKGORD_DIR}/production/uOrdProdukcja.h
     # the orders analysis
     ${PKGORD_DIR}/analysis/ufmZmwPv.cpp ${PKGORD_DIR}/analysis/ufmZmwPv.h
+    # the prints of customer orders and their shipments, with the built-in layouts
+    ${PKGORD_DIR}/prints/uxfrWysylkaPrn.cpp ${PKGORD_DIR}/prints/uxfrWysylkaPrn.h
+    ${PKGORD_DIR}/prints/ufrDewZoEtykietyPrn.cpp ${PKGORD_DIR}/prints/ufrDewZoEtykietyPrn.h
+    ${PKGORD_DIR}/prints/ufrPrzWplataPrn.cpp ${PKGORD_DIR}/prints/ufrPrzWplataPrn.h
+    ${PKGORD_DIR}/prints/ufrDewZoPrn.cpp ${PKGORD_DIR}/prints/ufrDewZoPrn.h
+    ${PKGORD_DIR}/prints/pkgOrdWydruki.qrc
 )

@@ -127,6 +127,28 @@ TEST_F(ReportEngine, ASecondPassRunsOnlyForTheNumberOfPages)
     EXPECT_TRUE(prepared.texts(2).contains("100"));
 }
 
+// The function called before each text object is printed sees the objects in their order and may
+// change what one prints; the others print their own text.
+TEST_F(ReportEngine, TheFunctionBeforeEachObjectMayChangeItsText)
+{
+    model.setRowCount(3);
+    page.bands.removeLast();   // no page numbers: one pass
+    QStringList seen;
+    bool toggle = true;
+    report.setBeforePrintObject([&](const Memo &memo, QString &text) {
+        seen << memo.name;
+        if (memo.name == u"Kod") {
+            text = toggle ? QStringLiteral("PIERWSZY") : QStringLiteral("DRUGI");
+            toggle = !toggle;
+        }
+    });
+    const PreparedReport &prepared = prepare();
+    EXPECT_EQ(seen, QStringList({"Kod", "Lp", "Kod", "Lp", "Kod", "Lp"}));
+    EXPECT_EQ(prepared.texts(0), QStringList({"PIERWSZY", "1:K001", "DRUGI", "2:K002", "PIERWSZY", "3:K003"}));
+    report.setBeforePrintObject({});
+    EXPECT_EQ(prepare().texts(0).first(), QStringLiteral("K001"));
+}
+
 TEST_F(ReportEngine, ExpressionsVariablesAndFormats)
 {
     model.setRowCount(1);

@@ -6,6 +6,9 @@
 #include "uLogZew.h"
 #include "uLogZsz.h"
 #include "ufmDpzZoLst.h"
+#include "ufrDewZoEtykietyPrn.h"
+#include "ufrDewZoPrn.h"
+#include "ufrPrzWplataPrn.h"
 #include "ufmNsrSzcLst.h"
 #include "ufmZmwPv.h"
 #include "ufmZszDpzLst.h"
@@ -63,10 +66,10 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         // the orders pivot
         {"PV_ZMW", {krPivot, krAkcja}, "TfmZmwPv", "", "", Pivot<TfmZmwPv>()},
         // prints of a customer order: the order, the parcel labels, the pay-in form
-        {"PI_DEWZO", {krWydruk}, "TfrDewZoPrn", "", "", Czeka},
-        {"PI_DEWZOWYS", {krWydruk}, "TfrDewZoWysylkaPrn", "", "", Czeka},
-        {"PI_DEWZOPOB", {krWydruk}, "TfrDewZoPobraniePrn", "", "", Czeka},
-        {"PI_PRZWPLATA", {krWydruk}, "TfrPrzWplataPrn", "", "", Czeka},
+        {"PI_DEWZO", {krWydruk}, "TfrDewZoPrn", "", "", Wydruk<TfrDewZoPrn>()},
+        {"PI_DEWZOWYS", {krWydruk}, "TfrDewZoWysylkaPrn", "", "", Wydruk<TfrDewZoWysylkaPrn>()},
+        {"PI_DEWZOPOB", {krWydruk}, "TfrDewZoPobraniePrn", "", "", Wydruk<TfrDewZoPobraniePrn>()},
+        {"PI_PRZWPLATA", {krWydruk}, "TfrPrzWplataPrn", "", "", Wydruk<TfrPrzWplataPrn>()},
         // the value estimate of an item
         {"FFI_ZSZWARTOSC", {krFreeForm}, "TfrZszWartoscFF", "", "", FreeForm<TfrZszWartoscFF>()},
     };
