@@ -6,11 +6,14 @@
 #include "FbQuery.h"
 #include "GridTableView.h"
 #include "MessageRecorder.h"
+#include "OknoGlowneTestSupport.h"
 #include "OrdTestSupport.h"
 #include "PivotEngine.h"
 #include "PivotGrid.h"
 #include "Screenshots.h"
 #include "ZatwierdzonySql.h"
+#include "uRejestracjaKroki.h"
+#include "ufmAnalizy.h"
 #include "ufmZmwPv.h"
 
 #include <QCheckBox>
@@ -18,7 +21,10 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -55,8 +61,6 @@ protected:
         prd = ord_test::produkt();
         for (int status : {2, 1, 0}) {
             const QString dew = ord_test::zamowienie("ZO");
-            wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DATA_WYSTAWIENIA = '2026-03-10' WHERE ID = %1")
-                        .arg(dew));
             linie << ord_test::linia(dew, prd, 4);
             wykonaj(vyn::test::StatusBezKsiegowania(dew, status));
         }
@@ -160,15 +164,16 @@ TEST_F(AnalizaZamowien, TylkoZatwierdzoneZamowieniaIPolaAnalizy)
 
 TEST_F(AnalizaZamowien, OkresIWlasnyTytulOtwierajacego)
 {
-    auto f = otworz({{"DATE_FROM", QStringLiteral("2026-03-01")}, {"TITLE", QStringLiteral(" · MOJA · ")}});
+    const QDate dzis = QDate::currentDate();
+    auto f = otworz({{"DATE_FROM", dzis.addDays(-9).toString(Qt::ISODate)}, {"TITLE", QStringLiteral(" · MOJA · ")}});
     EXPECT_TRUE(f->ckOd->isChecked());
-    EXPECT_EQ(f->dtOd->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(f->dtOd->date(), dzis.addDays(-9));
     EXPECT_FALSE(f->ckDo->isChecked());
     EXPECT_EQ(f->dtDo->date(), QDate::currentDate());
     EXPECT_EQ(f->getTitle(), QStringLiteral(" · MOJA · "));
     EXPECT_TRUE(f->iqMain->locate(QStringLiteral("ID"), linie[0].toInt()));
     // A lower bound after the order's date leaves it out.
-    auto pozniej = otworz({{"DATE_FROM", QStringLiteral("2026-03-11")}});
+    auto pozniej = otworz({{"DATE_FROM", dzis.addDays(1).toString(Qt::ISODate)}});
     EXPECT_FALSE(pozniej->iqMain->locate(QStringLiteral("ID"), linie[0].toInt()));
 }
 
@@ -224,6 +229,50 @@ TEST_F(AnalizaZamowien, ListaSortowaniaISzczegolyKomorki)
     EXPECT_EQ(stopki.count(QStringLiteral("pvfILOSC")), 1u);
     EXPECT_EQ(stopki.count(QStringLiteral("pvfWARTOSC_NETTO_PLN")), 1u);
     EXPECT_EQ(stopki.count(QStringLiteral("pvMainILOSC_ZREALIZOWANA")), 0u);
+}
+
+// A walk from the main window's "Analizy i raporty" through the orders analysis's entry and
+// "Generuj" to the analysis in a tab of its own, with the orders' right; without it the entry is not
+// offered.
+TEST_F(AnalizaZamowien, SpacerOdAnalizDoTabeli)
+{
+    tarvo::ramkaOkienProduktu(QStringLiteral("MI_ANALIZY"))();
+    const auto wpis = [](TfmAnalizy *analizy) -> QTreeWidgetItem * {
+        for (QTreeWidgetItemIterator it(analizy->tlAnalizy); *it; ++it)
+            if ((*it)->text(TfmAnalizy::tlclId).toInt() == 10)
+                return *it;
+        return nullptr;
+    };
+    for (const bool prawo : {true, false}) {
+        SCOPED_TRACE(prawo);
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawo ? QStringLiteral("UPR_ZMW_EWD") : QString();
+        // Each window disconnects the database when it goes; connected again after it.
+        const okno_test::PolaczenieZaOknem polaczenie;
+        TfrMain okno;
+        okno.resize(1280, 860);
+        okno_test::kontrolerZakladek(okno);
+        okno.KliknijElement(QStringLiteral("nbiAnalizy"));
+        ASSERT_EQ(okno.cxPageControl1->count(), 1) << komunikaty.texts().join(u'\n').toStdString();
+        auto *analizy = okno.cxPageControl1->currentWidget()->findChild<TfmAnalizy *>();
+        ASSERT_NE(analizy, nullptr);
+        QTreeWidgetItem *zamowienia = wpis(analizy);
+        if (!prawo) {
+            EXPECT_EQ(zamowienia, nullptr);
+            continue;
+        }
+        ASSERT_NE(zamowienia, nullptr);
+        analizy->tlAnalizy->setCurrentItem(zamowienia);
+        zamowienia->setSelected(true);
+        analizy->sbGeneruj->click();
+        ASSERT_EQ(okno.cxPageControl1->count(), 2) << komunikaty.texts().join(u'\n').toStdString();
+        auto *f = okno.cxPageControl1->currentWidget()->findChild<TfmZmwPv *>(QStringLiteral("fmZmwPv"));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(okno.cxPageControl1->tabText(1), QStringLiteral(" · ANALIZA ZAMÓWIEŃ · "));
+        // The launcher's period is today: the approved order of today is analysed, the others never.
+        EXPECT_TRUE(f->iqMain->locate(QStringLiteral("ID"), linie[0].toInt())) << f->iqMain->sql().toStdString();
+        EXPECT_FALSE(f->iqMain->locate(QStringLiteral("ID"), linie[1].toInt()));
+        vyn::test::saveScreenshot(&okno, QStringLiteral("spacer_analiza_zamowien"));
+    }
 }
 
 }   // namespace
