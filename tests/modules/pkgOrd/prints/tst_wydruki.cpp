@@ -12,12 +12,14 @@
 #include "Report.h"
 #include "Screenshots.h"
 #include "ufrDewZoEtykietyPrn.h"
+#include "ufrDewZoPrn.h"
 #include "ufrPrzWplataPrn.h"
 #include "uvynInterface.h"
 #include "uvynKwotaSlownie.h"
 #include "uvynParametry.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -180,6 +182,39 @@ TEST_F(Wydruki, ZamowienieOdbiorcyZPozycjamiIBez)
     EXPECT_TRUE(bez.contains(QStringLiteral("ZT/") + pusty)) << bez.toStdString();
     EXPECT_FALSE(bez.contains(QStringLiteral("ZT") + prdA));
     EXPECT_EQ(komunikaty.texts(), QStringList());
+}
+
+// The names the order's templates read: the header's due date and week under the order's names,
+// the ledger date and the debts hidden, the warehouse and price list not offered; the items under
+// theirs, the key hidden; the shipment row with the pay-in form's upper-case names only there.
+TEST_F(Wydruki, NazwyPolDlaSzablonow)
+{
+    const QStringList naglowek = TfrDewZoPrn::AliasyDokumentuZo().split(u'\n');
+    for (const char *jest : {"DEW_TERMIN_REALIZACJI=termin_realizacji", "DEW_TYDZIEN_PRODUKCYJNY=tydzien_produkcyjny"})
+        EXPECT_TRUE(naglowek.contains(QLatin1String(jest))) << jest;
+    for (const char *ukryte : {"DEW_DATA_EWIDENCJI", "KNT_NALEZNOSCI", "KNT_NALEZNOSCI_PO_TERMINIE", "KNT2_NALEZNOSCI",
+                               "KNT2_NALEZNOSCI_PO_TERMINIE"}) {
+        SCOPED_TRACE(ukryte);
+        EXPECT_EQ(naglowek.filter(QRegularExpression(QStringLiteral("^-%1=").arg(QLatin1String(ukryte)))).size(), 1);
+    }
+    for (const char *brak : {"MGZ_KOD", "MGZ_SYGNATURA", "CNN_KOD"}) {
+        SCOPED_TRACE(brak);
+        EXPECT_TRUE(naglowek.filter(QRegularExpression(QStringLiteral("^-?%1=").arg(QLatin1String(brak)))).isEmpty());
+    }
+    const QStringList pozycje = TfrDewZoPrn::AliasySpecyfikacji().split(u'\n');
+    EXPECT_EQ(pozycje.first(), QStringLiteral("-ID=ID"));
+    for (const char *jest : {"ZSZ_NUMER_KOMPLETU=komplet_numer", "RCP_KOD=receptura_kod",
+                             "DPZ_TERMIN_REALIZACJI=termin_realizacji", "KPR10_KOD=skladnik10", "RABAT=rabat_procent"})
+        EXPECT_TRUE(pozycje.contains(QLatin1String(jest))) << jest;
+    EXPECT_EQ(pozycje.size(), 47);
+    const QStringList wysylka = TxfrWysylkaPrn::AliasyWysylki(false).split(u'\n');
+    const QStringList przekaz = TxfrWysylkaPrn::AliasyWysylki(true).split(u'\n');
+    EXPECT_EQ(wysylka.first(), QStringLiteral("-ID=ID"));
+    EXPECT_TRUE(wysylka.contains(QStringLiteral("NR_PRZESYLKI_FORMAT=numer_format")));
+    EXPECT_TRUE(wysylka.contains(QStringLiteral("ADRESAT_KODP=adresat_kod_pocztowy")));
+    EXPECT_EQ(przekaz.size(), wysylka.size() + 4);
+    EXPECT_FALSE(wysylka.contains(QStringLiteral("FRM_NAZWA_DUZE=nadawca_nazwa_duze")));
+    EXPECT_TRUE(przekaz.contains(QStringLiteral("FRM_NAZWA_DUZE=nadawca_nazwa_duze")));
 }
 
 }   // namespace
