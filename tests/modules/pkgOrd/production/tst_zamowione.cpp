@@ -17,6 +17,7 @@
 #include "ufmZszDpzLst.h"
 #include "ufmZszDpzPozLst.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -248,6 +249,26 @@ TEST_F(Zamowione, NieczytelnaNumeracjaRodzajuZamowienNieTworzyListy)
     EXPECT_EQ(wynik, -1);
     EXPECT_TRUE(log.Linie().join(u'\n').contains(QStringLiteral("DOKUMENT_OBCY_STATUS")))
         << log.Linie().join(u'\n').toStdString();
+}
+
+// As the customer orders list's "Szczegóły" opens it: a window of its own over MI_ZSZ for the current
+// order, its lines only, each with its production summary.
+TEST_F(Zamowione, OknoSzczegolowZamowienia)
+{
+    TAppMapa params{{QStringLiteral("FK_DEW"), dewA}, {QStringLiteral("_@STAY_ON_TOP_FORM"), QStringLiteral("1")}};
+    const int n = IDX("MI_ZSZ");
+    EXPECT_EQ(AppIF->fmLista(IDX("MI_ZSZDPZ"), false, n, n, &params, &host), -1);
+    TfmZszDpzLst *l = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = w->isVisible() ? w->findChild<TfmZszDpzLst *>() : nullptr)
+            l = f;
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(nasze(*l), posortowane({zszA, zszA2}));
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" · SZCZEGÓŁY ZAMÓWIENIA OBCY/%1 · ").arg(dewA));
+    ASSERT_TRUE(ustaw(*l, zszA));
+    EXPECT_EQ(suma(*l), QStringLiteral("1>1 4>2"));
+    l->window()->close();
+    QCoreApplication::processEvents();
 }
 
 }   // namespace
