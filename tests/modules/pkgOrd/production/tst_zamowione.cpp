@@ -251,6 +251,39 @@ TEST_F(Zamowione, NieczytelnaNumeracjaRodzajuZamowienNieTworzyListy)
         << log.Linie().join(u'\n').toStdString();
 }
 
+// The order items' logic standing in at MI_ZSZ, counting the edits it is asked for.
+class LogikaEdycji : public TLog
+{
+public:
+    LogikaEdycji() : TLog(IDX("MI_ZSZ")), m_stara(AppIF->Logs.Val(IDX("MI_ZSZ")))
+    {
+        AppIF->Logs.InsOvr(IDX("MI_ZSZ"), this);
+    }
+    ~LogikaEdycji() override { AppIF->Logs.InsOvr(IDX("MI_ZSZ"), m_stara); }
+    LogikaEdycji(const LogikaEdycji &) = delete;
+    LogikaEdycji &operator=(const LogikaEdycji &) = delete;
+    int Edytuj(int, TAppMapa *, TAppMapa *, QWidget *) override { return ++edycje, 0; }
+    int Dodaj(TAppMapa *, TAppMapa *, QWidget *) override { return ++edycje, 0; }
+    int edycje = 0;
+
+private:
+    TLog *m_stara;
+};
+
+// A double click on a line, or Enter, opens no editor: the list edits nothing.
+TEST_F(Zamowione, DwuklikNieOtwieraEdycji)
+{
+    LogikaEdycji logika;
+    auto l = lista({{QStringLiteral("FK_DEW"), dewA}});
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(ustaw(*l, zszA));
+    const int wiersz = int(klucze(*l).indexOf(zszA));
+    l->tvMainCellDblClick(wiersz, 1);
+    l->EditRecord();
+    l->AddRecord();
+    EXPECT_EQ(logika.edycje, 0);
+}
+
 // As the customer orders list's "Szczegóły" opens it: a window of its own over MI_ZSZ for the current
 // order, its lines only, each with its production summary.
 TEST_F(Zamowione, OknoSzczegolowZamowienia)
