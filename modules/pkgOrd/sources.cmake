@@ -10,6 +10,8 @@ set(PKGORD_FOLDERS
     routes
     collector
     production
+    analysis
+    prints
 )
 set(PKGORD_SOURCES
     # the registration table (the plug-in entry pkgOrd.cpp is the module's own)
@@ -38,8 +40,18 @@ set(PKGORD_SOURCES
     # the exchange with the data collectors
     ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp
     ${PKGORD_DIR}/collector/uKolektorWiersze.cpp ${PKGORD_DIR}/collector/uKolektorWiersze.h
-    # ordered products in production: the archive of ordered units, the units of an order detail
+    # ordered products in production: the archive of ordered units, the ordered products and the units
+    # of an order detail
     ${PKGORD_DIR}/production/ufmNsrSzcLst.cpp ${PKGORD_DIR}/production/ufmNsrSzcLst.h
     ${PKGORD_DIR}/production/ufmZszDpzPozLst.cpp ${PKGORD_DIR}/production/ufmZszDpzPozLst.h
+    ${PKGORD_DIR}/production/ufmZszDpzLst.cpp ${PKGORD_DIR}/production/ufmZszDpzLst.h
     ${PKGORD_DIR}/production/uOrdProdukcja.cpp ${PKGORD_DIR}/production/uOrdProdukcja.h
+    # the orders analysis
+    ${PKGORD_DIR}/analysis/ufmZmwPv.cpp ${PKGORD_DIR}/analysis/ufmZmwPv.h
+    # the prints of customer orders and their shipments, with the built-in layouts
+    ${PKGORD_DIR}/prints/uxfrWysylkaPrn.cpp ${PKGORD_DIR}/prints/uxfrWysylkaPrn.h
+    ${PKGORD_DIR}/prints/ufrDewZoEtykietyPrn.cpp ${PKGORD_DIR}/prints/ufrDewZoEtykietyPrn.h
+    ${PKGORD_DIR}/prints/ufrPrzWplataPrn.cpp ${PKGORD_DIR}/prints/ufrPrzWplataPrn.h
+    ${PKGORD_DIR}/prints/ufrDewZoPrn.cpp ${PKGORD_DIR}/prints/ufrDewZoPrn.h
+    ${PKGORD_DIR}/prints/pkgOrdWydruki.qrc
 )

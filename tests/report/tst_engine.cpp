@@ -127,6 +127,28 @@ TEST_F(ReportEngine, ASecondPassRunsOnlyForTheNumberOfPages)
     EXPECT_TRUE(prepared.texts(2).contains("100"));
 }
 
+// The function called before each text object is printed sees the objects in their order and may
+// change what one prints; the others print their own text.
+TEST_F(ReportEngine, TheFunctionBeforeEachObjectMayChangeItsText)
+{
+    model.setRowCount(3);
+    page.bands.removeLast();   // no page numbers: one pass
+    QStringList seen;
+    bool toggle = true;
+    report.setBeforePrintObject([&](const Memo &memo, QString &text) {
+        seen << memo.name;
+        if (memo.name == u"Kod") {
+            text = toggle ? QStringLiteral("PIERWSZY") : QStringLiteral("DRUGI");
+            toggle = !toggle;
+        }
+    });
+    const PreparedReport &prepared = prepare();
+    EXPECT_EQ(seen, QStringList({"Kod", "Lp", "Kod", "Lp", "Kod", "Lp"}));
+    EXPECT_EQ(prepared.texts(0), QStringList({"PIERWSZY", "1:K001", "DRUGI", "2:K002", "PIERWSZY", "3:K003"}));
+    report.setBeforePrintObject({});
+    EXPECT_EQ(prepare().texts(0).first(), QStringLiteral("K001"));
+}
+
 TEST_F(ReportEngine, ExpressionsVariablesAndFormats)
 {
     model.setRowCount(1);
@@ -637,6 +659,27 @@ TEST(ReportBarcode, RatioWidensTheWideElements)
     const auto asked = makeBarcode("Code128", "AB1", false, error, 3);
     ASSERT_TRUE(plain && asked);
     EXPECT_EQ(asked->rects, plain->rects);
+}
+
+// EAN-128 of a run of digits: the Code 128 symbol of the same digits in set C with FNC1 after the
+// start (one symbol, three bars, more), the digits under it as given; anything but two or more
+// digits is refused with the type's name.
+TEST(ReportBarcode, Ean128CodesDigitsAfterFnc1InSetC)
+{
+    QString error;
+    const auto plain = makeBarcode("Code128", "123456789012", true, error);
+    const auto ean = makeBarcode("EAN128C", "123456789012", true, error);
+    ASSERT_TRUE(plain && ean) << error.toStdString();
+    EXPECT_EQ(ean->rects.size(), plain->rects.size() + 3);
+    ASSERT_EQ(ean->texts.size(), 1);
+    EXPECT_EQ(ean->texts[0].text, QStringLiteral("123456789012"));
+    EXPECT_TRUE(barcodeTypes().contains(QStringLiteral("EAN128C")));
+    for (const char *zle : {"", "7", "12A4", "(00)12"}) {
+        SCOPED_TRACE(zle);
+        error.clear();
+        EXPECT_FALSE(makeBarcode("EAN128C", zle, false, error));
+        EXPECT_TRUE(error.contains(QStringLiteral("EAN128C"))) << error.toStdString();
+    }
 }
 
 // A linear symbol stretched wide and low: its digits stay under the bars, every column of the bar

@@ -2,6 +2,7 @@
 #include "uvynKwotaSlownie.h"
 
 #include "Convert.h"
+#include "Currency.h"
 #include "uAppInterface.h"
 #include "uLogCommon.h"
 #include "uvynInterface.h"
@@ -114,4 +115,14 @@ void KwotySlownie(const QString &waluta, double wWalucie, double wPln, std::map<
     zmienne[QStringLiteral("ENG_SLOWNIE_W_PLN")] = slownie(p) + wPlnTekst;
     p.Del(kJezyk);
     zmienne[QStringLiteral("SLOWNIE_W_PLN")] = slownie(p) + wPlnTekst;
+}
+
+QString SlownieWPln(double kwota)
+{
+    const qint64 grosze = vyn::rtl::Currency::fromDouble(kwota).rounded(2).units() / 100;
+    const qint64 wszystkie = grosze < 0 ? -grosze : grosze;
+    TvynParametry p;
+    p.InsOvr(kLiczba, wszystkie / 100);
+    return (grosze < 0 ? QStringLiteral("minus ") : QString()) + slownie(p) + QStringLiteral(" PLN ")
+        + QStringLiteral("%1/100").arg(int(wszystkie % 100), 2, 10, QLatin1Char('0'));
 }

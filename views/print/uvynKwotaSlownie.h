@@ -30,3 +30,8 @@ public:
 // absolute value rounded to hundredths, then the hundredths as "45/100".
 PKGXVIEWS_EXPORT void KwotySlownie(const QString &waluta, double wWalucie, double wPln,
                                    std::map<QString, QString> &zmienne);
+
+// An amount in PLN as the cash-on-delivery prints write it: the words of its whole złoty, " PLN ",
+// the grosze in two digits and "/100", of the amount rounded to the grosz first (12.995 gives the
+// words of 13 and "00/100"); a negative amount is written "minus " and its absolute value.
+PKGXVIEWS_EXPORT QString SlownieWPln(double kwota);

@@ -6,7 +6,12 @@
 #include "uLogZew.h"
 #include "uLogZsz.h"
 #include "ufmDpzZoLst.h"
+#include "ufrDewZoEtykietyPrn.h"
+#include "ufrDewZoPrn.h"
+#include "ufrPrzWplataPrn.h"
 #include "ufmNsrSzcLst.h"
+#include "ufmZmwPv.h"
+#include "ufmZszDpzLst.h"
 #include "ufmZszDpzPozLst.h"
 #include "ufmZszLst.h"
 #include "ufrZszImportDlg.h"
@@ -45,7 +50,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Lista<TfmDpzZoLst, TxfrLista>()},
         // order items and their documents
         {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Lista<TfmZszDpzPozLst, TxfrLista>()},
-        {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Czeka},
+        {"MI_ZSZDPZ", kLista, "TfmZszDpzLst", "", "", Lista<TfmZszDpzLst, TxfrLista>()},
         {"MI_ZSZ", kEncja, "TfmZszLst", "TfrZszEdc", "LogZsz",
          Lista<TfmZszLst, TxfrLista>() | Edycja<TfrZszEdc>() | Logika<LogZsz>()},
         {"DI_ZSZ", {krDialog}, "TfrZszDlg", "", "", Dialog<TfrZszDlg>()},
@@ -60,12 +65,12 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         // the quantity of an item to produce
         {"MI_ZSZILOSCDOPRD", {krEdycja}, "", "TfrZszIloscDoProdEdc", "", Edycja<TfrZszIloscDoProdEdc>()},
         // the orders pivot
-        {"PV_ZMW", {krPivot, krAkcja}, "TfmZmwPv", "", "", Czeka},
+        {"PV_ZMW", {krPivot, krAkcja}, "TfmZmwPv", "", "", Pivot<TfmZmwPv>()},
         // prints of a customer order: the order, the parcel labels, the pay-in form
-        {"PI_DEWZO", {krWydruk}, "TfrDewZoPrn", "", "", Czeka},
-        {"PI_DEWZOWYS", {krWydruk}, "TfrDewZoWysylkaPrn", "", "", Czeka},
-        {"PI_DEWZOPOB", {krWydruk}, "TfrDewZoPobraniePrn", "", "", Czeka},
-        {"PI_PRZWPLATA", {krWydruk}, "TfrPrzWplataPrn", "", "", Czeka},
+        {"PI_DEWZO", {krWydruk}, "TfrDewZoPrn", "", "", Wydruk<TfrDewZoPrn>()},
+        {"PI_DEWZOWYS", {krWydruk}, "TfrDewZoWysylkaPrn", "", "", Wydruk<TfrDewZoWysylkaPrn>()},
+        {"PI_DEWZOPOB", {krWydruk}, "TfrDewZoPobraniePrn", "", "", Wydruk<TfrDewZoPobraniePrn>()},
+        {"PI_PRZWPLATA", {krWydruk}, "TfrPrzWplataPrn", "", "", Wydruk<TfrPrzWplataPrn>()},
         // the value estimate of an item
         {"FFI_ZSZWARTOSC", {krFreeForm}, "TfrZszWartoscFF", "", "", FreeForm<TfrZszWartoscFF>()},
     };

@@ -20,11 +20,13 @@ struct Symbology
     int digitsWithoutCheck;   // EAN: the exact digit count without the check digit; 0 otherwise
     bool twoDimensional;
     bool wideNarrow = false;   // bars and spaces of two widths, whose ratio may be set
+    bool gs1 = false;          // a run of digits after FNC1, in code set C
 };
 
 constexpr Symbology kSymbologies[] = {
     {"Code39", BARCODE_CODE39, 0, false, true},
     {"Code128", BARCODE_CODE128, 0, false},
+    {"EAN128C", BARCODE_GS1_128, 0, false, false, true},
     {"EAN13", BARCODE_EANX, 12, false},
     {"EAN8", BARCODE_EANX, 7, false},
     {"Interleaved2of5", BARCODE_C25INTER, 0, false, true},
@@ -56,6 +58,10 @@ struct SymbolDeleter
 // EAN lengths are checked here: zint would take a short number as another EAN variant.
 int zintType(const Symbology &s, const QString &data, QString &error)
 {
+    if (s.gs1 && (!allDigits(data) || data.size() < 2)) {
+        error = QStringLiteral("%1: potrzeba co najmniej 2 cyfr, jest „%2”").arg(QLatin1StringView(s.name), data);
+        return 0;
+    }
     if (s.digitsWithoutCheck == 0)
         return s.zint;
     if (!allDigits(data) || (data.size() != s.digitsWithoutCheck && data.size() != s.digitsWithoutCheck + 1)) {
@@ -135,9 +141,20 @@ std::shared_ptr<const BarcodeDrawing> makeBarcode(const QString &type, const QSt
     symbol->symbology = zintSymbology;
     symbol->show_hrt = showText ? 1 : 0;
     symbol->input_mode = UNICODE_MODE;
-    const QByteArray bytes = data.toUtf8();
+    QByteArray bytes = data.toUtf8();
+    if (s->gs1) {
+        // FNC1, then the digits: the encoder takes its first two as an application identifier it
+        // does not check, and codes all of them in set C.
+        symbol->input_mode = GS1_MODE | GS1NOCHECK_MODE;
+        bytes = '[' + bytes.left(2) + ']' + bytes.mid(2);
+    }
     const int code =
         ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size()));
+    if (s->gs1 && code < ZINT_ERROR) {
+        // The digits under the bars as given, without the identifier's parentheses.
+        const QByteArray plain = data.toLatin1().left(int(sizeof(symbol->text)) - 1);
+        std::copy_n(plain.constData(), plain.size() + 1, reinterpret_cast<char *>(symbol->text));
+    }
     if (code >= ZINT_ERROR || ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector) {
         error = QStringLiteral("%1: %2").arg(QLatin1StringView(s->name), QString::fromUtf8(symbol->errtxt));
         return nullptr;

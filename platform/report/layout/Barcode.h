@@ -35,8 +35,8 @@ struct BarcodeDrawing
     QList<Text> texts;
 };
 
-// The type names a barcode object may carry: "Code39", "Code128", "EAN13", "EAN8",
-// "Interleaved2of5", "QR", "DataMatrix".
+// The type names a barcode object may carry: "Code39", "Code128", "EAN128C" (EAN-128 of a run of
+// digits: FNC1, then code set C), "EAN13", "EAN8", "Interleaved2of5", "QR", "DataMatrix".
 VYNREPORT_EXPORT QStringList barcodeTypes();
 
 // Encodes data; null with a message when the type is unknown or the symbology refuses the data.

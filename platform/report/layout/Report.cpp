@@ -655,6 +655,12 @@ private:
             switch (memo.kind) {
             case ObjectKind::Text:
                 p.text = text(memo, compiledText, data, &p.value);
+                if (m_report.m_beforePrint) {
+                    const QString before = p.text;
+                    m_report.m_beforePrint(memo, p.text);
+                    if (p.text != before)
+                        p.value = QVariant();
+                }
                 if (!keepsValue(p.value))
                     p.value = QVariant();
                 if (memo.stretch && !p.text.isEmpty()) {

@@ -146,6 +146,10 @@ public:
     QByteArray saveTemplate() const;
 
     void setValueFunction(ValueFunction function) { m_values = std::move(function); }
+    // Called for each text object as it is laid out, in the order of the sheets, with the text it
+    // is to print; the function may change that text. Two-pass reports call it in both passes.
+    using PrintObjectFunction = std::function<void(const Memo &memo, QString &text)>;
+    void setBeforePrintObject(PrintObjectFunction function) { m_beforePrint = std::move(function); }
     // The moment [Date] and [Time] show (default: when prepare() starts).
     void setNow(const QDateTime &now) { m_now = now; }
 
@@ -172,6 +176,7 @@ private:
     PreparedReport m_prepared;
     QStringList m_problems;
     ValueFunction m_values;
+    PrintObjectFunction m_beforePrint;
     QDateTime m_now;
 };
 

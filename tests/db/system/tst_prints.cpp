@@ -56,9 +56,9 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {36, "Raport kontroli jakości", 7135, "8c97775031a75d226fe318ee8010dbb92b283fb87d32826f00df23678ef31330"},
         {21, "Nota odsetkowa", 7283, "7288e43861684e507003cf1e176893703d20f1b87c0d75cc8c85c2ab987f00ab"},
         {23, "Wezwanie do zapłaty", 7283, "7288e43861684e507003cf1e176893703d20f1b87c0d75cc8c85c2ab987f00ab"},
-        {24, "Zamówienie od odbiorcy", 7056, "d3a17f530fd1d5294df29e2fe37770e6506c2406fc65430f0fbe542266cce0c0"},
-        {30, "Przesyłka", 2544, "188b15c3b95b2a21f279329b393fc8915e745af2f43e6c2bd244af1cc61c10e2"},
-        {31, "Przesyłka pobraniowa", 3341, "695eccd7a2ee297f81a172ed89fe1a1f8c9e1ac9a161ffe9c7e82d0004629b68"},
+        {24, "Zamówienie od odbiorcy", 7065, "258fc16d92d0c89e68ecce8adb4fb0d3dc8717ee40a67ca26ffc1ddbdef0ed46"},
+        {30, "Przesyłka", 2544, "c08278683ae60ae1bf61a9881b2e6f86ff870da306915f74e02136cc6f659435"},
+        {31, "Przesyłka pobraniowa", 3341, "c2a11caa328f2da90a7835a57e92ee50ae65e9e96d76b84ef5cd74d15a8f70d4"},
         {33, "Przekaz pobrania", 2271, "68c69ddba6aeddd9efbfaf2f9e9be636408e8ffd43a8d02aaf15eeb0cd136ff5"},
     };
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();

@@ -5,6 +5,7 @@
 // the program's, and every result is read back through it. The list tests stand a form in for the
 // operations' edit form where they only look at its openings.
 
+#include "AkcjeWydrukow.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
@@ -146,14 +147,7 @@ inline QStringList wierszeListy(const TxfmListaBazowa &lista, const char *kolumn
 // in words.
 inline void akcjeWydrukow()
 {
-    const auto jest = [](const char *akcja) {
-        return IF->Kontenery.Exs(QStringLiteral("TvynAction"))
-            && IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QLatin1String(akcja));
-    };
-    if (!jest("FAST_REPORT_EXPORT"))
-        IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
-    if (!jest("KWOTA_SLOWNIE"))
-        IF->ActReg(QStringLiteral("KWOTA_SLOWNIE"), vynNew<TvynKwotaSlownie>());
+    vyn::test::akcjeWydrukow();
 }
 
 // The text of a PDF as pdftotext lays it out.

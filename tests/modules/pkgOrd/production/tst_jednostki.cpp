@@ -94,8 +94,11 @@ TEST_F(Jednostki, PlanowanieKazdejJednostkiNaListPrzewozowy)
     wybierzWszystkie(*l);
     // No waybills list open: waybill 0 for each unit in the list's order.
     ASSERT_EQ(AppIF->OpenLists.Val(IDX("MI_LPE")), nullptr);
+    const int odswiezenia = l->RefreshCount;
     l->sbPlanuj->click();
     ASSERT_EQ(planowanie.wywolania.size(), 3u);
+    // The list refreshed once after all three.
+    EXPECT_EQ(l->RefreshCount, odswiezenia + 1);
     QStringList zaplanowane;
     for (const auto &w : planowanie.wywolania) {
         EXPECT_EQ(w.params.at(QStringLiteral("ID_LPR")), QStringLiteral("0"));

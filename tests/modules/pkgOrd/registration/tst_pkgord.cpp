@@ -29,8 +29,7 @@ const QStringList kTabelaOrd = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceOrd = {
-    "MI_ETARVO", "MI_ZEM", "MI_DEWZD", "MI_DEWZO",    "MI_DPZZD",    "MI_ZSZDPZ",
-    "MI_DEWTRS", "PV_ZMW", "PI_DEWZO", "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
+    "MI_ETARVO", "MI_ZEM", "MI_DEWZD", "MI_DEWZO", "MI_DPZZD", "MI_DEWTRS",
 };
 
 class Ord : public ::testing::Test
