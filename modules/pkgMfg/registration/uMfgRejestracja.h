@@ -10,3 +10,9 @@
 #include <vector>
 
 const std::vector<TWierszRejestracji> &MfgTabelaRejestracji();
+
+class TvynInterface;
+
+// The plug-in's actions beyond its identifiers' steps: RAPORT_PRODUKCJI opens the production report
+// (TfrRaportPrdFF) modally over the active window; its answer 0, -1 when the form failed.
+void MfgRejestrujAkcje(TvynInterface *rejestr);
