@@ -15,6 +15,7 @@
 #include "uxDateTimeManager.h"
 #include "uxfmListaBazowa.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
@@ -99,6 +100,10 @@ TfrRaportPrdFF::TfrRaportPrdFF(QWidget *owner, TMapa *params) : TxfrFreeForm(own
                     TvynDbWhereConditions(vynSqlGlobal::woGreater, QStringLiteral("1"), QString(), false, false));
     IdOkresu->SetView(okresy, QStringLiteral("OPIS"), okresy ? okresy->MakeWhere(&warunki, QString()) : QString(),
                       QStringLiteral("NUMER"));
+
+    // 6. No period chosen at first.
+    if (auto *lista = cbFk_Okres->findChild<QComboBox *>())
+        lista->setCurrentIndex(-1);
 
     connect(cbFk_Okres, &w::EditorWidget::valueChanged, this, &TfrRaportPrdFF::cbFk_OkresPropertiesChange);
     connect(sbGeneruj, &QPushButton::clicked, this, &TfrRaportPrdFF::sbGenerujClick);

@@ -196,6 +196,9 @@ TEST_F(RaportProdukcji, ZakladkiPusteDoGenerujAPotemWOkresie)
 
     // March 2031: A's two items, B's one; the worker's March hours at his rate; the March materials.
     generuj(*f, QStringLiteral("2031-03-01"), QStringLiteral("2031-03-31"));
+    zrzut(f.get(), "mfg_raport_produkcji.png");
+    f->lcgDetails->setItemIndex(3);
+    zrzut(f.get(), "mfg_raport_produkcji_surowce.png");
     for (const char *pozycja : {"lciProdukty", "lciProduktySzczegoly"}) {
         SCOPED_TRACE(pozycja);
         const auto ilosci = kolumnaRaportu(*lista(*f, pozycja), "ID", "ZPRPZ");
@@ -286,6 +289,8 @@ TEST_F(RaportProdukcji, OkresyIDaty)
     EXPECT_TRUE(pozycje.contains(QStringLiteral("Dzisiaj")));
     EXPECT_EQ(pozycje.indexOf(QStringLiteral("RPT zero")), 0) << "ordered by the number";
     EXPECT_TRUE(f->dtOd->value().toDate().isNull());
+    EXPECT_EQ(combo->currentIndex(), -1) << "no period chosen at first";
+    EXPECT_TRUE(f->IdOkresu->GetValue(QStringLiteral("NUMER")).isEmpty());
 
     const auto wybierz = [&](const QString &opis) {
         // As the user picks it: the combo's activation.
@@ -345,7 +350,6 @@ TEST_F(RaportProdukcji, ListyNieBioraFokusuPozaKorekta)
         const bool wSiatce = l->tvMain->tableWidget()->hasFocus();
         EXPECT_EQ(wSiatce, QByteArray(pozycja) == "lciKorekta");
     }
-    zrzut(f.get(), "mfg_raport_produkcji.png");
 }
 
 TEST_F(RaportProdukcji, ListaKorektyOtwartaSamaCzytaDaneZsrPrc)
