@@ -62,6 +62,9 @@
 #include "ufrWkgEdc.h"
 #include "ufrWknEdc.h"
 #include "uxfrLista.h"
+#include "uLog.h"
+#include "uLogCommon.h"
+#include "uAppInterface.h"
 #include "uvynAction.h"
 #include "uvynInterface.h"
 
@@ -80,6 +83,12 @@ public:
     TAkcjaRaportuProdukcji() : TvynAction(QStringLiteral("RAPORT_PRODUKCJI")) {}
     QVariant Action(TvynParametry *) override
     {
+        // Costs and work time of workers: only for a user with the production right.
+        if (!LogCommon::Uprawnienie(QStringLiteral("UPR_PRD"), QStringLiteral("UPRAWNIENIA_MODULY"))) {
+            if (AppIF)
+                AppIF->Kom(TLog::BrakUprawnien, vynKmn::kmnInformacja);
+            return -1;
+        }
         TxfrFreeForm::TMapa parametry;
         return TxfrFreeForm::Uruchom(
             -1, [&] { return std::make_unique<TfrRaportPrdFF>(QApplication::activeWindow(), &parametry); });

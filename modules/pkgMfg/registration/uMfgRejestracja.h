@@ -14,5 +14,6 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji();
 class TvynInterface;
 
 // The plug-in's actions beyond its identifiers' steps: RAPORT_PRODUKCJI opens the production report
-// (TfrRaportPrdFF) modally over the active window; its answer 0, -1 when the form failed.
+// (TfrRaportPrdFF) modally over the active window for a user with the right UPR_PRD (else the rights
+// message); its answer 0, -1 when refused or the form failed.
 void MfgRejestrujAkcje(TvynInterface *rejestr);

@@ -5,7 +5,7 @@
 // cent, 0 for a material without a recipe quantity); the correction tab without equal quantities;
 // the periods list without its first row and the period's dates; "Generuj" reaching the list that
 // entered itself last; the focus the lists leave; the raw materials of an order per worker printed
-// to PDF by group 34's default template; the action RAPORT_PRODUKCJI.
+// to PDF by group 34's default template; the action RAPORT_PRODUKCJI with and without the right.
 
 #include "MfgTestSupport.h"
 
@@ -429,11 +429,20 @@ TEST_F(RaportProdukcji, AkcjaOtwieraFormeRaportu)
             f->reject();
         }
     });
+    const QString poprzednie = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    prawa(QStringLiteral("UPR_PRD_ZPR"));
     EXPECT_EQ(IF->Exe(QStringLiteral("RAPORT_PRODUKCJI")), 0);
     EXPECT_EQ(tytul, QStringLiteral(" · RAPORT Z PRODUKCJI · "));
     EXPECT_EQ(listy, 5);
     EXPECT_EQ(odpowiedzi.pending(), 0);
     EXPECT_EQ(odpowiedzi.unanswered(), 0);
+
+    // Without the production right: the rights message, no form.
+    prawa(QStringLiteral("UPR_MGZ"));
+    EXPECT_EQ(IF->Exe(QStringLiteral("RAPORT_PRODUKCJI")), -1);
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji."));
+    prawa(poprzednie);
 }
 
 }   // namespace raport_test
