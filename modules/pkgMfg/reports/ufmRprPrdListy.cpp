@@ -2,6 +2,7 @@
 #include "ufmRprPrdListy.h"
 
 #include "GridControl.h"
+#include "Identifiers.h"
 #include "uAppLog.h"
 #include "uMfgListy.h"
 #include "uvynRefreshData.h"
@@ -165,9 +166,19 @@ void TfmRprPrdLst::OnShow()
         TxfmListaBazowa::OnShow();
 }
 
+namespace {
+
+// The correction list has no record of its own: opened under its own number it reads MI_ZSRPRC's data.
+int daneRaportu(const TfmRprPrdLst::TOpis &opis, int sqlIndex)
+{
+    return opis.korekta && sqlIndex == IDX("MI_RPRPRDZSR") ? IDX("MI_ZSRPRC") : sqlIndex;
+}
+
+}   // namespace
+
 #define TARVO_RAPORT(Klasa, opis)                                                                                      \
     Klasa::Klasa(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)                                         \
-        : TfmRprPrdLst(opis, logIndex, sqlIndex, params, owner)                                                        \
+        : TfmRprPrdLst(opis, logIndex, daneRaportu(opis, sqlIndex), params, owner)                                     \
     {}                                                                                                                 \
     Klasa::Klasa(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)                                  \
         : TfmRprPrdLst(opis, std::move(params), std::move(objects), owner)                                             \

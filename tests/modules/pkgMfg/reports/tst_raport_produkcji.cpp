@@ -354,19 +354,22 @@ TEST_F(RaportProdukcji, ListyNieBioraFokusuPozaKorekta)
 
 TEST_F(RaportProdukcji, ListaKorektyOtwartaSamaCzytaDaneZsrPrc)
 {
-    // Opened on its own (the registration's frame creator, the data of MI_ZSRPRC) without dates.
-    QWidget host;
-    static std::deque<TAppMapa> mapy;
-    mapy.push_back({});
-    auto *l =
-        qobject_cast<TfmRprPrdLst *>(AppIF->fmLista(IDX("MI_RPRPRDZSR"), -1, IDX("MI_ZSRPRC"), &mapy.back(), &host));
-    ASSERT_NE(l, nullptr);
-    l->Refresh(0);
-    const auto korekta = kolumnaRaportu(*l, "ID", "PRD_KOD");
-    EXPECT_EQ(korekta.count(s_dane->nadmiar.front()), 1u);
-    EXPECT_EQ(korekta.count(s_dane->rowne.front()), 0u);
-    l->BeforeDestroy();
-    delete l;
+    // Opened on its own (the registration's frame creator) without dates, under its own number or
+    // with the data of MI_ZSRPRC: the rows of V_ZSR_PRC that depart from their recipes.
+    for (const int dane : {IDX("MI_RPRPRDZSR"), IDX("MI_ZSRPRC")}) {
+        SCOPED_TRACE(dane);
+        QWidget host;
+        static std::deque<TAppMapa> mapy;
+        mapy.push_back({});
+        auto *l = qobject_cast<TfmRprPrdLst *>(AppIF->fmLista(IDX("MI_RPRPRDZSR"), -1, dane, &mapy.back(), &host));
+        ASSERT_NE(l, nullptr);
+        l->Refresh(0);
+        const auto korekta = kolumnaRaportu(*l, "ID", "PRD_KOD");
+        EXPECT_EQ(korekta.count(s_dane->nadmiar.front()), 1u);
+        EXPECT_EQ(korekta.count(s_dane->rowne.front()), 0u);
+        l->BeforeDestroy();
+        delete l;
+    }
 }
 
 TEST_F(RaportProdukcji, SurowceZleceniaWgPracownikowDoPdf)
