@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "FbQuery.h"
 #include "uMfgWydruki.h"
+#include "uxfrWydrukPomoc.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 #include "uxfrDaneRaportu.h"
@@ -142,19 +143,19 @@ TfrKartaPrdPrn::TfrKartaPrdPrn(int idRekordu, int identyfikator, const QString &
     Parametry->try_emplace(QStringLiteral("_@WSC_GRUPA"), QStringLiteral("41"));
     m_numery = std::make_unique<vyn::rtl::DataSource>(iqMain);
     iqZlecenia =
-        mfg::ZapytanieSzczegolow("iqZlecenia", m_numery.get(),
-                                 QStringLiteral("select * from V_ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = :FK_ZPRPZ"));
-    iqEtapy = mfg::ZapytanieSzczegolow(
-        "iqEtapy", m_numery.get(),
-        QStringLiteral("select * from V_ETAPY_PRODUKCJI WHERE FK_ZPRPZ = :FK_ZPRPZ ORDER BY LP"));
-    iqZuzycie = mfg::ZapytanieSzczegolow(
+        ZapytanieSzczegolow("iqZlecenia", m_numery.get(),
+                            QStringLiteral("select * from V_ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = :FK_ZPRPZ"));
+    iqEtapy =
+        ZapytanieSzczegolow("iqEtapy", m_numery.get(),
+                            QStringLiteral("select * from V_ETAPY_PRODUKCJI WHERE FK_ZPRPZ = :FK_ZPRPZ ORDER BY LP"));
+    iqZuzycie = ZapytanieSzczegolow(
         "iqZuzycie", m_numery.get(),
         QStringLiteral("select * from V_ZUZYCIE_SUROWCOW WHERE FK_NSR = :ID AND FK_ZSR_ZPRPZ = :FK_ZPRPZ"));
-    iqTransport = mfg::ZapytanieSzczegolow("iqTransport", m_numery.get(),
-                                           QStringLiteral("select * from V_LPP_LPE WHERE FK_NSR = :ID"));
+    iqTransport = ZapytanieSzczegolow("iqTransport", m_numery.get(),
+                                      QStringLiteral("select * from V_LPP_LPE WHERE FK_NSR = :ID"));
     m_zuzycie = std::make_unique<vyn::rtl::DataSource>(iqZuzycie.get());
-    iqPartie = mfg::ZapytanieSzczegolow("iqPartie", m_zuzycie.get(),
-                                        QStringLiteral("select * from V_PRT_DEW WHERE ID = :FK_DPZ"));
+    iqPartie =
+        ZapytanieSzczegolow("iqPartie", m_zuzycie.get(), QStringLiteral("select * from V_PRT_DEW WHERE ID = :FK_DPZ"));
 
     const auto zbior = [this](const char *nazwa, const char *raport, vyn::fb::FbQuery *q, const QString &aliasy) {
         auto *ds = new TxfrDaneRaportu(QLatin1String(nazwa), QLatin1String(raport), frxReport1, q, this);
@@ -169,7 +170,7 @@ TfrKartaPrdPrn::TfrKartaPrdPrn(int idRekordu, int identyfikator, const QString &
     dsZuzycieSurowcow = zbior("dsZuzycieSurowcow", "zuzycie_surowcow", iqZuzycie.get(), mfg::AliasyWydruku(kZuzycie));
     dsTransport = zbior("dsTransport", "transport", iqTransport.get(), mfg::AliasyWydruku(kTransport, false));
     dsPartie = zbior("dsPartie", "partie", iqPartie.get(), mfg::AliasyWydruku(kPartie));
-    mfg::FirmaWydruku(*this);
+    ZbiorFirmy(*this);
     // The group's default template is built in as the layout printed without a stored one.
     WczytajUkladWbudowany(QStringLiteral(":/pkgMfg/product_card.xml"));
 }

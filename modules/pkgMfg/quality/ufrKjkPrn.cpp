@@ -7,6 +7,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uMfgWydruki.h"
+#include "uxfrWydrukPomoc.h"
 #include "uvynRefreshData.h"
 #include "uxfrDaneRaportu.h"
 
@@ -74,8 +75,8 @@ TfrKjkPrn::TfrKjkPrn(int idRekordu, int identyfikator, const QString &tytul, QWi
                                       IdRekordu < 0 ? nullptr : iqMain, this);
     dsDokumenty->UstawAliasy(mfg::AliasyWydruku(kDokumenty));
     m_zrodlo = std::make_unique<vyn::rtl::DataSource>(iqMain);
-    iqSpecyfikacja = mfg::ZapytanieSzczegolow("iqSpecyfikacja", m_zrodlo.get());
-    iqPartie = mfg::ZapytanieSzczegolow("iqPartie", m_zrodlo.get());
+    iqSpecyfikacja = ZapytanieSzczegolow("iqSpecyfikacja", m_zrodlo.get());
+    iqPartie = ZapytanieSzczegolow("iqPartie", m_zrodlo.get());
     dsSpecyfikacja = new TxfrDaneRaportu(QStringLiteral("dsSpecyfikacja"), QStringLiteral("specyfikacja"), frxReport1,
                                          iqSpecyfikacja.get(), this);
     dsSpecyfikacja->UstawAliasy(mfg::AliasyWydruku(kSpecyfikacja));

@@ -2,6 +2,7 @@
 #include "ufrZsrPrcPrn.h"
 
 #include "uMfgWydruki.h"
+#include "uxfrWydrukPomoc.h"
 #include "uxfrDaneRaportu.h"
 
 TfrZsrPrcPrn::TfrZsrPrcPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner, TAppMapa *parametry,
@@ -37,7 +38,7 @@ TfrZsrPrcPrn::TfrZsrPrcPrn(int idRekordu, int identyfikator, const QString &tytu
                                                      "MSZ_NAZWA",
                                                      "OTC_KOD",
                                                      "OTC_NAZWA"}));
-    mfg::FirmaWydruku(*this);
+    ZbiorFirmy(*this);
     // The group's default template is built in as the layout printed without a stored one.
     WczytajUkladWbudowany(QStringLiteral(":/pkgMfg/order_materials.xml"));
 }
