@@ -67,6 +67,32 @@ int numerKarty(const QString &kod, int status, int zamawiajacy, int odbiorca)
     return nsr;
 }
 
+// The serial number's order line with a recipe of the code, the order's own date and the line's term.
+void receptura(int nsr, const QString &kod)
+{
+    const int dpz = nowyKlucz("G_DPZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                           "TERMIN_REALIZACJI) SELECT %1, N.FK_DEW_ZAMOWIENIE, N.FK_PRD, 1, P.KOD, 1, 1, '2031-06-30' "
+                           "FROM NUMERY_SERYJNE N JOIN PRODUKTY P ON P.ID = N.FK_PRD WHERE N.ID = %2")
+                .arg(dpz)
+                .arg(nsr));
+    const int rcp = nowyKlucz("G_RCP_ID");
+    wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, KOD, FK_TPR, FK_PRD) SELECT %1, '%2', 1, FK_PRD FROM "
+                           "NUMERY_SERYJNE WHERE ID = %3")
+                .arg(rcp)
+                .arg(kod)
+                .arg(nsr));
+    const int zsz = nowyKlucz("G_ZSZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO ZAMOWIENIA_SZCZEGOLY (ID, FK_DPZ, FK_RCP) VALUES (%1, %2, %3)")
+                .arg(zsz)
+                .arg(dpz)
+                .arg(rcp));
+    wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_ZSZ = %1 WHERE ID = %2").arg(zsz).arg(nsr));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DOKUMENT_DATA_WYSTAWIENIA = '2031-04-28' WHERE ID = "
+                           "(SELECT FK_DEW_ZAMOWIENIE FROM NUMERY_SERYJNE WHERE ID = %1)")
+                .arg(nsr));
+}
+
 // The batch of the serial number on a new order, at the status, with its dates and two stages written
 // in reverse LP order.
 int partiaKarty(int nsr, int zpr, int status)
@@ -138,6 +164,7 @@ protected:
             knt2 = kontrahentKarty(QStringLiteral("KRT-ODB"), QStringLiteral("Kraków"));
             zpr = zlecenie(QStringLiteral("KRT-ZPR"), 2, QStringLiteral("'WEW-7'"));
             nsrZPartia = numerKarty(QStringLiteral("A"), 1, knt, knt2);
+            receptura(nsrZPartia, QStringLiteral("KRT-RCP"));
             partia = partiaKarty(nsrZPartia, zpr, 2);
             surowiecPartii(partia, QStringLiteral("KRT-SUR-A"));
             nsrBezPartii = numerKarty(QStringLiteral("B"), 0, knt, 0);
@@ -190,6 +217,9 @@ TEST_F(KartaProduktu, NumerSeryjnyZPartia)
                          EXPECT_FALSE(tekstPola(k, "edZpr_Data_Rozp").isEmpty());
                          EXPECT_FALSE(tekstPola(k, "edZpr_Data_Zak").isEmpty());
                          EXPECT_EQ(tekstPola(k, "meSkladniki"), QStringLiteral("Skład A"));
+                         EXPECT_EQ(tekstPola(k, "edReceptura"), QStringLiteral("KRT-RCP"));
+                         EXPECT_TRUE(tekstPola(k, "edDew_Data").contains(QStringLiteral("2031")));
+                         EXPECT_TRUE(tekstPola(k, "edDew_Termin").contains(QStringLiteral("2031")));
                          // The parties: code, names, postal code and city, then the street.
                          EXPECT_EQ(tekstPola(k, "edKnt_Kod"), QStringLiteral("KRT-ZAM"));
                          EXPECT_EQ(tekstPola(k, "edKnt_Nazwa2"), QStringLiteral("Oddział KRT-ZAM"));
