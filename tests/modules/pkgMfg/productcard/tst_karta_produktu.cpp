@@ -22,6 +22,8 @@
 #include "uvynObject.h"
 #include "uxfmListaBazowa.h"
 #include "uxfrWydrukOtwieracz.h"
+#include "uvynOtwieracze.h"
+#include "uxfmLista.h"
 
 #include <QFile>
 #include <QLabel>
@@ -242,6 +244,24 @@ TEST_F(KartaProduktu, NumerSeryjnyZPartia)
                      }),
               0);
     EXPECT_EQ(mapa[QStringLiteral("STATUS_PRODUKCJI")], QStringLiteral("2"));
+}
+
+TEST_F(KartaProduktu, TransportNumeruSeryjnego)
+{
+    // The waybill plug-in's delivery list stands in as a plain list over its view while the test runs.
+    const TListFrameCreator poprzedni = AppIF->ListFrames.Val(IDX("MI_LPRSP"));
+    AppIF->ListFrames.InsOvr(IDX("MI_LPRSP"), &UtworzRamke<TxfmLista>);
+    TAppMapa mapa{{QStringLiteral("FK_NSR"), QString::number(s_dane->nsrZPartia)}};
+    otworz(mapa, [&](TfrKartaPrdFF &k) {
+        EXPECT_FALSE(k.lcgTransport->isHidden());
+        EXPECT_EQ(filtrListy(k.ListaTransportu()), QStringLiteral("FK_NSR=%1").arg(s_dane->nsrZPartia));
+        const auto *l = qobject_cast<const TxfmListaBazowa *>(k.ListaTransportu());
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@HIDE_BUTTONS")), QStringLiteral("1"));
+        EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@TITLE")), QStringLiteral(" · TRANSPORT · "));
+        EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@DISABLE_EDITING")), QStringLiteral("1"));
+    });
+    AppIF->ListFrames.InsOvr(IDX("MI_LPRSP"), poprzedni);
 }
 
 TEST_F(KartaProduktu, NumerSeryjnyBezPartii)
