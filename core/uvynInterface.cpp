@@ -126,6 +126,12 @@ bool TvynInterface::ActReg(const QString &nazwa, TvynAction *akcja)
     return ObjReg(akcja);
 }
 
+bool TvynInterface::ActExs(const QString &nazwa)
+{
+    TvynKontener *akcje = Kontenery.Exs(QStringLiteral("TvynAction")) ? Kontenery.Val() : nullptr;
+    return akcje && akcje->Exs(nazwa);
+}
+
 QVariant TvynInterface::F(const QString &nazwa, TvynParametry *p)
 {
     if (!p) {

@@ -56,6 +56,8 @@ public:
     int Exe(const QString &nazwa);
     // Sets the action's "_@NAZWA" to the name, then ObjReg.
     bool ActReg(const QString &nazwa, TvynAction *akcja);
+    // Whether an action of that name is registered, asked without an ERROR line.
+    bool ActExs(const QString &nazwa);
     // Runs the named function; integer 0 when it is missing or threw.
     QVariant F(const QString &nazwa, TvynParametry *p);
 

@@ -24,13 +24,6 @@ QString tekst(TvynParametry *p, const QString &klucz)
     return vyn::rtl::VarToStr(p->Val(klucz));
 }
 
-// Whether an action of that name is registered, asked without an ERROR line.
-bool zarejestrowanaAkcja(TvynInterface &rejestr, const QString &nazwa)
-{
-    TvynKontener *akcje = rejestr.Kontenery.Exs(QStringLiteral("TvynAction")) ? rejestr.Kontenery.Val() : nullptr;
-    return akcje && akcje->Exs(nazwa);
-}
-
 void zapiszBlad(const QString &gdzie)
 {
     tarvo::ZapiszWyjatek(QStringLiteral("[FRAME_CONTROLLER] ") + gdzie);
@@ -104,7 +97,7 @@ bool TcxPageControlFrameController::nowaRamka(TvynParametry *params)
     if (!ramka) {
         params->Ins(QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1"));
         const QString tworca = tekst(params, QStringLiteral("FCN:FRAME_CREATOR_NAME"));
-        if (m_rejestr && !zarejestrowanaAkcja(*m_rejestr, tworca)) {
+        if (m_rejestr && !m_rejestr->ActExs(tworca)) {
             FunkcjaNiedostepna(tworca);
             return false;
         }

@@ -927,6 +927,7 @@ void TfrMain::WykonajPolecenie(int tag)
         case 1008: otworzStroneSerwisu(); break;
         case 1011: Polecenie(QStringLiteral("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, &pusta, &wynik); break;
         case 1016: uruchomAdministracje(); break;
+        case 1028: uruchomAkcje(QStringLiteral("RAPORT_PRODUKCJI")); break;
         case 1022: Polecenie(QStringLiteral("MI_MRP"), sloty::mrp::kMRP, &pusta, nullptr); break;
         case 1026:
             if (IF->Funkcje.Exs(QStringLiteral("Sst_Pomoc"))) {
@@ -973,6 +974,15 @@ void TfrMain::uruchomAdministracje()
         return;
     }
     vyn::rtl::startProgram(program, {}, QFileInfo(program).absolutePath());
+}
+
+void TfrMain::uruchomAkcje(const QString &nazwa)
+{
+    if (!IF->ActExs(nazwa)) {
+        FunkcjaNiedostepna(QStringLiteral("[TfrMain] akcja ") + nazwa);
+        return;
+    }
+    IF->Exe(nazwa);
 }
 
 void TfrMain::otworzStroneSerwisu()

@@ -223,6 +223,8 @@ private:
     int Polecenie(const QString &identyfikator, int slot, TAppMapa *params, TAppMapa *wynik);
     void otworz(const tarvo::glowne::Zadanie &zadanie, int tag);
     void uruchomAdministracje();
+    // The registry's action of the name; the message of a missing function without it.
+    void uruchomAkcje(const QString &nazwa);
     void otworzStroneSerwisu();
     void zakonczProgram();
     void pokazPrzyciskZamykania(int aktywna);

@@ -145,6 +145,7 @@ constexpr ElementPaska kPasek[] = {
     {"nbiZprPzKjk", "Kontrola jakości", 303, false, vyn},
     {"nbiEcz", "RCP", 494, false, prawo("UPR_PRD")},
     {"nbiKalendarzRcp", "Kalendarz RCP", 0, false, prawo("UPR_PRD")},
+    {"nbiRaportProdukcji", "Raport z produkcji", 1028, false, prawo("UPR_PRD")},
     {"nbiTerminal", "Terminal", 382, false, zawsze},
     {"nbgrSprzedaz", "SPRZEDAŻ", 0, true, prawo("UPR_SPR")},
     {"nbiDewSpr", "Dokumenty", 183, false, prawo("UPR_SPR_LDK")},

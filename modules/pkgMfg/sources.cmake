@@ -15,6 +15,8 @@ set(PKGMFG_FOLDERS
     handout
     worktime
     planning
+    reports
+    productcard
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -23,6 +25,7 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/common/uMfgListy.cpp ${PKGMFG_DIR}/common/uMfgListy.h
     ${PKGMFG_DIR}/common/uMfgFormy.cpp ${PKGMFG_DIR}/common/uMfgFormy.h
     ${PKGMFG_DIR}/common/uMfgPrawa.h
+    ${PKGMFG_DIR}/common/uMfgWydruki.cpp ${PKGMFG_DIR}/common/uMfgWydruki.h
     # defects and defect groups: their logic, forms and lists, the defect entries of a control
     ${PKGMFG_DIR}/defects/uLogWkn.cpp ${PKGMFG_DIR}/defects/uLogWkn.h
     ${PKGMFG_DIR}/defects/uLogWkg.cpp ${PKGMFG_DIR}/defects/uLogWkg.h
@@ -110,4 +113,12 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/planning/ufmZprPz_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz_Lst.h
     ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.h
     ${PKGMFG_DIR}/planning/ufmZptZpr2Lst.cpp ${PKGMFG_DIR}/planning/ufmZptZpr2Lst.h
+    # production reports over a period: the five report lists, the form showing them as tabs, the raw
+    # materials of an order per worker
+    ${PKGMFG_DIR}/reports/ufmRprPrdListy.cpp ${PKGMFG_DIR}/reports/ufmRprPrdListy.h
+    ${PKGMFG_DIR}/reports/ufrRaportPrdFF.cpp ${PKGMFG_DIR}/reports/ufrRaportPrdFF.h
+    ${PKGMFG_DIR}/reports/ufrZsrPrcPrn.cpp ${PKGMFG_DIR}/reports/ufrZsrPrcPrn.h
+    # the product card of a serial number or batch and its print
+    ${PKGMFG_DIR}/productcard/ufrKartaPrdFF.cpp ${PKGMFG_DIR}/productcard/ufrKartaPrdFF.h
+    ${PKGMFG_DIR}/productcard/ufrKartaPrdPrn.cpp ${PKGMFG_DIR}/productcard/ufrKartaPrdPrn.h
 )

@@ -9,6 +9,7 @@
 #include "uvynSystemLog.h"
 #include "uxfrDaneRaportu.h"
 #include "uxfrFRWydrukBazowyPrn.h"
+#include "uxfrWydrukPomoc.h"
 
 #include <QStringList>
 
@@ -38,7 +39,7 @@ TxfrDaneRaportu *ZbiorWydruku(TxfrFRWydrukBazowyPrn &form, const char *nazwa, co
 
 TxfrDaneRaportu *FirmaWydruku(TxfrFRWydrukBazowyPrn &form)
 {
-    return ZbiorWydruku(form, "dsFirma", "firma", form.iqFrm, form.dsFrm->Aliasy());
+    return ZbiorFirmy(form);
 }
 
 TSzczegolyWydruku::TSzczegolyWydruku(vyn::fb::FbQuery *master)
@@ -54,14 +55,7 @@ TSzczegolyWydruku::~TSzczegolyWydruku()
 
 vyn::fb::FbQuery *TSzczegolyWydruku::Dodaj(const char *nazwa, const QString &sql)
 {
-    auto q = std::make_unique<vyn::fb::FbQuery>();
-    q->setObjectName(QLatin1String(nazwa));
-    if (AppDM && AppDM->itr1)
-        q->setTransaction(*AppDM->itr1);
-    if (!sql.isEmpty())
-        q->setSql(sql);
-    q->setMasterSource(m_zrodlo.get());
-    m_zapytania.push_back(std::move(q));
+    m_zapytania.push_back(ZapytanieSzczegolow(nazwa, m_zrodlo.get(), sql));
     return m_zapytania.back().get();
 }
 

@@ -6,22 +6,14 @@
 #include "Identifiers.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uMfgWydruki.h"
+#include "uxfrWydrukPomoc.h"
 #include "uvynRefreshData.h"
 #include "uxfrDaneRaportu.h"
 
-#include <QStringList>
 #include <initializer_list>
 
 namespace {
-
-// The fields a data set offers templates, each under its own name; the key hidden.
-QString aliasy(std::initializer_list<const char *> pola)
-{
-    QStringList linie{QStringLiteral("-ID=ID")};
-    for (const char *pole : pola)
-        linie << QStringLiteral("%1=%1").arg(QLatin1String(pole));
-    return linie.join(u'\n');
-}
 
 const std::initializer_list<const char *> kDokumenty = {"NUMER_PARTII",
                                                         "TERMIN_WAZNOSCI",
@@ -57,17 +49,6 @@ const std::initializer_list<const char *> kDokumenty = {"NUMER_PARTII",
 const std::initializer_list<const char *> kSpecyfikacja = {"ILOSC", "UWAGI", "WKN_KOD"};
 const std::initializer_list<const char *> kPartie = {"PRT_ILOSC", "PRT_BLOKADA", "SPR_KOD"};
 
-// A detail query following the master row (the printed batch) through its control's key.
-std::unique_ptr<vyn::fb::FbQuery> szczegoly(const char *nazwa, vyn::rtl::DataSource *master)
-{
-    auto q = std::make_unique<vyn::fb::FbQuery>();
-    q->setObjectName(QLatin1String(nazwa));
-    if (AppDM && AppDM->itr1)
-        q->setTransaction(*AppDM->itr1);
-    q->setMasterSource(master);
-    return q;
-}
-
 void zwiazSzczegoly(TvynRefreshData *rd, vyn::fb::FbQuery *q, int identyfikator, const char *pole,
                     const TvynConditions &dodatkowe)
 {
@@ -92,16 +73,16 @@ TfrKjkPrn::TfrKjkPrn(int idRekordu, int identyfikator, const QString &tytul, QWi
     Parametry->try_emplace(QStringLiteral("_@WSC_GRUPA"), QStringLiteral("36"));
     dsDokumenty = new TxfrDaneRaportu(QStringLiteral("dsDokumenty"), QStringLiteral("dokumenty"), frxReport1,
                                       IdRekordu < 0 ? nullptr : iqMain, this);
-    dsDokumenty->UstawAliasy(aliasy(kDokumenty));
+    dsDokumenty->UstawAliasy(mfg::AliasyWydruku(kDokumenty));
     m_zrodlo = std::make_unique<vyn::rtl::DataSource>(iqMain);
-    iqSpecyfikacja = szczegoly("iqSpecyfikacja", m_zrodlo.get());
-    iqPartie = szczegoly("iqPartie", m_zrodlo.get());
+    iqSpecyfikacja = ZapytanieSzczegolow("iqSpecyfikacja", m_zrodlo.get());
+    iqPartie = ZapytanieSzczegolow("iqPartie", m_zrodlo.get());
     dsSpecyfikacja = new TxfrDaneRaportu(QStringLiteral("dsSpecyfikacja"), QStringLiteral("specyfikacja"), frxReport1,
                                          iqSpecyfikacja.get(), this);
-    dsSpecyfikacja->UstawAliasy(aliasy(kSpecyfikacja));
+    dsSpecyfikacja->UstawAliasy(mfg::AliasyWydruku(kSpecyfikacja));
     dsPartie =
         new TxfrDaneRaportu(QStringLiteral("dsPartie"), QStringLiteral("partie"), frxReport1, iqPartie.get(), this);
-    dsPartie->UstawAliasy(aliasy(kPartie));
+    dsPartie->UstawAliasy(mfg::AliasyWydruku(kPartie));
     zwiaz();
     // The group's default template is built in as the layout printed without a stored one.
     WczytajUkladWbudowany(QStringLiteral(":/pkgMfg/quality_report.xml"));

@@ -7,6 +7,7 @@ extern "C" VYN_MODUL_EXPORT bool _RejestrujModul(TvynInterface *rejestr, TAppInt
 {
     try {
         RejestrujModul(rejestr, app, MfgTabelaRejestracji());
+        MfgRejestrujAkcje(rejestr);
     } catch (...) {
         // RejestrujModul logs its own failures; nothing else may leave the plug-in.
     }

@@ -22,6 +22,11 @@
 #include "ufrEprEdc.h"
 #include "ufmEprListy.h"
 #include "ufmPlanListy.h"
+#include "ufmRprPrdListy.h"
+#include "ufrKartaPrdFF.h"
+#include "ufrKartaPrdPrn.h"
+#include "ufrRaportPrdFF.h"
+#include "ufrZsrPrcPrn.h"
 #include "ufrEprIloscDlg.h"
 #include "ufrEprPrcDlg.h"
 #include "ufrZmienEtapDlg.h"
@@ -57,6 +62,13 @@
 #include "ufrWkgEdc.h"
 #include "ufrWknEdc.h"
 #include "uxfrLista.h"
+#include "uLog.h"
+#include "uLogCommon.h"
+#include "uAppInterface.h"
+#include "uvynAction.h"
+#include "uvynInterface.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -64,6 +76,24 @@ namespace {
 const std::initializer_list<TKrokRejestracji> kLista = {krOkno, krAkcja, krRamka};
 const std::initializer_list<TKrokRejestracji> kEncja = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
 const std::initializer_list<TKrokRejestracji> kRamka = {krAkcja, krRamka};
+
+class TAkcjaRaportuProdukcji : public TvynAction
+{
+public:
+    TAkcjaRaportuProdukcji() : TvynAction(QStringLiteral("RAPORT_PRODUKCJI")) {}
+    QVariant Action(TvynParametry *) override
+    {
+        // Costs and work time of workers: only for a user with the production right.
+        if (!LogCommon::Uprawnienie(QStringLiteral("UPR_PRD"), QStringLiteral("UPRAWNIENIA_MODULY"))) {
+            if (AppIF)
+                AppIF->Kom(TLog::BrakUprawnien, vynKmn::kmnInformacja);
+            return -1;
+        }
+        TxfrFreeForm::TMapa parametry;
+        return TxfrFreeForm::Uruchom(
+            -1, [&] { return std::make_unique<TfrRaportPrdFF>(QApplication::activeWindow(), &parametry); });
+    }
+};
 
 }   // namespace
 
@@ -98,15 +128,15 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_KJK", kEncja, "TfmKjkLst", "TfrKjkEdc", "LogKjk",
          Lista<TfmKjkLst, TxfrLista>() | Edycja<TfrKjkEdc>() | Logika<LogKjk>()},
         // production reports
-        {"MI_RPRPRDPRC", kLista, "TfmRprPrdPrcLst", "", "", Czeka},
-        {"MI_RPRPRDPRD", kLista, "TfmRprPrdPrdLst", "", "", Czeka},
-        {"MI_RPRPRDPRDBAZ", kLista, "TfmRprPrdPrdBazLst", "", "", Czeka},
+        {"MI_RPRPRDPRC", kLista, "TfmRprPrdPrcLst", "", "", Lista<TfmRprPrdPrcLst, TxfrLista>()},
+        {"MI_RPRPRDPRD", kLista, "TfmRprPrdPrdLst", "", "", Lista<TfmRprPrdPrdLst, TxfrLista>()},
+        {"MI_RPRPRDPRDBAZ", kLista, "TfmRprPrdPrdBazLst", "", "", Lista<TfmRprPrdPrdBazLst, TxfrLista>()},
         // production orders, their items and materials
         {"MI_ZPTZPR2", kLista, "TfmZptZpr2Lst", "", "", Lista<TfmZptZpr2Lst, TxfrLista>()},
         {"MI_ZPR2", kLista, "TfmZpr2Lst", "", "", Lista<TfmZpr2Lst, TxfrLista>()},
         {"MI_ZPRPZSUR", kLista, "TfmZprpzSurLst", "", "", Lista<TfmZprpzSurLst, TxfrLista>()},
-        {"MI_RPRPRDZSR", kLista, "TfmRprPrdZsrLst", "", "", Czeka},
-        {"MI_RPRPRDSRW", kLista, "TfmRprPrdSrwLst", "", "", Czeka},
+        {"MI_RPRPRDZSR", kLista, "TfmRprPrdZsrLst", "", "", Lista<TfmRprPrdZsrLst, TxfrLista>()},
+        {"MI_RPRPRDSRW", kLista, "TfmRprPrdSrwLst", "", "", Lista<TfmRprPrdSrwLst, TxfrLista>()},
         // production orders
         {"MI_ZPR", kEncja, "TfmZprLst", "TfrZprEdc", "LogZpr",
          Lista<TfmZprLst, TxfrLista>() | Edycja<TfrZprEdc>() | Logika<LogZpr>()},
@@ -156,17 +186,23 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Dialog<TfrRzwPrcDlg>()},
         {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Czeka},
         {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Wydruk<TfrZprPrn>()},
-        {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", Czeka},
+        {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", FreeForm<TfrKartaPrdFF>()},
         {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Czeka},
         {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Dialog<TfrZmienEtapDlg>()},
         {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Dialog<TfrEprIloscDlg>()},
-        {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Czeka},
+        {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Wydruk<TfrZsrPrcPrn>()},
         {"DI_PRT_ILOSC", {krDialog}, "TfrPrtIloscDlg", "", "", Dialog<TfrPrtIloscDlg>()},
         {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Dialog<TfrKjkZakonczDlg>()},
         {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Wydruk<TfrKjkPrn>()},
-        {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Czeka},
+        {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Wydruk<TfrKartaPrdPrn>()},
         {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Czeka},
         {"DI_PRZR", {krDialog}, "TfrPrzrDlg", "", "", Dialog<TfrPrzrDlg>()},
     };
     return tabela;
+}
+
+void MfgRejestrujAkcje(TvynInterface *rejestr)
+{
+    if (rejestr)
+        rejestr->ActReg(QStringLiteral("RAPORT_PRODUKCJI"), vynNew<TAkcjaRaportuProdukcji>());
 }

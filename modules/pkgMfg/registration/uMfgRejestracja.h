@@ -10,3 +10,10 @@
 #include <vector>
 
 const std::vector<TWierszRejestracji> &MfgTabelaRejestracji();
+
+class TvynInterface;
+
+// The plug-in's actions beyond its identifiers' steps: RAPORT_PRODUKCJI opens the production report
+// (TfrRaportPrdFF) modally over the active window for a user with the right UPR_PRD (else the rights
+// message); its answer 0, -1 when refused or the form failed.
+void MfgRejestrujAkcje(TvynInterface *rejestr);

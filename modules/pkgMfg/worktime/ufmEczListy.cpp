@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmEczListy.h"
+#include "EditItem.h"
 
 #include "GridTableView.h"
 #include "Identifiers.h"

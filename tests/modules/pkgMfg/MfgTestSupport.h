@@ -33,6 +33,7 @@ inline void aplikacja()
         return;
     aplikacjaPoZalogowaniu();
     RejestrujModul(IF, AppIF, MfgTabelaRejestracji());
+    MfgRejestrujAkcje(IF);
 }
 
 inline void prawa(const QString &kody)

@@ -91,9 +91,7 @@ const QStringList kTabelaMfg = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceMfg = {
-    "MI_EPRPRD",    "MI_RPRPRDPRC", "MI_RPRPRDPRD", "MI_RPRPRDPRDBAZ", "MI_RPRPRDZSR",
-    "MI_RPRPRDSRW", "MI_TRMPRD",    "MI_TRMSZC",    "MI_ZLC_TREE",     "PI_NSR",
-    "FFI_KRTPRD",   "DI_NSR",       "PI_ZSRPRC",    "PI_KRTPRD",       "DI_NSR3",
+    "MI_EPRPRD", "MI_TRMPRD", "MI_TRMSZC", "MI_ZLC_TREE", "PI_NSR", "DI_NSR", "DI_NSR3",
 };
 
 class Mfg : public ::testing::Test
@@ -170,7 +168,11 @@ TEST_F(Mfg, ModulLadowanyZFolderuProgramu)
     };
     for (const auto &w : wpisy)
         EXPECT_EQ(rodzaje(QLatin1String(w.nazwa)), QLatin1String(w.rodzaje)) << w.nazwa;
-    EXPECT_FALSE(AppIF->FreeForms.Exs(AppIF->IConst(QStringLiteral("FFI_KRTPRD"))));   // it waits
+    EXPECT_TRUE(AppIF->FreeForms.Exs(AppIF->IConst(QStringLiteral("FFI_KRTPRD"))));
+    for (const char *wydruk : {"PI_KRTPRD", "PI_ZSRPRC"})
+        EXPECT_TRUE(AppIF->Prints.Exs(AppIF->IConst(QLatin1String(wydruk)))) << wydruk;
+    // The production report's action, registered by the plug-in's entry.
+    EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("RAPORT_PRODUKCJI")), nullptr);
 }
 
 TEST_F(Mfg, ModulEksportujeTylkoPunktWejscia)
