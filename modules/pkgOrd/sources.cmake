@@ -18,6 +18,9 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/orders/uLogZew.cpp ${PKGORD_DIR}/orders/uLogZew.h ${PKGORD_DIR}/orders/uZewPomoc.h
     ${PKGORD_DIR}/orders/uLogZewRezerwacje.cpp ${PKGORD_DIR}/orders/uLogZewStany.cpp
     ${PKGORD_DIR}/orders/uLogZewDokumenty.cpp
+    # the order lists: customer and supplier orders
+    ${PKGORD_DIR}/orders/uZewListy.cpp ${PKGORD_DIR}/orders/uZewListy.h
+    ${PKGORD_DIR}/orders/ufmDewZoLst.cpp ${PKGORD_DIR}/orders/ufmDewZoLst.h
     # the order items
     ${PKGORD_DIR}/items/uLogZsz.cpp ${PKGORD_DIR}/items/uLogZsz.h ${PKGORD_DIR}/items/uLogZszWzory.cpp
     ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.cpp ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.h

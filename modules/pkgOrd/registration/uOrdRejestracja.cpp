@@ -5,6 +5,7 @@
 #include "uLogDkl.h"
 #include "uLogZew.h"
 #include "uLogZsz.h"
+#include "ufmDewZoLst.h"
 #include "ufmDpzZoLst.h"
 #include "ufmNsrSzcLst.h"
 #include "ufmZszDpzPozLst.h"
@@ -39,7 +40,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         // e-shop orders, supplier and customer orders, their lines
         {"MI_ZEM", kLista, "TfmZemLst", "", "", Czeka},
         {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Czeka},
-        {"MI_DEWZO", kLista, "TfmDewZoLst", "", "", Czeka},
+        {"MI_DEWZO", kLista, "TfmDewZoLst", "", "", Lista<TfmDewZoLst, TxfrLista>()},
         {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Czeka},
         {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Lista<TfmDpzZoLst, TxfrLista>()},
         // order items and their documents
