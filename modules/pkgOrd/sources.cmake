@@ -21,6 +21,7 @@ set(PKGORD_SOURCES
     # the order lists: customer and supplier orders
     ${PKGORD_DIR}/orders/uZewListy.cpp ${PKGORD_DIR}/orders/uZewListy.h
     ${PKGORD_DIR}/orders/ufmDewZoLst.cpp ${PKGORD_DIR}/orders/ufmDewZoLst.h
+    ${PKGORD_DIR}/orders/ufmDewZdLst.cpp ${PKGORD_DIR}/orders/ufmDewZdLst.h
     # the order items
     ${PKGORD_DIR}/items/uLogZsz.cpp ${PKGORD_DIR}/items/uLogZsz.h ${PKGORD_DIR}/items/uLogZszWzory.cpp
     ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.cpp ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.h
@@ -30,6 +31,7 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/items/ufrZszWartoscFF.cpp ${PKGORD_DIR}/items/ufrZszWartoscFF.h
     ${PKGORD_DIR}/items/ufmZszLst.cpp ${PKGORD_DIR}/items/ufmZszLst.h
     ${PKGORD_DIR}/items/ufmDpzZoLst.cpp ${PKGORD_DIR}/items/ufmDpzZoLst.h
+    ${PKGORD_DIR}/items/ufmDpzZdLst.cpp ${PKGORD_DIR}/items/ufmDpzZdLst.h
     ${PKGORD_DIR}/items/uZszPanel.cpp ${PKGORD_DIR}/items/uZszPanel.h
     # the order items' spreadsheet import
     ${PKGORD_DIR}/import/uZszImportWiersze.cpp ${PKGORD_DIR}/import/uZszImportWiersze.h

@@ -6,10 +6,13 @@
 #include "uLogCommon.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
+#include "uvynZakladki.h"
 #include "uxfmLista.h"
+#include "vynKmn.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTabWidget>
 
 namespace zew {
 
@@ -63,6 +66,27 @@ void OdswiezKolektor(const char *ramka)
         return;
     TvynParametry p(QStringLiteral("FRAME_NAME"), QLatin1String(ramka));
     IF->Exe(QStringLiteral("REFRESH_PRESENTATION_ENTITY"), &p);
+}
+
+bool PotwierdzRealizacje()
+{
+    return AppIF
+        && AppIF->Kom(QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane ?"),
+                      vynKmn::kmnZapytanie)
+        == vynKmn::odpTak;
+}
+
+void Zakladki(TxfmLista &lista, std::initializer_list<Zakladka> zakladki)
+{
+    if (!lista.Zakladki)
+        lista.Zakladki = std::make_unique<TvynZakladki>(lista.pcDetails);
+    for (const Zakladka &z : zakladki) {
+        const int indeks = LogCommon::GetTabIndex(lista.pcDetails, z.strona);
+        if (indeks < 0 || !lista.pcDetails->isTabVisible(indeks))
+            continue;
+        lista.Zakladki->RejestrujRamke(lista.dsMain.get(), z.ramka, z.logika, z.widok, z.parametry, z.strona, indeks,
+                                       QStringLiteral("ID"));
+    }
 }
 
 }   // namespace zew

@@ -58,5 +58,18 @@ struct Pozycja
 QMenu *Menu(QWidget *wlasciciel, const char *nazwa, std::initializer_list<Pozycja> pozycje);
 // The generated grid of the collector tab re-read (REFRESH_PRESENTATION_ENTITY over the frame name).
 void OdswiezKolektor(const char *ramka);
+// "Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane ?" answered "Tak".
+bool PotwierdzRealizacje();
+
+// A dependent list of a detail page: the frame, logic and SQL identifiers and its parameters.
+struct Zakladka
+{
+    QWidget *strona;
+    int ramka, logika, widok;
+    TAppMapa parametry;
+};
+// The list's tab set made once; each page visible now gets its list (made when first shown) on the
+// master key ID, a page hidden now none for the list's life.
+void Zakladki(TxfmLista &lista, std::initializer_list<Zakladka> zakladki);
 
 }   // namespace zew

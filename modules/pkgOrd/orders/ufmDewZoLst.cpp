@@ -18,10 +18,8 @@
 #include "uvynInterface.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
-#include "uvynZakladki.h"
 #include "uxfmKolumny.h"
 #include "uxfmPolecenia.h"
-#include "vynKmn.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -320,10 +318,6 @@ void TfmDewZoLst::Ustawienia()
 
 void TfmDewZoLst::RamkiZalezne()
 {
-    if (!Zakladki)
-        Zakladki = std::make_unique<TvynZakladki>(pcDetails);
-    if (!AppIF)
-        return;
     const auto fk = [](const char *pole) { return std::pair{QStringLiteral("_@FK_FIELD"), QLatin1String(pole)}; };
     TAppMapa m{fk("FK_DEW"),
                {QStringLiteral("_@DISABLE_EDITING"), kJedenZo},
@@ -333,25 +327,12 @@ void TfmDewZoLst::RamkiZalezne()
     rezerwacje[QStringLiteral("_@MASTER_MI")] = parametr(QStringLiteral("_@MAIN_INDEX"), QStringLiteral("0"));
     TAppMapa produkty = m;
     produkty[QStringLiteral("_@TITLE")] = QStringLiteral(" · SPECYFIKACJA PRODUKTÓW · ");
-    const struct
-    {
-        QWidget *strona;
-        int ramka, logika, widok;
-        TAppMapa parametry;
-    } zakladki[] = {
-        {tsSpecyfikacja, IDX("MI_DPZSP"), -1, IDX("MI_DPZSP"), m},
-        {tsRezerwacje, IDX("MI_DPZRZR"), -1, IDX("MI_DPZRZR"), rezerwacje},
-        {tsProdukcja, IDX("MI_ZSZ"), IDX("MI_ZSZ"), IDX("MI_ZSZ"), produkty},
-        {tsEgzemplarze, IDX("MI_ZSZDPZPOZ"), IDX("MI_DPZ"), IDX("MI_ZSZDPZPOZ"), {fk("FK_DEW_ZAMOWIENIE")}},
-        {tsDokumentyPowiazania, IDX("MI_DPW2DKM"), IDX("MI_DEW"), IDX("MI_DPW"), {fk("FK_DEW_ZRODLOWY")}},
-    };
-    for (const auto &z : zakladki) {
-        // A tab hidden now stays empty; a frame not registered is told once its tab is shown.
-        if (z.strona != tsSpecyfikacja && !widoczna(z.strona))
-            continue;
-        Zakladki->RejestrujRamke(dsMain.get(), z.ramka, z.logika, z.widok, z.parametry, z.strona,
-                                 LogCommon::GetTabIndex(pcDetails, z.strona), QStringLiteral("ID"));
-    }
+    zew::Zakladki(*this,
+                  {{tsSpecyfikacja, IDX("MI_DPZSP"), -1, IDX("MI_DPZSP"), m},
+                   {tsRezerwacje, IDX("MI_DPZRZR"), -1, IDX("MI_DPZRZR"), rezerwacje},
+                   {tsProdukcja, IDX("MI_ZSZ"), IDX("MI_ZSZ"), IDX("MI_ZSZ"), produkty},
+                   {tsEgzemplarze, IDX("MI_ZSZDPZPOZ"), IDX("MI_DPZ"), IDX("MI_ZSZDPZPOZ"), {fk("FK_DEW_ZAMOWIENIE")}},
+                   {tsDokumentyPowiazania, IDX("MI_DPW2DKM"), IDX("MI_DEW"), IDX("MI_DPW"), {fk("FK_DEW_ZRODLOWY")}}});
     if (widoczna(tsKolektor))
         WidokNaStronie("TARVO_PREZENTACJA_KOLEKTOR_OD_ODBIORCOW", "DOKUMENTY_KOLEKTOR.FK_DEW:ID", tsKolektor,
                        static_cast<QObject *>(dsMain.get()));
@@ -531,13 +512,8 @@ void TfmDewZoLst::mnKolektorPrzetwarzajClick()
 
 void TfmDewZoLst::miOznaczWszystkiePozycjeJakoZrealizowaneClick()
 {
-    if (BiezaceId() <= 0 || !AppIF)
-        return;
-    if (AppIF->Kom(QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane ?"),
-                   vynKmn::kmnZapytanie)
-        != vynKmn::odpTak)
-        return;
-    zew::Wykonaj(*this, polecenie(kRealizacja));
+    if (BiezaceId() > 0 && zew::PotwierdzRealizacje())
+        zew::Wykonaj(*this, polecenie(kRealizacja));
 }
 
 void TfmDewZoLst::miPrzeniesDoArchiwumClick()

@@ -5,7 +5,9 @@
 #include "uLogDkl.h"
 #include "uLogZew.h"
 #include "uLogZsz.h"
+#include "ufmDewZdLst.h"
 #include "ufmDewZoLst.h"
+#include "ufmDpzZdLst.h"
 #include "ufmDpzZoLst.h"
 #include "ufmNsrSzcLst.h"
 #include "ufmZszDpzPozLst.h"
@@ -39,9 +41,9 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Dialog<TfrZszZmienneDlg>()},
         // e-shop orders, supplier and customer orders, their lines
         {"MI_ZEM", kLista, "TfmZemLst", "", "", Czeka},
-        {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Czeka},
+        {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Lista<TfmDewZdLst, TxfrLista>()},
         {"MI_DEWZO", kLista, "TfmDewZoLst", "", "", Lista<TfmDewZoLst, TxfrLista>()},
-        {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Czeka},
+        {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Lista<TfmDpzZdLst, TxfrLista>()},
         {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Lista<TfmDpzZoLst, TxfrLista>()},
         // order items and their documents
         {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Lista<TfmZszDpzPozLst, TxfrLista>()},

@@ -7,6 +7,7 @@
 #include "OrdTestSupport.h"
 #include "ProdukcjaTestSupport.h"
 #include "uAppData.h"
+#include "GridTableView.h"
 #include "uxfmLista.h"
 
 #include <QTabWidget>
@@ -19,11 +20,13 @@ using ord_test::wykonaj;
 using produkcja_test::klucze;
 using produkcja_test::ustaw;
 
-// A list of the identifier made through its registered creator with the logic identifier.
+// A list of the identifier made through its registered creator with the logic identifier, its own
+// number among the parameters as the host gives it (unless they name one).
 template <class T>
 std::unique_ptr<T> utworz(const char *lista, const char *logika, TAppMapa *params, QWidget *host)
 {
     const int n = AppIF->IConst(QLatin1String(lista));
+    params->insert({QStringLiteral("_@MAIN_INDEX"), QString::number(n)});
     const auto tworca = AppIF->ListFrames.Val(n);
     if (!tworca)
         return nullptr;
@@ -50,6 +53,30 @@ inline void prawa(const QString &kody)
 inline bool zakladkaWidoczna(const TxfmLista &l, const QWidget *strona)
 {
     return l.pcDetails->isTabVisible(l.pcDetails->indexOf(strona));
+}
+
+// Each operation of the logic marks the order's remarks "S<slot>", as a real one changes its row.
+inline void oznaczajUwagi(vyn::test::Logika &logika)
+{
+    logika.przyWywolaniu = [](int slot, int id) {
+        if (id > 0)
+            wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'S%1' WHERE ID = %2").arg(slot).arg(id));
+    };
+}
+
+// The order's remarks cleared, the list read again on it and focused there.
+inline bool naCzystymZamowieniu(TxfmListaBazowa &l, int id)
+{
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = NULL WHERE ID = %1").arg(id));
+    l.Refresh(id);
+    return ustaw(l, QString::number(id));
+}
+
+// Whether the focused row shows the mark of the slot.
+inline bool oznaczonyWiersz(const TxfmListaBazowa &l, int slot)
+{
+    return l.tvMain->value(l.tvMain->focusedRow(), QStringLiteral("tvMainUWAGI")).toString()
+        == QStringLiteral("S%1").arg(slot);
 }
 
 }   // namespace listy_test

@@ -271,12 +271,8 @@ TEST_F(ListaZo, PoleceniaWywolujaSlotyIOdswiezaja)
     LogikaZo dew(IDX("MI_DEW"), {sloty::dew::kWydanieZRezerwacji, sloty::dew::kDrukujProFormeZZamowienia});
     LogikaZo trs(IDX("MI_DEWTRS"), {0});
     Akcje akcje({"REFRESH_PRESENTATION_ENTITY"});
-    // Each operation marks the order's remarks, as a real one changes the order's row.
     for (LogikaZo *log : {&zew, &dew, &trs})
-        log->przyWywolaniu = [](int slot, int id) {
-            if (id > 0)
-                wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'S%1' WHERE ID = %2").arg(slot).arg(id));
-        };
+        oznaczajUwagi(*log);
     using P = std::map<QString, QString>;
     struct Przypadek
     {
@@ -376,9 +372,7 @@ TEST_F(ListaZo, PoleceniaWywolujaSlotyIOdswiezaja)
     for (const Przypadek &c : przypadki) {
         for (const int wynik : {1, 0}) {
             SCOPED_TRACE(std::string(c.nazwa) + (wynik > 0 ? " udane" : " odmowa"));
-            wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = NULL WHERE ID = %1").arg(zatwierdzone));
-            l->Refresh(zatwierdzone);
-            ASSERT_TRUE(ustaw(*l, QString::number(zatwierdzone)));
+            ASSERT_TRUE(naCzystymZamowieniu(*l, zatwierdzone));
             if (c.pytanie)
                 komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
             c.logika->wyniki[c.slot] = wynik;
@@ -392,8 +386,7 @@ TEST_F(ListaZo, PoleceniaWywolujaSlotyIOdswiezaja)
             EXPECT_EQ(w.id, zatwierdzone);
             EXPECT_EQ(P(w.p.begin(), w.p.end()), c.parametry);
             EXPECT_EQ(w.zWynikiem, c.logika != &trs);
-            const QString uwagi = l->tvMain->value(l->tvMain->focusedRow(), QStringLiteral("tvMainUWAGI")).toString();
-            const bool wiersz = uwagi == QStringLiteral("S%1").arg(c.slot);
+            const bool wiersz = oznaczonyWiersz(*l, c.slot);
             EXPECT_EQ(l->RefreshCount - refresh, wynik > 0 && c.skutek != Skutek::Wiersz ? 1 : 0);
             EXPECT_EQ(wiersz, wynik > 0);
             EXPECT_EQ(l->BiezaceId(), zatwierdzone);

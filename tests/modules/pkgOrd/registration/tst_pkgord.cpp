@@ -29,8 +29,8 @@ const QStringList kTabelaOrd = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceOrd = {
-    "MI_ETARVO", "MI_ZEM", "MI_DEWZD", "MI_DPZZD",    "MI_ZSZDPZ",   "MI_ZSZ",
-    "MI_DEWTRS", "PV_ZMW", "PI_DEWZO", "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
+    "MI_ETARVO", "MI_ZEM",   "MI_ZSZDPZ",   "MI_ZSZ",      "MI_DEWTRS",
+    "PV_ZMW",    "PI_DEWZO", "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
 };
 
 class Ord : public ::testing::Test
@@ -83,8 +83,9 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     ASSERT_NE(zew, nullptr);
     EXPECT_EQ(zew->Identyfikator(), IDX("MI_DEW"));
     EXPECT_EQ(rodzaje(QStringLiteral("MI_ETARVO")), QString());
-    // The customer orders list: its window, action and frame.
-    EXPECT_EQ(rodzaje(QStringLiteral("MI_DEWZO")), QStringLiteral("ORA"));
+    // The order lists and the supplier order items: each its window, action and frame.
+    for (const char *nazwa : {"MI_DEWZO", "MI_DEWZD", "MI_DPZZD"})
+        EXPECT_EQ(rodzaje(QLatin1String(nazwa)), QStringLiteral("ORA")) << nazwa;
     // The order items' list and logic (the editor still waits), the logic bound to its own record.
     EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("ORAL"));
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DPZZO")), QStringLiteral("ORA"));
