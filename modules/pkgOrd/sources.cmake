@@ -38,6 +38,7 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/import/ufrZszImportDlg.cpp ${PKGORD_DIR}/import/ufrZszImportDlg.h
     # the routes of documents and the collector rows
     ${PKGORD_DIR}/routes/uLogDewTrs.cpp ${PKGORD_DIR}/routes/uLogDewTrs.h
+    ${PKGORD_DIR}/routes/ufmDewTrsLst.cpp ${PKGORD_DIR}/routes/ufmDewTrsLst.h
     ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h
     # the exchange with the data collectors
     ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp

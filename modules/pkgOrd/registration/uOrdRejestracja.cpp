@@ -5,6 +5,7 @@
 #include "uLogDkl.h"
 #include "uLogZew.h"
 #include "uLogZsz.h"
+#include "ufmDewTrsLst.h"
 #include "ufmDewZdLst.h"
 #include "ufmDewZoLst.h"
 #include "ufmDpzZdLst.h"
@@ -54,8 +55,9 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Dialog<TfrZszPrzepnijDlg>()},
         // the order logic, bound to the document register
         {"MI_ZEW", {krLogika}, "", "", "LogZew", Logika<LogZew>()},
-        // routes of documents (the list waits for its class), serial numbers of the orders
-        {"MI_DEWTRS", kListaZLogika, "TfmDewTrsLst", "", "LogDewTrs", Logika<LogDewTrs>() | CzekaReszta()},
+        // routes of documents, serial numbers of the orders
+        {"MI_DEWTRS", kListaZLogika, "TfmDewTrsLst", "", "LogDewTrs",
+         Lista<TfmDewTrsLst, TxfrLista>() | Logika<LogDewTrs>()},
         {"MI_NSRSZC", kLista, "TfmNsrSzcLst", "", "", Lista<TfmNsrSzcLst, TxfrLista>()},
         // collector rows
         {"MI_DKL", {krLogika}, "", "", "LogDkl", Logika<LogDkl>()},

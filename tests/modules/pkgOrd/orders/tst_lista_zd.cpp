@@ -6,6 +6,7 @@
 
 #include "ListyZamowienTestSupport.h"
 #include "MessageRecorder.h"
+#include "ZatwierdzonySql.h"
 #include "uAppInterface.h"
 #include "uLogCommon.h"
 #include "uOrdSloty.h"
@@ -53,6 +54,7 @@ protected:
         host.resize(1200, 700);
         prawa(QStringLiteral("UPR_MGZ_DST"));
     }
+    void TearDown() override { AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki(); }
     std::unique_ptr<TfmDewZdLst> lista(TAppMapa p = {})
     {
         params = std::move(p);

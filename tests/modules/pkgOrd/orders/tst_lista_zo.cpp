@@ -8,6 +8,7 @@
 #include "MessageRecorder.h"
 #include "OknaZastepczeTestSupport.h"
 #include "Screenshots.h"
+#include "ZatwierdzonySql.h"
 #include "uAppBrakFunkcji.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
@@ -82,7 +83,12 @@ protected:
         prawa(QLatin1String(kPrawaZo));
         AppData->Ustawienia()[QStringLiteral("TRN_TRASY")] = QStringLiteral("0");
     }
-    void TearDown() override { wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NIEAKTYWNY = 0 WHERE ID = 2")); }
+    void TearDown() override
+    {
+        wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NIEAKTYWNY = 0 WHERE ID = 2"));
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
+        AppData->Ustawienia().erase(QStringLiteral("TRN_TRASY"));
+    }
 
     std::unique_ptr<TfmDewZoLst> lista(TAppMapa p = {})
     {

@@ -29,8 +29,7 @@ const QStringList kTabelaOrd = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceOrd = {
-    "MI_ETARVO", "MI_ZEM",   "MI_ZSZDPZ",   "MI_ZSZ",      "MI_DEWTRS",
-    "PV_ZMW",    "PI_DEWZO", "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
+    "MI_ETARVO", "MI_ZEM", "MI_ZSZDPZ", "MI_ZSZ", "PV_ZMW", "PI_DEWZO", "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
 };
 
 class Ord : public ::testing::Test
@@ -90,9 +89,9 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("ORAL"));
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DPZZO")), QStringLiteral("ORA"));
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_ZSZ"))->Identyfikator(), IDX("MI_ZSZ"));
-    // The routes logic (its list still waits) is bound to the document register; the collector rows'
-    // logic to its own record.
-    EXPECT_EQ(rodzaje(QStringLiteral("MI_DEWTRS")), QStringLiteral("L"));
+    // The routes list and logic, the logic bound to the document register; the collector rows' logic
+    // to its own record.
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_DEWTRS")), QStringLiteral("ORAL"));
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DEWTRS"))->Identyfikator(), IDX("MI_DEW"));
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DKL")), QStringLiteral("L"));
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DKL"))->Identyfikator(), IDX("MI_DKL"));
