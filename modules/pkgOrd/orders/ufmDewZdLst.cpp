@@ -61,7 +61,7 @@ void TfmDewZdLst::zbuduj()
                   {"TYDZIEN", 60},
                   {"DWR_WARTOSC_CENY_ZAKUPU", 90, true, true, "cxerKwota"},
                   {"UWAGI", 200},
-                  {"STATUS", 100, true, true, "imDewZdStatus"},
+                  {"STATUS", 125, true, true, "imDewZdStatus"},
                   {"DEW_KOLEKTOR_STATUS", 100, true, true, "imDewZdKolektor"},
                   {"POSTEP_REALIZACJI", 90, true, true, "cxerPostep"},
                   {"UZT_NAZWA", 120}});

@@ -114,7 +114,7 @@ void TfmDewZoLst::zbuduj()
                   {"KNT_NAZWA", 200, false},
                   {"KNT2_KOD", 110, false},
                   {"KNT2_NAZWA", 200, false},
-                  {"STATUS", 100, true, true, "imDewZoStatus"},
+                  {"STATUS", 125, true, true, "imDewZoStatus"},
                   {"TERMIN_REALIZACJI", 90, false},
                   {"POSTEP_REALIZACJI", 90, true, true, "cxerPostep"},
                   {"REZERWACJA_PROCENT", 90, true, true, "cxerPostep"},

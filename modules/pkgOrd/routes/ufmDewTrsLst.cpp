@@ -37,6 +37,7 @@ void TfmDewTrsLst::zbuduj()
                   {"KONTAHENT", 200},
                   {"MIASTO", 140},
                   {"TRS_KOD", 110}});
+    ZastosujEdytory(*this, {});
     StopkaListy(*tvMain, "DEW_KOD");
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DEW_DATA_WYSTAWIENIA")), Qt::AscendingOrder}});
     SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · PRZYDZIELANIE DOKUMENTÓW DO TRAS · "));

@@ -6,6 +6,7 @@
 
 #include "ListyZamowienTestSupport.h"
 #include "MessageRecorder.h"
+#include "Screenshots.h"
 #include "ZatwierdzonySql.h"
 #include "uAppInterface.h"
 #include "uLogCommon.h"
@@ -305,6 +306,18 @@ TEST_F(ListaZd, StatusRealizacjiPozycji)
         EXPECT_EQ(postep(), k.postep);
     }
     EXPECT_EQ(komunikaty.count(), 0);
+}
+
+}   // namespace
+
+namespace {
+
+// A picture of the list on an order with its items, for a developer to look at.
+TEST_F(ListaZd, ObrazListy)
+{
+    auto l = lista();
+    ASSERT_NE(pozycje(*l, zatwierdzone), nullptr);
+    vyn::test::saveScreenshot(&host, QStringLiteral("zamowienia_do_dostawcow"));
 }
 
 }   // namespace

@@ -574,3 +574,28 @@ TEST_F(ListaZo, ZakladkiZLista)
 }
 
 }   // namespace
+
+namespace {
+
+// Pictures of the list with its tabs and each of its menus open, for a developer to look at.
+TEST_F(ListaZo, ObrazListyIMenu)
+{
+    AppData->Ustawienia()[QStringLiteral("TRN_TRASY")] = QStringLiteral("1");
+    auto l = lista();
+    ASSERT_NE(l, nullptr);
+    l->Refresh(zatwierdzone);
+    vyn::test::saveScreenshot(&host, QStringLiteral("zamowienia_od_odbiorcow"));
+    const std::pair<QToolButton *, QMenu *> menu[] = {{l->sbWydanie, l->pmDokument},
+                                                      {l->sbRezerwacje, l->pmRezerwacje},
+                                                      {l->sbDoKolektora, l->pmKolektor},
+                                                      {l->sbRealizacja, l->pmRealizacja}};
+    for (const auto &[przycisk, m] : menu) {
+        m->popup(przycisk->mapToGlobal(QPoint(0, przycisk->height())));
+        QApplication::processEvents();
+        EXPECT_TRUE(m->isVisible()) << m->objectName().toStdString();
+        vyn::test::saveScreenshotWithPopup(&host, m, QStringLiteral("zamowienia_od_odbiorcow_") + m->objectName());
+        m->hide();
+    }
+}
+
+}   // namespace

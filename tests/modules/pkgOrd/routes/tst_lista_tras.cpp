@@ -6,6 +6,7 @@
 #include "ListyZamowienTestSupport.h"
 #include "MessageRecorder.h"
 #include "OknaZastepczeTestSupport.h"
+#include "Screenshots.h"
 #include "ZatwierdzonySql.h"
 #include "ufmDewTrsLst.h"
 #include "uxfmPolecenia.h"
@@ -31,6 +32,7 @@ protected:
         }
         wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_TRS = %1 WHERE ID = %2").arg(pierwsza).arg(dokument));
     }
+    void SetUp() override { host.resize(1000, 500); }
     void TearDown() override { AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki(); }
 
     std::unique_ptr<TfmDewTrsLst> lista()
@@ -73,6 +75,7 @@ TEST_F(ListaTras, KolumnyIBezEdycji)
     EXPECT_EQ(l->btTrasa->text(), QStringLiteral("Przydziel trasę"));
     EXPECT_EQ(trasaWiersza(*l), QStringLiteral("TL") + pierwsza);
     EXPECT_EQ(komunikaty.texts(), QStringList());
+    vyn::test::saveScreenshot(&host, QStringLiteral("dokumenty_do_tras"));
 }
 
 TEST_F(ListaTras, TrasaWybranaZastepujePoprzednia)
