@@ -8,6 +8,7 @@
 #include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uDocSloty.h"
@@ -427,8 +428,13 @@ void TfmDewZoLst::sbSzczegolyClick()
 
 void TfmDewZoLst::sbKalendarzZOClick()
 {
-    if (!AppIF)
+    if (!AppIF || !IF)
         return;
+    // The calendars' module not loaded: no empty window, the user is told.
+    if (!IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("MI_%1_FRAME_CREATE").arg(IDX("MI_KALENDARZ")))) {
+        FunkcjaNiedostepna(QStringLiteral("MI_KALENDARZ"));
+        return;
+    }
     TAppMapa p{{QStringLiteral("TYP"), QStringLiteral("ZPR")}};
     AppIF->ShowFormForFrame(QStringLiteral("MI_KALENDARZ"), &p, this);
 }

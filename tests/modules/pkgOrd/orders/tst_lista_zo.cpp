@@ -498,13 +498,24 @@ TEST_F(ListaZo, SzczegolyIKalendarz)
     EXPECT_EQ(komunikaty.lastText(), kFunkcjaNiedostepna);
     komunikaty.clear();
 
+    // The calendars' module not loaded: told, no window.
+    const QString tworca = QStringLiteral("MI_%1_FRAME_CREATE").arg(IDX("MI_KALENDARZ"));
+    ASSERT_EQ(IF->Obj(QStringLiteral("TvynAction"), tworca), nullptr);
+    {
+        DialogAnswers bezOkna;
+        l->sbKalendarzZO->click();
+        EXPECT_EQ(bezOkna.unanswered(), 0);
+        EXPECT_EQ(komunikaty.texts(), QStringList{kFunkcjaNiedostepna});
+        komunikaty.clear();
+    }
     akcjaHostaZo<TcxPageControlFrameControllerCreate>(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"));
     akcjaHostaZo<TvynFCn_FrameRegister>(QStringLiteral("FRAME_REGISTER"));
-    akcjaHostaZo<TvynFrameCreator<KalendarzZo>>(QStringLiteral("MI_%1_FRAME_CREATE").arg(IDX("MI_KALENDARZ")));
+    IF->ActReg(tworca, vynNew<TvynFrameCreator<KalendarzZo>>());
     KalendarzZo::typ().clear();
     DialogAnswers odpowiedzi;
     odpowiedzi.then([](QWidget *okno) { static_cast<QDialog *>(okno)->reject(); });
     l->sbKalendarzZO->click();
+    IF->ObjUnr(QStringLiteral("TvynAction"), tworca);
     EXPECT_EQ(odpowiedzi.pending(), 0);
     EXPECT_EQ(KalendarzZo::typ(), QStringLiteral("ZPR"));
     EXPECT_EQ(komunikaty.count(), 0);
