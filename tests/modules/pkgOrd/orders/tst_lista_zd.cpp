@@ -13,6 +13,7 @@
 #include "uOrdSloty.h"
 #include "uDocSloty.h"
 #include "ufmDewZdLst.h"
+#include "ufmDewZoLst.h"
 #include "ufmDpzZdLst.h"
 #include "uvynRefreshData.h"
 #include "uvynZakladki.h"
@@ -20,6 +21,7 @@
 #include "GridTableView.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -318,6 +320,30 @@ TEST_F(ListaZd, ObrazListy)
     auto l = lista();
     ASSERT_NE(pozycje(*l, zatwierdzone), nullptr);
     vyn::test::saveScreenshot(&host, QStringLiteral("zamowienia_do_dostawcow"));
+}
+
+}   // namespace
+
+namespace {
+
+// The user's order period ("Poprzedni rok") narrows the supplier orders, which keep the document
+// list's conditions, and never the customer orders, whose list replaces them.
+TEST_F(ListaZd, OkresZamowienUzytkownika)
+{
+    // A user of its own, logged in for the test.
+    const QString przed = AppData->Uzytkownik().at(QStringLiteral("ID"));
+    const QString uzytkownik = klucz("G_UZT_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD, NAZWA, FK_PCZ_ZAMOWIENIE) VALUES (%1, 'ZOKR%1', 'Okres', 13)")
+            .arg(uzytkownik));
+    AppData->Uzytkownik()[QStringLiteral("ID")] = uzytkownik;
+    const auto wroc = qScopeGuard([&przed] { AppData->Uzytkownik()[QStringLiteral("ID")] = przed; });
+    auto zd = lista();
+    EXPECT_FALSE(klucze(*zd).contains(QString::number(zatwierdzone)));
+    TAppMapa p;
+    auto zo = utworz<TfmDewZoLst>("MI_DEWZO", "MI_ZEW", &p, &host);
+    ASSERT_NE(zo, nullptr);
+    EXPECT_TRUE(klucze(*zo).contains(QString::number(odbiorcy)));
 }
 
 }   // namespace
