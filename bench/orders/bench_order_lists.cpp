@@ -41,25 +41,13 @@ BENCHMARK(BM_ZoLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(5
 // "Pokazuj również archiwalne" ticked on the list just opened: its refresh to the first screen painted.
 void BM_ZoLstArchiveToggle(benchmark::State &state)
 {
-    int wiersze = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto [strona, lista] = OtwartaLista(&otworz);
-        if (!lista) {
-            state.SkipWithError("no list");
-            return;
-        }
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        lista->ckArchiwum->click();
-        const QPixmap ekran = strona->grab();
-        benchmark::DoNotOptimize(ekran.cacheKey());
-        state.PauseTiming();
-        wiersze = lista->tvMain->rowCount();
-        strona.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = wiersze;
+    DoPierwszegoEkranu<TfmDewZoLst>(
+        state, &otworz,
+        [](TfmDewZoLst &lista) {
+            lista.ckArchiwum->click();
+            return true;
+        },
+        "");
 }
 BENCHMARK(BM_ZoLstArchiveToggle)->Unit(benchmark::kMillisecond)->Iterations(5);
 
