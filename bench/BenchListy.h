@@ -134,6 +134,36 @@ void PierwszeWiersze(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMa
     state.counters["rows"] = wiersze;
 }
 
+// One timed action on a list just opened (what it queued after its first screen done first), to its
+// page painted; an action that answers false ends the case with `blad`. The rows it then holds.
+template <class Lista>
+void DoPierwszegoEkranu(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
+                        const std::function<bool(Lista &)> &akcja, const char *blad)
+{
+    int wiersze = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto [strona, lista] = OtwartaLista(otworz);
+        if (!lista) {
+            state.SkipWithError("no list");
+            return;
+        }
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!akcja(*lista)) {
+            state.SkipWithError(blad);
+            return;
+        }
+        const QPixmap ekran = strona->grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+        state.PauseTiming();
+        wiersze = lista->tvMain->rowCount();
+        strona.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = wiersze;
+}
+
 // Each iteration sorts by `przed` untimed, then by `po` timed up to the painted page.
 template <class Lista>
 void Sortowanie(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &), const QString &przed,

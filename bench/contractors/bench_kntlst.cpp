@@ -61,28 +61,8 @@ BENCHMARK(BM_KntLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 // From the double click on the group in the list just opened to its first rows painted.
 void BM_KntLstGroupFirstRows(benchmark::State &state)
 {
-    int wiersze = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto [strona, lista] = OtwartaLista(&otworz);
-        if (!lista) {
-            state.SkipWithError("no list");
-            return;
-        }
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        if (!wybierzGrupe(*lista)) {
-            state.SkipWithError("no group");
-            return;
-        }
-        const QPixmap ekran = strona->grab();
-        benchmark::DoNotOptimize(ekran.cacheKey());
-        state.PauseTiming();
-        wiersze = lista->tvMain->rowCount();
-        strona.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = wiersze;
+    DoPierwszegoEkranu<TfmKntLst>(
+        state, &otworz, [](TfmKntLst &lista) { return wybierzGrupe(lista); }, "no group");
 }
 BENCHMARK(BM_KntLstGroupFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -20,6 +20,10 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/orders/uLogZew.cpp ${PKGORD_DIR}/orders/uLogZew.h ${PKGORD_DIR}/orders/uZewPomoc.h
     ${PKGORD_DIR}/orders/uLogZewRezerwacje.cpp ${PKGORD_DIR}/orders/uLogZewStany.cpp
     ${PKGORD_DIR}/orders/uLogZewDokumenty.cpp
+    # the order lists: customer and supplier orders
+    ${PKGORD_DIR}/orders/uZewListy.cpp ${PKGORD_DIR}/orders/uZewListy.h
+    ${PKGORD_DIR}/orders/ufmDewZoLst.cpp ${PKGORD_DIR}/orders/ufmDewZoLst.h
+    ${PKGORD_DIR}/orders/ufmDewZdLst.cpp ${PKGORD_DIR}/orders/ufmDewZdLst.h
     # the order items
     ${PKGORD_DIR}/items/uLogZsz.cpp ${PKGORD_DIR}/items/uLogZsz.h ${PKGORD_DIR}/items/uLogZszWzory.cpp
     ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.cpp ${PKGORD_DIR}/items/ufrZszIloscDoProdEdc.h
@@ -30,12 +34,14 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/items/ufrZszWartoscFF.cpp ${PKGORD_DIR}/items/ufrZszWartoscFF.h
     ${PKGORD_DIR}/items/ufmZszLst.cpp ${PKGORD_DIR}/items/ufmZszLst.h
     ${PKGORD_DIR}/items/ufmDpzZoLst.cpp ${PKGORD_DIR}/items/ufmDpzZoLst.h
+    ${PKGORD_DIR}/items/ufmDpzZdLst.cpp ${PKGORD_DIR}/items/ufmDpzZdLst.h
     ${PKGORD_DIR}/items/uZszPanel.cpp ${PKGORD_DIR}/items/uZszPanel.h
     # the order items' spreadsheet import
     ${PKGORD_DIR}/import/uZszImportWiersze.cpp ${PKGORD_DIR}/import/uZszImportWiersze.h
     ${PKGORD_DIR}/import/ufrZszImportDlg.cpp ${PKGORD_DIR}/import/ufrZszImportDlg.h
     # the routes of documents and the collector rows
     ${PKGORD_DIR}/routes/uLogDewTrs.cpp ${PKGORD_DIR}/routes/uLogDewTrs.h
+    ${PKGORD_DIR}/routes/ufmDewTrsLst.cpp ${PKGORD_DIR}/routes/ufmDewTrsLst.h
     ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h
     # the exchange with the data collectors
     ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp

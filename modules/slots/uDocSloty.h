@@ -10,8 +10,10 @@ namespace sloty {
 // MI_DEW, LogDew: documents.
 namespace dew {
 inline constexpr int kZatwierdzDokument = 0;
+inline constexpr int kWydanieZRezerwacji = 3;
 inline constexpr int kDrukujDokument = 5;
 inline constexpr int kParagon2Faktury = 7;
+inline constexpr int kDrukujProFormeZZamowienia = 9;
 inline constexpr int kAkcjaPoZatwierdzeniu = 15;
 inline constexpr int kPobierzNumerKlj = 16;
 inline constexpr int kWydajSurowce = 26;

@@ -5,10 +5,12 @@
 // right is refused before any window. Each modal window is answered by its class and photographed.
 #include "ProgramTestSupport.h"
 
+#include "GridTableView.h"
 #include "Identifiers.h"
 #include "ZatwierdzonySql.h"
 #include "uLog.h"
 #include "uOrdSloty.h"
+#include "uxfmListaBazowa.h"
 
 #include <functional>
 #include <map>
@@ -44,6 +46,15 @@ protected:
     // without a step is noted "(nieznane)" and closed); the windows in their order.
     int polecenie(int slot, int id, TAppMapa p, const char *nazwa)
     {
+        return zOknami(nazwa, [&] {
+            TAppMapa wynik;
+            return TLog::OperacjaObiektu(IDX("MI_ZEW"), slot, &p, okno.get(), id, &wynik);
+        });
+    }
+
+    // What `uruchom` does with each modal window answered as above; its result.
+    int zOknami(const char *nazwa, const std::function<int()> &uruchom)
+    {
         okna.clear();
         DialogAnswers odpowiedzi;
         for (int i = 0; i < 12; ++i)
@@ -58,8 +69,7 @@ protected:
                 else
                     okna.back() += QStringLiteral(" (nieznane)");
             });
-        TAppMapa wynik;
-        const int r = TLog::OperacjaObiektu(IDX("MI_ZEW"), slot, &p, okno.get(), id, &wynik);
+        const int r = uruchom();
         QCoreApplication::processEvents();
         return r;
     }
@@ -97,6 +107,36 @@ TEST_F(SpacerZamowienia, DostawaZZamowieniaDoZatwierdzonegoPrzyjecia)
               QStringLiteral("PZ 2 3,2 1"));
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT ZREALIZOWANO FROM V_DEW_ZD WHERE ID = %1").arg(zd)),
               QStringLiteral("1"));
+    EXPECT_EQ(bledyLogu(), QStringList());
+}
+
+// The same delivery from the supplier orders list its navigation item opens: "Dostawa" on the
+// focused order leads through the same windows to the approved receipt, and the list, read again,
+// shows the order realised.
+TEST_F(SpacerZamowienia, DostawaZListyZamowienDoDostawcow)
+{
+    pokazane();
+    const int zd = zamowienie("ZD");
+    TxfmListaBazowa *lista = listaZNawigacji("nbgrZamowienia", "nbiDewZd");
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(QString::fromLatin1(lista->metaObject()->className()), QStringLiteral("TfmDewZdLst"));
+    lista->Refresh(zd);
+    ASSERT_EQ(lista->BiezaceId(), zd);
+    for (const char *k : {"TfrDewEdc", "TfmPbfLst", "TfrDewZatwierdzDlg"})
+        kroki[QLatin1String(k)] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    zOknami("dostawa_z_listy", [&] { return nacisnij(lista, "sbDostawa") ? 1 : 0; });
+    EXPECT_EQ(
+        okna,
+        (QStringList{QStringLiteral("TfrDewEdc"), QStringLiteral("TfmPbfLst"), QStringLiteral("TfrDewZatwierdzDlg")}));
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA W JOIN DOKUMENTY_EWIDENCJA E ON "
+                                       "E.ID = W.FK_DEW_POWIAZANY JOIN DOKUMENTY D ON D.ID = E.FK_DKM WHERE W.FK_DEW = "
+                                       "%1 AND D.KOD = 'PZ' AND E.STATUS = 2")
+                            .arg(zd)),
+              QStringLiteral("1"));
+    EXPECT_EQ(lista->BiezaceId(), zd);
+    const int r = lista->tvMain->focusedRow();
+    EXPECT_EQ(lista->tvMain->value(r, QStringLiteral("tvMainPOSTEP_REALIZACJI")).toInt(), 100);
+    zdjecie(okno.get(), QStringLiteral("dostawa_z_listy_po"));
     EXPECT_EQ(bledyLogu(), QStringList());
 }
 

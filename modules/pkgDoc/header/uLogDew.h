@@ -49,11 +49,11 @@ public:
     static constexpr int iPRZYJECIE_NA_DOKUMENT_SPRZEDAZY = 13;
     // Documents made from documents, sale side (sales/).
     static constexpr int iDOKUMENT_SPRZEDAZY = 1;
-    static constexpr int iWYDANIE_Z_REZERWACJI = 3;
+    static constexpr int iWYDANIE_Z_REZERWACJI = sloty::dew::kWydanieZRezerwacji;
     static constexpr int iWPROWADZ_CENY = 4;
     static constexpr int iPARAGON_2_FAKTURY = sloty::dew::kParagon2Faktury;
     static constexpr int iFAKTURA_PRO_FORMA = 8;
-    static constexpr int iDRUKUJ_PRO_FORME_Z_ZAMOWIENIA = 9;
+    static constexpr int iDRUKUJ_PRO_FORME_Z_ZAMOWIENIA = sloty::dew::kDrukujProFormeZZamowienia;
 
     // Refusals of the object.
     static constexpr int iBRAK_DOKUMENTU_OBCEGO = -201;

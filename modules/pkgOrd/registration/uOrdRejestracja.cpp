@@ -5,6 +5,10 @@
 #include "uLogDkl.h"
 #include "uLogZew.h"
 #include "uLogZsz.h"
+#include "ufmDewTrsLst.h"
+#include "ufmDewZdLst.h"
+#include "ufmDewZoLst.h"
+#include "ufmDpzZdLst.h"
 #include "ufmDpzZoLst.h"
 #include "ufrDewZoEtykietyPrn.h"
 #include "ufrDewZoPrn.h"
@@ -44,9 +48,9 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Dialog<TfrZszZmienneDlg>()},
         // e-shop orders, supplier and customer orders, their lines
         {"MI_ZEM", kLista, "TfmZemLst", "", "", Czeka},
-        {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Czeka},
-        {"MI_DEWZO", kLista, "TfmDewZoLst", "", "", Czeka},
-        {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Czeka},
+        {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Lista<TfmDewZdLst, TxfrLista>()},
+        {"MI_DEWZO", kLista, "TfmDewZoLst", "", "", Lista<TfmDewZoLst, TxfrLista>()},
+        {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Lista<TfmDpzZdLst, TxfrLista>()},
         {"MI_DPZZO", kLista, "TfmDpzZoLst", "", "", Lista<TfmDpzZoLst, TxfrLista>()},
         // order items and their documents
         {"MI_ZSZDPZPOZ", kLista, "TfmZszDpzPozLst", "", "", Lista<TfmZszDpzPozLst, TxfrLista>()},
@@ -57,8 +61,9 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"DI_ZSZ_PRZEPNIJ", {krDialog}, "TfrZszPrzepnijDlg", "", "", Dialog<TfrZszPrzepnijDlg>()},
         // the order logic, bound to the document register
         {"MI_ZEW", {krLogika}, "", "", "LogZew", Logika<LogZew>()},
-        // routes of documents (the list waits for its class), serial numbers of the orders
-        {"MI_DEWTRS", kListaZLogika, "TfmDewTrsLst", "", "LogDewTrs", Logika<LogDewTrs>() | CzekaReszta()},
+        // routes of documents, serial numbers of the orders
+        {"MI_DEWTRS", kListaZLogika, "TfmDewTrsLst", "", "LogDewTrs",
+         Lista<TfmDewTrsLst, TxfrLista>() | Logika<LogDewTrs>()},
         {"MI_NSRSZC", kLista, "TfmNsrSzcLst", "", "", Lista<TfmNsrSzcLst, TxfrLista>()},
         // collector rows
         {"MI_DKL", {krLogika}, "", "", "LogDkl", Logika<LogDkl>()},

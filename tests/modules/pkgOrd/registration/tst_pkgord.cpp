@@ -29,7 +29,8 @@ const QStringList kTabelaOrd = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceOrd = {
-    "MI_ETARVO", "MI_ZEM", "MI_DEWZD", "MI_DEWZO", "MI_DPZZD", "MI_DEWTRS",
+    "MI_ETARVO",
+    "MI_ZEM",
 };
 
 class Ord : public ::testing::Test
@@ -81,15 +82,17 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     TLog *zew = AppIF->Logs.Val(IDX("MI_ZEW"));
     ASSERT_NE(zew, nullptr);
     EXPECT_EQ(zew->Identyfikator(), IDX("MI_DEW"));
-    for (const char *nazwa : {"MI_ETARVO", "MI_DEWZO"})
-        EXPECT_EQ(rodzaje(QLatin1String(nazwa)), QString()) << nazwa;
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_ETARVO")), QString());
+    // The order lists and the supplier order items: each its window, action and frame.
+    for (const char *nazwa : {"MI_DEWZO", "MI_DEWZD", "MI_DPZZD"})
+        EXPECT_EQ(rodzaje(QLatin1String(nazwa)), QStringLiteral("ORA")) << nazwa;
     // The order items' list, editor and logic, the logic bound to its own record.
     EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("ORAEL"));
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DPZZO")), QStringLiteral("ORA"));
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_ZSZ"))->Identyfikator(), IDX("MI_ZSZ"));
-    // The routes logic (its list still waits) is bound to the document register; the collector rows'
-    // logic to its own record.
-    EXPECT_EQ(rodzaje(QStringLiteral("MI_DEWTRS")), QStringLiteral("L"));
+    // The routes list and logic, the logic bound to the document register; the collector rows' logic
+    // to its own record.
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_DEWTRS")), QStringLiteral("ORAL"));
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DEWTRS"))->Identyfikator(), IDX("MI_DEW"));
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DKL")), QStringLiteral("L"));
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DKL"))->Identyfikator(), IDX("MI_DKL"));
