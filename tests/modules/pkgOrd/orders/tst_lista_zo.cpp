@@ -86,6 +86,9 @@ protected:
     void TearDown() override
     {
         wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NIEAKTYWNY = 0 WHERE ID = 2"));
+        if (!wylaczoneGrupy.isEmpty())
+            wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NIEAKTYWNY = 0 WHERE ID IN (%1)").arg(wylaczoneGrupy));
+        wylaczoneGrupy.clear();
         AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
         AppData->Ustawienia().erase(QStringLiteral("TRN_TRASY"));
     }
@@ -97,6 +100,14 @@ protected:
     }
     static void bezGrupProduktowych()
     {
+        // Other tests of this program may have left product groups of their own: switched off here too,
+        // switched on again after the test.
+        const QString aktywne = ord_test::wartosc(
+            QStringLiteral("SELECT LIST(ID) FROM GRUPA_PRODUKTOWA WHERE PRODUKT = 1 AND NIEAKTYWNY = 0 AND ID <> 2"));
+        if (!aktywne.isEmpty()) {
+            wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NIEAKTYWNY = 1 WHERE ID IN (%1)").arg(aktywne));
+            wylaczoneGrupy = wylaczoneGrupy.isEmpty() ? aktywne : wylaczoneGrupy + u',' + aktywne;
+        }
         wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET NIEAKTYWNY = 1 WHERE PRODUKT = 1 AND ID = 2"));
         ASSERT_EQ(ord_test::liczba(
                       QStringLiteral("SELECT COUNT(*) FROM GRUPA_PRODUKTOWA WHERE PRODUKT = 1 AND NIEAKTYWNY = 0")),
@@ -106,6 +117,7 @@ protected:
     MessageRecorder komunikaty;
     TAppMapa params;
     QWidget host;
+    static inline QString wylaczoneGrupy;
     static inline int nowe = 0, zatwierdzone = 0, archiwalne = 0, systemowe = 0, inne = 0, dostawcy = 0;
 };
 
@@ -493,10 +505,15 @@ TEST_F(ListaZo, SzczegolyIKalendarz)
         EXPECT_EQ(szczegoly.wywolania[0].sql, IDX("MI_ZSZ"));
         EXPECT_EQ(szczegoly.wywolania[0].params.at(QStringLiteral("FK_DEW")), QString::number(nowe));
     }
-    // The window not built yet: the user is told.
-    l->sbSzczegoly->click();
-    EXPECT_EQ(komunikaty.lastText(), kFunkcjaNiedostepna);
-    komunikaty.clear();
+    // The ordered products' window itself: shown modally, closed by the user.
+    {
+        DialogAnswers okno;
+        okno.then([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        l->sbSzczegoly->click();
+        EXPECT_EQ(okno.pending(), 0);
+        // This program loads no logic of the units' tab; the window says so and still opens.
+        komunikaty.clear();
+    }
 
     // The calendars' module not loaded: told, no window.
     const QString tworca = QStringLiteral("MI_%1_FRAME_CREATE").arg(IDX("MI_KALENDARZ"));
