@@ -10,12 +10,33 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 namespace {
 
 QComboBox *comboOf(vyn::widgets::ComboBoxEdit *edit)
 {
     return edit ? qobject_cast<QComboBox *>(edit->inputWidget()) : nullptr;
+}
+
+// The list's texts and keys as the combo's items, in order; appended in one step where the combo
+// keeps the standard model, so a long list is not laid out again item by item.
+void addItems(QComboBox &combo, const vyn::data::StringList &list)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(combo.model());
+    if (!model) {
+        for (const vyn::data::StringItem &item : list)
+            combo.addItem(item.text, item.object);
+        return;
+    }
+    QList<QStandardItem *> items;
+    items.reserve(list.count());
+    for (const vyn::data::StringItem &item : list) {
+        auto *row = new QStandardItem(item.text);
+        row->setData(item.object, Qt::UserRole);
+        items.append(row);
+    }
+    model->invisibleRootItem()->appendRows(items);
 }
 
 QString columnOf(const TvynRecord &record, const QString &column)
@@ -69,8 +90,7 @@ void TvynComboBoxId2::Fill()
     record.clear();
     vyn::data::StringList list;
     view->SelectListWhereOrder(&list, listField, where, order, true, false, false);
-    for (const vyn::data::StringItem &item : list)
-        combo->addItem(item.text, item.object);
+    addItems(*combo, list);
     const QString first = GetProperty(QStringLiteral("FIRST_POSITION"));
     if (!first.isEmpty())
         combo->insertItem(0, first, 0);   // the items keep the order they were added in: no sorting

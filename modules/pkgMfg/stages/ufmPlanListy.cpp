@@ -22,6 +22,7 @@
 #include "uxfrWydrukOtwieracz.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -151,6 +152,11 @@ void TfmPlanLst::zbuduj()
 
     cbFiltr = mfg::PickerFiltra(*this, m_opis.picker, m_opis.etykieta);
     cbFk_Zpr = mfg::PickerFiltra(*this, "cbFk_Zpr", "Nr zlecenia prod. ");
+    // Every unfinished order is a choice: the picker's width is not measured over all their numbers.
+    if (auto *lista = qobject_cast<QComboBox *>(cbFk_Zpr->inputWidget())) {
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lista->setMinimumContentsLength(18);
+    }
     laFilter->hide();
     m_wlasnyFiltr = std::make_unique<TvynComboBoxId2>(cbFiltr, kZeroPln, false);
     m_filtr = m_wlasnyFiltr.get();
