@@ -9,8 +9,12 @@
 #include "vynStringList.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -38,6 +42,35 @@ void addItems(QComboBox &combo, const vyn::data::StringList &list)
     }
     model->invisibleRootItem()->appendRows(items);
 }
+
+// Runs its action before the first focus, click, key or wheel turn the watched widget receives.
+class FirstTouch : public QObject
+{
+public:
+    explicit FirstTouch(std::function<void()> action) : m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            if (m_action) {
+                const std::function<void()> action = std::exchange(m_action, nullptr);
+                action();
+            }
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 QString columnOf(const TvynRecord &record, const QString &column)
 {
@@ -69,8 +102,12 @@ void TvynComboBoxId2::SetViewNoFill(TvynView *view, const QString &listField, co
 void TvynComboBoxId2::SetView(TvynView *view, const QString &listField, const QString &where, const QString &order)
 {
     SetViewNoFill(view, listField, where, order);
-    Fill();
-    ChangeId(initialId);
+    if (initialId == 0 && GetProperty(QStringLiteral("FILL_ON_DEMAND")) == u"1") {
+        awaitUser();
+    } else {
+        Fill();
+        ChangeId(initialId);
+    }
     if (QComboBox *combo = comboOf(comboBox)) {
         const QSignalBlocker quiet(combo);
         const int index = combo->currentIndex();
@@ -79,11 +116,43 @@ void TvynComboBoxId2::SetView(TvynView *view, const QString &listField, const QS
     }
 }
 
+void TvynComboBoxId2::awaitUser()
+{
+    QComboBox *combo = comboOf(comboBox);
+    if (!combo)
+        return;
+    {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        record.clear();
+        const QString first = GetProperty(QStringLiteral("FIRST_POSITION"));
+        if (!first.isEmpty())
+            combo->addItem(first, 0);
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    }
+    comboBox->setEnabled(true);
+    pending = true;
+    trigger = std::make_unique<FirstTouch>([this] { fillPending(); });
+    combo->installEventFilter(trigger.get());
+}
+
+void TvynComboBoxId2::fillPending()
+{
+    if (!pending)
+        return;
+    pending = false;
+    // The same first position after the reading: no change to report.
+    const QSignalBlocker quietEdit(comboBox);
+    const QSignalBlocker quiet(comboOf(comboBox));
+    Refresh(GetId());
+}
+
 void TvynComboBoxId2::Fill()
 {
     QComboBox *combo = comboOf(comboBox);
     if (!view || listField.isEmpty() || !combo)
         return;
+    pending = false;
     const QSignalBlocker quiet(combo);
     combo->clear();
     combo->setEditText(QString());
@@ -127,6 +196,8 @@ int TvynComboBoxId2::SetId(int index)
 
 int TvynComboBoxId2::ChangeId(int id)
 {
+    if (id > 0)
+        fillPending();
     const QComboBox *combo = comboOf(comboBox);
     if (!combo)
         return 0;
@@ -136,6 +207,7 @@ int TvynComboBoxId2::ChangeId(int id)
 
 int TvynComboBoxId2::ChangeId(const QString &text)
 {
+    fillPending();
     const QComboBox *combo = comboOf(comboBox);
     return combo ? SetId(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive)) : 0;
 }

@@ -181,6 +181,7 @@ void TfmPlanLst::AfterCreate()
     m_filtr->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral(" "));
     m_filtr->SetView(vyn::views::Tabela(m_opis.tabela), QStringLiteral("KOD"), bezSystemowej, QString());
     m_zlecenia->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("WSZYSTKIE"));
+    m_zlecenia->SetProperty(QStringLiteral("FILL_ON_DEMAND"), kJedenPln);
     m_zlecenia->SetView(vyn::views::Tabela(IDX("MI_ZPR")), QStringLiteral("KOD"), QStringLiteral(" WHERE STATUS < 3"),
                         QStringLiteral("DATA_WYSTAWIENIA"));
     SetParam(QStringLiteral("_@DISABLE_EDITING"), kJedenPln);
