@@ -10,7 +10,8 @@
 // logic; the issues and receipt of a finished item of 50 components in 3 warehouses, rolled back;
 // the writes of a stop that finishes a stage of 20 working workers beside 1,000,000 registrations,
 // rolled back, the first block of the work-time register over those registrations, and the presence
-// lookup of a worker of 100,000 readings.
+// lookup of a worker of 100,000 readings; the first blocks of the serviced products (100,000 objects
+// made of batches) and of the consumption rows with their formulas' variables.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -125,6 +126,22 @@ void BM_WorkTimeRegisterFirstBlock(benchmark::State &state)
     firstBlock(state, "V_RCP");
 }
 BENCHMARK(BM_WorkTimeRegisterFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The serviced products: the 100,000 objects made of the receipt's batches, each batch made by a
+// finished item, their first block.
+void BM_ServicedProductsFirstBlock(benchmark::State &state)
+{
+    firstBlock(state, "V_MASZYNY_SERWIS");
+}
+BENCHMARK(BM_ServicedProductsFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The consumption rows with their recipe formulas' variables over the fill's consumption rows, their
+// first block.
+void BM_ConsumptionFormulasFirstBlock(benchmark::State &state)
+{
+    firstBlock(state, "V_ZSR_ZM");
+}
+BENCHMARK(BM_ConsumptionFormulasFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // The report of finished production by product over March: 100,000 items in one line. The list
 // frame groups by the product's key alone and reads the texts of the grouped rows after (GroupKeys

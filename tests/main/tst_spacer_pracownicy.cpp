@@ -8,12 +8,11 @@
 // whose save is read back; a user without the right to edit employee records gets the rights message.
 #include "ProgramTestSupport.h"
 
+#include "KalendarzSpacer.h"
+
 #include "uAppLog.h"
 #include "uLog.h"
 #include "ModalDriver.h"
-#include "Scheduler.h"
-#include "SchedulerStorage.h"
-#include "uxfmKalendarzBazowy.h"
 
 #include <QDate>
 
@@ -116,14 +115,6 @@ TEST_F(SpacerPracownicy, DodajEdytujUsunZNawigacji)
     EXPECT_EQ(otwarciaKarty, 0);
 }
 
-// The employee work calendar the navigation item opens, in the main window's current tab.
-TxfmKalendarzBazowy *kalendarzZakladki(TfrMain &okno)
-{
-    QTabWidget *taby = okno.cxPageControl1;
-    return taby->count() > 0 ? taby->currentWidget()->findChild<TxfmKalendarzBazowy *>(QStringLiteral("fmPrcKln"))
-                             : nullptr;
-}
-
 // The calendar cleared of a choice, as its chooser's second button does, on February 2027.
 void wszyscyWLutym(TxfmKalendarzBazowy &f)
 {
@@ -137,18 +128,7 @@ void wszyscyWLutym(TxfmKalendarzBazowy &f)
 // The bar of the leave in the "Urlopy" register; invalid when not shown.
 vyn::widgets::SchedulerEventRef barUrlopu(const TxfmKalendarzBazowy &f, const QString &id)
 {
-    for (const vyn::widgets::SchedulerEventRef &z : f.agStorage->events())
-        if (const TEwidencja *e = f.GetEwidencjaByEvent(z);
-            e && e->Nazwa == u"Urlopy" && z.event()->id.toString() == id)
-            return z;
-    return {};
-}
-
-void dwuklikNaBarze(TxfmKalendarzBazowy &f, const vyn::widgets::SchedulerEventRef &z)
-{
-    const QPoint srodek = f.schMain->eventRect(z).center();
-    QTest::mouseClick(f.schMain, Qt::LeftButton, {}, srodek);
-    QTest::mouseDClick(f.schMain, Qt::LeftButton, {}, srodek);
+    return barKalendarza(f, id, QStringLiteral("Urlopy"));
 }
 
 TEST_F(SpacerPracownicy, KalendarzPracownikowDoFormularzaUrlopu)
@@ -165,7 +145,7 @@ TEST_F(SpacerPracownicy, KalendarzPracownikowDoFormularzaUrlopu)
     };
     pokazane();
     ASSERT_TRUE(kliknij("nbrPracownicy", "nbiPrcKln"));
-    TxfmKalendarzBazowy *f = kalendarzZakladki(*okno);
+    TxfmKalendarzBazowy *f = kalendarzZakladki(*okno, QStringLiteral("fmPrcKln"));
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->schMain->isHidden());   // no employee chosen yet
     wszyscyWLutym(*f);
@@ -199,22 +179,11 @@ TEST_F(SpacerPracownicy, KalendarzPracownikowDoFormularzaUrlopu)
     // Without the right to edit employee records: the rights message, no form, the row as it was.
     nowaSesjaBezPrawa("UPR_PRC_EPR_EDC");
     ASSERT_TRUE(kliknij("nbrPracownicy", "nbiPrcKln"));
-    TxfmKalendarzBazowy *g = kalendarzZakladki(*okno);
+    TxfmKalendarzBazowy *g = kalendarzZakladki(*okno, QStringLiteral("fmPrcKln"));
     ASSERT_NE(g, nullptr);
     wszyscyWLutym(*g);
-    ModalDriver bezFormularza;
-    QStringList pokazane;
-    bezFormularza.then([&](QWidget *w) {
-        pokazane << QString::fromLatin1(w->metaObject()->className());
-        w->close();
-    });
-    komunikaty.clear();
-    dwuklikNaBarze(*g, barUrlopu(*g, urp));
-    EXPECT_EQ(pokazane, QStringList());
-    EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
+    edycjaBaruOdmowiona(*g, barUrlopu(*g, urp), komunikaty);
     EXPECT_EQ(odczyt(), QStringLiteral("2027-02-04|4"));
-    bezFormularza.clear();
 }
 
 }   // namespace

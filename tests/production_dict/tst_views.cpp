@@ -1028,6 +1028,84 @@ TEST_F(Views, StageWorkerFollowsItsOwnWorkerAndItsAssignments)
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
+// The employees' figures per order are kept by the writers of assignments and stages: after each
+// write the kept rows equal the sums over the assignments, and the employee's rows show them.
+TEST_F(Views, WorkerOrderTotalsFollowEveryWritePath)
+{
+    DictionarySession s;
+    Order o(s);
+    const QString other =
+        proddict::add(s, "G_PRC_ID", QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'PRC-WID-4')"));
+    const QString order2 = proddict::add(s, "G_ZPR_ID",
+                                         QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, "
+                                                        "KOD) SELECT %1, 1, ID, 1, 'ZP-WID-2' FROM DOKUMENTY WHERE "
+                                                        "KOD = 'ZPR'"));
+    const auto assign = [&](const QString &worker, const QString &stage) {
+        return proddict::add(s, "G_PPR_ID",
+                             QStringLiteral("INSERT INTO PRZYDZIAL_PRACOWNIKOW (ID, FK_PPR_PRC, FK_PPR_EPR, "
+                                            "FK_PPR_ZPRPZ, FK_PPR_ZPR) VALUES (%1, ")
+                                 + worker + u',' + stage + u',' + o.item + u',' + o.order + u')');
+    };
+    const auto run = [&](const QString &sql) { EXPECT_TRUE(s.run(sql)) << sql.toStdString(); };
+    // The kept rows that differ from the sums over the assignments (either side missing or another figure).
+    const auto kept = [&](const char *step) {
+        EXPECT_EQ(s.value(QStringLiteral(
+                      "SELECT COUNT(*) FROM PRZYDZIAL_PRACOWNIKOW_SUMY T FULL JOIN (SELECT A.FK_PPR_PRC AS P, "
+                      "A.FK_PPR_ZPR AS Z, COUNT(DISTINCT E.FK_ZPRPZ) AS I, SUM(E.NORMA_CZASOWA) AS N, "
+                      "SUM(E.STAWKA_ZA_AKORD) AS R FROM PRZYDZIAL_PRACOWNIKOW A JOIN ETAPY_PRODUKCJI E ON E.ID = "
+                      "A.FK_PPR_EPR GROUP BY 1, 2) F ON F.P = T.FK_PRC AND F.Z = T.FK_ZPR WHERE T.FK_PRC IS NULL OR "
+                      "F.P IS NULL OR T.ILOSC_PRODUKTOW <> F.I OR T.NORMA_CZASOWA <> F.N OR T.STAWKA_ZA_AKORD <> F.R")),
+                  QStringLiteral("0"))
+            << step;
+    };
+    const auto figures = [&](const QString &worker) {
+        return o.rows(QStringLiteral("SELECT FK_ZPR || ':' || ILOSC_PRODUKTOW || ':' || NORMA_CZASOWA || ':' || "
+                                     "STAWKA_ZA_AKORD AS R FROM V_PRACOWNICY_PRODUKCJA WHERE ID = %1 ORDER BY FK_ZPR")
+                          .arg(worker));
+    };
+    kept("the fixture's assignment");
+    run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET NORMA_CZASOWA = 1.5, STAWKA_ZA_AKORD = 12 WHERE ID = ")
+        + o.finished);
+    run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET NORMA_CZASOWA = 2, STAWKA_ZA_AKORD = 3 WHERE ID = ") + o.started);
+    kept("stage figures changed");
+    EXPECT_EQ(figures(o.employee), QStringLiteral("0:0:0.0000:0.0000|%1:1:1.5000:12.0000").arg(o.order));
+
+    // A second stage of the same item: one item still, the sums of both stages.
+    const QString second = assign(o.employee, o.started);
+    kept("a second assignment");
+    EXPECT_EQ(figures(o.employee), QStringLiteral("0:0:0.0000:0.0000|%1:1:3.5000:15.0000").arg(o.order));
+    // The stage moved to another item: two items.
+    run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_ZPRPZ = %1 WHERE ID = %2").arg(o.second, o.started));
+    kept("a stage moved to another item");
+    EXPECT_EQ(figures(o.employee), QStringLiteral("0:0:0.0000:0.0000|%1:2:3.5000:15.0000").arg(o.order));
+    // The assignment moved to another stage, to another worker, to another order.
+    run(QStringLiteral("UPDATE PRZYDZIAL_PRACOWNIKOW SET FK_PPR_EPR = %1 WHERE ID = %2").arg(o.waiting, second));
+    kept("an assignment moved to another stage");
+    EXPECT_EQ(figures(o.employee), QStringLiteral("0:0:0.0000:0.0000|%1:1:1.5000:12.0000").arg(o.order));
+    run(QStringLiteral("UPDATE PRZYDZIAL_PRACOWNIKOW SET FK_PPR_PRC = %1 WHERE ID = %2").arg(other, second));
+    kept("an assignment moved to another worker");
+    EXPECT_EQ(figures(other), QStringLiteral("0:0:0.0000:0.0000|%1:1:0.0000:0.0000").arg(o.order));
+    run(QStringLiteral("UPDATE PRZYDZIAL_PRACOWNIKOW SET FK_PPR_ZPR = %1 WHERE ID = %2").arg(order2, second));
+    kept("an assignment moved to another order");
+    EXPECT_EQ(figures(other), QStringLiteral("0:0:0.0000:0.0000|%1:1:0.0000:0.0000").arg(order2));
+    // A change the figures do not depend on writes nothing wrong.
+    run(QStringLiteral("UPDATE PRZYDZIAL_PRACOWNIKOW SET ZAKONCZONO = 1 WHERE ID = ") + second);
+    run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET KOD = 'E-INNY' WHERE ID = ") + o.waiting);
+    kept("other columns changed");
+    // The stage's own worker makes the planner's assignment; the unspecified worker removes it.
+    run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_PRC = %1 WHERE ID = %2").arg(other, o.started));
+    kept("the stage's own worker");
+    run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_PRC = 0 WHERE ID = ") + o.started);
+    kept("the stage's own worker cleared");
+    // Deleted: no row is left for a worker and order without assignments.
+    run(QStringLiteral("DELETE FROM PRZYDZIAL_PRACOWNIKOW WHERE ID = ") + second);
+    kept("an assignment deleted");
+    EXPECT_EQ(figures(other), QStringLiteral("0:0:0.0000:0.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRZYDZIAL_PRACOWNIKOW_SUMY WHERE FK_PRC = ") + other),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
 // The views whose tables are not all built yet wait on db/PENDING.md, each naming what it waits for.
 TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
 {

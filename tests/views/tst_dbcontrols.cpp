@@ -17,6 +17,9 @@
 #include "uvynView.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -631,6 +634,50 @@ TEST_F(DbControlsTest, IdComboListsTheViewWithItsFirstPosition)
     edits.SetView(dictionary, QStringLiteral("NAZWA"), QStringLiteral(" WHERE GRUPA = 1"), QStringLiteral("ID"));
     EXPECT_TRUE(combo(editable)->isEditable());
     EXPECT_EQ(edits.GetId(), 1);
+}
+
+// A picker filled on demand holds only its first position until the user reaches it, or an id is
+// chosen; the reading then keeps the first position and fires no change.
+TEST_F(DbControlsTest, IdComboFilledOnDemandReadsItsRowsWhenReached)
+{
+    struct Case
+    {
+        const char *how;
+        QEvent::Type event;   // QEvent::None: an id chosen instead
+    };
+    for (const Case c : {Case{"focus", QEvent::FocusIn}, Case{"click", QEvent::MouseButtonPress},
+                         Case{"key", QEvent::KeyPress}, Case{"id", QEvent::None}}) {
+        SCOPED_TRACE(c.how);
+        auto *e = editor<ComboBoxEdit>(EditKind::ComboBox, &form);
+        TvynComboBoxId2 picker(e, QStringLiteral("0"), false);
+        picker.SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("WSZYSTKIE"));
+        picker.SetProperty(QStringLiteral("FILL_ON_DEMAND"), QStringLiteral("1"));
+        picker.SetView(dictionary, QStringLiteral("NAZWA"), QStringLiteral(" WHERE GRUPA = 1"), QStringLiteral("ID"));
+        QSignalSpy changes(combo(e), &QComboBox::currentIndexChanged);
+        EXPECT_EQ(combo(e)->count(), 1);
+        EXPECT_EQ(combo(e)->currentText(), QStringLiteral("WSZYSTKIE"));
+        EXPECT_TRUE(e->isEnabled());
+        EXPECT_EQ(picker.GetId(), 0);
+        if (c.event == QEvent::None) {
+            EXPECT_EQ(picker.ChangeId(2), 2);
+            EXPECT_EQ(picker.GetValue(QStringLiteral("NAZWA")), QStringLiteral("Pozycja 0002"));
+        } else {
+            std::unique_ptr<QEvent> event;
+            if (c.event == QEvent::FocusIn)
+                event = std::make_unique<QFocusEvent>(QEvent::FocusIn);
+            else if (c.event == QEvent::KeyPress)
+                event = std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+            else
+                event = std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1),
+                                                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(combo(e), event.get());
+            EXPECT_EQ(changes.count(), 0);
+            EXPECT_EQ(picker.GetId(), 0);
+            EXPECT_EQ(combo(e)->currentText(), QStringLiteral("WSZYSTKIE"));
+        }
+        EXPECT_EQ(combo(e)->count(), 1 + dictionary->RecordCount(QStringLiteral(" WHERE GRUPA = 1")));
+        EXPECT_EQ(combo(e)->itemText(1), QStringLiteral("Pozycja 0001"));
+    }
 }
 
 TEST_F(DbControlsTest, SingleIdPickerShowsTheRowOrTheNullText)

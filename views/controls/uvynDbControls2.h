@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 class QCheckBox;
@@ -292,7 +293,9 @@ private:
 // ---- id pickers: bindings that show a readable column of the referenced row and hold its id ----
 
 // A combo filled from a view: each item the list column of a row, its id the row's key; the
-// optional first position ("FIRST_POSITION") has id 0. A reload fires no change signal.
+// optional first position ("FIRST_POSITION") has id 0. A reload fires no change signal. With
+// "FILL_ON_DEMAND" "1" (and no default id) SetView leaves the combo at its first position and reads
+// the rows when the user first reaches it (focus, click, key, wheel) or an id is chosen.
 class PKGXVIEWS_EXPORT TvynComboBoxId2 : public TvynDbControl2
 {
 public:
@@ -315,12 +318,17 @@ public:
     QString GetValue(const QString &column);
 
 private:
+    void awaitUser();
+    void fillPending();
+
     TvynView *view = nullptr;
     QString listField;
     int initialId = 0;
     QString where;
     QString order;
     TvynRecord record;
+    bool pending = false;
+    std::unique_ptr<QObject> trigger;
 };
 
 // A read-only button edit showing one column of the chosen row; the form's click handler opens

@@ -9,7 +9,12 @@
 #include "vynStringList.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -17,6 +22,55 @@ QComboBox *comboOf(vyn::widgets::ComboBoxEdit *edit)
 {
     return edit ? qobject_cast<QComboBox *>(edit->inputWidget()) : nullptr;
 }
+
+// The list's texts and keys as the combo's items, in order; appended in one step where the combo
+// keeps the standard model, so a long list is not laid out again item by item.
+void addItems(QComboBox &combo, const vyn::data::StringList &list)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(combo.model());
+    if (!model) {
+        for (const vyn::data::StringItem &item : list)
+            combo.addItem(item.text, item.object);
+        return;
+    }
+    QList<QStandardItem *> items;
+    items.reserve(list.count());
+    for (const vyn::data::StringItem &item : list) {
+        auto *row = new QStandardItem(item.text);
+        row->setData(item.object, Qt::UserRole);
+        items.append(row);
+    }
+    model->invisibleRootItem()->appendRows(items);
+}
+
+// Runs its action before the first focus, click, key or wheel turn the watched widget receives.
+class FirstTouch : public QObject
+{
+public:
+    explicit FirstTouch(std::function<void()> action) : m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            if (m_action) {
+                const std::function<void()> action = std::exchange(m_action, nullptr);
+                action();
+            }
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 QString columnOf(const TvynRecord &record, const QString &column)
 {
@@ -48,8 +102,12 @@ void TvynComboBoxId2::SetViewNoFill(TvynView *view, const QString &listField, co
 void TvynComboBoxId2::SetView(TvynView *view, const QString &listField, const QString &where, const QString &order)
 {
     SetViewNoFill(view, listField, where, order);
-    Fill();
-    ChangeId(initialId);
+    if (initialId == 0 && GetProperty(QStringLiteral("FILL_ON_DEMAND")) == u"1") {
+        awaitUser();
+    } else {
+        Fill();
+        ChangeId(initialId);
+    }
     if (QComboBox *combo = comboOf(comboBox)) {
         const QSignalBlocker quiet(combo);
         const int index = combo->currentIndex();
@@ -58,19 +116,50 @@ void TvynComboBoxId2::SetView(TvynView *view, const QString &listField, const QS
     }
 }
 
+void TvynComboBoxId2::awaitUser()
+{
+    QComboBox *combo = comboOf(comboBox);
+    if (!combo)
+        return;
+    {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        record.clear();
+        const QString first = GetProperty(QStringLiteral("FIRST_POSITION"));
+        if (!first.isEmpty())
+            combo->addItem(first, 0);
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    }
+    comboBox->setEnabled(true);
+    pending = true;
+    trigger = std::make_unique<FirstTouch>([this] { fillPending(); });
+    combo->installEventFilter(trigger.get());
+}
+
+void TvynComboBoxId2::fillPending()
+{
+    if (!pending)
+        return;
+    pending = false;
+    // The same first position after the reading: no change to report.
+    const QSignalBlocker quietEdit(comboBox);
+    const QSignalBlocker quiet(comboOf(comboBox));
+    Refresh(GetId());
+}
+
 void TvynComboBoxId2::Fill()
 {
     QComboBox *combo = comboOf(comboBox);
     if (!view || listField.isEmpty() || !combo)
         return;
+    pending = false;
     const QSignalBlocker quiet(combo);
     combo->clear();
     combo->setEditText(QString());
     record.clear();
     vyn::data::StringList list;
     view->SelectListWhereOrder(&list, listField, where, order, true, false, false);
-    for (const vyn::data::StringItem &item : list)
-        combo->addItem(item.text, item.object);
+    addItems(*combo, list);
     const QString first = GetProperty(QStringLiteral("FIRST_POSITION"));
     if (!first.isEmpty())
         combo->insertItem(0, first, 0);   // the items keep the order they were added in: no sorting
@@ -107,6 +196,8 @@ int TvynComboBoxId2::SetId(int index)
 
 int TvynComboBoxId2::ChangeId(int id)
 {
+    if (id > 0)
+        fillPending();
     const QComboBox *combo = comboOf(comboBox);
     if (!combo)
         return 0;
@@ -116,6 +207,7 @@ int TvynComboBoxId2::ChangeId(int id)
 
 int TvynComboBoxId2::ChangeId(const QString &text)
 {
+    fillPending();
     const QComboBox *combo = comboOf(comboBox);
     return combo ? SetId(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive)) : 0;
 }

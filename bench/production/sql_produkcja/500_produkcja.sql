@@ -10,7 +10,8 @@
   For the planning: a technology of five stages with time norms, 500 serial numbers each with an
   unattached item of 2 (four components, each with its line of an RPR document), an empty order at 1
   (9300) to attach them to, and an order at 1 with 200 items at 1 (9301) to approve.
-  For the documents of a finished item: an item of 50 components in three warehouses (the last block).
+  For the documents of a finished item: an item of 50 components in three warehouses (a block of its own).
+  For the serviced products: each of the receipt's batches made by a finished item, and an object of each.
 */
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -418,4 +419,18 @@ BEGIN
     END
 END^
 SET TERM ; ^
+COMMIT;
+
+-- The serviced products: each of the receipt's 100,000 batches made by one of the finished items in
+-- turn, and an object made of each batch.
+MERGE INTO PARTIE B
+USING (SELECT X.ID AS PRT, Y.ID AS ITEM
+       FROM (SELECT ID, ROW_NUMBER() OVER (ORDER BY ID) AS N FROM PARTIE WHERE NUMER_PARTII STARTING WITH 'BP-') X
+       JOIN (SELECT ID, ROW_NUMBER() OVER (ORDER BY ID) AS N FROM ZLECENIE_PRODUKCYJNE_POZYCJE
+             WHERE NUMER_PARTII = 'BK') Y ON Y.N = X.N) S
+ON B.ID = S.PRT
+WHEN MATCHED THEN UPDATE SET FK_PRT_ZPRPZ = S.ITEM;
+INSERT INTO MASZYNY (ID, KOD, NAZWA, NUMER_FABRYCZNY, FK_MSZ_PRT)
+SELECT NEXT VALUE FOR G_MSZ_ID, 'BENCH-MSZ-' || ID, 'Wyrób ' || NUMER_PARTII, NUMER_PARTII, ID
+FROM PARTIE WHERE NUMER_PARTII STARTING WITH 'BP-';
 COMMIT;

@@ -13,7 +13,8 @@
   - V_PRACOWNICY_PRODUKCJA: for every employee a row with FK_ZPR 0 and no figures, which the
     employee list keeps whatever order is chosen, and one row per order the employee is assigned
     stages of: the number of the items of those stages, the sums of their time norms and piece
-    rates. CZAS_PRACY is the employee's working time.
+    rates (PRZYDZIAL_PRACOWNIKOW_SUMY, production/worker_order_totals.sql). CZAS_PRACY is the
+    employee's working time.
 */
 
 SET TERM ^ ;
@@ -56,12 +57,8 @@ SELECT P.ID, P.FK_GPR, P.KOD, P.IMIE, P.NAZWISKO, P.CZAS_PRACY, F.ILOSC_PRODUKTO
        F.STAWKA_ZA_AKORD, IIF(P.NIEAKTYWNY = 1, 1, 0)
 FROM PRACOWNICY P
 JOIN (
-    SELECT A.FK_PPR_PRC AS FK_PRC, A.FK_PPR_ZPR AS FK_ZPR, COUNT(DISTINCT E.FK_ZPRPZ) AS ILOSC_PRODUKTOW,
-           CAST(SUM(E.NORMA_CZASOWA) AS NUMERIC(18,4)) AS NORMA_CZASOWA,
-           CAST(SUM(E.STAWKA_ZA_AKORD) AS NUMERIC(18,4)) AS STAWKA_ZA_AKORD
-    FROM PRZYDZIAL_PRACOWNIKOW A
-    JOIN ETAPY_PRODUKCJI E ON E.ID = A.FK_PPR_EPR
-    GROUP BY A.FK_PPR_PRC, A.FK_PPR_ZPR
+    SELECT S.FK_PRC, S.FK_ZPR, S.ILOSC_PRODUKTOW, S.NORMA_CZASOWA, S.STAWKA_ZA_AKORD
+    FROM PRZYDZIAL_PRACOWNIKOW_SUMY S
     UNION ALL
     SELECT W.ID, 0, 0, CAST(0 AS NUMERIC(18,4)), CAST(0 AS NUMERIC(18,4)) FROM PRACOWNICY W) F ON F.FK_PRC = P.ID;
 

@@ -22,6 +22,7 @@
 #include "uxfrWydrukOtwieracz.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -151,6 +152,11 @@ void TfmPlanLst::zbuduj()
 
     cbFiltr = mfg::PickerFiltra(*this, m_opis.picker, m_opis.etykieta);
     cbFk_Zpr = mfg::PickerFiltra(*this, "cbFk_Zpr", "Nr zlecenia prod. ");
+    // Every unfinished order is a choice: the picker's width is not measured over all their numbers.
+    if (auto *lista = qobject_cast<QComboBox *>(cbFk_Zpr->inputWidget())) {
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lista->setMinimumContentsLength(18);
+    }
     laFilter->hide();
     m_wlasnyFiltr = std::make_unique<TvynComboBoxId2>(cbFiltr, kZeroPln, false);
     m_filtr = m_wlasnyFiltr.get();
@@ -175,6 +181,7 @@ void TfmPlanLst::AfterCreate()
     m_filtr->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral(" "));
     m_filtr->SetView(vyn::views::Tabela(m_opis.tabela), QStringLiteral("KOD"), bezSystemowej, QString());
     m_zlecenia->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("WSZYSTKIE"));
+    m_zlecenia->SetProperty(QStringLiteral("FILL_ON_DEMAND"), kJedenPln);
     m_zlecenia->SetView(vyn::views::Tabela(IDX("MI_ZPR")), QStringLiteral("KOD"), QStringLiteral(" WHERE STATUS < 3"),
                         QStringLiteral("DATA_WYSTAWIENIA"));
     SetParam(QStringLiteral("_@DISABLE_EDITING"), kJedenPln);
