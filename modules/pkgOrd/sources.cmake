@@ -10,6 +10,7 @@ set(PKGORD_FOLDERS
     routes
     collector
     production
+    eshop
 )
 set(PKGORD_SOURCES
     # the registration table (the plug-in entry pkgOrd.cpp is the module's own)
@@ -34,6 +35,8 @@ set(PKGORD_SOURCES
     # the routes of documents and the collector rows
     ${PKGORD_DIR}/routes/uLogDewTrs.cpp ${PKGORD_DIR}/routes/uLogDewTrs.h
     ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h
+    # the e-shop link: its orders with their shop status
+    ${PKGORD_DIR}/eshop/ufmZemLst.cpp ${PKGORD_DIR}/eshop/ufmZemLst.h
     # the exchange with the data collectors
     ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp
     ${PKGORD_DIR}/collector/uKolektorWiersze.cpp ${PKGORD_DIR}/collector/uKolektorWiersze.h

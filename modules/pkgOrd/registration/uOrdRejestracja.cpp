@@ -6,6 +6,7 @@
 #include "uLogZew.h"
 #include "uLogZsz.h"
 #include "ufmDpzZoLst.h"
+#include "ufmZemLst.h"
 #include "ufmNsrSzcLst.h"
 #include "ufmZszDpzPozLst.h"
 #include "ufmZszLst.h"
@@ -37,7 +38,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
         {"DI_ZSZIMP", {krDialog}, "TfrZszImportDlg", "", "", Dialog<TfrZszImportDlg>()},
         {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Dialog<TfrZszZmienneDlg>()},
         // e-shop orders, supplier and customer orders, their lines
-        {"MI_ZEM", kLista, "TfmZemLst", "", "", Czeka},
+        {"MI_ZEM", kLista, "TfmZemLst", "", "", Lista<TfmZemLst, TxfrLista>()},
         {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Czeka},
         {"MI_DEWZO", kLista, "TfmDewZoLst", "", "", Czeka},
         {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Czeka},

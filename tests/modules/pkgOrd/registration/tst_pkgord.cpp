@@ -29,8 +29,8 @@ const QStringList kTabelaOrd = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceOrd = {
-    "MI_ETARVO", "MI_ZEM", "MI_DEWZD", "MI_DEWZO",    "MI_DPZZD",    "MI_ZSZDPZ",    "MI_ZSZ",
-    "MI_DEWTRS", "PV_ZMW", "PI_DEWZO", "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
+    "MI_ETARVO", "MI_DEWZD", "MI_DEWZO", "MI_DPZZD",    "MI_ZSZDPZ",   "MI_ZSZ",
+    "MI_DEWTRS", "PV_ZMW",   "PI_DEWZO", "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
 };
 
 class Ord : public ::testing::Test
@@ -87,6 +87,8 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     // The order items' list and logic (the editor still waits), the logic bound to its own record.
     EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("ORAL"));
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DPZZO")), QStringLiteral("ORA"));
+    // The e-shop orders' list stores no logic object of its own.
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_ZEM")), QStringLiteral("ORA"));
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_ZSZ"))->Identyfikator(), IDX("MI_ZSZ"));
     // The routes logic (its list still waits) is bound to the document register; the collector rows'
     // logic to its own record.
