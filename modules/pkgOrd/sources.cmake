@@ -37,6 +37,7 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h
     # the e-shop link: its orders with their shop status
     ${PKGORD_DIR}/eshop/ufmZemLst.cpp ${PKGORD_DIR}/eshop/ufmZemLst.h
+    ${PKGORD_DIR}/eshop/ufmEtarvo.cpp ${PKGORD_DIR}/eshop/ufmEtarvo.h
     # the exchange with the data collectors
     ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp
     ${PKGORD_DIR}/collector/uKolektorWiersze.cpp ${PKGORD_DIR}/collector/uKolektorWiersze.h

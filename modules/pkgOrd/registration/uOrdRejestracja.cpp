@@ -6,6 +6,7 @@
 #include "uLogZew.h"
 #include "uLogZsz.h"
 #include "ufmDpzZoLst.h"
+#include "ufmEtarvo.h"
 #include "ufmZemLst.h"
 #include "ufmNsrSzcLst.h"
 #include "ufmZszDpzPozLst.h"
@@ -33,7 +34,7 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
     // class.
     static const std::vector<TWierszRejestracji> tabela = {
         // the e-shop link: a frame opened only embedded, its creator written before its action
-        {"MI_ETARVO", {krRamka, krAkcja}, "TfmEtarvo", "", "", Czeka},
+        {"MI_ETARVO", {krRamka, krAkcja}, "TfmEtarvo", "", "", Ramka<TfmEtarvo>()},
         // imports of order items and the variables of an item
         {"DI_ZSZIMP", {krDialog}, "TfrZszImportDlg", "", "", Dialog<TfrZszImportDlg>()},
         {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Dialog<TfrZszZmienneDlg>()},

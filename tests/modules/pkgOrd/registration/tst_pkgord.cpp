@@ -29,8 +29,8 @@ const QStringList kTabelaOrd = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceOrd = {
-    "MI_ETARVO", "MI_DEWZD", "MI_DEWZO", "MI_DPZZD",    "MI_ZSZDPZ",   "MI_ZSZ",
-    "MI_DEWTRS", "PV_ZMW",   "PI_DEWZO", "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
+    "MI_DEWZD", "MI_DEWZO", "MI_DPZZD",    "MI_ZSZDPZ",   "MI_ZSZ",       "MI_DEWTRS",
+    "PV_ZMW",   "PI_DEWZO", "PI_DEWZOWYS", "PI_DEWZOPOB", "PI_PRZWPLATA",
 };
 
 class Ord : public ::testing::Test
@@ -82,8 +82,8 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     TLog *zew = AppIF->Logs.Val(IDX("MI_ZEW"));
     ASSERT_NE(zew, nullptr);
     EXPECT_EQ(zew->Identyfikator(), IDX("MI_DEW"));
-    for (const char *nazwa : {"MI_ETARVO", "MI_DEWZO"})
-        EXPECT_EQ(rodzaje(QLatin1String(nazwa)), QString()) << nazwa;
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_DEWZO")), QString());
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_ETARVO")), QStringLiteral("RA"));
     // The order items' list and logic (the editor still waits), the logic bound to its own record.
     EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("ORAL"));
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DPZZO")), QStringLiteral("ORA"));

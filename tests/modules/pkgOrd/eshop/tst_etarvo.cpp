@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The e-shop link frame against the test program's own MariaDB server holding a shop: the frame made
+// as the registration makes it, its title and tabs, the connection with the configuration's settings
+// (the password enciphered there, never in a log line), the shop's orders with the lines of the
+// current one, the write-back of "Zaimportowano" and the statuses fetched into the system's buffer.
+
+#include "DataSet.h"
+#include "GridTableView.h"
+#include "KolektorTestSupport.h"
+#include "MessageRecorder.h"
+#include "MyConnection.h"
+#include "MyQuery.h"
+#include "MyTestServer.h"
+#include "OrdTestSupport.h"
+#include "uAppConst.h"
+#include "uAppDM.h"
+#include "uvynDbTechIBC.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLog.h"
+#include "ufmEtarvo.h"
+#include "uxfmListaBazowa.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using ord_test::wartosc;
+using ord_test::wykonaj;
+
+// The document register's logic for the embedded orders list (its plug-in is not loaded).
+struct LogDewEtarvo : TLog
+{
+    LogDewEtarvo() : TLog(IDX("MI_DEW")) {}
+};
+
+void shop(const QString &sql)
+{
+    const QString blad = MyTestServer::instance().admin(sql);
+    ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
+}
+
+// The configuration's shop settings: the fixture's server, the password enciphered.
+void ustawSklep(const QString &baza, const QString &haslo)
+{
+    const MyTestServer &s = MyTestServer::instance();
+    const QString szyfr = AppLog::EncodePass(haslo, AppConst->Const(QStringLiteral("SMTP_PASS_KEY")));
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET MYSQL_SERVER = '%1', MYSQL_PORT = %2, MYSQL_DATABASE = '%3', "
+                           "MYSQL_USERNAME = '%4', MYSQL_PASSWORD = '%5', SERIA_IMPORT = 'ESK'")
+                .arg(s.host())
+                .arg(s.port())
+                .arg(baza, s.user(), szyfr));
+    // The program's back-end reads the configuration in a transaction of its own: a new one sees it.
+    AppDM->DbT->CommitTrans();
+}
+
+class Etarvo : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ord_test::aplikacja();
+        kolektor_test::akcje();   // with the cipher that holds the shop's password
+    }
+    void SetUp() override
+    {
+        MyTestServer &s = MyTestServer::instance();
+        ASSERT_TRUE(s.isRunning()) << s.skipReason().toStdString();
+        ASSERT_TRUE(s.clearShop());
+        m_stara = AppIF->Logs.Val(IDX("MI_DEW"));
+        AppIF->Logs.InsOvr(IDX("MI_DEW"), &dew);
+        shop(QStringLiteral("INSERT INTO orders_status VALUES (1, 4, 'Oczekujące'), (2, 4, 'W realizacji'), "
+                            "(1, 1, 'Pending');"
+                            "INSERT INTO products VALUES (11, 'KAT-11', 10, 5);"
+                            "INSERT INTO orders (orders_id, customers_name, customers_email_address, orders_status, "
+                            "tarvo_import, date_purchased) VALUES (7, 'Zażółć gęślą jaźń', 'a@example.com', 1, 0, "
+                            "'2026-03-01 10:00:00'), (8, 'Beta', 'b@example.com', 2, 1, '2026-03-02 11:00:00');"
+                            "INSERT INTO orders_products (orders_id, products_id, products_name, products_price, "
+                            "final_price, products_quantity) VALUES (7, 11, 'Stół', 10, 20, 2), (8, 11, 'Krzesło', 5, "
+                            "5, 1);"));
+        ustawSklep(MyTestServer::instance().database(), MyTestServer::instance().password());
+    }
+    void TearDown() override
+    {
+        AppIF->Logs.InsOvr(IDX("MI_DEW"), m_stara);
+        wykonaj(QStringLiteral("DELETE FROM ZAMOWIENIA_ETARVO"));
+    }
+
+    std::unique_ptr<TfmEtarvo> ramka(const QString &tytul = QString())
+    {
+        TAppMapa p;
+        if (!tytul.isNull())
+            p[QStringLiteral("TITLE")] = tytul;
+        const int n = IDX("MI_ETARVO");
+        std::unique_ptr<TfmEtarvo> r(qobject_cast<TfmEtarvo *>(AppIF->fmLista(n, n, n, &p, nullptr)));
+        if (r)
+            r->resize(1000, 600);
+        return r;
+    }
+
+    static QStringList zamowienia(const TfmEtarvo &r)
+    {
+        QStringList numery;
+        for (int w = 0; w < r.tvZamowienia->rowCount(); ++w)
+            numery << r.tvZamowienia->value(w, QStringLiteral("orders_id")).toString();
+        return numery;
+    }
+
+    MessageRecorder komunikaty;
+    LogDewEtarvo dew;
+
+private:
+    TLog *m_stara = nullptr;
+};
+
+TEST_F(Etarvo, TytulIZakladki)
+{
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getTitle(), QStringLiteral(" · E-TARVO · "));
+    QStringList widoczne;
+    for (int k = 0; k < r->pcMain->count(); ++k) {
+        if (r->pcMain->isTabVisible(k))
+            widoczne << r->pcMain->tabText(k);
+    }
+    EXPECT_EQ(widoczne,
+              (QStringList{"Zamówienia ", "Produkty ", "Stany (TARVO)  ", "Produkty - porównanie",
+                           "Produkty - porównanie", "Zamówienia (TARVO)    "}));
+    EXPECT_EQ(r->pcMain->currentIndex(), 0);
+    EXPECT_TRUE(r->ckZamNowe->isChecked());
+    EXPECT_EQ(r->sbPolacz->toolTip(), QStringLiteral("Połącz z bazą MySQL"));
+    auto zTytulem = ramka(QStringLiteral("Sklep"));
+    ASSERT_NE(zTytulem, nullptr);
+    EXPECT_EQ(zTytulem->getTitle(), QStringLiteral("Sklep"));
+}
+
+TEST_F(Etarvo, PolaczenieZamowieniaIPozycje)
+{
+    QStringList log;
+    static QStringList *wpisy = nullptr;
+    wpisy = &log;
+    const QtMessageHandler poprzedni =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &t) { wpisy->append(t); });
+
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    // A wrong password: the message with the server's text, every list empty.
+    ustawSklep(MyTestServer::instance().database(), QStringLiteral("zle-haslo-42"));
+    r->sbPolacz->click();
+    ASSERT_EQ(komunikaty.count(), 1);
+    EXPECT_TRUE(
+        komunikaty.lastText().startsWith(QStringLiteral("Nie można nazwiązać połącznia z bazą danych! \n\r\n\r")));
+    EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("Access denied"))) << komunikaty.lastText().toStdString();
+    EXPECT_FALSE(r->Polaczony());
+    EXPECT_EQ(r->tvZamowienia->rowCount(), 0);
+    EXPECT_EQ(r->tvPozycje->rowCount(), 0);
+
+    // The right one: only the new orders, newest first, and the lines of the current one.
+    ustawSklep(MyTestServer::instance().database(), MyTestServer::instance().password());
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony()) << komunikaty.lastText().simplified().toStdString();
+    EXPECT_EQ(zamowienia(*r), QStringList{"7"});
+    EXPECT_EQ(r->tvZamowienia->value(0, QStringLiteral("customers_name")).toString(),
+              QStringLiteral("Zażółć gęślą jaźń"));
+    EXPECT_EQ(r->tvZamowienia->value(0, QStringLiteral("orders_status_name")).toString(), QStringLiteral("Oczekujące"));
+    EXPECT_EQ(r->qPozycje().totalCount(), 1);
+    EXPECT_EQ(r->qPozycje().text(QStringLiteral("products_name")), QStringLiteral("Stół"));
+    EXPECT_EQ(r->qPozycje().text(QStringLiteral("IDENT_KOD")), QStringLiteral("KAT-11"));
+
+    r->ckZamNowe->click();
+    EXPECT_EQ(zamowienia(*r), (QStringList{"8", "7"}));
+    ASSERT_TRUE(r->qZamowienia().first());
+    EXPECT_EQ(r->qPozycje().text(QStringLiteral("products_name")), QStringLiteral("Krzesło"));
+    // "Zaimportowano" is written back to the shop by the order's number; no other column is.
+    EXPECT_TRUE(r->qZamowienia().postRow(0, {{QStringLiteral("tarvo_import"), 0}}));
+    EXPECT_FALSE(r->qZamowienia().postRow(0, {{QStringLiteral("customers_name"), QStringLiteral("X")}}));
+    EXPECT_EQ(MyTestServer::instance().query(
+                  QStringLiteral("SELECT tarvo_import, customers_name FROM orders WHERE orders_id = 8")),
+              QStringLiteral("0\tBeta"));
+
+    // Changed settings and "Połącz" again: the new database.
+    shop(QStringLiteral(
+        "CREATE DATABASE shop2 CHARACTER SET cp1250; GRANT ALL ON shop2.* TO 'shop'@'127.0.0.1';"
+        "CREATE TABLE shop2.orders LIKE shop.orders; CREATE TABLE shop2.orders_status LIKE "
+        "shop.orders_status; INSERT INTO shop2.orders (orders_id, customers_name) VALUES (501, 'Drugi');"));
+    ustawSklep(QStringLiteral("shop2"), MyTestServer::instance().password());
+    r->ckZamNowe->click();
+    r->sbPolacz->click();
+    EXPECT_EQ(zamowienia(*r), QStringList{"501"});
+    shop(QStringLiteral("DROP DATABASE shop2;"));
+
+    qInstallMessageHandler(poprzedni);
+    for (const QString &wpis : std::as_const(log)) {
+        EXPECT_FALSE(wpis.contains(MyTestServer::instance().password())) << wpis.toStdString();
+        EXPECT_FALSE(wpis.contains(QStringLiteral("zle-haslo-42"))) << wpis.toStdString();
+    }
+    EXPECT_EQ(komunikaty.count(), 1);
+}
+
+TEST_F(Etarvo, StatusyZamowienDoBufora)
+{
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony()) << komunikaty.lastText().simplified().toStdString();
+    wykonaj(QStringLiteral("INSERT INTO ZAMOWIENIA_ETARVO (ID, STATUS, STATUS_TXT) VALUES (999, 9, 'stary')"));
+    const QString zo = ord_test::zamowienie("ZO");
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET SERIA = 'ESK', DOKUMENT_KOD = '8' WHERE ID = ") + zo);
+
+    r->sbPobierzZamowienia->click();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID || ':' || STATUS || ':' || STATUS_TXT, ',') FROM "
+                                     "(SELECT * FROM ZAMOWIENIA_ETARVO ORDER BY ID)")),
+              QStringLiteral("7:1:Oczekujące,8:2:W realizacji"));
+    ASSERT_NE(r->fmZem, nullptr);
+    TxfmListaBazowa *lista = r->fmZem;
+    int wiersz = -1;
+    for (int w = 0; w < lista->tvMain->rowCount(); ++w) {
+        if (lista->tvMain->value(w, QStringLiteral("ID")).toString() == zo)
+            wiersz = w;
+    }
+    ASSERT_GE(wiersz, 0);
+    EXPECT_EQ(lista->tvMain->value(wiersz, QStringLiteral("ZEM_STATUS_TXT")).toString(),
+              QStringLiteral("W realizacji"));
+    EXPECT_TRUE(r->laInfo->text().isEmpty());
+
+    // A second fetch replaces the statuses; the list is the one made the first time.
+    shop(QStringLiteral(
+        "UPDATE orders SET orders_status = 1 WHERE orders_id = 8; DELETE FROM orders WHERE orders_id = 7;"));
+    r->sbPobierzZamowienia->click();
+    EXPECT_EQ(r->fmZem, lista);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID || ':' || STATUS_TXT) FROM ZAMOWIENIA_ETARVO")),
+              QStringLiteral("8:Oczekujące"));
+    EXPECT_EQ(lista->tvMain->value(wiersz, QStringLiteral("ZEM_STATUS_TXT")).toString(), QStringLiteral("Oczekujące"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+}   // namespace
