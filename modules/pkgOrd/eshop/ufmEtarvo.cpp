@@ -134,6 +134,11 @@ struct TfmEtarvo::Prywatne
     MyQuery zamowienia;
     MyQuery pozycje;
     MyQuery statusy;
+    MyQuery zamowienie;
+    MyQuery wszystkie;
+    MyQuery pozycjeImportu;
+    MyQuery odczyt;
+    MyQuery zapis;
     vyn::rtl::DataSource zrodloZamowien{&zamowienia};
     vyn::rtl::DataSource zrodloPozycji{&pozycje};
     w::DataSetModel modelZamowien{&zrodloZamowien};
@@ -171,6 +176,31 @@ MyQuery &TfmEtarvo::qZamowienia() const
 MyQuery &TfmEtarvo::qPozycje() const
 {
     return d->pozycje;
+}
+
+MyQuery *TfmEtarvo::zamowienie() const
+{
+    return &d->zamowienie;
+}
+
+MyQuery *TfmEtarvo::wszystkie() const
+{
+    return &d->wszystkie;
+}
+
+MyQuery *TfmEtarvo::pozycjeImportu() const
+{
+    return &d->pozycjeImportu;
+}
+
+MyQuery *TfmEtarvo::odczyt() const
+{
+    return &d->odczyt;
+}
+
+MyQuery *TfmEtarvo::zapis() const
+{
+    return &d->zapis;
 }
 
 void TfmEtarvo::zbuduj()
@@ -213,6 +243,8 @@ void TfmEtarvo::zbuduj()
 
     connect(sbPolacz, &QToolButton::clicked, this, [this] { polecenie([this] { sbPolaczClick(); }); });
     connect(ckZamNowe, &QCheckBox::clicked, this, [this] { polecenie([this] { RefreshZamowienia(); }); });
+    connect(sbImport, &QToolButton::clicked, this, [this] { polecenie([this] { sbImportClick(); }); });
+    connect(sbImportWszystko, &QToolButton::clicked, this, [this] { polecenie([this] { sbImportWszystkoClick(); }); });
     connect(sbPobierzZamowienia, &QToolButton::clicked, this,
             [this] { polecenie([this] { sbPobierzZamowieniaClick(); }); });
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int karta) {
@@ -253,7 +285,8 @@ void TfmEtarvo::zbudujZamowienia()
     d->pozycje.setConnection(&d->sklep);
     d->pozycje.setSql(QLatin1String(kPozycjeSql));
     d->pozycje.setMasterSource(&d->zrodloZamowien);
-    d->statusy.setConnection(&d->sklep);
+    for (MyQuery *q : {&d->statusy, &d->zamowienie, &d->wszystkie, &d->pozycjeImportu, &d->odczyt, &d->zapis})
+        q->setConnection(&d->sklep);
 
     auto *uklad2 = new QVBoxLayout(tsZemTarvo);
     sbPobierzZamowienia = przycisk(tsZemTarvo, "sbPobierzZamowienia", "Pobierz zamówienia");

@@ -61,6 +61,23 @@ public:
     bool Transakcja(bool start, bool commit, TvynDbTech *dbt);
     virtual void ZmienDbTech(TvynDbTech *dbt);
 
+    // Imports shop order N as a customer order in one transaction of its own, then marks it in the
+    // shop: the new order's id, or 0 when nothing was stored.
+    int ImportujZamowienie(int numer);
+    // The ID of the first row of MOTABLE's table whose MOFIELDNAME equals MYVALUE; 0 when none.
+    int DopasujRekord(TAppMapa *rekord);
+    // The same, with "Nie znaleziono produktu o kodzie:" + value when none.
+    int DopasujProdukt(TAppMapa *rekord);
+    // The name's first 35 characters; with the suffix when a contractor has that code already.
+    QString SetKntKod(const QString &nazwa, const QString &przyrostek);
+    // UWAGI of the header: the order's totals, then the customer's comments; false when the shop's
+    // order cannot be read.
+    bool PrzygotujUwagi(int numer, TAppMapa *naglowek);
+    // The items of the order under header D: their number, or the failing value (below 1).
+    int DodajPozycje(int naglowek, int numer);
+    void sbImportClick();
+    void sbImportWszystkoClick();
+
     // The shop's orders (only new ones while "Pokazuj tylko nowe zamówienia" is ticked); the lines
     // follow the current order.
     void RefreshZamowienia();
@@ -101,6 +118,16 @@ private:
     // Runs a command with the frame's commands disabled, so that none starts inside another.
     void polecenie(const std::function<void()> &krok);
     TxfmListaBazowa *lista(QWidget *zakladka, const char *identyfikator, const char *logika, TAppMapa params);
+    int importuj(int numer, TvynDbTech *dbt);
+    // The working queries of single reads: the order imported, all new orders, an order's lines,
+    // other reads (attributes, totals) and the writes.
+    vyn::mariadb::MyQuery *zamowienie() const;
+    vyn::mariadb::MyQuery *wszystkie() const;
+    vyn::mariadb::MyQuery *pozycjeImportu() const;
+    vyn::mariadb::MyQuery *odczyt() const;
+    vyn::mariadb::MyQuery *zapis() const;
+    int nowyKontrahent(int numer);
+    int zapisz(const char *identyfikator, TAppMapa rekord);
 
     struct Prywatne;
     std::unique_ptr<Prywatne> d;

@@ -14,14 +14,17 @@
 #include "OrdTestSupport.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
+#include "uAppData.h"
 #include "uvynDbTechIBC.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uModuly.h"
 #include "ufmEtarvo.h"
 #include "uxfmListaBazowa.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -32,12 +35,6 @@ namespace {
 
 using ord_test::wartosc;
 using ord_test::wykonaj;
-
-// The document register's logic for the embedded orders list (its plug-in is not loaded).
-struct LogDewEtarvo : TLog
-{
-    LogDewEtarvo() : TLog(IDX("MI_DEW")) {}
-};
 
 void shop(const QString &sql)
 {
@@ -66,14 +63,22 @@ protected:
     {
         ord_test::aplikacja();
         kolektor_test::akcje();   // with the cipher that holds the shop's password
+        AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");   // the user's current warehouse
+        // The logic objects the import saves through: documents and their lines, contractors.
+        static const bool wczytane = [] {
+            for (const char *modul : {"pkgDoc.so", "pkgCtc2.so"}) {
+                if (!tarvo::LoadModule(QCoreApplication::applicationDirPath(), QLatin1String(modul)))
+                    return false;
+            }
+            return true;
+        }();
+        ASSERT_TRUE(wczytane);
     }
     void SetUp() override
     {
         MyTestServer &s = MyTestServer::instance();
         ASSERT_TRUE(s.isRunning()) << s.skipReason().toStdString();
         ASSERT_TRUE(s.clearShop());
-        m_stara = AppIF->Logs.Val(IDX("MI_DEW"));
-        AppIF->Logs.InsOvr(IDX("MI_DEW"), &dew);
         shop(QStringLiteral("INSERT INTO orders_status VALUES (1, 4, 'Oczekujące'), (2, 4, 'W realizacji'), "
                             "(1, 1, 'Pending');"
                             "INSERT INTO products VALUES (11, 'KAT-11', 10, 5);"
@@ -85,11 +90,7 @@ protected:
                             "5, 1);"));
         ustawSklep(MyTestServer::instance().database(), MyTestServer::instance().password());
     }
-    void TearDown() override
-    {
-        AppIF->Logs.InsOvr(IDX("MI_DEW"), m_stara);
-        wykonaj(QStringLiteral("DELETE FROM ZAMOWIENIA_ETARVO"));
-    }
+    void TearDown() override { wykonaj(QStringLiteral("DELETE FROM ZAMOWIENIA_ETARVO")); }
 
     std::unique_ptr<TfmEtarvo> ramka(const QString &tytul = QString())
     {
@@ -112,10 +113,6 @@ protected:
     }
 
     MessageRecorder komunikaty;
-    LogDewEtarvo dew;
-
-private:
-    TLog *m_stara = nullptr;
 };
 
 TEST_F(Etarvo, TytulIZakladki)
@@ -237,6 +234,177 @@ TEST_F(Etarvo, StatusyZamowienDoBufora)
               QStringLiteral("8:Oczekujące"));
     EXPECT_EQ(lista->tvMain->value(wiersz, QStringLiteral("ZEM_STATUS_TXT")).toString(), QStringLiteral("Oczekujące"));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+// A shop order of one line of the product with that catalogue number (none: NULL), new.
+void zamowienieSklepu(int numer, const QString &kod, const QString &email = QStringLiteral("k@example.com"),
+                      const QString &nazwa = QStringLiteral("Klient"))
+{
+    shop(QStringLiteral("INSERT INTO products VALUES (%1, %2, 10, 5);"
+                        "INSERT INTO orders (orders_id, customers_name, customers_email_address, orders_status, "
+                        "date_purchased, delivery_name, comments) VALUES (%1, '%3', '%4', 1, '2026-02-03 10:00:00', "
+                        "'Odbiorca', 'Proszę szybko');"
+                        "INSERT INTO orders_products (orders_id, products_id, products_name, products_price, "
+                        "final_price, products_quantity) VALUES (%1, %1, 'Towar', 12.5, 25, 2);")
+             .arg(QString::number(numer), kod.isNull() ? QStringLiteral("NULL") : u'\'' + kod + u'\'', nazwa, email));
+}
+
+QString importSklepu(int numer)
+{
+    return MyTestServer::instance().query(
+        QStringLiteral("SELECT tarvo_import FROM orders WHERE orders_id = %1").arg(numer));
+}
+
+int zamowieniaSystemu(int numer)
+{
+    return ord_test::liczba(
+        QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE DOKUMENT_KOD = '%1'").arg(numer));
+}
+
+TEST_F(Etarvo, ImportZamowieniaJednaJednostka)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    zamowienieSklepu(1234, kod, QStringLiteral("nowy-1234@example.com"), QStringLiteral("Zażółć gęślą jaźń"));
+    shop(QStringLiteral(
+        "INSERT INTO orders_total (orders_id, title, text, value, class) VALUES "
+        "(1234, 'Suma:', '100,00 zł', 100, 'ot_subtotal'), (1234, 'Wysyłka:', '23,40 zł', 23.4, "
+        "'ot_shipping'), (1234, 'Razem:', '123,40 zł', 123.4, 'ot_total'), (1234, 'x', 'y', 1, 'ot_tax');"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony()) << komunikaty.lastText().simplified().toStdString();
+    ASSERT_TRUE(r->qZamowienia().locate(QStringLiteral("orders_id"), 1234));
+    r->sbImport->click();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zamówienie zaimportowane pomyślnie"));
+
+    // Committed, read through a connection of the test's own.
+    const QString dewId =
+        wartosc(QStringLiteral("SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE DOKUMENT_KOD = '1234' AND SERIA = 'ESK'"));
+    ASSERT_FALSE(dewId.isEmpty());
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT K.NAZWA || '|' || K.KOD || '|' || K.EMAIL FROM DOKUMENTY_EWIDENCJA E JOIN "
+                                     "KONTRAHENCI K ON K.ID = E.FK_KNT WHERE E.ID = ")
+                      + dewId),
+              QStringLiteral("Zażółć gęślą jaźń|Zażółć gęślą jaźń|nowy-1234@example.com"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT DOKUMENT_DATA_WYSTAWIENIA || '|' || DOKUMENT_DATA_WPLYWU || '|' || "
+                                     "KNT2_NAZWA FROM DOKUMENTY_EWIDENCJA WHERE ID = ")
+                      + dewId),
+              QStringLiteral("2026-02-03|2026-02-03|Odbiorca"));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT UWAGI FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + dewId),
+        QStringLiteral("Suma: 100,00 zł\nWysyłka: 23,40 zł\nCałość: 123,40 PLN \n\nUwagi klienta: Proszę szybko"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_PRD || ':' || FK_SVT || ':' || CENA_BRUTTO || ':' || "
+                                     "CAST(ILOSC AS INTEGER)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ")
+                      + dewId),
+              prd + QStringLiteral(":1:1:2"));
+    EXPECT_EQ(importSklepu(1234), QStringLiteral("1"));
+    EXPECT_TRUE(r->laInfo->text().isEmpty());
+
+    // Imported again on request: a second customer order.
+    r->ckZamNowe->click();
+    ASSERT_TRUE(r->qZamowienia().locate(QStringLiteral("orders_id"), 1234));
+    r->sbImport->click();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zamówienie zaimportowane pomyślnie"));
+    EXPECT_EQ(zamowieniaSystemu(1234), 2);
+    // The contractor found by its e-mail this time.
+    EXPECT_EQ(
+        ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL = 'nowy-1234@example.com'")), 1);
+}
+
+TEST_F(Etarvo, NieudanyImportNieZmieniaNiczego)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    struct Przypadek
+    {
+        int numer;
+        QString kod;
+        bool bezLinii;
+        QString komunikat;
+    };
+    const QString powod = QStringLiteral("Nie można zaimportować zamówienia nr ");
+    const Przypadek przypadki[] = {
+        {301, QString(), false, QString()},
+        {302, QStringLiteral("BRAK-W-SYSTEMIE"), false,
+         QStringLiteral("Nie znaleziono produktu o kodzie:BRAK-W-SYSTEMIE")},
+        {303, kod, true, QString()},
+    };
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.numer);
+        zamowienieSklepu(p.numer, p.kod, QStringLiteral("n%1@example.com").arg(p.numer));
+        if (p.bezLinii)
+            shop(QStringLiteral("DELETE FROM orders_products WHERE orders_id = %1;").arg(p.numer));
+        r->sbPolacz->click();
+        ASSERT_TRUE(r->Polaczony());
+        const int przed = komunikaty.count();
+        EXPECT_EQ(r->ImportujZamowienie(p.numer), 0);
+        const QStringList teksty = komunikaty.texts().mid(przed);
+        ASSERT_FALSE(teksty.isEmpty());
+        EXPECT_TRUE(teksty.last().startsWith(powod + QString::number(p.numer) + QStringLiteral("  Powodem")))
+            << teksty.last().toStdString();
+        if (!p.komunikat.isEmpty()) {
+            EXPECT_TRUE(teksty.contains(p.komunikat));
+        }
+        EXPECT_EQ(zamowieniaSystemu(p.numer), 0);
+        EXPECT_EQ(ord_test::liczba(
+                      QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL = 'n%1@example.com'").arg(p.numer)),
+                  0);
+        EXPECT_EQ(importSklepu(p.numer), QStringLiteral("0"));
+    }
+}
+
+TEST_F(Etarvo, ImportWszystkichZatrzymujeSieNaPierwszymBledzie)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    shop(QStringLiteral("DELETE FROM orders; DELETE FROM orders_products;"));
+    zamowienieSklepu(907, kod, QStringLiteral("w7@example.com"));
+    zamowienieSklepu(908, QString(), QStringLiteral("w8@example.com"));
+    zamowienieSklepu(909, kod, QStringLiteral("w9@example.com"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    r->sbImportWszystko->click();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zaimportowano 1zamówień."));
+    EXPECT_EQ(importSklepu(909), QStringLiteral("1"));
+    EXPECT_EQ(importSklepu(908), QStringLiteral("0"));
+    EXPECT_EQ(importSklepu(907), QStringLiteral("0"));
+    EXPECT_EQ(zamowieniaSystemu(909), 1);
+    EXPECT_EQ(zamowieniaSystemu(907), 0);
+    EXPECT_EQ(zamowienia(*r), (QStringList{"908", "907"}));
+}
+
+TEST_F(Etarvo, KontrahentPoEmailuIKodzie)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    const QString istniejacy = ord_test::klucz("G_KNT_ID");
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, EMAIL) VALUES (%1, 'ZNANY%1', 'Znany', "
+                           "'znany@example.com')")
+                .arg(istniejacy));
+    const QString dlugaNazwa = QStringLiteral("Przedsiębiorstwo Handlowe Zażółć i Syn 40");   // 40 characters
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, '%2', 'Kod zajęty')")
+                .arg(ord_test::klucz("G_KNT_ID"), dlugaNazwa.left(35)));
+    zamowienieSklepu(1401, kod, QStringLiteral("znany@example.com"));
+    zamowienieSklepu(1402, kod, QStringLiteral("  "), dlugaNazwa);
+    shop(QStringLiteral(
+        "UPDATE orders SET customers_company = 'Firma SA', customers_vat_id = 'X' WHERE orders_id = 1402;"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    ASSERT_GT(r->ImportujZamowienie(1401), 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_KNT FROM DOKUMENTY_EWIDENCJA WHERE DOKUMENT_KOD = '1401'")),
+              istniejacy);
+    // An empty e-mail matches nobody; a one-character VAT id names the contractor after the customer,
+    // and a code taken gets the order's number.
+    ASSERT_GT(r->ImportujZamowienie(1402), 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT K.KOD || '|' || K.NAZWA FROM DOKUMENTY_EWIDENCJA E JOIN KONTRAHENCI K ON "
+                                     "K.ID = E.FK_KNT WHERE E.DOKUMENT_KOD = '1402'")),
+              dlugaNazwa.left(31) + QStringLiteral("1402|") + dlugaNazwa);
 }
 
 }   // namespace
