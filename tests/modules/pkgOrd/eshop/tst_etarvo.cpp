@@ -407,4 +407,54 @@ TEST_F(Etarvo, KontrahentPoEmailuIKodzie)
               dlugaNazwa.left(31) + QStringLiteral("1402|") + dlugaNazwa);
 }
 
+TEST_F(Etarvo, AtrybutyICudzyslowyBezZmian)
+{
+    const QString prdA = ord_test::produkt();
+    const QString prdB = ord_test::produkt();
+    const QString kodA = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prdA);
+    const QString kodB = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prdB);
+    const QString nazwa = QStringLiteral("O'Brien \\ \"x\"; DROP TABLE orders; --");
+    zamowienieSklepu(1501, QStringLiteral("INNY-MODEL"), QStringLiteral("obrien@example.com"));
+    // Two attribute lines: the option price 0 keeps the line's 12.5, a positive one replaces it.
+    shop(QStringLiteral(
+             "INSERT INTO orders_products (orders_id, products_id, products_name, products_price, "
+             "final_price, products_quantity) VALUES (1501, 1501, 'Drugi', 12.5, 12.5, 1);"
+             "INSERT INTO orders_products_attributes (orders_id, orders_products_id, products_options_values, "
+             "options_values_price, attributes_model) SELECT 1501, orders_products_id, 'Dąb', "
+             "IF(products_name = 'Towar', 0, 7.25), IF(products_name = 'Towar', '%1', '%2') FROM "
+             "orders_products WHERE orders_id = 1501;")
+             .arg(kodA, kodB));
+    // The quotes and backslash as the shop stored them.
+    const QString email = QStringLiteral("o'brien\\@example.com");
+    vyn::mariadb::MyConnection sklep;
+    ASSERT_TRUE(sklep.connect(MyTestServer::instance().params()));
+    ASSERT_EQ(sklep.execute(QStringLiteral("UPDATE orders SET customers_name = ?, comments = ?, "
+                                           "customers_email_address = ? WHERE orders_id = 1501"),
+                            {nazwa, nazwa, email}),
+              1);
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    const int dew = r->ImportujZamowienie(1501);
+    ASSERT_GT(dew, 0) << komunikaty.lastText().toStdString();
+    const QString id = QString::number(dew);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_PRD || ':' || CAST(CENA_WALUTA AS NUMERIC(18,2)), ',') FROM "
+                                     "(SELECT * FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY ID)")
+                          .arg(id)),
+              prdA + QStringLiteral(":12.50,") + prdB + QStringLiteral(":7.25"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT K.NAZWA FROM DOKUMENTY_EWIDENCJA E JOIN KONTRAHENCI K ON K.ID = E.FK_KNT "
+                                     "WHERE E.ID = ")
+                      + id),
+              nazwa);
+    EXPECT_TRUE(wartosc(QStringLiteral("SELECT UWAGI FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + id)
+                    .endsWith(QStringLiteral("Uwagi klienta: ") + nazwa));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT K.EMAIL FROM DOKUMENTY_EWIDENCJA E JOIN KONTRAHENCI K ON K.ID = E.FK_KNT "
+                                     "WHERE E.ID = ")
+                      + id),
+              email);
+    EXPECT_EQ(MyTestServer::instance().query(QStringLiteral("SELECT COUNT(*) FROM orders")), QStringLiteral("3"));
+    EXPECT_EQ(importSklepu(1501), QStringLiteral("1"));
+}
+
 }   // namespace
