@@ -291,7 +291,6 @@ void TfmEtarvo::zbudujZamowienia()
     auto *uklad2 = new QVBoxLayout(tsZemTarvo);
     sbPobierzZamowienia = przycisk(tsZemTarvo, "sbPobierzZamowienia", "Pobierz zamówienia");
     uklad2->addWidget(sbPobierzZamowienia, 0, Qt::AlignLeft);
-    uklad2->addStretch();
 }
 
 void TfmEtarvo::AfterCreate()
@@ -412,9 +411,10 @@ TxfmListaBazowa *TfmEtarvo::lista(QWidget *karta, const char *identyfikator, con
     auto *ramka =
         qobject_cast<TxfmListaBazowa *>(AppIF->fmLista(n, AppIF->IConst(QLatin1String(logika)), n, &params, karta));
     if (ramka) {
-        if (!karta->layout())
-            new QVBoxLayout(karta);
-        karta->layout()->addWidget(ramka);
+        // The opener placed it in the tab's layout; it takes the room below the tab's buttons.
+        if (auto *uklad = qobject_cast<QBoxLayout *>(karta->layout()))
+            uklad->setStretchFactor(ramka, 1);
+        ramka->Refresh(0);
     }
     return ramka;
 }

@@ -168,6 +168,7 @@ TEST_F(Etarvo, PolaczenieZamowieniaIPozycje)
     EXPECT_EQ(r->qPozycje().totalCount(), 1);
     EXPECT_EQ(r->qPozycje().text(QStringLiteral("products_name")), QStringLiteral("Stół"));
     EXPECT_EQ(r->qPozycje().text(QStringLiteral("IDENT_KOD")), QStringLiteral("KAT-11"));
+    zrzutOkna(r.get(), "etarvo_zamowienia");
 
     r->ckZamNowe->click();
     EXPECT_EQ(zamowienia(*r), (QStringList{"8", "7"}));
@@ -224,6 +225,8 @@ TEST_F(Etarvo, StatusyZamowienDoBufora)
     EXPECT_EQ(lista->tvMain->value(wiersz, QStringLiteral("ZEM_STATUS_TXT")).toString(),
               QStringLiteral("W realizacji"));
     EXPECT_TRUE(r->laInfo->text().isEmpty());
+    r->pcMain->setCurrentWidget(r->tsZemTarvo);
+    zrzutOkna(r.get(), "etarvo_statusy");
 
     // A second fetch replaces the statuses; the list is the one made the first time.
     shop(QStringLiteral(
