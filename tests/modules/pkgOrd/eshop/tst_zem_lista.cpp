@@ -99,6 +99,9 @@ TEST_F(ZemLista, SeriaZostajeNaStaleBezDodawaniaEdycjiIKlonowania)
     const std::map<QString, QString> oczekiwane = {{sklep, QStringLiteral("W realizacji")},
                                                    {sklepBezStatusu, QString()}};
     EXPECT_EQ(wiersze(*zSeria), oczekiwane);
+    rodzic.resize(900, 300);
+    rodzic.show();
+    zrzutOkna(&rodzic, "zem_lista");
     // Every later refresh keeps the series, also when the filters are rebuilt.
     zSeria->rdMain->FilterConditions.clear();
     zSeria->Refresh(0);
