@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmZemLst.h"
 
+#include "GridControl.h"
 #include "uAppLog.h"
 #include "uvynRefreshData.h"
 #include "uxfmKolumny.h"
@@ -24,6 +25,7 @@ TfmZemLst::~TfmZemLst() = default;
 void TfmZemLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmZemLst"));
+    cxgrMain->show();
     DodajKolumny(*this,
                  {
                      {"ID", 60, false, false},
