@@ -460,4 +460,26 @@ TEST_F(Etarvo, AtrybutyICudzyslowyBezZmian)
     EXPECT_EQ(importSklepu(1501), QStringLiteral("1"));
 }
 
+TEST_F(Etarvo, ZnacznikNieZapisanyWSklepieJestZgloszony)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    zamowienieSklepu(1601, kod, QStringLiteral("znacznik@example.com"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    // The shop refuses the mark (its column gone): the order is in the system, and the user is told
+    // that the shop will offer it again.
+    shop(QStringLiteral("ALTER TABLE orders RENAME COLUMN tarvo_import TO tarvo_import_x;"));
+    const int dew = r->ImportujZamowienie(1601);
+    shop(QStringLiteral("ALTER TABLE orders RENAME COLUMN tarvo_import_x TO tarvo_import;"));
+    EXPECT_GT(dew, 0);
+    EXPECT_EQ(zamowieniaSystemu(1601), 1);
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Zamówienie zaimportowano, ale nie oznaczono go w sklepie jako zaimportowane. Numer "
+                             "zamówienia: 1601"));
+    EXPECT_EQ(importSklepu(1601), QStringLiteral("0"));
+}
+
 }   // namespace
