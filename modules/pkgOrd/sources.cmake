@@ -12,6 +12,7 @@ set(PKGORD_FOLDERS
     production
     analysis
     prints
+    eshop
 )
 set(PKGORD_SOURCES
     # the registration table (the plug-in entry pkgOrd.cpp is the module's own)
@@ -43,6 +44,10 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/routes/uLogDewTrs.cpp ${PKGORD_DIR}/routes/uLogDewTrs.h
     ${PKGORD_DIR}/routes/ufmDewTrsLst.cpp ${PKGORD_DIR}/routes/ufmDewTrsLst.h
     ${PKGORD_DIR}/collector/uLogDkl.cpp ${PKGORD_DIR}/collector/uLogDkl.h
+    # the e-shop link: its orders with their shop status
+    ${PKGORD_DIR}/eshop/ufmZemLst.cpp ${PKGORD_DIR}/eshop/ufmZemLst.h
+    ${PKGORD_DIR}/eshop/ufmEtarvo.cpp ${PKGORD_DIR}/eshop/ufmEtarvo.h
+    ${PKGORD_DIR}/eshop/ufmEtarvoImport.cpp
     # the exchange with the data collectors
     ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp
     ${PKGORD_DIR}/collector/uKolektorWiersze.cpp ${PKGORD_DIR}/collector/uKolektorWiersze.h

@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "FbNamedParams.h"
 #include "FbPrivate.h"
+#include "MasterParams.h"
 
 #include <QDebug>
 #include <QHash>
@@ -88,15 +89,6 @@ struct Column
     }
 };
 
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    const bool nullA = !a.isValid() || vyn::rtl::VarIsNull(a);
-    const bool nullB = !b.isValid() || vyn::rtl::VarIsNull(b);
-    if (nullA || nullB)
-        return nullA == nullB;
-    return a.typeId() == b.typeId() && a == b;
-}
-
 qint64 blobKey(int row, int column)
 {
     return (qint64(row) << 16) | qint64(column);
@@ -113,9 +105,7 @@ struct FbQuery::Private final : detail::CursorClient
     FbTransaction transaction;
     QString sql;
     bool paramCheck = true;
-    QHash<QString, QVariant> params;   // by upper-case name
-    QPointer<vyn::rtl::DataSource> master;
-    QList<QMetaObject::Connection> masterConnections;
+    vyn::rtl::MasterParams params;
 
     // Prepared statement, kept while the text and the attachment stay the same.
     FbNamedSql named;
@@ -189,20 +179,11 @@ void FbQuery::Private::unprepare()
 // The value of each parameter position: the master's column of that name, else the set value.
 QVariantList FbQuery::Private::currentValues() const
 {
-    const vyn::rtl::DataSet *m = master ? master->dataSet() : nullptr;
-    QVariantList values;
-    values.reserve(qsizetype(inFields.size()));
-    for (qsizetype i = 0; i < qsizetype(inFields.size()); ++i) {
-        const QString &name = named.names.value(i);
-        const int column = m && !name.isEmpty() ? m->fieldIndex(name) : -1;
-        if (column >= 0) {
-            const QVariant v = m->isActive() ? m->value(m->currentRow(), column) : QVariant();
-            values << (v.isValid() ? v : vyn::rtl::NullVariant());
-        } else {
-            values << params.value(name);
-        }
-    }
-    return values;
+    QStringList names;
+    names.reserve(qsizetype(inFields.size()));
+    for (qsizetype i = 0; i < qsizetype(inFields.size()); ++i)
+        names << named.names.value(i);
+    return params.values(names);
 }
 
 void FbQuery::Private::execute(Status &st)
@@ -339,11 +320,7 @@ FbQuery::FbQuery(const FbTransaction &transaction, const QString &sql, QObject *
     d->sql = sql;
 }
 
-FbQuery::~FbQuery()
-{
-    for (const QMetaObject::Connection &c : std::as_const(d->masterConnections))
-        disconnect(c);
-}
+FbQuery::~FbQuery() = default;
 
 void FbQuery::setTransaction(const FbTransaction &transaction)
 {
@@ -395,12 +372,12 @@ QStringList FbQuery::paramNames() const
 
 void FbQuery::setParam(const QString &name, const QVariant &value)
 {
-    d->params.insert(name.toUpper(), value);
+    d->params.set(name, value);
 }
 
 QVariant FbQuery::param(const QString &name) const
 {
-    return d->params.value(name.toUpper());
+    return d->params.get(name);
 }
 
 void FbQuery::clearParams()
@@ -410,30 +387,17 @@ void FbQuery::clearParams()
 
 void FbQuery::setMasterSource(vyn::rtl::DataSource *master)
 {
-    for (const QMetaObject::Connection &c : std::as_const(d->masterConnections))
-        disconnect(c);
-    d->masterConnections.clear();
-    d->master = master;
-    if (master) {
-        d->masterConnections << connect(master, &vyn::rtl::DataSource::currentChanged, this, [this] { followMaster(); })
-                             << connect(master, &vyn::rtl::DataSource::dataReset, this, [this] { followMaster(); });
-    }
+    d->params.setMaster(this, master, [this] { followMaster(); });
 }
 
 vyn::rtl::DataSource *FbQuery::masterSource() const
 {
-    return d->master;
+    return d->params.master();
 }
 
 void FbQuery::followMaster()
 {
-    if (!isActive())
-        return;
-    const QVariantList values = d->currentValues();
-    bool same = values.size() == d->bound.size();
-    for (qsizetype i = 0; same && i < values.size(); ++i)
-        same = sameValue(values[i], d->bound[i]);
-    if (!same)
+    if (isActive() && !vyn::rtl::MasterParams::sameValues(d->currentValues(), d->bound))
         open();
 }
 

@@ -67,7 +67,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_DPWD_PRACOWNICY"),
     // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.
     QStringLiteral("P_ZSZ_REZERWUJ"),
-    QStringLiteral("V_DEW_ZO_ETARVO"),
     // Transport (subsystem 60): the procedures come with the operations that call them.
     QStringLiteral("P_LPREW_ZALADUNEK"),
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FbTestServer.h"
 
+#include "LoopbackPorts.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -30,33 +32,6 @@ constexpr int kGracefulStopMs = 3000;   // the server does not always end on SIG
 constexpr int kStopMs = 15000;
 
 FbTestServer *s_instance = nullptr;
-
-// A port of 127.0.0.1 that nothing uses now; 0 when none can be had.
-int freePort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
-        return 0;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    int port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0
-        && ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &length) == 0)
-        port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
-}
-
-QString randomPassword()
-{
-    static const char kChars[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    QString p;
-    for (int i = 0; i < 20; ++i)
-        p += QLatin1Char(kChars[QRandomGenerator::system()->bounded(int(sizeof kChars - 1))]);
-    return p;
-}
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
@@ -97,7 +72,7 @@ struct FbTestServer::Private
     QTemporaryDir folder{temporaryTemplate()};
     QString serverBinary = executable("TARVO_FIREBIRD_SERVER", kDefaultServer);
     QString isqlBinary = executable("TARVO_FIREBIRD_ISQL", kDefaultIsql);
-    QString password = randomPassword();
+    QString password = loopback::randomPassword();
     QString messages = messageFolder();
     int port = 0;
     std::unique_ptr<QProcess> server;
@@ -158,7 +133,7 @@ bool FbTestServer::Private::configure()
     }
     for (const char *sub : {"lock", "tmp", "data"})
         QDir(folder.path()).mkdir(QLatin1String(sub));
-    port = freePort();
+    port = loopback::freePort();
     if (port == 0) {
         reason = QStringLiteral("no free port on 127.0.0.1");
         return false;
@@ -347,14 +322,5 @@ bool FbTestServer::start()
 
 bool FbTestServer::listening(int port)
 {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
-        return false;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(quint16(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool open = ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-    ::close(s);
-    return open;
+    return loopback::listening(port);
 }

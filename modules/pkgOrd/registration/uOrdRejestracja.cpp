@@ -13,6 +13,8 @@
 #include "ufrDewZoEtykietyPrn.h"
 #include "ufrDewZoPrn.h"
 #include "ufrPrzWplataPrn.h"
+#include "ufmEtarvo.h"
+#include "ufmZemLst.h"
 #include "ufmNsrSzcLst.h"
 #include "ufmZmwPv.h"
 #include "ufmZszDpzLst.h"
@@ -42,12 +44,12 @@ const std::vector<TWierszRejestracji> &OrdTabelaRejestracji()
     // class.
     static const std::vector<TWierszRejestracji> tabela = {
         // the e-shop link: a frame opened only embedded, its creator written before its action
-        {"MI_ETARVO", {krRamka, krAkcja}, "TfmEtarvo", "", "", Czeka},
+        {"MI_ETARVO", {krRamka, krAkcja}, "TfmEtarvo", "", "", Ramka<TfmEtarvo>()},
         // imports of order items and the variables of an item
         {"DI_ZSZIMP", {krDialog}, "TfrZszImportDlg", "", "", Dialog<TfrZszImportDlg>()},
         {"DI_ZSZ_ZMIENNE", {krDialog}, "TfrZszZmienneDlg", "", "", Dialog<TfrZszZmienneDlg>()},
         // e-shop orders, supplier and customer orders, their lines
-        {"MI_ZEM", kLista, "TfmZemLst", "", "", Czeka},
+        {"MI_ZEM", kLista, "TfmZemLst", "", "", Lista<TfmZemLst, TxfrLista>()},
         {"MI_DEWZD", kLista, "TfmDewZdLst", "", "", Lista<TfmDewZdLst, TxfrLista>()},
         {"MI_DEWZO", kLista, "TfmDewZoLst", "", "", Lista<TfmDewZoLst, TxfrLista>()},
         {"MI_DPZZD", kLista, "TfmDpzZdLst", "", "", Lista<TfmDpzZdLst, TxfrLista>()},

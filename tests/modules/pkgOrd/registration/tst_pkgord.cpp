@@ -28,10 +28,7 @@ const QStringList kTabelaOrd = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujaceOrd = {
-    "MI_ETARVO",
-    "MI_ZEM",
-};
+const QSet<QString> kOczekujaceOrd = {};
 
 class Ord : public ::testing::Test
 {
@@ -82,13 +79,15 @@ TEST_F(Ord, ModulLadowanyZFolderuProgramu)
     TLog *zew = AppIF->Logs.Val(IDX("MI_ZEW"));
     ASSERT_NE(zew, nullptr);
     EXPECT_EQ(zew->Identyfikator(), IDX("MI_DEW"));
-    EXPECT_EQ(rodzaje(QStringLiteral("MI_ETARVO")), QString());
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_ETARVO")), QStringLiteral("RA"));
     // The order lists and the supplier order items: each its window, action and frame.
     for (const char *nazwa : {"MI_DEWZO", "MI_DEWZD", "MI_DPZZD"})
         EXPECT_EQ(rodzaje(QLatin1String(nazwa)), QStringLiteral("ORA")) << nazwa;
     // The order items' list, editor and logic, the logic bound to its own record.
     EXPECT_EQ(rodzaje(QStringLiteral("MI_ZSZ")), QStringLiteral("ORAEL"));
     EXPECT_EQ(rodzaje(QStringLiteral("MI_DPZZO")), QStringLiteral("ORA"));
+    // The e-shop orders' list stores no logic object of its own.
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_ZEM")), QStringLiteral("ORA"));
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_ZSZ"))->Identyfikator(), IDX("MI_ZSZ"));
     // The routes list and logic, the logic bound to the document register; the collector rows' logic
     // to its own record.

@@ -1,0 +1,466 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufmEtarvo.h"
+
+#include "DataSet.h"
+#include "DataSetModel.h"
+#include "FbQuery.h"
+#include "FbTransaction.h"
+#include "GridTableView.h"
+#include "MessageBox.h"
+#include "MyConnection.h"
+#include "MyQuery.h"
+#include "uAppConst.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynDbObject.h"
+#include "uvynDbTech.h"
+#include "uvynStoredProc.h"
+#include "uvynTable.h"
+#include "uxfmListaBazowa.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace etarvo_ramka {
+
+namespace w = vyn::widgets;
+using vyn::mariadb::MyQuery;
+
+const TfmEtarvo::TAppMapa kBezParametrow;
+
+// The records an import writes through, pointed at its own back-end for its span.
+const char *const kTabele[] = {"MI_DEW", "MI_DPZ", "MI_KNT", "MI_PRD", "MI_CWR", "MI_PCC"};
+const char *const kProcedury[] = {"SPI_P_DEW_WARTOSC", "SPI_P_PCC_PODEPNIJ_PRD", "SPI_P_PRD_KLONUJ"};
+
+struct TKolumna
+{
+    const char *pole;
+    const char *podpis;
+    int szerokosc;
+    const char *format;
+};
+
+// The shop's orders and the lines of one, in the order shown.
+const TKolumna kZamowienia[] = {
+    {"orders_id", "Numer zamówienia", 90, nullptr},
+    {"customers_name", "Nazwa klienta", 150, nullptr},
+    {"customers_email_address", "E-mail", 150, nullptr},
+    {"date_purchased", "Data zamówienia", 120, nullptr},
+    {"tarvo_import", "Zaimportowano", 80, nullptr},
+    {"orders_status_name", "Status zamówienia", 110, nullptr},
+    {"customers_firstname", "Imię", 90, nullptr},
+    {"customers_lastname", "Nazwisko", 90, nullptr},
+    {"customers_company", "Firma", 120, nullptr},
+    {"customers_street_address", "Adres", 120, nullptr},
+    {"customers_city", "Miasto", 90, nullptr},
+    {"customers_postcode", "Kod pocztowy", 70, nullptr},
+    {"customers_state", "Adres2", 90, nullptr},
+    {"customers_country", "Kraj", 70, nullptr},
+    {"customers_telephone", "Telefon", 90, nullptr},
+    {"delivery_name", "Nazwa ( dostawa )", 120, nullptr},
+    {"delivery_firstname", "Imie ( dostawa )", 90, nullptr},
+    {"delivery_lastname", "Nazwisko ( dostawa )", 90, nullptr},
+    {"delivery_company", "Firma ( dostawa )", 120, nullptr},
+    {"delivery_street_address", "Adres ( dostawa )", 120, nullptr},
+    {"delivery_city", "Miasto ( dostawa )", 90, nullptr},
+    {"delivery_postcode", "Kod pcoztowy ( dostawa )", 70, nullptr},
+    {"delivery_country", "Państwo ( dostawa )", 90, nullptr},
+    {"payment_method", "Metoda płatności", 110, nullptr},
+    {"comments", "Uwagi", 200, nullptr},
+};
+const TKolumna kPozycje[] = {
+    {"products_name", "Produkt", 200, nullptr},
+    {"IDENT_KOD", "Numer katalogowy", 110, nullptr},
+    {"products_options_values", "Atrybut", 110, nullptr},
+    {"attributes_model", "Nr katalogowy ( atrybut )", 110, nullptr},
+    {"products_price", "Cena", 80, "0.00"},
+    {"products_quantity", "Ilość", 60, nullptr},
+    {"final_price", "Wartość", 80, "0.00"},
+};
+
+const char kPozycjeSql[] =
+    " SELECT orders_products.*, products.products_model AS IDENT_KOD, orders_products_attributes.attributes_model, "
+    "orders_products_attributes.products_options_values, orders_products_attributes.options_values_price, "
+    "orders_products_attributes.price_prefix FROM orders_products JOIN products ON orders_products.products_id = "
+    "products.products_id LEFT JOIN orders_products_attributes ON orders_products_attributes.orders_products_id = "
+    "orders_products.orders_products_id WHERE orders_products.orders_id = :ORDERS_ID ";
+
+template <size_t N>
+void kolumny(w::GridTableView &siatka, const TKolumna (&opis)[N])
+{
+    std::vector<w::GridColumnSpec> specyfikacje;
+    for (const TKolumna &k : opis) {
+        w::GridColumnSpec s;
+        s.name = QLatin1String(k.pole);
+        s.field = QLatin1String(k.pole);
+        s.caption = QString::fromUtf8(k.podpis);
+        s.width = k.szerokosc;
+        s.displayFormat = k.format ? QLatin1String(k.format) : QString();
+        specyfikacje.push_back(s);
+    }
+    siatka.setColumns(specyfikacje);
+}
+
+QToolButton *przycisk(QWidget *rodzic, const char *nazwa, const char *podpis)
+{
+    auto *b = new QToolButton(rodzic);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setText(QString::fromUtf8(podpis));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+QWidget *zakladka(QTabWidget *karty, const char *nazwa, const char *podpis)
+{
+    auto *z = new QWidget(karty);
+    z->setObjectName(QLatin1String(nazwa));
+    karty->addTab(z, QString::fromUtf8(podpis));
+    return z;
+}
+
+}   // namespace etarvo_ramka
+
+using namespace etarvo_ramka;
+
+struct TfmEtarvo::Prywatne
+{
+    vyn::mariadb::MyConnection sklep;
+    MyQuery zamowienia;
+    MyQuery pozycje;
+    MyQuery statusy;
+    MyQuery zamowienie;
+    MyQuery wszystkie;
+    MyQuery pozycjeImportu;
+    MyQuery odczyt;
+    MyQuery zapis;
+    vyn::rtl::DataSource zrodloZamowien{&zamowienia};
+    vyn::rtl::DataSource zrodloPozycji{&pozycje};
+    w::DataSetModel modelZamowien{&zrodloZamowien};
+    w::DataSetModel modelPozycji{&zrodloPozycji};
+    bool trwa = false;
+};
+
+TfmEtarvo::TfmEtarvo(int logIndeks, int sqlIndeks, const TAppMapa *params, QWidget *owner)
+    : TvynFrame(logIndeks, sqlIndeks, params ? params : &kBezParametrow, owner),
+      d(std::make_unique<Prywatne>())
+{
+    zbuduj();
+}
+
+TfmEtarvo::TfmEtarvo(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TvynFrame(std::move(params), std::move(objects), owner),
+      d(std::make_unique<Prywatne>())
+{
+    zbuduj();
+}
+
+// The embedded lists are children of their tabs.
+TfmEtarvo::~TfmEtarvo() = default;
+
+vyn::mariadb::MyConnection &TfmEtarvo::Sklep() const
+{
+    return d->sklep;
+}
+
+MyQuery &TfmEtarvo::qZamowienia() const
+{
+    return d->zamowienia;
+}
+
+MyQuery &TfmEtarvo::qPozycje() const
+{
+    return d->pozycje;
+}
+
+MyQuery *TfmEtarvo::zamowienie() const
+{
+    return &d->zamowienie;
+}
+
+MyQuery *TfmEtarvo::wszystkie() const
+{
+    return &d->wszystkie;
+}
+
+MyQuery *TfmEtarvo::pozycjeImportu() const
+{
+    return &d->pozycjeImportu;
+}
+
+MyQuery *TfmEtarvo::odczyt() const
+{
+    return &d->odczyt;
+}
+
+MyQuery *TfmEtarvo::zapis() const
+{
+    return &d->zapis;
+}
+
+void TfmEtarvo::zbuduj()
+{
+    setObjectName(QStringLiteral("fmEtarvo"));
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    paGora = new QWidget(this);
+    auto *gora = new QHBoxLayout(paGora);
+    sbPolacz = przycisk(paGora, "sbPolacz", "Połącz");
+    sbPolacz->setToolTip(QStringLiteral("Połącz z bazą MySQL"));
+    laInfo = new QLabel(paGora);
+    laInfo->setObjectName(QStringLiteral("laInfo"));
+    gora->addWidget(sbPolacz);
+    gora->addWidget(laInfo, 1);
+    uklad->addWidget(paGora);
+
+    pcMain = new QTabWidget(this);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    tsZamowienia = zakladka(pcMain, "tsZamowienia", "Zamówienia ");
+    tsPrd = zakladka(pcMain, "tsPrd", "Produkty ");
+    tsSmg = zakladka(pcMain, "tsSmg", "Stany (TARVO)  ");
+    TabSheet1 = zakladka(pcMain, "TabSheet1", "Produkty - porównanie");
+    TabSheet2 = zakladka(pcMain, "TabSheet2", "Produkty - porównanie");
+    tsZemTarvo = zakladka(pcMain, "tsZemTarvo", "Zamówienia (TARVO)    ");
+    tsZalaczniki = zakladka(pcMain, "tsZalaczniki", "Załączniki");
+    tsZdjecia = zakladka(pcMain, "tsZdjecia", "Zdjęcia");
+    pcMain->setTabVisible(pcMain->indexOf(tsZalaczniki), false);
+    pcMain->setTabVisible(pcMain->indexOf(tsZdjecia), false);
+    pcMain->setCurrentIndex(0);
+    uklad->addWidget(pcMain, 1);
+    zbudujZamowienia();
+
+    auto *dol = new QWidget(this);
+    auto *dolUklad = new QHBoxLayout(dol);
+    dolUklad->addStretch();
+    sbZamknij = przycisk(dol, "sbZamknij", "Zamknij");   // no action, as the frame has it
+    dolUklad->addWidget(sbZamknij);
+    uklad->addWidget(dol);
+
+    connect(sbPolacz, &QToolButton::clicked, this, [this] { polecenie([this] { sbPolaczClick(); }); });
+    connect(ckZamNowe, &QCheckBox::clicked, this, [this] { polecenie([this] { RefreshZamowienia(); }); });
+    connect(sbImport, &QToolButton::clicked, this, [this] { polecenie([this] { sbImportClick(); }); });
+    connect(sbImportWszystko, &QToolButton::clicked, this, [this] { polecenie([this] { sbImportWszystkoClick(); }); });
+    connect(sbPobierzZamowienia, &QToolButton::clicked, this,
+            [this] { polecenie([this] { sbPobierzZamowieniaClick(); }); });
+    connect(pcMain, &QTabWidget::currentChanged, this, [this](int karta) {
+        if (pcMain->widget(karta) == tsSmg)
+            tsSmgShow();
+    });
+}
+
+void TfmEtarvo::zbudujZamowienia()
+{
+    auto *uklad = new QVBoxLayout(tsZamowienia);
+    auto *przyciski = new QHBoxLayout;
+    sbImport = przycisk(tsZamowienia, "sbImport", "Importuj zamówienie ");
+    sbImportWszystko = przycisk(tsZamowienia, "sbImportWszystko", "Importuj wszystkie zamówienia ");
+    ckZamNowe = new QCheckBox(QStringLiteral("Pokazuj tylko nowe zamówienia"), tsZamowienia);
+    ckZamNowe->setObjectName(QStringLiteral("ckZamNowe"));
+    ckZamNowe->setChecked(true);
+    przyciski->addWidget(sbImport);
+    przyciski->addWidget(sbImportWszystko);
+    przyciski->addWidget(ckZamNowe);
+    przyciski->addStretch();
+    uklad->addLayout(przyciski);
+    tvZamowienia = new w::GridTableView(tsZamowienia);
+    tvZamowienia->setObjectName(QStringLiteral("tvZamowienia"));
+    tvZamowienia->setModel(&d->modelZamowien);
+    tvZamowienia->setMultiSelect(true);
+    kolumny(*tvZamowienia, kZamowienia);
+    tvPozycje = new w::GridTableView(tsZamowienia);
+    tvPozycje->setObjectName(QStringLiteral("tvPozycje"));
+    tvPozycje->setModel(&d->modelPozycji);
+    kolumny(*tvPozycje, kPozycje);
+    uklad->addWidget(tvZamowienia, 2);
+    uklad->addWidget(tvPozycje, 1);
+
+    d->zamowienia.setConnection(&d->sklep);
+    d->zamowienia.setUpdateTable(QStringLiteral("orders"), QStringLiteral("orders_id"));
+    d->zamowienia.setEditableFields({QStringLiteral("tarvo_import")});
+    d->pozycje.setConnection(&d->sklep);
+    d->pozycje.setSql(QLatin1String(kPozycjeSql));
+    d->pozycje.setMasterSource(&d->zrodloZamowien);
+    for (MyQuery *q : {&d->statusy, &d->zamowienie, &d->wszystkie, &d->pozycjeImportu, &d->odczyt, &d->zapis})
+        q->setConnection(&d->sklep);
+
+    auto *uklad2 = new QVBoxLayout(tsZemTarvo);
+    sbPobierzZamowienia = przycisk(tsZemTarvo, "sbPobierzZamowienia", "Pobierz zamówienia");
+    uklad2->addWidget(sbPobierzZamowienia, 0, Qt::AlignLeft);
+}
+
+void TfmEtarvo::AfterCreate()
+{
+    if (!ParametryRamki.Exs(QStringLiteral("TITLE")))
+        ParametryRamki.InsOvr(QStringLiteral("TITLE"), QStringLiteral(" · E-TARVO · "));
+    TvynFrame::AfterCreate();
+}
+
+void TfmEtarvo::polecenie(const std::function<void()> &krok)
+{
+    if (d->trwa)
+        return;
+    d->trwa = true;
+    const QList<QWidget *> polecenia = {sbPolacz, sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia};
+    for (QWidget *p : polecenia)
+        p->setEnabled(false);
+    krok();
+    for (QWidget *p : polecenia)
+        p->setEnabled(true);
+    d->trwa = false;
+}
+
+bool TfmEtarvo::Polaczony() const
+{
+    return d->sklep.isConnected();
+}
+
+bool TfmEtarvo::MysqlConnect()
+{
+    vyn::mariadb::MyConnectParams p;
+    p.port = AppLog::Konfiguracja(QStringLiteral("MYSQL_PORT")).toInt();
+    p.server = AppLog::Konfiguracja(QStringLiteral("MYSQL_SERVER"));
+    p.user = AppLog::Konfiguracja(QStringLiteral("MYSQL_USERNAME"));
+    // Held enciphered as the company's SMTP password is; deciphered only for the connect call.
+    p.password = AppLog::DecodePass(AppLog::Konfiguracja(QStringLiteral("MYSQL_PASSWORD")),
+                                    AppConst ? AppConst->Const(QStringLiteral("SMTP_PASS_KEY")) : QString());
+    p.database = AppLog::Konfiguracja(QStringLiteral("MYSQL_DATABASE"));
+    d->zamowienia.close();
+    d->pozycje.close();
+    d->sklep.close();
+    const bool ok = d->sklep.connect(p);
+    p.password.fill(u'\0');
+    if (!ok) {
+        AppIF->Kom(QStringLiteral("Nie można nazwiązać połącznia z bazą danych! \n\r\n\r") + d->sklep.lastError().text,
+                   vynKmn::kmnInformacja);
+        return false;
+    }
+    return true;
+}
+
+int TfmEtarvo::MyDoQuery(const QString &sql, MyQuery *query, const std::map<QString, QVariant> &params)
+{
+    QMap<QString, QVariant> wartosci;
+    for (const auto &[nazwa, wartosc] : params)
+        wartosci.insert(nazwa, wartosc);
+    return query ? vyn::mariadb::MyDoQuery(sql, *query, wartosci) : -1;
+}
+
+void TfmEtarvo::SetInfo(const QString &tekst)
+{
+    laInfo->setText(tekst);
+    QCoreApplication::processEvents();
+}
+
+bool TfmEtarvo::Transakcja(bool start, bool commit, TvynDbTech *dbt)
+{
+    if (!dbt)
+        return false;
+    if (start) {
+        ZmienDbTech(dbt);
+        return dbt->StartTrans() >= 0;
+    }
+    const int wynik = commit ? dbt->CommitTrans() : dbt->RollbackTrans();
+    ZmienDbTech(AppDM ? AppDM->DbT : nullptr);
+    return wynik >= 0;
+}
+
+void TfmEtarvo::ZmienDbTech(TvynDbTech *dbt)
+{
+    if (!AppIF)
+        return;
+    for (const char *tabela : kTabele) {
+        if (TvynTable *t = AppIF->Tables.Val(AppIF->IConst(QLatin1String(tabela))))
+            t->ChangeDbT(dbt);
+    }
+    for (const char *procedura : kProcedury) {
+        if (TvynStoredProc *p = AppIF->Procs.Val(AppIF->IConst(QLatin1String(procedura))))
+            p->ChangeDbT(dbt);
+    }
+}
+
+void TfmEtarvo::sbPolaczClick()
+{
+    if (MysqlConnect())
+        RefreshZamowienia();
+}
+
+void TfmEtarvo::RefreshZamowienia()
+{
+    if (!Polaczony())
+        return;
+    QString sql =
+        QStringLiteral(" select orders.*, orders_status.orders_status_name from orders  left join orders_status on "
+                       "orders_status.orders_status_id = orders.orders_status and orders_status.language_id = ")
+        + GetLangId() + QStringLiteral(" ");
+    if (ckZamNowe->isChecked())
+        sql += QStringLiteral(" where tarvo_import = 0 ");
+    sql += QStringLiteral(" order by orders_id desc ");
+    MyDoQuery(sql, &d->zamowienia);
+    if (!d->pozycje.isActive())
+        d->pozycje.open();
+}
+
+TxfmListaBazowa *TfmEtarvo::lista(QWidget *karta, const char *identyfikator, const char *logika, TAppMapa params)
+{
+    const int n = AppIF->IConst(QLatin1String(identyfikator));
+    auto *ramka =
+        qobject_cast<TxfmListaBazowa *>(AppIF->fmLista(n, AppIF->IConst(QLatin1String(logika)), n, &params, karta));
+    if (ramka) {
+        // The opener placed it in the tab's layout; it takes the room below the tab's buttons.
+        if (auto *uklad = qobject_cast<QBoxLayout *>(karta->layout()))
+            uklad->setStretchFactor(ramka, 1);
+        ramka->Refresh(0);
+    }
+    return ramka;
+}
+
+void TfmEtarvo::tsSmgShow()
+{
+    if (!fmSmg)
+        fmSmg = lista(tsSmg, "MI_SMG", "MI_PRD", {{QStringLiteral("CELLSELECT"), QStringLiteral("1")}});
+}
+
+void TfmEtarvo::sbPobierzZamowieniaClick()
+{
+    if (!Polaczony())
+        return;
+    SetInfo(QStringLiteral("Pobieranie danych"));
+    const int ile =
+        MyDoQuery(QStringLiteral(" SELECT orders_id, orders_status, orders_status.orders_status_name  FROM    "
+                                 "orders  JOIN  orders_status  ON orders_status.orders_status_id = "
+                                 "orders.orders_status and orders_status.language_id = ")
+                      + GetLangId() + QStringLiteral("  "),
+                  &d->statusy);
+    SetInfo(QStringLiteral("Czytszczenie bufora"));
+    vyn::fb::FbQuery bufor;
+    bufor.setTransaction(*AppDM->itr1);
+    bufor.setSql(QStringLiteral(" delete from zamowienia_etarvo "));
+    bufor.open();
+    const QString wstaw =
+        QStringLiteral("INSERT INTO ZAMOWIENIA_ETARVO (ID, STATUS, STATUS_TXT) VALUES (:ID, :STATUS, :STATUS_TXT)");
+    for (int r = 0; r < ile; ++r) {
+        bufor.setSql(wstaw);
+        bufor.setParam(QStringLiteral("ID"), d->statusy.value(r, 0));
+        bufor.setParam(QStringLiteral("STATUS"), d->statusy.value(r, 1));
+        bufor.setParam(QStringLiteral("STATUS_TXT"), d->statusy.value(r, 2));
+        if (!bufor.open())
+            vyn::rtl::showMessage(wstaw);
+        SetInfo(QStringLiteral(" Pobieranie statusów zamówień ") + QString::number(r + 1) + QStringLiteral(" z ")
+                + QString::number(ile));
+    }
+    // The list reads through the main back-end: the buffer is committed before it refreshes.
+    AppDM->itr1->commit();
+    SetInfo(QStringLiteral("Statusy zamówień pobrano. Wyświetlanie danych."));
+    if (!fmZem) {
+        fmZem = lista(tsZemTarvo, "MI_ZEM", "MI_DEW",
+                      {{QStringLiteral("SERIA"), AppLog::Konfiguracja(QStringLiteral("SERIA_IMPORT"))}});
+    } else {
+        fmZem->Refresh(0);
+    }
+    SetInfo(QString());
+}

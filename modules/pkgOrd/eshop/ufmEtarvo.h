@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TfmEtarvo (MI_ETARVO): the e-shop link. It holds the connection to the shop's MySQL database,
+// made on "Połącz" with the settings of that moment (the password kept enciphered in the
+// configuration and deciphered only to connect), the shop's orders with the lines of the current
+// one, the system's stock list and the system's imported orders with the statuses fetched from the
+// shop into ZAMOWIENIA_ETARVO. Nothing runs on a timer: every step is a command of the user, and
+// the commands are disabled while one of them runs.
+
+#include "uvynFrame.h"
+
+#include <map>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class TvynDbTech;
+class TxfmListaBazowa;
+
+namespace vyn::mariadb {
+class MyConnection;
+class MyQuery;
+}   // namespace vyn::mariadb
+namespace vyn::rtl {
+class DataSource;
+}   // namespace vyn::rtl
+namespace vyn::widgets {
+class DataSetModel;
+class GridTableView;
+}   // namespace vyn::widgets
+
+class TfmEtarvo : public TvynFrame
+{
+    Q_OBJECT
+
+public:
+    using TAppMapa = std::map<QString, QString>;
+
+    TfmEtarvo(int logIndeks, int sqlIndeks, const TAppMapa *params, QWidget *owner);
+    TfmEtarvo(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
+    ~TfmEtarvo() override;
+
+    // " · E-TARVO · " unless a title is given.
+    void AfterCreate() override;
+
+    // Connects with the configuration's settings read now (closing an open connection first); the
+    // message with the server's text and false on failure.
+    bool MysqlConnect();
+    // Closes the query, runs the statement with its values bound by name: the rows, or -1 with the
+    // query closed and no message.
+    int MyDoQuery(const QString &sql, vyn::mariadb::MyQuery *query, const std::map<QString, QVariant> &params = {});
+    // The progress line, shown at once.
+    void SetInfo(const QString &tekst);
+    QString GetLangId() const { return QStringLiteral("4"); }
+    bool Polaczony() const;
+
+    // The transaction routine: with start, the records of the import pointed at `dbt` and its
+    // transaction started; without, committed (commit) or rolled back and the records pointed back.
+    bool Transakcja(bool start, bool commit, TvynDbTech *dbt);
+    virtual void ZmienDbTech(TvynDbTech *dbt);
+
+    // Imports shop order N as a customer order in one transaction of its own, then marks it in the
+    // shop: the new order's id, or 0 when nothing was stored.
+    int ImportujZamowienie(int numer);
+    // The ID of the first row of MOTABLE's table whose MOFIELDNAME equals MYVALUE; 0 when none.
+    int DopasujRekord(TAppMapa *rekord);
+    // The same, with "Nie znaleziono produktu o kodzie:" + value when none.
+    int DopasujProdukt(TAppMapa *rekord);
+    // The name's first 35 characters; with the suffix when a contractor has that code already.
+    QString SetKntKod(const QString &nazwa, const QString &przyrostek);
+    // UWAGI of the header: the order's totals, then the customer's comments; false when the shop's
+    // order cannot be read.
+    bool PrzygotujUwagi(int numer, TAppMapa *naglowek);
+    // The items of the order under header D: their number, or the failing value (below 1).
+    int DodajPozycje(int naglowek, int numer);
+    void sbImportClick();
+    void sbImportWszystkoClick();
+
+    // The shop's orders (only new ones while "Pokazuj tylko nowe zamówienia" is ticked); the lines
+    // follow the current order.
+    void RefreshZamowienia();
+    // "Pobierz zamówienia": every shop order's status into the buffer, then the system's orders.
+    void sbPobierzZamowieniaClick();
+    void sbPolaczClick();
+    void tsSmgShow();
+
+    QWidget *paGora = nullptr;
+    QToolButton *sbPolacz = nullptr;
+    QLabel *laInfo = nullptr;
+    QTabWidget *pcMain = nullptr;
+    QWidget *tsZamowienia = nullptr;
+    QWidget *tsPrd = nullptr;
+    QWidget *tsSmg = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QWidget *tsZemTarvo = nullptr;
+    QWidget *tsZalaczniki = nullptr;
+    QWidget *tsZdjecia = nullptr;
+    vyn::widgets::GridTableView *tvZamowienia = nullptr;
+    vyn::widgets::GridTableView *tvPozycje = nullptr;
+    QCheckBox *ckZamNowe = nullptr;
+    QToolButton *sbImport = nullptr;
+    QToolButton *sbImportWszystko = nullptr;
+    QToolButton *sbPobierzZamowienia = nullptr;
+    QToolButton *sbZamknij = nullptr;
+    TxfmListaBazowa *fmSmg = nullptr;
+    TxfmListaBazowa *fmZem = nullptr;
+
+    vyn::mariadb::MyConnection &Sklep() const;
+    vyn::mariadb::MyQuery &qZamowienia() const;
+    vyn::mariadb::MyQuery &qPozycje() const;
+
+private:
+    void zbuduj();
+    void zbudujZamowienia();
+    // Runs a command with the frame's commands disabled, so that none starts inside another.
+    void polecenie(const std::function<void()> &krok);
+    TxfmListaBazowa *lista(QWidget *zakladka, const char *identyfikator, const char *logika, TAppMapa params);
+    int importuj(int numer, TvynDbTech *dbt);
+    // The working queries of single reads: the order imported, all new orders, an order's lines,
+    // other reads (attributes, totals) and the writes.
+    vyn::mariadb::MyQuery *zamowienie() const;
+    vyn::mariadb::MyQuery *wszystkie() const;
+    vyn::mariadb::MyQuery *pozycjeImportu() const;
+    vyn::mariadb::MyQuery *odczyt() const;
+    vyn::mariadb::MyQuery *zapis() const;
+    int nowyKontrahent(int numer);
+    int zapisz(const char *identyfikator, TAppMapa rekord);
+
+    struct Prywatne;
+    std::unique_ptr<Prywatne> d;
+};

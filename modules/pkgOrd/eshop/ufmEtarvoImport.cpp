@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The import of shop orders as customer orders: the contractor found by e-mail or created, the
+// header, the items, the value, one transaction; the shop's mark written after the commit.
+#include "ufmEtarvo.h"
+
+#include "MyQuery.h"
+#include "Regional.h"
+#include "uAppData.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uAppLogProcedura.h"
+#include "uLog.h"
+#include "uLogCommon.h"
+#include "uvynDbTechIBC.h"
+#include "uvynTable.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace etarvo_import {
+
+using vyn::mariadb::MyQuery;
+
+constexpr int kDlugoscKodu = 35;
+
+QString tekst(const MyQuery &q, const char *pole)
+{
+    return q.text(QLatin1String(pole));
+}
+
+QString dataZakupu(const MyQuery &q, const char *pole)
+{
+    const QVariant v = q.value(QLatin1String(pole));
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"))
+                                              : QString();
+}
+
+QString nr(int numer)
+{
+    return QString::number(numer);
+}
+
+}   // namespace etarvo_import
+
+using namespace etarvo_import;
+
+int TfmEtarvo::DopasujRekord(TAppMapa *rekord)
+{
+    const QString tabela = AppLog::vynValue(rekord, QStringLiteral("MOTABLE"));
+    TvynTable *t = AppIF ? AppIF->Tables.Val(AppIF->IConst(tabela)) : nullptr;
+    if (!t)
+        return 0;
+    const TvynRecord warunek{
+        {AppLog::vynValue(rekord, QStringLiteral("MOFIELDNAME")), AppLog::vynValue(rekord, QStringLiteral("MYVALUE"))}};
+    TvynRecord znaleziony;
+    t->SelectRecordWhere(&znaleziony, t->MakeWhere(&warunek, QString()), true);
+    return AppLog::vynValue(&znaleziony, QStringLiteral("ID")).toInt();
+}
+
+int TfmEtarvo::DopasujProdukt(TAppMapa *rekord)
+{
+    const int id = DopasujRekord(rekord);
+    if (id <= 0)
+        AppIF->Kom(QStringLiteral("Nie znaleziono produktu o kodzie:")
+                       + AppLog::vynValue(rekord, QStringLiteral("MYVALUE")),
+                   vynKmn::kmnInformacja);
+    return id;
+}
+
+QString TfmEtarvo::SetKntKod(const QString &nazwa, const QString &przyrostek)
+{
+    QString kod = nazwa.left(kDlugoscKodu);
+    TAppMapa szukany{{QStringLiteral("MOTABLE"), QStringLiteral("MI_KNT")},
+                     {QStringLiteral("MOFIELDNAME"), QStringLiteral("KOD")},
+                     {QStringLiteral("MYVALUE"), kod}};
+    if (DopasujRekord(&szukany) > 0) {
+        if (kod.size() + przyrostek.size() > kDlugoscKodu)
+            kod = kod.left(kDlugoscKodu - przyrostek.size());
+        kod += przyrostek;
+    }
+    return kod;
+}
+
+int TfmEtarvo::zapisz(const char *identyfikator, TAppMapa rekord)
+{
+    TLog *log = AppIF ? AppIF->Logs.Val(AppIF->IConst(QLatin1String(identyfikator))) : nullptr;
+    if (!log)
+        return -1;
+    QString pole;
+    return log->Zapisz(false, QStringLiteral("0"), pole, &rekord, false, true);
+}
+
+int TfmEtarvo::nowyKontrahent(int numer)
+{
+    const MyQuery &q = *zamowienie();
+    const QString nip = tekst(q, "customers_vat_id");
+    const QString firma = tekst(q, "customers_company");
+    const bool naFirme = nip.trimmed().size() >= 2 && firma.trimmed().size() >= 2;
+    const QString nazwa = naFirme ? firma : tekst(q, "customers_name");
+    return zapisz("MI_KNT",
+                  {{QStringLiteral("KOD"), SetKntKod(nazwa, nr(numer))},
+                   {QStringLiteral("EMAIL"), tekst(q, "customers_email_address")},
+                   {QStringLiteral("NAZWA"), nazwa},
+                   {QStringLiteral("KOD_POCZTOWY"), tekst(q, "customers_postcode")},
+                   {QStringLiteral("MIASTO"), tekst(q, "customers_city")},
+                   {QStringLiteral("ADRES"), tekst(q, "customers_street_address")},
+                   {QStringLiteral("TEL"), tekst(q, "customers_telephone")},
+                   {QStringLiteral("NIP"), nip},
+                   {QStringLiteral("ILOSC_KOPII_DOKUMENTOW"), QStringLiteral("1")}});
+}
+
+bool TfmEtarvo::PrzygotujUwagi(int numer, TAppMapa *naglowek)
+{
+    MyQuery &q = *odczyt();
+    if (MyDoQuery(QStringLiteral(" select * from orders where orders_id = ") + nr(numer), &q) < 1)
+        return false;
+    const QString komentarz = tekst(q, "comments");
+    if (MyDoQuery(QStringLiteral(" select * from orders_total where orders_id = ") + nr(numer), &q) < 0)
+        return false;
+    QString uwagi;
+    for (int w = 0; w < q.recordCount(); ++w) {
+        const QString klasa = q.text(w, q.fieldIndex(QStringLiteral("class")));
+        if (klasa == u"ot_subtotal" || klasa == u"ot_shipping") {
+            uwagi += q.text(w, q.fieldIndex(QStringLiteral("title"))) + u' '
+                + q.text(w, q.fieldIndex(QStringLiteral("text"))) + u'\n';
+        } else if (klasa == u"ot_total") {
+            uwagi += QStringLiteral("Całość: ")
+                + vyn::rtl::FormatFloat(QStringLiteral("0.00"),
+                                        q.value(w, q.fieldIndex(QStringLiteral("value"))).toDouble())
+                + QStringLiteral(" PLN \n");
+        }
+    }
+    (*naglowek)[QStringLiteral("UWAGI")] = uwagi + QStringLiteral("\nUwagi klienta: ") + komentarz;
+    return true;
+}
+
+int TfmEtarvo::DodajPozycje(int naglowek, int numer)
+{
+    MyQuery &linie = *pozycjeImportu();
+    MyQuery &atrybuty = *odczyt();
+    const int ile =
+        MyDoQuery(QStringLiteral(" SELECT * , products.products_model as IDENT_KOD  FROM    orders_products  "
+                                 "JOIN   products  ON orders_products.products_id = products.products_id  "
+                                 "WHERE orders_id = ")
+                      + nr(numer),
+                  &linie);
+    if (ile < 0)
+        return -12;
+    int zapisane = 0;
+    for (int w = 0; w < ile; ++w) {
+        const int linia = linie.value(w, linie.fieldIndex(QStringLiteral("orders_products_id"))).toInt();
+        QString kod = linie.text(w, linie.fieldIndex(QStringLiteral("IDENT_KOD")));
+        QString cena = linie.text(w, linie.fieldIndex(QStringLiteral("products_price")));
+        const QString ilosc = linie.text(w, linie.fieldIndex(QStringLiteral("products_quantity")));
+        const int zAtrybutami = MyDoQuery(
+            QStringLiteral(" SELECT orders_products_attributes.*,  orders_products_attributes.attributes_model "
+                           "AS IDENT_KOD  FROM orders_products_attributes  WHERE orders_products_id = ")
+                + nr(linia),
+            &atrybuty);
+        if (zAtrybutami < 0)
+            return -12;
+        if (zAtrybutami > 0) {
+            // The first attribute row decides the number and, when positive, the price.
+            kod = atrybuty.text(0, atrybuty.fieldIndex(QStringLiteral("IDENT_KOD")));
+            if (atrybuty.value(0, atrybuty.fieldIndex(QStringLiteral("options_values_price"))).toDouble() > 0)
+                cena = atrybuty.text(0, atrybuty.fieldIndex(QStringLiteral("options_values_price")));
+        }
+        SetInfo(QStringLiteral("Import zamówienia nr. ") + nr(numer) + QStringLiteral("  kod: ") + kod);
+        if (kod.isEmpty())
+            return zAtrybutami > 0 ? -10 : -11;
+        TAppMapa szukany{{QStringLiteral("MOTABLE"), QStringLiteral("MI_PRD")},
+                         {QStringLiteral("MOFIELDNAME"), QStringLiteral("KOD")},
+                         {QStringLiteral("MYVALUE"), kod}};
+        const int produkt = DopasujProdukt(&szukany);
+        if (produkt < 1)
+            return produkt;
+        // Any item that cannot be saved fails the order: it would lack what was ordered.
+        const int pozycja = zapisz("MI_DPZ",
+                                   {{QStringLiteral("FK_DEW"), nr(naglowek)},
+                                    {QStringLiteral("FK_PRD"), nr(produkt)},
+                                    {QStringLiteral("PRD_KOD"), kod},
+                                    {QStringLiteral("ILOSC"), ilosc},
+                                    {QStringLiteral("ILOSC_JM"), ilosc},
+                                    {QStringLiteral("CENA_WALUTA"), cena},
+                                    {QStringLiteral("CENA_WALUTA_JM_BAZOWA"), cena},
+                                    {QStringLiteral("FK_SVT"), QStringLiteral("1")},
+                                    {QStringLiteral("CENA_BRUTTO"), QStringLiteral("1")}});
+        if (pozycja <= 0)
+            return pozycja < 0 ? pozycja : -13;
+        ++zapisane;
+    }
+    return zapisane;
+}
+
+int TfmEtarvo::importuj(int numer, TvynDbTech *dbt)
+{
+    MyQuery &q = *zamowienie();
+    if (MyDoQuery(QStringLiteral(" select * from orders where orders_id = ") + nr(numer), &q) < 1)
+        return 0;
+    // An empty e-mail matches nobody: the order would land on a stranger's account.
+    const QString email = tekst(q, "customers_email_address").trimmed();
+    TAppMapa szukany{{QStringLiteral("MOTABLE"), QStringLiteral("MI_KNT")},
+                     {QStringLiteral("MOFIELDNAME"), QStringLiteral("EMAIL")},
+                     {QStringLiteral("MYVALUE"), tekst(q, "customers_email_address")}};
+    int kontrahent = email.isEmpty() ? 0 : DopasujRekord(&szukany);
+    if (kontrahent <= 0)
+        kontrahent = nowyKontrahent(numer);
+    if (kontrahent <= 0)
+        return 0;
+    bool cennikLiczba = false;
+    const int cennik = AppLog::Konfiguracja(QStringLiteral("FK_CNN_IMPORT")).toInt(&cennikLiczba);
+    TAppMapa naglowek{{QStringLiteral("FK_DKM"), nr(LogCommon::DokumentSystemowy(QStringLiteral("ZO")))},
+                      {QStringLiteral("FK_KNT"), nr(kontrahent)},
+                      {QStringLiteral("DATA_WYSTAWIENIA"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))},
+                      {QStringLiteral("FK_MGZ"), AppData ? AppData->Val(3, QStringLiteral("ID")) : QString()},
+                      {QStringLiteral("SERIA"), AppLog::Konfiguracja(QStringLiteral("SERIA_IMPORT"))},
+                      {QStringLiteral("STATUS"), QStringLiteral("1")},
+                      {QStringLiteral("DOKUMENT_KOD"), nr(numer)},
+                      {QStringLiteral("DOKUMENT_DATA_WYSTAWIENIA"), etarvo_import::dataZakupu(q, "date_purchased")},
+                      {QStringLiteral("DOKUMENT_DATA_WPLYWU"), etarvo_import::dataZakupu(q, "date_purchased")},
+                      {QStringLiteral("FK_KNT2_"), nr(kontrahent)},
+                      {QStringLiteral("KNT2_NAZWA"), tekst(q, "delivery_name")},
+                      {QStringLiteral("KNT2_NAZWA2"), tekst(q, "delivery_company")},
+                      {QStringLiteral("KNT2_ULICA"), tekst(q, "delivery_street_address")},
+                      {QStringLiteral("KNT2_MIASTO"), tekst(q, "delivery_city")},
+                      {QStringLiteral("KNT2_KODP"), tekst(q, "delivery_postcode")}};
+    if (cennikLiczba)
+        naglowek[QStringLiteral("FK_CNN_")] = nr(cennik);
+    if (!PrzygotujUwagi(numer, &naglowek))
+        return 0;
+    const int dew = zapisz("MI_DEW", naglowek);
+    if (dew <= 0)
+        return 0;
+    if (DodajPozycje(dew, numer) < 1) {
+        AppIF->Kom(QStringLiteral("Nie można zaimportować zamówienia nr ") + nr(numer) + QStringLiteral(" ")
+                       + QStringLiteral(" Powodem może być brak numeru katalogowego produktu w zamówieniu lub brak "
+                                        "odpowiadajcego mu produktu w systemie!"),
+                   vynKmn::kmnInformacja);
+        return 0;
+    }
+    if (AppLog::Procedura(AppIF->IConst(QStringLiteral("SPI_P_DEW_WARTOSC")), {{QStringLiteral("PI_DEW_ID"), nr(dew)}},
+                          nullptr, dbt)
+        <= 0)
+        return 0;
+    return dew;
+}
+
+int TfmEtarvo::ImportujZamowienie(int numer)
+{
+    SetInfo(QStringLiteral("Import zamówienia nr. ") + nr(numer));
+    TvynDbTechIBC *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
+    if (!dbt)
+        return 0;
+    int dew = 0;
+    if (Transakcja(true, false, dbt))
+        dew = importuj(numer, dbt);
+    // The records are pointed back and the back-end released on every way out.
+    const bool zatwierdzono = Transakcja(false, dew > 0, dbt) && dew > 0;
+    AppDM->DeleteDbT(dbt);
+    if (!zatwierdzono)
+        return 0;
+    // Marked only once the system holds the order: a failed commit leaves the shop order new.
+    if (MyDoQuery(QStringLiteral(" UPDATE orders SET tarvo_import = 1 WHERE orders_id = ") + nr(numer)
+                      + QStringLiteral(" "),
+                  zapis())
+        < 0)
+        AppIF->Kom(QStringLiteral("Zamówienie zaimportowano, ale nie oznaczono go w sklepie jako zaimportowane.")
+                       + QStringLiteral(" Numer zamówienia: ") + nr(numer),
+                   vynKmn::kmnInformacja);
+    return dew;
+}
+
+void TfmEtarvo::sbImportClick()
+{
+    MyQuery &lista = qZamowienia();
+    if (lista.isActive() && lista.recordCount() > 0 && lista.currentRow() >= 0) {
+        const int numer = lista.value(QStringLiteral("orders_id")).toInt();
+        if (ImportujZamowienie(numer) > 0)
+            AppIF->Kom(QStringLiteral("Zamówienie zaimportowane pomyślnie"), vynKmn::kmnInformacja);
+        RefreshZamowienia();
+    }
+    SetInfo(QString());
+}
+
+void TfmEtarvo::sbImportWszystkoClick()
+{
+    MyQuery &nowe = *wszystkie();
+    const int ile =
+        MyDoQuery(QStringLiteral(" select * from orders where tarvo_import = 0 order by orders_id desc"), &nowe);
+    QList<int> numery;
+    for (int w = 0; w < ile; ++w)
+        numery << nowe.value(w, nowe.fieldIndex(QStringLiteral("orders_id"))).toInt();
+    int zaimportowane = 0;
+    for (const int numer : std::as_const(numery)) {
+        if (ImportujZamowienie(numer) <= 0)
+            break;
+        ++zaimportowane;
+    }
+    if (zaimportowane > 0)
+        AppIF->Kom(QStringLiteral("Zaimportowano ") + nr(zaimportowane) + QStringLiteral("zamówień."),
+                   vynKmn::kmnInformacja);
+    RefreshZamowienia();
+    SetInfo(QString());
+}

@@ -1,0 +1,485 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The e-shop link frame against the test program's own MariaDB server holding a shop: the frame made
+// as the registration makes it, its title and tabs, the connection with the configuration's settings
+// (the password enciphered there, never in a log line), the shop's orders with the lines of the
+// current one, the write-back of "Zaimportowano" and the statuses fetched into the system's buffer.
+
+#include "DataSet.h"
+#include "GridTableView.h"
+#include "KolektorTestSupport.h"
+#include "MessageRecorder.h"
+#include "MyConnection.h"
+#include "MyQuery.h"
+#include "MyTestServer.h"
+#include "OrdTestSupport.h"
+#include "uAppConst.h"
+#include "uAppDM.h"
+#include "uAppData.h"
+#include "uvynDbTechIBC.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLog.h"
+#include "uModuly.h"
+#include "ufmEtarvo.h"
+#include "uxfmListaBazowa.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using ord_test::wartosc;
+using ord_test::wykonaj;
+
+void shop(const QString &sql)
+{
+    const QString blad = MyTestServer::instance().admin(sql);
+    ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
+}
+
+// The configuration's shop settings: the fixture's server, the password enciphered.
+void ustawSklep(const QString &baza, const QString &haslo)
+{
+    const MyTestServer &s = MyTestServer::instance();
+    const QString szyfr = AppLog::EncodePass(haslo, AppConst->Const(QStringLiteral("SMTP_PASS_KEY")));
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET MYSQL_SERVER = '%1', MYSQL_PORT = %2, MYSQL_DATABASE = '%3', "
+                           "MYSQL_USERNAME = '%4', MYSQL_PASSWORD = '%5', SERIA_IMPORT = 'ESK'")
+                .arg(s.host())
+                .arg(s.port())
+                .arg(baza, s.user(), szyfr));
+    // The program's back-end reads the configuration in a transaction of its own: a new one sees it.
+    AppDM->DbT->CommitTrans();
+}
+
+class Etarvo : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ord_test::aplikacja();
+        kolektor_test::akcje();   // with the cipher that holds the shop's password
+        AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");   // the user's current warehouse
+        // The logic objects the import saves through: documents and their lines, contractors.
+        static const bool wczytane = [] {
+            for (const char *modul : {"pkgDoc.so", "pkgCtc2.so"}) {
+                if (!tarvo::LoadModule(QCoreApplication::applicationDirPath(), QLatin1String(modul)))
+                    return false;
+            }
+            return true;
+        }();
+        ASSERT_TRUE(wczytane);
+    }
+    void SetUp() override
+    {
+        MyTestServer &s = MyTestServer::instance();
+        ASSERT_TRUE(s.isRunning()) << s.skipReason().toStdString();
+        ASSERT_TRUE(s.clearShop());
+        shop(QStringLiteral("INSERT INTO orders_status VALUES (1, 4, 'Oczekujące'), (2, 4, 'W realizacji'), "
+                            "(1, 1, 'Pending');"
+                            "INSERT INTO products VALUES (11, 'KAT-11', 10, 5);"
+                            "INSERT INTO orders (orders_id, customers_name, customers_email_address, orders_status, "
+                            "tarvo_import, date_purchased) VALUES (7, 'Zażółć gęślą jaźń', 'a@example.com', 1, 0, "
+                            "'2026-03-01 10:00:00'), (8, 'Beta', 'b@example.com', 2, 1, '2026-03-02 11:00:00');"
+                            "INSERT INTO orders_products (orders_id, products_id, products_name, products_price, "
+                            "final_price, products_quantity) VALUES (7, 11, 'Stół', 10, 20, 2), (8, 11, 'Krzesło', 5, "
+                            "5, 1);"));
+        ustawSklep(MyTestServer::instance().database(), MyTestServer::instance().password());
+    }
+    void TearDown() override { wykonaj(QStringLiteral("DELETE FROM ZAMOWIENIA_ETARVO")); }
+
+    std::unique_ptr<TfmEtarvo> ramka(const QString &tytul = QString())
+    {
+        TAppMapa p;
+        if (!tytul.isNull())
+            p[QStringLiteral("TITLE")] = tytul;
+        const int n = IDX("MI_ETARVO");
+        std::unique_ptr<TfmEtarvo> r(qobject_cast<TfmEtarvo *>(AppIF->fmLista(n, n, n, &p, nullptr)));
+        if (r)
+            r->resize(1000, 600);
+        return r;
+    }
+
+    static QStringList zamowienia(const TfmEtarvo &r)
+    {
+        QStringList numery;
+        for (int w = 0; w < r.tvZamowienia->rowCount(); ++w)
+            numery << r.tvZamowienia->value(w, QStringLiteral("orders_id")).toString();
+        return numery;
+    }
+
+    MessageRecorder komunikaty;
+};
+
+TEST_F(Etarvo, TytulIZakladki)
+{
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getTitle(), QStringLiteral(" · E-TARVO · "));
+    QStringList widoczne;
+    for (int k = 0; k < r->pcMain->count(); ++k) {
+        if (r->pcMain->isTabVisible(k))
+            widoczne << r->pcMain->tabText(k);
+    }
+    EXPECT_EQ(widoczne,
+              (QStringList{"Zamówienia ", "Produkty ", "Stany (TARVO)  ", "Produkty - porównanie",
+                           "Produkty - porównanie", "Zamówienia (TARVO)    "}));
+    EXPECT_EQ(r->pcMain->currentIndex(), 0);
+    EXPECT_TRUE(r->ckZamNowe->isChecked());
+    EXPECT_EQ(r->sbPolacz->toolTip(), QStringLiteral("Połącz z bazą MySQL"));
+    auto zTytulem = ramka(QStringLiteral("Sklep"));
+    ASSERT_NE(zTytulem, nullptr);
+    EXPECT_EQ(zTytulem->getTitle(), QStringLiteral("Sklep"));
+}
+
+TEST_F(Etarvo, PolaczenieZamowieniaIPozycje)
+{
+    QStringList log;
+    static QStringList *wpisy = nullptr;
+    wpisy = &log;
+    const QtMessageHandler poprzedni =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &t) { wpisy->append(t); });
+
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    // A wrong password: the message with the server's text, every list empty.
+    ustawSklep(MyTestServer::instance().database(), QStringLiteral("zle-haslo-42"));
+    r->sbPolacz->click();
+    ASSERT_EQ(komunikaty.count(), 1);
+    EXPECT_TRUE(
+        komunikaty.lastText().startsWith(QStringLiteral("Nie można nazwiązać połącznia z bazą danych! \n\r\n\r")));
+    EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("Access denied"))) << komunikaty.lastText().toStdString();
+    EXPECT_FALSE(r->Polaczony());
+    EXPECT_EQ(r->tvZamowienia->rowCount(), 0);
+    EXPECT_EQ(r->tvPozycje->rowCount(), 0);
+
+    // The right one: only the new orders, newest first, and the lines of the current one.
+    ustawSklep(MyTestServer::instance().database(), MyTestServer::instance().password());
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony()) << komunikaty.lastText().simplified().toStdString();
+    EXPECT_EQ(zamowienia(*r), QStringList{"7"});
+    EXPECT_EQ(r->tvZamowienia->value(0, QStringLiteral("customers_name")).toString(),
+              QStringLiteral("Zażółć gęślą jaźń"));
+    EXPECT_EQ(r->tvZamowienia->value(0, QStringLiteral("orders_status_name")).toString(), QStringLiteral("Oczekujące"));
+    EXPECT_EQ(r->qPozycje().totalCount(), 1);
+    EXPECT_EQ(r->qPozycje().text(QStringLiteral("products_name")), QStringLiteral("Stół"));
+    EXPECT_EQ(r->qPozycje().text(QStringLiteral("IDENT_KOD")), QStringLiteral("KAT-11"));
+    zrzutOkna(r.get(), "etarvo_zamowienia");
+
+    r->ckZamNowe->click();
+    EXPECT_EQ(zamowienia(*r), (QStringList{"8", "7"}));
+    ASSERT_TRUE(r->qZamowienia().first());
+    EXPECT_EQ(r->qPozycje().text(QStringLiteral("products_name")), QStringLiteral("Krzesło"));
+    // "Zaimportowano" is written back to the shop by the order's number; no other column is.
+    EXPECT_TRUE(r->qZamowienia().postRow(0, {{QStringLiteral("tarvo_import"), 0}}));
+    EXPECT_FALSE(r->qZamowienia().postRow(0, {{QStringLiteral("customers_name"), QStringLiteral("X")}}));
+    EXPECT_EQ(MyTestServer::instance().query(
+                  QStringLiteral("SELECT tarvo_import, customers_name FROM orders WHERE orders_id = 8")),
+              QStringLiteral("0\tBeta"));
+
+    // Changed settings and "Połącz" again: the new database.
+    shop(QStringLiteral(
+        "CREATE DATABASE shop2 CHARACTER SET cp1250; GRANT ALL ON shop2.* TO 'shop'@'127.0.0.1';"
+        "CREATE TABLE shop2.orders LIKE shop.orders; CREATE TABLE shop2.orders_status LIKE "
+        "shop.orders_status; INSERT INTO shop2.orders (orders_id, customers_name) VALUES (501, 'Drugi');"));
+    ustawSklep(QStringLiteral("shop2"), MyTestServer::instance().password());
+    r->ckZamNowe->click();
+    r->sbPolacz->click();
+    EXPECT_EQ(zamowienia(*r), QStringList{"501"});
+    shop(QStringLiteral("DROP DATABASE shop2;"));
+
+    qInstallMessageHandler(poprzedni);
+    for (const QString &wpis : std::as_const(log)) {
+        EXPECT_FALSE(wpis.contains(MyTestServer::instance().password())) << wpis.toStdString();
+        EXPECT_FALSE(wpis.contains(QStringLiteral("zle-haslo-42"))) << wpis.toStdString();
+    }
+    EXPECT_EQ(komunikaty.count(), 1);
+}
+
+TEST_F(Etarvo, StatusyZamowienDoBufora)
+{
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony()) << komunikaty.lastText().simplified().toStdString();
+    wykonaj(QStringLiteral("INSERT INTO ZAMOWIENIA_ETARVO (ID, STATUS, STATUS_TXT) VALUES (999, 9, 'stary')"));
+    const QString zo = ord_test::zamowienie("ZO");
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET SERIA = 'ESK', DOKUMENT_KOD = '8' WHERE ID = ") + zo);
+
+    r->sbPobierzZamowienia->click();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID || ':' || STATUS || ':' || STATUS_TXT, ',') FROM "
+                                     "(SELECT * FROM ZAMOWIENIA_ETARVO ORDER BY ID)")),
+              QStringLiteral("7:1:Oczekujące,8:2:W realizacji"));
+    ASSERT_NE(r->fmZem, nullptr);
+    TxfmListaBazowa *lista = r->fmZem;
+    int wiersz = -1;
+    for (int w = 0; w < lista->tvMain->rowCount(); ++w) {
+        if (lista->tvMain->value(w, QStringLiteral("ID")).toString() == zo)
+            wiersz = w;
+    }
+    ASSERT_GE(wiersz, 0);
+    EXPECT_EQ(lista->tvMain->value(wiersz, QStringLiteral("ZEM_STATUS_TXT")).toString(),
+              QStringLiteral("W realizacji"));
+    EXPECT_TRUE(r->laInfo->text().isEmpty());
+    r->pcMain->setCurrentWidget(r->tsZemTarvo);
+    zrzutOkna(r.get(), "etarvo_statusy");
+
+    // A second fetch replaces the statuses; the list is the one made the first time.
+    shop(QStringLiteral(
+        "UPDATE orders SET orders_status = 1 WHERE orders_id = 8; DELETE FROM orders WHERE orders_id = 7;"));
+    r->sbPobierzZamowienia->click();
+    EXPECT_EQ(r->fmZem, lista);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID || ':' || STATUS_TXT) FROM ZAMOWIENIA_ETARVO")),
+              QStringLiteral("8:Oczekujące"));
+    EXPECT_EQ(lista->tvMain->value(wiersz, QStringLiteral("ZEM_STATUS_TXT")).toString(), QStringLiteral("Oczekujące"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+// A shop order of one line of the product with that catalogue number (none: NULL), new.
+void zamowienieSklepu(int numer, const QString &kod, const QString &email = QStringLiteral("k@example.com"),
+                      const QString &nazwa = QStringLiteral("Klient"))
+{
+    shop(QStringLiteral("INSERT INTO products VALUES (%1, %2, 10, 5);"
+                        "INSERT INTO orders (orders_id, customers_name, customers_email_address, orders_status, "
+                        "date_purchased, delivery_name, comments) VALUES (%1, '%3', '%4', 1, '2026-02-03 10:00:00', "
+                        "'Odbiorca', 'Proszę szybko');"
+                        "INSERT INTO orders_products (orders_id, products_id, products_name, products_price, "
+                        "final_price, products_quantity) VALUES (%1, %1, 'Towar', 12.5, 25, 2);")
+             .arg(QString::number(numer), kod.isNull() ? QStringLiteral("NULL") : u'\'' + kod + u'\'', nazwa, email));
+}
+
+QString importSklepu(int numer)
+{
+    return MyTestServer::instance().query(
+        QStringLiteral("SELECT tarvo_import FROM orders WHERE orders_id = %1").arg(numer));
+}
+
+int zamowieniaSystemu(int numer)
+{
+    return ord_test::liczba(
+        QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE DOKUMENT_KOD = '%1'").arg(numer));
+}
+
+TEST_F(Etarvo, ImportZamowieniaJednaJednostka)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    zamowienieSklepu(1234, kod, QStringLiteral("nowy-1234@example.com"), QStringLiteral("Zażółć gęślą jaźń"));
+    shop(QStringLiteral(
+        "INSERT INTO orders_total (orders_id, title, text, value, class) VALUES "
+        "(1234, 'Suma:', '100,00 zł', 100, 'ot_subtotal'), (1234, 'Wysyłka:', '23,40 zł', 23.4, "
+        "'ot_shipping'), (1234, 'Razem:', '123,40 zł', 123.4, 'ot_total'), (1234, 'x', 'y', 1, 'ot_tax');"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony()) << komunikaty.lastText().simplified().toStdString();
+    ASSERT_TRUE(r->qZamowienia().locate(QStringLiteral("orders_id"), 1234));
+    r->sbImport->click();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zamówienie zaimportowane pomyślnie"));
+
+    // Committed, read through a connection of the test's own.
+    const QString dewId =
+        wartosc(QStringLiteral("SELECT ID FROM DOKUMENTY_EWIDENCJA WHERE DOKUMENT_KOD = '1234' AND SERIA = 'ESK'"));
+    ASSERT_FALSE(dewId.isEmpty());
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT K.NAZWA || '|' || K.KOD || '|' || K.EMAIL FROM DOKUMENTY_EWIDENCJA E JOIN "
+                                     "KONTRAHENCI K ON K.ID = E.FK_KNT WHERE E.ID = ")
+                      + dewId),
+              QStringLiteral("Zażółć gęślą jaźń|Zażółć gęślą jaźń|nowy-1234@example.com"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT DOKUMENT_DATA_WYSTAWIENIA || '|' || DOKUMENT_DATA_WPLYWU || '|' || "
+                                     "KNT2_NAZWA FROM DOKUMENTY_EWIDENCJA WHERE ID = ")
+                      + dewId),
+              QStringLiteral("2026-02-03|2026-02-03|Odbiorca"));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT UWAGI FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + dewId),
+        QStringLiteral("Suma: 100,00 zł\nWysyłka: 23,40 zł\nCałość: 123,40 PLN \n\nUwagi klienta: Proszę szybko"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_PRD || ':' || FK_SVT || ':' || CENA_BRUTTO || ':' || "
+                                     "CAST(ILOSC AS INTEGER)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ")
+                      + dewId),
+              prd + QStringLiteral(":1:1:2"));
+    EXPECT_EQ(importSklepu(1234), QStringLiteral("1"));
+    EXPECT_TRUE(r->laInfo->text().isEmpty());
+
+    // Imported again on request: a second customer order.
+    r->ckZamNowe->click();
+    ASSERT_TRUE(r->qZamowienia().locate(QStringLiteral("orders_id"), 1234));
+    r->sbImport->click();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zamówienie zaimportowane pomyślnie"));
+    EXPECT_EQ(zamowieniaSystemu(1234), 2);
+    // The contractor found by its e-mail this time.
+    EXPECT_EQ(
+        ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL = 'nowy-1234@example.com'")), 1);
+}
+
+TEST_F(Etarvo, NieudanyImportNieZmieniaNiczego)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    struct Przypadek
+    {
+        int numer;
+        QString kod;
+        bool bezLinii;
+        QString komunikat;
+    };
+    const QString powod = QStringLiteral("Nie można zaimportować zamówienia nr ");
+    const Przypadek przypadki[] = {
+        {301, QString(), false, QString()},
+        {302, QStringLiteral("BRAK-W-SYSTEMIE"), false,
+         QStringLiteral("Nie znaleziono produktu o kodzie:BRAK-W-SYSTEMIE")},
+        {303, kod, true, QString()},
+    };
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.numer);
+        zamowienieSklepu(p.numer, p.kod, QStringLiteral("n%1@example.com").arg(p.numer));
+        if (p.bezLinii)
+            shop(QStringLiteral("DELETE FROM orders_products WHERE orders_id = %1;").arg(p.numer));
+        r->sbPolacz->click();
+        ASSERT_TRUE(r->Polaczony());
+        const int przed = komunikaty.count();
+        EXPECT_EQ(r->ImportujZamowienie(p.numer), 0);
+        const QStringList teksty = komunikaty.texts().mid(przed);
+        ASSERT_FALSE(teksty.isEmpty());
+        EXPECT_TRUE(teksty.last().startsWith(powod + QString::number(p.numer) + QStringLiteral("  Powodem")))
+            << teksty.last().toStdString();
+        if (!p.komunikat.isEmpty()) {
+            EXPECT_TRUE(teksty.contains(p.komunikat));
+        }
+        EXPECT_EQ(zamowieniaSystemu(p.numer), 0);
+        EXPECT_EQ(ord_test::liczba(
+                      QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL = 'n%1@example.com'").arg(p.numer)),
+                  0);
+        EXPECT_EQ(importSklepu(p.numer), QStringLiteral("0"));
+    }
+}
+
+TEST_F(Etarvo, ImportWszystkichZatrzymujeSieNaPierwszymBledzie)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    shop(QStringLiteral("DELETE FROM orders; DELETE FROM orders_products;"));
+    zamowienieSklepu(907, kod, QStringLiteral("w7@example.com"));
+    zamowienieSklepu(908, QString(), QStringLiteral("w8@example.com"));
+    zamowienieSklepu(909, kod, QStringLiteral("w9@example.com"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    r->sbImportWszystko->click();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zaimportowano 1zamówień."));
+    EXPECT_EQ(importSklepu(909), QStringLiteral("1"));
+    EXPECT_EQ(importSklepu(908), QStringLiteral("0"));
+    EXPECT_EQ(importSklepu(907), QStringLiteral("0"));
+    EXPECT_EQ(zamowieniaSystemu(909), 1);
+    EXPECT_EQ(zamowieniaSystemu(907), 0);
+    EXPECT_EQ(zamowienia(*r), (QStringList{"908", "907"}));
+}
+
+TEST_F(Etarvo, KontrahentPoEmailuIKodzie)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    const QString istniejacy = ord_test::klucz("G_KNT_ID");
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, EMAIL) VALUES (%1, 'ZNANY%1', 'Znany', "
+                           "'znany@example.com')")
+                .arg(istniejacy));
+    const QString dlugaNazwa = QStringLiteral("Przedsiębiorstwo Handlowe Zażółć i Syn 40");   // 40 characters
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, '%2', 'Kod zajęty')")
+                .arg(ord_test::klucz("G_KNT_ID"), dlugaNazwa.left(35)));
+    zamowienieSklepu(1401, kod, QStringLiteral("znany@example.com"));
+    zamowienieSklepu(1402, kod, QStringLiteral("  "), dlugaNazwa);
+    shop(QStringLiteral(
+        "UPDATE orders SET customers_company = 'Firma SA', customers_vat_id = 'X' WHERE orders_id = 1402;"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    ASSERT_GT(r->ImportujZamowienie(1401), 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_KNT FROM DOKUMENTY_EWIDENCJA WHERE DOKUMENT_KOD = '1401'")),
+              istniejacy);
+    // An empty e-mail matches nobody; a one-character VAT id names the contractor after the customer,
+    // and a code taken gets the order's number.
+    ASSERT_GT(r->ImportujZamowienie(1402), 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT K.KOD || '|' || K.NAZWA FROM DOKUMENTY_EWIDENCJA E JOIN KONTRAHENCI K ON "
+                                     "K.ID = E.FK_KNT WHERE E.DOKUMENT_KOD = '1402'")),
+              dlugaNazwa.left(31) + QStringLiteral("1402|") + dlugaNazwa);
+}
+
+TEST_F(Etarvo, AtrybutyICudzyslowyBezZmian)
+{
+    const QString prdA = ord_test::produkt();
+    const QString prdB = ord_test::produkt();
+    const QString kodA = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prdA);
+    const QString kodB = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prdB);
+    const QString nazwa = QStringLiteral("O'Brien \\ \"x\"; DROP TABLE orders; --");
+    zamowienieSklepu(1501, QStringLiteral("INNY-MODEL"), QStringLiteral("obrien@example.com"));
+    // Two attribute lines: the option price 0 keeps the line's 12.5, a positive one replaces it.
+    shop(QStringLiteral(
+             "INSERT INTO orders_products (orders_id, products_id, products_name, products_price, "
+             "final_price, products_quantity) VALUES (1501, 1501, 'Drugi', 12.5, 12.5, 1);"
+             "INSERT INTO orders_products_attributes (orders_id, orders_products_id, products_options_values, "
+             "options_values_price, attributes_model) SELECT 1501, orders_products_id, 'Dąb', "
+             "IF(products_name = 'Towar', 0, 7.25), IF(products_name = 'Towar', '%1', '%2') FROM "
+             "orders_products WHERE orders_id = 1501;")
+             .arg(kodA, kodB));
+    // The quotes and backslash as the shop stored them.
+    const QString email = QStringLiteral("o'brien\\@example.com");
+    vyn::mariadb::MyConnection sklep;
+    ASSERT_TRUE(sklep.connect(MyTestServer::instance().params()));
+    ASSERT_EQ(sklep.execute(QStringLiteral("UPDATE orders SET customers_name = ?, comments = ?, "
+                                           "customers_email_address = ? WHERE orders_id = 1501"),
+                            {nazwa, nazwa, email}),
+              1);
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    const int dew = r->ImportujZamowienie(1501);
+    ASSERT_GT(dew, 0) << komunikaty.lastText().toStdString();
+    const QString id = QString::number(dew);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_PRD || ':' || CAST(CENA_WALUTA AS NUMERIC(18,2)), ',') FROM "
+                                     "(SELECT * FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY ID)")
+                          .arg(id)),
+              prdA + QStringLiteral(":12.50,") + prdB + QStringLiteral(":7.25"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT K.NAZWA FROM DOKUMENTY_EWIDENCJA E JOIN KONTRAHENCI K ON K.ID = E.FK_KNT "
+                                     "WHERE E.ID = ")
+                      + id),
+              nazwa);
+    EXPECT_TRUE(wartosc(QStringLiteral("SELECT UWAGI FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + id)
+                    .endsWith(QStringLiteral("Uwagi klienta: ") + nazwa));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT K.EMAIL FROM DOKUMENTY_EWIDENCJA E JOIN KONTRAHENCI K ON K.ID = E.FK_KNT "
+                                     "WHERE E.ID = ")
+                      + id),
+              email);
+    EXPECT_EQ(MyTestServer::instance().query(QStringLiteral("SELECT COUNT(*) FROM orders")), QStringLiteral("3"));
+    EXPECT_EQ(importSklepu(1501), QStringLiteral("1"));
+}
+
+TEST_F(Etarvo, ZnacznikNieZapisanyWSklepieJestZgloszony)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    zamowienieSklepu(1601, kod, QStringLiteral("znacznik@example.com"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    // The shop refuses the mark (its column gone): the order is in the system, and the user is told
+    // that the shop will offer it again.
+    shop(QStringLiteral("ALTER TABLE orders RENAME COLUMN tarvo_import TO tarvo_import_x;"));
+    const int dew = r->ImportujZamowienie(1601);
+    shop(QStringLiteral("ALTER TABLE orders RENAME COLUMN tarvo_import_x TO tarvo_import;"));
+    EXPECT_GT(dew, 0);
+    EXPECT_EQ(zamowieniaSystemu(1601), 1);
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Zamówienie zaimportowano, ale nie oznaczono go w sklepie jako zaimportowane. Numer "
+                             "zamówienia: 1601"));
+    EXPECT_EQ(importSklepu(1601), QStringLiteral("0"));
+}
+
+}   // namespace
