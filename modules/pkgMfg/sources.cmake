@@ -15,6 +15,7 @@ set(PKGMFG_FOLDERS
     handout
     worktime
     planning
+    terminal
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -110,4 +111,7 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/planning/ufmZprPz_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz_Lst.h
     ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.h
     ${PKGMFG_DIR}/planning/ufmZptZpr2Lst.cpp ${PKGMFG_DIR}/planning/ufmZptZpr2Lst.h
+    # the shop-floor terminal: its screen, states and login, and its work operations
+    ${PKGMFG_DIR}/terminal/ufmTrmPrd.cpp ${PKGMFG_DIR}/terminal/ufmTrmPrd.h
+    ${PKGMFG_DIR}/terminal/ufmTrmPrdPraca.cpp
 )

@@ -48,6 +48,7 @@
 #include "ufrKjkPrn.h"
 #include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
+#include "ufmTrmPrd.h"
 #include "ufmWkgLst.h"
 #include "ufmWknLst.h"
 #include "ufrSprEdc.h"
@@ -137,7 +138,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_W2K", kEncja, "TfmW2kLst", "TfrW2kEdc", "LogW2k",
          Lista<TfmW2kLst, TxfrLista>() | Edycja<TfrW2kEdc>() | Logika<LogW2k>()},
         // the shop-floor terminal
-        {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Czeka},
+        {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Ramka<TfmTrmPrd>()},
         {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},
         // reservations of materials for workers, corrections, raw-material returns
         {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Lista<TfmRzwPrcLst, TxfrLista>()},
