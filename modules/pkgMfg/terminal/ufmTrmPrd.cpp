@@ -485,7 +485,10 @@ void TfmTrmPrd::OnShow()
 
 void TfmTrmPrd::ustawFocusWylogowany()
 {
-    if (widoczny("lcgGniazda") && cbGniazda->isEnabled() && widoczny("lcgZaloguj"))
+    // Without login the reader types into the code field.
+    if (TrybBezLogowania)
+        UstawFocusNaKod();
+    else if (widoczny("lcgGniazda") && cbGniazda->isEnabled() && widoczny("lcgZaloguj"))
         cbGniazda->setFocus();
     else if (edIdentyfikator->isVisibleTo(this) && edIdentyfikator->isEnabled())
         edIdentyfikator->setFocus();

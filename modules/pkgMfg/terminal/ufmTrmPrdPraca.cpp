@@ -199,16 +199,20 @@ void TfmTrmPrd::StartStop_TrybBezPracownika(FUNKCJE funkcja)
         AppIF->Kom(QStringLiteral("Nieodpowiedni status etapu do tego typu operacji."), vynKmn::kmnInformacja, 3);
         return;
     }
+    // The stage's item goes with the stage: the order-item logic steps that item (its rights and the
+    // stage procedure are the item's).
+    QString pozycja;
+    if (TvynTable *etapy = AppIF->Tables.Val(IDX("MI_EPR")))
+        etapy->SelectFieldPk(pozycja, QStringLiteral("FK_ZPRPZ"), tekst(etap));
     TAppMapa p{{QStringLiteral("PI_EPR_ID"), tekst(etap)},
                {QStringLiteral("PI_KMP_ID"), stanowisko("ID")},
                {QStringLiteral("GPD_ID"), tekst(ZwrocGpdId())}};
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_ZPRPZ"), sloty::zprpz::kZakonczEtap, &p, nullptr, 0, &wynik) <= 0)
+    if (TLog::OperacjaObiektu(IDX("MI_ZPRPZ"), sloty::zprpz::kZakonczEtap, &p, nullptr, pozycja.trimmed().toInt(),
+                              &wynik)
+        <= 0)
         return;
     RefreshGrid();
-    QString pozycja;
-    if (TvynTable *etapy = AppIF->Tables.Val(IDX("MI_EPR")))
-        etapy->SelectFieldPk(pozycja, QStringLiteral("FK_ZPRPZ"), tekst(etap));
     PokazWydruk(pozycja.trimmed().toInt(),
                 AppLog::vynValue(&wynik, QStringLiteral("EPR_ZAKONCZONY"), QStringLiteral("0")),
                 AppLog::vynValue(&wynik, QStringLiteral("PO_KONIEC_PRODUKCJI"), QStringLiteral("0")));

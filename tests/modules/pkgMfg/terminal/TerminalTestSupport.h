@@ -36,6 +36,8 @@ namespace terminal_test {
 
 using namespace mfg_test;
 
+inline const QString kBrakKodu = QStringLiteral("Podany kod nie istnieje.");
+
 inline int nowy(const char *generator)
 {
     return liczba(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
@@ -64,6 +66,14 @@ public:
         return AppLog::vynValue(&r, QStringLiteral("ID")).toInt();
     }
     QStringList karty;   // NIE_POKAZUJ_DLG of each lookup
+};
+
+// A logic object of the identifier with the operations a test gives it.
+class LogZastepczy : public TLog
+{
+public:
+    explicit LogZastepczy(int identyfikator) : TLog(identyfikator) {}
+    using TLog::UstawOperacje;
 };
 
 // The readings' logic until the readings' plug-in is loaded beside this one.
@@ -137,7 +147,7 @@ inline int pracownik(const QString &kod, const QString &karta, const QString &pr
 // registers work time.
 struct Produkt
 {
-    Produkt(const QString &tag, int gpd, int rejestruj = 1)
+    Produkt(const QString &tag, int gpd, int rejestruj = 1, int edycja = 1)
     {
         zpr = nowy("G_ZPR_ID");
         wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT %1, 1, ID, "
@@ -156,12 +166,13 @@ struct Produkt
                     .arg(nsr));
         id = nowy("G_EPR_ID");
         wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, FK_GPD, REJESTRUJ_CZAS_PRACY, "
-                               "EDYCJA_ILOSCI) VALUES (%1, %2, 1, 'E-%3', %4, %5, 1)")
+                               "EDYCJA_ILOSCI) VALUES (%1, %2, 1, 'E-%3', %4, %5, %6)")
                     .arg(id)
                     .arg(poz)
                     .arg(tag)
                     .arg(gpd)
-                    .arg(rejestruj));
+                    .arg(rejestruj)
+                    .arg(edycja));
     }
     ~Produkt()
     {

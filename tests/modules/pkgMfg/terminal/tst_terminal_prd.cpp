@@ -14,7 +14,6 @@ namespace {
 const QString kZlyStatus = QStringLiteral("Produkt posiada nieodpowiedni status do tego typu operacji.");
 const QString kWznowic = QStringLiteral("Czy wznowić wszystkie wstrzymane produkty zalogowanego pracownika ?");
 const QString kKoniec = QStringLiteral("Czy na pewno zakończyć prace ?");
-const QString kBrakKodu = QStringLiteral("Podany kod nie istnieje.");
 const QString kPrawaPracownika = QStringLiteral("UPR_TRM,UPR_TRM_WST,UPR_TRM_WZN,UPR_TRM_SZC");
 
 using vyn::rtl::MessageAnswer;
