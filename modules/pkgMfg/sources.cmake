@@ -114,4 +114,6 @@ set(PKGMFG_SOURCES
     # the shop-floor terminal: its screen, states and login, and its work operations
     ${PKGMFG_DIR}/terminal/ufmTrmPrd.cpp ${PKGMFG_DIR}/terminal/ufmTrmPrd.h
     ${PKGMFG_DIR}/terminal/ufmTrmPrdPraca.cpp
+    # the terminal's stage detail
+    ${PKGMFG_DIR}/terminal/ufmTrmSzc.cpp ${PKGMFG_DIR}/terminal/ufmTrmSzc.h
 )

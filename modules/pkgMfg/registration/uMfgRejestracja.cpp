@@ -49,6 +49,7 @@
 #include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
 #include "ufmTrmPrd.h"
+#include "ufmTrmSzc.h"
 #include "ufmWkgLst.h"
 #include "ufmWknLst.h"
 #include "ufrSprEdc.h"
@@ -139,7 +140,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
          Lista<TfmW2kLst, TxfrLista>() | Edycja<TfrW2kEdc>() | Logika<LogW2k>()},
         // the shop-floor terminal
         {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Ramka<TfmTrmPrd>()},
-        {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},
+        {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Ramka<TfmTrmSzc>()},
         // reservations of materials for workers, corrections, raw-material returns
         {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Lista<TfmRzwPrcLst, TxfrLista>()},
         {"MI_ZSRKOR", kLista, "TfmZsrKorLst", "", "", Lista<TfmZsrKorLst, TxfrLista>()},
