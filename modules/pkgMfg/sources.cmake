@@ -116,4 +116,6 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/terminal/ufmTrmPrdPraca.cpp
     # the terminal's stage detail
     ${PKGMFG_DIR}/terminal/ufmTrmSzc.cpp ${PKGMFG_DIR}/terminal/ufmTrmSzc.h
+    # the attachments tree of a stage
+    ${PKGMFG_DIR}/terminal/ufmZlcTree.cpp ${PKGMFG_DIR}/terminal/ufmZlcTree.h
 )

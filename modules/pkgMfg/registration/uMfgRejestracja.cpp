@@ -50,6 +50,7 @@
 #include "ufmSprLst.h"
 #include "ufmTrmPrd.h"
 #include "ufmTrmSzc.h"
+#include "ufmZlcTree.h"
 #include "ufmWkgLst.h"
 #include "ufmWknLst.h"
 #include "ufrSprEdc.h"
@@ -151,7 +152,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
          Lista<TfmSprLst, TxfrLista>() | Edycja<TfrSprEdc>() | Logika<LogSpr>()},
         {"MI_PRT_KONTROLA", kLista, "TfmPrtKontrolaLst", "", "", Lista<TfmPrtKontrolaLst, TxfrLista>()},
         // attachments as a tree
-        {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Czeka},
+        {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Ramka<TfmZlcTree>()},
         // dialogs, prints and the product card
         {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Dialog<TfrEprPrcDlg>()},
         {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Dialog<TfrPrzrTrmDlg>()},

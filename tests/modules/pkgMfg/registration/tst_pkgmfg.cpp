@@ -91,7 +91,7 @@ const QStringList kTabelaMfg = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceMfg = {
-    "MI_EPRPRD", "MI_RPRPRDPRC", "MI_RPRPRDPRD", "MI_RPRPRDPRDBAZ", "MI_RPRPRDZSR", "MI_RPRPRDSRW", "MI_ZLC_TREE",
+    "MI_EPRPRD", "MI_RPRPRDPRC", "MI_RPRPRDPRD", "MI_RPRPRDPRDBAZ", "MI_RPRPRDZSR", "MI_RPRPRDSRW",
     "PI_NSR",    "FFI_KRTPRD",   "DI_NSR",       "PI_ZSRPRC",       "PI_KRTPRD",    "DI_NSR3",
 };
 
