@@ -8,6 +8,7 @@
 #include "uAppLog.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uMfgListy.h"
 #include "uMfgSloty.h"
 #include "uvynEtykietyPartii.h"
 #include "uvynTable.h"
@@ -446,12 +447,7 @@ void TfmTrmSzc::btWprowadzNaMagazynClick()
     if (pozycja.isEmpty() || pozycja == kZero || !AppIF)
         return;
     PrzebiegProdukcji();
-    QString receptura;
-    QString wielkosc;
-    if (TvynView *pozycje = widokSzc(IDX("MI_ZPRPZ")))
-        pozycje->SelectFieldPk(receptura, QStringLiteral("FK_RCP"), pozycja);
-    if (TvynView *receptury = widokSzc(IDX("MI_RCP")); receptury && receptura.trimmed().toInt() > 0)
-        receptury->SelectFieldPk(wielkosc, QStringLiteral("TPR_DOMYSLNA_WIELKOSC_PARTII"), receptura.trimmed());
+    const QString wielkosc = mfg::WielkoscPartiiPozycji(widokSzc(IDX("MI_ZPRPZ")), pozycja.toInt());
     // The order-item logic and its form read these keys from the parameter map.
     TAppMapa p{{QStringLiteral("_ROZDZIEL_ILOSC"), kJeden}, {QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), kJeden}};
     if (wielkosc.trimmed() != kJeden)
