@@ -190,6 +190,29 @@ TEST_F(Terminal, SzczegolyPracownika)
                         {QStringLiteral("_ROZDZIEL_ILOSC"), QStringLiteral("1")},
                         {QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), QStringLiteral("1")}}));
     EXPECT_EQ(d->Zakladka, QStringLiteral("PRZEBIEG_PRODUKCJI"));
+
+    // A recipe whose technology makes batches of 1: the quantity is not edited.
+    const int tpr = nowy("G_TPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD, KOMPLETACJA, DOMYSLNA_WIELKOSC_PARTII) "
+                           "VALUES (%1, 1, 'TPR-SZ-%1', 0, 1)")
+                .arg(tpr));
+    const int prd = nowy("G_PRD_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_GPR) VALUES (%1, 'PRD-SZ-%1', 'Wyrób', 1)").arg(prd));
+    const int rcp = nowy("G_RCP_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD) VALUES (%1, %2, %3)").arg(rcp).arg(tpr).arg(prd));
+    wykonaj(
+        QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPRPZ_RCP = %1 WHERE ID = %2").arg(rcp).arg(p.poz));
+    {
+        Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_ZPRPZ"), &pozycje);
+        qobject_cast<QPushButton *>(d->Element(QStringLiteral("btWprowadzNaMagazyn")))->click();
+    }
+    EXPECT_EQ(pozycje.parametry,
+              (TAppMapa{{QStringLiteral("_ROZDZIEL_ILOSC"), QStringLiteral("1")},
+                        {QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), QStringLiteral("1")}}));
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPRPZ_RCP = NULL WHERE ID = %1").arg(p.poz));
+    wykonaj(QStringLiteral("DELETE FROM RECEPTURY WHERE ID = %1").arg(rcp));
 }
 
 }   // namespace terminal_test
