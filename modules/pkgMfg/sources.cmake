@@ -112,6 +112,7 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.cpp ${PKGMFG_DIR}/planning/ufmZprPz2_Lst.h
     ${PKGMFG_DIR}/planning/ufmZptZpr2Lst.cpp ${PKGMFG_DIR}/planning/ufmZptZpr2Lst.h
     # the shop-floor terminal: its screen, states and login, and its work operations
+    ${PKGMFG_DIR}/terminal/uTrmWyglad.cpp ${PKGMFG_DIR}/terminal/uTrmWyglad.h
     ${PKGMFG_DIR}/terminal/ufmTrmPrd.cpp ${PKGMFG_DIR}/terminal/ufmTrmPrd.h
     ${PKGMFG_DIR}/terminal/ufmTrmPrdPraca.cpp
     # the terminal's stage detail

@@ -12,6 +12,7 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uMfgSloty.h"
+#include "uTrmWyglad.h"
 #include "uvynDbControls2.h"
 #include "uvynTable.h"
 #include "uvynView.h"
@@ -52,10 +53,9 @@ const QString kWstrzymane = QStringLiteral("WSTRZYMANE");
 const QString kRozpoczete = QStringLiteral("ROZPOCZETE");
 const QString kNull = QStringLiteral("NULL");
 const QString kNiezalogowany = QStringLiteral("Pracownik niezalogowany");
-const QString kObszar = QStringLiteral("UPRAWNIENIA_MODULY");
 
-constexpr int kWysokoscPrzycisku = 56;
-constexpr int kWysokoscWiersza = 44;
+using trm::kWysokoscPrzycisku;
+using trm::kWysokoscWiersza;
 
 // The inputs of the worker-mode screen table.
 struct TStanEkranu
@@ -153,14 +153,6 @@ const std::pair<Qt::Key, const char *> kKlawisze[] = {
     {Qt::Key_F9, "btWszystkie"}, {Qt::Key_F10, "btWstrzymane"}, {Qt::Key_F11, "btRozpoczete"},
 };
 
-QFont czcionka(int piksele, bool gruba = false)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(piksele);
-    f.setBold(gruba);
-    return f;
-}
-
 QWidget *grupa(const char *nazwa, QWidget *rodzic)
 {
     auto *g = new QWidget(rodzic);
@@ -168,32 +160,11 @@ QWidget *grupa(const char *nazwa, QWidget *rodzic)
     return g;
 }
 
-QLineEdit *pole(const char *nazwa, QWidget *rodzic, bool tylkoOdczyt)
-{
-    auto *e = new QLineEdit(rodzic);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setMinimumHeight(kWysokoscPrzycisku);
-    e->setFont(czcionka(18));
-    e->setReadOnly(tylkoOdczyt);
-    if (tylkoOdczyt) {
-        // Disabled, yet legible from a step away.
-        e->setEnabled(false);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setStyleSheet(QStringLiteral("QLineEdit:disabled { color: black; }"));
-    }
-    return e;
-}
-
 QLabel *napis(const QString &tekst, QWidget *rodzic)
 {
     auto *l = new QLabel(tekst, rodzic);
-    l->setFont(czcionka(18));
+    l->setFont(trm::Czcionka(18));
     return l;
-}
-
-TvynView *widok(int indeks)
-{
-    return AppIF ? AppIF->Views.Val(indeks) : nullptr;
 }
 
 TvynTable *tabela(int indeks)
@@ -243,13 +214,13 @@ void TfmTrmPrd::zbuduj()
         std::make_shared<EditItem>(QStringLiteral("cbGniazda"), EditKind::ComboBox), gniazdo);
     cbGniazda->setObjectName(QStringLiteral("cbGniazda"));
     cbGniazda->setMinimumHeight(kWysokoscPrzycisku);
-    cbGniazda->setFont(czcionka(18));
+    cbGniazda->setFont(trm::Czcionka(18));
     for (QWidget *w : cbGniazda->findChildren<QWidget *>())
         w->setMinimumHeight(kWysokoscPrzycisku - 4);
     ukladGniazda->addWidget(cbGniazda, 1);
     ukladLogowania->addWidget(gniazdo, 0, 0, 1, 2);
     ukladLogowania->addWidget(napis(QStringLiteral("Identyfikator"), logowanie), 1, 0);
-    edIdentyfikator = pole("edIdentyfikator", logowanie, false);
+    edIdentyfikator = trm::Pole("edIdentyfikator", logowanie, false);
     edIdentyfikator->setEchoMode(QLineEdit::Password);
     edIdentyfikator->setMaxLength(50);
     zapamietaj(edIdentyfikator);
@@ -260,10 +231,10 @@ void TfmTrmPrd::zbuduj()
     QWidget *info = zapamietaj(grupa("lcgInfoGorne", this));
     auto *ukladInfo = new QHBoxLayout(info);
     ukladInfo->setContentsMargins(0, 0, 0, 0);
-    edPracownik = pole("edPracownik", info, true);
+    edPracownik = trm::Pole("edPracownik", info, true);
     edPracownik->setText(kNiezalogowany);
-    edGniazdo = pole("edGniazdo", info, true);
-    edKod = pole("edKod", info, false);
+    edGniazdo = trm::Pole("edGniazdo", info, true);
+    edKod = trm::Pole("edKod", info, false);
     edKod->setMaxLength(50);
     zapamietaj(edKod);
     ukladInfo->addWidget(edPracownik, 2);
@@ -275,7 +246,7 @@ void TfmTrmPrd::zbuduj()
     auto *logo = new QLabel(QStringLiteral("TARVO"), this);
     logo->setObjectName(QStringLiteral("lcgLogo"));
     logo->setAlignment(Qt::AlignCenter);
-    logo->setFont(czcionka(72, true));
+    logo->setFont(trm::Czcionka(72, true));
     zapamietaj(logo);
     uklad->addWidget(logo, 1);
 
@@ -326,7 +297,7 @@ void TfmTrmPrd::zbuduj()
     laCzas = new QLabel(bok);
     laCzas->setObjectName(QStringLiteral("laCzas"));
     laCzas->setAlignment(Qt::AlignCenter);
-    laCzas->setFont(czcionka(34, true));
+    laCzas->setFont(trm::Czcionka(34, true));
     ukladBoku->addWidget(laCzas);
     QWidget *wyloguj = Element(QStringLiteral("btWyloguj"));
     ukladMenu->removeWidget(wyloguj);
@@ -337,7 +308,7 @@ void TfmTrmPrd::zbuduj()
 
     laStanowisko = new QLabel(this);
     laStanowisko->setObjectName(QStringLiteral("laStanowisko"));
-    laStanowisko->setFont(czcionka(14));
+    laStanowisko->setFont(trm::Czcionka(14));
     laStanowisko->setText(QStringLiteral("Stanowisko: ") + stanowisko("KOD") + QStringLiteral(" [ID: ")
                           + stanowisko("ID") + QStringLiteral("]"));
     uklad->addWidget(laStanowisko);
@@ -357,7 +328,7 @@ void TfmTrmPrd::zbudujPrzyciski()
         QWidget *rodzic = Element(QLatin1String(p.grupa));
         auto *b = new QPushButton(QString::fromUtf8(p.napis), rodzic);
         b->setObjectName(QLatin1String(p.nazwa));
-        b->setFont(czcionka(p.napis[0] && QByteArray(p.napis).contains('\n') ? 16 : 18, true));
+        b->setFont(trm::Czcionka(p.napis[0] && QByteArray(p.napis).contains('\n') ? 16 : 18, true));
         b->setMinimumHeight(QByteArray(p.napis).contains('\n') ? kWysokoscPrzycisku + 16 : kWysokoscPrzycisku);
         b->setFocusPolicy(Qt::NoFocus);
         m_elementy[b->objectName()] = b;
@@ -461,7 +432,7 @@ void TfmTrmPrd::After_TrybPracownik()
     ustawWidocznosc("lcgGniazda", stanowisko("ZABLOKUJ_ZMIANE_GPD", QStringLiteral("0")) != u"1");
     m_gniazda = std::make_unique<TvynComboBoxId2>(cbGniazda, QStringLiteral("0"), false);
     m_gniazda->SetProperty(QStringLiteral("FIRST_POSITION"), kWszystkie);
-    m_gniazda->SetView(widok(IDX("MI_GPRD")), QStringLiteral("KOD"), QString(),
+    m_gniazda->SetView(trm::Widok(IDX("MI_GPRD")), QStringLiteral("KOD"), QString(),
                        QStringLiteral("KOD COLLATE UNICODE_CI"));
     m_gniazda->ChangeId(stanowisko("FK_GPD", QStringLiteral("0")).toInt());
 }
@@ -560,7 +531,7 @@ int TfmTrmPrd::Zaloguj()
 
 bool TfmTrmPrd::prawo(int pracownik, const char *kod) const
 {
-    return pracownik > 0 && LogCommon::UprawnienieTerminal(QLatin1String(kod), QString::number(pracownik), kObszar);
+    return trm::PrawoTerminala(pracownik, kod);
 }
 
 int TfmTrmPrd::LogowaniePracownika(int pracownik)
@@ -679,7 +650,7 @@ void TfmTrmPrd::UstawEdGniazdo()
         return;
     }
     QString kod;
-    if (TvynView *v = widok(IDX("MI_GPRD")))
+    if (TvynView *v = trm::Widok(IDX("MI_GPRD")))
         v->SelectFieldPk(kod, QStringLiteral("KOD"),
                          QString::number(stanowisko("FK_GPD", QStringLiteral("0")).toInt()));
     edGniazdo->setText(QStringLiteral(" Gniazdo : ") + kod);
@@ -706,7 +677,7 @@ bool TfmTrmPrd::ZalogowanaGrupaAkordowa() const
 int TfmTrmPrd::GetPrcId(int wiersz) const
 {
     QString prc;
-    if (TvynView *v = widok(IDX("MI_TRMPRD")); v && wiersz > 0)
+    if (TvynView *v = trm::Widok(IDX("MI_TRMPRD")); v && wiersz > 0)
         v->SelectFieldPk(prc, QStringLiteral("FK_PRC"), QString::number(wiersz));
     return prc.trimmed().toInt();
 }
@@ -714,7 +685,7 @@ int TfmTrmPrd::GetPrcId(int wiersz) const
 QString TfmTrmPrd::GetPrcImieNazwisko(int pracownik) const
 {
     QString nazwisko;
-    TvynView *v = widok(IDX("MI_TRMPRD"));
+    TvynView *v = trm::Widok(IDX("MI_TRMPRD"));
     if (v) {
         const TvynRecord warunek{{QStringLiteral("FK_PRC"), QString::number(pracownik)}};
         v->SelectFieldWhere(nazwisko, QStringLiteral("PRC_IMIE_NAZWISKO"), v->MakeWhere(&warunek, QString()));
@@ -734,7 +705,7 @@ QString TfmTrmPrd::GetPrcImieNazwisko(int pracownik) const
 bool TfmTrmPrd::CzyRejestrujemyCzasPracy(int wiersz) const
 {
     QString rejestruj;
-    TvynView *v = widok(IDX("MI_TRMPRD"));
+    TvynView *v = trm::Widok(IDX("MI_TRMPRD"));
     if (!v || v->SelectFieldPk(rejestruj, QStringLiteral("EPR_REJESTRUJ_CZAS_PRACY"), QString::number(wiersz)) <= 0)
         return true;
     return rejestruj.trimmed() == u"1";

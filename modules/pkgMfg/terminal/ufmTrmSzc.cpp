@@ -10,6 +10,7 @@
 #include "uLogCommon.h"
 #include "uMfgListy.h"
 #include "uMfgSloty.h"
+#include "uTrmWyglad.h"
 #include "uvynEtykietyPartii.h"
 #include "uvynTable.h"
 #include "uvynView.h"
@@ -40,7 +41,7 @@ const QString kZalaczniki = QStringLiteral("ZALACZNIKI");
 const QString kZero = QStringLiteral("0");
 const QString kJeden = QStringLiteral("1");
 
-constexpr int kWysokosc = 56;
+using trm::kWysokoscPrzycisku;
 
 // The buttons: name, caption, whether it is a page (one pressed at a time), what a tap does.
 struct TPrzyciskSzc
@@ -69,37 +70,13 @@ const std::pair<const char *, const char *> kPrawaSzc[] = {
     {"btWprowadzNaMagazyn", "UPR_TRM_SZC_WNM"},
 };
 
-QFont czcionkaSzc(int piksele, bool gruba)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(piksele);
-    f.setBold(gruba);
-    return f;
-}
-
-QLineEdit *naglowek(const char *nazwa, QWidget *rodzic)
-{
-    auto *e = new QLineEdit(rodzic);
-    e->setObjectName(QLatin1String(nazwa));
-    e->setEnabled(false);
-    e->setMinimumHeight(kWysokosc - 8);
-    e->setFont(czcionkaSzc(18, true));
-    e->setStyleSheet(QStringLiteral("QLineEdit:disabled { color: black; }"));
-    return e;
-}
-
 QPlainTextEdit *notatka(const char *nazwa, QWidget *rodzic)
 {
     auto *m = new QPlainTextEdit(rodzic);
     m->setObjectName(QLatin1String(nazwa));
     m->setReadOnly(true);
-    m->setFont(czcionkaSzc(16, false));
+    m->setFont(trm::Czcionka(16, false));
     return m;
-}
-
-TvynView *widokSzc(int indeks)
-{
-    return AppIF ? AppIF->Views.Val(indeks) : nullptr;
 }
 
 }   // namespace
@@ -124,9 +101,9 @@ void TfmTrmSzc::zbuduj()
     resize(1010, 772);
     auto *uklad = new QVBoxLayout(this);
     auto *gora = new QHBoxLayout;
-    edZpr = naglowek("edZpr", this);
-    edNumerSeryjny = naglowek("edNumerSeryjny", this);
-    edProdukt = naglowek("edProdukt", this);
+    edZpr = trm::Pole("edZpr", this, true, 18, true);
+    edNumerSeryjny = trm::Pole("edNumerSeryjny", this, true, 18, true);
+    edProdukt = trm::Pole("edProdukt", this, true, 18, true);
     for (QLineEdit *e : {edZpr, edNumerSeryjny, edProdukt})
         gora->addWidget(e);
     uklad->addLayout(gora);
@@ -145,8 +122,8 @@ void TfmTrmSzc::zbuduj()
     for (const auto &[nazwa, napis, krok] : {std::tuple{"btUp", "Góra", -1}, std::tuple{"btDown", "Dół", 1}}) {
         auto *b = new QPushButton(QString::fromUtf8(napis), m_siatka);
         b->setObjectName(QLatin1String(nazwa));
-        b->setMinimumSize(140, kWysokosc);
-        b->setFont(czcionkaSzc(18, true));
+        b->setMinimumSize(140, kWysokoscPrzycisku);
+        b->setFont(trm::Czcionka(18, true));
         b->setFocusPolicy(Qt::NoFocus);
         m_elementy[b->objectName()] = b;
         nawigacja->addWidget(b);
@@ -180,8 +157,8 @@ void TfmTrmSzc::zbuduj()
     for (const TPrzyciskSzc &p : kPrzyciskiSzc) {
         auto *b = new QPushButton(QString::fromUtf8(p.napis), this);
         b->setObjectName(QLatin1String(p.nazwa));
-        b->setMinimumHeight(kWysokosc);
-        b->setFont(czcionkaSzc(18, true));
+        b->setMinimumHeight(kWysokoscPrzycisku);
+        b->setFont(trm::Czcionka(18, true));
         b->setFocusPolicy(Qt::NoFocus);
         if (p.strona) {
             b->setCheckable(true);
@@ -196,9 +173,9 @@ void TfmTrmSzc::zbuduj()
     auto *w = new QToolButton(this);
     w->setObjectName(QStringLiteral("btWydruki"));
     w->setText(QStringLiteral("Wydruki"));
-    w->setMinimumHeight(kWysokosc);
+    w->setMinimumHeight(kWysokoscPrzycisku);
     w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    w->setFont(czcionkaSzc(18, true));
+    w->setFont(trm::Czcionka(18, true));
     w->setFocusPolicy(Qt::NoFocus);
     pmWydruki = new QMenu(w);
     pmWydruki->setObjectName(QStringLiteral("pmWydruki"));
@@ -243,10 +220,10 @@ void TfmTrmSzc::PobierzRekordZTerminala()
     TvynView *widok = nullptr;
     if (ppr > 0) {
         klucz = ppr;
-        widok = widokSzc(IDX("MI_TRMPRD"));
+        widok = trm::Widok(IDX("MI_TRMPRD"));
     } else if (epr > 0) {
         klucz = epr;
-        widok = widokSzc(IDX("MI_TRMEPR"));
+        widok = trm::Widok(IDX("MI_TRMEPR"));
         TrybBezLogowania = true;
     }
     if (klucz <= 0 || !widok)
@@ -273,11 +250,7 @@ int TfmTrmSzc::ZwrocIdAdminaLubPracownika() const
 
 bool TfmTrmSzc::prawo(const char *kod) const
 {
-    const int a = ZwrocIdAdminaLubPracownika();
-    return pole("GRUPA_AKORDOWA").toInt() > 0
-        || (a > 0
-            && LogCommon::UprawnienieTerminal(QLatin1String(kod), QString::number(a),
-                                              QStringLiteral("UPRAWNIENIA_MODULY")));
+    return pole("GRUPA_AKORDOWA").toInt() > 0 || trm::PrawoTerminala(ZwrocIdAdminaLubPracownika(), kod);
 }
 
 bool TfmTrmSzc::CzyUprawnienieKorektaZuzycja() const
@@ -320,8 +293,8 @@ void TfmTrmSzc::ShowList(TvynFrame *ramka)
     if (auto *lista = qobject_cast<TxfmListaBazowa *>(ramka)) {
         // Rows of a finger's height.
         if (auto *tabela = lista->tvMain ? qobject_cast<QTableView *>(lista->tvMain->tableWidget()) : nullptr) {
-            tabela->verticalHeader()->setMinimumSectionSize(44);
-            tabela->verticalHeader()->setDefaultSectionSize(44);
+            tabela->verticalHeader()->setMinimumSectionSize(trm::kWysokoscWiersza);
+            tabela->verticalHeader()->setDefaultSectionSize(trm::kWysokoscWiersza);
         }
     }
     if (obszar->layout()->indexOf(ramka) < 0)
@@ -371,7 +344,7 @@ void TfmTrmSzc::btUwagiClick()
     meUwagi->clear();
     meOpis->clear();
     TvynRecord nsr;
-    TvynView *widok = widokSzc(IDX("MI_NSR"));
+    TvynView *widok = trm::Widok(IDX("MI_NSR"));
     if (widok && pole("FK_ZPRPZ").toInt() > 0 && widok->SelectRecordPk(&nsr, pole("FK_ZPRPZ"), true) > 0) {
         meUwagi->setPlainText(AppLog::vynValue(&nsr, QStringLiteral("UWAGI_DO_PRODUKCJI")));
         meOpis->setPlainText(AppLog::vynValue(&nsr, QStringLiteral("PRD_OPIS")));
@@ -447,7 +420,7 @@ void TfmTrmSzc::btWprowadzNaMagazynClick()
     if (pozycja.isEmpty() || pozycja == kZero || !AppIF)
         return;
     PrzebiegProdukcji();
-    const QString wielkosc = mfg::WielkoscPartiiPozycji(widokSzc(IDX("MI_ZPRPZ")), pozycja.toInt());
+    const QString wielkosc = mfg::WielkoscPartiiPozycji(trm::Widok(IDX("MI_ZPRPZ")), pozycja.toInt());
     // The order-item logic and its form read these keys from the parameter map.
     TAppMapa p{{QStringLiteral("_ROZDZIEL_ILOSC"), kJeden}, {QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), kJeden}};
     if (wielkosc.trimmed() != kJeden)
