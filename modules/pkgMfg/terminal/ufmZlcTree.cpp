@@ -38,6 +38,8 @@ TfmZlcTree::TfmZlcTree(int logIndex, int sqlIndex, TAppMapa *params, QWidget *ow
     : TxfmTreeListaBazowa(logIndex, sqlIndex, params, owner)
 {
     setObjectName(QStringLiteral("fmZlcTree"));
+    // A double tap opens the attachment in place of the base's edit.
+    disconnect(treeMain, &vyn::widgets::TreeList::nodeDoubleClicked, this, nullptr);
     connect(treeMain, &vyn::widgets::TreeList::nodeDoubleClicked, this, [this](vyn::widgets::TreeListNode *n) {
         // The double-clicked node is the focused one.
         if (n && treeMain->focusedNode() != n)

@@ -44,6 +44,21 @@ int zalacznik(int naglowek, const QString &kod, int wersja, int najnowszy)
     return id;
 }
 
+// A product made from a base product of its own, on the item's serial number; the base's key.
+int produktZBazowym(const Produkt &p)
+{
+    const int baza = nowy("G_PRD_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_GPR) VALUES (%1, 'BAZA-%1', 'Baza', 1)").arg(baza));
+    const int prd = nowy("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_GPR, FK_PRD_BAZOWY) VALUES (%1, 'WYROB-%1', "
+                           "'Wyrób', 1, %2)")
+                .arg(prd)
+                .arg(baza));
+    wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1 WHERE ID = %2").arg(prd).arg(p.nsr));
+    return baza;
+}
+
 QStringList dzieci(const vyn::widgets::TreeListNode *n, const vyn::widgets::TreeList &t)
 {
     QStringList teksty;
@@ -70,16 +85,19 @@ QPoint punktWezla(const vyn::widgets::TreeList &t, const vyn::widgets::TreeListN
 TEST_F(Terminal, DrzewoZalacznikow)
 {
     const Stanowisko st;
-    const Produkt etap(QStringLiteral("ZLC1"), st.gpd, 0, 0), bezOperacji(QStringLiteral("ZLC2"), st.gpd, 0, 0);
+    const Produkt etap(QStringLiteral("ZLC1"), st.gpd, 0, 0), bezOperacji(QStringLiteral("ZLC2"), st.gpd, 0, 0),
+        tylkoProdukt(QStringLiteral("ZLC3"), st.gpd, 0, 0);
+    produktZBazowym(etap);   // a base product without attachments
+    const int baza = produktZBazowym(tylkoProdukt);
     const int top = operacja(QStringLiteral("OP-ZLC-%1").arg(etap.id));
     wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_EPR_TOP = %1 WHERE ID = %2").arg(top).arg(etap.id));
     QStringList naglowki;
-    const auto naglowek = [&] {
+    const auto naglowek = [&](int mi = IDX("MI_TOP"), int rekord = 0) {
         const int zng = nowy("G_ZNG_ID");
         wykonaj(QStringLiteral("INSERT INTO ZALACZNIKI_NAGLOWKI (ID, MI, ID_REKORDU) VALUES (%1, %2, %3)")
                     .arg(zng)
-                    .arg(IDX("MI_TOP"))
-                    .arg(top));
+                    .arg(mi)
+                    .arg(rekord > 0 ? rekord : top));
         naglowki << QString::number(zng);
         return zng;
     };
@@ -118,12 +136,24 @@ TEST_F(Terminal, DrzewoZalacznikow)
         ASSERT_NE(pusty, nullptr);
         EXPECT_EQ(pusty->treeMain->topLevelCount(), 0);
     }
+    // No operation, a base product with an attachment: the product's branch only.
+    zalacznik(naglowek(IDX("MI_PRD"), baza), QStringLiteral("KARTA-WYROBU"), 1, 1);
+    {
+        const auto produkt = drzewo(tylkoProdukt.id);
+        ASSERT_NE(produkt, nullptr);
+        ASSERT_EQ(produkt->treeMain->topLevelCount(), 1);
+        vyn::widgets::TreeListNode *g = produkt->treeMain->topLevelNode(0);
+        EXPECT_TRUE(produkt->treeMain->displayText(g, 0).startsWith(QStringLiteral("ZAŁĄCZNIKI DLA PRODUKTU")));
+        EXPECT_EQ(dzieci(g, *produkt->treeMain), QStringList{QStringLiteral("KARTA-WYROBU")});
+    }
 
     const auto t = drzewo(etap.id);
     ASSERT_NE(t, nullptr);
     vyn::widgets::TreeList &lista = *t->treeMain;
-    ASSERT_EQ(lista.topLevelCount(), 1) << "no base product: the stage's branch only";
+    ASSERT_EQ(lista.topLevelCount(), 2);
     vyn::widgets::TreeListNode *galaz = lista.topLevelNode(0);
+    EXPECT_TRUE(lista.displayText(lista.topLevelNode(1), 0).startsWith(QStringLiteral("ZAŁĄCZNIKI DLA PRODUKTU")));
+    EXPECT_EQ(lista.topLevelNode(1)->childCount(), 0) << "the base product has none";
     EXPECT_TRUE(lista.displayText(galaz, 0).startsWith(QStringLiteral("ZAŁĄCZNIKI DLA ETAPU")))
         << lista.displayText(galaz, 0).toStdString();
     EXPECT_EQ(dzieci(galaz, lista), (QStringList{QStringLiteral("INSTRUKCJA"), QStringLiteral("RYSUNEK")}))
