@@ -208,7 +208,7 @@ void TxfrFormForFrame::otworzRamke(const QString &nazwa, QWidget *glowne)
 
     if (liczba(m_mapa, "TERMINAL_PPR_ID") > 0 || liczba(m_mapa, "TERMINAL_EPR_ID") > 0) {
         cxPageControl1->tabBar()->hide();
-        for (const char *klucz : {"TERMINAL_PPR_ID", "TERMINAL_EPR_ID", "TERMINAL_ADMIN"})
+        for (const char *klucz : {"TERMINAL_PPR_ID", "TERMINAL_EPR_ID", "TERMINAL_ADMIN", "GRUPA_AKORDOWA"})
             p.InsOvr(QString::fromLatin1(klucz), tekst(m_mapa, klucz, QStringLiteral("0")));
         btWstecz->show();
         btWstecz->raise();

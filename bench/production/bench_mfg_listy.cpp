@@ -6,7 +6,9 @@
 // 100,000 stage assignments of 1,000 workers: its first rows, a sort by code, and the scroll to its
 // last row with the statements it ran (none per row).
 // The same over the ordered products to plan (100,000 serial numbers of one product group) and over
-// the production order items of those serial numbers.
+// the production order items of those serial numbers. The production terminal's list of one
+// logged-in worker (100 of those assignments), refreshed through "FIXED_CONDITIONS" to its first
+// painted screen, with the statements it ran.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridTableView.h"
@@ -17,6 +19,9 @@
 #include "ufmDpzPrdLst.h"
 #include "ufmZprLst.h"
 #include "ufmZprPzLst.h"
+#include "ufmMainLst.h"
+#include "ufmTrmPrd.h"
+#include "uxfmListaBazowa.h"
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
 
@@ -138,6 +143,46 @@ void BM_ZprPzListScrollToEnd(benchmark::State &state)
 }
 BENCHMARK(BM_ZprPzListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The terminal of a workstation with worker login: the worker's screen state set as his login
+// leaves it (untimed: the card lookup and presence are not the list's), then the list refreshed and
+// painted (timed), the statements of the refresh counted.
+void BM_TrmPrdListFirstRows(benchmark::State &state)
+{
+    AppData->Stanowisko()[QStringLiteral("LOGOWANIE_PRACOWNIKA")] = QStringLiteral("1");
+    int wiersze = 0;
+    LicznikStatementow licznik;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto strona = StronaListy();
+        auto *t =
+            qobject_cast<TfmTrmPrd *>(AppIF->fmLista(IDX("MI_TRMPRD"), -1, IDX("MI_TRMPRD"), nullptr, strona.get()));
+        if (!t) {
+            state.SkipWithError("no terminal");
+            return;
+        }
+        t->IdPracownika = 1000007;
+        t->StanEkranu = QStringLiteral("PRD");
+        t->FiltrStatusu = QStringLiteral("WSZYSTKIE");
+        t->StanFormatki();
+        strona->grab();
+        licznik.poczatek();
+        state.ResumeTiming();
+        t->RefreshGrid();
+        const QPixmap ekran = strona->grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+        state.PauseTiming();
+        licznik.koniec();
+        wiersze = t->Lista() ? t->Lista()->tvMain->rowCount() : 0;
+        strona.reset();
+        state.ResumeTiming();
+    }
+    if (wiersze == 0)
+        state.SkipWithError("no rows");
+    state.counters["rows"] = wiersze;
+    licznik.zapisz(state);
+}
+BENCHMARK(BM_TrmPrdListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }   // namespace
 
 int main(int argc, char **argv)
@@ -146,5 +191,7 @@ int main(int argc, char **argv)
         AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki();
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
         RejestrujModul(IF, AppIF, MfgTabelaRejestracji());
+        // The boards' main list, as the configuration plug-in registers it.
+        AppIF->ListFrames.InsOvr(IDX("MI_MAIN"), &UtworzRamke<TfmMainLst>);
     });
 }

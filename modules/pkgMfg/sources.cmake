@@ -17,6 +17,7 @@ set(PKGMFG_FOLDERS
     planning
     reports
     productcard
+    terminal
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -121,4 +122,12 @@ set(PKGMFG_SOURCES
     # the product card of a serial number or batch and its print
     ${PKGMFG_DIR}/productcard/ufrKartaPrdFF.cpp ${PKGMFG_DIR}/productcard/ufrKartaPrdFF.h
     ${PKGMFG_DIR}/productcard/ufrKartaPrdPrn.cpp ${PKGMFG_DIR}/productcard/ufrKartaPrdPrn.h
+    # the shop-floor terminal: its screen, states and login, and its work operations
+    ${PKGMFG_DIR}/terminal/uTrmWyglad.cpp ${PKGMFG_DIR}/terminal/uTrmWyglad.h
+    ${PKGMFG_DIR}/terminal/ufmTrmPrd.cpp ${PKGMFG_DIR}/terminal/ufmTrmPrd.h
+    ${PKGMFG_DIR}/terminal/ufmTrmPrdPraca.cpp
+    # the terminal's stage detail
+    ${PKGMFG_DIR}/terminal/ufmTrmSzc.cpp ${PKGMFG_DIR}/terminal/ufmTrmSzc.h
+    # the attachments tree of a stage
+    ${PKGMFG_DIR}/terminal/ufmZlcTree.cpp ${PKGMFG_DIR}/terminal/ufmZlcTree.h
 )

@@ -16,6 +16,7 @@
 #include "uvynEtykietyPartii.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
+#include "uvynView.h"
 #include "uxfmListaBazowa.h"
 #include "uvynZakladki.h"
 #include "uLog.h"
@@ -311,6 +312,21 @@ void ZmienTrybRezerwacji(QWidget *owner, const char *pole, int id, TvynZakladki 
     if (TLog::OperacjaObiektu(IDX("MI_ZEW"), sloty::zew::kZmienTrybRezerwacjiZprpz, &params, owner, 0, &wynik) > 0
         && zakladki)
         zakladki->Odswiez();
+}
+
+QString WielkoscPartiiPozycji(TvynView *pozycje, int pozycja)
+{
+    QString receptura, wielkosc;
+    if (pozycje)
+        pozycje->SelectFieldPk(receptura, QStringLiteral("FK_RCP"), QString::number(pozycja));
+    TvynView *receptury = AppIF ? AppIF->Views.Val(IDX("MI_RCP")) : nullptr;
+    bool liczba = false;
+    const int rcp = receptura.trimmed().toInt(&liczba);
+    if (!receptury || !liczba || rcp < 1
+        || receptury->SelectFieldPk(wielkosc, QStringLiteral("TPR_DOMYSLNA_WIELKOSC_PARTII"), QString::number(rcp)) < 0)
+        return QStringLiteral("0");
+    wielkosc = wielkosc.trimmed();
+    return wielkosc.isEmpty() ? QStringLiteral("0") : wielkosc;
 }
 
 }   // namespace mfg

@@ -17,6 +17,7 @@ class QSplitter;
 class QToolButton;
 class QWidget;
 class TxfmListaBazowa;
+class TvynView;
 class TvynZakladki;
 namespace vyn::widgets {
 class ComboBoxEdit;
@@ -121,5 +122,9 @@ void RezerwujAsortyment(QWidget *owner, const char *listaKluczy, const QString &
 // The reservation mode of a production item or serial number (`pole` = its key) switched through the
 // orders' logic (MI_ZEW slot 9); a key below 1 does nothing. On success the tabs are refreshed.
 void ZmienTrybRezerwacji(QWidget *owner, const char *pole, int id, TvynZakladki *zakladki);
+
+// The default batch size of the order item's recipe (FK_RCP of the item in `pozycje`, then
+// TPR_DOMYSLNA_WIELKOSC_PARTII of MI_RCP); "0" when either is missing.
+QString WielkoscPartiiPozycji(TvynView *pozycje, int pozycja);
 
 }   // namespace mfg

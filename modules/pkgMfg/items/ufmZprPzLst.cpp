@@ -482,17 +482,7 @@ QString TfmZprPzLst::statusPozycji(int pozycja) const
 
 QString TfmZprPzLst::wielkoscPartii(int pozycja) const
 {
-    QString receptura, wielkosc;
-    if (View)
-        View->SelectFieldPk(receptura, QStringLiteral("FK_RCP"), QString::number(pozycja));
-    TvynView *receptury = AppIF ? AppIF->Views.Val(IDX("MI_RCP")) : nullptr;
-    bool liczba = false;
-    const int rcp = receptura.trimmed().toInt(&liczba);
-    if (!receptury || !liczba || rcp < 1
-        || receptury->SelectFieldPk(wielkosc, QStringLiteral("TPR_DOMYSLNA_WIELKOSC_PARTII"), QString::number(rcp)) < 0)
-        return QStringLiteral("0");
-    wielkosc = wielkosc.trimmed();
-    return wielkosc.isEmpty() ? QStringLiteral("0") : wielkosc;
+    return mfg::WielkoscPartiiPozycji(View, pozycja);
 }
 
 void TfmZprPzLst::miEdytujZlecenieClick()

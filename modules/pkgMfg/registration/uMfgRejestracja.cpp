@@ -53,6 +53,9 @@
 #include "ufrKjkPrn.h"
 #include "ufrW2kEdc.h"
 #include "ufmSprLst.h"
+#include "ufmTrmPrd.h"
+#include "ufmTrmSzc.h"
+#include "ufmZlcTree.h"
 #include "ufmWkgLst.h"
 #include "ufmWknLst.h"
 #include "ufrSprEdc.h"
@@ -167,8 +170,8 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"MI_W2K", kEncja, "TfmW2kLst", "TfrW2kEdc", "LogW2k",
          Lista<TfmW2kLst, TxfrLista>() | Edycja<TfrW2kEdc>() | Logika<LogW2k>()},
         // the shop-floor terminal
-        {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Czeka},
-        {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Czeka},
+        {"MI_TRMPRD", kRamka, "TfmTrmPrd", "", "", Ramka<TfmTrmPrd>()},
+        {"MI_TRMSZC", kRamka, "TfmTrmSzc", "", "", Ramka<TfmTrmSzc>()},
         // reservations of materials for workers, corrections, raw-material returns
         {"MI_RZWPRC", kLista, "TfmRzwPrcLst", "", "", Lista<TfmRzwPrcLst, TxfrLista>()},
         {"MI_ZSRKOR", kLista, "TfmZsrKorLst", "", "", Lista<TfmZsrKorLst, TxfrLista>()},
@@ -179,7 +182,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
          Lista<TfmSprLst, TxfrLista>() | Edycja<TfrSprEdc>() | Logika<LogSpr>()},
         {"MI_PRT_KONTROLA", kLista, "TfmPrtKontrolaLst", "", "", Lista<TfmPrtKontrolaLst, TxfrLista>()},
         // attachments as a tree
-        {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Czeka},
+        {"MI_ZLC_TREE", kRamka, "TfmZlcTree", "", "", Ramka<TfmZlcTree>()},
         // dialogs, prints and the product card
         {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Dialog<TfrEprPrcDlg>()},
         {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Dialog<TfrPrzrTrmDlg>()},

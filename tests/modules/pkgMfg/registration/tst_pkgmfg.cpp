@@ -91,7 +91,10 @@ const QStringList kTabelaMfg = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceMfg = {
-    "MI_EPRPRD", "MI_TRMPRD", "MI_TRMSZC", "MI_ZLC_TREE", "PI_NSR", "DI_NSR", "DI_NSR3",
+    "MI_EPRPRD",
+    "PI_NSR",
+    "DI_NSR",
+    "DI_NSR3",
 };
 
 class Mfg : public ::testing::Test

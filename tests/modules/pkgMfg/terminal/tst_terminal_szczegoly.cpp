@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The terminal's stage detail: opened from the terminal without login with every action, its pages,
+// the rights of a worker and of a group, the label prints, the consumption correction, the machine
+// assignment and the finish of production handed to the order-item logic.
+
+#include "TerminalTestSupport.h"
+#include "ufmTrmSzc.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace terminal_test {
+namespace {
+
+const char *const kAkcjeSzc[] = {"btZalaczniki", "btWydruki", "btPrzypiszMaszyne", "btWprowadzNaMagazyn"};
+
+// The order-item logic's edit as the detail calls it: its key and parameters recorded.
+class PozycjeZastepca : public LogZastepczy
+{
+public:
+    PozycjeZastepca() : LogZastepczy(IDX("MI_ZPRPZ")) {}
+    int Edytuj(int id, TAppMapa *params, TAppMapa *, QWidget *) override
+    {
+        klucz = id;
+        parametry = params ? *params : TAppMapa{};
+        return 1;
+    }
+    int klucz = 0;
+    TAppMapa parametry;
+};
+
+}   // namespace
+
+// Without login: the detail of the stage, the header, every action enabled; the pages in turn, the
+// progress list kept when its page is tapped again.
+TEST_F(Terminal, SzczegolyBezLogowania)
+{
+    const Stanowisko st;
+    st.ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    const Produkt a(QStringLiteral("SZ1"), st.gpd, 0, 0);
+    okno = std::make_unique<QWidget>();
+    okno->resize(1010, 772);
+    auto *uklad = new QVBoxLayout(okno.get());
+    uklad->setContentsMargins(0, 0, 0, 0);
+    okno->show();
+    TAppMapa parametry{{QStringLiteral("TERMINAL_EPR_ID"), QString::number(a.id)},
+                       {QStringLiteral("_@WIDTH"), QStringLiteral("1010")},
+                       {QStringLiteral("_@HEIGHT"), QStringLiteral("772")}};
+    const std::unique_ptr<TfmTrmSzc> d(
+        qobject_cast<TfmTrmSzc *>(AppIF->fmLista(IDX("MI_TRMSZC"), -1, IDX("MI_TRMSZC"), &parametry, okno.get())));
+    ASSERT_NE(d, nullptr);
+    if (uklad->indexOf(d.get()) < 0)
+        uklad->addWidget(d.get());
+    QCoreApplication::processEvents();
+    const auto dotknijSzc = [&](const char *nazwa) {
+        auto *b = qobject_cast<QPushButton *>(d->Element(QLatin1String(nazwa)));
+        ASSERT_NE(b, nullptr) << nazwa;
+        ASSERT_TRUE(b->isVisible()) << nazwa;
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    EXPECT_TRUE(d->TrybBezLogowania);
+    EXPECT_TRUE(d->edProdukt->text().startsWith(QStringLiteral("Produkt: ")));
+    EXPECT_EQ(d->edNumerSeryjny->text(), QStringLiteral("Nr seryjny: NS-SZ1"));
+    EXPECT_EQ(d->edZpr->text(), QStringLiteral("Zlecenie: ZP-SZ1"));
+    for (const char *b : kAkcjeSzc)
+        EXPECT_TRUE(d->Element(QLatin1String(b))->isEnabled()) << b;
+    EXPECT_TRUE(d->CzyUprawnienieKorektaZuzycja());
+    EXPECT_TRUE(d->CzyUprawnienieZamiennik());
+    TvynFrame *przebieg = d->Lista();
+    ASSERT_NE(przebieg, nullptr);
+    EXPECT_TRUE(d->Element(QStringLiteral("btPrzypiszMaszyne"))->isVisible());
+    zrzut(okno.get(), "trm_szczegoly_przebieg.png");
+    dotknijSzc("btPrzebiegProdukcji");
+    EXPECT_EQ(d->Lista(), przebieg) << "the shown progress list stays";
+
+    dotknijSzc("btSurowce");
+    EXPECT_EQ(d->Zakladka, QStringLiteral("SUROWCE"));
+    ASSERT_NE(d->Lista(), nullptr);
+    EXPECT_STREQ(d->Lista()->metaObject()->className(), "TfmDpzRprLst");
+    EXPECT_FALSE(d->Element(QStringLiteral("btPrzypiszMaszyne"))->isVisible());
+    zrzut(okno.get(), "trm_szczegoly_surowce.png");
+
+    dotknijSzc("btUwagi");
+    EXPECT_EQ(d->Zakladka, QStringLiteral("UWAGI"));
+    EXPECT_FALSE(d->Element(QStringLiteral("lcgGrid"))->isVisible());
+    EXPECT_TRUE(d->Element(QStringLiteral("lcgUwagi"))->isVisible());
+    EXPECT_FALSE(d->Element(QStringLiteral("btUp"))->isEnabled());
+    EXPECT_FALSE(d->Element(QStringLiteral("btDown"))->isEnabled());
+    zrzut(okno.get(), "trm_szczegoly_uwagi.png");
+
+    dotknijSzc("btZalaczniki");
+    EXPECT_EQ(d->Zakladka, QStringLiteral("ZALACZNIKI"));
+    EXPECT_TRUE(d->Element(QStringLiteral("lcgGrid"))->isVisible());
+    zrzut(okno.get(), "trm_szczegoly_zalaczniki.png");
+}
+
+// A worker's detail: the four actions by his rights or a logged-in group; the label prints with the
+// only template at once and lists several; the correction, the machine and the finish of production.
+TEST_F(Terminal, SzczegolyPracownika)
+{
+    const Stanowisko st;
+    const int a =
+        pracownik(QStringLiteral("TRM-SZ-A"), QStringLiteral("KARTA-SZ-A"), QStringLiteral("UPR_TRM"), st.gpr);
+    const Produkt p(QStringLiteral("SZ2"), st.gpd);
+    const int r = p.przydziel(a);
+    okno = std::make_unique<QWidget>();
+    okno->resize(1010, 772);
+    okno->show();
+    const auto szczegoly = [&](const char *grupa) {
+        TAppMapa parametry{{QStringLiteral("TERMINAL_PPR_ID"), QString::number(r)},
+                           {QStringLiteral("GRUPA_AKORDOWA"), QLatin1String(grupa)}};
+        return qobject_cast<TfmTrmSzc *>(
+            AppIF->fmLista(IDX("MI_TRMSZC"), -1, IDX("MI_TRMSZC"), &parametry, okno.get()));
+    };
+    for (const auto &[grupa, dostepne] : {std::pair{"0", false}, std::pair{"7", true}}) {
+        SCOPED_TRACE(grupa);
+        const std::unique_ptr<TfmTrmSzc> d(szczegoly(grupa));
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(d->TrybBezLogowania);
+        for (const char *b : kAkcjeSzc)
+            EXPECT_EQ(d->Element(QLatin1String(b))->isEnabled(), dostepne) << b;
+        EXPECT_EQ(d->CzyUprawnienieKorektaZuzycja(), dostepne);
+    }
+    // The actions with a group logged in (the worker holds none of their rights).
+    const std::unique_ptr<TfmTrmSzc> d(szczegoly("7"));
+    ASSERT_NE(d, nullptr);
+
+    // The label: the only active template of group 10 prints at once, several make a menu.
+    const int przed =
+        liczba(QStringLiteral("SELECT COUNT(*) FROM WYDRUKI_SCHEMATY WHERE GRUPA = 10 AND NIEAKTYWNY = 0"));
+    const int wsc = nowy("G_WSC_ID");
+    wykonaj(QStringLiteral("INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, GRUPA, NIEAKTYWNY) VALUES (%1, 'ETK-SZ-1', 10, 0)")
+                .arg(wsc));
+    if (przed == 0) {
+        d->pmWydrukiPopup();
+        EXPECT_EQ(wydruki, QList<int>{p.poz});
+    }
+    wydruki.clear();
+    wykonaj(QStringLiteral("INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, GRUPA, NIEAKTYWNY) VALUES (%1, 'ETK-SZ-2', 10, 0)")
+                .arg(wsc + 100000));
+    d->pmWydrukiPopup();
+    EXPECT_TRUE(wydruki.isEmpty());
+    QStringList kody;
+    for (QAction *pozycja : d->pmWydruki->actions())
+        kody << pozycja->text();
+    EXPECT_TRUE(kody.contains(QStringLiteral("ETK-SZ-1")) && kody.contains(QStringLiteral("ETK-SZ-2")))
+        << kody.join(u',').toStdString();
+    wykonaj(QStringLiteral("DELETE FROM WYDRUKI_SCHEMATY WHERE ID IN (%1, %2)").arg(wsc).arg(wsc + 100000));
+
+    // The correction dialog of the row's worker and item (its item is offered by the materials list).
+    TAppMapa korekta;
+    Zastepca<decltype(AppIF->Dialogs), TDialogOpener> dialog(AppIF->Dialogs, IDX("DI_PRZR_TRM"),
+                                                             [&](TAppMapa *, TAppMapa *params, QWidget *) {
+                                                                 korekta = *params;
+                                                                 return 1;
+                                                             });
+    qobject_cast<QPushButton *>(d->Element(QStringLiteral("btKorekta")))->click();
+    EXPECT_EQ(korekta[QStringLiteral("PRC_ID")], QString::number(a));
+    EXPECT_EQ(korekta[QStringLiteral("FK_ZPRPZ")], QString::number(p.poz));
+
+    // The machine of the focused stage, through the stage logic's operation.
+    TAppMapa maszyna;
+    int etapMaszyny = -1;
+    LogZastepczy etapy(IDX("MI_EPR"));
+    etapy.UstawOperacje(2, [&](TAppMapa *params, QWidget *, int id, TAppMapa *) {
+        maszyna = *params;
+        etapMaszyny = id;
+        return 1;
+    });
+    {
+        Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_EPR"), &etapy);
+        qobject_cast<QPushButton *>(d->Element(QStringLiteral("btPrzypiszMaszyne")))->click();
+    }
+    EXPECT_EQ(maszyna,
+              (TAppMapa{{QStringLiteral("FORMATKA_EDYCJI"), QStringLiteral("0")},
+                        {QStringLiteral("TERMINAL"), QStringLiteral("1")}}));
+    EXPECT_EQ(etapMaszyny, p.id);
+
+    // The finish of production: no recipe batch of 1, so the quantity is edited; back on progress.
+    PozycjeZastepca pozycje;
+    {
+        Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_ZPRPZ"), &pozycje);
+        qobject_cast<QPushButton *>(d->Element(QStringLiteral("btUwagi")))->click();
+        qobject_cast<QPushButton *>(d->Element(QStringLiteral("btWprowadzNaMagazyn")))->click();
+    }
+    EXPECT_EQ(pozycje.klucz, p.poz);
+    EXPECT_EQ(pozycje.parametry,
+              (TAppMapa{{QStringLiteral("_EDYCJA_ILOSCI"), QStringLiteral("1")},
+                        {QStringLiteral("_ROZDZIEL_ILOSC"), QStringLiteral("1")},
+                        {QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), QStringLiteral("1")}}));
+    EXPECT_EQ(d->Zakladka, QStringLiteral("PRZEBIEG_PRODUKCJI"));
+
+    // A recipe whose technology makes batches of 1: the quantity is not edited.
+    const int tpr = nowy("G_TPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD, KOMPLETACJA, DOMYSLNA_WIELKOSC_PARTII) "
+                           "VALUES (%1, 1, 'TPR-SZ-%1', 0, 1)")
+                .arg(tpr));
+    const int prd = nowy("G_PRD_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_GPR) VALUES (%1, 'PRD-SZ-%1', 'Wyrób', 1)").arg(prd));
+    const int rcp = nowy("G_RCP_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD) VALUES (%1, %2, %3)").arg(rcp).arg(tpr).arg(prd));
+    wykonaj(
+        QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPRPZ_RCP = %1 WHERE ID = %2").arg(rcp).arg(p.poz));
+    {
+        Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_ZPRPZ"), &pozycje);
+        qobject_cast<QPushButton *>(d->Element(QStringLiteral("btWprowadzNaMagazyn")))->click();
+    }
+    EXPECT_EQ(pozycje.parametry,
+              (TAppMapa{{QStringLiteral("_ROZDZIEL_ILOSC"), QStringLiteral("1")},
+                        {QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE"), QStringLiteral("1")}}));
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPRPZ_RCP = NULL WHERE ID = %1").arg(p.poz));
+    wykonaj(QStringLiteral("DELETE FROM RECEPTURY WHERE ID = %1").arg(rcp));
+}
+
+}   // namespace terminal_test
