@@ -43,7 +43,7 @@ namespace {
 
 const QString kWylogowany = QStringLiteral("WYLOGOWANY");
 const QString kZalogowany = QStringLiteral("ZALOGOWANY");
-const QString kPrd = QStringLiteral("PRD");
+const QString kStanPrd = QStringLiteral("PRD");
 const QString kWstecz = QStringLiteral("WSTECZ");
 const QString kWejdz = QStringLiteral("WEJDZ");
 const QString kWyjdz = QStringLiteral("WYJDZ");
@@ -84,9 +84,9 @@ const TRegulaEkranu kEkranPracownika[] = {
     {"lcgMenu", Cecha::Widoczny, [](const TStanEkranu &s) { return s.menu(); }},
     {"lcgZleceniaProdukty", Cecha::Widoczny, [](const TStanEkranu &s) { return s.stan != kZalogowany; }},
     {"edKod", Cecha::Dostepny, [](const TStanEkranu &s) { return s.stan != kZalogowany; }},
-    {"lcgLista", Cecha::Widoczny, [](const TStanEkranu &s) { return s.stan == kPrd; }},
-    {"lcgDown", Cecha::Widoczny, [](const TStanEkranu &s) { return s.stan == kPrd; }},
-    {"lcgGridMain", Cecha::Widoczny, [](const TStanEkranu &s) { return s.stan == kPrd; }},
+    {"lcgLista", Cecha::Widoczny, [](const TStanEkranu &s) { return s.stan == kStanPrd; }},
+    {"lcgDown", Cecha::Widoczny, [](const TStanEkranu &s) { return s.stan == kStanPrd; }},
+    {"lcgGridMain", Cecha::Widoczny, [](const TStanEkranu &s) { return s.stan == kStanPrd; }},
     {"lcgWejdz", Cecha::Widoczny,
      [](const TStanEkranu &s) { return s.menu() && (s.obecnosc == kWejdz || s.obecnosc == kGrupa); }},
     {"lcgWyjdz", Cecha::Widoczny,
@@ -476,7 +476,7 @@ void TfmTrmPrd::CreateMainLstPrd()
     m_lista.reset();
     m_parametryListy = {
         {QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
-        {QStringLiteral("MAINLSTID"), kPrd},
+        {QStringLiteral("MAINLSTID"), kStanPrd},
         {QStringLiteral("FK_PRC"), QStringLiteral("0")},
         {QStringLiteral("_@HIDE_BUTTONS"), QStringLiteral("1")},
         {QStringLiteral("_@MULTISELECT"), TrybBezLogowania ? QStringLiteral("0") : QStringLiteral("1")},
@@ -555,11 +555,11 @@ int TfmTrmPrd::LogowaniePracownika(int pracownik)
     TAppMapa odczyt;
     if (operacjaEcz(sloty::ecz::kSprawdzOdczyt, &pusta, pracownik, &odczyt) == 1) {
         TrybObecnosci = kWyjdz;
-        StanEkranu = kPrd;
+        StanEkranu = kStanPrd;
         FiltrStatusu = kWszystkie;
     } else {
         DodajRekord(FUN_WEJDZ);
-        StanEkranu = kPrd;
+        StanEkranu = kStanPrd;
         TrybObecnosci = kWyjdz;
         FiltrStatusu = kWstrzymane;
         StanFormatki();
@@ -748,7 +748,7 @@ void TfmTrmPrd::RefreshGrid()
     WarunkiFiltru_TrybPracownik(warunki);
     WarunkiFiltru_Wspolne(warunki);
     WarunkiFiltru_BezPracownika(warunki);
-    if (!widoczny("lcgLista") && StanEkranu != kPrd)
+    if (!widoczny("lcgLista") && StanEkranu != kStanPrd)
         return;
     if (FiltrStatusu == kWszystkie)
         IdNsr = 0;
@@ -801,7 +801,7 @@ void TfmTrmPrd::StanFormatki_TrybPracownik()
         else
             ustawDostepnosc(r.element, r.warunek(s));
     }
-    if (StanEkranu == kPrd || StanEkranu == kWstecz)
+    if (StanEkranu == kStanPrd || StanEkranu == kWstecz)
         UstawFocusNaKod();
     else if (StanEkranu == kWylogowany)
         ustawFocusWylogowany();
@@ -896,7 +896,7 @@ void TfmTrmPrd::btZalogujClick()
 void TfmTrmPrd::btWejdzClick()
 {
     DodajRekord(FUN_WEJDZ);
-    StanEkranu = kPrd;
+    StanEkranu = kStanPrd;
     TrybObecnosci = kWyjdz;
     StanFormatki();
     RefreshGrid();
@@ -904,7 +904,7 @@ void TfmTrmPrd::btWejdzClick()
 
 void TfmTrmPrd::cxButton4Click()
 {
-    StanEkranu = kPrd;
+    StanEkranu = kStanPrd;
     StanFormatki();
     RefreshGrid();
 }

@@ -15,6 +15,7 @@
 #include "uAppLog.h"
 #include "uvynDbObject.h"
 #include "uvynDbTech.h"
+#include "uvynDbTechIBC.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 #include "uxfmListaBazowa.h"
