@@ -16,6 +16,7 @@
 #include "uLog.h"
 #include "uMfgSloty.h"
 #include "uOrdSloty.h"
+#include "uWhsSloty.h"
 #include "uvynInterface.h"
 #include "uAppInterface.h"
 #include "uvynParametry.h"
@@ -702,6 +703,161 @@ TEST_F(ListaPozycji, ZakladkiPrzebieguIRcpNaBiezacejPozycji)
                 zrzut(&host, t.strona == 0 ? "mfg_lista_pozycji_przebieg" : "mfg_lista_pozycji_rcp");
         }
     host.hide();
+}
+
+}   // namespace lista_pozycji_test
+
+namespace lista_pozycji_test {
+
+// The finish of the whole production through the item logic on the database: two selected items take
+// the selection's path and its summary, one takes the single path with its own question and form; the
+// cursor moves on only when the configuration asks for it.
+TEST_F(ListaPozycji, ProdukcjaZaznaczonychIPojedynczej)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-PRD"), {2, 2, 2, 2});
+    std::vector<int> etapy;
+    for (const int p : z.pozycje) {
+        etapy.push_back(etap(p, 1));
+        wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_PRC = 1 WHERE ID = %1").arg(etapy.back()));
+    }
+    // The warehouse logic is another plug-in's: the production warehouse is not being counted.
+    LogikaZapisu magazyny(IDX("MI_MGZ"), {sloty::mgz::kJestInwentaryzacja});
+    magazyny.wynik = 0;
+    Zastepca<decltype(AppIF->Logs), TLog *> mgz(AppIF->Logs, IDX("MI_MGZ"), &magazyny);
+    FormaZapis forma(kZprpz, [](const QString &, TAppMapa *) { return 1; });
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const std::vector<int> kolejnosc = widoczne(*l, z.pozycje);
+    ASSERT_EQ(kolejnosc.size(), 4u);
+    const auto stanPozycji = [&](int i) {
+        return wartosc(QStringLiteral("SELECT I.STATUS || ':' || CAST(E.ILOSC_ZAKONCZONA AS INTEGER) || ':' || "
+                                      "E.ZAKONCZONY FROM ZLECENIE_PRODUKCYJNE_POZYCJE I JOIN ETAPY_PRODUKCJI E ON "
+                                      "E.FK_ZPRPZ = I.ID WHERE I.ID = %1")
+                           .arg(kolejnosc[size_t(i)]))
+            .toString();
+    };
+    const auto konfiguracja = [](const char *v) {
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PDK_ZAKONCZENIE_PRODUKCJI = %1").arg(QLatin1String(v)));
+    };
+    const auto nastepny = [&](int id) {
+        for (int r = 0; r + 1 < l->tvMain->rowCount(); ++r)
+            if (l->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == id)
+                return l->tvMain->value(r + 1, QStringLiteral("tvMainID")).toInt();
+        return 0;
+    };
+
+    // Two selected: the selection's question and summary; both finished, the others untouched.
+    {
+        zaznacz(*l, {kolejnosc[0], kolejnosc[1]});
+        MessageRecorder komunikaty;
+        komunikaty.answer(MessageAnswer::Yes);
+        l->sbProdukcja->click();
+        EXPECT_EQ(komunikaty.texts(),
+                  (QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować ?"),
+                               QStringLiteral("Dokonano zmian dla 2 pozycji z 2 zaznaczonych.")}));
+        EXPECT_TRUE(forma.wywolania.isEmpty()) << "no form on the selection's path";
+        EXPECT_EQ(stanPozycji(0), QStringLiteral("3:4:1"));
+        EXPECT_EQ(stanPozycji(1), QStringLiteral("3:4:1"));
+        EXPECT_EQ(stanPozycji(2), QStringLiteral("2:0:0"));
+    }
+    // One selected: the single path (its question, the produced quantity's form); with the setting at 1
+    // the cursor moves to the next row, otherwise it stays on the reloaded row.
+    const struct
+    {
+        const char *ustawienie;
+        int pozycja;
+        bool dalej;
+    } pojedyncze[] = {{"1", 2, true}, {"0", 3, false}};
+    for (const auto &c : pojedyncze) {
+        SCOPED_TRACE(c.ustawienie);
+        konfiguracja(c.ustawienie);
+        const int id = kolejnosc[size_t(c.pozycja)];
+        zaznacz(*l, {id});
+        const int oczekiwany = c.dalej ? nastepny(id) : id;
+        ASSERT_GT(oczekiwany, 0) << "a row after the item";
+        forma.wywolania.clear();
+        MessageRecorder komunikaty;
+        komunikaty.answer(MessageAnswer::Yes);
+        l->sbProdukcja->click();
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakoczończone. Czy kontynuować ?")});
+        EXPECT_EQ(forma.wywolania, QStringList{QStringLiteral("edycja %1").arg(id)});
+        EXPECT_EQ(stanPozycji(c.pozycja), QStringLiteral("3:4:1"));
+        EXPECT_EQ(l->BiezaceId(), oczekiwany);
+        EXPECT_EQ(l->tvMain->value(l->tvMain->focusedRow(), QStringLiteral("tvMainSTATUS")).toInt(),
+                  l->BiezaceId() == id ? 3 : 2)
+            << "the row reloaded";
+    }
+    konfiguracja("0");
+    // Refused ("Nie"): the row stays and nothing changes.
+    const Zlecenie inne(QStringLiteral("ZPZ-PRD-NIE"), {2});
+    const int e = etap(inne.pozycje[0], 1);
+    l->Refresh(0);
+    zaznacz(*l, {inne.pozycje[0]});
+    MessageRecorder nie;
+    nie.answer(MessageAnswer::No);
+    l->sbProdukcja->click();
+    EXPECT_EQ(nie.count(), 1);
+    EXPECT_EQ(stanEtapu(e), QStringLiteral("0:0:0"));
+    EXPECT_EQ(l->BiezaceId(), inne.pozycje[0]);
+}
+
+
+// An item of a recipe whose technology makes batches of one: its edit offers no quantity and its produced
+// quantity is not edited; another batch size offers both.
+TEST_F(ListaPozycji, WielkoscPartiiJedenBezEdycjiIlosci)
+{
+    const int prd = produktGrupy(QStringLiteral("PRD-ZPZ-WP"), 1);
+    const auto receptura = [&](const char *kod, const char *wielkosc) {
+        const int tpr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_TPR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD, DOMYSLNA_WIELKOSC_PARTII) VALUES "
+                               "(%1, 1, 'T-%2', %3)")
+                    .arg(tpr)
+                    .arg(QLatin1String(kod), QLatin1String(wielkosc)));
+        const int rcp = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_RCP_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, KOD) VALUES (%1, %2, %3, 'R-%4')")
+                    .arg(rcp)
+                    .arg(tpr)
+                    .arg(prd)
+                    .arg(QLatin1String(kod)));
+        return rcp;
+    };
+    const Zlecenie z(QStringLiteral("ZPZ-WP"), {2, 2});
+    const std::pair<const char *, const char *> partie[] = {{"WP1", "1"}, {"WP25", "25"}};
+    for (size_t i = 0; i < 2; ++i)
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPRPZ_RCP = %1 WHERE ID = %2")
+                    .arg(receptura(partie[i].first, partie[i].second))
+                    .arg(z.pozycje[i]));
+    FormaZapis forma(kZprpz, [](const QString &, TAppMapa *) { return 1; });
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const struct
+    {
+        int pozycja;
+        const char *edycjaIlosci;   // "" none
+        bool wyprodukowana;
+    } przypadki[] = {{z.pozycje[0], "", false}, {z.pozycje[1], "1", true}};
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.pozycja);
+        ASSERT_TRUE(naWierszu(*l, c.pozycja));
+        forma.wywolania.clear();
+        l->miEdytujPartie->trigger();
+        ASSERT_EQ(forma.wywolania.size(), 1);
+        EXPECT_EQ(AppLog::vynValue(&forma.params, QStringLiteral("_EDYCJA_ILOSCI")), QLatin1String(c.edycjaIlosci));
+        EXPECT_EQ(AppLog::vynValue(&forma.params, QStringLiteral("_ROZDZIEL_ILOSC")), QStringLiteral("1"));
+        forma.wywolania.clear();
+        MessageRecorder komunikaty;
+        l->miEdytuj_Ilosc_Wyprodukowana->trigger();
+        if (c.wyprodukowana) {
+            EXPECT_EQ(forma.wywolania.size(), 1);
+            EXPECT_EQ(komunikaty.count(), 0);
+        } else {
+            EXPECT_TRUE(forma.wywolania.isEmpty());
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{QStringLiteral("Nieodpowiedni status do wykonania tej operacji.")});
+        }
+        EXPECT_EQ(l->BiezaceId(), c.pozycja);
+    }
 }
 
 }   // namespace lista_pozycji_test
