@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace forma_pozycji_test {
@@ -79,9 +81,16 @@ TEST_F(FormaPozycji, ZestawyKontrolekWedlugTrybu)
         {"at 4 never quantity, split or flag", 4, {{"_EDYCJA_ILOSCI", "1"}}, "001000"},
         {"terminal split", 2, {{"_EDYCJA_ILOSCI", "1"}, {"TERMINAL_ZAKONCZ_PRODUKCJE", "1"}}, "100000"},
     };
+    // Per mode: the form's height and the distance between its first two rows once laid out.
+    std::vector<std::pair<int, int>> wymiary;
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.tryb);
         Forma f(QString::number(pozycjaO(c.status)), c.params);
+        f.forma->show();
+        QApplication::processEvents();
+        wymiary.emplace_back(f.forma->height(),
+                             f.forma->edFk_Nsr->mapTo(f.forma.get(), QPoint()).y()
+                                 - f.forma->edFk_Zpr->mapTo(f.forma.get(), QPoint()).y());
         EXPECT_EQ(f.widoczne(), QLatin1String(c.widoczne));
         const bool terminal = c.params.count(QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE")) > 0;
         EXPECT_EQ(vyn::views::Zaznaczony(f.forma->ckRozdziel), terminal);
@@ -93,6 +102,10 @@ TEST_F(FormaPozycji, ZestawyKontrolekWedlugTrybu)
                   : c.widoczne[0] == '1' ? "mfg_forma_pozycji_ilosc"
                                          : "mfg_forma_pozycji_uwagi");
     }
+    // The terminal's form fits its four rows: lower than the quantity mode's, its rows as close.
+    ASSERT_EQ(wymiary.size(), 6u);
+    EXPECT_LT(wymiary[5].first, wymiary[1].first);
+    EXPECT_EQ(wymiary[5].second, wymiary[1].second) << "the terminal's rows spread apart";
     EXPECT_EQ(Forma(QStringLiteral("1"), {}).forma->windowTitle().isEmpty(), false);
 }
 
