@@ -860,4 +860,49 @@ TEST_F(ListaPozycji, WielkoscPartiiJedenBezEdycjiIlosci)
     }
 }
 
+
+// Three piecework groups dropped on an item: each group's procedure run for that item, its worker assigned
+// to the item's stage from the group; the list stays on the item.
+TEST_F(ListaPozycji, UpuszczenieTrzechGrupAkordowych)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-AGR"), {2, 2});
+    const int e = etap(z.pozycje[0], 1);
+    const int inny = etap(z.pozycje[1], 1);
+    QStringList grupy, oczekiwane;
+    for (const char *kod : {"A", "B", "C"}) {
+        const int prc = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRC_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'PRC-AGR-%2')")
+                    .arg(prc)
+                    .arg(QLatin1String(kod)));
+        const int agr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_AGR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO AKORDY_GRUPY (ID, KOD) VALUES (%1, 'AGR-ZPZ-%2')")
+                    .arg(agr)
+                    .arg(QLatin1String(kod)));
+        wykonaj(QStringLiteral("INSERT INTO AKORDY_PRACOWNICY (ID, FK_APR_AGR, FK_APR_PRC) VALUES (NEXT VALUE FOR "
+                               "G_APR_ID, %1, %2)")
+                    .arg(agr)
+                    .arg(prc));
+        grupy << QString::number(agr);
+        oczekiwane << QStringLiteral("PRC-AGR-%1:%2:1:%3").arg(QLatin1String(kod)).arg(agr).arg(z.pozycje[0]);
+    }
+    const auto przydzialy = [](int etapId) {
+        return wartosc(QStringLiteral("SELECT LIST(T, ',') FROM (SELECT TRIM(P.KOD) || ':' || A.FK_PPR_AGR || ':' || "
+                                      "A.POCHODZENIE_PRZYDZIALU || ':' || A.FK_PPR_ZPRPZ AS T FROM "
+                                      "PRZYDZIAL_PRACOWNIKOW A JOIN PRACOWNICY P ON P.ID = A.FK_PPR_PRC WHERE "
+                                      "A.FK_PPR_EPR = %1 ORDER BY P.KOD)")
+                           .arg(etapId))
+            .toString();
+    };
+    auto l = lista({{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_ZPRPZ")}}, host);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[0]));
+    l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), grupy.join(u','), QString::number(z.pozycje[0]));
+    EXPECT_EQ(przydzialy(e), oczekiwane.join(u','));
+    EXPECT_EQ(przydzialy(inny), QString()) << "only the item dropped on";
+    EXPECT_EQ(l->BiezaceId(), z.pozycje[0]);
+    // Not whole numbers: nothing run.
+    l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), QStringLiteral("1 OR 1=1"), QString::number(z.pozycje[1]));
+    EXPECT_EQ(przydzialy(inny), QString());
+}
+
 }   // namespace lista_pozycji_test
