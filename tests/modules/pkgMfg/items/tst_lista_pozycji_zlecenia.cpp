@@ -905,4 +905,47 @@ TEST_F(ListaPozycji, UpuszczenieTrzechGrupAkordowych)
     EXPECT_EQ(przydzialy(inny), QString());
 }
 
+
+// "Nr seryjny": no active serial-number template prints with 0, one prints with it, several are offered
+// in the menu by their keys and the one chosen prints; the selected items' keys go with each print.
+TEST_F(ListaPozycji, EtykietyWedlugLiczbySzablonow)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-NSR"), {2, 2});
+    std::vector<TAppMapa> wydruki;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> druk(
+        AppIF->Prints, IDX("PI_NSR"), [&](int, int, const QString &, QWidget *, TAppMapa *params, TAppMapa *) {
+            wydruki.push_back(params ? *params : TAppMapa());
+            return 1;
+        });
+    bezSzablonowEtykiet();
+    const QString obie = QStringLiteral("%1,%2").arg(z.pozycje[0]).arg(z.pozycje[1]);
+    const auto wydrukowane = [&]() {
+        QStringList w;
+        for (const TAppMapa &p : wydruki)
+            w << p.at(QStringLiteral("_@WSC_ID")) + u'|' + p.at(QStringLiteral("_@FK_FIELD")) + u'|'
+                    + p.at(QStringLiteral("_@PK_LIST"));
+        wydruki.clear();
+        return w;
+    };
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    zaznacz(*l, z.pozycje);
+    l->sbNumery_Seryjne->click();
+    EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("0|ID|") + obie});
+    const int jeden = szablonEtykiety("NSR-ZPZ-B");
+    l->sbNumery_Seryjne->click();
+    EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("%1|ID|").arg(jeden) + obie});
+    const int drugi = szablonEtykiety("NSR-ZPZ-A");
+    l->sbNumery_Seryjne->click();
+    EXPECT_TRUE(wydrukowane().isEmpty()) << "several: the menu is offered";
+    QStringList pozycje;
+    for (QAction *a : l->pmNsr->actions())
+        pozycje << a->text();
+    l->pmNsr->close();
+    EXPECT_EQ(pozycje, (QStringList{QStringLiteral("NSR-ZPZ-B"), QStringLiteral("NSR-ZPZ-A")})) << "by their keys";
+    l->pmNsr->actions().back()->trigger();
+    EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("%1|ID|").arg(drugi) + obie});
+    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE ID IN (%1, %2)").arg(jeden).arg(drugi));
+}
+
 }   // namespace lista_pozycji_test
