@@ -9,12 +9,16 @@
 #include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "ZlecenieTestSupport.h"
+#include "SkladnikiTestSupport.h"
+#include "GridTableView.h"
+#include "uxfmListaBazowa.h"
 #include "ufrZprPzEdc.h"
 #include "uvynFormularz.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -192,6 +196,75 @@ TEST_F(FormaPozycji, Tytuly)
     EXPECT_TRUE(tytul(*edycja.forma).contains(QStringLiteral(" · EDYCJA POZYCJI ZLECENIA PRODUKCYJNEGO · ")));
     Forma nowa(QString(), {}, false);
     EXPECT_TRUE(tytul(*nowa.forma).contains(QStringLiteral(" · NOWY ... · ")));
+}
+
+
+// "Przelicz" over the selected components: a corrected one among them asks first; "Nie" leaves every
+// consumption, "Tak" rewrites each selected one from the produced quantity and its recipe's share.
+TEST_F(FormaPozycji, PrzeliczPoKorekcieSkladnika)
+{
+    const PozycjaSkladnikow p = pozycjaSkladnikow(QStringLiteral("ZPZ-FRM-PRZ"), 3, QStringLiteral("10"));
+    const int prd = surowiec(QStringLiteral("SUR-FRM-PRZ"));
+    const Skladnik poprawiony = skladnik(p, prd, QStringLiteral("7"), QStringLiteral("8"));
+    const Skladnik zgodny = skladnik(p, prd, QStringLiteral("3"));
+    const Skladnik pominiety = skladnik(p, prd, QStringLiteral("4"));
+    wykonaj(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET RECEPTURA_ILOSC_SUROWCA = 2, RECEPTURA_DLA_ILOSCI = 1 WHERE "
+                           "FK_ZSR_ZPRPZ = %1")
+                .arg(p.id));
+    Forma f(QString::number(p.id), {{QStringLiteral("KOREKTA_ZUZYCIA"), QStringLiteral("1")}});
+    auto *lista = qobject_cast<TxfmListaBazowa *>(f.forma->Skladniki.data());
+    ASSERT_NE(lista, nullptr);
+    const auto zaznacz = [&](const std::vector<int> &klucze) {
+        lista->tvMain->clearSelection();
+        for (int r = 0; r < lista->tvMain->rowCount(); ++r)
+            if (std::find(klucze.begin(), klucze.end(), lista->tvMain->value(r, QStringLiteral("tvMainID")).toInt())
+                != klucze.end())
+                lista->tvMain->selectRow(r, true);
+    };
+    const auto stan = [&]() -> QString {
+        return zuzycie(poprawiony) + u'|' + zuzycie(zgodny) + u'|' + zuzycie(pominiety);
+    };
+    ASSERT_EQ(lista->tvMain->rowCount(), 3);
+    f.forma->ceZprpzIloscWyprodukowana->changeValue(5);
+    const QString pytanie = QStringLiteral(
+        "Jedna lub więcej zaznaczonych pozycji miała wprowadzoną korektę zużycia. Czy mimo to kontynuować? ");
+    const struct
+    {
+        const char *opis;
+        std::vector<int> zaznaczone;
+        vyn::rtl::MessageAnswer odpowiedz;
+        QStringList komunikaty;
+        const char *stan;
+    } przypadki[] = {
+        {"a corrected one, \"Nie\"",
+         {poprawiony.id, zgodny.id},
+         vyn::rtl::MessageAnswer::No,
+         {pytanie},
+         "7.0000|3.0000|4.0000"},
+        {"a corrected one, \"Tak\"",
+         {poprawiony.id, zgodny.id},
+         vyn::rtl::MessageAnswer::Yes,
+         {pytanie},
+         "10.0000|10.0000|4.0000"},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        zaznacz(c.zaznaczone);
+        MessageRecorder komunikaty;
+        komunikaty.answer(c.odpowiedz);
+        f.forma->btPrzelicz->click();
+        EXPECT_EQ(komunikaty.texts(), c.komunikaty);
+        EXPECT_EQ(stan(), QLatin1String(c.stan));
+    }
+    // None corrected among the selected (the norm of the rewritten ones now differs): no question.
+    wykonaj(
+        QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET ILOSC_RECEPTURA = ILOSC_ZUZYTA WHERE ID = %1").arg(pominiety.id));
+    f.forma->ceZprpzIloscWyprodukowana->changeValue(3);
+    zaznacz({pominiety.id});
+    MessageRecorder komunikaty;
+    f.forma->btPrzelicz->click();
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(stan(), QStringLiteral("10.0000|10.0000|6.0000"));
 }
 
 }   // namespace forma_pozycji_test
