@@ -11,6 +11,8 @@
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "ZlecenieTestSupport.h"
+#include "GotowaPozycjaTestSupport.h"
+#include "uAppData.h"
 #include "uAppLog.h"
 #include "uDocSloty.h"
 #include "uLog.h"
@@ -946,6 +948,43 @@ TEST_F(ListaPozycji, EtykietyWedlugLiczbySzablonow)
     l->pmNsr->actions().back()->trigger();
     EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("%1|ID|").arg(drugi) + obie});
     wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE ID IN (%1, %2)").arg(jeden).arg(drugi));
+}
+
+
+// "Wystaw dokumenty" on a finished item: its documents made through the item logic (the document form
+// stands in, writing draft headers), the item closed at 4 and, hidden by the filter, the cursor on the
+// row that followed it.
+TEST_F(ListaPozycji, WystawDokumentyNaGotowejPozycji)
+{
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
+    const int knt = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KNT_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD) VALUES (%1, 'KNT-ZPZ-WD')").arg(knt));
+    const GotowaPozycja g = gotowaPozycja(QStringLiteral("ZPZ-WD1"), 1);
+    const GotowaPozycja druga = gotowaPozycja(QStringLiteral("ZPZ-WD2"), 1);
+    FormaZapis forma(IDX("MI_DEW"), naglowek(knt));
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    // The item first of the two, so that a row follows it.
+    const std::vector<int> dwie = widoczne(*l, {g.id, druga.id});
+    ASSERT_EQ(dwie.size(), 2u);
+    ASSERT_TRUE(naWierszu(*l, dwie[0]));
+    int nastepny = 0;
+    for (int r = 0; r + 1 < l->tvMain->rowCount(); ++r)
+        if (l->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == dwie[0])
+            nastepny = l->tvMain->value(r + 1, QStringLiteral("tvMainID")).toInt();
+    ASSERT_GT(nastepny, 0);
+    EXPECT_TRUE(l->miDokument->isEnabled());
+    MessageRecorder komunikaty;
+    l->miDokument->trigger();
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(forma.wywolania.size(), 3) << "two issues and the receipt";
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT STATUS || '/' || (SELECT COUNT(*) FROM DOKUMENTY_PRODUKCJA WHERE "
+                                     "FK_ZPRPZ = %1) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1")
+                          .arg(dwie[0]))
+                  .toString(),
+              QStringLiteral("4/3"));
+    EXPECT_EQ(l->BiezaceId(), nastepny) << "the cursor moved on";
+    EXPECT_TRUE(widoczne(*l, {dwie[0]}).empty()) << "finished: hidden by the filter";
 }
 
 }   // namespace lista_pozycji_test
