@@ -987,4 +987,48 @@ TEST_F(ListaPozycji, WystawDokumentyNaGotowejPozycji)
     EXPECT_TRUE(widoczne(*l, {dwie[0]}).empty()) << "finished: hidden by the filter";
 }
 
+
+// A group row of the grouped list leaves the production menu as the last item's status set it; "Karta
+// produktu" and F12 call the item logic's product card with the focused item.
+TEST_F(ListaPozycji, WierszGrupyIKartaProduktu)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-GRP"), {1, 3});
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const auto stan = [&] {
+        QString s;
+        for (QAction *a : l->pmZakoncz->actions())
+            s += a->isEnabled() ? u'1' : u'0';
+        return s;
+    };
+    l->tvMain->setColumnGroupIndex(l->ZnajdzKolumne(QStringLiteral("STATUS")), 0);
+    l->tvMain->expandAll();
+    int grupa = -1;
+    for (int r = 0; r < l->tvMain->rowCount() && grupa < 0; ++r)
+        if (l->tvMain->sourceRow(r) < 0)
+            grupa = r;
+    ASSERT_GE(grupa, 0) << "a group row";
+    for (const int p : z.pozycje) {
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(naWierszu(*l, p));
+        const QString przed = stan();
+        l->tvMain->setFocusedRow(grupa);
+        ASSERT_LT(l->tvMain->sourceRow(l->tvMain->focusedRow()), 0);
+        EXPECT_EQ(stan(), przed);
+    }
+    l->tvMain->clearGrouping();
+
+    LogikaZapisu pozycje(kZprpz, {sloty::zprpz::kPokazKarteProduktu});
+    Zastepca<decltype(AppIF->Logs), TLog *> zprpz(AppIF->Logs, kZprpz, &pozycje);
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[1]));
+    l->miKartaProduktu->trigger();
+    l->Pokakartproduktu1->trigger();
+    ASSERT_EQ(pozycje.wywolania.size(), 2u);
+    for (const auto &w : pozycje.wywolania) {
+        EXPECT_EQ(w.id, z.pozycje[1]);
+        EXPECT_EQ(w.params.at(QStringLiteral("FK_ZPRPZ")), QString::number(z.pozycje[1]));
+    }
+    EXPECT_EQ(l->Pokakartproduktu1->shortcut(), QKeySequence(Qt::Key_F12));
+}
+
 }   // namespace lista_pozycji_test
