@@ -43,6 +43,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
@@ -113,6 +114,15 @@ bool naWierszu(TfmZprPzLst &l, int id)
             return l.BiezaceId() == id;
         }
     return false;
+}
+
+// The key of the row after the item's row (0 when none).
+int wierszZa(const TfmZprPzLst &l, int id)
+{
+    for (int r = 0; r + 1 < l.tvMain->rowCount(); ++r)
+        if (l.tvMain->value(r, QStringLiteral("tvMainID")).toInt() == id)
+            return l.tvMain->value(r + 1, QStringLiteral("tvMainID")).toInt();
+    return 0;
 }
 
 // The keys of the rows among `klucze`, in the list's order.
@@ -741,12 +751,6 @@ TEST_F(ListaPozycji, ProdukcjaZaznaczonychIPojedynczej)
     const auto konfiguracja = [](const char *v) {
         wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PDK_ZAKONCZENIE_PRODUKCJI = %1").arg(QLatin1String(v)));
     };
-    const auto nastepny = [&](int id) {
-        for (int r = 0; r + 1 < l->tvMain->rowCount(); ++r)
-            if (l->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == id)
-                return l->tvMain->value(r + 1, QStringLiteral("tvMainID")).toInt();
-        return 0;
-    };
 
     // Two selected: the selection's question and summary; both finished, the others untouched.
     {
@@ -775,7 +779,7 @@ TEST_F(ListaPozycji, ProdukcjaZaznaczonychIPojedynczej)
         konfiguracja(c.ustawienie);
         const int id = kolejnosc[size_t(c.pozycja)];
         zaznacz(*l, {id});
-        const int oczekiwany = c.dalej ? nastepny(id) : id;
+        const int oczekiwany = c.dalej ? wierszZa(*l, id) : id;
         ASSERT_GT(oczekiwany, 0) << "a row after the item";
         forma.wywolania.clear();
         MessageRecorder komunikaty;
@@ -968,10 +972,7 @@ TEST_F(ListaPozycji, WystawDokumentyNaGotowejPozycji)
     const std::vector<int> dwie = widoczne(*l, {g.id, druga.id});
     ASSERT_EQ(dwie.size(), 2u);
     ASSERT_TRUE(naWierszu(*l, dwie[0]));
-    int nastepny = 0;
-    for (int r = 0; r + 1 < l->tvMain->rowCount(); ++r)
-        if (l->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == dwie[0])
-            nastepny = l->tvMain->value(r + 1, QStringLiteral("tvMainID")).toInt();
+    const int nastepny = wierszZa(*l, dwie[0]);
     ASSERT_GT(nastepny, 0);
     EXPECT_TRUE(l->miDokument->isEnabled());
     MessageRecorder komunikaty;
@@ -1029,6 +1030,55 @@ TEST_F(ListaPozycji, WierszGrupyIKartaProduktu)
         EXPECT_EQ(w.params.at(QStringLiteral("FK_ZPRPZ")), QString::number(z.pozycje[1]));
     }
     EXPECT_EQ(l->Pokakartproduktu1->shortcut(), QKeySequence(Qt::Key_F12));
+}
+
+
+// The single finish moves the cursor on only when it succeeded, the logic reports the production ended
+// (PO_KONIEC_PRODUKCJI 1) and the setting asks for it; otherwise the row is reloaded and the cursor stays.
+TEST_F(ListaPozycji, KursorPoZakonczeniuWedlugWynikuIUstawienia)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-KUR"), {2, 2});
+    struct Zakonczenie : TLog
+    {
+        Zakonczenie() : TLog(IDX("MI_ZPRPZ"))
+        {
+            UstawPrawa(BezPrawa);
+            UstawOperacje(sloty::zprpz::kZakonczProdukcje, [this](TAppMapa *, QWidget *, int, TAppMapa *w) {
+                if (w)
+                    (*w)[QStringLiteral("PO_KONIEC_PRODUKCJI")] = koniec;
+                return wynik;
+            });
+        }
+        QString koniec;
+        int wynik = 1;
+    } logika;
+    Zastepca<decltype(AppIF->Logs), TLog *> zprpz(AppIF->Logs, kZprpz, &logika);
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const std::vector<int> dwie = widoczne(*l, z.pozycje);
+    ASSERT_EQ(dwie.size(), 2u);
+    const int nastepny = wierszZa(*l, dwie[0]);
+    ASSERT_GT(nastepny, 0);
+    const struct
+    {
+        const char *ustawienie;
+        const char *koniec;   // "" not reported: taken as 1
+        int wynik;
+        bool dalej;
+    } przypadki[] = {
+        {"1", "1", 1, true}, {"1", "", 1, true}, {"1", "0", 1, false}, {"0", "1", 1, false}, {"1", "1", 0, false},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(std::string(c.ustawienie) + "/" + c.koniec + "/" + std::to_string(c.wynik));
+        wykonaj(
+            QStringLiteral("UPDATE KONFIGURACJA SET PDK_ZAKONCZENIE_PRODUKCJI = %1").arg(QLatin1String(c.ustawienie)));
+        logika.koniec = QLatin1String(c.koniec);
+        logika.wynik = c.wynik;
+        zaznacz(*l, {dwie[0]});
+        l->sbProdukcja->click();
+        EXPECT_EQ(l->BiezaceId(), c.dalej ? nastepny : dwie[0]);
+    }
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PDK_ZAKONCZENIE_PRODUKCJI = 0"));
 }
 
 }   // namespace lista_pozycji_test
