@@ -646,6 +646,11 @@ TEST_F(ListaPozycji, HarmonogramZProduktamiDoPlanowaniaWLewejPolowie)
     EXPECT_LT(l->paSecond->mapTo(&host, QPoint()).x(), l->tvMain->mapTo(&host, QPoint()).x()) << "on the left";
     produkty->Refresh(0);
     EXPECT_EQ(klucze(*produkty), std::vector<int>{doPlanu[0]});
+    // The picture with the items' tabs shown.
+    if (!l->paDetails->isVisible())
+        l->miPanelSzczegolow->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(l->pcDetails->isVisible());
     zrzut(&host, "mfg_lista_pozycji_harmonogram");
 
     // Edited: the products reloaded.
