@@ -173,6 +173,9 @@ TEST_F(FormaPozycji, RozdzielenieIlosci)
             EXPECT_EQ(f.params.count(QStringLiteral("__ROZDZIEL_ILOSC")), 0u);
             const QWidget *fokus = QApplication::focusWidget();
             EXPECT_TRUE(fokus == f.forma->meZprpz_Ilosc || f.forma->meZprpz_Ilosc->isAncestorOf(fokus));
+            // The form keeps what was typed.
+            EXPECT_DOUBLE_EQ(f.forma->meZprpz_Ilosc->value().toDouble(), QString::fromLatin1(c.ilosc).toDouble());
+            EXPECT_EQ(f.forma->meUwagi->value().toString(), QStringLiteral("NIE ZAPISANE"));
         }
         EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(UWAGI, '') || '|' || CAST(ZPRPZ_ILOSC AS INTEGER) FROM "
                                          "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1")
