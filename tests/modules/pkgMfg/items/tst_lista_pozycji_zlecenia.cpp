@@ -1086,4 +1086,32 @@ TEST_F(ListaPozycji, KursorPoZakonczeniuWedlugWynikuIUstawienia)
     wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PDK_ZAKONCZENIE_PRODUKCJI = 0"));
 }
 
+
+// A finish the database refuses (an item still being planned): the item and its stage unchanged, the
+// cursor on the item.
+TEST_F(ListaPozycji, ZakonczenieOdrzuconePrzezBaze)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-ODM"), {1, 1});
+    const int e = etap(z.pozycje[0], 1);
+    wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_PRC = 1 WHERE ID = %1").arg(e));
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC = 1 WHERE ID = %1").arg(z.pozycje[0]));
+    LogikaZapisu magazyny(IDX("MI_MGZ"), {sloty::mgz::kJestInwentaryzacja});
+    magazyny.wynik = 0;
+    Zastepca<decltype(AppIF->Logs), TLog *> mgz(AppIF->Logs, IDX("MI_MGZ"), &magazyny);
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    zaznacz(*l, {z.pozycje[0]});
+    MessageRecorder komunikaty;
+    komunikaty.answer(MessageAnswer::Yes);
+    l->sbProdukcja->click();
+    // (The refusal's text comes from the main program's message table, which this test application lacks.)
+    ASSERT_GE(komunikaty.count(), 1);
+    EXPECT_EQ(komunikaty.texts()[0],
+              QStringLiteral("Wszystkie etapy produkcji zostaną zakoczończone. Czy kontynuować ?"));
+    EXPECT_EQ(stanEtapu(e), QStringLiteral("0:0:0"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(z.pozycje[0])),
+              1);
+    EXPECT_EQ(l->BiezaceId(), z.pozycje[0]);
+}
+
 }   // namespace lista_pozycji_test
