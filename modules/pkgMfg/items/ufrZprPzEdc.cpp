@@ -185,7 +185,9 @@ void TfrZprPzEdc::BeforeShow()
     liUwagi->setVisible(!korekta);
     ControlsDep(1);
     ControlsDep(2);
-    adjustSize();
+    // The form takes the size of the rows the mode leaves shown (the terminal's hidden ones included).
+    if (RosnieDoTresci)
+        SetFormWeightAndHeight();
 }
 
 void TfrZprPzEdc::ControlsDep(int sekcja)

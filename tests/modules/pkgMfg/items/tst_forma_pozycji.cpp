@@ -9,13 +9,19 @@
 #include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "ZlecenieTestSupport.h"
+#include "SkladnikiTestSupport.h"
+#include "GridTableView.h"
+#include "uxfmListaBazowa.h"
 #include "ufrZprPzEdc.h"
 #include "uvynFormularz.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace forma_pozycji_test {
@@ -79,9 +85,16 @@ TEST_F(FormaPozycji, ZestawyKontrolekWedlugTrybu)
         {"at 4 never quantity, split or flag", 4, {{"_EDYCJA_ILOSCI", "1"}}, "001000"},
         {"terminal split", 2, {{"_EDYCJA_ILOSCI", "1"}, {"TERMINAL_ZAKONCZ_PRODUKCJE", "1"}}, "100000"},
     };
+    // Per mode: the form's height and the distance between its first two rows once laid out.
+    std::vector<std::pair<int, int>> wymiary;
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.tryb);
         Forma f(QString::number(pozycjaO(c.status)), c.params);
+        f.forma->show();
+        QApplication::processEvents();
+        wymiary.emplace_back(f.forma->height(),
+                             f.forma->edFk_Nsr->mapTo(f.forma.get(), QPoint()).y()
+                                 - f.forma->edFk_Zpr->mapTo(f.forma.get(), QPoint()).y());
         EXPECT_EQ(f.widoczne(), QLatin1String(c.widoczne));
         const bool terminal = c.params.count(QStringLiteral("TERMINAL_ZAKONCZ_PRODUKCJE")) > 0;
         EXPECT_EQ(vyn::views::Zaznaczony(f.forma->ckRozdziel), terminal);
@@ -93,6 +106,10 @@ TEST_F(FormaPozycji, ZestawyKontrolekWedlugTrybu)
                   : c.widoczne[0] == '1' ? "mfg_forma_pozycji_ilosc"
                                          : "mfg_forma_pozycji_uwagi");
     }
+    // The terminal's form fits its four rows: lower than the quantity mode's, its rows as close.
+    ASSERT_EQ(wymiary.size(), 6u);
+    EXPECT_LT(wymiary[5].first, wymiary[1].first);
+    EXPECT_EQ(wymiary[5].second, wymiary[1].second) << "the terminal's rows spread apart";
     EXPECT_EQ(Forma(QStringLiteral("1"), {}).forma->windowTitle().isEmpty(), false);
 }
 
@@ -156,6 +173,9 @@ TEST_F(FormaPozycji, RozdzielenieIlosci)
             EXPECT_EQ(f.params.count(QStringLiteral("__ROZDZIEL_ILOSC")), 0u);
             const QWidget *fokus = QApplication::focusWidget();
             EXPECT_TRUE(fokus == f.forma->meZprpz_Ilosc || f.forma->meZprpz_Ilosc->isAncestorOf(fokus));
+            // The form keeps what was typed.
+            EXPECT_DOUBLE_EQ(f.forma->meZprpz_Ilosc->value().toDouble(), QString::fromLatin1(c.ilosc).toDouble());
+            EXPECT_EQ(f.forma->meUwagi->value().toString(), QStringLiteral("NIE ZAPISANE"));
         }
         EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(UWAGI, '') || '|' || CAST(ZPRPZ_ILOSC AS INTEGER) FROM "
                                          "ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1")
@@ -179,6 +199,75 @@ TEST_F(FormaPozycji, Tytuly)
     EXPECT_TRUE(tytul(*edycja.forma).contains(QStringLiteral(" · EDYCJA POZYCJI ZLECENIA PRODUKCYJNEGO · ")));
     Forma nowa(QString(), {}, false);
     EXPECT_TRUE(tytul(*nowa.forma).contains(QStringLiteral(" · NOWY ... · ")));
+}
+
+
+// "Przelicz" over the selected components: a corrected one among them asks first; "Nie" leaves every
+// consumption, "Tak" rewrites each selected one from the produced quantity and its recipe's share.
+TEST_F(FormaPozycji, PrzeliczPoKorekcieSkladnika)
+{
+    const PozycjaSkladnikow p = pozycjaSkladnikow(QStringLiteral("ZPZ-FRM-PRZ"), 3, QStringLiteral("10"));
+    const int prd = surowiec(QStringLiteral("SUR-FRM-PRZ"));
+    const Skladnik poprawiony = skladnik(p, prd, QStringLiteral("7"), QStringLiteral("8"));
+    const Skladnik zgodny = skladnik(p, prd, QStringLiteral("3"));
+    const Skladnik pominiety = skladnik(p, prd, QStringLiteral("4"));
+    wykonaj(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET RECEPTURA_ILOSC_SUROWCA = 2, RECEPTURA_DLA_ILOSCI = 1 WHERE "
+                           "FK_ZSR_ZPRPZ = %1")
+                .arg(p.id));
+    Forma f(QString::number(p.id), {{QStringLiteral("KOREKTA_ZUZYCIA"), QStringLiteral("1")}});
+    auto *lista = qobject_cast<TxfmListaBazowa *>(f.forma->Skladniki.data());
+    ASSERT_NE(lista, nullptr);
+    const auto zaznacz = [&](const std::vector<int> &klucze) {
+        lista->tvMain->clearSelection();
+        for (int r = 0; r < lista->tvMain->rowCount(); ++r)
+            if (std::find(klucze.begin(), klucze.end(), lista->tvMain->value(r, QStringLiteral("tvMainID")).toInt())
+                != klucze.end())
+                lista->tvMain->selectRow(r, true);
+    };
+    const auto stan = [&]() -> QString {
+        return zuzycie(poprawiony) + u'|' + zuzycie(zgodny) + u'|' + zuzycie(pominiety);
+    };
+    ASSERT_EQ(lista->tvMain->rowCount(), 3);
+    f.forma->ceZprpzIloscWyprodukowana->changeValue(5);
+    const QString pytanie = QStringLiteral(
+        "Jedna lub więcej zaznaczonych pozycji miała wprowadzoną korektę zużycia. Czy mimo to kontynuować? ");
+    const struct
+    {
+        const char *opis;
+        std::vector<int> zaznaczone;
+        vyn::rtl::MessageAnswer odpowiedz;
+        QStringList komunikaty;
+        const char *stan;
+    } przypadki[] = {
+        {"a corrected one, \"Nie\"",
+         {poprawiony.id, zgodny.id},
+         vyn::rtl::MessageAnswer::No,
+         {pytanie},
+         "7.0000|3.0000|4.0000"},
+        {"a corrected one, \"Tak\"",
+         {poprawiony.id, zgodny.id},
+         vyn::rtl::MessageAnswer::Yes,
+         {pytanie},
+         "10.0000|10.0000|4.0000"},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        zaznacz(c.zaznaczone);
+        MessageRecorder komunikaty;
+        komunikaty.answer(c.odpowiedz);
+        f.forma->btPrzelicz->click();
+        EXPECT_EQ(komunikaty.texts(), c.komunikaty);
+        EXPECT_EQ(stan(), QLatin1String(c.stan));
+    }
+    // None corrected among the selected (the norm of the rewritten ones now differs): no question.
+    wykonaj(
+        QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET ILOSC_RECEPTURA = ILOSC_ZUZYTA WHERE ID = %1").arg(pominiety.id));
+    f.forma->ceZprpzIloscWyprodukowana->changeValue(3);
+    zaznacz({pominiety.id});
+    MessageRecorder komunikaty;
+    f.forma->btPrzelicz->click();
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(stan(), QStringLiteral("10.0000|10.0000|6.0000"));
 }
 
 }   // namespace forma_pozycji_test

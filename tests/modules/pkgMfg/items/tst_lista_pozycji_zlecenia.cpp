@@ -11,11 +11,14 @@
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "ZlecenieTestSupport.h"
+#include "GotowaPozycjaTestSupport.h"
+#include "uAppData.h"
 #include "uAppLog.h"
 #include "uDocSloty.h"
 #include "uLog.h"
 #include "uMfgSloty.h"
 #include "uOrdSloty.h"
+#include "uWhsSloty.h"
 #include "uvynInterface.h"
 #include "uAppInterface.h"
 #include "uvynParametry.h"
@@ -40,6 +43,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
@@ -110,6 +114,15 @@ bool naWierszu(TfmZprPzLst &l, int id)
             return l.BiezaceId() == id;
         }
     return false;
+}
+
+// The key of the row after the item's row (0 when none).
+int wierszZa(const TfmZprPzLst &l, int id)
+{
+    for (int r = 0; r + 1 < l.tvMain->rowCount(); ++r)
+        if (l.tvMain->value(r, QStringLiteral("tvMainID")).toInt() == id)
+            return l.tvMain->value(r + 1, QStringLiteral("tvMainID")).toInt();
+    return 0;
 }
 
 // The keys of the rows among `klucze`, in the list's order.
@@ -633,6 +646,11 @@ TEST_F(ListaPozycji, HarmonogramZProduktamiDoPlanowaniaWLewejPolowie)
     EXPECT_LT(l->paSecond->mapTo(&host, QPoint()).x(), l->tvMain->mapTo(&host, QPoint()).x()) << "on the left";
     produkty->Refresh(0);
     EXPECT_EQ(klucze(*produkty), std::vector<int>{doPlanu[0]});
+    // The picture with the items' tabs shown.
+    if (!l->paDetails->isVisible())
+        l->miPanelSzczegolow->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(l->pcDetails->isVisible());
     zrzut(&host, "mfg_lista_pozycji_harmonogram");
 
     // Edited: the products reloaded.
@@ -702,6 +720,398 @@ TEST_F(ListaPozycji, ZakladkiPrzebieguIRcpNaBiezacejPozycji)
                 zrzut(&host, t.strona == 0 ? "mfg_lista_pozycji_przebieg" : "mfg_lista_pozycji_rcp");
         }
     host.hide();
+}
+
+}   // namespace lista_pozycji_test
+
+namespace lista_pozycji_test {
+
+// The finish of the whole production through the item logic on the database: two selected items take
+// the selection's path and its summary, one takes the single path with its own question and form; the
+// cursor moves on only when the configuration asks for it.
+TEST_F(ListaPozycji, ProdukcjaZaznaczonychIPojedynczej)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-PRD"), {2, 2, 2, 2});
+    std::vector<int> etapy;
+    for (const int p : z.pozycje) {
+        etapy.push_back(etap(p, 1));
+        wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_PRC = 1 WHERE ID = %1").arg(etapy.back()));
+    }
+    // The warehouse logic is another plug-in's: the production warehouse is not being counted.
+    LogikaZapisu magazyny(IDX("MI_MGZ"), {sloty::mgz::kJestInwentaryzacja});
+    magazyny.wynik = 0;
+    Zastepca<decltype(AppIF->Logs), TLog *> mgz(AppIF->Logs, IDX("MI_MGZ"), &magazyny);
+    FormaZapis forma(kZprpz, [](const QString &, TAppMapa *) { return 1; });
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const std::vector<int> kolejnosc = widoczne(*l, z.pozycje);
+    ASSERT_EQ(kolejnosc.size(), 4u);
+    const auto stanPozycji = [&](int i) {
+        return wartosc(QStringLiteral("SELECT I.STATUS || ':' || CAST(E.ILOSC_ZAKONCZONA AS INTEGER) || ':' || "
+                                      "E.ZAKONCZONY FROM ZLECENIE_PRODUKCYJNE_POZYCJE I JOIN ETAPY_PRODUKCJI E ON "
+                                      "E.FK_ZPRPZ = I.ID WHERE I.ID = %1")
+                           .arg(kolejnosc[size_t(i)]))
+            .toString();
+    };
+    const auto konfiguracja = [](const char *v) {
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PDK_ZAKONCZENIE_PRODUKCJI = %1").arg(QLatin1String(v)));
+    };
+
+    // Two selected: the selection's question and summary; both finished, the others untouched.
+    {
+        zaznacz(*l, {kolejnosc[0], kolejnosc[1]});
+        MessageRecorder komunikaty;
+        komunikaty.answer(MessageAnswer::Yes);
+        l->sbProdukcja->click();
+        EXPECT_EQ(komunikaty.texts(),
+                  (QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować ?"),
+                               QStringLiteral("Dokonano zmian dla 2 pozycji z 2 zaznaczonych.")}));
+        EXPECT_TRUE(forma.wywolania.isEmpty()) << "no form on the selection's path";
+        EXPECT_EQ(stanPozycji(0), QStringLiteral("3:4:1"));
+        EXPECT_EQ(stanPozycji(1), QStringLiteral("3:4:1"));
+        EXPECT_EQ(stanPozycji(2), QStringLiteral("2:0:0"));
+    }
+    // One selected: the single path (its question, the produced quantity's form); with the setting at 1
+    // the cursor moves to the next row, otherwise it stays on the reloaded row.
+    const struct
+    {
+        const char *ustawienie;
+        int pozycja;
+        bool dalej;
+    } pojedyncze[] = {{"1", 2, true}, {"0", 3, false}};
+    for (const auto &c : pojedyncze) {
+        SCOPED_TRACE(c.ustawienie);
+        konfiguracja(c.ustawienie);
+        const int id = kolejnosc[size_t(c.pozycja)];
+        zaznacz(*l, {id});
+        const int oczekiwany = c.dalej ? wierszZa(*l, id) : id;
+        ASSERT_GT(oczekiwany, 0) << "a row after the item";
+        forma.wywolania.clear();
+        MessageRecorder komunikaty;
+        komunikaty.answer(MessageAnswer::Yes);
+        l->sbProdukcja->click();
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakoczończone. Czy kontynuować ?")});
+        EXPECT_EQ(forma.wywolania, QStringList{QStringLiteral("edycja %1").arg(id)});
+        EXPECT_EQ(stanPozycji(c.pozycja), QStringLiteral("3:4:1"));
+        EXPECT_EQ(l->BiezaceId(), oczekiwany);
+        EXPECT_EQ(l->tvMain->value(l->tvMain->focusedRow(), QStringLiteral("tvMainSTATUS")).toInt(),
+                  l->BiezaceId() == id ? 3 : 2)
+            << "the row reloaded";
+    }
+    konfiguracja("0");
+    // Refused ("Nie"): the row stays and nothing changes.
+    const Zlecenie inne(QStringLiteral("ZPZ-PRD-NIE"), {2});
+    const int e = etap(inne.pozycje[0], 1);
+    l->Refresh(0);
+    zaznacz(*l, {inne.pozycje[0]});
+    MessageRecorder nie;
+    nie.answer(MessageAnswer::No);
+    l->sbProdukcja->click();
+    EXPECT_EQ(nie.count(), 1);
+    EXPECT_EQ(stanEtapu(e), QStringLiteral("0:0:0"));
+    EXPECT_EQ(l->BiezaceId(), inne.pozycje[0]);
+}
+
+
+// An item of a recipe whose technology makes batches of one: its edit offers no quantity and its produced
+// quantity is not edited; another batch size offers both.
+TEST_F(ListaPozycji, WielkoscPartiiJedenBezEdycjiIlosci)
+{
+    const int prd = produktGrupy(QStringLiteral("PRD-ZPZ-WP"), 1);
+    const auto receptura = [&](const char *kod, const char *wielkosc) {
+        const int tpr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_TPR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD, DOMYSLNA_WIELKOSC_PARTII) VALUES "
+                               "(%1, 1, 'T-%2', %3)")
+                    .arg(tpr)
+                    .arg(QLatin1String(kod), QLatin1String(wielkosc)));
+        const int rcp = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_RCP_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, KOD) VALUES (%1, %2, %3, 'R-%4')")
+                    .arg(rcp)
+                    .arg(tpr)
+                    .arg(prd)
+                    .arg(QLatin1String(kod)));
+        return rcp;
+    };
+    const Zlecenie z(QStringLiteral("ZPZ-WP"), {2, 2});
+    const std::pair<const char *, const char *> partie[] = {{"WP1", "1"}, {"WP25", "25"}};
+    for (size_t i = 0; i < 2; ++i)
+        wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPRPZ_RCP = %1 WHERE ID = %2")
+                    .arg(receptura(partie[i].first, partie[i].second))
+                    .arg(z.pozycje[i]));
+    FormaZapis forma(kZprpz, [](const QString &, TAppMapa *) { return 1; });
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const struct
+    {
+        int pozycja;
+        const char *edycjaIlosci;   // "" none
+        bool wyprodukowana;
+    } przypadki[] = {{z.pozycje[0], "", false}, {z.pozycje[1], "1", true}};
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.pozycja);
+        ASSERT_TRUE(naWierszu(*l, c.pozycja));
+        forma.wywolania.clear();
+        l->miEdytujPartie->trigger();
+        ASSERT_EQ(forma.wywolania.size(), 1);
+        EXPECT_EQ(AppLog::vynValue(&forma.params, QStringLiteral("_EDYCJA_ILOSCI")), QLatin1String(c.edycjaIlosci));
+        EXPECT_EQ(AppLog::vynValue(&forma.params, QStringLiteral("_ROZDZIEL_ILOSC")), QStringLiteral("1"));
+        forma.wywolania.clear();
+        MessageRecorder komunikaty;
+        l->miEdytuj_Ilosc_Wyprodukowana->trigger();
+        if (c.wyprodukowana) {
+            EXPECT_EQ(forma.wywolania.size(), 1);
+            EXPECT_EQ(komunikaty.count(), 0);
+        } else {
+            EXPECT_TRUE(forma.wywolania.isEmpty());
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{QStringLiteral("Nieodpowiedni status do wykonania tej operacji.")});
+        }
+        EXPECT_EQ(l->BiezaceId(), c.pozycja);
+    }
+}
+
+
+// Three piecework groups dropped on an item: each group's procedure run for that item, its worker assigned
+// to the item's stage from the group; the list stays on the item.
+TEST_F(ListaPozycji, UpuszczenieTrzechGrupAkordowych)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-AGR"), {2, 2});
+    const int e = etap(z.pozycje[0], 1);
+    const int inny = etap(z.pozycje[1], 1);
+    QStringList grupy, oczekiwane;
+    for (const char *kod : {"A", "B", "C"}) {
+        const int prc = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRC_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD) VALUES (%1, 'PRC-AGR-%2')")
+                    .arg(prc)
+                    .arg(QLatin1String(kod)));
+        const int agr = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_AGR_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO AKORDY_GRUPY (ID, KOD) VALUES (%1, 'AGR-ZPZ-%2')")
+                    .arg(agr)
+                    .arg(QLatin1String(kod)));
+        wykonaj(QStringLiteral("INSERT INTO AKORDY_PRACOWNICY (ID, FK_APR_AGR, FK_APR_PRC) VALUES (NEXT VALUE FOR "
+                               "G_APR_ID, %1, %2)")
+                    .arg(agr)
+                    .arg(prc));
+        grupy << QString::number(agr);
+        oczekiwane << QStringLiteral("PRC-AGR-%1:%2:1:%3").arg(QLatin1String(kod)).arg(agr).arg(z.pozycje[0]);
+    }
+    const auto przydzialy = [](int etapId) {
+        return wartosc(QStringLiteral("SELECT LIST(T, ',') FROM (SELECT TRIM(P.KOD) || ':' || A.FK_PPR_AGR || ':' || "
+                                      "A.POCHODZENIE_PRZYDZIALU || ':' || A.FK_PPR_ZPRPZ AS T FROM "
+                                      "PRZYDZIAL_PRACOWNIKOW A JOIN PRACOWNICY P ON P.ID = A.FK_PPR_PRC WHERE "
+                                      "A.FK_PPR_EPR = %1 ORDER BY P.KOD)")
+                           .arg(etapId))
+            .toString();
+    };
+    auto l = lista({{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_ZPRPZ")}}, host);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[0]));
+    l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), grupy.join(u','), QString::number(z.pozycje[0]));
+    EXPECT_EQ(przydzialy(e), oczekiwane.join(u','));
+    EXPECT_EQ(przydzialy(inny), QString()) << "only the item dropped on";
+    EXPECT_EQ(l->BiezaceId(), z.pozycje[0]);
+    // Not whole numbers: nothing run.
+    l->OnDrop(QStringLiteral("DRAG_PRZYDZIELENIE_AGR"), QStringLiteral("1 OR 1=1"), QString::number(z.pozycje[1]));
+    EXPECT_EQ(przydzialy(inny), QString());
+}
+
+
+// "Nr seryjny": no active serial-number template prints with 0, one prints with it, several are offered
+// in the menu by their keys and the one chosen prints; the selected items' keys go with each print.
+TEST_F(ListaPozycji, EtykietyWedlugLiczbySzablonow)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-NSR"), {2, 2});
+    std::vector<TAppMapa> wydruki;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> druk(
+        AppIF->Prints, IDX("PI_NSR"), [&](int, int, const QString &, QWidget *, TAppMapa *params, TAppMapa *) {
+            wydruki.push_back(params ? *params : TAppMapa());
+            return 1;
+        });
+    bezSzablonowEtykiet();
+    const QString obie = QStringLiteral("%1,%2").arg(z.pozycje[0]).arg(z.pozycje[1]);
+    const auto wydrukowane = [&]() {
+        QStringList w;
+        for (const TAppMapa &p : wydruki)
+            w << p.at(QStringLiteral("_@WSC_ID")) + u'|' + p.at(QStringLiteral("_@FK_FIELD")) + u'|'
+                    + p.at(QStringLiteral("_@PK_LIST"));
+        wydruki.clear();
+        return w;
+    };
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    zaznacz(*l, z.pozycje);
+    l->sbNumery_Seryjne->click();
+    EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("0|ID|") + obie});
+    const int jeden = szablonEtykiety("NSR-ZPZ-B");
+    l->sbNumery_Seryjne->click();
+    EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("%1|ID|").arg(jeden) + obie});
+    const int drugi = szablonEtykiety("NSR-ZPZ-A");
+    l->sbNumery_Seryjne->click();
+    EXPECT_TRUE(wydrukowane().isEmpty()) << "several: the menu is offered";
+    QStringList pozycje;
+    for (QAction *a : l->pmNsr->actions())
+        pozycje << a->text();
+    l->pmNsr->close();
+    EXPECT_EQ(pozycje, (QStringList{QStringLiteral("NSR-ZPZ-B"), QStringLiteral("NSR-ZPZ-A")})) << "by their keys";
+    l->pmNsr->actions().back()->trigger();
+    EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("%1|ID|").arg(drugi) + obie});
+    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE ID IN (%1, %2)").arg(jeden).arg(drugi));
+}
+
+
+// "Wystaw dokumenty" on a finished item: its documents made through the item logic (the document form
+// stands in, writing draft headers), the item closed at 4 and, hidden by the filter, the cursor on the
+// row that followed it.
+TEST_F(ListaPozycji, WystawDokumentyNaGotowejPozycji)
+{
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
+    const int knt = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_KNT_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD) VALUES (%1, 'KNT-ZPZ-WD')").arg(knt));
+    const GotowaPozycja g = gotowaPozycja(QStringLiteral("ZPZ-WD1"), 1);
+    const GotowaPozycja druga = gotowaPozycja(QStringLiteral("ZPZ-WD2"), 1);
+    FormaZapis forma(IDX("MI_DEW"), naglowek(knt));
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    // The item first of the two, so that a row follows it.
+    const std::vector<int> dwie = widoczne(*l, {g.id, druga.id});
+    ASSERT_EQ(dwie.size(), 2u);
+    ASSERT_TRUE(naWierszu(*l, dwie[0]));
+    const int nastepny = wierszZa(*l, dwie[0]);
+    ASSERT_GT(nastepny, 0);
+    EXPECT_TRUE(l->miDokument->isEnabled());
+    MessageRecorder komunikaty;
+    l->miDokument->trigger();
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(forma.wywolania.size(), 3) << "two issues and the receipt";
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT STATUS || '/' || (SELECT COUNT(*) FROM DOKUMENTY_PRODUKCJA WHERE "
+                                     "FK_ZPRPZ = %1) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1")
+                          .arg(dwie[0]))
+                  .toString(),
+              QStringLiteral("4/3"));
+    EXPECT_EQ(l->BiezaceId(), nastepny) << "the cursor moved on";
+    EXPECT_TRUE(widoczne(*l, {dwie[0]}).empty()) << "finished: hidden by the filter";
+}
+
+
+// A group row of the grouped list leaves the production menu as the last item's status set it; "Karta
+// produktu" and F12 call the item logic's product card with the focused item.
+TEST_F(ListaPozycji, WierszGrupyIKartaProduktu)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-GRP"), {1, 3});
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const auto stan = [&] {
+        QString s;
+        for (QAction *a : l->pmZakoncz->actions())
+            s += a->isEnabled() ? u'1' : u'0';
+        return s;
+    };
+    l->tvMain->setColumnGroupIndex(l->ZnajdzKolumne(QStringLiteral("STATUS")), 0);
+    l->tvMain->expandAll();
+    int grupa = -1;
+    for (int r = 0; r < l->tvMain->rowCount() && grupa < 0; ++r)
+        if (l->tvMain->sourceRow(r) < 0)
+            grupa = r;
+    ASSERT_GE(grupa, 0) << "a group row";
+    for (const int p : z.pozycje) {
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(naWierszu(*l, p));
+        const QString przed = stan();
+        l->tvMain->setFocusedRow(grupa);
+        ASSERT_LT(l->tvMain->sourceRow(l->tvMain->focusedRow()), 0);
+        EXPECT_EQ(stan(), przed);
+    }
+    l->tvMain->clearGrouping();
+
+    LogikaZapisu pozycje(kZprpz, {sloty::zprpz::kPokazKarteProduktu});
+    Zastepca<decltype(AppIF->Logs), TLog *> zprpz(AppIF->Logs, kZprpz, &pozycje);
+    ASSERT_TRUE(naWierszu(*l, z.pozycje[1]));
+    l->miKartaProduktu->trigger();
+    l->Pokakartproduktu1->trigger();
+    ASSERT_EQ(pozycje.wywolania.size(), 2u);
+    for (const auto &w : pozycje.wywolania) {
+        EXPECT_EQ(w.id, z.pozycje[1]);
+        EXPECT_EQ(w.params.at(QStringLiteral("FK_ZPRPZ")), QString::number(z.pozycje[1]));
+    }
+    EXPECT_EQ(l->Pokakartproduktu1->shortcut(), QKeySequence(Qt::Key_F12));
+}
+
+
+// The single finish moves the cursor on only when it succeeded, the logic reports the production ended
+// (PO_KONIEC_PRODUKCJI 1) and the setting asks for it; otherwise the row is reloaded and the cursor stays.
+TEST_F(ListaPozycji, KursorPoZakonczeniuWedlugWynikuIUstawienia)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-KUR"), {2, 2});
+    struct Zakonczenie : TLog
+    {
+        Zakonczenie() : TLog(IDX("MI_ZPRPZ"))
+        {
+            UstawPrawa(BezPrawa);
+            UstawOperacje(sloty::zprpz::kZakonczProdukcje, [this](TAppMapa *, QWidget *, int, TAppMapa *w) {
+                if (w)
+                    (*w)[QStringLiteral("PO_KONIEC_PRODUKCJI")] = koniec;
+                return wynik;
+            });
+        }
+        QString koniec;
+        int wynik = 1;
+    } logika;
+    Zastepca<decltype(AppIF->Logs), TLog *> zprpz(AppIF->Logs, kZprpz, &logika);
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    const std::vector<int> dwie = widoczne(*l, z.pozycje);
+    ASSERT_EQ(dwie.size(), 2u);
+    const int nastepny = wierszZa(*l, dwie[0]);
+    ASSERT_GT(nastepny, 0);
+    const struct
+    {
+        const char *ustawienie;
+        const char *koniec;   // "" not reported: taken as 1
+        int wynik;
+        bool dalej;
+    } przypadki[] = {
+        {"1", "1", 1, true}, {"1", "", 1, true}, {"1", "0", 1, false}, {"0", "1", 1, false}, {"1", "1", 0, false},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(std::string(c.ustawienie) + "/" + c.koniec + "/" + std::to_string(c.wynik));
+        wykonaj(
+            QStringLiteral("UPDATE KONFIGURACJA SET PDK_ZAKONCZENIE_PRODUKCJI = %1").arg(QLatin1String(c.ustawienie)));
+        logika.koniec = QLatin1String(c.koniec);
+        logika.wynik = c.wynik;
+        zaznacz(*l, {dwie[0]});
+        l->sbProdukcja->click();
+        EXPECT_EQ(l->BiezaceId(), c.dalej ? nastepny : dwie[0]);
+    }
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PDK_ZAKONCZENIE_PRODUKCJI = 0"));
+}
+
+
+// A finish the database refuses (an item still being planned): the item and its stage unchanged, the
+// cursor on the item.
+TEST_F(ListaPozycji, ZakonczenieOdrzuconePrzezBaze)
+{
+    const Zlecenie z(QStringLiteral("ZPZ-ODM"), {1, 1});
+    const int e = etap(z.pozycje[0], 1);
+    wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_PRC = 1 WHERE ID = %1").arg(e));
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC = 1 WHERE ID = %1").arg(z.pozycje[0]));
+    LogikaZapisu magazyny(IDX("MI_MGZ"), {sloty::mgz::kJestInwentaryzacja});
+    magazyny.wynik = 0;
+    Zastepca<decltype(AppIF->Logs), TLog *> mgz(AppIF->Logs, IDX("MI_MGZ"), &magazyny);
+    auto l = lista({}, host);
+    ASSERT_NE(l, nullptr);
+    zaznacz(*l, {z.pozycje[0]});
+    MessageRecorder komunikaty;
+    komunikaty.answer(MessageAnswer::Yes);
+    l->sbProdukcja->click();
+    // (The refusal's text comes from the main program's message table, which this test application lacks.)
+    ASSERT_GE(komunikaty.count(), 1);
+    EXPECT_EQ(komunikaty.texts()[0],
+              QStringLiteral("Wszystkie etapy produkcji zostaną zakoczończone. Czy kontynuować ?"));
+    EXPECT_EQ(stanEtapu(e), QStringLiteral("0:0:0"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(z.pozycje[0])),
+              1);
+    EXPECT_EQ(l->BiezaceId(), z.pozycje[0]);
 }
 
 }   // namespace lista_pozycji_test

@@ -129,4 +129,19 @@ inline int produktGrupy(const QString &kod, int grupa)
     return id;
 }
 
+// An active serial-number label template (print group 10); its key. `bezSzablonowEtykiet` deactivates all.
+inline int szablonEtykiety(const char *kod)
+{
+    const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_WSC_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, GRUPA, NIEAKTYWNY) VALUES (%1, '%2', 10, 0)")
+                .arg(id)
+                .arg(QLatin1String(kod)));
+    return id;
+}
+
+inline void bezSzablonowEtykiet()
+{
+    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE GRUPA = 10"));
+}
+
 }   // namespace mfg_test

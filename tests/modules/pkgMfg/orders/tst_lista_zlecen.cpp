@@ -408,14 +408,7 @@ TEST_F(ListaZlecen, ZatwierdzenieOdswiezaWierszINrSeryjneWgSzablonow)
             wydruki.push_back(params ? *params : TAppMapa());
             return 1;
         });
-    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE GRUPA = 10"));
-    const auto szablon = [](const char *kod) {
-        const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_WSC_ID FROM RDB$DATABASE"));
-        wykonaj(QStringLiteral("INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, GRUPA, NIEAKTYWNY) VALUES (%1, '%2', 10, 0)")
-                    .arg(id)
-                    .arg(QLatin1String(kod)));
-        return id;
-    };
+    bezSzablonowEtykiet();
     const auto wydrukowane = [&]() {
         QStringList w;
         for (const TAppMapa &p : wydruki)
@@ -425,10 +418,10 @@ TEST_F(ListaZlecen, ZatwierdzenieOdswiezaWierszINrSeryjneWgSzablonow)
     };
     l->sbNumerySeryjne->click();
     EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("0|FK_ZPR")});
-    const int jeden = szablon("NSR-ZPL-B");
+    const int jeden = szablonEtykiety("NSR-ZPL-B");
     l->sbNumerySeryjne->click();
     EXPECT_EQ(wydrukowane(), QStringList{QStringLiteral("%1|FK_ZPR").arg(jeden)});
-    const int drugi = szablon("NSR-ZPL-A");
+    const int drugi = szablonEtykiety("NSR-ZPL-A");
     l->sbNumerySeryjne->click();
     EXPECT_TRUE(wydrukowane().isEmpty()) << "several: the menu is offered";
     QStringList pozycje;
