@@ -642,8 +642,14 @@ private:
                 continue;
             const Compiled *c = i < compiled.size() ? &compiled.at(i) : nullptr;
             const TextTemplate &compiledText = c ? c->text : empty;
-            // Copied whole from its compiled form: no member set one by one.
-            PlacedMemo &p = c ? objects.emplace_back(c->placed) : objects.emplace_back(placedFrom(memo));
+            // Its box and shared style from its compiled form; text, value and graphic start empty.
+            PlacedMemo &p = objects.emplace_back();
+            if (c) {
+                p.rect = c->placed.rect;
+                p.style = c->placed.style;
+            } else {
+                p = placedFrom(memo);
+            }
             p.rect.translate(m_left, 0);
             switch (memo.kind) {
             case ObjectKind::Text:
