@@ -487,7 +487,7 @@ TEST(ReportCrossTable, RowsByTheirKeysColumnsByRateCellsSummedAndAGrandTotal)
     EXPECT_EQ(lines(prepared.sheets[0]), expected);
     // Every cell framed; the groups side by side after the keys (250), each 150 wide.
     for (const PlacedMemo &m : prepared.sheets[0].memos) {
-        EXPECT_EQ(m.frame, int(FrameAll)) << m.text.toStdString();
+        EXPECT_EQ(m.frame(), int(FrameAll)) << m.text.toStdString();
     }
     double left = 1e9;
     double rate8 = 0;
@@ -862,7 +862,7 @@ TEST(ReportTexts, TextsWithoutAClipLookAsClippedOnesAndAnOverflowStaysCut)
 
     // Nothing of the long text right of its box (the page is empty there).
     const QRectF box = prepared.sheets.at(0).memos.at(1).rect;
-    ASSERT_EQ(prepared.sheets.at(0).memos.at(1).name, "Za_dlugi");
+    ASSERT_EQ(prepared.sheets.at(0).memos.at(1).name(), "Za_dlugi");
     const QRect beyond = QRectF(box.right() + 1, box.top(), 200, box.height()).toAlignedRect();
     int ink = 0;
     for (int y = beyond.top(); y <= beyond.bottom(); ++y)

@@ -233,7 +233,7 @@ TEST(PdfWriter, TextsFontsAndPagesReadBack)
         for (const PlacedMemo &memo : prepared.sheets.at(page - 1).memos) {
             const QRect box = memo.rect.toAlignedRect().adjusted(-2, -2, 2, 2);
             const qint64 a = ink(ours, box), b = ink(qts, box);
-            EXPECT_LE(std::abs(a - b), std::max(a, b) / 6 + 255) << memo.name.toStdString() << " " << a << " " << b;
+            EXPECT_LE(std::abs(a - b), std::max(a, b) / 6 + 255) << memo.name().toStdString() << " " << a << " " << b;
         }
     }
 }

@@ -95,6 +95,38 @@ TEST_F(ReportLayout, RowsFlowOverSheetsUnderTheirHeader)
         }
 }
 
+TEST_F(ReportLayout, ObjectsOfOneDesignObjectShareItsStyleAndAChangedCopyKeepsItsOwn)
+{
+    const PreparedReport &prepared = report.prepare();
+    QList<const PlacedMemo *> codeCells;
+    for (const Sheet &sheet : prepared.sheets)
+        for (const PlacedMemo &m : sheet.memos)
+            if (m.name() == u"D0")
+                codeCells << &m;
+    ASSERT_EQ(codeCells.size(), 100);
+    for (const PlacedMemo *m : std::as_const(codeCells)) {
+        EXPECT_EQ(m->style, codeCells.first()->style);
+        EXPECT_EQ(m->frame(), int(FrameAll));
+    }
+
+    // A copy's object given a frame of its own: the prepared report's objects keep theirs.
+    PreparedReport copy = prepared;
+    PlacedMemo &changed = copy.sheets[0].memos[3];
+    ASSERT_EQ(changed.name(), "D0");
+    changed.ownStyle().frame = FrameBottom;
+    EXPECT_EQ(changed.frame(), int(FrameBottom));
+    EXPECT_EQ(copy.sheets[0].memos[5].frame(), int(FrameAll));
+    EXPECT_EQ(prepared.sheets[0].memos[3].frame(), int(FrameAll));
+
+    // An object made alone has the default style until it is given one.
+    PlacedMemo alone;
+    EXPECT_EQ(alone.style, nullptr);
+    EXPECT_EQ(alone.frame(), 0);
+    EXPECT_TRUE(alone.clipped());
+    alone.ownStyle().name = "Sam";
+    EXPECT_EQ(alone.name(), "Sam");
+}
+
 TEST_F(ReportLayout, KeyFilterKeepsTheChosenRows)
 {
     report.data("rows")->setKeyFilter("Kod", {"K002", "K050"});

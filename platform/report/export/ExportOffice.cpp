@@ -88,14 +88,14 @@ protected:
                 if (column < next)
                     continue;   // two objects at one column: the first wins
                 next = column + 1;
-                if (memo->kind != ObjectKind::Text) {
+                if (memo->kind() != ObjectKind::Text) {
                     book.insertPng(int(r), column, pngBytes(objectImage(*memo, 96)));
                     book.setRowHeight(int(r), memo->rect.height() * 0.75);
                 } else if (m_options.numbersAsNumbers && memo->value.isValid())
                     book.writeNumber(int(r), column, memo->value.toDouble(),
-                                     {memo->font.bold, numberFormat(memo->text)});
+                                     {memo->font().bold, numberFormat(memo->text)});
                 else
-                    book.writeText(int(r), column, memo->text, {memo->font.bold, QString()});
+                    book.writeText(int(r), column, memo->text, {memo->font().bold, QString()});
             }
         }
         if (m_options.pageBreaks)
@@ -261,7 +261,7 @@ private:
                                            QString::number(column - next));
                 }
                 xml.writeStartElement(table, QStringLiteral("table-cell"));
-                if (memo->font.bold)
+                if (memo->font().bold)
                     xml.writeAttribute(table, QStringLiteral("style-name"), QStringLiteral("ceBold"));
                 if (m_options.numbersAsNumbers && memo->value.isValid()) {
                     xml.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("float"));

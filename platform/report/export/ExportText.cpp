@@ -99,7 +99,7 @@ private:
     {
         TextGrid grid;
         for (const PlacedMemo &memo : sheet.memos) {
-            if (memo.kind != ObjectKind::Text)
+            if (memo.kind() != ObjectKind::Text)
                 continue;
             const int column = qRound(memo.rect.left() / kCharWidth);
             const int width = std::max(1, qRound(memo.rect.width() / kCharWidth));
@@ -108,7 +108,7 @@ private:
             grid.cover(column, column + width);
             const QStringList texts = memo.text.split(u'\n');
             for (int i = 0; i < std::min<qsizetype>(texts.size(), height); ++i)
-                grid.put(top + i, column, fit(texts.at(i), width, memo.alignment));
+                grid.put(top + i, column, fit(texts.at(i), width, memo.alignment()));
             if (m_options.frames)
                 frame(grid, memo, column, width, top, height);
         }
@@ -127,14 +127,14 @@ private:
 
     static void frame(TextGrid &grid, const PlacedMemo &memo, int column, int width, int top, int height)
     {
-        if (memo.frame & FrameTop)
+        if (memo.frame() & FrameTop)
             grid.put(top - 1, column, QString(width, u'-'));
-        if (memo.frame & FrameBottom)
+        if (memo.frame() & FrameBottom)
             grid.put(top + height, column, QString(width, u'-'));
         for (int i = 0; i < height; ++i) {
-            if (memo.frame & FrameLeft)
+            if (memo.frame() & FrameLeft)
                 grid.put(top + i, std::max(0, column - 1), QStringLiteral("|"));
-            if (memo.frame & FrameRight)
+            if (memo.frame() & FrameRight)
                 grid.put(top + i, column + width, QStringLiteral("|"));
         }
     }
@@ -251,8 +251,8 @@ protected:
             xml.writeAttribute(QStringLiteral("style"),
                                QStringLiteral("width:%1;height:%2").arg(px(size.width()), px(size.height())));
             for (const PlacedMemo &memo : report.sheets.at(s).memos) {
-                const bool image =
-                    memo.kind == ObjectKind::Barcode || (memo.kind == ObjectKind::Picture && !memo.picture().isNull());
+                const bool image = memo.kind() == ObjectKind::Barcode
+                    || (memo.kind() == ObjectKind::Picture && !memo.picture().isNull());
                 if (image) {
                     if (!m_options.pictures)
                         continue;
@@ -264,10 +264,10 @@ protected:
                     xml.writeAttribute(QStringLiteral("class"), QStringLiteral("o"));
                     xml.writeAttribute(QStringLiteral("style"), place(memo));
                     xml.writeAttribute(QStringLiteral("src"), QFileInfo(file).fileName());
-                    xml.writeAttribute(QStringLiteral("alt"), memo.name);
+                    xml.writeAttribute(QStringLiteral("alt"), memo.name());
                     continue;
                 }
-                if (memo.kind == ObjectKind::Picture)
+                if (memo.kind() == ObjectKind::Picture)
                     continue;
                 xml.writeStartElement(QStringLiteral("div"));
                 xml.writeAttribute(QStringLiteral("class"), QStringLiteral("o"));
@@ -289,8 +289,8 @@ private:
         int count = 0;
         for (const Sheet &sheet : report.sheets)
             for (const PlacedMemo &memo : sheet.memos)
-                count +=
-                    memo.kind == ObjectKind::Barcode || (memo.kind == ObjectKind::Picture && !memo.picture().isNull());
+                count += memo.kind() == ObjectKind::Barcode
+                    || (memo.kind() == ObjectKind::Picture && !memo.picture().isNull());
         return count;
     }
 
@@ -310,32 +310,32 @@ private:
     static QString style(const PlacedMemo &memo)
     {
         QString css;
-        if (memo.kind == ObjectKind::Text) {
+        if (memo.kind() == ObjectKind::Text) {
             css += QStringLiteral("font-family:'%1';font-size:%2pt;color:%3;")
-                       .arg(memo.font.family, QString::number(memo.font.size), cssColor(memo.font.color));
-            if (memo.font.bold)
+                       .arg(memo.font().family, QString::number(memo.font().size), cssColor(memo.font().color));
+            if (memo.font().bold)
                 css += QStringLiteral("font-weight:bold;");
-            if (memo.font.italic)
+            if (memo.font().italic)
                 css += QStringLiteral("font-style:italic;");
-            if (memo.font.underline)
+            if (memo.font().underline)
                 css += QStringLiteral("text-decoration:underline;");
-            if (memo.alignment & Qt::AlignRight)
+            if (memo.alignment() & Qt::AlignRight)
                 css += QStringLiteral("text-align:right;");
-            else if (memo.alignment & Qt::AlignHCenter)
+            else if (memo.alignment() & Qt::AlignHCenter)
                 css += QStringLiteral("text-align:center;");
-            if (memo.wordWrap)
+            if (memo.wordWrap())
                 css += QStringLiteral("white-space:pre-wrap;");
             css += QStringLiteral("line-height:%1;padding:0 2px;").arg(px(memo.rect.height()));
-            if (memo.alignment & (Qt::AlignTop | Qt::AlignBottom) || memo.wordWrap)
+            if (memo.alignment() & (Qt::AlignTop | Qt::AlignBottom) || memo.wordWrap())
                 css += QStringLiteral("line-height:normal;");
         }
-        if (memo.fill.isValid())
-            css += QStringLiteral("background:%1;").arg(cssColor(memo.fill));
-        const QString border = QStringLiteral("%1 solid %2;").arg(px(memo.frameWidth), cssColor(memo.frameColor));
-        int frame = memo.frame;
-        if (memo.kind == ObjectKind::Rectangle)
+        if (memo.fill().isValid())
+            css += QStringLiteral("background:%1;").arg(cssColor(memo.fill()));
+        const QString border = QStringLiteral("%1 solid %2;").arg(px(memo.frameWidth()), cssColor(memo.frameColor()));
+        int frame = memo.frame();
+        if (memo.kind() == ObjectKind::Rectangle)
             frame = FrameAll;
-        if (memo.kind == ObjectKind::Line)
+        if (memo.kind() == ObjectKind::Line)
             frame = memo.rect.height() == 0 ? FrameTop : FrameLeft;
         for (const auto &[flag, side] : {std::pair{int(FrameLeft), "left"},
                                          {int(FrameTop), "top"},
@@ -409,7 +409,7 @@ protected:
                 xml.writeStartElement(ss, QStringLiteral("Cell"));
                 if (column != next)
                     xml.writeAttribute(ss, QStringLiteral("Index"), QString::number(column + 1));
-                if (memo->font.bold)
+                if (memo->font().bold)
                     xml.writeAttribute(ss, QStringLiteral("StyleID"), QStringLiteral("b"));
                 xml.writeStartElement(ss, QStringLiteral("Data"));
                 const bool number = m_options.numbersAsNumbers && memo->value.isValid();

@@ -537,9 +537,9 @@ void PdfDocumentWriter::setStroke(const QColor &c, double width)
 
 void PdfDocumentWriter::frame(const PlacedMemo &memo)
 {
-    if (!(memo.frame & FrameAll))
+    if (!(memo.frame() & FrameAll))
         return;
-    setStroke(memo.frameColor, memo.frameWidth);
+    setStroke(memo.frameColor(), memo.frameWidth());
     const QRectF &r = memo.rect;
     const auto line = [this](QPointF a, QPointF b) {
         pdfNum(m_page, a.x());
@@ -549,13 +549,13 @@ void PdfDocumentWriter::frame(const PlacedMemo &memo)
         pdfNum(m_page, b.y());
         m_page += "l S\n";
     };
-    if (memo.frame & FrameLeft)
+    if (memo.frame() & FrameLeft)
         line(r.topLeft(), r.bottomLeft());
-    if (memo.frame & FrameTop)
+    if (memo.frame() & FrameTop)
         line(r.topLeft(), r.topRight());
-    if (memo.frame & FrameRight)
+    if (memo.frame() & FrameRight)
         line(r.topRight(), r.bottomRight());
-    if (memo.frame & FrameBottom)
+    if (memo.frame() & FrameBottom)
         line(r.bottomLeft(), r.bottomRight());
 }
 
@@ -563,17 +563,17 @@ void PdfDocumentWriter::frame(const PlacedMemo &memo)
 // without a clip), in one text operator; false, with nothing written, for any other.
 bool PdfDocumentWriter::fastText(const PlacedMemo &memo)
 {
-    if (memo.kind != ObjectKind::Text || memo.rotation != 0 || memo.text.isEmpty() || memo.font.underline
-        || memo.font.color.alpha() != 255 || (memo.fill.isValid() && memo.fill.alpha() != 255)
-        || (memo.frame && memo.frameColor.alpha() != 255) || memo.text.back() == u' ')
+    if (memo.kind() != ObjectKind::Text || memo.rotation() != 0 || memo.text.isEmpty() || memo.font().underline
+        || memo.font().color.alpha() != 255 || (memo.fill().isValid() && memo.fill().alpha() != 255)
+        || (memo.frame() && memo.frameColor().alpha() != 255) || memo.text.back() == u' ')
         return false;
     for (const QChar c : memo.text)
         if (c.unicode() < 0x20 || c.unicode() >= 0x370)
             return false;
-    PdfFace &face = m_faces.of(memo.font.family, memo.font.bold, memo.font.italic);
+    PdfFace &face = m_faces.of(memo.font().family, memo.font().bold, memo.font().italic);
     if (!face.usable())
         return false;
-    const double em = memo.font.size * 96.0 / 72.0;
+    const double em = memo.font().size * 96.0 / 72.0;
     GlyphRun run;
     if (!glyphs(face, memo.text, em, run))
         return false;
@@ -582,22 +582,22 @@ bool PdfDocumentWriter::fastText(const PlacedMemo &memo)
     const double height = ascent + face.descent(em);
     const QRectF &r = memo.rect;
     const QRectF inner = r.adjusted(kTextInset, 0, -kTextInset, 0);
-    if ((memo.clipped || memo.wordWrap) && (height * 1.5 > r.height() || width * 1.05 + height / 4 > inner.width()))
+    if ((memo.clipped() || memo.wordWrap()) && (height * 1.5 > r.height() || width * 1.05 + height / 4 > inner.width()))
         return false;
-    if (memo.fill.isValid()) {
-        setFill(memo.fill);
+    if (memo.fill().isValid()) {
+        setFill(memo.fill());
         for (const double v : {r.left(), r.top(), r.width(), r.height()})
             pdfNum(m_page, v);
         m_page += "re f\n";
     }
-    const Qt::Alignment a = memo.alignment;
+    const Qt::Alignment a = memo.alignment();
     const double x = (a & Qt::AlignRight) ? inner.right() - width
         : (a & Qt::AlignHCenter)          ? inner.left() + (inner.width() - width) / 2
                                           : inner.left();
     const double top = (a & Qt::AlignBottom) ? r.bottom() - height
         : (a & Qt::AlignVCenter)             ? r.top() + (r.height() - height) / 2
                                              : r.top();
-    setFill(memo.font.color);
+    setFill(memo.font().color);
     m_page += "BT ";
     if (&face != m_font || em != m_fontSize) {
         m_page += '/' + face.name() + ' ';
@@ -607,7 +607,7 @@ bool PdfDocumentWriter::fastText(const PlacedMemo &memo)
         m_fontSize = em;
     }
     if (face.syntheticBold()) {
-        setStroke(memo.font.color, em * kBoldStroke);
+        setStroke(memo.font().color, em * kBoldStroke);
         m_page += "2 Tr ";
     }
     m_page += "1 0 ";

@@ -283,9 +283,10 @@ QList<ObjectRow> objectRows(const PreparedReport &report, bool pictures)
     for (int s = 0; s < report.pageCount(); ++s) {
         std::map<qint64, ObjectRow> byTop;   // tops in hundredths of a unit
         for (const PlacedMemo &memo : report.sheets.at(s).memos) {
-            const bool text = memo.kind == ObjectKind::Text && !memo.text.isEmpty();
+            const bool text = memo.kind() == ObjectKind::Text && !memo.text.isEmpty();
             const bool picture = pictures
-                && ((memo.kind == ObjectKind::Picture && !memo.picture().isNull()) || memo.kind == ObjectKind::Barcode);
+                && ((memo.kind() == ObjectKind::Picture && !memo.picture().isNull())
+                    || memo.kind() == ObjectKind::Barcode);
             if (!text && !picture)
                 continue;
             ObjectRow &row = byTop[qRound64(memo.rect.top() * 100)];
@@ -393,14 +394,14 @@ std::unique_ptr<QTextDocument> flowDocument(const PreparedReport &report, bool p
             if (!first)
                 cursor.insertText(QStringLiteral("\t"), QTextCharFormat());
             first = false;
-            if (memo->kind == ObjectKind::Text) {
+            if (memo->kind() == ObjectKind::Text) {
                 QTextCharFormat format;
-                format.setFontFamilies({memo->font.family});
-                format.setFontPointSize(memo->font.size);
-                format.setFontWeight(memo->font.bold ? QFont::Bold : QFont::Normal);
-                format.setFontItalic(memo->font.italic);
-                format.setFontUnderline(memo->font.underline);
-                format.setForeground(memo->font.color);
+                format.setFontFamilies({memo->font().family});
+                format.setFontPointSize(memo->font().size);
+                format.setFontWeight(memo->font().bold ? QFont::Bold : QFont::Normal);
+                format.setFontItalic(memo->font().italic);
+                format.setFontUnderline(memo->font().underline);
+                format.setForeground(memo->font().color);
                 QString text = memo->text;
                 text.replace(u'\n', QChar::LineSeparator);
                 cursor.insertText(text, format);

@@ -247,23 +247,15 @@ private:
         PlacedMemo placed;
     };
 
-    // The placed object of a memo before its text, picture or barcode (tops relative to the band).
+    // The placed object of a memo before its text, picture or barcode (tops relative to the band),
+    // its style shared by every copy.
     static PlacedMemo placedFrom(const Memo &memo)
     {
         PlacedMemo p;
         p.rect = QRectF(memo.left, memo.top, memo.width, memo.height);
-        p.font = memo.font;
-        p.alignment = memo.alignment;
-        p.rotation = memo.rotation;
-        p.frame = memo.frame;
-        p.wordWrap = memo.wordWrap;
-        p.clipped = memo.clipped;
-        p.kind = memo.kind;
-        p.fill = memo.fill;
-        p.frameColor = memo.frameColor;
-        p.frameWidth = memo.frameWidth;
-        p.keepAspect = memo.keepAspect;
-        p.name = memo.name;
+        p.style = std::make_shared<const PlacedStyle>(
+            PlacedStyle{memo.font, memo.fill, memo.frameColor, memo.frameWidth, memo.name, memo.alignment,
+                        memo.rotation, memo.frame, memo.kind, memo.wordWrap, memo.clipped, memo.keepAspect});
         return p;
     }
 
@@ -475,12 +467,13 @@ private:
                 p.rect = cell.rect.translated(m_left, 0);
                 p.text = cell.text;
                 p.value = cell.value;
-                p.font = band.cross.font;
-                p.font.bold = p.font.bold || cell.header;
-                p.alignment = cell.alignment;
-                p.frame = FrameAll;
-                p.wordWrap = cell.header;
-                p.name = band.name;
+                PlacedStyle &style = p.ownStyle();
+                style.font = band.cross.font;
+                style.font.bold = style.font.bold || cell.header;
+                style.alignment = cell.alignment;
+                style.frame = FrameAll;
+                style.wordWrap = cell.header;
+                style.name = band.name;
                 item.objects << std::move(p);
             }
             put(item, false);
@@ -649,8 +642,14 @@ private:
                 continue;
             const Compiled *c = i < compiled.size() ? &compiled.at(i) : nullptr;
             const TextTemplate &compiledText = c ? c->text : empty;
-            // Copied whole from its compiled form: no member set one by one.
-            PlacedMemo &p = c ? objects.emplace_back(c->placed) : objects.emplace_back(placedFrom(memo));
+            // Its box and shared style from its compiled form; text, value and graphic start empty.
+            PlacedMemo &p = objects.emplace_back();
+            if (c) {
+                p.rect = c->placed.rect;
+                p.style = c->placed.style;
+            } else {
+                p = placedFrom(memo);
+            }
             p.rect.translate(m_left, 0);
             switch (memo.kind) {
             case ObjectKind::Text:
@@ -994,15 +993,15 @@ void drawText(QPainter &painter, const PlacedMemo &memo, double deviceDpi, TextF
 {
     if (memo.text.isEmpty())
         return;
-    const int flags = int(memo.alignment) | (memo.wordWrap ? Qt::TextWordWrap : 0);
+    const int flags = int(memo.alignment()) | (memo.wordWrap() ? Qt::TextWordWrap : 0);
     const QRectF &r = memo.rect;
-    if (memo.rotation == 0 && unclipped) {
+    if (memo.rotation() == 0 && unclipped) {
         // The common case without a state of its own: a clip only where the text may reach out.
-        TextFonts::Entry &font = fonts.of(memo.font, deviceDpi, painter.device());
+        TextFonts::Entry &font = fonts.of(memo.font(), deviceDpi, painter.device());
         painter.setFont(font.qfont);
-        painter.setPen(memo.font.color);
+        painter.setPen(memo.font().color);
         const QRectF inner = r.adjusted(kGapX, 0, -kGapX, 0);
-        if (!memo.clipped || font.fitsWithin(memo.text, inner, flags)) {
+        if (!memo.clipped() || font.fitsWithin(memo.text, inner, flags)) {
             painter.drawText(inner, flags, memo.text);
             return;
         }
@@ -1013,16 +1012,16 @@ void drawText(QPainter &painter, const PlacedMemo &memo, double deviceDpi, TextF
         return;
     }
     painter.save();
-    painter.setFont(qFont(memo.font, deviceDpi));
-    painter.setPen(memo.font.color);
+    painter.setFont(qFont(memo.font(), deviceDpi));
+    painter.setPen(memo.font().color);
     QRectF box = r;
-    if (memo.rotation != 0) {
+    if (memo.rotation() != 0) {
         painter.translate(r.center());
-        painter.rotate(-memo.rotation);
-        box = (memo.rotation % 180 != 0) ? QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width())
-                                         : QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height());
+        painter.rotate(-memo.rotation());
+        box = (memo.rotation() % 180 != 0) ? QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width())
+                                           : QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height());
     }
-    if (memo.clipped)
+    if (memo.clipped())
         painter.setClipRect(box, Qt::IntersectClip);
     painter.drawText(box.adjusted(kGapX, 0, -kGapX, 0), flags, memo.text);
     painter.restore();
@@ -1033,7 +1032,7 @@ void drawPicture(QPainter &painter, const PlacedMemo &memo)
     if (memo.picture().isNull())
         return;
     QRectF target = memo.rect;
-    if (memo.keepAspect) {
+    if (memo.keepAspect()) {
         const QSizeF size = QSizeF(memo.picture().size()).scaled(memo.rect.size(), Qt::KeepAspectRatio);
         target = QRectF(memo.rect.center() - QPointF(size.width() / 2, size.height() / 2), size);
     }
@@ -1047,16 +1046,16 @@ namespace {
 // One object as render() draws it; true when its text's font is left set on the painter.
 bool drawMemo(QPainter &painter, const PlacedMemo &memo, double dpi, TextFonts &fonts, bool unclipped)
 {
-    if (memo.fill.isValid() && memo.kind != ObjectKind::Line)
-        painter.fillRect(memo.rect, memo.fill);
-    QPen pen(memo.frameColor);
-    pen.setWidthF(memo.frameWidth);
+    if (memo.fill().isValid() && memo.kind() != ObjectKind::Line)
+        painter.fillRect(memo.rect, memo.fill());
+    QPen pen(memo.frameColor());
+    pen.setWidthF(memo.frameWidth());
     painter.setPen(pen);
     bool fontSet = false;
-    switch (memo.kind) {
+    switch (memo.kind()) {
     case ObjectKind::Text:
         drawText(painter, memo, dpi, fonts, unclipped);
-        fontSet = unclipped && memo.rotation == 0 && !memo.text.isEmpty();
+        fontSet = unclipped && memo.rotation() == 0 && !memo.text.isEmpty();
         painter.setPen(pen);
         break;
     case ObjectKind::Picture: drawPicture(painter, memo); break;
@@ -1070,7 +1069,7 @@ bool drawMemo(QPainter &painter, const PlacedMemo &memo, double dpi, TextFonts &
         painter.setPen(pen);
         break;
     }
-    drawFrame(painter, memo.rect, memo.frame);
+    drawFrame(painter, memo.rect, memo.frame());
     return fontSet;
 }
 
@@ -1090,7 +1089,7 @@ void PreparedReport::render(QPainter &painter, int sheet, double scale) const
     TextFonts fonts;
     bool fontSet = false;
     for (const PlacedMemo &memo : sheets.at(sheet).memos) {
-        if (fontSet && memo.kind != ObjectKind::Text) {
+        if (fontSet && memo.kind() != ObjectKind::Text) {
             painter.setFont(original);
             fontSet = false;
         }

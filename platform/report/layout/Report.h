@@ -35,18 +35,14 @@ struct PlacedGraphic
     std::shared_ptr<const BarcodeDrawing> barcode;   // null: an empty frame
 };
 
-// One object placed on a sheet (report units from the paper's top-left corner).
-struct PlacedMemo
+// What the placed objects of one design object share: made once a run, not copied per object.
+struct PlacedStyle
 {
-    QRectF rect;
-    QString text;
     Font font;
     QColor fill;
     QColor frameColor = QColor(0, 0, 0);   // black, made inline
     double frameWidth = 1;
-    QString name;     // the design object's name
-    QVariant value;   // a text made of one insert or field: its value (spreadsheets keep numbers)
-    std::shared_ptr<const PlacedGraphic> graphic;   // null for texts, lines and rectangles
+    QString name;   // the design object's name
     Qt::Alignment alignment;
     int rotation = 0;
     int frame = 0;
@@ -54,6 +50,41 @@ struct PlacedMemo
     bool wordWrap = false;
     bool clipped = true;
     bool keepAspect = true;
+};
+
+// One object placed on a sheet (report units from the paper's top-left corner).
+struct PlacedMemo
+{
+    QRectF rect;
+    QString text;
+    QVariant value;   // a text made of one insert or field: its value (spreadsheets keep numbers)
+    std::shared_ptr<const PlacedStyle> style;       // null: the default style
+    std::shared_ptr<const PlacedGraphic> graphic;   // null for texts, lines and rectangles
+
+    const PlacedStyle &look() const
+    {
+        static const PlacedStyle standard;
+        return style ? *style : standard;
+    }
+    // The style to change: the object's own, copied first when it is shared.
+    PlacedStyle &ownStyle()
+    {
+        if (!style || style.use_count() > 1)
+            style = std::make_shared<PlacedStyle>(look());
+        return const_cast<PlacedStyle &>(*style);
+    }
+    const Font &font() const { return look().font; }
+    const QColor &fill() const { return look().fill; }
+    const QColor &frameColor() const { return look().frameColor; }
+    double frameWidth() const { return look().frameWidth; }
+    const QString &name() const { return look().name; }
+    Qt::Alignment alignment() const { return look().alignment; }
+    int rotation() const { return look().rotation; }
+    int frame() const { return look().frame; }
+    ObjectKind kind() const { return look().kind; }
+    bool wordWrap() const { return look().wordWrap; }
+    bool clipped() const { return look().clipped; }
+    bool keepAspect() const { return look().keepAspect; }
 
     // The picture, null when there is none.
     const QImage &picture() const

@@ -194,9 +194,9 @@ TEST_F(OknaCzynnosci, EtykietyDwieWRzedzieKodKreskowyKluczaIKod)
     std::map<QString, Etykieta> etykiety;
     QStringList kody;
     for (const vyn::report::PlacedMemo &m : wynik.sheets[0].memos) {
-        if (m.name == u"Kod")
+        if (m.name() == u"Kod")
             kody << m.text;
-        else if (m.name == u"KodCzynnosci") {
+        else if (m.name() == u"KodCzynnosci") {
             etykiety[m.text] = {m.rect.topLeft(), m.barcode() != nullptr};
             if (m.barcode()) {
                 // Wide bars three times the narrow ones.
