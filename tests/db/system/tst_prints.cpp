@@ -54,6 +54,8 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {26, "Faktura końcowa", 23882, "84d3f3a4369e29badd8f5e3686f50892e9a70f38c8ef237389d513f3a4b94e2b"},
         {6, "Zlecenie produkcyjne", 5061, "eec4d56c5b204fb846d92a73040e839b90d49eacd1daecfe0b8fb80fc914142e"},
         {36, "Raport kontroli jakości", 7135, "8c97775031a75d226fe318ee8010dbb92b283fb87d32826f00df23678ef31330"},
+        {41, "Karta produktu", 10358, "d0b66d7f98dbfbc304a868e3df53a3edc2676e0d9d376020e5666a847793576d"},
+        {34, "Zapotrzebowanie na surowce", 3759, "78478504b4f9347159abb280a2f93d072e71dbba8134cb9f8dfb113b3af5d94f"},
         {21, "Nota odsetkowa", 7283, "7288e43861684e507003cf1e176893703d20f1b87c0d75cc8c85c2ab987f00ab"},
         {23, "Wezwanie do zapłaty", 7283, "7288e43861684e507003cf1e176893703d20f1b87c0d75cc8c85c2ab987f00ab"},
         {24, "Zamówienie od odbiorcy", 7065, "258fc16d92d0c89e68ecce8adb4fb0d3dc8717ee40a67ca26ffc1ddbdef0ed46"},

@@ -26,8 +26,8 @@ INSERT INTO T_WYDRUK (ID, FK_DEW, KOD) VALUES (4, 20, 'D');
 INSERT INTO T_WYDRUK (ID, FK_DEW, KOD) VALUES (12, 99, 'E');
 
 /* The test groups take numbers the program's own prints use: their rows and templates give way. */
-DELETE FROM WYDRUKI_SCHEMATY WHERE GRUPA IN (37, 39, 40, 42, 43, 44, 47);
-DELETE FROM WYDRUKI_GRUPY WHERE ID IN (37, 39, 40, 42, 43, 44, 47);
+DELETE FROM WYDRUKI_SCHEMATY WHERE GRUPA IN (37, 39, 40, 41, 42, 43, 44, 47);
+DELETE FROM WYDRUKI_GRUPY WHERE ID IN (37, 39, 40, 41, 42, 43, 44, 47);
 
 /* 40: managed, main data sorted; 41: not managed, two templates; 42: empty; 43: one template. */
 INSERT INTO WYDRUKI_GRUPY (ID, KOD, NAZWA, DOSTEPNY, DS_SORTOWANIE) VALUES (40, 'TST', 'Test', 1, 'dsMain');
