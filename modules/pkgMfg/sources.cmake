@@ -15,8 +15,12 @@ set(PKGMFG_FOLDERS
     handout
     worktime
     planning
+    serials
 )
 set(PKGMFG_SOURCES
+    # the serial-number entry dialog and the serial-number labels
+    ${PKGMFG_DIR}/serials/ufrNsrDlg.cpp ${PKGMFG_DIR}/serials/ufrNsrDlg.h
+    ${PKGMFG_DIR}/serials/ufrNsrPrn.cpp ${PKGMFG_DIR}/serials/ufrNsrPrn.h
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
     ${PKGMFG_DIR}/registration/uMfgRejestracja.cpp ${PKGMFG_DIR}/registration/uMfgRejestracja.h
     # what the plug-in's lists and forms share, and the rights of its dictionaries

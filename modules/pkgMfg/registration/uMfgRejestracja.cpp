@@ -54,6 +54,8 @@
 #include "ufmZprLst.h"
 #include "ufrZprEdc.h"
 #include "ufrZprPrn.h"
+#include "ufrNsrDlg.h"
+#include "ufrNsrPrn.h"
 #include "ufrWkgEdc.h"
 #include "ufrWknEdc.h"
 #include "uxfrLista.h"
@@ -154,10 +156,10 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Dialog<TfrEprPrcDlg>()},
         {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Dialog<TfrPrzrTrmDlg>()},
         {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Dialog<TfrRzwPrcDlg>()},
-        {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Czeka},
+        {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Wydruk<TfrNsrPrn>()},
         {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Wydruk<TfrZprPrn>()},
         {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", Czeka},
-        {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Czeka},
+        {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Dialog<TfrNsrDlg>()},
         {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Dialog<TfrZmienEtapDlg>()},
         {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Dialog<TfrEprIloscDlg>()},
         {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Czeka},
