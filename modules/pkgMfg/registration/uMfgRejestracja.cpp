@@ -55,6 +55,7 @@
 #include "ufrZprEdc.h"
 #include "ufrZprPrn.h"
 #include "ufrNsrDlg.h"
+#include "ufrNsr3Dlg.h"
 #include "ufrNsrPrn.h"
 #include "ufrWkgEdc.h"
 #include "ufrWknEdc.h"
@@ -167,7 +168,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Dialog<TfrKjkZakonczDlg>()},
         {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Wydruk<TfrKjkPrn>()},
         {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Czeka},
-        {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Czeka},
+        {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Dialog<TfrNsr3Dlg>()},
         {"DI_PRZR", {krDialog}, "TfrPrzrDlg", "", "", Dialog<TfrPrzrDlg>()},
     };
     return tabela;

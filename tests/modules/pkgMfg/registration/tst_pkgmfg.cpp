@@ -91,8 +91,8 @@ const QStringList kTabelaMfg = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujaceMfg = {
-    "MI_EPRPRD", "MI_RPRPRDPRC", "MI_RPRPRDPRD", "MI_RPRPRDPRDBAZ", "MI_RPRPRDZSR", "MI_RPRPRDSRW", "MI_TRMPRD",
-    "MI_TRMSZC", "MI_ZLC_TREE",  "FFI_KRTPRD",   "PI_ZSRPRC",       "PI_KRTPRD",    "DI_NSR3",
+    "MI_EPRPRD", "MI_RPRPRDPRC", "MI_RPRPRDPRD", "MI_RPRPRDPRDBAZ", "MI_RPRPRDZSR", "MI_RPRPRDSRW",
+    "MI_TRMPRD", "MI_TRMSZC",    "MI_ZLC_TREE",  "FFI_KRTPRD",      "PI_ZSRPRC",    "PI_KRTPRD",
 };
 
 class Mfg : public ::testing::Test

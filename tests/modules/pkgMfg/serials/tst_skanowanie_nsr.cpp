@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Registration by scanning serial numbers, its timer driven by the test: codes wait and are processed
+// one per tick in scanning order, each row showing "Przetwarzanie..." and then its outcome from the
+// procedures' message table; failures count in both counters; a closing code closes the dialog after
+// the codes before it; result keys left by an earlier dialog are not taken for this one's rows.
+
+#include "MfgTestSupport.h"
+
+#include "DialogAnswers.h"
+#include "Screenshots.h"
+#include "uAppData.h"
+#include "uTarvoIF.h"
+#include "ufrNsr3Dlg.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mfg_test;
+
+const QString kKomunikaty = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+
+class SkanowanieNsr : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        aplikacja();
+        IF->Funkcje.Ins(kKomunikaty, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
+    }
+    static void TearDownTestSuite() { IF->Funkcje.Del(kKomunikaty); }
+};
+
+QStringList wiersze(const TfrNsr3Dlg &d)
+{
+    QStringList w;
+    for (int i = 0; i < d.GetRecordCount(); ++i)
+        w << d.GetNumerSeryjny(i) + u'=' + d.GetKomunikat(i);
+    return w;
+}
+
+TEST_F(SkanowanieNsr, KolejkaKodowWKolejnosciSkanowania)
+{
+    // Keys of an earlier dialog's job: not this dialog's first row.
+    TAppMapa &mapa = AppData->Wartosci();
+    mapa[QStringLiteral("THREAD_RESULT_0")] = QStringLiteral("1");
+    mapa[QStringLiteral("THREAD_KOMUNIKAT_0")] = QStringLiteral("Wykonana operacja: stara");
+    mapa[QStringLiteral("THREAD_ACTIVE")] = QStringLiteral("1");
+
+    TAppMapa wartosci;
+    TAppMapa params{{QStringLiteral("PRC_ID"), QStringLiteral("1")}};
+    const QString zly = QStringLiteral("Niepoprawny numer seryjny.");
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *d = qobject_cast<TfrNsr3Dlg *>(okno);
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->tmr1->isActive());
+        EXPECT_EQ(d->tmr1->interval(), 1000);
+        // Enter in the code field adds the row and empties the field.
+        QTest::keyClicks(d->edKod, QStringLiteral("NIEMA-1"));
+        QTest::keyClick(d->edKod, Qt::Key_Return);
+        EXPECT_EQ(d->edKod->text(), QString());
+        for (const char *kod : {"NIEMA-2", "00", "NIEMA-3"})
+            d->AddRecord(QLatin1String(kod));
+        struct Tick
+        {
+            QStringList wiersze;
+            const char *razem;
+            const char *bledy;
+            bool otwarty;
+        };
+        const Tick ticki[] = {
+            {{"NIEMA-1=Przetwarzanie...", "NIEMA-2=", "00=", "NIEMA-3="}, "0", "0", true},
+            {{"NIEMA-1=" + zly, "NIEMA-2=Przetwarzanie...", "00=", "NIEMA-3="}, "1", "1", true},
+            {{"NIEMA-1=" + zly, "NIEMA-2=" + zly, "00=", "NIEMA-3="}, "2", "2", false},
+        };
+        for (const Tick &t : ticki) {
+            SCOPED_TRACE(t.razem);
+            ASSERT_TRUE(QMetaObject::invokeMethod(d->tmr1, "timeout", Qt::DirectConnection));
+            EXPECT_EQ(wiersze(*d), t.wiersze);
+            EXPECT_EQ(d->lclRazem->text(), QLatin1String(t.razem));
+            EXPECT_EQ(d->lclBledy->text(), QLatin1String(t.bledy));
+            if (t.otwarty)
+                vyn::test::saveScreenshot(d, QStringLiteral("mfg_skanowanie_nsr"));
+        }
+        EXPECT_FALSE(d->tmr1->isActive()) << "closed by the closing code";
+        // Closed: a further tick changes nothing.
+        d->tmr1Timer();
+        EXPECT_EQ(d->GetKomunikat(3), QString());
+        if (d->isVisible()) {
+            static_cast<QDialog *>(d)->reject();
+        }
+    });
+    EXPECT_EQ(AppIF->Dialog(IDX("DI_NSR3"), &wartosci, &params, nullptr), 0);
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(mapa.count(QStringLiteral("THREAD_RESULT_0")), 0u);
+    EXPECT_EQ(mapa[QStringLiteral("THREAD_ACTIVE")], QStringLiteral("0"));
+}
+
+// Every closing code closes the dialog when its turn comes; other codes do not.
+TEST_F(SkanowanieNsr, KodyZamykajace)
+{
+    for (const char *kod : {"0", "00", "000000000", " 0 "}) {
+        SCOPED_TRACE(kod);
+        TAppMapa wartosci, params;
+        DialogAnswers odpowiedzi;
+        bool zamkniety = false;
+        odpowiedzi.then([&](QWidget *okno) {
+            auto *d = qobject_cast<TfrNsr3Dlg *>(okno);
+            ASSERT_TRUE(d);
+            d->AddRecord(QLatin1String(kod));
+            d->tmr1Timer();
+            zamkniety = !d->tmr1->isActive();
+            if (d->isVisible()) {
+                static_cast<QDialog *>(d)->reject();
+            }
+        });
+        EXPECT_EQ(AppIF->Dialog(IDX("DI_NSR3"), &wartosci, &params, nullptr), 0);
+        EXPECT_TRUE(zamkniety);
+    }
+}
+
+}   // namespace
