@@ -125,4 +125,49 @@ TEST_F(SkanowanieNsr, KodyZamykajace)
     }
 }
 
+// A serial number of an item in production with one stage: the first success moves the stage (here: starts it), is
+// shown beside the code and, with WYLOGOWANIE_AUTOMATYCZNE "1", closes the dialog with 1 in the tick
+// that collects it; the code scanned after it is not processed.
+TEST_F(SkanowanieNsr, PierwszySukcesZamykaZWynikiem1)
+{
+    prawa(vyn::test::PrawaLogiki());
+    const int zpr = zlecenie(QStringLiteral("ZP-SKAN"), 2);
+    const int nsr = numerSeryjny(QStringLiteral("NSR-SKAN-1"));
+    const int item = pozycja(nsr, QString::number(zpr), QStringLiteral("1"), 2);
+    const int etap = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_EPR_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, REJESTRUJ_CZAS_PRACY) VALUES "
+                           "(%1, %2, 1, 'E-SKAN', 1, 0)")
+                .arg(etap)
+                .arg(item));
+    TAppMapa wartosci;
+    TAppMapa params{{QStringLiteral("PRC_ID"), QStringLiteral("1")},
+                    {QStringLiteral("WYLOGOWANIE_AUTOMATYCZNE"), QStringLiteral("1")}};
+    DialogAnswers odpowiedzi;
+    QStringList widziane;
+    odpowiedzi.then([&](QWidget *okno) {
+        auto *d = qobject_cast<TfrNsr3Dlg *>(okno);
+        ASSERT_TRUE(d);
+        d->AddRecord(QStringLiteral("NSR-SKAN-1"));
+        d->AddRecord(QStringLiteral("NIEMA-9"));
+        d->tmr1Timer();
+        d->tmr1Timer();
+        widziane = wiersze(*d);
+        EXPECT_EQ(d->lclRazem->text(), QStringLiteral("1"));
+        EXPECT_EQ(d->lclBledy->text(), QStringLiteral("0"));
+        if (d->isVisible()) {
+            static_cast<QDialog *>(d)->reject();
+        }
+    });
+    EXPECT_EQ(AppIF->Dialog(IDX("DI_NSR3"), &wartosci, &params, nullptr), 1);
+    ASSERT_EQ(widziane.size(), 2);
+    EXPECT_EQ(widziane[0], QStringLiteral("NSR-SKAN-1=Wykonana operacja: Rozpoczęcie etapu E-SKAN"));
+    EXPECT_EQ(widziane[1], QStringLiteral("NIEMA-9="));
+    // The stage moved once: started by the scanning worker.
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT ROZPOCZETY || ':' || FK_PRC_ROZPOCZECIE || ':' || ZAKONCZONY FROM "
+                                     "ETAPY_PRODUKCJI WHERE ID = %1")
+                          .arg(etap))
+                  .toString(),
+              QStringLiteral("1:1:0"));
+}
+
 }   // namespace
