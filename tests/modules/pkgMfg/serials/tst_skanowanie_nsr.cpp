@@ -6,9 +6,12 @@
 
 #include "MfgTestSupport.h"
 
+#include "AppIFZastepca.h"
 #include "DialogAnswers.h"
 #include "Screenshots.h"
 #include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
 #include "uTarvoIF.h"
 #include "ufrNsr3Dlg.h"
 
@@ -168,6 +171,63 @@ TEST_F(SkanowanieNsr, PierwszySukcesZamykaZWynikiem1)
                           .arg(etap))
                   .toString(),
               QStringLiteral("1:1:0"));
+}
+
+// The workstation's automatic labels: with DRUKUJ_AUTOMATYCZNIE 2 after a finished stage, with 1
+// when production ended, with 0 never; printed without preview with the dialog's WSC_ID. The print
+// opener records its calls.
+TEST_F(SkanowanieNsr, EtykietaAutomatycznaStanowiska)
+{
+    prawa(vyn::test::PrawaLogiki());
+    QStringList druki;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> drukarz(
+        AppIF->Prints, IDX("PI_NSR"),
+        [&](int id, int indeks, const QString &, QWidget *owner, TAppMapa *p, TAppMapa *) {
+            druki << QStringLiteral("%1:%2:%3:%4:%5")
+                         .arg(id)
+                         .arg(indeks == IDX("MI_NSR") ? "MI_NSR" : "?")
+                         .arg(AppLog::vynValue(p, QStringLiteral("_@FK_FIELD")),
+                              AppLog::vynValue(p, QStringLiteral("_@WSC_ID")),
+                              AppLog::vynValue(p, QStringLiteral("PODGLAD")))
+                    + (qobject_cast<TfrNsr3Dlg *>(owner) ? "" : ":owner?");
+            return 1;
+        });
+    const QString poprzedni = AppData->Stanowisko()[QStringLiteral("DRUKUJ_AUTOMATYCZNIE")];
+    for (const char *druk : {"0", "2", "1"}) {
+        SCOPED_TRACE(druk);
+        AppData->Stanowisko()[QStringLiteral("DRUKUJ_AUTOMATYCZNIE")] = QLatin1String(druk);
+        const QString kod = QStringLiteral("NSR-DRUK-") + QLatin1String(druk);
+        const int zpr = zlecenie(QStringLiteral("ZP-DRUK-") + QLatin1String(druk), 2);
+        const int item = pozycja(numerSeryjny(kod), QString::number(zpr), QStringLiteral("1"), 2);
+        wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, REJESTRUJ_CZAS_PRACY) "
+                               "VALUES (NEXT VALUE FOR G_EPR_ID, %1, 1, 'E-DRUK', 1, 0)")
+                    .arg(item));
+        druki.clear();
+        TAppMapa wartosci;
+        TAppMapa params{{QStringLiteral("PRC_ID"), QStringLiteral("1")},
+                        {QStringLiteral("WSC_ID"), QStringLiteral("7")}};
+        QStringList widziane;
+        DialogAnswers odpowiedzi;
+        odpowiedzi.then([&](QWidget *okno) {
+            auto *d = qobject_cast<TfrNsr3Dlg *>(okno);
+            ASSERT_TRUE(d);
+            d->AddRecord(kod);   // starts the stage
+            d->AddRecord(kod);   // finishes it
+            for (int i = 0; i < 3; ++i)
+                d->tmr1Timer();
+            widziane = wiersze(*d);
+            static_cast<QDialog *>(d)->reject();
+        });
+        AppIF->Dialog(IDX("DI_NSR3"), &wartosci, &params, nullptr);
+        const QStringList oczekiwane =
+            QLatin1String(druk) == u"0" ? QStringList() : QStringList{QStringLiteral("%1:MI_NSR:ID:7:0").arg(item)};
+        EXPECT_EQ(druki, oczekiwane) << widziane.join(u'|').toStdString();
+        ASSERT_EQ(widziane.size(), 2);
+        for (const QString &w : widziane)
+            EXPECT_TRUE(w.startsWith(kod + QStringLiteral("=Wykonana operacja: "))) << w.toStdString();
+        EXPECT_NE(widziane[0], widziane[1]) << "started, then finished";
+    }
+    AppData->Stanowisko()[QStringLiteral("DRUKUJ_AUTOMATYCZNIE")] = poprzedni;
 }
 
 }   // namespace
