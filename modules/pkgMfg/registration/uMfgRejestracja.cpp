@@ -62,6 +62,9 @@
 #include "ufmZprLst.h"
 #include "ufrZprEdc.h"
 #include "ufrZprPrn.h"
+#include "ufrNsrDlg.h"
+#include "ufrNsr3Dlg.h"
+#include "ufrNsrPrn.h"
 #include "ufrWkgEdc.h"
 #include "ufrWknEdc.h"
 #include "uxfrLista.h"
@@ -187,10 +190,10 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"DI_PRC_TRM", {krDialog}, "TfrEprPrcDlg", "", "", Dialog<TfrEprPrcDlg>()},
         {"DI_PRZR_TRM", {krDialog}, "TfrPrzrTrmDlg", "", "", Dialog<TfrPrzrTrmDlg>()},
         {"DI_RZWPRC", {krDialog}, "TfrRzwPrcDlg", "", "", Dialog<TfrRzwPrcDlg>()},
-        {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Czeka},
+        {"PI_NSR", {krWydruk}, "TfrNsrPrn", "", "", Wydruk<TfrNsrPrn>()},
         {"PI_ZPR", {krWydruk}, "TfrZprPrn", "", "", Wydruk<TfrZprPrn>()},
         {"FFI_KRTPRD", {krFreeForm}, "TfrKartaPrdFF", "", "", FreeForm<TfrKartaPrdFF>()},
-        {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Czeka},
+        {"DI_NSR", {krDialog}, "TfrNsrDlg", "", "", Dialog<TfrNsrDlg>()},
         {"DI_ZMIEN_ETAP", {krDialog}, "TfrZmienEtapDlg", "", "", Dialog<TfrZmienEtapDlg>()},
         {"DI_EPR_ILOSC", {krDialog}, "TfrEprIloscDlg", "", "", Dialog<TfrEprIloscDlg>()},
         {"PI_ZSRPRC", {krWydruk}, "TfrZsrPrcPrn", "", "", Wydruk<TfrZsrPrcPrn>()},
@@ -198,7 +201,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         {"DI_KJK_ZAKONCZ", {krDialog}, "TfrKjkZakonczDlg", "", "", Dialog<TfrKjkZakonczDlg>()},
         {"PI_KJKRAPORT", {krWydruk}, "TfrKjkPrn", "", "", Wydruk<TfrKjkPrn>()},
         {"PI_KRTPRD", {krWydruk}, "TfrKartaPrdPrn", "", "", Wydruk<TfrKartaPrdPrn>()},
-        {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Czeka},
+        {"DI_NSR3", {krDialog}, "TfrNsr3Dlg", "", "", Dialog<TfrNsr3Dlg>()},
         {"DI_PRZR", {krDialog}, "TfrPrzrDlg", "", "", Dialog<TfrPrzrDlg>()},
     };
     return tabela;

@@ -139,7 +139,7 @@ public:
     // The sum of the registration's quantities as the database gives it ("0" without any).
     QString ZwrocSumeIlosciEil(const QString &id) const;
     // The serial-number labels of the order item (record) with the print schema; nothing below 1.
-    void DrukujNsr(int schemat, int rekord, QWidget *owner, bool podglad);
+    static void DrukujNsr(int schemat, int rekord, QWidget *owner, bool podglad);
 
 private:
     // An open registration of the values on the terminal row's stage and item (with its group),

@@ -10,8 +10,8 @@ INSERT INTO KOMPUTERY (ID, KOD, NAZWA_KOMPUTERA, OPIS) VALUES (1, 'KMP1', 'Tokar
 INSERT INTO KOMPUTERY (ID, KOD, NAZWA_KOMPUTERA) VALUES (2, 'KMP2', 'Biuro');
 
 /* The tests read the schema table's own rows: the program's print groups and templates give way. */
-DELETE FROM WYDRUKI_SCHEMATY WHERE GRUPA IN (15, 16, 20, 27, 28, 35, 37, 39, 40, 47);
-DELETE FROM WYDRUKI_GRUPY WHERE ID IN (15, 16, 20, 27, 28, 35, 37, 39, 40, 47);
+DELETE FROM WYDRUKI_SCHEMATY WHERE GRUPA IN (10, 15, 16, 20, 27, 28, 35, 37, 39, 40, 47);
+DELETE FROM WYDRUKI_GRUPY WHERE ID IN (10, 15, 16, 20, 27, 28, 35, 37, 39, 40, 47);
 
 /* 15: templates managed, bound to dsMain, property data; 16: not managed; 20: one schema. */
 INSERT INTO WYDRUKI_GRUPY (ID, KOD, NAZWA, DOSTEPNY, DS_SORTOWANIE, PROPDATA)

@@ -52,6 +52,7 @@ TEST(DefaultTemplates, AreStoredByteForByte)
         {15, "Korekta", 20982, "29884cb5ff49cc89106e718e2416ef741bc7bb086059580f9687d549156090d9"},
         {25, "Faktura zaliczkowa", 19846, "c667d597e0aa411e525fd10f18f7b74cb588f006adb970796967ff02a97f8211"},
         {26, "Faktura końcowa", 23882, "84d3f3a4369e29badd8f5e3686f50892e9a70f38c8ef237389d513f3a4b94e2b"},
+        {10, "Etykieta numeru seryjnego", 1169, "6a3a174f17722e5624d85a0fec0db9a74a2fe084e941a80c24ba7e53f322c8f8"},
         {6, "Zlecenie produkcyjne", 5061, "eec4d56c5b204fb846d92a73040e839b90d49eacd1daecfe0b8fb80fc914142e"},
         {36, "Raport kontroli jakości", 7135, "8c97775031a75d226fe318ee8010dbb92b283fb87d32826f00df23678ef31330"},
         {41, "Karta produktu", 10358, "d0b66d7f98dbfbc304a868e3df53a3edc2676e0d9d376020e5666a847793576d"},

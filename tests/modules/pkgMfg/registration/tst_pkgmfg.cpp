@@ -92,9 +92,6 @@ const QStringList kTabelaMfg = {
 // that builds its classes.
 const QSet<QString> kOczekujaceMfg = {
     "MI_EPRPRD",
-    "PI_NSR",
-    "DI_NSR",
-    "DI_NSR3",
 };
 
 class Mfg : public ::testing::Test
