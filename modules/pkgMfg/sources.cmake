@@ -21,10 +21,6 @@ set(PKGMFG_FOLDERS
     serials
 )
 set(PKGMFG_SOURCES
-    # the serial-number entry dialog, the serial-number labels and registration by scanning
-    ${PKGMFG_DIR}/serials/ufrNsrDlg.cpp ${PKGMFG_DIR}/serials/ufrNsrDlg.h
-    ${PKGMFG_DIR}/serials/ufrNsrPrn.cpp ${PKGMFG_DIR}/serials/ufrNsrPrn.h
-    ${PKGMFG_DIR}/serials/ufrNsr3Dlg.cpp ${PKGMFG_DIR}/serials/ufrNsr3Dlg.h
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
     ${PKGMFG_DIR}/registration/uMfgRejestracja.cpp ${PKGMFG_DIR}/registration/uMfgRejestracja.h
     # what the plug-in's lists and forms share, and the rights of its dictionaries
@@ -135,4 +131,8 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/terminal/ufmTrmSzc.cpp ${PKGMFG_DIR}/terminal/ufmTrmSzc.h
     # the attachments tree of a stage
     ${PKGMFG_DIR}/terminal/ufmZlcTree.cpp ${PKGMFG_DIR}/terminal/ufmZlcTree.h
+    # the serial-number entry dialog, the serial-number labels and registration by scanning
+    ${PKGMFG_DIR}/serials/ufrNsrDlg.cpp ${PKGMFG_DIR}/serials/ufrNsrDlg.h
+    ${PKGMFG_DIR}/serials/ufrNsrPrn.cpp ${PKGMFG_DIR}/serials/ufrNsrPrn.h
+    ${PKGMFG_DIR}/serials/ufrNsr3Dlg.cpp ${PKGMFG_DIR}/serials/ufrNsr3Dlg.h
 )

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "FbQuery.h"
 #include "uAppDM.h"
+#include "uAppInterface.h"
 #include "uxfrDaneRaportu.h"
 #include "uxfrFRWydrukBazowyPrn.h"
 
