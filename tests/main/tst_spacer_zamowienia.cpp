@@ -12,6 +12,8 @@
 #include "uOrdSloty.h"
 #include "uxfmListaBazowa.h"
 
+#include <QDialog>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -138,6 +140,55 @@ TEST_F(SpacerZamowienia, DostawaZListyZamowienDoDostawcow)
     EXPECT_EQ(lista->tvMain->value(r, QStringLiteral("tvMainPOSTEP_REALIZACJI")).toInt(), 100);
     zdjecie(okno.get(), QStringLiteral("dostawa_z_listy_po"));
     EXPECT_EQ(bledyLogu(), QStringList());
+}
+
+// A customer order of 3 + 2 with its production details: the navigation item "Od odbiorców" opens
+// the customer orders list, its "Szczegóły" on the order opens the ordered products of that order
+// only; a user without the orders right has no such item and no list.
+TEST_F(SpacerZamowienia, SzczegolyZListyZamowienOdOdbiorcow)
+{
+    pokazane();
+    const int zo = zamowienie("ZO");
+    const int inne = zamowienie("ZO");   // another order's lines stay out
+    for (const QString &dpz :
+         wartoscZBazy(
+             QStringLiteral("SELECT LIST(ID) FROM DOKUMENTY_POZYCJE WHERE FK_DEW IN (%1, %2)").arg(zo).arg(inne))
+             .toString()
+             .split(u','))
+        wiersz("G_ZSZ_ID", QStringLiteral("ZAMOWIENIA_SZCZEGOLY"), QStringLiteral("FK_DPZ"), dpz);
+    const QStringList nasze =
+        wartoscZBazy(QStringLiteral("SELECT LIST(Z.ID) FROM (SELECT Z.ID FROM ZAMOWIENIA_SZCZEGOLY Z JOIN "
+                                    "DOKUMENTY_POZYCJE L ON L.ID = Z.FK_DPZ WHERE L.FK_DEW = %1 ORDER BY Z.ID) Z")
+                         .arg(zo))
+            .toString()
+            .split(u',');
+    ASSERT_EQ(nasze.size(), 2);
+
+    TxfmListaBazowa *lista = listaZNawigacji("nbgrZamowienia", "nbiDewZo");
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(QString::fromLatin1(lista->metaObject()->className()), QStringLiteral("TfmDewZoLst"));
+    lista->Refresh(zo);
+    ASSERT_EQ(lista->BiezaceId(), zo);
+    QStringList pokazaneSzczegoly;
+    kroki[QStringLiteral("TfmZszDpzLst")] = [&pokazaneSzczegoly](QWidget *o) {
+        if (TxfmListaBazowa *r = ramka(o))
+            for (int w = 0; w < r->tvMain->rowCount(); ++w)
+                if (r->tvMain->isDataRow(w))
+                    pokazaneSzczegoly << r->tvMain->value(w, QStringLiteral("tvMainID")).toString();
+        if (auto *d = qobject_cast<QDialog *>(o))
+            d->reject();
+    };
+    zOknami("szczegoly_z_listy", [&] { return nacisnij(lista, "sbSzczegoly") ? 1 : 0; });
+    EXPECT_EQ(okna, QStringList{QStringLiteral("TfmZszDpzLst")});
+    std::sort(pokazaneSzczegoly.begin(), pokazaneSzczegoly.end(),
+              [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(pokazaneSzczegoly, nasze);
+    EXPECT_EQ(bledyLogu(), QStringList());
+
+    // Without the orders right, in a new session: the item is not there and no list opens.
+    nowaSesjaBezPrawa("UPR_ZMW_EWD");
+    EXPECT_EQ(listaZNawigacji("nbgrZamowienia", "nbiDewZo"), nullptr);
+    EXPECT_EQ(okno->cxPageControl1->count(), 0);
 }
 
 // A customer order of 3 + 2, wholly reserved: the final invoice's command opens the kinds list on

@@ -26,7 +26,9 @@
   REZERWACJA_PROCENT the percent of the unrealised quantity reserved and DOSTEPNOSC_PROCENT the percent
   that reservations and free stock cover (both 100 when nothing is unrealised); CZASOCHLONNOSC the
   labour time in hours. JEST_PROFORMA 1 when a pro-forma invoice is linked (kind 9). TRS_SYSTEMOWY 1 for
-  the built-in route (STALE_SYSTEMOWE.TRS_ND), STATUS_TRASY_TEXT the text of the transport state.
+  the built-in route (STALE_SYSTEMOWE.TRS_ND), STATUS_TRASY_TEXT the text of the transport state;
+  RD_KOD_SORT, last, the header's kept upper-case number, which the list orders by when it sorts by
+  number: its index gives the first block, each row's figures read for the rows fetched only.
   V_DEW_ZD: one row per supplier order, STATUS_TEXT "Nowy", "Brudnopis", "Zatwierdzony" (0, 1, 2), the
   value at purchase prices and the same realisation figures.
   V_DPZ_ZO: one row per customer-order line, V_DPZ_SPECYFIKACJA's columns with its detail (ZSZ_ID NULL
@@ -89,7 +91,7 @@ CREATE VIEW V_DEW_ZO (ID, FK_DKM, NUMER, KOD, SERIA, DATA_WYSTAWIENIA, FK_KNT, K
     WARTOSC_PLN, WARTOSC_VAT, WARTOSC_PLN_BRUTTO, WARTOSC_WALUTA, WARTOSC_VAT_WALUTA, WARTOSC_BRUTTO_WALUTA,
     JEST_PROFORMA, UWAGI, VYN_ETYKIETA, KOLOR_ETYKIETY, STATUS_ETYKIETY, TERMIN_REZERWACJI, DEW_KOLEKTOR_STATUS,
     ZREALIZOWANO, POSTEP_REALIZACJI, DOSTEPNOSC_PROCENT, REZERWACJA_PROCENT, CZASOCHLONNOSC, DEW_STATUS,
-    UZT_NAZWA) AS
+    UZT_NAZWA, RD_KOD_SORT) AS
 SELECT E.ID, E.FK_DKM, E.NUMER, E.KOD, E.SERIA, E.DATA_WYSTAWIENIA, E.FK_KNT, K1.KOD, K1.NAZWA, E.FK_KNT2_,
     K2.KOD, K2.NAZWA, E.STATUS, E.TERMIN_REALIZACJI, E.TYDZIEN, E.DOKUMENT_KOD, E.DOKUMENT_DATA_WYSTAWIENIA,
     E.DOKUMENT_DATA_WPLYWU, E.RD_STATUS_TRANSPORTU, E.FK_TRS, COALESCE(E.RD_TRS_KOD, ''),
@@ -102,7 +104,7 @@ SELECT E.ID, E.FK_DKM, E.NUMER, E.KOD, E.SERIA, E.DATA_WYSTAWIENIA, E.FK_KNT, K1
     IIF(A.ID IS NULL, 0, A.ZREALIZOWANO), IIF(A.ID IS NULL, 0, A.POSTEP_REALIZACJI),
     F_ZAM_PROCENT(A.ILOSC_DOSTEPNA, A.ILOSC_NIEZREALIZOWANA),
     F_ZAM_PROCENT(A.ILOSC_ZAREZERWOWANA, A.ILOSC_NIEZREALIZOWANA), COALESCE(A.CZASOCHLONNOSC, 0), E.DEW_STATUS,
-    E.UZT_NAZWA
+    E.UZT_NAZWA, E.RD_KOD_SORT
 FROM DOKUMENTY_EWIDENCJA E
 LEFT JOIN V_DEW_REALIZACJA A ON A.ID = E.ID
 LEFT JOIN KONTRAHENCI K1 ON K1.ID = E.FK_KNT

@@ -203,6 +203,50 @@ TEST(OrderViews, TheLabourTimeOfAnOrdersItems)
     EXPECT_EQ(cell(s, "V_DEW_ZO", zo, "CZASOCHLONNOSC"), QStringLiteral("6"));
 }
 
+// The customer orders list sorts by number on the server through V_DEW_ZO's RD_KOD_SORT: the
+// order's number in upper case after every header write (a written value replaced), kept through
+// its lines' writes, and the rows in the order the list's statement asks for with the same figures.
+TEST(OrderViews, TheCustomerOrdersSortTextFollowsTheNumber)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("ZSZ-S"));
+    const QString a = order(s);
+    const QString b = order(s);
+    const auto sortText = [&](const QString &id) { return cell(s, "V_DEW_ZO", id, "RD_KOD_SORT"); };
+    const auto number = [&](const QString &id, const QString &kod) {
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = '%1' WHERE ID = %2").arg(kod, id)));
+    };
+    number(a, QStringLiteral("zs/b-") + a);
+    number(b, QStringLiteral("ZS/a-") + b);
+    EXPECT_EQ(sortText(a), QStringLiteral("ZS/B-") + a);
+    EXPECT_EQ(sortText(b), QStringLiteral("ZS/A-") + b);
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_KOD_SORT = 'X' WHERE ID = ") + a));
+    EXPECT_EQ(sortText(a), QStringLiteral("ZS/B-") + a) << "a written value is replaced";
+    const QString dpz = line(s, a, prd, QStringLiteral("4"));
+    realise(s, dpz, QStringLiteral("1"));
+    EXPECT_TRUE(
+        s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + line(s, b, prd, QStringLiteral("2"))));
+    EXPECT_EQ(sortText(a), QStringLiteral("ZS/B-") + a);
+    EXPECT_EQ(sortText(b), QStringLiteral("ZS/A-") + b);
+
+    // The list's server order and its rows against the view read by key, both directions.
+    const QString both = QStringLiteral(" FROM V_DEW_ZO WHERE ID IN (%1, %2) ORDER BY ").arg(a, b);
+    const QString row = QStringLiteral("ID || ':' || KOD || ':' || ZREALIZOWANO || ':' || POSTEP_REALIZACJI || ':' || "
+                                       "REZERWACJA_PROCENT || ':' || DOSTEPNOSC_PROCENT || ':' || CZASOCHLONNOSC");
+    for (const char *kierunek : {"", " DESC"}) {
+        SCOPED_TRACE(kierunek);
+        const QString k = QLatin1String(kierunek);
+        EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, ' ') FROM (SELECT ") + row + QStringLiteral(" AS R") + both
+                          + QStringLiteral("RD_KOD_SORT") + k + QStringLiteral(", ID") + k + u')'),
+                  s.value(QStringLiteral("SELECT LIST(R, ' ') FROM (SELECT ") + row + QStringLiteral(" AS R") + both
+                          + QStringLiteral("UPPER(KOD)") + k + QStringLiteral(", ID") + k + u')'));
+    }
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(ID, ' ') FROM (SELECT ID") + both
+                      + QStringLiteral("RD_KOD_SORT DESC, ID DESC)")),
+              a + u' ' + b);
+    EXPECT_EQ(cell(s, "V_DEW_ZO", a, "POSTEP_REALIZACJI"), QStringLiteral("25"));
+}
+
 // A supplier order realised by its receipts (the realisation the receipt logic keeps).
 TEST(OrderViews, ASupplierOrder)
 {

@@ -16,6 +16,7 @@
 #include "uOrdSloty.h"
 #include "ucxPageControlFrameController.h"
 #include "ufmDewZoLst.h"
+#include "ufmZszDpzLst.h"
 #include "uvynFrame.h"
 #include "uvynFrameController.h"
 #include "uvynRefreshData.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -505,15 +507,38 @@ TEST_F(ListaZo, SzczegolyIKalendarz)
         EXPECT_EQ(szczegoly.wywolania[0].sql, IDX("MI_ZSZ"));
         EXPECT_EQ(szczegoly.wywolania[0].params.at(QStringLiteral("FK_DEW")), QString::number(nowe));
     }
-    // The ordered products' window itself: shown modally, closed by the user.
+    // The real window: the ordered products of the focused order only, each line with a quantity.
+    const QString prd = ord_test::produkt();
+    const int zamowienieZeSzczegolami = zamowienie("ZO", 1, "NZN");
+    const QString dew = QString::number(zamowienieZeSzczegolami);
+    const QStringList nasze{produkcja_test::szczegol(ord_test::linia(dew, prd, 2)),
+                            produkcja_test::szczegol(ord_test::linia(dew, prd, 3))};
+    produkcja_test::szczegol(ord_test::linia(QString::number(nowe), prd, 4));
+    l->Refresh(zamowienieZeSzczegolami);
+    ASSERT_TRUE(ustaw(*l, dew));
+    QStringList pokazane;
+    QString tytul;
     {
+        // The document items' logic object its units tab is given; that plug-in is not loaded here.
+        LogikaZo pozycjeDokumentow(IDX("MI_DPZ"), {});
         DialogAnswers okno;
-        okno.then([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        okno.then([&](QWidget *w) {
+            if (auto *produkty = w->findChild<TfmZszDpzLst *>()) {
+                pokazane = klucze(*produkty);
+                tytul = produkty->getTitle();
+            }
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+        });
         l->sbSzczegoly->click();
         EXPECT_EQ(okno.pending(), 0);
-        // This program loads no logic of the units' tab; the window says so and still opens.
-        komunikaty.clear();
+        EXPECT_EQ(okno.unanswered(), 0);
     }
+    std::sort(pokazane.begin(), pokazane.end(),
+              [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(pokazane, nasze);
+    EXPECT_TRUE(tytul.startsWith(QStringLiteral(" · SZCZEGÓŁY ZAMÓWIENIA "))) << tytul.toStdString();
+    EXPECT_EQ(komunikaty.texts(), QStringList());
 
     // The calendars' module not loaded: told, no window.
     const QString tworca = QStringLiteral("MI_%1_FRAME_CREATE").arg(IDX("MI_KALENDARZ"));
