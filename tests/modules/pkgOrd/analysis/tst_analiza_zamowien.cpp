@@ -3,6 +3,7 @@
 // fields with their areas, formats and allowed areas, the period boxes, the title, the sort list and
 // the drill-down of a cell.
 
+#include "GridChartView.h"
 #include "FbQuery.h"
 #include "GridTableView.h"
 #include "MessageRecorder.h"
@@ -154,7 +155,17 @@ TEST_F(AnalizaZamowien, TylkoZatwierdzoneZamowieniaIPolaAnalizy)
     EXPECT_EQ(f->GetFieldSettings(QStringLiteral("pvfILOSC"))->name(), QStringLiteral("cxerIloscCalkowita"));
     EXPECT_EQ(f->GetFieldSettings(QStringLiteral("pvfWARTOSC_NETTO_PLN"))->name(), QStringLiteral("cxerKwota"));
     vyn::test::saveScreenshot(f.get(), QStringLiteral("analiza_zamowien"));
+    // The chart follows the grid only while the frame is shown.
+    f->window()->show();
     f->pcMain->setCurrentWidget(f->tsWykres);
+    ASSERT_NE(f->cxgrChart->model(), nullptr);
+    EXPECT_GT(f->cxgrChart->categoryCount(), 0);
+    EXPECT_GT(f->cxgrChart->seriesCount(), 0);
+    // One month of one type: its bar holds the month's quantity.
+    ASSERT_EQ(f->cxgrChart->categoryCount(), 1);
+    ASSERT_EQ(f->cxgrChart->seriesCount(), 1);
+    EXPECT_EQ(f->cxgrChart->series(0).displayText, QStringLiteral("ZT2"));
+    EXPECT_EQ(f->cxgrChart->value(0, 0), 4.0);
     // Columns: one month's area would draw nothing.
     f->cbRodzajWykresu->setCurrentIndex(2);
     QCoreApplication::processEvents();
