@@ -188,14 +188,16 @@ void TfmPlanLst::AfterCreate()
     TxfmLista::AfterCreate();
 }
 
+// The planned stages are made after this list's rows are read: the wait window of this list's
+// query would otherwise read their first slice in the background before this list shows.
 void TfmPlanLst::BeforeShow()
 {
+    TxfmLista::BeforeShow();
     if (!m_planowane && paSecond && AppIF && AppIF->ListFrames.Val(m_opis.planowane)) {
         m_planowane =
             AppIF->fmLista(m_opis.planowane, IDX("MI_EPR"), m_opis.planowane, &m_parametryPlanowanych, paSecond);
         mfg::RownePolowy(spl1);
     }
-    TxfmLista::BeforeShow();
 }
 
 TxfmListaBazowa *TfmPlanLst::Planowane() const
