@@ -49,8 +49,11 @@ QStringList rows(const FbTransaction &tr, const QString &sql, const QString &pre
     for (int row = 0; row < q.totalCount(); ++row) {
         QStringList values{prefix};
         for (int col = 0; col < q.fieldCount(); ++col) {
-            // A row's time stamps are when its script ran: the template's are the build's.
-            const bool stamp = !prefix.isEmpty() && q.fieldDef(col).type == vyn::rtl::FieldType::DateTime;
+            // A row's dates and times are when its script ran: the template's are the build's.
+            const vyn::rtl::FieldType type = q.fieldDef(col).type;
+            const bool stamp = !prefix.isEmpty()
+                && (type == vyn::rtl::FieldType::DateTime || type == vyn::rtl::FieldType::Date
+                    || type == vyn::rtl::FieldType::Time);
             values << (q.isNull(row, col) ? QStringLiteral("<null>")
                            : stamp        ? QStringLiteral("<time>")
                                           : q.text(row, col).trimmed());
