@@ -4,6 +4,7 @@
 #include "FbAttachment.h"
 #include "FbScript.h"
 #include "FbService.h"
+#include "FbTemplate.h"
 #include "FbTransaction.h"
 #include "FileDialog.h"
 #include "Paths.h"
@@ -163,7 +164,15 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
         }
         AppIF->CzekajKrok(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(numer).arg(ile));
     };
-    if (!vyn::fb::createProgramDatabases(params, folderSkryptow, &bladBazy, opcje))
+    // A file on this computer is a copy of the template the build made beside the scripts when it
+    // matches them; a server's file, or one without a matching template, is made by the scripts.
+    const bool utworzona = vyn::fb::FbService::serverOf(plik).isEmpty()
+        ? vyn::fb::createProgramDatabasesFromTemplate(
+              params, folderSkryptow, QDir(folderSkryptow).filePath(QLatin1String(vyn::fb::kTemplateFolder)), &bladBazy,
+              opcje)
+            != vyn::fb::FbTemplateResult::Failed
+        : vyn::fb::createProgramDatabases(params, folderSkryptow, &bladBazy, opcje);
+    if (!utworzona)
         return porazka(bladBazy.text);
     // The files of a database on this computer are the program user's only.
     if (vyn::fb::FbService::serverOf(plik).isEmpty())

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up up to the login window: the globals, the data dictionary and the registration step with
 // the 23 plug-ins beside the program, then the main window's creation chain up to the login; and the
-// creation of a new database from the scripts.
+// creation of a new database from the build's template and from the scripts.
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "FbScript.h"
+#include "FbTemplate.h"
 #include "FbTypes.h"
 #include "MessageBox.h"
 #include "Paths.h"
@@ -18,8 +19,10 @@
 #include "uvynInterface.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -80,9 +83,10 @@ void BM_OknoKonstrukcja(benchmark::State &state)
 }
 BENCHMARK(BM_OknoKonstrukcja)->Unit(benchmark::kMillisecond);
 
-// The program's database and its companion made from the scripts beside the program, as the first
-// start makes them (target 5 s); each run writes new files in the run's folder.
-void BM_TworzenieBazy(benchmark::State &state)
+// Runs `utworz` (the databases at a path, from the scripts beside the program; an error text or
+// empty) once a run, each run on new files in the run's folder.
+void tworzBazy(benchmark::State &state,
+               const std::function<QString(const vyn::fb::FbConnectParams &, const QString &)> &utworz)
 {
     const QString skrypty = vyn::rtl::programFolder() + QStringLiteral("/db");
     QTemporaryDir folder;
@@ -90,14 +94,37 @@ void BM_TworzenieBazy(benchmark::State &state)
     for (auto _ : state) {
         vyn::fb::FbConnectParams params;
         params.database = folder.filePath(QStringLiteral("firma%1.fdb").arg(++numer));
-        vyn::fb::FbError blad;
-        if (!vyn::fb::createProgramDatabases(params, skrypty, &blad)) {
-            state.SkipWithError(blad.text.toUtf8().constData());
+        if (const QString blad = utworz(params, skrypty); !blad.isEmpty()) {
+            state.SkipWithError(blad.toUtf8().constData());
             break;
         }
     }
 }
+
+// The program's database and its companion as the first start makes them (target 5 s): copies of
+// the template the build made beside the scripts.
+void BM_TworzenieBazy(benchmark::State &state)
+{
+    tworzBazy(state, [](const vyn::fb::FbConnectParams &params, const QString &skrypty) {
+        vyn::fb::FbError blad;
+        const auto wynik = vyn::fb::createProgramDatabasesFromTemplate(
+            params, skrypty, QDir(skrypty).filePath(QLatin1String(vyn::fb::kTemplateFolder)), &blad);
+        if (wynik == vyn::fb::FbTemplateResult::Scripts)
+            return QStringLiteral("no matching template beside the scripts");
+        return wynik == vyn::fb::FbTemplateResult::Copied ? QString() : blad.text;
+    });
+}
 BENCHMARK(BM_TworzenieBazy)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same from the scripts, as a first start without a matching template makes them.
+void BM_TworzenieBazyZeSkryptow(benchmark::State &state)
+{
+    tworzBazy(state, [](const vyn::fb::FbConnectParams &params, const QString &skrypty) {
+        vyn::fb::FbError blad;
+        return vyn::fb::createProgramDatabases(params, skrypty, &blad) ? QString() : blad.text;
+    });
+}
+BENCHMARK(BM_TworzenieBazyZeSkryptow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }   // namespace
 

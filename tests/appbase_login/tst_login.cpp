@@ -16,6 +16,7 @@
 #include "uvynInterface.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QComboBox>
 #include <QDate>
@@ -443,15 +444,10 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     QObject::disconnect(postep);
     EXPECT_GT(uzytkownik, 0);
     EXPECT_EQ(nowa.ile(), 1);
-    const auto skrypty = vyn::fb::scriptOrder(vyn::rtl::programFolder() + QStringLiteral("/db/main"));
-    ASSERT_GT(skrypty.size(), 2);
-    for (const qsizetype krok : {qsizetype(1), skrypty.size() / 2, skrypty.size()})
-        EXPECT_TRUE(czekanie.contains(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(krok).arg(skrypty.size())))
-            << krok << ": " << czekanie.join(u'|').toStdString();
-    // The bar moves with the scripts: up to nearly full, a step per script or so, never its busy loop.
-    ASSERT_FALSE(pasek.isEmpty());
-    EXPECT_GE(*std::max_element(pasek.begin(), pasek.end()), 90) << pasek.size();
-    EXPECT_GE(QSet<int>(pasek.begin(), pasek.end()).size(), 50) << pasek.size();
+    // The database is a copy of the build's template beside the scripts: no script runs.
+    EXPECT_TRUE(czekanie.contains(QStringLiteral("Tworzenie bazy danych"))) << czekanie.join(u'|').toStdString();
+    EXPECT_TRUE(czekanie.filter(QStringLiteral("Tworzenie bazy danych (")).isEmpty())
+        << czekanie.join(u'|').toStdString();
     EXPECT_FALSE(AppIF->frWait->isVisible());
     EXPECT_TRUE(bledy.contains(QStringLiteral("Hasła nie są zgodne.")));
     EXPECT_EQ(proponowany, QStringLiteral("SZEF"));
@@ -476,6 +472,52 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     sprawdzPracePrzezUzytkownikaProgramu(*AppDM->BazyIni, QStringLiteral("TarvoTest"));
     AppLog::RozlaczBaze();
     sprawdzUzytkownikaProgramu(*AppDM->BazyIni, QStringLiteral("TarvoTest"), plik);
+}
+
+// Scripts without the build's template make the database; the wait window follows them.
+TEST_F(Logowanie, WithoutATemplateTheScriptsMakeTheDatabaseAndTheBarMovesWithThem)
+{
+    QTemporaryDir folder;
+    const QString zrodlo = vyn::rtl::programFolder() + QStringLiteral("/db");
+    const QString kopia = folder.filePath(QStringLiteral("db"));
+    for (const char *podfolder : {"main", "bin", "templates"}) {
+        const QDir z(QDir(zrodlo).filePath(QLatin1String(podfolder)));
+        QDirIterator it(z.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString plik = it.next();
+            const QString cel = QDir(kopia).filePath(QLatin1String(podfolder) + u'/' + z.relativeFilePath(plik));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(cel).path()) && QFile::copy(plik, cel)) << cel.toStdString();
+        }
+    }
+    ASSERT_TRUE(QFileInfo::exists(zrodlo + QStringLiteral("/template/STAMP")));
+    ASSERT_FALSE(QFileInfo::exists(kopia + QStringLiteral("/template")));
+    QStringList czekanie;
+    QList<int> pasek;   // the wait window's bar, each value it takes
+    const QMetaObject::Connection postep =
+        QObject::connect(AppIF->frWait->acpWait, &QProgressBar::valueChanged, [&pasek](int v) { pasek << v; });
+    QString blad;
+    bool utworzona = false;
+    {
+        const CzekanieProba proba;
+        AppIF->Czekaj(true, QStringLiteral("Tworzenie bazy danych"));
+        utworzona = UtworzBazeProgramu(folder.filePath(QStringLiteral("firma.fdb")), QStringLiteral("SZEF"),
+                                       QStringLiteral("Sekret-1"), &blad, kopia, nullptr);
+        AppIF->Czekaj(false);
+        czekanie = proba.teksty();
+    }
+    QObject::disconnect(postep);
+    ASSERT_TRUE(utworzona) << blad.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("bin_firma.fdb"))));
+    const auto skrypty = vyn::fb::scriptOrder(kopia + QStringLiteral("/main"));
+    ASSERT_GT(skrypty.size(), 2);
+    for (const qsizetype krok : {qsizetype(1), skrypty.size() / 2, skrypty.size()})
+        EXPECT_TRUE(czekanie.contains(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(krok).arg(skrypty.size())))
+            << krok << ": " << czekanie.join(u'|').toStdString();
+    // The bar moves with the scripts: up to nearly full, a step per script or so, never its busy loop.
+    ASSERT_FALSE(pasek.isEmpty());
+    EXPECT_GE(*std::max_element(pasek.begin(), pasek.end()), 90) << pasek.size();
+    EXPECT_GE(QSet<int>(pasek.begin(), pasek.end()).size(), 50) << pasek.size();
+    EXPECT_FALSE(AppIF->frWait->isVisible());
 }
 
 // The database dialog confirms a local file that does not exist: the creation dialog is offered on

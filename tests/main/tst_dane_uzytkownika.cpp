@@ -3,6 +3,7 @@
 #include "MainTestSupport.h"
 
 #include "IniFile.h"
+#include "TestFiles.h"
 #include "uAppConst.h"
 #include "uDaneUzytkownika.h"
 
@@ -11,20 +12,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-void zapisz(const QString &sciezka, const QByteArray &tresc)
-{
-    QDir().mkpath(QFileInfo(sciezka).path());
-    QFile plik(sciezka);
-    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-    plik.write(tresc);
-}
-
-QByteArray tresc(const QString &sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
 
 TEST(DaneUzytkownika, DatabaseAndSettingsMoveOnceWithTheirPaths)
 {
@@ -41,25 +28,25 @@ TEST(DaneUzytkownika, DatabaseAndSettingsMoveOnceWithTheirPaths)
         bazy.WriteString(QStringLiteral("INNA"), QStringLiteral("lokalizacja"), stary + QStringLiteral("2/inna.fdb"));
         ASSERT_TRUE(bazy.UpdateFile());
     }
-    zapisz(stary + QStringLiteral("/data/tarvo.fdb"), "baza");
-    zapisz(stary + QStringLiteral("/data/tarvo_bin.fdb"), "towarzysz");
-    zapisz(stary + QStringLiteral("/backup/tarvo.fbk"), "kopia");
-    zapisz(stary + u'/' + TAppConst::InstallFileName(), "[install]\nINI_KEY=k\n");
-    zapisz(stary + QStringLiteral("/config.ini"), "stary");
-    zapisz(stary + QStringLiteral("/pkgMch.so"), "program");
-    zapisz(nowy + QStringLiteral("/config.ini"), "nowy");
+    testfiles::write(stary + QStringLiteral("/data/tarvo.fdb"), "baza");
+    testfiles::write(stary + QStringLiteral("/data/tarvo_bin.fdb"), "towarzysz");
+    testfiles::write(stary + QStringLiteral("/backup/tarvo.fbk"), "kopia");
+    testfiles::write(stary + u'/' + TAppConst::InstallFileName(), "[install]\nINI_KEY=k\n");
+    testfiles::write(stary + QStringLiteral("/config.ini"), "stary");
+    testfiles::write(stary + QStringLiteral("/pkgMch.so"), "program");
+    testfiles::write(nowy + QStringLiteral("/config.ini"), "nowy");
 
     const tarvo::Przeniesienie wynik = tarvo::PrzeniesDaneUzytkownika(stary, nowy);
 
-    EXPECT_EQ(tresc(nowy + QStringLiteral("/data/tarvo.fdb")), "baza");
-    EXPECT_EQ(tresc(nowy + QStringLiteral("/data/tarvo_bin.fdb")), "towarzysz");
-    EXPECT_EQ(tresc(nowy + QStringLiteral("/backup/tarvo.fbk")), "kopia");
-    EXPECT_EQ(tresc(nowy + u'/' + TAppConst::InstallFileName()), "[install]\nINI_KEY=k\n");
+    EXPECT_EQ(testfiles::read(nowy + QStringLiteral("/data/tarvo.fdb")), "baza");
+    EXPECT_EQ(testfiles::read(nowy + QStringLiteral("/data/tarvo_bin.fdb")), "towarzysz");
+    EXPECT_EQ(testfiles::read(nowy + QStringLiteral("/backup/tarvo.fbk")), "kopia");
+    EXPECT_EQ(testfiles::read(nowy + u'/' + TAppConst::InstallFileName()), "[install]\nINI_KEY=k\n");
     EXPECT_FALSE(QFileInfo::exists(stary + QStringLiteral("/data")));
     EXPECT_FALSE(QFileInfo::exists(stary + QStringLiteral("/bazy.ini")));
     // A file both folders hold stays in each; the program's own files are not the user's.
-    EXPECT_EQ(tresc(nowy + QStringLiteral("/config.ini")), "nowy");
-    EXPECT_EQ(tresc(stary + QStringLiteral("/config.ini")), "stary");
+    EXPECT_EQ(testfiles::read(nowy + QStringLiteral("/config.ini")), "nowy");
+    EXPECT_EQ(testfiles::read(stary + QStringLiteral("/config.ini")), "stary");
     EXPECT_TRUE(QFileInfo::exists(stary + QStringLiteral("/pkgMch.so")));
     EXPECT_FALSE(QFileInfo::exists(nowy + QStringLiteral("/pkgMch.so")));
 
