@@ -290,13 +290,7 @@ void TfmTrmSzc::ShowList(TvynFrame *ramka)
     QWidget *obszar = Element(QStringLiteral("lcgLista"));
     ramka->setParent(obszar);
     ramka->resize(740, 440);
-    if (auto *lista = qobject_cast<TxfmListaBazowa *>(ramka)) {
-        // Rows of a finger's height.
-        if (auto *tabela = lista->tvMain ? qobject_cast<QTableView *>(lista->tvMain->tableWidget()) : nullptr) {
-            tabela->verticalHeader()->setMinimumSectionSize(trm::kWysokoscWiersza);
-            tabela->verticalHeader()->setDefaultSectionSize(trm::kWysokoscWiersza);
-        }
-    }
+    trm::Dotykowe(ramka);
     if (obszar->layout()->indexOf(ramka) < 0)
         obszar->layout()->addWidget(ramka);
     ramka->show();
