@@ -4,13 +4,9 @@
 #include "uAppInterface.h"
 #include "uLogCommon.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QTableView>
-#include <QTreeView>
 
 namespace trm {
 
@@ -35,20 +31,6 @@ QLineEdit *Pole(const char *nazwa, QWidget *rodzic, bool tylkoOdczyt, int piksel
         e->setStyleSheet(QStringLiteral("QLineEdit:disabled { color: black; }"));
     }
     return e;
-}
-
-void Dotykowe(QWidget *ramka)
-{
-    if (!ramka)
-        return;
-    for (QAbstractButton *b : ramka->findChildren<QAbstractButton *>())
-        b->setMinimumHeight(kWysokoscPrzycisku);
-    for (QTableView *t : ramka->findChildren<QTableView *>()) {
-        t->verticalHeader()->setMinimumSectionSize(kWysokoscWiersza);
-        t->verticalHeader()->setDefaultSectionSize(kWysokoscWiersza);
-    }
-    for (QTreeView *t : ramka->findChildren<QTreeView *>())
-        t->setStyleSheet(QStringLiteral("QTreeView::item { min-height: %1px; }").arg(kWysokoscWiersza));
 }
 
 bool PrawoTerminala(int pracownik, const char *kod)

@@ -18,10 +18,6 @@ QFont Czcionka(int piksele, bool gruba = false);
 // A field named so; read-only fields are disabled, take no focus and keep black text.
 QLineEdit *Pole(const char *nazwa, QWidget *rodzic, bool tylkoOdczyt, int piksele = 18, bool gruba = false);
 
-// A finger's sizes in a frame built for the desk: every button at least a finger's height, the rows
-// of its lists and trees at least a list row's.
-void Dotykowe(QWidget *ramka);
-
 // True when the worker (above 0) holds the terminal right of the modules' area.
 bool PrawoTerminala(int pracownik, const char *kod);
 

@@ -290,7 +290,13 @@ void TfmTrmSzc::ShowList(TvynFrame *ramka)
     QWidget *obszar = Element(QStringLiteral("lcgLista"));
     ramka->setParent(obszar);
     ramka->resize(740, 440);
-    trm::Dotykowe(ramka);
+    if (auto *lista = qobject_cast<TxfmListaBazowa *>(ramka)) {
+        // Rows of a finger's height.
+        if (auto *tabela = lista->tvMain ? qobject_cast<QTableView *>(lista->tvMain->tableWidget()) : nullptr) {
+            tabela->verticalHeader()->setMinimumSectionSize(trm::kWysokoscWiersza);
+            tabela->verticalHeader()->setDefaultSectionSize(trm::kWysokoscWiersza);
+        }
+    }
     if (obszar->layout()->indexOf(ramka) < 0)
         obszar->layout()->addWidget(ramka);
     ramka->show();

@@ -6,7 +6,6 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
-#include "uTrmWyglad.h"
 #include "uvynView.h"
 
 #include "TreeList.h"
@@ -39,7 +38,6 @@ TfmZlcTree::TfmZlcTree(int logIndex, int sqlIndex, TAppMapa *params, QWidget *ow
     : TxfmTreeListaBazowa(logIndex, sqlIndex, params, owner)
 {
     setObjectName(QStringLiteral("fmZlcTree"));
-    trm::Dotykowe(this);
     // A double tap opens the attachment in place of the base's edit.
     disconnect(treeMain, &vyn::widgets::TreeList::nodeDoubleClicked, this, nullptr);
     connect(treeMain, &vyn::widgets::TreeList::nodeDoubleClicked, this, [this](vyn::widgets::TreeListNode *n) {

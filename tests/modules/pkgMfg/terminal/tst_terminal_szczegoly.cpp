@@ -6,7 +6,6 @@
 #include "TerminalTestSupport.h"
 #include "ufmTrmSzc.h"
 
-#include <QAbstractButton>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -30,21 +29,6 @@ public:
     int klucz = 0;
     TAppMapa parametry;
 };
-
-// Every visible button of the list shown in the detail at least a finger's height.
-void przyciskiListyDotykowe(const TvynFrame *lista)
-{
-    ASSERT_NE(lista, nullptr);
-    SCOPED_TRACE(lista->metaObject()->className());
-    int widoczne = 0;
-    for (const QAbstractButton *b : lista->findChildren<QAbstractButton *>()) {
-        if (!b->isVisibleTo(lista))
-            continue;
-        ++widoczne;
-        EXPECT_GE(b->height(), 48) << b->objectName().toStdString() << " " << b->text().toStdString();
-    }
-    EXPECT_GT(widoczne, 0);
-}
 
 }   // namespace
 
@@ -96,7 +80,6 @@ TEST_F(Terminal, SzczegolyBezLogowania)
     EXPECT_STREQ(d->Lista()->metaObject()->className(), "TfmDpzRprLst");
     EXPECT_FALSE(d->Element(QStringLiteral("btPrzypiszMaszyne"))->isVisible());
     zrzut(okno.get(), "trm_szczegoly_surowce.png");
-    przyciskiListyDotykowe(d->Lista());
 
     dotknijSzc("btUwagi");
     EXPECT_EQ(d->Zakladka, QStringLiteral("UWAGI"));
@@ -110,7 +93,6 @@ TEST_F(Terminal, SzczegolyBezLogowania)
     EXPECT_EQ(d->Zakladka, QStringLiteral("ZALACZNIKI"));
     EXPECT_TRUE(d->Element(QStringLiteral("lcgGrid"))->isVisible());
     zrzut(okno.get(), "trm_szczegoly_zalaczniki.png");
-    przyciskiListyDotykowe(d->Lista());
 }
 
 // A worker's detail: the four actions by his rights or a logged-in group; the label prints with the

@@ -188,9 +188,6 @@ TEST_F(Terminal, DrzewoZalacznikow)
     otwarte.clear();
     QTest::mouseClick(v, Qt::LeftButton, Qt::NoModifier, punktWezla(lista, wiersz));
     ASSERT_NE(t->sbAkcja, nullptr);
-    // A finger's sizes: the toolbar's buttons and the rows.
-    EXPECT_GE(t->sbAkcja->height(), 48);
-    EXPECT_GE(lista.treeView()->visualRect(lista.treeView()->indexAt(naWierszu)).height(), 40);
     QTest::mouseClick(t->sbAkcja, Qt::LeftButton);
     EXPECT_EQ(otwarte, QList<int>{instrukcja});
     EXPECT_EQ(dzieci(lista.topLevelNode(0), lista),
