@@ -42,6 +42,10 @@ int TvynDbTech::SelRecord(const QString &, TvynRecord *, bool)
 {
     return -1;
 }
+int TvynDbTech::SelRecordBound(const QString &, const QVariantList &, TvynRecord *)
+{
+    return -1;
+}
 int TvynDbTech::SelNextRecord(const QString &, TvynRecord *, bool &, bool)
 {
     return -1;

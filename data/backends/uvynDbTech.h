@@ -37,6 +37,9 @@ public:
     virtual int SelField(const QString &sql, QString &value, bool paramCheck);
     virtual int SelList(const QString &sql, vyn::data::StringList *list, bool withObjects, bool paramCheck);
     virtual int SelRecord(const QString &sql, TvynRecord *record, bool paramCheck);
+    // SelRecord with the statement's ? parameters bound to the values in order: a value from outside
+    // never becomes part of the statement's text. A back-end that binds no values answers -1.
+    virtual int SelRecordBound(const QString &sql, const QVariantList &values, TvynRecord *record);
     virtual int SelNextRecord(const QString &sql, TvynRecord *record, bool &eof, bool paramCheck);
     virtual int SelRecordSet(const QString &sql, TvynRecordSet *records, bool paramCheck);
     virtual int ModSql(const QString &sql);

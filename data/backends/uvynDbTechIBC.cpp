@@ -293,8 +293,18 @@ int TvynDbTechIBC::SelList(const QString &sql, vyn::data::StringList *list, bool
 
 int TvynDbTechIBC::SelRecord(const QString &sql, TvynRecord *record, bool paramCheck)
 {
+    return selRecord(sql, record, paramCheck, nullptr);
+}
+
+int TvynDbTechIBC::SelRecordBound(const QString &sql, const QVariantList &values, TvynRecord *record)
+{
+    return selRecord(sql, record, false, &values);
+}
+
+int TvynDbTechIBC::selRecord(const QString &sql, TvynRecord *record, bool paramCheck, const QVariantList *values)
+{
     FbError error;
-    if (!d->run(d->record, sql, paramCheck, error)) {
+    if (!d->run(d->record, sql, paramCheck, error, values)) {
         report(sql, error);
         return -1;
     }

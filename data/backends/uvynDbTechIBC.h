@@ -48,6 +48,7 @@ public:
     int SelField(const QString &sql, QString &value, bool paramCheck) override;
     int SelList(const QString &sql, vyn::data::StringList *list, bool withObjects, bool paramCheck) override;
     int SelRecord(const QString &sql, TvynRecord *record, bool paramCheck) override;
+    int SelRecordBound(const QString &sql, const QVariantList &values, TvynRecord *record) override;
     int SelNextRecord(const QString &sql, TvynRecord *record, bool &eof, bool paramCheck) override;
     int SelRecordSet(const QString &sql, TvynRecordSet *records, bool paramCheck) override;
     int ModSql(const QString &sql) override;
@@ -92,6 +93,7 @@ private:
     // Fetches every row, calling onRow with each row's number; the count, or -1 when a fetch failed
     // (reported as a failure of sql).
     int fetchRows(vyn::fb::FbStatement &st, const QString &sql, const std::function<void(int)> &onRow) const;
+    int selRecord(const QString &sql, TvynRecord *record, bool paramCheck, const QVariantList *values);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -286,6 +286,17 @@ int TvynView::SelectRecordPk(TvynRecord *record, const QString &pkValue, bool cl
     return SelectRecordWhere(record, pkWhere(pkValue), clear, t);
 }
 
+int TvynView::SelectRecordEqual(TvynRecord *record, const QString &column, const QString &value, bool clear,
+                                TvynDbTech *t)
+{
+    if (clear)
+        record->clear();
+    if (!FieldExists(column))
+        return -1;
+    LastSql = QStringLiteral("SELECT * FROM ") + getName() + kWhere + column + QStringLiteral(" = ?");
+    return tech(t)->SelRecordBound(LastSql, QVariantList{value}, record);
+}
+
 int TvynView::SelectRecordSet(TvynRecordSet *records, const QString &where, const QString &order, bool clear,
                               TvynDbTech *t)
 {

@@ -44,6 +44,11 @@ public:
                                 TvynDbTech *tech = nullptr);
     int SelectRecordWhere(TvynRecord *record, const QString &where, bool clear, TvynDbTech *tech = nullptr);
     int SelectRecordPk(TvynRecord *record, const QString &pkValue, bool clear, TvynDbTech *tech = nullptr);
+    // The first row whose column (one of this object's) equals value, the value bound to a parameter
+    // and never written into the statement: for a lookup by a typed or scanned identifier. -1 for a
+    // column this object does not have.
+    int SelectRecordEqual(TvynRecord *record, const QString &column, const QString &value, bool clear,
+                          TvynDbTech *tech = nullptr);
     int SelectRecordSet(TvynRecordSet *records, const QString &where, const QString &order, bool clear,
                         TvynDbTech *tech = nullptr);
     int SelectRecordNextWhere(TvynRecord *record, const QString &where, bool &eof, bool clear,

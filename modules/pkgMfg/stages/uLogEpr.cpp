@@ -275,16 +275,15 @@ int LogEpr::IdentyfikujNsr(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
     TvynView *numery = AppIF ? AppIF->Tables.Val(IDX("MI_NSR")) : nullptr;
     if (!numery || !Tabela())
         return -1920;
-    // The scanned text only as a compared value of the condition.
-    TvynConditions warunek;
-    warunek.emplace(QStringLiteral("NUMER_SERYJNY"),
-                    TvynDbWhereConditions(vynSqlGlobal::woEqual, wartoscEpr(params, QStringLiteral("NUMER_SERYJNY")),
-                                          QString(), false, false));
-    QString nsr;
-    if (numery->SelectFieldWhere(nsr, QStringLiteral("ID"), numery->MakeWhere(&warunek, QString())) <= 0
-        || vyn::views::KluczeCalkowite(nsr).size() != 1)
+    // The scanned text is bound to the statement, never part of its text.
+    TvynRecord numer;
+    if (numery->SelectRecordEqual(&numer, QStringLiteral("NUMER_SERYJNY"),
+                                  wartoscEpr(params, QStringLiteral("NUMER_SERYJNY")), true)
+        <= 0)
         return -1920;
-    nsr = nsr.trimmed();
+    QString nsr = AppLog::vynValue(&numer, QStringLiteral("ID")).trimmed();
+    if (vyn::views::KluczeCalkowite(nsr).size() != 1)
+        return -1920;
     if (wynik)
         (*wynik)[QStringLiteral("NSR_ID")] = nsr;
     vyn::data::StringList pozycje;

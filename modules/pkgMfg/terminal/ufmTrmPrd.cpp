@@ -583,9 +583,9 @@ int TfmTrmPrd::LogowanieGrupy()
 {
     TvynTable *grupy = tabela(IDX("MI_AGR"));
     TvynRecord grupa;
-    const TvynRecord warunek{{QStringLiteral("NUMER_SERYJNY"), edIdentyfikator->text()}};
+    // The card is bound to the statement, never part of its text (nor of a trace of it).
     const int wynik = grupy && !edIdentyfikator->text().isEmpty()
-        ? grupy->SelectRecordWhere(&grupa, grupy->MakeWhere(&warunek, QString()), true)
+        ? grupy->SelectRecordEqual(&grupa, QStringLiteral("NUMER_SERYJNY"), edIdentyfikator->text(), true)
         : 0;
     if (wynik <= 0) {
         vyn::rtl::beep();

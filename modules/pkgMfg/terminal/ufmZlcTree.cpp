@@ -6,9 +6,12 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uTrmWyglad.h"
 #include "uvynView.h"
 
 #include "TreeList.h"
+
+#include <QTreeView>
 
 namespace {
 
@@ -38,6 +41,9 @@ TfmZlcTree::TfmZlcTree(int logIndex, int sqlIndex, TAppMapa *params, QWidget *ow
     : TxfmTreeListaBazowa(logIndex, sqlIndex, params, owner)
 {
     setObjectName(QStringLiteral("fmZlcTree"));
+    // Rows of a finger's height.
+    treeMain->treeView()->setStyleSheet(
+        QStringLiteral("QTreeView::item { min-height: %1px; }").arg(trm::kWysokoscWiersza));
     // A double tap opens the attachment in place of the base's edit.
     disconnect(treeMain, &vyn::widgets::TreeList::nodeDoubleClicked, this, nullptr);
     connect(treeMain, &vyn::widgets::TreeList::nodeDoubleClicked, this, [this](vyn::widgets::TreeListNode *n) {

@@ -54,9 +54,8 @@ public:
         karty << AppLog::vynValue(params, QStringLiteral("NIE_POKAZUJ_DLG"));
         const QString karta = AppLog::vynValue(params, QStringLiteral("NUMER_SERYJNY"));
         TvynTable *t = AppIF->Tables.Val(IDX("MI_PRC"));
-        const TvynRecord warunek{{QStringLiteral("NUMER_SERYJNY"), karta}};
         TvynRecord r;
-        if (karta.isEmpty() || t->SelectRecordWhere(&r, t->MakeWhere(&warunek, QString()), true) <= 0)
+        if (karta.isEmpty() || t->SelectRecordEqual(&r, QStringLiteral("NUMER_SERYJNY"), karta, true) <= 0)
             return 0;
         if (AppLog::vynValue(&r, QStringLiteral("NIEAKTYWNY")).trimmed() == u"1") {
             AppIF->Kom(QStringLiteral("Pracownik jest nieaktywny."), vynKmn::kmnInformacja, 3);

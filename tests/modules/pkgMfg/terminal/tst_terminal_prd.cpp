@@ -6,7 +6,11 @@
 
 #include "TerminalTestSupport.h"
 
+#include "uAppDebug.h"
+
+#include <QFile>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 
 namespace terminal_test {
 namespace {
@@ -17,6 +21,18 @@ const QString kKoniec = QStringLiteral("Czy na pewno zakończyć prace ?");
 const QString kPrawaPracownika = QStringLiteral("UPR_TRM,UPR_TRM_WST,UPR_TRM_WZN,UPR_TRM_SZC");
 
 using vyn::rtl::MessageAnswer;
+
+QStringList &wyjscie()
+{
+    static QStringList linie;
+    return linie;
+}
+
+// Every line of the debug and log output while installed.
+void zapiszWyjscie(QtMsgType, const QMessageLogContext &, const QString &tekst)
+{
+    wyjscie() << tekst;
+}
 
 // Every visible, enabled button of the terminal at least 48 px high with each caption line fitting.
 void przyciskiDotykowe(TfmTrmPrd *t, const char *stan)
@@ -336,6 +352,65 @@ TEST_F(Terminal, Logowanie)
     wykonaj(QStringLiteral("DELETE FROM ODCZYTY WHERE FK_ODC_PRC IN (%1, %2, %3, %4)").arg(a).arg(b).arg(c).arg(s));
     wykonaj(QStringLiteral("DELETE FROM ETAPY_CZASY WHERE FK_ECZ_AGR = %1").arg(agr));
     wykonaj(QStringLiteral("DELETE FROM AKORDY_GRUPY WHERE ID IN (%1, %2)").arg(agr).arg(agr + 100000));
+}
+
+// A card holding quotes and SQL text logs in nobody and changes nothing, and neither the statements
+// of the lookups nor the SQL trace (on, with its output) nor the log ever hold the card's text.
+TEST_F(Terminal, WrogaKarta)
+{
+    const Stanowisko st;
+    const int a = pracownik(QStringLiteral("TRM-WK-A"), QStringLiteral("KARTA-WK-A"), kPrawaPracownika, st.gpr);
+    otworz();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile ini(folder.filePath(QStringLiteral("debugger.vyn")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[DEBUG]\nAllowDebug=Yes\nAllowSqlDebug=Yes\nAllowTextDebug=Yes\nAllowOutputDebugString=Yes\n");
+    ini.close();
+    const TAppDebug::TMapa sciezki{{QStringLiteral("DEBUG_CONFIG_PATH"), ini.fileName()}};
+    TAppDebug slad(&sciezki);
+    TAppDebug *const poprzedni = AppDebug;
+    AppDebug = &slad;
+    wyjscie().clear();
+    const QtMessageHandler stary = qInstallMessageHandler(zapiszWyjscie);
+    AppDebug->SqlD(QString(), QStringLiteral("SLAD-WLACZONY"));
+
+    const auto stan = [] {
+        return QStringList{QString::number(liczba(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY"))),
+                           QString::number(liczba(QStringLiteral("SELECT COUNT(*) FROM AKORDY_GRUPY"))),
+                           QString::number(liczba(QStringLiteral("SELECT COUNT(*) FROM ODCZYTY")))};
+    };
+    const QStringList przed = stan();
+    const char *const karty[] = {
+        "X' OR '1'='1",
+        "KARTA-WK-A' OR NUMER_SERYJNY IS NOT NULL OR ''='",
+        "'; DELETE FROM AKORDY_GRUPY; --",
+        "KARTA-WK-A'--",
+    };
+    for (const char *karta : karty) {
+        SCOPED_TRACE(karta);
+        beepy = 0;
+        zaloguj(QString::fromUtf8(karta));
+        EXPECT_EQ(terminal->IdPracownika, 0);
+        EXPECT_TRUE(terminal->ListaGrupy.isEmpty());
+        EXPECT_EQ(terminal->StanEkranu, QStringLiteral("WYLOGOWANY"));
+        EXPECT_EQ(beepy, 1) << "the unknown card's beep";
+        for (const TvynView *t : {AppIF->Tables.Val(IDX("MI_PRC")), AppIF->Tables.Val(IDX("MI_AGR"))}) {
+            EXPECT_FALSE(t->getLastSql().contains(QString::fromUtf8(karta))) << t->getName().toStdString();
+        }
+    }
+    qInstallMessageHandler(stary);
+    AppDebug = poprzedni;
+    EXPECT_EQ(stan(), przed);
+    const QString wszystko = wyjscie().join(u'\n');
+    EXPECT_TRUE(wszystko.contains(QStringLiteral("SLAD-WLACZONY"))) << "the trace reached the capture";
+    for (const char *karta : karty) {
+        EXPECT_FALSE(wszystko.contains(QString::fromUtf8(karta))) << karta;
+    }
+
+    // The real card still logs its worker in.
+    zaloguj(QStringLiteral("KARTA-WK-A"));
+    EXPECT_EQ(terminal->IdPracownika, a);
 }
 
 // The frame's keys: nothing while the list is hidden or the button's item disabled; F9 to F11 press

@@ -188,6 +188,8 @@ TEST_F(Terminal, DrzewoZalacznikow)
     otwarte.clear();
     QTest::mouseClick(v, Qt::LeftButton, Qt::NoModifier, punktWezla(lista, wiersz));
     ASSERT_NE(t->sbAkcja, nullptr);
+    // Rows of a finger's height.
+    EXPECT_GE(lista.treeView()->visualRect(lista.treeView()->indexAt(naWierszu)).height(), 40);
     QTest::mouseClick(t->sbAkcja, Qt::LeftButton);
     EXPECT_EQ(otwarte, QList<int>{instrukcja});
     EXPECT_EQ(dzieci(lista.topLevelNode(0), lista),
