@@ -534,6 +534,7 @@ TEST_F(Etarvo, ProduktyICechySklepu)
     EXPECT_EQ(r->tvCechy->rowCount(), 0);
     ASSERT_TRUE(r->qProdukty().first());
     EXPECT_EQ(r->tvCechy->rowCount(), 2);
+    zrzutOkna(r.get(), "etarvo_produkty");
 
     // Captions, the hidden key, the editors: the delivery and the date have none.
     QStringList podpisy, ukryte, bezEdytora;
