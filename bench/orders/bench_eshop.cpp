@@ -49,7 +49,9 @@ void przygotuj()
     for (int p = 1; p <= kLinie; ++p) {
         wykonajWBazie(
             QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (NEXT VALUE FOR G_PRD_ID, 'ESHOP-%1')").arg(p));
-        sql += QStringLiteral("INSERT INTO products VALUES (%1, 'ESHOP-%1', 10, 100);").arg(p);
+        sql += QStringLiteral("INSERT INTO products (products_id, products_model, products_price, products_quantity) "
+                              "VALUES (%1, 'ESHOP-%1', 10, 100);")
+                   .arg(p);
     }
     for (int z = 1; z <= kZamowienia; ++z) {
         sql += QStringLiteral("INSERT INTO orders (orders_id, customers_name, customers_email_address, orders_status, "

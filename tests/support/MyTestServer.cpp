@@ -82,7 +82,38 @@ CREATE TABLE products (
     products_id INT NOT NULL PRIMARY KEY,
     products_model VARCHAR(64) NULL,
     products_price DECIMAL(15,4) NOT NULL DEFAULT 0,
-    products_quantity INT NOT NULL DEFAULT 0
+    products_quantity INT NOT NULL DEFAULT 0,
+    products_weight DECIMAL(15,4) NOT NULL DEFAULT 0,
+    products_status TINYINT NOT NULL DEFAULT 1,
+    products_ean VARCHAR(32) NOT NULL DEFAULT '',
+    products_shippingtime VARCHAR(64) NOT NULL DEFAULT '',
+    products_shipping_method VARCHAR(64) NOT NULL DEFAULT '',
+    products_last_modified DATETIME NULL
+);
+CREATE TABLE products_description (
+    products_id INT NOT NULL,
+    language_id INT NOT NULL,
+    products_name VARCHAR(255) NOT NULL DEFAULT '',
+    PRIMARY KEY (products_id, language_id)
+);
+CREATE TABLE products_attributes (
+    products_attributes_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    products_id INT NOT NULL,
+    options_values_id INT NOT NULL,
+    attributes_model VARCHAR(64) NULL,
+    attributes_stock INT NOT NULL DEFAULT 0,
+    options_values_price DECIMAL(15,4) NOT NULL DEFAULT 0,
+    price_prefix CHAR(1) NOT NULL DEFAULT '+',
+    options_values_weight DECIMAL(15,4) NOT NULL DEFAULT 0,
+    weight_prefix CHAR(1) NOT NULL DEFAULT '+',
+    attributes_status TINYINT NOT NULL DEFAULT 1,
+    attributes_ean VARCHAR(32) NOT NULL DEFAULT ''
+);
+CREATE TABLE products_options_values (
+    products_options_values_id INT NOT NULL,
+    language_id INT NOT NULL,
+    products_options_values_name VARCHAR(64) NOT NULL DEFAULT '',
+    PRIMARY KEY (products_options_values_id, language_id)
 );
 CREATE TABLE orders_products (
     orders_products_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
@@ -101,12 +132,20 @@ CREATE TABLE orders_products_attributes (
     products_options_values VARCHAR(64) NOT NULL DEFAULT '',
     options_values_price DECIMAL(15,4) NOT NULL DEFAULT 0,
     price_prefix CHAR(1) NOT NULL DEFAULT '+',
-    attributes_model VARCHAR(64) NULL
+    attributes_model VARCHAR(64) NULL,
+    products_attributes_id INT NOT NULL DEFAULT 0
 );
 )";
 
-const char *const kTables[] = {"orders",   "orders_status",   "orders_total",
-                               "products", "orders_products", "orders_products_attributes"};
+const char *const kTables[] = {"orders",
+                               "orders_status",
+                               "orders_total",
+                               "products",
+                               "products_description",
+                               "products_attributes",
+                               "products_options_values",
+                               "orders_products",
+                               "orders_products_attributes"};
 
 // Both the installer and the server refuse to run as root unless told to.
 QStringList asUser()

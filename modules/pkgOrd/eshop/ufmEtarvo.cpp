@@ -3,12 +3,14 @@
 
 #include "DataSet.h"
 #include "DataSetModel.h"
+#include "EditItem.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
 #include "GridTableView.h"
 #include "MessageBox.h"
 #include "MyConnection.h"
 #include "MyQuery.h"
+#include "RepositoryDelegate.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
@@ -45,45 +47,145 @@ struct TKolumna
     const char *podpis;
     int szerokosc;
     const char *format;
+    const char *edytor;   // the editor item of an editable column
+    bool ukryta;
 };
 
 // The shop's orders and the lines of one, in the order shown.
 const TKolumna kZamowienia[] = {
-    {"orders_id", "Numer zamówienia", 90, nullptr},
-    {"customers_name", "Nazwa klienta", 150, nullptr},
-    {"customers_email_address", "E-mail", 150, nullptr},
-    {"date_purchased", "Data zamówienia", 120, nullptr},
-    {"tarvo_import", "Zaimportowano", 80, nullptr},
-    {"orders_status_name", "Status zamówienia", 110, nullptr},
-    {"customers_firstname", "Imię", 90, nullptr},
-    {"customers_lastname", "Nazwisko", 90, nullptr},
-    {"customers_company", "Firma", 120, nullptr},
-    {"customers_street_address", "Adres", 120, nullptr},
-    {"customers_city", "Miasto", 90, nullptr},
-    {"customers_postcode", "Kod pocztowy", 70, nullptr},
-    {"customers_state", "Adres2", 90, nullptr},
-    {"customers_country", "Kraj", 70, nullptr},
-    {"customers_telephone", "Telefon", 90, nullptr},
-    {"delivery_name", "Nazwa ( dostawa )", 120, nullptr},
-    {"delivery_firstname", "Imie ( dostawa )", 90, nullptr},
-    {"delivery_lastname", "Nazwisko ( dostawa )", 90, nullptr},
-    {"delivery_company", "Firma ( dostawa )", 120, nullptr},
-    {"delivery_street_address", "Adres ( dostawa )", 120, nullptr},
-    {"delivery_city", "Miasto ( dostawa )", 90, nullptr},
-    {"delivery_postcode", "Kod pcoztowy ( dostawa )", 70, nullptr},
-    {"delivery_country", "Państwo ( dostawa )", 90, nullptr},
-    {"payment_method", "Metoda płatności", 110, nullptr},
-    {"comments", "Uwagi", 200, nullptr},
+    {"orders_id", "Numer zamówienia", 90, nullptr, nullptr, false},
+    {"customers_name", "Nazwa klienta", 150, nullptr, nullptr, false},
+    {"customers_email_address", "E-mail", 150, nullptr, nullptr, false},
+    {"date_purchased", "Data zamówienia", 120, nullptr, nullptr, false},
+    {"tarvo_import", "Zaimportowano", 80, nullptr, nullptr, false},
+    {"orders_status_name", "Status zamówienia", 110, nullptr, nullptr, false},
+    {"customers_firstname", "Imię", 90, nullptr, nullptr, false},
+    {"customers_lastname", "Nazwisko", 90, nullptr, nullptr, false},
+    {"customers_company", "Firma", 120, nullptr, nullptr, false},
+    {"customers_street_address", "Adres", 120, nullptr, nullptr, false},
+    {"customers_city", "Miasto", 90, nullptr, nullptr, false},
+    {"customers_postcode", "Kod pocztowy", 70, nullptr, nullptr, false},
+    {"customers_state", "Adres2", 90, nullptr, nullptr, false},
+    {"customers_country", "Kraj", 70, nullptr, nullptr, false},
+    {"customers_telephone", "Telefon", 90, nullptr, nullptr, false},
+    {"delivery_name", "Nazwa ( dostawa )", 120, nullptr, nullptr, false},
+    {"delivery_firstname", "Imie ( dostawa )", 90, nullptr, nullptr, false},
+    {"delivery_lastname", "Nazwisko ( dostawa )", 90, nullptr, nullptr, false},
+    {"delivery_company", "Firma ( dostawa )", 120, nullptr, nullptr, false},
+    {"delivery_street_address", "Adres ( dostawa )", 120, nullptr, nullptr, false},
+    {"delivery_city", "Miasto ( dostawa )", 90, nullptr, nullptr, false},
+    {"delivery_postcode", "Kod pcoztowy ( dostawa )", 70, nullptr, nullptr, false},
+    {"delivery_country", "Państwo ( dostawa )", 90, nullptr, nullptr, false},
+    {"payment_method", "Metoda płatności", 110, nullptr, nullptr, false},
+    {"comments", "Uwagi", 200, nullptr, nullptr, false},
 };
 const TKolumna kPozycje[] = {
-    {"products_name", "Produkt", 200, nullptr},
-    {"IDENT_KOD", "Numer katalogowy", 110, nullptr},
-    {"products_options_values", "Atrybut", 110, nullptr},
-    {"attributes_model", "Nr katalogowy ( atrybut )", 110, nullptr},
-    {"products_price", "Cena", 80, "0.00"},
-    {"products_quantity", "Ilość", 60, nullptr},
-    {"final_price", "Wartość", 80, "0.00"},
+    {"products_name", "Produkt", 200, nullptr, nullptr, false},
+    {"IDENT_KOD", "Numer katalogowy", 110, nullptr, nullptr, false},
+    {"products_options_values", "Atrybut", 110, nullptr, nullptr, false},
+    {"attributes_model", "Nr katalogowy ( atrybut )", 110, nullptr, nullptr, false},
+    {"products_price", "Cena", 80, "0.00", nullptr, false},
+    {"products_quantity", "Ilość", 60, nullptr, nullptr, false},
+    {"final_price", "Wartość", 80, "0.00", nullptr, false},
 };
+
+// The shop's products and the attributes of the current one; the columns with an editor item are
+// written back to the shop when a cell is posted.
+const TKolumna kProdukty[] = {
+    {"products_name", "Nazwa", 200, nullptr, "etTekst", false},
+    {"products_model", "Numer katalogowy", 110, nullptr, "etTekst", false},
+    {"products_status", "Aktywny", 60, nullptr, "etAktywny", false},
+    {"products_price", "Cena", 80, "0.00", "etLiczba", false},
+    {"products_quantity", "Stan", 60, nullptr, "etLiczba", false},
+    {"products_weight", "Waga", 60, nullptr, "etLiczba", false},
+    {"products_shipping_method", "Dostawa", 90, nullptr, nullptr, false},
+    {"products_ean", "EAN", 110, nullptr, "etTekst", false},
+    {"products_shippingtime", "Czas dostawy", 90, nullptr, "etTekst", false},
+    {"products_last_modified", "Data modyfikacji", 120, nullptr, nullptr, false},
+    {"products_id", "products_id", 60, nullptr, nullptr, true},
+};
+const TKolumna kCechy[] = {
+    {"products_options_values_name", "Nazwa", 200, nullptr, "etTekst", false},
+    {"attributes_model", "Numer katalogowy", 110, nullptr, "etTekst", false},
+    {"attributes_status", "Aktywny", 60, nullptr, "etAktywny", false},
+    {"attributes_stock", "Stan", 60, nullptr, "etLiczba", false},
+    {"options_values_price", "Cena", 80, "0.00", "etLiczba", false},
+    {"options_values_weight", "Waga", 60, nullptr, "etLiczba", false},
+    {"price_prefix", "Modyfikator ceny", 90, nullptr, "etPrefiksCeny", false},
+    {"weight_prefix", "Modyfikator wagi", 90, nullptr, "etPrefiksWagi", false},
+    {"attributes_ean", "attributes_ean", 110, nullptr, nullptr, true},
+};
+
+// A name shown beside a shop row comes from a table of its own and is written there, in the
+// language the link reads, by the row's key.
+const int kJezyk = 4;   // the shop's texts are read in this language
+
+struct TNazwa
+{
+    const char *pole;
+    const char *klucz;
+    const char *sql;
+};
+const TNazwa kNazwaProduktu = {"products_name", "products_id",
+                               "UPDATE products_description SET products_name = ? WHERE products_id = ? AND "
+                               "language_id = ?"};
+const TNazwa kNazwaCechy = {"products_options_values_name", "options_values_id",
+                            "UPDATE products_options_values SET products_options_values_name = ? WHERE "
+                            "products_options_values_id = ? AND language_id = ?"};
+
+// Posts a row's changed cells: the name to its own table, the rest to the row's table; the grid
+// shows the new values. False, the name not written, when the row's table refuses them.
+bool zapiszWiersz(vyn::mariadb::MyConnection &sklep, MyQuery &q, w::DataSetModel &model, int wiersz,
+                  QMap<QString, QVariant> zmiany, const TNazwa &nazwa)
+{
+    const QString pole = QLatin1String(nazwa.pole);
+    const bool zNazwa = zmiany.contains(pole);
+    const QVariant nowaNazwa = zmiany.take(pole);
+    if (!q.postRow(wiersz, zmiany))
+        return false;
+    if (zNazwa) {
+        const QVariant klucz = q.value(wiersz, q.fieldIndex(QLatin1String(nazwa.klucz)));
+        if (sklep.execute(QLatin1String(nazwa.sql), {nowaNazwa, klucz, kJezyk}) < 0)
+            return false;
+        zmiany.insert(pole, nowaNazwa);
+    }
+    for (auto it = zmiany.cbegin(); it != zmiany.cend(); ++it)
+        model.setRowValue(wiersz, q.fieldIndex(it.key()), it.value());
+    return true;
+}
+
+template <size_t N>
+QStringList edytowalne(const TKolumna (&opis)[N], const TNazwa &nazwa)
+{
+    QStringList pola;
+    for (const TKolumna &k : opis) {
+        if (k.edytor && qstrcmp(k.pole, nazwa.pole) != 0)
+            pola << QLatin1String(k.pole);
+    }
+    return pola;
+}
+
+// The editors of the product and attribute lists.
+void edytory(w::EditRepository &repozytorium)
+{
+    repozytorium.createItem(QStringLiteral("etTekst"), w::EditKind::Text);
+    repozytorium.createItem(QStringLiteral("etLiczba"), w::EditKind::Calc);
+    repozytorium.createItem(QStringLiteral("etAktywny"), w::EditKind::CheckBox)
+        ->changeProperties([](w::EditProperties &p) {
+            p.valueChecked = 1;
+            p.valueUnchecked = 0;
+        });
+    const auto wybor = [&repozytorium](const char *nazwa, std::initializer_list<const char *> wartosci) {
+        repozytorium.createItem(QLatin1String(nazwa), w::EditKind::ComboBox)
+            ->changeProperties([&](w::EditProperties &p) {
+                p.fixedList = true;
+                for (const char *v : wartosci)
+                    p.choices.push_back({QLatin1String(v), QLatin1String(v), -1});
+            });
+    };
+    wybor("etPrefiksCeny", {"+", "*", "-"});
+    wybor("etPrefiksWagi", {"+", "-"});
+}
 
 const char kPozycjeSql[] =
     " SELECT orders_products.*, products.products_model AS IDENT_KOD, orders_products_attributes.attributes_model, "
@@ -103,6 +205,8 @@ void kolumny(w::GridTableView &siatka, const TKolumna (&opis)[N])
         s.caption = QString::fromUtf8(k.podpis);
         s.width = k.szerokosc;
         s.displayFormat = k.format ? QLatin1String(k.format) : QString();
+        s.repositoryItem = k.edytor ? QLatin1String(k.edytor) : QString();
+        s.visible = !k.ukryta;
         specyfikacje.push_back(s);
     }
     siatka.setColumns(specyfikacje);
@@ -140,10 +244,17 @@ struct TfmEtarvo::Prywatne
     MyQuery pozycjeImportu;
     MyQuery odczyt;
     MyQuery zapis;
+    MyQuery produkty;
+    MyQuery cechy;
     vyn::rtl::DataSource zrodloZamowien{&zamowienia};
     vyn::rtl::DataSource zrodloPozycji{&pozycje};
+    vyn::rtl::DataSource zrodloProduktow{&produkty};
+    vyn::rtl::DataSource zrodloCech{&cechy};
     w::DataSetModel modelZamowien{&zrodloZamowien};
     w::DataSetModel modelPozycji{&zrodloPozycji};
+    w::DataSetModel modelProduktow{&zrodloProduktow};
+    w::DataSetModel modelCech{&zrodloCech};
+    w::EditRepository edytory;
     bool trwa = false;
 };
 
@@ -177,6 +288,16 @@ MyQuery &TfmEtarvo::qZamowienia() const
 MyQuery &TfmEtarvo::qPozycje() const
 {
     return d->pozycje;
+}
+
+MyQuery &TfmEtarvo::qProdukty() const
+{
+    return d->produkty;
+}
+
+MyQuery &TfmEtarvo::qCechy() const
+{
+    return d->cechy;
 }
 
 MyQuery *TfmEtarvo::zamowienie() const
@@ -234,6 +355,7 @@ void TfmEtarvo::zbuduj()
     pcMain->setCurrentIndex(0);
     uklad->addWidget(pcMain, 1);
     zbudujZamowienia();
+    zbudujProdukty();
 
     auto *dol = new QWidget(this);
     auto *dolUklad = new QHBoxLayout(dol);
@@ -251,6 +373,8 @@ void TfmEtarvo::zbuduj()
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int karta) {
         if (pcMain->widget(karta) == tsSmg)
             tsSmgShow();
+        else if (pcMain->widget(karta) == tsPrd)
+            tsPrdShow();
     });
 }
 
@@ -294,6 +418,42 @@ void TfmEtarvo::zbudujZamowienia()
     uklad2->addWidget(sbPobierzZamowienia, 0, Qt::AlignLeft);
 }
 
+void TfmEtarvo::zbudujProdukty()
+{
+    auto *uklad = new QVBoxLayout(tsPrd);
+    tvProdukty = new w::GridTableView(tsPrd);
+    tvProdukty->setObjectName(QStringLiteral("tvProdukty"));
+    tvProdukty->setModel(&d->modelProduktow);
+    kolumny(*tvProdukty, kProdukty);
+    tvCechy = new w::GridTableView(tsPrd);
+    tvCechy->setObjectName(QStringLiteral("tvCechy"));
+    tvCechy->setModel(&d->modelCech);
+    kolumny(*tvCechy, kCechy);
+    uklad->addWidget(tvProdukty, 2);
+    uklad->addWidget(tvCechy, 1);
+
+    edytory(d->edytory);
+    const auto zatwierdz = [](w::GridTableView *siatka, auto zapisz) {
+        return [siatka, zapisz](const QModelIndex &i, const QVariant &v) {
+            return zapisz(siatka->sourceRow(i.row()), QMap<QString, QVariant>{{siatka->column(i.column()).field, v}});
+        };
+    };
+    w::applyRepository(*tvProdukty, d->edytory, zatwierdz(tvProdukty, [this](int w, const QMap<QString, QVariant> &z) {
+        return ZapiszProdukt(w, z);
+    }));
+    w::applyRepository(*tvCechy, d->edytory, zatwierdz(tvCechy, [this](int w, const QMap<QString, QVariant> &z) {
+        return ZapiszCeche(w, z);
+    }));
+
+    d->produkty.setConnection(&d->sklep);
+    d->produkty.setUpdateTable(QStringLiteral("products"), QStringLiteral("products_id"));
+    d->produkty.setEditableFields(edytowalne(kProdukty, kNazwaProduktu));
+    d->cechy.setConnection(&d->sklep);
+    d->cechy.setUpdateTable(QStringLiteral("products_attributes"), QStringLiteral("products_attributes_id"));
+    d->cechy.setEditableFields(edytowalne(kCechy, kNazwaCechy));
+    d->cechy.setMasterSource(&d->zrodloProduktow);
+}
+
 void TfmEtarvo::AfterCreate()
 {
     if (!ParametryRamki.Exs(QStringLiteral("TITLE")))
@@ -330,8 +490,8 @@ bool TfmEtarvo::MysqlConnect()
     p.password = AppLog::DecodePass(AppLog::Konfiguracja(QStringLiteral("MYSQL_PASSWORD")),
                                     AppConst ? AppConst->Const(QStringLiteral("SMTP_PASS_KEY")) : QString());
     p.database = AppLog::Konfiguracja(QStringLiteral("MYSQL_DATABASE"));
-    d->zamowienia.close();
-    d->pozycje.close();
+    for (MyQuery *q : {&d->zamowienia, &d->pozycje, &d->produkty, &d->cechy})
+        q->close();
     d->sklep.close();
     const bool ok = d->sklep.connect(p);
     p.password.fill(u'\0');
@@ -404,6 +564,49 @@ void TfmEtarvo::RefreshZamowienia()
     MyDoQuery(sql, &d->zamowienia);
     if (!d->pozycje.isActive())
         d->pozycje.open();
+}
+
+void TfmEtarvo::tsPrdShow()
+{
+    if (!Polaczony())
+        return;
+    MyDoQuery(QStringLiteral(" SELECT products.*, products_description.products_name from products join "
+                             "products_description on products.products_id = products_description.products_id and "
+                             "products_description.language_id = ")
+                  + GetLangId() + QStringLiteral(" "),
+              &d->produkty);
+    if (!d->cechy.isActive()) {
+        d->cechy.setSql(QStringLiteral("  SELECT products_attributes.*, products_options_values_name from "
+                                       "products_attributes join products_options_values on  "
+                                       "products_attributes.options_values_id = "
+                                       "products_options_values.products_options_values_id  and language_id = ")
+                        + GetLangId() + QStringLiteral(" where products_attributes.products_id = :PRODUCTS_ID "));
+        d->cechy.open();
+    }
+}
+
+bool TfmEtarvo::ZapiszProdukt(int wiersz, const QMap<QString, QVariant> &zmiany)
+{
+    return zapiszWiersz(d->sklep, d->produkty, d->modelProduktow, wiersz, zmiany, kNazwaProduktu);
+}
+
+bool TfmEtarvo::ZapiszCeche(int wiersz, const QMap<QString, QVariant> &zmiany)
+{
+    if (!zapiszWiersz(d->sklep, d->cechy, d->modelCech, wiersz, zmiany, kNazwaCechy))
+        return false;
+    myqPrdCechyAfterPost(wiersz);
+    return true;
+}
+
+void TfmEtarvo::myqPrdCechyAfterPost(int wiersz)
+{
+    const QVariant id = d->cechy.value(wiersz, d->cechy.fieldIndex(QStringLiteral("products_attributes_id")));
+    MyDoQuery(QStringLiteral(" update orders_products_attributes set attributes_model = :ATTRIBUTES_MODEL where "
+                             "products_attributes_id > 0 and products_attributes_id = :PRODUCTS_ATTRIBUTES_ID "),
+              zapis(),
+              {{QStringLiteral("ATTRIBUTES_MODEL"),
+                d->cechy.value(wiersz, d->cechy.fieldIndex(QStringLiteral("attributes_model")))},
+               {QStringLiteral("PRODUCTS_ATTRIBUTES_ID"), id}});
 }
 
 TxfmListaBazowa *TfmEtarvo::lista(QWidget *karta, const char *identyfikator, const char *logika, TAppMapa params)

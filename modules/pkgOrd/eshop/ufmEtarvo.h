@@ -9,6 +9,8 @@
 
 #include "uvynFrame.h"
 
+#include <QMap>
+#include <QVariant>
 #include <map>
 #include <memory>
 
@@ -85,6 +87,14 @@ public:
     void sbPobierzZamowieniaClick();
     void sbPolaczClick();
     void tsSmgShow();
+    // "Produkty ": the product list read again, the attribute list (following the current product)
+    // opened once; only while connected.
+    void tsPrdShow();
+    // An edited product or attribute row posted to the shop by its key (a name to its own table); an
+    // attribute's catalogue number then reaches the shop's order lines of that attribute.
+    bool ZapiszProdukt(int wiersz, const QMap<QString, QVariant> &zmiany);
+    bool ZapiszCeche(int wiersz, const QMap<QString, QVariant> &zmiany);
+    void myqPrdCechyAfterPost(int wiersz);
 
     QWidget *paGora = nullptr;
     QToolButton *sbPolacz = nullptr;
@@ -100,6 +110,8 @@ public:
     QWidget *tsZdjecia = nullptr;
     vyn::widgets::GridTableView *tvZamowienia = nullptr;
     vyn::widgets::GridTableView *tvPozycje = nullptr;
+    vyn::widgets::GridTableView *tvProdukty = nullptr;
+    vyn::widgets::GridTableView *tvCechy = nullptr;
     QCheckBox *ckZamNowe = nullptr;
     QToolButton *sbImport = nullptr;
     QToolButton *sbImportWszystko = nullptr;
@@ -111,10 +123,13 @@ public:
     vyn::mariadb::MyConnection &Sklep() const;
     vyn::mariadb::MyQuery &qZamowienia() const;
     vyn::mariadb::MyQuery &qPozycje() const;
+    vyn::mariadb::MyQuery &qProdukty() const;
+    vyn::mariadb::MyQuery &qCechy() const;
 
 private:
     void zbuduj();
     void zbudujZamowienia();
+    void zbudujProdukty();
     // Runs a command with the frame's commands disabled, so that none starts inside another.
     void polecenie(const std::function<void()> &krok);
     TxfmListaBazowa *lista(QWidget *zakladka, const char *identyfikator, const char *logika, TAppMapa params);

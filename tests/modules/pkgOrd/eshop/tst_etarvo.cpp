@@ -81,7 +81,8 @@ protected:
         ASSERT_TRUE(s.clearShop());
         shop(QStringLiteral("INSERT INTO orders_status VALUES (1, 4, 'Oczekujące'), (2, 4, 'W realizacji'), "
                             "(1, 1, 'Pending');"
-                            "INSERT INTO products VALUES (11, 'KAT-11', 10, 5);"
+                            "INSERT INTO products (products_id, products_model, products_price, products_quantity) "
+                            "VALUES (11, 'KAT-11', 10, 5);"
                             "INSERT INTO orders (orders_id, customers_name, customers_email_address, orders_status, "
                             "tarvo_import, date_purchased) VALUES (7, 'Zażółć gęślą jaźń', 'a@example.com', 1, 0, "
                             "'2026-03-01 10:00:00'), (8, 'Beta', 'b@example.com', 2, 1, '2026-03-02 11:00:00');"
@@ -243,7 +244,8 @@ TEST_F(Etarvo, StatusyZamowienDoBufora)
 void zamowienieSklepu(int numer, const QString &kod, const QString &email = QStringLiteral("k@example.com"),
                       const QString &nazwa = QStringLiteral("Klient"))
 {
-    shop(QStringLiteral("INSERT INTO products VALUES (%1, %2, 10, 5);"
+    shop(QStringLiteral("INSERT INTO products (products_id, products_model, products_price, products_quantity) VALUES "
+                        "(%1, %2, 10, 5);"
                         "INSERT INTO orders (orders_id, customers_name, customers_email_address, orders_status, "
                         "date_purchased, delivery_name, comments) VALUES (%1, '%3', '%4', 1, '2026-02-03 10:00:00', "
                         "'Odbiorca', 'Proszę szybko');"
@@ -483,3 +485,111 @@ TEST_F(Etarvo, ZnacznikNieZapisanyWSklepieJestZgloszony)
 }
 
 }   // namespace
+
+// Two shop products in two languages; the first has two attributes, which order lines name.
+void produktySklepu()
+{
+    shop(QStringLiteral(
+        "INSERT INTO products (products_id, products_model, products_price, products_quantity, products_weight, "
+        "products_status, products_ean, products_shippingtime, products_shipping_method) VALUES "
+        "(21, 'P-21', 12.5, 3, 2, 1, '590', '2 dni', 'Kurier'), (22, 'P-22', 7, 1, 1, 0, '', '', '');"
+        "INSERT INTO products_description VALUES (21, 4, 'Stół'), (22, 4, 'Krzesło'), (21, 1, 'Table');"
+        "INSERT INTO products_attributes (products_attributes_id, products_id, options_values_id, attributes_model, "
+        "attributes_stock, options_values_price, price_prefix, options_values_weight, weight_prefix, "
+        "attributes_status, attributes_ean) VALUES (101, 21, 501, 'P-21-R', 1, 0, '+', 0.5, '+', 1, 'E1'), "
+        "(102, 21, 502, 'P-21-Z', 2, 3, '*', 1, '-', 0, 'E2');"
+        "INSERT INTO products_options_values VALUES (501, 4, 'Czerwony'), (502, 4, 'Zielony'), (501, 1, 'Red');"
+        "INSERT INTO orders_products_attributes (orders_id, orders_products_id, attributes_model, "
+        "products_attributes_id) VALUES (7, 1, 'P-21-R', 101), (7, 2, 'P-21-Z', 102), (7, 3, 'P-21-R', 0);"));
+}
+
+QStringList kolumna(const vyn::widgets::GridTableView &siatka, const char *pole)
+{
+    QStringList wartosci;
+    for (int w = 0; w < siatka.rowCount(); ++w)
+        wartosci << siatka.value(w, QLatin1String(pole)).toString();
+    return wartosci;
+}
+
+TEST_F(Etarvo, ProduktyICechySklepu)
+{
+    produktySklepu();
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    // Not connected: the tab shows nothing.
+    r->pcMain->setCurrentWidget(r->tsPrd);
+    EXPECT_FALSE(r->qProdukty().isActive());
+    EXPECT_EQ(r->tvProdukty->rowCount(), 0);
+
+    r->pcMain->setCurrentWidget(r->tsZamowienia);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    r->pcMain->setCurrentWidget(r->tsPrd);
+    EXPECT_EQ(kolumna(*r->tvProdukty, "products_name"), (QStringList{"Stół", "Krzesło"}));
+    EXPECT_EQ(kolumna(*r->tvProdukty, "products_shipping_method"), (QStringList{"Kurier", ""}));
+    // The attributes of the current product, named in the shop's language.
+    EXPECT_EQ(kolumna(*r->tvCechy, "products_options_values_name"), (QStringList{"Czerwony", "Zielony"}));
+    EXPECT_EQ(kolumna(*r->tvCechy, "price_prefix"), (QStringList{"+", "*"}));
+    ASSERT_TRUE(r->qProdukty().last());
+    EXPECT_EQ(r->tvCechy->rowCount(), 0);
+    ASSERT_TRUE(r->qProdukty().first());
+    EXPECT_EQ(r->tvCechy->rowCount(), 2);
+    zrzutOkna(r.get(), "etarvo_produkty");
+
+    // Captions, the hidden key, the editors: the delivery and the date have none.
+    QStringList podpisy, ukryte, bezEdytora;
+    for (int k = 0; k < r->tvProdukty->columnCount(); ++k) {
+        const vyn::widgets::GridColumnSpec &c = r->tvProdukty->column(k);
+        (c.visible ? podpisy : ukryte) << c.caption;
+        if (c.visible && c.repositoryItem.isEmpty())
+            bezEdytora << c.caption;
+    }
+    EXPECT_EQ(podpisy,
+              (QStringList{"Nazwa", "Numer katalogowy", "Aktywny", "Cena", "Stan", "Waga", "Dostawa", "EAN",
+                           "Czas dostawy", "Data modyfikacji"}));
+    EXPECT_EQ(ukryte, QStringList{"products_id"});
+    EXPECT_EQ(bezEdytora, (QStringList{"Dostawa", "Data modyfikacji"}));
+    EXPECT_FALSE(r->ZapiszProdukt(0, {{QStringLiteral("products_shipping_method"), QStringLiteral("Poczta")}}));
+    EXPECT_FALSE(r->ZapiszProdukt(0, {{QStringLiteral("products_last_modified"), QStringLiteral("2026-01-01")}}));
+
+    // An edit writes the edited row only; a name with quotes reaches its table as typed, in the
+    // shop's language.
+    const QString nazwa = QStringLiteral("Stół \"Dębowy\" O'Hara\\");
+    EXPECT_TRUE(r->ZapiszProdukt(0,
+                                 {{QStringLiteral("products_price"), QStringLiteral("15.25")},
+                                  {QStringLiteral("products_status"), 0},
+                                  {QStringLiteral("products_name"), nazwa}}));
+    MyTestServer &s = MyTestServer::instance();
+    EXPECT_EQ(
+        s.query(QStringLiteral(
+            "SELECT products_id, products_price, products_status FROM products WHERE products_id > 20 ORDER BY 1")),
+        QStringLiteral("21\t15.2500\t0\n22\t7.0000\t0"));
+    EXPECT_EQ(s.query(QStringLiteral("SELECT products_name FROM products_description ORDER BY products_id, "
+                                     "language_id")),
+              QStringLiteral("Table\n") + nazwa + QStringLiteral("\nKrzesło"));
+    EXPECT_EQ(r->tvProdukty->value(0, QStringLiteral("products_name")).toString(), nazwa);
+    EXPECT_EQ(r->tvProdukty->value(0, QStringLiteral("products_price")).toDouble(), 15.25);
+
+    // A new catalogue number of an attribute: its row and the order lines of that attribute.
+    EXPECT_TRUE(r->ZapiszCeche(0,
+                               {{QStringLiteral("attributes_model"), QStringLiteral("P-21-NOWY")},
+                                {QStringLiteral("weight_prefix"), QStringLiteral("-")},
+                                {QStringLiteral("products_options_values_name"), QStringLiteral("Bordo")}}));
+    EXPECT_EQ(s.query(QStringLiteral("SELECT products_attributes_id, attributes_model, weight_prefix FROM "
+                                     "products_attributes ORDER BY 1")),
+              QStringLiteral("101\tP-21-NOWY\t-\n102\tP-21-Z\t-"));
+    EXPECT_EQ(s.query(QStringLiteral("SELECT orders_products_id, attributes_model FROM orders_products_attributes "
+                                     "ORDER BY 1")),
+              QStringLiteral("1\tP-21-NOWY\n2\tP-21-Z\n3\tP-21-R"));
+    EXPECT_EQ(s.query(QStringLiteral("SELECT products_options_values_id, language_id, products_options_values_name "
+                                     "FROM products_options_values ORDER BY 1, 2")),
+              QStringLiteral("501\t1\tRed\n501\t4\tBordo\n502\t4\tZielony"));
+    // A column the attribute list does not show is not written.
+    EXPECT_FALSE(r->ZapiszCeche(1, {{QStringLiteral("products_id"), 22}}));
+
+    // Shown again, the product list is read again.
+    shop(QStringLiteral("UPDATE products SET products_quantity = 9 WHERE products_id = 22;"));
+    r->pcMain->setCurrentWidget(r->tsZamowienia);
+    r->pcMain->setCurrentWidget(r->tsPrd);
+    EXPECT_EQ(kolumna(*r->tvProdukty, "products_quantity"), (QStringList{"3", "9"}));
+}
