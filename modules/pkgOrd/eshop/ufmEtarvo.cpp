@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -366,6 +367,9 @@ bool TfmEtarvo::Transakcja(bool start, bool commit, TvynDbTech *dbt)
         return dbt->StartTrans() >= 0;
     }
     const int wynik = commit ? dbt->CommitTrans() : dbt->RollbackTrans();
+    // A refused commit leaves the transaction open: it is rolled back here, not left to the back-end.
+    if (commit && wynik < 0)
+        dbt->RollbackTrans();
     ZmienDbTech(AppDM ? AppDM->DbT : nullptr);
     return wynik >= 0;
 }
@@ -449,8 +453,15 @@ void TfmEtarvo::sbPobierzZamowieniaClick()
         bufor.setParam(QStringLiteral("ID"), d->statusy.value(r, 0));
         bufor.setParam(QStringLiteral("STATUS"), d->statusy.value(r, 1));
         bufor.setParam(QStringLiteral("STATUS_TXT"), d->statusy.value(r, 2));
-        if (!bufor.open())
+        if (!bufor.open()) {
+            // A partial buffer would show the orders left out as never fetched: the previous
+            // statuses are kept instead.
+            qWarning().noquote() << "[Etarvo]" << bufor.lastError().toString();
+            AppDM->itr1->rollback();
             vyn::rtl::showMessage(wstaw);
+            SetInfo(QString());
+            return;
+        }
         SetInfo(QStringLiteral(" Pobieranie statusów zamówień ") + QString::number(r + 1) + QStringLiteral(" z ")
                 + QString::number(ile));
     }
