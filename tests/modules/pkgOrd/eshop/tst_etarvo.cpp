@@ -22,12 +22,14 @@
 #include "uLog.h"
 #include "uModuly.h"
 #include "ufmEtarvo.h"
+#include "ufrKmn.h"
 #include "uxfmListaBazowa.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -624,24 +626,35 @@ TEST_F(Etarvo, ZakladkaStanowTworzyListeRaz)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
-// The connection message as the message box shows it, pictured for a person to look at.
+// The connection message in the program's own message window, pictured for a person to look at.
+// The window runs its own modal loop: the step queued before it runs inside that loop.
 TEST_F(Etarvo, KomunikatPolaczeniaWOknie)
 {
     auto r = ramka();
     ASSERT_NE(r, nullptr);
+    ASSERT_NE(AppIF->frKmn, nullptr);
     ustawSklep(MyTestServer::instance().database(), QStringLiteral("zle-haslo-42"));
     QStringList pokazane;
+    QString tytul;
     const vyn::rtl::MessageBoxFunction poprzednia =
-        vyn::rtl::setMessageBoxFunction([&pokazane](const vyn::rtl::MessageRequest &m) {
-            QMessageBox okno(QMessageBox::Information, m.caption, m.text, QMessageBox::Ok);
-            zrzutOkna(&okno, "etarvo_komunikat_polaczenia");
-            pokazane << m.text;
+        vyn::rtl::setMessageBoxFunction([&pokazane, &tytul](const vyn::rtl::MessageRequest &m) {
+            TfrKmn *okno = AppIF->frKmn;
+            QTimer::singleShot(0, okno, [okno, &pokazane, &tytul] {
+                pokazane << okno->laKomunikat->text();
+                tytul = okno->stxTytul->text();
+                zrzutOkna(okno, "etarvo_komunikat_polaczenia");
+                okno->btOk->click();
+            });
+            okno->Pokaz(m.caption, m.text, vynKmn::kmnInformacja, m.autoCloseSeconds);
             return vyn::rtl::MessageAnswer::Ok;
         });
     r->sbPolacz->click();
     vyn::rtl::setMessageBoxFunction(poprzednia);
     ASSERT_EQ(pokazane.size(), 1);
-    EXPECT_TRUE(pokazane.first().startsWith(QStringLiteral("Nie można nazwiązać połącznia z bazą danych! ")));
+    EXPECT_TRUE(pokazane.first().startsWith(QStringLiteral("Nie można nazwiązać połącznia z bazą danych! ")))
+        << pokazane.first().toStdString();
+    EXPECT_TRUE(pokazane.first().contains(QStringLiteral("Access denied"))) << pokazane.first().toStdString();
+    EXPECT_EQ(tytul, QStringLiteral(" · INFORMACJA · "));
     EXPECT_FALSE(r->Polaczony());
 }
 
