@@ -453,14 +453,10 @@ void TfmEtarvo::sbPobierzZamowieniaClick()
         bufor.setParam(QStringLiteral("ID"), d->statusy.value(r, 0));
         bufor.setParam(QStringLiteral("STATUS"), d->statusy.value(r, 1));
         bufor.setParam(QStringLiteral("STATUS_TXT"), d->statusy.value(r, 2));
+        // A refused row is told and left out; the statement's own savepoint keeps the others.
         if (!bufor.open()) {
-            // A partial buffer would show the orders left out as never fetched: the previous
-            // statuses are kept instead.
             qWarning().noquote() << "[Etarvo]" << bufor.lastError().toString();
-            AppDM->itr1->rollback();
             vyn::rtl::showMessage(wstaw);
-            SetInfo(QString());
-            return;
         }
         SetInfo(QStringLiteral(" Pobieranie statusów zamówień ") + QString::number(r + 1) + QStringLiteral(" z ")
                 + QString::number(ile));

@@ -582,8 +582,9 @@ TEST_F(Etarvo, ImportWszystkichGdyWartoscZawodzi)
     EXPECT_EQ(zamowienia(*r), (QStringList{"918", "917"}));
 }
 
-TEST_F(Etarvo, NieudanyZapisStatusuZostawiaBufor)
+TEST_F(Etarvo, NieudanyZapisStatusuPomijaWiersz)
 {
+    zamowienieSklepu(9, QStringLiteral("K9"));
     auto r = ramka();
     ASSERT_NE(r, nullptr);
     r->sbPolacz->click();
@@ -593,20 +594,23 @@ TEST_F(Etarvo, NieudanyZapisStatusuZostawiaBufor)
                              QStringLiteral("FOR ZAMOWIENIA_ETARVO ACTIVE BEFORE INSERT ")
                                  + blad(QStringLiteral("NEW.ID = 8")));
     r->sbPobierzZamowienia->click();
-    // The statement's text shown once; the fetch rolled back: the previous statuses stay.
+    // The statement's text shown once; the refused row left out, the others inserted and committed.
     ASSERT_EQ(komunikaty.count(), 1);
     EXPECT_EQ(komunikaty.lastText(),
               QStringLiteral("INSERT INTO ZAMOWIENIA_ETARVO (ID, STATUS, STATUS_TXT) VALUES "
                              "(:ID, :STATUS, :STATUS_TXT)"));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID || ':' || STATUS_TXT) FROM ZAMOWIENIA_ETARVO")),
-              QStringLiteral("999:stary"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID || ':' || STATUS_TXT, ',') FROM "
+                                     "(SELECT * FROM ZAMOWIENIA_ETARVO ORDER BY ID)")),
+              QStringLiteral("7:Oczekujące,9:Oczekujące"));
+    EXPECT_NE(r->fmZem, nullptr);
     EXPECT_TRUE(r->laInfo->text().isEmpty());
     EXPECT_TRUE(r->sbPobierzZamowienia->isEnabled());
     // The program's back-end still writes the buffer on the next fetch.
     EXPECT_TRUE(wProgramie(QStringLiteral("ALTER TRIGGER TST_ETARVO_ZEM INACTIVE")));
     r->sbPobierzZamowienia->click();
     EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM ZAMOWIENIA_ETARVO ORDER BY ID)")),
-              QStringLiteral("7,8"));
+              QStringLiteral("7,8,9"));
+    EXPECT_EQ(komunikaty.count(), 1);
 }
 
 TEST_F(Etarvo, ZakladkaStanowTworzyListeRaz)
