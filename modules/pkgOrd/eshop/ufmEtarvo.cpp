@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -526,6 +527,9 @@ bool TfmEtarvo::Transakcja(bool start, bool commit, TvynDbTech *dbt)
         return dbt->StartTrans() >= 0;
     }
     const int wynik = commit ? dbt->CommitTrans() : dbt->RollbackTrans();
+    // A refused commit leaves the transaction open: it is rolled back here, not left to the back-end.
+    if (commit && wynik < 0)
+        dbt->RollbackTrans();
     ZmienDbTech(AppDM ? AppDM->DbT : nullptr);
     return wynik >= 0;
 }
@@ -652,8 +656,11 @@ void TfmEtarvo::sbPobierzZamowieniaClick()
         bufor.setParam(QStringLiteral("ID"), d->statusy.value(r, 0));
         bufor.setParam(QStringLiteral("STATUS"), d->statusy.value(r, 1));
         bufor.setParam(QStringLiteral("STATUS_TXT"), d->statusy.value(r, 2));
-        if (!bufor.open())
+        // A refused row is told and left out; the statement's own savepoint keeps the others.
+        if (!bufor.open()) {
+            qWarning().noquote() << "[Etarvo]" << bufor.lastError().toString();
             vyn::rtl::showMessage(wstaw);
+        }
         SetInfo(QStringLiteral(" Pobieranie statusów zamówień ") + QString::number(r + 1) + QStringLiteral(" z ")
                 + QString::number(ile));
     }

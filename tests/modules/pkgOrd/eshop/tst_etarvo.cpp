@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "GridTableView.h"
 #include "KolektorTestSupport.h"
+#include "MessageBox.h"
 #include "MessageRecorder.h"
 #include "MyConnection.h"
 #include "MyQuery.h"
@@ -21,11 +22,14 @@
 #include "uLog.h"
 #include "uModuly.h"
 #include "ufmEtarvo.h"
+#include "ufrKmn.h"
 #include "uxfmListaBazowa.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -64,9 +68,10 @@ protected:
         ord_test::aplikacja();
         kolektor_test::akcje();   // with the cipher that holds the shop's password
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");   // the user's current warehouse
-        // The logic objects the import saves through: documents and their lines, contractors.
+        // The logic objects the import saves through: documents and their lines, contractors; the
+        // products and the stock list of the stock tab.
         static const bool wczytane = [] {
-            for (const char *modul : {"pkgDoc.so", "pkgCtc2.so"}) {
+            for (const char *modul : {"pkgDoc.so", "pkgCtc2.so", "pkgCat.so", "pkgWhs.so"}) {
                 if (!tarvo::LoadModule(QCoreApplication::applicationDirPath(), QLatin1String(modul)))
                     return false;
             }
@@ -264,6 +269,34 @@ int zamowieniaSystemu(int numer)
 {
     return ord_test::liczba(
         QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE DOKUMENT_KOD = '%1'").arg(numer));
+}
+
+// DDL through the program's own back-end, committed: its attachment knows the change at once.
+bool wProgramie(const QString &sql)
+{
+    return AppDM->DbT->ModSql(sql) >= 0 && AppDM->DbT->CommitTrans() >= 0;
+}
+
+// A trigger of the test, dropped when the test leaves its scope.
+class TestowyWyzwalacz
+{
+public:
+    TestowyWyzwalacz(const QString &nazwa, const QString &definicja) : m_nazwa(nazwa)
+    {
+        EXPECT_TRUE(wProgramie(QStringLiteral("CREATE TRIGGER ") + nazwa + u' ' + definicja));
+    }
+    ~TestowyWyzwalacz() { EXPECT_TRUE(wProgramie(QStringLiteral("DROP TRIGGER ") + m_nazwa)); }
+    TestowyWyzwalacz(const TestowyWyzwalacz &) = delete;
+    TestowyWyzwalacz &operator=(const TestowyWyzwalacz &) = delete;
+
+private:
+    QString m_nazwa;
+};
+
+// Fails (integer division by zero) when the condition holds.
+QString blad(const QString &warunek)
+{
+    return QStringLiteral("AS DECLARE N INTEGER = 0; BEGIN IF (") + warunek + QStringLiteral(") THEN N = 1 / N; END");
 }
 
 TEST_F(Etarvo, ImportZamowieniaJednaJednostka)
@@ -482,6 +515,153 @@ TEST_F(Etarvo, ZnacznikNieZapisanyWSklepieJestZgloszony)
               QStringLiteral("Zamówienie zaimportowano, ale nie oznaczono go w sklepie jako zaimportowane. Numer "
                              "zamówienia: 1601"));
     EXPECT_EQ(importSklepu(1601), QStringLiteral("0"));
+}
+
+TEST_F(Etarvo, OdrzuconyCommitNieZmieniaNiczego)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    zamowienieSklepu(1701, kod, QStringLiteral("commit-1701@example.com"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    {
+        // The database refuses the commit of any transaction holding the order.
+        const TestowyWyzwalacz w(
+            QStringLiteral("TST_ETARVO_COMMIT"),
+            QStringLiteral("ACTIVE ON TRANSACTION COMMIT ")
+                + blad(QStringLiteral("EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE DOKUMENT_KOD = '1701')")));
+        const int przed = komunikaty.count();
+        EXPECT_EQ(r->ImportujZamowienie(1701), 0);
+        // The refusal told in words of the program, the engine's text only in the log.
+        ASSERT_GT(komunikaty.count(), przed);
+        EXPECT_FALSE(komunikaty.lastText().contains(QStringLiteral("divide"))) << komunikaty.lastText().toStdString();
+        EXPECT_EQ(zamowieniaSystemu(1701), 0);
+        EXPECT_EQ(ord_test::liczba(
+                      QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL = 'commit-1701@example.com'")),
+                  0);
+        EXPECT_EQ(importSklepu(1701), QStringLiteral("0"));
+    }
+    // The records point at the program's back-end again and the order is still offered.
+    EXPECT_GT(r->ImportujZamowienie(1701), 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(zamowieniaSystemu(1701), 1);
+    EXPECT_EQ(importSklepu(1701), QStringLiteral("1"));
+}
+
+TEST_F(Etarvo, ImportWszystkichGdyWartoscZawodzi)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    shop(QStringLiteral("DELETE FROM orders; DELETE FROM orders_products;"));
+    for (const int numer : {917, 918, 919})
+        zamowienieSklepu(numer, kod, QStringLiteral("v%1@example.com").arg(numer));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    // The document's value cannot be stored for order 918: its VAT summary is refused.
+    const TestowyWyzwalacz w(QStringLiteral("TST_ETARVO_DVT"),
+                             QStringLiteral("FOR DOKUMENTY_VAT ACTIVE BEFORE INSERT ")
+                                 + blad(QStringLiteral("EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = "
+                                                       "NEW.FK_DEW AND DOKUMENT_KOD = '918')")));
+    const int przed = komunikaty.count();
+    r->sbImportWszystko->click();
+    const QStringList teksty = komunikaty.texts().mid(przed);
+    ASSERT_GE(teksty.size(), 2) << teksty.join(u'|').toStdString();
+    EXPECT_EQ(teksty.last(), QStringLiteral("Zaimportowano 1zamówień."));
+    EXPECT_TRUE(teksty.first().startsWith(QStringLiteral("Serwer bazy danych Firebird")))
+        << teksty.first().toStdString();
+    EXPECT_EQ(zamowieniaSystemu(919), 1);
+    EXPECT_EQ(zamowieniaSystemu(918), 0);
+    EXPECT_EQ(zamowieniaSystemu(917), 0);
+    EXPECT_EQ(ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL IN ('v918@example.com', "
+                                              "'v917@example.com')")),
+              0);
+    EXPECT_EQ(MyTestServer::instance().query(
+                  QStringLiteral("SELECT GROUP_CONCAT(tarvo_import ORDER BY orders_id) FROM orders")),
+              QStringLiteral("0,0,1"));
+    EXPECT_EQ(zamowienia(*r), (QStringList{"918", "917"}));
+}
+
+TEST_F(Etarvo, NieudanyZapisStatusuPomijaWiersz)
+{
+    zamowienieSklepu(9, QStringLiteral("K9"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    wykonaj(QStringLiteral("INSERT INTO ZAMOWIENIA_ETARVO (ID, STATUS, STATUS_TXT) VALUES (999, 9, 'stary')"));
+    const TestowyWyzwalacz w(QStringLiteral("TST_ETARVO_ZEM"),
+                             QStringLiteral("FOR ZAMOWIENIA_ETARVO ACTIVE BEFORE INSERT ")
+                                 + blad(QStringLiteral("NEW.ID = 8")));
+    r->sbPobierzZamowienia->click();
+    // The statement's text shown once; the refused row left out, the others inserted and committed.
+    ASSERT_EQ(komunikaty.count(), 1);
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("INSERT INTO ZAMOWIENIA_ETARVO (ID, STATUS, STATUS_TXT) VALUES "
+                             "(:ID, :STATUS, :STATUS_TXT)"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID || ':' || STATUS_TXT, ',') FROM "
+                                     "(SELECT * FROM ZAMOWIENIA_ETARVO ORDER BY ID)")),
+              QStringLiteral("7:Oczekujące,9:Oczekujące"));
+    EXPECT_NE(r->fmZem, nullptr);
+    EXPECT_TRUE(r->laInfo->text().isEmpty());
+    EXPECT_TRUE(r->sbPobierzZamowienia->isEnabled());
+    // The program's back-end still writes the buffer on the next fetch.
+    EXPECT_TRUE(wProgramie(QStringLiteral("ALTER TRIGGER TST_ETARVO_ZEM INACTIVE")));
+    r->sbPobierzZamowienia->click();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM ZAMOWIENIA_ETARVO ORDER BY ID)")),
+              QStringLiteral("7,8,9"));
+    EXPECT_EQ(komunikaty.count(), 1);
+}
+
+TEST_F(Etarvo, ZakladkaStanowTworzyListeRaz)
+{
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->fmSmg, nullptr);
+    r->pcMain->setCurrentWidget(r->tsSmg);
+    ASSERT_NE(r->fmSmg, nullptr);
+    TxfmListaBazowa *lista = r->fmSmg;
+    EXPECT_TRUE(lista->tvMain->cellSelect());
+    r->pcMain->setCurrentWidget(r->tsZamowienia);
+    r->pcMain->setCurrentWidget(r->tsSmg);
+    EXPECT_EQ(r->fmSmg, lista);
+    EXPECT_EQ(r->tsSmg->findChildren<TxfmListaBazowa *>(Qt::FindDirectChildrenOnly).size(), 1);
+    zrzutOkna(r.get(), "etarvo_stany");
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+// The connection message in the program's own message window, pictured for a person to look at.
+// The window runs its own modal loop: the step queued before it runs inside that loop.
+TEST_F(Etarvo, KomunikatPolaczeniaWOknie)
+{
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(AppIF->frKmn, nullptr);
+    ustawSklep(MyTestServer::instance().database(), QStringLiteral("zle-haslo-42"));
+    QStringList pokazane;
+    QString tytul;
+    const vyn::rtl::MessageBoxFunction poprzednia =
+        vyn::rtl::setMessageBoxFunction([&pokazane, &tytul](const vyn::rtl::MessageRequest &m) {
+            TfrKmn *okno = AppIF->frKmn;
+            QTimer::singleShot(0, okno, [okno, &pokazane, &tytul] {
+                pokazane << okno->laKomunikat->text();
+                tytul = okno->stxTytul->text();
+                zrzutOkna(okno, "etarvo_komunikat_polaczenia");
+                okno->btOk->click();
+            });
+            okno->Pokaz(m.caption, m.text, vynKmn::kmnInformacja, m.autoCloseSeconds);
+            return vyn::rtl::MessageAnswer::Ok;
+        });
+    r->sbPolacz->click();
+    vyn::rtl::setMessageBoxFunction(poprzednia);
+    ASSERT_EQ(pokazane.size(), 1);
+    EXPECT_TRUE(pokazane.first().startsWith(QStringLiteral("Nie można nazwiązać połącznia z bazą danych! ")))
+        << pokazane.first().toStdString();
+    EXPECT_TRUE(pokazane.first().contains(QStringLiteral("Access denied"))) << pokazane.first().toStdString();
+    EXPECT_EQ(tytul, QStringLiteral(" · INFORMACJA · "));
+    EXPECT_FALSE(r->Polaczony());
 }
 
 }   // namespace
