@@ -66,14 +66,25 @@ double liczbaTekstu(const QString &t)
     return QString(t).remove(u' ').replace(u',', u'.').toDouble();
 }
 
-// A finished item (status 4) of a new serial number of the product, finished on the day.
+// An item of a new serial number of the product in production (status 2) with one stage; unless `status`
+// is 2, finished through the stage procedure (all stages done, the item at 3 with its quantity made), then
+// dated to the report's day and, for status 4, handed over.
 int skonczona(int prd, const QString &dzien, int status = 4)
 {
     const int nsr = numerSeryjny(QStringLiteral("RPT-NS-%1").arg(nowyKlucz("G_NSR_ID")));
     wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1 WHERE ID = %2").arg(prd).arg(nsr));
-    const int id = pozycja(nsr, QString::number(zlecenie(QStringLiteral("RPT-ZP-%1").arg(nsr), 2)), "1", status);
-    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET DATA_ZAKONCZENIA = '%1' WHERE ID = %2")
+    const int id = pozycja(nsr, QString::number(zlecenie(QStringLiteral("RPT-ZP-%1").arg(nsr), 2)), "1", 2);
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD) VALUES (NEXT VALUE FOR "
+                           "G_EPR_ID, %1, 1, 'RPT-E-%1')")
+                .arg(id));
+    if (status == 2)
+        return id;
+    wykonaj(QStringLiteral("EXECUTE PROCEDURE P_ZPRPZ_ZAKONCZ(%1, NULL)").arg(id));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(id)), 3);
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET DATA_ZAKONCZENIA = '%1', STATUS = %2 WHERE ID = "
+                           "%3")
                 .arg(dzien)
+                .arg(status)
                 .arg(id));
     return id;
 }
