@@ -374,6 +374,34 @@ TEST_F(PanelEtapow, PresetyStanowiska)
     EXPECT_EQ(beepy, 0);
 }
 
+// The label menu: with exactly one active template of group 10 it prints the current row's order
+// item at once with that template and shows no items; with none it prints with template 0.
+TEST_F(PanelEtapow, MenuEtykietJedenSchemat)
+{
+    const QString numer = QStringLiteral("PM-%1").arg(st->kmp);
+    etap(numer, prc);
+    otworz();
+    tick();
+    ASSERT_EQ(panel->Zalogowany(), prc);
+    ASSERT_GE(panel->BiezaceId(), 1);
+    const QString aktywne = QStringLiteral("SELECT LIST(ID) FROM WYDRUKI_SCHEMATY WHERE GRUPA = 10 AND NIEAKTYWNY = 0");
+    const QString byly = wartosc(aktywne).toString();
+    const int jeden =
+        liczba(QStringLiteral("SELECT MIN(ID) FROM WYDRUKI_SCHEMATY WHERE GRUPA = 10 AND NIEAKTYWNY = 0"));
+    ASSERT_GE(jeden, 1) << "the seeded label template";
+    wykonaj(
+        QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE GRUPA = 10 AND NIEAKTYWNY = 0 AND ID <> %1")
+            .arg(jeden));
+    panel->pmNsrPopup();
+    EXPECT_EQ(druki, QStringList{QStringLiteral("%1|%2|").arg(pozycje[numer]).arg(jeden)});
+    EXPECT_TRUE(panel->pmNsr->actions().isEmpty());
+    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE ID = %1").arg(jeden));
+    druki.clear();
+    panel->pmNsrPopup();
+    EXPECT_EQ(druki, QStringList{QStringLiteral("%1|0|").arg(pozycje[numer])});
+    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 0 WHERE ID IN (%1)").arg(byly));
+}
+
 // Opened as an ordinary list: no presets, no refresh interval.
 TEST_F(PanelEtapow, ZwyklaLista)
 {
