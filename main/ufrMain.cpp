@@ -724,6 +724,7 @@ void TfrMain::FormShow()
     paNavBar->show();
     splMain->setSizes({185, qMax(width() - 185, 400)});
     ukladKasjera();
+    ukladProdukcyjny();
     UsunZawartoscKatalogu(stala(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW")));
     UruchomSprawdzanieAktualizacji();
     m_pomoc = IF->Funkcje.Ins(QStringLiteral("Sst_Pomoc"), [this](TvynParametry *p) { return PokazPomoc(p); });
@@ -813,6 +814,16 @@ void TfrMain::ukladKasjera()
             ustawWidoczny(tekst(nazwa), false);
     }
     WykonajPolecenie(1006);
+}
+
+// A production workstation starts with the production stages panel in a tab, as a terminal: its
+// workers' stages (MI_PRCETP's view), no logic object of its own.
+void TfrMain::ukladProdukcyjny()
+{
+    if (AppData->Val(4, QStringLiteral("TYP_STANOWISKA")) != u"2")
+        return;
+    const TAppMapa params{{QStringLiteral("STANOWISKO_PRODUKCYJNE"), QStringLiteral("1")}};
+    OtworzRamke(idx(QStringLiteral("MI_EPRPRD")), -1, &params, idx(QStringLiteral("MI_PRCETP")));
 }
 
 QSet<QString> TfrMain::WidoczneElementy() const

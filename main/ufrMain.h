@@ -216,6 +216,7 @@ private:
     void ustawWidoczny(const QString &nazwa, bool widoczny);
     bool widoczny(const QString &nazwa) const;
     void ukladKasjera();
+    void ukladProdukcyjny();
 
     // Runs slot k of the identifier's logic object; a missing object or slot logs a line and gives 0.
     int Operacja(const QString &identyfikator, int slot, TAppMapa *params, TAppMapa *wynik);

@@ -19,6 +19,7 @@ set(PKGMFG_FOLDERS
     productcard
     terminal
     serials
+    panel
 )
 set(PKGMFG_SOURCES
     # the registration table (the plug-in entry pkgMfg.cpp is the module's own)
@@ -135,4 +136,6 @@ set(PKGMFG_SOURCES
     ${PKGMFG_DIR}/serials/ufrNsrDlg.cpp ${PKGMFG_DIR}/serials/ufrNsrDlg.h
     ${PKGMFG_DIR}/serials/ufrNsrPrn.cpp ${PKGMFG_DIR}/serials/ufrNsrPrn.h
     ${PKGMFG_DIR}/serials/ufrNsr3Dlg.cpp ${PKGMFG_DIR}/serials/ufrNsr3Dlg.h
+    # the production stages panel, a shop-floor terminal by serial-number scanning
+    ${PKGMFG_DIR}/panel/ufmEprPrdLst.cpp ${PKGMFG_DIR}/panel/ufmEprPrdLst.h
 )

@@ -348,6 +348,20 @@ TEST_F(Okno, KasjerDostajeSzybkaSprzedazPrzedOProgramie)
     okno->hide();
 }
 
+TEST_F(Okno, StanowiskoProdukcyjneOtwieraPanelEtapow)
+{
+    AppData->Stanowisko()[QStringLiteral("TYP_STANOWISKA")] = QStringLiteral("2");
+    auto okno = pokazane();
+    ASSERT_EQ(rejestrator->zadania.size(), 2u);
+    auto &panel = rejestrator->zadania[0];
+    EXPECT_EQ(panel[QStringLiteral("_@MAIN_INDEX")], QString::number(idx("MI_EPRPRD")));
+    EXPECT_EQ(panel[QStringLiteral("_@SQL_INDEX")], QString::number(idx("MI_PRCETP")));
+    EXPECT_EQ(panel[QStringLiteral("_@LOGIC_INDEX")], QStringLiteral("-1"));
+    EXPECT_EQ(panel[QStringLiteral("STANOWISKO_PRODUKCYJNE")], QStringLiteral("1"));
+    EXPECT_EQ(rejestrator->zadania[1][QStringLiteral("_@MAIN_INDEX")], QString::number(idx("MI_OPROGRAMIE")));
+    okno->hide();
+}
+
 // ---- Opening frames ----
 
 TEST_F(Otwieranie, ParametryPolecen)

@@ -17,6 +17,7 @@
 #include "ufrPrzrEdc.h"
 #include "ufrEczEdc.h"
 #include "ufmEczListy.h"
+#include "ufmEprPrdLst.h"
 #include "ufmKlnRcp.h"
 #include "ufrEilEdc.h"
 #include "ufrEprEdc.h"
@@ -127,7 +128,7 @@ const std::vector<TWierszRejestracji> &MfgTabelaRejestracji()
         // production stages
         {"MI_EPR", kEncja, "TfmEprLst", "TfrEprEdc", "LogEpr",
          Lista<TfmEprLst, TxfrLista>() | Edycja<TfrEprEdc>() | Logika<LogEpr>()},
-        {"MI_EPRPRD", kLista, "TfmEprPrdLst", "", "", Czeka},
+        {"MI_EPRPRD", kLista, "TfmEprPrdLst", "", "", Lista<TfmEprPrdLst, TxfrLista>()},
         // quality control
         {"MI_ZPRPZKJK", kLista, "TfmZprPzKjkLst", "", "", Lista<TfmZprPzKjkLst, TxfrLista>()},
         {"MI_PRTKJK", kLista, "TfmPrtKjkLst", "", "", Lista<TfmPrtKjkLst, TxfrLista>()},

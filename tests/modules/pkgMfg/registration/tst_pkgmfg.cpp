@@ -90,9 +90,7 @@ const QStringList kTabelaMfg = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujaceMfg = {
-    "MI_EPRPRD",
-};
+const QSet<QString> kOczekujaceMfg = {};
 
 class Mfg : public ::testing::Test
 {

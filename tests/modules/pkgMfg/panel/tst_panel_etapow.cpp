@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The production stages panel as a shop-floor terminal, its timers driven through their timeouts:
+// the login, the reader's single-code pass with its modes of change, the workstation's presets and
+// the panel's states. The worker's card lookup, the code and confirmation dialogs and the label
+// print are answered by the test; the stage logic and the order item's stage operation are real.
+
+#include "TerminalTestSupport.h"
+#include "ZlecenieTestSupport.h"
+
+#include "EditorTypes.h"
+#include "FbQuery.h"
+#include "Screenshots.h"
+#include "uAppData.h"
+#include "ufmEprPrdLst.h"
+#include "uvynDbControls2.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using namespace terminal_test;
+
+// The worker logic's card lookup: the worker whose NUMER_SERYJNY is the card the test holds.
+class KartaPracownika : public TLog
+{
+public:
+    KartaPracownika() : TLog(IDX("MI_PRC")) { UstawOperacje(1, &KartaPracownika::IdPrcFromNumSer); }
+    int IdPrcFromNumSer(TAppMapa *, QWidget *, int, TAppMapa *)
+    {
+        ++wywolania;
+        return liczba(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM PRACOWNICY WHERE NUMER_SERYJNY = '%1' AND "
+                                     "NIEAKTYWNY = 0")
+                          .arg(karta));
+    }
+    QString karta;
+    int wywolania = 0;
+};
+
+class PanelEtapow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        aplikacja();
+        prawa(vyn::test::PrawaLogiki());
+        st.emplace();
+        m_prc.emplace(AppIF->Logs, IDX("MI_PRC"), &karty);
+        m_nsr.emplace(AppIF->Dialogs, IDX("DI_NSR"), [this](TAppMapa *w, TAppMapa *p, QWidget *) {
+            tytuly << AppLog::vynValue(p, QStringLiteral("_@TITLE")) + u'|'
+                    + AppLog::vynValue(p, QStringLiteral("_@BITMAP"));
+            (*w)[QStringLiteral("NUMER_SERYJNY")] = kod;
+            return kod.isNull() ? 0 : 1;
+        });
+        m_zmiana.emplace(AppIF->Dialogs, IDX("DI_ZMIEN_ETAP"), [this](TAppMapa *w, TAppMapa *p, QWidget *) {
+            potwierdzenia << QStringLiteral("%1|%2|%3|%4|%5")
+                                 .arg(AppLog::vynValue(w, QStringLiteral("NUMER_SERYJNY")),
+                                      AppLog::vynValue(w, QStringLiteral("FK_PRC_ZALOGOWANY")),
+                                      AppLog::vynValue(w, QStringLiteral("FK_PRC")),
+                                      AppLog::vynValue(w, QStringLiteral("OPIS")),
+                                      AppLog::vynValue(p, QStringLiteral("PI_SYMULACJA")));
+            return potwierdz;
+        });
+        m_nsr3.emplace(AppIF->Dialogs, IDX("DI_NSR3"), [this](TAppMapa *, TAppMapa *p, QWidget *) {
+            seryjne << QStringLiteral("%1|%2|%3|%4")
+                           .arg(AppLog::vynValue(p, QStringLiteral("PRC_ID")),
+                                AppLog::vynValue(p, QStringLiteral("GPD_ID")),
+                                AppLog::vynValue(p, QStringLiteral("KMP_ID")),
+                                AppLog::vynValue(p, QStringLiteral("WSC_ID")));
+            return 0;
+        });
+        m_druk.emplace(AppIF->Prints, IDX("PI_NSR"),
+                       [this](int id, int, const QString &, QWidget *, TAppMapa *p, TAppMapa *) {
+                           druki << QStringLiteral("%1|%2|%3")
+                                        .arg(id)
+                                        .arg(AppLog::vynValue(p, QStringLiteral("_@WSC_ID")),
+                                             AppLog::vynValue(p, QStringLiteral("PODGLAD")));
+                           return 1;
+                       });
+        m_beep = vyn::rtl::setBeepFunction([this] { ++beepy; });
+        for (const char *k : {"LOGOWANIE_PRACOWNIKA", "CZYTNIK_AUTOMATYCZNIE", "WYLOGOWANIE_AUTOMATYCZNE"})
+            st->ustaw(k, QStringLiteral("1"));
+        st->ustaw("TRYB_ZMIANY_ETAPU", QStringLiteral("0"));
+        prc = pracownik(QStringLiteral("PAN-%1").arg(st->kmp), QStringLiteral("K-%1").arg(st->kmp), QString(), st->gpr);
+        inny =
+            pracownik(QStringLiteral("INN-%1").arg(st->kmp), QStringLiteral("I-%1").arg(st->kmp), QString(), st->gpr);
+        karty.karta = QStringLiteral("K-%1").arg(st->kmp);
+    }
+    void TearDown() override
+    {
+        panel = nullptr;
+        okno.reset();
+        vyn::rtl::setBeepFunction(m_beep);
+        m_druk.reset();
+        m_nsr3.reset();
+        m_zmiana.reset();
+        m_nsr.reset();
+        m_prc.reset();
+        st.reset();
+    }
+
+    // The panel in a shown window, opened as a production workstation opens it.
+    void otworz(bool produkcyjne = true)
+    {
+        okno = std::make_unique<QWidget>();
+        okno->resize(1100, 600);
+        auto *uklad = new QVBoxLayout(okno.get());
+        uklad->setContentsMargins(0, 0, 0, 0);
+        okno->show();
+        TAppMapa params;
+        if (produkcyjne)
+            params[QStringLiteral("STANOWISKO_PRODUKCYJNE")] = QStringLiteral("1");
+        panel =
+            qobject_cast<TfmEprPrdLst *>(AppIF->fmLista(IDX("MI_EPRPRD"), -1, IDX("MI_PRCETP"), &params, okno.get()));
+        ASSERT_NE(panel, nullptr);
+        if (uklad->indexOf(panel) < 0)
+            uklad->addWidget(panel);
+        QCoreApplication::processEvents();
+    }
+    void tick() const { ASSERT_TRUE(QMetaObject::invokeMethod(panel->tmrZaloguj, "timeout", Qt::DirectConnection)); }
+    // The serial numbers of the rows the panel shows; "closed" when its query is not open.
+    QStringList wiersze() const
+    {
+        if (!panel->iqMain->isActive())
+            return {QStringLiteral("closed")};
+        QStringList w;
+        const int k = panel->iqMain->fieldIndex(QStringLiteral("NUMER_SERYJNY"));
+        for (int i = 0; i < panel->iqMain->recordCount(); ++i)
+            w << panel->iqMain->value(i, k).toString();
+        w.sort();
+        return w;
+    }
+    // An order item in production with one stage of the given worker at the workstation's work centre.
+    int etap(const QString &numer, int pracownikEtapu, int zakonczony = 0)
+    {
+        const int zpr = zlecenie(QStringLiteral("ZP-") + numer, 2);
+        const int item = pozycja(numerSeryjny(numer), QString::number(zpr), QStringLiteral("1"), 2);
+        const int id = nowy("G_EPR_ID");
+        wykonaj(
+            QStringLiteral(
+                "INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, REJESTRUJ_CZAS_PRACY, "
+                "FK_GPD, FK_PRC, ROZPOCZETY, ZAKONCZONY, ILOSC_ZAKONCZONA) VALUES (%1, %2, 1, 'E-%3', 1, 0, %4, %5, "
+                "%6, %6, %6)")
+                .arg(id)
+                .arg(item)
+                .arg(numer)
+                .arg(st->gpd)
+                .arg(pracownikEtapu)
+                .arg(zakonczony));
+        pozycje[numer] = item;
+        return id;
+    }
+    QString stan(int id) const
+    {
+        return wartosc(
+                   QStringLiteral("SELECT ROZPOCZETY || ':' || ZAKONCZONY FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(id))
+            .toString();
+    }
+
+    std::optional<Stanowisko> st;
+    KartaPracownika karty;
+    int prc = 0;
+    int inny = 0;
+    QString kod;
+    int potwierdz = 1;
+    int beepy = 0;
+    QStringList tytuly, potwierdzenia, seryjne, druki;
+    std::map<QString, int> pozycje;
+    std::unique_ptr<QWidget> okno;
+    TfmEprPrdLst *panel = nullptr;
+
+private:
+    std::optional<Zastepca<decltype(AppIF->Logs), TLog *>> m_prc;
+    std::optional<Zastepca<decltype(AppIF->Dialogs), TDialogOpener>> m_nsr, m_zmiana, m_nsr3;
+    std::optional<Zastepca<decltype(AppIF->Prints), TPrintOpener>> m_druk;
+    vyn::rtl::BeepFunction m_beep;
+};
+
+// Login tick, the worker's own unfinished stages, the reader tick with the trial and the confirmed
+// change, the automatic logout and the login offered again.
+TEST_F(PanelEtapow, CyklTerminala)
+{
+    const QString tag = QString::number(st->kmp);
+    const int moj = etap(QStringLiteral("PN-A") + tag, prc);
+    etap(QStringLiteral("PN-B") + tag, inny);
+    etap(QStringLiteral("PN-C") + tag, prc, 1);
+    MessageRecorder komunikaty;
+    otworz();
+    EXPECT_EQ(panel->stxTytul->text(), QStringLiteral(" · PRZEBIEG PROCESU PRODUKCJI · "));
+    EXPECT_EQ(wiersze(), QStringList{QStringLiteral("closed")});
+    EXPECT_FALSE(panel->paFilters->isVisible());
+    EXPECT_FALSE(panel->sbCzytnik->isVisible());
+    EXPECT_TRUE(panel->tmrZaloguj->isActive());
+    EXPECT_EQ(panel->tmrZaloguj->interval(), 1500);
+    EXPECT_EQ(panel->laPracownik->text(), QStringLiteral(" Pracownik niezalogowany"));
+    vyn::test::saveScreenshot(okno.get(), QStringLiteral("mfg_panel_oczekuje"));
+
+    tick();
+    EXPECT_EQ(karty.wywolania, 1);
+    EXPECT_EQ(panel->Zalogowany(), prc);
+    EXPECT_EQ(panel->laPracownik->text(), QStringLiteral(" Zalogowany: PAN-") + tag);
+    EXPECT_EQ(panel->sbZaloguj->text(), QStringLiteral("Wyloguj"));
+    EXPECT_FALSE(panel->paFilters->isVisible());
+    EXPECT_EQ(wiersze(), QStringList{QStringLiteral("PN-A") + tag});
+    EXPECT_TRUE(panel->tmrZaloguj->isActive());
+    vyn::test::saveScreenshot(okno.get(), QStringLiteral("mfg_panel_zalogowany"));
+
+    kod = QStringLiteral("PN-A") + tag;
+    tick();
+    EXPECT_EQ(tytuly, QStringList{QStringLiteral(" · WPROWADŹ NUMER SERYJNY · |0")});
+    ASSERT_EQ(potwierdzenia.size(), 1);
+    EXPECT_TRUE(potwierdzenia[0].startsWith(kod + u'|' + QString::number(prc) + u'|'));
+    EXPECT_TRUE(potwierdzenia[0].endsWith(u"|1")) << potwierdzenia[0].toStdString();
+    EXPECT_TRUE(potwierdzenia[0].contains(u"E-PN-A")) << "the trial's description";
+    EXPECT_EQ(stan(moj), QStringLiteral("1:0")) << "the confirmed change started the stage once";
+    EXPECT_EQ(panel->Zalogowany(), 0);
+    EXPECT_EQ(panel->laPracownik->text(), QStringLiteral(" Pracownik niezalogowany"));
+    EXPECT_EQ(wiersze(), QStringList{QStringLiteral("closed")});
+    EXPECT_EQ(beepy, 0);
+
+    // The login again; this time the confirmation is cancelled: nothing changes, still logged out.
+    tick();
+    EXPECT_EQ(karty.wywolania, 2);
+    EXPECT_EQ(panel->Zalogowany(), prc);
+    potwierdz = 0;
+    tick();
+    EXPECT_EQ(potwierdzenia.size(), 2);
+    EXPECT_EQ(stan(moj), QStringLiteral("1:0"));
+    EXPECT_EQ(panel->Zalogowany(), 0);
+    EXPECT_TRUE(druki.isEmpty());
+}
+
+// The modes of change and the labels: the trial only with mode 0, the description shown with 1,
+// nothing with 2; a label without preview with the workstation's template after every change (2)
+// or only when production ended (1).
+TEST_F(PanelEtapow, TrybyZmianyIEtykiety)
+{
+    struct Przypadek
+    {
+        const char *tryb;
+        const char *druk;
+        int potwierdzen;
+        bool opis;
+        bool etykieta;
+    };
+    const Przypadek przypadki[] = {
+        {"1", "0", 0, true, false},
+        {"2", "2", 0, false, true},
+        {"2", "1", 0, false, false},   // the stage starts; production goes on
+        {"x", "0", 1, false, false},   // not a number: mode 0
+    };
+    st->ustaw("FK_KMP_WSC", QStringLiteral("77"));
+    otworz();
+    int n = 0;
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(std::string(p.tryb) + "/" + p.druk);
+        st->ustaw("TRYB_ZMIANY_ETAPU", QLatin1String(p.tryb));
+        st->ustaw("DRUKUJ_AUTOMATYCZNIE", QLatin1String(p.druk));
+        kod = QStringLiteral("PT-%1-%2").arg(st->kmp).arg(n++);
+        const int id = etap(kod, prc);
+        potwierdzenia.clear();
+        druki.clear();
+        MessageRecorder komunikaty;
+        tick();
+        ASSERT_EQ(panel->Zalogowany(), prc);
+        tick();
+        EXPECT_EQ(potwierdzenia.size(), p.potwierdzen);
+        EXPECT_EQ(stan(id), QStringLiteral("1:0"));
+        const bool opis = komunikaty.lastText().startsWith(u"Wykonana operacja: \n\r");
+        EXPECT_EQ(opis, p.opis) << komunikaty.lastText().toStdString();
+        EXPECT_EQ(druki, p.etykieta ? QStringList{QStringLiteral("%1|77|0").arg(pozycje[kod])} : QStringList());
+        EXPECT_EQ(panel->Zalogowany(), 0);
+    }
+}
+
+// Bad input: a wrong card and an unknown code beep with their messages and change nothing; the
+// reader opens nothing with nobody logged in or an automatic logout other than "0" and "1"; with "0"
+// it opens the batch dialog with the worker, the work centre, the workstation and its template.
+TEST_F(PanelEtapow, ZleKodyICzytnik)
+{
+    otworz();
+    MessageRecorder komunikaty;
+    karty.karta = QStringLiteral("BRAK");
+    tick();
+    EXPECT_EQ(panel->Zalogowany(), 0);
+    EXPECT_EQ(beepy, 1);
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Niepoprawny identyfikator pracownika."));
+    EXPECT_TRUE(panel->tmrZaloguj->isActive());
+    EXPECT_EQ(wiersze(), QStringList{QStringLiteral("closed")});
+
+    // Nobody logged in: the reader opens nothing.
+    panel->Czytnik();
+    EXPECT_TRUE(tytuly.isEmpty());
+
+    karty.karta = QStringLiteral("K-%1").arg(st->kmp);
+    tick();
+    ASSERT_EQ(panel->Zalogowany(), prc);
+    kod = QStringLiteral("NIEMA-%1").arg(st->kmp);
+    tick();
+    EXPECT_EQ(beepy, 2);
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Kod niepoprawny !"));
+    EXPECT_TRUE(potwierdzenia.isEmpty());
+    EXPECT_EQ(panel->Zalogowany(), 0);
+
+    // An automatic logout other than "0" and "1": nothing opens.
+    tick();
+    ASSERT_EQ(panel->Zalogowany(), prc);
+    st->ustaw("WYLOGOWANIE_AUTOMATYCZNE", QStringLiteral("2"));
+    tytuly.clear();
+    tick();
+    EXPECT_TRUE(tytuly.isEmpty());
+    EXPECT_TRUE(seryjne.isEmpty());
+    EXPECT_EQ(panel->Zalogowany(), prc);
+
+    // "0": the batch dialog.
+    st->ustaw("WYLOGOWANIE_AUTOMATYCZNE", QStringLiteral("0"));
+    st->ustaw("FK_KMP_WSC", QStringLiteral("5"));
+    tick();
+    EXPECT_TRUE(tytuly.isEmpty());
+    EXPECT_EQ(seryjne, QStringList{QStringLiteral("%1|0|%2|5").arg(prc).arg(st->kmp)});
+    EXPECT_TRUE(panel->tmrZaloguj->isActive());
+}
+
+// Without worker login the pickers carry the workstation's presets (read anew from its row) and
+// locks; a locked work centre limits the operations to its type; a logged-in worker sees his
+// stages whatever the pickers showed, and after his logout the presets return. A three-digit code
+// with a product group chosen is looked up with six leading zeros.
+TEST_F(PanelEtapow, PresetyStanowiska)
+{
+    st->ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    const int gpr = nowy("G_GPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD) VALUES (%1, 'GP-PAN-%1')").arg(gpr));
+    wykonaj(QStringLiteral("UPDATE KOMPUTERY SET FK_GPD = %1, ZABLOKUJ_ZMIANE_GPD = 1, FK_GPR = %2, "
+                           "ZABLOKUJ_ZMIANE_GPR = 0, AUTOODSWIEZANIE = 7 WHERE ID = %3")
+                .arg(st->gpd)
+                .arg(gpr)
+                .arg(st->kmp));
+    const QString tag = QString::number(st->kmp);
+    etap(QStringLiteral("PP-A") + tag, prc);
+    otworz();
+    EXPECT_TRUE(panel->paFilters->isVisible());
+    EXPECT_EQ(panel->idGpd->GetId(), st->gpd);
+    EXPECT_FALSE(panel->cbGpd->isEnabled());
+    EXPECT_EQ(panel->idGpr->GetId(), gpr);
+    EXPECT_TRUE(panel->cbGpr->isEnabled());
+    EXPECT_EQ(panel->tmrRefresh->interval(), 7000);
+    EXPECT_FALSE(panel->tmrRefresh->isActive()) << "refreshes only from the first login on";
+    EXPECT_FALSE(panel->tmrZaloguj->isActive());
+    // The product group preset hides the stage of a product outside it.
+    EXPECT_EQ(wiersze(), QStringList());
+    vyn::test::saveScreenshot(okno.get(), QStringLiteral("mfg_panel_stanowisko"));
+
+    // A three-digit code with a product group chosen: six zeros in front.
+    panel->sbZalogujClick();
+    ASSERT_EQ(panel->Zalogowany(), prc);
+    EXPECT_TRUE(panel->tmrRefresh->isActive());
+    EXPECT_FALSE(panel->paFilters->isVisible());
+    EXPECT_EQ(panel->idGpr->GetId(), 0);
+    EXPECT_EQ(wiersze(), QStringList{QStringLiteral("PP-A") + tag});
+    panel->sbZalogujClick();
+    EXPECT_EQ(panel->Zalogowany(), 0);
+    EXPECT_EQ(panel->idGpd->GetId(), st->gpd);
+    EXPECT_EQ(panel->idGpr->GetId(), gpr);
+    EXPECT_EQ(wiersze(), QStringList());
+
+    const int zera = etap(QStringLiteral("000000123"), prc);
+    kod = QStringLiteral("123");
+    st->ustaw("TRYB_ZMIANY_ETAPU", QStringLiteral("2"));
+    panel->sbZalogujClick();
+    panel->KonfiguracjaFiltrow(false, false);   // the filter panel shown with the product group
+    panel->Czytnik();
+    EXPECT_EQ(stan(zera), QStringLiteral("1:0"));
+    EXPECT_EQ(beepy, 0);
+}
+
+// The label menu: with exactly one active template of group 10 it prints the current row's order
+// item at once with that template and shows no items; with none it prints with template 0.
+TEST_F(PanelEtapow, MenuEtykietJedenSchemat)
+{
+    const QString numer = QStringLiteral("PM-%1").arg(st->kmp);
+    etap(numer, prc);
+    otworz();
+    tick();
+    ASSERT_EQ(panel->Zalogowany(), prc);
+    ASSERT_GE(panel->BiezaceId(), 1);
+    const QString aktywne = QStringLiteral("SELECT LIST(ID) FROM WYDRUKI_SCHEMATY WHERE GRUPA = 10 AND NIEAKTYWNY = 0");
+    const QString byly = wartosc(aktywne).toString();
+    const int jeden =
+        liczba(QStringLiteral("SELECT MIN(ID) FROM WYDRUKI_SCHEMATY WHERE GRUPA = 10 AND NIEAKTYWNY = 0"));
+    ASSERT_GE(jeden, 1) << "the seeded label template";
+    wykonaj(
+        QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE GRUPA = 10 AND NIEAKTYWNY = 0 AND ID <> %1")
+            .arg(jeden));
+    panel->pmNsrPopup();
+    EXPECT_EQ(druki, QStringList{QStringLiteral("%1|%2|").arg(pozycje[numer]).arg(jeden)});
+    EXPECT_TRUE(panel->pmNsr->actions().isEmpty());
+    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE ID = %1").arg(jeden));
+    druki.clear();
+    panel->pmNsrPopup();
+    EXPECT_EQ(druki, QStringList{QStringLiteral("%1|0|").arg(pozycje[numer])});
+    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 0 WHERE ID IN (%1)").arg(byly));
+}
+
+// Opened as an ordinary list: no presets, no refresh interval.
+TEST_F(PanelEtapow, ZwyklaLista)
+{
+    st->ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    wykonaj(QStringLiteral("UPDATE KOMPUTERY SET AUTOODSWIEZANIE = 5 WHERE ID = %1").arg(st->kmp));
+    otworz(false);
+    EXPECT_EQ(panel->tmrRefresh->interval(), 0);
+    EXPECT_EQ(panel->idGpd->GetId(), 0);
+    panel->sbZalogujClick();
+    EXPECT_FALSE(panel->tmrRefresh->isActive());
+}
+
+}   // namespace
