@@ -3,10 +3,17 @@
 // the rights of a worker and of a group, the label prints, the consumption correction, the machine
 // assignment and the finish of production handed to the order-item logic.
 
+#include "DialogAnswers.h"
 #include "TerminalTestSupport.h"
+#include "ucxPageControlFrameController.h"
 #include "ufmTrmSzc.h"
+#include "uvynFrameController.h"
+#include "uxfrFormForFrame.h"
 
+#include <QDialog>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -30,7 +37,53 @@ public:
     TAppMapa parametry;
 };
 
+// The frame controller and the frame register as the main program registers them at start.
+void akcjeOknaRamki()
+{
+    if (!IF->ActExs(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER")))
+        IF->ActReg(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"), vynNew<TcxPageControlFrameControllerCreate>());
+    if (!IF->ActExs(QStringLiteral("FRAME_REGISTER")))
+        IF->ActReg(QStringLiteral("FRAME_REGISTER"), vynNew<TvynFCn_FrameRegister>());
+}
+
 }   // namespace
+
+// "Szczegóły (F6)" on a listed stage without login: the detail of that stage in the modal window of
+// frames in terminal mode (no tabs, no buttons, "Wstecz" shown), closed by "Wstecz"; the list is
+// read again.
+TEST_F(Terminal, SzczegolyZTerminalaWOknie)
+{
+    akcjeOknaRamki();
+    const Stanowisko st;
+    st.ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    const Produkt a(QStringLiteral("SZ3"), st.gpd, 0, 0);
+    otworz();
+    ASSERT_TRUE(terminal->TrybBezLogowania);
+    dotknijWiersz(a.id);
+    QString zlecenie;
+    bool trybTerminala = false;
+    DialogAnswers odpowiedzi;
+    odpowiedzi.then([&](QWidget *w) {
+        auto *okno = qobject_cast<TxfrFormForFrame *>(w);
+        ASSERT_NE(okno, nullptr);
+        const auto szczegoly = okno->findChildren<TfmTrmSzc *>();
+        ASSERT_EQ(szczegoly.size(), 1);
+        zlecenie = szczegoly.front()->edZpr->text();
+        trybTerminala =
+            okno->cxPageControl1->tabBar()->isHidden() && okno->paButtons->isHidden() && !okno->btWstecz->isHidden();
+        zrzut(okno, "trm_szczegoly_okno.png");
+        okno->btWstecz->click();
+    });
+    komunikaty.clear();
+    klawisz(Qt::Key_F6);
+    EXPECT_EQ(odpowiedzi.pending(), 0);
+    EXPECT_EQ(odpowiedzi.unanswered(), 0);
+    EXPECT_EQ(zlecenie, QStringLiteral("Zlecenie: ZP-SZ3"));
+    EXPECT_TRUE(trybTerminala);
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_TRUE(wiersze().contains(QString::number(a.id)));
+    EXPECT_FALSE(IF->FrameControllers.Exs(QStringLiteral("MAIN_FROM_FRAME")));
+}
 
 // Without login: the detail of the stage, the header, every action enabled; the pages in turn, the
 // progress list kept when its page is tapped again.
