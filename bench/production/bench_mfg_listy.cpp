@@ -7,8 +7,8 @@
 // last row with the statements it ran (none per row).
 // The same over the ordered products to plan (100,000 serial numbers of one product group) and over
 // the production order items of those serial numbers. The production terminal's list of one
-// logged-in worker (100 of those assignments), refreshed through "FIXED_CONDITIONS" to its first
-// painted screen, with the statements it ran.
+// logged-in worker (500 of those assignments, given to 200 workers for that case only), refreshed
+// through "FIXED_CONDITIONS" to its first painted screen, with the statements it ran.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridTableView.h"
@@ -143,11 +143,41 @@ void BM_ZprPzListScrollToEnd(benchmark::State &state)
 }
 BENCHMARK(BM_ZprPzListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The terminal of a workstation with worker login: the worker's screen state set as his login
-// leaves it (untimed: the card lookup and presence are not the list's), then the list refreshed and
-// painted (timed), the statements of the refresh counted.
+// The fill's 100,000 assignments given to the first 200 of its workers (500 each) while this object
+// lives, then back to all 1,000: only the terminal's case runs over it, the other cases' data stay.
+class PrzydzialyDwustu
+{
+public:
+    PrzydzialyDwustu() : gotowe(przydziel(200)) {}
+    ~PrzydzialyDwustu()
+    {
+        if (gotowe)
+            przydziel(1000);
+    }
+    PrzydzialyDwustu(const PrzydzialyDwustu &) = delete;
+    PrzydzialyDwustu &operator=(const PrzydzialyDwustu &) = delete;
+    bool gotowe;
+
+private:
+    static bool przydziel(int pracownicy)
+    {
+        return wykonajWBazie(
+            QStringLiteral("UPDATE PRZYDZIAL_PRACOWNIKOW SET FK_PPR_PRC = 1000000 + MOD(ID - 1000000, %1) "
+                           "WHERE ID BETWEEN 1000000 AND 1099999")
+                .arg(pracownicy));
+    }
+};
+
+// The terminal of a workstation with worker login over 100,000 assignments of 200 workers: the
+// worker's screen state set as his login leaves it (untimed: the card lookup and presence are not the
+// list's), then the list refreshed and painted (timed), the statements of the refresh counted.
 void BM_TrmPrdListFirstRows(benchmark::State &state)
 {
+    const PrzydzialyDwustu dane;
+    if (!dane.gotowe) {
+        state.SkipWithError("assignments not given to 200 workers");
+        return;
+    }
     AppData->Stanowisko()[QStringLiteral("LOGOWANIE_PRACOWNIKA")] = QStringLiteral("1");
     int wiersze = 0;
     LicznikStatementow licznik;
