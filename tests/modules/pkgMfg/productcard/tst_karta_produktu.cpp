@@ -2,7 +2,8 @@
 // The product card through its free-form opener on rows written through the production tables: by a
 // serial number with a batch, one without, by the batch; the status the card finds against the
 // caller's; the status texts and the note; the parties' address lines; "Drukuj" with the batch given,
-// found or absent; keys that are no numbers or name nothing; and the card's print of an order's two
+// found or absent; the transport tab's delivery list over a waybill line of the serial number's
+// batch; keys that are no numbers or name nothing; and the card's print of an order's two
 // serial numbers exported to PDF by group 41's default template.
 
 #include "MfgTestSupport.h"
@@ -23,7 +24,9 @@
 #include "uxfmListaBazowa.h"
 #include "uxfrWydrukOtwieracz.h"
 #include "uvynOtwieracze.h"
-#include "uxfmLista.h"
+#include "uTrpRejestracja.h"
+#include "ufmLprspLst.h"
+#include "uvynRejestracjaModulu.h"
 
 #include <QFile>
 #include <QLabel>
@@ -246,22 +249,60 @@ TEST_F(KartaProduktu, NumerSeryjnyZPartia)
     EXPECT_EQ(mapa[QStringLiteral("STATUS_PRODUKCJI")], QStringLiteral("2"));
 }
 
+// The transport plug-in's waybills and their delivery list, registered as the host registers them.
+void rejestrujTransport()
+{
+    static const bool zarejestrowany = [] {
+        std::vector<TWierszRejestracji> wiersze;
+        for (const TWierszRejestracji &w : TrpTabelaRejestracji()) {
+            if (w.Nazwa == QStringLiteral("MI_LPE") || w.Nazwa == QStringLiteral("MI_LPRSP"))
+                wiersze.push_back(w);
+        }
+        RejestrujModul(IF, AppIF, wiersze);
+        return wiersze.size() == 2;
+    }();
+    ASSERT_TRUE(zarejestrowany);
+}
+
+// A waybill with one delivery line of the batch (its serial number's unit).
+void linia(int partia)
+{
+    const int tabor = nowyKlucz("G_TSM_ID");
+    wykonaj(QStringLiteral("INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (%1, 'TSM-KRT', 1)").arg(tabor));
+    const int lpe = nowyKlucz("G_LPE_ID");
+    wykonaj(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ) "
+                           "SELECT %1, ID, %2, 1, 1 FROM DOKUMENTY WHERE KOD = 'LPR'")
+                .arg(lpe)
+                .arg(tabor));
+    wykonaj(QStringLiteral(
+                "INSERT INTO LISTY_PRZEWOZOWE_SPECYFIKACJA (ID, FK_LPRSP_LPE, FK_LPRSP_PRD, FK_LPRSP_ZPRPZ, "
+                "ILOSC) SELECT NEXT VALUE FOR G_LPRSP_ID, %1, N.FK_PRD, Z.ID, 1 FROM ZLECENIE_PRODUKCYJNE_POZYCJE Z "
+                "JOIN NUMERY_SERYJNE N ON N.ID = Z.FK_NSR WHERE Z.ID = %2")
+                .arg(lpe)
+                .arg(partia));
+}
+
 TEST_F(KartaProduktu, TransportNumeruSeryjnego)
 {
-    // The waybill plug-in's delivery list stands in as a plain list over its view while the test runs.
-    const TListFrameCreator poprzedni = AppIF->ListFrames.Val(IDX("MI_LPRSP"));
-    AppIF->ListFrames.InsOvr(IDX("MI_LPRSP"), &UtworzRamke<TxfmLista>);
+    rejestrujTransport();
+    linia(s_dane->partia);
     TAppMapa mapa{{QStringLiteral("FK_NSR"), QString::number(s_dane->nsrZPartia)}};
     otworz(mapa, [&](TfrKartaPrdFF &k) {
         EXPECT_FALSE(k.lcgTransport->isHidden());
         EXPECT_EQ(filtrListy(k.ListaTransportu()), QStringLiteral("FK_NSR=%1").arg(s_dane->nsrZPartia));
+        EXPECT_EQ(wierszeListy(k.ListaTransportu()), 1);
         const auto *l = qobject_cast<const TxfmListaBazowa *>(k.ListaTransportu());
         ASSERT_NE(l, nullptr);
+        EXPECT_NE(qobject_cast<const TfmLprspLst *>(l), nullptr);
         EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@HIDE_BUTTONS")), QStringLiteral("1"));
         EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@TITLE")), QStringLiteral(" · TRANSPORT · "));
         EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@DISABLE_EDITING")), QStringLiteral("1"));
+        for (const QPushButton *b : l->findChildren<QPushButton *>()) {
+            EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+        }
+        k.lcgDetails->setItemIndex(k.lcgDetails->count() - 1);
+        zrzut(&k, "mfg_karta_produktu_transport.png");
     });
-    AppIF->ListFrames.InsOvr(IDX("MI_LPRSP"), poprzedni);
 }
 
 TEST_F(KartaProduktu, NumerSeryjnyBezPartii)
