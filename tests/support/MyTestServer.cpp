@@ -179,7 +179,9 @@ struct MyTestServer::Private
 
 bool MyTestServer::Private::install()
 {
-    if (!folder.isValid()) {
+    // Its own temporary folder too: servers bootstrapping side by side in one /tmp collide on the
+    // names of their internal temporary tables.
+    if (!folder.isValid() || !QDir(folder.path()).mkpath(QStringLiteral("tmp"))) {
         reason = QStringLiteral("no temporary folder for the server");
         return false;
     }
@@ -194,6 +196,7 @@ bool MyTestServer::Private::install()
     install.start(
         kInstall,
         QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + path(QStringLiteral("data")),
+                    QStringLiteral("--tmpdir=") + path(QStringLiteral("tmp")),
                     QStringLiteral("--auth-root-authentication-method=normal"), QStringLiteral("--skip-test-db")}
             + asUser());
     if (!install.waitForFinished(kStartMs) || install.exitStatus() != QProcess::NormalExit || install.exitCode() != 0) {
@@ -217,6 +220,7 @@ bool MyTestServer::Private::launch()
     server->start(kServer,
                   QStringList{QStringLiteral("--no-defaults"),
                               QStringLiteral("--datadir=") + path(QStringLiteral("data")),
+                              QStringLiteral("--tmpdir=") + path(QStringLiteral("tmp")),
                               QStringLiteral("--socket=") + socket(), QStringLiteral("--port=%1").arg(port),
                               QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--skip-name-resolve"),
                               QStringLiteral("--pid-file=") + path(QStringLiteral("my.pid")),
