@@ -260,8 +260,11 @@ void TfmEtarvo::sbSynchronizujClick()
     if (SynchronizujProdukt(lista.text(QStringLiteral("products_model"))) <= 0)
         return;
     AppIF->Kom(QStringLiteral("Produkt pomyślnie zsynchronizowany"), vynKmn::kmnInformacja);
+    // Read again, the list stays on the product synchronised.
+    const QVariant id = lista.value(QStringLiteral("products_id"));
     qCechy().close();
     tsPrdShow();
+    lista.locate(QStringLiteral("products_id"), id);
 }
 
 void TfmEtarvo::sbSynchronizujWszystkoClick()

@@ -276,32 +276,30 @@ TEST_F(EtarvoSynchronizacja, PoleceniePojedyncze)
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->sbSynchronizuj->text(), QStringLiteral("Synchronizuj produkt"));
     EXPECT_EQ(r->sbSynchronizujWszystko->text(), QStringLiteral("Synchronizuj wszystkie produkty"));
-    // The list holds the shop's products in its own order: the row of S-1 is made current.
+    // The list holds the shop's products in its own order: the row of C-B is made current.
     vyn::mariadb::MyQuery &lista = r->qProdukty();
-    ASSERT_TRUE(lista.first());
-    while (lista.text(QStringLiteral("products_model")) != u"S-1")
-        ASSERT_TRUE(lista.next());
+    ASSERT_TRUE(lista.locate(QStringLiteral("products_model"), QStringLiteral("C-B")));
     r->sbSynchronizuj->click();
     ASSERT_EQ(komunikaty.count(), 1);
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Produkt pomyślnie zsynchronizowany"));
-    EXPECT_EQ(syncZapisy(), QStringLiteral("S-1\t1\nS-1-A\t1"));
-    bool odczytane = false;
-    for (int w = 0; w < r->tvProdukty->rowCount(); ++w) {
-        if (r->tvProdukty->value(w, QStringLiteral("products_model")).toString() == u"S-1") {
-            EXPECT_EQ(r->tvProdukty->value(w, QStringLiteral("products_quantity")).toInt(), 3);
-            odczytane = true;
-        }
-    }
-    EXPECT_TRUE(odczytane);
-    EXPECT_TRUE(r->qCechy().isActive());
+    EXPECT_EQ(syncZapisy(), QStringLiteral("C-A\t1\nC-B\t1"));
+    // Both lists read again, the product synchronised still current, its attributes below it.
+    EXPECT_EQ(lista.text(QStringLiteral("products_model")), QStringLiteral("C-B"));
+    EXPECT_EQ(lista.text(QStringLiteral("products_quantity")), QStringLiteral("2"));
+    EXPECT_EQ(lista.text(QStringLiteral("products_price")), QStringLiteral("2.5000"));
+    ASSERT_TRUE(r->qCechy().isActive());
+    EXPECT_EQ(r->qCechy().text(QStringLiteral("attributes_model")), QStringLiteral("C-A"));
+    ASSERT_TRUE(lista.locate(QStringLiteral("products_model"), QStringLiteral("S-1")));
+    r->sbSynchronizuj->click();
+    EXPECT_EQ(komunikaty.count(), 2);
+    EXPECT_EQ(r->tvCechy->rowCount(), 3);
+    EXPECT_EQ(r->tvCechy->value(0, QStringLiteral("attributes_stock")).toInt(), 4);
     zrzutOkna(r.get(), "etarvo_synchronizacja");
 
     // A shop product the system lacks: no message, nothing written.
     komunikaty.clear();
     const QString przed = syncStanSklepu();
-    ASSERT_TRUE(lista.first());
-    while (lista.text(QStringLiteral("products_model")) != u"X-32")
-        ASSERT_TRUE(lista.next());
+    ASSERT_TRUE(lista.locate(QStringLiteral("products_model"), QStringLiteral("X-32")));
     r->sbSynchronizuj->click();
     EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(syncStanSklepu(), przed);
