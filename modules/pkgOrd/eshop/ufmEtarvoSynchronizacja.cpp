@@ -11,6 +11,7 @@
 #include "vynKmn.h"
 
 #include <QToolButton>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -103,6 +104,15 @@ QString syncLiczba(QString tekst)
     if (tekst.isEmpty())
         tekst = QStringLiteral("0");
     return tekst.replace(u',', u'.');
+}
+
+// The shop keeps whole units: a stock with a fraction reaches it as the whole units held, never
+// rounded up to a unit the warehouse lacks.
+QString syncSztuki(const QString &liczba)
+{
+    bool ok = false;
+    const double v = liczba.toDouble(&ok);
+    return ok && v != std::floor(v) ? QString::number(std::floor(v), 'f', 0) : liczba;
 }
 
 }   // namespace
@@ -214,7 +224,7 @@ int TfmEtarvo::synchronizuj(const QString &kod, SyncPrzebieg &przebieg)
     // A failed read would reach the shop as 0: nothing is written.
     if (!stan || !cena)
         return -5;
-    const QString s = syncLiczba(*stan);
+    const QString s = syncSztuki(syncLiczba(*stan));
     const QString p = syncLiczba(*cena);
 
     // The number, the stock and the price into the shop table carrying the number.

@@ -149,6 +149,8 @@ protected:
         syncSklep(QStringLiteral("DROP TRIGGER IF EXISTS sync_produkt; DROP TRIGGER IF EXISTS sync_cecha; "
                                  "DROP TRIGGER IF EXISTS sync_odmowa; DROP TABLE IF EXISTS sync_zapisy;"));
         wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET FK_CNN_IMPORT = %1").arg(cennik));
+        wykonaj(QStringLiteral("UPDATE STANY SET ILOSC = 7 WHERE FK_MGZ = 1 AND FK_PRD = (SELECT ID FROM PRODUKTY "
+                               "WHERE KOD = 'S-2')"));
         AppDM->DbT->CommitTrans();
     }
 
@@ -331,6 +333,42 @@ TEST_F(EtarvoSynchronizacja, WszystkieProdukty)
     EXPECT_EQ(syncZapisy(), QStringLiteral("C-A\t1\nC-B\t1\nS-1\t1\nS-1-A\t1\nS-2\t1\nS-3\t1"));
     EXPECT_TRUE(r->laInfo->text().isEmpty());
     EXPECT_TRUE(r->qProdukty().isActive());
+}
+
+// Without the shop connection every shop query fails: -4 and nothing written; the command over
+// every product asks and writes nothing either.
+TEST_F(EtarvoSynchronizacja, BezPolaczenia)
+{
+    TAppMapa p;
+    const int n = IDX("MI_ETARVO");
+    std::unique_ptr<TfmEtarvo> r(qobject_cast<TfmEtarvo *>(AppIF->fmLista(n, n, n, &p, nullptr)));
+    ASSERT_NE(r, nullptr);
+    ASSERT_FALSE(r->Polaczony());
+    const QString przed = syncStanSklepu();
+    EXPECT_EQ(r->SynchronizujProdukt(QStringLiteral("S-1")), -4);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    r->sbSynchronizujWszystko->click();
+    EXPECT_EQ(komunikaty.count(), 1);
+    r->sbSynchronizuj->click();
+    EXPECT_EQ(komunikaty.count(), 1);
+    EXPECT_EQ(syncStanSklepu(), przed);
+    EXPECT_TRUE(syncZapisy().isEmpty());
+}
+
+// A stock with a fraction reaches the shop's whole-number stock as the whole units held (the shop's
+// server would round 2.5 up to 3); the price keeps its fraction.
+TEST_F(EtarvoSynchronizacja, StanUlamkowy)
+{
+    wykonaj(QStringLiteral("UPDATE STANY SET ILOSC = 2.5 WHERE FK_MGZ = 1 AND FK_PRD = (SELECT ID FROM PRODUKTY "
+                           "WHERE KOD = 'S-2')"));
+    AppDM->DbT->CommitTrans();
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Stan(QStringLiteral("S-2")), QStringLiteral("2,5"));
+    EXPECT_EQ(r->SynchronizujProdukt(QStringLiteral("S-2")), 1);
+    EXPECT_EQ(syncZapytaj("SELECT attributes_stock, options_values_price FROM products_attributes WHERE "
+                          "attributes_model = 'S-2'"),
+              QStringLiteral("2\t5.0000"));
 }
 
 }   // namespace
