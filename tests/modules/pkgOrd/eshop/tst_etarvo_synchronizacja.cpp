@@ -11,6 +11,7 @@
 #include "MyQuery.h"
 #include "MyTestServer.h"
 #include "OrdTestSupport.h"
+#include "StatementyTestSupport.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppData.h"
@@ -369,6 +370,28 @@ TEST_F(EtarvoSynchronizacja, StanUlamkowy)
     EXPECT_EQ(syncZapytaj("SELECT attributes_stock, options_values_price FROM products_attributes WHERE "
                           "attributes_model = 'S-2'"),
               QStringLiteral("2\t5.0000"));
+}
+
+// The run over every product reads the system's products, stock and prices once: five products
+// more ask no statement more of the system.
+TEST_F(EtarvoSynchronizacja, WszystkieProduktyBezOdczytuNaWiersz)
+{
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    const auto wszystkie = [&] {
+        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        r->sbSynchronizujWszystko->click();
+    };
+    const qint64 przed = statementyKroku(wszystkie);
+    for (int i = 0; i < 5; ++i) {
+        wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, "
+                               "5)")
+                    .arg(ord_test::produkt()));
+    }
+    const qint64 po = statementyKroku(wszystkie);
+    EXPECT_GT(przed, 0);
+    EXPECT_EQ(po, przed);
+    EXPECT_EQ(syncZapisy(), QStringLiteral("C-A\t2\nC-B\t2\nS-1\t2\nS-1-A\t2\nS-2\t2\nS-3\t2"));
 }
 
 }   // namespace
