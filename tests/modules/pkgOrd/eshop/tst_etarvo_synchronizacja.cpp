@@ -19,9 +19,12 @@
 #include "uAppLog.h"
 #include "uvynDbTechIBC.h"
 #include "ufmEtarvo.h"
+#include "ufrKmn.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -392,6 +395,37 @@ TEST_F(EtarvoSynchronizacja, WszystkieProduktyBezOdczytuNaWiersz)
     EXPECT_GT(przed, 0);
     EXPECT_EQ(po, przed);
     EXPECT_EQ(syncZapisy(), QStringLiteral("C-A\t2\nC-B\t2\nS-1\t2\nS-1-A\t2\nS-2\t2\nS-3\t2"));
+}
+
+// The question in the program's own message window, answered "Nie" there: nothing written.
+TEST_F(EtarvoSynchronizacja, PytanieWOknie)
+{
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(AppIF->frKmn, nullptr);
+    const QString przed = syncStanSklepu();
+    QStringList pokazane;
+    const vyn::rtl::MessageBoxFunction poprzednia =
+        vyn::rtl::setMessageBoxFunction([&pokazane](const vyn::rtl::MessageRequest &m) {
+            TfrKmn *okno = AppIF->frKmn;
+            // Runs inside the window's own modal loop.
+            QTimer::singleShot(0, okno, [okno, &pokazane] {
+                pokazane << okno->stxTytul->text() << okno->laKomunikat->text();
+                zrzutOkna(okno, "etarvo_pytanie_synchronizacji");
+                okno->btNie->click();
+            });
+            return okno->Pokaz(m.caption, m.text, vynKmn::kmnZapytanie, m.autoCloseSeconds) == vynKmn::odpTak
+                ? vyn::rtl::MessageAnswer::Yes
+                : vyn::rtl::MessageAnswer::No;
+        });
+    r->sbSynchronizujWszystko->click();
+    vyn::rtl::setMessageBoxFunction(poprzednia);
+    ASSERT_EQ(pokazane.size(), 2);
+    EXPECT_EQ(pokazane.at(0), QStringLiteral(" · ZAPYTANIE · "));
+    EXPECT_TRUE(pokazane.at(1).startsWith(QStringLiteral("Zostaną zsynchronizowane ceny")))
+        << pokazane.at(1).toStdString();
+    EXPECT_EQ(syncStanSklepu(), przed);
+    EXPECT_TRUE(syncZapisy().isEmpty());
 }
 
 }   // namespace
