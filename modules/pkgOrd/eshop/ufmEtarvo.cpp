@@ -230,6 +230,20 @@ QWidget *zakladka(QTabWidget *karty, const char *nazwa, const char *podpis)
     return z;
 }
 
+// The commands above the products tab's lists, in the order shown.
+struct TPolecenieKarty
+{
+    QToolButton *TfmEtarvo::*przycisk;
+    const char *nazwa;
+    const char *podpis;
+    void (TfmEtarvo::*akcja)();
+};
+const TPolecenieKarty kPoleceniaProduktow[] = {
+    {&TfmEtarvo::sbSynchronizuj, "sbSynchronizuj", "Synchronizuj produkt", &TfmEtarvo::sbSynchronizujClick},
+    {&TfmEtarvo::sbSynchronizujWszystko, "sbSynchronizujWszystko", "Synchronizuj wszystkie produkty",
+     &TfmEtarvo::sbSynchronizujWszystkoClick},
+};
+
 }   // namespace etarvo_ramka
 
 using namespace etarvo_ramka;
@@ -422,6 +436,16 @@ void TfmEtarvo::zbudujZamowienia()
 void TfmEtarvo::zbudujProdukty()
 {
     auto *uklad = new QVBoxLayout(tsPrd);
+    auto *przyciski = new QHBoxLayout;
+    for (const TPolecenieKarty &p : kPoleceniaProduktow) {
+        QToolButton *b = przycisk(tsPrd, p.nazwa, p.podpis);
+        this->*p.przycisk = b;
+        przyciski->addWidget(b);
+        connect(b, &QToolButton::clicked, this,
+                [this, akcja = p.akcja] { polecenie([this, akcja] { (this->*akcja)(); }); });
+    }
+    przyciski->addStretch();
+    uklad->addLayout(przyciski);
     tvProdukty = new w::GridTableView(tsPrd);
     tvProdukty->setObjectName(QStringLiteral("tvProdukty"));
     tvProdukty->setModel(&d->modelProduktow);
@@ -467,7 +491,9 @@ void TfmEtarvo::polecenie(const std::function<void()> &krok)
     if (d->trwa)
         return;
     d->trwa = true;
-    const QList<QWidget *> polecenia = {sbPolacz, sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia};
+    QList<QWidget *> polecenia = {sbPolacz, sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia};
+    for (const TPolecenieKarty &p : kPoleceniaProduktow)
+        polecenia << this->*p.przycisk;
     for (QWidget *p : polecenia)
         p->setEnabled(false);
     krok();

@@ -96,6 +96,20 @@ public:
     bool ZapiszCeche(int wiersz, const QMap<QString, QVariant> &zmiany);
     void myqPrdCechyAfterPost(int wiersz);
 
+    // Stock and price of a catalogue number written to the shop product carrying it (then to that
+    // product's attributes) or to the shop attributes carrying it: 1; -1 blank, -2 no system product,
+    // -4 the shop carries none, -5 the system's read or the shop's write failed. A run writes each
+    // number once, so attributes leading back to a number end.
+    int SynchronizujProdukt(const QString &kod);
+    // The stock in the user's current warehouse, the price in the shop's price list: "0" without a
+    // row, "-2" without the product, empty when the read fails.
+    QString Stan(const QString &kod);
+    QString PrdCena(const QString &kod);
+    // The product's ID: -1 for a blank number, -2 when no product has it.
+    int GetPrdId(const QString &kod);
+    void sbSynchronizujClick();
+    void sbSynchronizujWszystkoClick();
+
     QWidget *paGora = nullptr;
     QToolButton *sbPolacz = nullptr;
     QLabel *laInfo = nullptr;
@@ -117,6 +131,8 @@ public:
     QToolButton *sbImportWszystko = nullptr;
     QToolButton *sbPobierzZamowienia = nullptr;
     QToolButton *sbZamknij = nullptr;
+    QToolButton *sbSynchronizuj = nullptr;
+    QToolButton *sbSynchronizujWszystko = nullptr;
     TxfmListaBazowa *fmSmg = nullptr;
     TxfmListaBazowa *fmZem = nullptr;
 
@@ -143,6 +159,8 @@ private:
     vyn::mariadb::MyQuery *zapis() const;
     int nowyKontrahent(int numer);
     int zapisz(const char *identyfikator, TAppMapa rekord);
+    struct SyncPrzebieg;
+    int synchronizuj(const QString &kod, SyncPrzebieg &przebieg);
 
     struct Prywatne;
     std::unique_ptr<Prywatne> d;
