@@ -20,6 +20,7 @@
 #include "uvynDbTechIBC.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
+#include "ufmEtarvoSiatki.h"
 #include "uxfmListaBazowa.h"
 
 #include <QCheckBox>
@@ -41,16 +42,6 @@ const TfmEtarvo::TAppMapa kBezParametrow;
 // The records an import writes through, pointed at its own back-end for its span.
 const char *const kTabele[] = {"MI_DEW", "MI_DPZ", "MI_KNT", "MI_PRD", "MI_CWR", "MI_PCC"};
 const char *const kProcedury[] = {"SPI_P_DEW_WARTOSC", "SPI_P_PCC_PODEPNIJ_PRD", "SPI_P_PRD_KLONUJ"};
-
-struct TKolumna
-{
-    const char *pole;
-    const char *podpis;
-    int szerokosc;
-    const char *format;
-    const char *edytor;   // the editor item of an editable column
-    bool ukryta;
-};
 
 // The shop's orders and the lines of one, in the order shown.
 const TKolumna kZamowienia[] = {
@@ -195,8 +186,7 @@ const char kPozycjeSql[] =
     "products.products_id LEFT JOIN orders_products_attributes ON orders_products_attributes.orders_products_id = "
     "orders_products.orders_products_id WHERE orders_products.orders_id = :ORDERS_ID ";
 
-template <size_t N>
-void kolumny(w::GridTableView &siatka, const TKolumna (&opis)[N])
+void kolumny(w::GridTableView &siatka, std::span<const TKolumna> opis)
 {
     std::vector<w::GridColumnSpec> specyfikacje;
     for (const TKolumna &k : opis) {
@@ -357,6 +347,7 @@ void TfmEtarvo::zbuduj()
     uklad->addWidget(pcMain, 1);
     zbudujZamowienia();
     zbudujProdukty();
+    zbudujPorownanie();
 
     auto *dol = new QWidget(this);
     auto *dolUklad = new QHBoxLayout(dol);
@@ -376,6 +367,8 @@ void TfmEtarvo::zbuduj()
             tsSmgShow();
         else if (pcMain->widget(karta) == tsPrd)
             tsPrdShow();
+        else if (pcMain->widget(karta) == TabSheet1)
+            TabSheet1Show();
     });
 }
 
@@ -467,7 +460,8 @@ void TfmEtarvo::polecenie(const std::function<void()> &krok)
     if (d->trwa)
         return;
     d->trwa = true;
-    const QList<QWidget *> polecenia = {sbPolacz, sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia};
+    const QList<QWidget *> polecenia = {sbPolacz,  sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia,
+                                        sbPorownaj};
     for (QWidget *p : polecenia)
         p->setEnabled(false);
     krok();
@@ -493,6 +487,7 @@ bool TfmEtarvo::MysqlConnect()
     p.database = AppLog::Konfiguracja(QStringLiteral("MYSQL_DATABASE"));
     for (MyQuery *q : {&d->zamowienia, &d->pozycje, &d->produkty, &d->cechy})
         q->close();
+    zamknijPorownanie();
     d->sklep.close();
     const bool ok = d->sklep.connect(p);
     p.password.fill(u'\0');
@@ -550,8 +545,10 @@ void TfmEtarvo::ZmienDbTech(TvynDbTech *dbt)
 
 void TfmEtarvo::sbPolaczClick()
 {
-    if (MysqlConnect())
+    if (MysqlConnect()) {
         RefreshZamowienia();
+        ustawStanyPorownania();
+    }
 }
 
 void TfmEtarvo::RefreshZamowienia()
