@@ -85,7 +85,7 @@ const TKolumna kPozycje[] = {
 // written back to the shop when a cell is posted.
 const TKolumna kProdukty[] = {
     {"products_name", "Nazwa", 200, nullptr, "etTekst", false},
-    {"products_model", "Numer katalogowy", 110, nullptr, "etTekst", false},
+    {"products_model", "Numer katalogowy", 125, nullptr, "etTekst", false},
     {"products_status", "Aktywny", 60, nullptr, "etAktywny", false},
     {"products_price", "Cena", 80, "0.00", "etLiczba", false},
     {"products_quantity", "Stan", 60, nullptr, "etLiczba", false},
@@ -98,13 +98,13 @@ const TKolumna kProdukty[] = {
 };
 const TKolumna kCechy[] = {
     {"products_options_values_name", "Nazwa", 200, nullptr, "etTekst", false},
-    {"attributes_model", "Numer katalogowy", 110, nullptr, "etTekst", false},
+    {"attributes_model", "Numer katalogowy", 125, nullptr, "etTekst", false},
     {"attributes_status", "Aktywny", 60, nullptr, "etAktywny", false},
     {"attributes_stock", "Stan", 60, nullptr, "etLiczba", false},
     {"options_values_price", "Cena", 80, "0.00", "etLiczba", false},
     {"options_values_weight", "Waga", 60, nullptr, "etLiczba", false},
-    {"price_prefix", "Modyfikator ceny", 90, nullptr, "etPrefiksCeny", false},
-    {"weight_prefix", "Modyfikator wagi", 90, nullptr, "etPrefiksWagi", false},
+    {"price_prefix", "Modyfikator ceny", 120, nullptr, "etPrefiksCeny", false},
+    {"weight_prefix", "Modyfikator wagi", 120, nullptr, "etPrefiksWagi", false},
     {"attributes_ean", "attributes_ean", 110, nullptr, nullptr, true},
 };
 

@@ -34,7 +34,7 @@ using vyn::mariadb::MyQuery;
 const TKolumna kPorownSklep[] = {
     {"products_model", "Nr katalogowy", 110, nullptr, nullptr, false},
     {"products_name", "Nazwa", 200, nullptr, nullptr, false},
-    {"attributes_model", "Nr katalogowy (cecha)", 130, nullptr, nullptr, false},
+    {"attributes_model", "Nr katalogowy (cecha)", 150, nullptr, nullptr, false},
     {"products_options_values_name", "Nazwa ( cecha )", 200, nullptr, nullptr, false},
 };
 const TKolumna kPorownStany[] = {
@@ -52,7 +52,7 @@ const TKolumna kPorownLista[] = {
     {"PEM_KOD", "Kod - sklep", 110, nullptr, nullptr, false},
     {"PEM_NAZWA", "Nazwa - sklep", 200, nullptr, nullptr, false},
     {"ATRYBUT", "Atrybut", 70, nullptr, nullptr, false},
-    {"ROZNICA", "Nazwy różne", 80, nullptr, nullptr, false},
+    {"ROZNICA", "Nazwy różne", 90, nullptr, nullptr, false},
     {"AKTYWNY", "Aktywny", 60, nullptr, "etPorownAktywny", false},
 };
 

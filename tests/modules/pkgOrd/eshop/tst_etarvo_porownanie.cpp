@@ -18,6 +18,7 @@
 #include "uAppLog.h"
 #include "ufmEtarvo.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -302,6 +303,28 @@ TEST_F(EtarvoPorownanie, SklepNieczytelnyZostawiaBufor)
     r->sbPorownaj->click();
     EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(KOD) FROM PRODUKTY_ETARVO")), QStringLiteral("PS-1"));
     EXPECT_EQ(wiersze(*r, QStringLiteral("PS-")), QStringList{"||PS-1|Nowy|||1"});
+}
+
+
+// Every caption of the frame's product and comparison grids fits its column.
+TEST_F(EtarvoPorownanie, PodpisyMieszczaSieWKolumnach)
+{
+    TAppMapa p;
+    const int n = IDX("MI_ETARVO");
+    std::unique_ptr<TfmEtarvo> r(qobject_cast<TfmEtarvo *>(AppIF->fmLista(n, n, n, &p, nullptr)));
+    ASSERT_NE(r, nullptr);
+    for (const vyn::widgets::GridTableView *siatka :
+         {r->tvProdukty, r->tvCechy, r->tvPorownanieSklep, r->tvPorownanieStany, r->tvPorownanie}) {
+        const QFontMetrics miara = siatka->fontMetrics();
+        for (int k = 0; k < siatka->columnCount(); ++k) {
+            const vyn::widgets::GridColumnSpec c = siatka->column(k);
+            // The header draws its text with a few pixels' margin on either side.
+            if (c.visible) {
+                EXPECT_LE(miara.horizontalAdvance(c.caption) + 6, siatka->columnWidth(k))
+                    << siatka->objectName().toStdString() << ": " << c.caption.toStdString();
+            }
+        }
+    }
 }
 
 }   // namespace
