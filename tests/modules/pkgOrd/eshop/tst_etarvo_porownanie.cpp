@@ -4,6 +4,7 @@
 // catalogue number; "Porównaj produkty" refilling PRODUKTY_ETARVO and the list of the system's
 // products beside the shop's.
 
+#include "EtarvoTestSupport.h"
 #include "GridTableView.h"
 #include "KolektorTestSupport.h"
 #include "MessageBox.h"
@@ -189,6 +190,18 @@ TEST_F(EtarvoPorownanie, SklepZCechamiIStanSystemu)
     r->pcMain->setCurrentWidget(r->tsZamowienia);
     r->pcMain->setCurrentWidget(r->TabSheet1);
     EXPECT_EQ(porownKolumna(sklep, "attributes_model"), (QStringList{"PW-A-1", "PW-A-2"}));
+
+    // The stock record keeps the price list of the connection; "Połącz" again takes the new one.
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET FK_CNN_IMPORT = 2"));
+    AppDM->DbT->CommitTrans();
+    ASSERT_TRUE(r->qPorownanieSklep().next());
+    ASSERT_TRUE(r->qPorownanieSklep().first());
+    EXPECT_EQ(porownKolumna(stany, "FK_CNN"), QStringList{"1"});
+    r->sbPolacz->click();
+    r->pcMain->setCurrentWidget(r->tsZamowienia);
+    r->pcMain->setCurrentWidget(r->TabSheet1);
+    ASSERT_TRUE(r->qPorownanieSklep().next());
+    EXPECT_EQ(porownKolumna(stany, "FK_CNN"), (QStringList{"2", "2"}));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
@@ -305,6 +318,54 @@ TEST_F(EtarvoPorownanie, SklepNieczytelnyZostawiaBufor)
     EXPECT_EQ(wiersze(*r, QStringLiteral("PS-")), QStringList{"||PS-1|Nowy|||1"});
 }
 
+
+// The system refusing to empty the buffer or to commit it: its message, the transaction rolled back
+// (the last picture kept), no list; the next comparison runs.
+TEST_F(EtarvoPorownanie, OdmowaBazyWycofujeBufor)
+{
+    struct TPrzypadek
+    {
+        const char *wyzwalacz;
+        const char *definicja;
+        const char *warunek;   // the trigger fails when it holds
+    };
+    const TPrzypadek przypadki[] = {
+        {"TST_PORWN_USUN", "FOR PRODUKTY_ETARVO ACTIVE BEFORE DELETE ", "OLD.KOD = 'PF-OLD'"},
+        {"TST_PORWN_COMMIT", "ACTIVE ON TRANSACTION COMMIT ",
+         "EXISTS (SELECT 1 FROM PRODUKTY_ETARVO WHERE KOD = 'PF-1')"},
+    };
+    porownSklep(QStringLiteral("INSERT INTO products (products_id, products_model) VALUES (61, 'PF-1');"
+                               "INSERT INTO products_description VALUES (61, 4, 'Nowy');"));
+    auto r = polaczona();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->Polaczony());
+    for (const TPrzypadek &p : przypadki) {
+        SCOPED_TRACE(p.wyzwalacz);
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY_ETARVO (KOD, NAZWA, CECHA) VALUES ('PF-OLD', 'Stary', 0)"));
+        komunikaty.clear();
+        {
+            const etarvo_test::TestowyWyzwalacz w(
+                QLatin1String(p.wyzwalacz), QLatin1String(p.definicja) + etarvo_test::blad(QLatin1String(p.warunek)));
+            r->sbPorownaj->click();
+        }
+        ASSERT_EQ(komunikaty.count(), 1);
+        // The refusal in Polish; the engine's text goes to the log only.
+        EXPECT_TRUE(komunikaty.lastText().startsWith(
+            QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji.")))
+            << komunikaty.lastText().toStdString();
+        EXPECT_FALSE(komunikaty.lastText().contains(QStringLiteral("divide"), Qt::CaseInsensitive));
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(KOD) FROM PRODUKTY_ETARVO")), QStringLiteral("PF-OLD"));
+        EXPECT_EQ(r->tvPorownanie->rowCount(), 0);
+        EXPECT_TRUE(r->laInfo->text().isEmpty());
+        EXPECT_TRUE(r->sbPorownaj->isEnabled());
+        wykonaj(QStringLiteral("DELETE FROM PRODUKTY_ETARVO"));
+    }
+    komunikaty.clear();
+    r->sbPorownaj->click();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(KOD) FROM PRODUKTY_ETARVO")), QStringLiteral("PF-1"));
+    EXPECT_EQ(wiersze(*r, QStringLiteral("PF-")), QStringList{"||PF-1|Nowy|||1"});
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
 
 // Every caption of the frame's product and comparison grids fits its column.
 TEST_F(EtarvoPorownanie, PodpisyMieszczaSieWKolumnach)
