@@ -12,6 +12,7 @@
 #include "MyQuery.h"
 #include "MyTestServer.h"
 #include "OrdTestSupport.h"
+#include "RepositoryDelegate.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppData.h"
@@ -294,6 +295,13 @@ TEST_F(EtarvoPorownanie, PorownanieKatalogow)
                            "||PC-1-R|Czerwony 'wiśnia' \"O\"|atrybut||1"}))
         << wszystkie.toStdString();
     zrzutOkna(r.get(), "etarvo_porownanie");
+    // The list is for reading: not even the check box opens.
+    const int aktywny = r->tvPorownanie->columnIndex(QStringLiteral("AKTYWNY"));
+    ASSERT_GE(aktywny, 0);
+    EXPECT_EQ(r->tvPorownanie->column(aktywny).repositoryItem, QStringLiteral("etPorownAktywny"));
+    for (int k = 0; k < r->tvPorownanie->columnCount(); ++k) {
+        EXPECT_FALSE(vyn::widgets::editCell(*r->tvPorownanie, 0, k)) << k;
+    }
 }
 
 // A shop that cannot be read ends the comparison without a word: the buffer keeps the last picture.
