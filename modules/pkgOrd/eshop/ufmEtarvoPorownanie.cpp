@@ -15,6 +15,7 @@
 #include "RepositoryDelegate.h"
 #include "uAppDM.h"
 #include "uAppData.h"
+#include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynDbTechIBC.h"
 #include "ufmEtarvoSiatki.h"

@@ -4,6 +4,7 @@
 // from the test's second attachment would not be seen by the program's attachment.
 
 #include "uAppDM.h"
+#include "uAppInterface.h"
 #include "uvynDbTechIBC.h"
 
 #include <QString>
