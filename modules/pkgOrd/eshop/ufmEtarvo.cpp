@@ -20,6 +20,7 @@
 #include "uvynDbTechIBC.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
+#include "ufmEtarvoSiatki.h"
 #include "uxfmListaBazowa.h"
 
 #include <QCheckBox>
@@ -41,16 +42,6 @@ const TfmEtarvo::TAppMapa kBezParametrow;
 // The records an import writes through, pointed at its own back-end for its span.
 const char *const kTabele[] = {"MI_DEW", "MI_DPZ", "MI_KNT", "MI_PRD", "MI_CWR", "MI_PCC"};
 const char *const kProcedury[] = {"SPI_P_DEW_WARTOSC", "SPI_P_PCC_PODEPNIJ_PRD", "SPI_P_PRD_KLONUJ"};
-
-struct TKolumna
-{
-    const char *pole;
-    const char *podpis;
-    int szerokosc;
-    const char *format;
-    const char *edytor;   // the editor item of an editable column
-    bool ukryta;
-};
 
 // The shop's orders and the lines of one, in the order shown.
 const TKolumna kZamowienia[] = {
@@ -94,7 +85,7 @@ const TKolumna kPozycje[] = {
 // written back to the shop when a cell is posted.
 const TKolumna kProdukty[] = {
     {"products_name", "Nazwa", 200, nullptr, "etTekst", false},
-    {"products_model", "Numer katalogowy", 110, nullptr, "etTekst", false},
+    {"products_model", "Numer katalogowy", 125, nullptr, "etTekst", false},
     {"products_status", "Aktywny", 60, nullptr, "etAktywny", false},
     {"products_price", "Cena", 80, "0.00", "etLiczba", false},
     {"products_quantity", "Stan", 60, nullptr, "etLiczba", false},
@@ -107,13 +98,13 @@ const TKolumna kProdukty[] = {
 };
 const TKolumna kCechy[] = {
     {"products_options_values_name", "Nazwa", 200, nullptr, "etTekst", false},
-    {"attributes_model", "Numer katalogowy", 110, nullptr, "etTekst", false},
+    {"attributes_model", "Numer katalogowy", 125, nullptr, "etTekst", false},
     {"attributes_status", "Aktywny", 60, nullptr, "etAktywny", false},
     {"attributes_stock", "Stan", 60, nullptr, "etLiczba", false},
     {"options_values_price", "Cena", 80, "0.00", "etLiczba", false},
     {"options_values_weight", "Waga", 60, nullptr, "etLiczba", false},
-    {"price_prefix", "Modyfikator ceny", 90, nullptr, "etPrefiksCeny", false},
-    {"weight_prefix", "Modyfikator wagi", 90, nullptr, "etPrefiksWagi", false},
+    {"price_prefix", "Modyfikator ceny", 120, nullptr, "etPrefiksCeny", false},
+    {"weight_prefix", "Modyfikator wagi", 120, nullptr, "etPrefiksWagi", false},
     {"attributes_ean", "attributes_ean", 110, nullptr, nullptr, true},
 };
 
@@ -195,8 +186,7 @@ const char kPozycjeSql[] =
     "products.products_id LEFT JOIN orders_products_attributes ON orders_products_attributes.orders_products_id = "
     "orders_products.orders_products_id WHERE orders_products.orders_id = :ORDERS_ID ";
 
-template <size_t N>
-void kolumny(w::GridTableView &siatka, const TKolumna (&opis)[N])
+void kolumny(w::GridTableView &siatka, std::span<const TKolumna> opis)
 {
     std::vector<w::GridColumnSpec> specyfikacje;
     for (const TKolumna &k : opis) {
@@ -371,6 +361,7 @@ void TfmEtarvo::zbuduj()
     uklad->addWidget(pcMain, 1);
     zbudujZamowienia();
     zbudujProdukty();
+    zbudujPorownanie();
 
     auto *dol = new QWidget(this);
     auto *dolUklad = new QHBoxLayout(dol);
@@ -390,6 +381,8 @@ void TfmEtarvo::zbuduj()
             tsSmgShow();
         else if (pcMain->widget(karta) == tsPrd)
             tsPrdShow();
+        else if (pcMain->widget(karta) == TabSheet1)
+            TabSheet1Show();
     });
 }
 
@@ -491,7 +484,7 @@ void TfmEtarvo::polecenie(const std::function<void()> &krok)
     if (d->trwa)
         return;
     d->trwa = true;
-    QList<QWidget *> polecenia = {sbPolacz, sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia};
+    QList<QWidget *> polecenia = {sbPolacz, sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia, sbPorownaj};
     for (const TPolecenieKarty &p : kPoleceniaProduktow)
         polecenia << this->*p.przycisk;
     for (QWidget *p : polecenia)
@@ -519,6 +512,7 @@ bool TfmEtarvo::MysqlConnect()
     p.database = AppLog::Konfiguracja(QStringLiteral("MYSQL_DATABASE"));
     for (MyQuery *q : {&d->zamowienia, &d->pozycje, &d->produkty, &d->cechy})
         q->close();
+    zamknijPorownanie();
     d->sklep.close();
     const bool ok = d->sklep.connect(p);
     p.password.fill(u'\0');
@@ -576,8 +570,10 @@ void TfmEtarvo::ZmienDbTech(TvynDbTech *dbt)
 
 void TfmEtarvo::sbPolaczClick()
 {
-    if (MysqlConnect())
+    if (MysqlConnect()) {
         RefreshZamowienia();
+        ustawStanyPorownania();
+    }
 }
 
 void TfmEtarvo::RefreshZamowienia()

@@ -19,6 +19,7 @@ class QLabel;
 class QTabWidget;
 class QToolButton;
 class TvynDbTech;
+class TvynDbTechIBC;
 class TxfmListaBazowa;
 
 namespace vyn::mariadb {
@@ -95,6 +96,13 @@ public:
     bool ZapiszProdukt(int wiersz, const QMap<QString, QVariant> &zmiany);
     bool ZapiszCeche(int wiersz, const QMap<QString, QVariant> &zmiany);
     void myqPrdCechyAfterPost(int wiersz);
+    // "Produkty - porównanie": the shop's products with their attributes, the system's stock record
+    // of the current row's catalogue number below; only while connected.
+    void TabSheet1Show();
+    void RefreshPorownanie();
+    // "Porównaj produkty": the shop's catalogue into PRODUKTY_ETARVO (one transaction of its own,
+    // committed before the list opens), then the system's products beside the shop's.
+    void sbPorownajClick();
 
     // Stock and price of a catalogue number written to the shop product carrying it (then to that
     // product's attributes) or to the shop attributes carrying it: 1; -1 blank, -2 no system product,
@@ -133,6 +141,10 @@ public:
     QToolButton *sbZamknij = nullptr;
     QToolButton *sbSynchronizuj = nullptr;
     QToolButton *sbSynchronizujWszystko = nullptr;
+    vyn::widgets::GridTableView *tvPorownanieSklep = nullptr;
+    vyn::widgets::GridTableView *tvPorownanieStany = nullptr;
+    vyn::widgets::GridTableView *tvPorownanie = nullptr;
+    QToolButton *sbPorownaj = nullptr;
     TxfmListaBazowa *fmSmg = nullptr;
     TxfmListaBazowa *fmZem = nullptr;
 
@@ -141,11 +153,20 @@ public:
     vyn::mariadb::MyQuery &qPozycje() const;
     vyn::mariadb::MyQuery &qProdukty() const;
     vyn::mariadb::MyQuery &qCechy() const;
+    vyn::mariadb::MyQuery &qPorownanieSklep() const;
 
 private:
     void zbuduj();
     void zbudujZamowienia();
     void zbudujProdukty();
+    void zbudujPorownanie();
+    // The comparison's shop list closed before the connection changes; the stock record's query
+    // given once the connection is made.
+    void zamknijPorownanie();
+    void ustawStanyPorownania();
+    // The buffer emptied and refilled from the shop's catalogue read, in dbt's transaction, then
+    // committed: false when emptying or the commit was refused (the caller rolls back).
+    bool porownBufor(TvynDbTechIBC &dbt, int ile);
     // Runs a command with the frame's commands disabled, so that none starts inside another.
     void polecenie(const std::function<void()> &krok);
     TxfmListaBazowa *lista(QWidget *zakladka, const char *identyfikator, const char *logika, TAppMapa params);
@@ -164,4 +185,8 @@ private:
 
     struct Prywatne;
     std::unique_ptr<Prywatne> d;
+    // The comparison tabs' lists, made in their own unit (a shared pointer keeps its deleter there);
+    // released before the connection they read.
+    struct Porownanie;
+    std::shared_ptr<Porownanie> dPorownanie;
 };

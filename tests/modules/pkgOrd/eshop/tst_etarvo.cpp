@@ -5,6 +5,7 @@
 // current one, the write-back of "Zaimportowano" and the statuses fetched into the system's buffer.
 
 #include "DataSet.h"
+#include "EtarvoTestSupport.h"
 #include "GridTableView.h"
 #include "KolektorTestSupport.h"
 #include "MessageBox.h"
@@ -271,33 +272,9 @@ int zamowieniaSystemu(int numer)
         QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE DOKUMENT_KOD = '%1'").arg(numer));
 }
 
-// DDL through the program's own back-end, committed: its attachment knows the change at once.
-bool wProgramie(const QString &sql)
-{
-    return AppDM->DbT->ModSql(sql) >= 0 && AppDM->DbT->CommitTrans() >= 0;
-}
-
-// A trigger of the test, dropped when the test leaves its scope.
-class TestowyWyzwalacz
-{
-public:
-    TestowyWyzwalacz(const QString &nazwa, const QString &definicja) : m_nazwa(nazwa)
-    {
-        EXPECT_TRUE(wProgramie(QStringLiteral("CREATE TRIGGER ") + nazwa + u' ' + definicja));
-    }
-    ~TestowyWyzwalacz() { EXPECT_TRUE(wProgramie(QStringLiteral("DROP TRIGGER ") + m_nazwa)); }
-    TestowyWyzwalacz(const TestowyWyzwalacz &) = delete;
-    TestowyWyzwalacz &operator=(const TestowyWyzwalacz &) = delete;
-
-private:
-    QString m_nazwa;
-};
-
-// Fails (integer division by zero) when the condition holds.
-QString blad(const QString &warunek)
-{
-    return QStringLiteral("AS DECLARE N INTEGER = 0; BEGIN IF (") + warunek + QStringLiteral(") THEN N = 1 / N; END");
-}
+using etarvo_test::blad;
+using etarvo_test::TestowyWyzwalacz;
+using etarvo_test::wProgramie;
 
 TEST_F(Etarvo, ImportZamowieniaJednaJednostka)
 {

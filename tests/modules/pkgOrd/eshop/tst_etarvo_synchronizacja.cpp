@@ -385,6 +385,9 @@ TEST_F(EtarvoSynchronizacja, WszystkieProduktyBezOdczytuNaWiersz)
         komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
         r->sbSynchronizujWszystko->click();
     };
+    // A first run closes what earlier tests left prepared on the connection, which would lower the
+    // highest statement id the count reads.
+    wszystkie();
     const qint64 przed = statementyKroku(wszystkie);
     for (int i = 0; i < 5; ++i) {
         wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, "
@@ -394,7 +397,7 @@ TEST_F(EtarvoSynchronizacja, WszystkieProduktyBezOdczytuNaWiersz)
     const qint64 po = statementyKroku(wszystkie);
     EXPECT_GT(przed, 0);
     EXPECT_EQ(po, przed);
-    EXPECT_EQ(syncZapisy(), QStringLiteral("C-A\t2\nC-B\t2\nS-1\t2\nS-1-A\t2\nS-2\t2\nS-3\t2"));
+    EXPECT_EQ(syncZapisy(), QStringLiteral("C-A\t3\nC-B\t3\nS-1\t3\nS-1-A\t3\nS-2\t3\nS-3\t3"));
 }
 
 // The question in the program's own message window, answered "Nie" there: nothing written.
