@@ -48,6 +48,7 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/eshop/ufmZemLst.cpp ${PKGORD_DIR}/eshop/ufmZemLst.h
     ${PKGORD_DIR}/eshop/ufmEtarvo.cpp ${PKGORD_DIR}/eshop/ufmEtarvo.h
     ${PKGORD_DIR}/eshop/ufmEtarvoImport.cpp
+    ${PKGORD_DIR}/eshop/ufmEtarvoWagi.cpp
     # the exchange with the data collectors
     ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp
     ${PKGORD_DIR}/collector/uKolektorWiersze.cpp ${PKGORD_DIR}/collector/uKolektorWiersze.h

@@ -222,6 +222,24 @@ QToolButton *przycisk(QWidget *rodzic, const char *nazwa, const char *podpis)
     return b;
 }
 
+// The commands of the tab "Produkty ": above the product list, and below the attribute list.
+struct TPrzycisk
+{
+    const char *nazwa;
+    const char *podpis;
+    const char *podpowiedz;
+    QToolButton *TfmEtarvo::*pole;
+    void (TfmEtarvo::*akcja)();
+};
+const TPrzycisk kPrzyciskiProduktow[] = {
+    {"sbKopiujWage", "Kopiuj wagę do systemu Tarvo", nullptr, &TfmEtarvo::sbKopiujWage, &TfmEtarvo::sbKopiujWageClick},
+    {"sbKopiujWagi", "Kopiuj wagi wszystkich produktów do systemu Tarvo", nullptr, &TfmEtarvo::sbKopiujWagi,
+     &TfmEtarvo::sbKopiujWagiClick},
+};
+const TPrzycisk kPrzyciskiCech[] = {
+    {"sbDodaj", "Dodaj", "Przenieś cechę cechę do systemu tarvo", &TfmEtarvo::sbDodaj, &TfmEtarvo::sbDodajClick},
+};
+
 QWidget *zakladka(QTabWidget *karty, const char *nazwa, const char *podpis)
 {
     auto *z = new QWidget(karty);
@@ -256,6 +274,7 @@ struct TfmEtarvo::Prywatne
     w::DataSetModel modelProduktow{&zrodloProduktow};
     w::DataSetModel modelCech{&zrodloCech};
     w::EditRepository edytory;
+    QList<QWidget *> polecenia;   // the commands of the tabs placed from their tables
     bool trwa = false;
 };
 
@@ -422,6 +441,22 @@ void TfmEtarvo::zbudujZamowienia()
 void TfmEtarvo::zbudujProdukty()
 {
     auto *uklad = new QVBoxLayout(tsPrd);
+    const auto przyciski = [this, uklad](const auto &opis) {
+        auto *rzad = new QHBoxLayout;
+        for (const TPrzycisk &p : opis) {
+            QToolButton *b = przycisk(tsPrd, p.nazwa, p.podpis);
+            if (p.podpowiedz)
+                b->setToolTip(QString::fromUtf8(p.podpowiedz));
+            this->*p.pole = b;
+            d->polecenia << b;
+            connect(b, &QToolButton::clicked, this,
+                    [this, akcja = p.akcja] { polecenie([this, akcja] { (this->*akcja)(); }); });
+            rzad->addWidget(b);
+        }
+        rzad->addStretch();
+        uklad->addLayout(rzad);
+    };
+    przyciski(kPrzyciskiProduktow);
     tvProdukty = new w::GridTableView(tsPrd);
     tvProdukty->setObjectName(QStringLiteral("tvProdukty"));
     tvProdukty->setModel(&d->modelProduktow);
@@ -432,6 +467,7 @@ void TfmEtarvo::zbudujProdukty()
     kolumny(*tvCechy, kCechy);
     uklad->addWidget(tvProdukty, 2);
     uklad->addWidget(tvCechy, 1);
+    przyciski(kPrzyciskiCech);
 
     edytory(d->edytory);
     const auto zatwierdz = [](w::GridTableView *siatka, auto zapisz) {
@@ -467,7 +503,8 @@ void TfmEtarvo::polecenie(const std::function<void()> &krok)
     if (d->trwa)
         return;
     d->trwa = true;
-    const QList<QWidget *> polecenia = {sbPolacz, sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia};
+    const QList<QWidget *> polecenia =
+        QList<QWidget *>{sbPolacz, sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia} + d->polecenia;
     for (QWidget *p : polecenia)
         p->setEnabled(false);
     krok();
