@@ -101,6 +101,7 @@ TEST_F(EtarvoDodaj, KlonBazyJakoWariant)
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(r->qProdukty().locate(QStringLiteral("products_id"), 41));
     ASSERT_TRUE(r->qCechy().locate(QStringLiteral("products_attributes_id"), 401));
+    zrzutOkna(r.get(), "etarvo_dodaj");
     const int przed = produkty();
     // The attachment opens the form of the variant's new value; the user closes it.
     ModalDriver kierowca;

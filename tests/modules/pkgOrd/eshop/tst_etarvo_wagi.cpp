@@ -74,6 +74,7 @@ TEST_F(EtarvoWagi, WagaJednegoProduktuIJegoWariantow)
     EXPECT_EQ(r->sbKopiujWagi->text(), QStringLiteral("Kopiuj wagi wszystkich produktów do systemu Tarvo"));
     EXPECT_EQ(wagi(), przed);
     ASSERT_TRUE(naWierszu(*r, 31));
+    zrzutOkna(r.get(), "etarvo_wagi");
     r->sbKopiujWage->click();
     // The base 2, its variants 2.5, 0 and 1.2 by their prefixes; the other prefix and the variant no
     // attribute names keep the base weight; nothing else changes.
