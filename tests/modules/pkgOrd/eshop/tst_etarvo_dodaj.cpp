@@ -38,7 +38,7 @@ protected:
                              "INSERT INTO products_attributes (products_attributes_id, products_id, "
                              "options_values_id, attributes_model) VALUES (401, 41, 1, '%3'), (402, 42, 2, '%4'), "
                              "(403, 43, 1, 'W-%5'), (404, 44, 1, 'X-%5'), (405, 41, 1, '  '), (406, 41, 1, '%6'), "
-                             "(407, 49, 1, 'Y-%5');"
+                             "(407, 49, 1, 'Y-%5'), (408, 41, 2, 'DLUGI-%5-0123456789012345678901234567890');"
                              "INSERT INTO products_options_values VALUES (1, 4, 'Czerwony \"mat\" O''Hara'), "
                              "(2, 4, 'Zielony'), (1, 1, 'Red');")
                   .arg(kod("BAZA"), kod("BEZ-CECH"), kod("NOWY"), kod("ODRZUCONY"), n, kod("JEST")));
@@ -147,6 +147,17 @@ TEST_F(EtarvoDodaj, OdmowaPodpieciaNieZostawiaProduktu)
                                    .arg(kod("ODRZUCONY"), kod("BEZ-CECH"))),
               0);
     EXPECT_EQ(AppIF->Tables.Val(IDX("MI_PRD"))->getDbT(), AppDM->DbT);
+
+    // The product save refused (a number longer than the system's codes): told, nothing left.
+    komunikaty.clear();
+    EXPECT_LT(r->DodajProduktZeSklepu(408), 1);
+    EXPECT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Serwer bazy danych Firebird nie może wykonać")))
+        << komunikaty.lastText().toStdString();
+    EXPECT_EQ(produkty(), przed);
+    EXPECT_EQ(ord_test::liczba(
+                  QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE KOD STARTING WITH '%1-'").arg(kod("BAZA"))),
+              0);
     // The program's own back-end sees none either.
     QString ile;
     AppIF->Tables.Val(IDX("MI_PRD"))

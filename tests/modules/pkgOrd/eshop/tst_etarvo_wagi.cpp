@@ -118,6 +118,8 @@ TEST_F(EtarvoWagi, WagiWszystkichAktywnychPoPytaniu)
 TEST_F(EtarvoWagi, OdczytSklepuZawodziNicNieZmienia)
 {
     MyTestServer &s = MyTestServer::instance();
+    // The server runs again when the test leaves, however it leaves.
+    const std::unique_ptr<MyTestServer, void (*)(MyTestServer *)> ponownie(&s, [](MyTestServer *t) { t->start(); });
     {
         std::unique_ptr<TfmEtarvo> niepolaczona(qobject_cast<TfmEtarvo *>(
             AppIF->fmLista(IDX("MI_ETARVO"), IDX("MI_ETARVO"), IDX("MI_ETARVO"), nullptr, nullptr)));
@@ -148,7 +150,7 @@ TEST_F(EtarvoWagi, OdczytSklepuZawodziNicNieZmienia)
     r->sbKopiujWage->click();
     EXPECT_EQ(wagi(), przed);
     EXPECT_EQ(komunikaty.count(), 1) << komunikaty.lastText().toStdString();
-    ASSERT_TRUE(s.start());
+    EXPECT_TRUE(s.start());
 
     // The records write through the program's back-end again: a weight saved there is kept.
     TvynTable *produkty = AppIF->Tables.Val(IDX("MI_PRD"));
