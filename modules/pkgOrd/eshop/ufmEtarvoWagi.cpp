@@ -16,6 +16,7 @@
 #include "vynKmn.h"
 
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
