@@ -104,8 +104,13 @@ TEST_F(EtarvoWagi, WagiWszystkichAktywnychPoPytaniu)
     komunikaty.clear();
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     QString postep;
-    QTimer::singleShot(0, r.get(), [&] { postep = r->laInfo->text(); });
+    bool wylaczone = false;   // the frame's commands while one runs
+    QTimer::singleShot(0, r.get(), [&] {
+        postep = r->laInfo->text();
+        wylaczone = !r->sbKopiujWage->isEnabled() && !r->sbDodaj->isEnabled() && !r->sbPolacz->isEnabled();
+    });
     r->sbKopiujWagi->click();
+    EXPECT_TRUE(wylaczone);
     EXPECT_EQ(postep, QStringLiteral(" Przenoszenie wagi produktu ( ") + kod("BAZA") + QStringLiteral(" )   1 z 2"));
     EXPECT_TRUE(r->laInfo->text().isEmpty());
     EXPECT_EQ(wagi(), QStringLiteral("2 2.5 0 1.2 2 2 4.5 9 9"));
