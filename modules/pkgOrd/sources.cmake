@@ -51,6 +51,7 @@ set(PKGORD_SOURCES
     ${PKGORD_DIR}/eshop/ufmEtarvoSynchronizacja.cpp
     ${PKGORD_DIR}/eshop/ufmEtarvoSiatki.h
     ${PKGORD_DIR}/eshop/ufmEtarvoPorownanie.cpp
+    ${PKGORD_DIR}/eshop/ufmEtarvoWagi.cpp
     # the exchange with the data collectors
     ${PKGORD_DIR}/collector/uLogZewKolektor.cpp ${PKGORD_DIR}/collector/uLogZewImport.cpp
     ${PKGORD_DIR}/collector/uKolektorWiersze.cpp ${PKGORD_DIR}/collector/uKolektorWiersze.h

@@ -393,3 +393,13 @@ bool MyTestServer::clearShop() const
         sql += QStringLiteral("TRUNCATE TABLE %1;\n").arg(QLatin1String(table));
     return admin(sql).isEmpty();
 }
+
+void MyTestServer::stop()
+{
+    d->halt();
+}
+
+bool MyTestServer::start()
+{
+    return isRunning() || d->launch();
+}

@@ -40,6 +40,10 @@ public:
     QString query(const QString &sql) const;
     // Empties the shop's tables and their counters.
     bool clearShop() const;
+    // Stops the server, as a shop going away mid-command; start() runs it again on the same port
+    // with the same data (true when it answers).
+    void stop();
+    bool start();
 
     ~MyTestServer();
 

@@ -13,6 +13,9 @@
   - PI_RECEPTURY: its recipes, each through P_RCP_KLONUJ (components with their usage data, waste
     and time norms) as a new row with NOWY 1, keeping its default and inactive marks;
   - PI_LOKALIZACJE: its storage locations (PRODUKTY_LOKALIZACJE).
+  PI_ID_PRD_KLON 0 (or NULL) makes the clone first: a new product of the source's data (its code the
+  source's followed by "-" and the new key; no feature group, not a variant), which the caller then
+  names.
   PO_WYNIK 1 and PO_PRD_ID the clone; -1460 an unknown source or clone (nothing copied).
 
   P_CENA_SPRZEDAZY: the sale price of PI_ID_PRD for the contractor PI_ID_KNT.
@@ -50,6 +53,21 @@ DECLARE VARIABLE V_KOPIA INTEGER;
 BEGIN
     PO_WYNIK = -1460;
     PO_PRD_ID = 0;
+    IF (COALESCE(PI_ID_PRD_KLON, 0) = 0 AND EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :PI_ID_PRD)) THEN
+    BEGIN
+        PI_ID_PRD_KLON = NEXT VALUE FOR G_PRD_ID;
+        INSERT INTO PRODUKTY (ID, KOD, NAZWA, OPIS, FK_SVT_SPRZEDAZ, FK_SVT_ZAKUP, FK_JM, WAGA_JM, WAGA_JM_NETTO,
+                SPRZEDAWAC_PO, ZAMAWIAC_PO, FK_KNT_DOSTAWCA, USLUGA, DO_SPRZEDAZY, KONTROLUJ_STAN, FK_GPR,
+                WYMIAROWANY, PRODUKT_KONCOWY, TERMIN_WAZNOSCI, FK_KPR, UZT_ID, FK_MGZ, FK_MGZ_PRODUKCJA, FK_GPU,
+                FK_RDZ, FK_REL, OBJETOSC, PARTIE_MAGAZYNOWE, SPOSOB_WYCENY)
+        SELECT :PI_ID_PRD_KLON, LEFT(P.KOD, 24) || '-' || :PI_ID_PRD_KLON, P.NAZWA, P.OPIS, P.FK_SVT_SPRZEDAZ,
+               P.FK_SVT_ZAKUP, P.FK_JM, P.WAGA_JM, P.WAGA_JM_NETTO, P.SPRZEDAWAC_PO, P.ZAMAWIAC_PO,
+               P.FK_KNT_DOSTAWCA, P.USLUGA, P.DO_SPRZEDAZY, P.KONTROLUJ_STAN, P.FK_GPR, P.WYMIAROWANY,
+               P.PRODUKT_KONCOWY, P.TERMIN_WAZNOSCI, P.FK_KPR, COALESCE(:PI_UZT_ID, 0), P.FK_MGZ,
+               P.FK_MGZ_PRODUKCJA, P.FK_GPU, P.FK_RDZ, P.FK_REL, P.OBJETOSC, P.PARTIE_MAGAZYNOWE, P.SPOSOB_WYCENY
+        FROM PRODUKTY P
+        WHERE P.ID = :PI_ID_PRD;
+    END
     IF (NOT EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :PI_ID_PRD)
         OR NOT EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :PI_ID_PRD_KLON)
         OR PI_ID_PRD = PI_ID_PRD_KLON) THEN

@@ -212,6 +212,27 @@ QToolButton *przycisk(QWidget *rodzic, const char *nazwa, const char *podpis)
     return b;
 }
 
+// The commands of the tab "Produkty ": above the product list, and below the attribute list.
+struct TPrzycisk
+{
+    const char *nazwa;
+    const char *podpis;
+    const char *podpowiedz;
+    QToolButton *TfmEtarvo::*pole;
+    void (TfmEtarvo::*akcja)();
+};
+const TPrzycisk kPrzyciskiProduktow[] = {
+    {"sbSynchronizuj", "Synchronizuj produkt", nullptr, &TfmEtarvo::sbSynchronizuj, &TfmEtarvo::sbSynchronizujClick},
+    {"sbSynchronizujWszystko", "Synchronizuj wszystkie produkty", nullptr, &TfmEtarvo::sbSynchronizujWszystko,
+     &TfmEtarvo::sbSynchronizujWszystkoClick},
+    {"sbKopiujWage", "Kopiuj wagę do systemu Tarvo", nullptr, &TfmEtarvo::sbKopiujWage, &TfmEtarvo::sbKopiujWageClick},
+    {"sbKopiujWagi", "Kopiuj wagi wszystkich produktów do systemu Tarvo", nullptr, &TfmEtarvo::sbKopiujWagi,
+     &TfmEtarvo::sbKopiujWagiClick},
+};
+const TPrzycisk kPrzyciskiCech[] = {
+    {"sbDodaj", "Dodaj", "Przenieś cechę cechę do systemu tarvo", &TfmEtarvo::sbDodaj, &TfmEtarvo::sbDodajClick},
+};
+
 QWidget *zakladka(QTabWidget *karty, const char *nazwa, const char *podpis)
 {
     auto *z = new QWidget(karty);
@@ -220,19 +241,6 @@ QWidget *zakladka(QTabWidget *karty, const char *nazwa, const char *podpis)
     return z;
 }
 
-// The commands above the products tab's lists, in the order shown.
-struct TPolecenieKarty
-{
-    QToolButton *TfmEtarvo::*przycisk;
-    const char *nazwa;
-    const char *podpis;
-    void (TfmEtarvo::*akcja)();
-};
-const TPolecenieKarty kPoleceniaProduktow[] = {
-    {&TfmEtarvo::sbSynchronizuj, "sbSynchronizuj", "Synchronizuj produkt", &TfmEtarvo::sbSynchronizujClick},
-    {&TfmEtarvo::sbSynchronizujWszystko, "sbSynchronizujWszystko", "Synchronizuj wszystkie produkty",
-     &TfmEtarvo::sbSynchronizujWszystkoClick},
-};
 
 }   // namespace etarvo_ramka
 
@@ -260,6 +268,7 @@ struct TfmEtarvo::Prywatne
     w::DataSetModel modelProduktow{&zrodloProduktow};
     w::DataSetModel modelCech{&zrodloCech};
     w::EditRepository edytory;
+    QList<QWidget *> polecenia;   // the commands of the tabs placed from their tables
     bool trwa = false;
 };
 
@@ -429,16 +438,22 @@ void TfmEtarvo::zbudujZamowienia()
 void TfmEtarvo::zbudujProdukty()
 {
     auto *uklad = new QVBoxLayout(tsPrd);
-    auto *przyciski = new QHBoxLayout;
-    for (const TPolecenieKarty &p : kPoleceniaProduktow) {
-        QToolButton *b = przycisk(tsPrd, p.nazwa, p.podpis);
-        this->*p.przycisk = b;
-        przyciski->addWidget(b);
-        connect(b, &QToolButton::clicked, this,
-                [this, akcja = p.akcja] { polecenie([this, akcja] { (this->*akcja)(); }); });
-    }
-    przyciski->addStretch();
-    uklad->addLayout(przyciski);
+    const auto przyciski = [this, uklad](const auto &opis) {
+        auto *rzad = new QHBoxLayout;
+        for (const TPrzycisk &p : opis) {
+            QToolButton *b = przycisk(tsPrd, p.nazwa, p.podpis);
+            if (p.podpowiedz)
+                b->setToolTip(QString::fromUtf8(p.podpowiedz));
+            this->*p.pole = b;
+            d->polecenia << b;
+            connect(b, &QToolButton::clicked, this,
+                    [this, akcja = p.akcja] { polecenie([this, akcja] { (this->*akcja)(); }); });
+            rzad->addWidget(b);
+        }
+        rzad->addStretch();
+        uklad->addLayout(rzad);
+    };
+    przyciski(kPrzyciskiProduktow);
     tvProdukty = new w::GridTableView(tsPrd);
     tvProdukty->setObjectName(QStringLiteral("tvProdukty"));
     tvProdukty->setModel(&d->modelProduktow);
@@ -449,6 +464,7 @@ void TfmEtarvo::zbudujProdukty()
     kolumny(*tvCechy, kCechy);
     uklad->addWidget(tvProdukty, 2);
     uklad->addWidget(tvCechy, 1);
+    przyciski(kPrzyciskiCech);
 
     edytory(d->edytory);
     const auto zatwierdz = [](w::GridTableView *siatka, auto zapisz) {
@@ -484,9 +500,9 @@ void TfmEtarvo::polecenie(const std::function<void()> &krok)
     if (d->trwa)
         return;
     d->trwa = true;
-    QList<QWidget *> polecenia = {sbPolacz, sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia, sbPorownaj};
-    for (const TPolecenieKarty &p : kPoleceniaProduktow)
-        polecenia << this->*p.przycisk;
+    const QList<QWidget *> polecenia =
+        QList<QWidget *>{sbPolacz, sbImport, sbImportWszystko, ckZamNowe, sbPobierzZamowienia, sbPorownaj}
+        + d->polecenia;
     for (QWidget *p : polecenia)
         p->setEnabled(false);
     krok();

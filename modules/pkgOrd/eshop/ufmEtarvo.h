@@ -117,6 +117,21 @@ public:
     int GetPrdId(const QString &kod);
     void sbSynchronizujClick();
     void sbSynchronizujWszystkoClick();
+    // Weights from the shop: shop product K's weight to the system product of its number and that
+    // product's variants, each attribute's to the product of its own number; false when a shop read
+    // or a system write failed (the caller's transaction is then not to be kept).
+    bool TarvoUstawWage(const QString &produkt);
+    // "Kopiuj wagę do systemu Tarvo" (the current product) and "Kopiuj wagi wszystkich produktów do
+    // systemu Tarvo" (every active one, after the question), each in one transaction of its own.
+    void sbKopiujWageClick();
+    void sbKopiujWagiClick();
+    // The system product of shop attribute T: the base product cloned, given the attribute's number
+    // and name, attached to the base as its variant, in one transaction of its own. Above 0 when
+    // added; -1 no attribute, number or product, -2 a product without a number, -3 the number is a
+    // system product's already, -4 the base is not a system product; a refusal of a step otherwise.
+    int DodajProduktZeSklepu(int atrybut);
+    // "Dodaj": the addition for the first shop attribute carrying the current attribute's number.
+    void sbDodajClick();
 
     QWidget *paGora = nullptr;
     QToolButton *sbPolacz = nullptr;
@@ -138,6 +153,9 @@ public:
     QToolButton *sbImport = nullptr;
     QToolButton *sbImportWszystko = nullptr;
     QToolButton *sbPobierzZamowienia = nullptr;
+    QToolButton *sbKopiujWage = nullptr;
+    QToolButton *sbKopiujWagi = nullptr;
+    QToolButton *sbDodaj = nullptr;
     QToolButton *sbZamknij = nullptr;
     QToolButton *sbSynchronizuj = nullptr;
     QToolButton *sbSynchronizujWszystko = nullptr;

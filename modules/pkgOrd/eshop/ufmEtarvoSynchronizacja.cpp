@@ -183,6 +183,10 @@ int TfmEtarvo::GetPrdId(const QString &kod)
 {
     if (kod.trimmed().isEmpty())
         return -1;
+    // A number longer than the system's product codes names none (bound, it would be refused).
+    constexpr int kSyncDlugoscKodu = 35;
+    if (kod.size() > kSyncDlugoscKodu)
+        return -2;
     TvynTable *t = syncTabela("MI_PRD");
     TvynRecord rekord;
     if (!t || t->SelectRecordEqual(&rekord, QStringLiteral("KOD"), kod, true) <= 0)

@@ -541,6 +541,27 @@ TEST(ProductProcedures, CloneCopiesTheDependentDataAskedFor)
     }
     TvynRecord unknown{{"PI_ID_PRD", "999999"}, {"PI_ID_PRD_KLON", source}, {"PI_JM", "1"}};
     EXPECT_EQ(run(s, "P_PRD_KLONUJ", unknown), QStringLiteral("-1460"));
+
+    // No clone given: the procedure makes it from the source (a plain product, not a variant) and
+    // copies onto it; an unknown source makes none.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET WAGA_JM = 2.5, NAZWA = 'Źródło' WHERE ID = %1").arg(source)));
+    const QString before = s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY"));
+    TvynRecord made{{"PI_ID_PRD", source}, {"PI_ID_PRD_KLON", "0"}, {"PI_JM", "1"},
+                    {"PI_CENY", "1"},      {"PI_RECEPTURY", "1"},   {"PI_UZT_ID", "3"}};
+    TvynRecord madeOut;
+    EXPECT_EQ(run(s, "P_PRD_KLONUJ", made, &madeOut), QStringLiteral("1"));
+    const QString clone = madeOut[QStringLiteral("PO_PRD_ID")];
+    ASSERT_GT(clone.toInt(), source.toInt());
+    EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || '|' || NAZWA || '|' || WAGA_JM || '|' || UZT_ID || '|' || "
+                                     "COALESCE(POZIOM_CECHY, 0) || '|' || IIF(FK_PRD_BAZOWY = ID, 1, 0) || '|' || "
+                                     "COALESCE(FK_CGR, 0) "
+                                     "FROM PRODUKTY WHERE ID = %1")
+                          .arg(clone)),
+              QStringLiteral("ZRODLO-%1|Źródło|2.5000|3|0|1|0").arg(clone));
+    EXPECT_EQ(copied(clone), QStringLiteral("12.0000|1|0|R11|0"));
+    TvynRecord noSource{{"PI_ID_PRD", "999999"}, {"PI_ID_PRD_KLON", "0"}};
+    EXPECT_EQ(run(s, "P_PRD_KLONUJ", noSource), QStringLiteral("-1460"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY")).toInt(), before.toInt() + 1);
 }
 
 TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)

@@ -250,6 +250,10 @@ TEST_F(EtarvoSynchronizacja, StanCenaIIdProduktu)
     EXPECT_EQ(r->GetPrdId(QStringLiteral("NIE-MA")), -2);
     // A number holding a quote is looked up as typed.
     EXPECT_EQ(r->GetPrdId(QStringLiteral("S-1' OR '1' = '1")), -2);
+    // A shop number longer than the system's codes names no product, and nothing is told.
+    komunikaty.clear();
+    EXPECT_EQ(r->GetPrdId(QString(36, u'S')), -2);
+    EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(r->Stan(QStringLiteral("S-1")), QStringLiteral("3"));
     EXPECT_EQ(r->PrdCena(QStringLiteral("S-1")), QStringLiteral("12,5"));
     EXPECT_EQ(r->Stan(QStringLiteral("S-3")), QStringLiteral("0"));
