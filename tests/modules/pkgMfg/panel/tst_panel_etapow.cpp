@@ -455,6 +455,7 @@ TEST_F(PanelEtapow, OperacjeTypuGniazda)
         if (p.ograniczone) {
             EXPECT_EQ(operacje, (QStringList{QStringLiteral("WSZYSTKIE"), swoja}));
             EXPECT_TRUE(panel->cbOtc->isEnabled());
+            vyn::test::saveScreenshot(okno.get(), QStringLiteral("mfg_panel_operacje_gniazda"));
         } else {
             EXPECT_TRUE(operacje.contains(swoja));
             EXPECT_TRUE(operacje.contains(obca));
