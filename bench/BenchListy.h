@@ -112,19 +112,25 @@ void OtwarcieKalendarza(benchmark::State &state, const std::function<std::unique
     state.counters["events"] = zdarzenia;
 }
 
+// From the list's creator to its first rows painted; with `licznik`, the statements that ran.
 template <class Lista>
-void PierwszeWiersze(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &))
+void PierwszeWiersze(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
+                     LicznikStatementow *licznik = nullptr)
 {
     int wiersze = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto strona = StronaListy();
         TAppMapa parametry;
+        if (licznik)
+            licznik->poczatek();
         state.ResumeTiming();
         Lista *lista = otworz(*strona, parametry);
         const QPixmap ekran = strona->grab();
         benchmark::DoNotOptimize(ekran.cacheKey());
         state.PauseTiming();
+        if (licznik)
+            licznik->koniec();
         wiersze = lista ? lista->tvMain->rowCount() : 0;
         strona.reset();
         state.ResumeTiming();

@@ -8,7 +8,10 @@
 // The same over the ordered products to plan (100,000 serial numbers of one product group) and over
 // the production order items of those serial numbers. The production terminal's list of one
 // logged-in worker (500 of those assignments, given to 200 workers for that case only), refreshed
-// through "FIXED_CONDITIONS" to its first painted screen, with the statements it ran.
+// through "FIXED_CONDITIONS" to its first painted screen, with the statements it ran. The production
+// stages panel of a workstation with worker login over the same 100,000 stages (500 of them the
+// worker's): opened and the worker logged in to its first painted screen, the first sort by order
+// code of all his rows, and the scroll to his last row with the statements it ran.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridTableView.h"
@@ -21,12 +24,17 @@
 #include "ufmZprPzLst.h"
 #include "ufmMainLst.h"
 #include "ufmTrmPrd.h"
+#include "ufmEprPrdLst.h"
+#include "uLog.h"
 #include "uxfmListaBazowa.h"
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -143,29 +151,28 @@ void BM_ZprPzListScrollToEnd(benchmark::State &state)
 }
 BENCHMARK(BM_ZprPzListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The fill's 100,000 assignments given to the first 200 of its workers (500 each) while this object
-// lives, then back to all 1,000: only the terminal's case runs over it, the other cases' data stay.
+// The fill's 100,000 assignments given to the first `pracownicy` of its workers in turn.
+bool przydzielPracownikom(int pracownicy)
+{
+    return wykonajWBazie(QStringLiteral("UPDATE PRZYDZIAL_PRACOWNIKOW SET FK_PPR_PRC = 1000000 + MOD(ID - 1000000, %1) "
+                                        "WHERE ID BETWEEN 1000000 AND 1099999")
+                             .arg(pracownicy));
+}
+
+// The assignments given to 200 workers (500 each) while this object lives, then back to all 1,000:
+// only the terminal's case runs over it, the other cases' data stay.
 class PrzydzialyDwustu
 {
 public:
-    PrzydzialyDwustu() : gotowe(przydziel(200)) {}
+    PrzydzialyDwustu() : gotowe(przydzielPracownikom(200)) {}
     ~PrzydzialyDwustu()
     {
         if (gotowe)
-            przydziel(1000);
+            przydzielPracownikom(1000);
     }
     PrzydzialyDwustu(const PrzydzialyDwustu &) = delete;
     PrzydzialyDwustu &operator=(const PrzydzialyDwustu &) = delete;
     bool gotowe;
-
-private:
-    static bool przydziel(int pracownicy)
-    {
-        return wykonajWBazie(
-            QStringLiteral("UPDATE PRZYDZIAL_PRACOWNIKOW SET FK_PPR_PRC = 1000000 + MOD(ID - 1000000, %1) "
-                           "WHERE ID BETWEEN 1000000 AND 1099999")
-                .arg(pracownicy));
-    }
 };
 
 // The terminal of a workstation with worker login over 100,000 assignments of 200 workers: the
@@ -213,6 +220,93 @@ void BM_TrmPrdListFirstRows(benchmark::State &state)
 }
 BENCHMARK(BM_TrmPrdListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The worker logic's card lookup of the panel's login: always the worker whose stages the panel shows.
+class KartaPracownika : public TLog
+{
+public:
+    KartaPracownika() : TLog(IDX("MI_PRC")) { UstawOperacje(1, &KartaPracownika::IdPrcFromNumSer); }
+    int IdPrcFromNumSer(TAppMapa *, QWidget *, int, TAppMapa *) { return 1000007; }
+};
+
+// The production stages panel as the main window opens it for a production workstation with worker
+// login, and the worker logged in (his card lookup answered at once): his unfinished stages.
+TfmEprPrdLst *otworzPanel(QWidget &strona, TAppMapa &parametry)
+{
+    parametry = {{QStringLiteral("STANOWISKO_PRODUKCYJNE"), QStringLiteral("1")}};
+    auto *panel =
+        qobject_cast<TfmEprPrdLst *>(AppIF->fmLista(IDX("MI_EPRPRD"), -1, IDX("MI_PRCETP"), &parametry, &strona));
+    if (!panel)
+        return nullptr;
+    panel->Zaloguj();
+    panel->tmrZaloguj->stop();   // its next tick would only offer the reader, which is off
+    return panel->Zalogowany() > 0 ? panel : nullptr;
+}
+
+// The workstation's login and reader settings for the panel's cases while this object lives. The
+// assignments are given to 200 workers once, by the first of those cases, and stay so: they run
+// last (the change of 100,000 assignments takes longer than the cases).
+class StanowiskoPanelu
+{
+public:
+    StanowiskoPanelu()
+    {
+        static const bool dwustu = przydzielPracownikom(200);
+        m_dwustu = dwustu;
+        for (const auto &[klucz, wartosc] : kUstawienia)
+            AppData->Stanowisko()[QLatin1String(klucz)] = QLatin1String(wartosc);
+    }
+    ~StanowiskoPanelu()
+    {
+        for (const auto &[klucz, wartosc] : kUstawienia)
+            AppData->Stanowisko().erase(QLatin1String(klucz));
+    }
+    StanowiskoPanelu(const StanowiskoPanelu &) = delete;
+    StanowiskoPanelu &operator=(const StanowiskoPanelu &) = delete;
+    // Whether the assignments were given; the case ends with the error otherwise.
+    bool gotowe(benchmark::State &state) const
+    {
+        if (!m_dwustu)
+            state.SkipWithError("assignments not given to 200 workers");
+        return m_dwustu;
+    }
+
+private:
+    bool m_dwustu = false;
+    static constexpr std::pair<const char *, const char *> kUstawienia[] = {
+        {"LOGOWANIE_PRACOWNIKA", "1"}, {"CZYTNIK_AUTOMATYCZNIE", "0"}, {"WYLOGOWANIE_AUTOMATYCZNE", "1"}};
+};
+
+// From the panel's creator to the logged-in worker's first screen painted, with the statements run.
+void BM_EprPrdListFirstRows(benchmark::State &state)
+{
+    const StanowiskoPanelu stanowisko;
+    if (!stanowisko.gotowe(state))
+        return;
+    LicznikStatementow licznik;
+    PierwszeWiersze(state, &otworzPanel, &licznik);
+    licznik.zapisz(state);
+}
+BENCHMARK(BM_EprPrdListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first sort of the worker's rows by order code, all of them.
+void BM_EprPrdListFirstSortAllRows(benchmark::State &state)
+{
+    const StanowiskoPanelu stanowisko;
+    if (!stanowisko.gotowe(state))
+        return;
+    PierwszeSortowanieWszystkich(state, &otworzPanel, QStringLiteral("KOD"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_EprPrdListFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EprPrdListScrollToEnd(benchmark::State &state)
+{
+    const StanowiskoPanelu stanowisko;
+    if (!stanowisko.gotowe(state))
+        return;
+    DoOstatniegoWiersza(state, &otworzPanel);
+}
+BENCHMARK(BM_EprPrdListScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }   // namespace
 
 int main(int argc, char **argv)
@@ -223,5 +317,7 @@ int main(int argc, char **argv)
         RejestrujModul(IF, AppIF, MfgTabelaRejestracji());
         // The boards' main list, as the configuration plug-in registers it.
         AppIF->ListFrames.InsOvr(IDX("MI_MAIN"), &UtworzRamke<TfmMainLst>);
+        static const auto karta = std::make_unique<KartaPracownika>();
+        AppIF->Logs.InsOvr(IDX("MI_PRC"), karta.get());
     });
 }

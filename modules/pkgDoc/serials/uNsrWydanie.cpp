@@ -11,6 +11,7 @@
 #include "uDpzOperacje.h"
 #include "uLogDpz.h"
 #include "uvynTable.h"
+#include "uxfrKolejkaKodow.h"
 #include "uWhsSloty.h"
 
 #include <QCoreApplication>
@@ -125,12 +126,9 @@ void TWydanieZadanie::wykonaj()
             wynik = kBladDodania;
         }
     }
-    m_params[QStringLiteral("RESULT")] = QString::number(wynik);
     // A job without a result reports the failed addition, so that its line is closed.
     if (wynik == 0)
-        m_params[QStringLiteral("RESULT")] = QString::number(kBladDodania);
-    TMapa &mapa = AppData->Wartosci();
-    mapa[QStringLiteral("THREAD_RESULT_") + vynValue(&m_params, QStringLiteral("ITEM"))] =
-        m_params[QStringLiteral("RESULT")];
-    mapa[QStringLiteral("THREAD_ACTIVE")] = kZero;
+        wynik = kBladDodania;
+    m_params[QStringLiteral("RESULT")] = QString::number(wynik);
+    TxfrKolejkaKodow::Przekaz(AppData->Wartosci(), vynIntValue(&m_params, QStringLiteral("ITEM"), 0), wynik, QString());
 }

@@ -3,10 +3,9 @@
 
 #include "LayoutGroup.h"
 #include "uAppData.h"
-#include "uAppInterface.h"
-#include "uAppLog.h"
 #include "uNsrWydanie.h"
 #include "uvynFormularz.h"
+#include "uxfrKolejkaKodow.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -21,8 +20,6 @@ using vyn::views::Pozycja;
 
 namespace {
 
-const QString kAktywny = QStringLiteral("THREAD_ACTIVE");
-const QString kWynik = QStringLiteral("THREAD_RESULT_");
 const QString kPrzetwarzanie = QStringLiteral("Przetwarzanie...");
 
 struct TTekstWyniku
@@ -64,7 +61,7 @@ TfrNsr2Dlg::TfrNsr2Dlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDia
     setObjectName(QStringLiteral("frNsr2Dlg"));
     stxTytul->setText(QStringLiteral(" · WYDANIE CZYTNIKIEM · "));
     stxTytul->adjustSize();
-    AppData->Wartosci()[kAktywny] = QStringLiteral("0");
+    m_kolejka = std::make_unique<TxfrKolejkaKodow>(AppData->Wartosci());
     Params->emplace(QStringLiteral("_@SECOND_BUTTON_CAPTION"), QStringLiteral("Zakończ"));
     zbudujUklad();
     tmr1 = new QTimer(this);
@@ -158,38 +155,28 @@ void TfrNsr2Dlg::tmr1Timer()
 {
     if (m_zamkniety)
         return;
-    TMapa &mapa = AppData->Wartosci();
-    if (m_zebrane >= 0 && m_zebrane <= m_wyslana) {
-        const QString klucz = kWynik + QString::number(m_zebrane);
-        const int wynik = calkowita(AppLog::vynValue(&mapa, klucz), 0);
-        if (wynik != 0) {
-            // The result belongs to the line it was collected for.
-            const QString linia = liniaHistorii(m_zebrane);
-            QString tekst = linia;
-            if (tekst.endsWith(kPrzetwarzanie))
-                tekst.chop(kPrzetwarzanie.size());
-            ustawLinie(m_zebrane, tekst + TekstWyniku(wynik));
-            mapa.erase(klucz);
-            ++m_zebrane;
-            lliRazem->setText(QString::number(m_zebrane));
-            if (wynik < 0)
-                lliBledy->setText(QString::number(calkowita(lliBledy->text(), 0) + 1));
-        }
+    if (const std::optional<TxfrKolejkaKodow::Wynik> w = m_kolejka->Zbierz()) {
+        // The result belongs to the line it was collected for.
+        QString tekst = liniaHistorii(w->wiersz);
+        if (tekst.endsWith(kPrzetwarzanie))
+            tekst.chop(kPrzetwarzanie.size());
+        ustawLinie(w->wiersz, tekst + TekstWyniku(w->kod));
+        lliRazem->setText(QString::number(m_kolejka->Zebrane()));
+        if (w->kod < 0)
+            lliBledy->setText(QString::number(calkowita(lliBledy->text(), 0) + 1));
     }
-    if (m_wyslana >= m_linie.size() - 1 || calkowita(AppLog::vynValue(&mapa, kAktywny), 1) != 0)
-        return;
-    mapa[kAktywny] = QStringLiteral("1");
-    ++m_wyslana;
-    const QString kod = liniaHistorii(m_wyslana);
-    bool liczba = false;
-    if (kod.trimmed().toInt(&liczba) == 0 && liczba) {
+    const int wiersz = m_kolejka->Biezacy() + 1;
+    const QString kod = liniaHistorii(wiersz);
+    switch (m_kolejka->Nastepny(int(m_linie.size()), kod)) {
+    case TxfrKolejkaKodow::Krok::Czeka: return;
+    case TxfrKolejkaKodow::Krok::Zamknij:
         tmr1->stop();
-        mapa[kAktywny] = QStringLiteral("0");
         close();
         return;
+    case TxfrKolejkaKodow::Krok::Uruchom: break;
     }
-    ustawLinie(m_wyslana, kod + QStringLiteral(": ") + kPrzetwarzanie);
+    ustawLinie(wiersz, kod + QStringLiteral(": ") + kPrzetwarzanie);
     (*Params)[QStringLiteral("NUMER_SERYJNY")] = kod;
-    (*Params)[QStringLiteral("ITEM")] = QString::number(m_wyslana);
+    (*Params)[QStringLiteral("ITEM")] = QString::number(wiersz);
     TWydanieZadanie::Uruchom(*Params, this);
 }

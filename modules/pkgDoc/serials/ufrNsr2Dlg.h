@@ -3,19 +3,22 @@
 // TfrNsr2Dlg (DI_NSR2): the issue of serial-numbered pieces read one after another with a barcode
 // reader. Each code read (Enter in edKod) becomes a history line of meKody; the queue step
 // (tmr1Timer, every 1000 ms) collects the result of the job in flight and hands the next line to a
-// new job (TWydanieZadanie), one at a time. The exchange between queue and job is the ninth map of
-// AppData ("THREAD_ACTIVE", "THREAD_RESULT_" + line). A code that reads as the integer 0 closes
-// the dialog when the queue reaches it. The caller's parameter map ("FK_MGZ", "FK_DKM", ...) is
-// used directly; "NUMER_SERYJNY" and "ITEM" are written into it for each job.
+// new job (TWydanieZadanie), one at a time, through the reader dialogs' queue TxfrKolejkaKodow over
+// the ninth map of AppData (result keys of an earlier dialog are cleared when it opens). A code
+// that reads as the integer 0 closes the dialog when the queue reaches it. The caller's parameter
+// map ("FK_MGZ", "FK_DKM", ...) is used directly; "NUMER_SERYJNY" and "ITEM" are written into it
+// for each job.
 
 #include "uxfrDialog.h"
 
 #include <QStringList>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
+class TxfrKolejkaKodow;
 
 class TfrNsr2Dlg : public TxfrDialog
 {
@@ -50,8 +53,7 @@ private:
     QString liniaHistorii(int numer) const;
     void ustawLinie(int numer, const QString &tekst);
 
-    QStringList m_linie;        // the history, as meKody shows it
-    int m_wyslana = -1;         // the last history line handed to a job
-    int m_zebrane = 0;          // results collected
+    QStringList m_linie;   // the history, as meKody shows it
+    std::unique_ptr<TxfrKolejkaKodow> m_kolejka;
     bool m_zamkniety = false;   // closed: the queue stops
 };

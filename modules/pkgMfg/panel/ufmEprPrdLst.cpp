@@ -261,7 +261,8 @@ void TfmEprPrdLst::OnShow()
 
 void TfmEprPrdLst::Refresh(int n)
 {
-    if (m_konfiguracja)
+    // While the panel waits for a worker's login its query stays closed: nothing is read for it.
+    if (m_konfiguracja || (m_pracownik == 0 && stanowisko("LOGOWANIE_PRACOWNIKA") == p::kJeden))
         return;
     TxfmLista::Refresh(n);
 }

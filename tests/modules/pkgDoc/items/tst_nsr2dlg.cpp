@@ -177,6 +177,29 @@ TEST_F(DialogNsr2, JedenBrudnopisIKodZamykajacy)
     EXPECT_GT(dokumentSztuki(trzeci), dokumentSztuki(pierwszy));
 }
 
+// Result keys an earlier dialog left are cleared when the dialog opens: the first line waits for
+// its own job, not for a stale result of line 0.
+TEST_F(DialogNsr2, StaryWynikNiePrzyjety)
+{
+    const QString kod = kodSztuki();
+    AppData->Wartosci()[QStringLiteral("THREAD_RESULT_0")] = QStringLiteral("-205");
+    AppData->Wartosci()[QStringLiteral("THREAD_KOMUNIKAT_0")] = QStringLiteral("stary");
+    auto d = otworz();
+    EXPECT_EQ(AppData->Wartosci().count(QStringLiteral("THREAD_RESULT_0")), 0U);
+    EXPECT_EQ(AppData->Wartosci().count(QStringLiteral("THREAD_KOMUNIKAT_0")), 0U);
+    czytaj(*d, kod);
+    d->tmr1Timer();   // the job is queued, not yet run
+    d->tmr1Timer();
+    EXPECT_EQ(historia(*d), QStringList{kod + QStringLiteral(": Przetwarzanie...")});
+    EXPECT_EQ(d->lliRazem->text(), QStringLiteral("0"));
+    EXPECT_EQ(d->lliBledy->text(), QStringLiteral("0"));
+    QCoreApplication::processEvents();
+    kroki(*d, 1);
+    EXPECT_EQ(historia(*d), QStringList{kod + QStringLiteral(": Produkt dodany do dokumentu")});
+    EXPECT_EQ(d->lliRazem->text(), QStringLiteral("1"));
+    EXPECT_EQ(d->lliBledy->text(), QStringLiteral("0"));
+}
+
 // A batch blocked for issue refuses the reservation: the line stays on the draft without it.
 TEST_F(DialogNsr2, NieudanaRezerwacja)
 {

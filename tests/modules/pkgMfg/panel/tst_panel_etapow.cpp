@@ -14,6 +14,7 @@
 #include "ufmEprPrdLst.h"
 #include "uvynDbControls2.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -119,6 +120,19 @@ protected:
         QCoreApplication::processEvents();
     }
     void tick() const { ASSERT_TRUE(QMetaObject::invokeMethod(panel->tmrZaloguj, "timeout", Qt::DirectConnection)); }
+    void tickOdswiezania() const
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(panel->tmrRefresh, "timeout", Qt::DirectConnection));
+    }
+    // The texts a picker offers, its first position included.
+    static QStringList pozycjeWyboru(const vyn::widgets::ComboBoxEdit *cb)
+    {
+        QStringList p;
+        if (const auto *lista = qobject_cast<const QComboBox *>(cb->inputWidget()))
+            for (int i = 0; i < lista->count(); ++i)
+                p << lista->itemText(i);
+        return p;
+    }
     // The serial numbers of the rows the panel shows; "closed" when its query is not open.
     QStringList wiersze() const
     {
@@ -195,6 +209,9 @@ TEST_F(PanelEtapow, CyklTerminala)
     EXPECT_EQ(panel->tmrZaloguj->interval(), 1500);
     EXPECT_EQ(panel->laPracownik->text(), QStringLiteral(" Pracownik niezalogowany"));
     vyn::test::saveScreenshot(okno.get(), QStringLiteral("mfg_panel_oczekuje"));
+    // "Odśwież" while waiting for a login reads nothing.
+    panel->sbOdswiez->click();
+    EXPECT_EQ(wiersze(), QStringList{QStringLiteral("closed")});
 
     tick();
     EXPECT_EQ(karty.wywolania, 1);
@@ -400,6 +417,185 @@ TEST_F(PanelEtapow, MenuEtykietJedenSchemat)
     panel->pmNsrPopup();
     EXPECT_EQ(druki, QStringList{QStringLiteral("%1|0|").arg(pozycje[numer])});
     wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 0 WHERE ID IN (%1)").arg(byly));
+}
+
+// A locked work centre limits the operation picker to the operations of its type; any lock value
+// other than "0" locks it, and an unlocked picker leaves the operations unlimited.
+TEST_F(PanelEtapow, OperacjeTypuGniazda)
+{
+    st->ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    const int tgn = liczba(QStringLiteral("SELECT FK_TGN FROM GNIAZDA_PRODUKCYJNE WHERE ID = %1").arg(st->gpd));
+    const int innyTyp = nowy("G_TGN_ID");
+    wykonaj(QStringLiteral("INSERT INTO TYPY_GNIAZD (ID, FK_GPC, KOD) VALUES (%1, %2, 'TGN-INNY-%1')")
+                .arg(innyTyp)
+                .arg(st->gpr));
+    const QString swoja = QStringLiteral("OTC-PAN-%1").arg(st->kmp);
+    const QString obca = QStringLiteral("OTC-OBCA-%1").arg(st->kmp);
+    for (const auto &[kod, typ] : {std::pair{swoja, tgn}, std::pair{obca, innyTyp}})
+        wykonaj(QStringLiteral("INSERT INTO OPERACJA_TECHNOLOGICZNA (ID, FK_TGN, KOD) VALUES (%1, %2, '%3')")
+                    .arg(nowy("G_OTC_ID"))
+                    .arg(typ)
+                    .arg(kod));
+    const struct
+    {
+        const char *blokada;
+        bool ograniczone;
+    } przypadki[] = {{"0", false}, {"1", true}, {"2", true}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.blokada);
+        wykonaj(QStringLiteral("UPDATE KOMPUTERY SET FK_GPD = %1, ZABLOKUJ_ZMIANE_GPD = %2 WHERE ID = %3")
+                    .arg(st->gpd)
+                    .arg(QLatin1String(p.blokada))
+                    .arg(st->kmp));
+        otworz();
+        EXPECT_EQ(panel->cbGpd->isEnabled(), !p.ograniczone);
+        const QStringList operacje = pozycjeWyboru(panel->cbOtc);
+        ASSERT_FALSE(operacje.isEmpty());
+        EXPECT_EQ(operacje.first(), QStringLiteral("WSZYSTKIE"));
+        if (p.ograniczone) {
+            EXPECT_EQ(operacje, (QStringList{QStringLiteral("WSZYSTKIE"), swoja}));
+            EXPECT_TRUE(panel->cbOtc->isEnabled());
+            vyn::test::saveScreenshot(okno.get(), QStringLiteral("mfg_panel_operacje_gniazda"));
+        } else {
+            EXPECT_TRUE(operacje.contains(swoja));
+            EXPECT_TRUE(operacje.contains(obca));
+        }
+    }
+}
+
+// The automatic refresh runs from the first login on: each tick reads the list again; waiting for
+// the next login it stops, and a tick then reads nothing. Without worker login it keeps running
+// after the logout and refreshes the list without the worker's condition.
+TEST_F(PanelEtapow, AutoodswiezanieOdPierwszegoLogowania)
+{
+    wykonaj(QStringLiteral("UPDATE KOMPUTERY SET AUTOODSWIEZANIE = 7 WHERE ID = %1").arg(st->kmp));
+    st->ustaw("CZYTNIK_AUTOMATYCZNIE", QStringLiteral("0"));
+    const QString tag = QString::number(st->kmp);
+    etap(QStringLiteral("PR-A") + tag, prc);
+    otworz();
+    EXPECT_EQ(panel->tmrRefresh->interval(), 7000);
+    EXPECT_FALSE(panel->tmrRefresh->isActive());
+    tick();
+    ASSERT_EQ(panel->Zalogowany(), prc);
+    EXPECT_TRUE(panel->tmrRefresh->isActive());
+    EXPECT_EQ(wiersze(), QStringList{QStringLiteral("PR-A") + tag});
+    etap(QStringLiteral("PR-B") + tag, prc);
+    etap(QStringLiteral("PR-C") + tag, inny);
+    EXPECT_EQ(wiersze(), QStringList{QStringLiteral("PR-A") + tag});
+    tickOdswiezania();
+    EXPECT_EQ(wiersze(), (QStringList{QStringLiteral("PR-A") + tag, QStringLiteral("PR-B") + tag}));
+
+    // The logout returns to waiting for the login: the refresh stops and reads nothing.
+    panel->sbZalogujClick();
+    EXPECT_EQ(panel->Zalogowany(), 0);
+    EXPECT_FALSE(panel->tmrRefresh->isActive());
+    tickOdswiezania();
+    EXPECT_EQ(wiersze(), QStringList{QStringLiteral("closed")});
+
+    // Without worker login the refresh goes on after the logout, over every worker's stages.
+    st->ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    otworz();
+    EXPECT_FALSE(panel->tmrRefresh->isActive());
+    panel->sbZalogujClick();
+    ASSERT_EQ(panel->Zalogowany(), prc);
+    EXPECT_TRUE(panel->tmrRefresh->isActive());
+    panel->sbZalogujClick();
+    EXPECT_EQ(panel->Zalogowany(), 0);
+    EXPECT_TRUE(panel->tmrRefresh->isActive());
+    etap(QStringLiteral("PR-D") + tag, inny);
+    tickOdswiezania();
+    const QStringList wszystkie = wiersze();
+    for (const char *numer : {"PR-A", "PR-B", "PR-C", "PR-D"})
+        EXPECT_TRUE(wszystkie.contains(QLatin1String(numer) + tag)) << numer;
+}
+
+// CZYTNIK_PO_ZALOGOWANIU "1": the reader button hidden while nobody is logged in, shown for a
+// logged-in worker, hidden again after his logout, and the reader opens nothing with nobody
+// logged in; "0": the button stays and the reader works for nobody too.
+TEST_F(PanelEtapow, CzytnikPoZalogowaniu)
+{
+    st->ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    st->ustaw("WYLOGOWANIE_AUTOMATYCZNE", QStringLiteral("0"));
+    const struct
+    {
+        const char *poZalogowaniu;
+        bool bezLogowania;
+    } przypadki[] = {{"1", false}, {"0", true}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.poZalogowaniu);
+        st->ustaw("CZYTNIK_PO_ZALOGOWANIU", QLatin1String(p.poZalogowaniu));
+        seryjne.clear();
+        otworz();
+        EXPECT_EQ(panel->sbCzytnik->isVisible(), p.bezLogowania);
+        panel->Czytnik();
+        EXPECT_EQ(seryjne.size(), p.bezLogowania ? 1 : 0);
+        panel->sbZalogujClick();
+        ASSERT_EQ(panel->Zalogowany(), prc);
+        EXPECT_TRUE(panel->sbCzytnik->isVisible());
+        panel->sbCzytnik->click();
+        EXPECT_EQ(seryjne.size(), p.bezLogowania ? 2 : 1);
+        EXPECT_TRUE(seryjne.last().startsWith(QString::number(prc) + u'|'));
+        panel->sbZalogujClick();
+        EXPECT_EQ(panel->Zalogowany(), 0);
+        EXPECT_EQ(panel->sbCzytnik->isVisible(), p.bezLogowania);
+    }
+}
+
+// The grid's columns in their order with their captions and visibility; the key column is hidden
+// and not offered to the user.
+TEST_F(PanelEtapow, KolumnyIPodpisy)
+{
+    otworz();
+    const struct
+    {
+        const char *pole;
+        const char *podpis;
+        bool widoczna;
+    } kolumny[] = {
+        {"ID", "ID", false},
+        {"PRD_KOD", "Produkt", true},
+        {"NUMER_SERYJNY", "Nr seryjny / Nr partii", true},
+        {"PRD_NAZWA", "Nazwa produktu", false},
+        {"PRD_OPIS", "Opis produktu", true},
+        {"JM", "Jm", false},
+        {"ILOSC", "Ilość", false},
+        {"KOD", "Nr zlecenia", true},
+        {"NUMER_WEWNETRZNY", "Nr wewn. zlecenia", false},
+        {"DEW_KOD", "Nr zamówienia", true},
+        {"DEW_NUMER_ZAMOWIENIA", "Nr obcy zamówienia", false},
+        {"ZPR_PLANOWANA_DATA_ROZPOCZECIA", "Plan. data rozpoczęcia", false},
+        {"ZPR_PLANOWANA_DATA_ZAKONCZENIA", "Plan. data zakończenia", false},
+        {"STATUS", "Status produkcji", true},
+        {"NUMER_KOMPLETU", "Nr kompletu", true},
+        {"KOMPLET_ZNAK", "Poz. w komplecie", true},
+        {"UWAGI_DO_PRODUKCJI", "Uwagi do produkcji", false},
+        {"UWAGI", "Uwagi bieżące", false},
+        {"TERMIN_REALIZACJI", "Termin realizacji", false},
+        {"PRC_KOD", "", false},   // no caption in the record: the assigned worker's code
+        {"EPR_KOD", "Etap produkcji", false},
+        {"POSTEP_PRODUKCJI", "Postęp produkcji", true},
+        {"KPR1_KOD", "Składnik 1", true},
+        {"KPR2_KOD", "Składnik 2", true},
+        {"KPR3_KOD", "Składnik 3", true},
+        {"KPR4_KOD", "Składnik 4", true},
+        {"KPR5_KOD", "Składnik 5", true},
+        {"KPR6_KOD", "Składnik 6", true},
+        {"KPR7_KOD", "Składnik 7", true},
+        {"KPR8_KOD", "Składnik 8", true},
+        {"KPR9_KOD", "Składnik 9", true},
+        {"KPR10_KOD", "Składnik 10", true},
+    };
+    int poprzednia = -1;
+    for (const auto &k : kolumny) {
+        SCOPED_TRACE(k.pole);
+        const int i = panel->ZnajdzKolumne(QLatin1String(k.pole));
+        ASSERT_GT(i, poprzednia);
+        poprzednia = i;
+        const auto kolumna = panel->tvMain->column(i);
+        EXPECT_EQ(kolumna.caption, QString::fromUtf8(k.podpis));
+        EXPECT_EQ(panel->tvMain->isColumnVisible(i), k.widoczna);
+    }
+    EXPECT_FALSE(panel->tvMain->column(panel->ZnajdzKolumne(QStringLiteral("ID"))).customizable);
 }
 
 // Opened as an ordinary list: no presets, no refresh interval.
