@@ -12,8 +12,10 @@
     from the first of them on. A meter with readings out of that order (or without a day) has ROSNACE 0
     and its forecast reads the readings themselves.
 
-  A new reading with the meter's highest key adds to the last total; any other change of a reading's
-  key, meter, state or day counts its meters' totals again (P_LCZ_SUMY). The totals are the database's:
+  A new reading with the meter's highest key adds to the last total, and deleting the last reading of a
+  meter in day order changes no other total; any other change of a reading's key, meter, state or day,
+  and any other delete, counts its meters' totals again (P_LCZ_SUMY). Readings deleted with their
+  meter count nothing. The totals are the database's:
   a write of SUMA_NARASTAJACO from outside is ignored. The transaction's context LWP_SUMY marks the
   updates of P_LCZ_SUMY itself.
 */
@@ -107,6 +109,25 @@ BEGIN
     IF (UPDATING AND NEW.ID = OLD.ID AND NEW.FK_LWP_LCZ = OLD.FK_LWP_LCZ AND NEW.STAN = OLD.STAN
         AND NEW.DATA IS NOT DISTINCT FROM OLD.DATA) THEN
         EXIT;
+    IF (DELETING) THEN
+    BEGIN
+        /* A meter deleted takes its readings and its row along: nothing to count. */
+        IF (NOT EXISTS (SELECT 1 FROM LICZNIKI WHERE ID = OLD.FK_LWP_LCZ)) THEN
+            EXIT;
+        /* The last reading of a meter in day order: no other total changes, the one before is the last. */
+        SELECT OSTATNI_WPIS, ROSNACE FROM LICZNIKI_STANY WHERE FK_LCS_LCZ = OLD.FK_LWP_LCZ
+        INTO :V_OSTATNI, :V_ROSNACE;
+        IF (V_ROSNACE = 1 AND V_OSTATNI = OLD.ID) THEN
+        BEGIN
+            V_OSTATNI = (SELECT MAX(ID) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = OLD.FK_LWP_LCZ);
+            UPDATE LICZNIKI_STANY
+            SET OSTATNI_WPIS = :V_OSTATNI,
+                DATA_OSTATNIA = (SELECT DATA FROM LICZNIKI_WPISY WHERE ID = :V_OSTATNI),
+                SUMA_NARASTAJACO = (SELECT SUMA_NARASTAJACO FROM LICZNIKI_WPISY WHERE ID = :V_OSTATNI)
+            WHERE FK_LCS_LCZ = OLD.FK_LWP_LCZ;
+            EXIT;
+        END
+    END
     EXECUTE PROCEDURE P_LCZ_SUMY(OLD.FK_LWP_LCZ);
     IF (UPDATING AND NEW.FK_LWP_LCZ <> OLD.FK_LWP_LCZ) THEN
         EXECUTE PROCEDURE P_LCZ_SUMY(NEW.FK_LWP_LCZ);

@@ -495,6 +495,20 @@ TEST_F(PlanProcedury, MeterForecastsFromRunningTotalsEqualTheSumsOfTheReadings)
     wykonaj(QStringLiteral("DELETE FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1").arg(d));
     sprawdz("a reading moved to another meter, the last and some in the middle deleted, a meter emptied",
             {{0, 1}, {2, 0}, {3, 1}});
+
+    // A meter deleted takes its readings and its row along.
+    const int dodatkowy = nowyKlucz("G_LCZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO LICZNIKI (ID, FK_LCZ_MSZ, KOD, RODZAJ, SYSTEMOWY) VALUES (%1, %2, 'DOD', 1, 0)")
+                .arg(dodatkowy)
+                .arg(liczniki[0].obiekt));
+    odczyty(dodatkowy, 20, 21, 8);
+    EXPECT_EQ(bledneSumy(dodatkowy), 0);
+    EXPECT_EQ(ostatni(dodatkowy), 1);
+    wykonaj(QStringLiteral("DELETE FROM LICZNIKI WHERE ID = %1").arg(dodatkowy));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1").arg(dodatkowy))
+                  + ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI_STANY WHERE FK_LCS_LCZ = %1").arg(dodatkowy)),
+              0);
+    sprawdz("another meter of an object deleted", {{0, 1}});
 }
 
 TEST_F(PlanProcedury, APeriodPlansEveryWholeStepFromTheStartDayAcrossMonthEndsAndLongPeriods)
