@@ -361,9 +361,9 @@ BEGIN
     END
 END^
 
-/* The check counts the days to plan. The generation merges two streams in the order of object,
-   activity and day: the days to plan (how many rows of a day, their minutes) and the period's plan
-   rows. A plan row of a day still planned with its minutes and no real time stays (as many as
+/* The check counts the days to plan. The generation merges two streams in the order of day,
+   object and activity: the days to plan (how many rows of a day, their minutes) and the period's plan
+   rows (day first: the rows it adds go to the end of the plan's index by day, fewer pages written). A plan row of a day still planned with its minutes and no real time stays (as many as
    planned, the oldest first), every other plan row of the period goes, the rows a day lacks are
    added. A plan that did not change writes nothing. The plan stream is sorted ("+ 0" keeps an index
    from ordering it) before the first row is written, so it never sees the rows the run adds. */
@@ -393,7 +393,7 @@ DECLARE C_PLAN CURSOR FOR (
     SELECT ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, CZAS_RZECZYWISTY
     FROM DZIALANIA_PLAN
     WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
-    ORDER BY FK_DPL_MSZ + 0, FK_DPL_DZL + 0, DATA_PLANOWANA, ID + 0);
+    ORDER BY DATA_PLANOWANA + 0, FK_DPL_MSZ + 0, FK_DPL_DZL + 0, ID + 0);
 BEGIN
     IF (PI_SPRAWDZ IS DISTINCT FROM 0) THEN
     BEGIN
@@ -410,17 +410,17 @@ BEGIN
     P_JEST = ROW_COUNT;
     FOR SELECT PO_MSZ_ID, PO_DZL_ID, PO_DATA, MAX(PO_CZAS), COUNT(*)
         FROM P_DPL_TERMINY(:PI_DATA_OD, :PI_DATA_DO)
-        GROUP BY PO_MSZ_ID, PO_DZL_ID, PO_DATA
-        ORDER BY PO_MSZ_ID, PO_DZL_ID, PO_DATA
+        GROUP BY PO_DATA, PO_MSZ_ID, PO_DZL_ID
+        ORDER BY PO_DATA, PO_MSZ_ID, PO_DZL_ID
         INTO :V_MSZ, :V_DZL, :V_DATA, :V_CZAS, :V_ILE
     DO
     BEGIN
-        /* Plan rows up to this day: those of earlier days go, of this day as many stay as match. */
+        /* Plan rows up to this day, object and activity: those before it go, of it as many stay as match. */
         V_ZOSTAJE = 0;
         WHILE (P_JEST = 1) DO
         BEGIN
-            V_PORZADEK = IIF(P_MSZ <> V_MSZ, SIGN(P_MSZ - V_MSZ), IIF(P_DZL <> V_DZL, SIGN(P_DZL - V_DZL),
-                             SIGN(DATEDIFF(DAY FROM V_DATA TO P_DATA))));
+            V_PORZADEK = IIF(P_DATA <> V_DATA, SIGN(DATEDIFF(DAY FROM V_DATA TO P_DATA)),
+                             IIF(P_MSZ <> V_MSZ, SIGN(P_MSZ - V_MSZ), SIGN(P_DZL - V_DZL)));
             IF (V_PORZADEK > 0) THEN
                 LEAVE;
             IF (V_PORZADEK = 0 AND P_CZAS = V_CZAS AND P_RZECZYWISTY = 0 AND V_ZOSTAJE < V_ILE) THEN
