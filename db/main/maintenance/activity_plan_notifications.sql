@@ -157,8 +157,8 @@ BEGIN
 END^
 
 /* A new reading adds to its meter's state, or starts it again when it is a reset (readings take
-   rising keys from G_LWP_ID, so a new one is the meter's last); an edited or deleted reading makes
-   its meter's state counted again. */
+   rising keys from G_LWP_ID, so a new one is the meter's last); a deleted reading, or one edited in
+   its key, meter, state or reset, makes its meter's state counted again. */
 CREATE TRIGGER T_LICZNIKI_WPISY_STAN FOR LICZNIKI_WPISY
 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20
 AS
@@ -175,6 +175,9 @@ BEGIN
         END
         EXIT;
     END
+    IF (UPDATING AND NEW.ID = OLD.ID AND NEW.FK_LWP_LCZ = OLD.FK_LWP_LCZ AND NEW.STAN = OLD.STAN
+        AND NEW.ZEROWANIE = OLD.ZEROWANIE) THEN
+        EXIT;
     IF (DELETING OR OLD.FK_LWP_LCZ <> NEW.FK_LWP_LCZ) THEN
         UPDATE LICZNIKI_STANY SET STAN = F_LCZ_SUMA_WPISOW(OLD.FK_LWP_LCZ) WHERE FK_LCS_LCZ = OLD.FK_LWP_LCZ;
     IF (UPDATING) THEN
@@ -184,7 +187,10 @@ END^
 
 /* What an object's system meter says for a forecast: its state, its average daily advance over
    the last 90 days (NULL without two readings on different days there) and the day of its
-   latest reading in that window. All NULL without a system meter. */
+   latest reading in that window. All NULL without a system meter. A meter whose readings rise in day
+   with their keys (LICZNIKI_STANY.ROSNACE, maintenance/meter_reading_totals.sql) has its window's
+   readings from the first of the window's days by key to its last reading: the advance is the
+   difference of the two running totals. Any other meter's window is read reading by reading. */
 CREATE PROCEDURE P_MSZ_LICZNIK_PROGNOZA (PI_MSZ_ID INTEGER)
 RETURNS (PO_STAN NUMERIC(18,4), PO_PRZYROST DOUBLE PRECISION, PO_DATA DATE)
 AS
@@ -194,6 +200,9 @@ DECLARE VARIABLE V_PIERWSZY INTEGER;
 DECLARE VARIABLE V_PIERWSZA DATE;
 DECLARE VARIABLE V_SUMA NUMERIC(18,4);
 DECLARE VARIABLE V_N INTEGER;
+DECLARE VARIABLE V_OSTATNI INTEGER;
+DECLARE VARIABLE V_SUMA_DO NUMERIC(18,4);
+DECLARE VARIABLE V_ROSNACE SMALLINT;
 BEGIN
     V_LCZ = F_MSZ_LICZNIK_SYSTEMOWY(PI_MSZ_ID);
     IF (V_LCZ IS NULL) THEN
@@ -202,7 +211,30 @@ BEGIN
         EXIT;
     END
     V_OD = F_LCZ_OSTATNIE_ZEROWANIE(V_LCZ);
-    PO_STAN = F_LCZ_STAN(V_LCZ);
+    SELECT STAN, OSTATNI_WPIS, SUMA_NARASTAJACO, CAST(DATA_OSTATNIA AS DATE), ROSNACE FROM LICZNIKI_STANY
+    WHERE FK_LCS_LCZ = :V_LCZ
+    INTO :PO_STAN, :V_OSTATNI, :V_SUMA_DO, :PO_DATA, :V_ROSNACE;
+    PO_STAN = COALESCE(PO_STAN, 0);
+    IF (V_ROSNACE = 1 AND V_OSTATNI IS NOT NULL) THEN
+    BEGIN
+        /* The window's first reading by day is its first by key; after the last reset at the earliest. */
+        SELECT FIRST 1 ID, SUMA_NARASTAJACO, CAST(DATA AS DATE) FROM LICZNIKI_WPISY
+        WHERE FK_LWP_LCZ = :V_LCZ AND DATA >= DATEADD(-90 DAY TO CURRENT_DATE)
+        ORDER BY FK_LWP_LCZ, DATA
+        INTO :V_PIERWSZY, :V_SUMA, :V_PIERWSZA;
+        IF (ROW_COUNT = 0) THEN
+            PO_DATA = NULL;
+        ELSE
+        BEGIN
+            IF (V_PIERWSZY < V_OD) THEN
+                SELECT ID, SUMA_NARASTAJACO, CAST(DATA AS DATE) FROM LICZNIKI_WPISY WHERE ID = :V_OD
+                INTO :V_PIERWSZY, :V_SUMA, :V_PIERWSZA;
+            IF (V_OSTATNI <> V_PIERWSZY AND PO_DATA > V_PIERWSZA) THEN
+                PO_PRZYROST = CAST(V_SUMA_DO - V_SUMA AS DOUBLE PRECISION) / DATEDIFF(DAY FROM V_PIERWSZA TO PO_DATA);
+        END
+        SUSPEND;
+        EXIT;
+    END
     /* The window's readings by the meter's index by day ("+ 0" keeps the key index out); the
        advance leaves out the first of them by key. */
     SELECT COUNT(*), SUM(STAN), MIN(ID), MIN(CAST(DATA AS DATE)), MAX(CAST(DATA AS DATE))
@@ -329,9 +361,9 @@ BEGIN
     END
 END^
 
-/* The check counts the days to plan. The generation merges two streams in the order of object,
-   activity and day: the days to plan (how many rows of a day, their minutes) and the period's plan
-   rows. A plan row of a day still planned with its minutes and no real time stays (as many as
+/* The check counts the days to plan. The generation merges two streams in the order of day,
+   object and activity: the days to plan (how many rows of a day, their minutes) and the period's plan
+   rows (day first: the rows it adds go to the end of the plan's index by day, fewer pages written). A plan row of a day still planned with its minutes and no real time stays (as many as
    planned, the oldest first), every other plan row of the period goes, the rows a day lacks are
    added. A plan that did not change writes nothing. The plan stream is sorted ("+ 0" keeps an index
    from ordering it) before the first row is written, so it never sees the rows the run adds. */
@@ -361,7 +393,7 @@ DECLARE C_PLAN CURSOR FOR (
     SELECT ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, CZAS_RZECZYWISTY
     FROM DZIALANIA_PLAN
     WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
-    ORDER BY FK_DPL_MSZ + 0, FK_DPL_DZL + 0, DATA_PLANOWANA, ID + 0);
+    ORDER BY DATA_PLANOWANA + 0, FK_DPL_MSZ + 0, FK_DPL_DZL + 0, ID + 0);
 BEGIN
     IF (PI_SPRAWDZ IS DISTINCT FROM 0) THEN
     BEGIN
@@ -378,17 +410,17 @@ BEGIN
     P_JEST = ROW_COUNT;
     FOR SELECT PO_MSZ_ID, PO_DZL_ID, PO_DATA, MAX(PO_CZAS), COUNT(*)
         FROM P_DPL_TERMINY(:PI_DATA_OD, :PI_DATA_DO)
-        GROUP BY PO_MSZ_ID, PO_DZL_ID, PO_DATA
-        ORDER BY PO_MSZ_ID, PO_DZL_ID, PO_DATA
+        GROUP BY PO_DATA, PO_MSZ_ID, PO_DZL_ID
+        ORDER BY PO_DATA, PO_MSZ_ID, PO_DZL_ID
         INTO :V_MSZ, :V_DZL, :V_DATA, :V_CZAS, :V_ILE
     DO
     BEGIN
-        /* Plan rows up to this day: those of earlier days go, of this day as many stay as match. */
+        /* Plan rows up to this day, object and activity: those before it go, of it as many stay as match. */
         V_ZOSTAJE = 0;
         WHILE (P_JEST = 1) DO
         BEGIN
-            V_PORZADEK = IIF(P_MSZ <> V_MSZ, SIGN(P_MSZ - V_MSZ), IIF(P_DZL <> V_DZL, SIGN(P_DZL - V_DZL),
-                             SIGN(DATEDIFF(DAY FROM V_DATA TO P_DATA))));
+            V_PORZADEK = IIF(P_DATA <> V_DATA, SIGN(DATEDIFF(DAY FROM V_DATA TO P_DATA)),
+                             IIF(P_MSZ <> V_MSZ, SIGN(P_MSZ - V_MSZ), SIGN(P_DZL - V_DZL)));
             IF (V_PORZADEK > 0) THEN
                 LEAVE;
             IF (V_PORZADEK = 0 AND P_CZAS = V_CZAS AND P_RZECZYWISTY = 0 AND V_ZOSTAJE < V_ILE) THEN

@@ -339,6 +339,178 @@ TEST_F(PlanProcedury, AMetersStateFollowsItsReadingsFromTheLastReset)
     EXPECT_EQ(stan(), QStringLiteral("300/300"));
 }
 
+// The running totals of the readings against the sums of the readings themselves, and the forecast
+// through them against the forecast that reads every reading of the 90-day window, on a history of
+// readings in day order, out of it, with resets, equal times, edits, deletes and moves.
+TEST_F(PlanProcedury, MeterForecastsFromRunningTotalsEqualTheSumsOfTheReadings)
+{
+    // The forecast of an object read reading by reading: "state|advance|last day" ("-" for NULL).
+    const auto wzorzec = [](int obiekt) {
+        return wartosc(
+                   QStringLiteral(
+                       "EXECUTE BLOCK RETURNS (W VARCHAR(200)) AS "
+                       "DECLARE V_LCZ INTEGER; DECLARE V_OD INTEGER; DECLARE V_N INTEGER; DECLARE V_SUMA "
+                       "NUMERIC(18,4); "
+                       "DECLARE V_PIERWSZY INTEGER; DECLARE V_PIERWSZA DATE; DECLARE V_DO DATE; "
+                       "DECLARE V_PRZYROST DOUBLE PRECISION; "
+                       "BEGIN "
+                       "  V_LCZ = F_MSZ_LICZNIK_SYSTEMOWY(%1); "
+                       "  V_OD = F_LCZ_OSTATNIE_ZEROWANIE(V_LCZ); "
+                       "  SELECT COUNT(*), SUM(STAN), MIN(ID), MIN(CAST(DATA AS DATE)), MAX(CAST(DATA AS DATE)) "
+                       "  FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = :V_LCZ AND ID >= :V_OD "
+                       "    AND DATA >= DATEADD(-90 DAY TO CURRENT_DATE) "
+                       "  INTO :V_N, :V_SUMA, :V_PIERWSZY, :V_PIERWSZA, :V_DO; "
+                       "  IF (V_N > 1 AND V_DO > V_PIERWSZA) THEN "
+                       "  BEGIN "
+                       "    SELECT :V_SUMA - STAN FROM LICZNIKI_WPISY WHERE ID = :V_PIERWSZY INTO :V_SUMA; "
+                       "    V_PRZYROST = CAST(V_SUMA AS DOUBLE PRECISION) / DATEDIFF(DAY FROM V_PIERWSZA TO V_DO); "
+                       "  END "
+                       "  W = F_LCZ_SUMA_WPISOW(V_LCZ) || '|' || COALESCE(CAST(V_PRZYROST AS VARCHAR(40)), '-') || '|' "
+                       "      || COALESCE(CAST(V_DO AS VARCHAR(10)), '-'); "
+                       "  SUSPEND; "
+                       "END")
+                       .arg(obiekt))
+            .toString();
+    };
+    const auto prognoza = [](int obiekt) {
+        return wartosc(QStringLiteral("SELECT PO_STAN || '|' || COALESCE(CAST(PO_PRZYROST AS VARCHAR(40)), '-') || '|' "
+                                      "|| COALESCE(CAST(PO_DATA AS VARCHAR(10)), '-') FROM P_MSZ_LICZNIK_PROGNOZA(%1)")
+                           .arg(obiekt))
+            .toString();
+    };
+    // Readings whose total is not the sum of the meter's readings up to them by key, and whether the
+    // meter's row names its last reading, that reading's total and day, and its order of days.
+    const auto bledneSumy = [](int licznik) {
+        return ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI_WPISY W WHERE W.FK_LWP_LCZ = %1 "
+                                  "AND W.SUMA_NARASTAJACO <> (SELECT SUM(X.STAN) FROM LICZNIKI_WPISY X "
+                                  "WHERE X.FK_LWP_LCZ = W.FK_LWP_LCZ AND X.ID <= W.ID)")
+                       .arg(licznik));
+    };
+    const auto ostatni = [](int licznik) {
+        return ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI_STANY S LEFT JOIN LICZNIKI_WPISY W ON W.ID = "
+                                  "(SELECT MAX(ID) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = S.FK_LCS_LCZ) "
+                                  "WHERE S.FK_LCS_LCZ = %1 AND S.OSTATNI_WPIS IS NOT DISTINCT FROM W.ID "
+                                  "AND S.DATA_OSTATNIA IS NOT DISTINCT FROM W.DATA "
+                                  "AND S.SUMA_NARASTAJACO IS NOT DISTINCT FROM W.SUMA_NARASTAJACO "
+                                  "AND S.ROSNACE = IIF(EXISTS (SELECT 1 FROM LICZNIKI_WPISY A JOIN LICZNIKI_WPISY B "
+                                  "  ON B.FK_LWP_LCZ = A.FK_LWP_LCZ AND B.ID > A.ID WHERE A.FK_LWP_LCZ = S.FK_LCS_LCZ "
+                                  "  AND (B.DATA <= A.DATA OR A.DATA IS NULL OR B.DATA IS NULL)), 0, 1)")
+                       .arg(licznik));
+    };
+    const auto rosnace = [](int licznik) {
+        return ile(QStringLiteral("SELECT ROSNACE FROM LICZNIKI_STANY WHERE FK_LCS_LCZ = %1").arg(licznik));
+    };
+    // `ile` readings of `stan` + (n mod 7) * 10, a day apart from `odDni` days ago on, at `godzina`.
+    const auto odczyty = [](int licznik, int odDni, int ile, int godzina) {
+        wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER = 0; BEGIN WHILE (N < %3) DO BEGIN "
+                               "INSERT INTO LICZNIKI_WPISY (ID, FK_LWP_LCZ, DATA, STAN, ZEROWANIE) VALUES "
+                               "(NEXT VALUE FOR G_LWP_ID, %1, DATEADD(%4 HOUR TO CAST(DATEADD(:N - %2 DAY TO "
+                               "CURRENT_DATE) AS TIMESTAMP)), 5 + MOD(:N, 7) * 10, 0); N = N + 1; END END")
+                    .arg(licznik)
+                    .arg(odDni)
+                    .arg(ile)
+                    .arg(godzina));
+    };
+    const auto wpisz = [](int licznik, const QString &data, int stan, int zerowanie = 0,
+                          const QString &klucz = QStringLiteral("NEXT VALUE FOR G_LWP_ID")) {
+        wykonaj(QStringLiteral("INSERT INTO LICZNIKI_WPISY (ID, FK_LWP_LCZ, DATA, STAN, ZEROWANIE) "
+                               "VALUES (%1, %2, %3, %4, %5)")
+                    .arg(klucz)
+                    .arg(licznik)
+                    .arg(data)
+                    .arg(stan)
+                    .arg(zerowanie));
+    };
+    const auto ostatniKlucz = [](int licznik) {
+        return ile(QStringLiteral("SELECT MAX(ID) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1").arg(licznik));
+    };
+
+    struct Licznik
+    {
+        int obiekt;
+        int licznik;
+    };
+    std::vector<Licznik> liczniki;
+    for (const char *kod : {"SUM-A", "SUM-B", "SUM-C", "SUM-D", "SUM-E", "SUM-F"}) {
+        const int obiekt = logika_test::obiekt(QLatin1String(kod));
+        liczniki.push_back({obiekt, licznikSystemowy(obiekt)});
+    }
+    const auto sprawdz = [&](const char *krok, std::initializer_list<std::pair<int, int>> oczekiwaneRosnace) {
+        for (const Licznik &l : liczniki) {
+            EXPECT_EQ(bledneSumy(l.licznik), 0) << krok << ", meter " << l.licznik;
+            if (ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1").arg(l.licznik)) > 0) {
+                EXPECT_EQ(ostatni(l.licznik), 1) << krok << ", meter " << l.licznik;
+            }
+            EXPECT_EQ(prognoza(l.obiekt), wzorzec(l.obiekt)) << krok << ", object " << l.obiekt;
+        }
+        for (const auto &[i, oczekiwane] : oczekiwaneRosnace)
+            EXPECT_EQ(rosnace(liczniki[size_t(i)].licznik), oczekiwane) << krok << ", meter " << i;
+    };
+    const int a = liczniki[0].licznik;
+    const int b = liczniki[1].licznik;
+    const int c = liczniki[2].licznik;
+    const int d = liczniki[3].licznik;
+    const int e = liczniki[4].licznik;
+    const int f = liczniki[5].licznik;
+    const int niski = nowyKlucz("G_LWP_ID");   // a key below every reading written after it
+
+    sprawdz("no readings", {});
+    odczyty(a, 149, 120, 8);   // days in order through today, a reset between
+    wpisz(a, QStringLiteral("DATEADD(12 HOUR TO CAST(DATEADD(-30 DAY TO CURRENT_DATE) AS TIMESTAMP))"), 0, 1);
+    odczyty(a, 29, 30, 8);
+    odczyty(b, 60, 61, 8);
+    wpisz(c, QStringLiteral("DATEADD(-120 DAY TO CURRENT_TIMESTAMP)"), 0, 1);   // a reset before the window
+    odczyty(c, 110, 100, 9);
+    odczyty(d, 30, 20, 7);
+    odczyty(e, 200, 111, 8);   // one reading in the window
+    odczyty(f, 300, 100, 8);   // none in the window
+    sprawdz("in day order", {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}});
+
+    wpisz(a, QStringLiteral("DATEADD(18 HOUR TO CAST(CURRENT_DATE AS TIMESTAMP))"), 35);
+    wpisz(b, QStringLiteral("DATEADD(-45 DAY TO CURRENT_TIMESTAMP)"), 400);   // a reading dated back
+    wpisz(d, QStringLiteral("(SELECT MAX(DATA) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1)").arg(d), 15);   // same time
+    wpisz(e, QStringLiteral("DATEADD(-250 DAY TO CURRENT_TIMESTAMP)"), 25, 0, QString::number(niski));     // a low key
+    sprawdz("a reading dated back, equal times, a low key", {{0, 1}, {1, 0}, {3, 0}, {4, 1}});
+
+    wykonaj(QStringLiteral("DELETE FROM LICZNIKI_WPISY WHERE ID = %1").arg(ostatniKlucz(b)));
+    wykonaj(QStringLiteral("UPDATE LICZNIKI_WPISY SET STAN = STAN + 100 WHERE FK_LWP_LCZ = %1 "
+                           "AND DATA BETWEEN DATEADD(-50 DAY TO CURRENT_DATE) AND DATEADD(-15 DAY TO CURRENT_DATE)")
+                .arg(a));
+    wykonaj(QStringLiteral("UPDATE LICZNIKI_WPISY SET DATA = DATEADD(1 HOUR TO DATA) WHERE FK_LWP_LCZ = %1 "
+                           "AND DATA BETWEEN DATEADD(-20 DAY TO CURRENT_DATE) AND DATEADD(-19 DAY TO CURRENT_DATE)")
+                .arg(c));
+    wykonaj(
+        QStringLiteral("UPDATE LICZNIKI_WPISY SET SUMA_NARASTAJACO = 999, UWAGI = 'x' WHERE FK_LWP_LCZ = %1").arg(f));
+    sprawdz("the reading dated back deleted, states and a time edited, totals written from outside",
+            {{1, 1}, {2, 1}, {5, 1}});
+
+    wykonaj(QStringLiteral("UPDATE LICZNIKI_WPISY SET FK_LWP_LCZ = %1 WHERE ID = (SELECT MIN(ID) FROM LICZNIKI_WPISY "
+                           "WHERE FK_LWP_LCZ = %2 AND DATA >= DATEADD(-30 DAY TO CURRENT_DATE))")
+                .arg(c)
+                .arg(a));
+    wykonaj(QStringLiteral("DELETE FROM LICZNIKI_WPISY WHERE ID = %1").arg(ostatniKlucz(a)));
+    wykonaj(QStringLiteral("DELETE FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1 AND DATA >= DATEADD(-80 DAY TO "
+                           "CURRENT_DATE) AND DATA < DATEADD(-70 DAY TO CURRENT_DATE)")
+                .arg(c));
+    wykonaj(QStringLiteral("DELETE FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1").arg(d));
+    sprawdz("a reading moved to another meter, the last and some in the middle deleted, a meter emptied",
+            {{0, 1}, {2, 0}, {3, 1}});
+
+    // A meter deleted takes its readings and its row along.
+    const int dodatkowy = nowyKlucz("G_LCZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO LICZNIKI (ID, FK_LCZ_MSZ, KOD, RODZAJ, SYSTEMOWY) VALUES (%1, %2, 'DOD', 1, 0)")
+                .arg(dodatkowy)
+                .arg(liczniki[0].obiekt));
+    odczyty(dodatkowy, 20, 21, 8);
+    EXPECT_EQ(bledneSumy(dodatkowy), 0);
+    EXPECT_EQ(ostatni(dodatkowy), 1);
+    wykonaj(QStringLiteral("DELETE FROM LICZNIKI WHERE ID = %1").arg(dodatkowy));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1").arg(dodatkowy))
+                  + ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI_STANY WHERE FK_LCS_LCZ = %1").arg(dodatkowy)),
+              0);
+    sprawdz("another meter of an object deleted", {{0, 1}});
+}
+
 TEST_F(PlanProcedury, APeriodPlansEveryWholeStepFromTheStartDayAcrossMonthEndsAndLongPeriods)
 {
     const struct
