@@ -1,16 +1,68 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Test triggers of the e-shop frame's tests, made through the program's own back-end: a trigger made
-// from the test's second attachment would not be seen by the program's attachment.
+// What the e-shop frame's tests share: the shop settings, the frame as the registration makes it, and
+// test triggers made through the program's own back-end (a trigger made from the test's second
+// attachment would not be seen by the program's attachment).
 
+#include "MyTestServer.h"
+#include "OrdTestSupport.h"
+#include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uAppLog.h"
+#include "ufmEtarvo.h"
 #include "uvynDbTechIBC.h"
 
 #include <QString>
+#include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace etarvo_test {
+
+// The configuration's shop settings: the fixture's server with database `baza` and password `haslo`
+// (enciphered), `inne` further ", COLUMN = value" assignments; committed, so that a new transaction of
+// the program's back-end reads them.
+inline void ustawSklep(const QString &baza, const QString &haslo, const QString &inne = QString())
+{
+    const MyTestServer &s = MyTestServer::instance();
+    const QString szyfr = AppLog::EncodePass(haslo, AppConst->Const(QStringLiteral("SMTP_PASS_KEY")));
+    ord_test::wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET MYSQL_SERVER = '%1', MYSQL_PORT = %2, MYSQL_DATABASE = "
+                                     "'%3', MYSQL_USERNAME = '%4', MYSQL_PASSWORD = '%5'")
+                          .arg(s.host())
+                          .arg(s.port())
+                          .arg(baza, s.user(), szyfr)
+                      + inne);
+    AppDM->DbT->CommitTrans();
+}
+
+// The same with the fixture's own database and password.
+inline void ustawSklep(const QString &inne = QString())
+{
+    ustawSklep(MyTestServer::instance().database(), MyTestServer::instance().password(), inne);
+}
+
+// How a test opens the frame: as made, connected, or connected with the products tab shown.
+enum class Otwarcie { Sama, Polaczona, ZProduktami };
+
+// The frame as the registration makes it, sized, then connected and its tab chosen as `jak` says.
+inline std::unique_ptr<TfmEtarvo> otworzRamke(Otwarcie jak = Otwarcie::ZProduktami, const QString &tytul = QString())
+{
+    TAppMapa p;
+    if (!tytul.isNull())
+        p[QStringLiteral("TITLE")] = tytul;
+    const int n = IDX("MI_ETARVO");
+    std::unique_ptr<TfmEtarvo> r(qobject_cast<TfmEtarvo *>(AppIF->fmLista(n, n, n, &p, nullptr)));
+    if (!r)
+        return r;
+    r->resize(1000, 600);
+    if (jak != Otwarcie::Sama)
+        r->sbPolacz->click();
+    if (jak == Otwarcie::ZProduktami)
+        r->pcMain->setCurrentWidget(r->tsPrd);
+    return r;
+}
 
 // DDL through the program's own back-end, committed: its attachment knows the change at once.
 inline bool wProgramie(const QString &sql)

@@ -4,6 +4,7 @@
 // objects of products and their features loaded, the shop's settings in the configuration, the
 // frame connected with the products tab shown, system products and variants of a base product.
 
+#include "EtarvoTestSupport.h"
 #include "KolektorTestSupport.h"
 #include "MessageRecorder.h"
 #include "MyQuery.h"
@@ -87,28 +88,11 @@ protected:
         // A test that stopped the shop's server has started it again; a failed start shows here.
         ASSERT_TRUE(s.start()) << s.skipReason().toStdString();
         ASSERT_TRUE(s.clearShop());
-        const QString szyfr = AppLog::EncodePass(s.password(), AppConst->Const(QStringLiteral("SMTP_PASS_KEY")));
-        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET MYSQL_SERVER = '%1', MYSQL_PORT = %2, MYSQL_DATABASE = '%3', "
-                               "MYSQL_USERNAME = '%4', MYSQL_PASSWORD = '%5'")
-                    .arg(s.host())
-                    .arg(s.port())
-                    .arg(s.database(), s.user(), szyfr));
-        AppDM->DbT->CommitTrans();
+        etarvo_test::ustawSklep();
     }
 
     // The frame, connected, with the products tab shown.
-    std::unique_ptr<TfmEtarvo> ramka()
-    {
-        TAppMapa p;
-        const int n = IDX("MI_ETARVO");
-        std::unique_ptr<TfmEtarvo> r(qobject_cast<TfmEtarvo *>(AppIF->fmLista(n, n, n, &p, nullptr)));
-        if (!r)
-            return r;
-        r->resize(1000, 600);
-        r->sbPolacz->click();
-        r->pcMain->setCurrentWidget(r->tsPrd);
-        return r;
-    }
+    static std::unique_ptr<TfmEtarvo> ramka() { return etarvo_test::otworzRamke(); }
 
     MessageRecorder komunikaty;
 };

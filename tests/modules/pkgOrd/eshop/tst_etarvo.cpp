@@ -47,18 +47,10 @@ void shop(const QString &sql)
     ASSERT_TRUE(blad.isEmpty()) << blad.toStdString();
 }
 
-// The configuration's shop settings: the fixture's server, the password enciphered.
+// The configuration's shop settings, with the import's document series.
 void ustawSklep(const QString &baza, const QString &haslo)
 {
-    const MyTestServer &s = MyTestServer::instance();
-    const QString szyfr = AppLog::EncodePass(haslo, AppConst->Const(QStringLiteral("SMTP_PASS_KEY")));
-    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET MYSQL_SERVER = '%1', MYSQL_PORT = %2, MYSQL_DATABASE = '%3', "
-                           "MYSQL_USERNAME = '%4', MYSQL_PASSWORD = '%5', SERIA_IMPORT = 'ESK'")
-                .arg(s.host())
-                .arg(s.port())
-                .arg(baza, s.user(), szyfr));
-    // The program's back-end reads the configuration in a transaction of its own: a new one sees it.
-    AppDM->DbT->CommitTrans();
+    etarvo_test::ustawSklep(baza, haslo, QStringLiteral(", SERIA_IMPORT = 'ESK'"));
 }
 
 class Etarvo : public ::testing::Test
@@ -99,16 +91,9 @@ protected:
     }
     void TearDown() override { wykonaj(QStringLiteral("DELETE FROM ZAMOWIENIA_ETARVO")); }
 
-    std::unique_ptr<TfmEtarvo> ramka(const QString &tytul = QString())
+    static std::unique_ptr<TfmEtarvo> ramka(const QString &tytul = QString())
     {
-        TAppMapa p;
-        if (!tytul.isNull())
-            p[QStringLiteral("TITLE")] = tytul;
-        const int n = IDX("MI_ETARVO");
-        std::unique_ptr<TfmEtarvo> r(qobject_cast<TfmEtarvo *>(AppIF->fmLista(n, n, n, &p, nullptr)));
-        if (r)
-            r->resize(1000, 600);
-        return r;
+        return etarvo_test::otworzRamke(etarvo_test::Otwarcie::Sama, tytul);
     }
 
     static QStringList zamowienia(const TfmEtarvo &r)

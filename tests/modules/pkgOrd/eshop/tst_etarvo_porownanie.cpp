@@ -74,13 +74,7 @@ protected:
         ASSERT_TRUE(s.isRunning()) << s.skipReason().toStdString();
         ASSERT_TRUE(s.clearShop());
         m_cennik = wartosc(QStringLiteral("SELECT FK_CNN_IMPORT FROM KONFIGURACJA"));
-        const QString szyfr = AppLog::EncodePass(s.password(), AppConst->Const(QStringLiteral("SMTP_PASS_KEY")));
-        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET MYSQL_SERVER = '%1', MYSQL_PORT = %2, MYSQL_DATABASE = '%3', "
-                               "MYSQL_USERNAME = '%4', MYSQL_PASSWORD = '%5', FK_CNN_IMPORT = 1")
-                    .arg(s.host())
-                    .arg(s.port())
-                    .arg(s.database(), s.user(), szyfr));
-        AppDM->DbT->CommitTrans();   // a new transaction of the program's back-end sees the settings
+        etarvo_test::ustawSklep(QStringLiteral(", FK_CNN_IMPORT = 1"));
     }
     void TearDown() override
     {
@@ -89,17 +83,7 @@ protected:
         AppDM->DbT->CommitTrans();
     }
 
-    std::unique_ptr<TfmEtarvo> polaczona()
-    {
-        TAppMapa p;
-        const int n = IDX("MI_ETARVO");
-        std::unique_ptr<TfmEtarvo> r(qobject_cast<TfmEtarvo *>(AppIF->fmLista(n, n, n, &p, nullptr)));
-        if (r) {
-            r->resize(1000, 600);
-            r->sbPolacz->click();
-        }
-        return r;
-    }
+    static std::unique_ptr<TfmEtarvo> polaczona() { return etarvo_test::otworzRamke(etarvo_test::Otwarcie::Polaczona); }
 
     // The comparison list's rows whose system or shop number starts with the prefix, cells trimmed
     // and joined by "|", sorted.

@@ -5,6 +5,7 @@
 // two commands of the products tab.
 
 #include "GridTableView.h"
+#include "EtarvoTestSupport.h"
 #include "KolektorTestSupport.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
@@ -139,14 +140,7 @@ protected:
         syncDaneSklepu();
         syncProduktySystemu();
         cennik = wartosc(QStringLiteral("SELECT FK_CNN_IMPORT FROM KONFIGURACJA"));
-        const QString szyfr = AppLog::EncodePass(s.password(), AppConst->Const(QStringLiteral("SMTP_PASS_KEY")));
-        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET FK_CNN_IMPORT = 2, MYSQL_SERVER = '%1', MYSQL_PORT = %2, "
-                               "MYSQL_DATABASE = '%3', MYSQL_USERNAME = '%4', MYSQL_PASSWORD = '%5'")
-                    .arg(s.host())
-                    .arg(s.port())
-                    .arg(s.database(), s.user(), szyfr));
-        // The program's back-end reads in a transaction of its own: a new one sees the rows above.
-        AppDM->DbT->CommitTrans();
+        etarvo_test::ustawSklep(QStringLiteral(", FK_CNN_IMPORT = 2"));
     }
     void TearDown() override
     {
@@ -159,18 +153,7 @@ protected:
     }
 
     // The frame as the registration makes it, connected, its products tab shown.
-    std::unique_ptr<TfmEtarvo> ramka()
-    {
-        TAppMapa p;
-        const int n = IDX("MI_ETARVO");
-        std::unique_ptr<TfmEtarvo> r(qobject_cast<TfmEtarvo *>(AppIF->fmLista(n, n, n, &p, nullptr)));
-        if (r) {
-            r->resize(1000, 600);
-            r->sbPolacz->click();
-            r->pcMain->setCurrentWidget(r->tsPrd);
-        }
-        return r;
-    }
+    static std::unique_ptr<TfmEtarvo> ramka() { return etarvo_test::otworzRamke(); }
 
     QString cennik;
     MessageRecorder komunikaty;
