@@ -134,6 +134,7 @@ struct FbQuery::Private final : detail::CursorClient
     std::unique_ptr<FbQuery> lookup;
     QHash<QString, int> lookupRows;
     int lookupKeyColumn = -1;
+    int lookupColumns = 0;   // the columns it adds (kept while closed, as the query's own)
 
     void transactionEnding() override;
 
@@ -183,6 +184,7 @@ void FbQuery::Private::unprepare()
     inFields.clear();
     preparedOn.reset();
     bound.clear();
+    lookupColumns = 0;
 }
 
 // The value of each parameter position: the master's column of that name, else the set value.
@@ -323,6 +325,7 @@ bool FbQuery::Private::openLookup()
 {
     lookupRows.clear();
     lookupKeyColumn = -1;
+    lookupColumns = 0;
     if (lookupSql.isEmpty())
         return true;
     for (int c = 0; c < int(columns.size()); ++c) {
@@ -344,6 +347,7 @@ bool FbQuery::Private::openLookup()
             : lookup->lastError();
         return false;
     }
+    lookupColumns = lookup->fieldCount() - 1;
     const int n = lookup->totalCount();
     lookupRows.reserve(n);
     for (int row = 0; row < n; ++row) {
@@ -383,6 +387,7 @@ void FbQuery::setTransaction(const FbTransaction &transaction)
     close();
     d->unprepare();
     d->lookup.reset();
+    d->lookupColumns = 0;
     d->transaction = transaction;
 }
 
@@ -446,6 +451,7 @@ void FbQuery::setLookup(const QString &keyField, const QString &sql)
 {
     close();
     d->lookup.reset();
+    d->lookupColumns = 0;
     d->lookupKey = keyField;
     d->lookupSql = sql;
 }
@@ -507,8 +513,7 @@ int FbQuery::fetchRows(int maxRows)
 
 int FbQuery::fieldCount() const
 {
-    const int own = int(d->columns.size());
-    return d->lookup && d->lookup->fieldCount() > 1 ? own + d->lookup->fieldCount() - 1 : own;
+    return int(d->columns.size()) + d->lookupColumns;
 }
 
 vyn::rtl::FieldDef FbQuery::fieldDef(int column) const
