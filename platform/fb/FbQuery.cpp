@@ -128,6 +128,14 @@ struct FbQuery::Private final : detail::CursorClient
     mutable QHash<qint64, QVariant> blobs;
     mutable FbError error;
 
+    // Lookup: its statement, its rows while open (key text -> row) and the key's column.
+    QString lookupKey;
+    QString lookupSql;
+    std::unique_ptr<FbQuery> lookup;
+    QHash<QString, int> lookupRows;
+    int lookupKeyColumn = -1;
+    int lookupColumns = 0;   // the columns it adds (kept while closed, as the query's own)
+
     void transactionEnding() override;
 
     void prepare(ITransaction *tra, Status &st);
@@ -140,6 +148,8 @@ struct FbQuery::Private final : detail::CursorClient
     void clearResult();
     bool hasBlobColumns() const;
     QVariant readBlobCell(int row, int column) const;
+    bool openLookup();
+    bool lookedUp(int row, int column, int &lookupRow, int &lookupColumn) const;
 };
 
 void FbQuery::Private::prepare(ITransaction *tra, Status &st)
@@ -174,6 +184,7 @@ void FbQuery::Private::unprepare()
     inFields.clear();
     preparedOn.reset();
     bound.clear();
+    lookupColumns = 0;
 }
 
 // The value of each parameter position: the master's column of that name, else the set value.
@@ -309,6 +320,55 @@ QVariant FbQuery::Private::readBlobCell(int row, int column) const
     return result;
 }
 
+// Runs the lookup and keeps its rows by key; false (the error kept) when it fails.
+bool FbQuery::Private::openLookup()
+{
+    lookupRows.clear();
+    lookupKeyColumn = -1;
+    lookupColumns = 0;
+    if (lookupSql.isEmpty())
+        return true;
+    for (int c = 0; c < int(columns.size()); ++c) {
+        if (columns[size_t(c)].info.name.compare(lookupKey, Qt::CaseInsensitive) == 0) {
+            lookupKeyColumn = c;
+            break;
+        }
+    }
+    if (lookupKeyColumn < 0) {
+        error =
+            FbError::client(-206, 0, QStringLiteral("the lookup's key %1 is not a column of the query").arg(lookupKey));
+        return false;
+    }
+    if (!lookup)
+        lookup = std::make_unique<FbQuery>(transaction, lookupSql);
+    if (!lookup->open() || lookup->fieldCount() < 2) {
+        error = lookup->isActive()
+            ? FbError::client(-206, 0, QStringLiteral("the lookup gives no column besides its key"))
+            : lookup->lastError();
+        return false;
+    }
+    lookupColumns = lookup->fieldCount() - 1;
+    const int n = lookup->totalCount();
+    lookupRows.reserve(n);
+    for (int row = 0; row < n; ++row) {
+        if (!lookup->isNull(row, 0))
+            lookupRows.insert(lookup->text(row, 0), row);
+    }
+    return true;
+}
+
+// The lookup's row (-1: the key has none) and column of a looked-up column; false for the query's own.
+bool FbQuery::Private::lookedUp(int row, int column, int &lookupRow, int &lookupColumn) const
+{
+    if (!lookup || column < int(columns.size()))
+        return false;
+    lookupColumn = column - int(columns.size()) + 1;
+    lookupRow = lookupKeyColumn >= 0 && !q->isNull(row, lookupKeyColumn)
+        ? lookupRows.value(q->text(row, lookupKeyColumn), -1)
+        : -1;
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 FbQuery::FbQuery(QObject *parent) : DataSet(parent), d(std::make_unique<Private>(this))
@@ -326,6 +386,8 @@ void FbQuery::setTransaction(const FbTransaction &transaction)
 {
     close();
     d->unprepare();
+    d->lookup.reset();
+    d->lookupColumns = 0;
     d->transaction = transaction;
 }
 
@@ -385,6 +447,15 @@ void FbQuery::clearParams()
     d->params.clear();
 }
 
+void FbQuery::setLookup(const QString &keyField, const QString &sql)
+{
+    close();
+    d->lookup.reset();
+    d->lookupColumns = 0;
+    d->lookupKey = keyField;
+    d->lookupSql = sql;
+}
+
 void FbQuery::setMasterSource(vyn::rtl::DataSource *master)
 {
     d->params.setMaster(this, master, [this] { followMaster(); });
@@ -419,7 +490,7 @@ bool FbQuery::openData()
         Status st;
         d->execute(st);
     });
-    if (!ok) {
+    if (!ok || !d->openLookup()) {
         d->clearResult();
         return false;
     }
@@ -430,6 +501,9 @@ bool FbQuery::openData()
 void FbQuery::closeData()
 {
     d->clearResult();
+    d->lookupRows.clear();
+    if (d->lookup)
+        d->lookup->close();
 }
 
 int FbQuery::fetchRows(int maxRows)
@@ -439,17 +513,23 @@ int FbQuery::fetchRows(int maxRows)
 
 int FbQuery::fieldCount() const
 {
-    return int(d->columns.size());
+    return int(d->columns.size()) + d->lookupColumns;
 }
 
 vyn::rtl::FieldDef FbQuery::fieldDef(int column) const
 {
-    return column >= 0 && column < fieldCount() ? d->columns[size_t(column)].info.fieldDef() : vyn::rtl::FieldDef();
+    return this->column(column).fieldDef();
 }
 
 FbColumn FbQuery::column(int column) const
 {
-    return column >= 0 && column < fieldCount() ? d->columns[size_t(column)].info : FbColumn();
+    if (column < 0 || column >= fieldCount())
+        return FbColumn();
+    int row = 0;
+    int looked = 0;
+    if (d->lookedUp(-1, column, row, looked))
+        return d->lookup->column(looked);
+    return d->columns[size_t(column)].info;
 }
 
 int FbQuery::recordCount() const
@@ -466,6 +546,10 @@ bool FbQuery::isNull(int row, int column) const
 {
     if (row < 0 || row >= d->rows || column < 0 || column >= fieldCount())
         return true;
+    int lookupRow = 0;
+    int lookupColumn = 0;
+    if (d->lookedUp(row, column, lookupRow, lookupColumn))
+        return d->lookup->isNull(lookupRow, lookupColumn);
     return d->columns[size_t(column)].nulls[size_t(row)];
 }
 
@@ -473,6 +557,10 @@ QVariant FbQuery::value(int row, int column) const
 {
     if (row < 0 || row >= d->rows || column < 0 || column >= fieldCount())
         return QVariant();
+    int lookupRow = 0;
+    int lookupColumn = 0;
+    if (d->lookedUp(row, column, lookupRow, lookupColumn))
+        return lookupRow < 0 ? vyn::rtl::NullVariant() : d->lookup->value(lookupRow, lookupColumn);
     const Column &c = d->columns[size_t(column)];
     if (c.nulls[size_t(row)])
         return vyn::rtl::NullVariant();
@@ -492,6 +580,10 @@ QVariant FbQuery::value(int row, int column) const
 
 bool FbQuery::storedBytes(int row, int column, QByteArrayView &bytes) const
 {
+    int lookupRow = 0;
+    int lookupColumn = 0;
+    if (d->lookedUp(row, column, lookupRow, lookupColumn))
+        return d->lookup->storedBytes(lookupRow, lookupColumn, bytes);
     if (isNull(row, column) || d->columns[size_t(column)].meta.isBlob())
         return false;
     const auto [data, length] = d->columns[size_t(column)].cell(row);
@@ -501,6 +593,10 @@ bool FbQuery::storedBytes(int row, int column, QByteArrayView &bytes) const
 
 bool FbQuery::number(int row, int column, double &number) const
 {
+    int lookupRow = 0;
+    int lookupColumn = 0;
+    if (d->lookedUp(row, column, lookupRow, lookupColumn))
+        return d->lookup->number(lookupRow, lookupColumn, number);
     if (isNull(row, column) || d->columns[size_t(column)].meta.isBlob())
         return false;
     const Column &c = d->columns[size_t(column)];
@@ -511,6 +607,10 @@ QString FbQuery::text(int row, int column) const
 {
     if (isNull(row, column))
         return QString();
+    int lookupRow = 0;
+    int lookupColumn = 0;
+    if (d->lookedUp(row, column, lookupRow, lookupColumn))
+        return d->lookup->text(lookupRow, lookupColumn);
     const Column &c = d->columns[size_t(column)];
     if (c.meta.isBlob())
         return detail::blobText(value(row, column));

@@ -11,6 +11,9 @@
 // Parameters are written :NAME in the text (see FbNamedParams.h); setParamCheck(false) sends the
 // text unchanged. With a master source, every parameter named like a column of the master takes
 // that column's value in the master's current row, and the query reopens when those values change.
+//
+// A lookup adds the columns of a second statement to every row by a key column of the query (the
+// texts of a row's product, read once per product instead of joined to each row in the database).
 
 #include "DataSet.h"
 #include "FbError.h"
@@ -44,6 +47,13 @@ public:
     void setParam(const QString &name, const QVariant &value);   // kept until clearParams()
     QVariant param(const QString &name) const;
     void clearParams();
+
+    // Looked-up columns: `sql` returns the key first and the columns to add after it, one row per key;
+    // it runs once on each open, in the query's transaction, its rows read whole. Its columns follow
+    // the query's own under their own names; in a row whose `keyField` value it did not return they
+    // read NULL. Kept until replaced (an empty `sql` drops it), whatever the query's text; a lookup
+    // that fails or names no column of the query fails the open.
+    void setLookup(const QString &keyField, const QString &sql);
 
     void setMasterSource(vyn::rtl::DataSource *master);
     vyn::rtl::DataSource *masterSource() const;

@@ -156,4 +156,58 @@ TEST_F(Query, WritingTransactionCommitKeepsTheRowsAndBlobs)
     ASSERT_TRUE(writer.commit());
 }
 
+// The lookup's columns follow the query's own: by each row's key, NULL for a NULL key or one the
+// lookup did not return, read again on every open; a lookup that cannot run fails the open.
+TEST_F(Query, LookupAddsColumnsByKey)
+{
+    FbQuery q(grid,
+              QStringLiteral("SELECT ID, IIF(ID = 3, NULL, ID_MASTER) AS ID_MASTER, NAZWA FROM T_DETAIL"
+                             " UNION ALL SELECT 4, 7, 'x' FROM RDB$DATABASE ORDER BY 1"));
+    q.setLookup(QStringLiteral("id_master"), QStringLiteral("SELECT ID, KOD, ID * 10 AS DZIESIEC FROM T_MASTER"));
+    for (int open = 0; open < 2; ++open) {
+        ASSERT_TRUE(q.open()) << q.lastError().toString().toStdString();
+        EXPECT_EQ(q.fieldNames(), QStringList({"ID", "ID_MASTER", "NAZWA", "KOD", "DZIESIEC"}));
+        EXPECT_EQ(q.fieldDef(3).type, FieldType::String);
+        EXPECT_EQ(q.fieldDef(3).size, 20);
+        EXPECT_EQ(column(q, 3), QStringList({"A", "A", "", ""}));
+        EXPECT_EQ(q.value(1, 4), QVariant(10));
+        for (int row : {2, 3}) {
+            EXPECT_TRUE(q.isNull(row, 3)) << row;
+            EXPECT_TRUE(q.isNull(row, 4)) << row;
+            EXPECT_EQ(q.value(row, 3), vyn::rtl::NullVariant()) << row;
+        }
+        double number = 0;
+        EXPECT_TRUE(q.number(0, 4, number));
+        EXPECT_EQ(number, 10);
+        EXPECT_FALSE(q.number(3, 4, number));
+        QByteArrayView bytes;
+        ASSERT_TRUE(q.storedBytes(0, 3, bytes));
+        EXPECT_EQ(bytes, QByteArrayView("A"));
+        EXPECT_FALSE(q.storedBytes(2, 3, bytes));
+        EXPECT_FALSE(q.value(0, 5).isValid());
+        ASSERT_TRUE(q.moveTo(1));
+        EXPECT_EQ(q.text(QStringLiteral("KOD")), QStringLiteral("A"));
+        q.close();
+    }
+
+    const struct
+    {
+        const char *key;
+        const char *sql;
+    } failing[] = {
+        {"FK_BRAK", "SELECT ID, KOD FROM T_MASTER"},
+        {"ID_MASTER", "SELECT ID, KOD FROM T_BRAK"},
+        {"ID_MASTER", "SELECT ID FROM T_MASTER"},
+    };
+    for (const auto &f : failing) {
+        q.setLookup(QLatin1String(f.key), QLatin1String(f.sql));
+        EXPECT_FALSE(q.open()) << f.sql;
+        EXPECT_FALSE(q.isActive()) << f.sql;
+        EXPECT_FALSE(q.errorText().isEmpty()) << f.sql;
+    }
+    q.setLookup(QString(), QString());
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.fieldCount(), 3);
+}
+
 }   // namespace

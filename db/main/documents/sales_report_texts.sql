@@ -2,9 +2,9 @@
 /*
   DPZ_RAPORT_ASORTYMENT: one narrow row per product with the two long texts the sales report by
   product prints in its product header (name and description), kept by a trigger on the products.
-  The report sorts its narrow rows first and joins these texts to the sorted rows by the product's
-  key (ufrSprzedazOkresPrn): a lookup here unpacks a few bytes, where one in PRODUKTY unpacked the
-  product's whole record again for every line of the period.
+  The report sorts its narrow rows and looks these texts up once per product in the program
+  (ufrSprzedazOkresPrn): reading them unpacks a few bytes a product, where PRODUKTY's record is
+  88 columns wide.
     - a product inserted gets its row; a change of its name or description rewrites it;
     - a product deleted takes it away, a changed key follows (the foreign key).
 */

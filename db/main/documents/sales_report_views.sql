@@ -13,12 +13,15 @@
                             discount (for a line of quantity 0: the line's unit prices)
     ZYSK, ZYSK_JM, MARZA, NARZUT as V_DOKUMENTY_POZYCJE_SZCZEGOLY gives them (documents/item_views.sql),
                             each NULL where its divisor is 0.
+  The line's columns and figures are read from DPZ_RAPORT_POZYCJE, where a trigger keeps them per line
+  (documents/sales_report_lines.sql: V_DPZ_RAPORT_WYLICZENIA computes them); ZYSK + 0 keeps the
+  type of the difference it was (a scaled number, not a declared NUMERIC).
   The three views share these columns with the same expressions and types, so a WHERE written
   against V_DPZ_RAPORT_SPRZEDAZY runs on the other two. The contractor's columns are the buyer's as
   the contractor stands now, GRUPA the codes of the groups the buyer belongs to joined by ", "
   (NULL for none); the product's are the product's. PRD_TYP as V_DPZ_SPECYFIKACJA gives it.
   The report reads a period of approved documents by the sale date: the headers are found through
-  IX_DEW_DATA_EWIDENCJI and their lines by IX_DPZ_FK_DEW_LP. The products are hash-joined (no index
+  IX_DEW_DATA_EWIDENCJI and their lines by IX_DRP_FK_DEW. The products are hash-joined (no index
   on either side of the join): PRODUKTY is read once into a hash of the columns used, where a lookup
   per line read and unpacked the product's whole record again for each of the period's lines.
 */
@@ -27,25 +30,13 @@ CREATE VIEW V_DPZ_RAPORT_SPRZEDAZY (ID, FK_DEW, FK_PRD, FK_DKM, JM_KOD, ILOSC, F
     DEW_KOD, DEW_DATA_WYSTAWIENIA, DEW_DATA_EWIDENCJI, DEW_STATUS, FK_CNN, FK_WLT, FK_KNT, SERIA, KNT_KOD, KNT_NAZWA,
     CENA_ZAKUPU, CENA_SPRZEDAZY_BAZOWA, CENA_SPRZEDAZY, RABAT, KWOTA_RABATU_JM, KWOTA_RABATU, WARTOSC_ZAKUPU,
     WARTOSC_SPRZEDAZY, ZYSK, ZYSK_JM, MARZA, NARZUT, DKM_NIEOBROTOWY, DPZ_LP) AS
-SELECT L.ID, L.FK_DEW, L.FK_PRD, E.FK_DKM, COALESCE(NULLIF(L.JM_BAZOWA_KOD, ''), L.JM_KOD),
-    CAST(L.ILOSC AS NUMERIC(18,4)), L.FK_SVT, P.KOD, P.NAZWA, P.OPIS, E.KOD, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI,
-    E.STATUS, E.FK_CNN_, E.FK_WLT, E.FK_KNT, E.SERIA, E.KNT_KOD, E.KNT_NAZWA, L.CENA_ZAKUPU,
-    CAST(IIF(L.ILOSC = 0, L.RD__CENA_WALUTA_SYSTEMOWA, (L.WN + L.RABAT_KWOTA) / L.ILOSC) AS NUMERIC(18,4)),
-    CAST(IIF(L.ILOSC = 0, L.RD__CENA_WALUTA_SYSTEMOWA_RABAT, L.WN / L.ILOSC) AS NUMERIC(18,4)), L.RABAT,
-    CAST(IIF(L.ILOSC = 0, L.RD__CENA_WALUTA_SYSTEMOWA - L.RD__CENA_WALUTA_SYSTEMOWA_RABAT, L.RABAT_KWOTA / L.ILOSC)
-         AS NUMERIC(18,4)),
-    L.RABAT_KWOTA, L.ZAKUP, L.WN, L.ZYSK, IIF(L.ILOSC = 0, NULL, L.ZYSK / L.ILOSC),
-    IIF(L.WN = 0, NULL, CAST(L.ZYSK AS DOUBLE PRECISION) * 100 / L.WN),
-    IIF(L.ZAKUP = 0, NULL, CAST(L.ZYSK AS DOUBLE PRECISION) * 100 / L.ZAKUP),
-    K.NIEOBROTOWY, L.LP
+SELECT L.ID, L.FK_DEW, L.FK_PRD, E.FK_DKM, L.JM_KOD, L.ILOSC, L.FK_SVT, P.KOD, P.NAZWA, P.OPIS, E.KOD,
+    E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI, E.STATUS, E.FK_CNN_, E.FK_WLT, E.FK_KNT, E.SERIA, E.KNT_KOD, E.KNT_NAZWA,
+    L.CENA_ZAKUPU, L.CENA_SPRZEDAZY_BAZOWA, L.CENA_SPRZEDAZY, L.RABAT, L.KWOTA_RABATU_JM, L.KWOTA_RABATU,
+    L.WARTOSC_ZAKUPU, L.WARTOSC_SPRZEDAZY, L.ZYSK + 0, L.ZYSK_JM, L.MARZA, L.NARZUT, K.NIEOBROTOWY, L.LP
 FROM DOKUMENTY_EWIDENCJA E
 JOIN DOKUMENTY K ON K.ID = E.FK_DKM
-JOIN (SELECT D.*, D.RD__WN_WALUTA_SYSTEMOWA AS WN, CAST(D.ILOSC * D.CENA_ZAKUPU AS NUMERIC(18,4)) AS ZAKUP,
-          D.RD__WN_WALUTA_SYSTEMOWA - CAST(D.ILOSC * D.CENA_ZAKUPU AS NUMERIC(18,4)) AS ZYSK,
-          CAST(IIF(D.RABAT = 0, 0, F_DPZ_KWOTA(D.ILOSC_JM, D.CENA_WALUTA, 0, D.RD_SVT_WARTOSC, D.CENA_BRUTTO,
-                                                D.RD_KWL_KURS, 0) - D.RD__WN_WALUTA_SYSTEMOWA) AS NUMERIC(18,4))
-              AS RABAT_KWOTA
-      FROM DOKUMENTY_POZYCJE D) L ON L.FK_DEW = E.ID
+JOIN DPZ_RAPORT_POZYCJE L ON L.FK_DEW = E.ID
 JOIN PRODUKTY P ON P.ID + 0 = L.FK_PRD + 0
 WHERE E.RD_DKM_GRUPA = 1 AND E.RD_DKM_KIERUNEK = -1;
 

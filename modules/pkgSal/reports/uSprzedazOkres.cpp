@@ -281,6 +281,8 @@ void TfrSprzedazOkresBazowyPrn::AfterCreate()
     const QString zapytanie = m_raport.zapytanie ? QString::fromLatin1(m_raport.zapytanie)
                                                  : QStringLiteral(" SELECT * FROM %2 %1 ORDER BY %3 ");
     iqMain->setSql(zapytanie.arg(gdzie, QLatin1String(m_raport.widok), QLatin1String(m_raport.kolejnosc)));
+    if (m_raport.wyszukanie)
+        iqMain->setLookup(QLatin1String(m_raport.kluczWyszukania), QLatin1String(m_raport.wyszukanie));
     if (!iqMain->open())
         IF->Log->Error(objectName() + QStringLiteral(": ") + iqMain->errorText());
     RefreshPreview();

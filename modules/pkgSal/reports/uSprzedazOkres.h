@@ -49,7 +49,8 @@ struct OpisUkladu
 };
 
 // A report: its layout, its view and order, whether the warehouse group applies, its report names
-// and, when not every column of the view is read, its own statement.
+// and, when not every column of the view is read, its own statement, and columns looked up per key
+// in the program (FbQuery::setLookup).
 struct Raport
 {
     OpisUkladu uklad;
@@ -59,6 +60,8 @@ struct Raport
     const char *aliasy;
     // "%1" the WHERE text, "%2" the view, "%3" the order; null: every column of the view in the order.
     const char *zapytanie;
+    const char *kluczWyszukania;   // the key's column, null for no lookup
+    const char *wyszukanie;        // the key and the looked-up columns, one row per key
 };
 
 // The data set the layouts read: the base's main one.

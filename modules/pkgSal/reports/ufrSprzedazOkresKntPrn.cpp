@@ -64,6 +64,8 @@ const SprzedazOkres::Raport &raportKnt()
                                          "KNT_KOD COLLATE UNICODE_PL_CI, DEW_DATA_WYSTAWIENIA, FK_DEW, DPZ_LP",
                                          false,
                                          kAliasyKnt,
+                                         nullptr,
+                                         nullptr,
                                          nullptr};
     return r;
 }

@@ -32,16 +32,16 @@ const char *const kAliasyPrd = "FK_PRD=ID asortymentu\n"
                                "NAZWA=Nazwa asortymentu\n"
                                "OPIS=Opis";
 
-// The columns of the report names (and the groups' and the order's keys) sorted, the product's long
-// texts joined to the sorted rows from their narrow table (DPZ_RAPORT_ASORTYMENT): the sort carries
-// narrow rows only (a product's description alone is 4,000 bytes a row), and a lookup unpacks the two
-// texts, not the product's whole record. Firebird runs the left join as a loop over its outer rows:
-// they come in the derived table's order.
+// The columns of the report names and of the groups' and the order's keys, sorted. The product's long
+// texts are looked up once per product in the program from their narrow table (DPZ_RAPORT_ASORTYMENT)
+// and follow these columns: the sort carries narrow rows only (a product's description alone is
+// 4,000 bytes a row), and no text is looked up or fetched again for each of the period's lines.
 const char *const kZapytaniePrd =
-    " SELECT S.*, P.NAZWA, P.OPIS FROM (SELECT ID, FK_PRD, FK_KNT, FK_DEW, DPZ_LP, JM_KOD, ILOSC, DEW_KOD,"
-    " DEW_DATA_WYSTAWIENIA, DEW_DATA_EWIDENCJI, SERIA, KNT_KOD, KNT_NAZWA, CENA_ZAKUPU, CENA_SPRZEDAZY_BAZOWA,"
-    " CENA_SPRZEDAZY, RABAT, KWOTA_RABATU_JM, KWOTA_RABATU, WARTOSC_ZAKUPU, WARTOSC_SPRZEDAZY, ZYSK, ZYSK_JM,"
-    " MARZA, NARZUT, KOD FROM %2 %1 ORDER BY %3) S LEFT JOIN DPZ_RAPORT_ASORTYMENT P ON P.ID = S.FK_PRD ";
+    " SELECT ID, FK_PRD, FK_KNT, FK_DEW, DPZ_LP, JM_KOD, ILOSC, DEW_KOD, DEW_DATA_WYSTAWIENIA, DEW_DATA_EWIDENCJI,"
+    " SERIA, KNT_KOD, KNT_NAZWA, CENA_ZAKUPU, CENA_SPRZEDAZY_BAZOWA, CENA_SPRZEDAZY, RABAT, KWOTA_RABATU_JM,"
+    " KWOTA_RABATU, WARTOSC_ZAKUPU, WARTOSC_SPRZEDAZY, ZYSK, ZYSK_JM, MARZA, NARZUT, KOD FROM %2 %1 ORDER BY %3 ";
+
+const char *const kTekstyAsortymentu = "SELECT ID, NAZWA, OPIS FROM DPZ_RAPORT_ASORTYMENT";
 
 const Kolumna kKolumnyPrd[] = {
     {"Lp", nullptr, 30, nullptr},
@@ -75,7 +75,9 @@ const SprzedazOkres::Raport &raportPrd()
         "KOD COLLATE UNICODE_PL_CI, DEW_DATA_WYSTAWIENIA, FK_DEW, DPZ_LP",
         true,
         kAliasyPrd,
-        kZapytaniePrd};
+        kZapytaniePrd,
+        "FK_PRD",
+        kTekstyAsortymentu};
     return r;
 }
 

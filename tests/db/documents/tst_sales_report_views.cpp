@@ -384,3 +384,58 @@ TEST(SalesReportViews, ReportProductTextsAreEachProductsOwn)
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DPZ_RAPORT_ASORTYMENT WHERE ID = ") + gone), u"0");
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
+
+// The kept per-line figures equal those computed from the lines, over the whole database, after
+// lines are written, changed in each of the figures' inputs, approved (the ledger rewrites their
+// values), moved to another key and deleted.
+TEST(SalesReportViews, ReportLineFiguresFollowTheirLines)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("RPT-L"));
+    const QString fa = dated(s, "FA", QStringLiteral("2025-04-07"));
+    const QString a =
+        line(s, fa, prd, QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("120"), QStringLiteral("100"));
+    const QString b = line(s, fa, prd, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("50"),
+                           QStringLiteral("10"), QStringLiteral("-10"));
+    const QString gone =
+        line(s, fa, prd, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("1"));
+    QStringList columns;
+    for (const char *c : {"ID", "FK_DEW", "FK_PRD", "JM_KOD", "ILOSC", "FK_SVT", "CENA_ZAKUPU", "CENA_SPRZEDAZY_BAZOWA",
+                          "CENA_SPRZEDAZY", "RABAT", "KWOTA_RABATU_JM", "KWOTA_RABATU", "WARTOSC_ZAKUPU",
+                          "WARTOSC_SPRZEDAZY", "ZYSK", "ZYSK_JM", "MARZA", "NARZUT", "LP"})
+        columns << QStringLiteral("COALESCE(%1, '~')").arg(QLatin1String(c));
+    const auto rows = [&](const char *source) {
+        return s.value(
+            QStringLiteral("SELECT COUNT(*) || ';' || LIST(W, ';') FROM (SELECT %1 AS W FROM %2 ORDER BY ID)")
+                .arg(columns.join(QStringLiteral(" || '|' || ")), QLatin1String(source)));
+    };
+    EXPECT_EQ(rows("DPZ_RAPORT_POZYCJE"), rows("V_DPZ_RAPORT_WYLICZENIA"));
+    const QString moved = s.value(QStringLiteral("SELECT GEN_ID(G_DPZ_ID, 1) FROM RDB$DATABASE"));
+    const struct
+    {
+        const char *what;
+        QString sql;
+    } changes[] = {
+        {"a quantity", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = 4, ILOSC_JM = 4 WHERE ID = ") + a},
+        {"a price", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_WALUTA = 130 WHERE ID = ") + a},
+        {"a purchase price", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 140 WHERE ID = ") + a},
+        {"a discount", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RABAT = -25 WHERE ID = ") + b},
+        {"a discount taken off", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RABAT = 0 WHERE ID = ") + b},
+        {"a unit", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET JM_BAZOWA_KOD = '' WHERE ID = ") + b},
+        {"a key", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ID = %1 WHERE ID = %2").arg(moved, b)},
+        {"a line deleted", QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + gone},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(s.runBesideLedger(c.sql)) << s.messages().lastText().toStdString();
+        EXPECT_EQ(rows("DPZ_RAPORT_POZYCJE"), rows("V_DPZ_RAPORT_WYLICZENIA"));
+    }
+    approve(s, fa);
+    EXPECT_EQ(rows("DPZ_RAPORT_POZYCJE"), rows("V_DPZ_RAPORT_WYLICZENIA"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || '|' || SUM(WARTOSC_SPRZEDAZY) FROM %1 WHERE FK_DEW = %2")
+                          .arg(QLatin1String(kReport), fa)),
+              QStringLiteral("2|620.0000"));   // 4 x 130 and 2 x 50, no discount left
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DPZ_RAPORT_POZYCJE WHERE ID IN (%1, %2)").arg(b, gone)),
+              u"0");
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}

@@ -239,6 +239,9 @@ TEST_F(RaportySprzedazy, GrupySumyIProcenty)
     EXPECT_FALSE(t.contains(u"nan") || t.contains(u"inf"));
     EXPECT_TRUE(t.contains(QStringLiteral("RAZEM SPRZEDAŻ W OKRESIE Za okres: 2001-02-01 - 2001-02-04")));
     EXPECT_EQ(linia(QStringLiteral("\\n\\s+7\\s+196,00\\s+280,00\\s+84,00\\s+30,00\\s+42,86")), 1);
+    // Each product's header: its code and its own name.
+    for (const QString &kod : {d.prdA, d.prdB})
+        EXPECT_EQ(linia(kod + QStringLiteral("\\s+Wyrób ") + kod + u'\n'), 1) << kod.toStdString();
 
     // The contractor report: X with its two documents, then Y.
     const QString k = tekstWydruku("PI_SPROKRKNT", 0, params, "MI_RPRSPRKNT");
@@ -352,11 +355,14 @@ TEST_F(RaportySprzedazy, WierszeWKolejnosciWydruku)
     const int pierwszy = sprzedaz(QStringLiteral("FA"), d.kntX, 2, "2003-05-30", maly, "1", "10", "5");
     const auto r = raport<TfrSprzedazOkresPrn>({{"FK_GPU", "0"}, {"DATA_OD", "2003-05-01"}, {"DATA_DO", "2003-05-31"}});
     const int dokument = r->iqMain->fieldIndex(QStringLiteral("FK_DEW"));
-    const int opis = r->iqMain->fieldIndex(QStringLiteral("NAZWA"));
+    const int nazwa = r->iqMain->fieldIndex(QStringLiteral("NAZWA"));
+    const int kod = r->iqMain->fieldIndex(QStringLiteral("KOD"));
     QList<int> kolejnosc;
     for (int n = 0; n < r->iqMain->recordCount(); ++n) {
         kolejnosc << r->iqMain->value(n, dokument).toInt();
-        EXPECT_TRUE(r->iqMain->value(n, opis).toString().startsWith(u"Wyrób ")) << n;   // the joined texts
+        // Each row's own product's texts.
+        EXPECT_EQ(r->iqMain->text(n, nazwa), u"Wyrób " + r->iqMain->text(n, kod)) << n;
+        EXPECT_TRUE(r->iqMain->isNull(n, r->iqMain->fieldIndex(QStringLiteral("OPIS")))) << n;   // none given
     }
     EXPECT_EQ(kolejnosc, QList<int>({pierwszy, wczesniej, pozniej}));
 }
