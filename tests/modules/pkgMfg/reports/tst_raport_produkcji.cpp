@@ -20,6 +20,8 @@
 #include "ufmRprPrdListy.h"
 #include "ufrRaportPrdFF.h"
 #include "ufrZsrPrcPrn.h"
+#include "uLogEcz.h"
+#include "uAppLog.h"
 #include "uvynDbControls2.h"
 #include "uvynFastReportExport.h"
 #include "uvynInterface.h"
@@ -89,22 +91,66 @@ int skonczona(int prd, const QString &dzien, int status = 4)
     return id;
 }
 
-// A worker at the rate with registrations of the hours, each stopped on its day.
+// The stage of a new item of the order (10 pieces, in production) the workers register their hours on.
+int etapPracy(int zpr)
+{
+    const int nsr = numerSeryjny(QStringLiteral("RPT-NS-%1").arg(nowyKlucz("G_NSR_ID")));
+    const int poz = pozycja(nsr, QString::number(zpr), QStringLiteral("10"), 2);
+    const int epr = nowyKlucz("G_EPR_ID");
+    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD) VALUES (%1, %2, 1, 'RPT-PRACA-%1')")
+                .arg(epr)
+                .arg(poz));
+    return epr;
+}
+
+// The stage step the terminal runs for the worker: a start, or a stop registering one piece done.
+void krokEtapu(int epr, int prc, bool start)
+{
+    TAppMapa we{
+        {QStringLiteral("PI_ZPRPZ_ID"),
+         QString::number(liczba(QStringLiteral("SELECT FK_ZPRPZ FROM ETAPY_PRODUKCJI WHERE ID = %1").arg(epr)))},
+        {QStringLiteral("PI_EPR_ID"), QString::number(epr)},
+        {QStringLiteral("PI_PRC_ID"), QString::number(prc)},
+        {QStringLiteral("PI_KMP_ID"), QStringLiteral("0")},
+        {QStringLiteral("PI_START"), start ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("PI_UZT_ID"), QStringLiteral("0")},
+        {QStringLiteral("PI_SYMULACJA"), QStringLiteral("0")},
+        {QStringLiteral("PI_ILOSC"), start ? QStringLiteral("0") : QStringLiteral("1")},
+        {QStringLiteral("PI_GPD_ID"), QStringLiteral("0")}};
+    TAppMapa wynik;
+    AppLog::SPExecute(IDX("SPI_P_ZPRPZ_ZMIEN_ETAP"), &we, &wynik);
+    EXPECT_EQ(wynik[QStringLiteral("PO_WYNIK")], QStringLiteral("1")) << (start ? "start " : "stop ") << epr;
+}
+
+// A worker at the rate who works the stage on the days for the hours: each time the stage is started
+// for him, his registration opened by the terminal's logic and closed by the stage step registering
+// his piece; then dated to its day from 06:00 (the database reckons its hours from start and stop).
 int pracownik(const QString &kod, const QString &stawka, std::initializer_list<std::pair<const char *, int>> praca,
-              int zpr)
+              int epr)
 {
     const int prc = nowyKlucz("G_PRC_ID");
     wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, NAZWISKO, IMIE, STAWKA) VALUES (%1, '%2', 'Nazwisko "
                            "%2', 'Imie', %3)")
                 .arg(prc)
                 .arg(kod, stawka));
-    for (const auto &[dzien, godziny] : praca)
-        wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, CZAS, DATA_START, DATA_STOP) "
-                               "VALUES (NEXT VALUE FOR G_ECZ_ID, %1, %2, %3, '%4 06:00', '%4 14:00')")
-                    .arg(prc)
-                    .arg(zpr)
+    auto *rcp = dynamic_cast<LogEcz *>(AppIF->Logs.Val(IDX("MI_ECZ")));
+    EXPECT_NE(rcp, nullptr);
+    for (const auto &[dzien, godziny] : praca) {
+        krokEtapu(epr, prc, true);
+        const int ecz = rcp ? rcp->WznowCzasPracyPracownika(QString::number(prc), QString::number(epr)) : 0;
+        EXPECT_GT(ecz, 0);
+        krokEtapu(epr, prc, false);
+        EXPECT_EQ(
+            liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE ID = %1 AND DATA_STOP IS NOT NULL").arg(ecz)),
+            1)
+            << "the stop closes the registration";
+        const QString start = QLatin1String(dzien) + QStringLiteral(" 06:00");
+        wykonaj(QStringLiteral("UPDATE ETAPY_CZASY SET DATA_START = '%1', DATA_STOP = DATEADD(%2 HOUR TO TIMESTAMP "
+                               "'%1') WHERE ID = %3")
+                    .arg(start)
                     .arg(godziny)
-                    .arg(QLatin1String(dzien)));
+                    .arg(ecz));
+    }
     return prc;
 }
 
@@ -133,9 +179,10 @@ protected:
             b1 = skonczona(prdB, QStringLiteral("2031-03-15"), 3);
             skonczona(prdB, QStringLiteral("2031-03-16"), 2);
             zpr = zlecenie(QStringLiteral("RPT-ZPR"), 2);
+            const int epr = etapPracy(zpr);
             prc1 = pracownik(QStringLiteral("RPT-P1"), QStringLiteral("10"),
-                             {{"2031-03-05", 2}, {"2031-03-06", 3}, {"2031-04-02", 5}}, zpr);
-            prc2 = pracownik(QStringLiteral("RPT-P2"), QStringLiteral("20"), {{"2031-03-07", 1}}, zpr);
+                             {{"2031-03-05", 2}, {"2031-03-06", 3}, {"2031-04-02", 5}}, epr);
+            prc2 = pracownik(QStringLiteral("RPT-P2"), QStringLiteral("20"), {{"2031-03-07", 1}}, epr);
             // Raw materials used on A's March items: M1 over its recipe, M2 as its recipe, M0 without one.
             m1 = surowiec(QStringLiteral("RPT-M1"));
             m2 = surowiec(QStringLiteral("RPT-M2"));
