@@ -4,7 +4,8 @@
 // and a recipe's components; a customer order's serial unit planned by the order's approval step
 // (its item, and its components on lines of the order's RPR document); the item attached to a
 // production order (its stages from the technology) and started with the order; the stage steps a
-// worker runs on the terminal; the correction of a material's consumption. The customer order, its
+// worker runs on the terminal; the correction of a material's consumption; a material received on a
+// storage warehouse and issued to production. The customer order, its
 // line and detail are written directly (they are the order's, not production's). Every procedure runs
 // through the test's own connection, committed, and must answer 1.
 
@@ -124,6 +125,31 @@ inline void uruchom(int zpr, std::initializer_list<int> pozycje)
         EXPECT_EQ(procedura("P_ZPRPZ_ROZDZIEL_ILOSC", QStringLiteral("%1, 0, %2, NULL").arg(poz).arg(zpr)), 1) << poz;
     }
     EXPECT_EQ(procedura("P_ZPR_1TO2", QString::number(zpr), 2), 1) << zpr;
+}
+
+// A storage warehouse of the code holding `ilosc` of the material, now kept in stock, received there on
+// an approved "PZ"; its key.
+inline int magazynZDostawa(const QString &kod, int prd, const QString &ilosc)
+{
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 1 WHERE ID = %1").arg(prd));
+    const int mgz = nowyKlucz("G_MGZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, '%2', 'S%1')").arg(mgz).arg(kod));
+    EXPECT_EQ(
+        procedura(
+            "P_DEW_UTWORZ",
+            QStringLiteral("(SELECT ID FROM DOKUMENTY WHERE KOD = 'PZ'), %1, 1, CURRENT_DATE, NULL, NULL").arg(mgz), 2),
+        1);
+    const int dew = liczba(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_MGZ = %1").arg(mgz));
+    EXPECT_GT(procedura("P_DPZ_DODAJ", QStringLiteral("%1, %2, %3, 3").arg(dew).arg(prd).arg(ilosc)), 0);
+    EXPECT_GT(procedura("P_DEW_1TO2", QStringLiteral("%1, NULL").arg(dew), 2), 0);
+    return mgz;
+}
+
+// The listed items' components' shortages moved from the storage warehouses to their lines' warehouse
+// and reserved on the lines (P_ZPRPZ_WYDAJ_SUROWCE, a complete issue); the transfers made.
+inline int wydajSurowce(const QString &pozycje)
+{
+    return procedura("P_ZPRPZ_WYDAJ_SUROWCE", QStringLiteral("'%1', 0, 0, 0").arg(pozycje), 2);
 }
 
 // The stage step the terminal runs for the worker (P_ZPRPZ_ZMIEN_ETAP): a start, or a stop registering

@@ -72,6 +72,20 @@ int wierszeListy(const TvynFrame *ramka)
     return n;
 }
 
+// The number in the column of the list's first data row.
+double komorka(const TvynFrame *ramka, const char *kolumna)
+{
+    const auto *l = qobject_cast<const TxfmListaBazowa *>(ramka);
+    for (int r = 0; l && r < l->tvMain->rowCount(); ++r)
+        if (l->tvMain->isDataRow(r))
+            return l->tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(kolumna))
+                .toString()
+                .remove(u' ')
+                .replace(u',', u'.')
+                .toDouble();
+    return -1;
+}
+
 QString filtrListy(const TvynFrame *ramka)
 {
     const auto *l = qobject_cast<const TxfmListaBazowa *>(ramka);
@@ -118,6 +132,17 @@ protected:
             nsrDrugi = c.nsr;
             partia = zaplanuj(a);
             partiaDruga = zaplanuj(c);
+            // A's material, received on a storage warehouse, issued to production for its batch.
+            const int surowiecA = liczba(QStringLiteral("SELECT ID FROM PRODUKTY WHERE KOD = 'KRT-SUR-A'"));
+            const int magazyn = magazynZDostawa(QStringLiteral("KRT-MAG"), surowiecA, QStringLiteral("5"));
+            EXPECT_EQ(wydajSurowce(QString::number(partia)), 1);
+            EXPECT_EQ(liczba(QStringLiteral("SELECT ILOSC FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = %2")
+                                 .arg(surowiecA)
+                                 .arg(magazyn)),
+                      3);
+            EXPECT_EQ(liczba(QStringLiteral("SELECT ILOSC_ZAREZERWOWANA FROM V_DPZ_RPR WHERE ID = %1")
+                                 .arg(skladnikPozycji(partia, surowiecA))),
+                      2);
             uruchom(zpr, {partia, partiaDruga});
             EXPECT_EQ(procedura("P_ZPRPZ_ZAKONCZ", QStringLiteral("%1, NULL").arg(partiaDruga)), 1);
             wykonaj(
@@ -185,6 +210,9 @@ TEST_F(KartaProduktu, NumerSeryjnyZPartia)
                          EXPECT_FALSE(k.laUwaga->isHidden());
                          EXPECT_EQ(filtrListy(k.ListaSurowcow()), QStringLiteral("FK_ZSR_ZPRPZ=%1").arg(d.partia));
                          EXPECT_EQ(wierszeListy(k.ListaSurowcow()), 1);
+                         // The issue to production moved and reserved the material; its use stays the recipe's.
+                         EXPECT_EQ(komorka(k.ListaSurowcow(), "ILOSC_ZUZYTA"), 2.0);
+                         EXPECT_EQ(komorka(k.ListaSurowcow(), "ILOSC_RECEPTURA"), 2.0);
                          EXPECT_EQ(filtrListy(k.ListaEtapow()), QStringLiteral("FK_ZPRPZ=%1").arg(d.partia));
                          EXPECT_EQ(wierszeListy(k.ListaEtapow()), 2);
                          EXPECT_EQ(k.lcgDetails->itemIndex(), 0);

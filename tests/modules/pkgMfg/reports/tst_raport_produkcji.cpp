@@ -252,6 +252,8 @@ TEST_F(RaportProdukcji, ZakladkiPusteDoGenerujAPotemWOkresie)
     // March 2031: A's two items, B's one; the worker's March hours at his rate; the March materials.
     generuj(*f, QStringLiteral("2031-03-01"), QStringLiteral("2031-03-31"));
     zrzut(f.get(), "mfg_raport_produkcji.png");
+    f->lcgDetails->setItemIndex(2);
+    zrzut(f.get(), "mfg_raport_produkcji_pracownicy.png");
     f->lcgDetails->setItemIndex(3);
     zrzut(f.get(), "mfg_raport_produkcji_surowce.png");
     for (const char *pozycja : {"lciProdukty", "lciProduktySzczegoly"}) {
