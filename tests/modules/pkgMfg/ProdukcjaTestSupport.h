@@ -5,7 +5,7 @@
 // (its item, and its components on lines of the order's RPR document); the item attached to a
 // production order (its stages from the technology) and started with the order; the stage steps a
 // worker runs on the terminal; the correction of a material's consumption; a material received on a
-// storage warehouse and issued to production. The customer order, its
+// storage warehouse and issued to production; a finished item handed over by its warehouse documents. The customer order, its
 // line and detail are written directly (they are the order's, not production's). Every procedure runs
 // through the test's own connection, committed, and must answer 1.
 
@@ -167,6 +167,21 @@ inline void krokEtapu(int epr, int prc, bool start, const QString &ilosc = QStri
                         5),
               1)
         << (start ? "start " : "stop ") << epr;
+}
+
+// The finished item (at 3) handed over as its warehouse documents make it (P_ZPRPZ_3TO4): what it
+// consumed issued on a new draft "RW" of the production warehouse, no receipt; the item at 4 with its
+// end date.
+inline void przekaz(int poz)
+{
+    EXPECT_EQ(procedura("P_DEW_UTWORZ",
+                        QStringLiteral("(SELECT ID FROM DOKUMENTY WHERE KOD = 'RW'), (SELECT MGZ_PRODUKCYJNY FROM "
+                                       "STALE_SYSTEMOWE WHERE ID = 1), 1, CURRENT_DATE, NULL, NULL"),
+                        2),
+              1);
+    const int rw = liczba(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = "
+                                         "E.FK_DKM WHERE K.KOD = 'RW'"));
+    EXPECT_EQ(procedura("P_ZPRPZ_3TO4", QStringLiteral("'%1', 0, %2").arg(rw).arg(poz), 2), poz);
 }
 
 // The item's stage of the technology stage's code.

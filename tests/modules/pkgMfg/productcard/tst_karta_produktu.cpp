@@ -123,7 +123,7 @@ protected:
             const int tpr =
                 technologia(QStringLiteral("KRT-TPR"), {QStringLiteral("KRT-ETAP-1"), QStringLiteral("KRT-ETAP-2")});
             // A and C planned from their orders onto one production order and started; C finished and
-            // handed over. B's order is not approved: its unit has no item.
+            // handed over by its warehouse documents. B's order is not approved: its unit has no item.
             const JednostkaZamowienia a = jednostkaKarty(QStringLiteral("A"), knt, knt2, tpr, QStringLiteral("KRT-RCP"),
                                                          QStringLiteral("KRT-SUR-A"));
             const JednostkaZamowienia c = jednostkaKarty(QStringLiteral("C"), knt, knt2, tpr,
@@ -145,8 +145,7 @@ protected:
                       2);
             uruchom(zpr, {partia, partiaDruga});
             EXPECT_EQ(procedura("P_ZPRPZ_ZAKONCZ", QStringLiteral("%1, NULL").arg(partiaDruga)), 1);
-            wykonaj(
-                QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = 4 WHERE ID = %1").arg(partiaDruga));
+            przekaz(partiaDruga);
             nsrBezPartii = jednostkaKarty(QStringLiteral("B"), knt, 0).nsr;
         }
         int knt = 0, knt2 = 0, zpr = 0, nsrZPartia = 0, partia = 0, nsrBezPartii = 0, nsrDrugi = 0, partiaDruga = 0;

@@ -82,8 +82,8 @@ int wProdukcji(int prd, int rcp)
 }
 
 // The item finished through the stage procedure (every stage done, the item at 3 with its quantity
-// made) unless its workers finished it, then dated to the report's day (the procedure stamps the
-// current date) and, for status 4, handed over.
+// made) unless its workers finished it; for status 4 handed over by its warehouse documents; then dated
+// to the report's day (the procedures stamp the current date).
 void zakoncz(int poz, const QString &dzien, int status = 4)
 {
     const QString stan = QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(poz);
@@ -91,10 +91,11 @@ void zakoncz(int poz, const QString &dzien, int status = 4)
         EXPECT_EQ(procedura("P_ZPRPZ_ZAKONCZ", QStringLiteral("%1, NULL").arg(poz)), 1);
     }
     EXPECT_EQ(liczba(stan), 3);
-    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET DATA_ZAKONCZENIA = '%1', STATUS = %2 WHERE ID = "
-                           "%3")
+    if (status == 4)
+        przekaz(poz);
+    EXPECT_EQ(liczba(stan), status);
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET DATA_ZAKONCZENIA = '%1' WHERE ID = %2")
                 .arg(dzien)
-                .arg(status)
                 .arg(poz));
 }
 
