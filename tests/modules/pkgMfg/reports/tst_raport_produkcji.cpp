@@ -22,6 +22,7 @@
 #include "ufmRprPrdListy.h"
 #include "ufrRaportPrdFF.h"
 #include "ufrZsrPrcPrn.h"
+#include "uLog.h"
 #include "uLogEcz.h"
 #include "uvynDbControls2.h"
 #include "uvynFastReportExport.h"
@@ -180,14 +181,24 @@ protected:
             }
             korekta(m1, marzec, QStringLiteral("6"));
             korekta(m0, marzec, QStringLiteral("2"));
-            // A's first item: M1 used on its cutting, M2 on its welding (as the component form ties them),
-            // the stages finished by the two workers, which finishes the item.
+            // A's first item: M1 used on its cutting, M2 on its welding (saved through the component
+            // logic, as its form's stage choice is, by a user holding the logic's rights, not only the
+            // report's), the stages finished by the two workers, which finishes the item.
+            TLog *skladniki = AppIF->Logs.Val(IDX("MI_ZSR"));
+            EXPECT_NE(skladniki, nullptr);
+            MessageRecorder odmowy;
+            const QString prawaRaportu = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+            prawa(vyn::test::PrawaLogiki());
             const std::pair<int, const char *> etapy[] = {{prc1, "RPT-CIECIE"}, {prc2, "RPT-SPAW"}};
             for (const auto &[prc, kod] : etapy) {
+                TAppMapa etap{{QStringLiteral("FK_ZSR_EPR"), QString::number(etapPozycji(a1, QLatin1String(kod)))}};
+                const QString zsr = QString::number(prc == prc1 ? nadmiar.front() : rowne.front());
+                EXPECT_GT(skladniki ? skladniki->ZapiszPola(zsr, etap) : 0, 0) << qPrintable(zsr);
+            }
+            EXPECT_EQ(odmowy.texts(), QStringList());
+            prawa(prawaRaportu);
+            for (const auto &[prc, kod] : etapy) {
                 const int epr = etapPozycji(a1, QLatin1String(kod));
-                wykonaj(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET FK_ZSR_EPR = %1 WHERE ID = %2")
-                            .arg(epr)
-                            .arg(prc == prc1 ? nadmiar.front() : rowne.front()));
                 krokEtapu(epr, prc, true);
                 krokEtapu(epr, prc, false);
             }
