@@ -4,8 +4,8 @@
 // see ProdukcjaTestSupport.h): by a
 // serial number with a batch, one without, by the batch; the status the card finds against the
 // caller's; the status texts and the note; the parties' address lines; "Drukuj" with the batch given,
-// found or absent; the transport tab's delivery list over a waybill line of the serial number's
-// batch; keys that are no numbers or name nothing; and the card's print of an order's two
+// found or absent; the transport tab's delivery list over a waybill line planned from the production
+// order; keys that are no numbers or name nothing; and the card's print of an order's two
 // serial numbers exported to PDF by group 41's default template.
 
 #include "MfgTestSupport.h"
@@ -240,28 +240,26 @@ void rejestrujTransport()
     ASSERT_TRUE(zarejestrowany);
 }
 
-// A waybill with one delivery line of the batch (its serial number's unit).
-void linia(int partia)
+// A waybill in planning (status 1, a vehicle of its own) onto which the production order is planned
+// (P_LPR_Z_ZPR): a delivery line for each of its items' units; the lines made.
+int naListePrzewozowa(int zpr)
 {
     const int tabor = nowyKlucz("G_TSM_ID");
     wykonaj(QStringLiteral("INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (%1, 'TSM-KRT', 1)").arg(tabor));
     const int lpe = nowyKlucz("G_LPE_ID");
-    wykonaj(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ) "
-                           "SELECT %1, ID, %2, 1, 1 FROM DOKUMENTY WHERE KOD = 'LPR'")
+    wykonaj(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ, STATUS) "
+                           "SELECT %1, ID, %2, 1, 1, 1 FROM DOKUMENTY WHERE KOD = 'LPR'")
                 .arg(lpe)
                 .arg(tabor));
-    wykonaj(QStringLiteral(
-                "INSERT INTO LISTY_PRZEWOZOWE_SPECYFIKACJA (ID, FK_LPRSP_LPE, FK_LPRSP_PRD, FK_LPRSP_ZPRPZ, "
-                "ILOSC) SELECT NEXT VALUE FOR G_LPRSP_ID, %1, N.FK_PRD, Z.ID, 1 FROM ZLECENIE_PRODUKCYJNE_POZYCJE Z "
-                "JOIN NUMERY_SERYJNE N ON N.ID = Z.FK_NSR WHERE Z.ID = %2")
-                .arg(lpe)
-                .arg(partia));
+    EXPECT_EQ(procedura("P_LPR_Z_ZPR", QStringLiteral("%1, %2, NULL").arg(lpe).arg(zpr), 2), lpe);
+    return liczba(
+        QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE FK_LPRSP_LPE = %1").arg(lpe));
 }
 
 TEST_F(KartaProduktu, TransportNumeruSeryjnego)
 {
     rejestrujTransport();
-    linia(s_dane->partia);
+    EXPECT_EQ(naListePrzewozowa(s_dane->zpr), 2) << "A's and C's units";
     TAppMapa mapa{{QStringLiteral("FK_NSR"), QString::number(s_dane->nsrZPartia)}};
     otworz(mapa, [&](TfrKartaPrdFF &k) {
         EXPECT_FALSE(k.lcgTransport->isHidden());
