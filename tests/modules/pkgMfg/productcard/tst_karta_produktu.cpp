@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The product card through its free-form opener on rows written through the production tables: by a
+// The product card through its free-form opener on rows made through production (customer orders'
+// units planned, their items started with their order from the recipe's technology, one finished;
+// see ProdukcjaTestSupport.h): by a
 // serial number with a batch, one without, by the batch; the status the card finds against the
 // caller's; the status texts and the note; the parties' address lines; "Drukuj" with the batch given,
-// found or absent; the transport tab's delivery list over a waybill line of the serial number's
-// batch; keys that are no numbers or name nothing; and the card's print of an order's two
+// found or absent; the transport tab's delivery list over a waybill line planned from the production
+// order; keys that are no numbers or name nothing; and the card's print of an order's two
 // serial numbers exported to PDF by group 41's default template.
 
 #include "MfgTestSupport.h"
@@ -14,7 +16,7 @@
 #include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "PdfText.h"
-#include "SkladnikiTestSupport.h"
+#include "ProdukcjaTestSupport.h"
 #include "ufrKartaPrdFF.h"
 #include "ufrKartaPrdPrn.h"
 #include "uvynDbControls2.h"
@@ -49,80 +51,16 @@ int kontrahentKarty(const QString &kod, const QString &miasto)
     return id;
 }
 
-// A serial number of a new product ordered on a sales order of the two parties, at the status.
-int numerKarty(const QString &kod, int status, int zamawiajacy, int odbiorca)
+// A serial unit "KRT-" + kod of a new product (described "Skład " + kod) on its own customer order of
+// the two parties; unless `surowiec` is empty the line's detail names a recipe of the code over the
+// technology that makes the product of 2 of that material.
+JednostkaZamowienia jednostkaKarty(const QString &kod, int zamawiajacy, int odbiorca, int tpr = 0,
+                                   const QString &rcpKod = QString(), const QString &material = QString())
 {
     const int prd = surowiec(QStringLiteral("KRT-PRD-") + kod);
     wykonaj(QStringLiteral("UPDATE PRODUKTY SET OPIS = 'Skład %1' WHERE ID = %2").arg(kod).arg(prd));
-    const int dew = nowyKlucz("G_DEW_ID");
-    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, DOKUMENT_KOD, FK_DKM, FK_MGZ, FK_KNT, FK_KNT2_, "
-                           "FK_WLT, DATA_WYSTAWIENIA, UWAGI) SELECT %1, 'ZO/%2', 'OBCY/%2', ID, 1, %3, %4, 1, "
-                           "'2031-05-02', 'Uwagi zamówienia %2' FROM DOKUMENTY WHERE KOD = 'ZO'")
-                .arg(dew)
-                .arg(kod)
-                .arg(zamawiajacy)
-                .arg(odbiorca));
-    const int nsr = numerSeryjny(QStringLiteral("KRT-") + kod);
-    wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1, FK_DEW_ZAMOWIENIE = %2, STATUS_PRODUKCJI = %3 "
-                           "WHERE ID = %4")
-                .arg(prd)
-                .arg(dew)
-                .arg(status)
-                .arg(nsr));
-    return nsr;
-}
-
-// The serial number's order line with a recipe of the code, the order's own date and the line's term.
-void receptura(int nsr, const QString &kod)
-{
-    const int dpz = nowyKlucz("G_DPZ_ID");
-    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
-                           "TERMIN_REALIZACJI) SELECT %1, N.FK_DEW_ZAMOWIENIE, N.FK_PRD, 1, P.KOD, 1, 1, '2031-06-30' "
-                           "FROM NUMERY_SERYJNE N JOIN PRODUKTY P ON P.ID = N.FK_PRD WHERE N.ID = %2")
-                .arg(dpz)
-                .arg(nsr));
-    const int rcp = nowyKlucz("G_RCP_ID");
-    wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, KOD, FK_TPR, FK_PRD) SELECT %1, '%2', 1, FK_PRD FROM "
-                           "NUMERY_SERYJNE WHERE ID = %3")
-                .arg(rcp)
-                .arg(kod)
-                .arg(nsr));
-    const int zsz = nowyKlucz("G_ZSZ_ID");
-    wykonaj(QStringLiteral("INSERT INTO ZAMOWIENIA_SZCZEGOLY (ID, FK_DPZ, FK_RCP) VALUES (%1, %2, %3)")
-                .arg(zsz)
-                .arg(dpz)
-                .arg(rcp));
-    wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_ZSZ = %1 WHERE ID = %2").arg(zsz).arg(nsr));
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DOKUMENT_DATA_WYSTAWIENIA = '2031-04-28' WHERE ID = "
-                           "(SELECT FK_DEW_ZAMOWIENIE FROM NUMERY_SERYJNE WHERE ID = %1)")
-                .arg(nsr));
-}
-
-// The batch of the serial number on a new order, at the status, with its dates and two stages written
-// in reverse LP order.
-int partiaKarty(int nsr, int zpr, int status)
-{
-    const int id = pozycja(nsr, QString::number(zpr), QStringLiteral("1"), status);
-    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET NUMER_PARTII = 'PART-%1', DATA_ROZPOCZECIA = "
-                           "'2031-05-03', DATA_ZAKONCZENIA = '2031-05-09' WHERE ID = %1")
-                .arg(id));
-    for (const int lp : {2, 1})
-        wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, LP, KOD) VALUES (NEXT VALUE FOR "
-                               "G_EPR_ID, %1, (SELECT MIN(ID) FROM OPERACJA_TECHNOLOGICZNA), %2, 'ETAP-%1-%2')")
-                    .arg(id)
-                    .arg(lp));
-    return id;
-}
-
-// A raw material used on the batch.
-void surowiecPartii(int partia, const QString &kod)
-{
-    PozycjaSkladnikow p{partia, nowyKlucz("G_DEW_ID")};
-    wykonaj(
-        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
-                       "SELECT %1, 'RPR/%1', ID, 1, 1, 1, '2031-05-04' FROM DOKUMENTY WHERE KOD = 'RPR'")
-            .arg(p.rpr));
-    skladnik(p, surowiec(kod), QStringLiteral("2"));
+    const int rcp = material.isEmpty() ? 0 : receptura(rcpKod, prd, tpr, {{surowiec(material), "2"}});
+    return jednostkaZamowienia(kod, QStringLiteral("KRT-") + kod, prd, rcp, zamawiajacy, odbiorca);
 }
 
 int wierszeListy(const TvynFrame *ramka)
@@ -132,6 +70,20 @@ int wierszeListy(const TvynFrame *ramka)
     for (int r = 0; l && r < l->tvMain->rowCount(); ++r)
         n += l->tvMain->isDataRow(r) ? 1 : 0;
     return n;
+}
+
+// The number in the column of the list's first data row.
+double komorka(const TvynFrame *ramka, const char *kolumna)
+{
+    const auto *l = qobject_cast<const TxfmListaBazowa *>(ramka);
+    for (int r = 0; l && r < l->tvMain->rowCount(); ++r)
+        if (l->tvMain->isDataRow(r))
+            return l->tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(kolumna))
+                .toString()
+                .remove(u' ')
+                .replace(u',', u'.')
+                .toDouble();
+    return -1;
 }
 
 QString filtrListy(const TvynFrame *ramka)
@@ -167,15 +119,34 @@ protected:
         {
             knt = kontrahentKarty(QStringLiteral("KRT-ZAM"), QStringLiteral("Warszawa"));
             knt2 = kontrahentKarty(QStringLiteral("KRT-ODB"), QStringLiteral("Kraków"));
-            zpr = zlecenie(QStringLiteral("KRT-ZPR"), 2, QStringLiteral("'WEW-7'"));
-            nsrZPartia = numerKarty(QStringLiteral("A"), 1, knt, knt2);
-            receptura(nsrZPartia, QStringLiteral("KRT-RCP"));
-            partia = partiaKarty(nsrZPartia, zpr, 2);
-            surowiecPartii(partia, QStringLiteral("KRT-SUR-A"));
-            nsrBezPartii = numerKarty(QStringLiteral("B"), 0, knt, 0);
-            nsrDrugi = numerKarty(QStringLiteral("C"), 1, knt, knt2);
-            partiaDruga = partiaKarty(nsrDrugi, zpr, 4);
-            surowiecPartii(partiaDruga, QStringLiteral("KRT-SUR-C"));
+            zpr = zlecenie(QStringLiteral("KRT-ZPR"), 1, QStringLiteral("'WEW-7'"));
+            const int tpr =
+                technologia(QStringLiteral("KRT-TPR"), {QStringLiteral("KRT-ETAP-1"), QStringLiteral("KRT-ETAP-2")});
+            // A and C planned from their orders onto one production order and started; C finished and
+            // handed over by its warehouse documents. B's order is not approved: its unit has no item.
+            const JednostkaZamowienia a = jednostkaKarty(QStringLiteral("A"), knt, knt2, tpr, QStringLiteral("KRT-RCP"),
+                                                         QStringLiteral("KRT-SUR-A"));
+            const JednostkaZamowienia c = jednostkaKarty(QStringLiteral("C"), knt, knt2, tpr,
+                                                         QStringLiteral("KRT-RCP-C"), QStringLiteral("KRT-SUR-C"));
+            nsrZPartia = a.nsr;
+            nsrDrugi = c.nsr;
+            partia = zaplanuj(a);
+            partiaDruga = zaplanuj(c);
+            // A's material, received on a storage warehouse, issued to production for its batch.
+            const int surowiecA = liczba(QStringLiteral("SELECT ID FROM PRODUKTY WHERE KOD = 'KRT-SUR-A'"));
+            const int magazyn = magazynZDostawa(QStringLiteral("KRT-MAG"), surowiecA, QStringLiteral("5"));
+            EXPECT_EQ(wydajSurowce(QString::number(partia)), 1);
+            EXPECT_EQ(liczba(QStringLiteral("SELECT ILOSC FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = %2")
+                                 .arg(surowiecA)
+                                 .arg(magazyn)),
+                      3);
+            EXPECT_EQ(liczba(QStringLiteral("SELECT ILOSC_ZAREZERWOWANA FROM V_DPZ_RPR WHERE ID = %1")
+                                 .arg(skladnikPozycji(partia, surowiecA))),
+                      2);
+            uruchom(zpr, {partia, partiaDruga});
+            EXPECT_EQ(procedura("P_ZPRPZ_ZAKONCZ", QStringLiteral("%1, NULL").arg(partiaDruga)), 1);
+            przekaz(partiaDruga);
+            nsrBezPartii = jednostkaKarty(QStringLiteral("B"), knt, 0).nsr;
         }
         int knt = 0, knt2 = 0, zpr = 0, nsrZPartia = 0, partia = 0, nsrBezPartii = 0, nsrDrugi = 0, partiaDruga = 0;
     };
@@ -211,7 +182,8 @@ TEST_F(KartaProduktu, NumerSeryjnyZPartia)
                      [&](TfrKartaPrdFF &k) {
                          EXPECT_EQ(k.stxTytul->text(), QStringLiteral(" · KARTA PRODUKTU · "));
                          EXPECT_EQ(k.edFk_Nsr->text(), QStringLiteral("KRT-A"));
-                         EXPECT_EQ(k.edFk_Zprpz->text(), QStringLiteral("PART-%1").arg(d.partia));
+                         // The planned item's batch number is its serial number.
+                         EXPECT_EQ(k.edFk_Zprpz->text(), QStringLiteral("KRT-A"));
                          EXPECT_EQ(k.Partia(), d.partia);
                          EXPECT_EQ(tekstPola(k, "edProdukt"), QStringLiteral("KRT-PRD-A"));
                          EXPECT_EQ(tekstPola(k, "edDew_Numer"), QStringLiteral("ZO/A"));
@@ -219,8 +191,9 @@ TEST_F(KartaProduktu, NumerSeryjnyZPartia)
                          EXPECT_EQ(tekstPola(k, "meDew_Uwagi"), QStringLiteral("Uwagi zamówienia A"));
                          EXPECT_EQ(tekstPola(k, "edZpr_Kod"), QStringLiteral("KRT-ZPR"));
                          EXPECT_EQ(tekstPola(k, "edZpr_Nr_Wew"), QStringLiteral("WEW-7"));
+                         // The batch's dates: started with its order, not finished yet.
                          EXPECT_FALSE(tekstPola(k, "edZpr_Data_Rozp").isEmpty());
-                         EXPECT_FALSE(tekstPola(k, "edZpr_Data_Zak").isEmpty());
+                         EXPECT_TRUE(tekstPola(k, "edZpr_Data_Zak").isEmpty());
                          EXPECT_EQ(tekstPola(k, "meSkladniki"), QStringLiteral("Skład A"));
                          EXPECT_EQ(tekstPola(k, "edReceptura"), QStringLiteral("KRT-RCP"));
                          EXPECT_TRUE(tekstPola(k, "edDew_Data").contains(QStringLiteral("2031")));
@@ -231,11 +204,14 @@ TEST_F(KartaProduktu, NumerSeryjnyZPartia)
                          EXPECT_EQ(tekstPola(k, "edKnt_Adres"), QStringLiteral("00-950 Warszawa"));
                          EXPECT_EQ(tekstPola(k, "edKnt_Adres2"), QStringLiteral("ul. Długa 5"));
                          EXPECT_EQ(tekstPola(k, "edKnt2_Adres"), QStringLiteral("00-950 Kraków"));
-                         // The batch's status (2), not the serial number's (1).
+                         // The batch's status (2; its serial unit's follows it).
                          EXPECT_EQ(tekstPola(k, "edZprPz_Status"), QStringLiteral("Rozpoczęta"));
                          EXPECT_FALSE(k.laUwaga->isHidden());
                          EXPECT_EQ(filtrListy(k.ListaSurowcow()), QStringLiteral("FK_ZSR_ZPRPZ=%1").arg(d.partia));
                          EXPECT_EQ(wierszeListy(k.ListaSurowcow()), 1);
+                         // The issue to production moved and reserved the material; its use stays the recipe's.
+                         EXPECT_EQ(komorka(k.ListaSurowcow(), "ILOSC_ZUZYTA"), 2.0);
+                         EXPECT_EQ(komorka(k.ListaSurowcow(), "ILOSC_RECEPTURA"), 2.0);
                          EXPECT_EQ(filtrListy(k.ListaEtapow()), QStringLiteral("FK_ZPRPZ=%1").arg(d.partia));
                          EXPECT_EQ(wierszeListy(k.ListaEtapow()), 2);
                          EXPECT_EQ(k.lcgDetails->itemIndex(), 0);
@@ -264,28 +240,26 @@ void rejestrujTransport()
     ASSERT_TRUE(zarejestrowany);
 }
 
-// A waybill with one delivery line of the batch (its serial number's unit).
-void linia(int partia)
+// A waybill in planning (status 1, a vehicle of its own) onto which the production order is planned
+// (P_LPR_Z_ZPR): a delivery line for each of its items' units; the lines made.
+int naListePrzewozowa(int zpr)
 {
     const int tabor = nowyKlucz("G_TSM_ID");
     wykonaj(QStringLiteral("INSERT INTO TABOR_SAMOCHODOWY (ID, KOD, FK_TTS) VALUES (%1, 'TSM-KRT', 1)").arg(tabor));
     const int lpe = nowyKlucz("G_LPE_ID");
-    wykonaj(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ) "
-                           "SELECT %1, ID, %2, 1, 1 FROM DOKUMENTY WHERE KOD = 'LPR'")
+    wykonaj(QStringLiteral("INSERT INTO LISTY_PRZEWOZOWE_EWIDENCJA (ID, FK_DKM, FK_TSM, FK_TRS, FK_MGZ, STATUS) "
+                           "SELECT %1, ID, %2, 1, 1, 1 FROM DOKUMENTY WHERE KOD = 'LPR'")
                 .arg(lpe)
                 .arg(tabor));
-    wykonaj(QStringLiteral(
-                "INSERT INTO LISTY_PRZEWOZOWE_SPECYFIKACJA (ID, FK_LPRSP_LPE, FK_LPRSP_PRD, FK_LPRSP_ZPRPZ, "
-                "ILOSC) SELECT NEXT VALUE FOR G_LPRSP_ID, %1, N.FK_PRD, Z.ID, 1 FROM ZLECENIE_PRODUKCYJNE_POZYCJE Z "
-                "JOIN NUMERY_SERYJNE N ON N.ID = Z.FK_NSR WHERE Z.ID = %2")
-                .arg(lpe)
-                .arg(partia));
+    EXPECT_EQ(procedura("P_LPR_Z_ZPR", QStringLiteral("%1, %2, NULL").arg(lpe).arg(zpr), 2), lpe);
+    return liczba(
+        QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE FK_LPRSP_LPE = %1").arg(lpe));
 }
 
 TEST_F(KartaProduktu, TransportNumeruSeryjnego)
 {
     rejestrujTransport();
-    linia(s_dane->partia);
+    EXPECT_EQ(naListePrzewozowa(s_dane->zpr), 2) << "A's and C's units";
     TAppMapa mapa{{QStringLiteral("FK_NSR"), QString::number(s_dane->nsrZPartia)}};
     otworz(mapa, [&](TfrKartaPrdFF &k) {
         EXPECT_FALSE(k.lcgTransport->isHidden());
@@ -329,6 +303,8 @@ TEST_F(KartaProduktu, PartiaIStatusWywolujacego)
     otworz(mapa, [&](TfrKartaPrdFF &k) {
         EXPECT_EQ(k.edFk_Nsr->text(), QStringLiteral("KRT-C"));
         EXPECT_EQ(tekstPola(k, "edZprPz_Status"), QStringLiteral("Zakończona"));
+        EXPECT_FALSE(tekstPola(k, "edZpr_Data_Rozp").isEmpty());
+        EXPECT_FALSE(tekstPola(k, "edZpr_Data_Zak").isEmpty()) << "a finished batch's end";
         EXPECT_TRUE(k.laUwaga->isHidden());
     });
     // The caller's status stays in the map and decides the raw-material filter; the field shows the batch's.
@@ -437,9 +413,9 @@ TEST_F(KartaProduktu, WydrukDwochNumerowDoPdf)
     const QString tekst = vyn::test::pdfText(pdf);
     EXPECT_TRUE(tekst.contains(QStringLiteral("Karta produktu nr KRT-A"))) << qPrintable(tekst);
     EXPECT_TRUE(tekst.contains(QStringLiteral("Karta produktu nr KRT-C")));
-    const qsizetype pierwszy = tekst.indexOf(QStringLiteral("ETAP-%1-1").arg(d.partia));
+    const qsizetype pierwszy = tekst.indexOf(QStringLiteral("KRT-ETAP-1"));
     EXPECT_GE(pierwszy, 0);
-    EXPECT_LT(pierwszy, tekst.indexOf(QStringLiteral("ETAP-%1-2").arg(d.partia))) << "stages in LP order";
+    EXPECT_LT(pierwszy, tekst.indexOf(QStringLiteral("KRT-ETAP-2"))) << "stages in LP order";
     EXPECT_TRUE(tekst.contains(QStringLiteral("KRT-SUR-A")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("KRT-SUR-C")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("Oczekuje")));

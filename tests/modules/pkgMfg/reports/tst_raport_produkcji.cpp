@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The production report on rows written through the production tables: the five lists empty until
+// The production report on rows made through production (customer orders' units planned, their items
+// started with their orders, stages stepped and finished, workers' registrations through the terminal's
+// logic, consumption corrected; see ProdukcjaTestSupport.h): the five lists empty until
 // "Generuj", which sends both dates to each; each list's date column and its open sides; "ZMIEN_DATE"
 // and the other commands; the sums per product, per worker and per raw material (the change in per
 // cent, 0 for a material without a recipe quantity); the correction tab without equal quantities;
@@ -14,12 +16,14 @@
 #include "LayoutGroup.h"
 #include "PdfText.h"
 #include "Regional.h"
-#include "SkladnikiTestSupport.h"
+#include "ProdukcjaTestSupport.h"
 #include "DialogAnswers.h"
 #include "MessageRecorder.h"
 #include "ufmRprPrdListy.h"
 #include "ufrRaportPrdFF.h"
 #include "ufrZsrPrcPrn.h"
+#include "uLog.h"
+#include "uLogEcz.h"
 #include "uvynDbControls2.h"
 #include "uvynFastReportExport.h"
 #include "uvynInterface.h"
@@ -66,45 +70,64 @@ double liczbaTekstu(const QString &t)
     return QString(t).remove(u' ').replace(u',', u'.').toDouble();
 }
 
-// An item of a new serial number of the product in production (status 2) with one stage; unless `status`
-// is 2, finished through the stage procedure (all stages done, the item at 3 with its quantity made), then
-// dated to the report's day and, for status 4, handed over.
-int skonczona(int prd, const QString &dzien, int status = 4)
+// An item of a new customer order's unit of the product made by the recipe: planned, attached to a
+// production order of its own and started (status 2).
+int wProdukcji(int prd, int rcp)
 {
-    const int nsr = numerSeryjny(QStringLiteral("RPT-NS-%1").arg(nowyKlucz("G_NSR_ID")));
-    wykonaj(QStringLiteral("UPDATE NUMERY_SERYJNE SET FK_PRD = %1 WHERE ID = %2").arg(prd).arg(nsr));
-    const int id = pozycja(nsr, QString::number(zlecenie(QStringLiteral("RPT-ZP-%1").arg(nsr), 2)), "1", 2);
-    wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD) VALUES (NEXT VALUE FOR "
-                           "G_EPR_ID, %1, 1, 'RPT-E-%1')")
-                .arg(id));
-    if (status == 2)
-        return id;
-    wykonaj(QStringLiteral("EXECUTE PROCEDURE P_ZPRPZ_ZAKONCZ(%1, NULL)").arg(id));
-    EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(id)), 3);
-    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET DATA_ZAKONCZENIA = '%1', STATUS = %2 WHERE ID = "
-                           "%3")
-                .arg(dzien)
-                .arg(status)
-                .arg(id));
-    return id;
+    const QString znacznik = QString::number(nowyKlucz("G_NSR_ID"));
+    const int poz = zaplanuj(
+        jednostkaZamowienia(QStringLiteral("RPT-") + znacznik, QStringLiteral("RPT-NS-") + znacznik, prd, rcp));
+    uruchom(zlecenie(QStringLiteral("RPT-ZP-") + znacznik, 1), {poz});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(poz)), 2);
+    return poz;
 }
 
-// A worker at the rate with registrations of the hours, each stopped on its day.
+// The item finished through the stage procedure (every stage done, the item at 3 with its quantity
+// made) unless its workers finished it; for status 4 handed over by its warehouse documents; then dated
+// to the report's day (the procedures stamp the current date).
+void zakoncz(int poz, const QString &dzien, int status = 4)
+{
+    const QString stan = QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(poz);
+    if (liczba(stan) == 2) {
+        EXPECT_EQ(procedura("P_ZPRPZ_ZAKONCZ", QStringLiteral("%1, NULL").arg(poz)), 1);
+    }
+    EXPECT_EQ(liczba(stan), 3);
+    if (status == 4)
+        przekaz(poz);
+    EXPECT_EQ(liczba(stan), status);
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET DATA_ZAKONCZENIA = '%1' WHERE ID = %2")
+                .arg(dzien)
+                .arg(poz));
+}
+
+// A worker at the rate who works the stage on the days for the hours, as the terminal registers him:
+// the stage started for him (the stage step), his registration opened and then paused by the
+// terminal's time-registration logic; each registration dated to its day from 06:00 (the database
+// reckons its hours from its start and stop).
 int pracownik(const QString &kod, const QString &stawka, std::initializer_list<std::pair<const char *, int>> praca,
-              int zpr)
+              int epr)
 {
     const int prc = nowyKlucz("G_PRC_ID");
     wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, NAZWISKO, IMIE, STAWKA) VALUES (%1, '%2', 'Nazwisko "
                            "%2', 'Imie', %3)")
                 .arg(prc)
                 .arg(kod, stawka));
-    for (const auto &[dzien, godziny] : praca)
-        wykonaj(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, CZAS, DATA_START, DATA_STOP) "
-                               "VALUES (NEXT VALUE FOR G_ECZ_ID, %1, %2, %3, '%4 06:00', '%4 14:00')")
-                    .arg(prc)
-                    .arg(zpr)
+    auto *rcp = dynamic_cast<LogEcz *>(AppIF->Logs.Val(IDX("MI_ECZ")));
+    EXPECT_NE(rcp, nullptr);
+    if (!rcp)
+        return prc;
+    for (const auto &[dzien, godziny] : praca) {
+        krokEtapu(epr, prc, true);
+        const int ecz = rcp->WznowCzasPracyPracownika(QString::number(prc), QString::number(epr));
+        EXPECT_GT(ecz, 0);
+        EXPECT_EQ(rcp->WstrzymajCzasPracyPracownika(QString::number(prc), QString::number(epr)), 1);
+        const QString start = QLatin1String(dzien) + QStringLiteral(" 06:00");
+        wykonaj(QStringLiteral("UPDATE ETAPY_CZASY SET DATA_START = '%1', DATA_STOP = DATEADD(%2 HOUR TO TIMESTAMP "
+                               "'%1') WHERE ID = %3 AND DATA_STOP IS NOT NULL")
+                    .arg(start)
                     .arg(godziny)
-                    .arg(QLatin1String(dzien)));
+                    .arg(ecz));
+    }
     return prc;
 }
 
@@ -126,32 +149,65 @@ protected:
         {
             prdA = surowiec(QStringLiteral("RPT-PRD-A"));
             prdB = surowiec(QStringLiteral("RPT-PRD-B"));
-            // A: two items in March 2031, one in April; B: one in March, one at status 2 (not finished).
-            a1 = skonczona(prdA, QStringLiteral("2031-03-05"));
-            a2 = skonczona(prdA, QStringLiteral("2031-03-20"));
-            a3 = skonczona(prdA, QStringLiteral("2031-04-10"));
-            b1 = skonczona(prdB, QStringLiteral("2031-03-15"), 3);
-            skonczona(prdB, QStringLiteral("2031-03-16"), 2);
-            zpr = zlecenie(QStringLiteral("RPT-ZPR"), 2);
-            prc1 = pracownik(QStringLiteral("RPT-P1"), QStringLiteral("10"),
-                             {{"2031-03-05", 2}, {"2031-03-06", 3}, {"2031-04-02", 5}}, zpr);
-            prc2 = pracownik(QStringLiteral("RPT-P2"), QStringLiteral("20"), {{"2031-03-07", 1}}, zpr);
-            // Raw materials used on A's March items: M1 over its recipe, M2 as its recipe, M0 without one.
             m1 = surowiec(QStringLiteral("RPT-M1"));
             m2 = surowiec(QStringLiteral("RPT-M2"));
             m0 = surowiec(QStringLiteral("RPT-M0"));
-            for (const int item : {a1, a2}) {
-                PozycjaSkladnikow p{item, nowyKlucz("G_DEW_ID")};
-                wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
-                                       "DATA_WYSTAWIENIA) SELECT %1, 'RPR/%1', ID, 1, 1, 1, '2031-03-01' FROM "
-                                       "DOKUMENTY WHERE KOD = 'RPR'")
-                            .arg(p.rpr));
-                nadmiar.push_back(skladnik(p, m1, QStringLiteral("3"), QStringLiteral("2")).id);
-                rowne.push_back(skladnik(p, m2, QStringLiteral("1"), QStringLiteral("1")).id);
-                bezReceptury.push_back(skladnik(p, m0, QStringLiteral("1"), QStringLiteral("0")).id);
+            // A of two stages from 2 of M1 and 1 of M2; B of one stage without materials.
+            const int rcpA = receptura(
+                QStringLiteral("RPT-RCP-A"), prdA,
+                technologia(QStringLiteral("RPT-TPR-A"), {QStringLiteral("RPT-CIECIE"), QStringLiteral("RPT-SPAW")}),
+                {{m1, "2"}, {m2, "1"}});
+            const int rcpB = receptura(QStringLiteral("RPT-RCP-B"), prdB,
+                                       technologia(QStringLiteral("RPT-TPR-B"), {QStringLiteral("RPT-B")}), {});
+            // A: two items in March 2031, one in April; B: one in March, one in production (not finished).
+            a1 = wProdukcji(prdA, rcpA);
+            a2 = wProdukcji(prdA, rcpA);
+            a3 = wProdukcji(prdA, rcpA);
+            b1 = wProdukcji(prdB, rcpB);
+            const int b2 = wProdukcji(prdB, rcpB);
+            // The workers' hours on B's item in production.
+            const int praca = etapPozycji(b2, QStringLiteral("RPT-B"));
+            prc1 = pracownik(QStringLiteral("RPT-P1"), QStringLiteral("10"),
+                             {{"2031-03-05", 2}, {"2031-03-06", 3}, {"2031-04-02", 5}}, praca);
+            prc2 = pracownik(QStringLiteral("RPT-P2"), QStringLiteral("20"), {{"2031-03-07", 1}}, praca);
+            // Raw materials used on A's March items: M1 over its recipe (6 for 4), M2 as its recipe, M0
+            // added beside the recipe's components (no recipe quantity) and used 2.
+            const QString marzec = QStringLiteral("%1,%2").arg(a1).arg(a2);
+            for (const int poz : {a1, a2}) {
+                nadmiar.push_back(skladnikPozycji(poz, m1));
+                rowne.push_back(skladnikPozycji(poz, m2));
+                bezReceptury.push_back(
+                    procedura("P_DPZ_RPR_DODAJ", QStringLiteral("%1, %2").arg(rowne.back()).arg(m0)));
             }
+            korekta(m1, marzec, QStringLiteral("6"));
+            korekta(m0, marzec, QStringLiteral("2"));
+            // A's first item: M1 used on its cutting, M2 on its welding (saved through the component
+            // logic, as its form's stage choice is, by a user holding the logic's rights, not only the
+            // report's), the stages finished by the two workers, which finishes the item.
+            TLog *skladniki = AppIF->Logs.Val(IDX("MI_ZSR"));
+            EXPECT_NE(skladniki, nullptr);
+            MessageRecorder odmowy;
+            const QString prawaRaportu = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+            prawa(vyn::test::PrawaLogiki());
+            const std::pair<int, const char *> etapy[] = {{prc1, "RPT-CIECIE"}, {prc2, "RPT-SPAW"}};
+            for (const auto &[prc, kod] : etapy) {
+                TAppMapa etap{{QStringLiteral("FK_ZSR_EPR"), QString::number(etapPozycji(a1, QLatin1String(kod)))}};
+                const QString zsr = QString::number(prc == prc1 ? nadmiar.front() : rowne.front());
+                EXPECT_GT(skladniki ? skladniki->ZapiszPola(zsr, etap) : 0, 0) << qPrintable(zsr);
+            }
+            EXPECT_EQ(odmowy.texts(), QStringList());
+            prawa(prawaRaportu);
+            for (const auto &[prc, kod] : etapy) {
+                const int epr = etapPozycji(a1, QLatin1String(kod));
+                krokEtapu(epr, prc, true);
+                krokEtapu(epr, prc, false);
+            }
+            zakoncz(a1, QStringLiteral("2031-03-05"));
+            zakoncz(a2, QStringLiteral("2031-03-20"));
+            zakoncz(a3, QStringLiteral("2031-04-10"));
+            zakoncz(b1, QStringLiteral("2031-03-15"), 3);
         }
-        int prdA = 0, prdB = 0, a1 = 0, a2 = 0, a3 = 0, b1 = 0, zpr = 0, prc1 = 0, prc2 = 0, m1 = 0, m2 = 0, m0 = 0;
+        int prdA = 0, prdB = 0, a1 = 0, a2 = 0, a3 = 0, b1 = 0, prc1 = 0, prc2 = 0, m1 = 0, m2 = 0, m0 = 0;
         std::vector<int> nadmiar, rowne, bezReceptury;
     };
     static inline std::unique_ptr<Dane> s_dane;
@@ -208,6 +264,8 @@ TEST_F(RaportProdukcji, ZakladkiPusteDoGenerujAPotemWOkresie)
     // March 2031: A's two items, B's one; the worker's March hours at his rate; the March materials.
     generuj(*f, QStringLiteral("2031-03-01"), QStringLiteral("2031-03-31"));
     zrzut(f.get(), "mfg_raport_produkcji.png");
+    f->lcgDetails->setItemIndex(2);
+    zrzut(f.get(), "mfg_raport_produkcji_pracownicy.png");
     f->lcgDetails->setItemIndex(3);
     zrzut(f.get(), "mfg_raport_produkcji_surowce.png");
     for (const char *pozycja : {"lciProdukty", "lciProduktySzczegoly"}) {
@@ -385,24 +443,9 @@ TEST_F(RaportProdukcji, ListaKorektyOtwartaSamaCzytaDaneZsrPrc)
 
 TEST_F(RaportProdukcji, SurowceZleceniaWgPracownikowDoPdf)
 {
-    // The raw materials of A's first order used on stages of two workers.
+    // The raw materials of A's first order, used on the stages its two workers finished.
     const Dane &d = *s_dane;
     const int zprA = liczba(QStringLiteral("SELECT FK_ZPR FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(d.a1));
-    const std::pair<int, const char *> etapy[] = {{d.prc1, "RPT-CIECIE"}, {d.prc2, "RPT-SPAW"}};
-    int n = 0;
-    for (const auto &[prc, kod] : etapy) {
-        const int epr = nowyKlucz("G_EPR_ID");
-        wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, LP, KOD, FK_PRC) VALUES (%1, %2, "
-                               "(SELECT MIN(ID) FROM OPERACJA_TECHNOLOGICZNA), %3, '%4', %5)")
-                    .arg(epr)
-                    .arg(d.a1)
-                    .arg(++n)
-                    .arg(QLatin1String(kod))
-                    .arg(prc));
-        wykonaj(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET FK_ZSR_EPR = %1 WHERE ID = %2")
-                    .arg(epr)
-                    .arg(n == 1 ? d.nadmiar.front() : d.rowne.front()));
-    }
     TAppMapa parametry, zmienne;
     TfrZsrPrcPrn grupa(-1, IDX("MI_ZSRPRC"), QString(), nullptr, &parametry, &zmienne);
     EXPECT_EQ(grupa.Parametry->at(QStringLiteral("_@WSC_GRUPA")), QStringLiteral("34"));
