@@ -4,9 +4,14 @@
 // assignment and the finish of production handed to the order-item logic.
 
 #include "DialogAnswers.h"
+#include "Editors.h"
+#include "LayoutGroup.h"
+#include "ModalDriver.h"
 #include "TerminalTestSupport.h"
 #include "ucxPageControlFrameController.h"
 #include "ufmTrmSzc.h"
+#include "ufrZprPzEdc.h"
+#include "uvynFormularz.h"
 #include "uvynFrameController.h"
 #include "uxfrFormForFrame.h"
 
@@ -15,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace terminal_test {
@@ -83,6 +89,72 @@ TEST_F(Terminal, SzczegolyZTerminalaWOknie)
     EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_TRUE(wiersze().contains(QString::number(a.id)));
     EXPECT_FALSE(IF->FrameControllers.Exs(QStringLiteral("MAIN_FROM_FRAME")));
+}
+
+// "Wprowadź na magazyn" from the terminal: F6 opens the detail, its button the order item's own form in
+// the terminal's mode offering the least finished quantity; "Zatwierdź" splits it off as a new item at 3
+// with its finished stage, the rest stays in production with nothing finished.
+TEST_F(Terminal, WprowadzNaMagazynDzieliPozycje)
+{
+    akcjeOknaRamki();
+    const Stanowisko st;
+    st.ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    const Produkt a(QStringLiteral("SZ4"), st.gpd, 0, 1);
+    wykonaj(QStringLiteral(
+                "UPDATE ETAPY_PRODUKCJI SET ROZPOCZETY = 1, ILOSC_ZAKONCZONA = 4, ILOSC_CZYNNOSCI = 1 WHERE ID = %1")
+                .arg(a.id));
+    const auto nowe = [&] {
+        return QStringLiteral("SELECT ID FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1 AND ID <> %2")
+            .arg(a.nsr)
+            .arg(a.poz);
+    };
+    const auto sprzatnij = qScopeGuard([&] {
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ IN (%1)").arg(nowe()));
+        wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID IN (%1)").arg(nowe()));
+    });
+    otworz();
+    dotknijWiersz(a.id);
+    QString proponowana;
+    bool trybTerminala = false;
+    ModalDriver kierowca;
+    kierowca
+        .then([&](QWidget *w) {
+            const auto szczegoly = w->findChildren<TfmTrmSzc *>();
+            ASSERT_EQ(szczegoly.size(), 1);
+            auto *b = qobject_cast<QPushButton *>(szczegoly.front()->Element(QStringLiteral("btWprowadzNaMagazyn")));
+            ASSERT_NE(b, nullptr);
+            QTest::mouseClick(b, Qt::LeftButton);
+        })
+        .then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrZprPzEdc *>(w);
+            ASSERT_NE(f, nullptr) << w->metaObject()->className();
+            proponowana = f->meZprpz_Ilosc->value().toString();
+            trybTerminala = vyn::views::Zaznaczony(f->ckRozdziel) && !f->liRozdziel->isVisibleTo(f);
+            zrzut(w, "trm_wprowadz_na_magazyn.png");
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .press(QStringLiteral("btWstecz"));
+    komunikaty.clear();
+    klawisz(Qt::Key_F6);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(proponowana.toDouble(), 4.0) << proponowana.toStdString();
+    EXPECT_TRUE(trybTerminala);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(CAST(P.ZPRPZ_ILOSC AS INTEGER) || ':' || P.STATUS || ':' || "
+                                     "CAST(E.ILOSC_ZAKONCZONA AS INTEGER) || ':' || E.ZAKONCZONY, ' ') FROM "
+                                     "ZLECENIE_PRODUKCYJNE_POZYCJE P JOIN ETAPY_PRODUKCJI E ON E.FK_ZPRPZ = P.ID "
+                                     "WHERE P.ID IN (%1)")
+                          .arg(nowe()))
+                  .toString(),
+              QStringLiteral("4:3:4:1"))
+        << "the new item";
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(P.ZPRPZ_ILOSC AS INTEGER) || ':' || P.STATUS || ':' || "
+                                     "CAST(E.ILOSC_ZAKONCZONA AS INTEGER) FROM ZLECENIE_PRODUKCYJNE_POZYCJE P JOIN "
+                                     "ETAPY_PRODUKCJI E ON E.FK_ZPRPZ = P.ID WHERE P.ID = %1")
+                          .arg(a.poz))
+                  .toString(),
+              QStringLiteral("6:2:0"))
+        << "the item left in production";
 }
 
 // Without login: the detail of the stage, the header, every action enabled; the pages in turn, the
