@@ -10,11 +10,13 @@
 #include "TerminalTestSupport.h"
 #include "ucxPageControlFrameController.h"
 #include "ufmTrmSzc.h"
+#include "ufmZlcTree.h"
 #include "ufrZprPzEdc.h"
 #include "uvynFormularz.h"
 #include "uvynFrameController.h"
 #include "uxfrFormForFrame.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QMenu>
 #include <QTabBar>
@@ -22,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QToolButton>
+
+#include <vector>
 
 namespace terminal_test {
 namespace {
@@ -157,6 +161,107 @@ TEST_F(Terminal, WprowadzNaMagazynDzieliPozycje)
         << "the item left in production";
 }
 
+namespace {
+
+// The visible buttons of a list's button panel: name, height, whether the whole button shows and
+// whether its caption fits, its font's pixel size.
+struct PrzyciskPanelu
+{
+    QString nazwa;
+    int wysokosc = 0;
+    bool caly = false;
+    bool podpisMiesci = false;
+    int czcionka = 0;
+};
+std::vector<PrzyciskPanelu> przyciskiPanelu(const QWidget *panel)
+{
+    std::vector<PrzyciskPanelu> w;
+    for (const QAbstractButton *b : panel->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        if (!b->isVisible())
+            continue;
+        const QRect widoczny = b->visibleRegion().boundingRect();
+        w.push_back({b->objectName(), b->height(), widoczny.height() == b->height(),
+                     b->fontMetrics().horizontalAdvance(b->text()) <= b->width(), b->font().pixelSize()});
+    }
+    return w;
+}
+
+// The detail of the stage as the terminal opens it without login (the parameters, kept by the caller,
+// get the stage's key), in a shown window of the terminal's size.
+std::unique_ptr<TfmTrmSzc> szczegolyWOknie(std::unique_ptr<QWidget> &okno, int etap, TAppMapa &parametry)
+{
+    okno = std::make_unique<QWidget>();
+    okno->resize(1010, 772);
+    auto *uklad = new QVBoxLayout(okno.get());
+    uklad->setContentsMargins(0, 0, 0, 0);
+    okno->show();
+    parametry[QStringLiteral("TERMINAL_EPR_ID")] = QString::number(etap);
+    std::unique_ptr<TfmTrmSzc> d(
+        qobject_cast<TfmTrmSzc *>(AppIF->fmLista(IDX("MI_TRMSZC"), -1, IDX("MI_TRMSZC"), &parametry, okno.get())));
+    if (d && uklad->indexOf(d.get()) < 0)
+        uklad->addWidget(d.get());
+    QCoreApplication::processEvents();
+    return d;
+}
+
+}   // namespace
+
+// The detail's materials list and attachments tree show their button panels for a finger: every
+// visible button at least 48 px high, whole and with its caption unclipped; the same materials list
+// opened on the desk keeps its panel of 44 px and its buttons.
+TEST_F(Terminal, PrzyciskiListDlaPalca)
+{
+    const Stanowisko st;
+    st.ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    const Produkt a(QStringLiteral("SZ5"), st.gpd, 0, 0);
+    TAppMapa parametry;
+    const std::unique_ptr<TfmTrmSzc> d = szczegolyWOknie(okno, a.id, parametry);
+    ASSERT_NE(d, nullptr);
+    const auto panelListy = [&]() -> QWidget * {
+        if (auto *l = qobject_cast<TxfmListaBazowa *>(d->Lista()))
+            return l->paButtons;
+        if (auto *t = qobject_cast<TfmZlcTree *>(d->Lista()))
+            return t->paButtons;
+        return nullptr;
+    };
+    for (const char *strona : {"btSurowce", "btZalaczniki"}) {
+        SCOPED_TRACE(strona);
+        QTest::mouseClick(qobject_cast<QPushButton *>(d->Element(QLatin1String(strona))), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QWidget *panel = panelListy();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible());
+        const auto przyciski = przyciskiPanelu(panel);
+        EXPECT_FALSE(przyciski.empty());
+        for (const PrzyciskPanelu &b : przyciski) {
+            EXPECT_GE(b.wysokosc, 48) << b.nazwa.toStdString();
+            EXPECT_TRUE(b.caly) << b.nazwa.toStdString();
+            EXPECT_TRUE(b.podpisMiesci) << b.nazwa.toStdString();
+        }
+        zrzut(okno.get(), QStringLiteral("trm_przyciski_%1.png").arg(QLatin1String(strona)).toLatin1().constData());
+    }
+
+    // The materials list on the desk: its panel and buttons as the list base makes them.
+    TAppMapa biurko{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZSR_ZPRPZ")},
+                    {QStringLiteral("_@FK_VALUE"), QString::number(a.poz)}};
+    QWidget pulpit;
+    pulpit.resize(740, 440);
+    auto *ukladPulpitu = new QVBoxLayout(&pulpit);
+    pulpit.show();
+    const std::unique_ptr<TxfmListaBazowa> l(qobject_cast<TxfmListaBazowa *>(
+        AppIF->fmLista(IDX("MI_DPZRPR"), IDX("MI_ZSR"), IDX("MI_DPZRPR"), &biurko, &pulpit)));
+    ASSERT_NE(l, nullptr);
+    ukladPulpitu->addWidget(l.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l->paButtons->height(), 44);
+    const auto przyciski = przyciskiPanelu(l->paButtons);
+    EXPECT_FALSE(przyciski.empty());
+    for (const PrzyciskPanelu &b : przyciski) {
+        EXPECT_LE(b.wysokosc, 40) << b.nazwa.toStdString();
+        EXPECT_NE(b.czcionka, 16) << b.nazwa.toStdString();
+    }
+}
+
 // Without login: the detail of the stage, the header, every action enabled; the pages in turn, the
 // progress list kept when its page is tapped again.
 TEST_F(Terminal, SzczegolyBezLogowania)
@@ -164,20 +269,10 @@ TEST_F(Terminal, SzczegolyBezLogowania)
     const Stanowisko st;
     st.ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
     const Produkt a(QStringLiteral("SZ1"), st.gpd, 0, 0);
-    okno = std::make_unique<QWidget>();
-    okno->resize(1010, 772);
-    auto *uklad = new QVBoxLayout(okno.get());
-    uklad->setContentsMargins(0, 0, 0, 0);
-    okno->show();
-    TAppMapa parametry{{QStringLiteral("TERMINAL_EPR_ID"), QString::number(a.id)},
-                       {QStringLiteral("_@WIDTH"), QStringLiteral("1010")},
+    TAppMapa parametry{{QStringLiteral("_@WIDTH"), QStringLiteral("1010")},
                        {QStringLiteral("_@HEIGHT"), QStringLiteral("772")}};
-    const std::unique_ptr<TfmTrmSzc> d(
-        qobject_cast<TfmTrmSzc *>(AppIF->fmLista(IDX("MI_TRMSZC"), -1, IDX("MI_TRMSZC"), &parametry, okno.get())));
+    const std::unique_ptr<TfmTrmSzc> d = szczegolyWOknie(okno, a.id, parametry);
     ASSERT_NE(d, nullptr);
-    if (uklad->indexOf(d.get()) < 0)
-        uklad->addWidget(d.get());
-    QCoreApplication::processEvents();
     const auto dotknijSzc = [&](const char *nazwa) {
         auto *b = qobject_cast<QPushButton *>(d->Element(QLatin1String(nazwa)));
         ASSERT_NE(b, nullptr) << nazwa;

@@ -94,15 +94,8 @@ QPoint punktWezla(const vyn::widgets::TreeList &t, const vyn::widgets::TreeListN
 // the binaries database its contents lie in, once.
 void rejestrujZalaczniki()
 {
-    static const bool zarejestrowane = [] {
-        std::vector<TWierszRejestracji> wiersze;
-        for (const TWierszRejestracji &w : CatTabelaRejestracji()) {
-            if (w.Nazwa == QStringLiteral("MI_ZLC") || w.Nazwa == QStringLiteral("MI_ZNG"))
-                wiersze.push_back(w);
-        }
-        RejestrujModul(IF, AppIF, wiersze);
-        return wiersze.size() == 2 && polaczBinaria() == 0;
-    }();
+    static const bool zarejestrowane =
+        rejestrujWiersze(CatTabelaRejestracji(), {"MI_ZLC", "MI_ZNG"}) == 2 && polaczBinaria() == 0;
     ASSERT_TRUE(zarejestrowane);
 }
 
