@@ -20,9 +20,11 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // The program of a list benchmark: Qt offscreen, the data module over the benchmark's database,
 // user 1, then `przygotuj` (rights, settings, the plug-ins' registrations), then the benchmarks.
@@ -42,7 +44,10 @@ inline int UruchomBenchmarkiList(int argc, char **argv, const std::function<void
     return 0;
 }
 
-// The statements and rows read between `poczatek()` and `koniec()`, the probes' own left out.
+// The statements and rows read between `poczatek()` and `koniec()`, the probes' own left out. The
+// engine gives each attachment its statement numbers in ranges, so a count whose window holds the
+// start of the data module's next range is too high by the ranges other attachments took meanwhile
+// (100 each): the statements are reported as the median of the counts, the rows of the last one.
 class LicznikStatementow
 {
 public:
@@ -55,17 +60,20 @@ public:
     void koniec()
     {
         czytane = wierszeCzytane() - wierszePrzed;
-        statements = numerStatementu() - przed - 2 * sonda;
+        liczby.push_back(numerStatementu() - przed - 2 * sonda);
     }
-    // The counters "statements" and "rows_read" of the last count.
+    // The counters "statements" (the median of the counts) and "rows_read" (of the last count).
     void zapisz(benchmark::State &state) const
     {
-        state.counters["statements"] = double(statements);
+        std::vector<qint64> l = liczby;
+        std::sort(l.begin(), l.end());
+        state.counters["statements"] = l.empty() ? 0.0 : double(l[l.size() / 2]);
         state.counters["rows_read"] = double(czytane);
     }
 
 private:
-    qint64 przed = 0, sonda = 0, wierszePrzed = 0, statements = 0, czytane = 0;
+    qint64 przed = 0, sonda = 0, wierszePrzed = 0, czytane = 0;
+    std::vector<qint64> liczby;
 };
 
 // A page of the main tabs' size for a list.

@@ -176,9 +176,10 @@ public:
 };
 
 // The terminal of a workstation with worker login over 100,000 assignments of 200 workers: the
-// worker's screen state set as his login leaves it (untimed: the card lookup and presence are not the
-// list's), then the list refreshed and painted (timed), the statements of the refresh counted.
-void BM_TrmPrdListFirstRows(benchmark::State &state)
+// screen state set as the login of worker 1000007 leaves it (untimed: the card lookup and presence are
+// not the list's) — as a supervisor he lists every worker's rows, the other names in red — then the
+// list refreshed and painted (timed), the statements of the refresh counted.
+void ListaTerminala(benchmark::State &state, bool kierownik)
 {
     const PrzydzialyDwustu dane;
     if (!dane.gotowe) {
@@ -186,6 +187,7 @@ void BM_TrmPrdListFirstRows(benchmark::State &state)
         return;
     }
     AppData->Stanowisko()[QStringLiteral("LOGOWANIE_PRACOWNIKA")] = QStringLiteral("1");
+    const int pracownik = 1000007;
     int wiersze = 0;
     LicznikStatementow licznik;
     for (auto _ : state) {
@@ -197,7 +199,11 @@ void BM_TrmPrdListFirstRows(benchmark::State &state)
             state.SkipWithError("no terminal");
             return;
         }
-        t->IdPracownika = 1000007;
+        t->IdPracownika = pracownik;
+        if (kierownik) {
+            t->IdAdmina = pracownik;
+            t->NazwiskoAdmina = t->GetPrcImieNazwisko(pracownik);
+        }
         t->StanEkranu = QStringLiteral("PRD");
         t->FiltrStatusu = QStringLiteral("WSZYSTKIE");
         t->StanFormatki();
@@ -218,7 +224,18 @@ void BM_TrmPrdListFirstRows(benchmark::State &state)
     state.counters["rows"] = wiersze;
     licznik.zapisz(state);
 }
+
+void BM_TrmPrdListFirstRows(benchmark::State &state)
+{
+    ListaTerminala(state, false);
+}
 BENCHMARK(BM_TrmPrdListFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TrmPrdListSupervisorFirstRows(benchmark::State &state)
+{
+    ListaTerminala(state, true);
+}
+BENCHMARK(BM_TrmPrdListSupervisorFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The worker logic's card lookup of the panel's login: always the worker whose stages the panel shows.
 class KartaPracownika : public TLog

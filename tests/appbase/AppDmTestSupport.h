@@ -87,6 +87,17 @@ inline bool wykonajWBazie(const QString &sql, QString *blad = nullptr)
     return tr.commit();
 }
 
+// The binaries database beside the test's own, connected as the login connects it: 0, or the
+// connection's error.
+inline int polaczBinaria()
+{
+    const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
+    AppDM->DbTBin->Path = bin.database;
+    AppDM->DbTBin->User = bin.user;
+    AppDM->DbTBin->Password = bin.password;
+    return AppDM->DbTBin->Connect();
+}
+
 // The application as the login leaves it, once: the data module, the dictionary records and the
 // logged-in user 1.
 inline void aplikacjaPoZalogowaniu()

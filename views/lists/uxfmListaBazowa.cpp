@@ -568,6 +568,8 @@ void TxfmListaBazowa::AfterCreate()
     if (multi == u"0" || multi == kJeden)
         tvMain->setMultiSelect(multi == kJeden);
     HideButtons();
+    if (parametr(QStringLiteral("_@TOUCH_BUTTONS")) == kJeden)
+        vyn::views::tree::przyciskiDotykowe(paButtons);
     if (widoczneDrzewko()) {
         qFilter->open();
         const auto zaznaczone = tlFilter->selectedNodes();

@@ -294,6 +294,8 @@ void TxfmTreeListaBazowa::AfterCreate()
 {
     if (CreateParams && AppLog::vynValue(CreateParams, QStringLiteral("_@HIDE_BUTTONS")).toInt() == 1)
         paButtons->hide();
+    if (CreateParams && AppLog::vynValue(CreateParams, QStringLiteral("_@TOUCH_BUTTONS")).toInt() == 1)
+        vyn::views::tree::przyciskiDotykowe(paButtons);
     RefreshAll();
 }
 

@@ -104,7 +104,7 @@ public:
     TxfmTreeListaBazowa(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
     ~TxfmTreeListaBazowa() override;
 
-    // Hides the buttons for "_@HIDE_BUTTONS" = 1, then fills the tree.
+    // Hides the buttons for "_@HIDE_BUTTONS" = 1, finger-sizes them for "_@TOUCH_BUTTONS" = 1, then fills the tree.
     void AfterCreate() override;
     // The detail panel takes a quarter of the width, at least 200 pixels.
     void BeforeShow() override;

@@ -10,7 +10,9 @@
 #include "uvynDbTechIBC.h"
 #include "uvynRefreshData.h"
 
+#include <QAbstractButton>
 #include <QFrame>
+#include <QLayout>
 
 namespace vyn::views::tree {
 
@@ -52,6 +54,20 @@ PanelPrzyciskow panelPrzyciskow(QWidget *rodzic)
     p.uklad->addWidget(bevel);
     p.bevel = bevel;
     return p;
+}
+
+void przyciskiDotykowe(QWidget *panel)
+{
+    if (!panel)
+        return;
+    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        b->setMinimumHeight(kWysokoscDotykowa);
+        QFont f = b->font();
+        f.setPixelSize(16);
+        b->setFont(f);
+    }
+    const QMargins m = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
+    panel->setFixedHeight(kWysokoscDotykowa + m.top() + m.bottom() + 4);
 }
 
 void zapytanieListy(std::unique_ptr<vyn::fb::FbTransaction> &transakcja, std::unique_ptr<vyn::fb::FbQuery> &zapytanie,

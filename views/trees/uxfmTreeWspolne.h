@@ -39,6 +39,12 @@ struct PanelPrzyciskow
 };
 PanelPrzyciskow panelPrzyciskow(QWidget *rodzic);
 
+// The frame option "_@TOUCH_BUTTONS" "1": the button panel for a finger, its buttons (the panel's
+// own and those a list adds to it) at least kWysokoscDotykowa high with a larger caption, the panel
+// grown to hold them. Applied once the frame's buttons are all made.
+inline constexpr int kWysokoscDotykowa = 48;
+void przyciskiDotykowe(QWidget *panel);
+
 // A frame's list query on the main connection, read in a read-only transaction of its own (a commit
 // of the writing transaction never closes it); without a connection, a query of its own.
 void zapytanieListy(std::unique_ptr<vyn::fb::FbTransaction> &transakcja, std::unique_ptr<vyn::fb::FbQuery> &zapytanie,

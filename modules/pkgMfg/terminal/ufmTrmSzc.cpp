@@ -302,6 +302,11 @@ void TfmTrmSzc::ShowList(TvynFrame *ramka)
     ramka->show();
 }
 
+void TfmTrmSzc::otworzListe(int n, int logika, int sql)
+{
+    ShowList(AppIF->fmLista(n, logika, sql, &m_parametryListy, Element(QStringLiteral("lcgLista"))));
+}
+
 void TfmTrmSzc::PrzebiegProdukcji()
 {
     const bool pokazany = m_lista && Zakladka == kPrzebieg;
@@ -311,8 +316,7 @@ void TfmTrmSzc::PrzebiegProdukcji()
                             {QStringLiteral("_@DISABLE_EDITING"), kJeden},
                             {QStringLiteral("_@UKRYJ_BUTTON_MASZYNA"), kJeden},
                             {QStringLiteral("_@HIDE_TITLE"), kJeden}};
-        ShowList(
-            AppIF->fmLista(IDX("MI_EPR"), -1, IDX("MI_EPR"), &m_parametryListy, Element(QStringLiteral("lcgLista"))));
+        otworzListe(IDX("MI_EPR"), -1, IDX("MI_EPR"));
     }
     qobject_cast<QPushButton *>(Element(QStringLiteral("btPrzebiegProdukcji")))->setChecked(true);
     Zakladka = kPrzebieg;
@@ -329,9 +333,9 @@ void TfmTrmSzc::btSurowceClick()
                             {QStringLiteral("_@HIDE_TITLE"), kJeden},
                             {QStringLiteral("UKRYJ_CENE_WARTOSC"), kJeden},
                             {QStringLiteral("UKRYJ_KOREKTA_ZUZYCIA"), CzyUprawnienieKorektaZuzycja() ? kZero : kJeden},
-                            {QStringLiteral("UKRYJ_DODAWANIE_ZAMIENNIKI"), CzyUprawnienieZamiennik() ? kZero : kJeden}};
-        ShowList(AppIF->fmLista(IDX("MI_DPZRPR"), IDX("MI_ZSR"), IDX("MI_DPZRPR"), &m_parametryListy,
-                                Element(QStringLiteral("lcgLista"))));
+                            {QStringLiteral("UKRYJ_DODAWANIE_ZAMIENNIKI"), CzyUprawnienieZamiennik() ? kZero : kJeden},
+                            {QStringLiteral("_@TOUCH_BUTTONS"), kJeden}};
+        otworzListe(IDX("MI_DPZRPR"), IDX("MI_ZSR"), IDX("MI_DPZRPR"));
     }
     Zakladka = kSurowce;
     StanFormatki();
@@ -354,9 +358,10 @@ void TfmTrmSzc::btUwagiClick()
 void TfmTrmSzc::btZalacznikiClick()
 {
     if (AppIF) {
-        m_parametryListy = {{QStringLiteral("EPR_ID"), pole("EPR_ID").isEmpty() ? kZero : pole("EPR_ID")}};
+        m_parametryListy = {{QStringLiteral("EPR_ID"), pole("EPR_ID").isEmpty() ? kZero : pole("EPR_ID")},
+                            {QStringLiteral("_@TOUCH_BUTTONS"), kJeden}};
         const int n = IDX("MI_ZLC_TREE");
-        ShowList(AppIF->fmLista(n, n, n, &m_parametryListy, Element(QStringLiteral("lcgLista"))));
+        otworzListe(n, n, n);
     }
     Zakladka = kZalaczniki;
     StanFormatki();

@@ -71,6 +71,8 @@ private:
     void zbuduj();
     bool prawo(const char *kod) const;
     QString pole(const char *kolumna) const;
+    // The page's list of the frame identifier n over m_parametryListy, shown in the list area.
+    void otworzListe(int n, int logika, int sql);
     std::map<QString, QWidget *> m_elementy;
     std::unique_ptr<TvynFrame> m_lista;
     QWidget *m_siatka = nullptr;

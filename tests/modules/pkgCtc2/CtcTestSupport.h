@@ -240,17 +240,6 @@ T *listaZakladki(TfmKntLst &kontrahenci, QWidget *strona)
     return kontrahenci.Zakladki ? qobject_cast<T *>(kontrahenci.Zakladki->Lista(indeks)) : nullptr;
 }
 
-// The binaries database beside the test's own, connected as the login connects it: 0, or the
-// connection's error.
-inline int polaczBinaria()
-{
-    const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
-    AppDM->DbTBin->Path = bin.database;
-    AppDM->DbTBin->User = bin.user;
-    AppDM->DbTBin->Password = bin.password;
-    return AppDM->DbTBin->Connect();
-}
-
 inline void obraz(QWidget *okno, const char *nazwa)
 {
     zrzutOkna(okno, nazwa);

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <vector>
 #include "Screenshots.h"
 
 namespace mfg_test {
@@ -34,6 +36,22 @@ inline void aplikacja()
     aplikacjaPoZalogowaniu();
     RejestrujModul(IF, AppIF, MfgTabelaRejestracji());
     MfgRejestrujAkcje(IF);
+}
+
+// The rows of a neighbour plug-in's registration table named, registered as the host registers
+// them; how many were found.
+inline std::size_t rejestrujWiersze(const std::vector<TWierszRejestracji> &tabela,
+                                    std::initializer_list<const char *> nazwy)
+{
+    std::vector<TWierszRejestracji> wiersze;
+    for (const TWierszRejestracji &w : tabela) {
+        for (const char *n : nazwy) {
+            if (w.Nazwa == QLatin1String(n))
+                wiersze.push_back(w);
+        }
+    }
+    RejestrujModul(IF, AppIF, wiersze);
+    return wiersze.size();
 }
 
 inline void prawa(const QString &kody)

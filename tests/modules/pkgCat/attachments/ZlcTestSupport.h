@@ -47,11 +47,7 @@ inline void aplikacja()
     static bool polaczona = false;
     if (std::exchange(polaczona, true))
         return;
-    const vyn::fb::FbConnectParams bin = TestDatabase::instance().companion().params();
-    AppDM->DbTBin->Path = bin.database;
-    AppDM->DbTBin->User = bin.user;
-    AppDM->DbTBin->Password = bin.password;
-    EXPECT_EQ(AppDM->DbTBin->Connect(), 0);
+    EXPECT_EQ(polaczBinaria(), 0);
 }
 
 inline LogZlc &zlc()

@@ -228,15 +228,7 @@ TEST_F(KartaProduktu, NumerSeryjnyZPartia)
 // The transport plug-in's waybills and their delivery list, registered as the host registers them.
 void rejestrujTransport()
 {
-    static const bool zarejestrowany = [] {
-        std::vector<TWierszRejestracji> wiersze;
-        for (const TWierszRejestracji &w : TrpTabelaRejestracji()) {
-            if (w.Nazwa == QStringLiteral("MI_LPE") || w.Nazwa == QStringLiteral("MI_LPRSP"))
-                wiersze.push_back(w);
-        }
-        RejestrujModul(IF, AppIF, wiersze);
-        return wiersze.size() == 2;
-    }();
+    static const bool zarejestrowany = rejestrujWiersze(TrpTabelaRejestracji(), {"MI_LPE", "MI_LPRSP"}) == 2;
     ASSERT_TRUE(zarejestrowany);
 }
 

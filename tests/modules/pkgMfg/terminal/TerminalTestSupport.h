@@ -229,9 +229,11 @@ inline int odczyty(int prc, int typ)
 class Terminal : public ::testing::Test
 {
 protected:
+    // The application before the fixture's message recorder, so that the recorder stands over the
+    // application's message window also when a test runs alone.
+    static void SetUpTestSuite() { aplikacja(); }
     void SetUp() override
     {
-        aplikacja();
         prawa(vyn::test::PrawaLogiki());
         m_lista.emplace(AppIF->ListFrames, IDX("MI_MAIN"), &UtworzRamke<TfmMainLst>);
         m_prc.emplace(AppIF->Logs, IDX("MI_PRC"), &m_pracownicy);

@@ -395,6 +395,8 @@ TEST_F(Terminal, WrogaKarta)
         EXPECT_TRUE(terminal->ListaGrupy.isEmpty());
         EXPECT_EQ(terminal->StanEkranu, QStringLiteral("WYLOGOWANY"));
         EXPECT_EQ(beepy, 1) << "the unknown card's beep";
+        EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nieznany identyfikator."));
+        komunikaty.clear();
         for (const TvynView *t : {AppIF->Tables.Val(IDX("MI_PRC")), AppIF->Tables.Val(IDX("MI_AGR"))}) {
             EXPECT_FALSE(t->getLastSql().contains(QString::fromUtf8(karta))) << t->getName().toStdString();
         }

@@ -4,18 +4,28 @@
 // assignment and the finish of production handed to the order-item logic.
 
 #include "DialogAnswers.h"
+#include "Editors.h"
+#include "LayoutGroup.h"
+#include "ModalDriver.h"
 #include "TerminalTestSupport.h"
 #include "ucxPageControlFrameController.h"
 #include "ufmTrmSzc.h"
+#include "ufmZlcTree.h"
+#include "ufrZprPzEdc.h"
+#include "uvynFormularz.h"
 #include "uvynFrameController.h"
 #include "uxfrFormForFrame.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QToolButton>
+
+#include <vector>
 
 namespace terminal_test {
 namespace {
@@ -85,6 +95,173 @@ TEST_F(Terminal, SzczegolyZTerminalaWOknie)
     EXPECT_FALSE(IF->FrameControllers.Exs(QStringLiteral("MAIN_FROM_FRAME")));
 }
 
+// "Wprowadź na magazyn" from the terminal: F6 opens the detail, its button the order item's own form in
+// the terminal's mode offering the least finished quantity; "Zatwierdź" splits it off as a new item at 3
+// with its finished stage, the rest stays in production with nothing finished.
+TEST_F(Terminal, WprowadzNaMagazynDzieliPozycje)
+{
+    akcjeOknaRamki();
+    const Stanowisko st;
+    st.ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    const Produkt a(QStringLiteral("SZ4"), st.gpd, 0, 1);
+    wykonaj(QStringLiteral(
+                "UPDATE ETAPY_PRODUKCJI SET ROZPOCZETY = 1, ILOSC_ZAKONCZONA = 4, ILOSC_CZYNNOSCI = 1 WHERE ID = %1")
+                .arg(a.id));
+    const auto nowe = [&] {
+        return QStringLiteral("SELECT ID FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1 AND ID <> %2")
+            .arg(a.nsr)
+            .arg(a.poz);
+    };
+    const auto sprzatnij = qScopeGuard([&] {
+        wykonaj(QStringLiteral("DELETE FROM ETAPY_PRODUKCJI WHERE FK_ZPRPZ IN (%1)").arg(nowe()));
+        wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID IN (%1)").arg(nowe()));
+    });
+    otworz();
+    dotknijWiersz(a.id);
+    QString proponowana;
+    bool trybTerminala = false;
+    ModalDriver kierowca;
+    kierowca
+        .then([&](QWidget *w) {
+            const auto szczegoly = w->findChildren<TfmTrmSzc *>();
+            ASSERT_EQ(szczegoly.size(), 1);
+            auto *b = qobject_cast<QPushButton *>(szczegoly.front()->Element(QStringLiteral("btWprowadzNaMagazyn")));
+            ASSERT_NE(b, nullptr);
+            QTest::mouseClick(b, Qt::LeftButton);
+        })
+        .then([&](QWidget *w) {
+            auto *f = qobject_cast<TfrZprPzEdc *>(w);
+            ASSERT_NE(f, nullptr) << w->metaObject()->className();
+            proponowana = f->meZprpz_Ilosc->value().toString();
+            trybTerminala = vyn::views::Zaznaczony(f->ckRozdziel) && !f->liRozdziel->isVisibleTo(f);
+            zrzut(w, "trm_wprowadz_na_magazyn.png");
+        })
+        .press(QStringLiteral("btZatwierdz"))
+        .press(QStringLiteral("btWstecz"));
+    komunikaty.clear();
+    klawisz(Qt::Key_F6);
+    EXPECT_EQ(kierowca.pending(), 0);
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(proponowana.toDouble(), 4.0) << proponowana.toStdString();
+    EXPECT_TRUE(trybTerminala);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(CAST(P.ZPRPZ_ILOSC AS INTEGER) || ':' || P.STATUS || ':' || "
+                                     "CAST(E.ILOSC_ZAKONCZONA AS INTEGER) || ':' || E.ZAKONCZONY, ' ') FROM "
+                                     "ZLECENIE_PRODUKCYJNE_POZYCJE P JOIN ETAPY_PRODUKCJI E ON E.FK_ZPRPZ = P.ID "
+                                     "WHERE P.ID IN (%1)")
+                          .arg(nowe()))
+                  .toString(),
+              QStringLiteral("4:3:4:1"))
+        << "the new item";
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(P.ZPRPZ_ILOSC AS INTEGER) || ':' || P.STATUS || ':' || "
+                                     "CAST(E.ILOSC_ZAKONCZONA AS INTEGER) FROM ZLECENIE_PRODUKCYJNE_POZYCJE P JOIN "
+                                     "ETAPY_PRODUKCJI E ON E.FK_ZPRPZ = P.ID WHERE P.ID = %1")
+                          .arg(a.poz))
+                  .toString(),
+              QStringLiteral("6:2:0"))
+        << "the item left in production";
+}
+
+namespace {
+
+// The visible buttons of a list's button panel: name, height, whether the whole button shows and
+// whether its caption fits, its font's pixel size.
+struct PrzyciskPanelu
+{
+    QString nazwa;
+    int wysokosc = 0;
+    bool caly = false;
+    bool podpisMiesci = false;
+    int czcionka = 0;
+};
+std::vector<PrzyciskPanelu> przyciskiPanelu(const QWidget *panel)
+{
+    std::vector<PrzyciskPanelu> w;
+    for (const QAbstractButton *b : panel->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        if (!b->isVisible())
+            continue;
+        const QRect widoczny = b->visibleRegion().boundingRect();
+        w.push_back({b->objectName(), b->height(), widoczny.height() == b->height(),
+                     b->fontMetrics().horizontalAdvance(b->text()) <= b->width(), b->font().pixelSize()});
+    }
+    return w;
+}
+
+// The detail of the stage as the terminal opens it without login (the parameters, kept by the caller,
+// get the stage's key), in a shown window of the terminal's size.
+std::unique_ptr<TfmTrmSzc> szczegolyWOknie(std::unique_ptr<QWidget> &okno, int etap, TAppMapa &parametry)
+{
+    okno = std::make_unique<QWidget>();
+    okno->resize(1010, 772);
+    auto *uklad = new QVBoxLayout(okno.get());
+    uklad->setContentsMargins(0, 0, 0, 0);
+    okno->show();
+    parametry[QStringLiteral("TERMINAL_EPR_ID")] = QString::number(etap);
+    std::unique_ptr<TfmTrmSzc> d(
+        qobject_cast<TfmTrmSzc *>(AppIF->fmLista(IDX("MI_TRMSZC"), -1, IDX("MI_TRMSZC"), &parametry, okno.get())));
+    if (d && uklad->indexOf(d.get()) < 0)
+        uklad->addWidget(d.get());
+    QCoreApplication::processEvents();
+    return d;
+}
+
+}   // namespace
+
+// The detail's materials list and attachments tree show their button panels for a finger: every
+// visible button at least 48 px high, whole and with its caption unclipped; the same materials list
+// opened on the desk keeps its panel of 44 px and its buttons.
+TEST_F(Terminal, PrzyciskiListDlaPalca)
+{
+    const Stanowisko st;
+    st.ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
+    const Produkt a(QStringLiteral("SZ5"), st.gpd, 0, 0);
+    TAppMapa parametry;
+    const std::unique_ptr<TfmTrmSzc> d = szczegolyWOknie(okno, a.id, parametry);
+    ASSERT_NE(d, nullptr);
+    const auto panelListy = [&]() -> QWidget * {
+        if (auto *l = qobject_cast<TxfmListaBazowa *>(d->Lista()))
+            return l->paButtons;
+        if (auto *t = qobject_cast<TfmZlcTree *>(d->Lista()))
+            return t->paButtons;
+        return nullptr;
+    };
+    for (const char *strona : {"btSurowce", "btZalaczniki"}) {
+        SCOPED_TRACE(strona);
+        QTest::mouseClick(qobject_cast<QPushButton *>(d->Element(QLatin1String(strona))), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QWidget *panel = panelListy();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible());
+        const auto przyciski = przyciskiPanelu(panel);
+        EXPECT_FALSE(przyciski.empty());
+        for (const PrzyciskPanelu &b : przyciski) {
+            EXPECT_GE(b.wysokosc, 48) << b.nazwa.toStdString();
+            EXPECT_TRUE(b.caly) << b.nazwa.toStdString();
+            EXPECT_TRUE(b.podpisMiesci) << b.nazwa.toStdString();
+        }
+        zrzut(okno.get(), QStringLiteral("trm_przyciski_%1.png").arg(QLatin1String(strona)).toLatin1().constData());
+    }
+
+    // The materials list on the desk: its panel and buttons as the list base makes them.
+    TAppMapa biurko{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZSR_ZPRPZ")},
+                    {QStringLiteral("_@FK_VALUE"), QString::number(a.poz)}};
+    QWidget pulpit;
+    pulpit.resize(740, 440);
+    auto *ukladPulpitu = new QVBoxLayout(&pulpit);
+    pulpit.show();
+    const std::unique_ptr<TxfmListaBazowa> l(qobject_cast<TxfmListaBazowa *>(
+        AppIF->fmLista(IDX("MI_DPZRPR"), IDX("MI_ZSR"), IDX("MI_DPZRPR"), &biurko, &pulpit)));
+    ASSERT_NE(l, nullptr);
+    ukladPulpitu->addWidget(l.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l->paButtons->height(), 44);
+    const auto przyciski = przyciskiPanelu(l->paButtons);
+    EXPECT_FALSE(przyciski.empty());
+    for (const PrzyciskPanelu &b : przyciski) {
+        EXPECT_LE(b.wysokosc, 40) << b.nazwa.toStdString();
+        EXPECT_NE(b.czcionka, 16) << b.nazwa.toStdString();
+    }
+}
+
 // Without login: the detail of the stage, the header, every action enabled; the pages in turn, the
 // progress list kept when its page is tapped again.
 TEST_F(Terminal, SzczegolyBezLogowania)
@@ -92,20 +269,10 @@ TEST_F(Terminal, SzczegolyBezLogowania)
     const Stanowisko st;
     st.ustaw("LOGOWANIE_PRACOWNIKA", QStringLiteral("0"));
     const Produkt a(QStringLiteral("SZ1"), st.gpd, 0, 0);
-    okno = std::make_unique<QWidget>();
-    okno->resize(1010, 772);
-    auto *uklad = new QVBoxLayout(okno.get());
-    uklad->setContentsMargins(0, 0, 0, 0);
-    okno->show();
-    TAppMapa parametry{{QStringLiteral("TERMINAL_EPR_ID"), QString::number(a.id)},
-                       {QStringLiteral("_@WIDTH"), QStringLiteral("1010")},
+    TAppMapa parametry{{QStringLiteral("_@WIDTH"), QStringLiteral("1010")},
                        {QStringLiteral("_@HEIGHT"), QStringLiteral("772")}};
-    const std::unique_ptr<TfmTrmSzc> d(
-        qobject_cast<TfmTrmSzc *>(AppIF->fmLista(IDX("MI_TRMSZC"), -1, IDX("MI_TRMSZC"), &parametry, okno.get())));
+    const std::unique_ptr<TfmTrmSzc> d = szczegolyWOknie(okno, a.id, parametry);
     ASSERT_NE(d, nullptr);
-    if (uklad->indexOf(d.get()) < 0)
-        uklad->addWidget(d.get());
-    QCoreApplication::processEvents();
     const auto dotknijSzc = [&](const char *nazwa) {
         auto *b = qobject_cast<QPushButton *>(d->Element(QLatin1String(nazwa)));
         ASSERT_NE(b, nullptr) << nazwa;

@@ -3,13 +3,23 @@
 // branch without an operation, a row opened by a double tap or the action button (the tree then
 // reloaded), a branch node opening nothing.
 
+#include "Shell.h"
 #include "TerminalTestSupport.h"
+#include "uCatRejestracja.h"
+#include "uvynRejestracjaModulu.h"
 #include "ufmZlcTree.h"
 
 #include "TreeList.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <vector>
 
 namespace terminal_test {
 namespace {
@@ -80,7 +90,116 @@ QPoint punktWezla(const vyn::widgets::TreeList &t, const vyn::widgets::TreeListN
     return QPoint(-1, -1);
 }
 
+// The catalogue plug-in's attachment logic (versions and their headers) as the host registers it, and
+// the binaries database its contents lie in, once.
+void rejestrujZalaczniki()
+{
+    static const bool zarejestrowane =
+        rejestrujWiersze(CatTabelaRejestracji(), {"MI_ZLC", "MI_ZNG"}) == 2 && polaczBinaria() == 0;
+    ASSERT_TRUE(zarejestrowane);
+}
+
+// What the desktop was asked to open, through the one replaceable shell function.
+struct Powloka
+{
+    Powloka()
+        : poprzednia(vyn::rtl::setShellFunction([this](const vyn::rtl::ShellRequest &r) {
+              otwarte << r.target;
+              return r.kind == vyn::rtl::ShellRequest::Kind::Open;
+          }))
+    {}
+    ~Powloka() { vyn::rtl::setShellFunction(poprzednia); }
+    Powloka(const Powloka &) = delete;
+    Powloka &operator=(const Powloka &) = delete;
+    QStringList otwarte;
+    vyn::rtl::ShellFunction poprzednia;
+};
+
 }   // namespace
+
+// A double tap on an attachment of the stage's operation: the catalogue's attachment logic writes the
+// stored bytes into the attachments' temporary folder under the stored name's last part (a name with
+// folders, absolute or of dots never leaves the folder) and hands that file to the desktop.
+TEST_F(Terminal, ZalacznikOtwartyZDrzewa)
+{
+    rejestrujZalaczniki();
+    const Stanowisko st;
+    const Produkt etap(QStringLiteral("ZLC4"), st.gpd, 0, 0);
+    const int top = operacja(QStringLiteral("OP-ZLC-%1").arg(etap.id));
+    wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_EPR_TOP = %1 WHERE ID = %2").arg(top).arg(etap.id));
+    QTemporaryDir zrodlo;
+    ASSERT_TRUE(zrodlo.isValid());
+    const QByteArray tresc("instrukcja stanowiska \xc5\x82\n\x01\x02");
+    {
+        QFile f(zrodlo.filePath(QStringLiteral("INSTRUKCJA.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    TAppMapa dodanie{{QStringLiteral("MI"), QString::number(IDX("MI_TOP"))},
+                     {QStringLiteral("ID_REKORDU"), QString::number(top)},
+                     {QStringLiteral("_FILE_NAME"), zrodlo.filePath(QStringLiteral("INSTRUKCJA.txt"))}};
+    const int zlc = AppIF->Logs.Val(IDX("MI_ZLC"))->Operacja(0, &dodanie, nullptr, 0, nullptr);
+    ASSERT_GT(zlc, 0);
+    const auto sprzatnij = qScopeGuard([&] {
+        TAppMapa p;
+        AppIF->Logs.Val(IDX("MI_ZLC"))->Usun(QString::number(zlc), &p);
+    });
+    const QDir tymczasowy(AppIF->AppConst->Const(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW")));
+    ASSERT_FALSE(tymczasowy.path().isEmpty());
+
+    okno = std::make_unique<QWidget>();
+    okno->resize(740, 440);
+    auto *uklad = new QVBoxLayout(okno.get());
+    okno->show();
+    TAppMapa p{{QStringLiteral("EPR_ID"), QString::number(etap.id)}};
+    const int n = IDX("MI_ZLC_TREE");
+    const std::unique_ptr<TfmZlcTree> t(qobject_cast<TfmZlcTree *>(AppIF->fmLista(n, n, n, &p, okno.get())));
+    ASSERT_NE(t, nullptr);
+    uklad->addWidget(t.get());
+    QCoreApplication::processEvents();
+    vyn::widgets::TreeList &lista = *t->treeMain;
+    ASSERT_GE(lista.topLevelCount(), 1);
+    vyn::widgets::TreeListNode *galaz = lista.topLevelNode(0);
+    lista.expand(galaz);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(galaz->childCount(), 1);
+    const QPoint naWierszu = punktWezla(lista, galaz->child(0));
+    ASSERT_GE(naWierszu.y(), 0);
+
+    const struct
+    {
+        const char *zapisana;   // NAZWA_PLIKU as stored
+        QString plik;           // the file written in the temporary folder
+    } przypadki[] = {
+        {"INSTRUKCJA.txt", QStringLiteral("INSTRUKCJA.txt")},
+        {"../../poza/wyjscie.txt", QStringLiteral("wyjscie.txt")},
+        {"/tmp/bezwzgledna.txt", QStringLiteral("bezwzgledna.txt")},
+        {"..\\..\\okna.txt", QStringLiteral("okna.txt")},
+        {"..", QString::number(zlc)},
+    };
+    for (const auto &c : przypadki) {
+        SCOPED_TRACE(c.zapisana);
+        wykonaj(QStringLiteral("UPDATE ZALACZNIKI SET NAZWA_PLIKU = '%1' WHERE ID = %2")
+                    .arg(QString::fromLatin1(c.zapisana).replace(u'\'', QStringLiteral("''")))
+                    .arg(zlc));
+        const QString cel = tymczasowy.filePath(c.plik);
+        QFile::remove(cel);
+        Powloka powloka;
+        QWidget *v = lista.treeView()->viewport();
+        QTest::mouseClick(v, Qt::LeftButton, Qt::NoModifier, naWierszu);
+        QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, naWierszu);
+        ASSERT_EQ(powloka.otwarte.size(), 1) << powloka.otwarte.join(u'|').toStdString();
+        EXPECT_EQ(QFileInfo(powloka.otwarte.front()).absoluteFilePath(), QFileInfo(cel).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(powloka.otwarte.front()).absoluteDir(), QDir(tymczasowy.absolutePath()));
+        QFile zapisany(cel);
+        ASSERT_TRUE(zapisany.open(QIODevice::ReadOnly)) << cel.toStdString();
+        EXPECT_EQ(zapisany.readAll(), tresc);
+        zapisany.close();
+        QFile::remove(cel);
+    }
+    EXPECT_FALSE(QFile::exists(tymczasowy.filePath(QStringLiteral("../../poza/wyjscie.txt"))));
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+}
 
 TEST_F(Terminal, DrzewoZalacznikow)
 {
