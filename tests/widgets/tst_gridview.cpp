@@ -145,6 +145,43 @@ TEST_F(View, TheFilterRowIsShownHiddenAndFocusedAsTheSearchPanelNeeds)
     EXPECT_EQ(hit.area, GridHitArea::FilterRow);
 }
 
+// A hidden filter row makes no editors (a list opens with it hidden); shown, it has one per column
+// as its columns are then, with their filtering switch, and a change of columns makes them again.
+TEST_F(View, TheFilterRowMakesItsEditorsWhenFirstShown)
+{
+    auto editors = [this] {
+        QStringList names;
+        for (const QLineEdit *e : table()->findChildren<QLineEdit *>()) {
+            if (e->objectName().startsWith(QStringLiteral("filterRow_")))
+                names << e->objectName();
+        }
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(editors().isEmpty());
+    view.setColumnFiltering(2, false);
+    EXPECT_TRUE(editors().isEmpty());
+    EXPECT_TRUE(view.filterRowText(1).isEmpty());
+    EXPECT_EQ(view.filterRowFocusedColumn(), -1);
+
+    view.setFilterRowVisible(true);
+    EXPECT_EQ(editors(),
+              (QStringList{QStringLiteral("filterRow_colData"), QStringLiteral("filterRow_colId"),
+                           QStringLiteral("filterRow_colIle"), QStringLiteral("filterRow_colNazwa")}));
+    EXPECT_FALSE(editor("colIle")->isEnabled());
+    EXPECT_TRUE(editor("colNazwa")->isEnabled());
+    EXPECT_FALSE(editor("colId")->placeholderText().isEmpty());   // the first column tells what to do
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor("colNazwa")->isVisible());
+    EXPECT_EQ(editor("colNazwa")->x(), table()->horizontalHeader()->sectionViewportPosition(1));
+
+    const GridColumnSpec two[] = {columnSpec("colNazwa", "NAZWA", "Nazwa", 120), columnSpec("colId", "ID", "Id", 40)};
+    view.setColumns(two);
+    EXPECT_EQ(editors(), (QStringList{QStringLiteral("filterRow_colId"), QStringLiteral("filterRow_colNazwa")}));
+    type(editor("colNazwa"), QStringLiteral("ż"));
+    EXPECT_EQ(ids(), (std::vector<int>{4, 5}));
+}
+
 TEST_F(View, GridModeFiltersNothingAndSignalsTheOwner)
 {
     view.setGridMode(true);

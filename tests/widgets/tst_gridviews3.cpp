@@ -344,6 +344,22 @@ TEST_F(Chart, MonthlySumsOfEveryRowMatchTheSqlGroupBy)
     EXPECT_EQ(model.rowCount(), 100000);
 }
 
+// A chart never shown draws nothing (most lists never show their chart level); shown, it draws its
+// model's series.
+TEST_F(Chart, AChartIsDrawnWhenFirstShown)
+{
+    QCoreApplication::processEvents();   // the model's queued redraw, skipped while hidden
+    const auto *chart = view.findChild<QChartView *>(QStringLiteral("chart"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->chart()->series().isEmpty());
+    view.show();
+    ASSERT_EQ(chart->chart()->series().size(), 1);
+    const auto *bars = qobject_cast<const QBarSeries *>(chart->chart()->series().first());
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 1);
+    EXPECT_EQ(bars->barSets().first()->count(), 12);
+}
+
 TEST_F(Chart, DiagramsSortOrdersAndHiddenItems)
 {
     GridChartSeries count;

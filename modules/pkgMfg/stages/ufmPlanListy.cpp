@@ -60,6 +60,10 @@ struct TfmPlanLst::TOpis
     const char *poleZakladki;   // FK_MSZ, FK_PRC
     const char *agregaty;
     const char *grupowanie;
+    // The grouping's keys and the table that gives the other grouped columns per key: the rows are
+    // sorted on short keys, not on the names.
+    const char *kluczeGrup;
+    const char *nazwyGrup;
     bool bezGrupySystemowej;   // the worker groups leave out GPC_NIEOKRESLONA
 };
 
@@ -78,6 +82,8 @@ const TfmPlanLst::TOpis kOpisMaszyn{
     "FK_MSZ",
     " SUM(ILOSC_PRODUKTOW) AS ILOSC_PRODUKTOW,  SUM(NORMA_CZASOWA) AS NORMA_CZASOWA ",
     " ID, FK_GPRD,  FK_GMS,   FK_TMS,   KOD,   NAZWA ",
+    "ID",
+    "MASZYNY",
     false,
 };
 
@@ -95,6 +101,8 @@ const TfmPlanLst::TOpis kOpisPracownikow{
     "SUM(ILOSC_PRODUKTOW) AS ILOSC_PRODUKTOW, SUM(NORMA_CZASOWA) AS NORMA_CZASOWA, SUM( STAWKA_ZA_AKORD ) AS "
     "STAWKA_ZA_AKORD ",
     "ID, KOD, IMIE, NAZWISKO, CZAS_PRACY, PRC_NIEAKTYWNY",
+    "ID, PRC_NIEAKTYWNY",   // the view's own switch, not a column of PRACOWNICY
+    "PRACOWNICY",
     true,
 };
 
@@ -149,6 +157,8 @@ void TfmPlanLst::zbuduj()
         StopkaListy(*tvMain, "KOD", {"NORMA_CZASOWA", {"ILOSC_PRODUKTOW", "# ##0"}, {"STAWKA_ZA_AKORD", "# ##0.00"}});
     rdMain->SelectAggs = QString::fromLatin1(m_opis.agregaty);
     rdMain->GroupBy = QString::fromLatin1(m_opis.grupowanie);
+    rdMain->GroupKeys = QString::fromLatin1(m_opis.kluczeGrup);
+    rdMain->GroupNames = QString::fromLatin1(m_opis.nazwyGrup);
 
     cbFiltr = mfg::PickerFiltra(*this, m_opis.picker, m_opis.etykieta);
     cbFk_Zpr = mfg::PickerFiltra(*this, "cbFk_Zpr", "Nr zlecenia prod. ");

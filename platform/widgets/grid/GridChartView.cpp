@@ -483,7 +483,7 @@ GridChartView::GridChartView(QWidget *parent) : QWidget(parent), d(std::make_uni
             [this](int i) { setActiveDiagram(ChartDiagram(d->selector->itemData(i).toInt())); });
     connect(d->customizeButton, &QToolButton::clicked, this, [this] { customize(); });
     d->refreshToolbox();
-    d->rebuild();
+    d->stale = true;   // drawn when first shown: most lists never show their chart level
 }
 
 GridChartView::~GridChartView() = default;

@@ -297,7 +297,9 @@ private:
     QTableView *m_view;
 };
 
-// The filter row: one editor per column, kept under its header section.
+// The filter row: one editor per column, kept under its header section. The editors are made on
+// first need (the row shown, an editor reached or focused): a grid whose filter row stays hidden,
+// as most lists open, makes none, and a change of its columns only notes them.
 class FilterRow : public QWidget
 {
 public:
@@ -309,11 +311,14 @@ public:
         connect(header, &QHeaderView::geometriesChanged, this, [this] { place(); });
     }
 
+    // Empty until made (ensureEditors).
     std::vector<QLineEdit *> editors;
     // A column's repository item editor, shown instead of its line edit; null: none.
     std::vector<EditorWidget *> itemEditors;
     std::function<void(int column, const QString &text)> changed;
     std::function<void(int column, const QVariant &value)> valueChanged;
+
+    int columnCount() const { return int(m_columns.size()); }
 
     // The widget shown in a column: the item's editor, else the line edit.
     QWidget *editorAt(size_t column) const
@@ -323,9 +328,13 @@ public:
         return editors[column];
     }
 
+    // A column's repository item, its editor made with the others.
     void setItem(int column, EditItemPtr item)
     {
         const auto i = size_t(column);
+        m_items[i] = item;
+        if (!m_made)
+            return;
         delete itemEditors[i];
         itemEditors[i] = nullptr;
         editors[i]->setVisible(!item);
@@ -342,29 +351,24 @@ public:
         place();
     }
 
+    // The columns anew; their items dropped (editors already made are made again).
     void setColumns(const std::vector<GridColumnSpec> &specs)
     {
-        for (QLineEdit *e : editors)
-            delete e;
-        for (EditorWidget *e : itemEditors)
-            delete e;
-        editors.clear();
-        itemEditors.clear();
-        for (size_t i = 0; i < specs.size(); ++i) {
-            auto *e = new QLineEdit(this);
-            e->setFrame(false);
-            e->setObjectName(QStringLiteral("filterRow_") + (specs[i].name.isEmpty() ? specs[i].field : specs[i].name));
-            e->setEnabled(specs[i].filtering);
-            const int column = int(i);
-            connect(e, &QLineEdit::textChanged, this, [this, column](const QString &text) {
-                if (changed)
-                    changed(column, text);
-            });
-            editors.push_back(e);
-            itemEditors.push_back(nullptr);
-        }
-        updateInfoText();
-        place();
+        m_columns.clear();
+        m_columns.reserve(specs.size());
+        for (const GridColumnSpec &spec : specs)
+            m_columns.push_back({spec.name.isEmpty() ? spec.field : spec.name, spec.filtering});
+        m_items.assign(specs.size(), nullptr);
+        if (m_made)
+            makeEditors();
+    }
+
+    void ensureEditors()
+    {
+        if (m_made)
+            return;
+        m_made = true;
+        makeEditors();
     }
 
     void updateInfoText()
@@ -415,7 +419,48 @@ protected:
     }
 
 private:
+    struct Column
+    {
+        QString name;
+        bool filtering = true;
+    };
+
+    void makeEditors()
+    {
+        for (QLineEdit *e : editors)
+            delete e;
+        for (EditorWidget *e : itemEditors)
+            delete e;
+        editors.clear();
+        itemEditors.clear();
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            auto *e = new QLineEdit(this);
+            e->setFrame(false);
+            e->setObjectName(QStringLiteral("filterRow_") + m_columns[i].name);
+            e->setEnabled(m_columns[i].filtering);
+            const int column = int(i);
+            connect(e, &QLineEdit::textChanged, this, [this, column](const QString &text) {
+                if (changed)
+                    changed(column, text);
+            });
+            editors.push_back(e);
+            itemEditors.push_back(nullptr);
+        }
+        const bool wasHeld = held;
+        held = true;
+        for (size_t i = 0; i < m_items.size(); ++i) {
+            if (m_items[i])
+                setItem(int(i), m_items[i]);
+        }
+        held = wasHeld;
+        updateInfoText();
+        place();
+    }
+
     QHeaderView *m_header;
+    std::vector<Column> m_columns;
+    std::vector<EditItemPtr> m_items;
+    bool m_made = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1791,6 +1836,8 @@ QString GridTableView::filterText() const
 
 void GridTableView::setFilterRowVisible(bool on)
 {
+    if (on)
+        d->filterRow->ensureEditors();
     d->filterRow->setVisible(on);
     if (on) {
         d->filterRow->updateInfoText();
@@ -1820,6 +1867,7 @@ void GridTableView::focusFilterRow()
 
 void GridTableView::setFilterRowFocusedColumn(int column)
 {
+    d->filterRow->ensureEditors();
     if (column < 0 || column >= int(d->filterRow->editors.size()))
         return;
     if (!isFilterRowVisible())
@@ -1852,7 +1900,7 @@ QString GridTableView::filterRowText(int column) const
 
 void GridTableView::setFilterRowItem(int column, std::shared_ptr<EditItem> item)
 {
-    if (column >= 0 && column < int(d->filterRow->editors.size()))
+    if (column >= 0 && column < d->filterRow->columnCount())
         d->filterRow->setItem(column, std::move(item));
 }
 
@@ -1863,11 +1911,13 @@ std::pair<int, int> GridTableView::mergedRows(int row, int column) const
 
 QWidget *GridTableView::filterRowEditor(int column) const
 {
+    d->filterRow->ensureEditors();
     return column >= 0 && column < int(d->filterRow->editors.size()) ? d->filterRow->editorAt(size_t(column)) : nullptr;
 }
 
 void GridTableView::setFilterRowText(int column, const QString &text)
 {
+    d->filterRow->ensureEditors();
     if (column >= 0 && column < int(d->filterRow->editors.size()))
         d->filterRow->editors[size_t(column)]->setText(text);
 }
@@ -2576,6 +2626,7 @@ QWidget *GridTableView::tableWidget() const
 
 QWidget *GridTableView::filterRowWidget() const
 {
+    d->filterRow->ensureEditors();   // its caller looks at its editors
     return d->filterRow;
 }
 

@@ -330,6 +330,11 @@ TEST_F(ListyEtapow, MaszynyZPlanowanaProdukcja)
     EXPECT_EQ(l->Zlecenia()->GetId(), 0);
     EXPECT_EQ(l->Filtr()->GetId(), 0);
     EXPECT_EQ(pole(*l, zajeta, "ILOSC_PRODUKTOW").toInt(), 2);
+    // Grouped on the machine alone, its code and name read per row after the grouping.
+    EXPECT_TRUE(l->rdMain->ShowSql().contains(QStringLiteral("GROUP BY ID) G JOIN MASZYNY N")))
+        << qPrintable(l->rdMain->ShowSql());
+    EXPECT_EQ(pole(*l, zajeta, "KOD"), QStringLiteral("MSZ-LE-ZAJETA"));
+    EXPECT_EQ(pole(*l, zajeta, "NAZWA"), QStringLiteral("MSZ-LE-ZAJETA"));
     for (const int e : plan.etapy)
         EXPECT_TRUE(ma(*planowane, e)) << e;
 
@@ -522,6 +527,13 @@ TEST_F(ListyEtapow, PracownicyFiltryIWydruki)
     ASSERT_NE(l, nullptr);
     // "WSZYSTKIE": all of A's production summed.
     EXPECT_EQ(pole(*l, p.a, "ILOSC_PRODUKTOW").toInt(), 2);
+    // Grouped on the worker's key and switch alone, his names read per row after the grouping.
+    EXPECT_TRUE(l->rdMain->ShowSql().contains(QStringLiteral("GROUP BY ID, PRC_NIEAKTYWNY)")))
+        << qPrintable(l->rdMain->ShowSql());
+    const QString kodA = QStringLiteral("PRC-LE-A%1").arg(p.a);
+    EXPECT_EQ(pole(*l, p.a, "KOD"), kodA);
+    EXPECT_EQ(pole(*l, p.a, "NAZWISKO"), kodA);
+    EXPECT_EQ(pole(*l, p.a, "PRC_NIEAKTYWNY").toInt(), 0);
     // The group picker never offers the system group.
     const int systemowa = AppLog::System(QStringLiteral("GPC_NIEOKRESLONA"));
     EXPECT_GT(systemowa, 0);
