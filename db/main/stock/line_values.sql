@@ -26,7 +26,8 @@
   minus the rows dated after its day):
     - POZYCJE_WARTOSCI_ZMIANY: every insert or delete of a row of POZYCJE_WARTOSCI adds a row of
       its quantity and value (negated for a delete) for its warehouse and one for warehouse 0,
-      written by T_PWR_ZMIANY. Writers only insert
+      written by T_PWR_ZMIANY (the issue valuation, rewriting a day's lines, writes their
+      differences per product, warehouse and price itself under the mark PWR_ODTWORZ). Writers only insert
       here, so two transactions changing rows of one product, warehouse and price never wait for
       each other nor fail on an update conflict, as they would on one shared sum row.
     - POZYCJE_WARTOSCI_SUMY: the folded sums, one row per product, warehouse (0 too) and price.
@@ -97,21 +98,41 @@ SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_ZMIANY;
 
 COMMIT;
 
-CREATE VIEW V_POZYCJE_WARTOSCI_LICZONE (FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC) AS
+/* An issue line the valuation has allocated: one row per allocation at its price (the line's own
+   figures where the allocation has none). Inner joins only, so
+   that a join from the lines the valuation names reads each of them by its key. */
+CREATE VIEW V_POZYCJE_WARTOSCI_WYCENIONE (FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC) AS
 SELECT D.ID, D.FK_DEW, D.FK_PRD, D.RD_FK_MGZ, D.RD_DATA_EWIDENCJI, D.RD_DKM_KIERUNEK,
-       CAST(COALESCE(-R.ILOSC, -X.ILOSC, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4)) AS NUMERIC(18,4)),
-       CAST(COALESCE(R.RD_CENA_ZAKUPU, XL.CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)),
-       CAST(ROUND(CAST(COALESCE(-R.ILOSC, -X.ILOSC, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4))
-                       AS NUMERIC(18,4)) * CAST(COALESCE(R.RD_CENA_ZAKUPU, XL.CENA_ZAKUPU, D.CENA_ZAKUPU)
-                                                AS NUMERIC(18,4)), 2)
+       CAST(COALESCE(-R.ILOSC, -ROUND(D.ILOSC, 4)) AS NUMERIC(18,4)),
+       CAST(COALESCE(R.RD_CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)),
+       CAST(ROUND(CAST(COALESCE(-R.ILOSC, -ROUND(D.ILOSC, 4)) AS NUMERIC(18,4))
+                  * CAST(COALESCE(R.RD_CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)), 2) AS NUMERIC(18,2))
+FROM ROZCHODY_SZCZEGOLY R
+JOIN DOKUMENTY_POZYCJE D ON D.ID = R.FK_DPZ
+JOIN PRODUKTY P ON P.ID = D.FK_PRD
+WHERE D.RD_DKM_KIERUNEK < 0 AND D.RD_STATUS = 2 AND D.RD_DKM_GRUPA IN (0, 1) AND P.KONTROLUJ_STAN = 1
+  AND P.USLUGA = 0 AND D.KOREKTA NOT IN (2, 3) AND (D.RD_DKM_GRUPA = 0 OR F_DPZ_RUCH(D.ID) <> 0);
+
+COMMIT;
+
+/* The allocated issue lines' rows above, and the other lines': an issue line not valued one row per
+   batch it took, any other line one row at its own price. */
+CREATE VIEW V_POZYCJE_WARTOSCI_LICZONE (FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC) AS
+SELECT FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC FROM V_POZYCJE_WARTOSCI_WYCENIONE
+UNION ALL
+SELECT D.ID, D.FK_DEW, D.FK_PRD, D.RD_FK_MGZ, D.RD_DATA_EWIDENCJI, D.RD_DKM_KIERUNEK,
+       CAST(COALESCE(-X.ILOSC, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4)) AS NUMERIC(18,4)),
+       CAST(COALESCE(XL.CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)),
+       CAST(ROUND(CAST(COALESCE(-X.ILOSC, IIF(D.RD_DKM_KIERUNEK < 0, -1, 1) * ROUND(D.ILOSC, 4)) AS NUMERIC(18,4))
+                  * CAST(COALESCE(XL.CENA_ZAKUPU, D.CENA_ZAKUPU) AS NUMERIC(18,4)), 2)
             AS NUMERIC(18,2))
 FROM DOKUMENTY_POZYCJE D
 JOIN PRODUKTY P ON P.ID = D.FK_PRD
 LEFT JOIN ROZCHODY_SZCZEGOLY R ON R.FK_DPZ = D.ID AND D.RD_DKM_KIERUNEK < 0
-LEFT JOIN PARTIE_DPZ X ON X.FK_DPZ = D.ID AND D.RD_DKM_KIERUNEK < 0 AND D.ILOSC > 0 AND R.ID IS NULL
+LEFT JOIN PARTIE_DPZ X ON X.FK_DPZ = D.ID AND D.RD_DKM_KIERUNEK < 0 AND D.ILOSC > 0
 LEFT JOIN PARTIE XP ON XP.ID = X.FK_PRT
 LEFT JOIN DOKUMENTY_POZYCJE XL ON XL.ID = XP.FK_PRT_DPZ
-WHERE D.RD_STATUS = 2 AND D.RD_DKM_GRUPA IN (0, 1) AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0
+WHERE R.ID IS NULL AND D.RD_STATUS = 2 AND D.RD_DKM_GRUPA IN (0, 1) AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0
   AND D.KOREKTA NOT IN (2, 3) AND (D.RD_DKM_GRUPA = 0 OR F_DPZ_RUCH(D.ID) <> 0);
 
 COMMIT;
@@ -244,14 +265,22 @@ BEGIN
     END
 END^
 
+/* 1 when a fold is due: about 20,000 change rows made since the last one began (up to change row PI_ID). */
+CREATE FUNCTION F_PWR_SKLADANIE_NALEZNE (PI_ID BIGINT) RETURNS SMALLINT
+AS
+BEGIN
+    RETURN IIF(PI_ID - (SELECT OD_ZMIANY FROM POZYCJE_WARTOSCI_SKLADANIE WHERE ID = 1) >= 20000, 1, 0);
+END^
+
 /* Every 1,024th change row looks whether a fold is due; a fold that cannot run now (another holds
-   the lock) is left to the next look. */
+   the lock) is left to the next look. A writer that folds itself at its end (the issue valuation)
+   holds the mark PWR_SKLADA meanwhile. */
 CREATE TRIGGER T_PWRZ_SKLADAJ FOR POZYCJE_WARTOSCI_ZMIANY
 ACTIVE AFTER INSERT POSITION 0
 AS
 BEGIN
     IF (MOD(NEW.ID, 1024) = 0 AND RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA') IS NULL
-        AND NEW.ID - (SELECT OD_ZMIANY FROM POZYCJE_WARTOSCI_SKLADANIE WHERE ID = 1) >= 20000) THEN
+        AND F_PWR_SKLADANIE_NALEZNE(NEW.ID) = 1) THEN
     BEGIN
         IN AUTONOMOUS TRANSACTION DO
             EXECUTE PROCEDURE P_PWR_SKLADAJ;
@@ -299,6 +328,9 @@ CREATE TRIGGER T_RSZ_PWR FOR ROZCHODY_SZCZEGOLY
 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 40
 AS
 BEGIN
+    /* The valuation's own writes of a day's details: it writes their lines' rows again itself, once. */
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'WRZ_SZCZEGOLY') IS NOT DISTINCT FROM '1') THEN
+        EXIT;
     IF (NOT UPDATING OR OLD.FK_DPZ <> NEW.FK_DPZ OR OLD.ILOSC IS DISTINCT FROM NEW.ILOSC
         OR OLD.RD_CENA_ZAKUPU IS DISTINCT FROM NEW.RD_CENA_ZAKUPU) THEN
         EXECUTE PROCEDURE P_PWR_WYDANIE(OLD.FK_DPZ, NEW.FK_DPZ);

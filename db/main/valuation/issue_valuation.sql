@@ -97,6 +97,64 @@ BEGIN
                          AND V.MON$ATTACHMENT_ID <> CURRENT_CONNECTION), 1, 0);
 END^
 
+/* The kept line values (stock/line_values.sql) of the approved issue lines the work table names
+   (RODZAJ 4) written again after their details were written under the mark WRZ_SZCZEGOLY, which
+   keeps T_RSZ_PWR from rewriting them once a detail; the names are removed. PI_WYCENIONE 1: the
+   lines all have details now (the day's valued lines), so their rows are those of the details,
+   written in one statement; else each line's rows are reckoned again. */
+CREATE PROCEDURE P_WRZ_WARTOSCI_LINII (PI_WYCENIONE SMALLINT)
+AS
+    DECLARE L INTEGER;
+    DECLARE ZNAK VARCHAR(255);
+BEGIN
+    IF (PI_WYCENIONE = 1) THEN
+    BEGIN
+        /* The change rows of the sums in one statement, the difference per product, warehouse (and
+           warehouse 0) and price; the rows' own trigger writes none meanwhile. The work table leads
+           the joins (R.DPZ + 0), each line read by its key, not the details by the names. */
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ', '1');
+        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+        SELECT NEXT VALUE FOR G_PWRZ_ID, Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC
+        FROM (SELECT Y.FK_PRD, IIF(M.N = 0, Y.FK_MGZ, 0) AS FK_MGZ, Y.CENA_ZAKUPU, SUM(Y.ILOSC) AS ILOSC,
+                     SUM(Y.WARTOSC) AS WARTOSC
+              FROM (SELECT P.FK_PRD, P.FK_MGZ, P.CENA_ZAKUPU, -P.ILOSC AS ILOSC, -P.WARTOSC AS WARTOSC
+                    FROM WYCENA_ROBOCZA R JOIN POZYCJE_WARTOSCI P ON P.FK_DPZ = R.DPZ WHERE R.RODZAJ = 4
+                    UNION ALL
+                    SELECT V.FK_PRD, V.FK_MGZ, V.CENA_ZAKUPU, V.ILOSC, V.WARTOSC
+                    FROM WYCENA_ROBOCZA R JOIN V_POZYCJE_WARTOSCI_WYCENIONE V ON V.FK_DPZ = R.DPZ + 0
+                    WHERE R.RODZAJ = 4) Y
+              CROSS JOIN (SELECT 0 AS N FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE) M
+              GROUP BY 1, 2, 3
+              HAVING SUM(Y.ILOSC) <> 0 OR SUM(Y.WARTOSC) <> 0) Z;
+        MERGE INTO POZYCJE_WARTOSCI P
+        USING (SELECT DPZ FROM WYCENA_ROBOCZA WHERE RODZAJ = 4) R
+        ON P.FK_DPZ = R.DPZ
+        WHEN MATCHED THEN DELETE;
+        INSERT INTO POZYCJE_WARTOSCI (FK_DPZ, FK_DEW, FK_PRD, FK_MGZ, DATA, KIERUNEK, ILOSC, CENA_ZAKUPU, WARTOSC)
+        SELECT V.FK_DPZ, V.FK_DEW, V.FK_PRD, V.FK_MGZ, V.DATA, V.KIERUNEK, V.ILOSC, V.CENA_ZAKUPU, V.WARTOSC
+        FROM WYCENA_ROBOCZA R
+        JOIN V_POZYCJE_WARTOSCI_WYCENIONE V ON V.FK_DPZ = R.DPZ + 0
+        WHERE R.RODZAJ = 4;
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ', NULL);
+    END
+    ELSE
+        FOR SELECT DPZ FROM WYCENA_ROBOCZA WHERE RODZAJ = 4 INTO :L DO
+            EXECUTE PROCEDURE P_PWR_POZYCJA(:L);
+    DELETE FROM WYCENA_ROBOCZA WHERE RODZAJ = 4;
+END^
+
+/* The approved issue lines among those of the details from the day on named in the work table
+   (RODZAJ 4), as T_RSZ_PWR would pick them. */
+CREATE PROCEDURE P_WRZ_LINIE_SZCZEGOLOW (PI_DATA_OD DATE)
+AS
+BEGIN
+    INSERT INTO WYCENA_ROBOCZA (RODZAJ, DPZ)
+    SELECT 4, D.ID
+    FROM (SELECT DISTINCT FK_DPZ FROM ROZCHODY_SZCZEGOLY WHERE RD_DATA_EWIDENCJI >= :PI_DATA_OD) S
+    JOIN DOKUMENTY_POZYCJE D ON D.ID = S.FK_DPZ
+    WHERE D.RD_STATUS = 2 AND D.RD_DKM_KIERUNEK < 0;
+END^
+
 /* Removes the valuation from the day on: details, the outflows' prices, booking marks. */
 CREATE PROCEDURE P_WRZ_USUN_OD (PI_DATA_OD DATE)
 AS
@@ -135,7 +193,11 @@ BEGIN
     ON D.ID = S.FK_DPZ
     WHEN MATCHED AND D.CENA_ZAKUPU <> 0 THEN UPDATE SET CENA_ZAKUPU = 0;
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'WRZ_CENA', NULL);
+    EXECUTE PROCEDURE P_WRZ_LINIE_SZCZEGOLOW(:PI_DATA_OD);
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'WRZ_SZCZEGOLY', '1');
     DELETE FROM ROZCHODY_SZCZEGOLY WHERE RD_DATA_EWIDENCJI >= :PI_DATA_OD;
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'WRZ_SZCZEGOLY', NULL);
+    EXECUTE PROCEDURE P_WRZ_WARTOSCI_LINII(0);
     UPDATE DOKUMENTY_EWIDENCJA E SET ZAKSIEGOWANY = 0
     WHERE E.DATA_EWIDENCJI >= :PI_DATA_OD AND E.ZAKSIEGOWANY = 1 AND E.STATUS = 2
       AND (E.RD_DKM_GRUPA = 0
@@ -168,7 +230,8 @@ END^
 
 /* The layers before the day of every product and warehouse the work table's lines move: what is
    left of each inflow after the outflows valued before the day. The kept layers give them when
-   they are valued through the day before and nothing changed since; else they are read from the
+   they are valued through the day before and nothing changed since (only where a line of the work
+   table takes from them: its receipts become layers of their own); else they are read from the
    lines and their details, for every product when PI_ZAPIS is 1 (then kept again), else for the
    work table's. A layer's price is read when an outflow first takes from it (P_WRZ_POBIERZ). */
 CREATE PROCEDURE P_WRZ_WARSTWY (PI_DZIEN DATE, PI_ZAPIS SMALLINT)
@@ -180,7 +243,7 @@ BEGIN
     BEGIN
         INSERT INTO WYCENA_ROBOCZA (RODZAJ, DPZ, PRD, MGZ, DATA, ILOSC)
         SELECT 1, W.FK_DPZ, W.FK_PRD, W.FK_MGZ, W.DATA, W.POZOSTALO
-        FROM (SELECT DISTINCT PRD, MGZ FROM WYCENA_ROBOCZA WHERE RODZAJ = 0) R
+        FROM (SELECT DISTINCT PRD, MGZ FROM WYCENA_ROBOCZA WHERE RODZAJ = 0 AND ILOSC < 0) R
         JOIN WYCENA_WARSTWY W ON W.FK_PRD = R.PRD AND W.FK_MGZ = R.MGZ;
         EXIT;
     END
@@ -287,8 +350,13 @@ BEGIN
     PO_WYNIK = 1;
     PO_DPZ_ID = NULL;
     PO_POZYCJI = 0;
+    /* The day's own receipts (KLASA 0: neither a return nor a mirror) come first and only become
+       layers at their purchase prices: all in one statement. */
+    INSERT INTO WYCENA_ROBOCZA (RODZAJ, DPZ, DEW, PRD, MGZ, DATA, ILOSC, CENA, ROZCHOD)
+    SELECT 1, DPZ, DEW, PRD, MGZ, :PI_DZIEN, ILOSC, F_WRZ_CENA_PRZYCHODU(DPZ), 1
+    FROM WYCENA_ROBOCZA WHERE RODZAJ = 0 AND DATA = :PI_DZIEN AND KLASA = 0;
     FOR SELECT DPZ, DEW, PRD, MGZ, KOREKTA, KORYGOWANA, ILOSC, ALGORYTM FROM WYCENA_ROBOCZA
-        WHERE RODZAJ = 0 AND DATA = :PI_DZIEN ORDER BY KLASA, DEW, LP, DPZ
+        WHERE RODZAJ = 0 AND DATA = :PI_DZIEN AND KLASA <> 0 ORDER BY KLASA, DEW, LP, DPZ
         INTO :DPZ, :DEW, :PRD, :MGZ, :KOREKTA, :KORYGOWANA, :RUCH, :ALGORYTM DO
     BEGIN
         IF (RUCH > 0) THEN
@@ -402,6 +470,7 @@ CREATE PROCEDURE P_DEW_WYCENA_ROZCHODU (PI_DATA_OD DATE, PI_DATA_DO DATE, PI_ZAK
     RETURNS (PO_WYNIK INTEGER, PO_WYCENIONYCH_POZYCJI INTEGER, PO_DPZ_ID INTEGER)
 AS
     DECLARE ZNAK VARCHAR(255);
+    DECLARE SKLADA VARCHAR(255);
 BEGIN
     PO_WYCENIONYCH_POZYCJI = 0;
     PO_DPZ_ID = NULL;
@@ -426,6 +495,10 @@ BEGIN
                                                    WHERE L.FK_DEW = E.ID AND F_DPZ_RUCH(L.ID) <> 0))) THEN
         EXIT;
 
+    /* The line values' change rows are folded once at the end when due, in this transaction, not by
+       folds of their own on the way (each an autonomous transaction written out to the disk). */
+    SKLADA = RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA');
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', '1');
     EXECUTE PROCEDURE P_WRZ_USUN_OD(:PI_DATA_OD);
     EXECUTE PROCEDURE P_WRZ_OKRES(:PI_DATA_OD, :PI_DATA_DO, 0, NULL)
     RETURNING_VALUES :PO_WYNIK, :PO_DPZ_ID, :PO_WYCENIONYCH_POZYCJI;
@@ -433,13 +506,18 @@ BEGIN
     BEGIN
         PO_WYCENIONYCH_POZYCJI = 0;
         DELETE FROM WYCENA_ROBOCZA;
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', :SKLADA);
         EXIT;
     END
 
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'WRZ_SZCZEGOLY', '1');
     INSERT INTO ROZCHODY_SZCZEGOLY (ID, FK_DPZ, RD_FK_DEW, RD_FK_PRD, RD_FK_MGZ, FK_DPZ_ZRODLO_PRZYCHODU, ILOSC,
                                     RD_DATA_EWIDENCJI, RD_CENA_ZAKUPU, ALGORYTM)
     SELECT NEXT VALUE FOR G_RSZ_ID, DPZ, DEW, PRD, MGZ, ZRODLO, ILOSC, DATA, CENA, COALESCE(ALGORYTM, 0)
     FROM WYCENA_ROBOCZA WHERE RODZAJ = 2;
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'WRZ_SZCZEGOLY', NULL);
+    EXECUTE PROCEDURE P_WRZ_LINIE_SZCZEGOLOW(:PI_DATA_OD);
+    EXECUTE PROCEDURE P_WRZ_WARTOSCI_LINII(1);
     EXECUTE PROCEDURE P_WRZ_WARSTWY_ZACHOWAJ(:PI_DATA_DO);
     MERGE INTO DOKUMENTY_EWIDENCJA E
     USING (SELECT D.FK_DEW, SUM(CAST(D.ILOSC * W.CENA AS NUMERIC(18,4)) - CAST(D.ILOSC * D.CENA_ZAKUPU AS NUMERIC(18,4)))
@@ -461,6 +539,9 @@ BEGIN
         ON E.ID = W.DEW
         WHEN MATCHED AND E.ZAKSIEGOWANY = 0 THEN UPDATE SET ZAKSIEGOWANY = 1;
     DELETE FROM WYCENA_ROBOCZA;
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', :SKLADA);
+    IF (SKLADA IS NULL AND F_PWR_SKLADANIE_NALEZNE(GEN_ID(G_PWRZ_ID, 0)) = 1) THEN
+        EXECUTE PROCEDURE P_PWR_SKLADAJ;
     PO_WYNIK = 1;
 END^
 

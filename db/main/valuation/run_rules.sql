@@ -9,7 +9,8 @@
     - WYCENA_ROBOCZA: the transaction's work table of one valuation (db/README.md, "Issue
       valuation"): RODZAJ 0 a line of the period that moves stock, 1 a receipt layer with what is
       left of it (ROZCHOD 1 once the run took from it or added it; CENA read when first taken), 2
-      what an issue line took from a layer, 3 a line priced by the run;
+      what an issue line took from a layer, 3 a line priced by the run, 4 an issue line whose kept
+      line values the run writes again (after its details changed);
     - F_WRZ_OSTATNI_DZIEN: the last valued day, the latest DATA_DO of closed runs (NULL: none).
 */
 

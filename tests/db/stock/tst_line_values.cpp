@@ -369,4 +369,50 @@ TEST(LineValues, AFoldFallsDueOnItsOwn)
     EXPECT_EQ(changes(a), QStringLiteral("4"));
 }
 
+// A daily valuation that finds a fold due starts none on the way: it folds once at its end in its own
+// transaction, its own change rows included, and its lines' kept rows and the sums stay those reckoned.
+TEST(LineValues, AValuationFoldsOnceAtItsEndWhenAFoldIsDue)
+{
+    Fixture f;
+    DictionarySession &s = f.s;
+    const QString a = f.l.kept();
+    const QString b = f.l.kept();
+    f.products = QStringList{a, b}.join(QStringLiteral(", "));
+    f.priced("PZ", a, "10", "5.00", "2031-07-01");
+    f.priced("PZ", a, "10", "6.00", "2031-07-02");
+    f.priced("PZ", b, "4", "2.00", "2031-07-02");
+    f.priced("WZ", a, "12", "1.00", "2031-07-03");
+    f.priced("WZ", b, "1", "1.00", "2031-07-03");
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+
+    // A fold falls due 20,000 change rows after the last one began.
+    const qint64 now = s.value(QStringLiteral("SELECT GEN_ID(G_PWRZ_ID, 0) FROM RDB$DATABASE")).toLongLong();
+    const qint64 start = s.value(QStringLiteral("SELECT OD_ZMIANY FROM POZYCJE_WARTOSCI_SKLADANIE")).toLongLong();
+    const qint64 due = std::max(now, start + 20000);
+    EXPECT_FALSE(s.value(QStringLiteral("SELECT GEN_ID(G_PWRZ_ID, %1) FROM RDB$DATABASE").arg(due - now)).isEmpty());
+    EXPECT_EQ(f.valuation("2031-07-01", "2031-07-03"), QStringLiteral("1:2"));
+
+    // Folded here, after the valuation's own change rows, which are gone with the committed ones.
+    EXPECT_GE(s.value(QStringLiteral("SELECT OD_ZMIANY FROM POZYCJE_WARTOSCI_SKLADANIE")).toLongLong(), due);
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD IN (%1)").arg(f.products)),
+        QStringLiteral("0"));
+    const QString reckoned = f.rows(kReckoned);
+    EXPECT_TRUE(reckoned.contains(QStringLiteral(":-10.0000:5.0000:-50.00:"))) << reckoned.toStdString();
+    EXPECT_EQ(f.rows(kKept), reckoned);
+    for (const char *day : {"2031-07-02", "2031-07-03"}) {
+        EXPECT_EQ(f.atADay(sumsAt(day), day), f.atADay(kReckoned, day)) << day;
+        EXPECT_EQ(f.atADay(kKept, day), f.atADay(kReckoned, day)) << day;
+    }
+    const QString sums = f.atADay(sumsAt("2031-07-31"), "2031-07-31");
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+    DictionarySession reader{TestDatabase::instance().openAttachment()};
+    EXPECT_EQ(reader.value(
+                  QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD IN (%1)").arg(f.products)),
+              QStringLiteral("0"));
+    EXPECT_EQ(f.atADay(sumsAt("2031-07-31"), "2031-07-31"), sums);
+}
+
 }   // namespace
