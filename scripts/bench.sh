@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks against their targets (bench/targets.tsv) and prints one table: case, target,
 # median, min, max, the median CPU time beside them (a loaded machine shows it well below the wall
-# time), the statements counted, met or missed. Exits 1 when a target is missed.
+# time; for a ratio to another case, the ratio of the two median CPU times), the statements counted,
+# met or missed. Exits 1 when a target is missed.
 #   scripts/bench.sh [filter]   only the rows whose "benchmark/case" matches the regular expression
 # Settings from the environment:
 #   TARVO_JOBS                parallel jobs of the build (default: all processors)
@@ -101,8 +102,13 @@ for program, case, target, unit, _ in rows:
         result = 'met' if f[0] <= float(target) else 'MISSED'
     missed += result != 'met'
     shown = [show(v) for v in f] if f else ['-'] * 3
-    on_cpu = cpu.get(key) if unit in scale else None
-    on_cpu = show(statistics.median(on_cpu) / scale[unit]) if on_cpu else ''
+    if unit.startswith('x '):
+        # a ratio's CPU column: the median CPU times' ratio (a shared core moves the wall ratio either way)
+        base = cpu.get((program, unit[2:]))
+        on_cpu = show(statistics.median(cpu[key]) / statistics.median(base)) if key in cpu and base else ''
+    else:
+        on_cpu = cpu.get(key) if unit in scale else None
+        on_cpu = show(statistics.median(on_cpu) / scale[unit]) if on_cpu else ''
     table.append((f'{program} {case}', f'{target} {unit}', *shown, on_cpu, counted, result))
 widths = [max(len(r[i]) for r in table) for i in range(len(table[0]))]
 for r in table:

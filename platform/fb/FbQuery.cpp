@@ -9,8 +9,12 @@
 #include <QDebug>
 #include <QHash>
 #include <QPointer>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <utility>
 
 using namespace Firebird;
 
@@ -23,6 +27,57 @@ using detail::Status;
 
 namespace {
 
+// Bytes appended at the end. Grown by realloc, which moves a large block by remapping its pages
+// instead of copying them, and without zeroing what is about to be written.
+class ByteStore
+{
+public:
+    ByteStore() = default;
+    ByteStore(ByteStore &&other) noexcept
+        : data_(std::exchange(other.data_, nullptr)),
+          size_(std::exchange(other.size_, 0)),
+          capacity_(std::exchange(other.capacity_, 0))
+    {}
+    ByteStore &operator=(ByteStore &&other) noexcept
+    {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+        return *this;
+    }
+    ByteStore(const ByteStore &) = delete;
+    ByteStore &operator=(const ByteStore &) = delete;
+    ~ByteStore() { std::free(data_); }
+
+    void append(const char *p, size_t n)
+    {
+        if (n > capacity_ - size_)
+            grow(size_ + n);
+        if (n > 0)
+            std::memcpy(data_ + size_, p, n);
+        size_ += n;
+    }
+    void shrink(size_t n) { size_ = std::min(size_, n); }
+    void release() { *this = ByteStore(); }
+    const char *data() const { return data_; }
+    size_t size() const { return size_; }
+
+private:
+    void grow(size_t needed)
+    {
+        const size_t capacity = std::max({needed, capacity_ * 2, size_t(4096)});
+        void *grown = std::realloc(data_, capacity);
+        if (!grown)
+            throw std::bad_alloc();
+        data_ = static_cast<char *>(grown);
+        capacity_ = capacity;
+    }
+
+    char *data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
 // One result column, its rows kept as the server sent them: fixed-size values in a row-strided
 // array, texts as their bytes one after another with the end of each row's bytes.
 struct Column
@@ -31,7 +86,7 @@ struct Column
     FbColumn info;
     bool varying = false;
     unsigned stride = 0;
-    std::vector<char> bytes;
+    ByteStore bytes;
     std::vector<quint32> ends;
     std::vector<bool> nulls;
 
@@ -48,12 +103,12 @@ struct Column
         nulls.push_back(null);
         if (!varying) {
             const char *p = reinterpret_cast<const char *>(msg + meta.offset);
-            bytes.insert(bytes.end(), p, p + stride);
+            bytes.append(p, stride);
             return;
         }
         if (!null) {
             const auto [p, n] = detail::cellBytes(meta, msg);
-            bytes.insert(bytes.end(), p, p + n);
+            bytes.append(p, n);
         }
         if (bytes.size() > std::numeric_limits<quint32>::max())
             detail::throwClientError(-904, 0, QStringLiteral("the result is too large to keep"));
@@ -63,7 +118,7 @@ struct Column
     // Drops the rows (and their memory), keeping the description.
     void clearRows()
     {
-        bytes = std::vector<char>();
+        bytes.release();
         ends = std::vector<quint32>();
         nulls = std::vector<bool>();
     }
@@ -74,9 +129,9 @@ struct Column
         nulls.resize(size_t(count));
         if (varying) {
             ends.resize(size_t(count));
-            bytes.resize(count > 0 ? ends.back() : 0);
+            bytes.shrink(count > 0 ? ends.back() : 0);
         } else {
-            bytes.resize(size_t(count) * stride);
+            bytes.shrink(size_t(count) * stride);
         }
     }
 

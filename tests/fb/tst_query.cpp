@@ -138,6 +138,45 @@ TEST_F(Query, DetailFollowsItsMaster)
     EXPECT_TRUE(detail.isEmpty());   // no master row: NULL key
 }
 
+// Every kept cell reads back as fetched: texts of many lengths (NULL and empty among them) over
+// several growths of a column's storage, fixed-size values beside them, the rows before a fetch
+// that failed, and the same again after reopening.
+TEST_F(Query, KeptRowsReadBackAsFetched)
+{
+    FbQuery q(grid,
+              QStringLiteral("SELECT ID, CAST(ID AS BIGINT) * 3 AS TRZY, "
+                             "CASE WHEN MOD(ID, 7) = 0 THEN NULL WHEN MOD(ID, 11) = 0 THEN '' "
+                             "ELSE LPAD(CAST(ID AS VARCHAR(10) CHARACTER SET UTF8), 5 + MOD(ID * 37, 300), _UTF8 'ż') "
+                             "END AS TEKST, "
+                             "1 / (CAST(:N AS INTEGER) - ID) AS ILORAZ FROM T_ROWS ORDER BY ID"));
+    q.setFetchBlockSize(100);
+    const auto expectRows = [&q](int count) {
+        ASSERT_EQ(q.recordCount(), count);
+        for (int row = 0; row < count; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(q.value(row, 0), QVariant(row));
+            EXPECT_EQ(q.value(row, 1).toLongLong(), 3LL * row);
+            if (row % 7 == 0) {
+                EXPECT_TRUE(q.isNull(row, 2));
+            } else {
+                const QString expected =
+                    row % 11 == 0 ? QString() : QString::number(row).rightJustified(5 + (row * 37) % 300, QChar(u'ż'));
+                EXPECT_FALSE(q.isNull(row, 2));
+                EXPECT_EQ(q.text(row, 2), expected);
+            }
+        }
+    };
+    for (const int failAt : {1000, 500, 1000}) {
+        SCOPED_TRACE(failAt);
+        q.setParam(QStringLiteral("N"), failAt);
+        ASSERT_TRUE(q.open()) << q.lastError().toString().toStdString();
+        q.fetchAll();
+        EXPECT_TRUE(q.isFullyFetched());
+        EXPECT_EQ(q.lastError().text.isEmpty(), failAt == 1000);
+        expectRows(failAt);
+    }
+}
+
 TEST_F(Query, WritingTransactionCommitKeepsTheRowsAndBlobs)
 {
     FbTransaction writer(db);
