@@ -85,6 +85,13 @@ inline std::unique_ptr<QWidget> StronaListy()
     return strona;
 }
 
+// The page painted, the picture kept from the optimiser.
+inline void Namaluj(QWidget &strona)
+{
+    const QPixmap ekran = strona.grab();
+    benchmark::DoNotOptimize(ekran.cacheKey());
+}
+
 // A list just opened by `otworz` in a page of the main tabs' size, its first screen painted; the
 // page owns it (null list: none made).
 template <class Lista>
@@ -134,8 +141,7 @@ void PierwszeWiersze(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMa
             licznik->poczatek();
         state.ResumeTiming();
         Lista *lista = otworz(*strona, parametry);
-        const QPixmap ekran = strona->grab();
-        benchmark::DoNotOptimize(ekran.cacheKey());
+        Namaluj(*strona);
         state.PauseTiming();
         if (licznik)
             licznik->koniec();
@@ -148,11 +154,12 @@ void PierwszeWiersze(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMa
     state.counters["rows"] = wiersze;
 }
 
-// One timed action on a list just opened (what it queued after its first screen done first), to its
-// page painted; an action that answers false ends the case with `blad`. The rows it then holds.
+// Each iteration a list just opened, `przed` run untimed, `akcja` timed on it and its page (false ends
+// the case with `blad`), `po` run untimed; the rows the list then holds.
 template <class Lista>
-void DoPierwszegoEkranu(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
-                        const std::function<bool(Lista &)> &akcja, const char *blad)
+void AkcjaNaOtwartejLiscie(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
+                           const std::function<void()> &przed, const std::function<bool(QWidget &, Lista &)> &akcja,
+                           const char *blad, const std::function<void()> &po)
 {
     int wiersze = 0;
     for (auto _ : state) {
@@ -162,20 +169,38 @@ void DoPierwszegoEkranu(benchmark::State &state, Lista *(*otworz)(QWidget &, TAp
             state.SkipWithError("no list");
             return;
         }
-        QCoreApplication::processEvents();
+        if (przed)
+            przed();
         state.ResumeTiming();
-        if (!akcja(*lista)) {
+        if (!akcja(*strona, *lista)) {
             state.SkipWithError(blad);
             return;
         }
-        const QPixmap ekran = strona->grab();
-        benchmark::DoNotOptimize(ekran.cacheKey());
         state.PauseTiming();
+        if (po)
+            po();
         wiersze = lista->tvMain->rowCount();
         strona.reset();
         state.ResumeTiming();
     }
     state.counters["rows"] = wiersze;
+}
+
+// One timed action on a list just opened (what it queued after its first screen done first), to its
+// page painted; an action that answers false ends the case with `blad`. The rows it then holds.
+template <class Lista>
+void DoPierwszegoEkranu(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
+                        const std::function<bool(Lista &)> &akcja, const char *blad)
+{
+    AkcjaNaOtwartejLiscie<Lista>(
+        state, otworz, [] { QCoreApplication::processEvents(); },
+        [&](QWidget &strona, Lista &lista) {
+            if (!akcja(lista))
+                return false;
+            Namaluj(strona);
+            return true;
+        },
+        blad, {});
 }
 
 // Each iteration sorts by `przed` untimed, then by `po` timed up to the painted page.
@@ -196,8 +221,7 @@ void Sortowanie(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &)
         strona->grab();
         state.ResumeTiming();
         lista->tvMain->setSortKeys({{b, kierunekPo}});
-        const QPixmap ekran = strona->grab();
-        benchmark::DoNotOptimize(ekran.cacheKey());
+        Namaluj(*strona);
     }
     state.counters["rows"] = lista->tvMain->rowCount();
 }
@@ -210,8 +234,7 @@ void DoWierszy(QWidget &strona, Lista &lista, int wiersze)
     while (lista.tvMain->rowCount() < wiersze && !lista.tvMain->isSortedOnServer())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    const QPixmap ekran = strona.grab();
-    benchmark::DoNotOptimize(ekran.cacheKey());
+    Namaluj(strona);
 }
 
 // One timed action on a list just opened, until all `wiersze` rows are read and painted; `przed`
@@ -221,27 +244,14 @@ void DoWszystkichWierszy(benchmark::State &state, Lista *(*otworz)(QWidget &, TA
                          const std::function<void(Lista &)> &akcja, const std::function<void()> &przed = {},
                          const std::function<void()> &po = {})
 {
-    int wczytane = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto [strona, lista] = OtwartaLista(otworz);
-        if (!lista) {
-            state.SkipWithError("no list");
-            return;
-        }
-        if (przed)
-            przed();
-        state.ResumeTiming();
-        akcja(*lista);
-        DoWierszy(*strona, *lista, wiersze);
-        state.PauseTiming();
-        if (po)
-            po();
-        wczytane = lista->tvMain->rowCount();
-        strona.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = wczytane;
+    AkcjaNaOtwartejLiscie<Lista>(
+        state, otworz, przed,
+        [&](QWidget &strona, Lista &lista) {
+            akcja(lista);
+            DoWierszy(strona, lista, wiersze);
+            return true;
+        },
+        "", po);
 }
 
 // The first sort of a list just opened, timed until its page shows the first rows of the new order

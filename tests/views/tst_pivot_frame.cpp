@@ -23,6 +23,7 @@
 #include "uvynDbControls2.h"
 #include "uvynRefreshData.h"
 #include "uxfmPivot.h"
+#include "uxPolaPivota.h"
 #include "uvynPrintingSystemTools.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
@@ -578,6 +579,54 @@ TEST_F(PivotFrame, ExportsOfTheExpandedGridReadBack)
     for (QAction *a : pusta->pmEksport->actions())
         a->trigger();
     EXPECT_FALSE(zapytano);
+}
+
+TEST_F(PivotFrame, FieldTableSetsEachRowsAreaFormatCaptionAndTraits)
+{
+    auto f = otworz();
+    const std::size_t trendy = f->TrendFields.size();
+    const std::size_t sortowane = f->SortFields.size();
+    const pv::TxPolePivota tabela[] = {
+        {"pvfGRUPA2", "GRUPA", PivotArea::Column, 1, pv::obNaglowki, "", "Grupa druga", pv::cpSortowane | pv::cpBezSum},
+        {"", "KWOTA", PivotArea::Data, 3, pv::obDane, "# ##0.00", "", pv::cpTrend, "cxerKwota", SummaryKind::Average},
+        {"pvfUKRYTE", "ID", PivotArea::Filter, -1, 0, "", "", pv::cpUkryte},
+        {"pvfNA_LISCIE", "ID", PivotArea::Filter, -1, 0, "", "", pv::cpNaLiscie | pv::cpZmiana},
+        {.nazwa = "", .kolumna = "", .obszar = PivotArea::Row, .indeks = 5, .data = &TxfmPivot::pvMainFieldData_Dzien},
+    };
+    const std::map<QString, int> pola = f->DodajPolaTabeli(tabela);
+    ASSERT_EQ(pola.size(), 4u);
+    const PivotEngine *e = f->pvMain->engine();
+    const PivotField &grupa = e->field(pola.at(QStringLiteral("pvfGRUPA2")));
+    EXPECT_EQ(grupa.fieldName, QStringLiteral("GRUPA"));
+    EXPECT_EQ(grupa.area, PivotArea::Column);
+    EXPECT_EQ(grupa.areaIndex, 1);
+    EXPECT_EQ(grupa.allowedAreas, PivotAreas(PivotArea::Row) | PivotArea::Column | PivotArea::Filter);
+    EXPECT_EQ(grupa.caption, QStringLiteral("Grupa druga"));
+    EXPECT_FALSE(grupa.totalsVisible);
+    EXPECT_EQ(grupa.variation, PivotVariation::None);
+    const PivotField &kwota = e->field(pola.at(QStringLiteral("pvMainKWOTA")));
+    EXPECT_EQ(kwota.allowedAreas, PivotAreas(PivotArea::Data) | PivotArea::Filter);
+    EXPECT_EQ(kwota.displayFormat, QStringLiteral("# ##0.00"));
+    EXPECT_EQ(kwota.variation, PivotVariation::Percent);
+    EXPECT_EQ(kwota.summary, SummaryKind::Average);
+    EXPECT_EQ(kwota.repositoryItem.data(), TAppRepozytoria::cxerMain().get(QStringLiteral("cxerKwota")));
+    EXPECT_TRUE(kwota.totalsVisible);
+    const PivotField &ukryte = e->field(pola.at(QStringLiteral("pvfUKRYTE")));
+    EXPECT_FALSE(ukryte.visible);
+    EXPECT_EQ(ukryte.allowedAreas, PivotAreas());
+    const PivotField &naLiscie = e->field(pola.at(QStringLiteral("pvfNA_LISCIE")));
+    EXPECT_FALSE(naLiscie.visible);
+    EXPECT_EQ(naLiscie.allowedAreas,
+              PivotAreas(PivotArea::Row) | PivotArea::Column | PivotArea::Filter | PivotArea::Data);
+    EXPECT_EQ(naLiscie.variation, PivotVariation::Percent);
+    const PivotField &dzien = e->field(f->pvMainFieldData_Dzien);
+    EXPECT_EQ(dzien.area, PivotArea::Row);
+    EXPECT_EQ(dzien.areaIndex, 5);
+    // Only the trend row joins the trend switch, only the sorted one the sort list.
+    ASSERT_EQ(f->TrendFields.size(), trendy + 1);
+    EXPECT_EQ(f->TrendFields.back(), pola.at(QStringLiteral("pvMainKWOTA")));
+    ASSERT_EQ(f->SortFields.size(), sortowane + 1);
+    EXPECT_EQ(f->SortFields.back(), pola.at(QStringLiteral("pvfGRUPA2")));
 }
 
 TEST_F(PivotFrame, FieldListHoldsTheHiddenFields)

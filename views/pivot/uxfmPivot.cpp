@@ -18,6 +18,7 @@
 #include "uAppDebug.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppRepozytoria.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
 #include "uvynDbTechIBC.h"
@@ -27,6 +28,7 @@
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
 #include "uvynView.h"
+#include "uxPolaPivota.h"
 #include "uxDateTimeManager.h"
 #include "uxfmTreeWspolne.h"
 #include "uxUkladyAnaliz.h"
@@ -512,6 +514,9 @@ void TxfmPivot::ChangeParams()
 
 void TxfmPivot::AfterCreate()
 {
+    // An analysis that keeps the base's name takes its class's: "fmZmwPv" of TfmZmwPv.
+    if (objectName() == QLatin1String("xfmPivot"))
+        setObjectName(QString::fromLatin1(metaObject()->className()).mid(1));
     CustomizationSized = false;
     rdMain->Active = false;
     PeriodCombo = std::make_unique<TvynComboBoxId2>(cbPcz, QStringLiteral("0"), false);
@@ -702,6 +707,48 @@ int TxfmPivot::pole(const QString &name, const QString &column, PivotArea area, 
     return pvMain->engine()->addField(f);
 }
 
+std::map<QString, int> TxfmPivot::DodajPolaTabeli(std::span<const pv::TxPolePivota> pola)
+{
+    const vyn::widgets::EditRepository &edytory = TAppRepozytoria::cxerMain();
+    PivotEngine *e = pvMain->engine();
+    std::map<QString, int> numery;
+    e->beginUpdate();
+    for (const pv::TxPolePivota &p : pola) {
+        const QString kolumna = QString::fromLatin1(p.kolumna);
+        const QString nazwa = *p.nazwa ? QString::fromLatin1(p.nazwa) : QStringLiteral("pvMain") + kolumna;
+        const int f = p.data ? this->*p.data : pole(nazwa, kolumna, p.obszar, p.indeks);
+        if (!p.data || *p.nazwa)
+            numery[nazwa] = f;
+        e->changeField(f, [&](PivotField &pf) {
+            pf.area = p.obszar;
+            pf.areaIndex = p.indeks;
+            if (p.dozwolone)
+                pf.allowedAreas = PivotAreas::fromInt(int(p.dozwolone));
+            if (*p.format)
+                pf.displayFormat = QLatin1String(p.format);
+            if (*p.podpis)
+                pf.caption = QString::fromUtf8(p.podpis);
+            if (*p.edytor)
+                pf.repositoryItem = edytory.get(QLatin1String(p.edytor));
+            if (p.suma != SummaryKind::Sum)
+                pf.summary = p.suma;
+            pf.totalsVisible = !(p.cechy & pv::cpBezSum);
+            if (p.cechy & (pv::cpZmiana | pv::cpTrend))
+                pf.variation = vyn::widgets::PivotVariation::Percent;
+            if (p.cechy & (pv::cpUkryte | pv::cpNaLiscie))
+                pf.visible = false;
+            if (p.cechy & pv::cpUkryte)
+                pf.allowedAreas = {};
+        });
+        if (p.cechy & pv::cpTrend)
+            TrendFields.push_back(f);
+        if (p.cechy & pv::cpSortowane)
+            SortFields.push_back(f);
+    }
+    e->endUpdate();
+    return numery;
+}
+
 int TxfmPivot::WeekGroupValue(const QDate &date)
 {
     const int week = date.weekNumber();
@@ -718,6 +765,13 @@ std::vector<int> TxfmPivot::dateFields() const
 }
 
 // ---- periods and dates ----
+
+void TxfmPivot::DzisWPustychDatach()
+{
+    for (const auto &[ck, dt] : {std::pair{ckOd, dtOd}, std::pair{ckDo, dtDo}})
+        if (!ck->isChecked())
+            dt->setDate(QDate::currentDate());
+}
 
 void TxfmPivot::DateFromParams()
 {

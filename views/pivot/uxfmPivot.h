@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QAbstractItemModel;
@@ -56,6 +57,9 @@ class FbTransaction;
 }   // namespace vyn::fb
 namespace vyn::rtl {
 class DataSource;
+}
+namespace pv {
+struct TxPolePivota;
 }
 namespace vyn::widgets {
 class ComboBoxEdit;
@@ -105,11 +109,16 @@ public:
     int GetPvFieldByName(const QString &column) const;
     // A field of the derived frame: added to pvMain with its component name, column and area.
     int pole(const QString &name, const QString &column, vyn::widgets::PivotArea area, int areaIndex = -1);
+    // The fields of a table (uxPolaPivota.h) in one update; their numbers by component name (a date
+    // field's row by its own name).
+    std::map<QString, int> DodajPolaTabeli(std::span<const pv::TxPolePivota> pola);
     // The group value of the week field: the ISO week; 53 for the December days of week 1.
     static int WeekGroupValue(const QDate &date);
 
     // ---- periods, dates and refresh ----
     void DateFromParams();
+    // Today's date in a period box left unticked.
+    void DzisWPustychDatach();
     // The period change: RefreshLock, the boxes and dates of the period's NUMER (DatyOkresu), then a
     // refresh when visible.
     void cbPczPropertiesChange();

@@ -6,7 +6,8 @@
   - A serial number's quantity sits in its items: the unattached item (FK_ZPR NULL, STATUS 1) holds
     what remains to plan, the items on orders the planned rest. T_ZPRPZ_NSR_PRODUKCJA keeps
     NUMERY_SERYJNE.RD_ILOSC_ZAPLANOWANA (the sum of the items on orders) and STATUS_PRODUKCJI
-    (P_NSR_STATUS_PRODUKCJI) on every write of an item.
+    (P_NSR_STATUS_PRODUKCJI) on every write of an item, and in the same pass the figures the lists
+    read of its items (P_NSR_POZYCJE, main/production/order_item_sort.sql).
   - T_ZPRPZ_ZPR_STATUS moves an order between 2 and 3 by its items' statuses.
   - An order is not deleted while one of its items is at 2 or more (E_ZPR_USUN, the text of -486); its
     items at 1 go back into their serial number's unattached item first (T_ZPR_BD_POZYCJE).
@@ -68,17 +69,25 @@ BEGIN
            OR STATUS_PRODUKCJI <> IIF(:WSZYSTKIE = 0 AND STATUS_PRODUKCJI = -1, -1, :STATUS_NOWY));
 END^
 
+/* Both sets of a serial number's kept figures, for the old and the new serial number of an item whose
+   key, serial number, order, quantity or status changed. */
 CREATE TRIGGER T_ZPRPZ_NSR_PRODUKCJA FOR ZLECENIE_PRODUKCYJNE_POZYCJE AFTER INSERT OR UPDATE OR DELETE POSITION 30 AS
 BEGIN
     IF (UPDATING) THEN
-        IF (NEW.FK_NSR = OLD.FK_NSR AND NEW.STATUS = OLD.STATUS AND NEW.ZPRPZ_ILOSC = OLD.ZPRPZ_ILOSC
-            AND NEW.FK_ZPR IS NOT DISTINCT FROM OLD.FK_ZPR) THEN
+        IF (NEW.ID = OLD.ID AND NEW.FK_NSR = OLD.FK_NSR AND NEW.STATUS = OLD.STATUS
+            AND NEW.ZPRPZ_ILOSC = OLD.ZPRPZ_ILOSC AND NEW.FK_ZPR IS NOT DISTINCT FROM OLD.FK_ZPR) THEN
             EXIT;
     IF (NOT INSERTING) THEN
+    BEGIN
         EXECUTE PROCEDURE P_NSR_STATUS_PRODUKCJI(OLD.FK_NSR);
+        EXECUTE PROCEDURE P_NSR_POZYCJE(OLD.FK_NSR);
+    END
     IF (NOT DELETING) THEN
         IF (INSERTING OR NEW.FK_NSR <> OLD.FK_NSR) THEN
+        BEGIN
             EXECUTE PROCEDURE P_NSR_STATUS_PRODUKCJI(NEW.FK_NSR);
+            EXECUTE PROCEDURE P_NSR_POZYCJE(NEW.FK_NSR);
+        END
 END^
 
 /* An order in production is finished when every item is at 3 or 4, and back in production when one is not. */

@@ -11,7 +11,8 @@
   - NUMERY_SERYJNE.RD_POZOSTALO (the quantity of its items not on an order, 0 without one),
     RD_FK_ZPRPZ_ZLECENIE (its first item on an order, by key), RD_FK_ZPRPZ_WOLNA (its first item not
     on an order): kept by P_NSR_POZYCJE on every write of an item that changes its serial number,
-    order or quantity (T_ZPRPZ_NSR_POZYCJE), and read from the items when a serial number is added.
+    order or quantity (called by T_ZPRPZ_NSR_PRODUKCJA, main/production/order_item_rules.sql, in the
+    same pass as the production figures), and read from the items when a serial number is added.
   Both sort columns have indexes with the key, ascending and descending, so a list sorted by serial
   number reads its first block through the index instead of sorting every row.
   The statements below add the columns and fill them for the rows a database already holds.
@@ -55,19 +56,6 @@ BEGIN
     WHERE ID = :PI_NSR_ID
       AND (RD_POZOSTALO <> :POZOSTALO OR RD_FK_ZPRPZ_ZLECENIE IS DISTINCT FROM :ZLECENIE
            OR RD_FK_ZPRPZ_WOLNA IS DISTINCT FROM :WOLNA);
-END^
-
-CREATE TRIGGER T_ZPRPZ_NSR_POZYCJE FOR ZLECENIE_PRODUKCYJNE_POZYCJE AFTER INSERT OR UPDATE OR DELETE POSITION 32 AS
-BEGIN
-    IF (UPDATING) THEN
-        IF (NEW.ID = OLD.ID AND NEW.FK_NSR = OLD.FK_NSR AND NEW.ZPRPZ_ILOSC = OLD.ZPRPZ_ILOSC
-            AND NEW.FK_ZPR IS NOT DISTINCT FROM OLD.FK_ZPR) THEN
-            EXIT;
-    IF (NOT INSERTING) THEN
-        EXECUTE PROCEDURE P_NSR_POZYCJE(OLD.FK_NSR);
-    IF (NOT DELETING) THEN
-        IF (INSERTING OR NEW.FK_NSR <> OLD.FK_NSR) THEN
-            EXECUTE PROCEDURE P_NSR_POZYCJE(NEW.FK_NSR);
 END^
 
 CREATE TRIGGER T_ZPRPZ_BIU_NSR_SORT FOR ZLECENIE_PRODUKCYJNE_POZYCJE BEFORE INSERT OR UPDATE POSITION 30 AS

@@ -9,6 +9,7 @@
 #include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uvynRefreshData.h"
+#include "uxPolaPivota.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -20,34 +21,31 @@ using w::PivotArea;
 
 namespace {
 
-struct PoleMrp
-{
-    const char *nazwa;
-    const char *kolumna;
-    PivotArea obszar;
-    int indeks;
-    bool ilosc;       // a quantity: only the filter and data areas, the quantity editor in the drill-down
-    bool sortowane;   // a sort candidate
-};
+using namespace pv;
+using enum w::PivotArea;
 
-// In the order of the default layout's area indexes.
-const PoleMrp kPola[] = {
-    {"pvfKOD", "KOD", PivotArea::Row, 0, false, true},
-    {"pvfPB", "PB", PivotArea::Data, 0, true, true},
-    {"pvfILOSC", "ILOSC", PivotArea::Data, 1, true, false},
-    {"pvfNAZWA", "NAZWA", PivotArea::Filter, 2, false, true},
-    {"pvfJM", "JM", PivotArea::Filter, 3, false, true},
-    {"pvfKOD_U_DOSTAWCY", "KOD_U_DOSTAWCY", PivotArea::Filter, 4, false, true},
-    {"pvfGPRUZ_KOD", "GPRUZ_KOD", PivotArea::Filter, 5, false, false},
-    {"pvfKPR_SYMBOL", "KPR_SYMBOL", PivotArea::Filter, 6, false, false},
-    {"pvfKNT_KOD", "KNT_KOD", PivotArea::Filter, 7, false, true},
-    {"pvfKNT_NAZWA", "KNT_NAZWA", PivotArea::Filter, 8, false, true},
-    {"pvfPD", "PD", PivotArea::Filter, 9, true, true},
-    {"pvfPP", "PP", PivotArea::Filter, 10, true, true},
-    {"pvfSTAN_MIN", "STAN_MIN", PivotArea::Filter, 11, false, true},
-    {"pvfSZ", "SZ", PivotArea::Filter, 12, true, true},
-    {"pvfOPIS", "OPIS", PivotArea::Filter, 13, false, true},
-    {"pvfZAMAWIAC_PO", "PRD_ZAMAWIAC_PO", PivotArea::Filter, 14, false, false},
+constexpr auto Il = pv::obDane;   // a quantity: only the filter and data areas
+
+// In the order of the default layout's area indexes; first the days across the columns, after the
+// base's date fields there.
+const TxPolePivota kPola[] = {
+    {.nazwa = "", .kolumna = "", .obszar = Column, .indeks = 2, .data = &TxfmPivot::pvMainFieldData_Dzien},
+    {"pvfKOD", "KOD", Row, 0},
+    {"pvfPB", "PB", Data, 0, Il},
+    {"pvfILOSC", "ILOSC", Data, 1, Il},
+    {"pvfNAZWA", "NAZWA", Filter, 2},
+    {"pvfJM", "JM", Filter, 3},
+    {"pvfKOD_U_DOSTAWCY", "KOD_U_DOSTAWCY", Filter, 4},
+    {"pvfGPRUZ_KOD", "GPRUZ_KOD", Filter, 5},
+    {"pvfKPR_SYMBOL", "KPR_SYMBOL", Filter, 6},
+    {"pvfKNT_KOD", "KNT_KOD", Filter, 7},
+    {"pvfKNT_NAZWA", "KNT_NAZWA", Filter, 8},
+    {"pvfPD", "PD", Filter, 9, Il},
+    {"pvfPP", "PP", Filter, 10, Il},
+    {"pvfSTAN_MIN", "STAN_MIN", Filter, 11},
+    {"pvfSZ", "SZ", Filter, 12, Il},
+    {"pvfOPIS", "OPIS", Filter, 13},
+    {"pvfZAMAWIAC_PO", "PRD_ZAMAWIAC_PO", Filter, 14},
 };
 
 // The sort candidates in their order (after the base's date fields).
@@ -101,22 +99,7 @@ void TfmMRPPv::AfterCreate()
          TvynDbWhereConditions(vynSqlGlobal::woEqual, login.isEmpty() ? QStringLiteral("-1") : login, QString(), false,
                                false)});
     const w::EditRepository &edytory = TAppRepozytoria::cxerMain();
-    w::PivotEngine *e = pvMain->engine();
-    e->beginUpdate();
-    // The days across the columns, after the base's date fields there.
-    e->changeField(pvMainFieldData_Dzien, [](w::PivotField &pf) {
-        pf.area = PivotArea::Column;
-        pf.areaIndex = 2;
-    });
-    std::map<QString, int> pola;
-    for (const PoleMrp &p : kPola) {
-        const int f = pole(QLatin1String(p.nazwa), QLatin1String(p.kolumna), p.obszar, p.indeks);
-        pola[QLatin1String(p.nazwa)] = f;
-        if (p.ilosc)
-            e->changeField(
-                f, [](w::PivotField &pf) { pf.allowedAreas = w::PivotAreas(PivotArea::Data) | PivotArea::Filter; });
-    }
-    e->endUpdate();
+    const std::map<QString, int> pola = DodajPolaTabeli(kPola);
     for (const char *nazwa : kSortowane)
         SortFields.push_back(pola.at(QLatin1String(nazwa)));
     SortByFields.push_back(pola.at(QStringLiteral("pvfILOSC")));

@@ -6,6 +6,7 @@
 #include "uMchOkres.h"
 
 #include <QDate>
+#include <vector>
 
 namespace mch {
 
@@ -13,29 +14,17 @@ using namespace vyn::widgets;
 
 void UlozPola(TxfmPivot &ramka, std::initializer_list<TPolePivota> pola)
 {
-    PivotEngine *e = ramka.pvMain->engine();
-    e->beginUpdate();
-    for (const TPolePivota &p : pola) {
-        const auto zmien = [&p](PivotField &f) {
-            f.area = p.obszar;
-            f.areaIndex = p.indeks;
-            if (p.dozwolone)
-                f.allowedAreas = PivotAreas::fromInt(int(p.dozwolone));
-            f.totalsVisible = !(p.cechy & cpBezSum);
-            f.variation = p.zmiana;
-            if (p.cechy & (cpUkryte | cpNaLiscie))
-                f.visible = false;
-            if (p.cechy & cpUkryte)
-                f.allowedAreas = {};
-        };
-        if (p.data) {
-            e->changeField(ramka.*p.data, zmien);
-            continue;
-        }
-        const QString kolumna = QString::fromLatin1(p.kolumna);
-        e->changeField(ramka.pole(QStringLiteral("pvMain") + kolumna, kolumna, p.obszar, p.indeks), zmien);
-    }
-    e->endUpdate();
+    std::vector<pv::TxPolePivota> tabela;
+    tabela.reserve(pola.size());
+    for (const TPolePivota &p : pola)
+        tabela.push_back({.nazwa = "",
+                          .kolumna = p.kolumna,
+                          .obszar = p.obszar,
+                          .indeks = p.indeks,
+                          .dozwolone = p.dozwolone,
+                          .cechy = p.cechy,
+                          .data = p.data});
+    ramka.DodajPolaTabeli(tabela);
 }
 
 void PolaDatDla(TxfmPivot &ramka, const char *kolumna)

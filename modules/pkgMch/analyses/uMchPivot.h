@@ -7,7 +7,7 @@
 //     mch::UlozPola(*this, {{"CZAS", nullptr, PivotArea::Data, 0},
 //                           {"", &TxfmPivot::pvMainFieldData_Tydzien, PivotArea::Filter, 4, obK | obF | obD}});
 
-#include "PivotEngine.h"
+#include "uxPolaPivota.h"
 #include "uxfmPivot.h"
 
 #include <initializer_list>
@@ -16,27 +16,24 @@ class QDate;
 
 namespace mch {
 
-// Allowed areas as bits; 0 leaves every area.
-constexpr unsigned obW = unsigned(vyn::widgets::PivotArea::Row);
-constexpr unsigned obK = unsigned(vyn::widgets::PivotArea::Column);
-constexpr unsigned obF = unsigned(vyn::widgets::PivotArea::Filter);
-constexpr unsigned obD = unsigned(vyn::widgets::PivotArea::Data);
+// Allowed areas and traits of the base's field tables.
+using pv::cpBezSum;
+using pv::cpNaLiscie;
+using pv::cpUkryte;
+using pv::obD;
+using pv::obF;
+using pv::obK;
+using pv::obW;
 
-enum TCechaPola : unsigned {
-    cpBezSum = 1,     // its groups have no totals
-    cpUkryte = 2,     // in no area and not offered
-    cpNaLiscie = 4,   // in no area, offered in the field list
-};
-
+// A row of the base's table named by its column ("pvMain" + column names the field).
 struct TPolePivota
 {
-    const char *kolumna;              // the view's column ("pvMain" + column names the field)
+    const char *kolumna;
     int TxfmPivot::*data = nullptr;   // or one of the base's date fields (its column kept)
     vyn::widgets::PivotArea obszar = vyn::widgets::PivotArea::Filter;
     int indeks = -1;
     unsigned dozwolone = 0;
     unsigned cechy = 0;
-    vyn::widgets::PivotVariation zmiana = vyn::widgets::PivotVariation::None;
 };
 
 // Adds the fields of the table to the frame's grid (the date fields are placed), in one update.

@@ -6,65 +6,42 @@
 #include "PivotGrid.h"
 #include "uAppRepozytoria.h"
 #include "uvynRefreshData.h"
+#include "uxPolaPivota.h"
 
-#include <QCheckBox>
-#include <QDate>
-#include <QDateEdit>
 #include <map>
 
 namespace {
 
 namespace w = vyn::widgets;
-using w::PivotArea;
-using w::PivotAreas;
+using namespace pv;
+using enum w::PivotArea;
 
-// Where a field may stand: a dimension across, down or in the filter; a measure in the data or the
-// filter area; any field anywhere.
-enum class Obszary { Wymiar, Miara, Dowolne };
-
-struct PoleZamowien
-{
-    const char *nazwa;
-    const char *kolumna;
-    PivotArea obszar;
-    int indeks;
-    Obszary dozwolone;
-    const char *format = "";
-    const char *podpis = "";   // a change field's own caption
-    const char *edytor = "";   // the data module's item the cells show through
-};
-
-constexpr const char *kKwota = "# ##0.00";
-constexpr auto F = PivotArea::Filter;
-constexpr auto D = PivotArea::Data;
-constexpr auto Wym = Obszary::Wymiar;
-constexpr auto Mia = Obszary::Miara;
 
 // The fields after the base's date fields, as the analysis opens.
-const PoleZamowien kPola[] = {
-    {"pvfPRD_KOD", "PRD_KOD", PivotArea::Row, 0, Wym},
-    {"pvfKNT_KOD", "KNT_KOD", F, 3, Wym},
-    {"pvfKNT_GRUPA", "KNT_GRUPA", F, 4, Wym},
-    {"pvfKNT_WOJEWODZTWO", "KNT_WOJEWODZTWO", F, 5, Wym},
-    {"pvfGPR_KOD", "GPR_KOD", F, 6, Wym},
-    {"pvfRDZ_KOD", "RDZ_KOD", F, 7, Wym},
-    {"pvfREL_KOD", "REL_KOD", F, 8, Wym},
-    {"pvfRCP_KOD", "RCP_KOD", F, 9, Wym},
-    {"pvfKNT_NAZWA", "KNT_NAZWA", F, 10, Wym},
-    {"pvfGPRUZ_KOD", "GPRUZ_KOD", F, 11, Wym},
-    {"pvMainDEW_NUMER", "DEW_NUMER", F, 12, Wym},
-    {"pvMainDEW_NUMER_OBCY", "DEW_NUMER_OBCY", F, 13, Wym},
-    {"pvMainILOSC_ZREALIZOWANA", "ILOSC_ZREALIZOWANA", F, 14, Mia},
-    {"pvMainWART_NETTO_ZREALIZOWANA_PLN", "WART_NETTO_ZREALIZOWANA_PLN", F, 15, Mia, kKwota},
-    {"pvMainILOSC_NIEZREALIZOWANA", "ILOSC_NIEZREALIZOWANA", F, 16, Mia},
-    {"pvMainWART_NETTO_NIEZREALIZOWANA_PLN", "WART_NETTO_NIEZREALIZOWANA_PLN", F, 17, Mia, kKwota},
-    {"pvfPRD_TYP", "PRD_TYP", F, 18, Obszary::Dowolne, "", "", "cxerPrdTyp"},
-    {"pvfPRD_NAZWA", "PRD_NAZWA", F, 19, Obszary::Dowolne},
-    {"pvfPRD_OPIS", "PRD_OPIS", F, 20, Obszary::Dowolne},
-    {"pvfILOSC", "ILOSC", D, 0, Mia},
-    {"pvfILOSC_trend", "ILOSC", D, 1, Mia, "", "Ilość - zmiana"},
-    {"pvfWARTOSC_NETTO_PLN", "WARTOSC_NETTO_PLN", D, 2, Mia, kKwota},
-    {"pvfWARTOSC_NETTO_PLN_trend", "WARTOSC_NETTO_PLN", D, 3, Mia, kKwota, "Wartość netto - zmiana"},
+const TxPolePivota kPola[] = {
+    {"pvfPRD_KOD", "PRD_KOD", Row, 0, obNaglowki},
+    {"pvfKNT_KOD", "KNT_KOD", Filter, 3, obNaglowki},
+    {"pvfKNT_GRUPA", "KNT_GRUPA", Filter, 4, obNaglowki},
+    {"pvfKNT_WOJEWODZTWO", "KNT_WOJEWODZTWO", Filter, 5, obNaglowki},
+    {"pvfGPR_KOD", "GPR_KOD", Filter, 6, obNaglowki},
+    {"pvfRDZ_KOD", "RDZ_KOD", Filter, 7, obNaglowki},
+    {"pvfREL_KOD", "REL_KOD", Filter, 8, obNaglowki},
+    {"pvfRCP_KOD", "RCP_KOD", Filter, 9, obNaglowki},
+    {"pvfKNT_NAZWA", "KNT_NAZWA", Filter, 10, obNaglowki},
+    {"pvfGPRUZ_KOD", "GPRUZ_KOD", Filter, 11, obNaglowki},
+    {"pvMainDEW_NUMER", "DEW_NUMER", Filter, 12, obNaglowki},
+    {"pvMainDEW_NUMER_OBCY", "DEW_NUMER_OBCY", Filter, 13, obNaglowki},
+    {"pvMainILOSC_ZREALIZOWANA", "ILOSC_ZREALIZOWANA", Filter, 14, obDane},
+    {"pvMainWART_NETTO_ZREALIZOWANA_PLN", "WART_NETTO_ZREALIZOWANA_PLN", Filter, 15, obDane, fmKwota},
+    {"pvMainILOSC_NIEZREALIZOWANA", "ILOSC_NIEZREALIZOWANA", Filter, 16, obDane},
+    {"pvMainWART_NETTO_NIEZREALIZOWANA_PLN", "WART_NETTO_NIEZREALIZOWANA_PLN", Filter, 17, obDane, fmKwota},
+    {"pvfPRD_TYP", "PRD_TYP", Filter, 18, obWszystkie, "", "", 0, "cxerPrdTyp"},
+    {"pvfPRD_NAZWA", "PRD_NAZWA", Filter, 19, obWszystkie},
+    {"pvfPRD_OPIS", "PRD_OPIS", Filter, 20, obWszystkie},
+    {"pvfILOSC", "ILOSC", Data, 0, obDane},
+    {"pvfILOSC_trend", "ILOSC", Data, 1, obDane, "", "Ilość - zmiana", cpZmiana},
+    {"pvfWARTOSC_NETTO_PLN", "WARTOSC_NETTO_PLN", Data, 2, obDane, fmKwota},
+    {"pvfWARTOSC_NETTO_PLN_trend", "WARTOSC_NETTO_PLN", Data, 3, obDane, fmKwota, "Wartość netto - zmiana", cpZmiana},
 };
 
 const char *const kTrendy[] = {"pvfWARTOSC_NETTO_PLN_trend", "pvfILOSC_trend"};
@@ -75,29 +52,7 @@ const char *const kSortowane[] = {"pvfPRD_KOD",   "pvfPRD_TYP",         "pvfKNT_
 constexpr const char *kIlosc = "pvfILOSC";
 constexpr const char *kNetto = "pvfWARTOSC_NETTO_PLN";
 
-PivotAreas dozwolone(Obszary o)
-{
-    switch (o) {
-    case Obszary::Wymiar: return PivotAreas(PivotArea::Row) | PivotArea::Column | PivotArea::Filter;
-    case Obszary::Miara: return PivotAreas(PivotArea::Data) | PivotArea::Filter;
-    case Obszary::Dowolne: break;
-    }
-    return PivotAreas(PivotArea::Row) | PivotArea::Column | PivotArea::Filter | PivotArea::Data;
-}
-
 }   // namespace
-
-TfmZmwPv::TfmZmwPv(int sqlIndex, int unused, TAppMapa *params, QWidget *owner)
-    : TxfmPivot(sqlIndex, unused, params, owner)
-{
-    setObjectName(QStringLiteral("fmZmwPv"));
-}
-
-TfmZmwPv::TfmZmwPv(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
-    : TxfmPivot(std::move(params), std::move(objects), owner)
-{
-    setObjectName(QStringLiteral("fmZmwPv"));
-}
 
 TfmZmwPv::~TfmZmwPv() = default;
 
@@ -117,32 +72,12 @@ void TfmZmwPv::AfterCreate()
     CountField = QStringLiteral("pvfPRD_KOD");
     SumFields.push_back(QLatin1String(kIlosc));
     SumFields.push_back(QLatin1String(kNetto));
-    for (const auto &[ck, dt] : {std::pair{ckOd, dtOd}, std::pair{ckDo, dtDo}})
-        if (!ck->isChecked())
-            dt->setDate(QDate::currentDate());
+    DzisWPustychDatach();
 }
 
 void TfmZmwPv::dodajPola()
 {
-    const w::EditRepository &edytory = TAppRepozytoria::cxerMain();
-    w::PivotEngine *e = pvMain->engine();
-    e->beginUpdate();
-    std::map<QString, int> numery;
-    for (const PoleZamowien &p : kPola) {
-        const int f = pole(QLatin1String(p.nazwa), QLatin1String(p.kolumna), p.obszar, p.indeks);
-        numery[QLatin1String(p.nazwa)] = f;
-        e->changeField(f, [&](w::PivotField &pf) {
-            pf.allowedAreas = dozwolone(p.dozwolone);
-            pf.displayFormat = QLatin1String(p.format);
-            if (*p.podpis) {
-                pf.caption = QString::fromUtf8(p.podpis);
-                pf.variation = w::PivotVariation::Percent;
-            }
-            if (*p.edytor)
-                pf.repositoryItem = edytory.get(QLatin1String(p.edytor));
-        });
-    }
-    e->endUpdate();
+    const std::map<QString, int> numery = DodajPolaTabeli(kPola);
     for (const char *t : kTrendy)
         TrendFields.push_back(numery.at(QLatin1String(t)));
     for (const char *s : kSortowane)

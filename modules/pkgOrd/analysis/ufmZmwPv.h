@@ -12,8 +12,8 @@ class TfmZmwPv : public TxfmPivot
     Q_OBJECT
 
 public:
-    TfmZmwPv(int sqlIndex, int unused, TAppMapa *params, QWidget *owner);
-    TfmZmwPv(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
+    // Named by its class, as the base names each analysis.
+    using TxfmPivot::TxfmPivot;
     ~TfmZmwPv() override;
 
     void AfterCreate() override;

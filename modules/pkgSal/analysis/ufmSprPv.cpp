@@ -7,65 +7,46 @@
 #include "PivotGrid.h"
 #include "uAppRepozytoria.h"
 #include "uvynRefreshData.h"
+#include "uxPolaPivota.h"
 
-#include <QCheckBox>
-#include <QDate>
-#include <QDateEdit>
+#include <map>
 
 namespace {
 
 namespace w = vyn::widgets;
-using w::PivotArea;
-using w::PivotAreas;
+using namespace pv;
+using enum w::PivotArea;
 
-enum class Obszary { Wszystkie, Naglowki, Dane };
-
-struct PoleSprzedazy
-{
-    const char *nazwa;
-    const char *kolumna;
-    PivotArea obszar;
-    int indeks;
-    Obszary dozwolone;
-    const char *format = "";
-    bool trend = false;
-};
-
-constexpr const char *kIlosc = "# ##0.0000";
-constexpr const char *kKwota = "# ##0.00";
 constexpr const char *kProcent = "# ##0.00' %'";
-constexpr auto F = PivotArea::Filter;
-constexpr auto W = Obszary::Wszystkie;
-constexpr auto N = Obszary::Naglowki;
 
 // The fields after the base's date fields, as the analysis opens.
-const PoleSprzedazy kPola[] = {
-    {"pvfDKM_SYGNATURA", "DKM_SYGNATURA", PivotArea::Row, 0, W},
-    {"pvfKNT_KOD", "KNT_KOD", F, 3, W},
-    {"pvfKNT_KRAJ", "KNT_KRAJ", F, 4, N},
-    {"pvfKNT_WOJEWODZTWO", "KNT_WOJEWODZTWO", F, 5, N},
-    {"pvfKNT_REGION", "KNT_REGION", F, 6, N},
-    {"pvfKNT_GRUPA", "KNT_GRUPA", F, 7, N},
-    {"pvfKNT2_KOD", "KNT2_KOD", F, 8, W},
-    {"pvfKNT2_KRAJ", "KNT2_KRAJ", F, 9, N},
-    {"pvfKNT2_WOJEWODZTWO", "KNT2_WOJEWODZTWO", F, 10, N},
-    {"pvfKNT2_REGION", "KNT2_REGION", F, 11, N},
-    {"pvfKNT2_GRUPA", "KNT2_GRUPA", F, 12, N},
-    {"pvfSZP_NAZWA", "SZP_NAZWA", F, 13, W},
-    {"pvfKSJ_KOD", "KSJ_KOD", F, 14, W},
-    {"pvfPLJ_NALICZONO_PUNKTY_TEXT", "PLJ_NALICZONO_PUNKTY_TEXT", F, 15, N},
-    {"pvfGPRUZ_KOD", "GPRUZ_KOD", F, 16, N},
-    {"pvfPRD_KOD", "PRD_KOD", F, 17, N},
-    {"pvfPRD_NAZWA", "PRD_NAZWA", F, 18, N},
-    {"pvfPRD_TYP", "PRD_TYP", F, 19, N},
-    {"pvfKNT_NAZWA", "KNT_NAZWA", F, 20, W},
-    {"pvfKNT2_NAZWA", "KNT2_NAZWA", F, 21, W},
-    {"pvfILOSC", "DPZ_ILOSC", F, 22, Obszary::Dane, kIlosc},
-    {"pvfJM_BAZOWA", "DPZ_JM_BAZOWA_KOD", F, 23, N},
-    {"pvfWARTOSC_NETTO", "WARTOSC_NETTO", PivotArea::Data, 0, Obszary::Dane, kKwota},
-    {"pvfWARTOSC_NETTO_trend", "WARTOSC_NETTO", PivotArea::Data, 1, Obszary::Dane, kProcent, true},
-    {"pvfWARTOSC_BRUTTO", "WARTOSC_BRUTTO", PivotArea::Data, 2, Obszary::Dane, kKwota},
-    {"pvfWARTOSC_BRUTTO_trend", "WARTOSC_BRUTTO", PivotArea::Data, 3, Obszary::Dane, kKwota, true},
+const TxPolePivota kPola[] = {
+    {"pvfDKM_SYGNATURA", "DKM_SYGNATURA", Row, 0, obWszystkie},
+    {"pvfKNT_KOD", "KNT_KOD", Filter, 3, obWszystkie},
+    {"pvfKNT_KRAJ", "KNT_KRAJ", Filter, 4, obNaglowki},
+    {"pvfKNT_WOJEWODZTWO", "KNT_WOJEWODZTWO", Filter, 5, obNaglowki},
+    {"pvfKNT_REGION", "KNT_REGION", Filter, 6, obNaglowki},
+    {"pvfKNT_GRUPA", "KNT_GRUPA", Filter, 7, obNaglowki},
+    {"pvfKNT2_KOD", "KNT2_KOD", Filter, 8, obWszystkie},
+    {"pvfKNT2_KRAJ", "KNT2_KRAJ", Filter, 9, obNaglowki},
+    {"pvfKNT2_WOJEWODZTWO", "KNT2_WOJEWODZTWO", Filter, 10, obNaglowki},
+    {"pvfKNT2_REGION", "KNT2_REGION", Filter, 11, obNaglowki},
+    {"pvfKNT2_GRUPA", "KNT2_GRUPA", Filter, 12, obNaglowki},
+    {"pvfSZP_NAZWA", "SZP_NAZWA", Filter, 13, obWszystkie},
+    {"pvfKSJ_KOD", "KSJ_KOD", Filter, 14, obWszystkie},
+    {"pvfPLJ_NALICZONO_PUNKTY_TEXT", "PLJ_NALICZONO_PUNKTY_TEXT", Filter, 15, obNaglowki},
+    {"pvfGPRUZ_KOD", "GPRUZ_KOD", Filter, 16, obNaglowki},
+    {"pvfPRD_KOD", "PRD_KOD", Filter, 17, obNaglowki},
+    {"pvfPRD_NAZWA", "PRD_NAZWA", Filter, 18, obNaglowki},
+    {"pvfPRD_TYP", "PRD_TYP", Filter, 19, obNaglowki},
+    {"pvfKNT_NAZWA", "KNT_NAZWA", Filter, 20, obWszystkie},
+    {"pvfKNT2_NAZWA", "KNT2_NAZWA", Filter, 21, obWszystkie},
+    {"pvfILOSC", "DPZ_ILOSC", Filter, 22, obDane, fmIlosc},
+    {"pvfJM_BAZOWA", "DPZ_JM_BAZOWA_KOD", Filter, 23, obNaglowki},
+    {"pvfWARTOSC_NETTO", "WARTOSC_NETTO", Data, 0, obDane, fmKwota},
+    {"pvfWARTOSC_NETTO_trend", "WARTOSC_NETTO", Data, 1, obDane, kProcent, "", cpTrend},
+    {"pvfWARTOSC_BRUTTO", "WARTOSC_BRUTTO", Data, 2, obDane, fmKwota},
+    {"pvfWARTOSC_BRUTTO_trend", "WARTOSC_BRUTTO", Data, 3, obDane, fmKwota, "", cpTrend},
 };
 
 // Offered by the sort list after the date fields, in this order.
@@ -96,17 +77,6 @@ const char *const kSortowane[] = {
 constexpr const char *kNetto = "pvfWARTOSC_NETTO";
 constexpr const char *kBrutto = "pvfWARTOSC_BRUTTO";
 
-PivotAreas dozwolone(Obszary o)
-{
-    switch (o) {
-    case Obszary::Wszystkie:
-        return PivotAreas(PivotArea::Row) | PivotArea::Column | PivotArea::Filter | PivotArea::Data;
-    case Obszary::Naglowki: return PivotAreas(PivotArea::Row) | PivotArea::Column | PivotArea::Filter;
-    case Obszary::Dane: break;
-    }
-    return PivotAreas(PivotArea::Data) | PivotArea::Filter;
-}
-
 std::shared_ptr<w::EditItem> typAsortymentuEdytor()
 {
     auto e = std::make_shared<w::EditItem>(QStringLiteral("imPRD_TYP"), w::EditKind::ImageComboBox);
@@ -121,18 +91,6 @@ std::shared_ptr<w::EditItem> typAsortymentuEdytor()
 }
 
 }   // namespace
-
-TfmSprPv::TfmSprPv(int sqlIndex, int unused, TAppMapa *params, QWidget *owner)
-    : TxfmPivot(sqlIndex, unused, params, owner)
-{
-    setObjectName(QStringLiteral("fmSprPv"));
-}
-
-TfmSprPv::TfmSprPv(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
-    : TxfmPivot(std::move(params), std::move(objects), owner)
-{
-    setObjectName(QStringLiteral("fmSprPv"));
-}
 
 TfmSprPv::~TfmSprPv() = default;
 
@@ -149,9 +107,7 @@ void TfmSprPv::AfterCreate()
         FieldSettings[QLatin1String(kwota)] = edytory.get(QStringLiteral("cxerKwota"));
     CountField = QStringLiteral("pvfKNT_KOD");
     SumFields = {QLatin1String(kNetto), QLatin1String(kBrutto)};
-    for (const auto &[ck, dt] : {std::pair{ckOd, dtOd}, std::pair{ckDo, dtDo}})
-        if (!ck->isChecked())
-            dt->setDate(QDate::currentDate());
+    DzisWPustychDatach();
 }
 
 void TfmSprPv::dodajWarunki()
@@ -171,24 +127,9 @@ void TfmSprPv::dodajWarunki()
 void TfmSprPv::dodajPola()
 {
     typAsortymentu = typAsortymentuEdytor();
-    w::PivotEngine *e = pvMain->engine();
-    e->beginUpdate();
-    std::map<QString, int> numery;
-    for (const PoleSprzedazy &p : kPola) {
-        const int f = pole(QLatin1String(p.nazwa), QLatin1String(p.kolumna), p.obszar, p.indeks);
-        numery[QLatin1String(p.nazwa)] = f;
-        e->changeField(f, [&](w::PivotField &pf) {
-            pf.allowedAreas = dozwolone(p.dozwolone);
-            pf.displayFormat = QLatin1String(p.format);
-            if (p.trend)
-                pf.variation = w::PivotVariation::Percent;
-            if (p.nazwa == std::string_view("pvfPRD_TYP"))
-                pf.repositoryItem = typAsortymentu.get();
-        });
-        if (p.trend)
-            TrendFields.push_back(f);
-    }
-    e->endUpdate();
+    const std::map<QString, int> numery = DodajPolaTabeli(kPola);
+    pvMain->engine()->changeField(numery.at(QStringLiteral("pvfPRD_TYP")),
+                                  [this](w::PivotField &pf) { pf.repositoryItem = typAsortymentu.get(); });
     for (const char *s : kSortowane)
         SortFields.push_back(numery.at(QLatin1String(s)));
     for (const char *s : {kNetto, kBrutto})

@@ -18,8 +18,8 @@ class TfmSprPv : public TxfmPivot
     Q_OBJECT
 
 public:
-    TfmSprPv(int sqlIndex, int unused, TAppMapa *params, QWidget *owner);
-    TfmSprPv(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
+    // Named by its class, as the base names each analysis.
+    using TxfmPivot::TxfmPivot;
     ~TfmSprPv() override;
 
     void AfterCreate() override;

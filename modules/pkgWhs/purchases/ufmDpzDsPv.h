@@ -13,14 +13,11 @@ class TfmDpzDsPv : public TxfmPivot
     Q_OBJECT
 
 public:
-    TfmDpzDsPv(int sqlIndex, int unused, TAppMapa *params, QWidget *owner);
-    TfmDpzDsPv(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
+    // Named by its class, as the base names each analysis.
+    using TxfmPivot::TxfmPivot;
     ~TfmDpzDsPv() override;
 
     void AfterCreate() override;
     // The base's; then today's date in an unticked period box (the base sets the period's dates here).
     void BeforeShow() override;
-
-private:
-    void dzisWPustychDatach();
 };

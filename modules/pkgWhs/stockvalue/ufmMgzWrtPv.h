@@ -13,13 +13,10 @@ class TfmMgzWrtPv : public TxfmPivot
     Q_OBJECT
 
 public:
-    TfmMgzWrtPv(int sqlIndex, int unused, TAppMapa *params, QWidget *owner);
-    TfmMgzWrtPv(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
+    // Named by its class, as the base names each analysis.
+    using TxfmPivot::TxfmPivot;
 
     void AfterCreate() override;
     // The base's; then today's date in an unticked period box (the base sets the period's dates here).
     void BeforeShow() override;
-
-private:
-    void dzisWPustychDatach();
 };
