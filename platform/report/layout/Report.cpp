@@ -245,6 +245,7 @@ private:
     {
         TextTemplate text;
         PlacedMemo placed;
+        vyn::rtl::NumberFormat number;   // a number format read once
     };
 
     // The placed object of a memo before its text, picture or barcode (tops relative to the band),
@@ -271,7 +272,10 @@ private:
             QList<Compiled> &compiled = m_texts[&band];
             compiled.reserve(band.memos.size());
             for (const Memo &memo : band.memos)
-                compiled.append(Compiled{TextTemplate(), placedFrom(memo)});
+                compiled.append(Compiled{TextTemplate(), placedFrom(memo),
+                                         memo.format.kind == FormatKind::Number
+                                             ? vyn::rtl::NumberFormat(memo.format.pattern)
+                                             : vyn::rtl::NumberFormat()});
             for (qsizetype i = 0; i < band.memos.size(); ++i) {
                 const Memo &memo = band.memos.at(i);
                 if (memo.kind != ObjectKind::Text && memo.kind != ObjectKind::Barcode)
@@ -563,12 +567,14 @@ private:
 
     // --- bands to objects ---------------------------------------------------------------
 
-    QString display(const QVariant &value, const DisplayFormat &format)
+    // `compiled` is the format's pattern read once, when the caller has it.
+    QString display(const QVariant &value, const DisplayFormat &format,
+                    const vyn::rtl::NumberFormat *compiled = nullptr)
     {
         double number = 0;
         if (format.kind == FormatKind::Number && value.typeId() != QMetaType::QString && detail::toNumber(value, number)
             && value.isValid() && !value.isNull())
-            return vyn::rtl::FormatFloat(format.pattern, number);
+            return compiled ? compiled->text(number) : vyn::rtl::FormatFloat(format.pattern, number);
         if (format.kind == FormatKind::DateTime) {
             if (value.typeId() == QMetaType::QDate)
                 return vyn::rtl::FormatDateTime(format.pattern, value.toDate());
@@ -581,24 +587,25 @@ private:
     }
 
     // The text; `value` gets the value when the text is one field or one insert alone.
-    QString text(const Memo &memo, const TextTemplate &text, ReportData *data, QVariant *value = nullptr)
+    QString text(const Memo &memo, const TextTemplate &text, const vyn::rtl::NumberFormat *number, ReportData *data,
+                 QVariant *value = nullptr)
     {
         if (!memo.dataField.isEmpty()) {
             ReportData *source = memo.dataSet.isEmpty() ? data : dataNamed(memo.dataSet);
             const QVariant v = source ? source->value(memo.dataField) : QVariant();
             if (value)
                 *value = v;
-            return source ? display(v, memo.format) : QString();
+            return source ? display(v, memo.format, number) : QString();
         }
         if (text.isLiteral())
             return text.parts.isEmpty() ? QString() : text.parts.first().literal;
         if (value && text.parts.size() == 1 && text.parts.first().expression) {
             *value = text.parts.first().expression->evaluate(*this);
-            return display(*value, memo.format);
+            return display(*value, memo.format, number);
         }
         QString result;
         for (const TextTemplate::Part &part : text.parts)
-            result += part.expression ? display(part.expression->evaluate(*this), memo.format) : part.literal;
+            result += part.expression ? display(part.expression->evaluate(*this), memo.format, number) : part.literal;
         return result;
     }
 
@@ -642,6 +649,7 @@ private:
                 continue;
             const Compiled *c = i < compiled.size() ? &compiled.at(i) : nullptr;
             const TextTemplate &compiledText = c ? c->text : empty;
+            const vyn::rtl::NumberFormat *number = c ? &c->number : nullptr;
             // Its box and shared style from its compiled form; text, value and graphic start empty.
             PlacedMemo &p = objects.emplace_back();
             if (c) {
@@ -653,7 +661,7 @@ private:
             p.rect.translate(m_left, 0);
             switch (memo.kind) {
             case ObjectKind::Text:
-                p.text = text(memo, compiledText, data, &p.value);
+                p.text = text(memo, compiledText, number, data, &p.value);
                 if (m_report.m_beforePrint) {
                     const QString before = p.text;
                     m_report.m_beforePrint(memo, p.text);
@@ -671,7 +679,7 @@ private:
                 break;
             case ObjectKind::Picture: p.setPicture(picture(memo, data)); break;
             case ObjectKind::Barcode: {
-                p.text = text(memo, compiledText, data);
+                p.text = text(memo, compiledText, number, data);
                 QString error;
                 p.setBarcode(makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio));
                 if (!p.barcode())
