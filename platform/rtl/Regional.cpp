@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace vyn::rtl {
 
@@ -65,6 +66,12 @@ public:
     void pop_back() { --m_size; }
     void clear() { m_size = 0; }
     void resize(size_t size) { m_size = std::min(m_size, int(size)); }
+    // The first `size` characters of `text`, at most kMaxDigits of them.
+    void assign(const char *text, size_t size)
+    {
+        m_size = int(std::min(size, m_digits.size()));
+        std::copy_n(text, m_size, m_digits.begin());
+    }
     void push_back(char c)
     {
         if (m_size < kMaxDigits)
@@ -135,11 +142,14 @@ void roundDecimals(Decimal &d, int decimals)
 // The digits and exponent of to_chars's scientific text (d.ddde+XX) into d, read in one pass.
 void readScientific(Decimal &d, const char *first, const char *last)
 {
+    std::array<char, kMaxDigits> digits{};
+    size_t count = 0;
     const char *c = first;
     for (; c != last && *c != 'e'; ++c) {
-        if (*c != '.')
-            d.digits.push_back(*c);
+        if (*c != '.' && count < digits.size())
+            digits[count++] = *c;
     }
+    d.digits.assign(digits.data(), count);
     int exponent = 0;
     bool negative = false;
     if (c != last) {
@@ -153,26 +163,40 @@ void readScientific(Decimal &d, const char *first, const char *last)
     normalize(d);
 }
 
+// A magnitude that is a whole number of ten-thousandths (what a NUMERIC of up to four decimals reads as),
+// below 10^11: its digits are that whole number's. It has at most 15 digits and reads back as the
+// value, and no other decimal of at most 15 digits does (each such decimal has a double of its own), so
+// it is the shortest text of the value as well. False for any other magnitude.
+bool readTenThousandths(Decimal &d, double magnitude)
+{
+    constexpr double kScale = 1e4;
+    if (!(magnitude < 1e11))
+        return false;
+    const double whole = std::nearbyint(magnitude * kScale);
+    if (whole / kScale != magnitude)
+        return false;
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::uint64_t(whole)).ptr;
+    const int count = int(end - buffer.data());
+    d.digits.assign(buffer.data(), size_t(count));
+    d.exponent = count - 4;
+    normalize(d);
+    return true;
+}
+
 Decimal toDecimal(double value, int precision)
 {
     Decimal d;
     if (value == 0.0 || !std::isfinite(value))
         return d;
     d.negative = value < 0;
+    if (precision == kDoublePrecision && readTenThousandths(d, std::fabs(value)))
+        return d;
+    // Any other value: its 17-digit text rounded to the precision. (The shortest text that reads back
+    // as the value, when it has at most 15 digits, is that text rounded to 15 as well: the two lie
+    // less than a tenth of the 15th digit apart, and the shortest lies on the 15-digit grid. It is
+    // not asked for first: a computed value seldom has a short text, and asking for both costs more.)
     std::array<char, 40> buffer{};
-    if (precision == kDoublePrecision && std::isnormal(value)) {
-        // The shortest text that reads back as the value, when it has at most 15 digits, is the
-        // 17-digit text rounded to 15: the two lie less than a tenth of the 15th digit apart (half
-        // a unit in the last place at most, plus the 17-digit rounding), and the shortest text
-        // lies on the 15-digit grid. Much cheaper than the 17-digit text. Not for subnormal
-        // values: their unit in the last place is far coarser.
-        const auto shortest = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                            std::chars_format::scientific);
-        readScientific(d, buffer.data(), shortest.ptr);
-        if (int(d.digits.size()) <= kDoublePrecision)
-            return d;
-        d = Decimal{d.negative, {}, 0};
-    }
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                       std::chars_format::scientific, kMaxDigits - 1);
     readScientific(d, buffer.data(), result.ptr);
