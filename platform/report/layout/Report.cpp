@@ -417,6 +417,9 @@ private:
         const QList<const Band *> groups =
             sorted([&band](const Band &b) { return b.kind == BandKind::GroupHeader && b.headerOf == band.name; });
         const QList<const Band *> details = children(band);
+        QList<const Band *> footers;   // a group's footer or null, found once for every group it closes
+        for (const Band *group : groups)
+            footers << linked(BandKind::GroupFooter, group->name, true);
         m_frames << Frame{data, 0};
         openBlock(linked(BandKind::Header, band.name), band, data);
         QList<QVariant> keys(groups.size());
@@ -427,7 +430,7 @@ private:
             if (changed < opened) {
                 // The footers show the last row of their group.
                 data->prior();
-                closeGroups(groups, changed, opened, data);
+                closeGroups(groups, footers, changed, opened, data);
                 data->next();
                 opened = changed;
             }
@@ -443,7 +446,7 @@ private:
             }
             feed(band);
         } while (data->next());
-        closeGroups(groups, 0, opened, data);   // the cursor stays on the last row
+        closeGroups(groups, footers, 0, opened, data);   // the cursor stays on the last row
         if (const Band *footer = linked(BandKind::Footer, band.name, true))
             output(*footer, data);
         m_repeated.removeLast();
@@ -492,9 +495,16 @@ private:
         return false;
     }
 
+    // The band's condition (isCondition) or outline expression; null when it has none.
+    const Expression *expressionOf(const Band &band, bool isCondition) const
+    {
+        const auto it = m_expressions.constFind(qMakePair(&band, isCondition));
+        return it == m_expressions.constEnd() ? nullptr : it.value().get();
+    }
+
     QVariant groupKey(const Band &group)
     {
-        const auto expression = m_expressions.value(qMakePair(&group, true));
+        const Expression *expression = expressionOf(group, true);
         return expression ? expression->evaluate(*this) : QVariant();
     }
 
@@ -519,13 +529,14 @@ private:
     }
 
     // Groups from the innermost down to `from` end: footers, and keep-together blocks flushed.
-    void closeGroups(const QList<const Band *> &groups, int from, int opened, ReportData *data)
+    void closeGroups(const QList<const Band *> &groups, const QList<const Band *> &footers, int from, int opened,
+                     ReportData *data)
     {
         for (int g = opened - 1; g >= from; --g) {
             const Band &group = *groups.at(g);
             if (group.drillDown && !group.expanded)
                 --m_collapsed;
-            const Band *footer = linked(BandKind::GroupFooter, group.name, true);
+            const Band *footer = footers.at(g);
             if (footer && m_collapsed == 0 && (!group.drillDown || group.expanded))
                 output(*footer, data);
             else if (footer)
@@ -550,8 +561,10 @@ private:
 
     void resetOwned(const Band &band)
     {
-        for (Aggregate *aggregate : m_owners.value(&band))
-            aggregate->reset();
+        const auto it = m_owners.constFind(&band);
+        if (it != m_owners.constEnd())
+            for (Aggregate *aggregate : it.value())
+                aggregate->reset();
     }
 
     // A header opens a block of rows: it stays with the first row and comes again on new sheets.
@@ -692,7 +705,7 @@ private:
             if (memo.stretch || band.stretch)
                 height = std::max(height, p.rect.bottom());
         }
-        if (const auto outline = m_expressions.value(qMakePair(&band, false)))
+        if (const Expression *outline = expressionOf(band, false))
             outlineText = vyn::rtl::VarToStr(outline->evaluate(*this));
         m_frames.removeLast();
         return height;

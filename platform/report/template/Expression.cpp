@@ -360,21 +360,27 @@ QDateTime toDateTime(const QVariant &value)
     return value.toDateTime();
 }
 
+// A field's value, by the handle the scope bound it to the first time.
+QVariant fieldValue(const Node &node, Scope &scope)
+{
+    if (node.boundScope != &scope) {
+        node.handle = scope.bindField(node.dataSet, node.name);
+        node.boundScope = &scope;
+    }
+    if (node.handle >= 0)
+        return scope.boundField(node.handle);
+    QVariant value;
+    if (!scope.field(node.dataSet, node.name, value))
+        scope.problem(QStringLiteral("Nieznane pole: %1.\"%2\"").arg(node.dataSet, node.name));
+    return value;
+}
+
 QVariant evaluateNode(const Node &node, Scope &scope)
 {
     QVariant value;
     switch (node.kind) {
     case Node::Literal: return node.literal;
-    case Node::Field:
-        if (node.boundScope != &scope) {
-            node.handle = scope.bindField(node.dataSet, node.name);
-            node.boundScope = &scope;
-        }
-        if (node.handle >= 0)
-            return scope.boundField(node.handle);
-        if (!scope.field(node.dataSet, node.name, value))
-            scope.problem(QStringLiteral("Nieznane pole: %1.\"%2\"").arg(node.dataSet, node.name));
-        return value;
+    case Node::Field: return fieldValue(node, scope);
     case Node::Name:
         if (!scope.name(node.name, value))
             scope.problem(QStringLiteral("Nieznana nazwa: %1").arg(node.name));
@@ -707,13 +713,19 @@ bool Expression::parse(const QString &text, QString &error)
     m_aggregates.clear();
     Parser parser(text, m_aggregates);
     m_root = parser.parseAll(error);
+    m_field = nullptr;
     if (!m_root)
         m_aggregates.clear();
+    else if (m_root->items.size() == 1 && m_root->items.front().kind == Sequence::Item::Operand
+             && m_root->items.front().node->kind == Node::Field)
+        m_field = m_root->items.front().node.get();
     return m_root != nullptr;
 }
 
 QVariant Expression::evaluate(Scope &scope) const
 {
+    if (m_field)   // a field alone, as most inserts are: no sequence to work out, no problem to quote
+        return fieldValue(*m_field, scope);
     if (!m_root)
         return {};
     const QString *outer = t_expression;
