@@ -172,7 +172,8 @@ bool readTenThousandths(Decimal &d, double magnitude)
     constexpr double kScale = 1e4;
     if (!(magnitude < 1e11))
         return false;
-    const double whole = std::nearbyint(magnitude * kScale);
+    // Rounded by hand: nearbyint saves and restores the floating-point state on every call.
+    const double whole = double(std::int64_t(magnitude * kScale + 0.5));
     if (whole / kScale != magnitude)
         return false;
     std::array<char, 24> buffer{};

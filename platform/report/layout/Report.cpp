@@ -673,16 +673,17 @@ private:
             }
             p.rect.translate(m_left, 0);
             switch (memo.kind) {
-            case ObjectKind::Text:
-                p.text = text(memo, compiledText, number, data, &p.value);
+            case ObjectKind::Text: {
+                QVariant value;   // kept only when an export writes it as itself
+                p.text = text(memo, compiledText, number, data, &value);
                 if (m_report.m_beforePrint) {
                     const QString before = p.text;
                     m_report.m_beforePrint(memo, p.text);
                     if (p.text != before)
-                        p.value = QVariant();
+                        value = QVariant();
                 }
-                if (!keepsValue(p.value))
-                    p.value = QVariant();
+                if (keepsValue(value))
+                    p.value = std::move(value);
                 if (memo.stretch && !p.text.isEmpty()) {
                     const QFontMetricsF metrics(qFont(memo.font), measureDevice());
                     const QRectF need = metrics.boundingRect(QRectF(0, 0, std::max(1.0, memo.width - 2 * kGapX), 1e6),
@@ -690,6 +691,7 @@ private:
                     p.rect.setHeight(std::max(memo.height, std::ceil(need.height()) + 2));
                 }
                 break;
+            }
             case ObjectKind::Picture: p.setPicture(picture(memo, data)); break;
             case ObjectKind::Barcode: {
                 p.text = text(memo, compiledText, number, data);

@@ -446,9 +446,33 @@ bool coreOperand(double value, double &operand)
 
 // The binding and the work of the operators the numbers are worked out for directly, as the
 // expression core does them (ExpressionCore.h); 0 for any other operator.
+// The core's number of an operator text: the template's operators told apart by their characters,
+// any other looked up in the core's table.
+int coreOperator(const QByteArray &op)
+{
+    const char second = op.size() > 1 ? op.at(1) : '\0';
+    if (op.size() <= 2 && !op.isEmpty()) {
+        switch (op.at(0)) {
+        case '*': return second ? -1 : 1;
+        case '/': return second ? -1 : 2;
+        case '%': return second ? -1 : 4;
+        case '-': return second ? -1 : 7;
+        case '+': return second ? -1 : 8;
+        case '&': return second == '&' ? 13 : -1;
+        case '|': return second == '|' ? 14 : -1;
+        case '=': return second == '=' ? 16 : -1;
+        case '<': return second == '=' ? 21 : (second ? -1 : 17);
+        case '>': return second == '=' ? 19 : (second ? -1 : 18);
+        case '!': return second == '=' ? 20 : -1;
+        default: break;
+        }
+    }
+    return vyn::rtl::expression::isOperator(op);
+}
+
 int precedence(const QByteArray &op)
 {
-    const int number = vyn::rtl::expression::isOperator(op);
+    const int number = coreOperator(op);
     switch (number) {
     case 1:    // *
     case 2:    // /
