@@ -795,7 +795,15 @@ QString FormatDateTime(const QString &format, const QDateTime &value, const Regi
 
 QString FormatDateTime(const QString &format, const QDate &value, const RegionalSettings &s)
 {
-    return FormatDateTime(format, QDateTime(value, QTime(0, 0)), s);
+    // A date alone at midnight, its parts read straight from it: no local date-time made and taken apart.
+    if (!value.isValid())
+        return QString();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    value.getDate(&year, &month, &day);
+    const DateTimeParts parts{year, month, day, value.dayOfWeek() % 7, 0, 0, 0, 0};
+    return DateTimeFormatter(parts, s).format(format);
 }
 
 }   // namespace vyn::rtl

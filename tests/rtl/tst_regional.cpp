@@ -176,6 +176,21 @@ TEST(Regional, FourDecimalValuesShowTheirDigits)
     }
 }
 
+// A date alone formats as that day at midnight, in every element; an invalid date gives "".
+TEST(Regional, FormatDateTimeOfADate)
+{
+    const char *formats[] = {"yyyy-MM-dd",   "c",       "ddddd", "dddddd", "ddd d mmm yy", "dddd, d mmmm yyyy",
+                             "hh:nn:ss.zzz", "h am/pm", "t",     "tt",     "'dnia' d"};
+    const QDate dates[] = {QDate(2024, 2, 29), QDate(2023, 10, 1), QDate(1899, 12, 30), QDate(9999, 12, 31),
+                           QDate(2025, 1, 6)};
+    for (const char *format : formats)
+        for (const QDate &date : dates)
+            EXPECT_EQ(FormatDateTime(QString::fromUtf8(format), date),
+                      FormatDateTime(QString::fromUtf8(format), QDateTime(date, QTime(0, 0))))
+                << format << " " << qPrintable(date.toString(Qt::ISODate));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy-MM-dd"), QDate()), QString());
+}
+
 // A format read once lays out numbers as FormatFloat does, for each of its sections.
 TEST(Regional, NumberFormatReadOnce)
 {
