@@ -605,15 +605,17 @@ private:
     {
         if (!memo.dataField.isEmpty()) {
             ReportData *source = memo.dataSet.isEmpty() ? data : dataNamed(memo.dataSet);
-            const QVariant v = source ? source->value(memo.dataField) : QVariant();
+            QVariant v = source ? source->value(memo.dataField) : QVariant();
+            QString shown = source ? display(v, memo.format, number) : QString();
             if (value)
-                *value = v;
-            return source ? display(v, memo.format, number) : QString();
+                value->swap(v);
+            return shown;
         }
         if (text.isLiteral())
             return text.parts.isEmpty() ? QString() : text.parts.first().literal;
         if (value && text.parts.size() == 1 && text.parts.first().expression) {
-            *value = text.parts.first().expression->evaluate(*this);
+            QVariant v = text.parts.first().expression->evaluate(*this);
+            value->swap(v);   // the caller's value is empty: swapped in, not assigned
             return display(*value, memo.format, number);
         }
         QString result;
@@ -683,7 +685,7 @@ private:
                         value = QVariant();
                 }
                 if (keepsValue(value))
-                    p.value = std::move(value);
+                    p.value.swap(value);
                 if (memo.stretch && !p.text.isEmpty()) {
                     const QFontMetricsF metrics(qFont(memo.font), measureDevice());
                     const QRectF need = metrics.boundingRect(QRectF(0, 0, std::max(1.0, memo.width - 2 * kGapX), 1e6),
