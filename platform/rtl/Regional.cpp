@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace vyn::rtl {
 
@@ -65,6 +66,12 @@ public:
     void pop_back() { --m_size; }
     void clear() { m_size = 0; }
     void resize(size_t size) { m_size = std::min(m_size, int(size)); }
+    // The first `size` characters of `text`, at most kMaxDigits of them.
+    void assign(const char *text, size_t size)
+    {
+        m_size = int(std::min(size, m_digits.size()));
+        std::copy_n(text, m_size, m_digits.begin());
+    }
     void push_back(char c)
     {
         if (m_size < kMaxDigits)
@@ -132,18 +139,50 @@ void roundDecimals(Decimal &d, int decimals)
         roundSignificant(d, d.exponent + decimals);
 }
 
-// The digits and exponent of to_chars's scientific text (d.ddde+XX) into d.
+// The digits and exponent of to_chars's scientific text (d.ddde+XX) into d, read in one pass.
 void readScientific(Decimal &d, const char *first, const char *last)
 {
-    const char *e = std::find(first, last, 'e');
-    for (const char *c = first; c != e; ++c) {
-        if (*c != '.')
-            d.digits.push_back(*c);
+    std::array<char, kMaxDigits> digits{};
+    size_t count = 0;
+    const char *c = first;
+    for (; c != last && *c != 'e'; ++c) {
+        if (*c != '.' && count < digits.size())
+            digits[count++] = *c;
     }
-    const char *exponent = e + 1 != last && e[1] == '+' ? e + 2 : e + 1;
-    std::from_chars(exponent, last, d.exponent);
-    ++d.exponent;
+    d.digits.assign(digits.data(), count);
+    int exponent = 0;
+    bool negative = false;
+    if (c != last) {
+        ++c;
+        if (c != last && (*c == '+' || *c == '-'))
+            negative = *c++ == '-';
+        for (; c != last; ++c)
+            exponent = exponent * 10 + (*c - '0');
+    }
+    d.exponent = (negative ? -exponent : exponent) + 1;
     normalize(d);
+}
+
+// A magnitude that is a whole number of ten-thousandths (what a NUMERIC of up to four decimals reads as),
+// below 10^11: its digits are that whole number's. It has at most 15 digits and reads back as the
+// value, and no other decimal of at most 15 digits does (each such decimal has a double of its own), so
+// it is the shortest text of the value as well. False for any other magnitude.
+bool readTenThousandths(Decimal &d, double magnitude)
+{
+    constexpr double kScale = 1e4;
+    if (!(magnitude < 1e11))
+        return false;
+    // Rounded by hand: nearbyint saves and restores the floating-point state on every call.
+    const double whole = double(std::int64_t(magnitude * kScale + 0.5));
+    if (whole / kScale != magnitude)
+        return false;
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::uint64_t(whole)).ptr;
+    const int count = int(end - buffer.data());
+    d.digits.assign(buffer.data(), size_t(count));
+    d.exponent = count - 4;
+    normalize(d);
+    return true;
 }
 
 Decimal toDecimal(double value, int precision)
@@ -152,26 +191,54 @@ Decimal toDecimal(double value, int precision)
     if (value == 0.0 || !std::isfinite(value))
         return d;
     d.negative = value < 0;
+    if (precision == kDoublePrecision && readTenThousandths(d, std::fabs(value)))
+        return d;
+    // Any other value: its 17-digit text rounded to the precision. (The shortest text that reads back
+    // as the value, when it has at most 15 digits, is that text rounded to 15 as well: the two lie
+    // less than a tenth of the 15th digit apart, and the shortest lies on the 15-digit grid. It is
+    // not asked for first: a computed value seldom has a short text, and asking for both costs more.)
     std::array<char, 40> buffer{};
-    if (precision == kDoublePrecision && std::isnormal(value)) {
-        // The shortest text that reads back as the value, when it has at most 15 digits, is the
-        // 17-digit text rounded to 15: the two lie less than a tenth of the 15th digit apart (half
-        // a unit in the last place at most, plus the 17-digit rounding), and the shortest text
-        // lies on the 15-digit grid. Much cheaper than the 17-digit text. Not for subnormal
-        // values: their unit in the last place is far coarser.
-        const auto shortest = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                            std::chars_format::scientific);
-        readScientific(d, buffer.data(), shortest.ptr);
-        if (int(d.digits.size()) <= kDoublePrecision)
-            return d;
-        d = Decimal{d.negative, {}, 0};
-    }
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                       std::chars_format::scientific, kMaxDigits - 1);
     readScientific(d, buffer.data(), result.ptr);
     roundSignificant(d, std::min(precision, kMaxDigits));
     return d;
 }
+
+// The characters of one formatted number or date, on the stack: the string is made once at the end.
+class ShortText
+{
+public:
+    ShortText &operator+=(QChar c)
+    {
+        m_chars.append(c.unicode());
+        return *this;
+    }
+    ShortText &operator+=(QStringView text)
+    {
+        m_chars.append(text.utf16(), text.size());
+        return *this;
+    }
+    ShortText &operator+=(QLatin1StringView text)
+    {
+        for (const char c : text)
+            m_chars.append(char16_t(uchar(c)));
+        return *this;
+    }
+    // A whole number, left-padded with zeros to `width` (as QString::number(value).rightJustified(width, '0')).
+    void appendNumber(int value, int width)
+    {
+        std::array<char, 16> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+        for (qsizetype pad = width - (end - buffer.data()); pad > 0; --pad)
+            m_chars.append(u'0');
+        *this += QLatin1StringView(buffer.data(), end - buffer.data());
+    }
+    QString toString() const { return QString(reinterpret_cast<const QChar *>(m_chars.constData()), m_chars.size()); }
+
+private:
+    QVarLengthArray<char16_t, 64> m_chars;
+};
 
 QString specialText(double value)
 {
@@ -190,33 +257,27 @@ QString exponentText(int exponent, bool alwaysSign, int minDigits)
     return text + QString::number(std::abs(exponent)).rightJustified(std::clamp(minDigits, 0, 4), u'0');
 }
 
-// Integer digits of d, with the thousands separator when one is given.
-QString integerText(const Decimal &d, QChar thousands)
+// The integer digits of d, with the thousands separator when one is given, and `decimals` decimals.
+void appendFixed(ShortText &text, const Decimal &d, int decimals, QChar thousands, QChar decimalSeparator)
 {
     const int count = std::max(d.integerDigits(), 1);
-    QString text;
     for (int place = count; place >= 1; --place) {
         text += QLatin1Char(d.digitAt(place));
         if (!thousands.isNull() && place > 1 && (place - 1) % 3 == 0)
             text += thousands;
     }
-    return text;
-}
-
-QString fractionText(const Decimal &d, int decimals)
-{
-    QString text;
-    for (int place = 0; place > -decimals; --place)
-        text += QLatin1Char(d.digitAt(place));
-    return text;
+    if (decimals > 0) {
+        text += decimalSeparator;
+        for (int place = 0; place > -decimals; --place)
+            text += QLatin1Char(d.digitAt(place));
+    }
 }
 
 QString fixedText(const Decimal &d, int decimals, QChar thousands, QChar decimalSeparator)
 {
-    QString text = integerText(d, thousands);
-    if (decimals > 0)
-        text += decimalSeparator + fractionText(d, decimals);
-    return text;
+    ShortText text;
+    appendFixed(text, d, decimals, thousands, decimalSeparator);
+    return text.toString();
 }
 
 QString generalText(double value, int precision, int digits, const RegionalSettings &s)
@@ -224,15 +285,22 @@ QString generalText(double value, int precision, int digits, const RegionalSetti
     const Decimal d = toDecimal(value, precision);
     if (d.isZero())
         return QStringLiteral("0");
-    QString text = d.negative ? QStringLiteral("-") : QString();
+    ShortText text;
+    if (d.negative)
+        text += u'-';
     const int count = int(d.digits.size());
     if (d.exponent > precision || d.exponent < -3) {
         text += QLatin1Char(d.digits[0]);
-        if (count > 1)
-            text += s.decimalSeparator + QLatin1String(d.digits.data() + 1, count - 1);
-        return text + u'E' + exponentText(d.exponent - 1, false, digits);
+        if (count > 1) {
+            text += s.decimalSeparator;
+            text += QLatin1StringView(d.digits.data() + 1, count - 1);
+        }
+        text += u'E';
+        text += exponentText(d.exponent - 1, false, digits);
+        return text.toString();
     }
-    return text + fixedText(d, std::max(count - d.exponent, 0), QChar(), s.decimalSeparator);
+    appendFixed(text, d, std::max(count - d.exponent, 0), QChar(), s.decimalSeparator);
+    return text.toString();
 }
 
 QString exponentFormText(double value, int precision, int digits, const RegionalSettings &s)
@@ -315,16 +383,7 @@ bool isExponentMark(QStringView section, qsizetype i)
         && (section[i + 1] == u'+' || section[i + 1] == u'-');
 }
 
-// What a section asks for: placeholders before and after the point, forced digits, separators.
-struct SectionLayout
-{
-    int integerPlaceholders = 0;
-    int decimalPlaceholders = 0;
-    int minIntegerDigits = 0;
-    int minDecimals = 0;
-    bool thousands = false;
-    bool scientific = false;
-};
+using SectionLayout = NumberFormat::Layout;
 
 SectionLayout scanSection(QStringView section)
 {
@@ -393,13 +452,12 @@ public:
     QString text(bool minus)
     {
         // The section's characters, the digits beyond its placeholders and their separators: one allocation.
-        m_out.reserve(m_section.size() + 2 * std::max(0, m_intDigits) + 2);
         if (minus)
             m_out += u'-';
         for (qsizetype i = 0; i < m_section.size(); ++i)
             i = element(i);
         putIntegerWithoutPlaceholders();
-        return m_out;
+        return m_out.toString();
     }
 
 private:
@@ -428,7 +486,8 @@ private:
             qsizetype zeros = 0;
             while (i + 2 + zeros < m_section.size() && m_section[i + 2 + zeros] == u'0')
                 ++zeros;
-            m_out += c + exponentText(m_exponent, m_section[i + 1] == u'+', int(zeros));
+            m_out += c;
+            m_out += exponentText(m_exponent, m_section[i + 1] == u'+', int(zeros));
             return i + 1 + zeros;
         } else if (!insideLeadingGroup()) {
             m_out += c;
@@ -494,7 +553,7 @@ private:
     bool m_pointSeen = false;
     bool m_integerPut = false;
     bool m_digitPut = false;
-    QString m_out;
+    ShortText m_out;
 };
 
 Decimal roundedFor(const SectionLayout &layout, Decimal d)
@@ -523,7 +582,7 @@ public:
     QString format(QStringView format)
     {
         append(format.isEmpty() ? QStringView(u"c") : format, 0);
-        return m_out;
+        return m_out.toString();
     }
 
 private:
@@ -552,26 +611,30 @@ private:
     qsizetype element(QStringView f, qsizetype i, qsizetype count, char16_t token, int level)
     {
         switch (token) {
-        case u'Y': m_out += count <= 2 ? number(m_p.year % 100, 2) : number(m_p.year, 4); return i + count;
+        case u'Y':
+            count <= 2 ? m_out.appendNumber(m_p.year % 100, 2) : m_out.appendNumber(m_p.year, 4);
+            return i + count;
         case u'M':
-            m_out += count <= 2 ? number(m_p.month, int(count))
-                                : (count == 3 ? m_s.shortMonthNames : m_s.longMonthNames).value(m_p.month - 1);
+            if (count <= 2)
+                m_out.appendNumber(m_p.month, int(count));
+            else
+                m_out += (count == 3 ? m_s.shortMonthNames : m_s.longMonthNames).value(m_p.month - 1);
             return i + count;
         case u'D':
             if (count <= 2)
-                m_out += number(m_p.day, int(count));
+                m_out.appendNumber(m_p.day, int(count));
             else if (count <= 4)
                 m_out += (count == 3 ? m_s.shortDayNames : m_s.longDayNames).value(m_p.dayOfWeek);
             else
                 append(count == 5 ? m_s.shortDateFormat : m_s.longDateFormat, level + 1);
             return i + count;
         case u'H':
-            m_out += number(twelveHourClockFollows(f, i + count) ? (m_p.hour + 11) % 12 + 1 : m_p.hour,
-                            int(std::min<qsizetype>(count, 2)));
+            m_out.appendNumber(twelveHourClockFollows(f, i + count) ? (m_p.hour + 11) % 12 + 1 : m_p.hour,
+                               int(std::min<qsizetype>(count, 2)));
             return i + count;
-        case u'N': m_out += number(m_p.minute, int(std::min<qsizetype>(count, 2))); return i + count;
-        case u'S': m_out += number(m_p.second, int(std::min<qsizetype>(count, 2))); return i + count;
-        case u'Z': m_out += number(m_p.msec, count >= 3 ? 3 : 1); return i + count;
+        case u'N': m_out.appendNumber(m_p.minute, int(std::min<qsizetype>(count, 2))); return i + count;
+        case u'S': m_out.appendNumber(m_p.second, int(std::min<qsizetype>(count, 2))); return i + count;
+        case u'Z': m_out.appendNumber(m_p.msec, count >= 3 ? 3 : 1); return i + count;
         case u'T': append(count == 1 ? m_s.shortTimeFormat : m_s.longTimeFormat, level + 1); return i + count;
         case u'C':
             append(m_s.shortDateFormat, level + 1);
@@ -634,11 +697,9 @@ private:
         return i + 1;
     }
 
-    static QString number(int value, int width) { return QString::number(value).rightJustified(width, u'0'); }
-
     const DateTimeParts &m_p;
     const RegionalSettings &m_s;
-    QString m_out;
+    ShortText m_out;
 };
 
 }   // namespace
@@ -671,38 +732,54 @@ QString FloatToStrF(double value, FloatFormat format, int precision, int digits,
     return d.negative ? u'-' + number : number;
 }
 
-QString FormatFloat(const QString &format, double value, const RegionalSettings &s)
+NumberFormat::NumberFormat(const QString &format) : m_format(format)
+{
+    for (const QStringView section : formatSections(m_format)) {
+        if (m_count == int(m_sections.size()))
+            break;
+        m_sections[size_t(m_count++)] =
+            Section{section.data() - m_format.constData(), section.size(), scanSection(section)};
+    }
+}
+
+QStringView NumberFormat::section(int index) const
+{
+    if (index >= m_count)
+        return {};
+    const Section &s = m_sections[size_t(index)];
+    return QStringView(m_format).mid(s.start, s.size);
+}
+
+QString NumberFormat::text(double value, const RegionalSettings &s) const
 {
     if (!std::isfinite(value))
         return specialText(value);
-    const FormatSections sections = formatSections(format);
-    const auto section = [&](int index) {
-        return index < sections.size() && !sections[index].isEmpty() ? sections[index] : QStringView();
-    };
     if (section(0).isEmpty())
         return FloatToStrF(value, FloatFormat::General, kDoublePrecision, 0, s);
 
     const Decimal exact = toDecimal(value, kDoublePrecision);
-    QStringView chosen = section(0);
+    int chosen = 0;
     bool minus = false;
     if (exact.isZero() && !section(2).isEmpty())
-        chosen = section(2);
+        chosen = 2;
     else if (exact.negative && !section(1).isEmpty())
-        chosen = section(1);
+        chosen = 1;
     else
         minus = exact.negative;
-
-    SectionLayout layout = scanSection(chosen);
-    if (!layout.scientific && std::fabs(value) >= 1e18)
+    if (!m_sections[size_t(chosen)].layout.scientific && std::fabs(value) >= 1e18)
         return FloatToStrF(value, FloatFormat::General, kDoublePrecision, 0, s);
-    Decimal d = roundedFor(layout, exact);
+    const Decimal d = roundedFor(m_sections[size_t(chosen)].layout, exact);
     if (d.isZero() && !exact.isZero()) {
         // Rounded to nothing: shown as zero, never as "-0".
         minus = false;
-        chosen = section(2).isEmpty() ? section(0) : section(2);
-        layout = scanSection(chosen);
+        chosen = section(2).isEmpty() ? 0 : 2;
     }
-    return FloatFormatter(chosen, layout, d, s).text(minus);
+    return FloatFormatter(section(chosen), m_sections[size_t(chosen)].layout, d, s).text(minus);
+}
+
+QString FormatFloat(const QString &format, double value, const RegionalSettings &s)
+{
+    return NumberFormat(format).text(value, s);
 }
 
 QString FormatDateTime(const QString &format, const QDateTime &value, const RegionalSettings &s)
@@ -718,7 +795,15 @@ QString FormatDateTime(const QString &format, const QDateTime &value, const Regi
 
 QString FormatDateTime(const QString &format, const QDate &value, const RegionalSettings &s)
 {
-    return FormatDateTime(format, QDateTime(value, QTime(0, 0)), s);
+    // A date alone at midnight, its parts read straight from it: no local date-time made and taken apart.
+    if (!value.isValid())
+        return QString();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    value.getDate(&year, &month, &day);
+    const DateTimeParts parts{year, month, day, value.dayOfWeek() % 7, 0, 0, 0, 0};
+    return DateTimeFormatter(parts, s).format(format);
 }
 
 }   // namespace vyn::rtl

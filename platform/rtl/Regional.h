@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class QDate;
 class QDateTime;
 
@@ -55,6 +57,41 @@ VYNRTL_EXPORT QString FloatToStrF(double value, FloatFormat format, int precisio
 // 15 significant digits and rounded half away from zero.
 VYNRTL_EXPORT QString FormatFloat(const QString &format, double value,
                                   const RegionalSettings &settings = regionalSettings());
+
+// A FormatFloat format read once, for a format that lays out many numbers: text(value) is
+// FormatFloat(format, value) without splitting and reading the format again for each number.
+class VYNRTL_EXPORT NumberFormat
+{
+public:
+    // What one section asks for: placeholders before and after the point, forced digits, separators.
+    struct Layout
+    {
+        int integerPlaceholders = 0;
+        int decimalPlaceholders = 0;
+        int minIntegerDigits = 0;
+        int minDecimals = 0;
+        bool thousands = false;
+        bool scientific = false;
+    };
+
+    NumberFormat() = default;
+    explicit NumberFormat(const QString &format);
+    const QString &format() const { return m_format; }
+    QString text(double value, const RegionalSettings &settings = regionalSettings()) const;
+
+private:
+    struct Section
+    {
+        qsizetype start = 0;
+        qsizetype size = 0;
+        Layout layout;
+    };
+    QStringView section(int index) const;
+
+    QString m_format;
+    std::array<Section, 3> m_sections{};   // "positive;negative;zero", later ones ignored
+    int m_count = 0;
+};
 
 // FormatDateTime: y yy yyyy, m mm mmm mmmm (minutes right after an hour token), d dd ddd dddd
 // ddddd dddddd, h hh, n nn, s ss, z zzz, t tt, c, am/pm a/p ampm, "/" and ":" as the regional

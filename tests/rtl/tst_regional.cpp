@@ -4,8 +4,15 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace vyn::rtl;
 
@@ -133,6 +140,67 @@ TEST(Regional, FloatToStrFTable)
     };
     for (const Case &c : cases)
         EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), withNbsp(c.expected)) << c.value;
+}
+
+// A value read from a NUMERIC of four decimals (a whole number of ten-thousandths) shows the decimal it
+// was stored as: the same digits as the value's shortest text, up to 15 digits, either side of 10^11
+// (where the digits are no longer read from the whole number) and for values of finer decimals.
+TEST(Regional, FourDecimalValuesShowTheirDigits)
+{
+    std::vector<double> values = {
+        0.0001,     0.0005,   2.675, 1234567.125, 99999999999.9999, 100000000000.0, 100000000000.0001, 123456789.0123,
+        0.00012345, 1e-4 / 3, 7.0,   1e10,        12345678901.2345};
+    std::mt19937_64 random(191);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t whole = random() % 1000000000000000ULL >> (random() % 50);
+        values.push_back(double(whole) / 1e4);
+        values.push_back(-double(whole) / 1e3);
+    }
+    for (const double value : values) {
+        if (value == 0)
+            continue;
+        std::array<char, 64> buffer{};
+        const auto end =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed).ptr;
+        const QString shortest = QString::fromLatin1(buffer.data(), end - buffer.data()).replace(u'.', u',');
+        const auto scientific =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific).ptr;
+        const std::string mantissa(buffer.data(), std::find(buffer.data(), scientific, 'e'));
+        if (std::count_if(mantissa.cbegin(), mantissa.cend(), [](char c) { return c >= '0' && c <= '9'; }) > 15)
+            continue;
+        EXPECT_EQ(FloatToStrF(value, FloatFormat::General, 15, 0), shortest) << value;
+        const qsizetype point = shortest.indexOf(u',');
+        if (point < 0 || shortest.size() - point - 1 <= 4) {
+            EXPECT_EQ(FormatFloat(QStringLiteral("0.####"), value), shortest) << value;
+        }
+    }
+}
+
+// A date alone formats as that day at midnight, in every element; an invalid date gives "".
+TEST(Regional, FormatDateTimeOfADate)
+{
+    const char *formats[] = {"yyyy-MM-dd",   "c",       "ddddd", "dddddd", "ddd d mmm yy", "dddd, d mmmm yyyy",
+                             "hh:nn:ss.zzz", "h am/pm", "t",     "tt",     "'dnia' d"};
+    const QDate dates[] = {QDate(2024, 2, 29), QDate(2023, 10, 1), QDate(1899, 12, 30), QDate(9999, 12, 31),
+                           QDate(2025, 1, 6)};
+    for (const char *format : formats)
+        for (const QDate &date : dates)
+            EXPECT_EQ(FormatDateTime(QString::fromUtf8(format), date),
+                      FormatDateTime(QString::fromUtf8(format), QDateTime(date, QTime(0, 0))))
+                << format << " " << qPrintable(date.toString(Qt::ISODate));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy-MM-dd"), QDate()), QString());
+}
+
+// A format read once lays out numbers as FormatFloat does, for each of its sections.
+TEST(Regional, NumberFormatReadOnce)
+{
+    const char *formats[] = {"#,##0.00", "0.00;(0.00);'zero'", "0.000E+00", "", "# ##0.00", "0.00;;"};
+    const double values[] = {1234.5, -1234.5, 0, -0.001, 1e20, 0.125, 2.675};
+    for (const char *format : formats) {
+        const NumberFormat once(QString::fromUtf8(format));
+        for (const double value : values)
+            EXPECT_EQ(once.text(value), FormatFloat(QString::fromUtf8(format), value)) << format << " " << value;
+    }
 }
 
 TEST(Regional, FormatDateTimeTable)

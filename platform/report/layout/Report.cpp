@@ -245,6 +245,7 @@ private:
     {
         TextTemplate text;
         PlacedMemo placed;
+        vyn::rtl::NumberFormat number;   // a number format read once
     };
 
     // The placed object of a memo before its text, picture or barcode (tops relative to the band),
@@ -271,7 +272,10 @@ private:
             QList<Compiled> &compiled = m_texts[&band];
             compiled.reserve(band.memos.size());
             for (const Memo &memo : band.memos)
-                compiled.append(Compiled{TextTemplate(), placedFrom(memo)});
+                compiled.append(Compiled{TextTemplate(), placedFrom(memo),
+                                         memo.format.kind == FormatKind::Number
+                                             ? vyn::rtl::NumberFormat(memo.format.pattern)
+                                             : vyn::rtl::NumberFormat()});
             for (qsizetype i = 0; i < band.memos.size(); ++i) {
                 const Memo &memo = band.memos.at(i);
                 if (memo.kind != ObjectKind::Text && memo.kind != ObjectKind::Barcode)
@@ -413,6 +417,9 @@ private:
         const QList<const Band *> groups =
             sorted([&band](const Band &b) { return b.kind == BandKind::GroupHeader && b.headerOf == band.name; });
         const QList<const Band *> details = children(band);
+        QList<const Band *> footers;   // a group's footer or null, found once for every group it closes
+        for (const Band *group : groups)
+            footers << linked(BandKind::GroupFooter, group->name, true);
         m_frames << Frame{data, 0};
         openBlock(linked(BandKind::Header, band.name), band, data);
         QList<QVariant> keys(groups.size());
@@ -423,7 +430,7 @@ private:
             if (changed < opened) {
                 // The footers show the last row of their group.
                 data->prior();
-                closeGroups(groups, changed, opened, data);
+                closeGroups(groups, footers, changed, opened, data);
                 data->next();
                 opened = changed;
             }
@@ -439,7 +446,7 @@ private:
             }
             feed(band);
         } while (data->next());
-        closeGroups(groups, 0, opened, data);   // the cursor stays on the last row
+        closeGroups(groups, footers, 0, opened, data);   // the cursor stays on the last row
         if (const Band *footer = linked(BandKind::Footer, band.name, true))
             output(*footer, data);
         m_repeated.removeLast();
@@ -488,9 +495,16 @@ private:
         return false;
     }
 
+    // The band's condition (isCondition) or outline expression; null when it has none.
+    const Expression *expressionOf(const Band &band, bool isCondition) const
+    {
+        const auto it = m_expressions.constFind(qMakePair(&band, isCondition));
+        return it == m_expressions.constEnd() ? nullptr : it.value().get();
+    }
+
     QVariant groupKey(const Band &group)
     {
-        const auto expression = m_expressions.value(qMakePair(&group, true));
+        const Expression *expression = expressionOf(group, true);
         return expression ? expression->evaluate(*this) : QVariant();
     }
 
@@ -515,13 +529,14 @@ private:
     }
 
     // Groups from the innermost down to `from` end: footers, and keep-together blocks flushed.
-    void closeGroups(const QList<const Band *> &groups, int from, int opened, ReportData *data)
+    void closeGroups(const QList<const Band *> &groups, const QList<const Band *> &footers, int from, int opened,
+                     ReportData *data)
     {
         for (int g = opened - 1; g >= from; --g) {
             const Band &group = *groups.at(g);
             if (group.drillDown && !group.expanded)
                 --m_collapsed;
-            const Band *footer = linked(BandKind::GroupFooter, group.name, true);
+            const Band *footer = footers.at(g);
             if (footer && m_collapsed == 0 && (!group.drillDown || group.expanded))
                 output(*footer, data);
             else if (footer)
@@ -546,8 +561,10 @@ private:
 
     void resetOwned(const Band &band)
     {
-        for (Aggregate *aggregate : m_owners.value(&band))
-            aggregate->reset();
+        const auto it = m_owners.constFind(&band);
+        if (it != m_owners.constEnd())
+            for (Aggregate *aggregate : it.value())
+                aggregate->reset();
     }
 
     // A header opens a block of rows: it stays with the first row and comes again on new sheets.
@@ -563,12 +580,14 @@ private:
 
     // --- bands to objects ---------------------------------------------------------------
 
-    QString display(const QVariant &value, const DisplayFormat &format)
+    // `compiled` is the format's pattern read once, when the caller has it.
+    QString display(const QVariant &value, const DisplayFormat &format,
+                    const vyn::rtl::NumberFormat *compiled = nullptr)
     {
         double number = 0;
         if (format.kind == FormatKind::Number && value.typeId() != QMetaType::QString && detail::toNumber(value, number)
             && value.isValid() && !value.isNull())
-            return vyn::rtl::FormatFloat(format.pattern, number);
+            return compiled ? compiled->text(number) : vyn::rtl::FormatFloat(format.pattern, number);
         if (format.kind == FormatKind::DateTime) {
             if (value.typeId() == QMetaType::QDate)
                 return vyn::rtl::FormatDateTime(format.pattern, value.toDate());
@@ -581,24 +600,27 @@ private:
     }
 
     // The text; `value` gets the value when the text is one field or one insert alone.
-    QString text(const Memo &memo, const TextTemplate &text, ReportData *data, QVariant *value = nullptr)
+    QString text(const Memo &memo, const TextTemplate &text, const vyn::rtl::NumberFormat *number, ReportData *data,
+                 QVariant *value = nullptr)
     {
         if (!memo.dataField.isEmpty()) {
             ReportData *source = memo.dataSet.isEmpty() ? data : dataNamed(memo.dataSet);
-            const QVariant v = source ? source->value(memo.dataField) : QVariant();
+            QVariant v = source ? source->value(memo.dataField) : QVariant();
+            QString shown = source ? display(v, memo.format, number) : QString();
             if (value)
-                *value = v;
-            return source ? display(v, memo.format) : QString();
+                value->swap(v);
+            return shown;
         }
         if (text.isLiteral())
             return text.parts.isEmpty() ? QString() : text.parts.first().literal;
         if (value && text.parts.size() == 1 && text.parts.first().expression) {
-            *value = text.parts.first().expression->evaluate(*this);
-            return display(*value, memo.format);
+            QVariant v = text.parts.first().expression->evaluate(*this);
+            value->swap(v);   // the caller's value is empty: swapped in, not assigned
+            return display(*value, memo.format, number);
         }
         QString result;
         for (const TextTemplate::Part &part : text.parts)
-            result += part.expression ? display(part.expression->evaluate(*this), memo.format) : part.literal;
+            result += part.expression ? display(part.expression->evaluate(*this), memo.format, number) : part.literal;
         return result;
     }
 
@@ -642,6 +664,7 @@ private:
                 continue;
             const Compiled *c = i < compiled.size() ? &compiled.at(i) : nullptr;
             const TextTemplate &compiledText = c ? c->text : empty;
+            const vyn::rtl::NumberFormat *number = c ? &c->number : nullptr;
             // Its box and shared style from its compiled form; text, value and graphic start empty.
             PlacedMemo &p = objects.emplace_back();
             if (c) {
@@ -652,16 +675,17 @@ private:
             }
             p.rect.translate(m_left, 0);
             switch (memo.kind) {
-            case ObjectKind::Text:
-                p.text = text(memo, compiledText, data, &p.value);
+            case ObjectKind::Text: {
+                QVariant value;   // kept only when an export writes it as itself
+                p.text = text(memo, compiledText, number, data, &value);
                 if (m_report.m_beforePrint) {
                     const QString before = p.text;
                     m_report.m_beforePrint(memo, p.text);
                     if (p.text != before)
-                        p.value = QVariant();
+                        value = QVariant();
                 }
-                if (!keepsValue(p.value))
-                    p.value = QVariant();
+                if (keepsValue(value))
+                    p.value.swap(value);
                 if (memo.stretch && !p.text.isEmpty()) {
                     const QFontMetricsF metrics(qFont(memo.font), measureDevice());
                     const QRectF need = metrics.boundingRect(QRectF(0, 0, std::max(1.0, memo.width - 2 * kGapX), 1e6),
@@ -669,9 +693,10 @@ private:
                     p.rect.setHeight(std::max(memo.height, std::ceil(need.height()) + 2));
                 }
                 break;
+            }
             case ObjectKind::Picture: p.setPicture(picture(memo, data)); break;
             case ObjectKind::Barcode: {
-                p.text = text(memo, compiledText, data);
+                p.text = text(memo, compiledText, number, data);
                 QString error;
                 p.setBarcode(makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio));
                 if (!p.barcode())
@@ -684,7 +709,7 @@ private:
             if (memo.stretch || band.stretch)
                 height = std::max(height, p.rect.bottom());
         }
-        if (const auto outline = m_expressions.value(qMakePair(&band, false)))
+        if (const Expression *outline = expressionOf(band, false))
             outlineText = vyn::rtl::VarToStr(outline->evaluate(*this));
         m_frames.removeLast();
         return height;

@@ -360,21 +360,27 @@ QDateTime toDateTime(const QVariant &value)
     return value.toDateTime();
 }
 
+// A field's value, by the handle the scope bound it to the first time.
+QVariant fieldValue(const Node &node, Scope &scope)
+{
+    if (node.boundScope != &scope) {
+        node.handle = scope.bindField(node.dataSet, node.name);
+        node.boundScope = &scope;
+    }
+    if (node.handle >= 0)
+        return scope.boundField(node.handle);
+    QVariant value;
+    if (!scope.field(node.dataSet, node.name, value))
+        scope.problem(QStringLiteral("Nieznane pole: %1.\"%2\"").arg(node.dataSet, node.name));
+    return value;
+}
+
 QVariant evaluateNode(const Node &node, Scope &scope)
 {
     QVariant value;
     switch (node.kind) {
     case Node::Literal: return node.literal;
-    case Node::Field:
-        if (node.boundScope != &scope) {
-            node.handle = scope.bindField(node.dataSet, node.name);
-            node.boundScope = &scope;
-        }
-        if (node.handle >= 0)
-            return scope.boundField(node.handle);
-        if (!scope.field(node.dataSet, node.name, value))
-            scope.problem(QStringLiteral("Nieznane pole: %1.\"%2\"").arg(node.dataSet, node.name));
-        return value;
+    case Node::Field: return fieldValue(node, scope);
     case Node::Name:
         if (!scope.name(node.name, value))
             scope.problem(QStringLiteral("Nieznana nazwa: %1").arg(node.name));
@@ -440,9 +446,33 @@ bool coreOperand(double value, double &operand)
 
 // The binding and the work of the operators the numbers are worked out for directly, as the
 // expression core does them (ExpressionCore.h); 0 for any other operator.
+// The core's number of an operator text: the template's operators told apart by their characters,
+// any other looked up in the core's table.
+int coreOperator(const QByteArray &op)
+{
+    const char second = op.size() > 1 ? op.at(1) : '\0';
+    if (op.size() <= 2 && !op.isEmpty()) {
+        switch (op.at(0)) {
+        case '*': return second ? -1 : 1;
+        case '/': return second ? -1 : 2;
+        case '%': return second ? -1 : 4;
+        case '-': return second ? -1 : 7;
+        case '+': return second ? -1 : 8;
+        case '&': return second == '&' ? 13 : -1;
+        case '|': return second == '|' ? 14 : -1;
+        case '=': return second == '=' ? 16 : -1;
+        case '<': return second == '=' ? 21 : (second ? -1 : 17);
+        case '>': return second == '=' ? 19 : (second ? -1 : 18);
+        case '!': return second == '=' ? 20 : -1;
+        default: break;
+        }
+    }
+    return vyn::rtl::expression::isOperator(op);
+}
+
 int precedence(const QByteArray &op)
 {
-    const int number = vyn::rtl::expression::isOperator(op);
+    const int number = coreOperator(op);
     switch (number) {
     case 1:    // *
     case 2:    // /
@@ -707,13 +737,19 @@ bool Expression::parse(const QString &text, QString &error)
     m_aggregates.clear();
     Parser parser(text, m_aggregates);
     m_root = parser.parseAll(error);
+    m_field = nullptr;
     if (!m_root)
         m_aggregates.clear();
+    else if (m_root->items.size() == 1 && m_root->items.front().kind == Sequence::Item::Operand
+             && m_root->items.front().node->kind == Node::Field)
+        m_field = m_root->items.front().node.get();
     return m_root != nullptr;
 }
 
 QVariant Expression::evaluate(Scope &scope) const
 {
+    if (m_field)   // a field alone, as most inserts are: no sequence to work out, no problem to quote
+        return fieldValue(*m_field, scope);
     if (!m_root)
         return {};
     const QString *outer = t_expression;
