@@ -34,9 +34,9 @@
     - V_POZYCJE_WARTOSCI_SUMY: both, ungrouped: grouped by product, warehouse and price they are
       the sums of POZYCJE_WARTOSCI's rows (warehouse 0: of every warehouse's).
     - P_PWR_SKLADAJ folds the change rows into the sums, one fold at a time (the lock row of
-      POZYCJE_WARTOSCI_SKLADANIE; a second fold waits for the first, then leaves). It sums and
-      deletes exactly the change rows it marked, so a change committed meanwhile waits for the next
-      fold. It runs when about 20,000 change rows gathered since the last one (T_PWRZ_SKLADAJ, in an
+      POZYCJE_WARTOSCI_SKLADANIE; a second fold waits for the first, then leaves). It copies the
+      change rows it sees into POZYCJE_WARTOSCI_SKLADANE, sums the copies and deletes exactly those
+      rows by their keys, so a change committed meanwhile waits for the next fold. It runs when about 20,000 change rows gathered since the last one (T_PWRZ_SKLADAJ, in an
       autonomous transaction of the writer that crossed the mark: it folds what is committed and
       holds the sums' rows only while it runs) and whenever it is called; P_PWR_ODTWORZ writes the
       sums again with the rows.
@@ -68,8 +68,19 @@ CREATE TABLE POZYCJE_WARTOSCI_ZMIANY (
     CENA_ZAKUPU                     NUMERIC(18,4),
     ILOSC                           NUMERIC(18,4),
     WARTOSC                         NUMERIC(18,2),
-    SKLADANA                        SMALLINT
+    CONSTRAINT PK_POZYCJE_WARTOSCI_ZMIANY PRIMARY KEY (ID)
 );
+
+/* The change rows one fold takes: those its transaction sees when it begins, summed from here and
+   deleted from POZYCJE_WARTOSCI_ZMIANY by their keys. */
+CREATE GLOBAL TEMPORARY TABLE POZYCJE_WARTOSCI_SKLADANE (
+    ID                              BIGINT NOT NULL,
+    FK_PRD                          INTEGER NOT NULL,
+    FK_MGZ                          INTEGER NOT NULL,
+    CENA_ZAKUPU                     NUMERIC(18,4),
+    ILOSC                           NUMERIC(18,4),
+    WARTOSC                         NUMERIC(18,2)
+) ON COMMIT DELETE ROWS;
 
 CREATE TABLE POZYCJE_WARTOSCI_SUMY (
     FK_PRD                          INTEGER NOT NULL,
@@ -207,16 +218,26 @@ BEGIN
     END
     /* This transaction holds the lock: its own later change rows start no fold that would wait for it. */
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', '1');
-    UPDATE POZYCJE_WARTOSCI_ZMIANY SET SKLADANA = 1;
+    /* The rows this transaction sees, copied once: committed ones and its own. Writers only insert
+       and no other fold runs, so each stays as copied until deleted below by its key; a row committed
+       meanwhile is not copied and waits for the next fold. */
+    DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
+    INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+    SELECT ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_ZMIANY;
+    /* A sum of nothing is removed, or not written; only the groups folded can become one. */
     MERGE INTO POZYCJE_WARTOSCI_SUMY S
     USING (SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, SUM(ILOSC) AS ILOSC, SUM(WARTOSC) AS WARTOSC
-           FROM POZYCJE_WARTOSCI_ZMIANY WHERE SKLADANA = 1 GROUP BY FK_PRD, FK_MGZ, CENA_ZAKUPU) Z
+           FROM POZYCJE_WARTOSCI_SKLADANE GROUP BY FK_PRD, FK_MGZ, CENA_ZAKUPU) Z
     ON S.FK_PRD = Z.FK_PRD AND S.FK_MGZ = Z.FK_MGZ AND S.CENA_ZAKUPU IS NOT DISTINCT FROM Z.CENA_ZAKUPU
+    WHEN MATCHED AND S.ILOSC + Z.ILOSC = 0 AND S.WARTOSC + Z.WARTOSC = 0 THEN DELETE
     WHEN MATCHED THEN UPDATE SET ILOSC = S.ILOSC + Z.ILOSC, WARTOSC = S.WARTOSC + Z.WARTOSC
-    WHEN NOT MATCHED THEN INSERT (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+    WHEN NOT MATCHED AND (Z.ILOSC IS DISTINCT FROM 0 OR Z.WARTOSC IS DISTINCT FROM 0) THEN
+        INSERT (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
         VALUES (Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC);
-    DELETE FROM POZYCJE_WARTOSCI_ZMIANY WHERE SKLADANA = 1;
-    DELETE FROM POZYCJE_WARTOSCI_SUMY WHERE ILOSC = 0 AND WARTOSC = 0;
+    MERGE INTO POZYCJE_WARTOSCI_ZMIANY Z
+    USING POZYCJE_WARTOSCI_SKLADANE K ON Z.ID = K.ID
+    WHEN MATCHED THEN DELETE;
+    DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
 END^
 
 /* Every row written again, and their sums (no change row: the mark keeps T_PWR_ZMIANY out). */

@@ -369,6 +369,75 @@ TEST(LineValues, AFoldFallsDueOnItsOwn)
     EXPECT_EQ(changes(a), QStringLiteral("4"));
 }
 
+// A fold takes the change rows its transaction sees and no other: a second connection's rows written
+// while it runs and committed after it stay for the next fold, none lost. Two folds in a row (the
+// second with nothing to fold) leave the sums as they were, and a group whose changes sum to nothing
+// (a price no line has any more) leaves no sum row, for its warehouse nor for every warehouse.
+TEST(LineValues, AFoldTakesOnlyTheChangeRowsItSees)
+{
+    DictionarySession a{TestDatabase::instance().openAttachment()};
+    DictionarySession b{TestDatabase::instance().openAttachment()};
+    Ledger la{a};
+    const QString prd = la.kept();
+    const QString mgz = warehouse(a, QStringLiteral("PWR-SKLADANE"));
+    const QString dew = la.doc("PZ", "2031-06-01", mgz);
+    const QString line = item(a, dew, prd, QStringLiteral("3"), QStringLiteral("5"));
+    EXPECT_TRUE(a.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 5 WHERE ID = %1").arg(line)));
+    EXPECT_EQ(la.approved(dew), 1);
+    ASSERT_EQ(a.tech().CommitTrans(), 1);
+    a.tech().StartTrans();
+
+    const auto changes = [&](DictionarySession &s) {
+        return s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD = %1").arg(prd));
+    };
+    // "warehouse:price:quantity:value" of the product's folded sums, and of the sums with the changes.
+    const auto folded = [&](DictionarySession &s) {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' '), '') FROM (SELECT FK_MGZ || ':' || CENA_ZAKUPU "
+                                      "|| ':' || ILOSC || ':' || WARTOSC AS T FROM POZYCJE_WARTOSCI_SUMY WHERE "
+                                      "FK_PRD = %1 ORDER BY 1)")
+                           .arg(prd));
+    };
+    const auto summed = [&](DictionarySession &s) {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' '), '') FROM (SELECT FK_MGZ || ':' || CENA_ZAKUPU "
+                                      "|| ':' || SUM(ILOSC) || ':' || SUM(WARTOSC) AS T FROM V_POZYCJE_WARTOSCI_SUMY "
+                                      "WHERE FK_PRD = %1 GROUP BY FK_MGZ, CENA_ZAKUPU HAVING SUM(ILOSC) <> 0 OR "
+                                      "SUM(WARTOSC) <> 0 ORDER BY 1)")
+                           .arg(prd));
+    };
+    const auto fold = [&] {
+        EXPECT_TRUE(a.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << a.messages().lastText().toStdString();
+        EXPECT_EQ(a.tech().CommitTrans(), 1);
+        a.tech().StartTrans();
+    };
+    const QString atFive = QStringLiteral("0:5.0000:3.0000:15.00 %1:5.0000:3.0000:15.00").arg(mgz);
+    for (const char *when : {"folded", "folded again with nothing to fold"}) {
+        SCOPED_TRACE(when);
+        fold();
+        EXPECT_EQ(changes(a), QStringLiteral("0"));
+        EXPECT_EQ(folded(a), atFive);
+    }
+
+    // The line re-priced on the second connection, its change rows not committed while the fold runs.
+    EXPECT_TRUE(b.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 6 WHERE ID = %1").arg(line)))
+        << b.messages().lastText().toStdString();
+    EXPECT_EQ(changes(b), QStringLiteral("4"));
+    fold();
+    EXPECT_EQ(b.tech().CommitTrans(), 1);
+    b.tech().StartTrans();
+    {
+        DictionarySession reader{TestDatabase::instance().openAttachment()};
+        EXPECT_EQ(changes(reader), QStringLiteral("4"));
+        EXPECT_EQ(folded(reader), atFive);
+        EXPECT_EQ(summed(reader), QStringLiteral("0:6.0000:3.0000:18.00 %1:6.0000:3.0000:18.00").arg(mgz));
+    }
+    // Folded: the old price's groups sum to nothing and are gone.
+    fold();
+    DictionarySession reader{TestDatabase::instance().openAttachment()};
+    EXPECT_EQ(changes(reader), QStringLiteral("0"));
+    EXPECT_EQ(folded(reader), QStringLiteral("0:6.0000:3.0000:18.00 %1:6.0000:3.0000:18.00").arg(mgz));
+    EXPECT_EQ(summed(reader), folded(reader));
+}
+
 // A daily valuation that finds a fold due starts none on the way: it folds once at its end in its own
 // transaction, its own change rows included, and its lines' kept rows and the sums stay those reckoned.
 TEST(LineValues, AValuationFoldsOnceAtItsEndWhenAFoldIsDue)
