@@ -95,6 +95,25 @@ TEST_F(ReportLayout, RowsFlowOverSheetsUnderTheirHeader)
         }
 }
 
+// Two passes asked for, with and without the number of pages read: every sheet keeps all its
+// objects (the counting pass drops its sheets only once it is sure to be printed again).
+TEST_F(ReportLayout, BothPassesKeepEverySheetWhole)
+{
+    report.options().twoPass = true;
+    for (const bool totals : {true, false}) {
+        report.pages().first().bands.last().memos.first().text = totals ? " [Page] / [TotalPages#] " : " [Page] ";
+        const PreparedReport &prepared = report.prepare();
+        ASSERT_EQ(prepared.pageCount(), 2);
+        const QStringList first = prepared.texts(0);
+        const QStringList second = prepared.texts(1);
+        EXPECT_EQ(first.mid(0, 5), QStringList({"Tytuł", "Kod", "Ilość", "K001", "1"}));
+        EXPECT_EQ(second.mid(0, 2), QStringList({"Kod", "Ilość"}));
+        EXPECT_EQ(codes(first).size() + codes(second).size(), 100);
+        EXPECT_EQ(first.last(), totals ? " 1 / 2 " : " 1 ");
+        EXPECT_EQ(second.last(), totals ? " 2 / 2 " : " 2 ");
+    }
+}
+
 TEST_F(ReportLayout, ObjectsOfOneDesignObjectShareItsStyleAndAChangedCopyKeepsItsOwn)
 {
     const PreparedReport &prepared = report.prepare();
