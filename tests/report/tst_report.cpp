@@ -41,6 +41,23 @@ QStringList codes(const QStringList &texts)
     return texts.filter(QRegularExpression("^K\\d{3}$"));
 }
 
+// The fixture's 100 rows on two sheets under their header, each row once, the sheets' footers last.
+void expectTwoSheets(const PreparedReport &prepared, const QString &firstFooter, const QString &secondFooter)
+{
+    // A4 portrait: 297 mm less 2 × 10 mm margins and the footer leaves room for 66 rows of 15.
+    ASSERT_EQ(prepared.pageCount(), 2);
+    const QStringList first = prepared.texts(0);
+    const QStringList second = prepared.texts(1);
+    EXPECT_EQ(first.mid(0, 5), QStringList({"Tytuł", "Kod", "Ilość", "K001", "1"}));
+    EXPECT_EQ(second.mid(0, 2), QStringList({"Kod", "Ilość"}));
+    QStringList all = codes(first) + codes(second);
+    EXPECT_EQ(all.size(), 100);
+    all.removeDuplicates();
+    EXPECT_EQ(all.size(), 100);
+    EXPECT_EQ(first.last(), firstFooter);
+    EXPECT_EQ(second.last(), secondFooter);
+}
+
 class ReportLayout : public ::testing::Test
 {
 protected:
@@ -74,18 +91,7 @@ protected:
 TEST_F(ReportLayout, RowsFlowOverSheetsUnderTheirHeader)
 {
     const PreparedReport &prepared = report.prepare();
-    // A4 portrait: 297 mm less 2 × 10 mm margins and the footer leaves room for 66 rows of 15.
-    ASSERT_EQ(prepared.pageCount(), 2);
-    const QStringList first = prepared.texts(0);
-    const QStringList second = prepared.texts(1);
-    EXPECT_EQ(first.mid(0, 5), QStringList({"Tytuł", "Kod", "Ilość", "K001", "1"}));
-    EXPECT_EQ(second.mid(0, 2), QStringList({"Kod", "Ilość"}));
-    QStringList all = codes(first) + codes(second);
-    EXPECT_EQ(all.size(), 100);
-    all.removeDuplicates();
-    EXPECT_EQ(all.size(), 100);
-    EXPECT_EQ(first.last(), " 1 / 2 ");
-    EXPECT_EQ(second.last(), " 2 / 2 ");
+    expectTwoSheets(prepared, " 1 / 2 ", " 2 / 2 ");
 
     // Every row sits inside the printable area of its sheet.
     for (const Sheet &sheet : prepared.sheets)
@@ -93,6 +99,17 @@ TEST_F(ReportLayout, RowsFlowOverSheetsUnderTheirHeader)
             EXPECT_GE(m.rect.top(), 10 * kUnitsPerMm - 0.01);
             EXPECT_LE(m.rect.bottom(), report.pages().first().height() - 10 * kUnitsPerMm + 0.01);
         }
+}
+
+// Two passes asked for, with and without the number of pages read: every sheet keeps all its
+// objects (the counting pass drops its sheets only once it is sure to be printed again).
+TEST_F(ReportLayout, BothPassesKeepEverySheetWhole)
+{
+    report.options().twoPass = true;
+    for (const bool totals : {true, false}) {
+        report.pages().first().bands.last().memos.first().text = totals ? " [Page] / [TotalPages#] " : " [Page] ";
+        expectTwoSheets(report.prepare(), totals ? " 1 / 2 " : " 1 ", totals ? " 2 / 2 " : " 2 ");
+    }
 }
 
 TEST_F(ReportLayout, ObjectsOfOneDesignObjectShareItsStyleAndAChangedCopyKeepsItsOwn)

@@ -104,10 +104,12 @@ class Engine : public detail::Scope
 {
 public:
     // totalPages: per sheet, the pages of its numbering (the first pass's count); empty in one pass.
-    Engine(Report &report, const QList<int> &totalPages)
+    // counting: the first of two passes, whose sheets are dropped once it has read the number of pages.
+    Engine(Report &report, const QList<int> &totalPages, bool counting)
         : m_report(report),
           m_design(report.m_design),
-          m_totalPages(totalPages)
+          m_totalPages(totalPages),
+          m_counting(counting)
     {
         for (const auto &[name, data] : report.m_data) {
             m_data.insert(name.toLower(), data.get());
@@ -852,7 +854,14 @@ private:
     {
         // A sheet holds about as many objects as the last one: no regrowth of the list per sheet.
         const qsizetype expected = m_out->sheets.isEmpty() ? 0 : m_out->sheets.constLast().memos.size();
-        m_out->sheets << Sheet{{}, m_page->pageSize, m_page->orientation};
+        // A counting pass that has read the number of pages is printed again: only the count of its
+        // sheets is kept, and the last sheet's objects make room for the next (no fresh memory).
+        QList<PlacedMemo> memos;
+        if (m_counting && m_askedTotals && !m_out->sheets.isEmpty()) {
+            memos.swap(m_out->sheets.last().memos);
+            memos.clear();
+        }
+        m_out->sheets << Sheet{std::move(memos), m_page->pageSize, m_page->orientation};
         m_out->sheets.last().memos.reserve(expected);
         m_y = m_top;
         m_hasRows = false;
@@ -895,6 +904,7 @@ private:
     Report &m_report;
     const Design &m_design;
     const QList<int> m_totalPages;
+    const bool m_counting;
     PreparedReport *m_out = nullptr;
     int m_pageBase = 0;                         // the sheet that is page 1
     bool m_restartPending = false;              // the next sheet is page 1
@@ -1298,7 +1308,7 @@ const PreparedReport &Report::prepare()
             out.pageSize = m_design.pages.constFirst().pageSize;
             out.orientation = m_design.pages.constFirst().orientation;
         }
-        Engine engine(*this, totals);
+        Engine engine(*this, totals, twoPass && pass == 0);
         engine.run(out);
         totals = engine.totals();
         m_prepared = std::move(out);
