@@ -233,16 +233,27 @@ TEST_F(WycenaSilnik, CenyWycenyZgadzajaSieZSumamiNaglowkowIKopiamiPozycji)
                        "E.RD_WARTOSC_WALUTA_SYSTEMOWA || ':' || "
                        "E.RD_WARTOSC_NETTO || ':' || E.RD_WARTOSC_NETTO_WALUTA AS X FROM DOKUMENTY_EWIDENCJA E WHERE ")
         + rok + QStringLiteral(" ORDER BY E.ID)");
+    // The sales report's kept rows that differ from their lines' figures (or are missing).
+    QStringList rozne;
+    for (const char *c : {"FK_DEW", "FK_PRD", "JM_KOD", "ILOSC", "FK_SVT", "CENA_ZAKUPU", "CENA_SPRZEDAZY_BAZOWA",
+                          "CENA_SPRZEDAZY", "RABAT", "KWOTA_RABATU_JM", "KWOTA_RABATU", "WARTOSC_ZAKUPU",
+                          "WARTOSC_SPRZEDAZY", "ZYSK", "ZYSK_JM", "MARZA", "NARZUT", "LP"})
+        rozne << QStringLiteral("R.%1 IS DISTINCT FROM V.%1").arg(QLatin1String(c));
+    const QString raport = QStringLiteral("SELECT COALESCE(LIST(V.ID), '') FROM V_DPZ_RAPORT_WYLICZENIA V "
+                                          "LEFT JOIN DPZ_RAPORT_POZYCJE R ON R.ID = V.ID WHERE R.ID IS NULL OR ")
+        + rozne.join(QStringLiteral(" OR "));
     const QString kopiePrzed = tekst(kopie);
     const QString sumyPrzed = tekst(sumy);
     ASSERT_FALSE(kopiePrzed.isEmpty());
     EXPECT_EQ(tekst(naglowki), QString());
+    EXPECT_EQ(tekst(raport), QString());
 
     m.okres(1, 31);
     EXPECT_NE(cena(m.pozneWz), QStringLiteral("0.00"));
     EXPECT_EQ(tekst(naglowki), QString()) << "valued";
     EXPECT_EQ(tekst(kopie), kopiePrzed);
     EXPECT_EQ(tekst(sumy), sumyPrzed);
+    EXPECT_EQ(tekst(raport), QString()) << "valued";
     const QString wycenione = tekst(QStringLiteral("SELECT SUM(E.RD_WARTOSC_CENY_ZAKUPU) FROM DOKUMENTY_EWIDENCJA E "
                                                    "WHERE ")
                                     + rok);
@@ -252,6 +263,8 @@ TEST_F(WycenaSilnik, CenyWycenyZgadzajaSieZSumamiNaglowkowIKopiamiPozycji)
     EXPECT_EQ(cena(m.pozneWz), QStringLiteral("0.00"));
     EXPECT_EQ(tekst(naglowki), QString()) << "cancelled from the 5th";
     EXPECT_EQ(tekst(kopie), kopiePrzed);
+    EXPECT_EQ(tekst(sumy), sumyPrzed) << "cancelled from the 5th";
+    EXPECT_EQ(tekst(raport), QString()) << "cancelled from the 5th";
 
     // Valued again in one transaction with a line write after it: the mark no longer holds, so the
     // line's trigger recomputes its amounts and its header's sums.
@@ -266,6 +279,7 @@ TEST_F(WycenaSilnik, CenyWycenyZgadzajaSieZSumamiNaglowkowIKopiamiPozycji)
                   .arg(m.faktura)),
         QStringLiteral("1:-"));
     EXPECT_EQ(tekst(naglowki), QString()) << "valued again, then a line's price written";
+    EXPECT_EQ(tekst(raport), QString()) << "valued again, then a line's price written";
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = CENA_ZAKUPU - 1 WHERE ID = %1").arg(m.faktura));
     EXPECT_EQ(tekst(QStringLiteral("SELECT SUM(E.RD_WARTOSC_CENY_ZAKUPU) FROM DOKUMENTY_EWIDENCJA E WHERE ") + rok),
               wycenione);
