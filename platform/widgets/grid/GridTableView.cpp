@@ -352,13 +352,13 @@ public:
     }
 
     // The columns anew; their items dropped (editors already made are made again).
-    void setColumns(const std::vector<GridColumnSpec> &specs)
+    void setColumns(const std::vector<GridColumnSpec> &columns)
     {
         m_columns.clear();
-        m_columns.reserve(specs.size());
-        for (const GridColumnSpec &spec : specs)
-            m_columns.push_back({spec.name.isEmpty() ? spec.field : spec.name, spec.filtering});
-        m_items.assign(specs.size(), nullptr);
+        m_columns.reserve(columns.size());
+        for (const GridColumnSpec &column : columns)
+            m_columns.push_back({column.name.isEmpty() ? column.field : column.name, column.filtering});
+        m_items.assign(columns.size(), nullptr);
         if (m_made)
             makeEditors();
     }
