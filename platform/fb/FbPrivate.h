@@ -211,6 +211,11 @@ std::pair<const char *, unsigned> cellBytes(const FieldMeta &f, const unsigned c
 QVariant decodeValue(const FieldMeta &f, const char *data, unsigned length);
 // A numeric value's number (decodeValue's, as a double); false for other types.
 bool decodeNumber(const FieldMeta &f, const char *data, double &number);
+// A value's key for ordering rows in the program, compared as unsigned: integers (scaled ones by their
+// stored digits: one column has one scale), dates, times, timestamps, booleans and floating-point
+// numbers; false for texts, blobs and other types (their order needs the database's collation). With
+// `data` null only whether the type has a key.
+bool orderKey(const FieldMeta &f, const char *data, quint64 &key);
 // Exact, locale-neutral text of the same.
 QString decodeText(const FieldMeta &f, const char *data, unsigned length);
 QVariant blobValue(const FieldMeta &f, const QByteArray &content);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <numeric>
 #include <utility>
 
 using namespace Firebird;
@@ -135,6 +136,26 @@ struct Column
         }
     }
 
+    // The rows in the order of `rows` (each row once).
+    void permute(const std::vector<int> &rows)
+    {
+        ByteStore sorted;
+        std::vector<quint32> sortedEnds;
+        std::vector<bool> sortedNulls;
+        sortedEnds.reserve(varying ? rows.size() : 0);
+        sortedNulls.reserve(rows.size());
+        for (const int row : rows) {
+            const auto [p, n] = cell(row);
+            sorted.append(p, n);
+            if (varying)
+                sortedEnds.push_back(quint32(sorted.size()));
+            sortedNulls.push_back(nulls[size_t(row)]);
+        }
+        bytes = std::move(sorted);
+        ends = std::move(sortedEnds);
+        nulls = std::move(sortedNulls);
+    }
+
     std::pair<const char *, unsigned> cell(int row) const
     {
         if (!varying)
@@ -191,6 +212,8 @@ struct FbQuery::Private final : detail::CursorClient
     int lookupKeyColumn = -1;
     int lookupColumns = 0;   // the columns it adds (kept while closed, as the query's own)
 
+    QStringList order;   // the columns the rows are sorted by in the program, empty for none
+
     void transactionEnding() override;
 
     void prepare(ITransaction *tra, Status &st);
@@ -205,6 +228,8 @@ struct FbQuery::Private final : detail::CursorClient
     QVariant readBlobCell(int row, int column) const;
     bool openLookup();
     bool lookedUp(int row, int column, int &lookupRow, int &lookupColumn) const;
+    bool orderKeys(std::vector<quint64> &keys, int &width);
+    bool sortRows();
 };
 
 void FbQuery::Private::prepare(ITransaction *tra, Status &st)
@@ -424,6 +449,63 @@ bool FbQuery::Private::lookedUp(int row, int column, int &lookupRow, int &lookup
     return true;
 }
 
+// The order's keys of every row, `width` a row (a NULL first, then the value's key); false (the
+// error kept) for a column that is missing or cannot be ordered in the program.
+bool FbQuery::Private::orderKeys(std::vector<quint64> &keys, int &width)
+{
+    width = 2 * int(order.size());
+    keys.assign(size_t(rows) * size_t(width), 0);
+    for (int k = 0; k < int(order.size()); ++k) {
+        const int column = q->fieldIndex(order[k]);
+        int lookupRow = 0;
+        int lookupColumn = 0;
+        const bool looked = column >= 0 && lookedUp(-1, column, lookupRow, lookupColumn);
+        const Column *c = column < 0 ? nullptr
+            : looked                 ? &lookup->d->columns[size_t(lookupColumn)]
+                                     : &columns[size_t(column)];
+        quint64 none = 0;
+        if (!c || !detail::orderKey(c->meta, nullptr, none)) {
+            error = FbError::client(-206, 0,
+                                    QStringLiteral("the rows cannot be ordered by %1 in the program").arg(order[k]));
+            return false;
+        }
+        for (int row = 0; row < rows; ++row) {
+            int at = row;
+            if (looked)
+                lookedUp(row, column, at, lookupColumn);
+            quint64 *key = keys.data() + size_t(row) * size_t(width) + size_t(2 * k);
+            if (at < 0 || c->nulls[size_t(at)])
+                continue;   // NULL: 0, 0 comes first
+            key[0] = 1;
+            detail::orderKey(c->meta, c->cell(at).first, key[1]);
+        }
+    }
+    return true;
+}
+
+// Reads every row and sorts them by the order's columns; false (the error kept) when that fails.
+bool FbQuery::Private::sortRows()
+{
+    if (order.isEmpty())
+        return true;
+    fetch(0);
+    if (cursor || !error.text.isEmpty())
+        return false;
+    std::vector<quint64> keys;
+    int width = 0;
+    if (!orderKeys(keys, width))
+        return false;
+    std::vector<int> sorted(static_cast<size_t>(rows));
+    std::iota(sorted.begin(), sorted.end(), 0);
+    const auto key = [&](int row) { return keys.data() + size_t(row) * size_t(width); };
+    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+        return std::lexicographical_compare(key(a), key(a) + width, key(b), key(b) + width);
+    });
+    for (Column &c : columns)
+        c.permute(sorted);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 FbQuery::FbQuery(QObject *parent) : DataSet(parent), d(std::make_unique<Private>(this))
@@ -511,6 +593,12 @@ void FbQuery::setLookup(const QString &keyField, const QString &sql)
     d->lookupSql = sql;
 }
 
+void FbQuery::setOrder(const QStringList &columns)
+{
+    close();
+    d->order = columns;
+}
+
 void FbQuery::setMasterSource(vyn::rtl::DataSource *master)
 {
     d->params.setMaster(this, master, [this] { followMaster(); });
@@ -545,7 +633,7 @@ bool FbQuery::openData()
         Status st;
         d->execute(st);
     });
-    if (!ok || !d->openLookup()) {
+    if (!ok || !d->openLookup() || !d->sortRows()) {
         d->clearResult();
         return false;
     }

@@ -14,6 +14,7 @@
 //
 // A lookup adds the columns of a second statement to every row by a key column of the query (the
 // texts of a row's product, read once per product instead of joined to each row in the database).
+// An order set in the program sorts the rows once all are read (see setOrder).
 
 #include "DataSet.h"
 #include "FbError.h"
@@ -54,6 +55,15 @@ public:
     // read NULL. Kept until replaced (an empty `sql` drops it), whatever the query's text; a lookup
     // that fails or names no column of the query fails the open.
     void setLookup(const QString &keyField, const QString &sql);
+
+    // Rows ordered in the program: open() reads every row and sorts them by these columns (the
+    // query's own or looked-up ones), ascending, NULL first, rows that tie in the server's order.
+    // For numbers, dates and times only: an order of texts needs the database's collation (a lookup
+    // can give a text's rank, e.g. DENSE_RANK() OVER (ORDER BY ...)). A sort the database would make
+    // of wide rows costs that much less: it carries the keys alone. Kept until replaced (an empty
+    // list drops it), whatever the query's text; a column that is missing or not of such a type
+    // fails the open.
+    void setOrder(const QStringList &columns);
 
     void setMasterSource(vyn::rtl::DataSource *master);
     vyn::rtl::DataSource *masterSource() const;

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -444,6 +445,52 @@ bool decodeNumber(const FieldMeta &f, const char *data, double &number)
     case SQL_FLOAT: number = double(load<float>(data)); return true;
     case SQL_DOUBLE:
     case SQL_D_FLOAT: number = load<double>(data); return true;
+    default: return false;
+    }
+}
+
+bool orderKey(const FieldMeta &f, const char *data, quint64 &key)
+{
+    switch (f.type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TIMESTAMP:
+    case SQL_BOOLEAN:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        if (!data)
+            return true;
+        break;
+    default: return false;
+    }
+    // Signed values with their sign bit flipped compare as unsigned in the same order.
+    constexpr quint64 kSign = quint64(1) << 63;
+    switch (f.type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: key = quint64(loadInteger(f.type, data)) ^ kSign; return true;
+    case SQL_TYPE_DATE: key = quint64(qint64(load<ISC_DATE>(data))) ^ kSign; return true;
+    case SQL_TYPE_TIME: key = load<ISC_TIME>(data); return true;
+    case SQL_TIMESTAMP: {
+        constexpr qint64 kUnitsPerDay = qint64(86400) * 1000 * kIscTimeUnitsPerMs;
+        const auto t = load<ISC_TIMESTAMP>(data);
+        key = quint64(qint64(t.timestamp_date) * kUnitsPerDay + qint64(t.timestamp_time)) ^ kSign;
+        return true;
+    }
+    case SQL_BOOLEAN: key = quint64(*data != 0); return true;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        const double v = f.type == SQL_FLOAT ? double(load<float>(data)) : load<double>(data);
+        // Negative numbers with every bit flipped, others with the sign bit set.
+        const quint64 bits = std::bit_cast<quint64>(v == 0 ? 0.0 : v);
+        key = (bits & kSign) != 0 ? ~bits : bits | kSign;
+        return true;
+    }
     default: return false;
     }
 }

@@ -4,6 +4,7 @@
 #include "FbTransaction.h"
 #include "TestDatabase.h"
 
+#include <QMap>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -247,6 +248,65 @@ TEST_F(Query, LookupAddsColumnsByKey)
     q.setLookup(QString(), QString());
     ASSERT_TRUE(q.open());
     EXPECT_EQ(q.fieldCount(), 3);
+}
+
+// Rows sorted in the program: all read on open, ascending by the columns named (numbers, dates, a
+// looked-up column), NULL first, ties in the server's order, again on every open; texts and missing
+// columns fail the open.
+TEST_F(Query, OrderSortsRowsInTheProgram)
+{
+    const auto wiersz = [](int n, const char *a, const char *d, const char *f, int master) {
+        return QStringLiteral("SELECT %1 AS N, CAST(%2 AS INTEGER) AS A, CAST(%3 AS DATE) AS D, CAST(%4 AS DOUBLE "
+                              "PRECISION) AS F, 'w%1' AS T, %5 AS ID_MASTER FROM RDB$DATABASE")
+            .arg(n)
+            .arg(QLatin1String(a), QLatin1String(d), QLatin1String(f))
+            .arg(master);
+    };
+    const QStringList wiersze = {
+        wiersz(1, "2", "'2001-01-02'", "-1.5", 1), wiersz(2, "NULL", "'1999-12-31'", "3", 2),
+        wiersz(3, "2", "NULL", "-20", 3),          wiersz(4, "1", "'2001-01-01'", "0", 9),
+        wiersz(5, "2", "'1999-12-31'", "-1.5", 2), wiersz(6, "-3", "'2100-01-01'", "1e300", 1),
+    };
+    FbQuery q(grid, wiersze.join(QStringLiteral(" UNION ALL ")));
+    q.setFetchBlockSize(2);
+    q.setLookup(QStringLiteral("ID_MASTER"),
+                QStringLiteral("SELECT 1 AS ID, 30 AS RANGA FROM RDB$DATABASE UNION ALL SELECT 2, 10 FROM "
+                               "RDB$DATABASE UNION ALL SELECT 3, 20 FROM RDB$DATABASE"));
+    const struct
+    {
+        QStringList order;
+        QStringList rows;
+    } cases[] = {
+        {{"A", "F"}, {"2", "6", "4", "3", "1", "5"}},
+        {{"d"}, {"3", "2", "5", "4", "1", "6"}},
+        {{"RANGA"}, {"4", "2", "5", "3", "1", "6"}},
+        {{}, {"1", "2", "3", "4", "5", "6"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order.join(u',').toStdString());
+        q.setOrder(c.order);
+        for (int open = 0; open < 2; ++open) {
+            ASSERT_TRUE(q.open()) << q.lastError().toString().toStdString();
+            if (!c.order.isEmpty()) {
+                EXPECT_TRUE(q.isFullyFetched());
+                EXPECT_EQ(q.recordCount(), 6);
+            }
+            EXPECT_EQ(column(q, 0), c.rows);
+            // Every column moved with its row, the looked-up ones by the row's own key.
+            for (int row = 0; row < q.recordCount(); ++row) {
+                EXPECT_EQ(q.text(row, 4), u'w' + q.text(row, 0)) << row;
+                const QMap<int, QVariant> rangi{{1, 30}, {2, 10}, {3, 20}};
+                EXPECT_EQ(q.value(row, 6), rangi.value(q.value(row, 5).toInt(), vyn::rtl::NullVariant())) << row;
+            }
+            q.close();
+        }
+    }
+    for (const QString &kolumna : {QStringLiteral("T"), QStringLiteral("BRAK")}) {
+        q.setOrder({QStringLiteral("N"), kolumna});
+        EXPECT_FALSE(q.open()) << kolumna.toStdString();
+        EXPECT_FALSE(q.isActive());
+        EXPECT_TRUE(q.errorText().contains(kolumna)) << q.errorText().toStdString();
+    }
 }
 
 }   // namespace

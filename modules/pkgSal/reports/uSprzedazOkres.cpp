@@ -280,9 +280,13 @@ void TfrSprzedazOkresBazowyPrn::AfterCreate()
     iqMain->close();
     const QString zapytanie = m_raport.zapytanie ? QString::fromLatin1(m_raport.zapytanie)
                                                  : QStringLiteral(" SELECT * FROM %2 %1 ORDER BY %3 ");
-    iqMain->setSql(zapytanie.arg(gdzie, QLatin1String(m_raport.widok), QLatin1String(m_raport.kolejnosc)));
+    iqMain->setSql(m_raport.porzadek
+                       ? zapytanie.arg(gdzie, QLatin1String(m_raport.widok))
+                       : zapytanie.arg(gdzie, QLatin1String(m_raport.widok), QLatin1String(m_raport.kolejnosc)));
     if (m_raport.wyszukanie)
         iqMain->setLookup(QLatin1String(m_raport.kluczWyszukania), QLatin1String(m_raport.wyszukanie));
+    if (m_raport.porzadek)
+        iqMain->setOrder(QString::fromLatin1(m_raport.porzadek).split(u','));
     if (!iqMain->open())
         IF->Log->Error(objectName() + QStringLiteral(": ") + iqMain->errorText());
     RefreshPreview();

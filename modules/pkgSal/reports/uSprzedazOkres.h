@@ -58,10 +58,14 @@ struct Raport
     const char *kolejnosc;
     bool zGrupa;
     const char *aliasy;
-    // "%1" the WHERE text, "%2" the view, "%3" the order; null: every column of the view in the order.
+    // "%1" the WHERE text, "%2" the view, "%3" the order (none with `porzadek`); null: every column of
+    // the view in the order.
     const char *zapytanie;
     const char *kluczWyszukania;   // the key's column, null for no lookup
     const char *wyszukanie;        // the key and the looked-up columns, one row per key
+    // The columns the rows are sorted by in the program (FbQuery::setOrder), "," between them; null:
+    // the database sorts them by `kolejnosc`.
+    const char *porzadek;
 };
 
 // The data set the layouts read: the base's main one.

@@ -66,6 +66,7 @@ const SprzedazOkres::Raport &raportKnt()
                                          kAliasyKnt,
                                          nullptr,
                                          nullptr,
+                                         nullptr,
                                          nullptr};
     return r;
 }

@@ -32,16 +32,21 @@ const char *const kAliasyPrd = "FK_PRD=ID asortymentu\n"
                                "NAZWA=Nazwa asortymentu\n"
                                "OPIS=Opis";
 
-// The columns of the report names and of the groups' and the order's keys, sorted. The product's long
-// texts are looked up once per product in the program from their narrow table (DPZ_RAPORT_ASORTYMENT)
-// and follow these columns: the sort carries narrow rows only (a product's description alone is
-// 4,000 bytes a row), and no text is looked up or fetched again for each of the period's lines.
+// The columns of the report names and of the groups' and the order's keys, read unsorted and sorted in
+// the program (FbQuery::setOrder) by the product code's rank, the issue date, the document and the
+// line: the database would sort every selected column at its declared width (≈1.5 KB a row with
+// the buyer's name and the codes), where the program sorts four numbers a row. The product's long
+// texts and the rank of its code in the database's collation (the codes' order, equal codes equal
+// ranks) are looked up once per product from their narrow table (DPZ_RAPORT_ASORTYMENT) and follow
+// these columns: no text is looked up or fetched again for each of the period's lines.
 const char *const kZapytaniePrd =
     " SELECT ID, FK_PRD, FK_KNT, FK_DEW, DPZ_LP, JM_KOD, ILOSC, DEW_KOD, DEW_DATA_WYSTAWIENIA, DEW_DATA_EWIDENCJI,"
     " SERIA, KNT_KOD, KNT_NAZWA, CENA_ZAKUPU, CENA_SPRZEDAZY_BAZOWA, CENA_SPRZEDAZY, RABAT, KWOTA_RABATU_JM,"
-    " KWOTA_RABATU, WARTOSC_ZAKUPU, WARTOSC_SPRZEDAZY, ZYSK, ZYSK_JM, MARZA, NARZUT, KOD FROM %2 %1 ORDER BY %3 ";
+    " KWOTA_RABATU, WARTOSC_ZAKUPU, WARTOSC_SPRZEDAZY, ZYSK, ZYSK_JM, MARZA, NARZUT, KOD FROM %2 %1 ";
 
-const char *const kTekstyAsortymentu = "SELECT ID, NAZWA, OPIS FROM DPZ_RAPORT_ASORTYMENT";
+const char *const kTekstyAsortymentu =
+    "SELECT R.ID, A.NAZWA, A.OPIS, R.PRD_PORZADEK FROM (SELECT ID, DENSE_RANK() OVER (ORDER BY KOD COLLATE "
+    "UNICODE_PL_CI) AS PRD_PORZADEK FROM PRODUKTY) R LEFT JOIN DPZ_RAPORT_ASORTYMENT A ON A.ID = R.ID";
 
 const Kolumna kKolumnyPrd[] = {
     {"Lp", nullptr, 30, nullptr},
@@ -72,12 +77,13 @@ const SprzedazOkres::Raport &raportPrd()
          "RAZEM ASORTYMENT:",
          nullptr},
         "V_DPZ_RAPORT_SPRZEDAZY_PRD",
-        "KOD COLLATE UNICODE_PL_CI, DEW_DATA_WYSTAWIENIA, FK_DEW, DPZ_LP",
+        nullptr,
         true,
         kAliasyPrd,
         kZapytaniePrd,
         "FK_PRD",
-        kTekstyAsortymentu};
+        kTekstyAsortymentu,
+        "PRD_PORZADEK,DEW_DATA_WYSTAWIENIA,FK_DEW,DPZ_LP"};
     return r;
 }
 

@@ -366,3 +366,42 @@ TEST_F(RaportySprzedazy, WierszeWKolejnosciWydruku)
     }
     EXPECT_EQ(kolejnosc, QList<int>({pierwszy, wczesniej, pozniej}));
 }
+
+// Two products whose codes differ only in letter case are one code in the report's order: their lines
+// come by sale date across both, as the database orders the code case-insensitively.
+TEST_F(RaportySprzedazy, KodyRozneWielkosciaLiterPoDatach)
+{
+    const int id = klucz("G_PRD_ID");
+    QStringList kody;
+    QList<int> produkty;
+    for (const QString &kod : {QStringLiteral("RPW%1").arg(id), QStringLiteral("rpw%1").arg(id)}) {
+        produkty << klucz("G_PRD_ID");
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_GPU) VALUES (%1, '%2', 'Wyrób %2', %3)")
+                    .arg(produkty.last())
+                    .arg(kod)
+                    .arg(d.gpuA));
+        kody << kod;
+    }
+    // A document of one line of the product (the helper's code matches both products).
+    const auto jeden = [&](int knt, const char *data, int ktory) {
+        const int dew = sprzedaz(QStringLiteral("FA"), knt, 2, data, kody[ktory], "1", "10", "5");
+        wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 AND FK_PRD <> %2")
+                    .arg(dew)
+                    .arg(produkty[ktory]));
+        return dew;
+    };
+    const int wielkie1 = jeden(d.kntX, "2004-06-10", 0);
+    const int male = jeden(d.kntY, "2004-06-20", 1);
+    const int wielkie2 = jeden(d.kntX, "2004-06-30", 0);
+    const auto r = raport<TfrSprzedazOkresPrn>({{"FK_GPU", "0"}, {"DATA_OD", "2004-06-01"}, {"DATA_DO", "2004-06-30"}});
+    const int dokument = r->iqMain->fieldIndex(QStringLiteral("FK_DEW"));
+    const int kod = r->iqMain->fieldIndex(QStringLiteral("KOD"));
+    QList<int> kolejnosc;
+    QStringList kodyWierszy;
+    for (int n = 0; n < r->iqMain->recordCount(); ++n) {
+        kolejnosc << r->iqMain->value(n, dokument).toInt();
+        kodyWierszy << r->iqMain->text(n, kod);
+    }
+    EXPECT_EQ(kolejnosc, QList<int>({wielkie1, male, wielkie2}));
+    EXPECT_EQ(kodyWierszy, QStringList({kody[0], kody[1], kody[0]}));
+}
