@@ -130,18 +130,38 @@ TEST_F(ReportLayout, ObjectsOfOneDesignObjectShareItsStyleAndAChangedCopyKeepsIt
     PreparedReport copy = prepared;
     PlacedMemo &changed = copy.sheets[0].memos[3];
     ASSERT_EQ(changed.name(), "D0");
-    changed.ownStyle().frame = FrameBottom;
+    copy.sheets[0].ownStyle(changed).frame = FrameBottom;
     EXPECT_EQ(changed.frame(), int(FrameBottom));
     EXPECT_EQ(copy.sheets[0].memos[5].frame(), int(FrameAll));
     EXPECT_EQ(prepared.sheets[0].memos[3].frame(), int(FrameAll));
 
     // An object made alone has the default style until it is given one.
+    Sheet sheet;
     PlacedMemo alone;
     EXPECT_EQ(alone.style, nullptr);
     EXPECT_EQ(alone.frame(), 0);
     EXPECT_TRUE(alone.clipped());
-    alone.ownStyle().name = "Sam";
+    sheet.ownStyle(alone).name = "Sam";
     EXPECT_EQ(alone.name(), "Sam");
+}
+
+// The objects' styles and values live in a store their sheets share: a copy of the prepared report
+// keeps them when the report is laid out again (which frees its own sheets), and a number keeps its
+// value while a text does not.
+TEST_F(ReportLayout, ACopyOfThePreparedReportKeepsItsObjectsStylesAndValues)
+{
+    model.item(0, 1)->setData(7, Qt::DisplayRole);
+    const PreparedReport copy = report.prepare();
+    model.item(0, 1)->setData(8, Qt::DisplayRole);
+    report.pages().first().bands[2].memos[1].frame = FrameBottom;
+    ASSERT_EQ(report.prepare().sheets.at(0).memos.at(4).value(), QVariant(8));
+    const PlacedMemo &seven = copy.sheets.at(0).memos.at(4);
+    EXPECT_EQ(seven.text, "7");
+    EXPECT_EQ(seven.name(), "D1");
+    EXPECT_EQ(seven.frame(), int(FrameAll));
+    EXPECT_EQ(seven.value(), QVariant(7));
+    EXPECT_FALSE(copy.sheets.at(0).memos.at(3).value().isValid());   // "K001", a text
+    EXPECT_FALSE(copy.sheets.at(0).memos.at(1).value().isValid());   // the header's caption
 }
 
 TEST_F(ReportLayout, KeyFilterKeepsTheChosenRows)

@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,66 @@ PrintFunction &printFunction()
 }
 
 }   // namespace
+
+// ---------------------------------------------------------------------------------------
+
+// Styles one by one (few); values in chunks of many, each made once and filled as objects need them.
+struct PlacedStore::Chunks
+{
+    static constexpr qsizetype kValues = 1024;
+    std::deque<PlacedStyle> styles;
+    std::vector<std::unique_ptr<QVariant[]>> values;
+    qsizetype used = kValues;   // in the last chunk of values
+
+    QVariant &newValue()
+    {
+        if (used == kValues) {
+            values.push_back(std::make_unique<QVariant[]>(size_t(kValues)));
+            used = 0;
+        }
+        return values.back()[size_t(used++)];
+    }
+};
+
+PlacedStore::PlacedStore() : m_chunks(std::make_unique<Chunks>())
+{}
+
+PlacedStore::~PlacedStore() = default;
+
+const PlacedStyle *PlacedStore::addStyle(PlacedStyle style)
+{
+    return &m_chunks->styles.emplace_back(std::move(style));
+}
+
+PlacedStyle &PlacedStore::ownStyle(PlacedMemo &memo)
+{
+    PlacedStyle &style = m_chunks->styles.emplace_back(memo.look());
+    memo.style = &style;
+    return style;
+}
+
+void PlacedStore::setValue(PlacedMemo &memo, QVariant value)
+{
+    if (!value.isValid()) {
+        memo.kept = nullptr;
+        return;
+    }
+    QVariant &kept = m_chunks->newValue();
+    kept.swap(value);
+    memo.kept = &kept;
+}
+
+void PlacedStore::setPicture(PlacedMemo &memo, const QImage &picture)
+{
+    if (!picture.isNull() || !memo.picture().isNull())
+        ownStyle(memo).picture = picture;
+}
+
+void PlacedStore::setBarcode(PlacedMemo &memo, std::shared_ptr<const BarcodeDrawing> barcode)
+{
+    if (barcode || memo.barcode())
+        ownStyle(memo).barcode = std::move(barcode);
+}
 
 // ---------------------------------------------------------------------------------------
 // The layout of one pass over every page of the design.
@@ -252,13 +313,13 @@ private:
 
     // The placed object of a memo before its text, picture or barcode (tops relative to the band),
     // its style shared by every copy.
-    static PlacedMemo placedFrom(const Memo &memo)
+    PlacedMemo placedFrom(const Memo &memo)
     {
         PlacedMemo p;
         p.rect = QRectF(memo.left, memo.top, memo.width, memo.height);
-        p.style = std::make_shared<const PlacedStyle>(
-            PlacedStyle{memo.font, memo.fill, memo.frameColor, memo.frameWidth, memo.name, memo.alignment,
-                        memo.rotation, memo.frame, memo.kind, memo.wordWrap, memo.clipped, memo.keepAspect});
+        p.style = m_store->addStyle(PlacedStyle{memo.font, memo.fill, memo.frameColor, memo.frameWidth, memo.name,
+                                                memo.alignment, memo.rotation, memo.frame, memo.kind, memo.wordWrap,
+                                                memo.clipped, memo.keepAspect, QImage(), nullptr});
         return p;
     }
 
@@ -475,8 +536,8 @@ private:
                 PlacedMemo p;
                 p.rect = cell.rect.translated(m_left, 0);
                 p.text = cell.text;
-                p.value = cell.value;
-                PlacedStyle &style = p.ownStyle();
+                m_store->setValue(p, cell.value);
+                PlacedStyle &style = m_store->ownStyle(p);
                 style.font = band.cross.font;
                 style.font.bold = style.font.bold || cell.header;
                 style.alignment = cell.alignment;
@@ -687,7 +748,7 @@ private:
                         value = QVariant();
                 }
                 if (keepsValue(value))
-                    p.value.swap(value);
+                    m_store->setValue(p, std::move(value));
                 if (memo.stretch && !p.text.isEmpty()) {
                     const QFontMetricsF metrics(qFont(memo.font), measureDevice());
                     const QRectF need = metrics.boundingRect(QRectF(0, 0, std::max(1.0, memo.width - 2 * kGapX), 1e6),
@@ -696,11 +757,12 @@ private:
                 }
                 break;
             }
-            case ObjectKind::Picture: p.setPicture(picture(memo, data)); break;
+            case ObjectKind::Picture: m_store->setPicture(p, picture(memo, data)); break;
             case ObjectKind::Barcode: {
                 p.text = text(memo, compiledText, number, data);
                 QString error;
-                p.setBarcode(makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio));
+                m_store->setBarcode(p,
+                                    makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio));
                 if (!p.barcode())
                     problem(QStringLiteral("%1: %2").arg(memo.name, error));
                 break;
@@ -861,7 +923,7 @@ private:
             memos.swap(m_out->sheets.last().memos);
             memos.clear();
         }
-        m_out->sheets << Sheet{std::move(memos), m_page->pageSize, m_page->orientation};
+        m_out->sheets << Sheet{std::move(memos), m_page->pageSize, m_page->orientation, m_store};
         m_out->sheets.last().memos.reserve(expected);
         m_y = m_top;
         m_hasRows = false;
@@ -906,11 +968,12 @@ private:
     const QList<int> m_totalPages;
     const bool m_counting;
     PreparedReport *m_out = nullptr;
-    int m_pageBase = 0;                         // the sheet that is page 1
-    bool m_restartPending = false;              // the next sheet is page 1
-    QList<int> m_runStarts{0};                  // the first sheet of each numbering
-    QHash<QString, ReportData *> m_data;        // by lower-case name
-    QHash<QString, ReportData *> m_exactData;   // by the name as given
+    const std::shared_ptr<PlacedStore> m_store = std::make_shared<PlacedStore>();   // of every sheet of the run
+    int m_pageBase = 0;                                                             // the sheet that is page 1
+    bool m_restartPending = false;                                                  // the next sheet is page 1
+    QList<int> m_runStarts{0};                                                      // the first sheet of each numbering
+    QHash<QString, ReportData *> m_data;                                            // by lower-case name
+    QHash<QString, ReportData *> m_exactData;                                       // by the name as given
     const Page *m_page = nullptr;
 
     QHash<const Band *, QList<Compiled>> m_texts;                                  // a band's, one a memo in its order
