@@ -164,6 +164,40 @@ TEST_F(ReportLayout, ACopyOfThePreparedReportKeepsItsObjectsStylesAndValues)
     EXPECT_FALSE(copy.sheets.at(0).memos.at(1).value().isValid());   // the header's caption
 }
 
+// A value kept by a sheet reads back as itself, of its own type: numbers and dates held as their
+// bytes, any other value (a date and time, a text) as a variant; an invalid one clears it.
+TEST(PlacedValues, ReadBackAsThemselves)
+{
+    const QVariant cases[] = {QVariant(7),
+                              QVariant(-7.25),
+                              QVariant(qlonglong(1) << 40),
+                              QVariant(qulonglong(3)),
+                              QVariant(uint(4)),
+                              QVariant(short(-5)),
+                              QVariant(ushort(6)),
+                              QVariant(1.5f),
+                              QVariant::fromValue(long(-8)),
+                              QVariant::fromValue(ulong(9)),
+                              QVariant(QDate(2024, 2, 29)),
+                              QVariant(QDate()),
+                              QVariant(QDateTime(QDate(2025, 1, 31), QTime(23, 59, 58))),
+                              QVariant(QStringLiteral("tekst")),
+                              QVariant(QMetaType::fromType<double>())};
+    Sheet sheet;
+    QList<PlacedMemo> memos(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        sheet.setValue(memos[qsizetype(i)], cases[i]);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QVariant value = memos.at(qsizetype(i)).value();
+        EXPECT_EQ(value.metaType(), cases[i].metaType()) << i;
+        EXPECT_EQ(value, cases[i]) << i;
+        EXPECT_EQ(value.isNull(), cases[i].isNull()) << i;
+    }
+    sheet.setValue(memos[0], QVariant());
+    EXPECT_FALSE(memos.at(0).value().isValid());
+    EXPECT_FALSE(PlacedMemo().value().isValid());
+}
+
 TEST_F(ReportLayout, KeyFilterKeepsTheChosenRows)
 {
     report.data("rows")->setKeyFilter("Kod", {"K002", "K050"});

@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -100,21 +101,57 @@ PrintFunction &printFunction()
 
 // ---------------------------------------------------------------------------------------
 
+namespace {
+
+// The types a placed value holds as its bytes (trivially copied, at most 8 bytes), with their sizes; 0
+// for any other.
+size_t plainSize(int type)
+{
+    switch (type) {
+    case QMetaType::Short:
+    case QMetaType::UShort: return 2;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Float: return 4;
+    case QMetaType::Long:
+    case QMetaType::ULong: return sizeof(long);
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: return 8;
+    case QMetaType::QDate: return sizeof(QDate);
+    default: return 0;
+    }
+}
+
+constexpr int kVariant = -1;
+
+}   // namespace
+
+QVariant PlacedValue::variant() const
+{
+    if (m_type != kVariant)
+        return QVariant(QMetaType(m_type), m_data);
+    const QVariant *other = nullptr;
+    std::memcpy(&other, m_data, sizeof other);
+    return *other;
+}
+
 // Styles one by one (few); values in chunks of many, each made once and filled as objects need them.
 struct PlacedStore::Chunks
 {
-    static constexpr qsizetype kValues = 1024;
+    static constexpr size_t kValues = 2048;
     std::deque<PlacedStyle> styles;
-    std::vector<std::unique_ptr<QVariant[]>> values;
-    qsizetype used = kValues;   // in the last chunk of values
+    std::vector<std::unique_ptr<PlacedValue[]>> values;
+    size_t used = kValues;         // in the last chunk of values
+    std::deque<QVariant> others;   // the values that are not numbers or dates
 
-    QVariant &newValue()
+    PlacedValue &newValue()
     {
         if (used == kValues) {
-            values.push_back(std::make_unique<QVariant[]>(size_t(kValues)));
+            values.push_back(std::make_unique_for_overwrite<PlacedValue[]>(kValues));
             used = 0;
         }
-        return values.back()[size_t(used++)];
+        return values.back()[used++];
     }
 };
 
@@ -141,8 +178,15 @@ void PlacedStore::setValue(PlacedMemo &memo, QVariant value)
         memo.kept = nullptr;
         return;
     }
-    QVariant &kept = m_chunks->newValue();
-    kept.swap(value);
+    PlacedValue &kept = m_chunks->newValue();
+    kept.m_type = value.typeId();
+    if (const size_t size = plainSize(kept.m_type); size > 0 && size <= sizeof kept.m_data && !value.isNull()) {
+        std::memcpy(kept.m_data, value.constData(), size);
+    } else {
+        const QVariant *other = &m_chunks->others.emplace_back(std::move(value));
+        std::memcpy(kept.m_data, &other, sizeof other);
+        kept.m_type = kVariant;
+    }
     memo.kept = &kept;
 }
 

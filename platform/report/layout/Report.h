@@ -48,6 +48,19 @@ struct PlacedStyle
     std::shared_ptr<const BarcodeDrawing> barcode;   // null: an empty frame
 };
 
+// A placed object's value in 16 bytes: a number or a date as itself, any other value as a variant of
+// its store's.
+class VYNREPORT_EXPORT PlacedValue
+{
+public:
+    QVariant variant() const;
+
+private:
+    friend class PlacedStore;
+    alignas(8) unsigned char m_data[8];   // the value's bytes, or the address of its variant
+    int m_type;                           // its QMetaType id, kVariant for a variant
+};
+
 // One object placed on a sheet (report units from the paper's top-left corner). Its style and its
 // value live in the store of its sheet (PlacedStore): an object is valid on the sheets of its
 // report and their copies, and is changed through them (Sheet::ownStyle, setValue, setPicture).
@@ -56,7 +69,7 @@ struct PlacedMemo
     QRectF rect;
     QString text;
     const PlacedStyle *style = nullptr;   // null: the default style
-    const QVariant *kept = nullptr;       // the value, when it has one
+    const PlacedValue *kept = nullptr;    // the value, when it has one
 
     const PlacedStyle &look() const
     {
@@ -65,11 +78,7 @@ struct PlacedMemo
     }
     // A text made of one insert or field: its value when exports write it as itself (spreadsheets
     // keep numbers); invalid for any other.
-    const QVariant &value() const
-    {
-        static const QVariant none;
-        return kept ? *kept : none;
-    }
+    QVariant value() const { return kept ? kept->variant() : QVariant(); }
     const Font &font() const { return look().font; }
     const QColor &fill() const { return look().fill; }
     const QColor &frameColor() const { return look().frameColor; }
