@@ -58,28 +58,6 @@ QPaintDevice *measureDevice()
     return &image;
 }
 
-// Values the spreadsheet exports write as themselves: numbers and dates.
-bool keepsValue(const QVariant &value)
-{
-    if (value.isNull())
-        return false;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::QDate:
-    case QMetaType::QDateTime: return true;
-    default: return false;
-    }
-}
-
 int textFlags(const Memo &memo)
 {
     return int(memo.alignment) | (memo.wordWrap ? Qt::TextWordWrap : 0);
@@ -123,7 +101,18 @@ size_t plainSize(int type)
     }
 }
 
+static_assert(sizeof(long) <= 8 && sizeof(QDate) <= 8, "a placed value holds 8 bytes");
 constexpr int kVariant = -1;
+
+// How a text's value is kept for the spreadsheet exports, which write numbers and dates as
+// themselves: its type when it is held as its bytes, kVariant for a date and time, UnknownType for
+// any other (not kept). The type is read first: most texts are texts.
+int keptType(const QVariant &value)
+{
+    const int type = value.typeId();
+    const int kept = plainSize(type) > 0 ? type : type == QMetaType::QDateTime ? kVariant : QMetaType::UnknownType;
+    return kept == QMetaType::UnknownType || value.isNull() ? QMetaType::UnknownType : kept;
+}
 
 }   // namespace
 
@@ -172,20 +161,24 @@ PlacedStyle &PlacedStore::ownStyle(PlacedMemo &memo)
     return style;
 }
 
-void PlacedStore::setValue(PlacedMemo &memo, QVariant value)
+void PlacedStore::setValue(PlacedMemo &memo, const QVariant &value)
 {
-    if (!value.isValid()) {
+    const int type = value.typeId();
+    if (type == QMetaType::UnknownType)
         memo.kept = nullptr;
-        return;
-    }
+    else
+        keep(memo, value, plainSize(type) > 0 && !value.isNull() ? type : kVariant);
+}
+
+void PlacedStore::keep(PlacedMemo &memo, const QVariant &value, int type)
+{
     PlacedValue &kept = m_chunks->newValue();
-    kept.m_type = value.typeId();
-    if (const size_t size = plainSize(kept.m_type); size > 0 && size <= sizeof kept.m_data && !value.isNull()) {
-        std::memcpy(kept.m_data, value.constData(), size);
+    kept.m_type = type;
+    if (type != kVariant) {
+        std::memcpy(kept.m_data, value.constData(), plainSize(type));
     } else {
-        const QVariant *other = &m_chunks->others.emplace_back(std::move(value));
+        const QVariant *other = &m_chunks->others.emplace_back(value);
         std::memcpy(kept.m_data, &other, sizeof other);
-        kept.m_type = kVariant;
     }
     memo.kept = &kept;
 }
@@ -791,8 +784,8 @@ private:
                     if (p.text != before)
                         value = QVariant();
                 }
-                if (keepsValue(value))
-                    m_store->setValue(p, std::move(value));
+                if (const int type = keptType(value); type != QMetaType::UnknownType)
+                    m_store->keep(p, value, type);
                 if (memo.stretch && !p.text.isEmpty()) {
                     const QFontMetricsF metrics(qFont(memo.font), measureDevice());
                     const QRectF need = metrics.boundingRect(QRectF(0, 0, std::max(1.0, memo.width - 2 * kGapX), 1e6),

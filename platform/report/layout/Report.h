@@ -120,11 +120,14 @@ public:
     // reference returned, other objects keep theirs.
     PlacedStyle &ownStyle(PlacedMemo &memo);
     // An invalid value clears the object's.
-    void setValue(PlacedMemo &memo, QVariant value);
+    void setValue(PlacedMemo &memo, const QVariant &value);
     void setPicture(PlacedMemo &memo, const QImage &picture);
     void setBarcode(PlacedMemo &memo, std::shared_ptr<const BarcodeDrawing> barcode);
 
 private:
+    friend class Engine;
+    // A valid value of a type that is held as its bytes (or -1: as a variant).
+    void keep(PlacedMemo &memo, const QVariant &value, int type);
     struct Chunks;
     std::unique_ptr<Chunks> m_chunks;
 };
@@ -143,7 +146,7 @@ struct Sheet
         return *store;
     }
     PlacedStyle &ownStyle(PlacedMemo &memo) { return places().ownStyle(memo); }
-    void setValue(PlacedMemo &memo, QVariant value) { places().setValue(memo, std::move(value)); }
+    void setValue(PlacedMemo &memo, const QVariant &value) { places().setValue(memo, value); }
     void setPicture(PlacedMemo &memo, const QImage &picture) { places().setPicture(memo, picture); }
     void setBarcode(PlacedMemo &memo, std::shared_ptr<const BarcodeDrawing> barcode)
     {
