@@ -164,6 +164,52 @@ TEST_F(ReportLayout, ACopyOfThePreparedReportKeepsItsObjectsStylesAndValues)
     EXPECT_FALSE(copy.sheets.at(0).memos.at(1).value().isValid());   // the header's caption
 }
 
+// A column's objects show each value as it shows alone, whatever the row before showed: the same
+// number again, zero after minus zero, a null after a zero, a whole number after a double of its
+// value, a text after a number, in a number, a date and a plain format.
+TEST(ReportTexts, EachRowShowsItsValueAsItDoesAlone)
+{
+    const QVariant values[] = {0.0,
+                               -0.0,
+                               QVariant(QMetaType::fromType<double>()),
+                               0.0,
+                               5.001,
+                               5.002,
+                               5.002,
+                               5,
+                               5.0,
+                               QStringLiteral("5,00"),
+                               5.0,
+                               QDate(2025, 1, 31),
+                               QDate(2025, 1, 31),
+                               QDateTime(QDate(2025, 1, 31), QTime(12, 0)),
+                               QVariant(QMetaType::fromType<QDate>()),
+                               QDate(2025, 1, 31)};
+    const auto texts = [](const QList<QVariant> &column) {
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({"V"});
+        for (const QVariant &value : column) {
+            auto item = std::make_unique<QStandardItem>();
+            item->setData(value, Qt::DisplayRole);
+            model.appendRow(item.release());
+        }
+        Report report;
+        Page page;
+        Band data = band("Data", BandKind::MasterData, 15, "rows");
+        data.memos << memo("N", 0, 100, {}, "V") << memo("D", 100, 100, {}, "V") << memo("P", 200, 100, {}, "V");
+        data.memos[0].format = DisplayFormat{FormatKind::Number, "0.00"};
+        data.memos[1].format = DisplayFormat{FormatKind::DateTime, "yyyy-mm-dd"};
+        page.bands << data;
+        report.addPage(page);
+        report.addData("rows", std::make_unique<ItemModelReportData>(&model));
+        return report.prepare().texts(0);
+    };
+    QStringList alone;
+    for (const QVariant &value : values)
+        alone += texts({value});
+    EXPECT_EQ(texts(QList<QVariant>(std::begin(values), std::end(values))), alone);
+}
+
 // A value kept by a sheet reads back as itself, of its own type: numbers and dates held as their
 // bytes, any other value (a date and time, a text) as a variant; an invalid one clears it.
 TEST(PlacedValues, ReadBackAsThemselves)
