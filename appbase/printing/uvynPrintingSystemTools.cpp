@@ -137,20 +137,21 @@ PreparedReport raportWykresu(const QImage &obraz, const QString &tytul, QMargins
         PlacedMemo t;
         t.rect = QRectF(brzeg, y, szerokosc - 2 * brzeg, 30);
         t.text = tytul;
-        t.ownStyle().font.size = 12;
-        t.ownStyle().font.bold = true;
+        Font &czcionka = kartka.ownStyle(t).font;
+        czcionka.size = 12;
+        czcionka.bold = true;
         kartka.memos << t;
         y += 40;
     }
     PlacedMemo wykres;
-    wykres.ownStyle().kind = ObjectKind::Picture;
-    wykres.setPicture(obraz);
+    kartka.ownStyle(wykres).kind = ObjectKind::Picture;
+    kartka.setPicture(wykres, obraz);
     wykres.rect = QRectF(brzeg, y, szerokosc - 2 * brzeg, wysokosc - y - brzeg - 30);
     kartka.memos << wykres;
     PlacedMemo strona;
     strona.rect = QRectF(brzeg, wysokosc - brzeg - 20, 100, 20);
     strona.text = QStringLiteral("1");
-    strona.ownStyle().alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    kartka.ownStyle(strona).alignment = Qt::AlignLeft | Qt::AlignVCenter;
     kartka.memos << strona;
     raport.sheets << kartka;
     return raport;
@@ -254,8 +255,9 @@ PreparedReport zMarginesami(const PreparedReport &raport, const QMarginsF &margi
         ramka.rect = QRectF(marginesy.left() * kUnitsPerMm, marginesy.top() * kUnitsPerMm,
                             kartka.width() - (marginesy.left() + marginesy.right()) * kUnitsPerMm,
                             kartka.height() - (marginesy.top() + marginesy.bottom()) * kUnitsPerMm);
-        ramka.ownStyle().frame = FrameAll;
-        ramka.ownStyle().frameColor = Qt::gray;
+        PlacedStyle &styl = kopia.sheets[i].ownStyle(ramka);
+        styl.frame = FrameAll;
+        styl.frameColor = Qt::gray;
         kopia.sheets[i].memos << ramka;
     }
     return kopia;

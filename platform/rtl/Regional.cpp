@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace vyn::rtl {
 
@@ -193,14 +194,24 @@ Decimal toDecimal(double value, int precision)
     d.negative = value < 0;
     if (precision == kDoublePrecision && readTenThousandths(d, std::fabs(value)))
         return d;
-    // Any other value: its 17-digit text rounded to the precision. (The shortest text that reads back
-    // as the value, when it has at most 15 digits, is that text rounded to 15 as well: the two lie
-    // less than a tenth of the 15th digit apart, and the shortest lies on the 15-digit grid. It is
-    // not asked for first: a computed value seldom has a short text, and asking for both costs more.)
+    // Any other value: its 17-digit text rounded to the precision, read from its shortest text where
+    // that gives the same digits. The shortest text of L digits is the L-digit decimal nearest the value
+    // (the 17-digit text itself when L is 17), so no other L-digit decimal lies between it and the value
+    // or within half a 17th digit of it. Rounded to at most 15 digits the two texts therefore agree,
+    // except when the shortest ends just past the precision in a 5: a midpoint of the rounding, which
+    // the 17-digit text may lie on either side of. Then, for a finer precision and below the normal
+    // range (whose steps are coarser), the 17-digit text.
     std::array<char, 40> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                      std::chars_format::scientific, kMaxDigits - 1);
+    const double magnitude = std::fabs(value);
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific);
     readScientific(d, buffer.data(), result.ptr);
+    const int length = int(d.digits.size());
+    if (precision > kDoublePrecision || magnitude < std::numeric_limits<double>::min()
+        || (length == precision + 1 && length < kMaxDigits && d.digits.back() == '5')) {
+        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific,
+                               kMaxDigits - 1);
+        readScientific(d, buffer.data(), result.ptr);
+    }
     roundSignificant(d, std::min(precision, kMaxDigits));
     return d;
 }

@@ -223,7 +223,7 @@ protected:
     {
         for (const Sheet &sheet : data.prepared().sheets)
             for (const PlacedMemo &memo : sheet.memos)
-                if (memo.name() == u"Kwota" && memo.value == QVariant(row * 1000.0))
+                if (memo.name() == u"Kwota" && memo.value() == QVariant(row * 1000.0))
                     return memo.text;
         return {};
     }

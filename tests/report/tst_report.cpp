@@ -130,18 +130,118 @@ TEST_F(ReportLayout, ObjectsOfOneDesignObjectShareItsStyleAndAChangedCopyKeepsIt
     PreparedReport copy = prepared;
     PlacedMemo &changed = copy.sheets[0].memos[3];
     ASSERT_EQ(changed.name(), "D0");
-    changed.ownStyle().frame = FrameBottom;
+    copy.sheets[0].ownStyle(changed).frame = FrameBottom;
     EXPECT_EQ(changed.frame(), int(FrameBottom));
     EXPECT_EQ(copy.sheets[0].memos[5].frame(), int(FrameAll));
     EXPECT_EQ(prepared.sheets[0].memos[3].frame(), int(FrameAll));
 
     // An object made alone has the default style until it is given one.
+    Sheet sheet;
     PlacedMemo alone;
     EXPECT_EQ(alone.style, nullptr);
     EXPECT_EQ(alone.frame(), 0);
     EXPECT_TRUE(alone.clipped());
-    alone.ownStyle().name = "Sam";
+    sheet.ownStyle(alone).name = "Sam";
     EXPECT_EQ(alone.name(), "Sam");
+}
+
+// The objects' styles and values live in a store their sheets share: a copy of the prepared report
+// keeps them when the report is laid out again (which frees its own sheets), and a number keeps its
+// value while a text does not.
+TEST_F(ReportLayout, ACopyOfThePreparedReportKeepsItsObjectsStylesAndValues)
+{
+    model.item(0, 1)->setData(7, Qt::DisplayRole);
+    const PreparedReport copy = report.prepare();
+    model.item(0, 1)->setData(8, Qt::DisplayRole);
+    report.pages().first().bands[2].memos[1].frame = FrameBottom;
+    ASSERT_EQ(report.prepare().sheets.at(0).memos.at(4).value(), QVariant(8));
+    const PlacedMemo &seven = copy.sheets.at(0).memos.at(4);
+    EXPECT_EQ(seven.text, "7");
+    EXPECT_EQ(seven.name(), "D1");
+    EXPECT_EQ(seven.frame(), int(FrameAll));
+    EXPECT_EQ(seven.value(), QVariant(7));
+    EXPECT_FALSE(copy.sheets.at(0).memos.at(3).value().isValid());   // "K001", a text
+    EXPECT_FALSE(copy.sheets.at(0).memos.at(1).value().isValid());   // the header's caption
+}
+
+// A column's objects show each value as it shows alone, whatever the row before showed: the same
+// number again, zero after minus zero, a null after a zero, a whole number after a double of its
+// value, a text after a number, in a number, a date and a plain format.
+TEST(ReportTexts, EachRowShowsItsValueAsItDoesAlone)
+{
+    const QVariant values[] = {0.0,
+                               -0.0,
+                               QVariant(QMetaType::fromType<double>()),
+                               0.0,
+                               5.001,
+                               5.002,
+                               5.002,
+                               5,
+                               5.0,
+                               QStringLiteral("5,00"),
+                               5.0,
+                               QDate(2025, 1, 31),
+                               QDate(2025, 1, 31),
+                               QDateTime(QDate(2025, 1, 31), QTime(12, 0)),
+                               QVariant(QMetaType::fromType<QDate>()),
+                               QDate(2025, 1, 31)};
+    const auto texts = [](const QList<QVariant> &column) {
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({"V"});
+        for (const QVariant &value : column) {
+            auto item = std::make_unique<QStandardItem>();
+            item->setData(value, Qt::DisplayRole);
+            model.appendRow(item.release());
+        }
+        Report report;
+        Page page;
+        Band data = band("Data", BandKind::MasterData, 15, "rows");
+        data.memos << memo("N", 0, 100, {}, "V") << memo("D", 100, 100, {}, "V") << memo("P", 200, 100, {}, "V");
+        data.memos[0].format = DisplayFormat{FormatKind::Number, "0.00"};
+        data.memos[1].format = DisplayFormat{FormatKind::DateTime, "yyyy-mm-dd"};
+        page.bands << data;
+        report.addPage(page);
+        report.addData("rows", std::make_unique<ItemModelReportData>(&model));
+        return report.prepare().texts(0);
+    };
+    QStringList alone;
+    for (const QVariant &value : values)
+        alone += texts({value});
+    EXPECT_EQ(texts(QList<QVariant>(std::begin(values), std::end(values))), alone);
+}
+
+// A value kept by a sheet reads back as itself, of its own type: numbers and dates held as their
+// bytes, any other value (a date and time, a text) as a variant; an invalid one clears it.
+TEST(PlacedValues, ReadBackAsThemselves)
+{
+    const QVariant cases[] = {QVariant(7),
+                              QVariant(-7.25),
+                              QVariant(qlonglong(1) << 40),
+                              QVariant(qulonglong(3)),
+                              QVariant(uint(4)),
+                              QVariant(short(-5)),
+                              QVariant(ushort(6)),
+                              QVariant(1.5f),
+                              QVariant::fromValue(long(-8)),
+                              QVariant::fromValue(ulong(9)),
+                              QVariant(QDate(2024, 2, 29)),
+                              QVariant(QDate()),
+                              QVariant(QDateTime(QDate(2025, 1, 31), QTime(23, 59, 58))),
+                              QVariant(QStringLiteral("tekst")),
+                              QVariant(QMetaType::fromType<double>())};
+    Sheet sheet;
+    QList<PlacedMemo> memos(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        sheet.setValue(memos[qsizetype(i)], cases[i]);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QVariant value = memos.at(qsizetype(i)).value();
+        EXPECT_EQ(value.metaType(), cases[i].metaType()) << i;
+        EXPECT_EQ(value, cases[i]) << i;
+        EXPECT_EQ(value.isNull(), cases[i].isNull()) << i;
+    }
+    sheet.setValue(memos[0], QVariant());
+    EXPECT_FALSE(memos.at(0).value().isValid());
+    EXPECT_FALSE(PlacedMemo().value().isValid());
 }
 
 TEST_F(ReportLayout, KeyFilterKeepsTheChosenRows)

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -174,6 +175,64 @@ TEST(Regional, FourDecimalValuesShowTheirDigits)
             EXPECT_EQ(FormatFloat(QStringLiteral("0.####"), value), shortest) << value;
         }
     }
+}
+
+// A computed value's digits at a precision are its 17-digit text rounded half up to that many digits:
+// sums of cents, quotients, values of every magnitude, and the midpoints (a 16-digit text ending in 5,
+// whose 17-digit text lies on either side of it) at the finest precision and coarser ones.
+TEST(Regional, ComputedValuesRoundTheir17Digits)
+{
+    std::mt19937_64 random(4242);
+    std::vector<double> values = {0.1 + 0.2, 2.675, 1.005, 1e-5 / 3, 5e-324, 2.2250738585072014e-308, 1e300 / 7};
+    for (int i = 0; i < 20000; ++i) {
+        const double a = double(random() % 10000000) / 100, b = double(random() % 10000000) / 100;
+        values.push_back(a + b);
+        values.push_back(b == 0 ? a : (a - b) / b * 100);
+        values.push_back(std::ldexp(double(random() >> 11), int(random() % 160) - 130));
+        // A 16-digit decimal ending in 5 read as a double.
+        const std::string midpoint = std::to_string(100000000000000ULL + random() % 900000000000000ULL) + "5e"
+            + std::to_string(int(random() % 40) - 25);
+        double parsed = 0;
+        std::from_chars(midpoint.data(), midpoint.data() + midpoint.size(), parsed);
+        values.push_back(parsed);
+    }
+    const auto expected = [](double value, int precision) -> QString {
+        std::array<char, 64> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                       std::chars_format::scientific, 16)
+                             .ptr;
+        const char *e = std::find(buffer.data(), end, 'e');
+        std::string digits;
+        for (const char *c = buffer.data(); c != e; ++c)
+            if (*c != '.')
+                digits += *c;
+        int exponent = std::atoi(e + 1);
+        const bool up = digits[size_t(precision)] >= '5';
+        digits.resize(size_t(precision));
+        for (int i = precision - 1; up && i >= -1; --i) {
+            if (i < 0) {
+                digits.insert(digits.begin(), '1');
+                digits.pop_back();
+                ++exponent;
+            } else if (digits[size_t(i)] == '9') {
+                digits[size_t(i)] = '0';
+            } else {
+                ++digits[size_t(i)];
+                break;
+            }
+        }
+        QString text = value < 0 ? QStringLiteral("-") : QString();
+        text += QLatin1Char(digits[0]);
+        if (precision > 1)
+            text += u',' + QString::fromLatin1(digits.substr(1));
+        return text + u'E' + (exponent < 0 ? u'-' : u'+') + QString::number(std::abs(exponent)).rightJustified(3, u'0');
+    };
+    for (const double value : values)
+        for (const int precision : {15, 12, 7, 3, 1}) {
+            EXPECT_EQ(FloatToStrF(value, FloatFormat::Exponent, precision, 3).toStdString(),
+                      expected(value, precision).toStdString())
+                << value << " " << precision;
+        }
 }
 
 // A date alone formats as that day at midnight, in every element; an invalid date gives "".

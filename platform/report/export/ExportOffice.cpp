@@ -91,8 +91,8 @@ protected:
                 if (memo->kind() != ObjectKind::Text) {
                     book.insertPng(int(r), column, pngBytes(objectImage(*memo, 96)));
                     book.setRowHeight(int(r), memo->rect.height() * 0.75);
-                } else if (m_options.numbersAsNumbers && memo->value.isValid())
-                    book.writeNumber(int(r), column, memo->value.toDouble(),
+                } else if (m_options.numbersAsNumbers && memo->value().isValid())
+                    book.writeNumber(int(r), column, memo->value().toDouble(),
                                      {memo->font().bold, numberFormat(memo->text)});
                 else
                     book.writeText(int(r), column, memo->text, {memo->font().bold, QString()});
@@ -263,10 +263,10 @@ private:
                 xml.writeStartElement(table, QStringLiteral("table-cell"));
                 if (memo->font().bold)
                     xml.writeAttribute(table, QStringLiteral("style-name"), QStringLiteral("ceBold"));
-                if (m_options.numbersAsNumbers && memo->value.isValid()) {
+                if (m_options.numbersAsNumbers && memo->value().isValid()) {
                     xml.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("float"));
                     xml.writeAttribute(office, QStringLiteral("value"),
-                                       QString::number(memo->value.toDouble(), 'g', 15));
+                                       QString::number(memo->value().toDouble(), 'g', 15));
                 } else
                     xml.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("string"));
                 for (const QString &line : memo->text.split(u'\n'))

@@ -412,10 +412,10 @@ protected:
                 if (memo->font().bold)
                     xml.writeAttribute(ss, QStringLiteral("StyleID"), QStringLiteral("b"));
                 xml.writeStartElement(ss, QStringLiteral("Data"));
-                const bool number = m_options.numbersAsNumbers && memo->value.isValid();
+                const bool number = m_options.numbersAsNumbers && memo->value().isValid();
                 xml.writeAttribute(ss, QStringLiteral("Type"),
                                    number ? QStringLiteral("Number") : QStringLiteral("String"));
-                xml.writeCharacters(number ? QString::number(memo->value.toDouble(), 'g', 15) : memo->text);
+                xml.writeCharacters(number ? QString::number(memo->value().toDouble(), 'g', 15) : memo->text);
                 xml.writeEndElement();
                 xml.writeEndElement();
                 next = column + 1;

@@ -20,6 +20,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -56,28 +58,6 @@ QPaintDevice *measureDevice()
     return &image;
 }
 
-// Values the spreadsheet exports write as themselves: numbers and dates.
-bool keepsValue(const QVariant &value)
-{
-    if (value.isNull())
-        return false;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::QDate:
-    case QMetaType::QDateTime: return true;
-    default: return false;
-    }
-}
-
 int textFlags(const Memo &memo)
 {
     return int(memo.alignment) | (memo.wordWrap ? Qt::TextWordWrap : 0);
@@ -96,6 +76,124 @@ PrintFunction &printFunction()
 }
 
 }   // namespace
+
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The types a placed value holds as its bytes (trivially copied, at most 8 bytes), with their sizes; 0
+// for any other.
+size_t plainSize(int type)
+{
+    switch (type) {
+    case QMetaType::Short:
+    case QMetaType::UShort: return 2;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Float: return 4;
+    case QMetaType::Long:
+    case QMetaType::ULong: return sizeof(long);
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: return 8;
+    case QMetaType::QDate: return sizeof(QDate);
+    default: return 0;
+    }
+}
+
+static_assert(sizeof(long) <= 8 && sizeof(QDate) <= 8, "a placed value holds 8 bytes");
+constexpr int kVariant = -1;
+
+// How a text's value is kept for the spreadsheet exports, which write numbers and dates as
+// themselves: its type when it is held as its bytes, kVariant for a date and time, UnknownType for
+// any other (not kept). The type is read first: most texts are texts.
+int keptType(const QVariant &value)
+{
+    const int type = value.typeId();
+    const int kept = plainSize(type) > 0 ? type : type == QMetaType::QDateTime ? kVariant : QMetaType::UnknownType;
+    return kept == QMetaType::UnknownType || value.isNull() ? QMetaType::UnknownType : kept;
+}
+
+}   // namespace
+
+QVariant PlacedValue::variant() const
+{
+    if (m_type != kVariant)
+        return QVariant(QMetaType(m_type), m_data);
+    const QVariant *other = nullptr;
+    std::memcpy(&other, m_data, sizeof other);
+    return *other;
+}
+
+// Styles one by one (few); values in chunks of many, each made once and filled as objects need them.
+struct PlacedStore::Chunks
+{
+    static constexpr size_t kValues = 2048;
+    std::deque<PlacedStyle> styles;
+    std::vector<std::unique_ptr<PlacedValue[]>> values;
+    size_t used = kValues;         // in the last chunk of values
+    std::deque<QVariant> others;   // the values that are not numbers or dates
+
+    PlacedValue &newValue()
+    {
+        if (used == kValues) {
+            values.push_back(std::make_unique_for_overwrite<PlacedValue[]>(kValues));
+            used = 0;
+        }
+        return values.back()[used++];
+    }
+};
+
+PlacedStore::PlacedStore() : m_chunks(std::make_unique<Chunks>())
+{}
+
+PlacedStore::~PlacedStore() = default;
+
+const PlacedStyle *PlacedStore::addStyle(PlacedStyle style)
+{
+    return &m_chunks->styles.emplace_back(std::move(style));
+}
+
+PlacedStyle &PlacedStore::ownStyle(PlacedMemo &memo)
+{
+    PlacedStyle &style = m_chunks->styles.emplace_back(memo.look());
+    memo.style = &style;
+    return style;
+}
+
+void PlacedStore::setValue(PlacedMemo &memo, const QVariant &value)
+{
+    const int type = value.typeId();
+    if (type == QMetaType::UnknownType)
+        memo.kept = nullptr;
+    else
+        keep(memo, value, plainSize(type) > 0 && !value.isNull() ? type : kVariant);
+}
+
+void PlacedStore::keep(PlacedMemo &memo, const QVariant &value, int type)
+{
+    PlacedValue &kept = m_chunks->newValue();
+    kept.m_type = type;
+    if (type != kVariant) {
+        std::memcpy(kept.m_data, value.constData(), plainSize(type));
+    } else {
+        const QVariant *other = &m_chunks->others.emplace_back(value);
+        std::memcpy(kept.m_data, &other, sizeof other);
+    }
+    memo.kept = &kept;
+}
+
+void PlacedStore::setPicture(PlacedMemo &memo, const QImage &picture)
+{
+    if (!picture.isNull() || !memo.picture().isNull())
+        ownStyle(memo).picture = picture;
+}
+
+void PlacedStore::setBarcode(PlacedMemo &memo, std::shared_ptr<const BarcodeDrawing> barcode)
+{
+    if (barcode || memo.barcode())
+        ownStyle(memo).barcode = std::move(barcode);
+}
 
 // ---------------------------------------------------------------------------------------
 // The layout of one pass over every page of the design.
@@ -252,13 +350,13 @@ private:
 
     // The placed object of a memo before its text, picture or barcode (tops relative to the band),
     // its style shared by every copy.
-    static PlacedMemo placedFrom(const Memo &memo)
+    PlacedMemo placedFrom(const Memo &memo)
     {
         PlacedMemo p;
         p.rect = QRectF(memo.left, memo.top, memo.width, memo.height);
-        p.style = std::make_shared<const PlacedStyle>(
-            PlacedStyle{memo.font, memo.fill, memo.frameColor, memo.frameWidth, memo.name, memo.alignment,
-                        memo.rotation, memo.frame, memo.kind, memo.wordWrap, memo.clipped, memo.keepAspect});
+        p.style = m_store->addStyle(PlacedStyle{memo.font, memo.fill, memo.frameColor, memo.frameWidth, memo.name,
+                                                memo.alignment, memo.rotation, memo.frame, memo.kind, memo.wordWrap,
+                                                memo.clipped, memo.keepAspect, QImage(), nullptr});
         return p;
     }
 
@@ -475,8 +573,8 @@ private:
                 PlacedMemo p;
                 p.rect = cell.rect.translated(m_left, 0);
                 p.text = cell.text;
-                p.value = cell.value;
-                PlacedStyle &style = p.ownStyle();
+                m_store->setValue(p, cell.value);
+                PlacedStyle &style = m_store->ownStyle(p);
                 style.font = band.cross.font;
                 style.font.bold = style.font.bold || cell.header;
                 style.alignment = cell.alignment;
@@ -686,8 +784,8 @@ private:
                     if (p.text != before)
                         value = QVariant();
                 }
-                if (keepsValue(value))
-                    p.value.swap(value);
+                if (const int type = keptType(value); type != QMetaType::UnknownType)
+                    m_store->keep(p, value, type);
                 if (memo.stretch && !p.text.isEmpty()) {
                     const QFontMetricsF metrics(qFont(memo.font), measureDevice());
                     const QRectF need = metrics.boundingRect(QRectF(0, 0, std::max(1.0, memo.width - 2 * kGapX), 1e6),
@@ -696,11 +794,12 @@ private:
                 }
                 break;
             }
-            case ObjectKind::Picture: p.setPicture(picture(memo, data)); break;
+            case ObjectKind::Picture: m_store->setPicture(p, picture(memo, data)); break;
             case ObjectKind::Barcode: {
                 p.text = text(memo, compiledText, number, data);
                 QString error;
-                p.setBarcode(makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio));
+                m_store->setBarcode(p,
+                                    makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error, memo.barcodeRatio));
                 if (!p.barcode())
                     problem(QStringLiteral("%1: %2").arg(memo.name, error));
                 break;
@@ -861,7 +960,7 @@ private:
             memos.swap(m_out->sheets.last().memos);
             memos.clear();
         }
-        m_out->sheets << Sheet{std::move(memos), m_page->pageSize, m_page->orientation};
+        m_out->sheets << Sheet{std::move(memos), m_page->pageSize, m_page->orientation, m_store};
         m_out->sheets.last().memos.reserve(expected);
         m_y = m_top;
         m_hasRows = false;
@@ -906,11 +1005,12 @@ private:
     const QList<int> m_totalPages;
     const bool m_counting;
     PreparedReport *m_out = nullptr;
-    int m_pageBase = 0;                         // the sheet that is page 1
-    bool m_restartPending = false;              // the next sheet is page 1
-    QList<int> m_runStarts{0};                  // the first sheet of each numbering
-    QHash<QString, ReportData *> m_data;        // by lower-case name
-    QHash<QString, ReportData *> m_exactData;   // by the name as given
+    const std::shared_ptr<PlacedStore> m_store = std::make_shared<PlacedStore>();   // of every sheet of the run
+    int m_pageBase = 0;                                                             // the sheet that is page 1
+    bool m_restartPending = false;                                                  // the next sheet is page 1
+    QList<int> m_runStarts{0};                                                      // the first sheet of each numbering
+    QHash<QString, ReportData *> m_data;                                            // by lower-case name
+    QHash<QString, ReportData *> m_exactData;                                       // by the name as given
     const Page *m_page = nullptr;
 
     QHash<const Band *, QList<Compiled>> m_texts;                                  // a band's, one a memo in its order

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <map>
@@ -27,15 +28,8 @@ class QWidget;
 
 namespace vyn::report {
 
-// What few placed objects carry: a picture or a barcode's drawing, out of line so that the many
-// texts of a report stay small.
-struct PlacedGraphic
-{
-    QImage picture;
-    std::shared_ptr<const BarcodeDrawing> barcode;   // null: an empty frame
-};
-
-// What the placed objects of one design object share: made once a run, not copied per object.
+// What the placed objects of one design object share: made once a run, not copied per object. A
+// picture or barcode object has a style of its own that holds its drawing.
 struct PlacedStyle
 {
     Font font;
@@ -50,29 +44,41 @@ struct PlacedStyle
     bool wordWrap = false;
     bool clipped = true;
     bool keepAspect = true;
+    QImage picture;                                  // null: none
+    std::shared_ptr<const BarcodeDrawing> barcode;   // null: an empty frame
 };
 
-// One object placed on a sheet (report units from the paper's top-left corner).
+// A placed object's value in 16 bytes: a number or a date as itself, any other value as a variant of
+// its store's.
+class VYNREPORT_EXPORT PlacedValue
+{
+public:
+    QVariant variant() const;
+
+private:
+    friend class PlacedStore;
+    alignas(8) unsigned char m_data[8];   // the value's bytes, or the address of its variant
+    int m_type;                           // its QMetaType id, kVariant for a variant
+};
+
+// One object placed on a sheet (report units from the paper's top-left corner). Its style and its
+// value live in the store of its sheet (PlacedStore): an object is valid on the sheets of its
+// report and their copies, and is changed through them (Sheet::ownStyle, setValue, setPicture).
 struct PlacedMemo
 {
     QRectF rect;
     QString text;
-    QVariant value;   // a text made of one insert or field: its value (spreadsheets keep numbers)
-    std::shared_ptr<const PlacedStyle> style;       // null: the default style
-    std::shared_ptr<const PlacedGraphic> graphic;   // null for texts, lines and rectangles
+    const PlacedStyle *style = nullptr;   // null: the default style
+    const PlacedValue *kept = nullptr;    // the value, when it has one
 
     const PlacedStyle &look() const
     {
         static const PlacedStyle standard;
         return style ? *style : standard;
     }
-    // The style to change: the object's own, copied first when it is shared.
-    PlacedStyle &ownStyle()
-    {
-        if (!style || style.use_count() > 1)
-            style = std::make_shared<PlacedStyle>(look());
-        return const_cast<PlacedStyle &>(*style);
-    }
+    // A text made of one insert or field: its value when exports write it as itself (spreadsheets
+    // keep numbers); invalid for any other.
+    QVariant value() const { return kept ? kept->variant() : QVariant(); }
     const Font &font() const { return look().font; }
     const QColor &fill() const { return look().fill; }
     const QColor &frameColor() const { return look().frameColor; }
@@ -85,24 +91,45 @@ struct PlacedMemo
     bool wordWrap() const { return look().wordWrap; }
     bool clipped() const { return look().clipped; }
     bool keepAspect() const { return look().keepAspect; }
-
     // The picture, null when there is none.
-    const QImage &picture() const
-    {
-        static const QImage none;
-        return graphic ? graphic->picture : none;
-    }
+    const QImage &picture() const { return look().picture; }
     // The barcode's drawing, null when there is none.
-    const BarcodeDrawing *barcode() const { return graphic ? graphic->barcode.get() : nullptr; }
-    void setPicture(const QImage &picture)
-    {
-        graphic = picture.isNull() ? nullptr : std::make_shared<const PlacedGraphic>(PlacedGraphic{picture, nullptr});
-    }
-    void setBarcode(std::shared_ptr<const BarcodeDrawing> barcode)
-    {
-        graphic =
-            barcode ? std::make_shared<const PlacedGraphic>(PlacedGraphic{QImage(), std::move(barcode)}) : nullptr;
-    }
+    const BarcodeDrawing *barcode() const { return look().barcode.get(); }
+};
+
+}   // namespace vyn::report
+
+// Moved in memory as bytes when a sheet's list grows.
+Q_DECLARE_TYPEINFO(vyn::report::PlacedMemo, Q_RELOCATABLE_TYPE);
+
+namespace vyn::report {
+
+// Where the placed objects of a run keep what they share or only some of them have: their styles
+// and values. It only grows, and what it holds stays where it is until the store goes: the
+// objects point at it. The sheets of a run (and their copies) share one.
+class VYNREPORT_EXPORT PlacedStore
+{
+public:
+    PlacedStore();
+    ~PlacedStore();
+    PlacedStore(const PlacedStore &) = delete;
+    PlacedStore &operator=(const PlacedStore &) = delete;
+
+    const PlacedStyle *addStyle(PlacedStyle style);
+    // A style of the object's own, a copy of its look made at each call: change it through the
+    // reference returned, other objects keep theirs.
+    PlacedStyle &ownStyle(PlacedMemo &memo);
+    // An invalid value clears the object's.
+    void setValue(PlacedMemo &memo, const QVariant &value);
+    void setPicture(PlacedMemo &memo, const QImage &picture);
+    void setBarcode(PlacedMemo &memo, std::shared_ptr<const BarcodeDrawing> barcode);
+
+private:
+    friend class Engine;
+    // A valid value of a type that is held as its bytes (or -1: as a variant).
+    void keep(PlacedMemo &memo, const QVariant &value, int type);
+    struct Chunks;
+    std::unique_ptr<Chunks> m_chunks;
 };
 
 struct Sheet
@@ -110,6 +137,21 @@ struct Sheet
     QList<PlacedMemo> memos;
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::shared_ptr<PlacedStore> store;   // its objects' styles and values; made when first needed
+
+    PlacedStore &places()
+    {
+        if (!store)
+            store = std::make_shared<PlacedStore>();
+        return *store;
+    }
+    PlacedStyle &ownStyle(PlacedMemo &memo) { return places().ownStyle(memo); }
+    void setValue(PlacedMemo &memo, const QVariant &value) { places().setValue(memo, value); }
+    void setPicture(PlacedMemo &memo, const QImage &picture) { places().setPicture(memo, picture); }
+    void setBarcode(PlacedMemo &memo, std::shared_ptr<const BarcodeDrawing> barcode)
+    {
+        places().setBarcode(memo, std::move(barcode));
+    }
 };
 
 // A band printed with an outline text: where it went.
