@@ -39,7 +39,8 @@
       rows by their keys, so a change committed meanwhile waits for the next fold. It runs when about 20,000 change rows gathered since the last one (T_PWRZ_SKLADAJ, in an
       autonomous transaction of the writer that crossed the mark: it folds what is committed and
       holds the sums' rows only while it runs) and whenever it is called; P_PWR_ODTWORZ writes the
-      sums again with the rows.
+      sums again with the rows. A transaction holding the lock row may add to the sums itself
+      (P_PWR_SUMY_DODAJ): the issue valuation does so with its lines' differences.
 */
 
 CREATE TABLE POZYCJE_WARTOSCI (
@@ -206,6 +207,22 @@ BEGIN
             EXECUTE PROCEDURE P_PWR_POZYCJA(:L);
 END^
 
+/* The rows of POZYCJE_WARTOSCI_SKLADANE added to the sums, by a transaction holding the fold's lock
+   row. A sum of nothing is removed, or not written; only the groups added to can become one. */
+CREATE PROCEDURE P_PWR_SUMY_DODAJ
+AS
+BEGIN
+    MERGE INTO POZYCJE_WARTOSCI_SUMY S
+    USING (SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, SUM(ILOSC) AS ILOSC, SUM(WARTOSC) AS WARTOSC
+           FROM POZYCJE_WARTOSCI_SKLADANE GROUP BY FK_PRD, FK_MGZ, CENA_ZAKUPU) Z
+    ON S.FK_PRD = Z.FK_PRD AND S.FK_MGZ = Z.FK_MGZ AND S.CENA_ZAKUPU IS NOT DISTINCT FROM Z.CENA_ZAKUPU
+    WHEN MATCHED AND S.ILOSC + Z.ILOSC = 0 AND S.WARTOSC + Z.WARTOSC = 0 THEN DELETE
+    WHEN MATCHED THEN UPDATE SET ILOSC = S.ILOSC + Z.ILOSC, WARTOSC = S.WARTOSC + Z.WARTOSC
+    WHEN NOT MATCHED AND (Z.ILOSC IS DISTINCT FROM 0 OR Z.WARTOSC IS DISTINCT FROM 0) THEN
+        INSERT (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+        VALUES (Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC);
+END^
+
 /* The change rows folded into the sums (see the head of this script). */
 CREATE PROCEDURE P_PWR_SKLADAJ
 AS
@@ -224,16 +241,7 @@ BEGIN
     DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
     INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
     SELECT ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_ZMIANY;
-    /* A sum of nothing is removed, or not written; only the groups folded can become one. */
-    MERGE INTO POZYCJE_WARTOSCI_SUMY S
-    USING (SELECT FK_PRD, FK_MGZ, CENA_ZAKUPU, SUM(ILOSC) AS ILOSC, SUM(WARTOSC) AS WARTOSC
-           FROM POZYCJE_WARTOSCI_SKLADANE GROUP BY FK_PRD, FK_MGZ, CENA_ZAKUPU) Z
-    ON S.FK_PRD = Z.FK_PRD AND S.FK_MGZ = Z.FK_MGZ AND S.CENA_ZAKUPU IS NOT DISTINCT FROM Z.CENA_ZAKUPU
-    WHEN MATCHED AND S.ILOSC + Z.ILOSC = 0 AND S.WARTOSC + Z.WARTOSC = 0 THEN DELETE
-    WHEN MATCHED THEN UPDATE SET ILOSC = S.ILOSC + Z.ILOSC, WARTOSC = S.WARTOSC + Z.WARTOSC
-    WHEN NOT MATCHED AND (Z.ILOSC IS DISTINCT FROM 0 OR Z.WARTOSC IS DISTINCT FROM 0) THEN
-        INSERT (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-        VALUES (Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC);
+    EXECUTE PROCEDURE P_PWR_SUMY_DODAJ;
     MERGE INTO POZYCJE_WARTOSCI_ZMIANY Z
     USING POZYCJE_WARTOSCI_SKLADANE K ON Z.ID = K.ID
     WHEN MATCHED THEN DELETE;

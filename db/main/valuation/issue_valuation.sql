@@ -109,12 +109,14 @@ AS
 BEGIN
     IF (PI_WYCENIONE = 1) THEN
     BEGIN
-        /* The change rows of the sums in one statement, the difference per product, warehouse (and
-           warehouse 0) and price; the rows' own trigger writes none meanwhile. The work table leads
-           the joins (R.DPZ + 0), each line read by its key, not the details by the names. */
+        /* The difference of the sums in one statement, per product, warehouse (and warehouse 0)
+           and price; the rows' own trigger writes no change row meanwhile. The work table leads the
+           joins (R.DPZ + 0), each line read by its key, not the details by the names. While this
+           transaction holds the fold's lock (PWR_SUMY, P_DEW_WYCENA_ROZCHODU) the differences go
+           straight into the sums as a fold would add them, else they become change rows. */
         ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ', '1');
-        INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
-        SELECT NEXT VALUE FOR G_PWRZ_ID, Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC
+        INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+        SELECT 0, Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC
         FROM (SELECT Y.FK_PRD, IIF(M.N = 0, Y.FK_MGZ, 0) AS FK_MGZ, Y.CENA_ZAKUPU, SUM(Y.ILOSC) AS ILOSC,
                      SUM(Y.WARTOSC) AS WARTOSC
               FROM (SELECT P.FK_PRD, P.FK_MGZ, P.CENA_ZAKUPU, -P.ILOSC AS ILOSC, -P.WARTOSC AS WARTOSC
@@ -126,6 +128,12 @@ BEGIN
               CROSS JOIN (SELECT 0 AS N FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE) M
               GROUP BY 1, 2, 3
               HAVING SUM(Y.ILOSC) <> 0 OR SUM(Y.WARTOSC) <> 0) Z;
+        IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_SUMY') = '1') THEN
+            EXECUTE PROCEDURE P_PWR_SUMY_DODAJ;
+        ELSE
+            INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
+            SELECT NEXT VALUE FOR G_PWRZ_ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC FROM POZYCJE_WARTOSCI_SKLADANE;
+        DELETE FROM POZYCJE_WARTOSCI_SKLADANE;
         MERGE INTO POZYCJE_WARTOSCI P
         USING (SELECT DPZ FROM WYCENA_ROBOCZA WHERE RODZAJ = 4) R
         ON P.FK_DPZ = R.DPZ
@@ -508,6 +516,16 @@ BEGIN
        folds of their own on the way (each an autonomous transaction written out to the disk). */
     SKLADA = RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA');
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', '1');
+    /* With the fold's lock row held to the end of the transaction (no fold of another runs
+       meanwhile) the valued lines' differences go straight into the sums (PWR_SUMY); while a fold
+       of another holds it, they are change rows as any writer's. */
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_SUMY') IS NULL) THEN
+    BEGIN
+        UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1;
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SUMY', '1');
+        WHEN ANY DO
+            ZNAK = NULL;
+    END
     EXECUTE PROCEDURE P_WRZ_USUN_OD(:PI_DATA_OD);
     EXECUTE PROCEDURE P_WRZ_OKRES(:PI_DATA_OD, :PI_DATA_DO, 0, NULL)
     RETURNING_VALUES :PO_WYNIK, :PO_DPZ_ID, :PO_WYCENIONYCH_POZYCJI;

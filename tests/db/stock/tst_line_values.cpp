@@ -485,3 +485,100 @@ TEST(LineValues, AValuationFoldsOnceAtItsEndWhenAFoldIsDue)
 }
 
 }   // namespace
+
+namespace {
+
+// A daily valuation holds the fold's lock row to its end and adds its lines' differences to the
+// folded sums itself: no change row of its own, the sums read alone equal the reckoning, also for
+// a reader once it committed. While another transaction holds that row (a fold of its own under
+// way), the valuation waits briefly, then writes change rows as any writer does; folded later, the
+// sums are the same.
+TEST(LineValues, AValuationHoldingTheFoldsLockAddsToTheSumsItself)
+{
+    Fixture f;
+    DictionarySession &s = f.s;
+    const QString a = f.l.kept();
+    const QString b = f.l.kept();
+    f.products = QStringList{a, b}.join(QStringLiteral(", "));
+    // The receipt's batch carries its purchase price 4,00, the valuation its net price 5,00.
+    const QString receipt = f.priced("PZ", a, "10", "5.00", "2031-08-01");
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 4 WHERE ID = %1").arg(receipt)));
+    f.priced("PZ", a, "5", "6.00", "2031-08-02");
+    f.priced("PZ", b, "4", "2.00", "2031-08-02");
+    f.priced("WZ", a, "12", "1.00", "2031-08-03");
+    f.priced("WZ", b, "1", "1.00", "2031-08-03");
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+
+    const auto changes = [&f](DictionarySession &c) {
+        return c.value(
+            QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_ZMIANY WHERE FK_PRD IN (%1)").arg(f.products));
+    };
+    // "warehouse:product:price:quantity:value" of the folded sums alone.
+    const auto folded = [&f](DictionarySession &c) {
+        return c.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT FK_MGZ || ':' || FK_PRD || "
+                                      "':' || CENA_ZAKUPU || ':' || ILOSC || ':' || WARTOSC AS T FROM "
+                                      "POZYCJE_WARTOSCI_SUMY WHERE FK_PRD IN (%1) ORDER BY FK_MGZ, FK_PRD, "
+                                      "CENA_ZAKUPU)")
+                           .arg(f.products));
+    };
+    // The reckoning's groups at the month's end in the same form, for the warehouse and for every one.
+    const auto reckoned = [&] {
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(T, ' | '), '') FROM (SELECT M || ':' || ID || ':' || C "
+                                      "|| ':' || SUM(I) || ':' || SUM(W) AS T FROM (SELECT FK_MGZ AS M, ID, C, I, W "
+                                      "FROM (%1) UNION ALL SELECT 0, ID, C, I, W FROM (%1)) WHERE ID IN (%2) GROUP BY "
+                                      "M, ID, C HAVING SUM(I) <> 0 OR SUM(W) <> 0 ORDER BY M, ID, C)")
+                           .arg(kReckoned, f.products));
+    };
+    const auto agree = [&](const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(f.rows(kKept), f.rows(kReckoned));
+        for (const char *day : {"2031-08-02", "2031-08-03"}) {
+            EXPECT_EQ(f.atADay(sumsAt(day), day), f.atADay(kReckoned, day)) << day;
+        }
+    };
+    const QString before = folded(s);
+    EXPECT_EQ(before, reckoned());
+    EXPECT_EQ(changes(s), QStringLiteral("0"));
+
+    EXPECT_EQ(f.valuation("2031-08-01", "2031-08-03"), QStringLiteral("1:2"));
+    agree("valued");
+    const QString valued = reckoned();
+    EXPECT_TRUE(valued.contains(QStringLiteral(":5.0000:-10.0000:-50.00"))) << valued.toStdString();
+    EXPECT_NE(valued, before);
+    EXPECT_EQ(changes(s), QStringLiteral("0"));
+    EXPECT_EQ(folded(s), valued);
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+    {
+        DictionarySession reader{TestDatabase::instance().openAttachment()};
+        EXPECT_EQ(changes(reader), QStringLiteral("0"));
+        EXPECT_EQ(folded(reader), valued);
+    }
+
+    // Cancelled and valued again while a second connection holds the lock row.
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_WRZ_USUN_OD('2031-08-01')")))
+        << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+    EXPECT_EQ(folded(s), before);
+    DictionarySession other{TestDatabase::instance().openAttachment()};
+    EXPECT_TRUE(other.run(QStringLiteral("UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1")));
+    EXPECT_EQ(f.valuation("2031-08-01", "2031-08-03"), QStringLiteral("1:2"));
+    agree("valued while another held the lock");
+    EXPECT_NE(changes(s), QStringLiteral("0"));
+    EXPECT_EQ(folded(s), before);
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+    ASSERT_EQ(other.tech().CommitTrans(), 1);
+    other.tech().StartTrans();
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+    EXPECT_EQ(changes(s), QStringLiteral("0"));
+    EXPECT_EQ(folded(s), valued);
+}
+
+}   // namespace
