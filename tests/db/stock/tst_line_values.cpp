@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace stockdb;
@@ -88,6 +89,14 @@ struct Fixture
                               .arg(QLatin1String(cena), line)));
         EXPECT_EQ(l.approved(dew), 1) << kind << " " << ilosc;
         return line;
+    }
+
+    // Two kept products, the history's products.
+    std::pair<QString, QString> twoKept()
+    {
+        std::pair<QString, QString> two{l.kept(), l.kept()};
+        products = two.first + QStringLiteral(", ") + two.second;
+        return two;
     }
 
     QString valuation(const char *from, const char *to)
@@ -444,9 +453,7 @@ TEST(LineValues, AValuationFoldsOnceAtItsEndWhenAFoldIsDue)
 {
     Fixture f;
     DictionarySession &s = f.s;
-    const QString a = f.l.kept();
-    const QString b = f.l.kept();
-    f.products = QStringList{a, b}.join(QStringLiteral(", "));
+    const auto [a, b] = f.twoKept();
     f.priced("PZ", a, "10", "5.00", "2031-07-01");
     f.priced("PZ", a, "10", "6.00", "2031-07-02");
     f.priced("PZ", b, "4", "2.00", "2031-07-02");
@@ -497,9 +504,7 @@ TEST(LineValues, AValuationHoldingTheFoldsLockAddsToTheSumsItself)
 {
     Fixture f;
     DictionarySession &s = f.s;
-    const QString a = f.l.kept();
-    const QString b = f.l.kept();
-    f.products = QStringList{a, b}.join(QStringLiteral(", "));
+    const auto [a, b] = f.twoKept();
     // The receipt's batch carries its purchase price 4,00, the valuation its net price 5,00.
     const QString receipt = f.priced("PZ", a, "10", "5.00", "2031-08-01");
     EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 4 WHERE ID = %1").arg(receipt)));
@@ -579,6 +584,114 @@ TEST(LineValues, AValuationHoldingTheFoldsLockAddsToTheSumsItself)
     s.tech().StartTrans();
     EXPECT_EQ(changes(s), QStringLiteral("0"));
     EXPECT_EQ(folded(s), valued);
+}
+
+}   // namespace
+
+namespace {
+
+// The close of a valuation run writes the sums rows of the products it issued again (rows that grew
+// on a full page are laid out anew): every row kept as it was, a sum without a price and one of
+// value alone too, nothing added or dropped, the sums equal to the reckoning. While another
+// transaction holds the fold's lock row, the close leaves the sums alone.
+TEST(LineValues, TheCloseWritesTheSumsOfItsProductsAgainUnchanged)
+{
+    Fixture f;
+    DictionarySession &s = f.s;
+    const auto [a, b] = f.twoKept();
+    f.priced("PZ", a, "10", "5.00", "2031-09-01");
+    f.priced("PZ", a, "5", "6.00", "2031-09-02");
+    f.priced("PZ", b, "4", "2.00", "2031-09-02");
+    f.priced("WZ", a, "12", "1.00", "2031-09-03");
+    f.priced("WZ", b, "1", "1.00", "2031-09-03");
+    EXPECT_TRUE(s.run(QStringLiteral("EXECUTE PROCEDURE P_PWR_SKLADAJ"))) << s.messages().lastText().toStdString();
+    EXPECT_EQ(f.valuation("2031-09-01", "2031-09-03"), QStringLiteral("1:2"));
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+
+    // Every sums row of the products, NULLs shown, in a fixed order.
+    const auto sums = [&f](DictionarySession &c) {
+        return c.value(QStringLiteral("SELECT COUNT(*) || ' ' || COALESCE(LIST(T, ' | '), '') FROM (SELECT FK_MGZ || "
+                                      "':' || FK_PRD || ':' || COALESCE(CENA_ZAKUPU, '-') || ':' || COALESCE(ILOSC, "
+                                      "'-') || ':' || COALESCE(WARTOSC, '-') AS T FROM POZYCJE_WARTOSCI_SUMY WHERE "
+                                      "FK_PRD IN (%1) ORDER BY 1)")
+                           .arg(f.products));
+    };
+    const auto rewritten = [&] {
+        return s.value(QStringLiteral("SELECT COUNT(*) FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD IN (%1) AND "
+                                      "RDB$RECORD_VERSION <> CURRENT_TRANSACTION")
+                           .arg(f.products));
+    };
+    // The closed runs removed at the end: a closed period refuses postings into it, and the other
+    // tests of this database post into earlier days.
+    struct Reopen
+    {
+        DictionarySession &s;
+        ~Reopen()
+        {
+            s.run(QStringLiteral("DELETE FROM WYCENA_ROZCHODU WHERE DATA_OD BETWEEN '2031-09-01' AND '2031-09-03'"));
+            s.tech().CommitTrans();
+            s.tech().StartTrans();
+        }
+    } reopen{s};
+    const auto close = [&](const char *from, const char *to) {
+        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES (NEXT "
+                                         "VALUE FOR G_WRZ_ID, '%1', '%2', 0)")
+                              .arg(QLatin1String(from), QLatin1String(to))))
+            << s.messages().lastText().toStdString();
+        return s.value(QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS BEGIN EXECUTE PROCEDURE "
+                                      "P_DEW_RZ_WYCEN2('%1', '%2', 0, NULL, 0) RETURNING_VALUES :R; SUSPEND; END")
+                           .arg(QLatin1String(from), QLatin1String(to)));
+    };
+    const QString valued = sums(s);
+    EXPECT_TRUE(valued.contains(QStringLiteral(":6.0000:3.0000:18.00"))) << valued.toStdString();
+
+    // Kept sums the daily adding never writes, copied as they are.
+    for (const char *values : {"1, NULL, 2, NULL", "0, 9, 0, 1.5"}) {
+        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO POZYCJE_WARTOSCI_SUMY (FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, "
+                                         "WARTOSC) VALUES (%1, %2)")
+                              .arg(a, QLatin1String(values))));
+    }
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+    const QString kept = sums(s);
+    EXPECT_TRUE(kept.contains(QStringLiteral(":-:2.0000:-"))) << kept.toStdString();
+    EXPECT_TRUE(kept.contains(QStringLiteral(":9.0000:0.0000:1.50"))) << kept.toStdString();
+
+    // Another transaction holds the lock: closed, the sums untouched.
+    {
+        DictionarySession other{TestDatabase::instance().openAttachment()};
+        EXPECT_TRUE(
+            other.run(QStringLiteral("UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1")));
+        EXPECT_EQ(close("2031-09-01", "2031-09-02"), QStringLiteral("1"));
+        EXPECT_EQ(sums(s), kept);
+        EXPECT_NE(rewritten(), QStringLiteral("0"));
+        ASSERT_EQ(other.tech().RollbackTrans(), 1);
+        other.tech().StartTrans();
+    }
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+
+    // Closed holding the lock: every row written anew, the same rows, also for a reader once committed.
+    EXPECT_EQ(close("2031-09-03", "2031-09-03"), QStringLiteral("1"));
+    EXPECT_EQ(rewritten(), QStringLiteral("0"));
+    EXPECT_EQ(sums(s), kept);
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
+    {
+        DictionarySession reader{TestDatabase::instance().openAttachment()};
+        EXPECT_EQ(sums(reader), kept);
+    }
+    EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM POZYCJE_WARTOSCI_SUMY WHERE FK_PRD = %1 AND (CENA_ZAKUPU IS NULL OR "
+                                     "CENA_ZAKUPU = 9)")
+                          .arg(a)));
+    EXPECT_EQ(sums(s), valued);
+    EXPECT_EQ(f.rows(kKept), f.rows(kReckoned));
+    for (const char *day : {"2031-09-02", "2031-09-03"}) {
+        EXPECT_EQ(f.atADay(sumsAt(day), day), f.atADay(kReckoned, day)) << day;
+    }
+    ASSERT_EQ(s.tech().CommitTrans(), 1);
+    s.tech().StartTrans();
 }
 
 }   // namespace
