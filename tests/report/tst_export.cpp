@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -716,6 +717,59 @@ TEST(ExportLimits, AnOverlongTextCellIsWrittenCutToTheXlsxLimit)
     const QString cell = book.sheet(book.sheetNames().first())->rows.value(0).value(0);
     EXPECT_EQ(cell.size(), 32767);
     EXPECT_EQ(cell, QString(32767, u'ż'));
+}
+
+// With numbers kept as numbers, a date keeps its printed text in every spreadsheet (its value used
+// to reach the cell as the number 0) while the number beside it stays a number.
+TEST(ExportLimits, SpreadsheetsKeepADateAsItsText)
+{
+    QStandardItemModel model;
+    model.setHorizontalHeaderLabels({QStringLiteral("dzien"), QStringLiteral("kwota")});
+    auto *dzien = new QStandardItem;
+    dzien->setData(QDate(2026, 3, 15), Qt::DisplayRole);
+    auto *kwota = new QStandardItem;
+    kwota->setData(1234.0, Qt::DisplayRole);
+    model.appendRow({dzien, kwota});
+    Report report;
+    report.addData(QStringLiteral("dane"), std::make_unique<ItemModelReportData>(&model));
+    Page page;
+    Band rows = band(QStringLiteral("Wiersze"), BandKind::MasterData, 0, 20);
+    rows.dataName = QStringLiteral("dane");
+    rows.memos << text(QStringLiteral("Dzien"), 0, 200, 20, QStringLiteral("[dane.\"dzien\"]"))
+               << text(QStringLiteral("Kwota"), 200, 200, 20, QStringLiteral("[dane.\"kwota\"]"));
+    page.bands << rows;
+    report.addPage(page);
+    report.prepare();
+    QString printed;
+    for (const PlacedMemo &memo : report.prepared().sheets.value(0).memos)
+        if (memo.name() == u"Dzien")
+            printed = memo.text;
+    ASSERT_FALSE(printed.isEmpty());
+    ASSERT_EQ(report.prepared().sheets.value(0).memos.size(), 2);
+
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("daty.xlsx"));
+    ASSERT_TRUE(write(report.prepared(), ExportXls, xlsx));
+    vyn::workbook::Workbook book;
+    ASSERT_TRUE(book.open(xlsx)) << qPrintable(book.errorString());
+    const vyn::workbook::Row row = book.sheet(book.sheetNames().value(0))->rows.value(0);
+    EXPECT_EQ(row.value(0), printed);
+    EXPECT_EQ(row.value(1), QStringLiteral("1234"));
+
+    const QString ods = dir.filePath(QStringLiteral("daty.ods"));
+    ASSERT_TRUE(write(report.prepared(), ExportOds, ods));
+    QXmlStreamReader content(zipEntry(ods, "content.xml"));
+    QStringList types;
+    while (!content.atEnd())
+        if (content.readNext() == QXmlStreamReader::StartElement && content.name() == u"table-cell")
+            types << content.attributes().value(QStringLiteral("office:value-type")).toString();
+    EXPECT_EQ(types, QStringList({QStringLiteral("string"), QStringLiteral("float")}));
+
+    const QString xmlPath = dir.filePath(QStringLiteral("daty.xml"));
+    ASSERT_TRUE(write(report.prepared(), ExportXml, xmlPath));
+    const QString xml = readText(xmlPath);
+    EXPECT_TRUE(xml.contains(QStringLiteral("ss:Type=\"String\">") + printed + u'<')) << qPrintable(xml);
+    EXPECT_TRUE(xml.contains(QStringLiteral("ss:Type=\"Number\">1234<"))) << qPrintable(xml);
 }
 
 // A barcode as large as a template may make it is drawn at a bounded size: the HTML and RTF exports

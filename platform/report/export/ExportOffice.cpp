@@ -91,9 +91,8 @@ protected:
                 if (memo->kind() != ObjectKind::Text) {
                     book.insertPng(int(r), column, pngBytes(objectImage(*memo, 96)));
                     book.setRowHeight(int(r), memo->rect.height() * 0.75);
-                } else if (m_options.numbersAsNumbers && memo->value().isValid())
-                    book.writeNumber(int(r), column, memo->value().toDouble(),
-                                     {memo->font().bold, numberFormat(memo->text)});
+                } else if (double number = 0; spreadsheetNumber(m_options, memo->value(), number))
+                    book.writeNumber(int(r), column, number, {memo->font().bold, numberFormat(memo->text)});
                 else
                     book.writeText(int(r), column, memo->text, {memo->font().bold, QString()});
             }
@@ -263,10 +262,9 @@ private:
                 xml.writeStartElement(table, QStringLiteral("table-cell"));
                 if (memo->font().bold)
                     xml.writeAttribute(table, QStringLiteral("style-name"), QStringLiteral("ceBold"));
-                if (m_options.numbersAsNumbers && memo->value().isValid()) {
+                if (double number = 0; spreadsheetNumber(m_options, memo->value(), number)) {
                     xml.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("float"));
-                    xml.writeAttribute(office, QStringLiteral("value"),
-                                       QString::number(memo->value().toDouble(), 'g', 15));
+                    xml.writeAttribute(office, QStringLiteral("value"), QString::number(number, 'g', 15));
                 } else
                     xml.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("string"));
                 for (const QString &line : memo->text.split(u'\n'))
@@ -332,6 +330,25 @@ private:
 };
 
 }   // namespace
+
+bool spreadsheetNumber(const SpreadsheetOptions &options, const QVariant &value, double &number)
+{
+    if (!options.numbersAsNumbers)
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double: number = value.toDouble(); return true;
+    default: return false;   // a date, a date-time, none
+    }
+}
 
 std::unique_ptr<ReportExporter> makeXlsxExporter()
 {

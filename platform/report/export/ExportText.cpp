@@ -412,10 +412,11 @@ protected:
                 if (memo->font().bold)
                     xml.writeAttribute(ss, QStringLiteral("StyleID"), QStringLiteral("b"));
                 xml.writeStartElement(ss, QStringLiteral("Data"));
-                const bool number = m_options.numbersAsNumbers && memo->value().isValid();
+                double value = 0;
+                const bool number = spreadsheetNumber(m_options, memo->value(), value);
                 xml.writeAttribute(ss, QStringLiteral("Type"),
                                    number ? QStringLiteral("Number") : QStringLiteral("String"));
-                xml.writeCharacters(number ? QString::number(memo->value().toDouble(), 'g', 15) : memo->text);
+                xml.writeCharacters(number ? QString::number(value, 'g', 15) : memo->text);
                 xml.writeEndElement();
                 xml.writeEndElement();
                 next = column + 1;

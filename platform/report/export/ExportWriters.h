@@ -83,6 +83,10 @@ struct SpreadsheetOptions
     bool pictures = true;
 };
 
+// The number a spreadsheet cell keeps for a placed text: true with `number` set when the options
+// keep numbers and the text's value is one; a date or any other value stays its printed text.
+bool spreadsheetNumber(const SpreadsheetOptions &options, const QVariant &value, double &number);
+
 struct HtmlOptions
 {
     bool pictures = true;
