@@ -427,6 +427,20 @@ bool FbQuery::Private::openLookup()
             : lookup->lastError();
         return false;
     }
+    // Keys are matched by their text, so both columns must write one key alike: integers of one
+    // scale (of any width), or one type and scale.
+    const FieldMeta &mine = columns[size_t(lookupKeyColumn)].meta;
+    const FieldMeta &its = lookup->d->columns[0].meta;
+    const auto integer = [](const FieldMeta &m) {
+        return m.type == SQL_SHORT || m.type == SQL_LONG || m.type == SQL_INT64;
+    };
+    const bool alike = mine.scale == its.scale
+        && ((integer(mine) && integer(its)) || (mine.isText() && its.isText()) || mine.type == its.type);
+    if (!alike) {
+        error = FbError::client(-206, 0,
+                                QStringLiteral("the lookup's key is not of the type of the query's %1").arg(lookupKey));
+        return false;
+    }
     lookupColumns = lookup->fieldCount() - 1;
     const int n = lookup->totalCount();
     lookupRows.reserve(n);

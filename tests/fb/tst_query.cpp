@@ -198,6 +198,24 @@ TEST_F(Query, WritingTransactionCommitKeepsTheRowsAndBlobs)
 
 // The lookup's columns follow the query's own: by each row's key, NULL for a NULL key or one the
 // lookup did not return, read again on every open; a lookup that cannot run fails the open.
+// A lookup whose key is of another kind than the query's (5.00 against 5) would find no row and
+// leave every looked-up cell empty: the open fails instead, naming the key.
+TEST_F(Query, LookupKeyOfAnotherTypeFailsTheOpen)
+{
+    FbQuery q(grid, QStringLiteral("SELECT ID, ID_MASTER FROM T_DETAIL"));
+    q.setLookup(QStringLiteral("ID_MASTER"), QStringLiteral("SELECT CAST(ID AS NUMERIC(18,2)), KOD FROM T_MASTER"));
+    EXPECT_FALSE(q.open());
+    EXPECT_TRUE(q.lastError().toString().contains(QStringLiteral("ID_MASTER"))) << qPrintable(q.lastError().toString());
+    // Integers of other widths match by value.
+    q.setLookup(QStringLiteral("ID_MASTER"), QStringLiteral("SELECT CAST(ID AS BIGINT), KOD FROM T_MASTER"));
+    ASSERT_TRUE(q.open()) << qPrintable(q.lastError().toString());
+    const int kod = q.fieldIndex(QStringLiteral("KOD"));
+    int found = 0;
+    for (int row = 0; row < q.totalCount(); ++row)
+        found += q.isNull(row, q.fieldIndex(QStringLiteral("ID_MASTER"))) || !q.isNull(row, kod) ? 1 : 0;
+    EXPECT_EQ(found, q.totalCount());
+}
+
 TEST_F(Query, LookupAddsColumnsByKey)
 {
     FbQuery q(grid,

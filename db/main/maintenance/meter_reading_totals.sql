@@ -14,10 +14,11 @@
 
   A new reading with the meter's highest key adds to the last total, and deleting the last reading of a
   meter in day order changes no other total; any other change of a reading's key, meter, state or day,
-  and any other delete, counts its meters' totals again (P_LCZ_SUMY). Readings deleted with their
-  meter count nothing. The totals are the database's:
-  a write of SUMA_NARASTAJACO from outside is ignored. The transaction's context LWP_SUMY marks the
-  updates of P_LCZ_SUMY itself.
+  and any other delete, counts its meters' totals again (P_LCZ_SUMY; one statement changing many of a
+  meter's readings so counts them once a row). Readings deleted with their meter count nothing. The
+  totals are the database's: a write of SUMA_NARASTAJACO by a statement is ignored. The transaction's
+  context LWP_SUMY marks the updates of P_LCZ_SUMY itself (like the other context marks, it is a
+  convention of the database's own code, not a guard against a client that sets it).
 */
 
 ALTER TABLE LICZNIKI_WPISY ADD SUMA_NARASTAJACO NUMERIC(18,4) DEFAULT 0 NOT NULL;

@@ -69,25 +69,33 @@ BEGIN
            OR STATUS_PRODUKCJI <> IIF(:WSZYSTKIE = 0 AND STATUS_PRODUKCJI = -1, -1, :STATUS_NOWY));
 END^
 
-/* Both sets of a serial number's kept figures, for the old and the new serial number of an item whose
-   key, serial number, order, quantity or status changed. */
+/* A serial number's two sets of kept figures, for the old and the new serial number of an item: the
+   production figures when its serial number, order, quantity or status changed, the items' figures
+   when its key, serial number, order or quantity changed (a status step leaves those alone). */
 CREATE TRIGGER T_ZPRPZ_NSR_PRODUKCJA FOR ZLECENIE_PRODUKCYJNE_POZYCJE AFTER INSERT OR UPDATE OR DELETE POSITION 30 AS
+    DECLARE PRODUKCJA BOOLEAN = TRUE;
+    DECLARE POZYCJE BOOLEAN = TRUE;
 BEGIN
     IF (UPDATING) THEN
-        IF (NEW.ID = OLD.ID AND NEW.FK_NSR = OLD.FK_NSR AND NEW.STATUS = OLD.STATUS
-            AND NEW.ZPRPZ_ILOSC = OLD.ZPRPZ_ILOSC AND NEW.FK_ZPR IS NOT DISTINCT FROM OLD.FK_ZPR) THEN
-            EXIT;
+    BEGIN
+        /* A NULL compared counts as a change. */
+        PRODUKCJA = ((NEW.FK_NSR = OLD.FK_NSR AND NEW.STATUS = OLD.STATUS AND NEW.ZPRPZ_ILOSC = OLD.ZPRPZ_ILOSC
+                      AND NEW.FK_ZPR IS NOT DISTINCT FROM OLD.FK_ZPR) IS NOT TRUE);
+        POZYCJE = ((NEW.ID = OLD.ID AND NEW.FK_NSR = OLD.FK_NSR AND NEW.ZPRPZ_ILOSC = OLD.ZPRPZ_ILOSC
+                    AND NEW.FK_ZPR IS NOT DISTINCT FROM OLD.FK_ZPR) IS NOT TRUE);
+    END
     IF (NOT INSERTING) THEN
     BEGIN
-        EXECUTE PROCEDURE P_NSR_STATUS_PRODUKCJI(OLD.FK_NSR);
-        EXECUTE PROCEDURE P_NSR_POZYCJE(OLD.FK_NSR);
+        IF (PRODUKCJA) THEN
+            EXECUTE PROCEDURE P_NSR_STATUS_PRODUKCJI(OLD.FK_NSR);
+        IF (POZYCJE) THEN
+            EXECUTE PROCEDURE P_NSR_POZYCJE(OLD.FK_NSR);
     END
-    IF (NOT DELETING) THEN
-        IF (INSERTING OR NEW.FK_NSR <> OLD.FK_NSR) THEN
-        BEGIN
-            EXECUTE PROCEDURE P_NSR_STATUS_PRODUKCJI(NEW.FK_NSR);
-            EXECUTE PROCEDURE P_NSR_POZYCJE(NEW.FK_NSR);
-        END
+    IF (INSERTING OR (UPDATING AND NEW.FK_NSR <> OLD.FK_NSR)) THEN
+    BEGIN
+        EXECUTE PROCEDURE P_NSR_STATUS_PRODUKCJI(NEW.FK_NSR);
+        EXECUTE PROCEDURE P_NSR_POZYCJE(NEW.FK_NSR);
+    END
 END^
 
 /* An order in production is finished when every item is at 3 or 4, and back in production when one is not. */

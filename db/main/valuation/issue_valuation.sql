@@ -106,14 +106,17 @@ CREATE PROCEDURE P_WRZ_WARTOSCI_LINII (PI_WYCENIONE SMALLINT)
 AS
     DECLARE L INTEGER;
     DECLARE ZNAK VARCHAR(255);
+    DECLARE ZAMEK SMALLINT;
 BEGIN
     IF (PI_WYCENIONE = 1) THEN
     BEGIN
         /* The difference of the sums in one statement, per product, warehouse (and warehouse 0)
            and price; the rows' own trigger writes no change row meanwhile. The work table leads the
-           joins (R.DPZ + 0), each line read by its key, not the details by the names. While this
-           transaction holds the fold's lock (PWR_SUMY, P_DEW_WYCENA_ROZCHODU) the differences go
-           straight into the sums as a fold would add them, else they become change rows. */
+           joins (R.DPZ + 0), each line read by its key, not the details by the names. When this
+           transaction takes the fold's lock row (held from here to its end, so the valuation's
+           slow part runs without it and no fold of another runs meanwhile) the differences go
+           straight into the sums as a fold would add them; while another holds it they become
+           change rows. */
         ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_ODTWORZ', '1');
         INSERT INTO POZYCJE_WARTOSCI_SKLADANE (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
         SELECT 0, Z.FK_PRD, Z.FK_MGZ, Z.CENA_ZAKUPU, Z.ILOSC, Z.WARTOSC
@@ -128,7 +131,14 @@ BEGIN
               CROSS JOIN (SELECT 0 AS N FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE) M
               GROUP BY 1, 2, 3
               HAVING SUM(Y.ILOSC) <> 0 OR SUM(Y.WARTOSC) <> 0) Z;
-        IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_SUMY') = '1') THEN
+        ZAMEK = 0;
+        BEGIN
+            UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1;
+            ZAMEK = 1;
+            WHEN ANY DO
+                ZAMEK = 0;
+        END
+        IF (ZAMEK = 1) THEN
             EXECUTE PROCEDURE P_PWR_SUMY_DODAJ;
         ELSE
             INSERT INTO POZYCJE_WARTOSCI_ZMIANY (ID, FK_PRD, FK_MGZ, CENA_ZAKUPU, ILOSC, WARTOSC)
@@ -516,16 +526,6 @@ BEGIN
        folds of their own on the way (each an autonomous transaction written out to the disk). */
     SKLADA = RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA');
     ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SKLADA', '1');
-    /* With the fold's lock row held to the end of the transaction (no fold of another runs
-       meanwhile) the valued lines' differences go straight into the sums (PWR_SUMY); while a fold
-       of another holds it, they are change rows as any writer's. */
-    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PWR_SUMY') IS NULL) THEN
-    BEGIN
-        UPDATE POZYCJE_WARTOSCI_SKLADANIE SET OD_ZMIANY = OD_ZMIANY WHERE ID = 1;
-        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'PWR_SUMY', '1');
-        WHEN ANY DO
-            ZNAK = NULL;
-    END
     EXECUTE PROCEDURE P_WRZ_USUN_OD(:PI_DATA_OD);
     EXECUTE PROCEDURE P_WRZ_OKRES(:PI_DATA_OD, :PI_DATA_DO, 0, NULL)
     RETURNING_VALUES :PO_WYNIK, :PO_DPZ_ID, :PO_WYCENIONYCH_POZYCJI;

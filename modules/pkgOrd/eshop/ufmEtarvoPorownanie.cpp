@@ -230,8 +230,9 @@ bool TfmEtarvo::porownBufor(TvynDbTechIBC &dbt, int ile)
     vyn::fb::FbQuery wstaw;
     wstaw.setTransaction(dbt.getTransaction());
     const QString sql = QLatin1String(kPorownWstaw);
+    wstaw.setSql(sql);   // prepared once, run for each row
     for (int r = 0; r < ile; ++r) {
-        wstaw.setSql(sql);
+        wstaw.close();
         wstaw.setParam(QStringLiteral("KOD"), katalog.value(r, 0));
         wstaw.setParam(QStringLiteral("NAZWA"), katalog.value(r, 1));
         wstaw.setParam(QStringLiteral("CECHA"), katalog.value(r, 2).toInt());
