@@ -328,6 +328,7 @@ TEST_F(CshOperacjeLista, StopkaWPlnPrzyDwochWalutach)
         if (!l->tvMain->isDataRow(w) && l->tvMain->groupRowText(w).contains(QStringLiteral("EUR")))
             euro = l->tvMain->groupSummaryText(w, grupowa).replace(QChar(0xA0), u' ');
     EXPECT_EQ(euro, wEuro);
+    zrzutOkna(&rodzic, "csh_operacje_lista_waluty");
     rodzic.hide();
 }
 
