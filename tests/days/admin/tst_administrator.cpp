@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The administrator's day, on the database of the first start:
+// - a user with only the rights to look (the sales and warehouse lists) works in the program: the
+//   lists open, and each "Dodaj", "Edytuj" and "Usuń" of a document is refused with the rights
+//   message, nothing written;
+// - this workstation is set to back up in its form (Kartoteki › KONFIGURACJA › Stanowiska
+//   komputerowe, "Kopie automatyczne" "Zawsze", a folder of the test); the backup operation the
+//   program registers makes the backup (no window gives that command), Administrator › Kopie
+//   zapasowe lists it, and gbak restores the file into a new database that opens with the firm's
+//   rows;
+// - closing the program over an open edit form asks first.
+#include "Dzien.h"
+#include "OknaPrzebiegu.h"
+
+#include "FbAttachment.h"
+#include "FbTransaction.h"
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLogLogin.h"
+#include "uCfgSloty.h"
+#include "uLog.h"
+#include "ufrMain.h"
+#include "uxfmListaBazowa.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dzien::OknaPrzebiegu;
+
+QString sql(const QString &polecenie, const QVariantList &parametry = {})
+{
+    return dzien::zBazy(polecenie, parametry);
+}
+
+// The session of another user, as his login fills the user's container; the administrator's again
+// when it ends.
+class SesjaUzytkownika
+{
+public:
+    explicit SesjaUzytkownika(int id) : m_administrator(AppData->Uzytkownik())
+    {
+        AppLog::WypelnijKontenerUzytkownika(id);
+    }
+    ~SesjaUzytkownika() { AppData->Uzytkownik() = m_administrator; }
+    SesjaUzytkownika(const SesjaUzytkownika &) = delete;
+    SesjaUzytkownika &operator=(const SesjaUzytkownika &) = delete;
+
+private:
+    TAppData::TMapa m_administrator;
+};
+
+TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
+{
+    TfrMain &okno = dzien::okno();
+    MessageRecorder komunikaty;
+    // The user and his rights to look, as the users' form stores them.
+    const int id = sql(QStringLiteral("SELECT NEXT VALUE FOR G_UZT_ID FROM RDB$DATABASE")).toInt();
+    sql(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD, NAZWA) VALUES (?, 'PODGLAD1', 'Tylko podgląd')"), {id});
+    sql(QStringLiteral("INSERT INTO UZYTKOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) SELECT ?, ID, 1 FROM UPRAWNIENIA "
+                       "WHERE KOD IN ('UPR_SPR', 'UPR_SPR_LDK', 'UPR_MGZ', 'UPR_MGZ_STN')"),
+        {id});
+    // A draft sale of the firm's, made by the database's header maker, to be looked at.
+    sql(QStringLiteral("EXECUTE PROCEDURE P_DEW_UTWORZ((SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'), (SELECT MIN(ID) "
+                       "FROM MAGAZYNY), NULL, NULL, 1, NULL)"));
+    const QString dokument = sql(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA"));
+    ASSERT_FALSE(dokument.isEmpty());
+    const QString dokumentow = sql(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
+    SesjaUzytkownika sesja(id);
+    ASSERT_EQ(AppData->Val(1, QStringLiteral("KOD")), QStringLiteral("PODGLAD1"));
+
+    TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("SPRZEDAŻ"), QStringLiteral("Dokumenty")});
+    ASSERT_NE(lista, nullptr) << "the sales documents list opens to a user who may look";
+    dzien::nacisnij(lista, QStringLiteral("sbPrzedzialyCzasowe"));   // every date
+    lista->Refresh(dokument.toInt());
+    dzien::zdjecie(&okno, QStringLiteral("admin_podglad_lista"));
+    ASSERT_EQ(lista->BiezaceId(), dokument.toInt()) << "the user sees the document in the list";
+    for (const char *przycisk : {"sbDodaj", "sbEdytuj", "sbUsun"}) {
+        SCOPED_TRACE(przycisk);
+        auto *b = lista->findChild<QToolButton *>(QLatin1String(przycisk));
+        ASSERT_NE(b, nullptr);
+        if (!b->isVisible() || !b->isEnabled())
+            continue;   // not offered at all: refused as well
+        komunikaty.clear();
+        OknaPrzebiegu okna;
+        okna.uruchom(QStringLiteral("admin_podglad"), [&] { b->click(); });
+        EXPECT_TRUE(okna.okna().isEmpty()) << "no form opens: " << qPrintable(okna.tekst());
+        ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
+        EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Nie masz odpowiednich uprawnień")))
+            << qPrintable(komunikaty.lastText());
+    }
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), dokumentow);
+}
+
+TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
+{
+    TfrMain &okno = dzien::okno();
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString kopie = folder.filePath(QStringLiteral("kopie"));
+
+    // The workstation's form: backups "Zawsze" into the folder.
+    TxfmListaBazowa *stanowiska = dzien::otworz(
+        {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Stanowiska komputerowe")});
+    ASSERT_NE(stanowiska, nullptr);
+    const int stanowisko = AppData->Val(4, QStringLiteral("ID")).toInt();
+    stanowiska->Refresh(stanowisko);
+    ASSERT_EQ(stanowiska->BiezaceId(), stanowisko);
+    OknaPrzebiegu okna;
+    okna.krok(QStringLiteral("TfrKmpEdc"), [&](QWidget *f) {
+        dzien::wypelnij(
+            f, {{QStringLiteral("rgKopie_Automatyczne"), 0}, {QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
+    });
+    okna.uruchom(QStringLiteral("admin_stanowisko"), [&] { dzien::nacisnij(stanowiska, QStringLiteral("sbEdytuj")); });
+    EXPECT_EQ(okna.nieznane(), 0) << qPrintable(okna.tekst());
+    ASSERT_EQ(sql(QStringLiteral("SELECT KOPIE_AUTOMATYCZNE || '|' || SCIEZKA_KOPII_ZAPASOWYCH FROM KOMPUTERY WHERE "
+                                 "ID = ?"),
+                  {stanowisko}),
+              QStringLiteral("0|") + kopie)
+        << "the form sets the automatic backups the list shows";
+    const auto kolumny = dzien::odswiezone(stanowiska);
+    ASSERT_FALSE(kolumny.isEmpty());
+    // The change history: the workstation's kind, its code, the new values of the change.
+    const QString zmiana = sql(QStringLiteral("SELECT FIRST 1 MI || '|' || COALESCE(KOD_REKORDU, '') || '|' || "
+                                              "COALESCE(ZMIANY, '') FROM HISTORIA WHERE ID_REKORDU = ? AND "
+                                              "STATUS_ZMIANY = 1 ORDER BY ID DESC"),
+                               {stanowisko});
+    const QStringList czesci = zmiana.split(u'|');
+    ASSERT_EQ(czesci.size(), 3) << qPrintable(zmiana);
+    EXPECT_EQ(czesci[0], QString::number(IDX("MI_KMP")));
+    EXPECT_EQ(czesci[1], AppData->Val(4, QStringLiteral("KOD")));
+    EXPECT_TRUE(czesci[2].contains(QStringLiteral("=0; "))) << qPrintable(czesci[2]);
+    EXPECT_TRUE(czesci[2].contains(QStringLiteral("=") + kopie + QStringLiteral("; "))) << qPrintable(czesci[2]);
+
+    // The registered backup operation (no window gives the command).
+    QDir().mkpath(kopie);
+    TAppMapa parametry{{QStringLiteral("NO_DATE_CHECKING"), QStringLiteral("1")}};
+    TAppMapa wynik;
+    TLog::OperacjaObiektu(IDX("MI_KZP"), sloty::kzp::kWykonajKopieZapasowa, &parametry, &okno, 0, &wynik);
+    const QString plik =
+        sql(QStringLiteral("SELECT FIRST 1 PLIK FROM KOPIE_ZAPASOWE WHERE FK_KMP = ? ORDER BY ID DESC"), {stanowisko});
+    ASSERT_FALSE(plik.isEmpty()) << "the backup is recorded\n" << qPrintable(komunikaty.texts().join(u'\n'));
+    const QString sciezka = QDir(kopie).filePath(plik);
+    ASSERT_TRUE(QFileInfo::exists(sciezka)) << qPrintable(sciezka);
+
+    // Administrator › Kopie zapasowe lists it.
+    TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("Administrator"), QStringLiteral("Kopie zapasowe")});
+    ASSERT_NE(lista, nullptr);
+    bool naLiscie = false;
+    for (const dzien::Wiersz &w : dzien::odswiezone(lista))
+        naLiscie = naLiscie || w.value(QStringLiteral("Nazwa pliku")) == plik;
+    EXPECT_TRUE(naLiscie) << qPrintable(plik);
+    dzien::zdjecie(&okno, QStringLiteral("admin_kopie_zapasowe"));
+
+    // gbak restores it into a new file, which opens with the firm's users.
+    const QString nowa = folder.filePath(QStringLiteral("odtworzona.fdb"));
+    QProcess gbak;
+    gbak.start(QStringLiteral("gbak"),
+               {QStringLiteral("-c"), sciezka, nowa, QStringLiteral("-user"), QStringLiteral("SYSDBA")});
+    ASSERT_TRUE(gbak.waitForFinished(120000));
+    ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().constData();
+    vyn::fb::FbConnectParams p;
+    p.database = nowa;
+    p.user = QStringLiteral("SYSDBA");
+    vyn::fb::FbAttachment odtworzona;
+    ASSERT_TRUE(odtworzona.attach(p)) << qPrintable(odtworzona.lastError().toString());
+    vyn::fb::FbTransaction tr(odtworzona);
+    EXPECT_EQ(
+        odtworzona.selectValue(tr, QStringLiteral("SELECT KOD FROM UZYTKOWNICY WHERE ADMINISTRATOR = 1")).toString(),
+        dzien::kAdministrator);
+    tr.commit();
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// Closing the program while an edit form is open asks first; "Nie" keeps the window and the form.
+TEST(Administrator, ZamkniecieNadOtwartymFormularzemPyta)
+{
+    TfrMain &okno = dzien::okno();
+    MessageRecorder komunikaty;
+    TxfmListaBazowa *kontrahenci = dzien::otworz({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
+    ASSERT_NE(kontrahenci, nullptr);
+    bool otwarte = false;
+    OknaPrzebiegu okna;
+    okna.krok(QStringLiteral("TfrKntEdc"), [&](QWidget *f) {
+        komunikaty.answer(vyn::rtl::MessageAnswer::No);
+        okno.close();
+        otwarte = okno.isVisible();
+        dzien::nacisnij(f, QStringLiteral("btAnuluj"));
+        if (f->isVisible())
+            static_cast<QDialog *>(f)->reject();
+    });
+    okna.uruchom(QStringLiteral("admin_zamkniecie"), [&] { dzien::nacisnij(kontrahenci, QStringLiteral("sbDodaj")); });
+    EXPECT_TRUE(otwarte);
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Trwa edycja danych. Zamknięcie programu spowoduje utratę "
+                                                           "niezapisanych zmian. Czy zakończyć pracę z programem ?")))
+        << qPrintable(komunikaty.texts().join(u'\n') + u'\n' + okna.tekst());
+    EXPECT_TRUE(okno.isVisible());
+}
+
+}   // namespace
