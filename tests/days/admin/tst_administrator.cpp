@@ -15,6 +15,7 @@
 #include "FbAttachment.h"
 #include "FbTransaction.h"
 #include "Identifiers.h"
+#include "LayoutGroup.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLogLogin.h"
@@ -117,6 +118,9 @@ TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
     ASSERT_EQ(stanowiska->BiezaceId(), stanowisko);
     OknaPrzebiegu okna;
     okna.krok(QStringLiteral("TfrKmpEdc"), [&](QWidget *f) {
+        // The user sees what he sets.
+        EXPECT_TRUE(vyn::widgets::LayoutGroup::isItemVisible(f, QStringLiteral("lciKopie_Automatyczne")));
+        EXPECT_TRUE(vyn::widgets::LayoutGroup::isItemVisible(f, QStringLiteral("lcgKopie")));
         dzien::wypelnij(
             f, {{QStringLiteral("rgKopie_Automatyczne"), 0}, {QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
     });
