@@ -10,7 +10,7 @@
 //   rows;
 // - closing the program over an open edit form asks first.
 #include "Dzien.h"
-#include "OknaPrzebiegu.h"
+#include "OknaOpis.h"
 
 #include "FbAttachment.h"
 #include "FbTransaction.h"
@@ -34,7 +34,9 @@
 
 namespace {
 
-using dzien::OknaPrzebiegu;
+using dzien::nieznane;
+using dzien::Okna;
+using dzien::przebiegTekst;
 
 QString sql(const QString &polecenie, const QVariantList &parametry = {})
 {
@@ -90,9 +92,9 @@ TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
         if (!b->isVisible() || !b->isEnabled())
             continue;   // not offered at all: refused as well
         komunikaty.clear();
-        OknaPrzebiegu okna;
-        okna.uruchom(QStringLiteral("admin_podglad"), [&] { b->click(); });
-        EXPECT_TRUE(okna.okna().isEmpty()) << "no form opens: " << qPrintable(okna.tekst());
+        Okna okna;
+        okna.przebieg(QStringLiteral("admin_podglad"), [&] { b->click(); });
+        EXPECT_TRUE(okna.okna().isEmpty()) << "no form opens: " << qPrintable(przebiegTekst(okna));
         ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
         EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Nie masz odpowiednich uprawnień")))
             << qPrintable(komunikaty.lastText());
@@ -116,7 +118,7 @@ TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
     const int stanowisko = AppData->Val(4, QStringLiteral("ID")).toInt();
     stanowiska->Refresh(stanowisko);
     ASSERT_EQ(stanowiska->BiezaceId(), stanowisko);
-    OknaPrzebiegu okna;
+    Okna okna;
     okna.krok(QStringLiteral("TfrKmpEdc"), [&](QWidget *f) {
         // The user sees what he sets.
         EXPECT_TRUE(vyn::widgets::LayoutGroup::isItemVisible(f, QStringLiteral("lciKopie_Automatyczne")));
@@ -124,8 +126,8 @@ TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
         dzien::wypelnij(
             f, {{QStringLiteral("rgKopie_Automatyczne"), 0}, {QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
     });
-    okna.uruchom(QStringLiteral("admin_stanowisko"), [&] { dzien::nacisnij(stanowiska, QStringLiteral("sbEdytuj")); });
-    EXPECT_EQ(okna.nieznane(), 0) << qPrintable(okna.tekst());
+    okna.przebieg(QStringLiteral("admin_stanowisko"), [&] { dzien::nacisnij(stanowiska, QStringLiteral("sbEdytuj")); });
+    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
     ASSERT_EQ(sql(QStringLiteral("SELECT KOPIE_AUTOMATYCZNE || '|' || SCIEZKA_KOPII_ZAPASOWYCH FROM KOMPUTERY WHERE "
                                  "ID = ?"),
                   {stanowisko}),
@@ -193,7 +195,7 @@ TEST(Administrator, ZamkniecieNadOtwartymFormularzemPyta)
     TxfmListaBazowa *kontrahenci = dzien::otworz({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
     ASSERT_NE(kontrahenci, nullptr);
     bool otwarte = false;
-    OknaPrzebiegu okna;
+    Okna okna;
     okna.krok(QStringLiteral("TfrKntEdc"), [&](QWidget *f) {
         komunikaty.answer(vyn::rtl::MessageAnswer::No);
         okno.close();
@@ -202,11 +204,11 @@ TEST(Administrator, ZamkniecieNadOtwartymFormularzemPyta)
         if (f->isVisible())
             static_cast<QDialog *>(f)->reject();
     });
-    okna.uruchom(QStringLiteral("admin_zamkniecie"), [&] { dzien::nacisnij(kontrahenci, QStringLiteral("sbDodaj")); });
+    okna.przebieg(QStringLiteral("admin_zamkniecie"), [&] { dzien::nacisnij(kontrahenci, QStringLiteral("sbDodaj")); });
     EXPECT_TRUE(otwarte);
     EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Trwa edycja danych. Zamknięcie programu spowoduje utratę "
                                                            "niezapisanych zmian. Czy zakończyć pracę z programem ?")))
-        << qPrintable(komunikaty.texts().join(u'\n') + u'\n' + okna.tekst());
+        << qPrintable(komunikaty.texts().join(u'\n') + u'\n' + przebiegTekst(okna));
     EXPECT_TRUE(okno.isVisible());
 }
 

@@ -8,7 +8,7 @@
 // (two lines, 25,00, the document's gross value), marked fiscalised with its history row, and the
 // stock issued (10 − 2 and 10 − 1).
 #include "Dzien.h"
-#include "OknaPrzebiegu.h"
+#include "OknaOpis.h"
 
 #include "EditorTypes.h"
 #include "FiscalPrinterSimulator.h"
@@ -28,7 +28,9 @@
 
 namespace {
 
-using dzien::OknaPrzebiegu;
+using dzien::nieznane;
+using dzien::Okna;
+using dzien::przebiegTekst;
 
 const QString kKasjer = QStringLiteral("KASA1");
 const QString kHasloKasjera = QStringLiteral("Lada.2026");
@@ -99,7 +101,7 @@ void kasjer(MessageRecorder &komunikaty)
         dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Użytkownicy")});
     ASSERT_NE(uzytkownicy, nullptr);
     uzytkownicy->Refresh(AppData->Val(1, QStringLiteral("ID")).toInt());
-    OknaPrzebiegu okna;
+    Okna okna;
     okna.krok(QStringLiteral("TfrUztEdc"), [&](QWidget *f) {
         ASSERT_TRUE(dzien::ustaw(f, {{QStringLiteral("ckKasjer"), true}}));
         bool zakladka = false;
@@ -123,8 +125,8 @@ void kasjer(MessageRecorder &komunikaty)
                          {QStringLiteral("edHaslo"), kHasloKasjera},
                          {QStringLiteral("edHaslo2"), kHasloKasjera}});
     });
-    okna.uruchom(QStringLiteral("lada_kasjer"), [&] { dzien::nacisnij(uzytkownicy, QStringLiteral("sbEdytuj")); });
-    EXPECT_EQ(okna.nieznane(), 0) << qPrintable(okna.tekst());
+    okna.przebieg(QStringLiteral("lada_kasjer"), [&] { dzien::nacisnij(uzytkownicy, QStringLiteral("sbEdytuj")); });
+    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
     EXPECT_EQ(sql(QStringLiteral("SELECT KASJER FROM UZYTKOWNICY WHERE KOD = ?"), {dzien::kAdministrator}),
               QStringLiteral("1"))
         << qPrintable(komunikaty.texts().join(u'\n'));
@@ -146,10 +148,10 @@ struct Linia
     double cena;   // 0: the price list's
 };
 
-void linieDokumentu(OknaPrzebiegu &okna, const std::vector<Linia> &linie, std::size_t &biezaca)
+void linieDokumentu(Okna &okna, const std::vector<Linia> &linie, std::size_t &biezaca)
 {
     const auto wybor = [&](QWidget *o) {
-        TxfmListaBazowa *r = OknaPrzebiegu::ramka(o);
+        TxfmListaBazowa *r = dzien::ramka(o);
         ASSERT_NE(r, nullptr);
         ASSERT_LT(biezaca, linie.size());
         r->Refresh(linie[biezaca].produkt);
@@ -220,12 +222,12 @@ TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
     ASSERT_TRUE(btZaloguj->isEnabled()) << "step 2: ZALOGUJ of a cashier user";
     dzien::zdjecie(&okno, QStringLiteral("lada_przed_logowaniem"));
     {
-        OknaPrzebiegu okna;
+        Okna okna;
         okna.krok(QStringLiteral("TfrNsrDlg"), [](QWidget *d) {
             dzien::wypelnij(d, {{QStringLiteral("edNsr"), kHasloKasjera}});
         });
-        okna.uruchom(QStringLiteral("lada_logowanie"), [&] { QTest::mouseClick(btZaloguj, Qt::LeftButton); });
-        EXPECT_EQ(okna.nieznane(), 0) << qPrintable(okna.tekst());
+        okna.przebieg(QStringLiteral("lada_logowanie"), [&] { QTest::mouseClick(btZaloguj, Qt::LeftButton); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
     }
     ASSERT_EQ(kasjerPulpitu(desk), kKasjer) << qPrintable(komunikaty.texts().join(u'\n'));
     EXPECT_EQ(sql(QStringLiteral("SELECT K.KOD FROM LOGOWANIA L JOIN KASJERZY K ON K.ID = L.FK_KSJ WHERE L.ID = ?"),
@@ -238,13 +240,13 @@ TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
 
     // Step 3: the goods delivered from the desk, 10 of each.
     {
-        OknaPrzebiegu okna;
+        Okna okna;
         std::size_t linia = 0;
         const std::vector<Linia> linie{{t.a, 10, 6}, {t.b, 10, 3}};
         linieDokumentu(okna, linie, linia);
-        okna.uruchom(QStringLiteral("lada_dostawa"), [&] { przycisk(desk, "btDostawa")->click(); });
-        EXPECT_EQ(okna.nieznane(), 0) << qPrintable(okna.tekst());
-        EXPECT_EQ(linia, 2u) << qPrintable(okna.tekst() + u'\n' + komunikaty.texts().join(u'\n'));
+        okna.przebieg(QStringLiteral("lada_dostawa"), [&] { przycisk(desk, "btDostawa")->click(); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+        EXPECT_EQ(linia, 2u) << qPrintable(przebiegTekst(okna) + u'\n' + komunikaty.texts().join(u'\n'));
     }
     ASSERT_EQ(stan(t.a), 10.0) << "step 3: the delivery is in stock\n" << qPrintable(komunikaty.texts().join(u'\n'));
     ASSERT_EQ(stan(t.b), 10.0);
@@ -255,13 +257,13 @@ TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Czy chcesz drukować paragon ?"
     const QString przed = sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
     {
-        OknaPrzebiegu okna;
+        Okna okna;
         std::size_t linia = 0;
         const std::vector<Linia> linie{{t.a, 2, 0}, {t.b, 1, 0}};
         linieDokumentu(okna, linie, linia);
-        okna.uruchom(QStringLiteral("lada_paragon"), [&] { QTest::mouseClick(btPrg, Qt::LeftButton); });
-        EXPECT_EQ(okna.nieznane(), 0) << qPrintable(okna.tekst());
-        EXPECT_EQ(linia, 2u) << qPrintable(okna.tekst() + u'\n' + komunikaty.texts().join(u'\n'));
+        okna.przebieg(QStringLiteral("lada_paragon"), [&] { QTest::mouseClick(btPrg, Qt::LeftButton); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+        EXPECT_EQ(linia, 2u) << qPrintable(przebiegTekst(okna) + u'\n' + komunikaty.texts().join(u'\n'));
     }
     const QString paragon = sql(QStringLiteral("SELECT E.ID FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
                                                "E.FK_DKM WHERE D.KOD = 'PA' AND E.ID > ?"),
