@@ -8,13 +8,15 @@
 //   program registers makes the backup (no window gives that command), Administrator › Kopie
 //   zapasowe lists it, and gbak restores the file into a new database that opens with the firm's
 //   rows;
-// - closing the program over an open edit form asks first.
+// - closing the program over an open edit form asks first;
+// - the history list shows every change, the newest last.
 #include "Dzien.h"
 #include "OknaOpis.h"
 
 #include "FbAttachment.h"
 #include "FbTransaction.h"
 #include "Identifiers.h"
+#include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -210,6 +212,27 @@ TEST(Administrator, ZamkniecieNadOtwartymFormularzemPyta)
                                                            "niezapisanych zmian. Czy zakończyć pracę z programem ?")))
         << qPrintable(komunikaty.texts().join(u'\n') + u'\n' + przebiegTekst(okna));
     EXPECT_TRUE(okno.isVisible());
+}
+
+// The history list (Kartoteki › Historia) shows every change of the year, the newest last, more than
+// a screen of them, and its footer counts them all.
+TEST(Administrator, HistoriaPokazujeKazdaZmiane)
+{
+    TfrMain &okno = dzien::okno();
+    for (int i = 0; i < 120; ++i)
+        sql(QStringLiteral("INSERT INTO HISTORIA (MI, ID_REKORDU, KOD_REKORDU, STATUS_ZMIANY, FK_LGW) VALUES (?, ?, ?, "
+                           "1, ?)"),
+            {IDX("MI_KNT"), i + 1, QStringLiteral("HST-%1").arg(i, 3, 10, QLatin1Char('0')),
+             AppData->Val(8, QStringLiteral("ID"))});
+    const int wszystkie = sql(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")).toInt();
+    TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
+    ASSERT_NE(lista, nullptr);
+    const QList<dzien::Wiersz> wiersze = dzien::wiersze(lista);
+    dzien::zdjecie(&okno, QStringLiteral("admin_historia"));
+    ASSERT_EQ(wiersze.size(), wszystkie);
+    EXPECT_EQ(wiersze.back().value(QStringLiteral("Kod")), QStringLiteral("HST-119"));
+    EXPECT_TRUE(lista->tvMain->footerText(0).startsWith(QString::number(wszystkie) + u' '))
+        << qPrintable(lista->tvMain->footerText(0));
 }
 
 }   // namespace
