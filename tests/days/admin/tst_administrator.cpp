@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The administrator's day, on the database of the first start:
 // - a user with only the rights to look (the sales and warehouse lists) works in the program: the
-//   lists open, and each "Dodaj", "Edytuj" and "Usuń" of a document is refused with the rights
-//   message, nothing written;
+//   lists open, each "Dodaj", "Edytuj" and "Usuń" of a document is refused with the rights
+//   message, nothing written, and the document is read in its print's preview;
 // - this workstation is set to back up in its form (Kartoteki › KONFIGURACJA › Stanowiska
 //   komputerowe, "Kopie automatyczne" "Zawsze", a folder of the test); the backup operation the
 //   program registers makes the backup (no window gives that command), Administrator › Kopie
@@ -18,6 +18,7 @@
 #include "Identifiers.h"
 #include "GridTableView.h"
 #include "LayoutGroup.h"
+#include "ReportPreview.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLogLogin.h"
@@ -102,6 +103,23 @@ TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
             << qPrintable(komunikaty.lastText());
     }
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), dokumentow);
+
+    // The document is read in the preview of its print: the print's choice, its preview of a page.
+    komunikaty.clear();
+    // "Dokument znajduje się w brudnopisie, czy chcesz drukować ?", before the choice and the preview.
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    int strony = 0;
+    Okna okna;
+    okna.krok(QStringLiteral("TfrZtwDokDlg"), [](QWidget *d) { dzien::nacisnij(d, QStringLiteral("btPodglad")); });
+    okna.krok(QStringLiteral("TfrDewSprPrn"), [&](QWidget *o) {
+        auto *podglad = o->findChild<vyn::report::ReportPreview *>(QStringLiteral("pvPodglad"));
+        strony = podglad ? podglad->pageCount() : 0;
+        static_cast<QDialog *>(o)->reject();
+    });
+    okna.przebieg(QStringLiteral("admin_podglad_druk"), [&] { dzien::nacisnij(lista, QStringLiteral("sbDrukuj")); });
+    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    EXPECT_GE(strony, 1) << qPrintable(przebiegTekst(okna) + u'\n' + komunikaty.texts().join(u'\n'));
 }
 
 TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
