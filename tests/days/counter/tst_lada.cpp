@@ -6,7 +6,7 @@
 // takes two goods into the desk's warehouse; "PARAGON [Ins]" sells 2 × A and 1 × B on the retail
 // customer's gross price list (10,00 and 5,00); the approved receipt is printed on the simulator
 // (two lines, 25,00, the document's gross value), marked fiscalised with its history row, and the
-// stock issued (10 − 2 and 10 − 1).
+// stock issued (10 − 2 and 10 − 1); "FAKTURA [Ctrl+Ins]" starts a new invoice.
 #include "Dzien.h"
 #include "OknaOpis.h"
 
@@ -303,6 +303,16 @@ TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
     EXPECT_EQ(stan(t.a), 8.0);
     EXPECT_EQ(stan(t.b), 9.0);
     dzien::zdjecie(&okno, QStringLiteral("lada_po_paragonie"));
+
+    // Step 6: "FAKTURA" starts the new invoice (its first window given up here), no refusal.
+    komunikaty.clear();
+    {
+        Okna okna;
+        okna.przebieg(QStringLiteral("lada_faktura"), [&] { przycisk(desk, "btFkt")->click(); });
+        EXPECT_FALSE(okna.okna().isEmpty()) << "the invoice opens its first window";
+    }
+    EXPECT_FALSE(komunikaty.texts().contains(QStringLiteral("Nie wskazano rodzaju dokumentu.")))
+        << qPrintable(komunikaty.texts().join(u'\n'));
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
