@@ -162,8 +162,10 @@ QString LogSew::ListaBledow(int kod, const QString &szczegoly)
         if (k.kod != kod)
             continue;
         const QString tekst = QString::fromUtf8(k.tekst);
-        // Only the failed receipt's message carries the device's text.
-        return kod == kBladParagonu && !szczegoly.isEmpty() ? tekst + u' ' + szczegoly : tekst;
+        // The failed receipt's message carries the device's text, the connection's the port, the
+        // refusal of a net-priced document the reason.
+        const bool zeSzczegolami = kod == kBladParagonu || kod == kBrakPolaczenia || kod == kNieFiskalny;
+        return zeSzczegolami && !szczegoly.isEmpty() ? tekst + u' ' + szczegoly : tekst;
     }
     return {};
 }
@@ -235,7 +237,10 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
     if (znacznik(dokument, "FISKALIZACJA", "1") == u"1")
         return Blad(kJuzFiskalny, QString(), vynKmn::kmnInformacja);
     if (znacznik(dokument, "CNN_BRUTTO", "0") == u"0")
-        return Blad(kNieFiskalny, QString(), vynKmn::kmnInformacja);
+        return Blad(kNieFiskalny,
+                    QStringLiteral("Dokument ma ceny netto, a paragon fiskalny drukuje się z dokumentu w cenach brutto "
+                                   "(cennik z cenami brutto)."),
+                    vynKmn::kmnInformacja);
     const std::vector<WierszParagonu> pozycje =
         pozycjeParagonu(id, AppLog::vynValue(&dokument, QStringLiteral("FK_DKM")));
     if (pozycje.empty())
@@ -296,10 +301,13 @@ std::unique_ptr<vyn::fiscal::FiscalPrinter> LogSew::polaczonaDrukarka(int &blad)
         blad = Blad(kBladInicjalizacji, QString(), vynKmn::kmnInformacja);
         return nullptr;
     }
-    drukarka->setPort(AppData->Val(kStanowisko, QStringLiteral("PORT_NAME")).trimmed(),
-                      AppData->Val(kStanowisko, QStringLiteral("BAUD_RATE")).trimmed());
+    const QString port = AppData->Val(kStanowisko, QStringLiteral("PORT_NAME")).trimmed();
+    drukarka->setPort(port, AppData->Val(kStanowisko, QStringLiteral("BAUD_RATE")).trimmed());
     if (drukarka->connect() != 0) {
-        blad = Blad(kBrakPolaczenia, QString(), vynKmn::kmnInformacja);
+        blad = Blad(kBrakPolaczenia,
+                    port.isEmpty() ? QStringLiteral("Stanowisko nie ma ustawionego portu drukarki fiskalnej.")
+                                   : QStringLiteral("Port: %1.").arg(port),
+                    vynKmn::kmnInformacja);
         return nullptr;
     }
     return drukarka;

@@ -81,7 +81,7 @@ TEST_F(Wprowadzanie, TheApprovingButtonApprovesOrLeavesADraft)
     Po15 zastepca(dew(), po15);
     Zastepca<decltype(AppIF->Logs), TLog *> rejestr(AppIF->Logs, IDX("MI_DEW"), &zastepca);
     const QString rodzaj = nowyRodzaj({"KIERUNEK = 1", "GRUPA = 0"});
-    okna[IDX("MI_PBF")].odpowiedz = dwiePozycje(1);
+    okna[IDX("MI_PBF")].odpowiedz = dwiePozycje(2);
     for (const bool potwierdzony : {true, false}) {
         SCOPED_TRACE(potwierdzony);
         Procedury::wyczysc();
@@ -254,6 +254,20 @@ TEST_F(Wprowadzanie, HeaderOnlyAndLinesOnly)
         EXPECT_GT(pole(id, "NUMER").toInt(), 0);
         EXPECT_EQ(ilePozycji(id), 2);
         EXPECT_EQ(pole(id, "STATUS"), "1");
+    }
+    {
+        // Without the form (the point of sale's receipt) the header takes the application's day.
+        Procedury::wyczysc();
+        okna[IDX("MI_PBF")].odpowiedz = dwiePozycje(2);
+        const QDateTime dzien = AppData->Data;
+        AppData->Data = QDateTime(QDate(2031, 7, 15), QTime());
+        TAppMapa params{{"TYLKO_POZYCJE", "1"}};
+        TAppMapa wartosci = naglowek(rodzaj);
+        wartosci.erase(QStringLiteral("DATA_WYSTAWIENIA"));
+        const int id = dodaj(params, wartosci);
+        AppData->Data = dzien;
+        ASSERT_GT(id, 0) << komunikaty.texts().join(u'\n').toStdString();
+        EXPECT_EQ(pole(id, "CAST(DATA_WYSTAWIENIA AS VARCHAR(10))"), QStringLiteral("2031-07-15"));
     }
     {
         const QString obcy = nowyRodzaj({"KIERUNEK = 1", "GRUPA = 2", "DOKUMENT_OBCY_STATUS = 2"});

@@ -195,11 +195,17 @@ TEST_F(Paragony, MessagesOfTheCodes)
         {-211, ""},
     };
     for (const auto &[kod, tekst] : teksty) {
+        // The receipt's failure, the connection and the net-priced refusal carry their details.
+        const bool szczegoly = kod == -209 || kod == -202 || kod == -203;
         EXPECT_EQ(logika->ListaBledow(kod, QStringLiteral("x")),
-                  kod == -209 ? QString::fromUtf8(tekst) + QStringLiteral(" x") : QString::fromUtf8(tekst));
+                  szczegoly ? QString::fromUtf8(tekst) + QStringLiteral(" x") : QString::fromUtf8(tekst));
     }
     EXPECT_EQ(operacja(sloty::sew::kRaportSprzedazy), 1);
 }
+
+// A net-priced document's refusal says why.
+const char *const kNetto = "Wybrany dokument nie podlega fiskalizacji. Dokument ma ceny netto, a paragon fiskalny "
+                           "drukuje się z dokumentu w cenach brutto (cennik z cenami brutto).";
 
 TEST_F(Paragony, RefusalsComeBeforeAnyFrame)
 {
@@ -214,9 +220,8 @@ TEST_F(Paragony, RefusalsComeBeforeAnyFrame)
         {"status first", "FISKALIZACJA = 1", -207, "Nie można zafiskalizować niezatwierdzonego dokumentu."},
         {"posted", "ZAKSIEGOWANY = 1", -206, "Dokument został już zaksięgowany."},
         {"fiscalised", "FISKALIZACJA = 1", -204, "Wybrany dokument został już poddany fiskalizacji."},
-        {"net prices", "FK_CNN_ = (SELECT MIN(ID) FROM CENNIKI WHERE BRUTTO = 0)", -203,
-         "Wybrany dokument nie podlega fiskalizacji."},
-        {"no price list reads as net", "FK_CNN_ = NULL", -203, "Wybrany dokument nie podlega fiskalizacji."},
+        {"net prices", "FK_CNN_ = (SELECT MIN(ID) FROM CENNIKI WHERE BRUTTO = 0)", -203, kNetto},
+        {"no price list reads as net", "FK_CNN_ = NULL", -203, kNetto},
         {"no items", "", -201, nullptr},
     };
     for (const Przypadek &p : przypadki) {
@@ -247,9 +252,18 @@ TEST_F(Paragony, ConnectionTest)
         AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = odmowa ? drukarka.path() : QStringLiteral("LPT1");
         komunikaty.clear();
         EXPECT_EQ(operacja(sloty::sew::kTestujPolaczenie), -202);
+        // The message names the port tried.
         EXPECT_EQ(komunikaty.texts(),
-                  QStringList{QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną.")});
+                  QStringList{QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną. Port: %1.")
+                                  .arg(AppData->Stanowisko()[QStringLiteral("PORT_NAME")])});
     }
+    // A workstation without a port says so.
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = QString();
+    komunikaty.clear();
+    EXPECT_EQ(operacja(sloty::sew::kTestujPolaczenie), -202);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną. "
+                                         "Stanowisko nie ma ustawionego portu drukarki fiskalnej.")});
     // The port is free afterwards: a test and a receipt follow at once.
     AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
     EXPECT_EQ(operacja(sloty::sew::kTestujPolaczenie), 1);
@@ -539,7 +553,10 @@ TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
     const int id = paragonZPozycjami();
     const TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
     const QString inicjalizacja = QStringLiteral("Błąd inicjalizacji drukarki fiskalnej");
-    const QString polaczenie = QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną.");
+    const auto polaczenie = [] {
+        return QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną. Port: %1.")
+            .arg(AppData->Stanowisko()[QStringLiteral("PORT_NAME")]);
+    };
     const QString poprzednia = vyn::fiscal::FiscalPrinter::setDefaultLibraryPath(
         QDir::temp().absoluteFilePath(QStringLiteral("brak/vynthermal.so")));
     for (const int slot : {sloty::sew::kDrukujParagon, sloty::sew::kTestujPolaczenie}) {
@@ -551,17 +568,17 @@ TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
     drukarka.setSilent(true);
     komunikaty.clear();
     EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
-    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
+    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie()});
     drukarka.setSilent(false);
     drukarka.setRefuseConnect(true);
     komunikaty.clear();
     EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
-    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
+    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie()});
     drukarka.setRefuseConnect(false);
     AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = QStringLiteral("LPT1");
     komunikaty.clear();
     EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
-    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
+    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie()});
     EXPECT_TRUE(drukarka.receipts().empty());
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
     EXPECT_EQ(historia(id, 8), 0);
