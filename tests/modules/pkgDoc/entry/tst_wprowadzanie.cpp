@@ -81,7 +81,7 @@ TEST_F(Wprowadzanie, TheApprovingButtonApprovesOrLeavesADraft)
     Po15 zastepca(dew(), po15);
     Zastepca<decltype(AppIF->Logs), TLog *> rejestr(AppIF->Logs, IDX("MI_DEW"), &zastepca);
     const QString rodzaj = nowyRodzaj({"KIERUNEK = 1", "GRUPA = 0"});
-    okna[IDX("MI_PBF")].odpowiedz = dwiePozycje(2);
+    okna[IDX("MI_PBF")].odpowiedz = dwiePozycje(1);
     for (const bool potwierdzony : {true, false}) {
         SCOPED_TRACE(potwierdzony);
         Procedury::wyczysc();
