@@ -6,6 +6,7 @@
 // Friday of a week, 7:00 to 15:00). The list shows the employee; the database holds the identifier,
 // the leave with its days and the calendar's days.
 #include "Dzien.h"
+#include "DzienKlawiatura.h"
 
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
@@ -24,30 +25,6 @@
 namespace w = vyn::widgets;
 
 namespace {
-
-// Types into the editor as a user does: focus, text.
-void wpisz(QWidget *f, const char *nazwa, const QString &tekst)
-{
-    auto *e = f->findChild<w::EditorWidget *>(QLatin1String(nazwa));
-    auto *l = e ? qobject_cast<QLineEdit *>(e->inputWidget()) : nullptr;
-    ASSERT_NE(l, nullptr) << nazwa;
-    l->setFocus();
-    l->selectAll();
-    QTest::keyClicks(l, tekst);
-}
-
-// Shows the card's tab of that caption.
-void zakladka(QWidget *f, const QString &podpis)
-{
-    for (QTabWidget *t : f->findChildren<QTabWidget *>())
-        for (int i = 0; i < t->count(); ++i)
-            if (t->tabText(i) == podpis) {
-                t->setCurrentIndex(i);
-                QApplication::processEvents();
-                return;
-            }
-    ADD_FAILURE() << "no tab " << podpis.toStdString();
-}
 
 // The week after the first start's day, Monday to Friday.
 QDate poniedzialek()
@@ -78,13 +55,13 @@ TEST(Pracownik, PracownikZUrlopemIKalendarzemPracy)
         ModalDriver karta;
         karta
             .then([&](QWidget *f) {
-                wpisz(f, "edKod", QStringLiteral("DZ-PRC-1"));
-                wpisz(f, "edImie", QStringLiteral("Anna"));
-                wpisz(f, "edNazwisko", QStringLiteral("Kowalska"));
+                dzien::wpisz(f, "edKod", QStringLiteral("DZ-PRC-1"));
+                dzien::wpisz(f, "edImie", QStringLiteral("Anna"));
+                dzien::wpisz(f, "edNazwisko", QStringLiteral("Kowalska"));
                 identyfikator = f->findChild<w::EditorWidget *>(QStringLiteral("edNumer_Seryjny"))
                                     ->findChild<QLineEdit *>()
                                     ->text();
-                zakladka(f, QStringLiteral("Urlopy"));
+                dzien::zakladka(f, QStringLiteral("Urlopy"));
                 TxfmListaZalezna *urlopy = nullptr;
                 for (TxfmListaZalezna *l : f->findChildren<TxfmListaZalezna *>())
                     if (QLatin1String(l->metaObject()->className()) == QLatin1String("TfmUrpLst"))
