@@ -340,6 +340,9 @@ int LogRcp::DodajReceptureZListy(TAppMapa *params, QWidget *owner, int, TAppMapa
         }
         return wybrana;
     }
+    // The product's own recipe (one just made with the picker's "Dodaj") is the product's already.
+    if (bom::Pole(IDX("MI_RCP"), kFkPrd, wybrana).toInt() == produkt)
+        return wybrana;
     if (SprawdzStatusReceptury(wybrana)) {
         TAppMapa w{{kFkPrd, QString::number(produkt)}}, pp{{kBrakTransakcji, tekst(params, kBrakTransakcji)}};
         return Klonuj(wybrana, &pp, &w, owner);
