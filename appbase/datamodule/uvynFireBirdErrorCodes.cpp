@@ -80,7 +80,8 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
 
 // The database's exceptions whose message the database fills (names and amounts of the rows): their
 // message, as the engine's text carries it, is the sentence.
-const char *const kWyjatkiZTekstem[] = {"E_RZR2FNN_ROZRACHUNEK", "E_RZR2FNN_OPERACJA", "E_ABN_WYSTAW"};
+const char *const kWyjatkiZTekstem[] = {"E_RZR2FNN_ROZRACHUNEK", "E_RZR2FNN_OPERACJA", "E_ABN_WYSTAW",
+                                        "E_IEW_KURS_EURO"};
 
 // The sentence for the database exception the error raised; empty when it is none of them.
 QString odmowaWyjatku(const vyn::fb::FbError &blad)
