@@ -199,6 +199,13 @@ TEST(OrderProduction, ApprovalNumbersTheUnitsOfALineThatHasNone)
         ASSERT_EQ(gole.size(), 2) << units(bare).toStdString();
         for (const QString &u : gole)
             EXPECT_TRUE(u.startsWith(QStringLiteral("NS")) && u.endsWith(tail)) << u.toStdString();
+        // The planning lists offer them (their conditions on V_NUMERY_SERYJNE).
+        EXPECT_EQ(Session::seen(QStringLiteral("SELECT COUNT(*) FROM V_NUMERY_SERYJNE WHERE ID IN (SELECT ID FROM "
+                                               "NUMERY_SERYJNE WHERE FK_ZSZ IN (%1, %2)) AND "
+                                               "POZOSTALO_DO_ZAPLANOWANIA > 0 AND STATUS_ETYKIETY <> 1 AND FK_ZPR "
+                                               "IS NULL")
+                                    .arg(numbered, bare)),
+                  QStringLiteral("4"));
         const QString first = gole.front().section(u':', 0, 0);
         EXPECT_EQ(units(numbered), QStringLiteral("ZOP-G%1%2,NS%3%2").arg(tag, tail).arg(first.mid(2).toInt() - 1));
         if (QLatin1String(step) == QLatin1String("approved"))
