@@ -207,6 +207,9 @@ bool nacisnij(QWidget *okno, const QString &przycisk)
             }
     if (!b || !b->isVisible() || !b->isEnabled())
         return false;
+    // A mouse click gives the button the focus first, which some windows' closing looks at.
+    if (b->focusPolicy() & Qt::ClickFocus)
+        b->setFocus(Qt::MouseFocusReason);
     b->click();
     QCoreApplication::processEvents();
     return true;
@@ -315,6 +318,15 @@ bool wykonaj(const QString &sql, const QVariantList &parametry)
     const bool zrobione = drugie.execute(tr, sql, parametry) && tr.commit();
     EXPECT_TRUE(zrobione) << qPrintable(drugie.lastError().toString()) << "\n" << qPrintable(sql);
     return zrobione;
+}
+
+QString towar(const QString &kod, int stawkaVat)
+{
+    wykonaj(
+        QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_JM, KONTROLUJ_STAN, FK_SVT_SPRZEDAZ, FK_SVT_ZAKUP) "
+                       "VALUES (NEXT VALUE FOR G_PRD_ID, ?, ?, 1, 1, ?, ?)"),
+        {kod, QString(QStringLiteral("Towar ") + kod), stawkaVat, stawkaVat});
+    return zBazy(QStringLiteral("SELECT ID FROM PRODUKTY WHERE KOD = ?"), {kod});
 }
 
 QString zBazy(const QString &sql, const QVariantList &parametry)

@@ -67,8 +67,8 @@ MessageRecorder &komunikaty();
 // item is not offered (hidden, disabled, no link shown).
 TxfmListaBazowa *otworz(const QStringList &sciezka);
 
-// Clicks the visible, enabled button of that object name (or caption) in the window; false when
-// there is none.
+// Clicks the visible, enabled button of that object name (or caption) in the window as the mouse
+// does (the button takes the focus); false when there is none.
 bool nacisnij(QWidget *okno, const QString &przycisk);
 
 // Triggers the visible, enabled action of that object name (or text) among the window's actions:
@@ -98,6 +98,10 @@ QStringList wierszeZBazy(const QString &sql, const QVariantList &parametry = {})
 // A statement through that attachment, committed: rows a walk needs and no step of it is about
 // (goods with their VAT rates); false, with a test failure, when it is refused.
 bool wykonaj(const QString &sql, const QVariantList &parametry = {});
+
+// Goods kept in stock, named "Towar <kod>", at that VAT rate for sale and purchase (the built-in
+// rates: 1 23 %, 2 8 %, 3 5 %), written by wykonaj(); their key.
+QString towar(const QString &kod, int stawkaVat);
 
 // The ERROR lines the program's log wrote while the object lived (the main window's log memo gets
 // nothing meanwhile).

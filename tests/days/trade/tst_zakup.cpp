@@ -15,14 +15,6 @@
 
 namespace {
 
-// Goods of a supplier's delivery: code, VAT rate key (1 23 %, 2 8 %); stock is kept.
-void towar(const QString &kod, int stawka)
-{
-    dzien::wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_JM, KONTROLUJ_STAN, FK_SVT_SPRZEDAZ, "
-                                  "FK_SVT_ZAKUP) VALUES (NEXT VALUE FOR G_PRD_ID, ?, ?, 1, 1, ?, ?)"),
-                   {kod, QString(QStringLiteral("Towar ") + kod), stawka, stawka});
-}
-
 QString id(const QString &sql, const QString &kod)
 {
     return dzien::zBazy(sql, {kod});
@@ -33,8 +25,8 @@ TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
     dzien::okno();
     dzien::Log log;
     dzien::komunikaty().clear();
-    towar(QStringLiteral("DESKA-B"), 1);
-    towar(QStringLiteral("KLEJ-B"), 2);
+    dzien::towar(QStringLiteral("DESKA-B"), 1);
+    dzien::towar(QStringLiteral("KLEJ-B"), 2);
 
     // The supplier, from the contractors list's own "Dodaj".
     TxfmListaBazowa *kontrahenci = dzien::otworz({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
