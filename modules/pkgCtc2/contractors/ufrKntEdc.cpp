@@ -298,8 +298,11 @@ void TfrKntEdc::zbudujZakladki()
     // The prefix box holds three letters: the number's box takes the rest of the line.
     auto *przedrostek = pole<QWidget>("edNip_Kraj");
     przedrostek->setMaximumWidth(przedrostek->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 16);
-    Pozycja(nip, QStringLiteral("Nip_Kraj"), QStringLiteral("NIP"), przedrostek);
-    Pozycja(nip, QStringLiteral("Nip"), QString(), pole<QWidget>("edNip"))->setCaptionVisible(false);
+    Pozycja(nip, QStringLiteral("Nip_Kraj"), QStringLiteral("NIP"), przedrostek)
+        ->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    auto *numer = Pozycja(nip, QStringLiteral("Nip"), QString(), pole<QWidget>("edNip"));
+    numer->setCaptionVisible(false);
+    numer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     handlowe->addItem(nip);
     for (const Miejsce &m : kNumery)
         poloz(handlowe, m);
