@@ -153,8 +153,9 @@ TEST_F(ListySprzedazy, WarunkiStaleSprzedazy)
         const auto warunek = lista->rdMain->Conditions.find(QStringLiteral("FK_DKM"));
         ASSERT_NE(warunek, lista->rdMain->Conditions.end());
         EXPECT_EQ(warunek->second.Value, z.warunek);
-        if (z.warunek.isEmpty())
+        if (z.warunek.isEmpty()) {
             EXPECT_TRUE(klucze(*lista).isEmpty());
+        }
         const QString log = logLinesSince(linie).join(u'\n');
         EXPECT_TRUE(log.contains(QStringLiteral("parametr FK_DKM ") + QLatin1String(z.zly))) << log.toStdString();
     }
