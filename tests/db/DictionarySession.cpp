@@ -92,8 +92,11 @@ bool DictionarySession::runBesideLedger(const QString &sql)
 bool DictionarySession::run(const QString &sql)
 {
     const auto znak = [this](const char *wartosc) {
-        return m_tech.ModSql(QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN Z = "
-                                            "RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', %1); END")
+        return m_tech.ModSql(QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
+                                            "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', %1); "
+                                            "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'RKB_OTWARCIE', %1); "
+                                            "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA', %1); "
+                                            "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'DVT_WARTOSC', %1); END")
                                  .arg(QLatin1String(wartosc)))
             >= 0;
     };

@@ -33,6 +33,21 @@ inline QString ZapisKsiegi(const QString &zapis)
         .arg(zapis);
 }
 
+// A statement that runs `zapis` (one SQL statement, no terminator) under the marks of what the
+// database keeps once closed: a fixture's closed cash report reopened or deleted, a fiscal mark set
+// or cleared, an approved document's register VAT rows written (finance/closed_records.sql).
+inline QString ZapisZamknietego(const QString &zapis)
+{
+    return QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'RKB_OTWARCIE', '1'); "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA', '1'); "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'DVT_WARTOSC', '1'); %1; "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'RKB_OTWARCIE', NULL); "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA', NULL); "
+                          "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'DVT_WARTOSC', NULL); END")
+        .arg(zapis);
+}
+
 // Document `dew` set to `status` without posting or unposting (a fixture's document approved, or
 // taken back from approval).
 inline QString StatusBezKsiegowania(const QString &dew, int status)
