@@ -12,6 +12,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"
+#include "uAppLogProcedura.h"
 #include "ufrBazaNowa.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
@@ -23,7 +24,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QThread>
 
 #include <algorithm>
 #include <map>
@@ -38,6 +38,8 @@ const QString kConfig = QStringLiteral("config");
 const QString kLogin = QStringLiteral("LOGIN");
 const QString kBaza = QStringLiteral("BAZA");
 const QString kLastOpened = QStringLiteral("LAST_OPENED");
+const QString kCzekaj = QStringLiteral("_@CZEKAJ_MS");
+const QString kWstrzymana = QStringLiteral("_@WSTRZYMANA");
 constexpr int kProby = 3;
 
 // The definition map's keys and the keys of its section in "bazy.ini", in the order written.
@@ -345,9 +347,12 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
         + AppLogLogin::Stala(QStringLiteral("PRN_WERSJA_PROGRAMU"));
 
     int uzytkownik = 0;
+    bool przerwane = false;
     for (int proba = 0; proba < kProby && !ZadanoZakonczenia(); ++proba) {
-        if (AppIF->Logowanie(definicje, &params, owner) < 1)
+        if (AppIF->Logowanie(definicje, &params, owner) < 1) {
+            przerwane = true;
             break;
+        }
         const QString wybrana = params[kBaza];
         const int kod = PolaczZBaza(bazy, wybrana, QString());
         if (kod != plcPolaczono) {
@@ -357,6 +362,9 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
             uzytkownik = AutentykacjaUzytkownika(&params);
             if (uzytkownik > 0)
                 AppData->Wartosci()[QStringLiteral("POLACZENIE_GLOWNE")] = QStringLiteral("1");
+            // An attempt held back until its wait is over was not checked: it uses none of the three.
+            if (params.erase(kWstrzymana) > 0)
+                --proba;
             baza = wybrana;
         }
         if (uzytkownik > 0)
@@ -366,6 +374,14 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
 
     if (uzytkownik < 1) {
         RozlaczBaze();
+        if (!przerwane && !ZadanoZakonczenia()) {
+            IF->Log->Warning(QStringLiteral("Zaloguj: %1 nieudane próby logowania (ostatnia jako „%2”), program kończy "
+                                            "pracę")
+                                 .arg(kProby)
+                                 .arg(wartosc(params, kLogin).left(64).simplified()));
+            AppIF->Kom(QStringLiteral("Wykorzystano %1 próby logowania. Program zostanie zamknięty.").arg(kProby),
+                       vynKmn::kmnInformacja);
+        }
         return 0;
     }
     wczytajUzytkownika(uzytkownik);
@@ -401,20 +417,7 @@ namespace {
 
 constexpr int kProbBezPauzy = 5;
 constexpr int kNajdluzszaPauzaMs = 30000;
-constexpr std::size_t kPamietanychLoginow = 10000;
-
-vyn::rtl::PauseFunction &pauzaLogowania()
-{
-    static vyn::rtl::PauseFunction pauza;
-    return pauza;
-}
-
-// Wrong attempts in a row by the login as typed, folded as the database compares it.
-std::map<QString, int> &nieudaneProby()
-{
-    static std::map<QString, int> proby;
-    return proby;
-}
+constexpr int kDlugoscKlucza = 100;
 
 // The wait before an attempt with `bledne` wrong attempts behind it: none for the first five,
 // then doubling from 1 s up to the longest.
@@ -425,42 +428,52 @@ int pauzaPrzedProba(int bledne)
     return std::min(1000 << std::min(bledne - kProbBezPauzy, 5), kNajdluzszaPauzaMs);
 }
 
-// Holds the attempt back after too many wrong ones for the login, with a WARNING line.
-void wstrzymajProbe(const QString &klucz, const QString &login)
+// The login's wrong attempts in a row as the database keeps them (LOGOWANIA_NIEUDANE), and the
+// milliseconds since the last one by the database's clock; none when it cannot be read.
+struct Proby
 {
-    const auto it = nieudaneProby().find(klucz);
-    const int ms = it == nieudaneProby().end() ? 0 : pauzaPrzedProba(it->second);
-    if (ms <= 0)
-        return;
-    IF->Log->Warning(QStringLiteral("AutentykacjaUzytkownika: %1 nieudanych prób logowania jako „%2”, odpowiedź "
-                                    "wstrzymana o %3 ms")
-                         .arg(it->second)
-                         .arg(login.left(64).simplified())
-                         .arg(ms));
-    if (pauzaLogowania())
-        pauzaLogowania()(ms);
-    else
-        QThread::msleep(static_cast<unsigned long>(ms));
+    int liczba = 0;
+    qint64 mineloMs = 0;
+};
+
+Proby odczytajProby(const QString &klucz)
+{
+    Proby p;
+    TvynDbTech *dbt = AppDM ? AppDM->DbT : nullptr;
+    TvynRecord wiersz;
+    if (dbt
+        && dbt->SelRecordBound(QStringLiteral("SELECT LICZBA, DATEDIFF(MILLISECOND FROM OSTATNIA TO CURRENT_TIMESTAMP) "
+                                              "AS MINELO FROM LOGOWANIA_NIEUDANE WHERE KOD = ?"),
+                               {klucz}, &wiersz)
+            > 0) {
+        p.liczba = vynIntValue(&wiersz, QStringLiteral("LICZBA"), 0);
+        p.mineloMs = vynValue(&wiersz, QStringLiteral("MINELO")).toLongLong();
+    }
+    return p;
 }
 
-void zapiszWynikProby(const QString &klucz, bool udana)
+// Runs a procedure of the login's count (P_LGN_NIEUDANE, P_LGN_UDANE): its "PO_LICZBA" when asked,
+// else 0; -1 when it failed (the back-end has shown why).
+int proceduraProb(const QString &nazwa, const QString &klucz, bool liczba)
 {
-    auto &proby = nieudaneProby();
-    if (udana) {
-        proby.erase(klucz);
-        return;
-    }
-    if (proby.size() >= kPamietanychLoginow && !proby.count(klucz))
-        proby.clear();
-    ++proby[klucz];
+    TvynRecord wy;
+    if (liczba)
+        wy[QStringLiteral("PO_LICZBA")] = QString();
+    if (ProceduraNazwana(nazwa, {{QStringLiteral("PI_KOD"), klucz}}, &wy, AppDM ? AppDM->DbT : nullptr) < 0)
+        return -1;
+    return vynIntValue(&wy, QStringLiteral("PO_LICZBA"), 0);
+}
+
+void ostrzez(int bledne, const QString &login, qint64 ms, const QString &co)
+{
+    IF->Log->Warning(QStringLiteral("AutentykacjaUzytkownika: %1 nieudanych prób logowania jako „%2”, %3; kolejna "
+                                    "próba możliwa za %4 ms")
+                         .arg(bledne)
+                         .arg(login.left(64).simplified(), co)
+                         .arg(ms));
 }
 
 }   // namespace
-
-vyn::rtl::PauseFunction UstawPauzeLogowania(vyn::rtl::PauseFunction pauza)
-{
-    return std::exchange(pauzaLogowania(), std::move(pauza));
-}
 
 int AutentykacjaUzytkownika(TAppMapa *params)
 {
@@ -476,19 +489,35 @@ int AutentykacjaUzytkownika(TAppMapa *params)
     // failed (the back-end has shown why) leaves the row empty, which no password matches. An unknown
     // login and a wrong password get one message, after the same work, so neither tells the other.
     const QString login = vynValue(params, kLogin);
-    const QString klucz = login.toCaseFolded();
-    wstrzymajProbe(klucz, login);
+    const QString klucz = login.toCaseFolded().left(kDlugoscKlucza);
+    params->erase(kCzekaj);
+    params->erase(kWstrzymana);
+    // An attempt before the wait after the last wrong one is over is not checked: the login window
+    // counts down what is left.
+    const Proby przed = odczytajProby(klucz);
+    if (const qint64 zostalo = pauzaPrzedProba(przed.liczba) - przed.mineloMs; zostalo > 0) {
+        ostrzez(przed.liczba, login, zostalo, QStringLiteral("próba wstrzymana"));
+        (*params)[kCzekaj] = QString::number(zostalo);
+        (*params)[kWstrzymana] = QStringLiteral("1");
+        return 0;
+    }
     TAppMapa wiersz;
     const bool jest = uzytkownicy->SelectRecordWhere(&wiersz, uzytkownicy->MakeWhere(&rowne, QString()), true) != 0;
     const QString haslo = vynValue(params, QStringLiteral("HASLO"));
     bool dawnaPostac = false;
     // An unknown login is checked against no stored value: the same one derivation runs.
     const bool zgodne = HasloZgodne(haslo, jest ? vynValue(&wiersz, QStringLiteral("HASLO")) : QString(), &dawnaPostac);
-    zapiszWynikProby(klucz, jest && zgodne);
     if (!jest || !zgodne) {
+        const int bledne = proceduraProb(QStringLiteral("P_LGN_NIEUDANE"), klucz, true);
         AppIF->Kom(NiepoprawneLogowanie, vynKmn::kmnBlad);
+        if (const int ms = pauzaPrzedProba(bledne); ms > 0) {
+            ostrzez(bledne, login, ms, QStringLiteral("odpowiedź odmowna"));
+            (*params)[kCzekaj] = QString::number(ms);
+        }
         return 0;
     }
+    if (przed.liczba > 0)
+        proceduraProb(QStringLiteral("P_LGN_UDANE"), klucz, false);
     const int id = vynIntValue(&wiersz, QStringLiteral("ID"), 0);
     // A digest of the former form is replaced at once by the current form.
     if (dawnaPostac) {
