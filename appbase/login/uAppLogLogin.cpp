@@ -77,13 +77,26 @@ const struct
     {"PROGRAM_DBUZYTKOWNIK", "PROGRAM_DBHASLO", "dbuzytkownik_programu", "dbhaslo_programu"},
 };
 
+// Whether the definition map names the program's own database user: then the administrator of a
+// server is asked when needed and never kept (AdministratorBazy), the embedded engine's SYSDBA of a
+// local file needs no password.
+bool zUzytkownikiemProgramu(const TAppMapa &d)
+{
+    return !wartosc(d, QStringLiteral("PROGRAM_DBUZYTKOWNIK")).isEmpty();
+}
+
 // Writes a definition map into its section; the passwords enciphered. A password that cannot be
 // enciphered (no cipher library) writes nothing, keeping the stored definition, and tells the user.
 bool zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
 {
+    const QString sekcja = wartosc(d, QStringLiteral("KOD"));
+    const bool bezAdministratora = zUzytkownikiemProgramu(d);
+    const bool serwer = !wartosc(d, QStringLiteral("IP")).trimmed().isEmpty();
     std::map<QString, QString> szyfry;
     for (const auto &u : kUzytkownicyDefinicji) {
         if (u.iniUzytkownik && !d.count(QLatin1String(u.uzytkownik)))
+            continue;
+        if (!u.iniUzytkownik && bezAdministratora)
             continue;
         const QString haslo = wartosc(d, QLatin1String(u.haslo));
         const QString szyfr = EncodePass(haslo, iniKey());
@@ -97,10 +110,16 @@ bool zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
         if (u.iniUzytkownik)
             szyfry[QLatin1String(u.iniUzytkownik)] = wartosc(d, QLatin1String(u.uzytkownik));
     }
-    const QString sekcja = wartosc(d, QStringLiteral("KOD"));
     bazy->setAutoSave(false);
-    for (const auto &k : kKluczeDefinicji)
-        bazy->WriteString(sekcja, QLatin1String(k.ini), wartosc(d, QLatin1String(k.mapa)));
+    for (const auto &k : kKluczeDefinicji) {
+        const QLatin1String klucz(k.ini);
+        if (bezAdministratora && serwer && klucz == QLatin1String("dbuzytkownik"))
+            bazy->DeleteKey(sekcja, klucz);
+        else
+            bazy->WriteString(sekcja, klucz, wartosc(d, QLatin1String(k.mapa)));
+    }
+    if (bezAdministratora)
+        bazy->DeleteKey(sekcja, QStringLiteral("dbhaslo"));
     for (const auto &[klucz, tekst] : szyfry)
         bazy->WriteString(sekcja, klucz, tekst);
     bazy->UpdateFile();
@@ -354,6 +373,7 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
             break;
         }
         const QString wybrana = params[kBaza];
+        DefinicjaTegoKomputera(bazy, wybrana);
         const int kod = PolaczZBaza(bazy, wybrana, QString());
         if (kod != plcPolaczono) {
             if (obsluzBladPolaczenia(kod, bazy, wybrana, owner))

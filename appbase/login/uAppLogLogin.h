@@ -15,8 +15,9 @@
 // A definition of "bazy.ini" is one section named by the definition: "lokalizacja" (the main
 // database file as the server sees it), "serwer" (empty: the embedded engine), "konfiguracja"
 // (the folder of the users' settings; a relative one lies in the base folder), "dbuzytkownik",
-// "dbhaslo" (enciphered with INI_KEY), "stanowisko" and "stanowisko_produkcyjne" (this
-// workstation's ids in that database).
+// "dbhaslo" (enciphered with INI_KEY; only a definition without the program's own user keeps the
+// administrator), "stanowisko" and "stanowisko_produkcyjne" (this workstation's ids in that
+// database) and "komputer" (the computer they belong to, DefinicjaTegoKomputera).
 
 #include "Attempts.h"
 #include "uAppLog.h"
@@ -101,6 +102,13 @@ PKGAPPBASE_EXPORT QString PrzyczynaBrakuPolaczenia();
 // registering the computer on its first use there: silently for an ordinary user, through the
 // workstation form of MI_KMP for an administrator. 0 or less when it is not registered.
 PKGAPPBASE_EXPORT int WczytajNumerStanowiska(QWidget *owner);
+// This computer, as its definitions record it under "komputer" (the system's machine id, else
+// the host name).
+PKGAPPBASE_EXPORT QString IdentyfikatorKomputera();
+// A definition copied from another computer (its "komputer" names another) loses that computer's
+// "stanowisko", "stanowisko_produkcyjne" and "konfiguracja", so this one registers as a workstation
+// of its own with its own settings folder; true then. The definition then names this computer.
+PKGAPPBASE_EXPORT bool DefinicjaTegoKomputera(vyn::rtl::IniFile *bazy, const QString &sekcja);
 // The administrator's registration: the workstation form on a new row with the proposal; the
 // saved row's id, 0 or less when not saved.
 PKGAPPBASE_EXPORT int RejestracjaKomputera(TAppMapa *propozycja, QWidget *owner);

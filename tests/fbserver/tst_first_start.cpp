@@ -57,9 +57,10 @@ TEST(FirstStart, TheNewDatabaseDialogCreatesItOnTheServerAndTheLoginGoesThere)
     vyn::rtl::IniFile &bazy = *AppDM->BazyIni;
     EXPECT_EQ(bazy.ReadString(baza, QStringLiteral("serwer"), QString()), server.host());
     EXPECT_EQ(bazy.ReadString(baza, QStringLiteral("lokalizacja"), QString()), plik);
-    EXPECT_EQ(bazy.ReadString(baza, QStringLiteral("dbuzytkownik"), QString()), server.user());
-    EXPECT_EQ(AppLog::DecodePass(bazy.ReadString(baza, QStringLiteral("dbhaslo"), QString()), fbserver::iniKey()),
-              server.password());
+    // The server's administrator made the databases and is not kept on the workstation.
+    EXPECT_FALSE(bazy.ValueExists(baza, QStringLiteral("dbuzytkownik")));
+    EXPECT_FALSE(bazy.ValueExists(baza, QStringLiteral("dbhaslo")));
+    EXPECT_TRUE(AppLog::AdministratorBazy().password.isEmpty());
 
     // The program's database user is a user of the server: its generated password and the program's
     // role let it read both databases; a wrong password or no role does not.
