@@ -3,6 +3,7 @@
 #include "uAppLogLogin.h"
 #include "uAppLogLoginPomoc.h"
 
+#include "FbTypes.h"
 #include "Identifiers.h"
 #include "IniFile.h"
 #include "Paths.h"
@@ -328,6 +329,38 @@ void ustawFolderyUzytkownika(IniFile *bazy, const QString &baza, int uzytkownik)
         brakFolderuUstawien(folderUzytkownika);
 }
 
+// A definition without the program's own database user, used by an administrator: offered once to
+// make that user with the program's role, as a creation does, and to write it into the definition;
+// the connection goes over to it at the next login. Declined or failed, the definition connects as
+// before (with its WARNING line).
+void zaproponujUzytkownikaProgramu(IniFile *bazy, const QString &baza)
+{
+    const QString zaproponowano = QStringLiteral("uzytkownik_programu_zaproponowany");
+    if (bazy->ValueExists(baza, QStringLiteral("dbuzytkownik_programu")) || bazy->ValueExists(baza, zaproponowano)
+        || vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) != 1)
+        return;
+    bazy->WriteString(baza, zaproponowano, QStringLiteral("1"));
+    if (AppIF->Kom(QStringLiteral("Program łączy się z tą bazą danych jako jej administrator. Czy utworzyć własnego "
+                                  "użytkownika bazy danych programu, który nie może zmieniać struktury bazy, i "
+                                  "zapisać go w definicji bazy?"),
+                   vynKmn::kmnZapytanie)
+        != vynKmn::odpTak)
+        return;
+    TUzytkownikProgramu program;
+    QString blad;
+    if (!DodajUzytkownikaProgramu(AdministratorBazy(), &program, &blad)) {
+        IF->Log->Error(QStringLiteral("Zaloguj: użytkownik programu bazy %1 nie powstał: %2").arg(baza, blad));
+        AppIF->Kom(QStringLiteral("Nie udało się utworzyć użytkownika bazy danych programu."), vynKmn::kmnBlad);
+        return;
+    }
+    TAppMapa d = czytajDefinicje(bazy, baza);
+    d[QStringLiteral("PROGRAM_DBUZYTKOWNIK")] = program.nazwa;
+    d[QStringLiteral("PROGRAM_DBHASLO")] = program.haslo;
+    if (zapiszDefinicje(bazy, d))
+        IF->Log->Info(QStringLiteral("Zaloguj: definicja bazy %1 ma teraz własnego użytkownika programu %2.")
+                          .arg(baza, program.nazwa));
+}
+
 // The presentation engine's own connection "MAIN", with the main back-end's settings.
 void utworzPolaczenieMain()
 {
@@ -405,6 +438,7 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
         return 0;
     }
     wczytajUzytkownika(uzytkownik);
+    zaproponujUzytkownikaProgramu(bazy, baza);
     ustawFolderyUzytkownika(bazy, baza, uzytkownik);
     AppDM->AppIni->WriteString(kConfig, QStringLiteral("baza"), baza);
     AppDM->iniUserBazy->WriteString(baza, QStringLiteral("login"), AppData->Val(1, QStringLiteral("KOD")));

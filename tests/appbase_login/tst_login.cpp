@@ -360,6 +360,8 @@ TEST_F(Logowanie, AConnectionFailureIsReportedAndUsesAnAttempt)
 {
     definicja(QStringLiteral("ZLA"), QDir(konfiguracja()).filePath(QStringLiteral("nie_ma.fdb")));
     AppDM->AppIni->WriteString(QStringLiteral("config"), QStringLiteral("baza"), QStringLiteral("ZLA"));
+    // The program's own user was offered for this definition before (a test of its own below).
+    AppDM->BazyIni->WriteString(Definicja, QStringLiteral("uzytkownik_programu_zaproponowany"), QStringLiteral("1"));
     QStringList wybrane;
     Okna<TfrLgw> okna({[&](TfrLgw &o) {
                            wybrane << o.cbBazy->currentText();
@@ -722,6 +724,54 @@ TEST_F(Logowanie, EveryAnswerTakesTheSameWork)
         EXPECT_EQ(AppLog::WyprowadzeniaKlucza() - przed, 1) << zapisany.toStdString();
     }
     EXPECT_EQ(autentykacja(QStringLiteral("ADMIN"), QStringLiteral("tajne")), 101);   // rewritten salted
+}
+
+// An older definition, without the program's own database user, logged into by an administrator:
+// the program offers once to make that user; declined, it connects as before and asks no more;
+// accepted, the definition gets the user (and keeps no administrator's password) and the next login
+// connects as it, with the program's role. An ordinary user is not asked.
+TEST_F(Logowanie, AnOlderDefinitionOffersTheProgramsOwnUserOnceToAnAdministrator)
+{
+    const QString pytanie = QStringLiteral("Program łączy się z tą bazą danych jako jej administrator. Czy utworzyć "
+                                           "własnego użytkownika bazy danych programu, który nie może zmieniać "
+                                           "struktury bazy, i zapisać go w definicji bazy?");
+    vyn::rtl::IniFile &bazy = *AppDM->BazyIni;
+    const QString zaproponowany = QStringLiteral("uzytkownik_programu_zaproponowany");
+    const auto zalogujJako = [&](const char *login, const char *haslo) {
+        Okna<TfrLgw> okna({wpisz(QLatin1String(login), QLatin1String(haslo))});
+        const int id = zaloguj();
+        AppLog::RozlaczBaze();
+        return id;
+    };
+    // An ordinary user: no question.
+    komunikaty.clear();
+    EXPECT_EQ(zalogujJako("JAN", "haslo1"), 102);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_FALSE(bazy.ValueExists(Definicja, zaproponowany));
+    // Declined: nothing made, and not asked again.
+    komunikaty.answer(MessageAnswer::No);
+    EXPECT_EQ(zalogujJako("ADMIN", "tajne"), 101);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
+    EXPECT_FALSE(bazy.ValueExists(Definicja, QStringLiteral("dbuzytkownik_programu")));
+    komunikaty.clear();
+    EXPECT_EQ(zalogujJako("ADMIN", "tajne"), 101);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(AppDM->DbT->User, QStringLiteral("SYSDBA"));
+    // Accepted (the offer made anew): the user is made and written, and the next login is it.
+    bazy.DeleteKey(Definicja, zaproponowany);
+    bazy.WriteString(Definicja, QStringLiteral("dbhaslo"), AppLog::EncodePass(QStringLiteral("x"), iniKey()));
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_EQ(zalogujJako("ADMIN", "tajne"), 101);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
+    const QString program = bazy.ReadString(Definicja, QStringLiteral("dbuzytkownik_programu"), QString());
+    EXPECT_TRUE(program.startsWith(QLatin1String("TARVO_"))) << program.toStdString();
+    EXPECT_FALSE(bazy.ValueExists(Definicja, QStringLiteral("dbhaslo")));
+    komunikaty.clear();
+    Okna<TfrLgw> okna({wpisz(QStringLiteral("ADMIN"), QStringLiteral("tajne"))});
+    EXPECT_EQ(zaloguj(), 101);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(AppDM->DbT->User, program);
+    EXPECT_EQ(AppDM->DbT->Role, RolaProgramu());
 }
 
 TEST_F(Logowanie, AfterFiveWrongAttemptsEachNextWaitsLongerByTheDatabasesClock)
