@@ -78,11 +78,8 @@ inline bool wykonajWBazie(const QString &sql, QString *blad = nullptr)
     // A fixture writes stock, batches and lines of approved documents as the ledger would, closed
     // reports, fiscal marks and an approved document's VAT rows as their procedures would: under
     // their marks, which the database's guards ask.
-    const QString znak = QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
-                                        "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1'); "
-                                        "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'RKB_OTWARCIE', '1'); "
-                                        "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA', '1'); "
-                                        "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'DVT_WARTOSC', '1'); END");
+    const QString znak =
+        QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN %1END").arg(vyn::test::ZnakiStraznikow("'1'"));
     if (!db.execute(tr, znak) || !db.execute(tr, sql)) {
         if (blad)
             *blad = db.lastError().toString();
