@@ -337,6 +337,29 @@ TEST(ItemDocuments, WithdrawingAFinishedItemTakesItsDocumentsBack)
     EXPECT_EQ(run.ledgerFaults(), QString());
 }
 
+// Two components of one material in one warehouse, each reserving a batch of its own: each
+// reservation goes back to its own component line.
+TEST(ItemDocuments, WithdrawalGivesEachComponentLineItsOwnReservation)
+{
+    DictionarySession s;
+    ItemRun run(s);
+    const QString first =
+        s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE PRT_ILOSC = 12 AND RD_FK_PRT_PRD = ") + run.r1);
+    const QString line3 = stockdb::item(s, run.l.doc("RPR", "2025-03-01", run.w1), run.r1, QStringLiteral("4"));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) VALUES "
+                                     "(NEXT VALUE FOR G_RZW_ID, %1, %2, 4)")
+                          .arg(line3, first)));
+    run.component(line3, "4");
+    const QString before = run.ledgerRows();
+    ASSERT_EQ(run.close(run.issues(), run.pw), run.item + u'/' + run.p);
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_DPZ IN (%1, %2)").arg(run.line1, line3)),
+        QStringLiteral("0"));
+    EXPECT_EQ(run.withdraw(), QStringLiteral("1/") + run.p);
+    EXPECT_EQ(run.ledgerRows(), before);
+    EXPECT_EQ(run.ledgerFaults(), QString());
+}
+
 TEST(ItemDocuments, AFinishedItemWhoseProductWasIssuedStays)
 {
     DictionarySession s;
