@@ -252,9 +252,12 @@ TfrFnnEdc::TfrFnnEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     connect(edNazwa, &w::EditorWidget::buttonClicked, this, [this] { edNazwaPropertiesButtonClick(); });
     // A click on the settlements page's tab shows its amounts afresh.
     connect(lcMainGroup3->tabs(), &QTabWidget::tabBarClicked, this, [this, rozliczenia](int i) {
-        if (lcMainGroup3->tabs()->widget(i) == rozliczenia)
+        if (lcMainGroup3->tabs()->widget(i) == rozliczenia) {
+            ZapiszDlaRozliczen();
             KwotyRozliczenia();
+        }
     });
+    connect(meKwota, &w::EditorWidget::editingFinished, this, [this] { ZapiszDlaRozliczen(); });
 }
 
 TfrFnnEdc::~TfrFnnEdc() = default;
@@ -425,6 +428,7 @@ void TfrFnnEdc::ControlsDep(int sekcja)
         dtWaluta_Data_Kurs->setValue(QDateTime(data, QTime()));
     } else if (sekcja == 2) {
         PokazPrzyciskRbn();
+        ZapiszDlaRozliczen();
     } else if (sekcja == 3) {
         const QString waluta = fnnPole("MI_WLT", QStringLiteral("KOD"), DaneRejestru(QStringLiteral("FK_WLT")));
         for (QLabel *l : std::as_const(m_waluty))
@@ -519,6 +523,18 @@ void TfrFnnEdc::KwotyRozliczenia()
     mePozostalo->setValue(kwota - rozliczono);
 }
 
+void TfrFnnEdc::ZapiszDlaRozliczen()
+{
+    TvynTable *t = csh::Tabela("MI_FNN");
+    if (!t || !m_gotowy || !ckNowy->isChecked() || !Kontrolki)
+        return;
+    TvynRecord biezace;
+    for (const char *kolumna : {"FK_KNT", "KWOTA", "DATA_WYSTAWIENIA"})
+        biezace[QLatin1String(kolumna)] = Kontrolki->GetValueFromControl(QLatin1String(kolumna));
+    QString pole;
+    t->UpdatePk(&biezace, pole, PkValue, false, false);
+}
+
 bool TfrFnnEdc::MaRozliczenia() const
 {
     TvynTable *t = csh::Tabela("MI_RZR2FNN");
@@ -561,6 +577,7 @@ void TfrFnnEdc::edFk_KntPropertiesButtonClick(int przycisk)
     if (const int id = AppIF->fmLista(knt, true, knt, knt, &params, this); id > 0)
         m_kontrahent->ChangeId(id);
     ZmienKontrahenta();
+    ZapiszDlaRozliczen();
 }
 
 void TfrFnnEdc::ZmienKontrahenta()
