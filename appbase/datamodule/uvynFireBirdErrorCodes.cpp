@@ -39,6 +39,7 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_FNN_NUMERACJA", "Wystąpił błąd systemowy ! [110]"},
     {"E_DEW_KSIEGOWANY_USUN", "Nie można usunąć dokumentu, ponieważ został zaksięgowany. [-671]"},
     {"E_DEW_KSIEGOWANY_BUFOR", "Nie można przywrócić dokumentu do bufora, ponieważ został zaksięgowany. [-672]"},
+    {"E_GPU_CYKL", "Proszę wybrać inną grupę nadrzędną!"},
     {"E_RKB_OKRES", "Okres raportu pokrywa się z okresem innego raportu tego rejestru."},
     {"E_RKB_OTWARTE", "Rejestr ma już dwa otwarte raporty."},
     {"E_ODC_ROZLICZONY",
