@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
+#include <string_view>
 
 namespace w = vyn::widgets;
 using vyn::views::Edytor;
@@ -253,7 +254,7 @@ TfrFnnEdc::TfrFnnEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     // A click on the settlements page's tab shows its amounts afresh.
     connect(lcMainGroup3->tabs(), &QTabWidget::tabBarClicked, this, [this, rozliczenia](int i) {
         if (lcMainGroup3->tabs()->widget(i) == rozliczenia) {
-            ZapiszDlaRozliczen();
+            ZapiszDlaRozliczen(true);
             KwotyRozliczenia();
         }
     });
@@ -523,16 +524,21 @@ void TfrFnnEdc::KwotyRozliczenia()
     mePozostalo->setValue(kwota - rozliczono);
 }
 
-void TfrFnnEdc::ZapiszDlaRozliczen()
+void TfrFnnEdc::ZapiszDlaRozliczen(bool stronaRozliczen)
 {
     TvynTable *t = csh::Tabela("MI_FNN");
-    if (!t || !m_gotowy || !ckNowy->isChecked() || !Kontrolki)
+    const bool nowy = ckNowy->isChecked();
+    if (!t || !m_gotowy || !Kontrolki || (!nowy && !stronaRozliczen))
         return;
+    // A saved operation takes only its contractor, on the settlements page whose changes are
+    // written at once; the amount and date wait for its save and its checks.
     TvynRecord biezace;
     for (const char *kolumna : {"FK_KNT", "KWOTA", "DATA_WYSTAWIENIA"})
-        biezace[QLatin1String(kolumna)] = Kontrolki->GetValueFromControl(QLatin1String(kolumna));
+        if (nowy || std::string_view(kolumna) == "FK_KNT")
+            biezace[QLatin1String(kolumna)] = Kontrolki->GetValueFromControl(QLatin1String(kolumna));
     QString pole;
-    t->UpdatePk(&biezace, pole, PkValue, false, false);
+    if (t->UpdatePk(&biezace, pole, PkValue, false, false) > 0 && LogicObject && TrybEdycji)
+        LogicObject->ZapamietajRekord(PkValue);   // the form's own write, not another user's change
 }
 
 bool TfrFnnEdc::MaRozliczenia() const
