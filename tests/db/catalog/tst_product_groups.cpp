@@ -124,9 +124,10 @@ TEST(ProductGroups, AUserGroupIsNeverItsOwnAncestor)
         s.messages().clear();
         EXPECT_EQ(s.run(c.sql), c.ok) << c.name;
         // A refusal reaches the user as the form's own sentence, not the engine's text.
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_TRUE(s.messages().texts().join(u'|').contains(QStringLiteral("Proszę wybrać inną grupę nadrzędną!")))
                 << c.name << ": " << s.messages().texts().join(u'|').toStdString();
+        }
     }
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(KOD || ':' || COALESCE(FK_GPU, 0), ' ') FROM (SELECT KOD, FK_GPU "
                                      "FROM GRUPY_PRODUKTOW_UZYTKOWNIKA WHERE KOD STARTING WITH 'GPU-' ORDER BY KOD)")),
