@@ -657,3 +657,13 @@ UPDATE DOKUMENTY D SET FK_DKM_DKM = (SELECT K.ID FROM DOKUMENTY K WHERE K.KOD = 
 WHERE D.SYSTEMOWY = 1;
 
 COMMIT;
+
+/* Each built-in kind names the parties its group gives: the buyer (and recipient) of the sales
+   kinds, the recipient of the issues, the supplier of the receipts and purchases, none for the
+   internal documents. */
+UPDATE DOKUMENTY D SET
+    FK_DPD = (SELECT G.FK_DGR_DPD1 FROM DOKUMENTY_GRUPY G WHERE G.ID = D.FK_DKM_DGR),
+    FK_DPD2 = (SELECT G.FK_DGR_DPD2 FROM DOKUMENTY_GRUPY G WHERE G.ID = D.FK_DKM_DGR)
+WHERE D.SYSTEMOWY = 1;
+
+COMMIT;

@@ -22,6 +22,7 @@
 #include "ufrMain.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -29,10 +30,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace dzien {
 
@@ -59,6 +62,7 @@ public:
         }
         QCoreApplication::processEvents();
         if (m_dziala) {
+            m_komunikaty.emplace();
             frMain->resize(1280, 900);
             QTabWidget *taby = frMain->cxPageControl1;
             while (taby->count() > 0)
@@ -68,6 +72,7 @@ public:
     }
 
     const QStringList &okna() const { return m_okna; }
+    MessageRecorder *komunikaty() { return m_komunikaty ? &*m_komunikaty : nullptr; }
 
     void TearDown() override
     {
@@ -77,11 +82,13 @@ public:
             frMain->close();
         QCoreApplication::processEvents();
         m_przebieg.zamknij();
+        m_komunikaty.reset();
     }
 
 private:
     QTemporaryDir m_dom;
     tarvo::Przebieg m_przebieg;
+    std::optional<MessageRecorder> m_komunikaty;
     QStringList m_okna;
     bool m_proba = false;
     bool m_dziala = false;
@@ -167,6 +174,12 @@ TfrMain &okno()
     return *frMain;
 }
 
+MessageRecorder &komunikaty()
+{
+    okno();
+    return *program()->komunikaty();
+}
+
 TxfmListaBazowa *otworz(const QStringList &sciezka)
 {
     okno();
@@ -194,9 +207,25 @@ bool nacisnij(QWidget *okno, const QString &przycisk)
             }
     if (!b || !b->isVisible() || !b->isEnabled())
         return false;
+    // A mouse click gives the button the focus first, which some windows' closing looks at.
+    if (b->focusPolicy() & Qt::ClickFocus)
+        b->setFocus(Qt::MouseFocusReason);
     b->click();
     QCoreApplication::processEvents();
     return true;
+}
+
+bool wybierz(QWidget *okno, const QString &akcja)
+{
+    if (!okno)
+        return false;
+    for (QAction *a : okno->findChildren<QAction *>())
+        if ((a->objectName() == akcja || bezOzdob(a->text()) == bezOzdob(akcja)) && a->isVisible() && a->isEnabled()) {
+            a->trigger();
+            QCoreApplication::processEvents();
+            return true;
+        }
+    return false;
 }
 
 bool ustaw(QWidget *formularz, const Pola &pola)
@@ -229,6 +258,15 @@ QList<Wiersz> wiersze(TxfmListaBazowa *lista)
     if (!lista)
         return wynik;
     vyn::widgets::GridTableView *siatka = lista->tvMain;
+    // The cells as drawn: through the column's delegate, which applies its display format.
+    const auto *tabela = siatka->findChild<QAbstractItemView *>();
+    const auto tekst = [&](int w, int k) {
+        const auto *d = tabela ? qobject_cast<const QStyledItemDelegate *>(tabela->itemDelegateForColumn(k)) : nullptr;
+        if (!d && tabela)
+            d = qobject_cast<const QStyledItemDelegate *>(tabela->itemDelegate());
+        return d && tabela->model() ? d->displayText(tabela->model()->index(w, k).data(Qt::DisplayRole), QLocale())
+                                    : siatka->displayText(w, k);
+    };
     for (int w = 0; w < siatka->rowCount(); ++w) {
         if (!siatka->isDataRow(w))
             continue;
@@ -237,7 +275,7 @@ QList<Wiersz> wiersze(TxfmListaBazowa *lista)
             if (!siatka->isColumnVisible(k))
                 continue;
             const vyn::widgets::GridColumnSpec kolumna = siatka->column(k);
-            wiersz.insert(kolumna.caption.isEmpty() ? kolumna.name : kolumna.caption, siatka->displayText(w, k));
+            wiersz.insert(kolumna.caption.isEmpty() ? kolumna.name : kolumna.caption, tekst(w, k));
         }
         wynik << wiersz;
     }
@@ -270,6 +308,25 @@ QStringList wierszeZBazy(const QString &sql, const QVariantList &parametry)
     }
     tr.commit();
     return wynik;
+}
+
+bool wykonaj(const QString &sql, const QVariantList &parametry)
+{
+    vyn::fb::FbAttachment drugie;
+    EXPECT_TRUE(drugie.attach(parametryBazy())) << qPrintable(drugie.lastError().toString());
+    vyn::fb::FbTransaction tr(drugie);
+    const bool zrobione = drugie.execute(tr, sql, parametry) && tr.commit();
+    EXPECT_TRUE(zrobione) << qPrintable(drugie.lastError().toString()) << "\n" << qPrintable(sql);
+    return zrobione;
+}
+
+QString towar(const QString &kod, int stawkaVat)
+{
+    wykonaj(
+        QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_JM, KONTROLUJ_STAN, FK_SVT_SPRZEDAZ, FK_SVT_ZAKUP) "
+                       "VALUES (NEXT VALUE FOR G_PRD_ID, ?, ?, 1, 1, ?, ?)"),
+        {kod, QString(QStringLiteral("Towar ") + kod), stawkaVat, stawkaVat});
+    return zBazy(QStringLiteral("SELECT ID FROM PRODUKTY WHERE KOD = ?"), {kod});
 }
 
 QString zBazy(const QString &sql, const QVariantList &parametry)

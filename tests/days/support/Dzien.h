@@ -28,11 +28,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 class QWidget;
 class TfrMain;
+
+// Texts as gtest prints them in a failure.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 class TxfmListaBazowa;
 
 namespace vyn::report {
@@ -50,15 +57,23 @@ inline const QString kHaslo = QStringLiteral("Dzien.Handlu1");
 TfrMain &okno();
 bool uruchomiony();
 
+// Every message the program showed since the start, each answered by its default (Ok, Yes) unless
+// a script was given (komunikaty().answer(...)); a walk clears it before the step it reads.
+MessageRecorder &komunikaty();
+
 // Triggers the main menu item or clicks the navigation link whose captions are the path (case and
 // "&" ignored; the menu is tried first): {"Kartoteki", "Sprzedaż", "Rejestry VAT"} or
 // {"Sprzedaż", "Rejestry VAT"}. The list of the current tab afterwards, null when none opened or the
 // item is not offered (hidden, disabled, no link shown).
 TxfmListaBazowa *otworz(const QStringList &sciezka);
 
-// Clicks the visible, enabled button of that object name (or caption) in the window; false when
-// there is none.
+// Clicks the visible, enabled button of that object name (or caption) in the window as the mouse
+// does (the button takes the focus); false when there is none.
 bool nacisnij(QWidget *okno, const QString &przycisk);
+
+// Triggers the visible, enabled action of that object name (or text) among the window's actions:
+// an item of a list button's menu; false when there is none.
+bool wybierz(QWidget *okno, const QString &akcja);
 
 // Sets the editors of those object names, in order, as a user's input does (the editor's own
 // change handling runs), then presses the save button; false (and a test failure) when an editor
@@ -80,6 +95,13 @@ QList<Wiersz> odswiezone(TxfmListaBazowa *lista);
 QString zBazy(const QString &sql, const QVariantList &parametry = {});
 // Every row of such a query, its columns joined by " | ".
 QStringList wierszeZBazy(const QString &sql, const QVariantList &parametry = {});
+// A statement through that attachment, committed: rows a walk needs and no step of it is about
+// (goods with their VAT rates); false, with a test failure, when it is refused.
+bool wykonaj(const QString &sql, const QVariantList &parametry = {});
+
+// Goods kept in stock, named "Towar <kod>", at that VAT rate for sale and purchase (the built-in
+// rates: 1 23 %, 2 8 %, 3 5 %), written by wykonaj(); their key.
+QString towar(const QString &kod, int stawkaVat);
 
 // The ERROR lines the program's log wrote while the object lived (the main window's log memo gets
 // nothing meanwhile).

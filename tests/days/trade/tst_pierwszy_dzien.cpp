@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day begins: the first start made the database and the administrator logged in; the main
-// menu's "Sprzedaż › Rejestry VAT" opens the VAT registers list in a tab of its own.
+// menu's "Kartoteki › Sprzedaż › Rejestry VAT" opens the VAT registers list in a tab of its own.
 #include "Dzien.h"
 
 #include "uxfmListaBazowa.h"
@@ -14,16 +14,21 @@ namespace {
 TEST(PierwszyDzien, PierwszyStartDoListyZMenu)
 {
     TfrMain &okno = dzien::okno();
-    EXPECT_EQ(okno.cxPageControl1->count(), 0);
+    EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT KOD FROM UZYTKOWNICY WHERE ADMINISTRATOR = 1")),
+              dzien::kAdministrator);
+    const int zakladki = okno.cxPageControl1->count();
     TxfmListaBazowa *lista =
         dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
     ASSERT_NE(lista, nullptr);
     dzien::zdjecie(&okno, QStringLiteral("pierwszy_dzien_rejestry_vat"));
-    EXPECT_EQ(okno.cxPageControl1->count(), 1);
-    EXPECT_EQ(okno.cxPageControl1->tabText(0), QStringLiteral(" · REJESTRY VAT · "));
-    EXPECT_TRUE(dzien::wiersze(lista).isEmpty());
-    EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT KOD FROM UZYTKOWNICY WHERE ADMINISTRATOR = 1")),
-              dzien::kAdministrator);
+    QTabWidget *taby = okno.cxPageControl1;
+    EXPECT_EQ(taby->tabText(taby->currentIndex()), QStringLiteral(" · REJESTRY VAT · "));
+    EXPECT_LE(taby->count(), zakladki + 1);
+    // The list shows what the registers hold (other walks of the day may have posted).
+    EXPECT_EQ(dzien::odswiezone(lista).size(),
+              dzien::zBazy(QStringLiteral("SELECT COUNT(*) FROM KSIEGOWANIE_VAT")).toInt());
+    // An item the user has no way to reach opens nothing.
+    EXPECT_EQ(dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Nie ma takiej pozycji")}), nullptr);
 }
 
 }   // namespace

@@ -1238,3 +1238,39 @@ TEST(DocumentProcedures, StepsAreAtomic)
     first.tech().StartTrans();
     EXPECT_EQ(count(second, QStringLiteral("DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew)), QStringLiteral("0"));
 }
+
+// Every built-in kind names the parties its group gives (the header's trigger then labels them),
+// none where the group has none; a new header of each kind takes those labels.
+TEST(DocumentSeeds, EachBuiltInKindNamesItsGroupsParties)
+{
+    DictionarySession s;
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(D.KOD) FROM DOKUMENTY D JOIN DOKUMENTY_GRUPY G ON G.ID = D.FK_DKM_DGR "
+                               "WHERE D.SYSTEMOWY = 1 AND (D.FK_DPD IS DISTINCT FROM G.FK_DGR_DPD1 OR D.FK_DPD2 IS "
+                               "DISTINCT FROM G.FK_DGR_DPD2)")),
+        QString());
+    const struct
+    {
+        const char *rodzaj;
+        const char *podmioty;   // DPD_KOD|DPD2_KOD of a new header
+    } przypadki[] = {
+        {"FA", "Nabywca|Odbiorca"},
+        {"PA", "Nabywca|Odbiorca"},
+        {"FZ", "Dostawca|"},
+        {"PZ", "Dostawca|"},
+        {"WZ", "Odbiorca|"},
+        {"ZO", "Odbiorca|Nabywca"},
+        {"ZD", "Dostawca|"},
+        {"KP", "Kontrahent|Płatnik"},
+        {"RW", "|"},
+        {"MM-", "|"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.rodzaj);
+        const QString dew = stockdb::header(s, p.rodzaj);
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(DPD_KOD, '') || '|' || COALESCE(DPD2_KOD, '') FROM "
+                                         "DOKUMENTY_EWIDENCJA WHERE ID = ")
+                          + dew),
+                  QString::fromUtf8(p.podmioty));
+    }
+}
