@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QString>
-#include <ostream>
 
 class TxfmListaBazowa;
 
@@ -62,9 +61,3 @@ QDate dzis();
 QString wiersz(const QString &sql, const QVariantList &parametry = {});
 
 }   // namespace finanse
-
-// Texts in the walks' failure messages as text.
-inline void PrintTo(const QString &tekst, std::ostream *os)
-{
-    *os << '"' << tekst.toStdString() << '"';
-}

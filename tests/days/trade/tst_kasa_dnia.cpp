@@ -116,6 +116,7 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     TxfmListaBazowa *rozrachunki = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rozrachunki")});
     ASSERT_NE(rozrachunki, nullptr);
     EXPECT_EQ(pole(rozrachunki, rzr, QStringLiteral("Status")), QStringLiteral("Częściowo"));
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("kasa_rozrachunek_czesciowy"));
 
     // Step 3: the rest, 350.00, from the receivables list's "Rozlicz" into the open report.
     rozrachunki->Refresh(rzr.toInt());
