@@ -44,12 +44,27 @@ QString najwiekszy(const char *tabela)
 
 }   // namespace
 
-void poczatek()
+namespace {
+
+void zamknijZakladki()
 {
     QTabWidget *taby = dzien::okno().cxPageControl1;
     while (taby->count() > 0)
         Q_EMIT taby->tabCloseRequested(taby->count() - 1);
     QCoreApplication::processEvents();
+}
+
+}   // namespace
+
+Stol::Stol()
+{
+    zamknijZakladki();
+}
+
+Stol::~Stol()
+{
+    if (dzien::uruchomiony())
+        zamknijZakladki();
 }
 
 QDate dzis()

@@ -14,8 +14,15 @@ class TxfmListaBazowa;
 
 namespace finanse {
 
-// The walk's start: the main window with no list open, whatever the walks before it left open.
-void poczatek();
+// The walk's desk: the main window with no list open while it lives, whatever the walks before it
+// left open, and none left open for the walks after it (the window opens only so many tabs).
+struct Stol
+{
+    Stol();
+    ~Stol();
+    Stol(const Stol &) = delete;
+    Stol &operator=(const Stol &) = delete;
+};
 
 // A contractor saved from CRM › Kontrahenci "Dodaj" with its code and name: its key.
 QString kontrahent(const QString &kod, const QString &nazwa);

@@ -48,7 +48,7 @@ QString pole(TxfmListaBazowa *lista, const QString &klucz, const QString &kolumn
 
 TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
 {
-    finanse::poczatek();
+    const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
     // The invoice's receivable of 600.00 gross, due in 14 days.

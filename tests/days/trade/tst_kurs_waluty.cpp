@@ -19,7 +19,7 @@ const QDate kPiatek(2026, 12, 11), kPoniedzialek(2026, 12, 14);
 
 TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
 {
-    finanse::poczatek();
+    const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
     const QString dostawca = finanse::kontrahent(QStringLiteral("KW-DOSTAWCA"), QStringLiteral("Lieferant GmbH"));

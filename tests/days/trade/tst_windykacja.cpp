@@ -35,7 +35,7 @@ void statutowe(dzien::Okna &kroki, const QString &knt)
 
 TEST(Windykacja, WezwanieINotaOdsetkowaPoStopieUstawowej)
 {
-    finanse::poczatek();
+    const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
     const QDate termin = dzis().addDays(-31);

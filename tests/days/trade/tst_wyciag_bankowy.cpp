@@ -45,7 +45,7 @@ QString dzien(const QDate &d)
 
 TEST(WyciagBankowy, ImportOperacjeIRozliczenie)
 {
-    finanse::poczatek();
+    const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
     const QString knt =
