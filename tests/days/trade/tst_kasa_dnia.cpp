@@ -35,14 +35,15 @@ QString liczba(QString tekst)
     return QString::number(tekst.remove(u' ').replace(u',', u'.').toDouble(), 'f', 2);
 }
 
-// The column's display text in the list's row of the key.
-QString pole(TxfmListaBazowa *lista, const QString &klucz, const QString &kolumna)
+// The column's display text in the list's row of the receivable (found by its document's number
+// among the row's texts, whoever else's rows the list shows); empty when the list shows no such row.
+QString pole(TxfmListaBazowa *lista, const QString &klucz, const QString &dokument, const QString &kolumna)
 {
     lista->Refresh(klucz.toInt());
     const QList<dzien::Wiersz> wiersze = dzien::wiersze(lista);
     for (const dzien::Wiersz &w : wiersze)
-        if (w.value(QStringLiteral("Id"), klucz) == klucz && w.contains(kolumna))
-            return w.value(kolumna);
+        if (w.values().contains(dokument))
+            return w.value(kolumna).trimmed();
     return {};
 }
 
@@ -115,7 +116,7 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     // The receivables list shows the partly settled invoice.
     TxfmListaBazowa *rozrachunki = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rozrachunki")});
     ASSERT_NE(rozrachunki, nullptr);
-    EXPECT_EQ(pole(rozrachunki, rzr, QStringLiteral("Status")), QStringLiteral("Częściowo"));
+    EXPECT_EQ(pole(rozrachunki, rzr, QStringLiteral("FV/KD/1"), QStringLiteral("Status")), QStringLiteral("Częściowo"));
     dzien::zdjecie(&dzien::okno(), QStringLiteral("kasa_rozrachunek_czesciowy"));
 
     // Step 3: the rest, 350.00, from the receivables list's "Rozlicz" into the open report.
@@ -131,7 +132,7 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_EQ(stan(rzr), QStringLiteral("0.00 | 1")) << "step 3";
     // Settled, it leaves the list of the unsettled ones.
-    EXPECT_EQ(pole(rozrachunki, rzr, QStringLiteral("Status")), QString());
+    EXPECT_EQ(pole(rozrachunki, rzr, QStringLiteral("FV/KD/1"), QStringLiteral("Status")), QString());
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) || ' | ' || COUNT(DISTINCT KOD) FROM FINANSE WHERE "
                                              "FK_RKB = ? AND KIERUNEK = 1"),
                               {kasa.raport}),
