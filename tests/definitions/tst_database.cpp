@@ -115,7 +115,8 @@ TEST_F(Database, GenericInserts)
     const int families = generator("G_RDZ_ID");
     insert("RODZINA", {{"KOD", "RODZ"}});
     EXPECT_EQ(generator("G_RDZ_ID"), families + 1);
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM RODZINA WHERE KOD = 'RODZ'")), QStringList{QString::number(families + 1)});
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM RODZINA WHERE KOD = 'RODZ'")),
+              QStringList{QString::number(families + 1)});
 }
 
 TEST_F(Database, NewKeyFromAGenerator)
