@@ -432,8 +432,8 @@ void PdfEngine::drawTextItem(const QPointF &p, const QTextItem &item)
     PdfFace &face = m_writer.faces().of(font);
     const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * kDeviceDpi / 72;
     GlyphRun run;
-    // A face whose outlines the writer cannot embed (Type 1) sends the report to Qt's engine, which
-    // keeps its text searchable; drawn as outlines here, every text of that face would lose it.
+    // A face without outlines (bitmaps) sends the report to Qt's engine, which keeps its text
+    // searchable; drawn as outlines here, every text of that face would lose it.
     if (!face.usable()) {
         m_writer.fail();
         return;
