@@ -126,6 +126,8 @@ Report &pdfReport()
          "DejaVu Sans", Qt::black, QColor(), 0},
         {"Podkreslony", 10, 110, 300, 25, "Podkreślony tekst", Qt::AlignLeft, 0, false, true, false, false, true,
          "DejaVu Sans", Qt::black, QColor(), 0},
+        {"Niski", 320, 160, 110, 7, "Niski ąę", Qt::AlignLeft | Qt::AlignVCenter, 0, false, true, false, false, false,
+         "DejaVu Sans", Qt::black, QColor(), 0},
         {"Tabulator", 10, 140, 300, 25, "Przed\tpo tabulatorze", Qt::AlignLeft, 0, false, true, false, false, false,
          "DejaVu Sans", Qt::black, QColor(), 0},
         {"Za_dlugi", 10, 170, 80, 25, "Bardzo długi tekst, który nie mieści się w polu", Qt::AlignLeft, 0, false, true,
@@ -199,7 +201,7 @@ TEST(PdfWriter, TextsFontsAndPagesReadBack)
     const QString text = QString::fromUtf8(popplerOutput("pdftotext", {pdf, QStringLiteral("-")}));
     for (const char *expected :
          {"Zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ", "1 234,56 zł", "Środek ąę", "Kursywa łódź", "Pogrubiony szeryfowy Ćma",
-          "Podkreślony tekst", "Bardzo długi tekst, który nie mieści się w polu", "Wychodzi poza pole",
+          "Podkreślony tekst", "Niski ąę", "Bardzo długi tekst, który nie mieści się w polu", "Wychodzi poza pole",
           "Rodzina zastąpiona", "Druga strona, poziomo", "Obrócony tekst", "901234"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Tekst zawijany w kilku wierszach pola ćma")))
@@ -239,6 +241,12 @@ TEST(PdfWriter, TextsFontsAndPagesReadBack)
             const QRect box = memo.rect.toAlignedRect().adjusted(-2, -2, 2, 2);
             const qint64 a = ink(ours, box), b = ink(qts, box);
             EXPECT_LE(std::abs(a - b), std::max(a, b) / 6 + 255) << memo.name().toStdString() << " " << a << " " << b;
+            // A line higher than its box is cut at the box: nothing of it above or below.
+            if (memo.name() == u"Niski") {
+                const QRect r = memo.rect.toAlignedRect();
+                const QRect above(r.left(), r.top() - 7, r.width(), 6), below(r.left(), r.bottom() + 2, r.width(), 6);
+                EXPECT_LE(ink(ours, above) + ink(ours, below), ink(qts, above) + ink(qts, below) + 4 * 255);
+            }
         }
     }
 }
