@@ -26,18 +26,22 @@ QString kodINumer(int id)
         .toString();
 }
 
-// The kind "PZ" numbered by year with the pattern "%S/%N4/%R"; its saves in 2025 numbered 1, 2, 3
-// as P_DEW_NUMERUJ numbers them, each with its history row under its code.
+// The kind "PZ" numbered by year with the pattern "%S/%N4/%R"; its saves in 2037 (a year no other
+// test writes, so their headers of the kind do not count) numbered 1, 2, 3 as P_DEW_NUMERUJ
+// numbers them, each with its history row under its code.
 TEST_F(Rejestr, AutomatyczneNumeryRoczne)
 {
     const QString pz = rodzaj("PZ");
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FORMAT = '%S/%N4/%R', SEPARATOR = '/', NUMERACJA = 0 WHERE ID = ")
             + pz);
-    ASSERT_EQ(ileNaglowkow(pz), 0);
+    ASSERT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = %1 AND "
+                                    "EXTRACT(YEAR FROM DATA_WYSTAWIENIA) = 2037")
+                         .arg(pz)),
+              0);
     for (int n = 1; n <= 3; ++n) {
-        const int id = zapisz(naglowek(pz, QStringLiteral("2025-0%1-15").arg(n)));
+        const int id = zapisz(naglowek(pz, QStringLiteral("2037-0%1-15").arg(n)));
         ASSERT_GT(id, 0) << komunikaty.lastText().toStdString();
-        const QString kod = QStringLiteral("PZ/%1/2025").arg(n, 4, 10, QLatin1Char('0'));
+        const QString kod = QStringLiteral("PZ/%1/2037").arg(n, 4, 10, QLatin1Char('0'));
         EXPECT_EQ(kodINumer(id), QString::number(n) + u'|' + kod);
         EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD_REKORDU FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2 "
                                          "AND STATUS_ZMIANY = 0")
