@@ -1257,7 +1257,7 @@ bool TfrMain::zgodaNaZamkniecie()
         return true;
     if (!AppIF
         || AppIF->Kom(QStringLiteral("Trwa edycja danych. Zamknięcie programu spowoduje utratę niezapisanych zmian. "
-                                     "Czy zakończyć pracę z programem ?"),
+                                     "Czy zakończyć pracę z programem?"),
                       vynKmn::kmnZapytanie)
             != vynKmn::odpTak)
         return false;

@@ -468,7 +468,7 @@ int Zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
     return wynik;
 }
 
-const QString NiepoprawneLogowanie = QStringLiteral("Niepoprawny login lub hasło !");
+const QString NiepoprawneLogowanie = QStringLiteral("Niepoprawny login lub hasło!");
 
 namespace {
 

@@ -651,7 +651,7 @@ TEST_F(Logowanie, WithoutTheCipherLibrariesNoPasswordIsLostAndNoLoginGetsThrough
 TEST_F(Logowanie, OneMessageForAnUnknownLoginAndAWrongPassword)
 {
     AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString());
-    EXPECT_EQ(AppLog::NiepoprawneLogowanie, QStringLiteral("Niepoprawny login lub hasło !"));
+    EXPECT_EQ(AppLog::NiepoprawneLogowanie, QStringLiteral("Niepoprawny login lub hasło!"));
     QStringList teksty;
     for (const char *login : {"NIKT", "ADMIN"}) {
         komunikaty.clear();

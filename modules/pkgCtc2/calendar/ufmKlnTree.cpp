@@ -164,7 +164,7 @@ int TfmKlnTree::OnAction(const QString &action, int ewId, int recId, const QStri
         return 0;
     if (action == kOdwolajWszystkie) {
         if (AppIF
-            && AppIF->Kom(QStringLiteral("Czy na pewno odwołać wszystie zdarzenia?"), vynKmn::kmnZapytanie)
+            && AppIF->Kom(QStringLiteral("Czy na pewno odwołać wszystkie zdarzenia?"), vynKmn::kmnZapytanie)
                 == vynKmn::odpTak)
             kln::OdwolajWszystkie(recId, this);
         return 0;

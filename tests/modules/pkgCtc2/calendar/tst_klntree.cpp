@@ -317,7 +317,7 @@ TEST_F(Przypomnienia, CancellingAllAsksAndNoChangesNothing)
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     uruchom(*f, f->EwidencjaNodeById(TfmKlnTree::kNadchodzace), "EA_ODWOLAJ_WSZYSTKIE");
     ASSERT_EQ(komunikaty.count(), 1);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno odwołać wszystie zdarzenia?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno odwołać wszystkie zdarzenia?"));
     EXPECT_EQ(wszystkie(), przed);
     EXPECT_EQ(rekordy(*f, TfmKlnTree::kZalegle), QList<int>({drugie}));
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
