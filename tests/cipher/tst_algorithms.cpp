@@ -241,9 +241,9 @@ TEST(CipherPasswordForm, RoundTripsLengthsAndWrongKeys)
 TEST(CipherPasswordForm, CharactersOutsideTheCodePageAreReplaced)
 {
     const QString stored = encodeText(CipherKind::Blowfish, DigestKind::Sha1, u("Ångström 中"), u("klucz"));
-    EXPECT_EQ(decodeText(CipherKind::Blowfish, DigestKind::Sha1, stored, u("klucz")), u("Angström?"));
+    EXPECT_EQ(decodeText(CipherKind::Blowfish, DigestKind::Sha1, stored, u("klucz")), u("Angström ?"));
     EXPECT_EQ(hashText(DigestKind::Md5, u("å"), true), hashText(DigestKind::Md5, u("a"), true));
-    EXPECT_EQ(lockBoxDecode(lockBoxEncode(u("Ångström 中"), u("ä")), u("ä")), u("Angström?"));
+    EXPECT_EQ(lockBoxDecode(lockBoxEncode(u("Ångström 中"), u("ä")), u("ä")), u("Angström ?"));
 }
 
 TEST(CipherBase64, LenientAndCheckedDecoding)
