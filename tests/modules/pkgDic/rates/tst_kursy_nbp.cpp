@@ -87,13 +87,25 @@ const OczekiwanyKurs kOczekiwane[] = {
     {"FFF", ""},           // not in the table
 };
 
-// The run's line for a table of the fixture: the currencies of the test it gives no rate, each with
-// its reason.
+// The run's line for a table of the fixture: the currencies of the database it gives no rate (other
+// tests' currencies too), in key order, each with its reason.
 QString pominieteZTabeli(const char *numer)
 {
-    return QStringLiteral("Z tabeli kursów NBP ") + QLatin1String(numer)
-        + QStringLiteral(" pominięto waluty: IDR (nieprawidłowy przelicznik: 10000), DDD (brak kursu średniego w "
-                         "tabeli), EEE (nieprawidłowy kurs średni: 0), FFF (brak kursu średniego w tabeli).");
+    static const QHash<QString, QString> powody{
+        {QStringLiteral("IDR"), QStringLiteral("nieprawidłowy przelicznik: 10000")},
+        {QStringLiteral("EEE"), QStringLiteral("nieprawidłowy kurs średni: 0")}};
+    const QStringList zKursem{"EUR", "HUF", "JPY", "AAA", "BBB", "CCC"};
+    QStringList pominiete;
+    for (const QString &kod :
+         tekstZBazy(
+             QStringLiteral("SELECT LIST(KOD, '|') FROM (SELECT KOD FROM WALUTY WHERE KOD <> 'PLN' ORDER BY ID)"))
+             .split(u'|')) {
+        if (!zKursem.contains(kod))
+            pominiete << kod + QStringLiteral(" (") + powody.value(kod, QStringLiteral("brak kursu średniego w tabeli"))
+                    + u')';
+    }
+    return QStringLiteral("Z tabeli kursów NBP ") + QLatin1String(numer) + QStringLiteral(" pominięto waluty: ")
+        + pominiete.join(QStringLiteral(", ")) + u'.';
 }
 
 // The installation file of the test program's base folder with [nbp] ADRES set (or the key
