@@ -356,10 +356,10 @@ TEST_F(Etarvo, NieudanyImportNieZmieniaNiczego)
     }
 }
 
-// "Importuj wszystko" keeps all the new orders or none: an order that fails rolls back the ones
-// stored before it, and none is marked in the shop.
-TEST_F(Etarvo, ImportWszystkichWszystkoAlboNic)
+TEST_F(Etarvo, ImportWszystkichZatrzymujeSieNaPierwszymBledzie)
 {
+    // "Importuj wszystko" keeps all the new orders or none: an order that fails rolls back the ones
+    // stored before it, and none is marked in the shop.
     const QString prd = ord_test::produkt();
     const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
     shop(QStringLiteral("DELETE FROM orders; DELETE FROM orders_products;"));
