@@ -276,6 +276,14 @@ bool TfmEtarvo::sprawdzZamowienie(int numer, QStringList &odrzucenia)
         if (!blad.isEmpty())
             odrzucenia << zamowienieNr + QStringLiteral(": ") + blad + u'.';
     }
+    // The totals and the customer's comments fill the header's UWAGI column.
+    constexpr int kDlugoscUwag = 500;
+    TAppMapa naglowek;
+    if (ile > 0 && !PrzygotujUwagi(numer, &naglowek))
+        return false;
+    if (naglowek[QStringLiteral("UWAGI")].size() > kDlugoscUwag)
+        odrzucenia << zamowienieNr + QStringLiteral(": uwagi (comments i orders_total) są dłuższe niż ")
+                + nr(kDlugoscUwag) + QStringLiteral(" znaków.");
     std::vector<PozycjaSklepu> pozycje;
     if (!czytajPozycje(numer, pozycje))
         return false;

@@ -445,6 +445,8 @@ TEST_F(Etarvo, WrogieZamowieniaOdrzuconeZNumeremIPolem)
          "Zamówienie nr 503: pole delivery_name zawiera znaki sterujące."},
         {502, "UPDATE orders SET customers_name = REPEAT('x', 10485760) WHERE orders_id = %1",
          "Zamówienie nr 502: pole customers_name jest dłuższe niż 100 znaków."},
+        {501, "UPDATE orders SET comments = REPEAT('k', 490) WHERE orders_id = %1",
+         "Zamówienie nr 501: uwagi (comments i orders_total) są dłuższe niż 500 znaków."},
     };
     QStringList odrzucenia;
     for (const Przypadek &p : przypadki) {
