@@ -270,7 +270,7 @@ struct TfmEtarvo::Prywatne
     w::EditRepository edytory;
     QList<QWidget *> polecenia;   // the commands of the tabs placed from their tables
     bool trwa = false;
-    QString bladSklepu;   // the shop's text of the last failed statement
+    vyn::mariadb::MyError bladSklepu;   // the last failed statement's error
 };
 
 TfmEtarvo::TfmEtarvo(int logIndeks, int sqlIndeks, const TAppMapa *params, QWidget *owner)
@@ -548,18 +548,20 @@ int TfmEtarvo::MyDoQuery(const QString &sql, MyQuery *query, const std::map<QStr
         wartosci.insert(nazwa, wartosc);
     const int wynik = query ? vyn::mariadb::MyDoQuery(sql, *query, wartosci) : -1;
     if (wynik < 0)
-        d->bladSklepu = query && query->lastError() ? query->lastError().text : QStringLiteral("brak połączenia");
+        d->bladSklepu = query && query->lastError()
+            ? query->lastError()
+            : vyn::mariadb::MyError{0, QString(), QStringLiteral("brak połączenia")};
     return wynik;
 }
 
-QString TfmEtarvo::bladSklepu() const
+const vyn::mariadb::MyError &TfmEtarvo::bladSklepu() const
 {
     return d->bladSklepu;
 }
 
 void TfmEtarvo::zapomnijBladSklepu()
 {
-    d->bladSklepu.clear();
+    d->bladSklepu = {};
 }
 
 void TfmEtarvo::SetInfo(const QString &tekst)

@@ -25,6 +25,7 @@ class TxfmListaBazowa;
 
 namespace vyn::mariadb {
 class MyConnection;
+struct MyError;
 class MyQuery;
 }   // namespace vyn::mariadb
 namespace vyn::rtl {
@@ -212,8 +213,8 @@ private:
     // Why shop order N cannot be imported as it stands, a sentence per refused field; false when a
     // shop read failed.
     bool sprawdzZamowienie(int numer, QStringList &odrzucenia);
-    // The shop's text of the last failed statement, and its reset before a run.
-    QString bladSklepu() const;
+    // The error of the last failed shop statement, and its reset before a run.
+    const vyn::mariadb::MyError &bladSklepu() const;
     void zapomnijBladSklepu();
     // The working queries of single reads: the order imported, all new orders, an order's lines,
     // other reads (attributes, totals) and the writes.

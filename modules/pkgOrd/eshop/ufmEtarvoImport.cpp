@@ -4,6 +4,7 @@
 // the shop's marks written after the commit.
 #include "ufmEtarvo.h"
 
+#include "MyConnection.h"
 #include "MyQuery.h"
 #include "Regional.h"
 #include "uAppData.h"
@@ -371,8 +372,8 @@ int TfmEtarvo::importuj(int numer, TvynDbTech *dbt)
     if (dew <= 0)
         return 0;
     if (DodajPozycje(dew, numer) < 1) {
-        if (!bladSklepu().isEmpty())
-            return 0;   // the shop went away: the caller says so
+        if (bladSklepu())
+            return 0;   // a shop read failed: the caller says so
         AppIF->Kom(QStringLiteral("Nie można zaimportować zamówienia nr ") + nr(numer) + QStringLiteral(" ")
                        + QStringLiteral(" Powodem może być brak numeru katalogowego produktu w zamówieniu lub brak "
                                         "odpowiadajcego mu produktu w systemie!"),
@@ -398,12 +399,17 @@ int TfmEtarvo::ImportujZamowienia(const QList<int> &numery)
 {
     zapomnijBladSklepu();
     const auto przerwany = [this](int numer) {
+        const vyn::mariadb::MyError &blad = bladSklepu();
         if (IF && IF->Log)
             IF->Log->Error(QStringLiteral("[Etarvo] import zamówienia nr ") + nr(numer) + QStringLiteral(": ")
-                           + bladSklepu());
+                           + QString::number(blad.code) + u' ' + blad.text);
+        // The client's own errors (2000-2999) are those of the connection; others the server's refusal.
+        const bool polaczenie = blad.code == 0 || (blad.code >= 2000 && blad.code < 3000);
         AppIF->Kom(QStringLiteral("Nie udało się odczytać zamówienia nr ") + nr(numer)
-                       + QStringLiteral(" z serwera sklepu: połączenie zostało przerwane. Nie zaimportowano żadnego "
-                                        "zamówienia."),
+                       + QStringLiteral(" z serwera sklepu: ")
+                       + (polaczenie ? QStringLiteral("połączenie zostało przerwane")
+                                     : QStringLiteral("serwer odmówił odczytu (szczegóły w dzienniku systemu)"))
+                       + QStringLiteral(". Nie zaimportowano żadnego zamówienia."),
                    vynKmn::kmnInformacja);
         return 0;
     };
@@ -446,7 +452,7 @@ int TfmEtarvo::ImportujZamowienia(const QList<int> &numery)
     // The records are pointed back and the back-end released on every way out.
     const bool zatwierdzono = Transakcja(false, dew > 0, dbt) && dew > 0;
     AppDM->DeleteDbT(dbt);
-    if (nieudane != 0 && !bladSklepu().isEmpty())
+    if (nieudane != 0 && bladSklepu())
         return przerwany(nieudane);
     if (!zatwierdzono)
         return 0;

@@ -534,6 +534,27 @@ TEST_F(Etarvo, SerwerSklepuZatrzymanyWTrakcieImportu)
     EXPECT_EQ(ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL LIKE 's60%'")), 0);
 }
 
+// A shop read the server refuses (a table the shop lacks) is told as such, and nothing is kept.
+TEST_F(Etarvo, OdczytOdrzuconyPrzezSerwerSklepu)
+{
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + ord_test::produkt());
+    zamowienieSklepu(701, kod, QStringLiteral("o701@example.com"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    shop(QStringLiteral("ALTER TABLE orders_total RENAME TO orders_total_x;"));
+    const int wynik = r->ImportujZamowienie(701);
+    shop(QStringLiteral("ALTER TABLE orders_total_x RENAME TO orders_total;"));
+    EXPECT_EQ(wynik, 0);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie udało się odczytać zamówienia nr 701 z serwera sklepu: serwer odmówił "
+                                         "odczytu (szczegóły w dzienniku systemu). Nie zaimportowano żadnego "
+                                         "zamówienia.")});
+    EXPECT_EQ(zamowieniaSystemu(701), 0);
+    EXPECT_EQ(importSklepu(701), QStringLiteral("0"));
+}
+
 TEST_F(Etarvo, KontrahentPoEmailuIKodzie)
 {
     const QString prd = ord_test::produkt();
