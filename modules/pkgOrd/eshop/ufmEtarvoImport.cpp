@@ -101,25 +101,22 @@ QString pokaz(const QString &wartosc)
 // Why a line's quantity, price and name cannot be stored; a sentence per field.
 QStringList bladPozycji(const TfmEtarvo::PozycjaSklepu &p)
 {
+    // The line's value, quantity times price in 10^-8 units, below 10^14 (its NUMERIC(18,4) column).
+    constexpr __int128 kGranicaWartosci = __int128(100000000000000LL) * 100000000;
+    const auto pole = [](const QString &opis, const QString &wartosc, const QString &blad) -> QString {
+        return opis + u' ' + pokaz(wartosc) + u' ' + blad;
+    };
+    const QString mieszczaca = QStringLiteral("nie jest liczbą mieszczącą się w pozycji");
+    const QString opisIlosci = QStringLiteral("ilość (products_quantity)");
+    const QString opisCeny = QStringLiteral("cena (") + QLatin1String(p.poleCeny) + u')';
     QStringList bledy;
     const std::optional<qint64> ilosc = dziesietna(p.ilosc);
     const std::optional<qint64> cena = dziesietna(p.cena);
-    if (!ilosc)
-        bledy << QStringLiteral("ilość (products_quantity) ") + pokaz(p.ilosc)
-                + QStringLiteral(" nie jest liczbą "
-                                 "mieszczącą się w pozycji");
-    else if (*ilosc <= 0)
-        bledy << QStringLiteral("ilość (products_quantity) ") + pokaz(p.ilosc)
-                + QStringLiteral(" nie jest większa od zera");
-    if (!cena)
-        bledy << QStringLiteral("cena (") + QLatin1String(p.poleCeny) + QStringLiteral(") ") + pokaz(p.cena)
-                + QStringLiteral(" nie jest liczbą mieszczącą się w pozycji");
-    else if (*cena < 0)
-        bledy << QStringLiteral("cena (") + QLatin1String(p.poleCeny) + QStringLiteral(") ") + pokaz(p.cena)
-                + QStringLiteral(" jest ujemna");
-    // The line's value, quantity times price, fills a NUMERIC(18,4) column as well.
-    if (ilosc && cena && *ilosc > 0 && *cena > 0
-        && __int128(*ilosc) * *cena >= __int128(100000000000000LL) * 10000 * 10000)
+    if (!ilosc || *ilosc <= 0)
+        bledy << pole(opisIlosci, p.ilosc, ilosc ? QStringLiteral("nie jest większa od zera") : mieszczaca);
+    if (!cena || *cena < 0)
+        bledy << pole(opisCeny, p.cena, cena ? QStringLiteral("jest ujemna") : mieszczaca);
+    if (ilosc && cena && *ilosc > 0 && *cena > 0 && __int128(*ilosc) * *cena >= kGranicaWartosci)
         bledy << QStringLiteral("wartość pozycji (ilość ") + pokaz(p.ilosc) + QStringLiteral(" × cena ") + pokaz(p.cena)
                 + QStringLiteral(") przekracza zakres kwoty");
     const QString nazwa = bladTekstu(p.nazwa, kDlugoscNazwyPozycji, QStringLiteral("nazwa (products_name)"));
