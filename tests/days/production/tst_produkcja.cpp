@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The planner's technology on the first start's database, from the menus: "Technologie" shows the
+// The planner's day on the first start's database, from the menus. "Technologie" shows the
 // technologies' list with its buttons captioned; its "Kreator technologii" opens the wizard, in
 // which the code is typed and then the name (which replaces the name proposed from the code), the
 // built-in product group is chosen, one stage is added for the built-in operation and the wizard is
-// confirmed. The list shows the technology; the database holds it with its name, group and stage.
+// confirmed. Then the firm's existing product gets its recipe of that technology from its card's
+// "Receptury" tab (3 boards a rack); a customer order for 2 racks is approved from the orders list,
+// which gives each rack its serial unit; "Planowanie" puts both on a new production order.
 #include "Dzien.h"
 #include "DzienKlawiatura.h"
+#include "DzienWybor.h"
+#include "OknaOpis.h"
 
 #include "ModalDriver.h"
 #include "ufrMain.h"
 #include "uxfmListaBazowa.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QToolButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -27,10 +35,211 @@ QStringList podpisyPrzyciskow(TxfmListaBazowa *lista)
     return podpisy;
 }
 
-TEST(Produkcja, TechnologiaZEtapemZKreatora)
+struct Wyroby
+{
+    QString regal, plyta, receptura;
+};
+
+QString jeden(const QString &sql, const QVariantList &parametry = {})
+{
+    return dzien::zBazy(sql, parametry);
+}
+
+// The rack, an existing product of the technology's group, gets its recipe from its card's tab:
+// MAGAZYN › Asortyment, "Receptury", "Dodaj" opens the recipes' picker, whose own "Dodaj" makes the
+// rack's recipe of TECH-RM (the only technology of the group) in its form, with 3 boards added in its
+// "Składniki" tab; the new recipe is chosen in the picker.
+Wyroby receptura()
+{
+    Wyroby w;
+    w.regal = dzien::towar(QStringLiteral("REGAL-RM"), 1);
+    w.plyta = dzien::towar(QStringLiteral("PLYTA-RM"), 1);
+    // The rack is a product made in production (the product card's "Produkt" and "Grupa produktowa").
+    dzien::wykonaj(QStringLiteral("UPDATE PRODUKTY SET PRODUKT_KONCOWY = 1, FK_GPR = (SELECT FK_GPR FROM "
+                                  "TECHNOLOGIA_PRODUKCJI WHERE KOD = 'TECH-RM') WHERE ID = ?"),
+                   {w.regal});
+    dzien::komunikaty().clear();
+    TxfmListaBazowa *asortyment = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
+    [&] { ASSERT_NE(asortyment, nullptr); }();
+    if (!asortyment)
+        return w;
+    asortyment->Refresh(w.regal.toInt());
+    EXPECT_EQ(asortyment->BiezaceId(), w.regal.toInt());
+    dzien::zakladka(asortyment, QStringLiteral("Receptury"));
+    TxfmListaBazowa *receptury = dzien::lista(asortyment, "TfmRcpLst");
+    [&] { ASSERT_NE(receptury, nullptr) << "the product list's Receptury tab"; }();
+    if (!receptury)
+        return w;
+    dzien::Okna okna;
+    bool dodana = false;
+    okna.krok(QStringLiteral("TfmRcpWszLst"),
+              [&](QWidget *o) {
+                  if (!dodana) {
+                      dodana = true;
+                      EXPECT_TRUE(dzien::nacisnij(dzien::ramka(o), QStringLiteral("sbDodaj")));
+                  }
+                  dzien::wybierz(o, QStringLiteral("KOD"), QStringLiteral("RCP-RM"));
+              })
+        .krok(QStringLiteral("TfrRcpEdc"),
+              [&](QWidget *f) {
+                  dzien::ustaw(f, {{QStringLiteral("edKod"), QStringLiteral("RCP-RM")}});
+                  dzien::zakladka(f, QStringLiteral("Składniki"));
+                  TxfmListaBazowa *skladniki = dzien::lista(f, "TfmSrcLst");
+                  EXPECT_NE(skladniki, nullptr) << "the recipe's components tab";
+                  if (skladniki) {
+                      EXPECT_TRUE(dzien::nacisnij(skladniki, QStringLiteral("sbDodaj")));
+                  }
+                  f->resize(800, 600);
+                  dzien::zdjecie(f, QStringLiteral("produkcja_receptura_forma"));
+                  EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
+              })
+        .krok(QStringLiteral("TfrSrcEdc"),
+              [&](QWidget *f) {
+                  auto *surowiec = f->findChild<QWidget *>(QStringLiteral("edId_Prd"));
+                  QToolButton *wybor = surowiec ? surowiec->findChild<QToolButton *>() : nullptr;
+                  EXPECT_NE(wybor, nullptr) << "the component's product button";
+                  if (wybor)
+                      wybor->click();
+                  dzien::wypelnij(f, {{QStringLiteral("edIlosc"), QStringLiteral("3")}});
+              })
+        .krok(QStringLiteral("TfmPrdLst"),
+              [](QWidget *o) { dzien::wybierz(o, QStringLiteral("KOD"), QStringLiteral("PLYTA-RM")); });
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_asortyment_receptury"));
+    okna.przebieg(QStringLiteral("produkcja_receptura"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(receptury, QStringLiteral("sbDodaj"))) << "the tab's Dodaj"; });
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    w.receptura = jeden(QStringLiteral("SELECT R.ID FROM RECEPTURY R JOIN TECHNOLOGIA_PRODUKCJI T ON T.ID = R.FK_TPR "
+                                       "WHERE R.KOD = 'RCP-RM' AND R.FK_PRD = ? AND T.KOD = 'TECH-RM'"),
+                        {w.regal});
+    [&] {
+        ASSERT_FALSE(w.receptura.isEmpty())
+            << "the rack's recipe of TECH-RM\n"
+            << qPrintable(dzien::przebiegTekst(okna) + u'\n' + dzien::komunikaty().texts().join(u'\n'));
+    }();
+    EXPECT_EQ(
+        jeden(QStringLiteral("SELECT LIST(P.KOD || '=' || CAST(S.ILOSC AS NUMERIC(18,2))) FROM "
+                             "SKLADNIKI_RECEPTURY S JOIN PRODUKTY P ON P.ID = S.FK_PRD_SKLADNIK WHERE S.FK_RCP = ?"),
+              {w.receptura}),
+        QStringLiteral("PLYTA-RM=3.00"));
+    return w;
+}
+
+// The customer's order for 2 racks of the recipe (the line as the order's item window writes it),
+// approved from Zamówienia › Od odbiorców: each rack gets its serial unit for production.
+QString zamowienie(const Wyroby &w)
+{
+    const QString odbiorca = jeden(QStringLiteral("SELECT NEXT VALUE FOR G_KNT_ID FROM RDB$DATABASE"));
+    dzien::wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA, "
+                                  "ILOSC_KOPII_DOKUMENTOW) VALUES (?, 'ODBIORCA-RM', 'Sklep meblowy', 0, 0, 1, 0, 1)"),
+                   {odbiorca});
+    const QString zo = jeden(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+    dzien::wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_KNT2_, FK_WLT, "
+                       "KWL_KURS, DATA_WYSTAWIENIA, STATUS) SELECT ?, 'ZO/RM', ID, 1, ?, ?, 1, 1, CURRENT_DATE, "
+                       "1 FROM DOKUMENTY WHERE KOD = 'ZO'"),
+        {zo, odbiorca, odbiorca});
+    dzien::wykonaj(QStringLiteral("EXECUTE PROCEDURE P_ZSZ_DODAJ(?, ?, ?, 0, NULL, 250, 0, 2, NULL, NULL, NULL, NULL)"),
+                   {zo, w.regal, w.receptura});
+    TxfmListaBazowa *zamowienia = dzien::otworz({QStringLiteral("Zamówienia"), QStringLiteral("Od odbiorców")});
+    [&] { ASSERT_NE(zamowienia, nullptr); }();
+    if (!zamowienia)
+        return zo;
+    zamowienia->Refresh(zo.toInt());
+    EXPECT_EQ(zamowienia->BiezaceId(), zo.toInt());
+    dzien::komunikaty().clear();
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrDewZatwierdzDlg"),
+              [](QWidget *d) { EXPECT_TRUE(dzien::nacisnij(d, QStringLiteral("btZatwierdz"))); });
+    okna.przebieg(QStringLiteral("produkcja_zatwierdzenie"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(zamowienia, QStringLiteral("sbZatwierdzDokument"))); });
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    [&] {
+        ASSERT_EQ(jeden(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {zo}),
+                  QStringLiteral("2"))
+            << qPrintable(dzien::przebiegTekst(okna) + u'\n' + dzien::komunikaty().texts().join(u'\n'));
+    }();
+    EXPECT_EQ(jeden(QStringLiteral("SELECT COUNT(*) FROM NUMERY_SERYJNE WHERE FK_DEW_ZAMOWIENIE = ? AND FK_PRD = ?"),
+                    {zo, w.regal}),
+              QStringLiteral("2"))
+        << "one serial unit a rack";
+    return zo;
+}
+
+// PRODUKCJA › Planowanie of the product group: the order's two racks selected among the ordered
+// products and "Planuj": the new production order's form, then its specification window, confirmed.
+void planowanie(const Wyroby &w, const QString &zo)
+{
+    TfrMain &okno = dzien::okno();
+    dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Planowanie")});
+    auto *grupy = okno.findChild<QMenu *>(QStringLiteral("pmProdukcja"));
+    if (grupy && grupy->isVisible()) {
+        for (QAction *a : grupy->actions())
+            if (a->text().remove(u'&') == QStringLiteral("PRODUKT"))
+                a->trigger();
+        grupy->hide();
+    }
+    QCoreApplication::processEvents();
+    TxfmListaBazowa *zamowione = dzien::lista(okno.cxPageControl1->currentWidget(), "TfmDpzPrdLst");
+    ASSERT_NE(zamowione, nullptr) << "the ordered products of the group";
+    zamowione->Refresh(0);
+    dzien::zdjecie(&okno, QStringLiteral("produkcja_planowanie"));
+    int wybrane = 0;
+    zamowione->tvMain->clearSelection();
+    const int k = zamowione->ZnajdzKolumne(QStringLiteral("DEW_KOD"));
+    for (int r = 0; r < zamowione->tvMain->rowCount(); ++r)
+        if (zamowione->tvMain->value(r, k).toString().trimmed() == QStringLiteral("ZO/RM")) {
+            zamowione->tvMain->selectRow(r, true);
+            ++wybrane;
+        }
+    ASSERT_EQ(wybrane, 2) << "the order's two racks wait to be planned";
+    dzien::komunikaty().clear();
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrZprEdc"),
+              [](QWidget *f) {
+                  f->resize(800, 600);
+                  dzien::zdjecie(f, QStringLiteral("produkcja_zlecenie_forma"));
+                  EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
+              })
+        .krok(QStringLiteral("TfmZprPz_Lst"), [](QWidget *o) {
+            o->resize(900, 600);
+            dzien::zdjecie(o, QStringLiteral("produkcja_zlecenie_specyfikacja"));
+            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+        });
+    okna.przebieg(QStringLiteral("produkcja_planuj"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(zamowione, QStringLiteral("sbPlanuj"))); });
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    // The specification window stays open beside the list (modeless, on top) until it is confirmed.
+    QWidget *specyfikacja = nullptr;
+    for (QWidget *o : QApplication::topLevelWidgets())
+        if (o->isVisible() && dzien::ramka(o)
+            && QLatin1String(dzien::ramka(o)->metaObject()->className()) == QLatin1String("TfmZprPz_Lst"))
+            specyfikacja = o;
+    EXPECT_NE(specyfikacja, nullptr) << "the new order's specification window";
+    if (specyfikacja) {
+        specyfikacja->resize(900, 600);
+        dzien::zdjecie(specyfikacja, QStringLiteral("produkcja_zlecenie_specyfikacja"));
+        EXPECT_EQ(dzien::wiersze(dzien::ramka(specyfikacja)).size(), 2);
+        EXPECT_TRUE(dzien::nacisnij(specyfikacja, QStringLiteral("btZatwierdz")));
+        QCoreApplication::processEvents();
+    }
+    const QString zpr = jeden(QStringLiteral("SELECT LIST(DISTINCT I.FK_ZPR) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I JOIN "
+                                             "NUMERY_SERYJNE N ON N.ID = I.FK_NSR WHERE N.FK_DEW_ZAMOWIENIE = ? AND "
+                                             "I.FK_ZPR IS NOT NULL"),
+                              {zo});
+    ASSERT_FALSE(zpr.isEmpty() || zpr.contains(u','))
+        << "both racks on one production order\n"
+        << qPrintable(dzien::przebiegTekst(okna) + u'\n' + dzien::komunikaty().texts().join(u'\n'));
+    EXPECT_EQ(jeden(QStringLiteral("SELECT COUNT(*) || '|' || MIN(I.FK_ZPRPZ_RCP) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I "
+                                   "WHERE I.FK_ZPR = ?"),
+                    {zpr}),
+              QStringLiteral("2|") + w.receptura);
+}
+
+TEST(Produkcja, OdTechnologiiDoZleceniaProdukcyjnego)
 {
     dzien::okno();
-    MessageRecorder komunikaty;
+    MessageRecorder &komunikaty = dzien::komunikaty();
+    komunikaty.clear();
     dzien::Log log;
     dzien::otworz({QStringLiteral("Technologie"), QStringLiteral("Technologie")});
     QWidget *tablica = dzien::okno().cxPageControl1->currentWidget();
@@ -83,6 +292,15 @@ TEST(Produkcja, TechnologiaZEtapemZKreatora)
     for (const dzien::Wiersz &w : dzien::odswiezone(technologie))
         pokazana = pokazana || w.values().contains(QStringLiteral("TECH-RM"));
     EXPECT_TRUE(pokazana);
+    EXPECT_TRUE(log.bledy().isEmpty()) << log.bledy().join(u'\n').toStdString();
+
+    const Wyroby w = receptura();
+    if (HasFatalFailure())
+        return;
+    const QString zo = zamowienie(w);
+    if (HasFatalFailure())
+        return;
+    planowanie(w, zo);
     EXPECT_TRUE(log.bledy().isEmpty()) << log.bledy().join(u'\n').toStdString();
 }
 
