@@ -5,17 +5,26 @@
 // built-in product group is chosen, one stage is added for the built-in operation and the wizard is
 // confirmed. Then the firm's existing product gets its recipe of that technology from its card's
 // "Receptury" tab (3 boards a rack); a customer order for 2 racks is approved from the orders list,
-// which gives each rack its serial unit; "Planowanie" puts both on a new production order.
+// which gives each rack its serial unit; "Planowanie" puts both on a new production order, numbered
+// by its kind; "Zlecenia" approves it; at the "Terminal" of a workstation that demands a worker's
+// login the worker's card logs him in, his two stages start and finish (a work-time row each); the
+// schedule's "Wystaw dokumenty" issues each rack's boards and receives the rack: 2 racks in stock,
+// 10 - 2 x 3 = 4 boards left, the items "Zakończona", the order's status read at the end.
 #include "Dzien.h"
 #include "DzienKlawiatura.h"
 #include "DzienWybor.h"
 #include "OknaOpis.h"
 
 #include "ModalDriver.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
 #include "ufrMain.h"
 #include "uxfmListaBazowa.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
@@ -33,6 +42,30 @@ QStringList podpisyPrzyciskow(TxfmListaBazowa *lista)
         if (b->isVisible())
             podpisy << b->text();
     return podpisy;
+}
+
+// The current tab closed by its close button, as the user leaves a list he is done with.
+void zamknijZakladke()
+{
+    QTabWidget *zakladki = dzien::okno().cxPageControl1;
+    Q_EMIT zakladki->tabCloseRequested(zakladki->currentIndex());
+    QCoreApplication::processEvents();
+}
+
+// PRODUKCJA › Planowanie for the product group PRODUKT (chosen in the groups' menu when it offers
+// several): the tab of its ordered products and schedule.
+QWidget *planowanieGrupy()
+{
+    TfrMain &okno = dzien::okno();
+    dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Planowanie")});
+    if (auto *grupy = okno.findChild<QMenu *>(QStringLiteral("pmProdukcja")); grupy && grupy->isVisible()) {
+        for (QAction *a : grupy->actions())
+            if (a->text().remove(u'&') == QStringLiteral("PRODUKT"))
+                a->trigger();
+        grupy->hide();
+    }
+    QCoreApplication::processEvents();
+    return okno.cxPageControl1->currentWidget();
 }
 
 struct Wyroby
@@ -54,6 +87,9 @@ Wyroby receptura()
     Wyroby w;
     w.regal = dzien::towar(QStringLiteral("REGAL-RM"), 1);
     w.plyta = dzien::towar(QStringLiteral("PLYTA-RM"), 1);
+    // The group's production receives the product and issues its components ("Pełna produkcja").
+    dzien::wykonaj(QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET PELNA_PRODUKCJA = 1 WHERE ID = (SELECT FK_GPR FROM "
+                                  "TECHNOLOGIA_PRODUKCJI WHERE KOD = 'TECH-RM')"));
     // The rack is a product made in production (the product card's "Produkt" and "Grupa produktowa").
     dzien::wykonaj(QStringLiteral("UPDATE PRODUKTY SET PRODUKT_KONCOWY = 1, FK_GPR = (SELECT FK_GPR FROM "
                                   "TECHNOLOGIA_PRODUKCJI WHERE KOD = 'TECH-RM') WHERE ID = ?"),
@@ -121,6 +157,7 @@ Wyroby receptura()
                              "SKLADNIKI_RECEPTURY S JOIN PRODUKTY P ON P.ID = S.FK_PRD_SKLADNIK WHERE S.FK_RCP = ?"),
               {w.receptura}),
         QStringLiteral("PLYTA-RM=3.00"));
+    zamknijZakladke();
     return w;
 }
 
@@ -162,24 +199,17 @@ QString zamowienie(const Wyroby &w)
                     {zo, w.regal}),
               QStringLiteral("2"))
         << "one serial unit a rack";
+    zamknijZakladke();
     return zo;
 }
 
 // PRODUKCJA › Planowanie of the product group: the order's two racks selected among the ordered
 // products and "Planuj": the new production order's form, then its specification window, confirmed.
-void planowanie(const Wyroby &w, const QString &zo)
+// The production order's key in zpr.
+void planowanie(const Wyroby &w, const QString &zo, QString &zpr)
 {
     TfrMain &okno = dzien::okno();
-    dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Planowanie")});
-    auto *grupy = okno.findChild<QMenu *>(QStringLiteral("pmProdukcja"));
-    if (grupy && grupy->isVisible()) {
-        for (QAction *a : grupy->actions())
-            if (a->text().remove(u'&') == QStringLiteral("PRODUKT"))
-                a->trigger();
-        grupy->hide();
-    }
-    QCoreApplication::processEvents();
-    TxfmListaBazowa *zamowione = dzien::lista(okno.cxPageControl1->currentWidget(), "TfmDpzPrdLst");
+    TxfmListaBazowa *zamowione = dzien::lista(planowanieGrupy(), "TfmDpzPrdLst");
     ASSERT_NE(zamowione, nullptr) << "the ordered products of the group";
     zamowione->Refresh(0);
     dzien::zdjecie(&okno, QStringLiteral("produkcja_planowanie"));
@@ -222,10 +252,10 @@ void planowanie(const Wyroby &w, const QString &zo)
         EXPECT_TRUE(dzien::nacisnij(specyfikacja, QStringLiteral("btZatwierdz")));
         QCoreApplication::processEvents();
     }
-    const QString zpr = jeden(QStringLiteral("SELECT LIST(DISTINCT I.FK_ZPR) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I JOIN "
-                                             "NUMERY_SERYJNE N ON N.ID = I.FK_NSR WHERE N.FK_DEW_ZAMOWIENIE = ? AND "
-                                             "I.FK_ZPR IS NOT NULL"),
-                              {zo});
+    zpr = jeden(QStringLiteral("SELECT LIST(DISTINCT I.FK_ZPR) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I JOIN "
+                               "NUMERY_SERYJNE N ON N.ID = I.FK_NSR WHERE N.FK_DEW_ZAMOWIENIE = ? AND "
+                               "I.FK_ZPR IS NOT NULL"),
+                {zo});
     ASSERT_FALSE(zpr.isEmpty() || zpr.contains(u','))
         << "both racks on one production order\n"
         << qPrintable(dzien::przebiegTekst(okna) + u'\n' + dzien::komunikaty().texts().join(u'\n'));
@@ -235,7 +265,179 @@ void planowanie(const Wyroby &w, const QString &zo)
               QStringLiteral("2|") + w.receptura);
 }
 
-TEST(Produkcja, OdTechnologiiDoZleceniaProdukcyjnego)
+// PRODUKCJA › Zlecenia: the order's "Zatwierdź" (approve and start production): its items in
+// production, each with the technology's stage to do.
+void zatwierdzenieZlecenia(const QString &zpr)
+{
+    TxfmListaBazowa *zlecenia = dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Zlecenia")});
+    ASSERT_NE(zlecenia, nullptr);
+    zlecenia->Refresh(zpr.toInt());
+    ASSERT_EQ(zlecenia->BiezaceId(), zpr.toInt()) << "the order in the orders list";
+    dzien::komunikaty().clear();
+    dzien::Okna okna;
+    okna.przebieg(QStringLiteral("produkcja_zlecenie_zatwierdzenie"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(zlecenia, QStringLiteral("sbZatwierdz"))); });
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_zlecenia"));
+    ASSERT_EQ(jeden(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE WHERE ID = ?"), {zpr}), QStringLiteral("2"))
+        << qPrintable(dzien::przebiegTekst(okna) + u'\n' + dzien::komunikaty().texts().join(u'\n'));
+    EXPECT_EQ(
+        jeden(QStringLiteral(
+                  "SELECT LIST(I.STATUS || ':' || (SELECT LIST(E.KOD || '/' || E.ROZPOCZETY || E.ZAKONCZONY) FROM "
+                  "ETAPY_PRODUKCJI E WHERE E.FK_ZPRPZ = I.ID), ',') FROM ZLECENIE_PRODUKCYJNE_POZYCJE I "
+                  "WHERE I.FK_ZPR = ?"),
+              {zpr}),
+        QStringLiteral("2:MONTAZ/00,2:MONTAZ/00"));
+    zamknijZakladke();
+}
+
+// The terminal's button of that name, shown and enabled, tapped; false when there is none.
+bool dotknij(QWidget *terminal, const char *nazwa)
+{
+    auto *b = terminal->findChild<QPushButton *>(QLatin1String(nazwa));
+    if (!b || !b->isVisible() || !b->isEnabled())
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The shop floor's worker at PRODUKCJA › Terminal of a workstation that demands a worker's login:
+// his card read, "Rozpocznij prace", the first rack's stage tapped, "Start (F1)" and "Zakończ (F4)".
+// The worker, his terminal rights (his card's "Uprawnienia") and his assignment to the order's stages
+// (the planner's "Przydziel") are written as their windows store them.
+void terminal(const QString &zpr)
+{
+    const QString prc = jeden(QStringLiteral("SELECT NEXT VALUE FOR G_PRC_ID FROM RDB$DATABASE"));
+    dzien::wykonaj(QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, IMIE, NAZWISKO, NUMER_SERYJNY) VALUES (?, "
+                                  "'MONTER-RM', 'Jan', 'Monter', 'KARTA-RM-1')"),
+                   {prc});
+    dzien::wykonaj(QStringLiteral("INSERT INTO PRACOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) SELECT ?, ID, 1 FROM "
+                                  "UPRAWNIENIA WHERE KOD IN ('UPR_TRM', 'UPR_TRM_WST', 'UPR_TRM_WZN')"),
+                   {prc});
+    dzien::wykonaj(QStringLiteral("EXECUTE PROCEDURE P_PPR_PRZYDZIEL_ZPR(?, ?)"), {zpr, prc});
+    EXPECT_EQ(
+        jeden(QStringLiteral("SELECT COUNT(*) FROM PRZYDZIAL_PRACOWNIKOW WHERE FK_PPR_ZPR = ? AND FK_PPR_PRC = ?"),
+              {zpr, prc}),
+        QStringLiteral("2"));
+    // The workstation's "Logowanie pracownika zawsze wymagane", as the next login reads it.
+    dzien::wykonaj(QStringLiteral("UPDATE KOMPUTERY SET LOGOWANIE_PRACOWNIKA = 1 WHERE ID = ?"),
+                   {AppData->Stanowisko()[QStringLiteral("ID")]});
+    AppData->Stanowisko()[QStringLiteral("LOGOWANIE_PRACOWNIKA")] = QStringLiteral("1");
+
+    dzien::komunikaty().clear();
+    dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Terminal")});
+    QWidget *strona = dzien::okno().cxPageControl1->currentWidget();
+    ASSERT_NE(strona, nullptr);
+    QWidget *trm = nullptr;
+    for (QWidget *w : strona->findChildren<QWidget *>())
+        if (QLatin1String(w->metaObject()->className()) == QLatin1String("TfmTrmPrd"))
+            trm = w;
+    ASSERT_NE(trm, nullptr) << "the terminal\n" << qPrintable(dzien::komunikaty().texts().join(u'\n'));
+    auto *karta = trm->findChild<QWidget *>(QStringLiteral("edIdentyfikator"));
+    ASSERT_NE(karta, nullptr);
+    QLineEdit *pole = karta->findChild<QLineEdit *>();
+    if (!pole)
+        pole = qobject_cast<QLineEdit *>(karta);
+    ASSERT_NE(pole, nullptr);
+    pole->setFocus();
+    QTest::keyClicks(pole, QStringLiteral("KARTA-RM-1"));
+    QTest::keyClick(pole, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_terminal_zalogowany"));
+    dotknij(trm, "btWejdz");
+    dotknij(trm, "btWszystkie");
+    TxfmListaBazowa *lista = dzien::lista(trm, "TfmMainLst");
+    ASSERT_NE(lista, nullptr) << "the terminal's list\n" << qPrintable(dzien::komunikaty().texts().join(u'\n'));
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_terminal_lista"));
+    ASSERT_EQ(lista->tvMain->rowCount(), 2) << "the worker's two stages\n"
+                                            << qPrintable(dzien::komunikaty().texts().join(u'\n'));
+    // Both racks' stages selected, started, then finished.
+    lista->tvMain->selectAll();
+    const QString etapy = QStringLiteral("SELECT LIST(E.ROZPOCZETY || E.ZAKONCZONY || ':' || (SELECT COUNT(*) FROM "
+                                         "ETAPY_CZASY C WHERE C.FK_ECZ_EPR = E.ID AND C.FK_ECZ_PRC = ?), ',') FROM "
+                                         "ETAPY_PRODUKCJI E JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = E.FK_ZPRPZ "
+                                         "WHERE I.FK_ZPR = ?");
+    EXPECT_TRUE(dotknij(trm, "btStart")) << "Start (F1)";
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_terminal_start"));
+    EXPECT_EQ(jeden(etapy, {prc, zpr}), QStringLiteral("10:0,10:0"))
+        << "the stages started (their work centre registers no running time)\n"
+        << qPrintable(dzien::komunikaty().texts().join(u'\n'));
+    lista->tvMain->selectAll();
+    EXPECT_TRUE(dotknij(trm, "btStop")) << "Zakończ (F4)";
+    dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_terminal_stop"));
+    EXPECT_EQ(jeden(etapy, {prc, zpr}), QStringLiteral("11:1,11:1"))
+        << "the stages finished\n"
+        << qPrintable(dzien::komunikaty().texts().join(u'\n'));
+}
+
+// The boards for the racks in stock: a receipt of 10 (approved by the approval procedure).
+void plytyNaStanie(const Wyroby &w)
+{
+    const QString pz = jeden(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+    dzien::wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_KNT2_, FK_WLT, "
+                       "KWL_KURS, DATA_WYSTAWIENIA, STATUS) SELECT ?, 'PZ/RM', ID, 1, 1, 1, 1, 1, CURRENT_DATE, 1 "
+                       "FROM DOKUMENTY WHERE KOD = 'PZ'"),
+        {pz});
+    dzien::wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                       "CENA_WALUTA, CENA_ZAKUPU, JM_KOD, JM_BAZOWA_KOD) SELECT NEXT VALUE FOR G_DPZ_ID, ?, ID, "
+                       "FK_SVT_SPRZEDAZ, KOD, 10, 10, 20, 20, 'szt.', 'szt.' FROM PRODUKTY WHERE ID = ?"),
+        {pz, w.plyta});
+    dzien::wykonaj(QStringLiteral("EXECUTE PROCEDURE P_DEW_1TO2(?, NULL)"), {pz});
+}
+
+// The schedule beside the planning (PRODUKCJA › Planowanie): each finished rack's "Wystaw dokumenty",
+// the rack received into stock and its boards issued.
+void przyjecie(const Wyroby &w, const QString &zpr)
+{
+    EXPECT_EQ(
+        jeden(QStringLiteral("SELECT LIST(STATUS, ',') FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = ?"), {zpr}),
+        QStringLiteral("3,3"))
+        << "both racks made (\"Produkt gotowy\")";
+    const QString stan = QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?");
+    const QString przed = jeden(stan, {w.regal});
+    TfrMain &okno = dzien::okno();
+    TxfmListaBazowa *harmonogram = dzien::lista(planowanieGrupy(), "TfmZprPzLst");
+    ASSERT_NE(harmonogram, nullptr) << "the production schedule";
+    const QStringList pozycje = dzien::wierszeZBazy(
+        QStringLiteral("SELECT ID FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = ? ORDER BY ID"), {zpr});
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrDewEdc"), [](QWidget *f) {
+        f->resize(560, 780);
+        EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
+    });
+    for (const QString &pozycja : pozycje) {
+        harmonogram->Refresh(pozycja.toInt());
+        dzien::zdjecie(&okno, QStringLiteral("produkcja_harmonogram"));
+        ASSERT_EQ(harmonogram->BiezaceId(), pozycja.toInt()) << "the rack in the schedule";
+        dzien::komunikaty().clear();
+        okna.przebieg(QStringLiteral("produkcja_dokumenty"),
+                      [&] { EXPECT_TRUE(dzien::wybierz(harmonogram, QStringLiteral("miDokument"))); });
+        EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    }
+    EXPECT_EQ(jeden(stan, {w.regal}).toDouble(), przed.toDouble() + 2)
+        << "the racks received into stock\n"
+        << qPrintable(dzien::przebiegTekst(okna) + u'\n' + dzien::komunikaty().texts().join(u'\n'));
+    EXPECT_EQ(jeden(stan, {w.plyta}).toDouble(), 10 - 2 * 3) << "the boards issued";
+    EXPECT_EQ(
+        jeden(QStringLiteral("SELECT LIST(STATUS, ',') FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_ZPR = ?"), {zpr}),
+        QStringLiteral("4,4"))
+        << "both racks finished (\"Zakończona\")";
+    EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE WHERE ID = ?"), {zpr}), QStringLiteral("3"))
+        << "the production order finished";
+    // Each rack's documents: the boards' issue and the rack's receipt, approved.
+    EXPECT_EQ(
+        jeden(QStringLiteral("SELECT LIST(K, ',') FROM (SELECT D.KOD || ':' || E.STATUS AS K FROM "
+                             "DOKUMENTY_PRODUKCJA P JOIN DOKUMENTY_EWIDENCJA E ON E.ID = COALESCE(P.FK_DEW_PRZYCHOD, "
+                             "P.FK_DEW_ROZCHOD) JOIN DOKUMENTY D ON D.ID = E.FK_DKM JOIN ZLECENIE_PRODUKCYJNE_POZYCJE "
+                             "I ON I.ID = P.FK_ZPRPZ WHERE I.FK_ZPR = ? ORDER BY E.ID)"),
+              {zpr}),
+        QStringLiteral("RW:2,PW:2,RW:2,PW:2"));
+}
+
+TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
 {
     dzien::okno();
     MessageRecorder &komunikaty = dzien::komunikaty();
@@ -297,10 +499,21 @@ TEST(Produkcja, OdTechnologiiDoZleceniaProdukcyjnego)
     const Wyroby w = receptura();
     if (HasFatalFailure())
         return;
+    plytyNaStanie(w);
     const QString zo = zamowienie(w);
     if (HasFatalFailure())
         return;
-    planowanie(w, zo);
+    QString zpr;
+    planowanie(w, zo, zpr);
+    if (HasFatalFailure())
+        return;
+    zatwierdzenieZlecenia(zpr);
+    if (HasFatalFailure())
+        return;
+    terminal(zpr);
+    if (HasFatalFailure())
+        return;
+    przyjecie(w, zpr);
     EXPECT_TRUE(log.bledy().isEmpty()) << log.bledy().join(u'\n').toStdString();
 }
 
