@@ -16,9 +16,12 @@
 #include "OknaOpis.h"
 
 #include "ModalDriver.h"
+#include "uAppDM.h"
+#include "uvynDbTechIBC.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "ufrMain.h"
+#include "uvynTable.h"
 #include "uxfmListaBazowa.h"
 
 #include <QAbstractButton>
@@ -514,6 +517,25 @@ TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
     if (HasFatalFailure())
         return;
     przyjecie(w, zpr);
+    // Nothing of the walk is left on a private transaction: every record reads and writes (and writes
+    // its history) through the program's own again.
+    QStringList odpiete;
+    for (int i = 0; i < TAppInterface::TSize(); ++i)
+        for (TvynView *r : {static_cast<TvynView *>(AppIF->Tables.Val(i)), AppIF->Views.Val(i)})
+            if (r && r->getDbT() && r->getDbT() != static_cast<TvynDbTech *>(AppDM->DbT)
+                && r->getDbT() != static_cast<TvynDbTech *>(AppDM->DbTBin))   // the binaries' own, always
+                odpiete << r->getName();
+    EXPECT_EQ(odpiete, QStringList());
+    // The history holds every step's change, committed, and its list shows every row of it.
+    EXPECT_EQ(jeden(QStringLiteral("SELECT LIST(KOD_REKORDU || ':' || STATUS_ZMIANY, ',') FROM (SELECT KOD_REKORDU, "
+                                   "STATUS_ZMIANY FROM HISTORIA WHERE KOD_REKORDU IN ('TECH-RM', 'RCP-RM', 'ZO/RM') OR "
+                                   "KOD_REKORDU LIKE 'RW _/%' OR KOD_REKORDU LIKE 'PW _/%' ORDER BY ID)")),
+              QStringLiteral("TECH-RM:0,RCP-RM:1,ZO/RM:3,RW 1/MG/2026:0,PW 1/MG/2026:0,RW 2/MG/2026:0,PW 2/MG/2026:0"));
+    const int zapisane = jeden(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")).toInt();
+    TxfmListaBazowa *historia = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
+    ASSERT_NE(historia, nullptr);
+    EXPECT_EQ(dzien::wiersze(historia).size(), zapisane);
+    zamknijZakladke();
     EXPECT_TRUE(log.bledy().isEmpty()) << log.bledy().join(u'\n').toStdString();
 }
 
