@@ -34,8 +34,8 @@ LogPeg::LogPeg() : TLog(IDX("MI_PEG"))
 {
     UstawPrawa(
         {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
-    UstawOperacje(0, &LogPeg::IdEgzemplarza);
-    UstawOperacje(2, &LogPeg::IloscEgzemplarzy);
+    UstawOperacje(0, &LogPeg::IdEgzemplarza, TylkoOdczyt);
+    UstawOperacje(2, &LogPeg::IloscEgzemplarzy, TylkoOdczyt);
 }
 
 QString LogPeg::NewPKValue()

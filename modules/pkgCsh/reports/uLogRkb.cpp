@@ -66,8 +66,8 @@ TvynDbWhereConditions rkbWarunek(vynSqlGlobal::vynWhereOperators op, const QStri
 LogRkb::LogRkb() : TLog(IDX("MI_RKB"))
 {
     UstawPrawa(csh::kPrawoFinansow);
-    UstawOperacje(sloty::rkb::kOtwartyRaport, &LogRkb::OtwartyRaport);
-    UstawOperacje(sloty::rkb::kZamknijRaport, &LogRkb::ZamknijRaport);
+    UstawOperacje(sloty::rkb::kOtwartyRaport, &LogRkb::OtwartyRaport, TylkoOdczyt);
+    UstawOperacje(sloty::rkb::kZamknijRaport, &LogRkb::ZamknijRaport, Polecenie::Edytuj);
 }
 
 QString LogRkb::NewPKValue()

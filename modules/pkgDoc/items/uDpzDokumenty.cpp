@@ -104,6 +104,13 @@ int LogDpz::GenerujDokument(TAppMapa *params, QWidget *owner)
 int LogDpz::GenerujDokumentAuto(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
     const int rodzaj = vynIntValue(params, QStringLiteral("FK_DKM"), 0);
+    // The new document's kind names the right (the document logic's rights by kind).
+    TLog *logikaNaglowkow = AppIF ? AppIF->Logs.Val(IDX("MI_DEW")) : nullptr;
+    const TAppMapa rodzajDokumentu{{QStringLiteral("FK_DKM"), QString::number(rodzaj)}};
+    if (const int prawo =
+            logikaNaglowkow ? logikaNaglowkow->Prawo(Polecenie::Dodaj, QStringLiteral("0"), &rodzajDokumentu) : -1;
+        prawo <= 0)
+        return prawo;
     const int zlecenie = vynIntValue(params, QStringLiteral("FK_ZPRPZ"), 0);
     const QString magazyn = vynValue(params, kFkMgz);
     if (magazyn.isEmpty())

@@ -13,7 +13,7 @@
 LogMcn::LogMcn() : TLog(IDX("MI_MCN"))
 {
     UstawPrawa(ftr::PrawaKatalogu());
-    UstawOperacje(0, &LogMcn::AktualizujModyfikator);
+    UstawOperacje(0, &LogMcn::AktualizujModyfikator, Polecenie::Edytuj);
 }
 
 QString LogMcn::NewPKValue()

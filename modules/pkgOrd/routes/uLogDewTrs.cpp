@@ -10,7 +10,7 @@
 
 LogDewTrs::LogDewTrs() : TLog(IDX("MI_DEW"))
 {
-    UstawOperacje(0, &LogDewTrs::PrzypiszDokumentDoTrasy);
+    UstawOperacje(0, &LogDewTrs::PrzypiszDokumentDoTrasy, QStringLiteral("UPR_LGS"));
 }
 
 QString LogDewTrs::NewPKValue()

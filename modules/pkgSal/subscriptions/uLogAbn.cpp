@@ -52,7 +52,7 @@ LogAbn::LogAbn() : TLog(IDX("MI_ABN"))
 {
     // Subscriptions issue sales documents: kept and run under the right to issue them.
     UstawPrawa(QStringLiteral("UPR_SPR_WDK"));
-    UstawOperacje(0, &LogAbn::WystawDokumenty);
+    UstawOperacje(0, &LogAbn::WystawDokumenty, PrawoWSlocie);
 }
 
 QString LogAbn::NewPKValue()

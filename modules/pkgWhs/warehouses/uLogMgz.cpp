@@ -15,12 +15,12 @@
 LogMgz::LogMgz() : TLog(IDX("MI_MGZ"))
 {
     UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
-    UstawOperacje(sloty::mgz::kDrukujMgzOdDo, &LogMgz::DrukujMgzOdDo);
-    UstawOperacje(sloty::mgz::kInwentaryzuj, &LogMgz::Inwentaryzuj);
-    UstawOperacje(sloty::mgz::kJestInwentaryzacja, &LogMgz::JestInwentaryzacja);
-    UstawOperacje(sloty::mgz::kIloscMagazynow, &LogMgz::IloscMagazynow);
-    UstawOperacje(sloty::mgz::kEksportMagazynyKolektor, &LogMgz::EksportMagazynyKolektor);
-    UstawOperacje(sloty::mgz::kEksportDoSymfoni, &LogMgz::EksportDoSymfoni);
+    UstawOperacje(sloty::mgz::kDrukujMgzOdDo, &LogMgz::DrukujMgzOdDo, TylkoOdczyt);
+    UstawOperacje(sloty::mgz::kInwentaryzuj, &LogMgz::Inwentaryzuj, Polecenie::Edytuj);
+    UstawOperacje(sloty::mgz::kJestInwentaryzacja, &LogMgz::JestInwentaryzacja, TylkoOdczyt);
+    UstawOperacje(sloty::mgz::kIloscMagazynow, &LogMgz::IloscMagazynow, TylkoOdczyt);
+    UstawOperacje(sloty::mgz::kEksportMagazynyKolektor, &LogMgz::EksportMagazynyKolektor, Polecenie::Edytuj);
+    UstawOperacje(sloty::mgz::kEksportDoSymfoni, &LogMgz::EksportDoSymfoni, Polecenie::Edytuj);
     // The function outlives this object when the logic objects are made again (the first one
     // registered stays): it asks the object registered now, never a freed one.
     if (IF)
