@@ -2,7 +2,8 @@
 #pragma once
 // A benchmark's own embedded database in a temporary folder, made from a script (or from the
 // program's db/ scripts and then a fill), and the main that runs the registered benchmarks over it.
-// A filled program database is kept in the build's bench cache (TARVO_BENCH_CACHE_DIR), keyed by the
+// A filled program database is kept in the build's bench cache (TARVO_BENCH_CACHE_DIR, or
+// $TARVO_BENCH_CACHE/bench-cache when the environment names a folder), keyed by the
 // db/ scripts, the fill script and the fill's code; each run works on a copy of it, so a fill that
 // takes minutes is paid once until one of them changes.
 //
@@ -131,8 +132,12 @@ struct BenchDatabase
             || !addFolder(QStringLiteral(TARVO_BENCH_SUPPORT_DIR), {QStringLiteral("*.h")},
                           QDirIterator::NoIteratorFlags))
             return QString();
-        return QDir(QStringLiteral(TARVO_BENCH_CACHE_DIR))
-            .filePath(QCoreApplication::applicationName() + u'-' + QString::fromLatin1(hash.result().toHex().left(24)));
+        // TARVO_BENCH_CACHE names another folder for the caches (a read-only build measured).
+        const QString chosen = qEnvironmentVariable("TARVO_BENCH_CACHE");
+        const QString root = chosen.isEmpty() ? QStringLiteral(TARVO_BENCH_CACHE_DIR)
+                                              : QDir(chosen).filePath(QStringLiteral("bench-cache"));
+        return QDir(root).filePath(QCoreApplication::applicationName() + u'-'
+                                   + QString::fromLatin1(hash.result().toHex().left(24)));
 #else
         Q_UNUSED(scriptRoot);
         Q_UNUSED(fillFile);

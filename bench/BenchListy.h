@@ -44,23 +44,21 @@ inline int UruchomBenchmarkiList(int argc, char **argv, const std::function<void
     return 0;
 }
 
-// The statements and rows read between `poczatek()` and `koniec()`, the probes' own left out. The
-// engine gives each attachment its statement numbers in ranges, so a count whose window holds the
-// start of the data module's next range is too high by the ranges other attachments took meanwhile
-// (100 each): the statements are reported as the median of the counts, the rows of the last one.
+// The statements and rows read between `poczatek()` and `koniec()`, the probes' own left out (the
+// rows' probe runs outside the statements' window): the statements are reported as the median of
+// the counts, the rows of the last one.
 class LicznikStatementow
 {
 public:
     void poczatek()
     {
-        przed = numerStatementu();
-        sonda = numerStatementu() - przed;
         wierszePrzed = wierszeCzytane();
+        przed = numerStatementu();
     }
     void koniec()
     {
+        liczby.push_back(numerStatementu() - przed);
         czytane = wierszeCzytane() - wierszePrzed;
-        liczby.push_back(numerStatementu() - przed - 2 * sonda);
     }
     // The counters "statements" (the median of the counts) and "rows_read" (of the last count).
     void zapisz(benchmark::State &state) const
@@ -72,7 +70,7 @@ public:
     }
 
 private:
-    qint64 przed = 0, sonda = 0, wierszePrzed = 0, czytane = 0;
+    qint64 przed = 0, wierszePrzed = 0, czytane = 0;
     std::vector<qint64> liczby;
 };
 

@@ -246,6 +246,8 @@ function(tarvo_test_entry entry program capability)
     endif()
 endfunction()
 
+set(TARVO_TEST_SEED 1 CACHE STRING "The seed of the order the test programs run whole in")
+
 # tarvo_add_test(<name> SOURCES ... [LIBS ...])
 # One test program, run by ctest per capability: a folder's LABELS (`pkgDoc`, `platform.fb`) label
 # its tests; a source in a sub-folder of it (`approval/tst_x.cpp`) is of the capability
@@ -294,13 +296,27 @@ function(tarvo_add_test name)
     endforeach()
     list(REMOVE_DUPLICATES groups)
     list(LENGTH groups count)
+    # Every program also passes run whole in a random order (a suite that leaves rows, templates or
+    # files behind, or needs another's, fails there): a program of one entry is that entry, shuffled;
+    # one split by capability gets an entry more, `<name>.whole`. The seed is fixed (TARVO_TEST_SEED)
+    # so that a run is repeatable; another seed, or 0 (from the clock), tries other orders.
+    # The programs of TARVO_TESTS_IN_ORDER run whole in their own order, those of
+    # TARVO_TESTS_NOT_WHOLE only per capability (tests/CMakeLists.txt lists both).
+    set(order --gtest_shuffle --gtest_random_seed=${TARVO_TEST_SEED})
+    if(name IN_LIST TARVO_TESTS_IN_ORDER)
+        set(order "")
+    endif()
     if(count LESS_EQUAL 1)
         set(capability "")
         if(groups AND NOT groups STREQUAL ".")
             set(capability ${groups})
         endif()
-        tarvo_test_entry(${name} ${name} "${capability}")
+        tarvo_test_entry(${name} ${name} "${capability}" ${order})
         return()
+    endif()
+    if(NOT name IN_LIST TARVO_TESTS_NOT_WHOLE)
+        tarvo_test_entry(${name}.whole ${name} "" ${order})
+        set_property(TEST ${name}.whole APPEND PROPERTY LABELS whole)
     endif()
     foreach(group IN LISTS groups)
         set(entry ${name}.${group})

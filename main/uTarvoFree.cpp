@@ -62,11 +62,28 @@ void zamknijSilnikBazy()
 
 }   // namespace
 
-int TarvoFreeStart()
+namespace tarvo {
+
+struct Przebieg::Stan
 {
-    int wynik = 0;
     std::unique_ptr<TvynTarvoIF> konfiguracja;
     std::unique_ptr<TAppDebug::TMapa> sciezki;
+    int wynik = 0;
+    bool otwarty = false;
+};
+
+Przebieg::Przebieg() : m_stan(std::make_unique<Stan>())
+{}
+
+Przebieg::~Przebieg()
+{
+    if (m_stan->otwarty)
+        zamknij();
+}
+
+bool Przebieg::otworz()
+{
+    m_stan->otwarty = true;
     try {
         vyn::rtl::installQtTranslations();   // Qt's own dialogs and menus in Polish
         // Files a killed run was writing (exports) go first.
@@ -82,28 +99,47 @@ int TarvoFreeStart()
         IF->SetKnf(QStringLiteral("PROGRAM_CAPTION"), QStringLiteral("TARVO Free"));
         IF->SetKnf(QStringLiteral("MAIN_FORM_CAPTION"),
                    QStringLiteral("System zarządzania przedsiębiorstwem TARVO. Wersja darmowa."));
-        konfiguracja = std::make_unique<TvynTarvoIF>();
-        sciezki = std::make_unique<TAppDebug::TMapa>(sciezkiDebugowania(*AppConst));
-        AppDebug = new TAppDebug(sciezki.get());
+        m_stan->konfiguracja = std::make_unique<TvynTarvoIF>();
+        m_stan->sciezki = std::make_unique<TAppDebug::TMapa>(sciezkiDebugowania(*AppConst));
+        AppDebug = new TAppDebug(m_stan->sciezki.get());
         QApplication::setApplicationName(QStringLiteral("TARVO"));
         AppDM = tarvo::UtworzAppDM(qApp);
 
         frMain = new TfrMain();
-        if (frMain->Inicjalizuj()) {
-            frMain->show();
-            if (!frMain->Zakonczony())
-                QApplication::exec();
-        }
+        if (!frMain->Inicjalizuj())
+            return false;
+        frMain->show();
+        return !frMain->Zakonczony();
+    } catch (...) {
+        pokazWyjatek();
+        m_stan->wynik = 1;
+    }
+    return false;
+}
 
-        konfiguracja.reset();
+void Przebieg::uruchom()
+{
+    try {
+        QApplication::exec();
+    } catch (...) {
+        pokazWyjatek();
+        m_stan->wynik = 1;
+    }
+}
+
+int Przebieg::zamknij()
+{
+    m_stan->otwarty = false;
+    try {
+        m_stan->konfiguracja.reset();
         delete AppSafe;
         AppSafe = nullptr;
         delete AppDebug;
         AppDebug = nullptr;
-        sciezki.reset();
+        m_stan->sciezki.reset();
     } catch (...) {
         pokazWyjatek();
-        wynik = 1;
+        m_stan->wynik = 1;
     }
     // What the application object owns goes last: the main window, the data module, the engine.
     try {
@@ -115,7 +151,17 @@ int TarvoFreeStart()
         tarvo::ZapiszWyjatek(QStringLiteral("TarvoFree"));
     }
     zamknijSilnikBazy();
-    return wynik;
+    return m_stan->wynik;
+}
+
+}   // namespace tarvo
+
+int TarvoFreeStart()
+{
+    tarvo::Przebieg przebieg;
+    if (przebieg.otworz())
+        przebieg.uruchom();
+    return przebieg.zamknij();
 }
 
 int TarvoFree(int argc, char **argv)

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QObject;
 class TAppDM;
@@ -22,6 +23,25 @@ int TarvoFree(int argc, char **argv);
 int TarvoFreeStart();
 
 namespace tarvo {
+// TarvoFreeStart in its parts, for tests that keep one logged-in main window for many walks:
+// otworz() runs the start up to the shown main window (false when the login or an exception ended
+// it), uruchom() the event loop, zamknij() the exit (also run by the destructor) with the result.
+class Przebieg
+{
+public:
+    Przebieg();
+    ~Przebieg();
+    Przebieg(const Przebieg &) = delete;
+    Przebieg &operator=(const Przebieg &) = delete;
+    bool otworz();
+    void uruchom();
+    int zamknij();
+
+private:
+    struct Stan;
+    std::unique_ptr<Stan> m_stan;
+};
+
 // Makes the data module; tests may put a failing one in its place.
 extern std::function<TAppDM *(QObject *owner)> UtworzAppDM;
 }   // namespace tarvo

@@ -36,12 +36,14 @@
 #include "uvynParametry.h"
 #include "uvynRefreshAkcje.h"
 #include "uvynSystemLog.h"
+#include "uxfrEdycja.h"
 #include "uvynTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -981,7 +983,12 @@ void TfrMain::uruchomAdministracje()
 {
     const QString program = stala(QStringLiteral("SCIEZKA_TARVO_ADMIN"));
     if (program.isEmpty() || !QFileInfo(program).isFile()) {
-        AppIF->Kom(QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin."), vynKmn::kmnInformacja);
+        // The administrator is told which file is missing, so that he can put the program there.
+        const QString plik = QDir::toNativeSeparators(program);
+        if (IF && IF->Log)
+            IF->Log->Warning(QStringLiteral("[TfrMain] Brak programu administracyjnego: ") + plik);
+        AppIF->Kom(QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin (plik %1).").arg(plik),
+                   vynKmn::kmnInformacja);
         return;
     }
     vyn::rtl::startProgram(program, {}, QFileInfo(program).absolutePath());
@@ -1219,8 +1226,50 @@ void TfrMain::zakonczProgram()
     QCoreApplication::exit(0);
 }
 
+namespace {
+
+// The edit forms open now (one that waits for its answer, or several stacked).
+QList<TxfrEdycja *> otwarteEdycje()
+{
+    QList<TxfrEdycja *> formy;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *f = qobject_cast<TxfrEdycja *>(w))
+            formy << f;
+    return formy;
+}
+
+}   // namespace
+
+bool TfrMain::zgodaNaZamkniecie()
+{
+    const QList<TxfrEdycja *> edycje = otwarteEdycje();
+    if (edycje.isEmpty() || m_zamkniecieZgodzone)
+        return true;
+    if (!AppIF
+        || AppIF->Kom(QStringLiteral("Trwa edycja danych. Zamknięcie programu spowoduje utratę niezapisanych zmian. "
+                                     "Czy zakończyć pracę z programem ?"),
+                      vynKmn::kmnZapytanie)
+            != vynKmn::odpTak)
+        return false;
+    // The forms are given up first; the window closes once their callers have returned.
+    m_zamkniecieZgodzone = true;
+    for (TxfrEdycja *f : edycje) {
+        // As the user's "Anuluj": the form undoes what it began (a first reject elsewhere only moves
+        // the focus to that button).
+        if (auto *anuluj = f->findChild<QWidget *>(QStringLiteral("btAnuluj")))
+            anuluj->setFocus();
+        static_cast<QDialog *>(f)->reject();
+    }
+    QTimer::singleShot(0, this, &QWidget::close);
+    return false;
+}
+
 void TfrMain::closeEvent(QCloseEvent *event)
 {
+    if (!m_zamkniety && !m_zakonczony && !zgodaNaZamkniecie()) {
+        event->ignore();
+        return;
+    }
     if (!m_zamkniety) {
         m_zamkniety = true;
         try {

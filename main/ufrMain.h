@@ -196,6 +196,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Asks before closing over an open edit form; false keeps the window (a yes closes it later).
+    bool zgodaNaZamkniecie();
     bool eventFilter(QObject *obiekt, QEvent *event) override;
 
 private:
@@ -254,6 +256,7 @@ private:
     bool m_pokazany = false;
     bool m_zamkniety = false;
     bool m_zakonczony = false;
+    bool m_zamkniecieZgodzone = false;   // the user agreed to close over an open edit form
     bool m_pomoc = false;
     QPointer<QThread> m_aktualizacja;
     QList<QLabel *> m_sekcje;

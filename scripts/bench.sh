@@ -10,6 +10,8 @@
 #   TARVO_BENCH_BUILD_DIR     release build folder (default: build-bench/)
 #   TARVO_BENCH_CORE          the processor each benchmark is pinned to (default: the last one)
 #   TARVO_BENCH_REPETITIONS   repetitions of a case that does not set its own (default: 5)
+#   TARVO_BENCH_CACHE         folder of the filled databases kept between runs, in its bench-cache/
+#                             and testdb-cache/ (default: the build folder's own; a read-only build)
 # A tool for people, not part of ./test.sh: its figures depend on the machine and its load.
 set -euo pipefail
 

@@ -39,6 +39,7 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_FNN_NUMERACJA", "Wystąpił błąd systemowy ! [110]"},
     {"E_DEW_KSIEGOWANY_USUN", "Nie można usunąć dokumentu, ponieważ został zaksięgowany. [-671]"},
     {"E_DEW_KSIEGOWANY_BUFOR", "Nie można przywrócić dokumentu do bufora, ponieważ został zaksięgowany. [-672]"},
+    {"E_GPU_CYKL", "Proszę wybrać inną grupę nadrzędną!"},
     {"E_RKB_OKRES", "Okres raportu pokrywa się z okresem innego raportu tego rejestru."},
     {"E_RKB_OTWARTE", "Rejestr ma już dwa otwarte raporty."},
     {"E_ODC_ROZLICZONY",
@@ -68,6 +69,9 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_RZR2FNN_KWOTA", "Kwota rozliczenia musi być większa od zera."},
     {"E_RZR2FNN_ZGODNOSC", "Operacja finansowa i rozrachunek muszą mieć tę samą walutę i ten sam kierunek."},
     {"E_DFP_ZATWIERDZONY", "Nie można usunąć pozycji zatwierdzonego dokumentu."},
+    {"E_DEW_PODSUMOWANY",
+     "Paragon został ujęty w zestawieniu sprzedaży detalicznej, więc nie można zmienić jego pozycji i wartości ani "
+     "go usunąć."},
     {"E_ECZ_STOP_PRZED_STARTEM", "Koniec pracy musi być późniejszy niż początek."},
     {"E_ECZ_OTWARTA", "Pracownik ma już rozpoczętą pracę na tym etapie produkcji."},
     {"E_EPR_ILOSC",
@@ -79,7 +83,8 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
 
 // The database's exceptions whose message the database fills (names and amounts of the rows): their
 // message, as the engine's text carries it, is the sentence.
-const char *const kWyjatkiZTekstem[] = {"E_RZR2FNN_ROZRACHUNEK", "E_RZR2FNN_OPERACJA", "E_ABN_WYSTAW"};
+const char *const kWyjatkiZTekstem[] = {"E_RZR2FNN_ROZRACHUNEK", "E_RZR2FNN_OPERACJA", "E_ABN_WYSTAW",
+                                        "E_IEW_KURS_EURO"};
 
 // The sentence for the database exception the error raised; empty when it is none of them.
 QString odmowaWyjatku(const vyn::fb::FbError &blad)

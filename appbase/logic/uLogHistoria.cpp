@@ -18,6 +18,7 @@ namespace {
 const QString kKod = QStringLiteral("KOD");
 const QString kOpis = QStringLiteral("OPIS");
 const QString kZmiany = QStringLiteral("ZMIANY");
+const QString kNull = QStringLiteral("_@NULL");
 
 // Widths of the text columns of HISTORIA.
 constexpr int kSzerokoscKodu = 35;
@@ -62,9 +63,11 @@ TvynDbTech *backEndHistorii(const TvynTable *tabela)
 QString TLog::tekstZmian(const TAppMapa &wartosci, const TAppMapa *zapisane) const
 {
     QString tekst;
-    for (const auto &[kolumna, wartosc] : wartosci) {
+    for (const auto &[kolumna, zapis] : wartosci) {
         if (kolumna == QLatin1String("UZT_ID") || kolumna == QLatin1String("NOWY"))
             continue;
+        // The engine's null marker is an empty value: neither a change of an empty field nor a text.
+        const QString wartosc = zapis == kNull ? QString() : zapis;
         const bool zmiana = zapisane ? wartosc != vynValue(zapisane, kolumna) : !wartosc.isEmpty();
         if (zmiana)
             tekst += m_tabela->getDescription(kolumna) + u'=' + (kolumnaTajna(kolumna) ? kUkryta : wartosc)

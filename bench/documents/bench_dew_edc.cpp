@@ -39,16 +39,14 @@ void otworz()
 void BM_DewEdcOpen(benchmark::State &state)
 {
     otworz();   // warm: the dictionary's first reads
-    const qint64 przed = numerStatementu();
-    const qint64 pustePrzed = numerStatementu();   // the cost of the probe itself
     const qint64 wierszePrzed = wierszeCzytane();
+    const qint64 przed = numerStatementu();
     otworz();
-    const qint64 wierszePo = wierszeCzytane();
     const qint64 po = numerStatementu();
-    const qint64 sonda = pustePrzed - przed;
+    const qint64 wierszePo = wierszeCzytane();
     for (auto _ : state)
         otworz();
-    state.counters["statements"] = double(po - pustePrzed - 2 * sonda);
+    state.counters["statements"] = double(po - przed);
     state.counters["rows_read"] = double(wierszePo - wierszePrzed);
 }
 BENCHMARK(BM_DewEdcOpen)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->DisplayAggregatesOnly(true);

@@ -51,13 +51,11 @@ void BM_SettleManyOneContractor(benchmark::State &state)
         return;
     }
     const qint64 przed = numerStatementu();
-    const qint64 pustePrzed = numerStatementu();   // the cost of the probe itself
     rozlicz(lista);
     const qint64 po = numerStatementu();
-    const qint64 sonda = pustePrzed - przed;
     for (auto _ : state)
         benchmark::DoNotOptimize(rozlicz(lista));
-    state.counters["statements"] = double(po - pustePrzed - 2 * sonda);
+    state.counters["statements"] = double(po - przed);
 }
 BENCHMARK(BM_SettleManyOneContractor)
     ->Unit(benchmark::kMillisecond)

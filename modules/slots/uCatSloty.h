@@ -17,4 +17,20 @@ inline constexpr int kDekompletacja = 6;
 inline constexpr int kCenaEwidencyjna = 7;
 }   // namespace prd
 
+// MI_PEG, LogPeg: product instances.
+namespace peg {
+inline constexpr int kIdEgzemplarza = 0;
+inline constexpr int kIloscEgzemplarzy = 2;
+}   // namespace peg
+
+// MI_ZLC, LogZlc: attachments.
+namespace zlc {
+inline constexpr int kDodajZalacznik = 0;
+inline constexpr int kZapiszBinJako = 1;
+inline constexpr int kZapiszBinIOtworz = 2;
+inline constexpr int kZmienPlikZalacznika = 3;
+inline constexpr int kUsunZalacznik = 4;
+inline constexpr int kUtworzNowaWersjeZalacznika = 5;
+}   // namespace zlc
+
 }   // namespace sloty

@@ -10,6 +10,7 @@ namespace sloty {
 // MI_DEW, LogDew: documents.
 namespace dew {
 inline constexpr int kZatwierdzDokument = 0;
+inline constexpr int kWyborKontrahenta = 2;
 inline constexpr int kWydanieZRezerwacji = 3;
 inline constexpr int kDrukujDokument = 5;
 inline constexpr int kParagon2Faktury = 7;

@@ -39,4 +39,9 @@ inline constexpr int kSzacujWartoscZeWzoru = 8;
 inline constexpr int kZmienneDlaReceptury = 9;
 }   // namespace zsz
 
+// MI_DEW, LogDewTrs: a document's route.
+namespace dewtrs {
+inline constexpr int kPrzypiszDokumentDoTrasy = 0;
+}   // namespace dewtrs
+
 }   // namespace sloty

@@ -36,4 +36,9 @@ inline constexpr int kWeryfikuj = 0;
 inline constexpr int kRozpocznijWeryfikacje = 1;
 }   // namespace wbf
 
+// MI_ABN, LogAbn: subscriptions.
+namespace abn {
+inline constexpr int kWystawDokumenty = 0;
+}   // namespace abn
+
 }   // namespace sloty

@@ -1,16 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FbPrivate.h"
 
+#include "FbStatementsRun.h"
 #include "Paths.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace Firebird;
 
+namespace vyn::fb {
+
+namespace {
+std::atomic<quint64> s_statementsRun{0};
+}   // namespace
+
+quint64 statementsRun()
+{
+    return s_statementsRun.load(std::memory_order_relaxed);
+}
+
+}   // namespace vyn::fb
+
 namespace vyn::fb::detail {
+
+void countStatementRun()
+{
+    s_statementsRun.fetch_add(1, std::memory_order_relaxed);
+}
 
 namespace {
 

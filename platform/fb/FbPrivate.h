@@ -21,6 +21,9 @@ namespace vyn::fb::detail {
 Firebird::IMaster *master();
 Firebird::IUtil *util();
 
+// One statement run (opened or executed) by this process: statementsRun() counts them.
+void countStatementRun();
+
 // A status whose failures throw Firebird::FbException; disposed with the object.
 class Status : public Firebird::ThrowStatusWrapper
 {

@@ -289,6 +289,7 @@ void FbQuery::Private::execute(Status &st)
     };
     for (size_t i = 0; i < inFields.size(); ++i)
         detail::encodeValue(inFields[i], bound[qsizetype(i)], inBuffer.data(), makeBlob);
+    detail::countStatementRun();
     if (hasCursor) {
         cursor.reset(stmt->openCursor(&st, tra, inMeta.get(), inBuffer.data(), outMeta.get(), 0));
     } else {

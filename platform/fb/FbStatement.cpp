@@ -223,6 +223,7 @@ bool FbStatement::execute(FbTransaction &transaction)
         for (size_t i = 0; i < d->inFields.size(); ++i)
             detail::encodeValue(d->inFields[i], d->values[qsizetype(i)], d->inBuffer.data(), makeBlob);
         d->transaction = transaction.data();
+        detail::countStatementRun();
         if (d->hasCursor) {
             d->cursor.reset(d->stmt->openCursor(&st, tra, d->inMeta.get(), d->inBuffer.data(), d->outMeta.get(), 0));
             d->transaction->addCursor(d.get());

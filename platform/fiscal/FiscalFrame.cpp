@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FiscalFrame.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace vyn::fiscal {
@@ -23,6 +24,8 @@ Frame splitBody(const std::string &body)
     Frame frame;
     frame.command = body.empty() ? char(0) : body.front();
     std::size_t at = 1;
+    while (at < body.size() && at < 6 && body[at] >= '0' && body[at] <= '9')
+        frame.sequence = std::max(frame.sequence, 0) * 10 + (body[at++] - '0');
     while (at < body.size()) {
         const std::size_t next = body.find(kFs, at + 1);
         const std::size_t end = next == std::string::npos ? body.size() : next;
@@ -46,6 +49,8 @@ std::string cleanField(std::string field)
 std::string encodeFrame(const Frame &frame)
 {
     std::string body(1, frame.command);
+    if (frame.sequence >= 0)
+        body += std::to_string(frame.sequence);
     for (const std::string &field : frame.fields) {
         body += kFs;
         body += cleanField(field);
@@ -77,9 +82,9 @@ ParseResult parseFrame(const std::string &buffer)
     return result;
 }
 
-std::string encodeAnswer(int code, const std::string &text)
+std::string encodeAnswer(int code, const std::string &text, int sequence)
 {
-    return encodeFrame(Frame{'A', {std::to_string(code), text}});
+    return encodeFrame(Frame{'A', {std::to_string(code), text}, sequence});
 }
 
 std::optional<Answer> answerOf(const Frame &frame)

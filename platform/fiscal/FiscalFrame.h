@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fiscal printer protocol's frames (docs/fiscal-printer-protocol.md): STX, the command letter
-// and its fields each after FS, ETX and two hexadecimal digits of the byte sum. Shared by the
-// driver and the printer simulator.
+// and its sequence number, its fields each after FS, ETX and two hexadecimal digits of the byte sum.
+// Shared by the driver and the printer simulator.
 
 #include <optional>
 #include <string>
@@ -41,6 +41,8 @@ struct Frame
 {
     char command = 0;
     std::vector<std::string> fields;
+    // The command's number, which its answer repeats; -1 for none.
+    int sequence = -1;
 };
 
 // A field's bytes with control bytes made blanks.
@@ -65,7 +67,8 @@ struct Answer
     std::string text;
 };
 
-std::string encodeAnswer(int code, const std::string &text);
+// The answer to the command of the sequence number.
+std::string encodeAnswer(int code, const std::string &text, int sequence = -1);
 // An answer frame's code and text; nullopt for a frame that is not an answer.
 std::optional<Answer> answerOf(const Frame &frame);
 

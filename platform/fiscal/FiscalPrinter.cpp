@@ -127,6 +127,11 @@ QString errorText(int code)
     return code == 0 || code == 1 ? QString() : QStringLiteral("Błąd drukarki fiskalnej %1.").arg(code);
 }
 
+bool unanswered(int code)
+{
+    return code == kNoAnswer;
+}
+
 long long lineValue(const QString &value, const QString &discount, const QString &discountKind)
 {
     return lineValueAfterDiscount(value.toStdString(), discount.toStdString(), discountKind.toStdString());

@@ -39,6 +39,8 @@ private:
 
 // The user's text for a driver result (an empty text for success).
 VYNFISCAL_EXPORT QString errorText(int code);
+// True for a result that says nothing of what the device did: no answer in time, or none readable.
+VYNFISCAL_EXPORT bool unanswered(int code);
 
 // What the printer reckons a line of addLine's texts worth after its discount or surcharge, in
 // grosz (docs/fiscal-printer-protocol.md); the total it takes is the sum over the receipt's lines.

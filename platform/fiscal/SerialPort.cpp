@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SerialPort.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -109,23 +110,37 @@ bool SerialPort::writeAll(const std::string &bytes, long long deadline)
     return true;
 }
 
+void SerialPort::discardInput()
+{
+    ::tcflush(m_fd, TCIFLUSH);
+    char chunk[512];
+    while (::read(m_fd, chunk, sizeof chunk) > 0) {}
+}
+
 Answer SerialPort::exchange(const Frame &frame)
 {
     if (m_fd < 0)
         return Answer{kPortClosed, {}};
+    // What came before the command answers none of ours.
+    discardInput();
+    static std::atomic<unsigned> counter{0};
+    Frame command = frame;
+    command.sequence = int(1 + counter.fetch_add(1) % 9999);
     const long long deadline = nowMs() + kAnswerTimeoutMs;
-    if (!writeAll(encodeFrame(frame), deadline))
+    if (!writeAll(encodeFrame(command), deadline))
         return Answer{};
     std::string buffer;
     for (;;) {
-        const ParseResult parsed = parseFrame(buffer);
-        if (parsed.state == ParseState::Complete) {
-            if (const std::optional<Answer> answer = answerOf(parsed.frame))
-                return *answer;
-            return Answer{};
+        // Frames of another number and unreadable ones are discarded: only this command's answer counts.
+        for (ParseResult parsed = parseFrame(buffer);; parsed = parseFrame(buffer)) {
+            buffer.erase(0, parsed.used);
+            if (parsed.state == ParseState::Incomplete)
+                break;
+            if (parsed.state == ParseState::Complete && parsed.frame.sequence == command.sequence) {
+                if (const std::optional<Answer> answer = answerOf(parsed.frame))
+                    return *answer;
+            }
         }
-        if (parsed.state == ParseState::Bad)
-            return Answer{};
         pollfd p{m_fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, remaining(deadline));
         if (ready < 0 && errno == EINTR)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The printer's serial line through POSIX termios: one command written, one answer read within
-// the protocol's answer timeout.
+// The printer's serial line through POSIX termios: one command written with a number of its own,
+// the answer that repeats the number read within the protocol's answer timeout.
 
 #include "FiscalFrame.h"
 
@@ -29,10 +29,12 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     const std::string &path() const { return m_path; }
 
-    // The answer to the frame; code kNoAnswer when none came in time.
+    // The answer to the frame (what was waiting before it is discarded); code kNoAnswer when none
+    // came in time or it was unreadable.
     Answer exchange(const Frame &frame);
 
 private:
+    void discardInput();
     bool writeAll(const std::string &bytes, long long deadline);
     int m_fd = -1;
     std::string m_path;

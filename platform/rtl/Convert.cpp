@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Convert.h"
 
+#include "Currency.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -344,12 +346,16 @@ QString FloatToStr(double value, const RegionalSettings &settings)
 
 QString CurrToStr(double value, const RegionalSettings &settings)
 {
-    return FloatToStr(std::round(value * 10000.0) / 10000.0, settings);
+    // Four places of the decimal value, halves away from zero (the binary product would halve below).
+    const double cztery = std::fabs(value) < 9e14 ? Currency::fromDouble(value).toDouble() : value;
+    return FloatToStr(cztery, settings);
 }
 
 QString CurrToStrF(double value, FloatFormat format, int digits, const RegionalSettings &settings)
 {
-    return FloatToStrF(std::round(value * 10000.0) / 10000.0, format, kGeneralPrecision, digits, settings);
+    // Up to four places round the value itself: its four-place form could be a tie it is not.
+    const double cztery = digits > 4 && std::fabs(value) < 9e14 ? Currency::fromDouble(value).toDouble() : value;
+    return FloatToStrF(cztery, format, kGeneralPrecision, digits, settings);
 }
 
 bool TryStrToFloat(const QString &text, double &value, const RegionalSettings &settings)

@@ -20,15 +20,10 @@ __int128 dzielZaokraglajac(__int128 n, __int128 d)
     return n >= 0 ? (n + polowa) / d : -((-n + polowa) / d);
 }
 
-// n / d for d > 0, halves to even.
-__int128 dzielDoParzystej(__int128 n, __int128 d)
+// The sign of a number.
+int znak(__int128 v)
 {
-    __int128 q = n / d;
-    const __int128 r = n % d;
-    const __int128 reszta = r < 0 ? -r : r;
-    if (2 * reszta > d || (2 * reszta == d && q % 2 != 0))
-        q += n < 0 ? -1 : 1;
-    return q;
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
 std::int64_t wZakresie(__int128 v)
@@ -78,16 +73,21 @@ Currency Currency::fromText(const QString &text, bool *ok)
         }
     }
     poprawna = poprawna && zakres && t.size() > poczatek + (miejsca >= 0 ? 1 : 0);
+    // Halves away from zero; the rest's sign for the magnitude: below after rounding up, else above.
+    int reszta = 0;
     if (poprawna) {
         for (int m = miejsca < 0 ? 0 : std::min(miejsca, 4); m < 4; ++m)
             jednostki *= 10;
-        if (nastepna > 5 || (nastepna == 5 && (dalsze || jednostki % 2 != 0)))
+        if (nastepna >= 5)
             ++jednostki;
+        reszta = nastepna >= 5 ? -1 : (nastepna > 0 || dalsze) ? 1 : 0;
         poprawna = jednostki <= std::numeric_limits<std::int64_t>::max();
     }
     if (ok)
         *ok = poprawna;
-    return poprawna ? Currency(std::int64_t(ujemna ? -jednostki : jednostki)) : Currency();
+    if (!poprawna)
+        return Currency();
+    return ujemna ? Currency(std::int64_t(-jednostki), -reszta) : Currency(std::int64_t(jednostki), reszta);
 }
 
 QString Currency::format(const QString &format) const
@@ -102,12 +102,23 @@ Currency Currency::rounded(int places) const
     __int128 krok = 1;
     for (int i = places < 0 ? 0 : places; i < 4; ++i)
         krok *= 10;
-    return Currency(wZakresie(dzielZaokraglajac(m_units, krok) * krok));
+    const __int128 n = m_units;
+    __int128 q = dzielZaokraglajac(n, krok);
+    // A tie at `places` of a value that rounded its amount: that amount lies on one side of it.
+    const __int128 r = n - q * krok;
+    if (2 * (r < 0 ? -r : r) == krok && m_rest * znak(n) < 0)
+        q -= znak(n);
+    const __int128 wynik = q * krok;
+    return Currency(wZakresie(wynik), n == wynik ? m_rest : znak(n - wynik));
 }
 
 Currency Currency::operator*(Currency other) const
 {
-    return Currency(wZakresie(dzielDoParzystej(__int128(m_units) * other.m_units, kScale)));
+    const __int128 n = __int128(m_units) * other.m_units;
+    const __int128 q = dzielZaokraglajac(n, kScale);
+    const int reszta =
+        n != q * kScale ? znak(n - q * kScale) : znak(znak(other.m_units) * m_rest + znak(m_units) * other.m_rest);
+    return Currency(wZakresie(q), reszta);
 }
 
 }   // namespace vyn::rtl

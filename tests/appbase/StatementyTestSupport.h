@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Counting the work a step asks of the database: the statements run and the rows read, through the
-// engine's monitoring tables on the data module's connection.
+// Counting the work a step asks of the database: the statements run, by the program's own count
+// (vyn::fb::statementsRun), and the rows read, through the engine's monitoring tables.
 
 #include "AppDmTestSupport.h"
+#include "FbStatementsRun.h"
 #include "uAppDM.h"
 #include "uvynDbTech.h"
 
-// The id of a statement run now on the data module's connection: statement ids are numbered in
-// order across the database, so the difference of two counts every statement run between them, on
-// any attachment (a probe counts itself).
+// The statements the program has run so far, on any attachment: the difference of two readings
+// counts every statement run between them, exactly (the engine's statement ids come in ranges per
+// attachment and would not). A reading runs no statement.
 inline qint64 numerStatementu()
 {
-    QString id;
-    AppDM->DbT->CommitTrans();   // the monitoring tables are a snapshot of the transaction
-    AppDM->DbT->SelField(QStringLiteral("SELECT MAX(MON$STATEMENT_ID) FROM MON$STATEMENTS "
-                                        "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
-                         id, false);
-    return id.toLongLong();
+    return qint64(vyn::fb::statementsRun());
 }
 
 // The rows read by every attachment so far.
@@ -29,12 +25,11 @@ inline qint64 wierszeCzytane()
         .toLongLong();
 }
 
-// The statements run by `krok`, the probes' own left out.
+// The statements run by `krok`.
 template <class Krok>
 qint64 statementyKroku(Krok &&krok)
 {
     const qint64 przed = numerStatementu();
-    const qint64 sonda = numerStatementu() - przed;
     krok();
-    return numerStatementu() - przed - 2 * sonda;
+    return numerStatementu() - przed;
 }

@@ -50,6 +50,12 @@ TEST_F(History, UpdateListsTheChangedFieldsByCaption)
     ASSERT_EQ(workstations.Zapisz(true, QStringLiteral("2"), column, &same, true, true), 2);
     EXPECT_EQ(lastRow(IDX("MI_KMP"), 2), QStringLiteral("1|2|KMP2|1|7|hala B|"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE MI = 1 AND ID_REKORDU = 2")), 2);
+
+    // An empty field the form saves as the null marker is no change and shows no marker.
+    TAppMapa pusty{{QStringLiteral("DRUKARKA_DOMYSLNA"), QStringLiteral("_@NULL")},
+                   {QStringLiteral("OPIS"), QStringLiteral("hala C")}};
+    ASSERT_EQ(workstations.Zapisz(true, QStringLiteral("2"), column, &pusty, true, true), 2);
+    EXPECT_EQ(lastRow(IDX("MI_KMP"), 2), QStringLiteral("1|2|KMP2|1|7|hala C|Opis=hala C; "));
 }
 
 TEST_F(History, InsertListsTheFilledFieldsWithTheNewKeyAndCutsAtAThousand)

@@ -76,4 +76,38 @@ TEST(BenchCache, KeptUntilScriptsOrFillChange)
     }
 }
 
+// TARVO_BENCH_CACHE moves the kept copy out of the build folder: the run fills there, the next run
+// copies from there, and the build's own cache is not touched.
+TEST(BenchCache, KeptInTheFolderTheEnvironmentNames)
+{
+    QTemporaryDir root;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(root.isValid() && elsewhere.isValid());
+    const QString fill = root.filePath(QStringLiteral("fill.sql"));
+    write(root.filePath(QStringLiteral("main/010_t.sql")),
+          QStringLiteral("/* ") + QUuid::createUuid().toString()
+              + QStringLiteral(" */\nCREATE TABLE T (N INTEGER);\nCOMMIT;\n"));
+    write(root.filePath(QStringLiteral("bin/010_b.sql")), QStringLiteral("CREATE TABLE B (N INTEGER);\nCOMMIT;\n"));
+    write(fill, QStringLiteral("INSERT INTO T (N) VALUES (1);\nCOMMIT;\n"));
+    const QString inBuild = BenchDatabase::cacheFolder(root.path(), fill);
+    ASSERT_TRUE(qputenv("TARVO_BENCH_CACHE", elsewhere.path().toLocal8Bit()));
+    const QString moved = BenchDatabase::cacheFolder(root.path(), fill);
+    EXPECT_EQ(QFileInfo(moved).path(), elsewhere.filePath(QStringLiteral("bench-cache")));
+    EXPECT_EQ(QFileInfo(moved).fileName(), QFileInfo(inBuild).fileName());
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first run fills" : "the next one copies");
+        bool filled = false;
+        BenchDatabase db;
+        ASSERT_TRUE(db.createProgram(root.path(), fill, [&filled](BenchDatabase &) {
+            filled = true;
+            return true;
+        }));
+        EXPECT_EQ(filled, first);
+        EXPECT_TRUE(QDir(moved).exists());
+        db.attachment.dropDatabase();
+    }
+    qunsetenv("TARVO_BENCH_CACHE");
+    EXPECT_FALSE(QDir(inBuild).exists());
+}
+
 }   // namespace

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FbQuery as a DataSet: blocks, cursor, parameters, master-detail, reopening.
 #include "FbQuery.h"
+#include "FbStatement.h"
+#include "FbStatementsRun.h"
 #include "FbTransaction.h"
 #include "TestDatabase.h"
 
 #include <QMap>
+#include <functional>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -60,6 +63,36 @@ TEST_F(Query, FetchesInBlocksAndAllOnDemand)
     EXPECT_EQ(q.value(999, 0), QVariant(999));
     EXPECT_FALSE(q.locate(QStringLiteral("ID"), 1000));
     EXPECT_EQ(q.currentRow(), 777);
+}
+
+// The program's own count of statements: each execution and each open, a prepared statement run
+// again and a query reopened included, on any attachment; a reading runs none.
+TEST_F(Query, StatementsRunCountEachExecutionExactly)
+{
+    FbAttachment other = TestDatabase::instance().attachment();
+    FbTransaction second{other, FbTransactionMode::ReadOnly};
+    FbStatement st(db);
+    ASSERT_TRUE(st.prepare(grid, QStringLiteral("SELECT COUNT(*) FROM T_ROWS WHERE ID < ?")));
+    FbQuery q(grid, QStringLiteral("SELECT ID FROM T_ROWS WHERE ID < 3 ORDER BY ID"));
+    const struct
+    {
+        const char *step;
+        std::function<bool()> run;
+        quint64 statements;
+    } steps[] = {
+        {"nothing", [] { return true; }, 0},
+        {"a prepared statement run once", [&] { return st.bind(0, 5) && st.execute(grid) && st.fetch(); }, 1},
+        {"and twice more", [&] { return st.execute(grid) && st.fetch() && st.execute(grid) && st.fetch(); }, 2},
+        {"a query opened and reopened", [&] { return q.open() && q.open(); }, 2},
+        {"a statement on another attachment",
+         [&] { return other.selectValue(second, QStringLiteral("SELECT 1 FROM RDB$DATABASE")).isValid(); }, 1},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.step);
+        const quint64 before = statementsRun();
+        ASSERT_TRUE(s.run());
+        EXPECT_EQ(statementsRun() - before, s.statements);
+    }
 }
 
 TEST_F(Query, CursorKeepsBofAndEof)

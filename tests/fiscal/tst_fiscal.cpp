@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -164,12 +165,73 @@ TEST(FiscalDriver, PrintsAReceiptTheSimulatorChecks)
     ASSERT_TRUE(frames.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(frames.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 12);
-    EXPECT_EQ(lines[0], QStringLiteral("> <STX>S<ETX>56"));
-    EXPECT_EQ(lines[1], QStringLiteral("< <STX>A<FS>0<FS><ETX>AC"));
-    EXPECT_TRUE(
-        lines[4].startsWith(QStringLiteral("> <STX>L<FS>1<FS>Chleb żytni<FS>2<FS>A<FS>12.30<FS>24.60<FS><FS><ETX>")))
+    // Each command carries its number after the letter and its answer repeats it.
+    const QRegularExpression numer(QStringLiteral("^> <STX>[SBLE](\\d+)(<FS>|<ETX>)"));
+    int poprzedni = 0;
+    for (int i = 0; i < lines.size(); i += 2) {
+        const QRegularExpressionMatch m = numer.match(lines[i]);
+        ASSERT_TRUE(m.hasMatch()) << lines[i].toStdString();
+        EXPECT_TRUE(
+            lines[i + 1].startsWith(QStringLiteral("< <STX>A") + m.captured(1) + QStringLiteral("<FS>0<FS><ETX>")))
+            << lines[i + 1].toStdString();
+        EXPECT_NE(m.captured(1).toInt(), poprzedni);
+        poprzedni = m.captured(1).toInt();
+    }
+    const auto bezNumeru = [](QString l) {
+        return l.remove(QRegularExpression(QStringLiteral("(?<=<STX>[A-Z])\\d+")));
+    };
+    EXPECT_TRUE(bezNumeru(lines[0]).startsWith(QStringLiteral("> <STX>S<ETX>")));
+    EXPECT_TRUE(bezNumeru(lines[4]).startsWith(
+        QStringLiteral("> <STX>L<FS>1<FS>Chleb żytni<FS>2<FS>A<FS>12.30<FS>24.60<FS><FS><ETX>")))
         << lines[4].toStdString();
-    EXPECT_TRUE(lines[10].startsWith(QStringLiteral("> <STX>E<FS>48.94<ETX>"))) << lines[10].toStdString();
+    EXPECT_TRUE(bezNumeru(lines[10]).startsWith(QStringLiteral("> <STX>E<FS>48.94<ETX>"))) << lines[10].toStdString();
+}
+
+// What the line brings outside a command's window, or what answers another command, is no answer:
+// each command takes only the answer that repeats its number, and a slow or silent device is a
+// timeout, never the next answer in the line. The delays are the device's, beyond the timeout.
+TEST(FiscalDriver, EachCommandTakesItsOwnAnswer)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<FiscalAnswerShape> shapes;
+        bool refuseEnd;
+        int begin, lines, end;
+    };
+    const Case cases[] = {
+        {"slow begin, the later answers late",
+         {{.command = 'B', .delayMs = 1200}, {.delayMs = 200}},
+         true,
+         vyn::fiscal::kNoAnswer,
+         0,
+         -vyn::fiscal::kRefused},
+        {"an answer for a command not sent",
+         {{.command = 'E', .strayFirst = true}},
+         true,
+         0,
+         0,
+         -vyn::fiscal::kRefused},
+        {"a late answer to line 2",
+         {{.command = 'L', .line = 2, .delayMs = 1200}},
+         false,
+         0,
+         vyn::fiscal::kNoAnswer,
+         -vyn::fiscal::kBadTotal},
+        {"no answer to the end", {{.command = 'E', .silent = true}}, false, 0, 0, vyn::fiscal::kNoAnswer},
+        {"an unreadable answer to the end", {{.command = 'E', .garbled = true}}, false, 0, 0, vyn::fiscal::kNoAnswer},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FiscalPrinterSimulator sim;
+        const std::unique_ptr<FiscalPrinter> printer = connected(sim);
+        ASSERT_TRUE(printer);
+        sim.setShapes(c.shapes);
+        sim.setRefuseEnd(c.refuseEnd);
+        EXPECT_EQ(printer->beginReceipt(), c.begin);
+        EXPECT_EQ(printLines(*printer), c.lines);
+        EXPECT_EQ(printer->endReceipt(QStringLiteral("48.94")), c.end);
+    }
 }
 
 TEST(FiscalDriver, DeviceRefusalsAndCancel)

@@ -8,6 +8,7 @@
 #include "uRejestracja.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -474,7 +475,8 @@ TEST_F(Otwieranie, ProgramAdministracyjny)
     QFile::remove(program);
     okno->WykonajPolecenie(1016);
     EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin.")});
+              QStringList{QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin (plik %1).")
+                              .arg(QDir::toNativeSeparators(program))});
     EXPECT_TRUE(wywolania.empty());
 
     QFile plik(program);

@@ -106,6 +106,26 @@ TEST_F(SpacerSzablony, EdycjaIUsuniecieZListySzablonowWydruku)
               QStringLiteral("0"));
     EXPECT_EQ(bledyLogu(), QStringList());
 
+    // A system template is not deleted, and the list says why (no question asked first).
+    const QString systemowy =
+        zDrugiego(QStringLiteral("SELECT FIRST 1 ID FROM WYDRUKI_SCHEMATY WHERE GRUPA = 17 AND SYSTEMOWY = 1"));
+    ASSERT_FALSE(systemowy.isEmpty());
+    komunikaty.clear();
+    listaSzablonow(produkty, [&](QWidget *o) {
+        TxfmListaBazowa *lista = ramka(o);
+        ASSERT_NE(lista, nullptr);
+        lista->Refresh(systemowy.toInt());
+        ASSERT_EQ(lista->BiezaceId(), systemowy.toInt());
+        EXPECT_TRUE(nacisnij(lista, "sbUsun"));
+        QCoreApplication::processEvents();
+        static_cast<QDialog *>(o)->reject();
+    });
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Szablonu systemowego nie można usunąć. Można go wyłączyć, "
+                                         "zaznaczając „Nieaktywny” w definicji szablonu.")});
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM WYDRUKI_SCHEMATY WHERE ID = ") + systemowy),
+              QStringLiteral("1"));
+
     // Without the right the list is read-only.
     const QString druga = wiersz("G_WSC_ID", QStringLiteral("WYDRUKI_SCHEMATY"), QStringLiteral("KOD, GRUPA"),
                                  QStringLiteral("'DRUGA', 17"));

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,6 +22,10 @@ using namespace vyn::report;
 using namespace reporttest;
 
 namespace {
+
+// The program's fonts are the test's own (tests/report/CMakeLists.txt), set before the application
+// starts fontconfig: the result does not depend on what the machine substitutes for a family.
+const bool s_fonts = [] { return qputenv("FONTCONFIG_FILE", TARVO_TEST_FONTS_CONF); }();
 
 // A poppler tool's output; the test fails when the tool is missing (packages.txt installs it).
 QByteArray popplerOutput(const char *tool, const QStringList &args)
@@ -238,9 +243,64 @@ TEST(PdfWriter, TextsFontsAndPagesReadBack)
     }
 }
 
-// A character no face has: Qt's engine writes the report (with its fallback fonts), the rest of
-// the text intact.
-TEST(PdfWriter, ACharacterNoFaceHasGoesToQtsEngine)
+// A face of CFF outlines (an OpenType font with PostScript outlines) is embedded as a CFF subset
+// with its widths and Unicode map, as a TrueType one: the library's writer, the text read back, the
+// font program smaller than the face's, the page drawn as Qt's engine draws it.
+TEST(PdfWriter, ACffFaceEmbeddedAsASubset)
+{
+    ASSERT_TRUE(QFile::exists(QStringLiteral(TARVO_TEST_CFF_FONT)))
+        << TARVO_TEST_CFF_FONT << " missing (packages.txt installs fonts-urw-base35)";
+    ASSERT_TRUE(s_fonts);
+    Report report;
+    Page page;
+    Band title = band("Tytul", BandKind::ReportTitle, 0, 120);
+    const QString napis = QStringLiteral("Zażółć gęślą jaźń 1 234,56 zł");
+    title.memos << text("Cff", 10, 10, 500, 30, napis);
+    title.memos.last().font.family = QStringLiteral("Nimbus Sans");
+    title.memos.last().font.size = 14;
+    page.bands << title;
+    report.addPage(page);
+    const PreparedReport &prepared = report.prepare();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("cff.pdf");
+    ASSERT_TRUE(prepared.exportPdf(pdf));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("/Producer <FEFF0054006100720076006F>")) << "written by Qt's engine";
+    EXPECT_TRUE(bytes.contains("/FontFile3") && bytes.contains("/Subtype /CIDFontType0C"));
+    EXPECT_LT(bytes.size(), QFileInfo(QStringLiteral(TARVO_TEST_CFF_FONT)).size());
+
+    const QString text = QString::fromUtf8(popplerOutput("pdftotext", {pdf, QStringLiteral("-")}));
+    EXPECT_TRUE(text.contains(napis)) << text.toStdString();
+    // "name type encoding emb sub uni object ID": a CID Type 0C subset with its map.
+    const QStringList fonts = QString::fromUtf8(popplerOutput("pdffonts", {pdf})).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(fonts.size(), 3) << fonts.join(u'\n').toStdString();
+    EXPECT_TRUE(fonts.at(2).contains(QStringLiteral("NimbusSans"))) << fonts.at(2).toStdString();
+    EXPECT_TRUE(fonts.at(2).contains(QStringLiteral("CID Type 0C"))) << fonts.at(2).toStdString();
+    const QStringList f = fonts.at(2).simplified().split(u' ');
+    EXPECT_EQ(f.mid(f.size() - 5, 3), QStringList({"yes", "yes", "yes"})) << fonts.at(2).toStdString();
+
+    const QString reference = dir.filePath("qt.pdf");
+    {
+        QPdfWriter writer(reference);
+        writer.setResolution(300);
+        ASSERT_TRUE(prepared.print(writer));
+    }
+    const QImage ours = popplerPage(pdf, 1, dir.filePath("nasza"));
+    const QImage qts = popplerPage(reference, 1, dir.filePath("qt"));
+    ASSERT_FALSE(ours.isNull());
+    ASSERT_EQ(ours.size(), qts.size());
+    const QRect box = prepared.sheets.at(0).memos.at(0).rect.toAlignedRect().adjusted(-2, -2, 2, 2);
+    const qint64 a = ink(ours, box), b = ink(qts, box);
+    EXPECT_GT(a, 0);
+    EXPECT_LE(std::abs(a - b), std::max(a, b) / 6 + 255) << a << " " << b;
+    EXPECT_LE(differingBlocks(ours, qts), ours.width() * ours.height() / 16 / 200);
+}
+
+// A character no face has: that run's outlines come from Qt's engine (its fallback faces), the
+// rest of the report stays the library's, its text intact.
+TEST(PdfWriter, ACharacterNoFaceHasGoesToQtsEngineForItsRun)
 {
     Report report;
     Page page;
@@ -254,7 +314,7 @@ TEST(PdfWriter, ACharacterNoFaceHasGoesToQtsEngine)
     ASSERT_TRUE(report.prepare().exportPdf(pdf));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("/Producer <FEFF0054006100720076006F>"));
+    EXPECT_TRUE(file.readAll().contains("/Producer <FEFF0054006100720076006F>"));
     const QString text = QString::fromUtf8(popplerOutput("pdftotext", {pdf, QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(QStringLiteral("Zwykły tekst"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("talii"))) << text.toStdString();

@@ -93,6 +93,13 @@ TEST(Convert, FloatAndCurrencyText)
     EXPECT_EQ(FloatToStr(0.00001), QStringLiteral("1E-5"));
     EXPECT_EQ(CurrToStr(12.34567), QStringLiteral("12,3457"));
     EXPECT_EQ(CurrToStrF(1234.5, FloatFormat::Currency, 2), QString::fromUtf8("1\u00A0234,50 zł"));
+    // Half away from zero on the decimal value, and a four-place tie moves no grosz.
+    EXPECT_EQ(CurrToStr(0.12345), QStringLiteral("0,1235"));
+    EXPECT_EQ(CurrToStr(-0.12345), QStringLiteral("-0,1235"));
+    EXPECT_EQ(CurrToStrF(0.00495, FloatFormat::Fixed, 2), QStringLiteral("0,00"));
+    EXPECT_EQ(CurrToStrF(172.155, FloatFormat::Fixed, 2), QStringLiteral("172,16"));
+    EXPECT_EQ(CurrToStrF(1.005, FloatFormat::Fixed, 2), QStringLiteral("1,01"));
+    EXPECT_EQ(CurrToStrF(1.23456, FloatFormat::Fixed, 6), QStringLiteral("1,234600"));
     EXPECT_EQ(IntToStr(-42), QStringLiteral("-42"));
 }
 

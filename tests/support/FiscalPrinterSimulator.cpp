@@ -54,6 +54,7 @@ struct FiscalPrinterSimulator::State
     bool refuseConnect = false;
     int refuseLine = 0;
     bool refuseEnd = false;
+    std::vector<FiscalAnswerShape> shapes;
     QString frameLog;
     std::vector<FiscalReceipt> receipts;
     bool open = false;
@@ -147,17 +148,52 @@ struct FiscalPrinterSimulator::State
         }
     }
 
-    // The answer's bytes, or nothing when silent.
-    std::string handle(const ParseResult &parsed)
+    FiscalAnswerShape shapeOf(const ParseResult &parsed) const
+    {
+        if (parsed.state != ParseState::Complete)
+            return {};
+        for (const FiscalAnswerShape &s : shapes) {
+            const bool lineMatches =
+                s.line == 0 || (!parsed.frame.fields.empty() && parsed.frame.fields[0] == std::to_string(s.line));
+            if ((s.command == 0 || s.command == parsed.frame.command) && (s.command != 'L' || lineMatches))
+                return s;
+        }
+        return {};
+    }
+
+    struct Reply
+    {
+        std::string bytes;   // empty when silent
+        int delayMs = 0;
+    };
+
+    Reply handle(const ParseResult &parsed)
     {
         const std::lock_guard<std::mutex> lock(mutex);
         ++commands;
-        if (silent)
+        const FiscalAnswerShape shape = shapeOf(parsed);
+        if (silent || shape.silent)
             return {};
         if (parsed.state == ParseState::Bad)
-            return encodeAnswer(kBadFrame, {});
+            return {encodeAnswer(kBadFrame, {})};
         const int code = answer(parsed.frame);
-        return encodeAnswer(code, code == kOk ? std::string() : "Blad " + std::to_string(code));
+        const int sequence = parsed.frame.sequence;
+        std::string bytes = encodeAnswer(code, code == kOk ? std::string() : "Blad " + std::to_string(code), sequence);
+        if (shape.garbled)
+            bytes.back() = bytes.back() == '0' ? '1' : '0';
+        // "Done" for the next command, which was not sent.
+        if (shape.strayFirst)
+            bytes = encodeAnswer(kOk, {}, sequence < 0 ? -1 : sequence + 1) + bytes;
+        return {bytes, shape.delayMs};
+    }
+
+    // False when the simulator is stopping.
+    bool wait(int ms) const
+    {
+        if (ms <= 0)
+            return true;
+        pollfd stop{stopPipe[0], POLLIN, 0};
+        return ::poll(&stop, 1, ms) == 0;
     }
 
     void run()
@@ -183,11 +219,13 @@ struct FiscalPrinterSimulator::State
                 const std::string frame = buffer.substr(0, parsed.used);
                 buffer.erase(0, parsed.used);
                 log("> ", frame.substr(frame.find(kStx)));
-                const std::string reply = handle(parsed);
-                if (reply.empty())
+                const Reply reply = handle(parsed);
+                if (reply.bytes.empty())
                     continue;
-                log("< ", reply);
-                if (::write(master, reply.data(), reply.size()) < 0)
+                if (!wait(reply.delayMs))
+                    return;
+                log("< ", reply.bytes);
+                if (::write(master, reply.bytes.data(), reply.bytes.size()) < 0)
                     return;
             }
         }
@@ -250,6 +288,12 @@ void FiscalPrinterSimulator::setRefuseEnd(bool refuse)
 {
     const std::lock_guard<std::mutex> lock(d->mutex);
     d->refuseEnd = refuse;
+}
+
+void FiscalPrinterSimulator::setShapes(std::vector<FiscalAnswerShape> shapes)
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    d->shapes = std::move(shapes);
 }
 
 void FiscalPrinterSimulator::setFrameLog(const QString &fileName)

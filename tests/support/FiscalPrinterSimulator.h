@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fiscal printer on a pseudo-terminal: answers the protocol of docs/fiscal-printer-protocol.md
-// from a thread of its own, checks receipts as a device does and keeps what it printed.
+// from a thread of its own, checks receipts as a device does and keeps what it printed; scripted
+// shapes make it slow, late, silent or confusing as a faulty device or line is.
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,19 @@ struct FiscalReceiptLine
 {
     int number = 0;
     QStringList fields;   // name, quantity, VAT group, price, value, discount, discount kind
+};
+
+// How the device answers a command (the first shape whose command matches applies): a scripted
+// delay the driver's answer timeout sees, no answer, an answer for a command not sent first, or an
+// answer whose checksum is broken.
+struct FiscalAnswerShape
+{
+    char command = 0;   // 'B', 'L', 'E', 'C', 'S'; 0 any
+    int line = 0;       // of 'L': this line only; 0 every line
+    int delayMs = 0;
+    bool silent = false;
+    bool strayFirst = false;
+    bool garbled = false;
 };
 
 struct FiscalReceipt
@@ -37,6 +51,8 @@ public:
     void setRefuseConnect(bool refuse);
     void setRefuseLine(int number);   // 0: none
     void setRefuseEnd(bool refuse);
+    // Shapes for the commands from now on; the rest are answered at once.
+    void setShapes(std::vector<FiscalAnswerShape> shapes);
     // Every frame read and written goes to the file, one hex-free line per frame (control bytes
     // written as <STX>, <ETX>, <FS>).
     void setFrameLog(const QString &fileName);

@@ -19,6 +19,15 @@ using vyn::fb::FbConnectParams;
 
 namespace {
 
+// The cache of made databases: TARVO_BENCH_CACHE/testdb-cache when the environment names a folder
+// (a read-only build measured), else the build's own.
+QString cacheRoot()
+{
+    const QString chosen = qEnvironmentVariable("TARVO_BENCH_CACHE");
+    return chosen.isEmpty() ? QStringLiteral(TARVO_TEST_DB_CACHE_DIR)
+                            : QDir(chosen).filePath(QStringLiteral("testdb-cache"));
+}
+
 QStringList &extraFolders()
 {
     static QStringList folders;
@@ -89,21 +98,21 @@ bool buildFromFolder(const QString &target, const QString &folder, vyn::fb::FbEr
 // folder and copied; the first program to need it builds it and moves it there whole.
 bool createFromFolder(const QString &target, const QString &folder, vyn::fb::FbError *error)
 {
-    const QString cacheRoot = QStringLiteral(TARVO_TEST_DB_CACHE_DIR);
+    const QString root = cacheRoot();
     const QString name = templateName(folder);
-    if (cacheRoot.isEmpty() || name.isEmpty() || !QDir().mkpath(cacheRoot))
+    if (root.isEmpty() || name.isEmpty() || !QDir().mkpath(root))
         return buildFromFolder(target, folder, error);
-    const QString cached = QDir(cacheRoot).filePath(name);
+    const QString cached = QDir(root).filePath(name);
     if (!QFile::exists(cached)) {
         const QString building =
-            QDir(cacheRoot).filePath(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
+            QDir(root).filePath(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
         if (!buildFromFolder(building, folder, error))
             return false;
         // Another program may have finished first: its copy is as good.
         if (!QFile::rename(building, cached))
             QFile::remove(building);
         // Copies made from earlier scripts are of no further use.
-        const QDir cache(cacheRoot);
+        const QDir cache(root);
         for (const QString &old : cache.entryList({QDir(folder).dirName() + QStringLiteral("-*.FDB")}, QDir::Files))
             if (old != name)
                 QFile::remove(cache.filePath(old));
@@ -119,7 +128,7 @@ bool createFromFolder(const QString &target, const QString &folder, vyn::fb::FbE
 QString filledName(const QString &mainFolder)
 {
     const QString main = templateName(mainFolder);
-    if (QStringLiteral(TARVO_TEST_DB_CACHE_DIR).isEmpty() || main.isEmpty())
+    if (cacheRoot().isEmpty() || main.isEmpty())
         return QString();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(main.toUtf8());
@@ -132,7 +141,7 @@ QString filledName(const QString &mainFolder)
             return QString();
         names << QDir(folder).dirName();
     }
-    return QDir(QStringLiteral(TARVO_TEST_DB_CACHE_DIR))
+    return QDir(cacheRoot())
         .filePath(QStringLiteral("filled-") + names.join(u'+') + u'-'
                   + QString::fromLatin1(hash.result().toHex().left(24)) + QStringLiteral(".FDB"));
 }

@@ -17,6 +17,9 @@
 #include "uxfmTreeListBazowa.h"
 #include "uxfmTreeListaBazowa.h"
 
+#include "uxfmTreeWspolne.h"
+
+#include <QStyle>
 #include <QAction>
 #include <QImage>
 #include <QMenu>
@@ -520,10 +523,16 @@ TEST_F(DbTreeFrame, ParametryWidocznosci)
         EXPECT_FALSE(f->paButtons->isHidden());
         EXPECT_EQ(f->TreePopup(), f->pmTree);
     }
+    // Without captions the panel is low; a button without an image keeps its caption (it would
+    // show nothing), one with an image shows the image alone.
     auto podpisy = utworz(1, {{"_@HIDE_CAPTIONS", "1"}});
     EXPECT_EQ(podpisy->paButtons->height(), 26);
+    EXPECT_EQ(podpisy->sbDodaj->text(), QStringLiteral("Dodaj"));
+    podpisy->sbDodaj->setIcon(podpisy->style()->standardIcon(QStyle::SP_FileIcon));
+    vyn::views::tree::ukryjPodpisy(podpisy->paButtons);
     EXPECT_EQ(podpisy->sbDodaj->text(), QString());
     EXPECT_EQ(podpisy->sbDodaj->width(), 26);
+    EXPECT_EQ(podpisy->sbEdytuj->text(), QStringLiteral("Edytuj"));
 }
 
 // A tree hiding clone and delete on object nodes (MI_MSZ) through SetParam in its UstawPopup.

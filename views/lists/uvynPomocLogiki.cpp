@@ -9,6 +9,8 @@
 #include "uLog.h"
 #include "uvynDbTechIBC.h"
 #include "uvynStoredProc.h"
+#include "uvynSystemLog.h"
+#include "uvynInterface.h"
 #include "uvynTable.h"
 
 #include <QRegularExpression>
@@ -85,6 +87,23 @@ QStringList KluczeCalkowite(const QString &tekst)
         if (!ok)
             return {};
         klucze << QString::number(klucz);
+    }
+    return klucze;
+}
+
+QStringList KluczeParametru(const QString &tekst, const QString &lista, const QString &parametr)
+{
+    static const QRegularExpression rozdzielacz(QStringLiteral("[,\\n]"));
+    QStringList klucze;
+    for (const QString &czesc : tekst.split(rozdzielacz, Qt::SkipEmptyParts)) {
+        const QString liczba = czesc.trimmed();
+        bool ok = false;
+        const int klucz = vyn::rtl::isSqlInteger(liczba) ? liczba.toInt(&ok) : 0;
+        if (ok)
+            klucze << QString::number(klucz);
+        else if (!liczba.isEmpty() && IF && IF->Log)
+            IF->Log->Warning(lista + QStringLiteral(": parametr ") + parametr + QStringLiteral(" '") + liczba
+                             + QStringLiteral("' nie jest liczbą całkowitą - pominięty"));
     }
     return klucze;
 }

@@ -48,6 +48,10 @@ PKGXVIEWS_EXPORT QString TekstKluczy(const QList<int> &klucze);
 // or line breaks, blanks around each allowed, in their order; empty when anything else is in it.
 // Nothing of such a list reaches SQL or a procedure unchecked.
 PKGXVIEWS_EXPORT QStringList KluczeCalkowite(const QString &tekst);
+// The keys of a list's parameter (whole numbers within INTEGER, separated by commas or line breaks),
+// in their order: a part that is none is left out with a WARNING line naming the list, the parameter
+// and the part, so that one bad key empties no list and reaches no SQL.
+PKGXVIEWS_EXPORT QStringList KluczeParametru(const QString &tekst, const QString &lista, const QString &parametr);
 // The integer keys of "_@PK_LIST" (comma-separated) in the order chosen; others are left out.
 PKGXVIEWS_EXPORT QList<int> WybraneKlucze(const TAppMapa &params);
 // The table record of the identifier number; null without one.

@@ -132,7 +132,7 @@ const Zmienna kZmienne[] = {
 // Firm variable <- column of the firm's contractor row.
 const std::pair<const char *, const char *> kZmienneFirmy[] = {
     {"_FIRMA_NAZWA_", "NAZWA"},   {"_FIRMA_NAZWA2_", "NAZWA2"}, {"_FIRMA_KOD_POCZTOWY_", "KOD_POCZTOWY"},
-    {"_FIRMA_MIASTO_", "MIASTO"}, {"_FIRMA_ADRES_", "ADRES"},
+    {"_FIRMA_MIASTO_", "MIASTO"}, {"_FIRMA_ADRES_", "ADRES"},   {"_FIRMA_NIP_", "NIP"},
 };
 
 using Przycisk = vyn::podglad::Przycisk<TxfrFRWydrukBazowyPrn>;
@@ -244,9 +244,6 @@ TxfrFRWydrukBazowyPrn::TxfrFRWydrukBazowyPrn(int idRekordu, int identyfikator, c
     rdMain->MainQuery = iqMain;
     ustawRdMain(identyfikator);
 
-    const QString nip = AppData ? AppData->Val(2, QStringLiteral("NIP")) : QString();
-    (*Zmienne)[QStringLiteral("_FIRMA_NIP_")] = nip;
-    (*Parametry)[QStringLiteral("FIRMA_NIP")] = nip;
     czytajFirme();
     ustawOgraniczenia();
     iqFrm->setParam(QStringLiteral("UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")).toInt() : 0);
@@ -295,8 +292,10 @@ void TxfrFRWydrukBazowyPrn::budujPrzyciski()
     });
     connect(sbThumbnails, &QToolButton::toggled, this, [this](bool on) { pvPodglad->setThumbnailsVisible(on); });
     connect(sbOutline, &QToolButton::toggled, this, [this](bool on) { pvPodglad->setOutlineVisible(on); });
-    connect(sbDrukuj, &QToolButton::clicked, this,
-            [this] { pvPodglad->print(true, frxReport1->options().printerName, frxReport1->options().copies); });
+    connect(sbDrukuj, &QToolButton::clicked, this, [this] {
+        if (pvPodglad->print(true, frxReport1->options().printerName, frxReport1->options().copies))
+            Wydrukowano = true;
+    });
     connect(sbWyslij, &QToolButton::clicked, this, &TxfrFRWydrukBazowyPrn::Wyslij);
     connect(sbSchemat, &QToolButton::clicked, this, &TxfrFRWydrukBazowyPrn::PokazSchematy);
     connect(sbZamknij, &QToolButton::clicked, this, &QDialog::close);
@@ -371,6 +370,11 @@ void TxfrFRWydrukBazowyPrn::czytajFirme()
     }
     for (const auto &[zmienna, kolumna] : kZmienneFirmy)
         (*Zmienne)[QLatin1String(zmienna)] = AppLog::vynValue(&wiersz, QLatin1String(kolumna));
+    // The row as it is now (the company form may have changed it since the login), else the login's.
+    QString &nip = (*Zmienne)[QStringLiteral("_FIRMA_NIP_")];
+    if (nip.isEmpty() && AppData)
+        nip = AppData->Val(2, QStringLiteral("NIP"));
+    (*Parametry)[QStringLiteral("FIRMA_NIP")] = nip;
 }
 
 void TxfrFRWydrukBazowyPrn::ustawOgraniczenia()

@@ -113,6 +113,7 @@ public:
     int IdSchematu = 0;
     int WybranySchemat = 0;
     bool Anulowano = false;
+    bool Wydrukowano = false;   // the report went to a printer, from the preview or without it
     bool Zmieniony = false;
     TAppMapa RekordGrupy;
     TAppMapa RekordSchematu;

@@ -31,7 +31,7 @@ int eksportuj(TxfrFRWydrukBazowyPrn &form, const QString &plik)
     return IF->Exe(QStringLiteral("FAST_REPORT_EXPORT"), &p).toInt();
 }
 
-void drukuj(TxfrFRWydrukBazowyPrn &form)
+bool drukuj(TxfrFRWydrukBazowyPrn &form)
 {
     vyn::report::PrintSettings ustawienia;
     ustawienia.printerName = form.frxReport1->options().printerName;
@@ -39,8 +39,10 @@ void drukuj(TxfrFRWydrukBazowyPrn &form)
     ustawienia.showDialog = false;
     ustawienia.parent = &form;
     ustawienia.title = form.frxReport1->options().description;
-    if (!vyn::report::printReport(form.frxReport1->prepared(), ustawienia))
-        IF->Log->Warning(QStringLiteral("Wydruk nie trafił do drukarki: ") + ustawienia.printerName);
+    if (vyn::report::printReport(form.frxReport1->prepared(), ustawienia))
+        return true;
+    IF->Log->Warning(QStringLiteral("Wydruk nie trafił do drukarki: ") + ustawienia.printerName);
+    return false;
 }
 
 }   // namespace
@@ -63,10 +65,15 @@ int OtworzWydruk(const TTworcaWydruku &utworz, TAppMapa *parametry)
         const QString plik = AppLog::vynValue(form->Parametry, QStringLiteral("_@EXPORT_FILE_NAME"));
         if (!plik.isEmpty())
             return eksportuj(*form, plik);
-        if (bezPodgladu(parametry ? parametry : form->Parametry))
-            drukuj(*form);
+        TAppMapa *p = parametry ? parametry : form->Parametry;
+        if (bezPodgladu(p))
+            form->Wydrukowano = drukuj(*form);
         else
             vyn::rtl::execDialog(*form);
+        if (p && form->Wydrukowano)
+            (*p)[QLatin1String(kWydrukowano)] = QStringLiteral("1");
+        else if (p)
+            p->erase(QLatin1String(kWydrukowano));
         return wynik;
     } catch (const std::exception &e) {
         IF->Log->Error(QStringLiteral("Wydruk: ") + QString::fromLocal8Bit(e.what()));

@@ -10,7 +10,8 @@
 // Result: the chosen template (0 none), the export's result for an export, -1 when anything
 // failed. A cancelled choice answers the template it left (the group's default), as the form keeps
 // it, and sets kWyborSzablonuAnulowany to "1" in the caller's parameters (removed otherwise), so a
-// caller that marks a document printed can tell it was not.
+// caller that marks a document printed can tell it was not; it sets kWydrukowano to "1" only when the
+// report reached a printer (without a preview, or by the preview's "Drukuj"), not for a preview closed.
 
 #include "pkgXViews_export.h"
 #include "uxWyborSzablonu.h"

@@ -53,12 +53,15 @@ void zapytanieListy(std::unique_ptr<vyn::fb::FbTransaction> &transakcja, std::un
 std::unique_ptr<TvynRefreshData> odswiezanieListy(vyn::fb::FbQuery *zapytanie);
 
 // Buttons without captions: 36 pixels wide with a drop-down part, 26 without; the panel 26 high.
+// A button without an image keeps its caption: without both it would show nothing.
 inline void ukryjPodpisy(QWidget *panel)
 {
     for (QToolButton *b : panel->findChildren<QToolButton *>()) {
+        b->setMinimumHeight(0);
+        if (b->icon().isNull())
+            continue;
         b->setText(QString());
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setMinimumHeight(0);
         b->setFixedWidth(b->menu() ? 36 : 26);
     }
     panel->setFixedHeight(26);

@@ -117,9 +117,10 @@ COMMIT;
 INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA,
         ILOSC_KOPII_DOKUMENTOW, UZT_ID)
 VALUES (1, 'NIEOKREŚLONY', 'Kontrahent nieokreślony', 1, 0, 0, 1, 1, 1, 0);
+/* The firm is a Polish one: its country starts the contractor form's list of countries. */
 INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA,
-        ILOSC_KOPII_DOKUMENTOW, UZT_ID)
-VALUES (2, 'FIRMA', 'Nasza firma', 1, 1, 1, 0, 0, 1, 0);
+        ILOSC_KOPII_DOKUMENTOW, UZT_ID, KRAJ)
+VALUES (2, 'FIRMA', 'Nasza firma', 1, 1, 1, 0, 0, 1, 0, 'Polska');
 
 COMMIT;
 

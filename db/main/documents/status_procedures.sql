@@ -17,7 +17,8 @@
   P_DEW_EDYCJA_ZAKONCZ  any status: PI_ZATWIERDZENIE 1 writes the rows back (nothing for an
                         approved document or a change of the header alone) and recomputes the
                         totals; 0 abandons the edit (P_DEW_BUFOR_PORZUC).
-  P_DEW_1TO2            1 -> 2 (else -111): the rows left written back; a header whose issue date
+  P_DEW_1TO2            1 -> 2 (else -111): the rows left written back, the totals and the VAT
+                        summary worked out from them (P_DEW_WARTOSC); a header whose issue date
                         left its number's period numbered again (P_DEW_NUMERUJ_OKRES); DEW_DATA_ZATWIERDZENIA the
                         input or now, an empty DATA_EWIDENCJI the issue date; a correcting item
                         (kinds 1 and 4) moves ILOSC_DO_KOREKTY of its corrected item, a return
@@ -233,9 +234,12 @@ AS
     DECLARE DZIEN DATE;
     DECLARE UZT INTEGER;
     DECLARE SERIA VARCHAR(6);
+    DECLARE WARTOSC NUMERIC(18,4);
 BEGIN
     KOD = PI_KOD;
     EXECUTE PROCEDURE P_DEW_BUFOR_ZAPISZ(:PI_DEW_ID) RETURNING_VALUES :R;
+    /* The totals and the VAT summary of the lines as approved, whichever path approves. */
+    EXECUTE PROCEDURE P_DEW_WARTOSC(:PI_DEW_ID) RETURNING_VALUES :R, :WARTOSC;
 
     /* Approved under a date of another numbering period: that period's number. */
     EXECUTE PROCEDURE P_DEW_NUMERUJ_OKRES(:PI_DEW_ID) RETURNING_VALUES :R;

@@ -23,12 +23,12 @@
   Amounts: F_DPZ_KWOTY gives the RD__ amounts of a line from its quantity in its unit, its price
   per unit, discount, price basis, VAT rate and exchange rate. The line buffers use it too, so a
   buffer row and its item carry the same amounts:
-    value = quantity x price x (1 + discount / 100)
-    net line:   net = round(value, 2), VAT = round(net x rate / 100, 2), gross = net + VAT
-    gross line: gross = round(value, 2), VAT = round(gross x rate / (100 + rate), 2),
-                net = gross - VAT
-  the base-currency amounts the same with the price x the rate, rounded to 2; halves away from
-  zero.
+    net line:   net = round(quantity x price x (1 + discount / 100), 2),
+                VAT = round(net x rate / 100, 2), gross = net + VAT
+    gross line: as the fiscal printer reckons it, so that a receipt's total is the printer's:
+                gross = round(round(quantity x price, 2) x (1 + round(discount, 2) / 100), 2),
+                VAT = round(gross x rate / (100 + rate), 2), net = gross - VAT
+  the base-currency amounts the same with the price x the rate; halves away from zero.
 */
 
 CREATE TABLE DOKUMENTY_PODMIOTY (
@@ -474,16 +474,22 @@ CREATE FUNCTION F_DPZ_KWOTA (PI_ILOSC DOUBLE PRECISION, PI_CENA NUMERIC(18,4), P
 AS
     DECLARE WARTOSC NUMERIC(18,2);
     DECLARE VAT NUMERIC(18,2);
+    DECLARE GROSZE BIGINT;
 BEGIN
     /* The product in floating point, fixed to 6 decimals before the rounding to whole grosze. */
-    WARTOSC = ROUND(CAST(COALESCE(PI_ILOSC, 0) * COALESCE(PI_CENA, 0) * COALESCE(PI_KURS, 1)
-                         * (100 + COALESCE(PI_RABAT, 0)) / 100 AS NUMERIC(18,6)), 2);
     IF (COALESCE(PI_BRUTTO, 0) = 1) THEN
     BEGIN
+        /* The printer's steps in whole grosze: the line's value, then its discount of p hundredths of a
+           per cent, halves away from zero. */
+        WARTOSC = ROUND(CAST(COALESCE(PI_ILOSC, 0) * COALESCE(PI_CENA, 0) * COALESCE(PI_KURS, 1) AS NUMERIC(18,6)), 2);
+        GROSZE = CAST(WARTOSC * 100 AS BIGINT) * (10000 + CAST(ROUND(COALESCE(PI_RABAT, 0), 2) * 100 AS BIGINT));
+        WARTOSC = SIGN(GROSZE) * ((ABS(GROSZE) + 5000) / 10000) / 100.00;
         VAT = ROUND(CAST(CAST(WARTOSC AS DOUBLE PRECISION) * COALESCE(PI_STAWKA, 0)
                          / (100 + COALESCE(PI_STAWKA, 0)) AS NUMERIC(18,6)), 2);
         RETURN CASE PI_CZESC WHEN 0 THEN WARTOSC - VAT WHEN 1 THEN VAT ELSE WARTOSC END;
     END
+    WARTOSC = ROUND(CAST(COALESCE(PI_ILOSC, 0) * COALESCE(PI_CENA, 0) * COALESCE(PI_KURS, 1)
+                         * (100 + COALESCE(PI_RABAT, 0)) / 100 AS NUMERIC(18,6)), 2);
     VAT = ROUND(WARTOSC * COALESCE(PI_STAWKA, 0) / 100, 2);
     RETURN CASE PI_CZESC WHEN 0 THEN WARTOSC WHEN 1 THEN VAT ELSE WARTOSC + VAT END;
 END^
@@ -648,6 +654,16 @@ UPDATE DOKUMENTY D SET FK_DKM_DKM = (SELECT K.ID FROM DOKUMENTY K WHERE K.KOD = 
         WHEN 'WKA' THEN 'WKK'
         WHEN 'PKA' THEN 'PKK'
     END)
+WHERE D.SYSTEMOWY = 1;
+
+COMMIT;
+
+/* Each built-in kind names the parties its group gives: the buyer (and recipient) of the sales
+   kinds, the recipient of the issues, the supplier of the receipts and purchases, none for the
+   internal documents. */
+UPDATE DOKUMENTY D SET
+    FK_DPD = (SELECT G.FK_DGR_DPD1 FROM DOKUMENTY_GRUPY G WHERE G.ID = D.FK_DKM_DGR),
+    FK_DPD2 = (SELECT G.FK_DGR_DPD2 FROM DOKUMENTY_GRUPY G WHERE G.ID = D.FK_DKM_DGR)
 WHERE D.SYSTEMOWY = 1;
 
 COMMIT;

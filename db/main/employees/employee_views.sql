@@ -11,6 +11,8 @@
     employee, so the first block of the list reads only its own employees' assignments; the tests
     for a missing item or stage ("+ 0 IS NULL") keep the optimizer off the keys' indexes, whose
     NULL entries are most of the table.
+  - V_GRUPY_PRACOWNIKOW: LACZNY_CZAS_PRACY sums the daily hours of the group's active workers
+    (NIEAKTYWNY 0): a worker who left works no hours; the count and the average rate take every member.
   - V_PRACOWNICY_UPRAWNIENIA: one row per employee and right of the terminal rights' subtree
     (UPR_TRM and every right below it), AKTYWNE 0 where the employee has no row for it.
   - V_RZW_PRACOWNICY: one row per reservation with a worker (REZERWACJE.FK_RZW_PRC) of a
@@ -55,7 +57,8 @@ CREATE VIEW V_GRUPY_PRACOWNIKOW (ID, KOD, OPIS, SYSTEMOWY, ILOSC_PRACOWNIKOW, ST
 SELECT G.ID, G.KOD, G.OPIS, G.SYSTEMOWY,
        (SELECT COUNT(*) FROM PRACOWNICY P WHERE P.FK_GPR = G.ID),
        (SELECT CAST(COALESCE(AVG(P.STAWKA), 0) AS NUMERIC(18,4)) FROM PRACOWNICY P WHERE P.FK_GPR = G.ID),
-       (SELECT CAST(COALESCE(SUM(P.CZAS_PRACY), 0) AS NUMERIC(18,4)) FROM PRACOWNICY P WHERE P.FK_GPR = G.ID)
+       (SELECT CAST(COALESCE(SUM(P.CZAS_PRACY), 0) AS NUMERIC(18,4)) FROM PRACOWNICY P
+        WHERE P.FK_GPR = G.ID AND P.NIEAKTYWNY = 0)
 FROM GRUPY_PRACOWNIKOW G;
 
 CREATE VIEW V_PRACOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE, UPR_NAZWA, FK_RODZIC, KOLEJNOSC, UPR_KOD) AS

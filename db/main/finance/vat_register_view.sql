@@ -1,15 +1,16 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The VAT register (V_DEW_REJESTR): one row per VAT summary row (DOKUMENTY_VAT, DOKUMENT 1) that goes
-  to the register (REJESTR 1, its kind names a VAT register) of an approved document (STATUS 2), so
+  The VAT register (V_DEW_REJESTR): one row per VAT summary row with a VAT rate (DOKUMENTY_VAT,
+  DOKUMENT 1, FK_SVT above 0) that goes to the register (REJESTR 1, its kind names a VAT register) of
+  an approved document (STATUS 2), so
   a document's ID repeats on each of its rates. DATA_REJESTR, the day the row enters the register:
   the issue date of a sale (direction -1), the day a purchase's source document came in
   (DOKUMENT_DATA_WPLYWU, else the issue date); DATA_REJ_SPRZEDAZY_WPLYWU the entry date of a sale
   and that day of a purchase, DATA_REJ_WYSTAWIENIA the issue date of a sale and the source
   document's of a purchase (else the issue date). LP numbers the documents of each direction by
   DATA_REJESTR and ID (each of a document's rows has its number: the register prints a line per
-  document). The DVT_SUM_ columns are the sums of the document's rows with a VAT rate (the
-  rows the register's prints and exports take), so a document's totals agree with its rate rows; each
+  document). The DVT_SUM_ columns are the sums of the document's rows listed (those with a VAT rate,
+  the rows the register's prints and exports take), so a document's totals are the sums of its rows; each
   is read by the document's key when asked for (a window or a grouped join would sort or hold every
   wide row). The rows start from the documents (each header read once, not once per VAT row): the
   VAT rows are joined LEFT so the engine keeps that order, and the WHERE on them keeps only the
@@ -38,9 +39,12 @@ SELECT R.ID,
     R.KNT_NAZWA, R.KNT_NAZWA2, R.KNT_ULICA, R.KNT_KODP, R.KNT_MIASTO, R.KNT_NIP_KRAJ, R.KNT_KONTO_WN,
     R.KNT_KONTO_MA, CAST(NULL AS VARCHAR(35)), R.DVT_FK_SVT, R.DVT_RD_SVT_KOD, R.DVT_RD_SVT_WARTOSC,
     R.DVT_WARTOSC_NETTO, R.DVT_WARTOSC_VAT, R.DVT_WARTOSC_BRUTTO, R.DKM_KIERUNEK,
-    (SELECT SUM(IIF(T.FK_SVT > 0, T.WARTOSC_NETTO, 0)) FROM DOKUMENTY_VAT T WHERE T.FK_DEW = R.ID AND T.DOKUMENT = 1 AND T.REJESTR = 1),
-    (SELECT SUM(IIF(T.FK_SVT > 0, T.WARTOSC_VAT, 0)) FROM DOKUMENTY_VAT T WHERE T.FK_DEW = R.ID AND T.DOKUMENT = 1 AND T.REJESTR = 1),
-    (SELECT SUM(IIF(T.FK_SVT > 0, T.WARTOSC_BRUTTO, 0)) FROM DOKUMENTY_VAT T WHERE T.FK_DEW = R.ID AND T.DOKUMENT = 1 AND T.REJESTR = 1), R.DKM_KSIEGOWOSC, R.DEW_CENY_BRUTTO,
+    (SELECT SUM(T.WARTOSC_NETTO) FROM DOKUMENTY_VAT T WHERE T.FK_DEW = R.ID AND T.DOKUMENT = 1 AND T.REJESTR = 1
+         AND T.FK_SVT > 0),
+    (SELECT SUM(T.WARTOSC_VAT) FROM DOKUMENTY_VAT T WHERE T.FK_DEW = R.ID AND T.DOKUMENT = 1 AND T.REJESTR = 1
+         AND T.FK_SVT > 0),
+    (SELECT SUM(T.WARTOSC_BRUTTO) FROM DOKUMENTY_VAT T WHERE T.FK_DEW = R.ID AND T.DOKUMENT = 1 AND T.REJESTR = 1
+         AND T.FK_SVT > 0), R.DKM_KSIEGOWOSC, R.DEW_CENY_BRUTTO,
     R.KRG_DOKUMENT_DATA_WYSTAWIENIA, R.KRG_DATA_WYSTAWIENIA,
     (SELECT LIST(L.PRD_NAZWA, ', ') FROM DOKUMENTY_POZYCJE L WHERE L.FK_DEW = R.ID), R.TERMIN_ZAPLATY,
     R.DEW_WLT_KOD, R.DEW_KWL_KURS, R.DVT_WARTOSC_NETTO_WALUTA, R.DVT_WARTOSC_BRUTTO_WALUTA, R.WLT_PODSTAWOWA,
@@ -73,7 +77,7 @@ FROM (SELECT E.ID, D.ID AS DVT_ID, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI, E.DOKUM
       LEFT JOIN KONTRAHENCI N ON N.ID = E.FK_KNT
       LEFT JOIN STAWKI_VAT S ON S.ID = D.FK_SVT
       LEFT JOIN DOKUMENTY_EWIDENCJA C ON C.ID = NULLIF(E.FK_DEW_KORYGOWANY_, 0)
-      WHERE D.DOKUMENT = 1 AND D.REJESTR = 1 AND E.STATUS = 2) R;
+      WHERE D.DOKUMENT = 1 AND D.REJESTR = 1 AND D.FK_SVT > 0 AND E.STATUS = 2) R;
 
 
 CREATE VIEW V_DEW_REJESTR (ID, LP, DATA_WYSTAWIENIA, DATA_EWIDENCJI, DOKUMENT_DATA_WYSTAWIENIA, DOKUMENT_DATA_WPLYWU, KOREKTA,

@@ -11,11 +11,17 @@
   base currency, the product's CN code (as stored, without spaces and dots, and the code with its
   description as it goes on the declaration), the product's country of origin, the country of
   consignment (the document's KRAJ_WYSYLKI, else its contractor's NIP_KRAJ) and the transaction code
-  (the document's, 11 when 0). A line whose net value in euro (by the document's KURS_EURO, or its
-  own value when the document is in euro) lies below KONFIGURACJA.IEW_WARTOSC_CN99500000 goes under
-  the code 9950 00 00. PO_WYNIK the declaration's key (an empty goods list too); -736 for an
-  unknown declaration, nothing written.
+  (the document's, 11 when 0). A line's net value in euro is its base-currency value at the
+  document's KURS_EURO, its own value when the document is in euro, else at the euro's rate of the
+  document's date of carriage (or of issue) or the latest day before it (the rate type the currency's
+  look-up gives, P_TKR_TYP_KURSU_DLA_WLT); a line whose euro value lies below
+  KONFIGURACJA.IEW_WARTOSC_CN99500000 goes under the code 9950 00 00. With that threshold set, a line
+  that has no euro value (no rate) refuses the declaration (E_IEW_KURS_EURO naming its document,
+  product and day), nothing written. PO_WYNIK the declaration's key (an empty goods list too); -736
+  for an unknown declaration, nothing written.
 */
+
+CREATE EXCEPTION E_IEW_KURS_EURO 'Brak kursu euro dla pozycji deklaracji.';
 
 SET TERM ^ ;
 
@@ -33,6 +39,10 @@ AS
     DECLARE RODZAJ_ID INTEGER;
     DECLARE KOREKTA_ID INTEGER;
     DECLARE WCZESNIEJSZE SMALLINT;
+    DECLARE TKR_EURO INTEGER;
+    DECLARE DEW_KOD VARCHAR(100);
+    DECLARE PRD_KOD VARCHAR(100);
+    DECLARE DZIEN DATE;
 BEGIN
     PO_WYNIK = -736;
     SELECT TYP, OD_DNIA, DO_DNIA, NUMER_DEKLARACJI, DEKLARACJA_KORYGUJACA FROM INTRASTAT_EWIDENCJA
@@ -43,6 +53,8 @@ BEGIN
     RODZAJ = IIF(TYP = '1', 'WNT', 'WDT');
     SELECT COALESCE(MAX(IEW_WARTOSC_CN99500000), 0) FROM KONFIGURACJA INTO :PROG;
     SELECT WLT_EURO FROM STALE_SYSTEMOWE INTO :EURO;
+    EXECUTE PROCEDURE P_TKR_TYP_KURSU_DLA_WLT(:EURO) RETURNING_VALUES :TKR_EURO, :PO_WYNIK;
+    PO_WYNIK = -736;
     /* The kind and the kind of its corrections by key, so that the documents are read by the index
        of their kind; an earlier declaration's lines looked for only when there is one. */
     SELECT FIRST 1 ID, FK_DKM_DKM FROM DOKUMENTY WHERE KOD = :RODZAJ INTO :RODZAJ_ID, :KOREKTA_ID;
@@ -62,15 +74,20 @@ BEGIN
            IIF(X.PONIZEJ = 1, NULL, X.KCN_OPIS),
            X.ILOSC, X.WAGA, X.WAGA * X.ILOSC, X.WARTOSC, X.WARTOSC_EURO, X.POCHODZENIE, X.WYSYLKA, X.TRANSAKCJA
     FROM (
+        SELECT Y.*, IIF(:PROG > 0 AND ABS(Y.WARTOSC_EURO) < :PROG, 1, 0) AS PONIZEJ
+        FROM (
         SELECT L.FK_DEW, L.ID AS FK_DPZ, L.FK_PRD, P.FK_KCN, C.KOD AS KCN_KOD, C.OPIS AS KCN_OPIS,
                CAST(L.ILOSC AS NUMERIC(18,4)) AS ILOSC, P.WAGA_JM_NETTO AS WAGA, L.RD__WN_WALUTA_SYSTEMOWA AS WARTOSC,
                CAST(CASE WHEN D.KURS_EURO > 0 THEN L.RD__WN_WALUTA_SYSTEMOWA / D.KURS_EURO
-                         WHEN D.FK_WLT = :EURO THEN L.RD__WN_WALUTA END AS NUMERIC(18,4)) AS WARTOSC_EURO,
+                         WHEN D.FK_WLT = :EURO THEN L.RD__WN_WALUTA
+                         ELSE L.RD__WN_WALUTA_SYSTEMOWA / (
+                             SELECT FIRST 1 NULLIF(K.KURS, 0) FROM KURSY_WALUT K
+                             WHERE K.FK_WLT = :EURO AND K.FK_TKR = :TKR_EURO
+                               AND K.DATA <= COALESCE(D.DATA_WYWOZU, D.DATA_WYSTAWIENIA)
+                             ORDER BY K.FK_WLT DESC, K.FK_TKR DESC, K.DATA DESC) END AS NUMERIC(18,4)) AS WARTOSC_EURO,
                CAST(SUBSTRING(P.KRAJ_POCHODZENIA FROM 1 FOR 3) AS VARCHAR(3)) AS POCHODZENIE,
                CAST(COALESCE(NULLIF(TRIM(D.KRAJ_WYSYLKI), ''), N.NIP_KRAJ) AS VARCHAR(3)) AS WYSYLKA,
-               IIF(D.KOD_TRANSAKCJI = 0, 11, D.KOD_TRANSAKCJI) AS TRANSAKCJA,
-               IIF(:PROG > 0 AND ABS(CASE WHEN D.KURS_EURO > 0 THEN L.RD__WN_WALUTA_SYSTEMOWA / D.KURS_EURO
-                                          WHEN D.FK_WLT = :EURO THEN L.RD__WN_WALUTA END) < :PROG, 1, 0) AS PONIZEJ
+               IIF(D.KOD_TRANSAKCJI = 0, 11, D.KOD_TRANSAKCJI) AS TRANSAKCJA
         FROM DOKUMENTY_EWIDENCJA D
         JOIN KONTRAHENCI N ON N.ID = D.FK_KNT
         JOIN DOKUMENTY_POZYCJE L ON L.FK_DEW = D.ID
@@ -84,7 +101,19 @@ BEGIN
               WHERE S.FK_DPZ = L.ID AND E.ID <> :PI_FK_IEW AND E.TYP = :TYP AND E.OD_DNIA = :OD
                 AND E.DEKLARACJA_KORYGUJACA = 0
                 AND (E.NUMER_DEKLARACJI < :NUMER OR (E.NUMER_DEKLARACJI = :NUMER AND E.ID < :PI_FK_IEW))))
+        ) Y
     ) X;
+    /* The threshold needs every line's euro value: a line without one refuses the whole list. */
+    IF (PROG > 0) THEN
+        FOR SELECT FIRST 1 D.KOD, L.PRD_KOD, COALESCE(D.DATA_WYWOZU, D.DATA_WYSTAWIENIA)
+            FROM INTRASTAT_SPECYFIKACJA S
+            JOIN DOKUMENTY_EWIDENCJA D ON D.ID = S.FK_DEW
+            JOIN DOKUMENTY_POZYCJE L ON L.ID = S.FK_DPZ
+            WHERE S.FK_IEW = :PI_FK_IEW AND S.WARTOSC_EURO IS NULL
+            INTO :DEW_KOD, :PRD_KOD, :DZIEN DO
+            EXCEPTION E_IEW_KURS_EURO 'Pozycja ' || COALESCE(PRD_KOD, '') || ' dokumentu ' || COALESCE(DEW_KOD, '')
+                || ' nie ma wartości w euro: brak kursu euro z dnia ' || DZIEN
+                || ' ani wcześniejszego. Należy wpisać kurs euro w dokumencie lub dodać kurs waluty EUR.';
     PO_WYNIK = PI_FK_IEW;
 END^
 

@@ -3,7 +3,11 @@
   The production side of a customer order: what its approval makes (run by P_DEW_1TO2_KROKI) and
   what its return to draft undoes (run by P_DEW_2TO1_KROKI, and so by P_DEW_USUN of an approved order)
   before the status leaves 2:
-  - P_ZO_PLANUJ_PRODUKCJE: nothing for any other document (PO_WYNIK 1). Each serial unit of the order
+  - P_ZO_PLANUJ_PRODUKCJE: nothing for any other document (PO_WYNIK 1). First each line whose detail
+    names a recipe gets its missing serial units (NUMERY_SERYJNE), one per whole unit of its quantity:
+    numbered by the detail's generated numbers (NSR_ZSZ) in their order, a number another unit holds
+    passed over, else, with none left (no format configured), "NS" and the unit's key; a unit keeps
+    its number when the order goes back to draft and is approved again. Then each serial unit of the order
     (NUMERY_SERYJNE of a detail, FK_ZSZ) whose detail names a recipe and that has no production item
     yet gets its unattached item (FK_ZPR NULL, STATUS 1, quantity 1: a unit is one numbered
     instance; the detail's recipe; its serial number as the batch number) and, per component of the
@@ -34,11 +38,53 @@ AS
     DECLARE SRC INTEGER;
     DECLARE PRD INTEGER;
     DECLARE ILOSC NUMERIC(18,4);
+    DECLARE ZSZ INTEGER;
+    DECLARE ILE INTEGER;
+    DECLARE JEST INTEGER;
+    DECLARE KOMPLET INTEGER;
+    DECLARE CENA NUMERIC(18,4);
+    DECLARE NUMER VARCHAR(20);
+    DECLARE X INTEGER;
 BEGIN
     PO_WYNIK = 1;
     IF (NOT EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA
                     WHERE ID = :PI_DEW_ID AND RD_DKM_GRUPA = 3 AND RD_DKM_KIERUNEK = -1)) THEN
         EXIT;
+
+    /* The units of the lines made in production that have none yet. */
+    FOR SELECT Z.ID, D.FK_PRD, CAST(FLOOR(MAXVALUE(D.ILOSC, 0)) AS INTEGER), Z.NUMER_KOMPLETU, D.RD__CENA_NETTO
+        FROM DOKUMENTY_POZYCJE D
+        JOIN ZAMOWIENIA_SZCZEGOLY Z ON Z.FK_DPZ = D.ID
+        JOIN RECEPTURY R ON R.ID = Z.FK_RCP
+        WHERE D.FK_DEW = :PI_DEW_ID
+        ORDER BY D.LP, D.ID
+        INTO :ZSZ, :PRD, :ILE, :KOMPLET, :CENA DO
+    BEGIN
+        JEST = (SELECT COUNT(*) FROM NUMERY_SERYJNE WHERE FK_ZSZ = :ZSZ);
+        WHILE (JEST < ILE) DO
+        BEGIN
+            JEST = JEST + 1;
+            NSR = NEXT VALUE FOR G_NSR_ID;
+            NUMER = NULL;
+            SELECT FIRST 1 G.NUMER_SERYJNY FROM NSR_ZSZ G
+            WHERE G.FK_ZSZ = :ZSZ AND NOT EXISTS (SELECT 1 FROM NUMERY_SERYJNE N WHERE N.NUMER_SERYJNY = G.NUMER_SERYJNY)
+            ORDER BY G.NSR_NUMER, G.ID
+            INTO :NUMER;
+            NUMER = COALESCE(NUMER, 'NS' || NSR);
+            X = 0;
+            WHILE (EXISTS (SELECT 1 FROM NUMERY_SERYJNE WHERE NUMER_SERYJNY = :NUMER)) DO
+            BEGIN
+                X = X + 1;
+                NUMER = 'NS' || NSR || '-' || X;
+            END
+            INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_ZSZ, FK_DEW_ZAMOWIENIE, FK_PRD, FK_PRD_BAZOWY,
+                                        NUMER_KOMPLETU, CENA_SPRZEDAZY_NETTO, NSR_NUMER)
+            SELECT :NSR, :NUMER, :ZSZ, :PI_DEW_ID, P.ID, COALESCE(NULLIF(P.FK_PRD_BAZOWY, 0), P.ID), :KOMPLET, :CENA,
+                   :JEST
+            FROM PRODUKTY P WHERE P.ID = :PRD;
+        END
+    END
+
     RPR = 0;
     /* The units to plan, each with its detail's recipe; a unit that has an item keeps it alone. */
     FOR SELECT N.ID, Z.FK_RCP FROM NUMERY_SERYJNE N

@@ -38,9 +38,10 @@ ALTER TABLE STANY
 
 COMMIT;
 
-/* Built-in rows, after the keys: a table that took rows in a transaction cannot get a new key in it. */
-INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID, PRODUKCJA, HANDLOWY)
-VALUES (1, 'GŁÓWNY', 'MG', 0, 'Magazyn główny', 1, 0, 1, 1);
+/* Built-in rows, after the keys: a table that took rows in a transaction cannot get a new key in it.
+   The main warehouse also loads the firm's vehicles, so a first waybill has a loading warehouse. */
+INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID, PRODUKCJA, HANDLOWY, ZALADUNEK)
+VALUES (1, 'GŁÓWNY', 'MG', 0, 'Magazyn główny', 1, 0, 1, 1, 1);
 
 COMMIT;
 

@@ -328,13 +328,21 @@ int LogRcp::DodajReceptureZListy(TAppMapa *params, QWidget *owner, int, TAppMapa
         return wybrana;
     const int produkt = liczba(params, kFkPrd);
     if (produkt <= 0) {
-        // A technology was given: the recipe is copied into it without a product.
-        if (tekst(params, kFkTpr) > kZero) {
+        // A technology was given: the recipe is copied into it without a product, unless it is one
+        // of that technology without a product already (made with the picker's "Dodaj").
+        const QString tpr = tekst(params, kFkTpr);
+        if (tpr > kZero && bom::Pole(IDX("MI_RCP"), kFkTpr, wybrana) == tpr
+            && bom::Pole(IDX("MI_RCP"), kFkPrd, wybrana).toInt() <= 0)
+            return wybrana;
+        if (tpr > kZero) {
             TAppMapa w{{kFkTpr, tekst(params, kFkTpr)}}, puste;
             return Klonuj(wybrana, &puste, &w, owner);
         }
         return wybrana;
     }
+    // The product's own recipe (one just made with the picker's "Dodaj") is the product's already.
+    if (bom::Pole(IDX("MI_RCP"), kFkPrd, wybrana).toInt() == produkt)
+        return wybrana;
     if (SprawdzStatusReceptury(wybrana)) {
         TAppMapa w{{kFkPrd, QString::number(produkt)}}, pp{{kBrakTransakcji, tekst(params, kBrakTransakcji)}};
         return Klonuj(wybrana, &pp, &w, owner);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogDzialania.h"
 
+#include "uCatSloty.h"
 #include "Identifiers.h"
 #include "uAppLog.h"
 #include "uvynTable.h"
@@ -34,8 +35,8 @@ LogPeg::LogPeg() : TLog(IDX("MI_PEG"))
 {
     UstawPrawa(
         {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
-    UstawOperacje(0, &LogPeg::IdEgzemplarza, TylkoOdczyt);
-    UstawOperacje(2, &LogPeg::IloscEgzemplarzy, TylkoOdczyt);
+    UstawOperacje(sloty::peg::kIdEgzemplarza, &LogPeg::IdEgzemplarza, TylkoOdczyt);
+    UstawOperacje(sloty::peg::kIloscEgzemplarzy, &LogPeg::IloscEgzemplarzy, TylkoOdczyt);
 }
 
 QString LogPeg::NewPKValue()

@@ -10,18 +10,19 @@
 // never writes the result map. Files written back to disk are named by the version's NAZWA_PLIKU
 // reduced to its last component, always inside the target folder.
 
+#include "uCatSloty.h"
 #include "uLog.h"
 
 class LogZlc : public TLog
 {
 public:
     enum Operacje {
-        opDodajZalacznik = 0,
-        opZapiszBinJako,
-        opZapiszBinIOtworz,
-        opZmienPlikZalacznika,
-        opUsunZalacznik,
-        opUtworzNowaWersjeZalacznika,
+        opDodajZalacznik = sloty::zlc::kDodajZalacznik,
+        opZapiszBinJako = sloty::zlc::kZapiszBinJako,
+        opZapiszBinIOtworz = sloty::zlc::kZapiszBinIOtworz,
+        opZmienPlikZalacznika = sloty::zlc::kZmienPlikZalacznika,
+        opUsunZalacznik = sloty::zlc::kUsunZalacznik,
+        opUtworzNowaWersjeZalacznika = sloty::zlc::kUtworzNowaWersjeZalacznika,
     };
 
     LogZlc();

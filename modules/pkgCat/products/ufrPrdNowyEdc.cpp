@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrPrdNowyEdc.h"
 
+#include "EditorTypes.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
 #include "uAppBrakFunkcji.h"
@@ -12,6 +13,7 @@
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
 #include "uvynPomocLogiki.h"
+#include "uvynPropozycja.h"
 #include "uvynTable.h"
 
 #include <QButtonGroup>
@@ -417,8 +419,8 @@ void TfrPrdNowyEdc::ControlsDep(int sekcja)
     }
     case 3:
         if (Kontrolki && Kontrolki->GetValueFromControl(QStringLiteral("NAZWA")).isEmpty())
-            Kontrolki->SetValueToControl(QStringLiteral("NAZWA"),
-                                         Kontrolki->GetValueFromControl(QStringLiteral("KOD")));
+            vyn::views::ProponujTekst(findChild<w::EditorWidget *>(QStringLiteral("edNazwa")),
+                                      Kontrolki->GetValueFromControl(QStringLiteral("KOD")));
         break;
     case 5:
         if (btKod_Nazwa->isChecked() && Widoczny(QStringLiteral("lcgRodzina")) && rbProdukt->isChecked() && rdz && rel

@@ -34,6 +34,7 @@ constexpr PoleFirmy kPolaFirmy[] = {
     {"KOD_POCZTOWY", "edKod_Pocztowy", "Kod poczt.", 10, "lcgMiasto"},
     {"MIASTO", "edMiasto", "Miasto", 50, "lcgMiasto"},
     {"ADRES", "edAdres", "Adres", 50, nullptr},
+    {"NIP", "edNip", "NIP", 20, nullptr},
     {"PRZEDSTAWICIEL", "edPrzedstawiciel", "Miejsce wyst. dok.", 100, nullptr},
     {"TEL", "edTel", "Telefon", 50, "lcgTelefon"},
     {"FAX", "edFax", "Fax", 50, "lcgTelefon"},

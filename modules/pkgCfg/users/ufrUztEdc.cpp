@@ -66,7 +66,7 @@ constexpr vyn::views::PoleFormularza kWiazania[] = {
     {"ADMINISTRATOR", "ckAdministrator", R::Flaga, "0", 10, false},
     {"VYN", "ckVyn", R::Flaga, "1", 10, true},
     {"NIEAKTYWNY", "ckNieaktywny", R::Flaga, "0", 10, true},
-    {"KASJER", "ckKasjer", R::Flaga, "0", 10, false},
+    {"KASJER", "ckKasjer", R::Flaga, "0", 10, true},
     {"WYDRUKI", "rgWydruki", R::Opcje, "0", 10, true},
     {"FK_PCZ_MAGAZYNOWY", "cbFk_Pcz_Magazynowy", R::Inny, "0", 10, true},
     {"FK_PCZ_HANDLOWY", "cbFk_Pcz_Handlowy", R::Inny, "0", 10, true},
@@ -386,15 +386,12 @@ void TfrUztEdc::PrzypiszKontrolki()
 void TfrUztEdc::AfterCreate()
 {
     WypelnijComboDrukarkaDomyslna();
-    const bool zuno = IF && IF->Knf(QStringLiteral("PROGRAM_NAME")).toString() == u"ZUNO";
-    w::LayoutGroup::setItemVisible(this, kKasjerzy, zuno);
     TxfrEdycja::AfterCreate();
 }
 
 void TfrUztEdc::RamkiZalezne()
 {
-    if (!IF || IF->Knf(QStringLiteral("PROGRAM_NAME")).toString() != u"ZUNO")
-        return;
+    // Every variant sells at its point of sale: a cashier user's cashiers are kept here.
     Zakladki = std::make_unique<TvynZakladki>(lcgZakladki);
     const int kasjerzy = IDX("MI_KSJ");
     if (!AppIF || !AppIF->ListFrames.Exs(kasjerzy))
@@ -423,6 +420,8 @@ void TfrUztEdc::BeforeShow()
     ckNieaktywny->setEnabled(administruje && !zaznaczone("ADMINISTRATOR") && !zaznaczone("VYN")
                              && PkValue.toInt() != idZalogowanego());
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lcgUprawnienia"), administruje);
+    // Who administers the users makes a user a cashier, so that the point of sale can log cashiers in.
+    ckKasjer->setEnabled(administruje);
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lcickHaslo"), !Nowy);
     if (Nowy)
         ckHaslo->setChecked(true);
@@ -438,11 +437,7 @@ void TfrUztEdc::BeforeShow()
 void TfrUztEdc::ControlsDep(int sekcja)
 {
     switch (sekcja) {
-    case 1: {
-        const bool zuno = IF && IF->Knf(QStringLiteral("PROGRAM_NAME")).toString() == u"ZUNO";
-        w::LayoutGroup::setItemVisible(this, kKasjerzy, zuno && zaznaczone("KASJER"));
-        break;
-    }
+    case 1: w::LayoutGroup::setItemVisible(this, kKasjerzy, zaznaczone("KASJER")); break;
     case 2: {
         const bool wlasny = zaznaczone("UZYTKOWNIK_LOKALNY");
         findChild<QWidget *>(QStringLiteral("edSmtp_Login"))->setEnabled(wlasny);
@@ -526,8 +521,10 @@ void TfrUztEdc::WczytajWartosci(TMapa *wartosci)
     *wartosci = Kontrolki->GetValuesFromControls(false);
     TMapa &w = *wartosci;
     w[QStringLiteral("NOWY")] = QStringLiteral("0");
-    for (const char *kolumna : {"VYN", "ADMINISTRATOR", "KASJER"})
+    for (const char *kolumna : {"VYN", "ADMINISTRATOR"})
         w.erase(QLatin1String(kolumna));
+    if (!LogCommon::Uprawnienie(kPrawoAdmUzt, QString()))
+        w.erase(QStringLiteral("KASJER"));
     // Only the salted hash is stored, never the typed text.
     if (ckHaslo->isChecked())
         w[QStringLiteral("HASLO")] = AppLog::SkrotHasla(edHaslo->text());

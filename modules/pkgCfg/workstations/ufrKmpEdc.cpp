@@ -182,8 +182,6 @@ w::LayoutGroup *TfrKmpEdc::zbudujSzczegoly()
     g->addItem(kopie);
     rgKopie_Automatyczne = vyn::views::Opcje(QStringLiteral("rgKopie_Automatyczne"), {"Zawsze", "Zapytaj", "Nigdy"});
     Pozycja(g, QStringLiteral("Kopie_Automatyczne"), QStringLiteral(" Kopie automatyczne "), rgKopie_Automatyczne);
-    w::LayoutGroup::setItemVisible(g, QStringLiteral("lcgKopie"), false);
-    w::LayoutGroup::setItemVisible(g, QStringLiteral("lciKopie_Automatyczne"), false);
     g->addItem(new QWidget, 1);
     return g;
 }

@@ -82,7 +82,8 @@ void TfmFnnLst::zbuduj()
                      {"WALUTA_DATA_KURSU", 80, false},
                      {"KSJ_KOD", 100},
                      {"UWAGI", 200, false},
-                     {"RBN_RODZAJ", 30, true, true, "imCshRodzajRejestru"}},
+                     {"RBN_RODZAJ", 30, true, true, "imCshRodzajRejestru"},
+                     {"WARTOSC_PLN", 70, false, false}},
                     "KOD", "DATA_WYSTAWIENIA", {csh::RodzajRejestru("imCshRodzajRejestru")},
                     {{"RD_WALUTA_WARTOSC", "# ##0.00"}});
     sumujZnak();
@@ -160,15 +161,16 @@ void TfmFnnLst::zbuduj()
     pcDetails->insertTab(pcDetails->count(), tsRozrachunki, QStringLiteral("Rozliczenia"));
 }
 
-// The footer's sum stands under the base-currency amount but sums the signed WARTOSC, as the
-// balance does: the stored amounts are unsigned, a disbursement's sign is its direction.
+// The footer's and group footers' sums under "Wartość w PLN" add the PLN amounts with their
+// direction's sign (the hidden WARTOSC_PLN): the stored amounts are unsigned, and an operation's own
+// currency is its register's, so WARTOSC would add euros to złoty.
 void TfmFnnLst::sumujZnak()
 {
     namespace vw = vyn::widgets;
     std::vector<vw::SummaryItem> sumy = tvMain->footerSummaries();
     for (vw::SummaryItem &s : sumy)
         if (s.column == u"tvMainRD_WALUTA_WARTOSC")
-            s.field = QStringLiteral("tvMainWARTOSC");
+            s.field = QStringLiteral("tvMainWARTOSC_PLN");
     tvMain->setFooterSummaries(sumy);
     tvMain->setGroupSummaries(vw::groupSummariesOf(sumy, {vw::GroupSummaryPlace::GroupFooter}));
 }

@@ -58,7 +58,8 @@ constexpr Wiazanie kWiazania[] = {
     {"PRZEDSTAWICIEL_TEL", "edPrzedstawiciel_Tel", Rodzaj::Tekst, "", 50, true, kOpis},
     {"FK_CNN", "cbFk_Cnn", Rodzaj::Id, "CNN_PODSTAWOWY", 10, true, kOpis},
     {"FK_SZP", "cbFk_Szp", Rodzaj::Id, "SZP_GOTOWKA", 10, true, kOpis},
-    {"TERMIN_ZAPLATY", "meTermin_Zaplaty", Rodzaj::Kalkulator, "0", 10, false, kOpis},
+    // Proposed by the payment method and typed over where the contractor has a term of its own.
+    {"TERMIN_ZAPLATY", "meTermin_Zaplaty", Rodzaj::Kalkulator, "0", 10, true, kOpis},
     {"MAX_KREDYT", "meMax_Kredyt", Rodzaj::Kwota, "1000", 18, true, kOpis},
     {"RABAT", "meRabat", Rodzaj::Kwota, "0", 18, true, kOpis},
     {"TERMIN_REALIZACJI_ZAMOWIEN", "meTermin_Realizacji_Zamowien", Rodzaj::Kalkulator, "7", 10, true, kOpis},
@@ -294,8 +295,14 @@ void TfrKntEdc::zbudujZakladki()
 
     auto *handlowe = strona("lcgDaneHandlowe", "Dane handlowe", kStatusy);
     auto *nip = grupa("lcgNip", w::LayoutGroup::Horizontal);
-    Pozycja(nip, QStringLiteral("Nip_Kraj"), QStringLiteral("NIP"), pole<QWidget>("edNip_Kraj"));
-    Pozycja(nip, QStringLiteral("Nip"), QString(), pole<QWidget>("edNip"))->setCaptionVisible(false);
+    // The prefix box holds three letters: the number's box takes the rest of the line.
+    auto *przedrostek = pole<QWidget>("edNip_Kraj");
+    przedrostek->setMaximumWidth(przedrostek->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 16);
+    Pozycja(nip, QStringLiteral("Nip_Kraj"), QStringLiteral("NIP"), przedrostek)
+        ->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    auto *numer = Pozycja(nip, QStringLiteral("Nip"), QString(), pole<QWidget>("edNip"));
+    numer->setCaptionVisible(false);
+    numer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     handlowe->addItem(nip);
     for (const Miejsce &m : kNumery)
         poloz(handlowe, m);

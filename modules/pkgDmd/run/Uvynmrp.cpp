@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Uvynmrp.h"
 
+#include "uDmdSloty.h"
 #include "Convert.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
@@ -361,7 +362,8 @@ int TvynMRP::SaveResults()
     if (log)
         log->ZmienDbTech(tech);
     // A refused deletion would leave the earlier rows beside the new ones: nothing is stored then.
-    const int deleted = TLog::OperacjaObiektu(IDX("MI_MRP"), 1, nullptr, nullptr, 0, nullptr);
+    const int deleted =
+        TLog::OperacjaObiektu(IDX("MI_MRP"), sloty::mrp::kUsunZapotrzebowanie, nullptr, nullptr, 0, nullptr);
     if (log)
         log->ZmienDbTech(own);
     results->ChangeDbT(own);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmMRPPv.h"
 
+#include "uDmdSloty.h"
 #include "EditItem.h"
 #include "Identifiers.h"
 #include "PivotEngine.h"
@@ -112,5 +113,5 @@ void TfmMRPPv::AfterCreate()
 void TfmMRPPv::sbEdytujParametryClick()
 {
     TAppMapa puste;
-    TLog::OperacjaObiektu(IDX("MI_MRP"), 0, &puste, this, 0, nullptr);
+    TLog::OperacjaObiektu(IDX("MI_MRP"), sloty::mrp::kMRP, &puste, this, 0, nullptr);
 }

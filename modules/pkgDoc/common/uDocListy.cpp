@@ -33,11 +33,13 @@ void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhere
 bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc, bool wiele)
 {
     const QString jedna = wartosc.trimmed();
-    const QStringList liczby = wiele ? vyn::views::KluczeCalkowite(wartosc) : QStringList{jedna};
-    if (liczby.isEmpty() || (!wiele && !vyn::rtl::isSqlInteger(jedna))) {
+    const QStringList liczby = vyn::views::KluczeParametru(wiele ? wartosc : jedna, lista.objectName(), pole);
+    if (liczby.isEmpty())
+        return false;   // each part that is no key was named in the log
+    if (!wiele && liczby.size() > 1) {
         if (IF && IF->Log)
             IF->Log->Warning(lista.objectName() + QStringLiteral(": parametr ") + pole + QStringLiteral(" '") + wartosc
-                             + QStringLiteral("' nie jest liczbą całkowitą ani listą liczb - pominięty"));
+                             + QStringLiteral("' nie jest liczbą całkowitą - pominięty"));
         return false;
     }
     if (wiele)

@@ -271,6 +271,9 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
     if (vynValue(&params, kTylkoPozycje, kZero) != kJeden) {
         id = formularzNaglowka(false, kZero, &params, &wartosci, owner);
     } else {
+        // Without the form the header takes the date the form proposes: the application's day.
+        const QDate dzien = AppData && AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
+        AppLog::AddIf(&wartosci, QStringLiteral("DATA_WYSTAWIENIA"), dzien.toString(Qt::ISODate));
         QString pole;
         id = log.Zapisz(false, kZero, pole, &wartosci, true, true);
     }

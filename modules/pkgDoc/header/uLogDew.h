@@ -28,7 +28,7 @@ class LogDew : public TLog
 public:
     // Slots filled here (the others wait for their operations).
     static constexpr int iZATWIERDZ_DOKUMENT = sloty::dew::kZatwierdzDokument;
-    static constexpr int iWYBOR_KONTRAHENTA = 2;
+    static constexpr int iWYBOR_KONTRAHENTA = sloty::dew::kWyborKontrahenta;
     // Entering documents and what follows an approval (entry/).
     static constexpr int iAKCJA_PO_ZATWIERDZENIU = sloty::dew::kAkcjaPoZatwierdzeniu;
     static constexpr int iPOBIERZ_NUMER_KLJ = 16;

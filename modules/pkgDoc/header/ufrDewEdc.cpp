@@ -601,7 +601,13 @@ void TfrDewEdc::ustawPodmioty(bool blokada)
     if (TvynTable *grupy = AppIF ? AppIF->Tables.Val(IDX("MI_DGR")) : nullptr)
         grupy->SelectRecordPk(&grupa, rodzaj(QStringLiteral("FK_DKM_DGR")), true);
     const auto z = [](const TMapa &m, const char *k) { return AppLog::vynValue(&m, QLatin1String(k)); };
-    QString d1 = z(grupa, "FK_DGR_DPD1"), d2 = z(grupa, "FK_DGR_DPD2"), r = z(grupa, "ODWROTNIE");
+    const auto jest = [](const QString &v) { return !v.isEmpty() && v != kZero; };
+    // The delivery follows the group's subjects, the kind's own where its group names none.
+    const auto podmiot = [&](const char *wGrupie, const char *wRodzaju) {
+        const QString g = z(grupa, wGrupie);
+        return jest(g) ? g : rodzaj(QLatin1String(wRodzaju));
+    };
+    QString d1 = podmiot("FK_DGR_DPD1", "FK_DPD"), d2 = podmiot("FK_DGR_DPD2", "FK_DPD2"), r = z(grupa, "ODWROTNIE");
     QString n1 = z(grupa, "PODMIOT_NAZWA1"), n2 = z(grupa, "PODMIOT_NAZWA2");
     if (!Nowy) {
         TMapa naglowek;
@@ -618,7 +624,8 @@ void TfrDewEdc::ustawPodmioty(bool blokada)
         std::swap(d1, d2);
     }
     const auto dostawa = [](const QString &d) { return d == u"2" || d == u"3"; };
-    if (d1.isEmpty() || rodzaj(QStringLiteral("FK_DPD")).isEmpty()) {
+    // A contractor wherever the kind or its group names the subject, as the header's trigger takes it.
+    if (!jest(d1)) {
         Pokaz(QStringLiteral("lcgKontrahent"), false);
         Pokaz(QStringLiteral("lcgKontrahenci"), false);
         return;
@@ -638,7 +645,7 @@ void TfrDewEdc::ustawPodmioty(bool blokada)
         if (auto *rodzic = qobject_cast<w::LayoutGroup *>(dostawaGrupa->parentWidget()))
             rodzic->moveItem(dostawaGrupa, 1);
     Pokaz(QStringLiteral("lcgDostawa"), dostawa(d1));
-    if (d2.isEmpty() || rodzaj(QStringLiteral("FK_DPD2")).isEmpty()) {
+    if (!jest(d2)) {
         Pokaz(QStringLiteral("lcgKontrahent2"), false);
         return;
     }

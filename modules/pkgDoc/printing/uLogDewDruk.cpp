@@ -255,7 +255,9 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
         return 0;
     if (w->szablonDoWyniku && wynik)
         (*wynik)[kWscId] = QString::number(wynikDruku);
-    if (wynikDruku > 0 && !eksport && !brudnopis && !wydrukowany) {
+    // Only a print that reached a printer marks the document printed, not a preview closed unprinted.
+    const bool naDrukarce = vynValue(&p, QLatin1String(kWydrukowano)) == kJeden;
+    if (wynikDruku > 0 && naDrukarce && !eksport && !brudnopis && !wydrukowany) {
         TAppMapa znak{{QStringLiteral("STATUS_WYDRUKU"), kJeden}};
         QString pole;
         wynikDruku = Zapisz(true, QString::number(id), pole, &znak, false, true);

@@ -27,16 +27,16 @@ namespace prc {
 namespace {
 
 constexpr Pole kPola[] = {
-    {"FK_GPR", "cbFk_Gpc", Rodzaj::Grupa, "opis...", 10, "0", "lcgSzczegoly", "Grupa", ""},
+    {"FK_GPR", "cbFk_Gpc", Rodzaj::Grupa, "Grupa", 10, "0", "lcgSzczegoly", "Grupa", ""},
     {"KOD", "edKod", Rodzaj::Tekst, "Kod", 35, "", "lcgNaglowek", "Kod", ""},
     {"IMIE", "edImie", Rodzaj::Tekst, "Imię", 50, "", "lcgOsobowe", "Imię", ""},
     {"NAZWISKO", "edNazwisko", Rodzaj::Tekst, "Nazwisko", 100, "", "lcgOsobowe", "Nazwisko", ""},
-    {"STAWKA", "meStawka", Rodzaj::Kwota, "opis...", 18, "0", "lcgWarunki", "Stawka", "PLN"},
-    {"NUMER_SERYJNY", "edNumer_Seryjny", Rodzaj::Maska, "opis...", 11, "", "lcgNaglowek", "Id", ""},
-    {"CZAS_PRACY", "meCzas_Pracy", Rodzaj::Calkowita, "opis...", 18, "0", "lcgWarunki", "Czas pracy", "godz."},
-    {"NIEAKTYWNY", "ckNieaktywny", Rodzaj::Flaga, "opis...", 0, "0", "lcgNaglowek", "Nieaktywny", ""},
-    {"GODZINA_PRACY_OD", "dtGodzina_Pracy_Od", Rodzaj::Czas, "Czas", 0, "08:00", "lcgGodziny", "Pracuje od", ""},
-    {"GODZINA_PRACY_DO", "dtGodzina_Pracy_Do", Rodzaj::Czas, "Czas", 0, "16:00", "lcgGodziny", " do", ""},
+    {"STAWKA", "meStawka", Rodzaj::Kwota, "Stawka", 18, "0", "lcgWarunki", "Stawka", "PLN"},
+    {"NUMER_SERYJNY", "edNumer_Seryjny", Rodzaj::Maska, "Id", 11, "", "lcgNaglowek", "Id", ""},
+    {"CZAS_PRACY", "meCzas_Pracy", Rodzaj::Calkowita, "Czas pracy", 18, "0", "lcgWarunki", "Czas pracy", "godz."},
+    {"NIEAKTYWNY", "ckNieaktywny", Rodzaj::Flaga, "Nieaktywny", 0, "0", "lcgNaglowek", "Nieaktywny", ""},
+    {"GODZINA_PRACY_OD", "dtGodzina_Pracy_Od", Rodzaj::Czas, "Pracuje od", 0, "08:00", "lcgGodziny", "Pracuje od", ""},
+    {"GODZINA_PRACY_DO", "dtGodzina_Pracy_Do", Rodzaj::Czas, "Pracuje do", 0, "16:00", "lcgGodziny", " do", ""},
     {"NR_DOWODU", "edNrDowodu", Rodzaj::Tekst, "Numer dowodu osobistego", 35, "", "lcgOsobowe", "Nr dowodu os.", ""},
     {"PESEL", "edPesel", Rodzaj::Tekst, "Pesel", 11, "", "lcgOsobowe", "Pesel", ""},
     {"NIP", "edNip", Rodzaj::Tekst, "NIP", 35, "", "lcgOsobowe", "NIP", ""},
@@ -77,7 +77,8 @@ constexpr Pole kPola[] = {
      "Urlop przysługujący pracownikowi w roku bieżącym", ""},
     {"ILOSC_DNI_URL_ZALEGLY", "ceUrlopZalegly", Rodzaj::Calkowita, "ilość dni urlopu zaległego", 3, "0", "lcgUrlopPola",
      "Urlop zaległy za poprzednie lata", ""},
-    {"FK_PRC_KPS", "edSzablon", Rodzaj::Wybor, "opis...", 10, "", "lcgKalendarz", "Szablon kalendarza pracy", ""},
+    {"FK_PRC_KPS", "edSzablon", Rodzaj::Wybor, "Szablon kalendarza pracy", 10, "", "lcgKalendarz",
+     "Szablon kalendarza pracy", ""},
     {"FK_PRC_BNK", "edBank", Rodzaj::Wybor, "Nazwa banku", 10, "", "lcgBank", "Nazwa banku", ""},
     {"NR_RACHUNKU", "edNrRachunku", Rodzaj::Tekst, "Numer rachunku", 100, "", "lcgBank", "Numer konta", ""},
 };

@@ -200,7 +200,8 @@ void TfrPrcEdc::BeforeShow()
         vyn::views::TytulFormularza(
             *this, nowy(Params) ? QStringLiteral(" · NOWY PRACOWNIK · ") : QStringLiteral(" · EDYCJA PRACOWNIKA · "));
     prc::WypelnijListyUzytych(this);
-    if (Nowy) {
+    // A new employee (also the row the add operation stored) gets an identifier: it is required.
+    if (Nowy || (nowy(Params) && edNumer_Seryjny->text().isEmpty())) {
         GenerujIdPracownika();
     } else if (Kontrolki) {
         QDate urodzenie;

@@ -8,6 +8,7 @@
 // random identifier, 3 calendar days over a period, 4 one right switched.
 // Rights: UPR_PRC_EPR_DDJ to add and clone, UPR_PRC_EPR_EDC to edit, UPR_PRC_EPR_USN to delete.
 
+#include "uEmpSloty.h"
 #include "uLog.h"
 
 #include <functional>
@@ -15,11 +16,11 @@
 class LogPrc : public TLog
 {
 public:
-    static constexpr int sDrukujRozliczeniePracownikow = 0;
-    static constexpr int sIdPrcFromNumSer = 1;
-    static constexpr int sGenerujIdPracownika = 2;
-    static constexpr int sUstawDzienWolny = 3;
-    static constexpr int sZaznaczUprawnienie = 4;
+    static constexpr int sDrukujRozliczeniePracownikow = sloty::prc::kDrukujRozliczeniePracownikow;
+    static constexpr int sIdPrcFromNumSer = sloty::prc::kIdPrcFromNumSer;
+    static constexpr int sGenerujIdPracownika = sloty::prc::kGenerujIdPracownika;
+    static constexpr int sUstawDzienWolny = sloty::prc::kUstawDzienWolny;
+    static constexpr int sZaznaczUprawnienie = sloty::prc::kZaznaczUprawnienie;
 
     static constexpr int iBRAK_GRUPY = -901;
     static constexpr int iPRACOWNIK_SYSTEMOWY = -902;

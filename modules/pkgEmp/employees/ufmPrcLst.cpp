@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmPrcLst.h"
 
+#include "uMfgSloty.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "uAppInterface.h"
@@ -307,7 +308,8 @@ void TfmPrcLst::sbZakonczClick()
     MultiId(&wybrane);
     TAppMapa parametry{
         {QStringLiteral("ID_PRC_LST"), vyn::views::KluczeCalkowite(wybrane[QStringLiteral("_@PK_LIST")]).join(u',')}};
-    const int zakonczone = TLog::OperacjaObiektu(identyfikator("MI_ECZ"), 5, &parametry, this, 0, nullptr);
+    const int zakonczone =
+        TLog::OperacjaObiektu(identyfikator("MI_ECZ"), sloty::ecz::kStopPracownicy, &parametry, this, 0, nullptr);
     // A missing work-time logic answers -1 after its log line; no count to tell then.
     if (zakonczone >= 0)
         AppIF->Kom(QStringLiteral(" Zakończono pracę ") + QString::number(zakonczone)

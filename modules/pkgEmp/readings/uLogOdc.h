@@ -7,6 +7,7 @@
 // an empty recorder code, written without validation (the database fills the times and links).
 // The readings' right guards adding, editing and deleting.
 
+#include "uEmpSloty.h"
 #include "uLog.h"
 
 class LogOdc : public TLog
@@ -15,7 +16,7 @@ public:
     static constexpr int iBRAK_KARTY = -201;
     static constexpr int iOKRES_ROZLICZONY = -202;
     static constexpr int iZLA_DATA = -203;
-    static constexpr int iODCZYTAJ_KARTE = 0;
+    static constexpr int iODCZYTAJ_KARTE = sloty::odc::kOdczytajKarte;
 
     LogOdc();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmOdcLst.h"
 
+#include "uEmpSloty.h"
 #include "EditorTypes.h"
 #include "GridControl.h"
 #include "GridTableView.h"
@@ -65,7 +66,7 @@ void TfmOdcLst::AfterCreate()
 void TfmOdcLst::sbOdczytClick()
 {
     TAppMapa params;
-    const int nowy = TLog::OperacjaObiektu(IDX("MI_ODC"), 0, &params, this, 0, nullptr);
+    const int nowy = TLog::OperacjaObiektu(IDX("MI_ODC"), sloty::odc::kOdczytajKarte, &params, this, 0, nullptr);
     if (nowy > 0)
         Refresh(nowy);
 }

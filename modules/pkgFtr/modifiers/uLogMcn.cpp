@@ -5,6 +5,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uFtrPrawa.h"
+#include "uFtrSloty.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 #include "uvynInterface.h"
@@ -13,7 +14,7 @@
 LogMcn::LogMcn() : TLog(IDX("MI_MCN"))
 {
     UstawPrawa(ftr::PrawaKatalogu());
-    UstawOperacje(0, &LogMcn::AktualizujModyfikator, Polecenie::Edytuj);
+    UstawOperacje(sloty::mcn::kAktualizujModyfikator, &LogMcn::AktualizujModyfikator, Polecenie::Edytuj);
 }
 
 QString LogMcn::NewPKValue()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmMcnLst.h"
 
+#include "uFtrSloty.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
@@ -77,7 +78,7 @@ void TfmMcnLst::sbAktualizujClick()
     TAppMapa params{{QStringLiteral("ID_LIST"), lista},
                     {QStringLiteral("KWOTA"), AppLog::vynValue(&wartosci, QStringLiteral("KWOTA"))}};
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(n, 0, &params, this, 0, &wynik) > 0)
+    if (TLog::OperacjaObiektu(n, sloty::mcn::kAktualizujModyfikator, &params, this, 0, &wynik) > 0)
         Refresh(0);
 }
 

@@ -7,6 +7,7 @@
 // other modules: 0 attaches a plain product as a variant of a base product, 1 adds a new value to a
 // base product and opens the variant it gives. Rights: the catalogue's.
 
+#include "uFtrSloty.h"
 #include "uLog.h"
 
 class LogPcc : public TLog
@@ -17,8 +18,8 @@ public:
     static constexpr int iZA_DLUGA_NAZWA = -303;
     static constexpr int iBEZ_GRUPY = -304;
     static constexpr int iNIE_BAZOWY = -305;
-    static constexpr int sPODEPNIJ = 0;
-    static constexpr int sDODAJ_CECHE = 1;
+    static constexpr int sPODEPNIJ = sloty::pcc::kPodepnij;
+    static constexpr int sDODAJ_CECHE = sloty::pcc::kDodajCeche;
 
     LogPcc();
 

@@ -67,6 +67,9 @@ int LogIew::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
                 TAppMapa wy;
                 wynik = AppLog::SPExecute(IDX("SPI_P_INTRASTAT_SPECYFIKACJA"), &we, &wy);
                 zatwierdz = wynik > 0;
+                // A refusal the procedure raised (a line without its euro value) has no result code.
+                if (AppLog::vynValue(&wy, QStringLiteral("PO_WYNIK")).isEmpty())
+                    dbt->ReportLastProcFailure();
             }
         } catch (...) {
             wynik = -1;

@@ -29,6 +29,7 @@ namespace ist {
 namespace {
 
 const QString kSrednik = QStringLiteral(";");
+const QString kBrakPozycji = QStringLiteral("Deklaracja nie ma pozycji: nie ma czego eksportować.");
 
 // The columns a line reads besides the description.
 const char *const kKolumny[] = {"KOD_KRAJU_WYSYLKI",     "KOD_TRANSAKCJI",    "KCN_KOD_NIESFORMATOWANY",
@@ -205,6 +206,12 @@ QVariant EksportujDeklaracje(TvynParametry *params)
     const std::optional<QString> tresc = linie(deklaracja, id);
     if (!tresc)
         return {};
+    // An empty file would be sent as a declaration of nothing: the user is told instead.
+    if (tresc->isEmpty()) {
+        if (AppIF)
+            AppIF->Kom(kBrakPozycji, vynKmn::kmnInformacja);
+        return {};
+    }
     const QString sciezka = plik(deklaracja);
     if (!sciezka.isEmpty())
         zapisz(sciezka, *tresc);

@@ -13,6 +13,7 @@
 #include "uAppPainter.h"
 #include "uLog.h"
 #include "uLogEcz.h"
+#include "uEmpSloty.h"
 #include "uMfgSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynInterface.h"
@@ -320,7 +321,7 @@ void TfmEprPrdLst::Zaloguj()
 {
     tmrZaloguj->stop();
     TAppMapa params;
-    const int id = TLog::OperacjaObiektu(IDX("MI_PRC"), 1, &params, this, 0, nullptr);
+    const int id = TLog::OperacjaObiektu(IDX("MI_PRC"), sloty::prc::kIdPrcFromNumSer, &params, this, 0, nullptr);
     if (id < 1) {
         p::komunikat(QStringLiteral("Niepoprawny identyfikator pracownika."));
     } else {

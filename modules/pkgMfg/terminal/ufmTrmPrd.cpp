@@ -4,6 +4,7 @@
 // frame's key table.
 #include "ufmTrmPrd.h"
 
+#include "uEmpSloty.h"
 #include "Beep.h"
 #include "Identifiers.h"
 #include "uAppData.h"
@@ -523,7 +524,7 @@ int TfmTrmPrd::Zaloguj()
     TAppMapa p{{QStringLiteral("NUMER_SERYJNY"), edIdentyfikator->text()},
                {QStringLiteral("NIE_POKAZUJ_DLG"), QStringLiteral("1")}};
     TAppMapa wynik;
-    const int pracownik = TLog::OperacjaObiektu(IDX("MI_PRC"), 1, &p, this, 0, &wynik);
+    const int pracownik = TLog::OperacjaObiektu(IDX("MI_PRC"), sloty::prc::kIdPrcFromNumSer, &p, this, 0, &wynik);
     if (AppLog::vynValue(&wynik, QStringLiteral("NIEAKTYWNY")) == u"1")
         return 0;
     return pracownik >= 1 ? LogowaniePracownika(pracownik) : LogowanieGrupy();

@@ -2,6 +2,7 @@
 // The attachments tree of a stage: its two registers as data, and the opening of a row.
 #include "ufmZlcTree.h"
 
+#include "uCatSloty.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -106,5 +107,5 @@ void TfmZlcTree::treeMainDblClick()
 void TfmZlcTree::otworz(int rekord)
 {
     TAppMapa p;
-    TLog::OperacjaObiektu(IDX("MI_ZLC"), 2, &p, this, rekord, nullptr);
+    TLog::OperacjaObiektu(IDX("MI_ZLC"), sloty::zlc::kZapiszBinIOtworz, &p, this, rekord, nullptr);
 }

@@ -5,6 +5,7 @@
 // system's statements only as checked numbers.
 #include "ufmEtarvo.h"
 
+#include "uFtrSloty.h"
 #include "MyQuery.h"
 #include "uAppData.h"
 #include "uAppDM.h"
@@ -234,7 +235,8 @@ int TfmEtarvo::DodajProduktZeSklepu(int atrybut)
             return wynik;
         TAppMapa params{{QStringLiteral("ID_PRD_BAZOWY"), QString::number(bazowy)}};
         TAppMapa wynikCechy;
-        return TLog::OperacjaObiektu(AppIF->IConst(QStringLiteral("MI_PCC")), 0, &params, this, nowy, &wynikCechy);
+        return TLog::OperacjaObiektu(AppIF->IConst(QStringLiteral("MI_PCC")), sloty::pcc::kPodepnij, &params, this,
+                                     nowy, &wynikCechy);
     });
 }
 

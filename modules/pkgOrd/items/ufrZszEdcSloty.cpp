@@ -4,6 +4,7 @@
 // the price group; the identification of the ordered variant and the value estimate.
 #include "ufrZszEdc.h"
 
+#include "uCatSloty.h"
 #include "Convert.h"
 #include "Currency.h"
 #include "EditItem.h"
@@ -293,7 +294,7 @@ int TfrZszEdc::IdentyfikujProdukt(const TMapa &zmienne)
     we[QStringLiteral("PI_RCP_ID")] = QString::number(m_receptura->GetId());
     we[QStringLiteral("PI_UZT_ID")] = AppData ? AppData->Val(1, QStringLiteral("ID")) : kZeroSlotu;
     TMapa wynik;
-    return TLog::OperacjaObiektu(IDX("MI_PEG"), 0, &we, this, 0, &wynik);
+    return TLog::OperacjaObiektu(IDX("MI_PEG"), sloty::peg::kIdEgzemplarza, &we, this, 0, &wynik);
 }
 
 void TfrZszEdc::btSzacujClick()

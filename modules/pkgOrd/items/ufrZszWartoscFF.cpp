@@ -6,6 +6,7 @@
 #include "Editors.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
+#include "Regional.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
@@ -15,7 +16,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -63,11 +63,12 @@ double liczba(const w::CalcEdit *pole)
     return AppLog::vynStrToDouble(pole->value().toString(), 0);
 }
 
-// "# ##0.00": blanks between thousands, two decimals.
+// "# ##0.00": blanks between thousands, two decimals, halves away from zero on the decimal value.
 QString kwotaTekstem(double wartosc)
 {
-    QLocale polski(QLocale::Polish, QLocale::Poland);
-    return polski.toString(wartosc, 'f', 2).replace(polski.groupSeparator(), QStringLiteral(" "));
+    const vyn::rtl::RegionalSettings &ustawienia = vyn::rtl::regionalSettings();
+    return vyn::rtl::FormatFloat(QStringLiteral("#,##0.00"), wartosc, ustawienia)
+        .replace(ustawienia.thousandSeparator, u' ');
 }
 
 }   // namespace

@@ -188,7 +188,7 @@ int LogZew::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return p;
     if (!wartosci || vynValue(wartosci, kFkDkm).isEmpty())
         return 0;
-    if (TLog::OperacjaObiektu(IDX("MI_DEW"), 2, wartosci, owner, 0, nullptr) <= 0)
+    if (TLog::OperacjaObiektu(IDX("MI_DEW"), sloty::dew::kWyborKontrahenta, wartosci, owner, 0, nullptr) <= 0)
         return 0;
     TAppMapa lokalne;
     const int n = formularzNaglowka(false, QStringLiteral("0"), params ? params : &lokalne, wartosci, owner);

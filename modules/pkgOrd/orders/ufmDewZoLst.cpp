@@ -17,6 +17,7 @@
 #include "uOrdSloty.h"
 #include "uZewListy.h"
 #include "uvynInterface.h"
+#include "uvynPomocLogiki.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "uxfmKolumny.h"
@@ -262,9 +263,11 @@ void TfmDewZoLst::AfterCreate()
 {
     using namespace vynSqlGlobal;
     WarunekStaly(*this, kDewStatus, woNotEqual, QStringLiteral("SST"));
-    const QString status = parametr(QStringLiteral("STATUS"));
+    // A status that is no number is left out with its WARNING line, not compared as text.
+    const QStringList status =
+        vyn::views::KluczeParametru(parametr(QStringLiteral("STATUS")), objectName(), QStringLiteral("STATUS"));
     if (!status.isEmpty())
-        WarunekStaly(*this, QStringLiteral("STATUS"), woEqual, status);
+        WarunekStaly(*this, QStringLiteral("STATUS"), woIn, status.join(u'\n'));
     sbKalendarzZO->setVisible(prawo("UPR_PRD_ZPR"));
     SaGrupyProduktowe = false;
     if (TvynTable *grupy = AppIF ? AppIF->Tables.Val(IDX("MI_GPR")) : nullptr) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogDewTrs.h"
 
+#include "uOrdSloty.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -10,7 +11,8 @@
 
 LogDewTrs::LogDewTrs() : TLog(IDX("MI_DEW"))
 {
-    UstawOperacje(0, &LogDewTrs::PrzypiszDokumentDoTrasy, QStringLiteral("UPR_LGS"));
+    UstawOperacje(sloty::dewtrs::kPrzypiszDokumentDoTrasy, &LogDewTrs::PrzypiszDokumentDoTrasy,
+                  QStringLiteral("UPR_LGS"));
 }
 
 QString LogDewTrs::NewPKValue()

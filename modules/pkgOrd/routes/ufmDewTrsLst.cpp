@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmDewTrsLst.h"
 
+#include "uOrdSloty.h"
 #include "GridControl.h"
 #include "GridSort.h"
 #include "GridTableView.h"
@@ -53,6 +54,8 @@ void TfmDewTrsLst::btTrasaClick()
 {
     TAppMapa parametry;
     // A missing logic object answers -1 with a WARN line: nothing is assigned.
-    if (TLog::OperacjaObiektu(LogicIndex, 0, &parametry, this, rdMain->xIdRekordu(), nullptr) > 0)
+    if (TLog::OperacjaObiektu(LogicIndex, sloty::dewtrs::kPrzypiszDokumentDoTrasy, &parametry, this,
+                              rdMain->xIdRekordu(), nullptr)
+        > 0)
         Refresh(0);
 }

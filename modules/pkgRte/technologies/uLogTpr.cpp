@@ -194,6 +194,15 @@ int LogTpr::DodajRecepture(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     const int wybrana = TLog::OperacjaObiektu(rcp, sloty::rcp::kPokazListeReceptur, &p, owner, 0, &wynik);
     if (wybrana < 1)
         return 0;
+    // A recipe of this technology without a product (one just made with the picker's "Dodaj") is the
+    // technology's already: choosing it copies nothing.
+    const auto wiersz = vyn::views::RekordKlucza(vyn::views::Tabela(rcp), QString::number(wybrana));
+    const auto pole = [&wiersz](const char *kolumna) {
+        const auto it = wiersz.find(QLatin1String(kolumna));
+        return it == wiersz.end() ? QString() : it->second.trimmed();
+    };
+    if (!wiersz.empty() && pole("FK_TPR") == technologia && pole("FK_PRD").toInt() <= 0)
+        return wybrana;
     TLog *receptury = AppIF->Logs.Val(rcp);
     if (!receptury)
         return 0;

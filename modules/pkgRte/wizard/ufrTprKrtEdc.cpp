@@ -17,6 +17,7 @@
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 #include "uvynPomocLogiki.h"
+#include "uvynPropozycja.h"
 #include "uvynTable.h"
 #include "uvynFrame.h"
 #include "uxfmListaBazowa.h"
@@ -431,7 +432,7 @@ void TfrTprKrtEdc::SprawdzZmianyWTechnologii()
 void TfrTprKrtEdc::edTprKodExit()
 {
     if (nazwa().isEmpty())
-        edTprNazwa->setText(kod());
+        vyn::views::ProponujTekst(edTprNazwa, kod());
     SprawdzPoprawnosc();
 }
 

@@ -30,6 +30,7 @@ constexpr int kZaksiegowany = -206;
 constexpr int kNiezatwierdzony = -207;
 constexpr int kBladInicjalizacji = -208;
 constexpr int kBladParagonu = -209;
+constexpr int kStanNieznany = -210;
 constexpr int kStanowisko = 4;
 // MI_DEW's slot that makes a sales document from an issue document.
 constexpr int kDokumentSprzedazy = 1;
@@ -50,6 +51,9 @@ constexpr Komunikat kKomunikaty[] = {
     {kNiezatwierdzony, "Nie można zafiskalizować niezatwierdzonego dokumentu."},
     {kBladInicjalizacji, "Błąd inicjalizacji drukarki fiskalnej"},
     {kBladParagonu, "Nie udało się wydrukować paragonu fiskalnego."},
+    {kStanNieznany,
+     "Drukarka fiskalna nie potwierdziła zamknięcia paragonu, jego stan jest nieznany. Sprawdź "
+     "drukarkę fiskalną przed ponownym wydrukiem."},
 };
 
 // The column's value; an empty one counts as `pusta`.
@@ -159,8 +163,10 @@ QString LogSew::ListaBledow(int kod, const QString &szczegoly)
         if (k.kod != kod)
             continue;
         const QString tekst = QString::fromUtf8(k.tekst);
-        // Only the failed receipt's message carries the device's text.
-        return kod == kBladParagonu && !szczegoly.isEmpty() ? tekst + u' ' + szczegoly : tekst;
+        // The failed receipt's message carries the device's text, the connection's the port, the
+        // refusal of a net-priced document the reason.
+        const bool zeSzczegolami = kod == kBladParagonu || kod == kBrakPolaczenia || kod == kNieFiskalny;
+        return zeSzczegolami && !szczegoly.isEmpty() ? tekst + u' ' + szczegoly : tekst;
     }
     return {};
 }
@@ -169,20 +175,14 @@ double LogSew::MyRound(double wartosc, int miejsca)
 {
     if (wartosc < 0)
         return -MyRound(-wartosc, miejsca);
+    // The decimal value at 15 significant digits, halves away from zero at the first dropped digit.
     QString t = QString::number(wartosc, 'g', 15);
     const qsizetype p = t.indexOf(u'.');
-    if (p < 0 || t.contains(u'e'))
+    if (p < 0 || t.contains(u'e') || t.size() <= p + miejsca + 1)
         return wartosc;
-    const qsizetype granica = p + miejsca;
-    for (qsizetype d = t.size() - 1; d > granica; --d) {
-        const bool wGore = t[d] >= u'5';
-        if (wGore && t[d - 1] < u'9' && d - 1 != granica)
-            t[d - 1] = QChar(t[d - 1].unicode() + 1);
-        t.truncate(d);
-        if (d - 1 == granica && wGore)
-            t = plusJednostka(t);
-    }
-    return t.toDouble();
+    const bool wGore = t[p + miejsca + 1] >= u'5';
+    t.truncate(miejsca > 0 ? p + miejsca + 1 : p);
+    return (wGore ? plusJednostka(t) : t).toDouble();
 }
 
 QString LogSew::Kwota(double wartosc)
@@ -238,7 +238,10 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
     if (znacznik(dokument, "FISKALIZACJA", "1") == u"1")
         return Blad(kJuzFiskalny, QString(), vynKmn::kmnInformacja);
     if (znacznik(dokument, "CNN_BRUTTO", "0") == u"0")
-        return Blad(kNieFiskalny, QString(), vynKmn::kmnInformacja);
+        return Blad(kNieFiskalny,
+                    QStringLiteral("Dokument ma ceny netto, a paragon fiskalny drukuje się z dokumentu w cenach brutto "
+                                   "(cennik z cenami brutto)."),
+                    vynKmn::kmnInformacja);
     const std::vector<WierszParagonu> pozycje =
         pozycjeParagonu(id, AppLog::vynValue(&dokument, QStringLiteral("FK_DKM")));
     if (pozycje.empty())
@@ -247,15 +250,16 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
     const std::unique_ptr<vyn::fiscal::FiscalPrinter> drukarka = polaczonaDrukarka(blad);
     if (!drukarka)
         return blad;
-    drukarka->beginReceipt();
     // A failure after the receipt began cancels it on the device, so the next one can print.
     const auto nieudany = [&](int kod) {
         drukarka->cancelReceipt();
         Blad(kBladParagonu, vyn::fiscal::errorText(kod), vynKmn::kmnBlad);
         return -1;
     };
-    // The total is the sum of the lines as the printer reckons them after their discounts: the
-    // document's gross rounds the discounted unit price, which can differ by a grosz.
+    if (const int poczatek = drukarka->beginReceipt(); poczatek != 0)
+        return nieudany(poczatek);
+    // The total is the sum of the lines as the printer reckons them after their discounts, which is
+    // how the database reckons a gross line's value; a difference is logged.
     long long suma = 0;
     double brutto = 0;
     int poz = 0;
@@ -263,7 +267,8 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
         const double wartosc = MyRound(p.cenaWaluta * p.ilosc, 2);
         brutto += p.brutto;
         const double roznica = wartosc - p.brutto;
-        const QString rabat = roznica != 0 ? Liczba(p.rabat) : QString();
+        // The discount to two places, as the database counts it.
+        const QString rabat = roznica != 0 ? Liczba(MyRound(p.rabat, 2)) : QString();
         const QString typ = roznica > 0 ? QStringLiteral("rabat procentowy")
             : roznica < 0               ? QStringLiteral("doplata procentowa")
                                         : QString();
@@ -278,7 +283,14 @@ int LogSew::DrukujParagon(TAppMapa *params, QWidget *, int, TAppMapa *)
         IF->Log->Warning(QStringLiteral("[LogSew] Paragon dokumentu %1: suma pozycji drukarki %2, wartość brutto %3.")
                              .arg(id)
                              .arg(razem, Kwota(brutto)));
-    if (const int koniec = drukarka->endReceipt(razem); koniec != 1)
+    const int koniec = drukarka->endReceipt(razem);
+    if (vyn::fiscal::unanswered(koniec)) {
+        // No readable answer to the end: the device may have printed the receipt; never a success.
+        drukarka->cancelReceipt();
+        Blad(kStanNieznany, QString(), vynKmn::kmnOstrzezenie);
+        return -1;
+    }
+    if (koniec != 1)
         return nieudany(koniec);
     return ustawFiskalizacje(id, QStringLiteral("1"), 8, AppLog::vynValue(&dokument, QStringLiteral("KOD")));
 }
@@ -290,10 +302,13 @@ std::unique_ptr<vyn::fiscal::FiscalPrinter> LogSew::polaczonaDrukarka(int &blad)
         blad = Blad(kBladInicjalizacji, QString(), vynKmn::kmnInformacja);
         return nullptr;
     }
-    drukarka->setPort(AppData->Val(kStanowisko, QStringLiteral("PORT_NAME")).trimmed(),
-                      AppData->Val(kStanowisko, QStringLiteral("BAUD_RATE")).trimmed());
+    const QString port = AppData->Val(kStanowisko, QStringLiteral("PORT_NAME")).trimmed();
+    drukarka->setPort(port, AppData->Val(kStanowisko, QStringLiteral("BAUD_RATE")).trimmed());
     if (drukarka->connect() != 0) {
-        blad = Blad(kBrakPolaczenia, QString(), vynKmn::kmnInformacja);
+        blad = Blad(kBrakPolaczenia,
+                    port.isEmpty() ? QStringLiteral("Stanowisko nie ma ustawionego portu drukarki fiskalnej.")
+                                   : QStringLiteral("Port: %1.").arg(port),
+                    vynKmn::kmnInformacja);
         return nullptr;
     }
     return drukarka;

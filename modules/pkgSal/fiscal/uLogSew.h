@@ -23,8 +23,8 @@ public:
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     int Usun(const QString &pk, TAppMapa *params) override;
 
-    // Half-up rounding carried from the last of the value's 15 significant digits (12.3449 -> 12.35),
-    // done on the decimal digits; a negative value rounds its absolute value.
+    // The value rounded half away from zero on its decimal digits (15 significant), as every amount
+    // is (12.3449 -> 12.34, 12.345 -> 12.35, -2.5 -> -3 at no places).
     static double MyRound(double wartosc, int miejsca);
     // The driver's number texts, "." whatever the locale.
     static QString Kwota(double wartosc);

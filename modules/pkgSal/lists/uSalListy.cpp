@@ -38,25 +38,6 @@ void WarunkiObrotu(TxfmListaBazowa &lista)
         WarunekStaly(lista, "DKM_NIEOBROTOWY", vynSqlGlobal::woEqual, zero);
 }
 
-bool KluczeCalkowite(const QString &tekst, QString &klucze)
-{
-    QStringList dobre;
-    for (const QString &linia : tekst.split(u'\n')) {
-        const QString l = linia.trimmed();
-        if (l.isEmpty())
-            continue;
-        bool liczba = false;
-        const int klucz = l.toInt(&liczba);
-        if (!liczba) {
-            klucze.clear();
-            return false;
-        }
-        dobre << QString::number(klucz);
-    }
-    klucze = dobre.join(u'\n');
-    return true;
-}
-
 void Zakladki(TxfmLista &lista, const std::vector<Zakladka> &zakladki)
 {
     if (!lista.Zakladki)

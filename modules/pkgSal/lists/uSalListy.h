@@ -29,10 +29,6 @@ void WarunekStaly(TxfmListaBazowa &lista, const char *pole, vynSqlGlobal::vynWhe
 // DPW_ID = 0 always, DKM_NIEOBROTOWY = 0 for a user without UPR_SPR_WSZ.
 void WarunkiObrotu(TxfmListaBazowa &lista);
 
-// The keys of a list of whole numbers, one a line (blank lines skipped), each line checked; false
-// (and `klucze` empty) when a line is anything else.
-bool KluczeCalkowite(const QString &tekst, QString &klucze);
-
 // A dependent list of a detail page: its frame, logic (null: none, -1) and SQL identifiers and the
 // master's field in the dependent view.
 struct Zakladka

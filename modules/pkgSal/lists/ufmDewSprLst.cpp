@@ -13,6 +13,7 @@
 #include "uSalSloty.h"
 #include "uSalListy.h"
 #include "uvynInterface.h"
+#include "uvynPomocLogiki.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
@@ -215,10 +216,9 @@ void TfmDewSprLst::warunkiParametrow()
 {
     const QString rodzaje = parametr(QStringLiteral("FK_DKM"));
     if (!rodzaje.trimmed().isEmpty()) {
-        QString klucze;
-        if (!sal::KluczeCalkowite(rodzaje, klucze) && IF)
-            IF->Log->Warning(QStringLiteral("[TfmDewSprLst] FK_DKM nie jest listą kluczy - lista pusta."));
-        sal::WarunekStaly(*this, "FK_DKM", woIn, klucze);   // an empty list matches no row
+        // The valid kinds are kept; a list of none matches no row.
+        const QStringList klucze = vyn::views::KluczeParametru(rodzaje, objectName(), QStringLiteral("FK_DKM"));
+        sal::WarunekStaly(*this, "FK_DKM", woIn, klucze.join(u'\n'));
     }
     const QString kontrahent = parametr(QStringLiteral("FK_KNT")).trimmed();
     if (!kontrahent.isEmpty())

@@ -605,17 +605,16 @@ void TfmSzbSpr::Paragon()
 
 void TfmSzbSpr::Faktura()
 {
-    dodajWLogice(IDX("MI_DEW"),
-                 {{QStringLiteral("FK_DKM"), QString::number(rodzajKodu("FA"))},
-                  {QStringLiteral("FK_MGZ"), QString::number(magazyn())}},
-                 {{QStringLiteral("WYBOR_DOKUMENTU"), QStringLiteral("0")}}, this);
+    dokumentMagazynu("FA", {}, {{QStringLiteral("WYBOR_DOKUMENTU"), QStringLiteral("0")}});
 }
 
-void TfmSzbSpr::dokumentMagazynu(const char *kod, TAppMapa dodatkowe)
+// The document logic takes the kind and warehouse among the new header's values, its choices
+// (WYBOR_DOKUMENTU) among the parameters.
+void TfmSzbSpr::dokumentMagazynu(const char *kod, TAppMapa wartosci, TAppMapa parametry)
 {
-    dodatkowe[QStringLiteral("FK_DKM")] = QString::number(rodzajKodu(kod));
-    dodatkowe[QStringLiteral("FK_MGZ")] = QString::number(magazyn());
-    dodajWLogice(IDX("MI_DEW"), std::move(dodatkowe), {}, this);
+    wartosci[QStringLiteral("FK_DKM")] = QString::number(rodzajKodu(kod));
+    wartosci[QStringLiteral("FK_MGZ")] = QString::number(magazyn());
+    dodajWLogice(IDX("MI_DEW"), std::move(parametry), std::move(wartosci), this);
 }
 
 void TfmSzbSpr::DostawaTowaru()

@@ -131,7 +131,7 @@ private:
     void zeruj();
     int magazyn() const;
     // A new warehouse document of the kind (its KOD) in the frame's warehouse.
-    void dokumentMagazynu(const char *kod, TAppMapa dodatkowe);
+    void dokumentMagazynu(const char *kod, TAppMapa wartosci, TAppMapa parametry = {});
     // The list window of the identifier, not for choosing, its detail panel hidden.
     void lista(int identyfikator, int logika, int dane, TAppMapa dodatkowe);
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogAbn.h"
 
+#include "uSalSloty.h"
 #include "Identifiers.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -52,7 +53,7 @@ LogAbn::LogAbn() : TLog(IDX("MI_ABN"))
 {
     // Subscriptions issue sales documents: kept and run under the right to issue them.
     UstawPrawa(QStringLiteral("UPR_SPR_WDK"));
-    UstawOperacje(0, &LogAbn::WystawDokumenty, PrawoWSlocie);
+    UstawOperacje(sloty::abn::kWystawDokumenty, &LogAbn::WystawDokumenty, PrawoWSlocie);
 }
 
 QString LogAbn::NewPKValue()

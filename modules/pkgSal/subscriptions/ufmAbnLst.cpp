@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmAbnLst.h"
 
+#include "uSalSloty.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
@@ -102,6 +103,6 @@ void TfmAbnLst::sbDokumentyDlaAbonamentuClick()
         return;
     TAppMapa parametry;
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_ABN"), 0, &parametry, this, id, &wynik) > 0)
+    if (TLog::OperacjaObiektu(IDX("MI_ABN"), sloty::abn::kWystawDokumenty, &parametry, this, id, &wynik) > 0)
         Refresh(id);
 }

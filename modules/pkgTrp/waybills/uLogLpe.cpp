@@ -93,7 +93,7 @@ QString LogLpe::ListaBledow(int kod, const QString &)
     return it == kBledy.end() ? QString() : it->second;
 }
 
-int LogLpe::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, bool edycja, bool usuwanie)
+int LogLpe::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie)
 {
     if (usuwanie) {
         QString status;
@@ -101,12 +101,20 @@ int LogLpe::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, 
             Tabela()->SelectFieldPk(status, QStringLiteral("STATUS"), pk);
         return status.trimmed() == trp::kJeden ? 1 : Blad(-204, QString(), vynKmn::kmnInformacja);
     }
-    if (edycja)
+    // A waybill the add operation stored (NOWY 1) gets the insert's checks at its first confirmation.
+    QString nowy;
+    if (edycja && !(Tabela() && Tabela()->SelectFieldPk(nowy, kNowy, pk) > 0 && nowy.trimmed() == trp::kJeden))
         return 1;
-    if (wartosc(wartosci, QStringLiteral("FK_MGZ")) == trp::kZero)
-        return Blad(-203, QString(), vynKmn::kmnInformacja);
-    if (wartosc(wartosci, QStringLiteral("FK_TRS")) == trp::kZero)
-        return Blad(-202, QString(), vynKmn::kmnInformacja);
+    // An empty picker gives no warehouse either (no loading warehouse to offer).
+    const auto brak = [wartosci](const QString &kolumna) {
+        return wartosci && wartosci->count(kolumna)
+            && (wartosc(wartosci, kolumna).trimmed().isEmpty() || wartosc(wartosci, kolumna) == trp::kZero);
+    };
+    for (const auto &[kolumna, kod] : {std::pair{QStringLiteral("FK_MGZ"), -203}, {QStringLiteral("FK_TRS"), -202}})
+        if (brak(kolumna)) {
+            pole = kolumna;
+            return Blad(kod, QString(), vynKmn::kmnInformacja);
+        }
     return 1;
 }
 

@@ -14,6 +14,7 @@
 #include "ufmDpzDsPv.h"
 #include "ufmDpzRzrLst.h"
 #include "ufmDpzRzwLst.h"
+#include "ufmDewZkLst.h"
 #include "ufmDpzSzLst.h"
 #include "ufmMgzDkmLst.h"
 #include "ufmPlkLst.h"
@@ -140,9 +141,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "",
          "LogWrz",
          Lista<TfmWrzLst, TxfrLista>() | Logika<LogWrz>()},
-        // purchases: TfmDewZkLst is built; the row waits for V_KONTRAHENCI, which the header form
-        // of a new purchase reads
-        {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Czeka},
+        // purchases (Magazyn › Zakupy): the purchase invoices, approved from here
+        {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Lista<TfmDewZkLst, TxfrLista>()},
         // goods valued at purchase prices
         {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Lista<TfmTwcrzLst, TxfrLista>()},
         // reservations of document lines

@@ -17,6 +17,11 @@ quint16 ttU16(const QByteArray &b, qsizetype at)
     return at + 2 <= b.size() ? qFromBigEndian<quint16>(b.constData() + at) : 0;
 }
 
+quint8 ttU8(const QByteArray &b, qsizetype at)
+{
+    return at >= 0 && at < b.size() ? quint8(b.at(at)) : 0;
+}
+
 quint32 ttU32(const QByteArray &b, qsizetype at)
 {
     return at + 4 <= b.size() ? qFromBigEndian<quint32>(b.constData() + at) : 0;
@@ -89,6 +94,218 @@ void ttComponents(const QByteArray &glyph, std::vector<quint16> &out)
     }
 }
 
+// ---- CFF (the outlines of an OpenType face with PostScript outlines) ----
+
+// An INDEX of a CFF font: where its items start and end.
+struct CffIndex
+{
+    qsizetype start = 0, end = 0;   // the INDEX's own bytes
+    std::vector<qsizetype> items;   // count + 1 offsets into the font
+};
+
+bool cffIndex(const QByteArray &cff, qsizetype at, CffIndex &index)
+{
+    index.start = at;
+    index.items.clear();
+    const quint16 count = ttU16(cff, at);
+    if (at + 2 > cff.size())
+        return false;
+    if (count == 0) {
+        index.end = at + 2;
+        return true;
+    }
+    const int offSize = at + 2 < cff.size() ? quint8(cff.at(at + 2)) : 0;
+    if (offSize < 1 || offSize > 4)
+        return false;
+    const qsizetype offsets = at + 3, data = offsets + qsizetype(count + 1) * offSize - 1;
+    for (int i = 0; i <= count; ++i) {
+        quint32 v = 0;
+        for (int k = 0; k < offSize; ++k)
+            v = (v << 8) | quint8(cff.at(offsets + qsizetype(i) * offSize + k));
+        index.items.push_back(data + v);
+    }
+    index.end = index.items.back();
+    return index.end <= cff.size();
+}
+
+QByteArray cffIndexBytes(const std::vector<QByteArray> &items)
+{
+    QByteArray out;
+    ttPut16(out, quint16(items.size()));
+    if (items.empty())
+        return out;
+    out += char(4);
+    quint32 offset = 1;
+    ttPut32(out, offset);
+    for (const QByteArray &item : items)
+        ttPut32(out, offset += quint32(item.size()));
+    for (const QByteArray &item : items)
+        out += item;
+    return out;
+}
+
+// One operator of a DICT: its operands (integers; a real as 0) and its bytes.
+struct CffEntry
+{
+    int op = -1;   // 12 x as 1200 + x
+    std::vector<qint64> operands;
+    QByteArray bytes;
+};
+
+std::vector<CffEntry> cffDict(const QByteArray &cff, qsizetype from, qsizetype to)
+{
+    std::vector<CffEntry> entries;
+    CffEntry e;
+    qsizetype start = from;
+    for (qsizetype at = from; at < to;) {
+        const int b = quint8(cff.at(at));
+        if (b <= 21) {
+            e.op = b == 12 && at + 1 < to ? 1200 + quint8(cff.at(at + 1)) : b;
+            at += b == 12 ? 2 : 1;
+            e.bytes = cff.mid(start, at - start);
+            entries.push_back(std::move(e));
+            e = CffEntry();
+            start = at;
+        } else if (b == 28) {
+            e.operands.push_back(qint16(ttU16(cff, at + 1)));
+            at += 3;
+        } else if (b == 29) {
+            e.operands.push_back(qint32(ttU32(cff, at + 1)));
+            at += 5;
+        } else if (b == 30) {
+            for (++at; at < to; ++at)
+                if ((quint8(cff.at(at)) & 0x0F) == 0x0F || (quint8(cff.at(at)) & 0xF0) == 0xF0)
+                    break;
+            ++at;
+            e.operands.push_back(0);
+        } else if (b >= 32 && b <= 246) {
+            e.operands.push_back(b - 139);
+            ++at;
+        } else if (b >= 247 && b <= 250) {
+            e.operands.push_back((b - 247) * 256 + ttU8(cff, at + 1) + 108);
+            at += 2;
+        } else if (b >= 251 && b <= 254) {
+            e.operands.push_back(-(b - 251) * 256 - ttU8(cff, at + 1) - 108);
+            at += 2;
+        } else {
+            return {};
+        }
+    }
+    return entries;
+}
+
+void cffPutInt(QByteArray &b, qint64 v)
+{
+    b += char(29);
+    ttPut32(b, quint32(qint32(v)));
+}
+
+// The bytes of a charset or an encoding at `at`, read by its format.
+qsizetype cffCharsetEnd(const QByteArray &cff, qsizetype at, int glyphs)
+{
+    const int format = ttU8(cff, at);
+    if (format == 0)
+        return at + 1 + 2 * qsizetype(glyphs - 1);
+    qsizetype p = at + 1;
+    for (int covered = 1; covered < glyphs && p < cff.size();) {
+        covered += 1 + (format == 1 ? ttU8(cff, p + 2) : ttU16(cff, p + 2));
+        p += format == 1 ? 3 : 4;
+    }
+    return p;
+}
+
+qsizetype cffEncodingEnd(const QByteArray &cff, qsizetype at)
+{
+    const int format = ttU8(cff, at);
+    const int n = ttU8(cff, at + 1);
+    qsizetype p = at + 2 + ((format & 0x7F) == 0 ? n : 2 * n);
+    if (format & 0x80)
+        p += 1 + 3 * qsizetype(ttU8(cff, p));
+    return p;
+}
+
+// A subset of a name-keyed CFF font: every glyph id kept, the glyphs not drawn emptied (an
+// endchar each); the subroutines kept whole. A CID-keyed font is kept as it is. Empty when the
+// font cannot be read.
+QByteArray cffSubset(const QByteArray &cff, const std::set<int> &keep)
+{
+    if (cff.size() < 4)
+        return {};
+    CffIndex names, tops, strings, globals;
+    if (!cffIndex(cff, quint8(cff.at(2)), names) || !cffIndex(cff, names.end, tops) || tops.items.size() != 2
+        || !cffIndex(cff, tops.end, strings) || !cffIndex(cff, strings.end, globals))
+        return {};
+    const std::vector<CffEntry> top = cffDict(cff, tops.items[0], tops.items[1]);
+    qint64 charset = 0, encoding = 0, charStrings = -1, privateSize = 0, privateAt = -1;
+    for (const CffEntry &e : top) {
+        if (e.op == 1230)   // ROS: CID-keyed
+            return cff;
+        const qint64 last = e.operands.empty() ? 0 : e.operands.back();
+        if (e.op == 15)
+            charset = last;
+        else if (e.op == 16)
+            encoding = last;
+        else if (e.op == 17)
+            charStrings = last;
+        else if (e.op == 18 && e.operands.size() == 2)
+            privateSize = e.operands[0], privateAt = e.operands[1];
+    }
+    CffIndex glyphs;
+    if (charStrings <= 0 || privateAt < 0 || !cffIndex(cff, charStrings, glyphs))
+        return {};
+    const int count = int(glyphs.items.size()) - 1;
+    // The private DICT with its local subroutines, which its offsets reach from its start.
+    qsizetype privateEnd = privateAt + privateSize;
+    for (const CffEntry &e : cffDict(cff, privateAt, privateAt + privateSize)) {
+        CffIndex subrs;
+        if (e.op == 19 && !e.operands.empty() && cffIndex(cff, privateAt + e.operands.back(), subrs))
+            privateEnd = std::max(privateEnd, subrs.end);
+    }
+    if (privateEnd > cff.size())
+        return {};
+    const QByteArray charsetBytes =
+        charset > 2 ? cff.mid(charset, cffCharsetEnd(cff, charset, count) - charset) : QByteArray();
+    const QByteArray encodingBytes =
+        encoding > 1 ? cff.mid(encoding, cffEncodingEnd(cff, encoding) - encoding) : QByteArray();
+    std::vector<QByteArray> outlines;
+    for (int g = 0; g < count; ++g)
+        outlines.push_back(keep.count(g) ? cff.mid(glyphs.items[g], glyphs.items[g + 1] - glyphs.items[g])
+                                         : QByteArray(1, char(14)));
+    const QByteArray charStringsBytes = cffIndexBytes(outlines);
+
+    // The top DICT with its offsets written in five bytes each, so that its size is known first.
+    QByteArray dict;
+    for (const CffEntry &e : top)
+        if (e.op < 15 || e.op > 18)
+            dict += e.bytes;
+    const qsizetype fixed = 4 * 6 + 1;   // charset, Encoding, CharStrings (5 + 1) and Private (10 + 1)
+    const qsizetype headerEnd = tops.start;
+    const qsizetype topIndexSize = 2 + 1 + 2 * 4 + dict.size() + fixed;
+    qsizetype at = headerEnd + topIndexSize + (globals.end - strings.start);
+    const qint64 newCharset = charsetBytes.isEmpty() ? charset : at;
+    at += charsetBytes.size();
+    const qint64 newEncoding = encodingBytes.isEmpty() ? encoding : at;
+    at += encodingBytes.size();
+    const qint64 newCharStrings = at;
+    at += charStringsBytes.size();
+    cffPutInt(dict, newCharset);
+    dict += char(15);
+    cffPutInt(dict, newEncoding);
+    dict += char(16);
+    cffPutInt(dict, newCharStrings);
+    dict += char(17);
+    cffPutInt(dict, privateSize);
+    cffPutInt(dict, at);
+    dict += char(18);
+
+    QByteArray out = cff.left(headerEnd);
+    out += cffIndexBytes({dict});
+    out += cff.mid(strings.start, globals.end - strings.start);
+    out += charsetBytes + encodingBytes + charStringsBytes;
+    out += cff.mid(privateAt, privateEnd - privateAt);
+    return out;
+}
+
 }   // namespace
 
 struct PdfFace::Size
@@ -103,9 +320,14 @@ PdfFace::PdfFace(const QFont &font, const QRawFont &raw, int number)
       m_name("F" + QByteArray::number(number)),
       m_font(font)
 {
-    m_usable = raw.isValid();
-    for (const char *table : {"head", "hhea", "maxp", "hmtx", "loca", "glyf"})
-        m_usable = m_usable && !raw.fontTable(table).isEmpty();
+    const auto has = [&raw](std::initializer_list<const char *> tables) {
+        return std::all_of(tables.begin(), tables.end(), [&raw](const char *t) { return !raw.fontTable(t).isEmpty(); });
+    };
+    if (raw.isValid() && has({"head", "hhea", "maxp", "hmtx", "loca", "glyf"}))
+        m_outlines = Outlines::TrueType;
+    else if (raw.isValid() && has({"head", "hhea", "CFF "}) && !cffSubset(raw.fontTable("CFF "), {0}).isEmpty())
+        m_outlines = Outlines::Cff;
+    m_usable = m_outlines != Outlines::None;
     m_syntheticBold = font.bold() && raw.weight() < QFont::DemiBold;
     m_syntheticItalic = font.italic() && raw.style() == QFont::StyleNormal;
     QByteArray tag;
@@ -173,6 +395,12 @@ PdfFace::Glyph PdfFace::glyph(char32_t c)
 
 QByteArray PdfFace::subset() const
 {
+    if (m_outlines == Outlines::Cff) {
+        std::set<int> keep{0};
+        for (const auto &[id, c] : m_used)
+            keep.insert(id);
+        return cffSubset(m_raw.fontTable("CFF "), keep);
+    }
     const QByteArray head = m_raw.fontTable("head");
     const QByteArray maxp = m_raw.fontTable("maxp");
     const QByteArray loca = m_raw.fontTable("loca");
@@ -314,19 +542,23 @@ int PdfFace::write(const std::function<int()> &reserve, const std::function<void
     object(type0,
            "<< /Type /Font /Subtype /Type0 /BaseFont /" + m_baseFont + " /Encoding /Identity-H /DescendantFonts ["
                + QByteArray::number(cid) + ref + "] /ToUnicode " + QByteArray::number(unicode) + ref + " >>");
+    // A CFF font's codes are its glyph ids as they are (a name-keyed font's CIDs are its glyph ids).
+    const bool cff = m_outlines == Outlines::Cff;
     object(cid,
-           "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + m_baseFont
+           "<< /Type /Font /Subtype " + QByteArray(cff ? "/CIDFontType0" : "/CIDFontType2") + " /BaseFont /"
+               + m_baseFont
                + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor "
-               + QByteArray::number(descriptor) + ref + " /CIDToGIDMap /Identity /DW 1000 /W " + widths() + " >>");
+               + QByteArray::number(descriptor) + ref + (cff ? "" : " /CIDToGIDMap /Identity") + " /DW 1000 /W "
+               + widths() + " >>");
     object(descriptor,
            "<< /Type /FontDescriptor /FontName /" + m_baseFont + " /Flags 4 /FontBBox ["
                + design(qint16(ttU16(head, 36))) + ' ' + design(qint16(ttU16(head, 38))) + ' '
                + design(qint16(ttU16(head, 40))) + ' ' + design(qint16(ttU16(head, 42))) + "] /ItalicAngle "
                + (m_raw.style() == QFont::StyleNormal ? "0" : "-12") + " /Ascent " + design(qint16(ttU16(hhea, 4)))
                + " /Descent " + design(qint16(ttU16(hhea, 6))) + " /CapHeight " + design(qint16(ttU16(hhea, 4)))
-               + " /StemV 80 /FontFile2 " + QByteArray::number(file) + ref + " >>");
+               + " /StemV 80 " + (cff ? "/FontFile3 " : "/FontFile2 ") + QByteArray::number(file) + ref + " >>");
     const QByteArray font = subset();
-    stream(file, "/Length1 " + QByteArray::number(font.size()), font);
+    stream(file, cff ? QByteArray("/Subtype /CIDFontType0C") : "/Length1 " + QByteArray::number(font.size()), font);
     stream(unicode, QByteArray(), toUnicode());
     return type0;
 }

@@ -3,8 +3,9 @@
 // The fonts of the PDF writer (PdfWriter.h): each face a text is drawn in, read once through
 // QRawFont at 1000 pixels an em (its advances are then the PDF's widths), the glyphs drawn and the
 // characters they stand for; at the end each face's objects: a Type0 font over a CIDFontType2 with
-// Identity-H codes (the glyph ids), its widths, a ToUnicode map and a TrueType subset keeping the
-// glyph ids (glyphs not drawn left empty). Internal to vynreport.
+// Identity-H codes (the glyph ids), its widths, a ToUnicode map and a subset keeping the glyph ids
+// (glyphs not drawn left empty): TrueType outlines (a CIDFontType2, FontFile2) or the CFF outlines
+// of an OpenType face (a CIDFontType0, FontFile3). Internal to vynreport.
 
 #include <QByteArray>
 #include <QFont>
@@ -27,7 +28,7 @@ public:
     PdfFace(const QFont &font, const QRawFont &raw, int number);
     ~PdfFace();
 
-    // A TrueType face whose tables the subset can be made from.
+    // A face of TrueType or CFF outlines whose tables the subset can be made from.
     bool usable() const { return m_usable; }
     // The glyph of a character (0: the face has none) and its advance in thousandths of an em.
     struct Glyph
@@ -61,7 +62,10 @@ private:
     QByteArray widths() const;
     QByteArray toUnicode() const;
 
+    enum class Outlines { None, TrueType, Cff };
+
     QRawFont m_raw;
+    Outlines m_outlines = Outlines::None;
     QByteArray m_name;
     QByteArray m_baseFont;
     bool m_usable = false;

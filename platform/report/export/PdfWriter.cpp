@@ -433,7 +433,15 @@ void PdfEngine::drawTextItem(const QPointF &p, const QTextItem &item)
     const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * kDeviceDpi / 72;
     GlyphRun run;
     if (!face.usable() || !m_writer.glyphs(face, item.text(), em, run)) {
-        m_writer.fail();
+        // A character no face of the document has: this run's outlines as Qt's engine finds them
+        // (its fallback faces), filled; the rest of the report keeps its text.
+        QPainterPath outlines;
+        outlines.addText(p, font, item.text());
+        open();
+        QByteArray &out = m_writer.out();
+        pdfColor(out, m_pen.color(), "rg");
+        pdfPath(out, outlines);
+        out += "f\nQ\n";
         return;
     }
     open();

@@ -88,6 +88,52 @@ TEST(ProductGroups, OnlyANewGroupMayLackItsCode)
               QStringLiteral("-1"));
 }
 
+// The tree of user groups refuses a cycle by plain SQL as its form does: a group under itself, under
+// its own child or grandchild; moving a group elsewhere and back to the top stays allowed.
+TEST(ProductGroups, AUserGroupIsNeverItsOwnAncestor)
+{
+    DictionarySession s;
+    QStringList g;
+    for (const char *kod : {"GPU-A", "GPU-B", "GPU-C", "GPU-D"}) {
+        g << sysdict::key(s, "G_GPU_ID");
+        ASSERT_TRUE(
+            s.run(QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD, FK_GPU) VALUES (%1, '%2', %3)")
+                      .arg(g.last(), QLatin1String(kod), g.size() == 1 ? QStringLiteral("NULL") : g.at(g.size() - 2))));
+    }
+    const QString move = QStringLiteral("UPDATE GRUPY_PRODUKTOW_UZYTKOWNIKA SET FK_GPU = %1 WHERE ID = %2");
+    struct Step
+    {
+        const char *name;
+        QString sql;
+        bool ok;
+    };
+    const Step cases[] = {
+        {"under itself", move.arg(g[1], g[1]), false},
+        {"under its child", move.arg(g[2], g[1]), false},
+        {"under its grandchild", move.arg(g[3], g[0]), false},
+        {"inserted under itself",
+         QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD, FK_GPU) VALUES (%1, 'GPU-E', %1)")
+             .arg(sysdict::key(s, "G_GPU_ID")),
+         false},
+        {"a leaf under the root", move.arg(g[0], g[3]), true},
+        {"a branch to the top",
+         QStringLiteral("UPDATE GRUPY_PRODUKTOW_UZYTKOWNIKA SET FK_GPU = NULL WHERE ID = %1").arg(g[2]), true},
+        {"the former parent under it", move.arg(g[2], g[1]), true},
+    };
+    for (const Step &c : cases) {
+        s.messages().clear();
+        EXPECT_EQ(s.run(c.sql), c.ok) << c.name;
+        // A refusal reaches the user as the form's own sentence, not the engine's text.
+        if (!c.ok) {
+            EXPECT_TRUE(s.messages().texts().join(u'|').contains(QStringLiteral("Proszę wybrać inną grupę nadrzędną!")))
+                << c.name << ": " << s.messages().texts().join(u'|').toStdString();
+        }
+    }
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(KOD || ':' || COALESCE(FK_GPU, 0), ' ') FROM (SELECT KOD, FK_GPU "
+                                     "FROM GRUPY_PRODUKTOW_UZYTKOWNIKA WHERE KOD STARTING WITH 'GPU-' ORDER BY KOD)")),
+              QStringLiteral("GPU-A:0 GPU-B:%1 GPU-C:0 GPU-D:%2").arg(g[2], g[0]));
+}
+
 // A category inserted without its symbol is new, with the system's base unit (set to another unit
 // here, so the old column default 1 would show); given values are kept; only a new category may
 // lack its symbol.

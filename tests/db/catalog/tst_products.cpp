@@ -624,7 +624,7 @@ TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)
     }
 }
 
-TEST(ProductProcedures, UserGroupSubtreeKeysEndAtACycle)
+TEST(ProductProcedures, UserGroupSubtreeKeys)
 {
     DictionarySession s;
     // root -> a -> (b, c); b -> d; e stands apart.
@@ -659,11 +659,12 @@ TEST(ProductProcedures, UserGroupSubtreeKeysEndAtACycle)
                   k.count);
     }
 
-    // A cycle: the root's parent becomes d. The walk ends with the keys found.
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE GRUPY_PRODUKTOW_UZYTKOWNIKA SET FK_GPU = %1 WHERE ID = %2").arg(d, root)));
+    // A cycle (the root's parent becomes d) is refused by the database, so the walk keeps its keys.
+    EXPECT_FALSE(
+        s.run(QStringLiteral("UPDATE GRUPY_PRODUKTOW_UZYTKOWNIKA SET FK_GPU = %1 WHERE ID = %2").arg(d, root)));
     TvynRecord out;
-    EXPECT_EQ(run(s, "P_GPRUZ_IDS", {{"PI_GPRUZ_ID", b}}, &out), QStringLiteral("5"));
-    EXPECT_EQ(out[QStringLiteral("PO_WYNIK_IDS")], QStringList({b, d, root, a, c}).join(QLatin1Char(',')));
+    EXPECT_EQ(run(s, "P_GPRUZ_IDS", {{"PI_GPRUZ_ID", b}}, &out), QStringLiteral("2"));
+    EXPECT_EQ(out[QStringLiteral("PO_WYNIK_IDS")], QStringList({b, d}).join(QLatin1Char(',')));
     EXPECT_EQ(run(s, "P_GPRUZ_IDS", {{"PI_GPRUZ_ID", "999999"}}), QStringLiteral("-1420"));
 }
 

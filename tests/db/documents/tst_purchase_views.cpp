@@ -177,15 +177,17 @@ TEST(PurchaseViews, PivotRowsOfApprovedReceiptsInTheBaseUnit)
     // Two cartons of 12 pieces, and 5 pieces.
     const QString cartons = line(approved, "24", "2", "KRT");
     const QString pieces = line(approved, "5", "5", "SZT");
+    // 0.09 x 2.5 = 0.225 is 0.23, though the product in floating point is 0.22499999999999998.
+    const QString tie = line(approved, "0.09", "0.09", "SZT");
     const QString drafted = line(draft, "3", "3", "SZT");
     const QString newLine = line(fresh, "4", "4", "SZT");
     ASSERT_TRUE(s.run(vyn::test::StatusBezKsiegowania(draft, 1)));
     ASSERT_TRUE(s.run(vyn::test::ZatwierdzBezKsiegowania(approved)));
 
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT ID || '|' || ILOSC || '|' || WARTOSC || '|' || "
-                                     "DEW_STATUS AS R FROM V_DPZ_DS_PV WHERE ID IN (%1, %2, %3, %4) ORDER BY ID)")
-                          .arg(cartons, pieces, drafted, newLine)),
-              QStringLiteral("%1|24.0000|60.00|2;%2|5.0000|12.50|2").arg(cartons, pieces));
+                                     "DEW_STATUS AS R FROM V_DPZ_DS_PV WHERE ID IN (%1, %2, %3, %4, %5) ORDER BY ID)")
+                          .arg(cartons, pieces, drafted, newLine, tie)),
+              QStringLiteral("%1|24.0000|60.00|2;%2|5.0000|12.50|2;%3|0.0900|0.23|2").arg(cartons, pieces, tie));
     // Back to draft, the receipt's lines leave the pivot.
     ASSERT_TRUE(s.run(vyn::test::StatusBezKsiegowania(approved, 1)));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DPZ_DS_PV WHERE ID IN (%1, %2)").arg(cartons, pieces)),

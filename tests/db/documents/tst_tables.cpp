@@ -250,6 +250,17 @@ TEST(DocumentTriggers, LineNumbersAndAmounts)
         {"a half grosz away from zero", false, "-1", "0.125", "0", "5", "0", "-0.13/0.00/-0.13 -0.13/0.00/-0.13"},
         {"VAT of a half grosz", false, "1", "0.50", "0", "1", "0", "0.50/0.12/0.62 0.50/0.12/0.62"},
         {"in EUR", true, "3", "12.34", "0", "1", "0", "37.02/8.51/45.53 159.98/36.80/196.78"},
+        {"748.50 at 23 %: VAT 172.155", false, "1", "748.50", "0", "1", "0",
+         "748.50/172.16/920.66 748.50/172.16/920.66"},
+        {"748.50 at 23 % taken back", false, "-1", "748.50", "0", "1", "0",
+         "-748.50/-172.16/-920.66 -748.50/-172.16/-920.66"},
+        // A gross line as the fiscal printer reckons it: 15.375 -> 15.38, + 10 % = 16.918 -> 16.92.
+        {"gross with a surcharge", false, "1.5", "10.25", "10", "1", "1", "13.76/3.16/16.92 13.76/3.16/16.92"},
+        {"gross with a discount to a half grosz", false, "1", "0.10", "-5", "1", "1", "0.08/0.02/0.10 0.08/0.02/0.10"},
+        {"gross of a quantity to three places", false, "1.005", "12.99", "0", "1", "1",
+         "10.61/2.44/13.05 10.61/2.44/13.05"},
+        // In the base currency: 1.5 x 10.25 x 4.3215 = 66.443 -> 66.44, + 10 % = 73.084 -> 73.08.
+        {"gross in EUR with a surcharge", true, "1.5", "10.25", "10", "1", "1", "13.76/3.16/16.92 59.41/13.67/73.08"},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
@@ -1226,4 +1237,40 @@ TEST(DocumentProcedures, StepsAreAtomic)
     ASSERT_EQ(first.tech().CommitTrans(), 1);
     first.tech().StartTrans();
     EXPECT_EQ(count(second, QStringLiteral("DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew)), QStringLiteral("0"));
+}
+
+// Every built-in kind names the parties its group gives (the header's trigger then labels them),
+// none where the group has none; a new header of each kind takes those labels.
+TEST(DocumentSeeds, EachBuiltInKindNamesItsGroupsParties)
+{
+    DictionarySession s;
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(D.KOD) FROM DOKUMENTY D JOIN DOKUMENTY_GRUPY G ON G.ID = D.FK_DKM_DGR "
+                               "WHERE D.SYSTEMOWY = 1 AND (D.FK_DPD IS DISTINCT FROM G.FK_DGR_DPD1 OR D.FK_DPD2 IS "
+                               "DISTINCT FROM G.FK_DGR_DPD2)")),
+        QString());
+    const struct
+    {
+        const char *rodzaj;
+        const char *podmioty;   // DPD_KOD|DPD2_KOD of a new header
+    } przypadki[] = {
+        {"FA", "Nabywca|Odbiorca"},
+        {"PA", "Nabywca|Odbiorca"},
+        {"FZ", "Dostawca|"},
+        {"PZ", "Dostawca|"},
+        {"WZ", "Odbiorca|"},
+        {"ZO", "Odbiorca|Nabywca"},
+        {"ZD", "Dostawca|"},
+        {"KP", "Kontrahent|Płatnik"},
+        {"RW", "|"},
+        {"MM-", "|"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.rodzaj);
+        const QString dew = stockdb::header(s, p.rodzaj);
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(DPD_KOD, '') || '|' || COALESCE(DPD2_KOD, '') FROM "
+                                         "DOKUMENTY_EWIDENCJA WHERE ID = ")
+                          + dew),
+                  QString::fromUtf8(p.podmioty));
+    }
 }

@@ -133,13 +133,17 @@ TEST(EmployeeViews, TheWorkerGroupsWorkingTimeIsTheGroupListsFigure)
         staffRow(s, "G_GPRC_ID", QStringLiteral("INSERT INTO GRUPY_PRACOWNIKOW (ID, KOD) VALUES (%1, 'MONTAZ-CZAS')"));
     const QString empty =
         staffRow(s, "G_GPRC_ID", QStringLiteral("INSERT INTO GRUPY_PRACOWNIKOW (ID, KOD) VALUES (%1, 'PUSTA-CZAS')"));
-    for (const char *hours : {"8", "4.5"})
+    // Hours and the inactive flag: an inactive worker's hours are not the group's.
+    for (const char *worker : {"8, 0", "4.5, 0", "6, 1"})
         staffRow(s, "G_PRC_ID",
-                 QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, FK_GPR, CZAS_PRACY) VALUES (%1, 'PRC-CZAS-%1', ")
-                     + group + u',' + QLatin1String(hours) + u')');
+                 QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, FK_GPR, CZAS_PRACY, NIEAKTYWNY) "
+                                "VALUES (%1, 'PRC-CZAS-%1', ")
+                     + group + u',' + QLatin1String(worker) + u')');
     const QString time =
         QStringLiteral("SELECT CAST(LACZNY_CZAS_PRACY AS NUMERIC(18,2)) FROM V_PRACOWNICY_GRUPY WHERE ID = ");
     EXPECT_EQ(s.value(time + group), QStringLiteral("12,5"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC_PRACOWNIKOW FROM V_GRUPY_PRACOWNIKOW WHERE ID = ") + group),
+              QStringLiteral("3"));
     // A group without workers has no working time: the forecast shows it empty.
     EXPECT_EQ(s.value(time + empty), QStringLiteral("0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRACOWNICY_GRUPY P JOIN V_GRUPY_PRACOWNIKOW G ON G.ID = "

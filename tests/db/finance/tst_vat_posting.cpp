@@ -9,6 +9,8 @@
 #include "TestDatabase.h"
 #include "uvynTable.h"
 
+#include <tuple>
+
 namespace {
 
 // Approved or back to draft as the stock ledger lets it (these documents move no stock).
@@ -327,4 +329,47 @@ TEST(VatPosting, TheRegisterListReadsItsRowsLedByThePostings)
         s.run(QStringLiteral("UPDATE KSIEGOWANIE_VAT SET RD_DEW_KOD_SORT = 'X', LP = 2 WHERE FK_DEW = ") + loose));
     EXPECT_EQ(sorted(loose), QStringLiteral("INNY/Ą"));
     EXPECT_EQ(sorted(bare), s.value(QStringLiteral("SELECT UPPER(KOD) FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + bare));
+}
+
+// An invoice approved by the approval procedure alone, as every path approves it: its VAT rows by
+// rate are there without any other call, and the register posts its figures. 3 × 123,45 at 23 %:
+// 370,35 net, 85,18 VAT; 4 × 25,00 at 8 %: 100,00 and 8,00; together 470,35 / 93,18 / 563,53.
+TEST(VatPosting, TheApprovalWritesTheVatRowsThatTheRegisterPosts)
+{
+    DictionarySession s;
+    stockdb::refusalsInPolish(s);
+    const QString dew = stockdb::header(s, "FA", QStringLiteral(", KNT_NAZWA, KNT_NIP, DATA_EWIDENCJI"),
+                                        QStringLiteral(", 'Hurtownia Jodła', '521-00-11-222', '2039-04-02'"));
+    EXPECT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DATA_WYSTAWIENIA = '2039-04-02', STATUS = 1 WHERE ID = ")
+              + dew));
+    for (const auto &[ilosc, cena, stawka] : {std::tuple{"3", "123.45", "1"}, std::tuple{"4", "25", "2"}}) {
+        const QString prd = stockdb::add(
+            s, "G_PRD_ID",
+            QStringLiteral(
+                "INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_JM, USLUGA) VALUES (%1, 'VAT-%1', 'Towar', 1, 1)"));
+        stockdb::add(
+            s, "G_DPZ_ID",
+            QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                           "ILOSC_JM, CENA_WALUTA) VALUES (%1, %2, %3, %4, 'P', %5, %5, %6)")
+                .arg(QStringLiteral("%1"), dew, prd, QLatin1String(stawka), QLatin1String(ilosc), QLatin1String(cena)));
+    }
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_VAT WHERE FK_DEW = ") + dew), QStringLiteral("0"));
+    EXPECT_EQ(sysdict::run(s, "P_DEW_1TO2",
+                           {{QStringLiteral("PI_DEW_ID"), dew},
+                            {QStringLiteral("PI_DATA_ZATWIERDZENIA"), QStringLiteral("_@NULL")}}),
+              QStringLiteral("1"))
+        << s.messages().lastText().toStdString();
+
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT SVT_KOD || '|' || WARTOSC_NETTO || '|' || "
+                                     "WARTOSC_VAT || '|' || WARTOSC_BRUTTO || '|' || REJESTR AS R FROM V_DOKUMENTY_VAT "
+                                     "WHERE FK_DEW = %1 AND DOKUMENT = 1 ORDER BY SVT_KOD)")
+                          .arg(dew)),
+              QStringLiteral("23%|370.3500|85.1800|455.5300|1;8%|100.0000|8.0000|108.0000|1"));
+    EXPECT_EQ(postRange(s, "2039-04-01", "2039-04-30"), QStringLiteral("1|1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT WARTOSC_NETTO_PLN || '|' || KWOTA_VAT || '|' || WARTOSC_BRUTTO_PLN || '|' "
+                                     "|| DEW_KNT_NIP FROM V_KSIEGOWANIE_VAT WHERE DEW_KOD = (SELECT KOD FROM "
+                                     "DOKUMENTY_EWIDENCJA WHERE ID = %1)")
+                          .arg(dew)),
+              QStringLiteral("470.3500|93.1800|563.5300|521-00-11-222"));
 }

@@ -225,6 +225,48 @@ TEST(IntrastatGoodsList, AprilDeclarations)
               QStringLiteral("0"));
 }
 
+// A line of a document without KURS_EURO (here in the base currency) is valued in euro at the euro's
+// rate of its day of carriage, or the latest day before it; while no such rate exists, a declaration
+// with the low-value threshold refuses naming the line, and one without the threshold goes on.
+TEST(IntrastatGoodsList, ALineWithoutTheDocumentsEuroRateTakesTheRateOfItsDay)
+{
+    DictionarySession s;
+    IntrastatDesk d(s);
+    d.invoice("WDT", "H", d.eu, "2025-07-10", {{d.p1, "1", "180"}, {d.p2, "2", "300"}}, ", DATA_WYWOZU",
+              ", '2025-07-14'");
+    const QString euro =
+        QStringLiteral("SELECT LIST(T, '; ') FROM (SELECT P.KOD || ' ' || S.KCN_KOD_NIESFORMATOWANY "
+                       "|| ' ' || COALESCE(S.WARTOSC_EURO, '-') AS T FROM INTRASTAT_SPECYFIKACJA S JOIN "
+                       "PRODUKTY P ON P.ID = S.FK_PRD WHERE S.FK_IEW = %1 ORDER BY P.KOD)");
+
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONFIGURACJA SET IEW_WARTOSC_CN99500000 = 0")));
+    const QString without = d.declaration(0, "2025-07-01", "2025-07-31");
+    EXPECT_EQ(d.build(without), without);
+    EXPECT_EQ(s.value(euro.arg(without)), QStringLiteral("ISP-1 84713000 -; ISP-2 84713000 -"));
+
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONFIGURACJA SET IEW_WARTOSC_CN99500000 = 50")));
+    const QString refused = d.declaration(0, "2025-07-01", "2025-07-31", 0, 1);   // correcting: restates July
+    s.messages().clear();
+    EXPECT_NE(d.build(refused), refused);
+    s.tech().ReportLastProcFailure();   // as a caller without words of its own tells it
+    EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("dokumentu H nie ma wartości w euro")))
+        << s.messages().lastText().toStdString();
+    EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("2025-07-14")))
+        << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_SPECYFIKACJA WHERE FK_IEW = ") + refused),
+              QStringLiteral("0"));
+
+    // Rates before, on and after the day of carriage: the 11th's (4.5) is the latest on or before the 14th.
+    for (const char *rate : {"'2025-07-01', 4.0", "'2025-07-11', 4.5", "'2025-07-15', 5.0"})
+        stockdb::add(s, "G_KWL_ID",
+                     QStringLiteral("INSERT INTO KURSY_WALUT (ID, FK_WLT, FK_TKR, DATA, KURS) SELECT %1, WLT_EURO, "
+                                    "TKR_SYSTEMOWY, ")
+                         + QLatin1String(rate) + QStringLiteral(" FROM STALE_SYSTEMOWE"));
+    EXPECT_EQ(d.build(refused), refused) << s.messages().lastText().toStdString();
+    // 180 PLN / 4.5 = 40 EUR, below the 50 EUR threshold; 600 PLN / 4.5 = 133.3333 EUR.
+    EXPECT_EQ(s.value(euro.arg(refused)), QStringLiteral("ISP-1 99500000 40.0000; ISP-2 84713000 133.3333"));
+}
+
 // Each direction takes the documents of its kind and of that kind's corrections, and no other kind.
 TEST(IntrastatGoodsList, KindsAndTheirCorrections)
 {

@@ -164,4 +164,61 @@ TEST(OrderProduction, ARefusedApprovalWritesNothing)
     EXPECT_EQ(documents(o, here), QStringLiteral("0:0"));
 }
 
+// A line made in production whose detail has no units gets them at the approval, one per whole unit:
+// numbered by the detail's generated numbers, a number another unit already holds passed over, else
+// "NS" and the unit's key; each unit gets its unattached item, and a second approval adds none.
+TEST(OrderProduction, ApprovalNumbersTheUnitsOfALineThatHasNone)
+{
+    Session t;
+    const Order o = seed(t);
+    DictionarySession &s = t.s;
+    const QString tag = o.c1.mid(QStringLiteral("ZOP-S1").size());
+    const QString numbered = orddb::detail(s, orddb::line(s, o.zo, o.made, QStringLiteral("2")), o.rcp);
+    const QString bare = orddb::detail(s, orddb::line(s, o.zo, o.made, QStringLiteral("2.5")), o.rcp);
+    // The first generated number is taken by unit A already.
+    for (const auto &[numer, licznik] :
+         {std::pair{QStringLiteral("ZOP-A") + tag, 1}, std::pair{QStringLiteral("ZOP-G") + tag, 2}})
+        ASSERT_TRUE(s.runBesideLedger(QStringLiteral("INSERT INTO NSR_ZSZ (ID, NUMER_SERYJNY, FK_ZSZ, NSR_NUMER) "
+                                                     "VALUES (NEXT VALUE FOR G_NSRZSZ_ID, '%1', %2, %3)")
+                                          .arg(numer, numbered)
+                                          .arg(licznik)));
+    t.commit();
+    const auto units = [&](const QString &zsz) {
+        return Session::seen(
+            QStringLiteral("SELECT LIST(N, ',') FROM (SELECT N.NUMER_SERYJNY || ':' || N.FK_DEW_ZAMOWIENIE || ':' || "
+                           "N.FK_PRD || ':' || (SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I WHERE I.FK_NSR = "
+                           "N.ID AND I.FK_ZPR IS NULL) AS N FROM NUMERY_SERYJNE N WHERE N.FK_ZSZ = %1 ORDER BY N.ID)")
+                .arg(zsz));
+    };
+    const QString tail = u':' + o.zo + u':' + o.made + QStringLiteral(":1");
+    for (const char *step : {"approved", "approved again"}) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(approve(s, o.zo), 1) << s.messages().lastText().toStdString();
+        t.commit();
+        const QStringList gole = units(bare).split(u',');
+        ASSERT_EQ(gole.size(), 2) << units(bare).toStdString();
+        for (const QString &u : gole)
+            EXPECT_TRUE(u.startsWith(QStringLiteral("NS")) && u.endsWith(tail)) << u.toStdString();
+        // The planning lists offer them (their conditions on V_NUMERY_SERYJNE).
+        EXPECT_EQ(Session::seen(QStringLiteral("SELECT COUNT(*) FROM V_NUMERY_SERYJNE WHERE ID IN (SELECT ID FROM "
+                                               "NUMERY_SERYJNE WHERE FK_ZSZ IN (%1, %2)) AND "
+                                               "POZOSTALO_DO_ZAPLANOWANIA > 0 AND STATUS_ETYKIETY <> 1 AND FK_ZPR "
+                                               "IS NULL")
+                                    .arg(numbered, bare)),
+                  QStringLiteral("4"));
+        const QString first = gole.front().section(u':', 0, 0);
+        EXPECT_EQ(units(numbered), QStringLiteral("ZOP-G%1%2,NS%3%2").arg(tag, tail).arg(first.mid(2).toInt() - 1));
+        if (QLatin1String(step) == QLatin1String("approved")) {
+            ASSERT_EQ(s.execute(QStringLiteral("P_DEW_2TO1"), {{QStringLiteral("PI_DEW_ID"), o.zo}}), 1);
+        }
+        t.commit();
+    }
+    // The units of no known number go with the order's return to draft.
+    ASSERT_EQ(s.execute(QStringLiteral("P_DEW_2TO1"), {{QStringLiteral("PI_DEW_ID"), o.zo}}), 1);
+    ASSERT_TRUE(s.runBesideLedger(QStringLiteral("DELETE FROM NUMERY_SERYJNE WHERE FK_ZSZ IN (%1, %2) AND "
+                                                 "NUMER_SERYJNY STARTING WITH 'NS'")
+                                      .arg(numbered, bare)));
+    t.commit();
+}
+
 }   // namespace ordprod

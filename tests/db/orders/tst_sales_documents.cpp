@@ -332,6 +332,73 @@ TEST(RetailClosing, OneSummaryOfTheOpenReceipts)
     EXPECT_EQ(summaryLines(s, det), QStringLiteral("DET-A@1:1:12.30"));
 }
 
+// A receipt a summary took keeps what the summary counted: the database refuses a change of its
+// lines and totals, its return to draft and its deletion (with the ledger's mark too);
+// other columns stay writable, and once its summary lets it go it changes again.
+TEST(RetailClosing, ASummarisedReceiptKeepsItsFigures)
+{
+    DictionarySession s;
+    const QString a = product(s, QStringLiteral("DET-G"));
+    const QString paragon = saleReceipt(s, QStringLiteral("2032-04-02"),
+                                        {{a, QStringLiteral("2"), QStringLiteral("12.30"), QStringLiteral("1")}});
+    const QString wolny = saleReceipt(s, QStringLiteral("2032-05-02"),
+                                      {{a, QStringLiteral("1"), QStringLiteral("12.30"), QStringLiteral("1")}});
+    QString det;
+    ASSERT_EQ(closeRetail(s, "2032-04-01", "2032-04-30", &det), QStringLiteral("1"));
+    const QString linia = s.value(QStringLiteral("SELECT MIN(ID) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + paragon);
+    const struct
+    {
+        const char *co;
+        QString sql;
+        bool zapisany;
+    } przypadki[] = {
+        {"a line's quantity",
+         QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = 5, ILOSC_JM = 5 WHERE ID = ") + linia, false},
+        {"a line's price", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_WALUTA = 1 WHERE ID = ") + linia, false},
+        {"a line's discount", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET RABAT = -10 WHERE ID = ") + linia, false},
+        {"a line deleted", QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = ") + linia, false},
+        {"a line added",
+         QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                        "CENA_WALUTA, CENA_BRUTTO) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'X', 1, 1, 1, 1)")
+             .arg(paragon, a),
+         false},
+        {"the header's value",
+         QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = 1, RD_WARTOSC_WALUTA_SYSTEMOWA = 1 WHERE ID = ")
+             + paragon,
+         false},
+        {"back to draft", vyn::test::StatusBezKsiegowania(paragon, 1), false},
+        {"the receipt deleted", QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + paragon, false},
+        {"its remarks and print mark",
+         QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'x', STATUS_WYDRUKU = 1 WHERE ID = ") + paragon, true},
+        {"a line's name", QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET PRD_NAZWA = 'x' WHERE ID = ") + linia, true},
+        {"a receipt no summary names",
+         QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = RD_WARTOSC WHERE ID = ") + wolny, true},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        s.messages().clear();
+        EXPECT_EQ(s.run(p.sql), p.zapisany);
+        // The exception the program words in Polish (uvynFireBirdErrorCodes.cpp).
+        EXPECT_EQ(s.messages().count(), p.zapisany ? 0 : 1);
+        EXPECT_EQ(s.messages().lastText().contains(QStringLiteral("E_DEW_PODSUMOWANY")), !p.zapisany)
+            << s.messages().lastText().toStdString();
+        if (!p.zapisany) {
+            EXPECT_FALSE(s.runBesideLedger(p.sql));
+        }
+    }
+    EXPECT_EQ(s.value(QStringLiteral("SELECT CAST(ILOSC AS INTEGER) || '/' || CAST(RD__WB AS NUMERIC(18,2)) FROM "
+                                     "DOKUMENTY_POZYCJE WHERE ID = ")
+                      + linia),
+              QStringLiteral("2/24.60"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS || '/' || CAST(RD_WARTOSC AS NUMERIC(18,2)) FROM "
+                                     "DOKUMENTY_EWIDENCJA WHERE ID = ")
+                      + paragon),
+              QStringLiteral("2/24.60"));
+    // The summary's links gone, the receipt is free again.
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW_POWIAZANY = ") + det));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = 3, ILOSC_JM = 3 WHERE ID = ") + linia));
+}
+
 // Two workstations close one period at once: the second is refused while the first is under way,
 // and finds none open after it commits; one summary names each receipt.
 TEST(RetailClosing, TwoClosingsAtOnceMakeOneSummary)

@@ -110,9 +110,13 @@ inline int kurs(int wlt, int tkr, const char *dzien, const char *wartosc, const 
 
 // The test's switches of the database's failures: a row of DIC_TEST_AWARIE names a procedure or
 // trigger of the test that is to fail (answer -1 or raise E_DIC_TEST) while the row is there.
+// Made once per program and emptied for each suite: a procedure of an earlier suite reading the table
+// keeps it in use, so it cannot be made again.
 inline void awarieTestu()
 {
-    wykonaj(QStringLiteral("RECREATE TABLE DIC_TEST_AWARIE (PROC VARCHAR(20))"));
+    if (liczba(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'DIC_TEST_AWARIE'")) == 0)
+        wykonaj(QStringLiteral("CREATE TABLE DIC_TEST_AWARIE (PROC VARCHAR(20))"));
+    wykonaj(QStringLiteral("DELETE FROM DIC_TEST_AWARIE"));
     wykonaj(QStringLiteral("CREATE OR ALTER EXCEPTION E_DIC_TEST 'odmowa testu'"));
 }
 inline void awaria(const char *proc, bool wlaczona)

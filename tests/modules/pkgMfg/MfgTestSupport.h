@@ -76,24 +76,6 @@ inline int liczba(const QString &sql)
     return wartoscZBazy(sql).toInt();
 }
 
-// The item view stands in for the one that comes with the order details: the columns the order print
-// reads and the item's order code (KOD).
-inline void widokPozycjiZlecen()
-{
-    if (liczba(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
-                              "'V_ZLECENIE_PRODUKCYJNE_POZYCJE'"))
-        > 0)
-        return;
-    wykonaj(QStringLiteral(
-        "CREATE VIEW V_ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, PRD_KOD, NUMER_SERYJNY, PRD_NAZWA, PRD_OPIS, "
-        "KNT2_KOD, NUMER_KOMPLETU, KOMPLET_ZNAK, UWAGI, KOD) AS SELECT I.ID, I.FK_ZPR, P.KOD, N.NUMER_SERYJNY, "
-        "P.NAZWA, "
-        "P.OPIS, CAST('ODB-' || I.ID AS VARCHAR(35)), CAST('K' || I.ID AS VARCHAR(35)), CAST('A' AS VARCHAR(2)), "
-        "I.UWAGI, Z.KOD FROM ZLECENIE_PRODUKCYJNE_POZYCJE I LEFT JOIN NUMERY_SERYJNE N ON N.ID = I.FK_NSR LEFT JOIN "
-        "PRODUKTY P ON P.ID = N.FK_PRD LEFT JOIN ZLECENIE_PRODUKCYJNE Z ON Z.ID = I.FK_ZPR"));
-    wykonaj(QStringLiteral("GRANT ALL ON V_ZLECENIE_PRODUKCYJNE_POZYCJE TO PUBLIC"));
-}
-
 // A defect group written directly; its key.
 inline int grupa(const QString &kod)
 {

@@ -133,6 +133,14 @@ LoopbackHttpServer::LoopbackHttpServer(const QByteArray &certificatePem, const Q
     d->port = port.get();
     if (d->port == 0)
         qFatal("LoopbackHttpServer: cannot listen on 127.0.0.1");
+    // A loopback interface that is down still lets the server listen but takes no connection: the
+    // program stops here with the reason, not in a test reading answers that never came.
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, d->port);
+    if (!probe.waitForConnected(10000))
+        qFatal("LoopbackHttpServer: 127.0.0.1:%u takes no connection (%s): is the loopback interface up?",
+               unsigned(d->port), qPrintable(probe.errorString()));
+    probe.abort();
 }
 
 LoopbackHttpServer::~LoopbackHttpServer()

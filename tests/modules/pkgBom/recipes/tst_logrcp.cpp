@@ -430,6 +430,22 @@ TEST_F(Bom, DodajReceptureZListyKopiuje)
                                    "WHERE ID = %1")
                         .arg(kopia)),
               QStringLiteral("0/") + t2 + QStringLiteral("/ZK-TPR"));
+
+    // A recipe that is the product's, or the technology's without a product, already (made with the
+    // picker's own "Dodaj") is chosen as it is: no copy, no second form.
+    const QString wlasna = receptura(QStringLiteral("ZK-WLASNA"), t, p);
+    const QString technologii = receptura(QStringLiteral("ZK-TECHNOLOGII"), t2);
+    for (const auto &[wybrana, parametry] :
+         {std::pair{wlasna, TAppMapa{{kFkPrd, p}}}, std::pair{technologii, TAppMapa{{kFkTpr, t2}}}}) {
+        SCOPED_TRACE(wybrana.toStdString());
+        form.otwarcia.clear();
+        wszystkie.wynik = wybrana.toInt();
+        TAppMapa params = parametry;
+        const int recepturPrzed = liczba(QStringLiteral("SELECT COUNT(*) FROM RECEPTURY"));
+        EXPECT_EQ(rcp().Operacja(LogRcp::sDodajReceptureZListy, &params, nullptr, 0, nullptr), wybrana.toInt());
+        EXPECT_TRUE(form.otwarcia.empty());
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RECEPTURY")), recepturPrzed);
+    }
 }
 
 // ---- hooks ----

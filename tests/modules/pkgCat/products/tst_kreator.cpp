@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
@@ -169,6 +171,29 @@ TEST_F(Kreator, TypyIZapisaneWartosci)
     komunikaty.clear();
     s->ControlsDep(4);
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 4 !"));
+}
+
+// A service's code typed, the name typed after it: the name proposed from the code is replaced by
+// the typed one, not followed by it.
+TEST_F(Kreator, NazwaWpisanaPoKodzieZastepujePropozycje)
+{
+    auto k = kreator();
+    k->rbUsluga->click();
+    k->show();
+    k->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(k.get()));
+    const auto linia = [&k](const char *nazwa) {
+        auto *e = k->findChild<w::EditorWidget *>(QLatin1String(nazwa));
+        return e ? qobject_cast<QLineEdit *>(e->inputWidget()) : nullptr;
+    };
+    QLineEdit *kod = linia("edKod"), *nazwa = linia("edNazwa");
+    ASSERT_TRUE(kod && nazwa);
+    kod->setFocus();
+    QTest::keyClicks(kod, QStringLiteral("KR-USL1"));
+    nazwa->setFocus();   // leaving the code proposes it as the name
+    EXPECT_EQ(nazwa->text(), QStringLiteral("KR-USL1"));
+    QTest::keyClicks(nazwa, QStringLiteral("Usluga montazu"));
+    EXPECT_EQ(zapisz(*k, "KOD || '|' || NAZWA"), QStringLiteral("KR-USL1|Usluga montazu"));
 }
 
 TEST_F(Kreator, RodzinyElementyIDodaj)

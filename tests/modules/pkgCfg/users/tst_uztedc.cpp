@@ -184,6 +184,32 @@ TEST_F(UztEdc, ZapisIstniejacegoUzytkownika)
     }
 }
 
+// Who administers the users makes a user a cashier (the point of sale's cashier mode); without the
+// right the box is shown disabled and never written.
+TEST_F(UztEdc, KasjeraUstawiaAdministrujacyUzytkownikami)
+{
+    // One's own profile is open to the user without the users' right.
+    const QString id = uzytkownik(QStringLiteral("UZT_NA_KASE"));
+    const QString zalogowany = AppData->Uzytkownik()[QStringLiteral("ID")];
+    AppData->Uzytkownik()[QStringLiteral("ID")] = id;
+    for (const bool administruje : {false, true}) {
+        SCOPED_TRACE(administruje);
+        prawa(vyn::test::PrawaLogiki()
+              + (administruje ? QStringLiteral(",UPR_ADM_UZT") : QStringLiteral(",UPR_QVR_EPR")));
+        bool wlaczony = !administruje;
+        edytuj(id, [&](TfrUztEdc &f) {
+            wlaczony = f.ckKasjer->isEnabled();
+            f.Kontrolki->SetValueToControl(QStringLiteral("KASJER"), QStringLiteral("1"));
+            f.btZatwierdzClick();
+            return f.JakiWynik();
+        });
+        EXPECT_EQ(wlaczony, administruje);
+        EXPECT_EQ(kolumna(id, "KASJER"), administruje ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    AppData->Uzytkownik()[QStringLiteral("ID")] = zalogowany;
+    wykonaj(QStringLiteral("DELETE FROM UZYTKOWNICY WHERE ID = ") + id);
+}
+
 TEST_F(UztEdc, HasloPocztySzyfrowaneTylkoPoZmianie)
 {
     const QString klucz = kluczHasel();
@@ -255,7 +281,7 @@ TEST_F(UztEdc, NieaktywnyIUprawnieniaWedlugPrawa)
     }
 }
 
-TEST_F(UztEdc, ZakladkaKasjerowTylkoDlaKasjeraWZuno)
+TEST_F(UztEdc, ZakladkaKasjerowTylkoDlaKasjera)
 {
     const int kasjerzy = IDX("MI_KSJ");
     ASSERT_FALSE(AppIF->ListFrames.Exs(kasjerzy)) << "the sales plug-in is not loaded here";
@@ -276,7 +302,8 @@ TEST_F(UztEdc, ZakladkaKasjerowTylkoDlaKasjeraWZuno)
     const std::vector<Przypadek> przypadki = {
         {"ZUNO", kasjer, true, true},
         {"ZUNO", sprzedawca, false, true},
-        {"TARVO", kasjer, false, false},
+        {"TARVO", kasjer, true, true},
+        {"TARVO", sprzedawca, false, true},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(std::string(p.program) + " " + p.id.toStdString());

@@ -152,8 +152,9 @@ TEST_F(KmpEdc, NowyRekordDomyslneIZapis)
         EXPECT_TRUE(widoczna(f, "lcgSzczegoly"));
         EXPECT_FALSE(widoczna(f, "lcgHandlowe"));
         EXPECT_FALSE(widoczna(f, "lcgProdukcyjne"));
-        EXPECT_FALSE(widoczna(f, "lcgKopie"));
-        EXPECT_FALSE(widoczna(f, "lciKopie_Automatyczne"));
+        // The list's column of automatic backups and their folder are set here.
+        EXPECT_TRUE(widoczna(f, "lcgKopie"));
+        EXPECT_TRUE(widoczna(f, "lciKopie_Automatyczne"));
         EXPECT_FALSE(widoczna(f, "lcgNiezalogowany"));
         EXPECT_FALSE(widoczna(f, "lciTryb_Zmiany_Etapu"));
         // The id combos' first items.

@@ -9,6 +9,7 @@
 #include "DataSetModel.h"
 #include "EditorTypes.h"
 #include "ImageList.h"
+#include "Regional.h"
 #include "StatementyTestSupport.h"
 #include "uAppRepozytoria.h"
 #include "uLogCommon.h"
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
+#include <tuple>
 
 using namespace csh_test;
 
@@ -259,6 +261,75 @@ TEST_F(CshOperacjeLista, StopkaRownaSaldu)
                   QStringLiteral("SALDO: ") + QLatin1String(p.suma) + QStringLiteral(" PLN"));
         rodzic.hide();
     }
+}
+
+// Under "Wartość w PLN" the footer and the group footers add złoty: each operation's PLN amount with
+// its direction's sign, whatever the register's currency (a euro register among them).
+TEST_F(CshOperacjeLista, StopkaWPlnPrzyDwochWalutach)
+{
+    const QString eur = rejestr(QStringLiteral("FW-EUR"), QString(), QStringLiteral("2"));
+    const QString pln = rejestr(QStringLiteral("FW-PLN"));
+    const QString rkbEur = raport(eur, QStringLiteral("FW-EUR-R"), "2029-11-01", "2029-11-30");
+    const QString rkbPln = raport(pln, QStringLiteral("FW-PLN-R"), "2029-11-01", "2029-11-30");
+    // 100.00 EUR in and 20.00 EUR out at 4.3000 (430.00 - 86.00), 50.00 PLN in and 10.50 PLN out.
+    const std::tuple<QString, int, const char *, const char *> operacje[] = {{rkbEur, 1, "100.00", "4.3"},
+                                                                             {rkbEur, -1, "20.00", "4.3"},
+                                                                             {rkbPln, 1, "50.00", "1"},
+                                                                             {rkbPln, -1, "10.50", "1"}};
+    for (const auto &[rkb, kierunek, kwota, kurs] : operacje) {
+        wykonaj(QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, KIERUNEK, DATA_WYSTAWIENIA, KWOTA, WALUTA_KURS) "
+                               "VALUES (NEXT VALUE FOR G_FNN_ID, %1, %2, '2029-11-05', %3, %4)")
+                    .arg(rkb)
+                    .arg(kierunek)
+                    .arg(QLatin1String(kwota), QLatin1String(kurs)));
+    }
+    EXPECT_EQ(kwota(QStringLiteral("SELECT SUM(KIERUNEK * RD_WALUTA_WARTOSC) FROM FINANSE WHERE FK_RKB IN (%1, %2)")
+                        .arg(rkbEur, rkbPln)),
+              383.5);
+    // The hand sums in PLN over the table itself, every operation and those in euro.
+    const auto wPln = [](const QString &warunek) {
+        return vyn::rtl::FormatFloat(
+                   QStringLiteral("# ##0.00"),
+                   kwota(QStringLiteral("SELECT COALESCE(SUM(IIF(KIERUNEK = -1, -1, 1) * ROUND(KWOTA * WALUTA_KURS, "
+                                        "2)), 0) FROM FINANSE WHERE 1 = 1 ")
+                         + warunek))
+            .replace(QChar(0xA0), u' ');
+    };
+    const QString wszystkie = wPln(QString());
+    const QString wEuro = wPln(QStringLiteral("AND FK_WLT = 2"));
+    // What the old footer added, the amounts in their own currencies, differs.
+    ASSERT_NE(kwota(QStringLiteral("SELECT SUM(KIERUNEK * KWOTA) FROM FINANSE WHERE FK_WLT = 2")),
+              kwota(QStringLiteral("SELECT SUM(KIERUNEK * RD_WALUTA_WARTOSC) FROM FINANSE WHERE FK_WLT = 2")));
+
+    TfmFnnLst *l = lista();
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(wybrana(l->cbRejestr), QStringLiteral("WSZYSTKIE"));
+    rodzic.show();
+    l->tvMain->last();
+    while (l->tvMain->dataSetModel()->isFetchingAll())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();   // the footer's sums are queued after the rows
+    const auto pozycja = [](const auto &sumy) {
+        for (int i = 0; i < int(sumy.size()); ++i)
+            if (sumy[size_t(i)].column == u"tvMainRD_WALUTA_WARTOSC")
+                return i;
+        return -1;
+    };
+    const int stopka = pozycja(l->tvMain->footerSummaries());
+    ASSERT_GE(stopka, 0);
+    EXPECT_EQ(l->tvMain->footerText(stopka).replace(QChar(0xA0), u' '), wszystkie);
+    // Grouped by the currency: the euro group's footer in PLN.
+    l->tvMain->setColumnGroupIndex(l->tvMain->columnIndex(QStringLiteral("tvMainWLT_KOD")), 0);
+    l->tvMain->expandAll();
+    const int grupowa = pozycja(l->tvMain->groupSummaries());
+    ASSERT_GE(grupowa, 0);
+    QString euro;
+    for (int w = 0; w < l->tvMain->rowCount(); ++w)
+        if (!l->tvMain->isDataRow(w) && l->tvMain->groupRowText(w).contains(QStringLiteral("EUR")))
+            euro = l->tvMain->groupSummaryText(w, grupowa).replace(QChar(0xA0), u' ');
+    EXPECT_EQ(euro, wEuro);
+    zrzutOkna(&rodzic, "csh_operacje_lista_waluty");
+    rodzic.hide();
 }
 
 // Each choice of register, report and "Tylko otwarte" shows exactly the rows of the database's own

@@ -337,8 +337,9 @@ TEST_F(KntEdc, DostepInternetowyZapisanyBezZmian)
     });
 }
 
-// The payment term cannot be typed and follows the chosen payment method (a method's term that is
-// no number shows 0: the column is a number here, so only the follow is shown).
+// The payment term follows the chosen payment method and takes typing, also on an existing
+// contractor (a method's term that is no number shows 0: the column is a number here, so only the
+// follow is shown).
 TEST_F(KntEdc, TerminZaplatyZaSposobemZaplaty)
 {
     const QString szp = nastepny("G_SZP_ID");
@@ -349,7 +350,8 @@ TEST_F(KntEdc, TerminZaplatyZaSposobemZaplaty)
     EXPECT_GT(edytuj(id,
                      [&](TfrKntEdc &f) {
                          auto *termin = pole<w::CalcEdit>(f, "meTermin_Zaplaty");
-                         EXPECT_TRUE(termin->isReadOnly() || !termin->isEnabled());
+                         EXPECT_FALSE(termin->isReadOnly());
+                         EXPECT_TRUE(termin->isEnabled());
                          QComboBox *c = lista(pole(f, "cbFk_Szp"));
                          const int i = c->findText(QStringLiteral("KE-PRZELEW"));
                          ASSERT_GE(i, 0);

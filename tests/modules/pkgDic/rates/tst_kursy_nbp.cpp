@@ -337,6 +337,7 @@ TEST_F(KursyNbp, TheWalkOverSystemRateTypes)
             EXPECT_EQ(kursZBazy(QStringLiteral("HUF"), b, "2025-03-12"), u"0.013204");
             // Each type's two requests share a connection; the next type opens another.
             const QList<LoopbackHttpServer::Request> z = serwer.requests();
+            ASSERT_EQ(z.size(), 4);
             EXPECT_EQ(z[0].connection, z[1].connection);
             EXPECT_EQ(z[2].connection, z[3].connection);
             EXPECT_NE(z[1].connection, z[2].connection);

@@ -256,6 +256,20 @@ TEST_F(Wprowadzanie, HeaderOnlyAndLinesOnly)
         EXPECT_EQ(pole(id, "STATUS"), "1");
     }
     {
+        // Without the form (the point of sale's receipt) the header takes the application's day.
+        Procedury::wyczysc();
+        okna[IDX("MI_PBF")].odpowiedz = dwiePozycje(2);
+        const QDateTime dzien = AppData->Data;
+        AppData->Data = QDateTime(QDate(2031, 7, 15), QTime());
+        TAppMapa params{{"TYLKO_POZYCJE", "1"}};
+        TAppMapa wartosci = naglowek(rodzaj);
+        wartosci.erase(QStringLiteral("DATA_WYSTAWIENIA"));
+        const int id = dodaj(params, wartosci);
+        AppData->Data = dzien;
+        ASSERT_GT(id, 0) << komunikaty.texts().join(u'\n').toStdString();
+        EXPECT_EQ(pole(id, "CAST(DATA_WYSTAWIENIA AS VARCHAR(10))"), QStringLiteral("2031-07-15"));
+    }
+    {
         const QString obcy = nowyRodzaj({"KIERUNEK = 1", "GRUPA = 2", "DOKUMENT_OBCY_STATUS = 2"});
         komunikaty.clear();
         TAppMapa params{{"TYLKO_POZYCJE", "1"}};

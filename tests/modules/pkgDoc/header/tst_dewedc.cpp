@@ -277,7 +277,8 @@ TEST_F(FormaNaglowka, DrugaDataWedlugRodzaju)
 }
 
 // The contractor groups by the kind's group of documents: captions, the swap, the delivery group's
-// place, the whole tab hidden without the kind's first subject; locks of an advance invoice.
+// place, the whole tab hidden where neither the kind nor its group names a first subject; locks of an
+// advance invoice.
 TEST_F(FormaNaglowka, PodmiotyIBlokady)
 {
     // Sale: buyer and recipient, the recipient's group with the delivery address.
@@ -295,8 +296,13 @@ TEST_F(FormaNaglowka, PodmiotyIBlokady)
     auto *rodzic = qobject_cast<w::LayoutGroup *>(dostawa->parentWidget());
     ASSERT_NE(rodzic, nullptr);
     EXPECT_EQ(rodzic->item(1), dostawa);
-    // No first subject on the kind: the tab hidden.
-    TfrDewEdc &b = otworz(false, QStringLiteral("0"), nowyRodzaj({}, 3));
+    // No subject on the kind: the group's, as the header's trigger takes it; the tab hidden only
+    // where neither names one.
+    TfrDewEdc &g = otworz(false, QStringLiteral("0"), nowyRodzaj({}, 3));
+    EXPECT_TRUE(g.Widoczny(QStringLiteral("lcgKontrahent")));
+    EXPECT_EQ(tytul(g, "lcgKontrahent"), u" Nabywca ");
+    EXPECT_TRUE(g.Widoczny(QStringLiteral("lcgKontrahent2")));
+    TfrDewEdc &b = otworz(false, QStringLiteral("0"), nowyRodzaj({}, 6));
     EXPECT_FALSE(b.Widoczny(QStringLiteral("lcgKontrahenci")));
     EXPECT_FALSE(b.Widoczny(QStringLiteral("lcgKontrahent")));
     EXPECT_FALSE(b.Widoczny(QStringLiteral("lciKnt2_Wybor")));

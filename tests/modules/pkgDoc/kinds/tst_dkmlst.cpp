@@ -107,6 +107,7 @@ TEST_F(ListaRodzajow, ParametryZawezajaRodzaje)
          nullptr},
         {"prices list", {{"GRUPA", "0"}, {"CENY_SPRZEDAZY", "0,-1"}}, 2, {"MM+", "MM-"}, nullptr},
         {"group injection", {{"GRUPA", "1) OR (1=1"}}, wszystkie, {}, "GRUPA"},
+        {"a bad group among good ones", {{"GRUPA", "2, 7) OR (1=1, 7"}}, 5, {"KP", "KW", "NOT", "PON", "RKB"}, "GRUPA"},
         {"direction injection", {{"GRUPA", "14"}, {"KIERUNEK", "1 OR 1=1"}}, 2, {"WU", "ZU"}, "KIERUNEK"},
         {"prices injection", {{"GRUPA", "14"}, {"CENY_SPRZEDAZY", "1;DROP"}}, 2, {"WU", "ZU"}, "CENY_SPRZEDAZY"},
     };

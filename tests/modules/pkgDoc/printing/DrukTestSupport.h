@@ -4,6 +4,7 @@
 // recorded (each call's print, record, index, title and parameters) and answering a given result,
 // the dialogs of the print recorded and scripted, documents of kinds of the test's own.
 
+#include "uxWyborSzablonu.h"
 #include "../header/DewTestSupport.h"
 #include "AppIFZastepca.h"
 #include "uAppInterface.h"
@@ -40,12 +41,17 @@ public:
                 AppIF->Prints, numer,
                 [this, numer](int id, int indeks, const QString &tytul, QWidget *owner, TAppMapa *p, TAppMapa *d) {
                     wywolania.push_back({numer, id, indeks, tytul, p ? *p : TAppMapa(), owner, d != nullptr});
-                    return odpowiedz ? odpowiedz(p) : wynik;
+                    const int w = odpowiedz ? odpowiedz(p) : wynik;
+                    // The real opener's mark of a print that reached a printer.
+                    if (p && w > 0 && naDrukarce)
+                        (*p)[QLatin1String(kWydrukowano)] = QStringLiteral("1");
+                    return w;
                 }));
         }
     }
     std::vector<Wywolanie> wywolania;
     int wynik = 1;
+    bool naDrukarce = true;   // false: the preview closed without printing
     std::function<int(TAppMapa *)> odpowiedz;
 
 private:

@@ -224,6 +224,20 @@ TEST_F(Druk, AnulowanyWyborSzablonuNieJestWydrukiem)
     wydruki.odpowiedz = nullptr;
 }
 
+// A preview the user closed without printing: the template answered, the document not marked
+// printed, so the next print asks no "już drukowany" question.
+TEST_F(Druk, PodgladBezDrukuNieJestWydrukiem)
+{
+    const int id = dokument(rodzajDruku(0, -1), true, false);
+    wydruki.naDrukarce = false;
+    EXPECT_EQ(druk({}, id), 1);
+    EXPECT_EQ(pole(id, "STATUS_WYDRUKU"), QStringLiteral("0"));
+    wydruki.naDrukarce = true;
+    EXPECT_EQ(druk({}, id), id);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(pole(id, "STATUS_WYDRUKU"), QStringLiteral("1"));
+}
+
 // An outgoing trade document asked with DIALOG goes to the print-after-approval dialog, a receipt on
 // a workstation with a fiscal printer is printed directly after the questions.
 TEST_F(Druk, DialogPoZatwierdzeniu)

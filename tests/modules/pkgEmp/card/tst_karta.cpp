@@ -33,12 +33,47 @@ TEST_F(Karta, DodanieIKlonTytulemNowegoIIdentyfikatorem)
     };
     logPrc().Dodaj(nullptr, nullptr, nullptr);
     EXPECT_EQ(tytulNowego, u" · NOWY PRACOWNIK · ");
-    EXPECT_TRUE(idPrzed.isEmpty()) << idPrzed.toStdString();
+    // The row the add operation stored is a new employee too: it gets its identifier at once.
+    EXPECT_EQ(idPrzed.size(), 9) << idPrzed.toStdString();
     EXPECT_EQ(idPo.size(), 9);
 
     QString tytulEdycji;
     edytuj(zrodlo, [&](TfrPrcEdc &f) { tytulEdycji = tytul(f); });
     EXPECT_EQ(tytulEdycji, u" · EDYCJA PRACOWNIKA · ");
+}
+
+// A new employee confirmed with only a code is saved with its generated identifier; an identifier
+// the user emptied is refused naming the field the card shows ("Id").
+TEST_F(Karta, NowyPracownikZSamymKodemZapisany)
+{
+    const struct
+    {
+        const char *kod;
+        bool wyczyscId;
+        const char *komunikat;
+    } przypadki[] = {{"KRT-NOWY-KOD", false, ""}, {"KRT-NOWY-BEZ-ID", true, "Pole 'Id' nie może być puste !"}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.kod);
+        komunikaty.clear();
+        karta() = [&](TfrPrcEdc &f) {
+            wpisz(f, "edKod", QString::fromUtf8(p.kod));
+            if (p.wyczyscId)
+                linia(f, "edNumer_Seryjny")->clear();
+            f.btZatwierdzClick();
+        };
+        const int wynik = logPrc().Dodaj(nullptr, nullptr, nullptr);
+        const QString id = tekst(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM PRACOWNICY WHERE KOD = '%1'")
+                                     .arg(QString::fromUtf8(p.kod)));
+        if (p.wyczyscId) {
+            EXPECT_LE(wynik, 0);
+            EXPECT_EQ(id, u"0");
+            EXPECT_TRUE(komunikaty.texts().contains(QString::fromUtf8(p.komunikat)))
+                << komunikaty.texts().join(u'\n').toStdString();
+        } else {
+            EXPECT_GT(wynik, 0) << komunikaty.texts().join(u'\n').toStdString();
+            EXPECT_EQ(kolumna(id, "CHAR_LENGTH(NUMER_SERYJNY)"), u"9");
+        }
+    }
 }
 
 TEST_F(Karta, DomyslneDlaRekordu0)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two operations of the product-group logic: the descriptions of a group's product instances
-// (over a procedure of the test's own that answers what the group's description says) and the
-// batch-consistency check switched off for good.
+// (over the database's procedure) and the batch-consistency check switched off for good.
 
 #include "GrpTestSupport.h"
+#include "uAppLog.h"
 #include "uLogGpr.h"
 
 using namespace grp_test;
@@ -19,19 +19,38 @@ int operacja(int slot, int id)
     return w;
 }
 
+// The descriptions over the database's own procedure: the configuration writes the categories'
+// symbols (restored afterwards), a group's template has the case's number of variants.
 struct Opisy : Grp
 {
     static void SetUpTestSuite()
     {
         Grp::SetUpTestSuite();
-        // The procedure's body reads the test's wish from the group's description: a number of
-        // products, or "BLAD" for the refusal of an unknown group.
-        wykonaj(QStringLiteral("CREATE OR ALTER PROCEDURE P_GPR_GENERUJ_OPISY (PI_GPR_ID INTEGER) "
-                               "RETURNS (PO_WYNIK INTEGER, PO_ILOSC_PRODUKTOW INTEGER) AS "
-                               "DECLARE VARIABLE V_OPIS VARCHAR(1000); "
-                               "BEGIN SELECT OPIS FROM GRUPA_PRODUKTOWA WHERE ID = :PI_GPR_ID INTO :V_OPIS; "
-                               "PO_WYNIK = IIF(V_OPIS = 'BLAD', -2126, 1); "
-                               "PO_ILOSC_PRODUKTOW = IIF(V_OPIS = 'BLAD', 0, CAST(V_OPIS AS INTEGER)); END"));
+        tryb() = liczba(QStringLiteral("SELECT FIRST 1 OPIS_EGZEMPLARZA FROM KONFIGURACJA ORDER BY ID"));
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET OPIS_EGZEMPLARZA = 1"));
+    }
+    static void TearDownTestSuite()
+    {
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET OPIS_EGZEMPLARZA = %1").arg(tryb()));
+    }
+    static int &tryb()
+    {
+        static int t = 0;
+        return t;
+    }
+    // A group whose one template has `n` variants; its key.
+    static QString grupaZWariantami(const QString &kod, int n)
+    {
+        const QString gpr = grupa(kod);
+        const QString szablon = wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD, FK_GPR"),
+                                       QStringLiteral("'%1-S', %2").arg(kod, gpr));
+        for (int i = 1; i <= n; ++i) {
+            const QString wariant = wiersz("G_PRD_ID", QStringLiteral("PRODUKTY"), QStringLiteral("KOD"),
+                                           QStringLiteral("'%1-W%2'").arg(kod).arg(i));
+            wiersz("G_PEG_ID", QStringLiteral("PRODUKTY_EGZEMPLARZE"),
+                   QStringLiteral("FK_PRD_SZABLON, FK_PRD_EGZEMPLARZ"), QStringLiteral("%1, %2").arg(szablon, wariant));
+        }
+        return gpr;
     }
 };
 
@@ -39,26 +58,32 @@ TEST_F(Opisy, KomunikatOLiczbieProduktow)
 {
     struct Przypadek
     {
-        const char *opis;
-        int wynik;
-        const char *komunikat;   // "" none
+        int warianty;
+        const char *komunikat;
     };
     const Przypadek przypadki[] = {
-        {"1", 1, "Wygenerowano opisy dla 1 produktu."},
-        {"0", 1, "Wygenerowano opisy dla 0 produktów."},
-        {"5", 1, "Wygenerowano opisy dla 5 produktów."},
-        {"11", 1, "Wygenerowano opisy dla 11 produktów."},
-        {"BLAD", -2126, "Nie odnaleziono grupy produktowej. [2126]"},
+        {1, "Wygenerowano opisy dla 1 produktu."},
+        {0, "Wygenerowano opisy dla 0 produktów."},
+        {5, "Wygenerowano opisy dla 5 produktów."},
+        {11, "Wygenerowano opisy dla 11 produktów."},
     };
     for (const Przypadek &p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        const QString gpr = grupa(QStringLiteral("GPR-OPIS-") + QLatin1String(p.opis));
-        wykonaj(
-            QStringLiteral("UPDATE GRUPA_PRODUKTOWA SET OPIS = '%1' WHERE ID = %2").arg(QLatin1String(p.opis), gpr));
+        SCOPED_TRACE(p.warianty);
+        const QString gpr = grupaZWariantami(QStringLiteral("GPR-OPIS-%1").arg(p.warianty), p.warianty);
         MessageRecorder r;
-        EXPECT_EQ(operacja(LogGpr::sGenerujOpisy, gpr.toInt()), p.wynik);
+        EXPECT_EQ(operacja(LogGpr::sGenerujOpisy, gpr.toInt()), 1);
         EXPECT_EQ(r.texts(), QStringList{QString::fromUtf8(p.komunikat)});
     }
+}
+
+// The procedure's refusal of a group it does not find reaches the user in words.
+TEST_F(Opisy, OdmowaProceduryDlaNieznanejGrupy)
+{
+    MessageRecorder r;
+    TAppMapa we{{QStringLiteral("PI_GPR_ID"), QStringLiteral("999999")}};
+    TAppMapa wy;
+    EXPECT_EQ(AppLog::SPExecute(IDX("SPI_P_GPR_GENERUJ_OPISY"), &we, &wy), -2126);
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Nie odnaleziono grupy produktowej. [2126]")});
 }
 
 TEST_F(Opisy, GrupaBezWierszaBezKomunikatu)

@@ -161,15 +161,19 @@ TEST_F(IstEksport, OpisWedlugUstawienia)
     }
 }
 
-TEST_F(IstEksport, BezPozycjiPustyPlikBezDeklaracjiNic)
+// A declaration without positions writes no file of nothing: the user is told there is nothing to export.
+TEST_F(IstEksport, BezPozycjiKomunikatBezDeklaracjiNic)
 {
     const int pusta = dodaj(deklaracja(3, 2013, 1));
     ASSERT_GT(pusta, 0);
     {
         Dialog dialog(plik("pusty.csv"));
+        komunikaty.clear();
         eksport(pusta);
-        EXPECT_EQ(dialog.zadania.size(), 1u);
-        EXPECT_EQ(bajty(plik("pusty.csv")), QByteArray());
+        EXPECT_TRUE(dialog.zadania.empty());
+        EXPECT_FALSE(QFile::exists(plik("pusty.csv")));
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Deklaracja nie ma pozycji: nie ma czego eksportować.")});
     }
     for (const QVariant &id : {QVariant(987654), QVariant(0), QVariant()}) {
         SCOPED_TRACE(id.toString().toStdString());

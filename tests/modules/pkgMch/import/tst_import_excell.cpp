@@ -501,12 +501,14 @@ TEST_F(ImportExcell, ImportedRecordsHaveTheirHistoryRows)
                        "FROM HISTORIA H JOIN MASZYNY M ON M.ID = H.ID_REKORDU "
                        "WHERE H.FK_LGW = 77 AND M.KOD = '%1'");
     const QString mi = QString::number(AppIF->IConst(QStringLiteral("MI_MSZ")));
-    for (const auto &[kod, zmiany] : {std::pair{"HI-1", "Kod=HI-1; Nazwa=Tokarka; PRIORYTET=3; Rodzaj=0; "},
-                                      {"HI-2", "Kod=HI-2; PRIORYTET=_@NULL; Rodzaj=0; "}}) {
+    for (const auto &[kod, zmiany] :
+         {std::pair{"HI-1", "Kod=HI-1; Nazwa=Tokarka; PRIORYTET=3; Rodzaj=0; "}, {"HI-2", "Kod=HI-2; Rodzaj=0; "}}) {
         const QString wiersz = tekst(historia.arg(QLatin1String(kod)));
         const QString id = tekst(QStringLiteral("SELECT ID FROM MASZYNY WHERE KOD = '%1'").arg(QLatin1String(kod)));
-        EXPECT_TRUE(wiersz.startsWith(mi + "|0|" + kod + "|CENA_ZAKUPU=0; Data dopuszczenia=_@NULL;"))
+        // A field left empty is no change: the null marker never shows in the history.
+        EXPECT_TRUE(wiersz.startsWith(mi + "|0|" + kod + "|CENA_ZAKUPU=0; FK_KNT_PRODUCENT=1;"))
             << wiersz.toStdString();
+        EXPECT_FALSE(wiersz.contains(QStringLiteral("_@NULL"))) << wiersz.toStdString();
         EXPECT_TRUE(wiersz.contains("; ID=" + id + "; " + zmiany)) << wiersz.toStdString();
     }
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HISTORIA WHERE FK_LGW = 77"), 2);

@@ -928,7 +928,7 @@ TEST_F(ListaPozycji, EtykietyWedlugLiczbySzablonow)
             wydruki.push_back(params ? *params : TAppMapa());
             return 1;
         });
-    bezSzablonowEtykiet();
+    const BezSzablonowEtykiet bezSzablonow;
     const QString obie = QStringLiteral("%1,%2").arg(z.pozycje[0]).arg(z.pozycje[1]);
     const auto wydrukowane = [&]() {
         QStringList w;

@@ -381,7 +381,6 @@ TEST_F(PozycjeZlecen, WycofanieZProdukcjiPytaIZapisujeHistorie)
          QStringLiteral(
              "Produkcja została zakończono i wystawiono dokumenty PW RW. Czy na pewno anulować produkcję ?")},
     };
-    widokPozycjiZlecen();
     AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
     int n = 0;
     for (const auto &p : przypadki) {

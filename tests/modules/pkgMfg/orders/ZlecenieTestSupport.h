@@ -129,7 +129,7 @@ inline int produktGrupy(const QString &kod, int grupa)
     return id;
 }
 
-// An active serial-number label template (print group 10); its key. `bezSzablonowEtykiet` deactivates all.
+// An active serial-number label template (print group 10); its key. `BezSzablonowEtykiet` deactivates all.
 inline int szablonEtykiety(const char *kod)
 {
     const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_WSC_ID FROM RDB$DATABASE"));
@@ -139,9 +139,32 @@ inline int szablonEtykiety(const char *kod)
     return id;
 }
 
-inline void bezSzablonowEtykiet()
+// Every label template of group 10 deactivated for the test's scope; at its end the templates made
+// meanwhile are gone and the seeded ones active again, so that a later suite prints with the default
+// one instead of waiting at a chooser.
+class BezSzablonowEtykiet
 {
-    wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE GRUPA = 10"));
-}
+public:
+    BezSzablonowEtykiet()
+        : m_wszystkie(wartosc(QStringLiteral("SELECT LIST(ID) FROM WYDRUKI_SCHEMATY WHERE GRUPA = 10")).toString()),
+          m_aktywne(wartosc(QStringLiteral("SELECT LIST(ID) FROM WYDRUKI_SCHEMATY WHERE GRUPA = 10 AND NIEAKTYWNY = 0"))
+                        .toString())
+    {
+        wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 1 WHERE GRUPA = 10"));
+    }
+    ~BezSzablonowEtykiet()
+    {
+        wykonaj(QStringLiteral("DELETE FROM WYDRUKI_SCHEMATY WHERE GRUPA = 10 AND ID NOT IN (%1)")
+                    .arg(m_wszystkie.isEmpty() ? QStringLiteral("0") : m_wszystkie));
+        if (!m_aktywne.isEmpty())
+            wykonaj(QStringLiteral("UPDATE WYDRUKI_SCHEMATY SET NIEAKTYWNY = 0 WHERE ID IN (%1)").arg(m_aktywne));
+    }
+    BezSzablonowEtykiet(const BezSzablonowEtykiet &) = delete;
+    BezSzablonowEtykiet &operator=(const BezSzablonowEtykiet &) = delete;
+
+private:
+    const QString m_wszystkie;
+    const QString m_aktywne;
+};
 
 }   // namespace mfg_test

@@ -408,7 +408,7 @@ TEST_F(ListaZlecen, ZatwierdzenieOdswiezaWierszINrSeryjneWgSzablonow)
             wydruki.push_back(params ? *params : TAppMapa());
             return 1;
         });
-    bezSzablonowEtykiet();
+    const BezSzablonowEtykiet bezSzablonow;
     const auto wydrukowane = [&]() {
         QStringList w;
         for (const TAppMapa &p : wydruki)

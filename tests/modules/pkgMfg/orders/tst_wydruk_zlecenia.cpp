@@ -31,13 +31,6 @@ QString tekstZPdf(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
-// The items' view under its real name while its writer has not come: the fields the default
-// template prints.
-void widokPozycji()
-{
-    widokPozycjiZlecen();
-}
-
 // An item of the order: its product, serial number and current remarks.
 int pozycjaZProduktem(int zpr, const QString &kod, const QString &opis, const QString &uwagi)
 {
@@ -58,7 +51,6 @@ protected:
     static void SetUpTestSuite()
     {
         aplikacja();
-        widokPozycji();
         IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
     }
 

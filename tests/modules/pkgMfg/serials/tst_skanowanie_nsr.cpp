@@ -197,7 +197,7 @@ TEST_F(SkanowanieNsr, EtykietaAutomatycznaStanowiska)
         SCOPED_TRACE(druk);
         AppData->Stanowisko()[QStringLiteral("DRUKUJ_AUTOMATYCZNIE")] = QLatin1String(druk);
         const QString kod = QStringLiteral("NSR-DRUK-") + QLatin1String(druk);
-        const int zpr = zlecenie(QStringLiteral("ZP-DRUK-") + QLatin1String(druk), 2);
+        const int zpr = zlecenie(QStringLiteral("ZP-SKAN-") + QLatin1String(druk), 2);
         const int item = pozycja(numerSeryjny(kod), QString::number(zpr), QStringLiteral("1"), 2);
         wykonaj(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD, LP, REJESTRUJ_CZAS_PRACY) "
                                "VALUES (NEXT VALUE FOR G_EPR_ID, %1, 1, 'E-DRUK', 1, 0)")

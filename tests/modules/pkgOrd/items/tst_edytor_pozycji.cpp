@@ -700,13 +700,13 @@ TEST_F(SlotyEdytora, SzacunekWartosciWArytmetyceKwot)
         EXPECT_EQ(e.WartoscSlotu(1).units(), 0);
         EXPECT_DOUBLE_EQ(e.IloscSlotu(1), 0.3333);
         e.btSzacuj->click();
-        // 12.5 x 0.3333 = 4.16625 -> 4.1662 (ties to even) -> 4.17; no price counts as 0.
+        // 12.5 x 0.3333 = 4.16625 -> 4.1663 (halves away from zero) -> 4.17; no price counts as 0.
         EXPECT_EQ(e.WartoscSlotu(1).units(), 41700);
         EXPECT_EQ(e.WartoscSlotu(2).units(), 0);
         EXPECT_EQ(e.WartoscSlotu(3).units(), 0);
     });
     EXPECT_EQ((vyn::rtl::Currency::fromText(QStringLiteral("12.5")) * vyn::rtl::Currency::fromDouble(0.3333)).units(),
-              41662);
+              41663);
     ASSERT_EQ(szacunki.size(), 1);
     // The fixed components (2 x 1.5) added once.
     EXPECT_EQ(szacunki[0][QStringLiteral("WARTOSC_SUROWCOW")],

@@ -12,6 +12,7 @@
 #include "uAppBrakFunkcji.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
+#include "uvynSystemLog.h"
 #include "uDocSloty.h"
 #include "uOrdSloty.h"
 #include "ucxPageControlFrameController.h"
@@ -152,19 +153,26 @@ TEST_F(ListaZo, WierszeIWarunki)
     EXPECT_TRUE(l->cbFk_Mgz->isHidden());
     EXPECT_TRUE(l->laFilter->isHidden());
 
-    // STATUS "2" lists the approved orders only; empty adds nothing.
+    // STATUS "2" lists the approved orders only; empty adds nothing; a status that is no number is
+    // left out with a WARNING line naming it, so the list keeps every order instead of none.
     const struct
     {
         TAppMapa p;
         bool robocze;
-    } przypadki[] = {{{{QStringLiteral("STATUS"), QStringLiteral("2")}}, false},
-                     {{{QStringLiteral("STATUS"), QString()}}, true}};
+        const char *log;
+    } przypadki[] = {
+        {{{QStringLiteral("STATUS"), QStringLiteral("2")}}, false, nullptr},
+        {{{QStringLiteral("STATUS"), QString()}}, true, nullptr},
+        {{{QStringLiteral("STATUS"), QStringLiteral("2) OR (1=1")}}, true, "parametr STATUS '2) OR (1=1'"}};
     for (const auto &c : przypadki) {
+        const qsizetype linie = IF->Log->GetWlasnaLista().Linie().size();
         auto s = lista(c.p);
         EXPECT_TRUE(ma(*s, zatwierdzone));
         EXPECT_EQ(ma(*s, nowe), c.robocze);
         s->Refresh(0);
         EXPECT_EQ(ma(*s, nowe), c.robocze);
+        const QString log = IF->Log->GetWlasnaLista().Linie().mid(linie).join(u'\n');
+        EXPECT_EQ(c.log != nullptr && log.contains(QLatin1String(c.log)), c.log != nullptr) << log.toStdString();
     }
 }
 

@@ -76,6 +76,18 @@ protected:
     static QString tytul(QWidget *okno) { return qobject_cast<TxfrEdycja *>(okno)->stxTytul->text(); }
 };
 
+// The currencies other suites of the program added: a group has a row for each, of no amount.
+QString inneWaluty()
+{
+    return tekst(QStringLiteral("SELECT LIST(R, '') FROM (SELECT ' ' || KOD || ':0.00' AS R FROM WALUTY "
+                                "WHERE ID > 2 ORDER BY ID)"));
+}
+
+int ileWalut()
+{
+    return liczba(QStringLiteral("SELECT COUNT(*) FROM WALUTY"));
+}
+
 // currency:amount of the group's rows.
 QString kwoty(const QString &kod)
 {
@@ -137,7 +149,7 @@ TEST_F(GrupyCenowe, AsortymentDodajEdytujUsunWWalucieFiltra)
         })
         .press(QStringLiteral("btZatwierdz"))
         .then([&](QWidget *) {
-            EXPECT_EQ(kwoty(QStringLiteral("GC-PASMO-2")), QStringLiteral("PLN:0.00 EUR:30.00"));
+            EXPECT_EQ(kwoty(QStringLiteral("GC-PASMO-2")), QStringLiteral("PLN:0.00 EUR:30.00") + inneWaluty());
             lista->Refresh(wiersz("PLN"));
         })
         .press(QStringLiteral("sbUsun"))
@@ -148,7 +160,7 @@ TEST_F(GrupyCenowe, AsortymentDodajEdytujUsunWWalucieFiltra)
     EXPECT_EQ(naPoczatku, AppLog::System(QStringLiteral("WLT_PODSTAWOWA")));
     EXPECT_EQ(tytulNowej, QStringLiteral(" · NOWA GRUPA CENOWA · "));
     EXPECT_EQ(walutaFormy, QStringLiteral("EUR"));
-    EXPECT_EQ(wszystkie, 2);
+    EXPECT_EQ(wszystkie, ileWalut());
     EXPECT_EQ(tytulEdycji, QStringLiteral(" · EDYCJA GRUPY CENOWEJ · "));
     EXPECT_EQ(odEdycji, QStringLiteral("EUR"));
     // Deleting the PLN row removed the group from every currency.
@@ -178,7 +190,7 @@ TEST_F(GrupyCenowe, AsortymentNowaGrupaWBazieIEdycjaTylkoKoduIKwoty)
     EXPECT_GT(log->Dodaj(&params, &wartosci, nullptr), 0);
     EXPECT_EQ(kierowca.pending(), 0);
     EXPECT_EQ(tytulNowej, QStringLiteral(" · NOWA GRUPA CENOWA · "));
-    EXPECT_EQ(kwoty(QStringLiteral("GC-PLN")), QStringLiteral("PLN:12.50 EUR:0.00"));
+    EXPECT_EQ(kwoty(QStringLiteral("GC-PLN")), QStringLiteral("PLN:12.50 EUR:0.00") + inneWaluty());
 
     // Editing never moves the group: the form leaves only its key, code and amount.
     const int eur = liczba(QStringLiteral("SELECT K.ID FROM GRUPY_CENOWE_KWOTY K JOIN GRUPY_CENOWE_ASORTYMENTU G ON "
@@ -189,7 +201,7 @@ TEST_F(GrupyCenowe, AsortymentNowaGrupaWBazieIEdycjaTylkoKoduIKwoty)
     TAppMapa p, w{{QStringLiteral("FK_KPR"), QStringLiteral("1")}};
     EXPECT_GT(log->Edytuj(eur, &p, &w, nullptr), 0);
     EXPECT_EQ(edycja.pending(), 0);
-    EXPECT_EQ(kwoty(QStringLiteral("GC-PLN")), QStringLiteral("PLN:12.50 EUR:3.00"));
+    EXPECT_EQ(kwoty(QStringLiteral("GC-PLN")), QStringLiteral("PLN:12.50 EUR:3.00") + inneWaluty());
     EXPECT_EQ(
         tekst(QStringLiteral("SELECT FK_KPR || ' ' || FK_GPR FROM GRUPY_CENOWE_ASORTYMENTU WHERE KOD = 'GC-PLN'")),
         QStringLiteral("%1 1").arg(kpr));
@@ -213,7 +225,8 @@ TEST_F(GrupyCenowe, WbudowanaGrupaNieJestUsuwana)
                       .arg(QLatin1String(waluta)));
         EXPECT_EQ(kwoty->UsunRekord(wiersz, &bezPytania), 0) << waluta;
     }
-    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM GRUPY_CENOWE_KWOTY WHERE FK_GCNAS = %1").arg(systemowa)), 2);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM GRUPY_CENOWE_KWOTY WHERE FK_GCNAS = %1").arg(systemowa)),
+              ileWalut());
     EXPECT_EQ(kwoty->UsunRekord(QStringLiteral("999999"), &bezPytania), 0);
     const QString wiersz =
         tekst(QStringLiteral("SELECT MIN(ID) FROM GRUPY_CENOWE_KWOTY WHERE FK_GCNAS = %1").arg(inna));

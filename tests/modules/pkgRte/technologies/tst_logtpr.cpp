@@ -203,6 +203,19 @@ TEST_F(Rte, HakiKreatoraKodIReceptura)
     EXPECT_EQ(receptury.log.kopie[0].second,
               (TAppMapa{{QStringLiteral("FK_PRD"), QStringLiteral("_@NULL")},
                         {QStringLiteral("FK_TPR"), QStringLiteral("77")}}));
+
+    // A recipe of this technology without a product (made with the picker's own "Dodaj") is the
+    // technology's already: chosen, it is not copied into a second one.
+    const QString tpr = technologia(QStringLiteral("KOD-HAKA-RCP"));
+    const int wlasna = nastepny("G_RCP_ID").toInt();
+    wykonajWBazie(
+        QStringLiteral("INSERT INTO RECEPTURY (ID, KOD, FK_TPR) VALUES (%1, 'RCP-HAKA', %2)").arg(wlasna).arg(tpr));
+    receptury.log.kopie.clear();
+    receptury.log.wybrana = wlasna;
+    TAppMapa wlasnej{{QStringLiteral("FK_TPR"), tpr}};
+    EXPECT_EQ(log.Operacja(LogTpr::sDodajRecepture, &wlasnej, nullptr, 0, &wynik), wlasna);
+    EXPECT_TRUE(receptury.log.kopie.empty());
+    wykonajWBazie(QStringLiteral("DELETE FROM RECEPTURY WHERE ID = %1").arg(wlasna));
 }
 
 }   // namespace

@@ -317,6 +317,41 @@ TEST_F(Kreator, NaglowekSprawdzanyPrzedEtapami)
     EXPECT_EQ(technologie(QStringLiteral("KRT-ZAJETY")), 1);
 }
 
+// The name proposed from the code is replaced by what the user types into it; a user who first
+// moves the cursor within it (End) adds to it instead.
+TEST_F(Kreator, NazwaProponowanaZKoduZastepowanaWpisana)
+{
+    const struct
+    {
+        const char *kod;
+        bool naKoniec;
+        const char *wpisane;
+        const char *nazwa;
+    } przypadki[] = {{"KRT-RM", false, "Montaz regalu RM", "Montaz regalu RM"},
+                     {"KRT-RM2", true, " wersja 2", "KRT-RM2 wersja 2"}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.kod);
+        QString zaproponowana;
+        ModalDriver kierowca;
+        kierowca.type(QStringLiteral("edTprKod"), QString::fromUtf8(p.kod)).then([&](QWidget *w) {
+            auto *nazwa = kreator(w)->edTprNazwa;
+            nazwa->inputWidget()->setFocus();
+            zaproponowana = nazwa->text();
+        });
+        if (p.naKoniec)
+            kierowca.key(Qt::Key_End);
+        kierowca.type(QStringLiteral("edTprNazwa"), QString::fromUtf8(p.wpisane))
+            .press(QStringLiteral("btDodajGrupe"))
+            .press(QStringLiteral("btDalej"))
+            .press(QStringLiteral("btDodajEtap"))
+            .press(QStringLiteral("btZatwierdz"));
+        const int tpr = otworz(kierowca);
+        ASSERT_GT(tpr, 0) << komunikaty.texts().join(u'\n').toStdString();
+        EXPECT_EQ(zaproponowana, QString::fromUtf8(p.kod));
+        EXPECT_EQ(pole(QStringLiteral("NAZWA"), tpr), QString::fromUtf8(p.nazwa));
+    }
+}
+
 // Back on the header: unchanged asks nothing; a changed name is asked for once and written alone;
 // a code another technology holds goes back to the header, the changed name still offered.
 TEST_F(Kreator, PowrotDoNaglowkaZapisujeTylkoZmiany)

@@ -112,17 +112,20 @@ protected:
     {
         const int id = paragon();
         int lp = 0;
-        for (const Linia &l : linie) {
-            wykonaj(
-                QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, ILOSC, "
+        for (const Linia &l : linie)
+            dodajPozycje(id, l, ++lp);
+        return id;
+    }
+
+    // A gross-priced item of the document (its RABAT negative for a discount).
+    static void dodajPozycje(int id, const Linia &l, int lp)
+    {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, ILOSC, "
                                "ILOSC_JM, CENA_WALUTA, RABAT, LP, CENA_BRUTTO) SELECT NEXT VALUE FOR G_DPZ_ID, %1, "
-                               "MIN(ID), 1, 'P', "
-                               "'Towar', %2, %2, %3, %4, %5, 1 FROM PRODUKTY")
+                               "MIN(ID), 1, 'P', 'Towar', %2, %2, %3, %4, %5, 1 FROM PRODUKTY")
                     .arg(id)
                     .arg(QLatin1String(l.ilosc), QLatin1String(l.cena), QLatin1String(l.rabat))
-                    .arg(++lp));
-        }
-        return id;
+                    .arg(lp));
     }
 
     static inline int logowanie = 0;
@@ -131,20 +134,34 @@ protected:
     TAppData::TMapa stanowisko;
 };
 
-TEST(MyRound, CarriesFromTheLastDigit)
+TEST(MyRound, HalvesAwayFromZeroOnTheDecimalValue)
 {
+    // No carry from beyond the first dropped digit: 12.3449 is 12.34, as every amount rounds.
     const std::pair<double, double> przypadki[] = {
-        {0.00, 0},        {0.01, 0.01},       {0.011, 0.01},    {0.016, 0.02},    {0.015, 0.02},   {0.0199, 0.02},
-        {12.3496, 12.35}, {12.3499, 12.35},   {12.3449, 12.35}, {12.1951, 12.2},  {12.1950, 12.2}, {12.1949, 12.2},
-        {12.1944, 12.19}, {12.1945, 12.2},    {18.974, 18.97},  {18.9755, 18.98}, {18.99555, 19},  {18.99445, 19},
-        {18.975, 18.98},  {-12.3449, -12.35}, {99.995, 100},    {7, 7},           {1e-20, 1e-20},  {2.5, 2.5},
+        {0.00, 0},         {0.01, 0.01},
+        {0.011, 0.01},     {0.016, 0.02},
+        {0.015, 0.02},     {0.0199, 0.02},
+        {12.3496, 12.35},  {12.3499, 12.35},
+        {12.3449, 12.34},  {12.1951, 12.2},
+        {12.1950, 12.2},   {12.1949, 12.19},
+        {12.1944, 12.19},  {12.1945, 12.19},
+        {18.974, 18.97},   {18.9755, 18.98},
+        {18.99555, 19},    {18.99445, 18.99},
+        {18.975, 18.98},   {-12.3449, -12.34},
+        {99.995, 100},     {7, 7},
+        {1e-20, 1e-20},    {2.5, 2.5},
+        {1.005, 1.01},     {-1.005, -1.01},
+        {172.155, 172.16}, {13.05495, 13.05},
+        {0.125, 0.13},
     };
     for (const auto &[wartosc, wynik] : przypadki) {
         SCOPED_TRACE(wartosc);
         EXPECT_DOUBLE_EQ(LogSew::MyRound(wartosc, 2), wynik);
     }
-    EXPECT_DOUBLE_EQ(LogSew::MyRound(2.45, 0), 3);
-    EXPECT_DOUBLE_EQ(LogSew::MyRound(2.44, 0), 2);
+    EXPECT_DOUBLE_EQ(LogSew::MyRound(2.45, 0), 2);
+    EXPECT_DOUBLE_EQ(LogSew::MyRound(2.5, 0), 3);
+    EXPECT_DOUBLE_EQ(LogSew::MyRound(-2.5, 0), -3);
+    EXPECT_DOUBLE_EQ(LogSew::MyRound(9.95, 1), 10);
 }
 
 TEST(MyRound, NumberTextsIgnoreTheLocale)
@@ -171,15 +188,24 @@ TEST_F(Paragony, MessagesOfTheCodes)
         {-207, "Nie można zafiskalizować niezatwierdzonego dokumentu."},
         {-208, "Błąd inicjalizacji drukarki fiskalnej"},
         {-209, "Nie udało się wydrukować paragonu fiskalnego."},
+        {-210,
+         "Drukarka fiskalna nie potwierdziła zamknięcia paragonu, jego stan jest nieznany. Sprawdź drukarkę "
+         "fiskalną przed ponownym wydrukiem."},
         {-105, ""},
-        {-210, ""},
+        {-211, ""},
     };
     for (const auto &[kod, tekst] : teksty) {
+        // The receipt's failure, the connection and the net-priced refusal carry their details.
+        const bool szczegoly = kod == -209 || kod == -202 || kod == -203;
         EXPECT_EQ(logika->ListaBledow(kod, QStringLiteral("x")),
-                  kod == -209 ? QString::fromUtf8(tekst) + QStringLiteral(" x") : QString::fromUtf8(tekst));
+                  szczegoly ? QString::fromUtf8(tekst) + QStringLiteral(" x") : QString::fromUtf8(tekst));
     }
     EXPECT_EQ(operacja(sloty::sew::kRaportSprzedazy), 1);
 }
+
+// A net-priced document's refusal says why.
+const char *const kNetto = "Wybrany dokument nie podlega fiskalizacji. Dokument ma ceny netto, a paragon fiskalny "
+                           "drukuje się z dokumentu w cenach brutto (cennik z cenami brutto).";
 
 TEST_F(Paragony, RefusalsComeBeforeAnyFrame)
 {
@@ -194,9 +220,8 @@ TEST_F(Paragony, RefusalsComeBeforeAnyFrame)
         {"status first", "FISKALIZACJA = 1", -207, "Nie można zafiskalizować niezatwierdzonego dokumentu."},
         {"posted", "ZAKSIEGOWANY = 1", -206, "Dokument został już zaksięgowany."},
         {"fiscalised", "FISKALIZACJA = 1", -204, "Wybrany dokument został już poddany fiskalizacji."},
-        {"net prices", "FK_CNN_ = (SELECT MIN(ID) FROM CENNIKI WHERE BRUTTO = 0)", -203,
-         "Wybrany dokument nie podlega fiskalizacji."},
-        {"no price list reads as net", "FK_CNN_ = NULL", -203, "Wybrany dokument nie podlega fiskalizacji."},
+        {"net prices", "FK_CNN_ = (SELECT MIN(ID) FROM CENNIKI WHERE BRUTTO = 0)", -203, kNetto},
+        {"no price list reads as net", "FK_CNN_ = NULL", -203, kNetto},
         {"no items", "", -201, nullptr},
     };
     for (const Przypadek &p : przypadki) {
@@ -227,9 +252,18 @@ TEST_F(Paragony, ConnectionTest)
         AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = odmowa ? drukarka.path() : QStringLiteral("LPT1");
         komunikaty.clear();
         EXPECT_EQ(operacja(sloty::sew::kTestujPolaczenie), -202);
+        // The message names the port tried.
         EXPECT_EQ(komunikaty.texts(),
-                  QStringList{QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną.")});
+                  QStringList{QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną. Port: %1.")
+                                  .arg(AppData->Stanowisko()[QStringLiteral("PORT_NAME")])});
     }
+    // A workstation without a port says so.
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = QString();
+    komunikaty.clear();
+    EXPECT_EQ(operacja(sloty::sew::kTestujPolaczenie), -202);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną. "
+                                         "Stanowisko nie ma ustawionego portu drukarki fiskalnej.")});
     // The port is free afterwards: a test and a receipt follow at once.
     AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
     EXPECT_EQ(operacja(sloty::sew::kTestujPolaczenie), 1);
@@ -356,6 +390,68 @@ TEST_F(Paragony, AFailedReceiptIsCancelledAndLeavesTheDocumentUnmarked)
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
 }
 
+TEST_F(Paragony, NoReceiptTheDeviceDidNotConfirmIsRecordedAsFiscalised)
+{
+    const QString nieudany = QStringLiteral("Nie udało się wydrukować paragonu fiskalnego. ");
+    const QString nieOdpowiada = nieudany + QStringLiteral("Drukarka fiskalna nie odpowiada.");
+    const QString odrzucony = nieudany + QStringLiteral("Drukarka fiskalna odrzuciła polecenie.");
+    const QString nieznany = QStringLiteral("Drukarka fiskalna nie potwierdziła zamknięcia paragonu, jego stan jest "
+                                            "nieznany. Sprawdź drukarkę fiskalną przed ponownym wydrukiem.");
+    struct Przypadek
+    {
+        const char *co;
+        std::vector<FiscalAnswerShape> ksztalty;
+        bool odmowaKonca;
+        QString komunikat;
+        bool zamknietyNaDrukarce;   // the device closed the receipt although the answer never came
+    };
+    // The delays are scripted on the device's side and longer than the driver's answer timeout.
+    const Przypadek przypadki[] = {
+        {"slow begin, every later answer a little late, the end refused",
+         {{.command = 'B', .delayMs = 1200}, {.delayMs = 200}},
+         true,
+         nieOdpowiada,
+         false},
+        {"a late answer to line 2", {{.command = 'L', .line = 2, .delayMs = 1200}}, false, nieOdpowiada, false},
+        {"an answer for a command not sent before the refused end",
+         {{.command = 'E', .strayFirst = true}},
+         true,
+         odrzucony,
+         false},
+        {"a late answer to the end", {{.command = 'E', .delayMs = 1200}}, false, nieznany, true},
+        {"silence after the last line",
+         {{.command = 'E', .silent = true}, {.command = 'C', .silent = true}},
+         false,
+         nieznany,
+         false},
+        {"an unreadable answer to the end", {{.command = 'E', .garbled = true}}, false, nieznany, true},
+        {"a refused end", {}, true, odrzucony, false},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        drukarka.clear();
+        drukarka.setShapes(p.ksztalty);
+        drukarka.setRefuseEnd(p.odmowaKonca);
+        const int id = paragonZPozycjami();
+        komunikaty.clear();
+        EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), -1);
+        EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
+        EXPECT_EQ(historia(id, 8), 0);
+        EXPECT_EQ(komunikaty.texts(), QStringList{p.komunikat});
+        const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+        ASSERT_EQ(paragony.size(), 1u);
+        EXPECT_EQ(paragony[0].closed, p.zamknietyNaDrukarce);
+    }
+    // A device answering again prints the next receipt.
+    drukarka.clear();
+    drukarka.setShapes({});
+    drukarka.setRefuseEnd(false);
+    const int id = paragonZPozycjami();
+    EXPECT_GE(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), 0);
+    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
+    EXPECT_EQ(historia(id, 8), 1);
+}
+
 // An invoice of the kind, approved, gross-priced and unmarked, with an item of the price when given
 // and VAT lines of (rate's position, gross, in the register).
 int fakturaZLiniamiVat(const char *rodzaj, std::initializer_list<std::tuple<int, const char *, int>> linie,
@@ -457,7 +553,10 @@ TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
     const int id = paragonZPozycjami();
     const TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
     const QString inicjalizacja = QStringLiteral("Błąd inicjalizacji drukarki fiskalnej");
-    const QString polaczenie = QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną.");
+    const auto polaczenie = [] {
+        return QStringLiteral("Nie udało się nawiązać połączenia z drukarką fiskalną. Port: %1.")
+            .arg(AppData->Stanowisko()[QStringLiteral("PORT_NAME")]);
+    };
     const QString poprzednia = vyn::fiscal::FiscalPrinter::setDefaultLibraryPath(
         QDir::temp().absoluteFilePath(QStringLiteral("brak/vynthermal.so")));
     for (const int slot : {sloty::sew::kDrukujParagon, sloty::sew::kTestujPolaczenie}) {
@@ -469,17 +568,17 @@ TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
     drukarka.setSilent(true);
     komunikaty.clear();
     EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
-    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
+    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie()});
     drukarka.setSilent(false);
     drukarka.setRefuseConnect(true);
     komunikaty.clear();
     EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
-    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
+    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie()});
     drukarka.setRefuseConnect(false);
     AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = QStringLiteral("LPT1");
     komunikaty.clear();
     EXPECT_EQ(operacja(sloty::sew::kDrukujParagon, druk, id), -202);
-    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie});
+    EXPECT_EQ(komunikaty.texts(), QStringList{polaczenie()});
     EXPECT_TRUE(drukarka.receipts().empty());
     EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("0"));
     EXPECT_EQ(historia(id, 8), 0);
@@ -568,38 +667,63 @@ TEST_F(Paragony, QuickReceiptFromThePointOfSale)
               QStringLiteral("Czy chcesz drukować paragon ?"));
 }
 
-TEST_F(Paragony, ADiscountedLineWhoseUnitPriceTheDatabaseRoundsStillPrints)
+// The document reckons a gross line as the printer does (the line's value to the grosz, then its
+// discount or surcharge to the grosz), so its total is the printer's and no receipt is refused.
+TEST_F(Paragony, TheDocumentsTotalIsThePrintersTotal)
 {
-    // 1.5 x 10.25 with a surcharge of 10: the line value 15.38 counts 16.918 -> 16.92 on the printer,
-    // whatever the database made of the surcharged unit price 11.275.
-    const int id = paragonZPozycjami({{"2", "12.30", "0"}, {"1.5", "10.25", "10"}, {"3", "0.99", "-5"}});
-    komunikaty.clear();
-    const qsizetype poczatekLogu = IF->Log->GetWlasnaLista().Linie().size();
-    const int wynik = operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id);
-    // The log names both sums.
-    EXPECT_EQ(IF->Log->GetWlasnaLista()
-                  .Linie()
-                  .mid(poczatekLogu)
-                  .filter(QStringLiteral("WARN"))
-                  .filter(QStringLiteral("[LogSew] Paragon dokumentu %1: suma pozycji drukarki 44.34, wartość brutto "
-                                         "44.33.")
-                              .arg(id))
-                  .size(),
-              1);
-    EXPECT_GE(wynik, 0) << komunikaty.texts().join(u'|').toStdString();
-    EXPECT_TRUE(komunikaty.texts().isEmpty());
-    const std::vector<FiscalReceipt> paragony = drukarka.receipts();
-    ASSERT_EQ(paragony.size(), 1u);
-    EXPECT_TRUE(paragony[0].closed);
-    ASSERT_EQ(paragony[0].lines.size(), 3u);
-    EXPECT_EQ(paragony[0].lines[1].fields.mid(3),
+    struct Przypadek
+    {
+        const char *co;
+        std::vector<Linia> linie;
+        const char *suma;
+    };
+    const Przypadek przypadki[] = {
+        // 15.375 -> 15.38, + 10 % = 16.918 -> 16.92 (the unit price 11.275 gives 16.9125 -> 16.91).
+        {"10,25 +10 %", {{"1.5", "10.25", "10"}}, "16.92"},
+        {"0,01 x 3", {{"3", "0.01", "0"}}, "0.03"},
+        {"3 x 33,33", {{"3", "33.33", "0"}}, "99.99"},
+        {"1,005 kg", {{"1.005", "12.99", "0"}}, "13.05"},                        // 13.05495
+        {"-5 % on 19,99", {{"1", "19.99", "-5"}}, "18.99"},                      // 18.9905
+        {"a tie at the printer: -5 % on 0,10", {{"1", "0.10", "-5"}}, "0.10"},   // 0.095
+        {"1,005 kg at 10,25 -5 %", {{"1.005", "10.25", "-5"}}, "9.79"},          // 10.30 - 5 % = 9.785
+        {"three lines", {{"2", "12.30", "0"}, {"1.5", "10.25", "10"}, {"3", "0.99", "-5"}}, "44.34"},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        drukarka.clear();
+        const int id = paragon();
+        int lp = 0;
+        for (const Linia &l : p.linie)
+            dodajPozycje(id, l, ++lp);
+        komunikaty.clear();
+        const qsizetype poczatekLogu = IF->Log->GetWlasnaLista().Linie().size();
+        EXPECT_GE(operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id), 0)
+            << komunikaty.texts().join(u'|').toStdString();
+        EXPECT_TRUE(komunikaty.texts().isEmpty());
+        const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+        ASSERT_EQ(paragony.size(), 1u);
+        EXPECT_TRUE(paragony[0].closed);
+        EXPECT_EQ(paragony[0].total, QLatin1String(p.suma));
+        // The document's lines and its header to the grosz.
+        EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT CAST(SUM(WARTOSC_BRUTTO_PLN) AS NUMERIC(18,2)) || '/' || "
+                                              "(SELECT CAST(RD_WARTOSC_WALUTA_SYSTEMOWA AS NUMERIC(18,2)) FROM "
+                                              "DOKUMENTY_EWIDENCJA WHERE ID = %1) FROM V_DPZ_DOKUMENT_SPRZEDAZY WHERE "
+                                              "FK_DEW = %1")
+                                   .arg(id))
+                      .toString(),
+                  QLatin1String(p.suma) + u'/' + QLatin1String(p.suma));
+        // Nothing to warn of: the two sums agree.
+        EXPECT_TRUE(IF->Log->GetWlasnaLista()
+                        .Linie()
+                        .mid(poczatekLogu)
+                        .filter(QStringLiteral("[LogSew] Paragon dokumentu %1:").arg(id))
+                        .isEmpty());
+        EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
+    }
+    // The surcharged line as the printer took it: its value before the surcharge and the surcharge.
+    EXPECT_EQ(drukarka.receipts()[0].lines[1].fields.mid(3),
               (QStringList{QStringLiteral("10.25"), QStringLiteral("15.38"), QStringLiteral("10"),
                            QStringLiteral("doplata procentowa")}));
-    // 24.60 + 16.92 + 2.97 x 0.95 = 2.8215 -> 2.82; the document's gross is a grosz less.
-    EXPECT_EQ(paragony[0].total, QStringLiteral("44.34"));
-    EXPECT_EQ(bruttoPozycji(id), QStringLiteral("44.33"));
-    EXPECT_EQ(kolumna("FISKALIZACJA", id), QStringLiteral("1"));
-    EXPECT_EQ(historia(id, 8), 1);
 }
 
 TEST_F(Paragony, TheRetailCloseAsksForThePeriodAndRunsTheProcedure)

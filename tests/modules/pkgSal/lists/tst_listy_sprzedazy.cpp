@@ -131,15 +131,34 @@ TEST_F(ListySprzedazy, WarunkiStaleSprzedazy)
     EXPECT_TRUE(klucze(*oba).isEmpty());
     EXPECT_EQ(oba->rdMain->Conditions.count(QStringLiteral("STATUS")), 2u);
 
-    // A key list that is not whole numbers adds none of its text, lists nothing and is logged.
-    const qsizetype linie = logLineCount();
-    auto zla = sprzedaz({{"FK_DKM", rodzaj("FA") + "\n1 OR 1=1"}});
-    ASSERT_NE(zla, nullptr);
-    EXPECT_TRUE(klucze(*zla).isEmpty());
-    const auto warunek = zla->rdMain->Conditions.find(QStringLiteral("FK_DKM"));
-    ASSERT_NE(warunek, zla->rdMain->Conditions.end());
-    EXPECT_TRUE(warunek->second.Value.isEmpty());
-    EXPECT_TRUE(logLinesSince(linie).join(u'\n').contains(QStringLiteral("FK_DKM nie jest listą kluczy")));
+    // A key of the list that is no whole number adds none of its text: the valid keys are kept and
+    // the bad one is named in a WARNING line; a list of nothing but bad keys lists nothing.
+    const struct
+    {
+        const char *opis;
+        QString rodzaje;
+        QString warunek;
+        const char *zly;
+    } zle[] = {
+        {"a valid and a bad key", rodzaj("FA") + "\n1 OR 1=1", rodzaj("FA"), "'1 OR 1=1'"},
+        {"a bad key between", rodzaj("FA") + "\n2) OR (1=1\n" + rodzaj("PA"), rodzaj("FA") + "\n" + rodzaj("PA"),
+         "'2) OR (1=1'"},
+        {"bad keys only", QStringLiteral("x\n1 OR 1=1"), QString(), "'x'"},
+    };
+    for (const auto &z : zle) {
+        SCOPED_TRACE(z.opis);
+        const qsizetype linie = logLineCount();
+        auto lista = sprzedaz({{"FK_DKM", z.rodzaje}});
+        ASSERT_NE(lista, nullptr);
+        const auto warunek = lista->rdMain->Conditions.find(QStringLiteral("FK_DKM"));
+        ASSERT_NE(warunek, lista->rdMain->Conditions.end());
+        EXPECT_EQ(warunek->second.Value, z.warunek);
+        if (z.warunek.isEmpty()) {
+            EXPECT_TRUE(klucze(*lista).isEmpty());
+        }
+        const QString log = logLinesSince(linie).join(u'\n');
+        EXPECT_TRUE(log.contains(QStringLiteral("parametr FK_DKM ") + QLatin1String(z.zly))) << log.toStdString();
+    }
 }
 
 TEST_F(ListySprzedazy, KluczeOtwieraczaZostaja)

@@ -255,6 +255,37 @@ TEST_F(EksportRejestrow, TheExportReadsTheRegistersRowsWithTheirValues)
     EXPECT_EQ(wierszeZapytania(zapytanie("V_DEW_REJESTR_WIERSZE")), rejestr);
 }
 
+// The register lists exactly the rows its totals count: for every document its rows add up to its
+// DVT_SUM_ totals, so a reader summing the rows gets the totals (document 910008's row of 5.00
+// without a rate is in neither).
+TEST_F(EksportRejestrow, TheRegistersRowsAddUpToItsTotals)
+{
+    ASSERT_GE(liczba(QStringLiteral("SELECT COUNT(DISTINCT ID) FROM V_DEW_REJESTR")), 8);
+    for (const char *kolumna : {"WARTOSC_NETTO", "WARTOSC_VAT", "WARTOSC_BRUTTO"}) {
+        SCOPED_TRACE(kolumna);
+        const QString k = QLatin1String(kolumna);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM (SELECT ID FROM V_DEW_REJESTR GROUP BY ID HAVING "
+                                        "SUM(DVT_%1) IS DISTINCT FROM MAX(DVT_SUM_%1) OR MIN(DVT_SUM_%1) <> "
+                                        "MAX(DVT_SUM_%1))")
+                             .arg(k)),
+                  0);
+        // Over the whole fixture: the rows' sum is the sum of the documents' totals.
+        EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT CAST(SUM(DVT_%1) AS NUMERIC(18,2)) FROM V_DEW_REJESTR").arg(k))
+                      .toString(),
+                  wartoscZBazy(QStringLiteral("SELECT CAST(SUM(S) AS NUMERIC(18,2)) FROM (SELECT MAX(DVT_SUM_%1) AS S "
+                                              "FROM V_DEW_REJESTR GROUP BY ID)")
+                                   .arg(k))
+                      .toString());
+    }
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_DEW_REJESTR WHERE COALESCE(DVT_FK_SVT, 0) <= 0")), 0);
+    EXPECT_EQ(wartoscZBazy(QStringLiteral("SELECT COUNT(*) || '/' || CAST(SUM(DVT_WARTOSC_NETTO) AS NUMERIC(18,2)) || "
+                                          "'/' || CAST(MAX(DVT_SUM_WARTOSC_NETTO) AS NUMERIC(18,2)) FROM V_DEW_REJESTR "
+                                          "WHERE ID = 910008"))
+                  .toString(),
+              QStringLiteral("1/1234.50/1234.50"));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM V_DEW_REJESTR_WIERSZE WHERE ID = 910008")), 1);
+}
+
 TEST_F(EksportRejestrow, SymfoniaFileOfThePeriodAsCommittedAndReconciled)
 {
     ASSERT_TRUE(kvt::EksSymfonia(eksport(kvt::kPlikSymfonia)));

@@ -147,4 +147,40 @@ TEST_F(Trp, SpacerListuBezPrawaNicSieNieZmienia)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_EWIDENCJA")), listPrzed);
 }
 
+// The first start seeds the main warehouse as a loading warehouse. A waybill the add operation
+// stored (NOWY 1) gets the insert's checks at its first confirmation: no loading warehouse (the
+// picker empty) says so (-203) instead of the database's refusal, no route -202; a waybill confirmed
+// before (NOWY 0) is not checked again.
+TEST_F(Trp, PierwszePotwierdzenieListuSprawdzaMagazynITrase)
+{
+    EXPECT_EQ(liczba(QStringLiteral("SELECT ZALADUNEK FROM MAGAZYNY WHERE ID = 1")), 1)
+        << "as the first start seeds it";
+    const QString tsm = pojazd(QStringLiteral("SPACER-LPE-ZAL"));
+    const struct
+    {
+        const char *nazwa;
+        int nowy;
+        const char *mgz, *trs;
+        int wynik;
+        const char *komunikat;
+    } przypadki[] = {
+        {"no warehouse", 1, "0", "1", -203, " Nie określono magazynu załadunkowego ! "},
+        {"an empty picker", 1, "", "1", -203, " Nie określono magazynu załadunkowego ! "},
+        {"no route", 1, "1", "0", -202, " Proszę wybrać trasę !"},
+        {"both given", 1, "1", "1", 1, ""},
+        {"confirmed before", 0, "0", "0", 1, ""},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.clear();
+        const QString lpe = list(tsm, 1, QStringLiteral("1"), p.nowy);
+        TAppMapa w{{QStringLiteral("FK_MGZ"), QLatin1String(p.mgz)},
+                   {QStringLiteral("FK_TRS"), QLatin1String(p.trs)},
+                   {QStringLiteral("NOWY"), QStringLiteral("0")}};
+        QString pole;
+        EXPECT_EQ(logika<LogLpe>(kLpe).SprawdzPoprawnosc(lpe, &w, pole, true, false), p.wynik);
+        EXPECT_EQ(komunikaty.texts().join(u'|'), QString::fromUtf8(p.komunikat));
+    }
+}
+
 }   // namespace

@@ -31,9 +31,7 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_DEWZK",
-};
+const QSet<QString> kOczekujace = {};
 
 class Whs : public ::testing::Test
 {

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The administrator's day, on the database of the first start:
+// - a user with only the rights to look (the sales and warehouse lists) works in the program: the
+//   lists open, each "Dodaj", "Edytuj" and "Usuń" of a document is refused with the rights
+//   message, nothing written, and the document is read in its print's preview;
+// - this workstation is set to back up in its form (Kartoteki › KONFIGURACJA › Stanowiska
+//   komputerowe, "Kopie automatyczne" "Zawsze", a folder of the test); the backup operation the
+//   program registers makes the backup (no window gives that command), Administrator › Kopie
+//   zapasowe lists it, and gbak restores the file into a new database that opens with the firm's
+//   rows;
+// - closing the program over an open edit form asks first;
+// - the history list shows every change, the newest last.
+#include "Dzien.h"
+#include "OknaOpis.h"
+
+#include "FbAttachment.h"
+#include "FbTransaction.h"
+#include "Identifiers.h"
+#include "GridTableView.h"
+#include "LayoutGroup.h"
+#include "ReportPreview.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLogLogin.h"
+#include "uCfgSloty.h"
+#include "uLog.h"
+#include "ufrMain.h"
+#include "uxfmListaBazowa.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dzien::nieznane;
+using dzien::Okna;
+using dzien::przebiegTekst;
+
+QString sql(const QString &polecenie, const QVariantList &parametry = {})
+{
+    return dzien::zBazy(polecenie, parametry);
+}
+
+// The session of another user, as his login fills the user's container; the administrator's again
+// when it ends.
+class SesjaUzytkownika
+{
+public:
+    explicit SesjaUzytkownika(int id) : m_administrator(AppData->Uzytkownik())
+    {
+        AppLog::WypelnijKontenerUzytkownika(id);
+    }
+    ~SesjaUzytkownika() { AppData->Uzytkownik() = m_administrator; }
+    SesjaUzytkownika(const SesjaUzytkownika &) = delete;
+    SesjaUzytkownika &operator=(const SesjaUzytkownika &) = delete;
+
+private:
+    TAppData::TMapa m_administrator;
+};
+
+TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
+{
+    TfrMain &okno = dzien::okno();
+    MessageRecorder komunikaty;
+    // The user and his rights to look, as the users' form stores them.
+    const int id = sql(QStringLiteral("SELECT NEXT VALUE FOR G_UZT_ID FROM RDB$DATABASE")).toInt();
+    sql(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD, NAZWA) VALUES (?, 'PODGLAD1', 'Tylko podgląd')"), {id});
+    sql(QStringLiteral("INSERT INTO UZYTKOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) SELECT ?, ID, 1 FROM UPRAWNIENIA "
+                       "WHERE KOD IN ('UPR_SPR', 'UPR_SPR_LDK', 'UPR_MGZ', 'UPR_MGZ_STN')"),
+        {id});
+    // A draft sale of the firm's, made by the database's header maker, to be looked at.
+    sql(QStringLiteral("EXECUTE PROCEDURE P_DEW_UTWORZ((SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'), (SELECT MIN(ID) "
+                       "FROM MAGAZYNY), NULL, NULL, 1, NULL)"));
+    const QString dokument = sql(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA"));
+    ASSERT_FALSE(dokument.isEmpty());
+    const QString dokumentow = sql(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
+    SesjaUzytkownika sesja(id);
+    ASSERT_EQ(AppData->Val(1, QStringLiteral("KOD")), QStringLiteral("PODGLAD1"));
+
+    TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("SPRZEDAŻ"), QStringLiteral("Dokumenty")});
+    ASSERT_NE(lista, nullptr) << "the sales documents list opens to a user who may look";
+    dzien::nacisnij(lista, QStringLiteral("sbPrzedzialyCzasowe"));   // every date
+    lista->Refresh(dokument.toInt());
+    dzien::zdjecie(&okno, QStringLiteral("admin_podglad_lista"));
+    ASSERT_EQ(lista->BiezaceId(), dokument.toInt()) << "the user sees the document in the list";
+    for (const char *przycisk : {"sbDodaj", "sbEdytuj", "sbUsun"}) {
+        SCOPED_TRACE(przycisk);
+        auto *b = lista->findChild<QToolButton *>(QLatin1String(przycisk));
+        ASSERT_NE(b, nullptr);
+        if (!b->isVisible() || !b->isEnabled())
+            continue;   // not offered at all: refused as well
+        komunikaty.clear();
+        Okna okna;
+        okna.przebieg(QStringLiteral("admin_podglad"), [&] { b->click(); });
+        EXPECT_TRUE(okna.okna().isEmpty()) << "no form opens: " << qPrintable(przebiegTekst(okna));
+        ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
+        EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Nie masz odpowiednich uprawnień")))
+            << qPrintable(komunikaty.lastText());
+    }
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), dokumentow);
+
+    // The document is read in the preview of its print: the print's choice, its preview of a page.
+    komunikaty.clear();
+    // "Dokument znajduje się w brudnopisie, czy chcesz drukować ?", before the choice and the preview.
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    int strony = 0;
+    Okna okna;
+    okna.krok(QStringLiteral("TfrZtwDokDlg"), [](QWidget *d) { dzien::nacisnij(d, QStringLiteral("btPodglad")); });
+    okna.krok(QStringLiteral("TfrDewSprPrn"), [&](QWidget *o) {
+        auto *podglad = o->findChild<vyn::report::ReportPreview *>(QStringLiteral("pvPodglad"));
+        strony = podglad ? podglad->pageCount() : 0;
+        static_cast<QDialog *>(o)->reject();
+    });
+    okna.przebieg(QStringLiteral("admin_podglad_druk"), [&] { dzien::nacisnij(lista, QStringLiteral("sbDrukuj")); });
+    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    EXPECT_GE(strony, 1) << qPrintable(przebiegTekst(okna) + u'\n' + komunikaty.texts().join(u'\n'));
+}
+
+TEST(Administrator, KopiaZapasowaOdtworzonaGbakiem)
+{
+    TfrMain &okno = dzien::okno();
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString kopie = folder.filePath(QStringLiteral("kopie"));
+
+    // The workstation's form: backups "Zawsze" into the folder.
+    TxfmListaBazowa *stanowiska = dzien::otworz(
+        {QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Stanowiska komputerowe")});
+    ASSERT_NE(stanowiska, nullptr);
+    const int stanowisko = AppData->Val(4, QStringLiteral("ID")).toInt();
+    stanowiska->Refresh(stanowisko);
+    ASSERT_EQ(stanowiska->BiezaceId(), stanowisko);
+    Okna okna;
+    okna.krok(QStringLiteral("TfrKmpEdc"), [&](QWidget *f) {
+        // The user sees what he sets.
+        EXPECT_TRUE(vyn::widgets::LayoutGroup::isItemVisible(f, QStringLiteral("lciKopie_Automatyczne")));
+        EXPECT_TRUE(vyn::widgets::LayoutGroup::isItemVisible(f, QStringLiteral("lcgKopie")));
+        dzien::wypelnij(
+            f, {{QStringLiteral("rgKopie_Automatyczne"), 0}, {QStringLiteral("edSciezka_Kopii_Zapasowych"), kopie}});
+    });
+    okna.przebieg(QStringLiteral("admin_stanowisko"), [&] { dzien::nacisnij(stanowiska, QStringLiteral("sbEdytuj")); });
+    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    ASSERT_EQ(sql(QStringLiteral("SELECT KOPIE_AUTOMATYCZNE || '|' || SCIEZKA_KOPII_ZAPASOWYCH FROM KOMPUTERY WHERE "
+                                 "ID = ?"),
+                  {stanowisko}),
+              QStringLiteral("0|") + kopie)
+        << "the form sets the automatic backups the list shows";
+    const auto kolumny = dzien::odswiezone(stanowiska);
+    ASSERT_FALSE(kolumny.isEmpty());
+    // The change history: the workstation's kind, its code, the new values of the change.
+    const QString zmiana = sql(QStringLiteral("SELECT FIRST 1 MI || '|' || COALESCE(KOD_REKORDU, '') || '|' || "
+                                              "COALESCE(ZMIANY, '') FROM HISTORIA WHERE ID_REKORDU = ? AND "
+                                              "STATUS_ZMIANY = 1 ORDER BY ID DESC"),
+                               {stanowisko});
+    const QStringList czesci = zmiana.split(u'|');
+    ASSERT_EQ(czesci.size(), 3) << qPrintable(zmiana);
+    EXPECT_EQ(czesci[0], QString::number(IDX("MI_KMP")));
+    EXPECT_EQ(czesci[1], AppData->Val(4, QStringLiteral("KOD")));
+    EXPECT_TRUE(czesci[2].contains(QStringLiteral("=0; "))) << qPrintable(czesci[2]);
+    EXPECT_TRUE(czesci[2].contains(QStringLiteral("=") + kopie + QStringLiteral("; "))) << qPrintable(czesci[2]);
+
+    // The registered backup operation (no window gives the command).
+    QDir().mkpath(kopie);
+    TAppMapa parametry{{QStringLiteral("NO_DATE_CHECKING"), QStringLiteral("1")}};
+    TAppMapa wynik;
+    TLog::OperacjaObiektu(IDX("MI_KZP"), sloty::kzp::kWykonajKopieZapasowa, &parametry, &okno, 0, &wynik);
+    const QString plik =
+        sql(QStringLiteral("SELECT FIRST 1 PLIK FROM KOPIE_ZAPASOWE WHERE FK_KMP = ? ORDER BY ID DESC"), {stanowisko});
+    ASSERT_FALSE(plik.isEmpty()) << "the backup is recorded\n" << qPrintable(komunikaty.texts().join(u'\n'));
+    const QString sciezka = QDir(kopie).filePath(plik);
+    ASSERT_TRUE(QFileInfo::exists(sciezka)) << qPrintable(sciezka);
+
+    // Administrator › Kopie zapasowe lists it.
+    TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("Administrator"), QStringLiteral("Kopie zapasowe")});
+    ASSERT_NE(lista, nullptr);
+    bool naLiscie = false;
+    for (const dzien::Wiersz &w : dzien::odswiezone(lista))
+        naLiscie = naLiscie || w.value(QStringLiteral("Nazwa pliku")) == plik;
+    EXPECT_TRUE(naLiscie) << qPrintable(plik);
+    dzien::zdjecie(&okno, QStringLiteral("admin_kopie_zapasowe"));
+
+    // gbak restores it into a new file, which opens with the firm's users.
+    const QString nowa = folder.filePath(QStringLiteral("odtworzona.fdb"));
+    QProcess gbak;
+    gbak.start(QStringLiteral("gbak"),
+               {QStringLiteral("-c"), sciezka, nowa, QStringLiteral("-user"), QStringLiteral("SYSDBA")});
+    ASSERT_TRUE(gbak.waitForFinished(120000));
+    ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().constData();
+    vyn::fb::FbConnectParams p;
+    p.database = nowa;
+    p.user = QStringLiteral("SYSDBA");
+    vyn::fb::FbAttachment odtworzona;
+    ASSERT_TRUE(odtworzona.attach(p)) << qPrintable(odtworzona.lastError().toString());
+    vyn::fb::FbTransaction tr(odtworzona);
+    EXPECT_EQ(
+        odtworzona.selectValue(tr, QStringLiteral("SELECT KOD FROM UZYTKOWNICY WHERE ADMINISTRATOR = 1")).toString(),
+        dzien::kAdministrator);
+    tr.commit();
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// Closing the program while an edit form is open asks first; "Nie" keeps the window and the form.
+TEST(Administrator, ZamkniecieNadOtwartymFormularzemPyta)
+{
+    TfrMain &okno = dzien::okno();
+    MessageRecorder komunikaty;
+    TxfmListaBazowa *kontrahenci = dzien::otworz({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
+    ASSERT_NE(kontrahenci, nullptr);
+    bool otwarte = false;
+    Okna okna;
+    okna.krok(QStringLiteral("TfrKntEdc"), [&](QWidget *f) {
+        komunikaty.answer(vyn::rtl::MessageAnswer::No);
+        okno.close();
+        otwarte = okno.isVisible();
+        dzien::nacisnij(f, QStringLiteral("btAnuluj"));
+        if (f->isVisible())
+            static_cast<QDialog *>(f)->reject();
+    });
+    okna.przebieg(QStringLiteral("admin_zamkniecie"), [&] { dzien::nacisnij(kontrahenci, QStringLiteral("sbDodaj")); });
+    EXPECT_TRUE(otwarte);
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Trwa edycja danych. Zamknięcie programu spowoduje utratę "
+                                                           "niezapisanych zmian. Czy zakończyć pracę z programem ?")))
+        << qPrintable(komunikaty.texts().join(u'\n') + u'\n' + przebiegTekst(okna));
+    EXPECT_TRUE(okno.isVisible());
+}
+
+// The history list (Kartoteki › Historia) shows every change of the year, the newest last, more than
+// a screen of them, and its footer counts them all.
+TEST(Administrator, HistoriaPokazujeKazdaZmiane)
+{
+    TfrMain &okno = dzien::okno();
+    for (int i = 0; i < 120; ++i)
+        sql(QStringLiteral("INSERT INTO HISTORIA (MI, ID_REKORDU, KOD_REKORDU, STATUS_ZMIANY, FK_LGW) VALUES (?, ?, ?, "
+                           "1, ?)"),
+            {IDX("MI_KNT"), i + 1, QStringLiteral("HST-%1").arg(i, 3, 10, QLatin1Char('0')),
+             AppData->Val(8, QStringLiteral("ID"))});
+    const int wszystkie = sql(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")).toInt();
+    TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
+    ASSERT_NE(lista, nullptr);
+    const QList<dzien::Wiersz> wiersze = dzien::wiersze(lista);
+    dzien::zdjecie(&okno, QStringLiteral("admin_historia"));
+    ASSERT_EQ(wiersze.size(), wszystkie);
+    EXPECT_EQ(wiersze.back().value(QStringLiteral("Kod")), QStringLiteral("HST-119"));
+    EXPECT_TRUE(lista->tvMain->footerText(0).startsWith(QString::number(wszystkie) + u' '))
+        << qPrintable(lista->tvMain->footerText(0));
+}
+
+}   // namespace

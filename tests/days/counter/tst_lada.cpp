@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shop counter's day, on the database of the first start: the administrator makes himself a
+// cashier user in Kartoteki › KONFIGURACJA › Użytkownicy and adds his cashier on the form's
+// "Kasjerzy" tab; the workstation's fiscal printer is the simulator's. At Sprzedaż › Szybka
+// Sprzedaż nothing opens before "ZALOGUJ [F6]" logs the cashier in by his password; "Dostawa [F9]"
+// takes two goods into the desk's warehouse; "PARAGON [Ins]" sells 2 × A and 1 × B on the retail
+// customer's gross price list (10,00 and 5,00); the approved receipt is printed on the simulator
+// (two lines, 25,00, the document's gross value), marked fiscalised with its history row, and the
+// stock issued (10 − 2 and 10 − 1); "FAKTURA [Ctrl+Ins]" starts a new invoice.
+#include "Dzien.h"
+#include "OknaOpis.h"
+
+#include "EditorTypes.h"
+#include "FiscalPrinterSimulator.h"
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "ufrMain.h"
+#include "uxfmListaBazowa.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dzien::nieznane;
+using dzien::Okna;
+using dzien::przebiegTekst;
+
+const QString kKasjer = QStringLiteral("KASA1");
+const QString kHasloKasjera = QStringLiteral("Lada.2026");
+
+// A statement of the preparation, through the second attachment; its first value.
+QString sql(const QString &polecenie, const QVariantList &parametry = {})
+{
+    return dzien::zBazy(polecenie, parametry);
+}
+
+// The goods of the walk: two products with fiscal names on a gross price list of their own, which
+// the retail customer buys from (the firm's price lists are set up before its shop opens).
+struct Towary
+{
+    int a = 0, b = 0, cennik = 0;
+};
+
+Towary towary()
+{
+    Towary t;
+    t.cennik = sql(QStringLiteral("SELECT NEXT VALUE FOR G_CNN_ID FROM RDB$DATABASE")).toInt();
+    sql(QStringLiteral("INSERT INTO CENNIKI (ID, KOD, BRUTTO) VALUES (?, 'DETAL-BRUTTO', 1)"), {t.cennik});
+    sql(QStringLiteral("UPDATE KONTRAHENCI SET FK_CNN = ? WHERE ID = (SELECT KNT_DETAL FROM STALE_SYSTEMOWE)"),
+        {t.cennik});
+    const auto produkt = [&](const char *kod, const char *nazwa, const char *fiskalna, const char *cena) {
+        const int id = sql(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE")).toInt();
+        sql(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, NAZWA_FISKALNA, KONTROLUJ_STAN, DO_SPRZEDAZY, "
+                           "FK_SVT_SPRZEDAZ) VALUES (?, ?, ?, ?, 1, 1, COALESCE((SELECT MIN(ID) FROM STAWKI_VAT "
+                           "WHERE WARTOSC = 23), 1))"),
+            {id, QLatin1String(kod), QString::fromUtf8(nazwa), QLatin1String(fiskalna)});
+        // A new product has its row in every price list already.
+        sql(QStringLiteral("UPDATE OR INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (NEXT VALUE FOR "
+                           "G_CEN_ID, ?, ?, ?, ?) MATCHING (FK_CNN, FK_PRD)"),
+            {t.cennik, id, QLatin1String(cena), QLatin1String(cena)});
+        return id;
+    };
+    t.a = produkt("LADA-A", "Kubek ceramiczny", "Kubek", "10");
+    t.b = produkt("LADA-B", "Łyżeczka", "Lyzeczka", "5");
+    return t;
+}
+
+// The desk in the current tab (its class is the sales plug-in's: reached by the names of its parts).
+QWidget *pulpit()
+{
+    QTabWidget *taby = frMain->cxPageControl1;
+    return taby->count() ? taby->currentWidget()->findChild<QWidget *>(QStringLiteral("fmSzbSpr")) : nullptr;
+}
+
+QPushButton *przycisk(QWidget *desk, const char *nazwa)
+{
+    auto *b = desk->findChild<QPushButton *>(QLatin1String(nazwa));
+    EXPECT_NE(b, nullptr) << nazwa;
+    return b;
+}
+
+QString kasjerPulpitu(QWidget *desk)
+{
+    auto *e = desk->findChild<QWidget *>(QStringLiteral("edKasjer"));
+    auto *linia = e ? e->findChild<QLineEdit *>() : nullptr;
+    return linia ? linia->text() : QString();
+}
+
+// The cashier of the logged-in administrator, added on his user form's "Kasjerzy" tab, the form
+// ticking "Kasjer/Sprzedawca".
+void kasjer(MessageRecorder &komunikaty)
+{
+    TxfmListaBazowa *uzytkownicy =
+        dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("KONFIGURACJA"), QStringLiteral("Użytkownicy")});
+    ASSERT_NE(uzytkownicy, nullptr);
+    uzytkownicy->Refresh(AppData->Val(1, QStringLiteral("ID")).toInt());
+    Okna okna;
+    okna.krok(QStringLiteral("TfrUztEdc"), [&](QWidget *f) {
+        ASSERT_TRUE(dzien::ustaw(f, {{QStringLiteral("ckKasjer"), true}}));
+        bool zakladka = false;
+        for (QTabBar *pasek : f->findChildren<QTabBar *>())
+            for (int i = 0; i < pasek->count(); ++i)
+                if (pasek->tabText(i) == u"Kasjerzy" && pasek->isTabVisible(i)) {
+                    pasek->setCurrentIndex(i);
+                    zakladka = true;
+                }
+        EXPECT_TRUE(zakladka) << "the cashiers' tab of a cashier user";
+        auto *kasjerzy = f->findChild<TxfmListaBazowa *>(QStringLiteral("fmKsjLst"));
+        ASSERT_NE(kasjerzy, nullptr);
+        kasjerzy->sbDodaj->click();
+        QCoreApplication::processEvents();
+        dzien::nacisnij(f, QStringLiteral("btZatwierdz"));
+    });
+    okna.krok(QStringLiteral("TfrKsjEdc"), [](QWidget *f) {
+        dzien::wypelnij(f,
+                        {{QStringLiteral("edKod"), kKasjer},
+                         {QStringLiteral("edNazwa"), QStringLiteral("Kasa pierwsza")},
+                         {QStringLiteral("edHaslo"), kHasloKasjera},
+                         {QStringLiteral("edHaslo2"), kHasloKasjera}});
+    });
+    okna.przebieg(QStringLiteral("lada_kasjer"), [&] { dzien::nacisnij(uzytkownicy, QStringLiteral("sbEdytuj")); });
+    EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    EXPECT_EQ(sql(QStringLiteral("SELECT KASJER FROM UZYTKOWNICY WHERE KOD = ?"), {dzien::kAdministrator}),
+              QStringLiteral("1"))
+        << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM KASJERZY WHERE KOD = ? AND NIEAKTYWNY = 0"), {kKasjer}),
+              QStringLiteral("1"));
+    // The addition's history row names the cashiers' kind and the new cashier's code.
+    EXPECT_EQ(sql(QStringLiteral("SELECT MI FROM HISTORIA WHERE STATUS_ZMIANY = 0 AND KOD_REKORDU = ?"), {kKasjer}),
+              QString::number(IDX("MI_KSJ")));
+    // The logged-in user's own row is read again after his save: the desk sees him a cashier now.
+    EXPECT_EQ(AppData->Val(1, QStringLiteral("KASJER")), QStringLiteral("1"));
+}
+
+// A product line of an issue or receipt: the product chosen in the offered list, the quantity (and
+// a price) in the line form.
+struct Linia
+{
+    int produkt;
+    double ilosc;
+    double cena;   // 0: the price list's
+};
+
+void linieDokumentu(Okna &okna, const std::vector<Linia> &linie, std::size_t &biezaca)
+{
+    const auto wybor = [&](QWidget *o) {
+        TxfmListaBazowa *r = dzien::ramka(o);
+        ASSERT_NE(r, nullptr);
+        ASSERT_LT(biezaca, linie.size());
+        r->Refresh(linie[biezaca].produkt);
+        EXPECT_EQ(r->BiezaceId(), linie[biezaca].produkt) << "the product is offered";
+        dzien::nacisnij(o, QStringLiteral("btWybierz"));
+        // The choice stays open for the next line until "Anuluj".
+        if (biezaca < linie.size() && o->isVisible()) {
+            r->Refresh(linie[biezaca].produkt);
+            dzien::nacisnij(o, QStringLiteral("btWybierz"));
+        }
+        dzien::nacisnij(o, QStringLiteral("btAnuluj"));
+    };
+    const auto forma = [&](QWidget *f) {
+        ASSERT_LT(biezaca, linie.size());
+        const Linia &l = linie[biezaca++];
+        dzien::Pola pola{{QStringLiteral("meIlosc_Jm"), l.ilosc}};
+        if (l.cena > 0)
+            pola.push_back({QStringLiteral("meCena_Zakupu_Jm"), l.cena});
+        dzien::wypelnij(f, pola);
+    };
+    for (const char *klasa : {"TfmSmgPrLst", "TfmSmgWdLst", "TfmSmgLst", "TfmPrdLst"})
+        okna.krok(QLatin1String(klasa), wybor);
+    for (const char *klasa : {"TfrPbfEdc", "TfrRbfEdc"})
+        okna.krok(QLatin1String(klasa), forma);
+    for (const char *klasa : {"TfmPbfLst", "TfmRbfLst"})
+        okna.krok(QLatin1String(klasa), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btZatwierdz")); });
+    // The kind's choice stands on the desk's kind.
+    okna.krok(QStringLiteral("TfmDkmLst"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btWybierz")); });
+    okna.krok(QStringLiteral("TfrDewEdc"), [](QWidget *f) { dzien::nacisnij(f, QStringLiteral("btZatwierdz")); });
+    okna.krok(QStringLiteral("TfrDewZatwierdzDlg"),
+              [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btZatwierdz")); });
+}
+
+double stan(int produkt)
+{
+    return sql(QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?"), {produkt}).toDouble();
+}
+
+TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
+{
+    TfrMain &okno = dzien::okno();
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    FiscalPrinterSimulator drukarka;
+    // This workstation's printer is the simulator's terminal (the workstation's settings as its
+    // form stores them, and the container the login filled).
+    sql(QStringLiteral("UPDATE KOMPUTERY SET DRUKARKA_FISKALNA = 1, PORT_NAME = ?, BAUD_RATE = 'R_19200', "
+                       "TYP_STANOWISKA = 1 WHERE ID = ?"),
+        {drukarka.path(), AppData->Val(4, QStringLiteral("ID"))});
+    AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("1");
+    AppData->Stanowisko()[QStringLiteral("PORT_NAME")] = drukarka.path();
+    AppData->Stanowisko()[QStringLiteral("BAUD_RATE")] = QStringLiteral("R_19200");
+    const Towary t = towary();
+
+    // Step 1: the cashier.
+    kasjer(komunikaty);
+    if (HasFatalFailure())
+        return;
+
+    // Step 2: the desk; nothing but the login before a cashier.
+    dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Szybka Sprzedaż")});
+    QWidget *desk = pulpit();
+    ASSERT_NE(desk, nullptr) << "Sprzedaż › Szybka Sprzedaż opens the desk";
+    QPushButton *btPrg = przycisk(desk, "btPrg");
+    QPushButton *btZaloguj = przycisk(desk, "btZaloguj");
+    ASSERT_TRUE(btPrg && btZaloguj);
+    EXPECT_FALSE(btPrg->isEnabled());
+    ASSERT_TRUE(btZaloguj->isEnabled()) << "step 2: ZALOGUJ of a cashier user";
+    dzien::zdjecie(&okno, QStringLiteral("lada_przed_logowaniem"));
+    {
+        Okna okna;
+        okna.krok(QStringLiteral("TfrNsrDlg"), [](QWidget *d) {
+            dzien::wypelnij(d, {{QStringLiteral("edNsr"), kHasloKasjera}});
+        });
+        okna.przebieg(QStringLiteral("lada_logowanie"), [&] { QTest::mouseClick(btZaloguj, Qt::LeftButton); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+    }
+    ASSERT_EQ(kasjerPulpitu(desk), kKasjer) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(sql(QStringLiteral("SELECT K.KOD FROM LOGOWANIA L JOIN KASJERZY K ON K.ID = L.FK_KSJ WHERE L.ID = ?"),
+                  {AppData->Val(8, QStringLiteral("ID"))}),
+              kKasjer)
+        << "the login record names the cashier";
+    EXPECT_TRUE(btPrg->isEnabled());
+    EXPECT_TRUE(przycisk(desk, "btWyloguj")->isVisibleTo(desk));
+    dzien::zdjecie(&okno, QStringLiteral("lada_kasjer"));
+
+    // Step 3: the goods delivered from the desk, 10 of each.
+    {
+        Okna okna;
+        std::size_t linia = 0;
+        const std::vector<Linia> linie{{t.a, 10, 6}, {t.b, 10, 3}};
+        linieDokumentu(okna, linie, linia);
+        okna.przebieg(QStringLiteral("lada_dostawa"), [&] { przycisk(desk, "btDostawa")->click(); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+        EXPECT_EQ(linia, 2u) << qPrintable(przebiegTekst(okna) + u'\n' + komunikaty.texts().join(u'\n'));
+    }
+    ASSERT_EQ(stan(t.a), 10.0) << "step 3: the delivery is in stock\n" << qPrintable(komunikaty.texts().join(u'\n'));
+    ASSERT_EQ(stan(t.b), 10.0);
+    const QString magazyn = sql(QStringLiteral("SELECT FIRST 1 FK_MGZ FROM STANY WHERE FK_PRD = ?"), {t.a});
+
+    // Step 4: the receipt of 2 × A and 1 × B, approved, and its fiscal print agreed to.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Czy chcesz drukować paragon ?"
+    const QString przed = sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    {
+        Okna okna;
+        std::size_t linia = 0;
+        const std::vector<Linia> linie{{t.a, 2, 0}, {t.b, 1, 0}};
+        linieDokumentu(okna, linie, linia);
+        okna.przebieg(QStringLiteral("lada_paragon"), [&] { QTest::mouseClick(btPrg, Qt::LeftButton); });
+        EXPECT_EQ(nieznane(okna), 0) << qPrintable(przebiegTekst(okna));
+        EXPECT_EQ(linia, 2u) << qPrintable(przebiegTekst(okna) + u'\n' + komunikaty.texts().join(u'\n'));
+    }
+    const QString paragon = sql(QStringLiteral("SELECT E.ID FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
+                                               "E.FK_DKM WHERE D.KOD = 'PA' AND E.ID > ?"),
+                                {przed.toInt()});
+    ASSERT_FALSE(paragon.isEmpty()) << "step 4: PARAGON makes a receipt\n"
+                                    << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT STATUS || '|' || FK_MGZ || '|' || FK_KSJ FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"),
+            {paragon.toInt()}),
+        QStringLiteral("2|%1|%2").arg(magazyn).arg(
+            sql(QStringLiteral("SELECT ID FROM KASJERZY WHERE KOD = ?"), {kKasjer})));
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Czy chcesz drukować paragon ?")))
+        << qPrintable(komunikaty.texts().join(u'\n'));
+
+    // Step 5: the simulator's receipt, the fiscal mark, its history, the stock issued.
+    const std::vector<FiscalReceipt> paragony = drukarka.receipts();
+    ASSERT_EQ(paragony.size(), 1u) << "step 5: the receipt reaches the printer\n"
+                                   << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_TRUE(paragony[0].closed);
+    ASSERT_EQ(paragony[0].lines.size(), 2u);
+    EXPECT_EQ(paragony[0].lines[0].fields.value(0), QStringLiteral("Kubek"));
+    EXPECT_EQ(paragony[0].lines[1].fields.value(0), QStringLiteral("Lyzeczka"));
+    // The gross price list's prices: 2 × 10,00 and 1 × 5,00.
+    EXPECT_EQ(paragony[0].lines[0].fields.value(4), QStringLiteral("20.00"));
+    EXPECT_EQ(paragony[0].lines[1].fields.value(4), QStringLiteral("5.00"));
+    EXPECT_EQ(paragony[0].total, QStringLiteral("25.00"));
+    const QString brutto =
+        sql(QStringLiteral("SELECT CAST(SUM(WARTOSC_BRUTTO_PLN) AS NUMERIC(18,2)) FROM V_DPZ_DOKUMENT_SPRZEDAZY "
+                           "WHERE FK_DEW = ?"),
+            {paragon.toInt()});
+    EXPECT_EQ(paragony[0].total, brutto);
+    EXPECT_EQ(sql(QStringLiteral("SELECT FISKALIZACJA FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {paragon.toInt()}),
+              QStringLiteral("1"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = ? AND STATUS_ZMIANY = 8"),
+                  {paragon.toInt()}),
+              QStringLiteral("1"));
+    EXPECT_EQ(stan(t.a), 8.0);
+    EXPECT_EQ(stan(t.b), 9.0);
+    dzien::zdjecie(&okno, QStringLiteral("lada_po_paragonie"));
+
+    // Step 6: "FAKTURA" starts the new invoice (its first window given up here), no refusal.
+    komunikaty.clear();
+    {
+        Okna okna;
+        okna.przebieg(QStringLiteral("lada_faktura"), [&] { przycisk(desk, "btFkt")->click(); });
+        EXPECT_FALSE(okna.okna().isEmpty()) << "the invoice opens its first window";
+    }
+    EXPECT_FALSE(komunikaty.texts().contains(QStringLiteral("Nie wskazano rodzaju dokumentu.")))
+        << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+}   // namespace

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sales side of the day: the firm's stamp with its NIP and address, a payment by transfer in 14
+// days, a buyer with its NIP, address and a term of its own, a customer order of two goods reserved
+// from the orders list, the final invoice made from the order for that buyer, approved from the
+// sales documents list, posted by Sprzedaż › Rejestry VAT › Dodaj and printed. The figures:
+// 3 × 123,45 at 23 % = 370,35 net, 85,18 VAT (85,1805 rounded); 4 × 25,00 at 8 % = 100,00 and 8,00;
+// together 470,35 net, 93,18 VAT, 563,53 gross.
+#include "Dzien.h"
+
+#include "EditorTypes.h"
+#include "ZatwierdzonySql.h"
+#include "uxfmListaBazowa.h"
+#include "ufrMain.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace {
+
+QString jeden(const QString &sql, const QVariantList &parametry = {})
+{
+    return dzien::zBazy(sql, parametry);
+}
+
+// A document of the kind for the contractor, with lines of (product, quantity, price), approved
+// through the approval procedure; for an order (ZAMOWIENIE) without its stock posted. Its key.
+QString dokument(const char *rodzaj, const QString &kontrahent, const QList<std::tuple<QString, int, double>> &linie)
+{
+    const QString dew = jeden(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+    dzien::wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_KNT2_, FK_WLT, "
+                                  "KWL_KURS, DATA_WYSTAWIENIA, STATUS) SELECT ?, ?, ID, 1, ?, ?, 1, 1, CURRENT_DATE, 1 "
+                                  "FROM DOKUMENTY WHERE KOD = ?"),
+                   {dew, QString(QLatin1String(rodzaj) + u'/' + dew), kontrahent, kontrahent, QLatin1String(rodzaj)});
+    for (const auto &[prd, ilosc, cena] : linie)
+        dzien::wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                                      "ILOSC_JM, CENA_WALUTA, CENA_ZAKUPU, JM_KOD, JM_BAZOWA_KOD) SELECT NEXT VALUE "
+                                      "FOR G_DPZ_ID, ?, ID, FK_SVT_SPRZEDAZ, KOD, ?, ?, ?, ?, 'szt.', 'szt.' FROM "
+                                      "PRODUKTY WHERE ID = ?"),
+                       {dew, ilosc, ilosc, cena, cena, prd});
+    if (QLatin1String(rodzaj) == u"ZO")
+        dzien::wykonaj(vyn::test::ZatwierdzBezKsiegowania(dew));
+    else
+        dzien::wykonaj(QStringLiteral("EXECUTE PROCEDURE P_DEW_1TO2(?, NULL)"), {dew});
+    EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {dew}), QStringLiteral("2"));
+    return dew;
+}
+
+// Clicks the first button of a picker (its "choose" button); the chooser it opens is answered by
+// the Okna step of its class.
+void wybierzPrzyciskiem(QWidget *formularz, const char *pole)
+{
+    QWidget *p = formularz->findChild<QWidget *>(QLatin1String(pole));
+    ASSERT_NE(p, nullptr) << pole;
+    const auto przyciski = p->findChildren<QToolButton *>();
+    ASSERT_FALSE(przyciski.isEmpty()) << pole;
+    przyciski.front()->click();
+    QCoreApplication::processEvents();
+}
+
+QStringList pozycjeListy(QWidget *formularz, const char *pole)
+{
+    QStringList pozycje;
+    auto *e = formularz->findChild<vyn::widgets::EditorWidget *>(QLatin1String(pole));
+    if (auto *c = e ? qobject_cast<QComboBox *>(e->inputWidget()) : nullptr)
+        for (int i = 0; i < c->count(); ++i)
+            pozycje << c->itemText(i);
+    return pozycje;
+}
+
+TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
+{
+    TfrMain &okno = dzien::okno();
+    dzien::Log log;
+    dzien::komunikaty().clear();
+    dzien::Okna okna;
+
+    // 1. The firm's stamp: Kartoteki › Konfiguracja › Pieczątka firmy, with its NIP.
+    okna.krok(QStringLiteral("TfrFrmEdc"), [](QWidget *f) {
+        dzien::zdjecie(f, QStringLiteral("sprzedaz_pieczatka"));
+        dzien::wypelnij(f,
+                        {{QStringLiteral("edNazwa"), QStringLiteral("Meble Dębowe sp. z o.o.")},
+                         {QStringLiteral("edAdres"), QStringLiteral("ul. Leśna 5")},
+                         {QStringLiteral("edKod_Pocztowy"), QStringLiteral("60-101")},
+                         {QStringLiteral("edMiasto"), QStringLiteral("Poznań")},
+                         {QStringLiteral("edNip"), QStringLiteral("7770001122")}});
+    });
+    okna.przebieg(QStringLiteral("sprzedaz_firma"), [] {
+        dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Konfiguracja"), QStringLiteral("Pieczątka firmy")});
+    });
+    EXPECT_EQ(okna.okna(), QStringList{QStringLiteral("TfrFrmEdc: TARVO Free")});
+    EXPECT_EQ(jeden(QStringLiteral("SELECT NIP || '|' || ADRES || '|' || MIASTO FROM KONTRAHENCI WHERE FIRMA = 1")),
+              QStringLiteral("7770001122|ul. Leśna 5|Poznań"));
+
+    // 2. The transfer in 14 days, from Kartoteki › Sprzedaż › Sposoby zapłaty.
+    TxfmListaBazowa *sposoby =
+        dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Sprzedaż"), QStringLiteral("Sposoby zapłaty")});
+    ASSERT_NE(sposoby, nullptr);
+    okna.krok(QStringLiteral("TfrSzpEdc"), [](QWidget *f) {
+        dzien::wypelnij(f,
+                        {{QStringLiteral("edKod"), QStringLiteral("PRZELEW 14")},
+                         {QStringLiteral("edNazwa"), QStringLiteral("Przelew 14 dni")},
+                         {QStringLiteral("meTermin_Zaplaty"), 14},
+                         {QStringLiteral("meKolejnosc"), 2}});
+    });
+    okna.przebieg(QStringLiteral("sprzedaz_sposob"), [&] { dzien::nacisnij(sposoby, QStringLiteral("sbDodaj")); });
+    const QString przelew = jeden(QStringLiteral("SELECT ID FROM SPOSOB_ZAPLATY WHERE KOD = 'PRZELEW 14'"));
+    ASSERT_FALSE(przelew.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
+
+    // 3. The buyer: CRM › Kontrahenci › Dodaj; the country offered, every payment method offered, the
+    // term typed over the method's, the NIP in its own box beside the narrow prefix.
+    TxfmListaBazowa *kontrahenci = dzien::otworz({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
+    ASSERT_NE(kontrahenci, nullptr);
+    QStringList kraje, sposobyZaplaty;
+    int szerokoscPrzedrostka = 0, szerokoscNumeru = 0;
+    okna.krok(QStringLiteral("TfrKntEdc"), [&](QWidget *f) {
+        if (auto *odbiorca = f->findChild<QRadioButton *>(QStringLiteral("rbOdbiorca")))
+            odbiorca->click();
+        kraje = pozycjeListy(f, "cbKraj");
+        sposobyZaplaty = pozycjeListy(f, "cbFk_Szp");
+        dzien::ustaw(f,
+                     {{QStringLiteral("edKod"), QStringLiteral("NABYWCA-A")},
+                      {QStringLiteral("edNazwa"), QStringLiteral("Hurtownia Jodła")},
+                      {QStringLiteral("edAdres"), QStringLiteral("ul. Polna 7")},
+                      {QStringLiteral("edKod_Pocztowy"), QStringLiteral("00-950")},
+                      {QStringLiteral("edMiasto"), QStringLiteral("Warszawa")},
+                      {QStringLiteral("cbKraj"), QStringLiteral("Polska")},
+                      {QStringLiteral("edNip"), QStringLiteral("5210011222")},
+                      {QStringLiteral("cbFk_Szp"), przelew.toInt()}});
+        for (QTabWidget *t : f->findChildren<QTabWidget *>())
+            t->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        szerokoscPrzedrostka = f->findChild<QWidget *>(QStringLiteral("edNip_Kraj"))->width();
+        szerokoscNumeru = f->findChild<QWidget *>(QStringLiteral("edNip"))->width();
+        // The term as a user types it: the method proposed 14, the buyer pays in 21.
+        auto *termin = f->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meTermin_Zaplaty"));
+        if (auto *e = termin ? termin->findChild<QLineEdit *>() : nullptr) {
+            EXPECT_EQ(e->text().trimmed(), QStringLiteral("14"));
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("21"));
+            QTest::keyClick(e, Qt::Key_Tab);
+        }
+        dzien::zdjecie(f, QStringLiteral("sprzedaz_nabywca_dane_handlowe"));
+        EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
+    });
+    okna.przebieg(QStringLiteral("sprzedaz_nabywca"), [&] { dzien::nacisnij(kontrahenci, QStringLiteral("sbDodaj")); });
+    EXPECT_TRUE(kraje.contains(QStringLiteral("Polska"))) << qPrintable(kraje.join(u','));
+    EXPECT_EQ(sposobyZaplaty, (QStringList{QStringLiteral("GOTÓWKA"), QStringLiteral("PRZELEW 14")}));
+    EXPECT_GT(szerokoscNumeru, 3 * szerokoscPrzedrostka);
+    const QString nabywca = jeden(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = 'NABYWCA-A'"));
+    ASSERT_FALSE(nabywca.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
+    EXPECT_EQ(jeden(QStringLiteral("SELECT NIP_KRAJ || '|' || NIP || '|' || KRAJ || '|' || FK_SZP || '|' || "
+                                   "TERMIN_ZAPLATY FROM KONTRAHENCI WHERE ID = ?"),
+                    {nabywca}),
+              QStringLiteral("PL|5210011222|Polska|") + przelew + QStringLiteral("|21"));
+    EXPECT_EQ(dzien::komunikaty().texts(), QStringList());
+
+    // 4. Goods in stock (a receipt of 10 each) and the buyer's order of 3 and 4 at the price list's
+    // 123,45 and 25,00.
+    const QString szafa = dzien::towar(QStringLiteral("SZAFA-A"), 1), olej = dzien::towar(QStringLiteral("OLEJ-A"), 2);
+    dokument("PZ", QStringLiteral("1"), {{szafa, 10, 80.0}, {olej, 10, 15.0}});
+    const QString zo = dokument("ZO", nabywca, {{szafa, 3, 123.45}, {olej, 4, 25.0}});
+
+    // 5. Reserved from Zamówienia › Od odbiorców, then its final invoice for that buyer.
+    TxfmListaBazowa *zamowienia = dzien::otworz({QStringLiteral("Zamówienia"), QStringLiteral("Od odbiorców")});
+    ASSERT_NE(zamowienia, nullptr);
+    zamowienia->Refresh(zo.toInt());
+    ASSERT_EQ(zamowienia->BiezaceId(), zo.toInt());
+    okna.przebieg(QStringLiteral("sprzedaz_rezerwacja"),
+                  [&] { EXPECT_TRUE(dzien::wybierz(zamowienia, QStringLiteral("miZarezerwuj"))); });
+    EXPECT_EQ(jeden(QStringLiteral("SELECT LIST(CAST(R AS INTEGER), ',') FROM (SELECT (SELECT SUM(Z.RZW_ILOSC) FROM "
+                                   "REZERWACJE Z WHERE Z.FK_RZW_DPZ = P.ID) AS R FROM DOKUMENTY_POZYCJE P WHERE "
+                                   "P.FK_DEW = ? ORDER BY P.ID)"),
+                    {zo}),
+              QStringLiteral("3,4"))
+        << qPrintable(okna.okna().join(u'\n')) << qPrintable(dzien::komunikaty().texts().join(u'\n'));
+    QString naglowekKontrahent;
+    okna.krok(QStringLiteral("TfmDkmLst"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
+        .krok(QStringLiteral("TfrDewEdc"),
+              [&](QWidget *o) {
+                  QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edFk_Knt"));
+                  EXPECT_TRUE(pole && pole->isVisibleTo(o)) << "the invoice's header offers no buyer";
+                  if (auto *e = pole ? pole->findChild<QLineEdit *>() : nullptr)
+                      naglowekKontrahent = e->text();
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+              })
+        .krok(QStringLiteral("TfmRbfLst"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btSecond"))); });
+    okna.przebieg(QStringLiteral("sprzedaz_faktura"),
+                  [&] { EXPECT_TRUE(dzien::wybierz(zamowienia, QStringLiteral("miFaktura_Finalna"))); });
+    EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(okna.okna().join(u'\n'));
+    EXPECT_EQ(naglowekKontrahent, QStringLiteral("NABYWCA-A"));
+    const QString fa = jeden(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
+                                            "E.FK_DKM WHERE D.KOD = 'FA' AND E.FK_KNT = ?"),
+                             {nabywca});
+    ASSERT_FALSE(fa.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
+
+    // 6. Approved from Sprzedaż › Dokumenty: its VAT rows, its receivable.
+    TxfmListaBazowa *sprzedaz = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
+    ASSERT_NE(sprzedaz, nullptr);
+    sprzedaz->Refresh(fa.toInt());
+    ASSERT_EQ(sprzedaz->BiezaceId(), fa.toInt());
+    // After the approval its print choices: the preview looked at and closed (not a print), then
+    // "Drukuj dokument" to the printer.
+    dzien::Wydruk wydruk;
+    QString poPodgladzie;
+    okna.krok(QStringLiteral("TfrDewZatwierdzDlg"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+        .krok(QStringLiteral("TfrZtwDokDlg"),
+              [&](QWidget *o) {
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btPodglad")));
+                  poPodgladzie =
+                      jeden(QStringLiteral("SELECT STATUS_WYDRUKU FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa});
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btDrukuj")));
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+                  EXPECT_FALSE(o->isVisible()) << "the print choices stay open";
+              })
+        .krok(QStringLiteral("TfrDewSprPrn"), [](QWidget *o) {
+            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("sbZamknij")));
+            EXPECT_FALSE(o->isVisible()) << "the preview stays open";
+        });
+    okna.przebieg(QStringLiteral("sprzedaz_zatwierdzenie"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(sprzedaz, QStringLiteral("sbZatwierdzDokument"))); });
+    EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(okna.okna().join(u'\n'));
+    EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS || '|' || KNT_NAZWA || '|' || KNT_NIP FROM DOKUMENTY_EWIDENCJA "
+                                   "WHERE ID = ?"),
+                    {fa}),
+              QStringLiteral("2|Hurtownia Jodła|5210011222"));
+    EXPECT_EQ(
+        dzien::wierszeZBazy(QStringLiteral("SELECT SVT_KOD, CAST(WARTOSC_NETTO AS NUMERIC(18,2)), "
+                                           "CAST(WARTOSC_VAT AS NUMERIC(18,2)), CAST(WARTOSC_BRUTTO AS "
+                                           "NUMERIC(18,2)) FROM V_DOKUMENTY_VAT WHERE FK_DEW = ? AND DOKUMENT = 1 "
+                                           "ORDER BY SVT_KOD"),
+                            {fa}),
+        (QStringList{QStringLiteral("23% | 370.35 | 85.18 | 455.53"), QStringLiteral("8% | 100.00 | 8.00 | 108.00")}));
+    EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT KIERUNEK, CAST(WARTOSC AS NUMERIC(18,2)) FROM ROZRACHUNKI "
+                                                 "WHERE FK_DEW_ = ?"),
+                                  {fa}),
+              QStringList{QStringLiteral("1 | 563.53")});
+
+    // 7. Sprzedaż › Rejestry VAT › Dodaj for this month: the invoice posted with its figures.
+    TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
+    ASSERT_NE(rejestry, nullptr);
+    const QDate dzis = QDate::currentDate();
+    okna.krok(QStringLiteral("TfrRejestryVatDlg"), [&](QWidget *o) {
+        dzien::wypelnij(o,
+                        {{QStringLiteral("dtData1"), QDate(dzis.year(), dzis.month(), 1)},
+                         {QStringLiteral("dtData2"), QDate(dzis.year(), dzis.month(), dzis.daysInMonth())}});
+    });
+    okna.przebieg(QStringLiteral("sprzedaz_rejestr"), [&] { dzien::nacisnij(rejestry, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(okna.okna().join(u'\n'));
+    const QString numer = jeden(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa});
+    QList<dzien::Wiersz> wpisy = dzien::odswiezone(rejestry);
+    dzien::zdjecie(&okno, QStringLiteral("sprzedaz_rejestr_vat"));
+    wpisy.removeIf([&](const dzien::Wiersz &w) { return w.value(QStringLiteral("Dokument")) != numer; });
+    ASSERT_EQ(wpisy.size(), 1) << qPrintable(okna.okna().join(u'\n'));
+    for (const auto &[kolumna, wartosc] : {std::pair{"Kontrahent", "NABYWCA-A"}, std::pair{"Nip", "5210011222"}}) {
+        EXPECT_EQ(wpisy.front().value(QLatin1String(kolumna)), QString::fromUtf8(wartosc)) << kolumna;
+    }
+    EXPECT_EQ(jeden(QStringLiteral("SELECT CAST(WARTOSC_NETTO_PLN AS NUMERIC(18,2)) || '|' || CAST(KWOTA_VAT AS "
+                                   "NUMERIC(18,2)) || '|' || CAST(WARTOSC_BRUTTO_PLN AS NUMERIC(18,2)) FROM "
+                                   "V_KSIEGOWANIE_VAT P JOIN KSIEGOWANIE_VAT K ON K.ID = P.ID WHERE K.FK_DEW = ?"),
+                    {fa}),
+              QStringLiteral("470.35|93.18|563.53"));
+
+    // 8. The printed invoice: the seller with its address and NIP, the buyer with its NIP and one VAT
+    // line per rate; the preview left it unprinted, the print marked it.
+    EXPECT_EQ(poPodgladzie, QStringLiteral("0"));
+    EXPECT_EQ(wydruk.wydrukow(), 2);   // the original and the buyer's one copy
+    EXPECT_EQ(wydruk.podgladow(), 0);
+    const QString pdf = wydruk.tekst(QStringLiteral("sprzedaz_faktura"));
+    for (const char *tekst :
+         {"Meble Dębowe sp. z o.o.", "ul. Leśna 5, 60-101 Poznań", "7770001122", "Hurtownia Jodła", "5210011222"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(tekst))) << tekst << "\n" << qPrintable(pdf);
+    const QRegularExpression stawka23(QStringLiteral("23%\\s+370,35\\s+85,18\\s+455,53"));
+    const QRegularExpression stawka8(QStringLiteral("8%\\s+100,00\\s+8,00\\s+108,00"));
+    EXPECT_TRUE(pdf.contains(stawka23)) << qPrintable(pdf);
+    EXPECT_TRUE(pdf.contains(stawka8)) << qPrintable(pdf);
+    EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS_WYDRUKU FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa}),
+              QStringLiteral("1"));
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+}   // namespace
