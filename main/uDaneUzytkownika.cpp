@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace tarvo {
 
@@ -122,6 +123,29 @@ void PrzeniesDaneZFolderuProgramu()
         IF->Log->Info(linia);
     for (const QString &linia : wynik.pozostawione)
         IF->Log->Warning(linia);
+}
+
+QString PrzeniesFolderUzytkownika(const QString &stary, const QString &nowy)
+{
+    const QFileInfo z(stary);
+    if (!z.isDir() || z.isSymLink() || QFileInfo::exists(nowy))
+        return QString();
+    if (!vyn::rtl::makeOwnerOnlyPath(QFileInfo(nowy).path()) || !przenies(stary, nowy))
+        return QStringLiteral("Dane programu: nie udało się przenieść '%1' do '%2'.").arg(stary, nowy);
+    return QStringLiteral("Dane programu: przeniesiono '%1' do '%2'.").arg(stary, nowy);
+}
+
+void PrzeniesFolderUzytkownikaDoDanych()
+{
+    if (!qEnvironmentVariableIsEmpty("TARVO_HOME"))
+        return;
+    const QString folder = QStringLiteral("VYN/") + IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
+    const QString stary = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + folder;
+    const QString linia = PrzeniesFolderUzytkownika(stary, vyn::rtl::basePath(folder));
+    if (linia.contains(QLatin1String("nie udało")))
+        IF->Log->Warning(linia);
+    else if (!linia.isEmpty())
+        IF->Log->Info(linia);
 }
 
 }   // namespace tarvo

@@ -21,4 +21,12 @@ Przeniesienie PrzeniesDaneUzytkownika(const QString &stary, const QString &nowy)
 // Nothing is moved when $TARVO_HOME names the base folder.
 void PrzeniesDaneZFolderuProgramu();
 
+// The user's folder of the program (the last login, the per-user settings) an earlier version kept
+// in `stary` (<application data>/VYN/<program>, outside the data folder) moved whole to `nowy`,
+// unless `nowy` exists already: the line for the log, empty when nothing was to move.
+QString PrzeniesFolderUzytkownika(const QString &stary, const QString &nowy);
+// The same at start, for the program named by PROGRAM_NAME, into the data folder, logged in
+// log.vyn. Not when $TARVO_HOME names the data folder: the old folder is every installation's.
+void PrzeniesFolderUzytkownikaDoDanych();
+
 }   // namespace tarvo

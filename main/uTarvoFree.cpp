@@ -96,6 +96,7 @@ bool Przebieg::otworz()
         AppData = new TAppData();
         AppSafe = new TAppSafe();
         IF->SetKnf(QStringLiteral("PROGRAM_NAME"), QStringLiteral("TARVO"));
+        tarvo::PrzeniesFolderUzytkownikaDoDanych();
         IF->SetKnf(QStringLiteral("PROGRAM_CAPTION"), QStringLiteral("TARVO Free"));
         IF->SetKnf(QStringLiteral("MAIN_FORM_CAPTION"),
                    QStringLiteral("System zarządzania przedsiębiorstwem TARVO. Wersja darmowa."));

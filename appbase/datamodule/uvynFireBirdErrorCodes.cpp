@@ -42,6 +42,11 @@ const TvynFireBirdErrorCodes::OdmowaWyjatku kOdmowyWyjatkow[] = {
     {"E_GPU_CYKL", "Proszę wybrać inną grupę nadrzędną!"},
     {"E_RKB_OKRES", "Okres raportu pokrywa się z okresem innego raportu tego rejestru."},
     {"E_RKB_OTWARTE", "Rejestr ma już dwa otwarte raporty."},
+    {"E_RKB_ZAMKNIETY", "Nie można zmienić ani usunąć zamkniętego raportu."},
+    {"E_DEW_FISKALIZACJA",
+     "Znacznik fiskalizacji ustawia tylko wydruk paragonu fiskalnego, a usuwa tylko polecenie usunięcia znacznika "
+     "fiskalizacji."},
+    {"E_DVT_ZATWIERDZONY", "Kwot VAT zatwierdzonego dokumentu nie można zmienić."},
     {"E_ODC_ROZLICZONY",
      "Wybrana data rejstratora zawiera się już w którymś z okresów rozliczeniowych. Dalsza operacja nie jest "
      "możliwa."},

@@ -3,6 +3,7 @@
 #include "uAppLogLogin.h"
 #include "uAppLogLoginPomoc.h"
 
+#include "FbTypes.h"
 #include "Identifiers.h"
 #include "IniFile.h"
 #include "Paths.h"
@@ -12,6 +13,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"
+#include "uAppLogProcedura.h"
 #include "ufrBazaNowa.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
@@ -23,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QThread>
 
 #include <algorithm>
 #include <map>
@@ -38,6 +39,8 @@ const QString kConfig = QStringLiteral("config");
 const QString kLogin = QStringLiteral("LOGIN");
 const QString kBaza = QStringLiteral("BAZA");
 const QString kLastOpened = QStringLiteral("LAST_OPENED");
+const QString kCzekaj = QStringLiteral("_@CZEKAJ_MS");
+const QString kWstrzymana = QStringLiteral("_@WSTRZYMANA");
 constexpr int kProby = 3;
 
 // The definition map's keys and the keys of its section in "bazy.ini", in the order written.
@@ -75,13 +78,26 @@ const struct
     {"PROGRAM_DBUZYTKOWNIK", "PROGRAM_DBHASLO", "dbuzytkownik_programu", "dbhaslo_programu"},
 };
 
+// Whether the definition map names the program's own database user: then the administrator of a
+// server is asked when needed and never kept (AdministratorBazy), the embedded engine's SYSDBA of a
+// local file needs no password.
+bool zUzytkownikiemProgramu(const TAppMapa &d)
+{
+    return !wartosc(d, QStringLiteral("PROGRAM_DBUZYTKOWNIK")).isEmpty();
+}
+
 // Writes a definition map into its section; the passwords enciphered. A password that cannot be
 // enciphered (no cipher library) writes nothing, keeping the stored definition, and tells the user.
 bool zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
 {
+    const QString sekcja = wartosc(d, QStringLiteral("KOD"));
+    const bool bezAdministratora = zUzytkownikiemProgramu(d);
+    const bool serwer = !wartosc(d, QStringLiteral("IP")).trimmed().isEmpty();
     std::map<QString, QString> szyfry;
     for (const auto &u : kUzytkownicyDefinicji) {
         if (u.iniUzytkownik && !d.count(QLatin1String(u.uzytkownik)))
+            continue;
+        if (!u.iniUzytkownik && bezAdministratora)
             continue;
         const QString haslo = wartosc(d, QLatin1String(u.haslo));
         const QString szyfr = EncodePass(haslo, iniKey());
@@ -95,10 +111,16 @@ bool zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
         if (u.iniUzytkownik)
             szyfry[QLatin1String(u.iniUzytkownik)] = wartosc(d, QLatin1String(u.uzytkownik));
     }
-    const QString sekcja = wartosc(d, QStringLiteral("KOD"));
     bazy->setAutoSave(false);
-    for (const auto &k : kKluczeDefinicji)
-        bazy->WriteString(sekcja, QLatin1String(k.ini), wartosc(d, QLatin1String(k.mapa)));
+    for (const auto &k : kKluczeDefinicji) {
+        const QLatin1String klucz(k.ini);
+        if (bezAdministratora && serwer && klucz == QLatin1String("dbuzytkownik"))
+            bazy->DeleteKey(sekcja, klucz);
+        else
+            bazy->WriteString(sekcja, klucz, wartosc(d, QLatin1String(k.mapa)));
+    }
+    if (bezAdministratora)
+        bazy->DeleteKey(sekcja, QStringLiteral("dbhaslo"));
     for (const auto &[klucz, tekst] : szyfry)
         bazy->WriteString(sekcja, klucz, tekst);
     bazy->UpdateFile();
@@ -307,6 +329,38 @@ void ustawFolderyUzytkownika(IniFile *bazy, const QString &baza, int uzytkownik)
         brakFolderuUstawien(folderUzytkownika);
 }
 
+// A definition without the program's own database user, used by an administrator: offered once to
+// make that user with the program's role, as a creation does, and to write it into the definition;
+// the connection goes over to it at the next login. Declined or failed, the definition connects as
+// before (with its WARNING line).
+void zaproponujUzytkownikaProgramu(IniFile *bazy, const QString &baza)
+{
+    const QString zaproponowano = QStringLiteral("uzytkownik_programu_zaproponowany");
+    if (bazy->ValueExists(baza, QStringLiteral("dbuzytkownik_programu")) || bazy->ValueExists(baza, zaproponowano)
+        || vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) != 1)
+        return;
+    bazy->WriteString(baza, zaproponowano, QStringLiteral("1"));
+    if (AppIF->Kom(QStringLiteral("Program łączy się z tą bazą danych jako jej administrator. Czy utworzyć własnego "
+                                  "użytkownika bazy danych programu, który nie może zmieniać struktury bazy, i "
+                                  "zapisać go w definicji bazy?"),
+                   vynKmn::kmnZapytanie)
+        != vynKmn::odpTak)
+        return;
+    TUzytkownikProgramu program;
+    QString blad;
+    if (!DodajUzytkownikaProgramu(AdministratorBazy(), &program, &blad)) {
+        IF->Log->Error(QStringLiteral("Zaloguj: użytkownik programu bazy %1 nie powstał: %2").arg(baza, blad));
+        AppIF->Kom(QStringLiteral("Nie udało się utworzyć użytkownika bazy danych programu."), vynKmn::kmnBlad);
+        return;
+    }
+    TAppMapa d = czytajDefinicje(bazy, baza);
+    d[QStringLiteral("PROGRAM_DBUZYTKOWNIK")] = program.nazwa;
+    d[QStringLiteral("PROGRAM_DBHASLO")] = program.haslo;
+    if (zapiszDefinicje(bazy, d))
+        IF->Log->Info(QStringLiteral("Zaloguj: definicja bazy %1 ma teraz własnego użytkownika programu %2.")
+                          .arg(baza, program.nazwa));
+}
+
 // The presentation engine's own connection "MAIN", with the main back-end's settings.
 void utworzPolaczenieMain()
 {
@@ -345,10 +399,14 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
         + AppLogLogin::Stala(QStringLiteral("PRN_WERSJA_PROGRAMU"));
 
     int uzytkownik = 0;
+    bool przerwane = false;
     for (int proba = 0; proba < kProby && !ZadanoZakonczenia(); ++proba) {
-        if (AppIF->Logowanie(definicje, &params, owner) < 1)
+        if (AppIF->Logowanie(definicje, &params, owner) < 1) {
+            przerwane = true;
             break;
+        }
         const QString wybrana = params[kBaza];
+        DefinicjaTegoKomputera(bazy, wybrana);
         const int kod = PolaczZBaza(bazy, wybrana, QString());
         if (kod != plcPolaczono) {
             if (obsluzBladPolaczenia(kod, bazy, wybrana, owner))
@@ -357,6 +415,9 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
             uzytkownik = AutentykacjaUzytkownika(&params);
             if (uzytkownik > 0)
                 AppData->Wartosci()[QStringLiteral("POLACZENIE_GLOWNE")] = QStringLiteral("1");
+            // An attempt held back until its wait is over was not checked: it uses none of the three.
+            if (params.erase(kWstrzymana) > 0)
+                --proba;
             baza = wybrana;
         }
         if (uzytkownik > 0)
@@ -366,9 +427,18 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
 
     if (uzytkownik < 1) {
         RozlaczBaze();
+        if (!przerwane && !ZadanoZakonczenia()) {
+            IF->Log->Warning(QStringLiteral("Zaloguj: %1 nieudane próby logowania (ostatnia jako „%2”), program kończy "
+                                            "pracę")
+                                 .arg(kProby)
+                                 .arg(wartosc(params, kLogin).left(64).simplified()));
+            AppIF->Kom(QStringLiteral("Wykorzystano %1 próby logowania. Program zostanie zamknięty.").arg(kProby),
+                       vynKmn::kmnInformacja);
+        }
         return 0;
     }
     wczytajUzytkownika(uzytkownik);
+    zaproponujUzytkownikaProgramu(bazy, baza);
     ustawFolderyUzytkownika(bazy, baza, uzytkownik);
     AppDM->AppIni->WriteString(kConfig, QStringLiteral("baza"), baza);
     AppDM->iniUserBazy->WriteString(baza, QStringLiteral("login"), AppData->Val(1, QStringLiteral("KOD")));
@@ -401,20 +471,7 @@ namespace {
 
 constexpr int kProbBezPauzy = 5;
 constexpr int kNajdluzszaPauzaMs = 30000;
-constexpr std::size_t kPamietanychLoginow = 10000;
-
-vyn::rtl::PauseFunction &pauzaLogowania()
-{
-    static vyn::rtl::PauseFunction pauza;
-    return pauza;
-}
-
-// Wrong attempts in a row by the login as typed, folded as the database compares it.
-std::map<QString, int> &nieudaneProby()
-{
-    static std::map<QString, int> proby;
-    return proby;
-}
+constexpr int kDlugoscKlucza = 100;
 
 // The wait before an attempt with `bledne` wrong attempts behind it: none for the first five,
 // then doubling from 1 s up to the longest.
@@ -425,42 +482,52 @@ int pauzaPrzedProba(int bledne)
     return std::min(1000 << std::min(bledne - kProbBezPauzy, 5), kNajdluzszaPauzaMs);
 }
 
-// Holds the attempt back after too many wrong ones for the login, with a WARNING line.
-void wstrzymajProbe(const QString &klucz, const QString &login)
+// The login's wrong attempts in a row as the database keeps them (LOGOWANIA_NIEUDANE), and the
+// milliseconds since the last one by the database's clock; none when it cannot be read.
+struct Proby
 {
-    const auto it = nieudaneProby().find(klucz);
-    const int ms = it == nieudaneProby().end() ? 0 : pauzaPrzedProba(it->second);
-    if (ms <= 0)
-        return;
-    IF->Log->Warning(QStringLiteral("AutentykacjaUzytkownika: %1 nieudanych prób logowania jako „%2”, odpowiedź "
-                                    "wstrzymana o %3 ms")
-                         .arg(it->second)
-                         .arg(login.left(64).simplified())
-                         .arg(ms));
-    if (pauzaLogowania())
-        pauzaLogowania()(ms);
-    else
-        QThread::msleep(static_cast<unsigned long>(ms));
+    int liczba = 0;
+    qint64 mineloMs = 0;
+};
+
+Proby odczytajProby(const QString &klucz)
+{
+    Proby p;
+    TvynDbTech *dbt = AppDM ? AppDM->DbT : nullptr;
+    TvynRecord wiersz;
+    if (dbt
+        && dbt->SelRecordBound(QStringLiteral("SELECT LICZBA, DATEDIFF(MILLISECOND FROM OSTATNIA TO CURRENT_TIMESTAMP) "
+                                              "AS MINELO FROM LOGOWANIA_NIEUDANE WHERE KOD = ?"),
+                               {klucz}, &wiersz)
+            > 0) {
+        p.liczba = vynIntValue(&wiersz, QStringLiteral("LICZBA"), 0);
+        p.mineloMs = vynValue(&wiersz, QStringLiteral("MINELO")).toLongLong();
+    }
+    return p;
 }
 
-void zapiszWynikProby(const QString &klucz, bool udana)
+// Runs a procedure of the login's count (P_LGN_NIEUDANE, P_LGN_UDANE): its "PO_LICZBA" when asked,
+// else 0; -1 when it failed (the back-end has shown why).
+int proceduraProb(const QString &nazwa, const QString &klucz, bool liczba)
 {
-    auto &proby = nieudaneProby();
-    if (udana) {
-        proby.erase(klucz);
-        return;
-    }
-    if (proby.size() >= kPamietanychLoginow && !proby.count(klucz))
-        proby.clear();
-    ++proby[klucz];
+    TvynRecord wy;
+    if (liczba)
+        wy[QStringLiteral("PO_LICZBA")] = QString();
+    if (ProceduraNazwana(nazwa, {{QStringLiteral("PI_KOD"), klucz}}, &wy, AppDM ? AppDM->DbT : nullptr) < 0)
+        return -1;
+    return vynIntValue(&wy, QStringLiteral("PO_LICZBA"), 0);
+}
+
+void ostrzez(int bledne, const QString &login, qint64 ms, const QString &co)
+{
+    IF->Log->Warning(QStringLiteral("AutentykacjaUzytkownika: %1 nieudanych prób logowania jako „%2”, %3; kolejna "
+                                    "próba możliwa za %4 ms")
+                         .arg(bledne)
+                         .arg(login.left(64).simplified(), co)
+                         .arg(ms));
 }
 
 }   // namespace
-
-vyn::rtl::PauseFunction UstawPauzeLogowania(vyn::rtl::PauseFunction pauza)
-{
-    return std::exchange(pauzaLogowania(), std::move(pauza));
-}
 
 int AutentykacjaUzytkownika(TAppMapa *params)
 {
@@ -476,19 +543,35 @@ int AutentykacjaUzytkownika(TAppMapa *params)
     // failed (the back-end has shown why) leaves the row empty, which no password matches. An unknown
     // login and a wrong password get one message, after the same work, so neither tells the other.
     const QString login = vynValue(params, kLogin);
-    const QString klucz = login.toCaseFolded();
-    wstrzymajProbe(klucz, login);
+    const QString klucz = login.toCaseFolded().left(kDlugoscKlucza);
+    params->erase(kCzekaj);
+    params->erase(kWstrzymana);
+    // An attempt before the wait after the last wrong one is over is not checked: the login window
+    // counts down what is left.
+    const Proby przed = odczytajProby(klucz);
+    if (const qint64 zostalo = pauzaPrzedProba(przed.liczba) - przed.mineloMs; zostalo > 0) {
+        ostrzez(przed.liczba, login, zostalo, QStringLiteral("próba wstrzymana"));
+        (*params)[kCzekaj] = QString::number(zostalo);
+        (*params)[kWstrzymana] = QStringLiteral("1");
+        return 0;
+    }
     TAppMapa wiersz;
     const bool jest = uzytkownicy->SelectRecordWhere(&wiersz, uzytkownicy->MakeWhere(&rowne, QString()), true) != 0;
     const QString haslo = vynValue(params, QStringLiteral("HASLO"));
     bool dawnaPostac = false;
     // An unknown login is checked against no stored value: the same one derivation runs.
     const bool zgodne = HasloZgodne(haslo, jest ? vynValue(&wiersz, QStringLiteral("HASLO")) : QString(), &dawnaPostac);
-    zapiszWynikProby(klucz, jest && zgodne);
     if (!jest || !zgodne) {
+        const int bledne = proceduraProb(QStringLiteral("P_LGN_NIEUDANE"), klucz, true);
         AppIF->Kom(NiepoprawneLogowanie, vynKmn::kmnBlad);
+        if (const int ms = pauzaPrzedProba(bledne); ms > 0) {
+            ostrzez(bledne, login, ms, QStringLiteral("odpowiedź odmowna"));
+            (*params)[kCzekaj] = QString::number(ms);
+        }
         return 0;
     }
+    if (przed.liczba > 0)
+        proceduraProb(QStringLiteral("P_LGN_UDANE"), klucz, false);
     const int id = vynIntValue(&wiersz, QStringLiteral("ID"), 0);
     // A digest of the former form is replaced at once by the current form.
     if (dawnaPostac) {

@@ -15,8 +15,9 @@
 // A definition of "bazy.ini" is one section named by the definition: "lokalizacja" (the main
 // database file as the server sees it), "serwer" (empty: the embedded engine), "konfiguracja"
 // (the folder of the users' settings; a relative one lies in the base folder), "dbuzytkownik",
-// "dbhaslo" (enciphered with INI_KEY), "stanowisko" and "stanowisko_produkcyjne" (this
-// workstation's ids in that database).
+// "dbhaslo" (enciphered with INI_KEY; only a definition without the program's own user keeps the
+// administrator), "stanowisko" and "stanowisko_produkcyjne" (this workstation's ids in that
+// database) and "komputer" (the computer they belong to, DefinicjaTegoKomputera).
 
 #include "Attempts.h"
 #include "uAppLog.h"
@@ -56,6 +57,8 @@ enum KodPolaczenia : int {
 
 // The login: returns the logged-in user's id, 0 when nobody logged in. `baza` receives the name of
 // the definition the last connection used (empty at first). Windows it opens belong to `owner`.
+// After three failed attempts it says that the program ends, with a WARNING line; an attempt held
+// back by the wait after wrong passwords uses none.
 // A first start without any definition offers to create a new database with its first
 // administrator (or the configuration's database dialog "DI_BAZA" when a plug-in registered one).
 PKGAPPBASE_EXPORT int Zaloguj(vyn::rtl::IniFile *bazy, QString &baza, QWidget *owner);
@@ -64,11 +67,14 @@ PKGAPPBASE_EXPORT int Zaloguj(vyn::rtl::IniFile *bazy, QString &baza, QWidget *o
 // "HASLO"; 0 after showing NiepoprawneLogowanie, for an unknown login and a wrong password alike.
 // A password stored in the former MD5 form is rewritten in the current form (SkrotHasla) on success.
 PKGAPPBASE_EXPORT extern const QString NiepoprawneLogowanie;
-// After five wrong attempts for one login, each next attempt for it first waits, longer each time
-// (1 s, 2 s, 4 s ... at most 30 s), with a WARNING line in the log; a success forgets the count.
-// UstawPauzeLogowania replaces how the wait is spent (empty: sleeping) and returns the previous way.
+// The wrong attempts of a login in a row are counted in the database (LOGOWANIA_NIEUDANE), so a
+// restart does not forget them. From the fifth on, the next attempt of that login must wait, longer
+// each time (1 s, 2 s, 4 s ... at most 30 s, by the database's clock since the last one): params
+// "_@CZEKAJ_MS" tells the wait after such a failure, and an attempt made before it is over is not
+// checked (no message; "_@WSTRZYMANA" = "1" and the wait left), each with a WARNING line naming
+// the login. The login window counts the wait down. A success forgets the count; a login without
+// wrong attempts never waits.
 PKGAPPBASE_EXPORT int AutentykacjaUzytkownika(TAppMapa *params);
-PKGAPPBASE_EXPORT vyn::rtl::PauseFunction UstawPauzeLogowania(vyn::rtl::PauseFunction pauza);
 // How many key derivations this process has run: every check of a password (HasloZgodne) runs
 // exactly one, whatever the stored value is, so that no answer is quicker than another.
 PKGAPPBASE_EXPORT int WyprowadzeniaKlucza();
@@ -96,6 +102,13 @@ PKGAPPBASE_EXPORT QString PrzyczynaBrakuPolaczenia();
 // registering the computer on its first use there: silently for an ordinary user, through the
 // workstation form of MI_KMP for an administrator. 0 or less when it is not registered.
 PKGAPPBASE_EXPORT int WczytajNumerStanowiska(QWidget *owner);
+// This computer, as its definitions record it under "komputer" (the system's machine id, else
+// the host name).
+PKGAPPBASE_EXPORT QString IdentyfikatorKomputera();
+// A definition copied from another computer (its "komputer" names another) loses that computer's
+// "stanowisko", "stanowisko_produkcyjne" and "konfiguracja", so this one registers as a workstation
+// of its own with its own settings folder; true then. The definition then names this computer.
+PKGAPPBASE_EXPORT bool DefinicjaTegoKomputera(vyn::rtl::IniFile *bazy, const QString &sekcja);
 // The administrator's registration: the workstation form on a new row with the proposal; the
 // saved row's id, 0 or less when not saved.
 PKGAPPBASE_EXPORT int RejestracjaKomputera(TAppMapa *propozycja, QWidget *owner);

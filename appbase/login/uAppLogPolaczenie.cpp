@@ -215,8 +215,18 @@ int polacz(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
     QString binaria = vyn::fb::companionDatabasePath(sciezka);
     const QString serwer = klucz("serwer");
     const QString szyfr = AppLogLogin::Stala(QStringLiteral("INI_KEY"));
-    const TKonto wlasciciel{klucz("dbuzytkownik"), DecodePass(klucz("dbhaslo"), szyfr), QString()};
+    TKonto wlasciciel{klucz("dbuzytkownik"), DecodePass(klucz("dbhaslo"), szyfr), QString()};
     TKonto konto{klucz("dbuzytkownik_programu"), DecodePass(klucz("dbhaslo_programu"), szyfr), RolaProgramu()};
+    // With the program's own user the workstation keeps no administrator's password: one an earlier
+    // creation wrote goes (a backup asks for it).
+    if (!konto.uzytkownik.isEmpty() && bazy && bazy->ValueExists(baza, prefiks + QStringLiteral("dbhaslo"))) {
+        bazy->DeleteKey(baza, prefiks + QStringLiteral("dbhaslo"));
+        if (!serwer.isEmpty())
+            bazy->DeleteKey(baza, prefiks + QStringLiteral("dbuzytkownik"));
+        IF->Log->Info(
+            QStringLiteral("PolaczZBaza: z definicji bazy %1 usunięto hasło administratora serwera.").arg(baza));
+        wlasciciel = {serwer.isEmpty() ? wlasciciel.uzytkownik : QString(), QString(), QString()};
+    }
     if (!serwer.isEmpty()) {
         sciezka = serwer + u':' + sciezka;
         binaria = serwer + u':' + binaria;

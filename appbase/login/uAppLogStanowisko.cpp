@@ -22,6 +22,7 @@ namespace {
 
 const QString kStanowisko = QStringLiteral("stanowisko");
 const QString kProdukcyjne = QStringLiteral("stanowisko_produkcyjne");
+const QString kKomputer = QStringLiteral("komputer");
 const QString kTyp = QStringLiteral("TYP_STANOWISKA");
 const QString kProdukcyjny = QStringLiteral("2");
 
@@ -108,6 +109,31 @@ int wczytaj(QWidget *owner)
 }
 
 }   // namespace
+
+QString IdentyfikatorKomputera()
+{
+    const QByteArray id = QSysInfo::machineUniqueId();
+    return id.isEmpty() ? QSysInfo::machineHostName() : QString::fromLatin1(id);
+}
+
+bool DefinicjaTegoKomputera(vyn::rtl::IniFile *bazy, const QString &sekcja)
+{
+    if (!bazy || !bazy->SectionExists(sekcja))
+        return false;
+    const QString ten = IdentyfikatorKomputera();
+    const QString zapisany = bazy->ReadString(sekcja, kKomputer, QString());
+    const bool obca = !zapisany.isEmpty() && zapisany != ten;
+    if (obca) {
+        for (const QString &klucz : {kStanowisko, kProdukcyjne, QStringLiteral("konfiguracja")})
+            bazy->DeleteKey(sekcja, klucz);
+        IF->Log->Info(QStringLiteral("Definicja bazy %1 pochodzi z innego komputera: to stanowisko zostanie "
+                                     "zarejestrowane osobno, z własnym katalogiem konfiguracji.")
+                          .arg(sekcja));
+    }
+    if (zapisany != ten)
+        bazy->WriteString(sekcja, kKomputer, ten);
+    return obca;
+}
 
 int WczytajNumerStanowiska(QWidget *owner)
 {

@@ -130,6 +130,45 @@ bool UtworzUzytkownikaProgramu(const vyn::fb::FbConnectParams &admin, TUzytkowni
 
 namespace {
 
+// The program's role in the database when it has none (one made before the role existed), from the
+// role script of its folder of db/ (main/system/ or bin/).
+bool rolaWBazie(const vyn::fb::FbConnectParams &admin, const QString &skrypt, QString *blad)
+{
+    vyn::fb::FbAttachment baza;
+    bool gotowe = baza.attach(admin);
+    QString tekst = baza.lastError().text;
+    if (gotowe) {
+        vyn::fb::FbTransaction tr(baza);
+        const bool jest = baza.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM RDB$ROLES WHERE RDB$ROLE_NAME = ?"),
+                                           {RolaProgramu()})
+                              .toInt()
+            > 0;
+        tr.commit();
+        if (!jest) {
+            vyn::fb::FbScriptRunner skrypty(baza);
+            gotowe = skrypty.runFile(vyn::rtl::programFolder() + QStringLiteral("/db/") + skrypt);
+            tekst = skrypty.lastError().toString();
+        }
+    }
+    if (!gotowe && blad)
+        *blad = tekst;
+    baza.detach();
+    return gotowe;
+}
+
+}   // namespace
+
+bool DodajUzytkownikaProgramu(const vyn::fb::FbConnectParams &admin, TUzytkownikProgramu *program, QString *blad)
+{
+    vyn::fb::FbConnectParams companion = admin;
+    companion.database = vyn::fb::companionDatabasePath(admin.database);
+    return rolaWBazie(admin, QStringLiteral("main/system/program_role.sql"), blad)
+        && rolaWBazie(companion, QStringLiteral("bin/program_role.sql"), blad)
+        && UtworzUzytkownikaProgramu(admin, program, blad);
+}
+
+namespace {
+
 bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, const QString &haslo, QString *blad,
                 const QString &skrypty, TUzytkownikProgramu *program)
 {

@@ -97,3 +97,8 @@ PKGAPPBASE_EXPORT QString RolaProgramu();
 // program's role. False with `blad` on failure, leaving no user behind.
 PKGAPPBASE_EXPORT bool UtworzUzytkownikaProgramu(const vyn::fb::FbConnectParams &admin, TUzytkownikProgramu *program,
                                                  QString *blad);
+
+// The same for the database of an older definition, which has no such user yet: the program's role
+// is made first in either database that lacks it (by its role script).
+PKGAPPBASE_EXPORT bool DodajUzytkownikaProgramu(const vyn::fb::FbConnectParams &admin, TUzytkownikProgramu *program,
+                                                QString *blad);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -108,6 +109,15 @@ TfrLgw::TfrLgw(TvynInterface *registry, const QStringList &bazy, TMapa *params, 
     if (!ostatnia.isEmpty() && bazy.contains(ostatnia))
         cbBazy->setCurrentIndex(int(bazy.indexOf(ostatnia)));
     cbBazy->setEnabled(bazy.size() > 1);
+
+    laCzekaj = etykieta(paMain, "laCzekaj", QString(), 10, 92);
+    laCzekaj->setFixedWidth(kSzerokosc - 20);
+    laCzekaj->setStyleSheet(QStringLiteral("color: rgb(160,0,0);"));
+    laCzekaj->hide();
+    tmOdliczanie = new QTimer(this);
+    tmOdliczanie->setInterval(1000);
+    connect(tmOdliczanie, &QTimer::timeout, this, &TfrLgw::Odlicz);
+    connect(edLogin, &QLineEdit::textChanged, this, [this] { btZatwierdz->setEnabled(!Czeka()); });
 }
 
 TfrLgw::~TfrLgw() = default;
@@ -133,10 +143,39 @@ void TfrLgw::FormShow()
     edHaslo->setText(parametr(QStringLiteral("HASLO")));
     if (!edLogin->text().isEmpty() && edLogin->isVisible() && edLogin->isEnabled())
         edHaslo->setFocus();
+    const int ms = parametr(QStringLiteral("_@CZEKAJ_MS")).toInt();
+    m_sekundy = ms > 0 ? (ms + 999) / 1000 : 0;
+    m_czekajacy = edLogin->text().toCaseFolded();
+    if (m_sekundy > 0)
+        tmOdliczanie->start();
+    UstawOczekiwanie();
+}
+
+bool TfrLgw::Czeka() const
+{
+    return m_sekundy > 0 && edLogin->text().toCaseFolded() == m_czekajacy;
+}
+
+void TfrLgw::UstawOczekiwanie()
+{
+    laCzekaj->setText(QStringLiteral("Zbyt wiele nieudanych prób. Kolejna próba za %1 s.").arg(m_sekundy));
+    laCzekaj->setVisible(m_sekundy > 0);
+    btZatwierdz->setEnabled(!Czeka());
+}
+
+void TfrLgw::Odlicz()
+{
+    if (m_sekundy > 0)
+        --m_sekundy;
+    if (m_sekundy == 0)
+        tmOdliczanie->stop();
+    UstawOczekiwanie();
 }
 
 void TfrLgw::btZatwierdzClick()
 {
+    if (Czeka())
+        return;
     if (m_params) {
         (*m_params)[QStringLiteral("LOGIN")] = edLogin->text();
         (*m_params)[QStringLiteral("HASLO")] = edHaslo->text();

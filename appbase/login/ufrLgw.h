@@ -2,8 +2,10 @@
 #pragma once
 // TfrLgw: the login window. The user types the login and the password and picks the database
 // definition; everything comes in and goes out through the login parameter map, which the caller
-// keeps ("LAST_OPENED", "CAPTION", "LOGIN", "HASLO" read; "LOGIN", "HASLO", "BAZA" written). The
-// window checks nothing. TAppInterface::Logowanie shows one for each login attempt:
+// keeps ("LAST_OPENED", "CAPTION", "LOGIN", "HASLO", "_@CZEKAJ_MS" read; "LOGIN", "HASLO", "BAZA"
+// written). The window checks nothing; after too many wrong attempts it counts down the wait the
+// login names ("_@CZEKAJ_MS") and takes no attempt of that login until the count ends, while the
+// window stays usable. TAppInterface::Logowanie shows one for each login attempt:
 //     const int r = AppIF->Logowanie(definicje, &params, owner);   // 1 "Zatwierdź", 0 otherwise
 
 #include "pkgAppBase_export.h"
@@ -17,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class TvynInterface;
 
 class PKGAPPBASE_EXPORT TfrLgw : public QDialog
@@ -47,12 +50,20 @@ public:
     QFrame *LMDPanelFill1 = nullptr;
     QPushButton *btZatwierdz = nullptr;
     QPushButton *btAnuluj = nullptr;
+    QLabel *laCzekaj = nullptr;
+    // Ticks once a second while a wait is counted down.
+    QTimer *tmOdliczanie = nullptr;
+
+    // The seconds left of the wait; 0 when none.
+    int PozostaloSekund() const { return m_sekundy; }
 
 public Q_SLOTS:
     void btZatwierdzClick();
     void btAnulujClick();
     // Escape: as "Anuluj".
     void reject() override;
+    // One second of the wait gone (the timer's tick).
+    void Odlicz();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -60,8 +71,13 @@ protected:
 private:
     void FormShow();
     QString parametr(const QString &klucz) const;
+    void UstawOczekiwanie();
+    // A wait is counted down for the login typed.
+    bool Czeka() const;
 
     TvynInterface *m_if;
     TMapa *m_params;
     int m_wynik = 0;
+    int m_sekundy = 0;
+    QString m_czekajacy;   // the login the wait is for, case-folded
 };

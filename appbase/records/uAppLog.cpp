@@ -122,8 +122,9 @@ TvynDbTech *DomyslnyDbT()
 
 QString FolderUzytkownika()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/VYN/") + IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
+    // In the data folder, with everything else the program writes: not shared by installations.
+    const QString folder =
+        vyn::rtl::basePath(QStringLiteral("VYN/") + IF->Knf(QStringLiteral("PROGRAM_NAME")).toString());
     vyn::rtl::makeOwnerOnlyPath(folder);
     return folder;
 }

@@ -34,8 +34,8 @@ QString IdLogowania();
 // The data module's default back-end, or null without the data module.
 TvynDbTech *DomyslnyDbT();
 
-// The user's folder of the program: <application data>/VYN/<PROGRAM_NAME>, without a final
-// separator; created when missing.
+// The user's folder of the program: VYN/<PROGRAM_NAME> in the data folder (vyn::rtl::baseFolder),
+// without a final separator; created when missing.
 QString FolderUzytkownika();
 
 // A back-end of the data module with a transaction of its own (no automatic transactions). What

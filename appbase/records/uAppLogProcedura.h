@@ -17,3 +17,49 @@ inline int Procedura(int numer, TAppMapa we, TAppMapa *wy = nullptr, TvynDbTech 
 }
 
 }   // namespace AppLog
+
+#include "uvynDbTech.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+namespace AppLog {
+
+// A procedure the dictionary has no record of, run by name on the back-end: in a transaction of its
+// own on a back-end of automatic transactions, else in the caller's. The first form gives its outputs
+// in *wy (the keys asked for), the second binds the inputs in the procedure's order and reads none.
+// 1; -1 when it failed, the failure shown by the back-end.
+inline int WTransakcjiProcedury(TvynDbTech *dbt, const std::function<bool()> &wywolanie)
+{
+    if (!dbt || (dbt->AutoTransactions && dbt->StartTrans() < 0))
+        return -1;
+    const bool wykonana = wywolanie();
+    if (dbt->AutoTransactions && !(wykonana && dbt->CommitTrans() > 0)) {
+        dbt->RollbackTrans();
+        return -1;
+    }
+    return wykonana ? 1 : -1;
+}
+
+inline int ProceduraNazwana(const QString &nazwa, TvynRecord we, TvynRecord *wy, TvynDbTech *dbt)
+{
+    return WTransakcjiProcedury(dbt, [&] {
+        TvynRecord puste;
+        const bool wykonana = dbt->ExecProc(nazwa, &we, wy ? wy : &puste) > 0;
+        if (!wykonana)
+            dbt->ReportLastProcFailure();
+        return wykonana;
+    });
+}
+
+inline int ProceduraNazwana(const QString &nazwa, const QVariantList &we, TvynDbTech *dbt)
+{
+    QStringList znaki;
+    for (qsizetype i = 0; i < we.size(); ++i)
+        znaki << QStringLiteral("?");
+    const QString sql = QStringLiteral("EXECUTE PROCEDURE %1(%2)").arg(nazwa, znaki.join(QStringLiteral(", ")));
+    return WTransakcjiProcedury(dbt, [&] { return dbt->ModSqlBound(sql, we) > 0; });
+}
+
+}   // namespace AppLog

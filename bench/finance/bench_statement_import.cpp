@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bank-statement import on a database made from db/: a 2,000-line statement (written by the
+// The bank-statement import on a database made from db/: a 5,000-line statement parsed and checked
+// without booking; a 30 MB one-line statement refused at its line; a 2,000-line statement (written by the
 // test's statement writer, in Windows-1250) read, parsed, checked and booked into one open report
 // in one transaction, with the defaults and the rate of a new operation looked up; each repetition
 // into a report of its own.
@@ -15,8 +16,10 @@
 #include "uLog.h"
 #include "uvynInterface.h"
 #include "uvynRejestracjaModulu.h"
+#include "uWyciag.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -40,11 +43,11 @@ void przygotuj()
                       .arg(rejestr));
 }
 
-// The statement of 2,000 operations of one March, half receipts, half disbursements.
-QString wyciag(QTemporaryDir &folder)
+// The statement of n operations of one March, half receipts, half disbursements.
+QString wyciag(QTemporaryDir &folder, int n = kLinie)
 {
     vyn::test::Wyciag w;
-    for (int i = 0; i < kLinie; ++i) {
+    for (int i = 0; i < n; ++i) {
         const QString dzien = QStringLiteral("2028-03-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
         w.linie << vyn::test::Wyciag::Operacja(
             dzien, dzien, QStringLiteral("Przelew  od kontrahenta nr %1").arg(i),
@@ -64,10 +67,9 @@ QString raport()
     return id;
 }
 
-void BM_StatementImport(benchmark::State &state)
+// The file imported through the operations' slot, each repetition into a new report of its own.
+void importujDoNowychRaportow(benchmark::State &state, const QString &plik)
 {
-    QTemporaryDir folder;
-    const QString plik = wyciag(folder);
     vyn::rtl::setFileDialogFunction([plik](const vyn::rtl::FileDialogRequest &) { return plik; });
     int wynik = 0;
     for (auto _ : state) {
@@ -86,8 +88,58 @@ void BM_StatementImport(benchmark::State &state)
     state.counters["result"] = wynik;
 }
 
+void BM_StatementImport(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString plik = wyciag(folder);
+    importujDoNowychRaportow(state, plik);
+}
+
+// A 5,000-line statement read from its file, decoded, split and checked line by line (no booking).
+void BM_StatementParse5000(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString plik = wyciag(folder, 5000);
+    std::size_t pozycje = 0;
+    for (auto _ : state) {
+        QFile f(plik);
+        if (!f.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("no statement file");
+            return;
+        }
+        const csh::TLinieWyciagu linie = csh::DekodujWyciag(f.readAll());
+        pozycje = csh::GetValues(linie.linie, linie.zleKodowanie).pozycje.size();
+    }
+    state.counters["rows"] = double(pozycje);
+}
+
+// A 30 MB statement of one operation line chosen for import: refused at that line, nothing booked.
+void BM_StatementLongLineRefused(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    vyn::test::Wyciag w;
+    w.linie << vyn::test::Wyciag::Operacja(QStringLiteral("2028-03-05"), QStringLiteral("2028-03-05"),
+                                           QString(30 * 1024 * 1024, u'x'), QStringLiteral("1,00"));
+    const QString plik = folder.filePath(QStringLiteral("dlugi.csv"));
+    if (!w.Zapisz(plik)) {
+        state.SkipWithError("no statement file");
+        return;
+    }
+    importujDoNowychRaportow(state, plik);
+}
+
 }   // namespace
 
+BENCHMARK(BM_StatementParse5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_StatementLongLineRefused)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 BENCHMARK(BM_StatementImport)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -75,10 +75,11 @@ inline bool wykonajWBazie(const QString &sql, QString *blad = nullptr)
 {
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr(db);
-    // A fixture writes stock, batches and lines of approved documents as the ledger would: under
-    // its mark, which the database's guards beside the ledger ask.
-    const QString znak = QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN "
-                                        "Z = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', '1'); END");
+    // A fixture writes stock, batches and lines of approved documents as the ledger would, closed
+    // reports, fiscal marks and an approved document's VAT rows as their procedures would: under
+    // their marks, which the database's guards ask.
+    const QString znak =
+        QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN %1END").arg(vyn::test::ZnakiStraznikow("'1'"));
     if (!db.execute(tr, znak) || !db.execute(tr, sql)) {
         if (blad)
             *blad = db.lastError().toString();

@@ -33,7 +33,9 @@ void writeFile(const QString &path, const QByteArray &text)
 TEST(DataModule, FilesLiveInTheBaseAndPerUserFolders)
 {
     TAppDM &dm = appDM();
-    const QString userFolder = testDataHome() + QStringLiteral("/VYN/TarvoTest");
+    // In the data folder, not in the application data every installation shares.
+    const QString userFolder = vyn::rtl::basePath(QStringLiteral("VYN/TarvoTest"));
+    EXPECT_NE(userFolder, testDataHome() + QStringLiteral("/VYN/TarvoTest"));
     EXPECT_EQ(dm.FolderUzytkownika(), userFolder);
     EXPECT_TRUE(QFileInfo(userFolder).isDir());
     EXPECT_EQ(dm.iniUserConfig->fileName(), userFolder + QStringLiteral("/config.ini"));

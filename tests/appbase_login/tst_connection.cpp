@@ -229,6 +229,54 @@ TEST_F(Polaczenie, ADefinitionWithTheProgramsUserConnectsAsItAndAnOlderOneAsBefo
     }
 }
 
+// A further workstation's definition, copied from the first one's: it keeps no administrator's
+// password (one an earlier creation wrote goes at the connection), and this computer becomes a
+// workstation of its own, with its own settings folder, instead of the first one's.
+TEST_F(Polaczenie, ADefinitionCopiedToAnotherComputerKeepsNoAdministratorAndRegistersItsOwnWorkstation)
+{
+    const QString program = QStringLiteral("TARVO_PRGTEST02");
+    rolaProgramu(program);
+    const int pierwsze = value(QStringLiteral("SELECT GEN_ID(G_KMP_ID, 1) FROM RDB$DATABASE")).toInt();
+    exec(QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD) VALUES (?, 'WS1')"), {pierwsze});
+    vyn::rtl::IniFile &bazy = *AppDM->BazyIni;
+    bazy.EraseSection(Definicja);
+    definicja(Definicja, TestDatabase::instance().path(), QStringLiteral("/nie/ma/tego/folderu"));
+    const struct
+    {
+        const char *klucz;
+        QString wartosc;
+    } kopia[] = {
+        {"dbuzytkownik_programu", program},
+        {"dbhaslo_programu", AppLog::EncodePass(QStringLiteral("Haslo-Programu-8"), iniKey())},
+        {"dbhaslo", AppLog::EncodePass(QStringLiteral("masterkey"), iniKey())},
+        {"stanowisko", QString::number(pierwsze)},
+        {"stanowisko_produkcyjne", QString::number(pierwsze)},
+        {"komputer", QStringLiteral("komputer-pierwszego-stanowiska")},
+    };
+    for (const auto &k : kopia)
+        bazy.WriteString(Definicja, QLatin1String(k.klucz), k.wartosc);
+
+    EXPECT_TRUE(AppLog::DefinicjaTegoKomputera(&bazy, Definicja));
+    ASSERT_EQ(polacz(), AppLog::plcPolaczono);
+    AppDM->SetDBAliasName(Definicja);
+    AppData->Uzytkownik() = {{QStringLiteral("ID"), QStringLiteral("102")},
+                             {QStringLiteral("ADMINISTRATOR"), QStringLiteral("0")}};
+    const int stanowisko = AppLog::WczytajNumerStanowiska(nullptr);
+    EXPECT_GT(stanowisko, pierwsze);
+
+    EXPECT_FALSE(bazy.ValueExists(Definicja, QStringLiteral("dbhaslo")));
+    EXPECT_TRUE(AppLog::AdministratorBazy().password.isEmpty());
+    EXPECT_EQ(bazy.ReadInteger(Definicja, QStringLiteral("stanowisko"), 0), stanowisko);
+    EXPECT_FALSE(bazy.ValueExists(Definicja, QStringLiteral("stanowisko_produkcyjne")));
+    EXPECT_FALSE(bazy.ValueExists(Definicja, QStringLiteral("konfiguracja")));
+    EXPECT_EQ(bazy.ReadString(Definicja, QStringLiteral("komputer"), QString()), AppLog::IdentyfikatorKomputera());
+    EXPECT_EQ(bazy.ReadString(Definicja, QStringLiteral("dbuzytkownik_programu"), QString()), program);
+    // Now this computer's: nothing more is taken from it.
+    EXPECT_FALSE(AppLog::DefinicjaTegoKomputera(&bazy, Definicja));
+    EXPECT_EQ(bazy.ReadInteger(Definicja, QStringLiteral("stanowisko"), 0), stanowisko);
+    exec(QStringLiteral("DELETE FROM KOMPUTERY WHERE ID IN (?, ?)"), {pierwsze, stanowisko});
+}
+
 TEST_F(Polaczenie, TheUpgradeFolderIsMadeOnlyUnderAGivenConfigurationFolder)
 {
     const QString root = QStringLiteral("/upgrade");

@@ -7,6 +7,7 @@
 #include "ufrLgw.h"
 #include "ufrWait.h"
 #include "CzekanieProba.h"
+#include "Screenshots.h"
 #include "FbAttachment.h"
 #include "FbScript.h"
 #include "FbTransaction.h"
@@ -195,14 +196,9 @@ protected:
     {
         LoginTest::SetUp();
         definicja(Definicja, TestDatabase::instance().path(), konfiguracja());
-        // The waits after wrong attempts are recorded, never slept.
-        poprzedniaPauza = AppLog::UstawPauzeLogowania([this](int ms) { pauzy << ms; });
+        exec(QStringLiteral("DELETE FROM LOGOWANIA_NIEUDANE"));
     }
-    void TearDown() override
-    {
-        AppLog::UstawPauzeLogowania(std::move(poprzedniaPauza));
-        AppLog::RozlaczBaze();
-    }
+    void TearDown() override { AppLog::RozlaczBaze(); }
 
     int zaloguj()
     {
@@ -218,9 +214,36 @@ protected:
     }
 
     QString baza;
-    QList<int> pauzy;
-    vyn::rtl::PauseFunction poprzedniaPauza;
 };
+
+// The wrong attempts of the login as the database counts them.
+int nieudane(const QString &login)
+{
+    return value(QStringLiteral("SELECT COALESCE(MAX(LICZBA), 0) FROM LOGOWANIA_NIEUDANE WHERE KOD = ?"),
+                 {login.toCaseFolded()})
+        .toInt();
+}
+
+// The database's clock moved on for the login's last wrong attempt: its time set back.
+void minelo(const QString &login, int ms)
+{
+    exec(QStringLiteral("UPDATE LOGOWANIA_NIEUDANE SET OSTATNIA = DATEADD(? MILLISECOND TO OSTATNIA) WHERE KOD = ?"),
+         {-ms, login.toCaseFolded()});
+}
+
+// The log's WARNING lines on login attempts from now on.
+auto ostrzezeniaOdTeraz()
+{
+    return [start = IF->Log->GetWlasnaLista().Linie().size()] {
+        QStringList w;
+        for (const QString &linia : IF->Log->GetWlasnaLista().Linie().mid(start))
+            if (linia.contains(QLatin1String("WARN"))
+                && (linia.contains(QStringLiteral("prób logowania"))
+                    || linia.contains(QStringLiteral("próby logowania"))))
+                w << linia;
+        return w;
+    };
+}
 
 int autentykacja(const QString &login, const QString &haslo)
 {
@@ -301,9 +324,16 @@ TEST_F(Logowanie, ThreeWrongPasswordsEndTheLogin)
     Okna<TfrLgw> okna({wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle1")),
                        wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle2")),
                        wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle3"))});
+    const auto ostrzezenia = ostrzezeniaOdTeraz();
     EXPECT_EQ(zaloguj(), 0);
     EXPECT_EQ(okna.ile(), 3);
-    EXPECT_EQ(komunikaty.texts(), QStringList(3, kZleHaslo));
+    // The program says why it ends, and the log names the login.
+    EXPECT_EQ(
+        komunikaty.texts(),
+        QStringList(3, kZleHaslo) << QStringLiteral("Wykorzystano 3 próby logowania. Program zostanie zamknięty."));
+    ASSERT_EQ(ostrzezenia().size(), 1);
+    EXPECT_TRUE(ostrzezenia().front().contains(QStringLiteral("„ADMIN”"))) << ostrzezenia().front().toStdString();
+    EXPECT_EQ(nieudane(QStringLiteral("ADMIN")), 3);
     EXPECT_FALSE(AppDM->AppDb->isAttached());
     EXPECT_EQ(AppData->Val(6, QStringLiteral("BAZA")), Definicja);
     EXPECT_FALSE(AppDM->AppIni->ValueExists(QStringLiteral("config"), QStringLiteral("baza")));
@@ -330,6 +360,8 @@ TEST_F(Logowanie, AConnectionFailureIsReportedAndUsesAnAttempt)
 {
     definicja(QStringLiteral("ZLA"), QDir(konfiguracja()).filePath(QStringLiteral("nie_ma.fdb")));
     AppDM->AppIni->WriteString(QStringLiteral("config"), QStringLiteral("baza"), QStringLiteral("ZLA"));
+    // The program's own user was offered for this definition before (a test of its own below).
+    AppDM->BazyIni->WriteString(Definicja, QStringLiteral("uzytkownik_programu_zaproponowany"), QStringLiteral("1"));
     QStringList wybrane;
     Okna<TfrLgw> okna({[&](TfrLgw &o) {
                            wybrane << o.cbBazy->currentText();
@@ -692,39 +724,180 @@ TEST_F(Logowanie, EveryAnswerTakesTheSameWork)
         EXPECT_EQ(AppLog::WyprowadzeniaKlucza() - przed, 1) << zapisany.toStdString();
     }
     EXPECT_EQ(autentykacja(QStringLiteral("ADMIN"), QStringLiteral("tajne")), 101);   // rewritten salted
-    EXPECT_TRUE(pauzy.isEmpty());
 }
 
-TEST_F(Logowanie, AfterFiveWrongAttemptsEachNextWaitsLongerUntilASuccess)
+// An older definition, without the program's own database user, logged into by an administrator:
+// the program offers once to make that user; declined, it connects as before and asks no more;
+// accepted, the definition gets the user (and keeps no administrator's password) and the next login
+// connects as it, with the program's role. An ordinary user is not asked.
+TEST_F(Logowanie, AnOlderDefinitionOffersTheProgramsOwnUserOnceToAnAdministrator)
+{
+    const QString pytanie = QStringLiteral("Program łączy się z tą bazą danych jako jej administrator. Czy utworzyć "
+                                           "własnego użytkownika bazy danych programu, który nie może zmieniać "
+                                           "struktury bazy, i zapisać go w definicji bazy?");
+    vyn::rtl::IniFile &bazy = *AppDM->BazyIni;
+    const QString zaproponowany = QStringLiteral("uzytkownik_programu_zaproponowany");
+    const auto zalogujJako = [&](const char *login, const char *haslo) {
+        Okna<TfrLgw> okna({wpisz(QLatin1String(login), QLatin1String(haslo))});
+        const int id = zaloguj();
+        AppLog::RozlaczBaze();
+        return id;
+    };
+    // An ordinary user: no question.
+    komunikaty.clear();
+    EXPECT_EQ(zalogujJako("JAN", "haslo1"), 102);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_FALSE(bazy.ValueExists(Definicja, zaproponowany));
+    // Declined: nothing made, and not asked again.
+    komunikaty.answer(MessageAnswer::No);
+    EXPECT_EQ(zalogujJako("ADMIN", "tajne"), 101);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
+    EXPECT_FALSE(bazy.ValueExists(Definicja, QStringLiteral("dbuzytkownik_programu")));
+    komunikaty.clear();
+    EXPECT_EQ(zalogujJako("ADMIN", "tajne"), 101);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(AppDM->DbT->User, QStringLiteral("SYSDBA"));
+    // Accepted (the offer made anew): the user is made and written, and the next login is it.
+    bazy.DeleteKey(Definicja, zaproponowany);
+    bazy.WriteString(Definicja, QStringLiteral("dbhaslo"), AppLog::EncodePass(QStringLiteral("x"), iniKey()));
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_EQ(zalogujJako("ADMIN", "tajne"), 101);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
+    const QString program = bazy.ReadString(Definicja, QStringLiteral("dbuzytkownik_programu"), QString());
+    EXPECT_TRUE(program.startsWith(QLatin1String("TARVO_"))) << program.toStdString();
+    EXPECT_FALSE(bazy.ValueExists(Definicja, QStringLiteral("dbhaslo")));
+    komunikaty.clear();
+    Okna<TfrLgw> okna({wpisz(QStringLiteral("ADMIN"), QStringLiteral("tajne"))});
+    EXPECT_EQ(zaloguj(), 101);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(AppDM->DbT->User, program);
+    EXPECT_EQ(AppDM->DbT->Role, RolaProgramu());
+}
+
+TEST_F(Logowanie, AfterFiveWrongAttemptsEachNextWaitsLongerByTheDatabasesClock)
 {
     AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString());
-    const auto ostrzezenia = [start = IF->Log->GetWlasnaLista().Linie().size()] {
-        QStringList w;
-        for (const QString &linia : IF->Log->GetWlasnaLista().Linie().mid(start))
-            if (linia.contains(QLatin1String("WARN")))
-                w << linia;
-        return w;
+    const auto ostrzezenia = ostrzezeniaOdTeraz();
+    const auto proba = [](const QString &login, const QString &haslo) {
+        TAppMapa params{{QStringLiteral("LOGIN"), login}, {QStringLiteral("HASLO"), haslo}};
+        const int id = AppLog::AutentykacjaUzytkownika(&params);
+        return std::tuple{id, AppLog::vynIntValue(&params, QStringLiteral("_@CZEKAJ_MS"), 0),
+                          AppLog::vynValue(&params, QStringLiteral("_@WSTRZYMANA"))};
     };
-    for (int i = 0; i < 11; ++i)   // the login's case does not matter
-        EXPECT_EQ(autentykacja(i % 2 ? QStringLiteral("jan") : QStringLiteral("JAN"), QStringLiteral("zle")), 0);
-    EXPECT_EQ(pauzy, QList<int>({1000, 2000, 4000, 8000, 16000, 30000}));
+    // The first four wrong attempts ask no wait; the login's case does not matter.
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(proba(i % 2 ? QStringLiteral("jan") : QStringLiteral("JAN"), QStringLiteral("zle")),
+                  std::tuple(0, 0, QString()));
+    EXPECT_TRUE(ostrzezenia().isEmpty());
+    // From the fifth on each next waits twice as long, up to 30 s, by the database's clock since the last.
+    const int czekania[] = {1000, 2000, 4000, 8000, 16000, 30000, 30000};
+    for (int i = 0; i < int(std::size(czekania)); ++i) {
+        SCOPED_TRACE(i + 5);
+        EXPECT_EQ(proba(QStringLiteral("JAN"), QStringLiteral("zle")), std::tuple(0, czekania[i], QString()));
+        EXPECT_EQ(nieudane(QStringLiteral("JAN")), i + 5);
+        // Too early even with the right password: not checked, no message, the wait left told.
+        komunikaty.clear();
+        const int wyprowadzenia = AppLog::WyprowadzeniaKlucza();
+        const auto [id, zostalo, wstrzymana] = proba(QStringLiteral("Jan"), QStringLiteral("haslo1"));
+        EXPECT_EQ(id, 0);
+        EXPECT_GT(zostalo, 0);
+        EXPECT_LE(zostalo, czekania[i]);
+        EXPECT_EQ(wstrzymana, QStringLiteral("1"));
+        EXPECT_EQ(komunikaty.count(), 0);
+        EXPECT_EQ(AppLog::WyprowadzeniaKlucza(), wyprowadzenia);
+        EXPECT_EQ(nieudane(QStringLiteral("JAN")), i + 5);
+        minelo(QStringLiteral("JAN"), czekania[i]);
+    }
+    // Two WARNING lines per attempt from the fifth: its refusal, then the attempt held back.
     const QStringList w = ostrzezenia();
-    ASSERT_EQ(w.size(), 6);
-    EXPECT_TRUE(w.back().contains(QLatin1String("JAN"))) << w.back().toStdString();
-    EXPECT_FALSE(w.back().contains(QLatin1String("zle"))) << w.back().toStdString();
+    ASSERT_EQ(w.size(), 2 * int(std::size(czekania)));
+    for (const QString &linia : w) {
+        EXPECT_TRUE(linia.contains(QStringLiteral("„JAN”")) || linia.contains(QStringLiteral("„Jan”")))
+            << linia.toStdString();
+        EXPECT_FALSE(linia.contains(QLatin1String("zle")) || linia.contains(QLatin1String("haslo1")))
+            << linia.toStdString();
+    }
 
-    // Another login is not held back; the right password still waits, then forgets the count.
-    pauzy.clear();
-    EXPECT_EQ(autentykacja(QStringLiteral("ADMIN"), QStringLiteral("zle")), 0);
-    EXPECT_TRUE(pauzy.isEmpty());
-    EXPECT_EQ(autentykacja(QStringLiteral("JAN"), QStringLiteral("haslo1")), 102);
-    EXPECT_EQ(pauzy, QList<int>{30000});
-    pauzy.clear();
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(autentykacja(QStringLiteral("JAN"), QStringLiteral("zle")), 0);
-    EXPECT_TRUE(pauzy.isEmpty());
-    EXPECT_EQ(autentykacja(QStringLiteral("JAN"), QStringLiteral("haslo1")), 102);
-    EXPECT_EQ(autentykacja(QStringLiteral("ADMIN"), QStringLiteral("tajne")), 101);
+    // Another login is not held back, and its right password after no wait is answered at once.
+    EXPECT_EQ(proba(QStringLiteral("ADMIN"), QStringLiteral("zle")), std::tuple(0, 0, QString()));
+    EXPECT_EQ(proba(QStringLiteral("ADMIN"), QStringLiteral("tajne")), std::tuple(101, 0, QString()));
+    EXPECT_EQ(nieudane(QStringLiteral("ADMIN")), 0);
+    // The wait over, the right password logs in and the count is forgotten.
+    EXPECT_EQ(proba(QStringLiteral("JAN"), QStringLiteral("haslo1")), std::tuple(102, 0, QString()));
+    EXPECT_EQ(nieudane(QStringLiteral("JAN")), 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(proba(QStringLiteral("JAN"), QStringLiteral("zle")), std::tuple(0, 0, QString()));
+    EXPECT_EQ(proba(QStringLiteral("JAN"), QStringLiteral("haslo1")), std::tuple(102, 0, QString()));
+}
+
+// Six wrong passwords over two runs of the program, then a restart: the seventh attempt waits, the
+// login window counting down while it stays usable, with a WARNING line naming the login.
+TEST_F(Logowanie, SixWrongPasswordsARestartAndTheSeventhWaits)
+{
+    const auto ostrzezenia = ostrzezeniaOdTeraz();
+    const auto zle = [](int n) { return wpisz(QStringLiteral("JAN"), QStringLiteral("zle%1").arg(n)); };
+    {
+        Okna<TfrLgw> okna({zle(1), zle(2), zle(3)});
+        EXPECT_EQ(zaloguj(), 0);
+    }
+    nowyStart();
+    definicja(Definicja, TestDatabase::instance().path(), konfiguracja());
+    int sekundy = -1;
+    bool zablokowany = false;
+    {
+        // After the fifth the next window counts one second down before it takes an attempt of JAN.
+        Okna<TfrLgw> okna({zle(4), zle(5), [&](TfrLgw &o) {
+                               sekundy = o.PozostaloSekund();
+                               zablokowany = !o.btZatwierdz->isEnabled();
+                               o.btZatwierdzClick();   // refused by the window while it counts
+                               minelo(QStringLiteral("JAN"), 1000);
+                               o.Odlicz();
+                               zle(6)(o);
+                           }});
+        EXPECT_EQ(zaloguj(), 0);
+        EXPECT_EQ(okna.ile(), 3);
+    }
+    EXPECT_EQ(sekundy, 1);
+    EXPECT_TRUE(zablokowany);
+    EXPECT_EQ(nieudane(QStringLiteral("JAN")), 6);
+
+    // The restart: the seventh attempt, right away and with the right password, is held back.
+    nowyStart();
+    definicja(Definicja, TestDatabase::instance().path(), konfiguracja());
+    komunikaty.clear();
+    const int przed = int(ostrzezenia().size());
+    QString tekst;
+    QStringList stany;
+    Okna<TfrLgw> okna(
+        {wpisz(QStringLiteral("JAN"), QStringLiteral("haslo1")), [&](TfrLgw &o) {
+             tekst = o.laCzekaj->isVisible() ? o.laCzekaj->text() : QString();
+             vyn::test::saveScreenshot(&o, QStringLiteral("login_odliczanie"));
+             const auto stan = [&] {
+                 stany << QStringLiteral("%1:%2").arg(o.PozostaloSekund()).arg(o.btZatwierdz->isEnabled());
+             };
+             stan();
+             o.edLogin->setText(QStringLiteral("ADMIN"));   // another login need not wait
+             stan();
+             o.edLogin->setText(QStringLiteral("JAN"));
+             o.Odlicz();
+             stan();
+             o.Odlicz();
+             stan();
+             minelo(QStringLiteral("JAN"), 2000);
+             o.btZatwierdzClick();
+         }});
+    EXPECT_EQ(zaloguj(), 102);
+    EXPECT_EQ(okna.ile(), 2);
+    EXPECT_EQ(tekst, QStringLiteral("Zbyt wiele nieudanych prób. Kolejna próba za 2 s."));
+    EXPECT_EQ(
+        stany,
+        (QStringList{QStringLiteral("2:0"), QStringLiteral("2:1"), QStringLiteral("1:0"), QStringLiteral("0:1")}));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+    const QStringList w = ostrzezenia().mid(przed);
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_TRUE(w.front().contains(QStringLiteral("6 nieudanych prób logowania jako „JAN”")))
+        << w.front().toStdString();
+    EXPECT_EQ(nieudane(QStringLiteral("JAN")), 0);
 }
 
 }   // namespace

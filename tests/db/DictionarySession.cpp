@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DictionarySession.h"
 
+#include "ZatwierdzonySql.h"
+
 #include "DictionaryBuild.h"
 #include "TestDatabase.h"
 #include "uvynStoredProc.h"
@@ -92,9 +94,8 @@ bool DictionarySession::runBesideLedger(const QString &sql)
 bool DictionarySession::run(const QString &sql)
 {
     const auto znak = [this](const char *wartosc) {
-        return m_tech.ModSql(QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN Z = "
-                                            "RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_KSIEGA', %1); END")
-                                 .arg(QLatin1String(wartosc)))
+        return m_tech.ModSql(QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN %1END")
+                                 .arg(vyn::test::ZnakiStraznikow(wartosc)))
             >= 0;
     };
     const bool wynik = znak("'1'") && runBesideLedger(sql);

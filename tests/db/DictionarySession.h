@@ -47,8 +47,9 @@ public:
     // One value of a query run in the session's transaction ("" for NULL or no row).
     QString value(const QString &sql);
     // A statement without rows in the session's transaction; false when it failed. It runs under the
-    // stock ledger's mark: a fixture writes stock, batches and lines of approved documents as the
-    // ledger would (the database refuses them beside it).
+    // stock ledger's mark and the marks of what stays closed: a fixture writes stock, batches and
+    // lines of approved documents as the ledger would, closed reports and fiscal marks as their
+    // procedures would (the database refuses them beside these).
     bool run(const QString &sql);
     // The same without the mark, as any other client writes.
     bool runBesideLedger(const QString &sql);

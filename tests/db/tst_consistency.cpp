@@ -7,7 +7,10 @@
 #include "TestDatabase.h"
 #include "uvynFireBirdErrorCodes.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -113,6 +116,79 @@ TEST(SchemaConsistency, EveryWordedExceptionExistsInTheDatabase)
                       .toInt(),
                   1)
             << nazwa;
+}
+
+// Every table of the dictionary keyed by ID whose generator exists (G_<code>_ID, the code from its
+// identifier MI_<code>) takes a key from it when an insert gives none: a BEFORE INSERT trigger of the
+// table names the generator. A key that is also a foreign key (another table's row) is the caller's.
+TEST(SchemaConsistency, EveryTableWithAKeyGeneratorFillsAnOmittedKey)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db, vyn::fb::FbTransactionMode::ReadOnly);
+    // "none", "foreign", or the types of the triggers that name NEW.ID and the generator.
+    const QString sql = QStringLiteral(
+        "SELECT IIF(NOT EXISTS (SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = CAST(? AS VARCHAR(63))), "
+        "'none', IIF(EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS F JOIN RDB$INDEX_SEGMENTS S ON "
+        "S.RDB$INDEX_NAME = F.RDB$INDEX_NAME WHERE F.RDB$RELATION_NAME = CAST(? AS VARCHAR(63)) AND "
+        "F.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' AND S.RDB$FIELD_NAME = 'ID'), 'foreign', COALESCE((SELECT "
+        "LIST(T.RDB$TRIGGER_TYPE) FROM RDB$TRIGGERS T WHERE T.RDB$RELATION_NAME = CAST(? AS VARCHAR(63)) AND "
+        "T.RDB$TRIGGER_INACTIVE = 0 AND T.RDB$TRIGGER_SOURCE CONTAINING 'NEW.ID' AND T.RDB$TRIGGER_SOURCE "
+        "CONTAINING CAST(? AS VARCHAR(63))), ''))) FROM RDB$DATABASE");
+    // A trigger type with BEFORE INSERT among its actions (type + 1: bit 0 the phase, then 2-bit actions).
+    const auto beforeInsert = [](const QString &types) {
+        for (const QString &type : types.split(u',', Qt::SkipEmptyParts)) {
+            const int t = type.trimmed().toInt() + 1;
+            if ((t & 1) == 0 && t < 8192 && ((t >> 1 & 3) == 1 || (t >> 3 & 3) == 1 || (t >> 5 & 3) == 1))
+                return true;
+        }
+        return false;
+    };
+    QStringList misses;
+    int checked = 0;
+    for (const auto &file : allRecords())
+        for (const Record &r : file) {
+            if (r.kind != RecordKind::Table || r.backEnd != BackEnd::Main || qstrcmp(r.key, "ID") != 0)
+                continue;
+            const QString table = QLatin1String(r.name);
+            const QString generator = QStringLiteral("G_%1_ID").arg(QLatin1String(r.identifier.text).mid(3));
+            const QString verdict = db.selectValue(tr, sql, {generator, table, table, generator}).toString();
+            if (verdict == u"none" || verdict == u"foreign")
+                continue;
+            ++checked;
+            if (!beforeInsert(verdict))
+                misses << table + u' ' + generator;
+        }
+    EXPECT_TRUE(misses.isEmpty()) << misses.join(u'\n').toStdString();
+    EXPECT_GT(checked, 200) << "the dictionary's tables were not read";
+}
+
+// Every generator a logic class asks for by name (AppLog::GenId("P_<code>_ID")) exists as G_<code>_ID.
+TEST(SchemaConsistency, EveryGeneratorTheProgramAsksForExists)
+{
+    static const QRegularExpression asked(QStringLiteral(R"(GenId\(QStringLiteral\("P_(\w+)_ID"\)\))"));
+    QSet<QString> generators;
+    const QDir root(TestDatabase::scriptRoot() + QStringLiteral("/.."));
+    for (const char *folder : {"appbase", "platform", "views", "modules", "main"}) {
+        QDirIterator it(root.filePath(QLatin1String(folder)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            for (const QRegularExpressionMatch &m : asked.globalMatch(QString::fromUtf8(file.readAll())))
+                generators << QStringLiteral("G_%1_ID").arg(m.captured(1));
+        }
+    }
+    ASSERT_GT(generators.size(), 100) << "the program's sources were not read";
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db, vyn::fb::FbTransactionMode::ReadOnly);
+    for (const QString &g : generators)
+        EXPECT_EQ(db.selectValue(tr,
+                                 QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "
+                                                "CAST(? AS VARCHAR(63))"),
+                                 {g})
+                      .toInt(),
+                  1)
+            << g.toStdString();
 }
 
 // ---- the checker on its own fixture (tests/db/sql/010_fixture.sql) ----------------------------

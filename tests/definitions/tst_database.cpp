@@ -110,13 +110,13 @@ TEST_F(Database, GenericInserts)
     EXPECT_EQ(insert("OSOBY_KONTAKTOWE", {{"FK_KNT", "902"}, {"NAZWISKO", "Pusty"}, {"UZT_ID", ""}}), -2);
     EXPECT_TRUE(rows(QStringLiteral("SELECT ID FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Pusty'")).isEmpty());
 
-    // A classification table: ID is not required, so it is left out and its generator is not asked.
+    // A classification table: ID is not required, so the program leaves it out and asks no generator;
+    // the table's own trigger takes the key from its generator.
     const int families = generator("G_RDZ_ID");
-    messages.answer(vyn::rtl::MessageAnswer::Ok);
-    EXPECT_LE(insert("RODZINA", {{"KOD", "RODZ"}}), 0);
-    EXPECT_EQ(generator("G_RDZ_ID"), families);
-    EXPECT_EQ(logLines().filter(QStringLiteral("INSERT INTO RODZINA ( KOD  ) VALUES ( 'RODZ'  )")).size(), 1)
-        << qPrintable(logLines().join(u'\n'));
+    insert("RODZINA", {{"KOD", "RODZ"}});
+    EXPECT_EQ(generator("G_RDZ_ID"), families + 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM RODZINA WHERE KOD = 'RODZ'")),
+              QStringList{QString::number(families + 1)});
 }
 
 TEST_F(Database, NewKeyFromAGenerator)
@@ -200,7 +200,8 @@ TEST_F(Database, DocumentInsertsTakeTheirKeysFromTheGenerators)
     insert("ZALACZNIKI", {{"KOD", "WSTAWIONY"}, {"MI", "1"}, {"ID_REKORDU", "1"}});
     EXPECT_EQ(generator("G_ZLC_ID"), attachments + 1);
 
-    for (const char *table : {"EWIDENCJA", "KONFIGURACJA", "UZYTKOWNICY"}) {
+    // Inserts the table refuses (a required column left out), so the log shows their statements.
+    for (const char *table : {"EWIDENCJA", "UZYTKOWNICY"}) {
         messages.answer(vyn::rtl::MessageAnswer::Ok);
         insert(table, {{"UZT_ID", "0"}});
         const QString head = QStringLiteral("INSERT INTO %1 ( ").arg(QString::fromLatin1(table));

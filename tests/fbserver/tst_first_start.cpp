@@ -57,9 +57,10 @@ TEST(FirstStart, TheNewDatabaseDialogCreatesItOnTheServerAndTheLoginGoesThere)
     vyn::rtl::IniFile &bazy = *AppDM->BazyIni;
     EXPECT_EQ(bazy.ReadString(baza, QStringLiteral("serwer"), QString()), server.host());
     EXPECT_EQ(bazy.ReadString(baza, QStringLiteral("lokalizacja"), QString()), plik);
-    EXPECT_EQ(bazy.ReadString(baza, QStringLiteral("dbuzytkownik"), QString()), server.user());
-    EXPECT_EQ(AppLog::DecodePass(bazy.ReadString(baza, QStringLiteral("dbhaslo"), QString()), fbserver::iniKey()),
-              server.password());
+    // The server's administrator made the databases and is not kept on the workstation.
+    EXPECT_FALSE(bazy.ValueExists(baza, QStringLiteral("dbuzytkownik")));
+    EXPECT_FALSE(bazy.ValueExists(baza, QStringLiteral("dbhaslo")));
+    EXPECT_TRUE(AppLog::AdministratorBazy().password.isEmpty());
 
     // The program's database user is a user of the server: its generated password and the program's
     // role let it read both databases; a wrong password or no role does not.
@@ -120,4 +121,42 @@ TEST(FirstStart, TheLoginWindowSaysWhyTheServerRefused)
               QStringList{QStringLiteral("Niepoprawne parametry połączenia z bazą danych.\nSerwer bazy danych %1 nie "
                                          "przyjął użytkownika lub hasła z definicji bazy danych.")
                               .arg(server.host())});
+}
+
+// A database made before the program's own user existed, on the server: the program makes the
+// program's role in either database that lacks it, then the server user with its role, which reads
+// both databases; the administrator's definition is never needed again by the program.
+TEST(FirstStart, AnOlderDatabaseOnTheServerGetsTheProgramsOwnUserWithItsRole)
+{
+    REQUIRE_SERVER();
+    fbserver::application();
+    FbTestServer &server = FbTestServer::instance();
+    vyn::fb::FbConnectParams admin = server.params(server.dataPath(QStringLiteral("STARA.FDB")));
+    vyn::fb::FbConnectParams bin = admin;
+    bin.database = vyn::fb::companionDatabasePath(admin.database);
+    // Each with a table, as the companion has its BINARIA.
+    const std::pair<vyn::fb::FbConnectParams, QString> bazy[] = {{admin, QStringLiteral("STARA")},
+                                                                 {bin, QStringLiteral("BINARIA")}};
+    for (const auto &[p, tabela] : bazy) {
+        vyn::fb::FbAttachment baza;
+        ASSERT_TRUE(baza.create(p, TestDatabase::createOptions())) << baza.lastError().toString().toStdString();
+        vyn::fb::FbTransaction tr(baza);
+        ASSERT_TRUE(baza.execute(tr, QStringLiteral("CREATE TABLE %1 (ID INTEGER)").arg(tabela)) && tr.commit());
+    }
+    TUzytkownikProgramu program;
+    QString blad;
+    ASSERT_TRUE(DodajUzytkownikaProgramu(admin, &program, &blad)) << blad.toStdString();
+    for (auto [p, tabela] : bazy) {
+        p.user = program.nazwa;
+        p.password = program.haslo;
+        p.role = RolaProgramu();
+        EXPECT_EQ(fbserver::value(p, QStringLiteral("SELECT TRIM(CURRENT_ROLE) || ':' || COUNT(*) FROM %1").arg(tabela))
+                      .toString(),
+                  RolaProgramu() + QStringLiteral(":0"));
+    }
+    EXPECT_TRUE(fbserver::exec(admin, QStringLiteral("DROP USER %1").arg(program.nazwa)));
+    for (const vyn::fb::FbConnectParams &p : {admin, bin}) {
+        vyn::fb::FbAttachment baza;
+        EXPECT_TRUE(baza.attach(p) && baza.dropDatabase()) << baza.lastError().toString().toStdString();
+    }
 }

@@ -3,6 +3,8 @@
 #include "MainTestSupport.h"
 
 #include "IniFile.h"
+#include "Paths.h"
+#include "uAppLog.h"
 #include "TestFiles.h"
 #include "uAppConst.h"
 #include "uDaneUzytkownika.h"
@@ -82,6 +84,35 @@ TEST(DaneUzytkownika, NothingMovesIntoAFolderTheUserNamed)
     tarvo::PrzeniesDaneZFolderuProgramu();
     IF->Log->Przekieruj(nullptr);
     EXPECT_TRUE(lista.Linie().filter(QStringLiteral("Dane programu")).isEmpty());
+}
+
+}   // namespace
+
+namespace {
+
+// The user's folder of the program (the last login) lies in the data folder, and one an earlier
+// version kept outside it moves in whole, once, never over a folder the data folder has.
+TEST(DaneUzytkownika, TheUsersFolderLiesInTheDataFolderAndAnOldOneMovesIn)
+{
+    EXPECT_TRUE(AppLog::GetUserAppDir().startsWith(vyn::rtl::baseFolder() + QStringLiteral("/VYN/")))
+        << AppLog::GetUserAppDir().toStdString();
+
+    QTemporaryDir dir;
+    const QString stary = dir.filePath(QStringLiteral("share/VYN/TARVO"));
+    const QString nowy = dir.filePath(QStringLiteral("dane/VYN/TARVO"));
+    testfiles::write(stary + QStringLiteral("/bazy.ini"), "[TARVO]\nlogin=PODGLAD\n");
+    testfiles::write(stary + QStringLiteral("/config.ini"), "ustawienia");
+    const QString linia = tarvo::PrzeniesFolderUzytkownika(stary, nowy);
+    EXPECT_EQ(linia, QStringLiteral("Dane programu: przeniesiono '%1' do '%2'.").arg(stary, nowy));
+    EXPECT_EQ(testfiles::read(nowy + QStringLiteral("/bazy.ini")), "[TARVO]\nlogin=PODGLAD\n");
+    EXPECT_EQ(testfiles::read(nowy + QStringLiteral("/config.ini")), "ustawienia");
+    EXPECT_FALSE(QFileInfo::exists(stary));
+    // Once; and a folder the data folder has already stays as it is.
+    EXPECT_EQ(tarvo::PrzeniesFolderUzytkownika(stary, nowy), QString());
+    testfiles::write(stary + QStringLiteral("/bazy.ini"), "stary");
+    EXPECT_EQ(tarvo::PrzeniesFolderUzytkownika(stary, nowy), QString());
+    EXPECT_EQ(testfiles::read(nowy + QStringLiteral("/bazy.ini")), "[TARVO]\nlogin=PODGLAD\n");
+    EXPECT_EQ(testfiles::read(stary + QStringLiteral("/bazy.ini")), "stary");
 }
 
 }   // namespace

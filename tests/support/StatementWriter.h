@@ -2,7 +2,7 @@
 #pragma once
 // Writes bank statements of the semicolon-separated kind for tests: the account-number block, the
 // operations block with its header, each operation line as the bank lays it out, in UTF-8 with its
-// byte-order mark, UTF-16 with its mark or Windows-1250.
+// byte-order mark or without, UTF-16 with its mark or Windows-1250.
 
 #include "Cp1250.h"
 
@@ -14,7 +14,9 @@ namespace vyn::test {
 
 struct Wyciag
 {
-    enum class Kodowanie { Utf8Bom, Utf16Bom, Cp1250 };
+    enum class Kodowanie { Utf8Bom, Utf8, Utf16Bom, Cp1250 };
+    // Written in UTF-8 as the single byte 0xFF, which no UTF-8 text holds.
+    static constexpr const char *kZlyBajt = "{FF}";
 
     QString rachunek = QStringLiteral("12 3456 7890 1234 5678 9012 3456");
     bool blokRachunku = true;
@@ -43,7 +45,8 @@ struct Wyciag
     {
         QByteArray bajty;
         switch (kodowanie) {
-        case Kodowanie::Utf8Bom: bajty = QByteArray("\xEF\xBB\xBF") + Tekst().toUtf8(); break;
+        case Kodowanie::Utf8Bom: bajty = QByteArray("\xEF\xBB\xBF") + Tekst().toUtf8().replace(kZlyBajt, "\xFF"); break;
+        case Kodowanie::Utf8: bajty = Tekst().toUtf8().replace(kZlyBajt, "\xFF"); break;
         case Kodowanie::Utf16Bom: {
             const QString t = QChar(0xFEFF) + Tekst();
             bajty = QByteArray(reinterpret_cast<const char *>(t.utf16()), t.size() * 2);

@@ -33,6 +33,27 @@ inline QString ZapisKsiegi(const QString &zapis)
         .arg(zapis);
 }
 
+// The assignments of the marks of what the database keeps once closed (finance/closed_records.sql),
+// and with `ksiega` the ledger's too, to `wartosc` ('1' or NULL), for an EXECUTE BLOCK declaring Z.
+inline QString ZnakiStraznikow(const char *wartosc, bool ksiega = true)
+{
+    QString znaki;
+    for (const char *znak : {"STN_KSIEGA", "RKB_OTWARCIE", "DEW_FISKALIZACJA", "DVT_WARTOSC"})
+        if (ksiega || QLatin1String(znak) != QLatin1String("STN_KSIEGA"))
+            znaki += QStringLiteral("Z = RDB$SET_CONTEXT('USER_TRANSACTION', '%1', %2); ")
+                         .arg(QLatin1String(znak), QLatin1String(wartosc));
+    return znaki;
+}
+
+// A statement that runs `zapis` (one SQL statement, no terminator) under the marks of what the
+// database keeps once closed: a fixture's closed cash report reopened or deleted, a fiscal mark set
+// or cleared, an approved document's register VAT rows written.
+inline QString ZapisZamknietego(const QString &zapis)
+{
+    return QStringLiteral("EXECUTE BLOCK AS DECLARE Z VARCHAR(255); BEGIN %1%2; %3END")
+        .arg(ZnakiStraznikow("'1'", false), zapis, ZnakiStraznikow("NULL", false));
+}
+
 // Document `dew` set to `status` without posting or unposting (a fixture's document approved, or
 // taken back from approval).
 inline QString StatusBezKsiegowania(const QString &dew, int status)

@@ -2,7 +2,8 @@
 /*
   For bench_vat_export: 20,000 approved invoices of January 2025, sales and purchases alternately,
   each with two VAT rows (23 % and 8 %) in the register.
-  Keys: document 3,000,000 + n; VAT rows 5,000,000 + 2n and + 2n + 1.
+  Keys: document 3,000,000 + n; VAT rows 5,000,000 + 2n and + 2n + 1. Written under the valuation's
+  mark, as the register rows of an approved document are (finance/closed_records.sql).
 */
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -10,6 +11,7 @@ EXECUTE BLOCK AS
     DECLARE FA INTEGER;
     DECLARE FZ INTEGER;
 BEGIN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'DVT_WARTOSC', '1');
     SELECT ID FROM DOKUMENTY WHERE KOD = 'FA' INTO :FA;
     SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ' INTO :FZ;
     WHILE (N < 20000) DO

@@ -193,6 +193,8 @@ CREATE TABLE PRODUKTY_CECHY (
 );
 
 CREATE SEQUENCE G_PCC_ID;
+/* The keys of LogPccWr, the second logic class of the features of products. */
+CREATE SEQUENCE G_PCCWR_ID;
 
 ALTER SEQUENCE G_PRD_ID RESTART WITH 1;
 

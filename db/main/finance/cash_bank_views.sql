@@ -18,8 +18,8 @@
                           FK_DEW_) settled by it. PO_WYNIK 1 and PO_FNN_ID; -911 an unknown document,
                           -251 a closed report, -1326 an unknown report, a date outside its period,
                           a zero amount or a register of a third currency; a refusal writes nothing.
-  The operations' numbering (F_FNN_NUMER_NASTEPNY, T_FNN_BIU_NUMER) comes here, after the kinds' lock
-  (documents/header_maker.sql).
+  The operations' and the reports' numbering (F_FNN_NUMER_NASTEPNY, T_FNN_BIU_NUMER,
+  F_RKB_NUMER_NASTEPNY, T_RKB_BI_NUMER) comes here, after the kinds' lock (documents/header_maker.sql).
   V_RBN_DETAL's TERMIN_ZAPLATY is the shortest term of the payment methods naming the register.
 */
 
@@ -143,8 +143,9 @@ END^
 
 /* NUMER and KOD: an insert without either, or a save with NUMER -1, is numbered under the lock of
    the kind's row (held to the end of the transaction, so two savers never take one number); an
-   insert with NUMER -1 is provisional ("~" and its key, no number) until saved with NUMER -1; an
-   insert with a KOD of its own and no NUMER keeps the KOD. */
+   insert with NUMER -1 is provisional ("~" and its key, no number, NOWY 1: the form's new row) until
+   saved with NUMER -1; an insert with a KOD of its own and no NUMER keeps the KOD. Any other insert
+   (an imported statement line, a payment of a document) is a whole operation: NOWY 0 unless given. */
 CREATE TRIGGER T_FNN_BIU_NUMER FOR FINANSE
 ACTIVE BEFORE INSERT OR UPDATE POSITION 2
 AS
@@ -158,6 +159,7 @@ BEGIN
     BEGIN
         NEW.NUMER = 0;
         NEW.KOD = '~' || NEW.ID;
+        NEW.NOWY = 1;
         EXIT;
     END
     IF (NOT ((INSERTING AND NEW.NUMER IS NULL AND COALESCE(NEW.KOD, '') = '') OR (UPDATING AND NEW.NUMER = -1))) THEN
@@ -173,6 +175,58 @@ BEGIN
     NEW.NUMER = F_FNN_NUMER_NASTEPNY(NEW.FK_DKM, :DZIEN, NEW.SERIA);
     NEW.KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, '', :DZIEN, NEW.NUMER, NEW.SERIA);
     WHILE (EXISTS (SELECT 1 FROM FINANSE WHERE KOD = NEW.KOD AND ID <> NEW.ID)) DO
+    BEGIN
+        NEW.NUMER = NEW.NUMER + 1;
+        NEW.KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, '', :DZIEN, NEW.NUMER, NEW.SERIA);
+    END
+END^
+
+/* The next number of a kind's cash and bank reports by the kinds' one rule, by the opening date. */
+CREATE FUNCTION F_RKB_NUMER_NASTEPNY (PI_DKM_ID INTEGER, PI_DATA DATE, PI_SERIA VARCHAR(6))
+    RETURNS INTEGER
+AS
+    DECLARE SERIE INTEGER;
+    DECLARE MAGAZYNY INTEGER;
+    DECLARE POCZATEK INTEGER;
+    DECLARE OD DATE;
+    DECLARE DO_ DATE;
+    DECLARE OSTATNI INTEGER;
+BEGIN
+    EXECUTE PROCEDURE P_DKM_NUMERACJA(:PI_DKM_ID, :PI_DATA) RETURNING_VALUES :OD, :DO_, :SERIE, :MAGAZYNY, :POCZATEK;
+    SELECT MAX(NUMER) FROM RAPORTY_KB
+    WHERE FK_DKM = :PI_DKM_ID AND NUMER > 0
+      AND (:OD IS NULL OR COALESCE(DATA_WYSTAWIENIA, DATA_ZAMKNIECIA) BETWEEN :OD AND :DO_)
+      AND (:SERIE IS DISTINCT FROM 1 OR COALESCE(SERIA, '') = COALESCE(:PI_SERIA, ''))
+    INTO :OSTATNI;
+    RETURN IIF(OSTATNI IS NULL, POCZATEK, OSTATNI + 1);
+END^
+
+/* A report inserted without NUMER and KOD (the form's "Auto") is numbered under the lock of its
+   kind's row (the built-in "RKB" when it names none); one with a code of its own keeps it. */
+CREATE TRIGGER T_RKB_BI_NUMER FOR RAPORTY_KB
+ACTIVE BEFORE INSERT POSITION 1
+AS
+    DECLARE R INTEGER;
+    DECLARE FORMAT_ VARCHAR(100);
+    DECLARE SEPARATOR_ VARCHAR(5);
+    DECLARE SYGNATURA VARCHAR(35);
+    DECLARE DZIEN DATE;
+BEGIN
+    IF (COALESCE(NEW.FK_DKM, 0) = 0) THEN
+        SELECT FIRST 1 ID FROM DOKUMENTY WHERE SYSTEMOWY = 1 AND KOD = 'RKB' ORDER BY ID INTO NEW.FK_DKM;
+    IF (NOT (COALESCE(NEW.NUMER, 0) = 0 AND COALESCE(NEW.KOD, '') = '')) THEN
+    BEGIN
+        NEW.NUMER = COALESCE(NEW.NUMER, 0);
+        EXIT;
+    END
+    EXECUTE PROCEDURE P_DKM_ZABLOKUJ(NEW.FK_DKM) RETURNING_VALUES :R;
+    IF (R <= 0) THEN
+        EXCEPTION E_FNN_NUMERACJA;
+    SELECT FORMAT, SEPARATOR, SYGNATURA FROM DOKUMENTY WHERE ID = NEW.FK_DKM INTO :FORMAT_, :SEPARATOR_, :SYGNATURA;
+    DZIEN = COALESCE(NEW.DATA_WYSTAWIENIA, NEW.DATA_ZAMKNIECIA, CURRENT_DATE);
+    NEW.NUMER = F_RKB_NUMER_NASTEPNY(NEW.FK_DKM, :DZIEN, NEW.SERIA);
+    NEW.KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, '', :DZIEN, NEW.NUMER, NEW.SERIA);
+    WHILE (EXISTS (SELECT 1 FROM RAPORTY_KB WHERE KOD = NEW.KOD)) DO
     BEGIN
         NEW.NUMER = NEW.NUMER + 1;
         NEW.KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, '', :DZIEN, NEW.NUMER, NEW.SERIA);

@@ -5,7 +5,7 @@
 
   V_ROZRACHUNKI_KNT: V_ROZRACHUNKI's rows (one rule for the sums, the delay and the status) with the
   contractor's code and:
-    STATUS_TEXT      "Rozliczono" / "Nierozliczono";
+    STATUS_TEXT      "Rozliczono", "Częściowo" (an open row paid in part) or "Nierozliczono";
     STATUS_ZWLOKA    0 no delay, 1 a delay within DOPUSZCZALNA_ZWLOKA, 2 beyond it (settled rows too:
                      their delay runs up to the last payment);
     STATUS_KOLOR     1 settled; unsettled: 0 without delay, 2 past due within the allowed delay, 3
@@ -31,7 +31,9 @@ CREATE VIEW V_ROZRACHUNKI_KNT (ID, KIERUNEK, FK_DEW_, DEW_KOD, GRUPA, DATA_WYSTA
 SELECT V.ID, V.KIERUNEK, V.FK_DEW_, V.DEW_KOD, V.GRUPA, V.DATA_WYSTAWIENIA, V.TERMIN_ZAPLATY, V.WARTOSC,
        V.DO_ZAPLATY, V.DO_ZAPLATY_PLN, V.NALEZNOSC, V.NALEZNOSC_PLN, V.ZOBOWIAZANIE, V.ZOBOWIAZANIE_PLN, V.SALDO_PLN,
        V.ZWLOKA, V.SPOSOB_ZAPLATY, V.OSTATNIA_WPLATA, V.UWAGI, V.FK_KNT, V.FK_WLT, V.WALUTA_KURS, V.WALUTA_WARTOSC,
-       V.WALUTA_DATA_KURSU, V.STATUS, IIF(V.STATUS = 1, CAST('Rozliczono' AS VARCHAR(13)), CAST('Nierozliczono' AS VARCHAR(13))),
+       V.WALUTA_DATA_KURSU, V.STATUS,
+       CASE WHEN V.STATUS = 1 THEN CAST('Rozliczono' AS VARCHAR(13)) WHEN V.SUMA_WPLAT <> 0
+            THEN CAST('Częściowo' AS VARCHAR(13)) ELSE CAST('Nierozliczono' AS VARCHAR(13)) END,
        K.KOD, V.WLT_KOD,
        CASE WHEN V.ZWLOKA = 0 THEN 0 WHEN V.ZWLOKA <= V.DOPUSZCZALNA_ZWLOKA THEN 1 ELSE 2 END,
        CASE WHEN V.STATUS = 1 THEN 1 WHEN V.ZWLOKA = 0 THEN 0 WHEN V.ZWLOKA <= V.DOPUSZCZALNA_ZWLOKA THEN 2

@@ -18,7 +18,8 @@
                                 unattached item or one not at 1..3, -390 an open registration of the
                                 item, -2021 a quality control naming the item or one of its stages.
   P_ZPRPZ_USUN                  an item at 4: its receipt, then its issues, returned to draft and deleted
-                                (P_DEW_2TO1, P_DEW_USUN: the ledger unposts them), then withdrawn as
+                                (P_DEW_2TO1, P_DEW_USUN: the ledger unposts them; the batch reservations
+                                the issues consumed go back to the component lines), then withdrawn as
                                 above; PO_PRD_ID its product. The documents' refusals (-707 a receipt
                                 drawn from or reserved since, -1266 a closed valuation period) are
                                 answered unchanged and nothing changes; -241 an item not at 4.
@@ -126,8 +127,40 @@ BEGIN
     PO_WYNIK = 1;
 END^
 
+/*
+  The batch reservations the unposting put back on the item's issue lines of PI_DEW_ID go back to
+  the component lines they came from (P_ZPRPZ_3TO4_SKLADNIK moved them): each issue line pairs with
+  the component of the same product in the document's warehouse at the same place in key order.
+*/
+CREATE PROCEDURE P_ZPRPZ_USUN_REZERWACJE (PI_ZPRPZ_ID INTEGER, PI_DEW_ID INTEGER)
+AS
+    DECLARE MGZ INTEGER;
+    DECLARE DPZ INTEGER;
+    DECLARE PRD INTEGER;
+    DECLARE N INTEGER;
+    DECLARE SKLADNIK INTEGER;
+BEGIN
+    SELECT FK_MGZ FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID INTO :MGZ;
+    FOR SELECT D.ID, D.FK_PRD, (SELECT COUNT(*) FROM DOKUMENTY_POZYCJE X
+                                WHERE X.FK_DEW = D.FK_DEW AND X.FK_PRD = D.FK_PRD AND X.ID < D.ID)
+        FROM DOKUMENTY_POZYCJE D
+        WHERE D.FK_DEW = :PI_DEW_ID AND EXISTS (SELECT 1 FROM REZERWACJE Z WHERE Z.FK_RZW_DPZ = D.ID
+                                                AND Z.FK_RZW_PRT IS NOT NULL)
+        ORDER BY D.ID
+        INTO :DPZ, :PRD, :N DO
+    BEGIN
+        SKLADNIK = NULL;
+        SELECT FIRST 1 SKIP (:N) Z.FK_DPZ FROM ZUZYCIE_SUROWCOW Z JOIN DOKUMENTY_POZYCJE C ON C.ID = Z.FK_DPZ
+        WHERE Z.FK_ZSR_ZPRPZ = :PI_ZPRPZ_ID AND Z.ILOSC_ZUZYTA > 0 AND C.FK_PRD = :PRD AND C.RD_FK_MGZ = :MGZ
+        ORDER BY Z.ID
+        INTO :SKLADNIK;
+        IF (SKLADNIK IS NOT NULL) THEN
+            UPDATE REZERWACJE SET FK_RZW_DPZ = :SKLADNIK WHERE FK_RZW_DPZ = :DPZ AND FK_RZW_PRT IS NOT NULL;
+    END
+END^
+
 /* One document of the item back to draft and deleted; a refusal through P_DEW_ODMOWA. */
-CREATE PROCEDURE P_ZPRPZ_USUN_DOKUMENT (PI_DEW_ID INTEGER)
+CREATE PROCEDURE P_ZPRPZ_USUN_DOKUMENT (PI_ZPRPZ_ID INTEGER, PI_DEW_ID INTEGER)
 AS
     DECLARE R INTEGER;
     DECLARE X INTEGER;
@@ -139,6 +172,7 @@ BEGIN
         IF (R <= 0) THEN
             EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
     END
+    EXECUTE PROCEDURE P_ZPRPZ_USUN_REZERWACJE(:PI_ZPRPZ_ID, :PI_DEW_ID);
     EXECUTE PROCEDURE P_DEW_USUN(:PI_DEW_ID) RETURNING_VALUES :R, :X;
     IF (R <= 0) THEN
         EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
@@ -151,10 +185,10 @@ BEGIN
     /* The item's own issues and receipt; a transfer that brought its materials (both keys) stays. */
     FOR SELECT FK_DEW_PRZYCHOD FROM DOKUMENTY_PRODUKCJA WHERE FK_ZPRPZ = :PI_ZPRPZ_ID AND FK_DEW_PRZYCHOD IS NOT NULL
         AND FK_DEW_ROZCHOD IS NULL ORDER BY ID INTO :DEW DO
-        EXECUTE PROCEDURE P_ZPRPZ_USUN_DOKUMENT(:DEW);
+        EXECUTE PROCEDURE P_ZPRPZ_USUN_DOKUMENT(:PI_ZPRPZ_ID, :DEW);
     FOR SELECT FK_DEW_ROZCHOD FROM DOKUMENTY_PRODUKCJA WHERE FK_ZPRPZ = :PI_ZPRPZ_ID AND FK_DEW_ROZCHOD IS NOT NULL
         AND FK_DEW_PRZYCHOD IS NULL ORDER BY ID INTO :DEW DO
-        EXECUTE PROCEDURE P_ZPRPZ_USUN_DOKUMENT(:DEW);
+        EXECUTE PROCEDURE P_ZPRPZ_USUN_DOKUMENT(:PI_ZPRPZ_ID, :DEW);
     EXECUTE PROCEDURE P_ZPRPZ_WYCOFAJ_KROKI(:PI_ZPRPZ_ID);
 END^
 

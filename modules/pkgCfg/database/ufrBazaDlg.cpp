@@ -227,7 +227,8 @@ int TfrBazaDlg::SprawdzPoprawnosc()
         {edSciezka, edSciezka->text().isEmpty() || !QFileInfo(edSciezka->text()).isDir(),
          "Nieprawidłowa scieżka do plików konfiguracyjnych !"},
         {edUser, puste(edUser), "Należy podać nazwę użytkownika !"},
-        {edPass, puste(edPass), "Należy podać hasło dla użytkownika !"},
+        // The embedded engine of a file on this computer takes the user on trust: no password.
+        {edPass, rbZdalnie->isChecked() && puste(edPass), "Należy podać hasło dla użytkownika !"},
     };
     for (const TRegula &r : reguly) {
         if (!r.blad)
@@ -264,6 +265,13 @@ void TfrBazaDlg::TestujPolaczenie(const QString &sciezka, const QString &serwer,
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lciWynik"), true);
     const QString przedrostek = serwer.trimmed().isEmpty() ? QString() : serwer.trimmed() + u':';
     const QString baza = przedrostek + sciezka.trimmed();
+    // A new local file is made when the dialog is confirmed: there is nothing to open yet.
+    if (przedrostek.isEmpty() && QDir::isAbsolutePath(baza) && !QFileInfo::exists(baza)) {
+        laInfo->setText(QStringLiteral("Nowy plik bazy danych zostanie utworzony po zatwierdzeniu."));
+        imSukces->setVisible(true);
+        imBlad->setVisible(false);
+        return;
+    }
     const bool glowna = otwiera(baza, uzytkownik, haslo);
     const bool zalaczniki = glowna && otwiera(vyn::fb::companionDatabasePath(baza), uzytkownik, haslo);
     if (zalaczniki)

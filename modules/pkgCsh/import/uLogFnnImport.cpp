@@ -8,6 +8,8 @@
 #include "FileDialog.h"
 #include "Identifiers.h"
 #include "uAppConst.h"
+#include "uAppDM.h"
+#include "uvynDbTechIBC.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
@@ -19,14 +21,15 @@
 
 #include <QDate>
 #include <QFile>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 
-const QString kZnacznikOperacji =
-    QStringLiteral("#Data operacji;#Data księgowania;#Opis operacji;#Kwota;#Saldo po operacji;");
-const QString kZnacznikRachunku = QStringLiteral("#Numer rachunku;");
+using csh::kZnacznikOperacji;
+using csh::kZnacznikRachunku;
 constexpr int kDlugoscOpisu = 500;
 
 void informacja(const QString &tekst)
@@ -46,7 +49,7 @@ QString cyfry(QString tekst)
 }
 
 // The statement file chosen by the user as lines; false when cancelled or unreadable.
-bool wczytajPlik(QStringList &linie)
+bool wczytajPlik(csh::TLinieWyciagu &linie)
 {
     // Owned by the application, as the program's other file dialogs of logic objects.
     vyn::rtl::FileDialogRequest zadanie;
@@ -58,8 +61,7 @@ bool wczytajPlik(QStringList &linie)
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    static const QRegularExpression koniecLinii(QStringLiteral("\r\n|\n|\r"));
-    linie = vyn::rtl::decodeText(f.readAll()).split(koniecLinii);
+    linie = csh::DekodujWyciag(f.readAll());
     return true;
 }
 
@@ -77,6 +79,60 @@ TAppMapa wierszOperacji(const csh::TPozycjaWyciagu &p, const QString &rkb, int k
         {QStringLiteral("SERIA"), QString()},
         {QStringLiteral("NUMER_OBCY"), csh::DelWhiteChars(p.wartosci.at(QStringLiteral("TYTUL"))).left(kDlugoscOpisu)},
         {QStringLiteral("FK_DKM"), QString::number(wplyw ? kp : kw)}};
+}
+
+// A booked operation as the statement gives it: booking day, direction, amount in grosze, title.
+using TKluczOperacji = std::tuple<QDate, int, qint64, QString>;
+
+TKluczOperacji kluczPozycji(const csh::TPozycjaWyciagu &p)
+{
+    const double kwota = vyn::rtl::StrToFloatDef(p.wartosci.at(QStringLiteral("KWOTA")), 0);
+    return {csh::Dzien(p.wartosci.at(QStringLiteral("DATA_KS"))), kwota >= 0 ? 1 : -1,
+            std::llround(std::fabs(kwota) * 100),
+            csh::DelWhiteChars(p.wartosci.at(QStringLiteral("TYTUL"))).left(kDlugoscOpisu)};
+}
+
+// The statement's lines that the register already holds, each booked row matching one line: their
+// count and the first one's line in the file. One statement over the statement's days.
+std::pair<int, int> juzZaksiegowane(const QString &rbn, const std::vector<csh::TPozycjaWyciagu> &pozycje)
+{
+    bool liczba = false;
+    const int rejestr = rbn.toInt(&liczba);
+    if (!liczba || pozycje.empty() || !AppDM || !AppDM->DbT)
+        return {0, 0};
+    std::vector<TKluczOperacji> klucze;
+    klucze.reserve(pozycje.size());
+    for (const csh::TPozycjaWyciagu &p : pozycje)
+        klucze.push_back(kluczPozycji(p));
+    const auto [od, do_] = std::minmax_element(
+        klucze.begin(), klucze.end(), [](const auto &a, const auto &b) { return std::get<0>(a) < std::get<0>(b); });
+    TvynRecordSet wiersze;
+    if (AppDM->DbT->SelRecordSet(
+            QStringLiteral(
+                "SELECT F.DATA_WYSTAWIENIA, F.KIERUNEK, CAST(F.KWOTA * 100 AS BIGINT) AS GROSZE, F.NUMER_OBCY "
+                "FROM FINANSE F JOIN RAPORTY_KB R ON R.ID = F.FK_RKB WHERE R.FK_RBN = %1 "
+                "AND F.DATA_WYSTAWIENIA BETWEEN '%2' AND '%3'")
+                .arg(rejestr)
+                .arg(std::get<0>(*od).toString(Qt::ISODate), std::get<0>(*do_).toString(Qt::ISODate)),
+            &wiersze, false)
+        < 0)
+        return {0, 0};
+    std::map<TKluczOperacji, int> zaksiegowane;
+    for (const TvynRecord &w : wiersze)
+        ++zaksiegowane[{csh::Dzien(AppLog::vynValue(&w, QStringLiteral("DATA_WYSTAWIENIA"))),
+                        AppLog::vynValue(&w, QStringLiteral("KIERUNEK")).toInt(),
+                        AppLog::vynValue(&w, QStringLiteral("GROSZE")).toLongLong(),
+                        AppLog::vynValue(&w, QStringLiteral("NUMER_OBCY"))}];
+    std::pair<int, int> wynik{0, 0};
+    for (std::size_t i = 0; i < klucze.size(); ++i) {
+        const auto z = zaksiegowane.find(klucze[i]);
+        if (z == zaksiegowane.end() || z->second == 0)
+            continue;
+        --z->second;
+        if (wynik.first++ == 0)
+            wynik.second = pozycje[i].linia;
+    }
+    return wynik;
 }
 
 }   // namespace
@@ -99,9 +155,10 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     }
     if (Prawo(Polecenie::Dodaj, QStringLiteral("0")) <= 0)
         return 0;
-    QStringList linie;
-    if (!wczytajPlik(linie))
+    csh::TLinieWyciagu plik;
+    if (!wczytajPlik(plik))
         return 0;
+    const QStringList &linie = plik.linie;
     const QString tekst = linie.join(u'\n');
     if (!tekst.contains(kZnacznikOperacji)) {
         informacja(QStringLiteral("Nieprawidłowa struktura pliku. Nie odnaleziono bloku operacji."));
@@ -111,11 +168,9 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
         informacja(QStringLiteral("Nieprawidłowa struktura pliku. Nie odnaleziono bloku numeru rachunku."));
         return 0;
     }
-    const csh::TWyciag wyciag = csh::GetValues(linie);
+    const csh::TWyciag wyciag = csh::GetValues(linie, plik.zleKodowanie);
     if (wyciag.zlaLinia > 0) {
-        informacja(QStringLiteral("Nie można zaimportować wyciągu. Wiersz %1 pliku zawiera nieprawidłową kwotę (%2).")
-                       .arg(wyciag.zlaLinia)
-                       .arg(wyciag.zlaLiczba));
+        informacja(csh::OpisBledu(wyciag));
         return 0;
     }
     if (wyciag.pozycje.empty()) {
@@ -142,6 +197,16 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
             return 0;
         }
     }
+    // A statement imported again is booked again only when the user says so.
+    if (const auto [powtorzone, wiersz] =
+            juzZaksiegowane(AppLog::vynValue(&raport, QStringLiteral("FK_RBN")), wyciag.pozycje);
+        powtorzone > 0
+        && !pytanie(QStringLiteral("%1 z %2 pozycji wyciągu (pierwsza w wierszu %3 pliku) jest już zaksięgowanych w "
+                                   "rejestrze. Czy mimo to zaimportować wyciąg?")
+                        .arg(powtorzone)
+                        .arg(wyciag.pozycje.size())
+                        .arg(wiersz)))
+        return 0;
     if (!pytanie(
             QStringLiteral("Zostanie zaimportowanych %1 pozycji wyciągu. Czy kontynuować?").arg(wyciag.pozycje.size())))
         return 0;

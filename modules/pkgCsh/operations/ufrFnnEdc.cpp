@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
+#include <string_view>
 
 namespace w = vyn::widgets;
 using vyn::views::Edytor;
@@ -252,9 +253,12 @@ TfrFnnEdc::TfrFnnEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     connect(edNazwa, &w::EditorWidget::buttonClicked, this, [this] { edNazwaPropertiesButtonClick(); });
     // A click on the settlements page's tab shows its amounts afresh.
     connect(lcMainGroup3->tabs(), &QTabWidget::tabBarClicked, this, [this, rozliczenia](int i) {
-        if (lcMainGroup3->tabs()->widget(i) == rozliczenia)
+        if (lcMainGroup3->tabs()->widget(i) == rozliczenia) {
+            ZapiszDlaRozliczen(true);
             KwotyRozliczenia();
+        }
     });
+    connect(meKwota, &w::EditorWidget::editingFinished, this, [this] { ZapiszDlaRozliczen(); });
 }
 
 TfrFnnEdc::~TfrFnnEdc() = default;
@@ -425,6 +429,7 @@ void TfrFnnEdc::ControlsDep(int sekcja)
         dtWaluta_Data_Kurs->setValue(QDateTime(data, QTime()));
     } else if (sekcja == 2) {
         PokazPrzyciskRbn();
+        ZapiszDlaRozliczen();
     } else if (sekcja == 3) {
         const QString waluta = fnnPole("MI_WLT", QStringLiteral("KOD"), DaneRejestru(QStringLiteral("FK_WLT")));
         for (QLabel *l : std::as_const(m_waluty))
@@ -519,6 +524,23 @@ void TfrFnnEdc::KwotyRozliczenia()
     mePozostalo->setValue(kwota - rozliczono);
 }
 
+void TfrFnnEdc::ZapiszDlaRozliczen(bool stronaRozliczen)
+{
+    TvynTable *t = csh::Tabela("MI_FNN");
+    const bool nowy = ckNowy->isChecked();
+    if (!t || !m_gotowy || !Kontrolki || (!nowy && !stronaRozliczen))
+        return;
+    // A saved operation takes only its contractor, on the settlements page whose changes are
+    // written at once; the amount and date wait for its save and its checks.
+    TvynRecord biezace;
+    for (const char *kolumna : {"FK_KNT", "KWOTA", "DATA_WYSTAWIENIA"})
+        if (nowy || std::string_view(kolumna) == "FK_KNT")
+            biezace[QLatin1String(kolumna)] = Kontrolki->GetValueFromControl(QLatin1String(kolumna));
+    QString pole;
+    if (t->UpdatePk(&biezace, pole, PkValue, false, false) > 0 && LogicObject && TrybEdycji)
+        LogicObject->ZapamietajRekord(PkValue);   // the form's own write, not another user's change
+}
+
 bool TfrFnnEdc::MaRozliczenia() const
 {
     TvynTable *t = csh::Tabela("MI_RZR2FNN");
@@ -561,6 +583,7 @@ void TfrFnnEdc::edFk_KntPropertiesButtonClick(int przycisk)
     if (const int id = AppIF->fmLista(knt, true, knt, knt, &params, this); id > 0)
         m_kontrahent->ChangeId(id);
     ZmienKontrahenta();
+    ZapiszDlaRozliczen();
 }
 
 void TfrFnnEdc::ZmienKontrahenta()

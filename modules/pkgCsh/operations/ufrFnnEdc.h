@@ -51,6 +51,10 @@ public:
     void ZmienKontrahenta();
     // The operation's amount, what is settled of it and what is left (called back by the list).
     void KwotyRozliczenia();
+    // A new operation's contractor, amount and date written into its provisional row as they are
+    // chosen (a saved one's contractor when its settlements page opens), so that a settlement added
+    // before the save offers that contractor's receivables and takes the amount shown.
+    void ZapiszDlaRozliczen(bool stronaRozliczen = false);
 
     void btRbnLstClick();
     void imgAlertClick();

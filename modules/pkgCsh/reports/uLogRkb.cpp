@@ -2,8 +2,10 @@
 #include "uLogRkb.h"
 
 #include "Identifiers.h"
+#include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uCshKlucz.h"
 #include "uCshPrawa.h"
 #include "uCshSloty.h"
@@ -11,6 +13,8 @@
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 #include "uWyciag.h"
+#include "uvynDbTechIBC.h"
+#include "Convert.h"
 
 #include <QDate>
 
@@ -61,6 +65,21 @@ TvynDbWhereConditions rkbWarunek(vynSqlGlobal::vynWhereOperators op, const QStri
     return TvynDbWhereConditions(op, wartosc, QString(), false, false);
 }
 
+// Whether the values change a column the database keeps fixed on a closed report.
+bool rkbZmienia(const TAppMapa &zapisany, const TAppMapa &wartosci)
+{
+    static const char *const kTeksty[] = {"FK_RBN", "NUMER", "SERIA", "KOD", "NUMER_OBCY", "STATUS", "UWAGI"};
+    static const char *const kDaty[] = {"DATA_WYSTAWIENIA", "DATA_ZAMKNIECIA"};
+    const auto podana = [&](const char *k) { return wartosci.find(QLatin1String(k)) != wartosci.end(); };
+    for (const char *k : kTeksty)
+        if (podana(k) && rkbPole(wartosci, k) != rkbPole(zapisany, k))
+            return true;
+    for (const char *k : kDaty)
+        if (podana(k) && rkbDzien(wartosci, k) != rkbDzien(zapisany, k))
+            return true;
+    return false;
+}
+
 }   // namespace
 
 LogRkb::LogRkb() : TLog(IDX("MI_RKB"))
@@ -109,6 +128,12 @@ int LogRkb::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &fo
         return SprawdzUsuniecie(pk);
     TAppMapa puste;
     const TAppMapa &w = wartosci ? *wartosci : puste;
+    const int sekwencja = SprawdzSekwencje(pk, w, fokus, edycja);
+    return sekwencja > 0 && edycja ? OtworzDoZmiany(pk, w) : sekwencja;
+}
+
+int LogRkb::SprawdzSekwencje(const QString &pk, const TAppMapa &w, QString &fokus, bool edycja)
+{
     const QDate od = rkbDzien(w, "DATA_WYSTAWIENIA");
     const QDate do_ = rkbDzien(w, "DATA_ZAMKNIECIA");
     // An empty or unreadable date is refused before any comparison.
@@ -240,6 +265,34 @@ int LogRkb::OtwartyRaport(TAppMapa *, QWidget *, int, TAppMapa *)
     const int rbn = IDX("MI_RBN");
     AppIF->fmLista(IDX("MI_RBNRJ"), false, rbn, rbn, &params, nullptr);
     return 0;
+}
+
+int LogRkb::ZapiszRaport(const QString &pk, const std::function<int()> &zapis)
+{
+    if (rkbPole(rkbRaport(pk), "STATUS") != u"1")
+        return zapis();
+    return vyn::views::WTransakcji(*this, zapis);
+}
+
+int LogRkb::OtworzDoZmiany(const QString &pk, const TAppMapa &wartosci)
+{
+    const TAppMapa zapisany = rkbRaport(pk);
+    if (rkbPole(zapisany, "STATUS") != u"1" || !rkbZmienia(zapisany, wartosci))
+        return 1;
+    // Only inside ZapiszRaport's transaction: reopened apart, a failing save would leave it open. Outside
+    // it the database refuses the change with its own sentence.
+    TvynDbTech *dbt = Tabela() ? Tabela()->getDbT() : nullptr;
+    if (dbt == static_cast<TvynDbTech *>(AppDM->DbT))
+        return 1;
+    TvynRecord wy{{QStringLiteral("PO_WYNIK"), QString()}};
+    if (AppLog::ProceduraNazwana(QStringLiteral("P_RKB_OTWORZ"), {{QStringLiteral("PI_RKB_ID"), csh::Klucz(pk)}}, &wy,
+                                 dbt)
+        < 0)
+        return -1;
+    const int wynik = vyn::rtl::StrToIntDef(wy[QStringLiteral("PO_WYNIK")], -1);
+    if (wynik == iNASTEPNY_ZAMKNIETY)
+        return Blad(wynik, QString(), vynKmn::kmnInformacja);
+    return wynik < 0 ? -1 : 1;
 }
 
 int LogRkb::ZamknijRaport(TAppMapa *, QWidget *, int id, TAppMapa *)

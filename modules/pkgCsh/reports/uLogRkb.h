@@ -9,6 +9,7 @@
 #include "uLog.h"
 
 #include <QDate>
+#include <functional>
 
 class LogRkb : public TLog
 {
@@ -39,12 +40,21 @@ public:
     int IleRapOtwartych(const QString &rejestr) const;
     // The latest opening date of the register's reports; invalid when it has none.
     static QDate OstatnieOtwarcie(const QString &rejestr);
+    // The save of report pk (its edit form's): for a closed report in one transaction, so that the
+    // database's reopening, which the validation asks for a change of it, and the save stand or fall
+    // together. The save's result.
+    int ZapiszRaport(const QString &pk, const std::function<int()> &zapis);
 
 private:
     int OtwartyRaport(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int ZamknijRaport(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int SprawdzUsuniecie(const QString &pk);
+    // The dates and statuses of the report against its neighbours (the validation of a save).
+    int SprawdzSekwencje(const QString &pk, const TAppMapa &wartosci, QString &fokus, bool edycja);
     // The key of the register's report before (the highest key below) or after (the lowest above)
     // the key; "" when there is none.
     QString Sasiedni(const QString &rejestr, const QString &pk, bool nastepny) const;
+    // A closed report is changed only after the database reopened it (P_RKB_OTWORZ), within the
+    // transaction of ZapiszRaport: 1 when nothing needs it or it was reopened, else the refusal shown.
+    int OtworzDoZmiany(const QString &pk, const TAppMapa &wartosci);
 };

@@ -124,6 +124,14 @@ void TfrRkbEdc::UstawKontrolki()
     UstawKontrolkiWspolne();
 }
 
+int TfrRkbEdc::Zatwierdz()
+{
+    auto *raporty = dynamic_cast<LogRkb *>(LogicObject);
+    if (!TrybEdycji || !raporty)
+        return TfrDokumentyEdc::Zatwierdz();
+    return raporty->ZapiszRaport(PkValue, [this] { return TfrDokumentyEdc::Zatwierdz(); });
+}
+
 void TfrRkbEdc::BeforeShow()
 {
     if (!TrybEdycji) {

@@ -28,6 +28,8 @@ public:
     void WczytajWartosci(TMapa *wartosci) override;
     void BeforeShow() override;
     void UstawKontrolki() override;
+    // A closed report's save in one unit with its reopening (LogRkb::ZapiszRaport).
+    int Zatwierdz() override;
 
     // The proposal for a new report: dates and opening balance; the form's defaults when it fails.
     void InitData();

@@ -1345,9 +1345,12 @@ void TfrDewEdc::UstawKurs(bool zastosuj)
     if (!Utworzony || m_wKursie || !Widoczny(QStringLiteral("lcgKurs")))
         return;
     const QScopedValueRollback<bool> wKursie(m_wKursie, true);   // the fields set below check nothing
+    // The VAT rule: the rate of the last business day before the document's day, which is the
+    // latest rate quoted on or before the day before.
     const QDate data = dataDokumentu();
+    const QDate dzienKursu = data.isValid() ? data.addDays(-1) : data;
     TMapa wynik;
-    PobierzKurs(&data, &wynik);
+    PobierzKurs(&dzienKursu, &wynik);
     // An answer without a rate or a date leaves the fields as they are and counts as different.
     double kurs = 0;
     QDate dzien;
@@ -1364,7 +1367,7 @@ void TfrDewEdc::UstawKurs(bool zastosuj)
     const double pole = static_cast<w::EditorWidget *>(Kontrolka(QStringLiteral("meKwl_Kurs")))->value().toDouble();
     const bool rozne = !odpowiedz || !rowneKursy(pole, kurs) || zDnia != dzien
         || Tekst(QStringLiteral("edKwl_Numer_Tabeli"))->text() != tabela;
-    const bool nieaktualny = zDnia != data;
+    const bool nieaktualny = !zDnia.isValid() || !data.isValid() || zDnia >= data;
     Pokaz(QStringLiteral("lcgAlert"), (rozne || nieaktualny) && Element(QStringLiteral("lcgKurs"))->isEnabled());
     if (rozne || nieaktualny)
         SetFormWeightAndHeight();

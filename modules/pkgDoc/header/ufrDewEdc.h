@@ -41,8 +41,8 @@ public:
     // One dependency step between controls (1-21, 0 the start sequence); other codes do nothing.
     void ControlsDep(int krok);
 
-    // The exchange rate: fetches the rate for the document's date and shows the warning when the
-    // rate fields differ from it or are not of that date; with apply set, takes it into them first.
+    // The exchange rate: fetches the rate of the last business day before the document's date and
+    // shows the warning when the rate fields differ from it; with apply set, takes it in first.
     void UstawKurs(bool zastosuj);
     // The rate request for that date into wynik (PO_KURS, PO_DATA_KURSU, PO_NUMER_TABELI); its result.
     int PobierzKurs(const QDate *data, TMapa *wynik);

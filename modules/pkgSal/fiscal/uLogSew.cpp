@@ -316,14 +316,14 @@ std::unique_ptr<vyn::fiscal::FiscalPrinter> LogSew::polaczonaDrukarka(int &blad)
 
 int LogSew::ustawFiskalizacje(int id, const QString &wartosc, int status, const QString &kod)
 {
-    TvynRecord nowe{{QStringLiteral("FISKALIZACJA"), wartosc}};
-    QString pole;
-    const int wynik = Tabela() ? Tabela()->UpdatePk(&nowe, pole, QString::number(id), false, false) : -1;
-    if (wynik < 0)
-        return wynik;
+    // The database takes the mark only from its procedure (finance/closed_records.sql).
+    if (AppLog::ProceduraNazwana(QStringLiteral("P_DEW_FISKALIZACJA"), {id, wartosc.toInt()},
+                                 Tabela() ? Tabela()->getDbT() : nullptr)
+        < 0)
+        return -1;
     const TAppMapa historia{{QStringLiteral("KOD"), kod}};
     DodajHistorie(&historia, status, Tabela(), id);
-    return wynik;
+    return 1;
 }
 
 int LogSew::TestujPolaczenie(TAppMapa *, QWidget *, int, TAppMapa *)

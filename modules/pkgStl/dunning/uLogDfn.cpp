@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogDfn.h"
 
+#include "Convert.h"
 #include "FbError.h"
 #include "FbProcedure.h"
 #include "FbStatement.h"
@@ -106,8 +107,12 @@ QString LogDfn::NewPKValue()
     return AppLog::GenId(QStringLiteral("P_DFN_ID"));
 }
 
-QString LogDfn::ListaBledow(int kod, const QString &)
+QString LogDfn::ListaBledow(int kod, const QString &szczegoly)
 {
+    if (kod == iBRAK_ODSETEK_USTAWOWYCH)
+        return QStringLiteral("Brak stopy odsetek ustawowych na dzień %1: odsetek nie naliczono. Proszę uzupełnić "
+                              "słownik Odsetki ustawowe w menu Kartoteki-> Finanse")
+            .arg(szczegoly);
     return vyn::views::TekstBledu(kod, kBledyDokumentow);
 }
 
@@ -117,7 +122,28 @@ int LogDfn::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
         return 1;
     if (stl::Wartosc(wartosci, "FK_KNT").trimmed() == u"0")
         return vyn::views::Odmowa(*this, QStringLiteral("FK_KNT"), iBRAK_KONTRAHENTA, pole);
+    if (stl::Wartosc(wartosci, "SPOSOB_NAL_ODSETEK").trimmed() == kJeden) {
+        QDate dzien;
+        vyn::rtl::TryStrToDate(stl::Wartosc(wartosci, "DATA_WYSTAWIENIA").trimmed(), dzien);
+        if (!StawkaUstawowaNaDzien(dzien)) {
+            pole = QStringLiteral("SPOSOB_NAL_ODSETEK");
+            return Blad(iBRAK_ODSETEK_USTAWOWYCH, vyn::rtl::DateToStr(dzien), vynKmn::kmnInformacja);
+        }
+    }
     return 1;
+}
+
+bool LogDfn::StawkaUstawowaNaDzien(const QDate &dzien)
+{
+    TvynTable *stopy = vyn::views::Tabela(IDX("MI_OUS"));
+    if (!stopy || !dzien.isValid())
+        return false;
+    // A parsed date, written back by the program: no text of the user's reaches the statement.
+    const QString d = dzien.toString(QStringLiteral("yyyy-MM-dd"));
+    QString ile;
+    stopy->SelectFieldWhere(ile, QStringLiteral("COUNT(*)"),
+                            QStringLiteral(" WHERE DATA_OD <= '%1' AND DATA_DO >= '%1'").arg(d));
+    return vyn::rtl::StrToIntDef(ile.trimmed(), 0) > 0;
 }
 
 int LogDfn::pokazPozycje(int lista, const QString &id, TAppMapa &params, QWidget *owner)

@@ -7,9 +7,12 @@
 // header under a row lock, sets its status and, for an interest note, lets the database create the
 // note's receivable and opens it, all in one transaction. Editing a stored document shows its
 // positions; its header is never edited. Slot 0 approves the document of parameter DFN_ID, slot 1
-// prints the document of the record id. Rights: UPR_FNN_DKM.
+// prints the document of the record id. Rights: UPR_FNN_DKM. Statutory interest is refused while no
+// period of the statutory rates covers the issue date, rather than charged at nothing.
 
 #include "uLog.h"
+
+#include <QDate>
 
 class LogDfn : public TLog
 {
@@ -19,6 +22,7 @@ public:
     static constexpr int iBLAD_ROZRACHUNKU = -903;
     static constexpr int iZATWIERDZONY = -904;
     static constexpr int iBRAK_ROZRACHUNKOW = -905;
+    static constexpr int iBRAK_ODSETEK_USTAWOWYCH = -906;
 
     LogDfn();
 
@@ -30,6 +34,8 @@ public:
     // The headers' and positions' records, the receivables' records and the note's procedure.
     void ZmienDbTech(TvynDbTech *dbt) override;
 
+    // Whether a statutory interest period covers the day.
+    static bool StawkaUstawowaNaDzien(const QDate &dzien);
     // The approval itself, inside the transaction ZatwierdzDokument opened.
     int Zatwierdz(const QString &id, QWidget *owner);
 

@@ -55,9 +55,12 @@ QString rodzajOperacji(const QString &kierunek)
 TAppMapa wartosciOperacji(int raport, stl::TKwota kwota, const TAppMapa &wiersz,
                           std::initializer_list<const char *> kolumny)
 {
+    // Provisional (NUMER -1), as the operations list's own new row: the form it opens in is a new
+    // operation's, numbered when saved, and a cancelled one leaves no number behind.
     TAppMapa w{{QStringLiteral("FK_RKB"), QString::number(raport)},
                {QStringLiteral("KWOTA"), stl::TekstKwoty(kwota, 4)},
-               {QStringLiteral("FK_DKM"), rodzajOperacji(stl::Wartosc(wiersz, "KIERUNEK"))}};
+               {QStringLiteral("FK_DKM"), rodzajOperacji(stl::Wartosc(wiersz, "KIERUNEK"))},
+               {QStringLiteral("NUMER"), QStringLiteral("-1")}};
     for (const char *kolumna : {"FK_KNT", "FK_WLT", "KIERUNEK"})
         w[QLatin1String(kolumna)] = stl::Wartosc(wiersz, kolumna);
     for (const char *kolumna : kolumny)

@@ -49,7 +49,9 @@ void TfmRzrKntLst::zbuduj()
                                  {"DEW_KOD", 120},
                                  {"DATA_WYSTAWIENIA", 80},
                                  {"KNT_KOD", 120},
-                                 {"STATUS", 100, true, true, stl::kStatus},
+                                 // The status in words tells a row paid in part from an unpaid one.
+                                 {"STATUS_TEXT", 100},
+                                 {"STATUS", 100, false, true, stl::kStatus},
                                  {"WARTOSC", 90, true, true, "cxerKwota"},
                                  {"WLT_KOD", 40},
                                  {"NALEZNOSC", 90, true, true, "cxerKwota"},

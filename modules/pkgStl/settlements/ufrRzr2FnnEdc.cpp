@@ -85,8 +85,10 @@ void TfrRzr2FnnEdc::PrzypiszKontrolki()
     m[QStringLiteral("FK_RZR")] = {m_rozrachunek, kOpisRozliczenia, 10, true};
     m[QStringLiteral("FK_FNN")] = {m_operacja, kOpisRozliczenia, 10, true};
     m[QStringLiteral("KWOTA")] = {new TvynDbControl2(meKwota, QStringLiteral("0"), 0), kOpisRozliczenia, 18, true};
+    // The payment's date stays editable on a saved settlement (the interest notes count by it); an
+    // emptied date is refused by the table's required column.
     m[QStringLiteral("DATA_WPLATY")] = {new TvynDbControl2(dtData_Wplaty, pusta), QStringLiteral("Data wpłaty"), 0,
-                                        false};
+                                        true};
     RejestrujKontrolki(&m);
     m_rozrachunek->SetView(vyn::views::Tabela(IDX("MI_RZR")), QStringLiteral("DEW_KOD"), QString());
     m_operacja->SetView(vyn::views::Tabela(IDX("MI_FNN")), QStringLiteral("KOD"), QString());

@@ -98,14 +98,9 @@ QString LogWrz::pierwszyDzien()
     return wartosc(&wy, QStringLiteral("PO_DATA_OD"));
 }
 
-QString LogWrz::warunekHistorii(const QString &wrz)
+int LogWrz::Wstaw(TAppMapa *, const TWstawienie &wstawienie)
 {
-    TvynTable *historia = AppIF ? AppIF->Tables.Val(IDX("MI_HST")) : nullptr;
-    if (!historia)
-        return {};
-    const TvynRecord warunek{{QStringLiteral("MI"), QString::number(IDX("MI_WRZ"))},
-                             {QStringLiteral("ID_REKORDU"), QString::number(vyn::rtl::StrToIntDef(wrz, 0))}};
-    return historia->MakeWhere(&warunek, QString());
+    return wstawienie.wiersz();
 }
 
 int LogWrz::WycenRozchod(TAppMapa *, QWidget *owner, int, TAppMapa *)
@@ -164,8 +159,6 @@ int LogWrz::ZakonczWycene(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
                                           {QStringLiteral("PI_SESJA"), login()},
                                           {QStringLiteral("PI_AKCEPTUJ_CENY_ZEROWE"),
                                            zerowe ? QStringLiteral("1") : QStringLiteral("0")}}));
-    const QString warunek = warunekHistorii(wrz);
-    TvynTable *historia = AppIF ? AppIF->Tables.Val(IDX("MI_HST")) : nullptr;
     // Whether the period is now closed: a rolled-back run answers the rollback's positive result too.
     if (wynik)
         (*wynik)[QStringLiteral("ZAMKNIETA")] = r > 0 ? QStringLiteral("1") : QStringLiteral("0");
@@ -176,18 +169,13 @@ int LogWrz::ZakonczWycene(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
             QString kolumna;
             AppLog::Edytuj(Tabela(), wrz, kolumna, &liczbaPozycji, false);
         }
-        if (historia && !warunek.isEmpty()) {
-            TvynRecord opis{{QStringLiteral("OPIS"),
-                             QStringLiteral("Wycena magazynów")
-                                 + (zerowe ? QStringLiteral(" z opcją akceptacji cen zerowych") : QString())}};
-            QString kolumna;
-            historia->UpdateWhere(&opis, kolumna, warunek, false);
-        }
+        const TAppMapa historia{{QStringLiteral("OPIS"),
+                                 QStringLiteral("Wycena magazynów")
+                                     + (zerowe ? QStringLiteral(" z opcją akceptacji cen zerowych") : QString())}};
+        DodajHistorie(&historia, 0, Tabela(), vyn::rtl::StrToIntDef(wrz, 0));
         return r;
     }
     r = AppLog::Procedura(IDX("SPI_P_DEW_RZ_ANULUJ_WYCENE"), bezPustych({{QStringLiteral("PI_DATA_OD"), od}}));
-    if (historia && !warunek.isEmpty())
-        historia->DeleteWhere(warunek);
     return r;
 }
 

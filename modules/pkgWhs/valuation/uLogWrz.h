@@ -21,6 +21,9 @@ public:
 
     QString NewPKValue() override;
     QString ListaBledow(int kod, const QString &szczegoly) override;
+    // The run's record alone: its history row is written when the run closes (the change history
+    // only grows), so a run rolled back leaves none.
+    int Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie) override;
 
     int WycenRozchod(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int AnulujWycene(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
@@ -32,6 +35,4 @@ public:
 private:
     // PO_DATA_OD of P_DEW_RZ_WYCEN_DATA_OD: the first day not valued.
     static QString pierwszyDzien();
-    // The condition of the history rows of run `wrz`.
-    static QString warunekHistorii(const QString &wrz);
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LogMgz: the logic of warehouses (MAGAZYNY, MI_MGZ). A warehouse with documents other than system
-// ones, or the logged-in user's current one, is not deleted. Its constructor registers the named
+// ones, the logged-in user's current one, or a built-in one (SYSTEMOWY 1) is not deleted. Its constructor registers the named
 // function "Mgz_Lista_Magazynow_Where", the condition of the warehouses the user may see, which
 // warehouse choosers of every module ask for by name. Published operations, called by position:
 //     0 DrukujMgzOdDo            the warehouse value print (PI_MOD) of record id
@@ -29,7 +29,11 @@ public:
     LogMgz();
     ~LogMgz() override;
 
+    static constexpr int iSYSTEMOWY = -203;
+
     QString NewPKValue() override;
+    // 1, or -203 shown when warehouse pk is built in: TLog::UsunRekord passes over such a row without a word.
+    int SprawdzWbudowany(const QString &pk);
     QString ListaBledow(int kod, const QString &szczegoly) override;
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
 

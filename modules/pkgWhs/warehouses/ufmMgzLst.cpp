@@ -8,6 +8,7 @@
 #include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uLogMgz.h"
 #include "uvynInterface.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
@@ -105,6 +106,13 @@ void TfmMgzLst::RamkiZalezne()
     const TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LKL_MGZ")},
                              {QStringLiteral("_@TITLE"), QStringLiteral(" · LOKALIZACJE· ")}};
     Zakladki->RejestrujRamke(dsMain.get(), n, n, n, parametry, tsLokalizacje, zakladka, QStringLiteral("ID"));
+}
+
+int TfmMgzLst::UsunRekord(int id, TAppMapa *params)
+{
+    if (auto *mgz = dynamic_cast<LogMgz *>(LogicObject); mgz && mgz->SprawdzWbudowany(QString::number(id)) <= 0)
+        return LogMgz::iSYSTEMOWY;
+    return TxfmLista::UsunRekord(id, params);
 }
 
 void TfmMgzLst::sbKolektorClick()

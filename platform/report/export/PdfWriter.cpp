@@ -432,7 +432,13 @@ void PdfEngine::drawTextItem(const QPointF &p, const QTextItem &item)
     PdfFace &face = m_writer.faces().of(font);
     const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * kDeviceDpi / 72;
     GlyphRun run;
-    if (!face.usable() || !m_writer.glyphs(face, item.text(), em, run)) {
+    // A face whose outlines the writer cannot embed (Type 1) sends the report to Qt's engine, which
+    // keeps its text searchable; drawn as outlines here, every text of that face would lose it.
+    if (!face.usable()) {
+        m_writer.fail();
+        return;
+    }
+    if (!m_writer.glyphs(face, item.text(), em, run)) {
         // A character no face of the document has: this run's outlines as Qt's engine finds them
         // (its fallback faces), filled; the rest of the report keeps its text.
         QPainterPath outlines;

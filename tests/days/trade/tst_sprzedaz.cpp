@@ -54,18 +54,6 @@ QString dokument(const char *rodzaj, const QString &kontrahent, const QList<std:
     return dew;
 }
 
-// Clicks the first button of a picker (its "choose" button); the chooser it opens is answered by
-// the Okna step of its class.
-void wybierzPrzyciskiem(QWidget *formularz, const char *pole)
-{
-    QWidget *p = formularz->findChild<QWidget *>(QLatin1String(pole));
-    ASSERT_NE(p, nullptr) << pole;
-    const auto przyciski = p->findChildren<QToolButton *>();
-    ASSERT_FALSE(przyciski.isEmpty()) << pole;
-    przyciski.front()->click();
-    QCoreApplication::processEvents();
-}
-
 QStringList pozycjeListy(QWidget *formularz, const char *pole)
 {
     QStringList pozycje;

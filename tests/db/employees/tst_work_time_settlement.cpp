@@ -143,6 +143,23 @@ TEST(CardReadings, DefaultsAndLinksFromTheCodes)
     }
 }
 
+// A time recorder writes its readings without a key: each takes the next of the readings' generator,
+// and a key the writer gives stays.
+TEST(CardReadings, AReadingWithoutAKeyTakesOneFromItsGenerator)
+{
+    DictionarySession s;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ODCZYTY (TYP, KOD_KRT, KOD_RJS) VALUES (0, ' ', ' ')")));
+        EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM ODCZYTY WHERE ID = GEN_ID(G_ODC_ID, 0)")),
+                  QStringLiteral("1"));
+    }
+    const QString given = s.value(QStringLiteral("SELECT GEN_ID(G_ODC_ID, 1) FROM RDB$DATABASE"));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO ODCZYTY (ID, TYP, KOD_KRT, KOD_RJS) VALUES (%1, 1, ' ', ' ')").arg(given)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT TYP FROM ODCZYTY WHERE ID = ") + given), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT GEN_ID(G_ODC_ID, 0) FROM RDB$DATABASE")), given);
+}
+
 // No path changes or deletes a reading of a settled period, nor moves one into it; inserts stay
 // allowed, and readings outside every period change freely.
 TEST(CardReadings, SettledPeriodsKeepTheirReadings)

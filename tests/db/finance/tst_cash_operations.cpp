@@ -8,6 +8,8 @@
 #include "TestDatabase.h"
 #include "stock/StockDbSupport.h"
 
+#include <utility>
+
 using namespace sysdict;
 
 namespace {
@@ -178,7 +180,7 @@ TEST(CashBalances, OperationTakesItsRegistersCurrencyAndKind)
                                      "|| D.KOD || '|' || F.STATUS || '|' || F.NOWY FROM FINANSE F JOIN DOKUMENTY D "
                                      "ON D.ID = F.FK_DKM WHERE F.ID = ")
                       + id),
-              QStringLiteral("2|432.15|KP|1|1"));
+              QStringLiteral("2|432.15|KP|1|0"));
     const QString out = eur.book(rkb, -1, "30");
     EXPECT_EQ(s.value(QStringLiteral("SELECT D.KOD || '|' || CAST(V.WARTOSC AS NUMERIC(18,2)) FROM V_FINANSE V JOIN "
                                      "DOKUMENTY D ON D.ID = V.FK_DKM WHERE V.ID = ")
@@ -283,7 +285,9 @@ TEST(CashBalances, SettlementsAndPaidDocuments)
 }
 
 // Operations without a number take the kind's next one and its text; a provisional one ("~" and its
-// key) takes a number only when saved with NUMER -1; one with a code of its own keeps it.
+// key) takes a number only when saved with NUMER -1; one with a code of its own keeps it. Only the
+// provisional row is new (NOWY 1, the form's unsaved row): a whole row inserted, as an imported
+// statement line is, opens as the operation it is.
 TEST(CashBalances, OperationsAreNumberedByTheirKind)
 {
     DictionarySession s;
@@ -310,6 +314,9 @@ TEST(CashBalances, OperationsAreNumberedByTheirKind)
     EXPECT_EQ(numberOf(first), QStringLiteral("1|text"));
     EXPECT_EQ(numberOf(provisional), QStringLiteral("0|~"));
     EXPECT_EQ(numberOf(second), QStringLiteral("2|text"));
+    for (const auto &[id, nowy] : {std::pair{first, "0"}, std::pair{provisional, "1"}, std::pair{second, "0"}})
+        EXPECT_EQ(s.value(QStringLiteral("SELECT NOWY FROM FINANSE WHERE ID = ") + id), QLatin1String(nowy))
+            << qPrintable(id);
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE FINANSE SET NUMER = -1 WHERE ID = ") + provisional));
     EXPECT_EQ(numberOf(provisional), QStringLiteral("3|text"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(DISTINCT KOD) FROM FINANSE WHERE FK_RKB = ") + rkb),
@@ -319,6 +326,40 @@ TEST(CashBalances, OperationsAreNumberedByTheirKind)
                                      "'WLASNY/1', 1)")
                           .arg(own, rkb)));
     EXPECT_EQ(numberOf(own), QStringLiteral("0|WLASNY/1"));
+}
+
+// A report saved without its number (the form's "Auto") is numbered by the built-in kind "RKB"
+// under the kind's rule, a year's numbers apart, its register's series appended; one with a code of
+// its own keeps it.
+TEST(CashBalances, ReportsAreNumberedByTheirKind)
+{
+    DictionarySession s;
+    CashBook k{s, cashRegisterIn(s, "KRNUM", 1, "0")};
+    const auto insert = [&](const char *from, const char *to, const char *series, const char *code) {
+        const QString id = sysdict::key(s, "G_RKB_ID");
+        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA, "
+                                         "SERIA, KOD) VALUES (%1, %2, '%3', '%4', %5, %6)")
+                              .arg(id, k.rbn, QLatin1String(from), QLatin1String(to),
+                                   series ? QStringLiteral("'%1'").arg(QLatin1String(series)) : QStringLiteral("NULL"),
+                                   code ? QStringLiteral("'%1'").arg(QLatin1String(code)) : QStringLiteral("NULL"))))
+            << s.messages().lastText().toStdString();
+        s.run(QStringLiteral("UPDATE RAPORTY_KB SET STATUS = 1 WHERE ID = ") + id);   // two open at most
+        return s.value(QStringLiteral("SELECT R.NUMER || '|' || R.KOD || '|' || D.KOD FROM RAPORTY_KB R "
+                                      "JOIN DOKUMENTY D ON D.ID = R.FK_DKM WHERE R.ID = ")
+                       + id);
+    };
+    const struct
+    {
+        const char *from, *to, *series, *code, *expected;
+    } cases[] = {
+        {"2025-12-30", "2025-12-30", nullptr, nullptr, "1|RKB 1/2025|RKB"},
+        {"2025-12-31", "2025-12-31", nullptr, nullptr, "2|RKB 2/2025|RKB"},
+        {"2026-01-02", "2026-01-02", nullptr, nullptr, "1|RKB 1/2026|RKB"},
+        {"2026-01-03", "2026-01-03", "KB", nullptr, "2|RKB 2/2026/KB|RKB"},
+        {"2026-01-04", "2026-01-04", nullptr, "RK WLASNY", "0|RK WLASNY|RKB"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(insert(c.from, c.to, c.series, c.code), QLatin1String(c.expected)) << c.from;
 }
 
 // The payment a document's approval registers: its kind by the document's direction and sign, its

@@ -362,7 +362,7 @@ TEST(SettlementRules, ContractorListAndPaymentMatch)
     } colours[] = {
         {"not yet due", -3, 0, "0", "0|0|Nierozliczono"},
         {"settled", 10, 0, "100", "1|2|Rozliczono"},
-        {"late within the allowed delay", 5, 7, "40", "2|1|Nierozliczono"},
+        {"late within the allowed delay, paid in part", 5, 7, "40", "2|1|Częściowo"},
         {"late beyond it", 9, 7, "0", "3|2|Nierozliczono"},
     };
     for (const auto &c : colours) {
@@ -373,7 +373,7 @@ TEST(SettlementRules, ContractorListAndPaymentMatch)
                                          "JEST_KOREKTA || '|' || COALESCE(PRZ_NUMER, '-') FROM V_ROZRACHUNKI_KNT "
                                          "WHERE ID = ")
                           + id),
-                  QString(QLatin1String(c.expected) + u'|'
+                  QString(QString::fromUtf8(c.expected) + u'|'
                           + s.value(QStringLiteral("SELECT KOD FROM KONTRAHENCI WHERE ID = 1"))
                           + QStringLiteral("|KNT-RB|11 2222|0|-")));
     }

@@ -135,15 +135,23 @@ struct ItemRun
             out += q.broken(prd) + q.tests(prd);
         return out;
     }
-    // The ledger's stock, batches and batch moves of a product (not its reservations).
+    // Every quantity of the ledger's stock rows, the batches, batch moves and reservations of a product.
     QString stockRows(const QString &prd)
     {
         return reader->value(
-            QStringLiteral("SELECT COALESCE((SELECT LIST(FK_MGZ || '=' || ILOSC) FROM STANY WHERE FK_PRD = %1), '') || "
-                           "'|' || COALESCE((SELECT LIST(ID || '=' || PRT_ILOSC || '/' || PRT_ILOSC_MAX) FROM PARTIE "
-                           "WHERE RD_FK_PRT_PRD = %1), '') || '|' || COALESCE((SELECT LIST(R.ID || '=' || R.FK_PRT || "
-                           "'/' || R.ILOSC) FROM PARTIE_DPZ R JOIN PARTIE B ON B.ID = R.FK_PRT WHERE B.RD_FK_PRT_PRD = "
-                           "%1), '') FROM RDB$DATABASE")
+            QStringLiteral(
+                "SELECT COALESCE((SELECT LIST(K, ' ') FROM (SELECT FK_MGZ || '=' || ILOSC || '/' || ILOSC_REZ || '/' "
+                "|| ILOSC_REZ_PARTIE || '/' || ILOSC_DO_REZERWACJI || '/' || ILOSC_ZAM_DOSTAWCY || '/' || "
+                "ILOSC_POWIERZONA || '/' || BLOKADA_REZERWACJI AS K FROM STANY WHERE FK_PRD = %1 ORDER BY FK_MGZ)), "
+                "'') || '|' || COALESCE((SELECT LIST(K, ' ') FROM (SELECT ID || '=' || PRT_ILOSC || '/' || "
+                "PRT_ILOSC_MAX || '/' || COALESCE(FK_PRT_DPZ, 0) || '/' || COALESCE(NUMER_PARTII, '') AS K FROM "
+                "PARTIE WHERE RD_FK_PRT_PRD = %1 ORDER BY ID)), '') || '|' || COALESCE((SELECT LIST(K, ' ') FROM "
+                "(SELECT R.ID || '=' || R.FK_PRT || '/' || R.FK_DPZ || '/' || R.ILOSC || '/' || R.AUTOMAT AS K "
+                "FROM PARTIE_DPZ R JOIN PARTIE B ON B.ID = R.FK_PRT WHERE B.RD_FK_PRT_PRD = %1 ORDER BY R.ID)), '') "
+                "|| '|' || COALESCE((SELECT LIST(K, ' ') FROM (SELECT COALESCE(Z.FK_RZW_DPZ, 0) || '/' || "
+                "COALESCE(Z.FK_RZW_RBF, 0) || '/' || COALESCE(Z.FK_RZW_PRT, 0) || '=' || Z.RZW_ILOSC AS K FROM "
+                "REZERWACJE Z JOIN DOKUMENTY_POZYCJE D ON D.ID = Z.FK_RZW_DPZ WHERE D.FK_PRD = %1 ORDER BY 1)), '') "
+                "FROM RDB$DATABASE")
                 .arg(prd));
     }
     QString ledgerRows() { return stockRows(r1) + u'#' + stockRows(r2) + u'#' + stockRows(p); }
@@ -326,6 +334,29 @@ TEST(ItemDocuments, WithdrawingAFinishedItemTakesItsDocumentsBack)
                                      "NUMERIC(18,4)) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ")
                       + run.item),
               QStringLiteral("1 0 4.0000"));
+    EXPECT_EQ(run.ledgerFaults(), QString());
+}
+
+// Two components of one material in one warehouse, each reserving a batch of its own: each
+// reservation goes back to its own component line.
+TEST(ItemDocuments, WithdrawalGivesEachComponentLineItsOwnReservation)
+{
+    DictionarySession s;
+    ItemRun run(s);
+    const QString first =
+        s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE PRT_ILOSC = 12 AND RD_FK_PRT_PRD = ") + run.r1);
+    const QString line3 = stockdb::item(s, run.l.doc("RPR", "2025-03-01", run.w1), run.r1, QStringLiteral("4"));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) VALUES "
+                                     "(NEXT VALUE FOR G_RZW_ID, %1, %2, 4)")
+                          .arg(line3, first)));
+    run.component(line3, "4");
+    const QString before = run.ledgerRows();
+    ASSERT_EQ(run.close(run.issues(), run.pw), run.item + u'/' + run.p);
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_DPZ IN (%1, %2)").arg(run.line1, line3)),
+        QStringLiteral("0"));
+    EXPECT_EQ(run.withdraw(), QStringLiteral("1/") + run.p);
+    EXPECT_EQ(run.ledgerRows(), before);
     EXPECT_EQ(run.ledgerFaults(), QString());
 }
 

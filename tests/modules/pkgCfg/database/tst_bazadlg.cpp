@@ -125,7 +125,9 @@ TEST_F(BazaDlg, WalidacjaKomunikatyIFokus)
         {"folder with a separator", false, "SCIEZKA", katalog.path() + u'/', QString(), nullptr},
         {"user of blanks", false, "DBUZYTKOWNIK", QStringLiteral("   "),
          QStringLiteral("Należy podać nazwę użytkownika !"), "edUser"},
-        {"password of blanks", false, "DBHASLO", QStringLiteral("  "),
+        // A local file needs no password (the embedded engine); a server does.
+        {"no password for a local file", false, "DBHASLO", QString(), QString(), nullptr},
+        {"password of blanks on a server", true, "DBHASLO", QStringLiteral("  "),
          QStringLiteral("Należy podać hasło dla użytkownika !"), "edPass"},
     };
     for (const Przypadek &p : przypadki) {
@@ -134,7 +136,7 @@ TEST_F(BazaDlg, WalidacjaKomunikatyIFokus)
         if (p.zdalnie)
             w[QStringLiteral("IP")] = QStringLiteral("serwer1");
         w[QLatin1String(p.klucz)] = p.wartosc;
-        if (p.zdalnie && QLatin1String(p.klucz) == QLatin1String("IP"))
+        if (p.zdalnie && QLatin1String(p.klucz) != QLatin1String("LOKALIZACJA"))
             w[QStringLiteral("LOKALIZACJA")] = QStringLiteral("firma");
         auto d = otworz(w);
         d->show();
@@ -198,6 +200,12 @@ TEST_F(BazaDlg, TestPolaczenia)
     // A copy of the test database without its companion.
     const QString samaBaza = katalog.filePath(QStringLiteral("sama.fdb"));
     ASSERT_TRUE(QFile::copy(TestDatabase::instance().path(), samaBaza));
+    const QString nieBaza = katalog.filePath(QStringLiteral("tekst.fdb"));
+    {
+        QFile f(nieBaza);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("to nie jest baza danych");
+    }
     struct Przypadek
     {
         const char *opis;
@@ -209,8 +217,11 @@ TEST_F(BazaDlg, TestPolaczenia)
         {"database and companion", TestDatabase::instance().path(),
          QStringLiteral("Test połączenia zakończony powodzeniem."), true},
         {"no companion", samaBaza, QStringLiteral("Nie udało się ustanowić połączenia z bazą załączników!"), false},
-        {"no database", katalog.filePath(QStringLiteral("brak.fdb")),
-         QStringLiteral("Nie udało się ustanowić połączenia z bazą danych!"), false},
+        {"a file that is no database", nieBaza, QStringLiteral("Nie udało się ustanowić połączenia z bazą danych!"),
+         false},
+        // The first start's new file, made when the dialog is confirmed.
+        {"a new file", katalog.filePath(QStringLiteral("brak.fdb")),
+         QStringLiteral("Nowy plik bazy danych zostanie utworzony po zatwierdzeniu."), true},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);

@@ -24,6 +24,14 @@ QString pytanie(int n)
     return QStringLiteral("Zostanie zaimportowanych %1 pozycji wyciągu. Czy kontynuować?").arg(n);
 }
 
+// The refusal of the whole file at one line.
+QString odrzucony(int wiersz, const char *powod)
+{
+    return QStringLiteral("Nie można zaimportować wyciągu. Wiersz %1 pliku %2.")
+        .arg(wiersz)
+        .arg(QString::fromUtf8(powod));
+}
+
 // The file dialog answering the statement's path (or cancelling); what it was asked.
 struct DialogPliku
 {
@@ -97,6 +105,7 @@ TEST_F(CshImport, PlikiOdrzuconeIPrzyjete)
         std::vector<MessageAnswer> odpowiedzi;
         int wynik, wiersze;
         QStringList komunikaty;
+        Wyciag::Kodowanie kodowanie = Wyciag::Kodowanie::Cp1250;
     } przypadki[] = {
         {"no account block",
          false,
@@ -114,23 +123,114 @@ TEST_F(CshImport, PlikiOdrzuconeIPrzyjete)
          0,
          0,
          {QStringLiteral("Nieprawidłowa struktura pliku. Nie odnaleziono bloku operacji.")}},
-        {"no valid line",
+        {"no operation line",
+         true,
+         true,
+         {QStringLiteral("Koniec;"), QStringLiteral("#Saldo końcowe;;;0,00;")},
+         {},
+         0,
+         0,
+         {QStringLiteral("Nie znaleziono prawidłowych pozycji wyciągu.")}},
+        {"a booking date that does not read",
          true,
          true,
          {QStringLiteral("2028-03-05;x;Opis;1,00;2,00;"), QStringLiteral("Koniec;")},
          {},
          0,
          0,
-         {QStringLiteral("Nie znaleziono prawidłowych pozycji wyciągu.")}},
+         {odrzucony(7, "zawiera nieprawidłową datę księgowania (x)")}},
+        {"a dotted date among good lines",
+         true,
+         true,
+         {kLinia, Wyciag::Operacja("05.03.2028", "2028-03-05", "A", "1,00"), kLinia},
+         {},
+         0,
+         0,
+         {odrzucony(8, "zawiera nieprawidłową datę operacji (05.03.2028)")}},
+        {"no such day",
+         true,
+         true,
+         {kLinia, Wyciag::Operacja("2028-03-05", "2028-02-30", "A", "1,00")},
+         {},
+         0,
+         0,
+         {odrzucony(8, "zawiera nieprawidłową datę księgowania (2028-02-30)")}},
+        {"three decimals",
+         true,
+         true,
+         {kLinia, Wyciag::Operacja("2028-03-05", "2028-03-05", "A", "12,345")},
+         {},
+         0,
+         0,
+         {odrzucony(8, "zawiera nieprawidłową kwotę (12,345)")}},
+        {"below a grosz",
+         true,
+         true,
+         {Wyciag::Operacja("2028-03-05", "2028-03-05", "A", "0,001"), kLinia},
+         {},
+         0,
+         0,
+         {odrzucony(7, "zawiera nieprawidłową kwotę (0,001)")}},
+        {"an exponent",
+         true,
+         true,
+         {Wyciag::Operacja("2028-03-05", "2028-03-05", "A", "1e3")},
+         {},
+         0,
+         0,
+         {odrzucony(7, "zawiera nieprawidłową kwotę (1e3)")}},
+        {"beyond the column",
+         true,
+         true,
+         {Wyciag::Operacja("2028-03-05", "2028-03-05", "A", "1E308")},
+         {},
+         0,
+         0,
+         {odrzucony(7, "zawiera nieprawidłową kwotę (1E308)")}},
+        {"a broken UTF-8 byte in one title",
+         true,
+         true,
+         {kLinia, Wyciag::Operacja("2028-03-05", "2028-03-05", QStringLiteral("Zażółć") + Wyciag::kZlyBajt, "1,00"),
+          kLinia},
+         {},
+         0,
+         0,
+         {odrzucony(8, "zawiera znaki niezgodne z kodowaniem UTF-8")},
+         Wyciag::Kodowanie::Utf8},
+        {"UTF-8 without its mark",
+         true,
+         true,
+         {Wyciag::Operacja("2028-03-05", "2028-03-05", "Zażółć", "1,00")},
+         {MessageAnswer::Yes},
+         1,
+         1,
+         {pytanie(1)},
+         Wyciag::Kodowanie::Utf8},
+        {"a line of 100,000 characters",
+         true,
+         true,
+         {kLinia, Wyciag::Operacja("2028-03-05", "2028-03-05", QString(100000, u'x'), "1,00")},
+         {},
+         0,
+         0,
+         {odrzucony(8, "jest dłuższy niż 4096 znaków")}},
         {"one line", true, true, {kLinia}, {MessageAnswer::Yes}, 1, 1, {pytanie(1)}},
         {"a line of four fields beside it",
          true,
          true,
          {kLinia, QStringLiteral("2028-03-06;2028-03-06;Opis;5,00;")},
-         {MessageAnswer::Yes},
-         1,
-         1,
-         {pytanie(1)}},
+         {},
+         0,
+         0,
+         {odrzucony(8, "nie zawiera pięciu pól operacji zakończonych średnikiem")}},
+        {"a last field without its semicolon",
+         true,
+         true,
+         {kLinia, QStringLiteral("2028-03-06;2028-03-06;Opis;5,00;5,00")},
+         {},
+         0,
+         0,
+         {odrzucony(8, "nie zawiera pięciu pól operacji zakończonych średnikiem")}},
         {"the period's two ends",
          true,
          true,
@@ -168,7 +268,7 @@ TEST_F(CshImport, PlikiOdrzuconeIPrzyjete)
         Wyciag w = wyciag(p.linie);
         w.blokRachunku = p.blokRachunku;
         w.blokOperacji = p.blokOperacji;
-        EXPECT_EQ(importuj(w), p.wynik);
+        EXPECT_EQ(importuj(w, p.kodowanie), p.wynik);
         EXPECT_EQ(operacjeRaportu(rkb), p.wiersze);
         EXPECT_EQ(komunikaty.texts(), p.komunikaty);
     }
@@ -318,11 +418,60 @@ TEST_F(CshImport, KodowaniaDajaTeSameWiersze)
     const Wyciag w = wyciag({Wyciag::Operacja("2028-03-05", "2028-03-05", "Zażółć gęślą jaźń ŻÓŁĆ", "10,00")});
     QStringList opisy;
     for (const auto k : {Wyciag::Kodowanie::Utf8Bom, Wyciag::Kodowanie::Cp1250, Wyciag::Kodowanie::Utf16Bom}) {
+        // From the second import on, the question about the line booked already comes first.
+        komunikaty.answer(MessageAnswer::Yes);
         komunikaty.answer(MessageAnswer::Yes);
         EXPECT_EQ(importuj(w, k), 1);
     }
     EXPECT_EQ(pole("LIST(NUMER_OBCY || ' ' || CAST(KWOTA AS NUMERIC(18,2)), '|')"),
               QStringLiteral("Zażółć gęślą jaźń ŻÓŁĆ 10.00|Zażółć gęślą jaźń ŻÓŁĆ 10.00|Zażółć gęślą jaźń ŻÓŁĆ 10.00"));
+}
+
+QString powtorzone(int ile, int z, int wiersz)
+{
+    return QStringLiteral("%1 z %2 pozycji wyciągu (pierwsza w wierszu %3 pliku) jest już zaksięgowanych w rejestrze. "
+                          "Czy mimo to zaimportować wyciąg?")
+        .arg(ile)
+        .arg(z)
+        .arg(wiersz);
+}
+
+TEST_F(CshImport, PonownyImportPytaNajpierw)
+{
+    const Wyciag w = wyciag({
+        Wyciag::Operacja("2028-03-05", "2028-03-05", "Czynsz  za marzec", "-1 234,56", "100,00"),
+        Wyciag::Operacja("2028-03-06", "2028-03-06", "Wpłata", "50,00", "150,00"),
+        Wyciag::Operacja("2028-03-06", "2028-03-06", "Wpłata", "50,00", "200,00"),
+    });
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_EQ(importuj(w), 1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie(3)});
+    // The same file again: asked first; "Nie" imports nothing.
+    komunikaty.clear();
+    komunikaty.answer(MessageAnswer::No);
+    EXPECT_EQ(importuj(w), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{powtorzone(3, 3, 7)});
+    EXPECT_EQ(operacjeRaportu(rkb), 3);
+    // A statement with one new line and two booked ones (a third equal receipt matches no booked row
+    // any more).
+    const Wyciag nowy = wyciag({
+        Wyciag::Operacja("2028-03-04", "2028-03-04", "Nowa", "1,00", "1,00"),
+        Wyciag::Operacja("2028-03-06", "2028-03-06", "Wpłata", "50,00", "150,00"),
+        Wyciag::Operacja("2028-03-06", "2028-03-06", "Wpłata", "50,00", "200,00"),
+        Wyciag::Operacja("2028-03-06", "2028-03-06", "Wpłata", "50,00", "250,00"),
+    });
+    komunikaty.clear();
+    komunikaty.answer(MessageAnswer::Yes);
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_EQ(importuj(nowy), 1);
+    EXPECT_EQ(komunikaty.texts(), (QStringList{powtorzone(2, 4, 8), pytanie(4)}));
+    EXPECT_EQ(operacjeRaportu(rkb), 7);
+    // Another register's operations are no repetition.
+    const QString inny = raport(rejestr(kod + QStringLiteral("-I"), kRachunek), kod + QStringLiteral("-I"));
+    komunikaty.clear();
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_EQ(importuj(w, Wyciag::Kodowanie::Cp1250, &inny), 1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie(3)});
 }
 
 }   // namespace

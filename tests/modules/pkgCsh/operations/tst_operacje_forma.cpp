@@ -603,3 +603,40 @@ TEST_F(CshOperacjeForma, KursZTabeliKursow)
 }
 
 }   // namespace
+
+namespace {
+
+// An operation inserted whole, as a statement's import or a settling inserts it, opens for editing:
+// its number stays when the form saves it, so no number is given up.
+TEST_F(CshOperacjeForma, OperacjaWstawionaCalaZachowujeNumer)
+{
+    const QString rbn = rejestrZRaportem(QStringLiteral("FWC-BANK"), 1);
+    const QString rkb = tekst(QStringLiteral("SELECT MAX(ID) FROM RAPORTY_KB WHERE FK_RBN = ") + rbn);
+    TAppMapa wiersz{{QStringLiteral("FK_RKB"), rkb},
+                    {QStringLiteral("DATA_WYSTAWIENIA"), vyn::rtl::DateToStr(dzis())},
+                    {QStringLiteral("KIERUNEK"), QStringLiteral("-1")},
+                    {QStringLiteral("KWOTA"), QStringLiteral("45.5")},
+                    {QStringLiteral("NUMER_OBCY"), QStringLiteral("Opłata za rachunek")},
+                    {QStringLiteral("FK_DKM"), rodzaj("KW")}};
+    const int id = fnn().WstawNowyRekord(&wiersz);
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'\n').toStdString();
+    const QString kod = tekst(QStringLiteral("SELECT KOD FROM FINANSE WHERE ID = %1").arg(id));
+    QString tytul;
+    bool auto_ = true;
+    const int wynik = edytuj(
+        QString::number(id),
+        [&](TfrFnnEdc &f) {
+            tytul = f.stxTytul->text();
+            auto_ = f.sbAutonumerowanie->isChecked();
+            f.edNumer_Obcy->changeValue(QStringLiteral("Opłata miesięczna"));
+        },
+        "btZatwierdz");
+    EXPECT_GT(wynik, 0);
+    EXPECT_TRUE(tytul.contains(QStringLiteral("EDYCJA DOKUMENTU"))) << tytul.toStdString();
+    EXPECT_FALSE(auto_);
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT KOD || '|' || NUMER_OBCY || '|' || NOWY FROM FINANSE WHERE ID = %1").arg(id)),
+        kod + QStringLiteral("|Opłata miesięczna|0"));
+}
+
+}   // namespace

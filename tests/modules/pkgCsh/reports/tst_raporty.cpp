@@ -286,4 +286,57 @@ TEST_F(CshRaporty, RejestrBezOtwartegoRaportu)
         wykonaj(QStringLiteral("UPDATE RACHUNKI_BANKOWE SET NIEAKTYWNY = 0 WHERE ID IN (%1)").arg(inne));
 }
 
+
+// A closed report changes only together with the database's reopening, in one transaction with the
+// save: a remark and the reopening pass while the next report is open, nothing passes while it is
+// closed, a save refused after the reopening leaves the report closed, and a save beside that
+// transaction is refused by the database.
+TEST_F(CshRaporty, ZamknietyZmieniaSieTylkoZOtwarciemWBazie)
+{
+    const auto uwagi = [](const QString &id) {
+        return tekst(QStringLiteral("SELECT COALESCE(UWAGI, '') FROM RAPORTY_KB WHERE ID = ") + id);
+    };
+    const QString kodR2 = tekst(QStringLiteral("SELECT KOD FROM RAPORTY_KB WHERE ID = ") + r2);
+    const struct
+    {
+        const char *nazwa;
+        const char *stan;
+        const char *uwagi;
+        bool r2Zamkniety;
+        bool obokTransakcji;
+        bool kodR2;
+        bool zapisany;
+        const char *statusPo;
+        const char *komunikat;
+    } przypadki[] = {
+        {"a remark while R2 is open", "1", "nowa", false, false, false, true, "1", nullptr},
+        {"reopened in its form", "0", "nowa", false, false, false, true, "0", nullptr},
+        {"a remark while R2 is closed", "1", "inna", true, false, false, false, "1",
+         "Nie można otworzyć raportu gdyż kolejny raport jest zamknięty!"},
+        {"a save refused after the reopening", "1", "inna", false, false, true, false, "1", nullptr},
+        {"a save beside the transaction", "1", "inna", false, true, false, false, "1",
+         "Nie można zmienić ani usunąć zamkniętego raportu."},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        zamknij(r1);
+        wykonaj(QStringLiteral("UPDATE RAPORTY_KB SET STATUS = %1 WHERE ID = %2").arg(p.r2Zamkniety ? 1 : 0).arg(r2));
+        const QString uwagiPrzed = uwagi(r1);
+        komunikaty.clear();
+        TAppMapa w = wartosci("2029-01-01", "2029-01-07", p.stan);
+        w[QStringLiteral("UWAGI")] = QLatin1String(p.uwagi);
+        if (p.kodR2)
+            w[QStringLiteral("KOD")] = kodR2;
+        QString pole;
+        const auto zapis = [&] { return rkb().Zapisz(true, r1, pole, &w, true, true); };
+        const int wynik = p.obokTransakcji ? zapis() : rkb().ZapiszRaport(r1, zapis);
+        EXPECT_EQ(wynik > 0, p.zapisany) << wynik;
+        EXPECT_EQ(status(r1), QLatin1String(p.statusPo));
+        EXPECT_EQ(uwagi(r1), p.zapisany ? QString::fromLatin1(p.uwagi) : uwagiPrzed);
+        if (p.komunikat) {
+            EXPECT_EQ(komunikaty.texts(), QStringList{QString::fromUtf8(p.komunikat)});
+        }
+    }
+}
+
 }   // namespace

@@ -303,6 +303,53 @@ TEST_F(CshRaportyOkna, FormularzRaportuProponujeOkresISaldo)
     }
 }
 
+// A new report saved as the form opens it ("Auto" down, the code not shown) is numbered by the
+// built-in kind, the register's series appended; the next one takes the next number.
+TEST_F(CshRaportyOkna, NowyRaportZapisanyJakSieOtwiera)
+{
+    const QString rbn = rejestrOkresu(QStringLiteral("FRN-REJESTR"), 0, 1);
+    const auto zapisz = [&] {
+        ModalDriver kierowca;
+        bool auto_ = false;
+        kierowca.then([&](QWidget *okno) {
+            auto *f = qobject_cast<TfrRkbEdc *>(okno);
+            ASSERT_NE(f, nullptr);
+            auto_ = f->sbAutonumerowanie->isChecked();
+            qobject_cast<QAbstractButton *>(ModalDriver::find(okno, QStringLiteral("btZatwierdz")))->click();
+            QCoreApplication::processEvents();
+            if (okno->isVisible())
+                qobject_cast<QAbstractButton *>(ModalDriver::find(okno, QStringLiteral("btAnuluj")))->click();
+        });
+        TAppMapa params, wartosci{{QStringLiteral("FK_RBN"), rbn}};
+        const int id = AppIF->Logs.Val(kRkb)->Dodaj(&params, &wartosci, nullptr);
+        EXPECT_EQ(kierowca.pending(), 0);
+        EXPECT_TRUE(auto_);
+        return id;
+    };
+    const int pierwszy = zapisz();
+    ASSERT_GT(pierwszy, 0) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    zamknij(QString::number(pierwszy));
+    const int drugi = zapisz();
+    ASSERT_GT(drugi, 0);
+    const auto numer = [](int id) {
+        return tekst(QStringLiteral("SELECT NUMER || '|' || IIF(KOD = 'RKB ' || NUMER || '/' || EXTRACT(YEAR FROM "
+                                    "DATA_WYSTAWIENIA) || '/SR', 'kod', KOD) FROM RAPORTY_KB WHERE ID = %1")
+                         .arg(id));
+    };
+    const QString n1 = numer(pierwszy);
+    EXPECT_TRUE(n1.endsWith(QStringLiteral("|kod"))) << n1.toStdString();
+    // The next day's report: the next number, or the first of a new year.
+    const bool tenSamRok = tekst(QStringLiteral("SELECT IIF(EXTRACT(YEAR FROM A.DATA_WYSTAWIENIA) = EXTRACT(YEAR "
+                                                "FROM B.DATA_WYSTAWIENIA), 1, 0) FROM RAPORTY_KB A, RAPORTY_KB B "
+                                                "WHERE A.ID = %1 AND B.ID = %2")
+                                     .arg(pierwszy)
+                                     .arg(drugi))
+        == u"1";
+    EXPECT_EQ(numer(drugi),
+              QString::number(tenSamRok ? n1.section(u'|', 0, 0).toInt() + 1 : 1) + QStringLiteral("|kod"));
+}
+
 TEST_F(CshRaportyOkna, FormularzRaportuBlokady)
 {
     const QString rbn = rejestrOkresu(QStringLiteral("FRB-REJESTR"), 0, 1);

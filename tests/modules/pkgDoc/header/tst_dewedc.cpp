@@ -664,7 +664,8 @@ protected:
         Zaleznosci::SetUp();
         kursy().zapytania.clear();
         kursy().klucz = 77;
-        odpowiedz(4.321, QDate(2025, 3, 10), QStringLiteral("046/A/NBP/2025"));
+        // The document of Monday 10 March 2025 takes Friday's rate.
+        odpowiedz(4.321, QDate(2025, 3, 7), QStringLiteral("046/A/NBP/2025"));
     }
     void TearDown() override
     {
@@ -711,7 +712,8 @@ protected:
     static QString tabela(const TfrDewEdc &f) { return tekst(f, "edKwl_Numer_Tabeli"); }
 };
 
-// A new euro purchase takes the rate fetched for its issue date: the request's keys, the fields.
+// A new euro purchase takes the rate of the last business day before its issue date (asked for the
+// day before, the latest rate on or before it): the request's keys, the fields.
 TEST_F(Kursy, NowyDokumentPobieraKurs)
 {
     TfrDewEdc &f = zakup(rodzajZakupu());
@@ -720,10 +722,10 @@ TEST_F(Kursy, NowyDokumentPobieraKurs)
     ASSERT_FALSE(kursy().zapytania.empty());
     const TAppMapa &z = kursy().zapytania.back();
     EXPECT_EQ(z.at(QStringLiteral("PI_WLT_ID")), u"2");
-    EXPECT_EQ(z.at(QStringLiteral("PI_DATA")), dzien(2025, 3, 10));
+    EXPECT_EQ(z.at(QStringLiteral("PI_DATA")), dzien(2025, 3, 9));
     EXPECT_EQ(z.at(QStringLiteral("PI_TKR_ID")), AppData->Systemowe().at(QStringLiteral("TKR_SYSTEMOWY")));
     EXPECT_DOUBLE_EQ(kurs(f), 4.321);
-    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate(2025, 3, 10));
+    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate(2025, 3, 7));
     EXPECT_EQ(tabela(f), u"046/A/NBP/2025");
     EXPECT_FALSE(f.Widoczny(QStringLiteral("lcgAlert")));
     const TAppMapa m = zapis();
@@ -732,7 +734,7 @@ TEST_F(Kursy, NowyDokumentPobieraKurs)
 }
 
 // An existing document keeps its stored rate; the warning shows when the fetched rate differs, when
-// the stored rate is not of the document's date or the answer has no rate, never while the rate
+// the stored rate is not the one before the document's day or the answer has no rate, never while the rate
 // group is disabled on an approved document.
 TEST_F(Kursy, IstniejacyDokumentOstrzega)
 {
@@ -749,11 +751,11 @@ TEST_F(Kursy, IstniejacyDokumentOstrzega)
         bool alert;
     };
     const Przypadek przypadki[] = {
-        {"ten sam", 4.321, QDate(2025, 3, 10), false, false, false},
-        {"inny kurs", 4.5, QDate(2025, 3, 10), false, false, true},
-        {"inna data", 4.321, QDate(2025, 3, 7), false, false, true},
-        {"bez kursu", 4.321, QDate(2025, 3, 10), true, false, true},
-        {"zatwierdzony", 4.5, QDate(2025, 3, 10), false, true, false},
+        {"ten sam", 4.321, QDate(2025, 3, 7), false, false, false},
+        {"inny kurs", 4.5, QDate(2025, 3, 7), false, false, true},
+        {"inna data", 4.321, QDate(2025, 3, 6), false, false, true},
+        {"bez kursu", 4.321, QDate(2025, 3, 7), true, false, true},
+        {"zatwierdzony", 4.5, QDate(2025, 3, 7), false, true, false},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -765,7 +767,7 @@ TEST_F(Kursy, IstniejacyDokumentOstrzega)
             params[QStringLiteral("ZATWIERDZONY")] = QStringLiteral("1");
         TfrDewEdc &e = zakup(dkm, true, QString::number(id), params);
         EXPECT_DOUBLE_EQ(kurs(e), 4.321);
-        EXPECT_EQ(data(e, "dtKwl_Z_Dnia"), QDate(2025, 3, 10));
+        EXPECT_EQ(data(e, "dtKwl_Z_Dnia"), QDate(2025, 3, 7));
         EXPECT_EQ(e.Element(QStringLiteral("lcgKurs"))->isEnabled(), !p.zatwierdzony);
         EXPECT_EQ(e.Widoczny(QStringLiteral("lcgAlert")), p.alert);
         if (p.alert && !p.zatwierdzony && std::string_view(p.opis) == "inny kurs")
@@ -790,7 +792,7 @@ TEST_F(Kursy, TypKursuIDataObca)
     kursy().zapytania.clear();
     data(o, "dtDokument_Data_Wystawienia", QDate(2025, 2, 28));
     ASSERT_FALSE(kursy().zapytania.empty());
-    EXPECT_EQ(kursy().zapytania.back().at(QStringLiteral("PI_DATA")), dzien(2025, 2, 28));
+    EXPECT_EQ(kursy().zapytania.back().at(QStringLiteral("PI_DATA")), dzien(2025, 2, 27));
 }
 
 // "Wprowadź kurs": the rate form gets the currency and type; a saved rate dates the rate today.
@@ -818,7 +820,7 @@ TEST_F(Kursy, PrzyciskiKursow)
     ASSERT_EQ(edycje.size(), 1u);
     EXPECT_EQ(edycje[0].at(QStringLiteral("FK_WLT")), u"2");
     EXPECT_EQ(edycje[0].at(QStringLiteral("FK_TKR")), AppData->Systemowe().at(QStringLiteral("TKR_SYSTEMOWY")));
-    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate(2025, 3, 10));   // cancelled: nothing changes
+    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate(2025, 3, 7));   // cancelled: nothing changes
     wynikEdycji = 5;
     f.btKurs->click();
     EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate::currentDate());
@@ -1120,7 +1122,7 @@ TEST_F(Rozrachunki, StanRozrachunkowKontrahenta)
         if (p.knt == 807) {
             EXPECT_EQ(etykieta(f, "lclKurs_Opis"),
                       QStringLiteral("Maks. kredyt przeliczony według kursu z dn. ")
-                          + vyn::rtl::DateToStr(QDate(2025, 3, 10)));
+                          + vyn::rtl::DateToStr(QDate(2025, 3, 7)));
             const TAppMapa systemowy{
                 {QStringLiteral("PI_TKR_ID"), AppData->Systemowe().at(QStringLiteral("TKR_SYSTEMOWY"))},
                 {QStringLiteral("PI_DATA"), vyn::rtl::DateToStr(QDate::currentDate())},

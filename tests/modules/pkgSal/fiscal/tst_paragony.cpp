@@ -7,6 +7,7 @@
 // and connection tests in one process.
 
 #include "SalTestSupport.h"
+#include "uAppDM.h"
 
 #include "FiscalPrinter.h"
 #include "FiscalPrinterSimulator.h"
@@ -592,13 +593,19 @@ TEST_F(Paragony, NoDriverOrNoPrinterLeavesTheDocumentAlone)
 TEST_F(Paragony, ARefusedMarkAfterAPrintedReceiptWritesNoHistory)
 {
     const int id = paragonZPozycjami();
-    // A test trigger that refuses the fiscal mark of this document.
-    wykonaj(QStringLiteral("CREATE TRIGGER T_TEST_FISKALIZACJA FOR DOKUMENTY_EWIDENCJA BEFORE UPDATE AS BEGIN "
-                           "IF (NEW.ID = %1 AND NEW.FISKALIZACJA = 1) THEN NEW.ID = 1 / 0; END")
-                .arg(id));
+    // A test trigger that refuses the fiscal mark of this document, made on the program's own
+    // connection: the mark's procedure compiled there before sees a trigger made elsewhere only later.
+    const auto ddl = [](const QString &sql) {
+        ASSERT_GT(AppDM->DbT->StartTrans(), 0);
+        ASSERT_GE(AppDM->DbT->ModSql(sql), 0) << sql.toStdString();
+        ASSERT_GT(AppDM->DbT->CommitTrans(), 0);
+    };
+    ddl(QStringLiteral("CREATE TRIGGER T_TEST_FISKALIZACJA FOR DOKUMENTY_EWIDENCJA BEFORE UPDATE AS BEGIN "
+                       "IF (NEW.ID = %1 AND NEW.FISKALIZACJA = 1) THEN NEW.ID = 1 / 0; END")
+            .arg(id));
     komunikaty.clear();
     const int wynik = operacja(sloty::sew::kDrukujParagon, {{QStringLiteral("DEW_ID"), QString::number(id)}}, id);
-    wykonaj(QStringLiteral("DROP TRIGGER T_TEST_FISKALIZACJA"));
+    ddl(QStringLiteral("DROP TRIGGER T_TEST_FISKALIZACJA"));
     EXPECT_LT(wynik, 0);
     ASSERT_EQ(drukarka.receipts().size(), 1u);
     EXPECT_TRUE(drukarka.receipts()[0].closed);

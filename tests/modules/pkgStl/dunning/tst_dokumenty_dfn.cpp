@@ -4,6 +4,7 @@
 // approving one under its row's lock with the note's receivable, and the positions' deletion rule.
 // Every outcome is read back through the test's own connection.
 
+#include "Convert.h"
 #include "FinanceDesk.h"
 #include "ModalDriver.h"
 #include "Screenshots.h"
@@ -385,6 +386,48 @@ TEST_F(Dfn, NaglowekBezKontrahentaOdrzucanyFormularzZostaje)
     // The configuration's rate where the caller gave none.
     EXPECT_EQ(tekst(QStringLiteral("SELECT %1 FROM DOKUMENTY_FINANSE WHERE ID = %2").arg(dwa("STOPA"), id)),
               QStringLiteral("10.00"));
+}
+
+// Statutory interest while no statutory period covers the issue date (a new database holds none) is
+// refused with what is missing, before anything is written; a period covering the day lets the same
+// header through, and contractual interest never asks for one.
+TEST_F(Dfn, OdsetkiUstawoweBezStopyNaDzienOdrzucone)
+{
+    wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE"));
+    const QString brak = QStringLiteral("Brak stopy odsetek ustawowych na dzień %1: odsetek nie naliczono. Proszę "
+                                        "uzupełnić słownik Odsetki ustawowe w menu Kartoteki-> Finanse")
+                             .arg(vyn::rtl::DateToStr(QDate::fromString(kDzien, Qt::ISODate)));
+    const struct
+    {
+        const char *nazwa, *okres;   // the period's first and last day, none when null
+        const char *sposob;
+        int wynik;
+    } przypadki[] = {
+        {"no period", nullptr, "1", LogDfn::iBRAK_ODSETEK_USTAWOWYCH},
+        {"a period ending the day before", "'2025-01-01', DATEADD(-1 DAY TO DATE '%1')", "1",
+         LogDfn::iBRAK_ODSETEK_USTAWOWYCH},
+        {"contractual interest", nullptr, "0", 1},
+        {"a period covering the day", "DATE '%1', DATE '%1'", "1", 1},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE"));
+        if (p.okres)
+            wykonaj(QStringLiteral("INSERT INTO ODSETKI_USTAWOWE (ID, DATA_OD, DATA_DO, STAWKA) VALUES (NEXT VALUE "
+                                   "FOR G_OUS_ID, %1, 12)")
+                        .arg(QString::fromLatin1(p.okres).arg(kDzien)));
+        komunikaty.clear();
+        TAppMapa w{{QStringLiteral("FK_DKM"), rodzaj("PON")},
+                   {QStringLiteral("FK_KNT"), knt},
+                   {QStringLiteral("DATA_WYSTAWIENIA"), vyn::rtl::DateToStr(QDate::fromString(kDzien, Qt::ISODate))},
+                   {QStringLiteral("SPOSOB_NAL_ODSETEK"), QLatin1String(p.sposob)}};
+        QString pole;
+        const int wynik = dfn().SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false);
+        EXPECT_EQ(wynik, p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.wynik < 0 ? QStringList{brak} : QStringList());
+        EXPECT_EQ(pole, p.wynik < 0 ? QStringLiteral("SPOSOB_NAL_ODSETEK") : QString());
+    }
+    wykonaj(QStringLiteral("DELETE FROM ODSETKI_USTAWOWE"));
 }
 
 TEST_F(Dfn, PozycjaUsunietaWOknieNieLiczySieDoSum)

@@ -92,6 +92,8 @@ TEST_F(StlListyRozrachunkow, RejestrKontrahentaStanyStopkaIGrupy)
     const QString rozliczony = naDzien("ROZ", -10, 0, "30");
     const QString eur = naDzien("EUR", 2, 0, "60", 2);
     wykonaj(rozliczenieSql(klucz(rozliczony), operacja(rkb, knt, "30"), "30"));
+    const QString czesciowy = naDzien("CZE", 3, 0, "100");
+    wykonaj(rozliczenieSql(klucz(czesciowy), operacja(rkb, knt, "40"), "40"));
     const QString inny = kontrahent(QStringLiteral("INNY-") + knt);
     rozrachunek(inny, QStringLiteral("OBCY-") + knt, "10");
 
@@ -100,20 +102,36 @@ TEST_F(StlListyRozrachunkow, RejestrKontrahentaStanyStopkaIGrupy)
     EXPECT_TRUE(l->paFilters->isHidden());
     EXPECT_TRUE(l->btTylkoNierozliczone->isChecked());
     EXPECT_EQ(l->getTitle(), QStringLiteral(" · LISTA ROZRACHUNKÓW Z KONTRAHENTAMI · "));
-    EXPECT_EQ(kolumnaListy(l, "DEW_KOD"), (QStringList{eur, przed, wTolerancji, wczoraj}));
+    EXPECT_EQ(kolumnaListy(l, "DEW_KOD"), (QStringList{czesciowy, eur, przed, wTolerancji, wczoraj}));
     EXPECT_EQ(l->pcDetails->tabText(l->pcDetails->indexOf(l->tsRozliczenia)), QStringLiteral("Rozliczenia"));
 
     l->btTylkoNierozliczone->click();
     EXPECT_FALSE(l->btTylkoNierozliczone->isChecked());
-    ASSERT_EQ(kolumnaListy(l, "DEW_KOD").size(), 5);
-    // Each row's state, and the picture and caption its column shows for it.
+    ASSERT_EQ(kolumnaListy(l, "DEW_KOD").size(), 6);
+    // Each row's state, and the picture and caption its column shows for it; the status in words
+    // (the column shown) tells the row paid in part.
     const int kolor = l->tvMain->columnIndex(QStringLiteral("tvMainSTATUS_KOLOR"));
     const int kod = l->tvMain->columnIndex(QStringLiteral("tvMainDEW_KOD"));
+    const int slownie = l->tvMain->columnIndex(QStringLiteral("tvMainSTATUS_TEXT"));
     ASSERT_EQ(l->tvMain->column(kolor).repositoryItem, QLatin1String(stl::kStatusKolor));
+    EXPECT_TRUE(l->tvMain->isColumnVisible(slownie));
+    EXPECT_FALSE(l->tvMain->isColumnVisible(l->tvMain->columnIndex(QStringLiteral("tvMainSTATUS"))));
     QMap<QString, int> stany;
-    for (int r = 0; r < l->tvMain->rowCount(); ++r)
+    QMap<QString, QString> slowa;
+    for (int r = 0; r < l->tvMain->rowCount(); ++r) {
         stany[l->tvMain->value(r, kod).toString()] = l->tvMain->value(r, kolor).toInt();
-    EXPECT_EQ(stany, (QMap<QString, int>{{przed, 0}, {eur, 0}, {rozliczony, 1}, {wTolerancji, 2}, {wczoraj, 3}}));
+        slowa[l->tvMain->value(r, kod).toString()] = l->tvMain->value(r, slownie).toString().trimmed();
+    }
+    EXPECT_EQ(
+        stany,
+        (QMap<QString, int>{{przed, 0}, {eur, 0}, {czesciowy, 0}, {rozliczony, 1}, {wTolerancji, 2}, {wczoraj, 3}}));
+    EXPECT_EQ(slowa,
+              (QMap<QString, QString>{{przed, "Nierozliczono"},
+                                      {eur, "Nierozliczono"},
+                                      {czesciowy, "Częściowo"},
+                                      {rozliczony, "Rozliczono"},
+                                      {wTolerancji, "Nierozliczono"},
+                                      {wczoraj, "Nierozliczono"}}));
 
     // The footer: the count under the number, the sums formatted.
     QCoreApplication::processEvents();
@@ -121,7 +139,7 @@ TEST_F(StlListyRozrachunkow, RejestrKontrahentaStanyStopkaIGrupy)
     const auto &stopka = l->tvMain->footerSummaries();
     ASSERT_GE(stopka.size(), 3u);
     EXPECT_EQ(stopka[0].column, QStringLiteral("tvMainDEW_KOD"));
-    EXPECT_EQ(l->tvMain->footerText(0), QStringLiteral("5 pozycji"));
+    EXPECT_EQ(l->tvMain->footerText(0), QStringLiteral("6 pozycji"));
     QStringList sumy;
     for (std::size_t i = 1; i < stopka.size(); ++i)
         sumy << stopka[i].column + u'=' + stopka[i].format;

@@ -192,10 +192,11 @@ TEST_F(LogikaWyceny, ZakonczenieZamykaLubCofaPrzebieg)
     const int wz = ruch("WZ", prd, "2", QStringLiteral("2040-03-02"));
     const TAppMapa okres{{QStringLiteral("DATA_OD"), data(2040, 3, 1)}, {QStringLiteral("DATA_DO"), data(2040, 3, 31)}};
 
-    // A run that failed: rolled back from its first day, its history row deleted; never closed.
+    // A run that failed: rolled back from its first day, never closed, no history row (the history
+    // only grows: a run's row is written when it closes).
     int wrz = operacja(5, okres);
     ASSERT_GT(wrz, 0);
-    EXPECT_EQ(historia(QStringLiteral("STATUS_ZMIANY"), wrz), QStringLiteral("0"));
+    EXPECT_EQ(historia(QStringLiteral("ID"), wrz), QString());
     EXPECT_EQ(tekst(QStringLiteral("SELECT UZT_ID || ':' || LICZBA_WYCENIONYCH_POZYCJI || ':' || ZAMKNIETA FROM "
                                    "WYCENA_ROZCHODU WHERE ID = %1")
                         .arg(wrz)),
@@ -236,7 +237,7 @@ TEST_F(LogikaWyceny, ZakonczenieZamykaLubCofaPrzebieg)
                                        "WHERE ID = %1")
                             .arg(wrz)),
                   QStringLiteral("1:1"));
-        EXPECT_EQ(historia(QStringLiteral("OPIS"), wrz), p.opis);
+        EXPECT_EQ(historia(QStringLiteral("OPIS || ':' || STATUS_ZMIANY"), wrz), p.opis + QStringLiteral(":0"));
     }
 }
 

@@ -224,4 +224,28 @@ TEST_F(MgzLst, ZakladkaLokalizacjiZaBiezacymMagazynem)
     wykonaj(QStringLiteral("DELETE FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1").arg(zwykly));
 }
 
+// "Usuń" on the built-in warehouse says why nothing happens; an ordinary one goes after the question.
+TEST_F(MgzLst, UsuniecieWbudowanegoMagazynuMowiDlaczegoNie)
+{
+    std::unique_ptr<TfmMgzLst> lista = otworz();
+    ASSERT_NE(lista, nullptr);
+    lista->Refresh(1);
+    ASSERT_EQ(lista->BiezaceId(), 1);
+    lista->DeleteRecord();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można usunąć rekordu systemowego!")});
+    EXPECT_EQ(komunikaty.messages().back().kind, vyn::rtl::MessageKind::Information);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY WHERE ID = 1")).toInt(), 1);
+
+    komunikaty.clear();
+    prawa(QStringLiteral("UPR_ADM_KNF"));
+    const int zwykly = magazyn(QStringLiteral("T-USUWANY"), QStringLiteral("TUS"));
+    lista->Refresh(zwykly);
+    ASSERT_EQ(lista->BiezaceId(), zwykly);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    lista->DeleteRecord();
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY WHERE ID = %1").arg(zwykly)).toInt(), 0);
+    komunikaty.clear();
+}
+
 }   // namespace

@@ -1,0 +1,106 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  What does not change once it is closed, whoever writes it (the ledger's rule: a transaction's context
+  mark that only the procedures named here set):
+  - A closed cash or bank report (RAPORTY_KB STATUS 1) is neither changed nor deleted; only P_RKB_OTWORZ
+    reopens it (mark RKB_OTWARCIE), refused with -906 while the register's next report is closed. A
+    report saved while closed is reopened first and closed again by the save, in one transaction. The
+    balance moves of the triggers (mark RKB_SALDO) pass. Its operations: cash_operations.sql.
+  - The fiscal mark (DOKUMENTY_EWIDENCJA.FISKALIZACJA) is written only by P_DEW_FISKALIZACJA (mark
+    DEW_FISKALIZACJA): the receipt's print sets it, the sales list's command clears it. A new document
+    is never fiscalised.
+  - The VAT summary rows of an approved document that enter its register (DOKUMENTY_VAT REJESTR 1) follow
+    their document: only its valuation (P_DEW_WARTOSC, mark DVT_WARTOSC) or its deletion writes them.
+*/
+
+CREATE EXCEPTION E_RKB_ZAMKNIETY 'Nie można zmienić ani usunąć zamkniętego raportu.';
+CREATE EXCEPTION E_DEW_FISKALIZACJA 'Znacznik fiskalizacji ustawia tylko wydruk paragonu fiskalnego, a usuwa tylko polecenie usunięcia znacznika fiskalizacji.';
+CREATE EXCEPTION E_DVT_ZATWIERDZONY 'Kwot VAT zatwierdzonego dokumentu nie można zmienić.';
+
+COMMIT;
+
+SET TERM ^ ;
+
+CREATE TRIGGER T_RKB_BUD_ZAMKNIETY FOR RAPORTY_KB
+ACTIVE BEFORE UPDATE OR DELETE POSITION 1
+AS
+BEGIN
+    IF (OLD.STATUS <> 1 OR RDB$GET_CONTEXT('USER_TRANSACTION', 'RKB_OTWARCIE') IS NOT DISTINCT FROM '1') THEN
+        EXIT;
+    /* UZT_ID names who saved last; SALDO_BO is the triggers' own (T_RKB_BIU keeps it otherwise). */
+    IF (UPDATING AND NEW.FK_RBN = OLD.FK_RBN AND NEW.FK_DKM = OLD.FK_DKM AND NEW.NUMER = OLD.NUMER
+        AND NEW.KOD = OLD.KOD AND NEW.STATUS = OLD.STATUS AND NEW.DATA_ZAMKNIECIA = OLD.DATA_ZAMKNIECIA
+        AND NEW.DATA_WYSTAWIENIA IS NOT DISTINCT FROM OLD.DATA_WYSTAWIENIA
+        AND NEW.SERIA IS NOT DISTINCT FROM OLD.SERIA AND NEW.NUMER_OBCY IS NOT DISTINCT FROM OLD.NUMER_OBCY
+        AND NEW.UWAGI IS NOT DISTINCT FROM OLD.UWAGI) THEN
+        EXIT;
+    EXCEPTION E_RKB_ZAMKNIETY;
+END^
+
+/* Reopens the closed report PI_RKB_ID: 1; 0 when it is open or missing; -906 while the register's next
+   report (the next key) is closed. */
+CREATE PROCEDURE P_RKB_OTWORZ (PI_RKB_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE RBN INTEGER;
+    DECLARE STATUS INTEGER;
+    DECLARE POPRZEDNI VARCHAR(255);
+    DECLARE ZNAK INTEGER;
+BEGIN
+    PO_WYNIK = 0;
+    SELECT FK_RBN, STATUS FROM RAPORTY_KB WHERE ID = :PI_RKB_ID INTO :RBN, :STATUS;
+    IF (STATUS IS DISTINCT FROM 1) THEN
+        EXIT;
+    IF ((SELECT FIRST 1 R.STATUS FROM RAPORTY_KB R WHERE R.FK_RBN = :RBN AND R.ID > :PI_RKB_ID ORDER BY R.ID)
+        IS NOT DISTINCT FROM 1) THEN
+        PO_WYNIK = -906;
+    ELSE
+    BEGIN
+        POPRZEDNI = RDB$GET_CONTEXT('USER_TRANSACTION', 'RKB_OTWARCIE');
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'RKB_OTWARCIE', '1');
+        UPDATE RAPORTY_KB SET STATUS = 0 WHERE ID = :PI_RKB_ID;
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'RKB_OTWARCIE', POPRZEDNI);
+        PO_WYNIK = 1;
+    END
+END^
+
+CREATE TRIGGER T_DEW_BIU_FISKALIZACJA FOR DOKUMENTY_EWIDENCJA
+ACTIVE BEFORE INSERT OR UPDATE POSITION 11
+AS
+BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA') IS NOT DISTINCT FROM '1') THEN
+        EXIT;
+    IF ((INSERTING AND NEW.FISKALIZACJA <> 0) OR (UPDATING AND NEW.FISKALIZACJA <> OLD.FISKALIZACJA)) THEN
+        EXCEPTION E_DEW_FISKALIZACJA;
+END^
+
+/* Sets (1) or clears (0) the fiscal mark of document PI_DEW_ID: 1; 0 when there is no such document. */
+CREATE PROCEDURE P_DEW_FISKALIZACJA (PI_DEW_ID INTEGER, PI_FISKALIZACJA INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE POPRZEDNI VARCHAR(255);
+    DECLARE ZNAK INTEGER;
+BEGIN
+    POPRZEDNI = RDB$GET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA');
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA', '1');
+    UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = IIF(:PI_FISKALIZACJA = 1, 1, 0) WHERE ID = :PI_DEW_ID;
+    PO_WYNIK = ROW_COUNT;
+    ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'DEW_FISKALIZACJA', POPRZEDNI);
+END^
+
+CREATE TRIGGER T_DVT_BIUD_ZATWIERDZONY FOR DOKUMENTY_VAT
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 1
+AS
+BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'DVT_WARTOSC') IS NOT DISTINCT FROM '1') THEN
+        EXIT;
+    IF ((NOT DELETING AND NEW.REJESTR = 1
+         AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = NEW.FK_DEW AND STATUS = 2))
+        OR (NOT INSERTING AND OLD.REJESTR = 1
+            AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = OLD.FK_DEW AND STATUS = 2))) THEN
+        EXCEPTION E_DVT_ZATWIERDZONY;
+END^
+
+SET TERM ; ^
+
+COMMIT;

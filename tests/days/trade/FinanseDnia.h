@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The money side of the trade day as its user makes it, each through the menu and the list's own
+// buttons: a contractor, a receivable, a register of the firm with its first report, an operation
+// of the operations list. Every helper fails the test when a window it expects does not come or
+// stays open, and answers the rows' keys as the database holds them.
+
+#include "Dzien.h"
+
+#include <QDate>
+#include <QString>
+
+class TxfmListaBazowa;
+
+namespace finanse {
+
+// The walk's desk: the main window with no list open while it lives, whatever the walks before it
+// left open, and none left open for the walks after it (the window opens only so many tabs).
+struct Stol
+{
+    Stol();
+    ~Stol();
+    Stol(const Stol &) = delete;
+    Stol &operator=(const Stol &) = delete;
+};
+
+// A contractor saved from CRM › Kontrahenci "Dodaj" with its code and name: its key.
+QString kontrahent(const QString &kod, const QString &nazwa);
+
+// The step that chooses the row of the key in a list window ("Wybierz").
+dzien::Okna::Krok wybierz(const QString &klucz);
+
+// A bank saved from Finanse › Banki "Dodaj": its key.
+QString bank(const QString &kod, const QString &nazwa);
+
+// A register of the firm from Finanse › Rejestry K/B "Dodaj" (the form's fields as given, the bank
+// chosen through its button when given), its first report opened on the offer and saved as the form
+// proposes it: the keys of both.
+struct Rejestr
+{
+    QString id, raport;
+};
+Rejestr rejestr(const dzien::Pola &pola, const QString &bank = QString());
+
+// A receivable (or payable) of the contractor from Finanse › Rozrachunki "Dodaj": its key.
+QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola);
+
+// The operations list of Finanse › Finanse on the register and its report.
+TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport);
+
+// Chooses the item of the key in a combo editor of the window, as a user picks it from the list;
+// false (and a test failure) when the list does not offer it.
+bool wybierzPozycje(QWidget *okno, const char *pole, const QString &klucz);
+
+// Clicks the first button of a button editor of the form (the chooser it opens is a step).
+bool przyciskPola(QWidget *formularz, const char *pole);
+
+// A page of the form's tab control by its caption, made current as a click on its tab does.
+bool strona(QWidget *formularz, const QString &podpis);
+
+// An amount from the database as "1234.50".
+QString kwota(const QString &sql, const QVariantList &parametry = {});
+
+// The program's day (the login's date).
+QDate dzis();
+
+// The first row of a query as the second attachment reads it, its columns joined by " | ".
+QString wiersz(const QString &sql, const QVariantList &parametry = {});
+
+}   // namespace finanse

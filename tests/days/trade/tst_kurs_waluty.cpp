@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A purchase invoice in euro on Monday 14 December 2026: the euro's average rates of Friday the
+// 11th (4.2612) and of Monday the 14th (4.2799) entered in Finanse › Waluty obce; the invoice takes
+// Friday's, the last business day before its day (the VAT rule), and its value in złoty follows it.
+#include "FinanseDnia.h"
+
+#include "EditorTypes.h"
+#include "Identifiers.h"
+#include "MessageRecorder.h"
+#include "uAppInterface.h"
+#include "uvynTable.h"
+#include "uxfmListaBazowa.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate kPiatek(2026, 12, 11), kPoniedzialek(2026, 12, 14);
+
+TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
+{
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    dzien::Log log;
+    const QString dostawca = finanse::kontrahent(QStringLiteral("KW-DOSTAWCA"), QStringLiteral("Lieferant GmbH"));
+    ASSERT_FALSE(dostawca.isEmpty());
+    const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
+
+    // Step 1: the two days' rates from the currency's page of rates.
+    TxfmListaBazowa *waluty = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Waluty obce")});
+    ASSERT_NE(waluty, nullptr);
+    waluty->Refresh(euro.toInt());
+    ASSERT_EQ(QString::number(waluty->BiezaceId()), euro);
+    auto *kursy = waluty->findChild<TxfmListaBazowa *>(QStringLiteral("fmKwlLst"));
+    ASSERT_NE(kursy, nullptr);
+    dzien::Okna kroki;
+    const struct
+    {
+        QDate dzien;
+        double kurs;
+        const char *tabela;
+    } notowania[] = {{kPiatek, 4.2612, "240/A/NBP/2026"}, {kPoniedzialek, 4.2799, "241/A/NBP/2026"}};
+    for (const auto &n : notowania) {
+        kroki.krok(QStringLiteral("TfrKwlEdc"), [&](QWidget *o) {
+            dzien::wypelnij(o,
+                            {{QStringLiteral("dtData"), n.dzien},
+                             {QStringLiteral("meKurs"), n.kurs},
+                             {QStringLiteral("edNumer_Tabeli"), QLatin1String(n.tabela)}});
+        });
+        kroki.przebieg(QStringLiteral("kurs_notowanie"), [&] { dzien::nacisnij(kursy, QStringLiteral("sbDodaj")); });
+        EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    }
+    ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA IN (?, ?)"),
+                              {euro, kPiatek, kPoniedzialek}),
+              QStringLiteral("2"));
+
+    // The euro price list, whose currency a purchase in euro takes.
+    TxfmListaBazowa *cenniki = dzien::otworz({QStringLiteral("SPRZEDAŻ"), QStringLiteral("Cenniki")});
+    ASSERT_NE(cenniki, nullptr);
+    kroki.krok(QStringLiteral("TfrCnnEdc"), [&](QWidget *o) {
+        dzien::ustaw(o, {{QStringLiteral("edKod"), QStringLiteral("KW-EUR")}});
+        finanse::wybierzPozycje(o, "cbFk_Wlt", euro);
+        dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
+    });
+    kroki.przebieg(QStringLiteral("kurs_cennik"), [&] { dzien::nacisnij(cenniki, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
+    const QString cennik =
+        finanse::wiersz(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'KW-EUR' AND FK_WLT = ?"), {euro});
+    ASSERT_FALSE(cennik.isEmpty());
+
+    // Step 2: the purchase invoice of Monday in euro from Magazyn › Zakupy: its header takes
+    // Friday's rate.
+    TxfmListaBazowa *zakupy = dzien::otworz({QStringLiteral("MAGAZYN"), QStringLiteral("Zakupy")});
+    ASSERT_NE(zakupy, nullptr);
+    ASSERT_NE(zakupy, waluty) << "Magazyn › Zakupy opened no list";
+    const QString przed = finanse::wiersz(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    double kurs = 0;
+    QDate zDnia;
+    QString zapisany;
+    kroki
+        .krok(QStringLiteral("TfmDkmLst"),
+              finanse::wybierz(finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"))))
+        .krok(QStringLiteral("TfrDewEdc"),
+              [&](QWidget *o) {
+                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), kPoniedzialek}});
+                  finanse::wybierzPozycje(o, "cbFk_Cnn_", cennik);
+                  dzien::ustaw(o, {{QStringLiteral("ckWaluta"), true}});
+                  finanse::wybierzPozycje(o, "cbFk_Wlt", euro);
+                  kurs = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwl_Kurs"))->value().toDouble();
+                  zDnia = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtKwl_Z_Dnia"))->value().toDate();
+                  dzien::zdjecie(o, QStringLiteral("kurs_faktura_eur"));
+                  dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
+              })
+        .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(dostawca))
+        // No goods are bought here: the product choice is left.
+        .krok(QStringLiteral("TfmSmgPrLst"), [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); })
+        .krok(QStringLiteral("TfmPbfLst"), [&](QWidget *o) {
+            // The header as saved, read in the document's own transaction, before it is left.
+            TvynTable *naglowki = AppIF->Tables.Val(IDX("MI_DEW"));
+            ASSERT_NE(naglowki, nullptr);
+            naglowki->SelectFieldWhere(
+                zapisany,
+                QStringLiteral("CAST(KWL_KURS AS NUMERIC(18,4)) || ' | ' || KWL_Z_DNIA || ' | ' || "
+                               "KWL_NUMER_TABELI || ' | ' || FK_WLT"),
+                QStringLiteral(" WHERE ID = (SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE ID > %1)").arg(przed));
+            dzien::nacisnij(o, QStringLiteral("btAnuluj"));
+        });
+    kroki.przebieg(QStringLiteral("kurs_faktura"), [&] { dzien::nacisnij(zakupy, QStringLiteral("sbDodaj")); });
+    EXPECT_DOUBLE_EQ(kurs, 4.2612) << "step 2: the rate shown";
+    EXPECT_EQ(zDnia, kPiatek) << "step 2: the rate's day shown";
+    EXPECT_EQ(zapisany, QStringLiteral("4.2612 | 2026-12-11 | 240/A/NBP/2026 | %1").arg(euro))
+        << qPrintable(kroki.okna().join(u'\n'));
+    EXPECT_EQ(log.bledy(), QStringList());
+}
+
+}   // namespace
