@@ -75,14 +75,28 @@ QString losowy(const QLatin1String &znaki, int dlugosc)
     return tekst;
 }
 
-// Runs the statements on an attachment of `params` in one transaction; false with the server's text.
-bool wykonaj(const vyn::fb::FbConnectParams &params, const QStringList &polecenia, QString *blad)
+// Runs `praca(baza, tekst)` on an attachment of `params`; false with the server's text (or the one
+// the work leaves in `tekst`).
+template <class Praca>
+bool naPolaczeniu(const vyn::fb::FbConnectParams &params, QString *blad, Praca &&praca)
 {
     vyn::fb::FbAttachment baza;
     bool gotowe = baza.attach(params);
     QString tekst = baza.lastError().text;
-    if (gotowe) {
+    if (gotowe)
+        gotowe = praca(baza, tekst);
+    if (!gotowe && blad)
+        *blad = tekst;
+    baza.detach();
+    return gotowe;
+}
+
+// Runs the statements on an attachment of `params` in one transaction; false with the server's text.
+bool wykonaj(const vyn::fb::FbConnectParams &params, const QStringList &polecenia, QString *blad)
+{
+    return naPolaczeniu(params, blad, [&polecenia](vyn::fb::FbAttachment &baza, QString &tekst) {
         vyn::fb::FbTransaction tr(baza);
+        bool gotowe = true;
         for (const QString &sql : polecenia)
             gotowe = gotowe && baza.execute(tr, sql);
         tekst = baza.lastError().text;
@@ -92,11 +106,8 @@ bool wykonaj(const vyn::fb::FbConnectParams &params, const QStringList &poleceni
         }
         if (!gotowe)
             tr.rollback();
-    }
-    if (!gotowe && blad)
-        *blad = tekst;
-    baza.detach();
-    return gotowe;
+        return gotowe;
+    });
 }
 
 }   // namespace
@@ -134,26 +145,20 @@ namespace {
 // role script of its folder of db/ (main/system/ or bin/).
 bool rolaWBazie(const vyn::fb::FbConnectParams &admin, const QString &skrypt, QString *blad)
 {
-    vyn::fb::FbAttachment baza;
-    bool gotowe = baza.attach(admin);
-    QString tekst = baza.lastError().text;
-    if (gotowe) {
+    return naPolaczeniu(admin, blad, [&skrypt](vyn::fb::FbAttachment &baza, QString &tekst) {
         vyn::fb::FbTransaction tr(baza);
         const bool jest = baza.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM RDB$ROLES WHERE RDB$ROLE_NAME = ?"),
                                            {RolaProgramu()})
                               .toInt()
             > 0;
         tr.commit();
-        if (!jest) {
-            vyn::fb::FbScriptRunner skrypty(baza);
-            gotowe = skrypty.runFile(vyn::rtl::programFolder() + QStringLiteral("/db/") + skrypt);
-            tekst = skrypty.lastError().toString();
-        }
-    }
-    if (!gotowe && blad)
-        *blad = tekst;
-    baza.detach();
-    return gotowe;
+        if (jest)
+            return true;
+        vyn::fb::FbScriptRunner skrypty(baza);
+        const bool gotowe = skrypty.runFile(vyn::rtl::programFolder() + QStringLiteral("/db/") + skrypt);
+        tekst = skrypty.lastError().toString();
+        return gotowe;
+    });
 }
 
 }   // namespace

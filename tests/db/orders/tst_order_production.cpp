@@ -177,7 +177,7 @@ TEST(OrderProduction, ApprovalNumbersTheUnitsOfALineThatHasNone)
     const QString bare = orddb::detail(s, orddb::line(s, o.zo, o.made, QStringLiteral("2.5")), o.rcp);
     // The first generated number is taken by unit A already.
     for (const auto &[numer, licznik] :
-         {std::pair{QStringLiteral("ZOP-A") + tag, 1}, std::pair{QStringLiteral("ZOP-G") + tag, 2}})
+         {std::pair{QString(QStringLiteral("ZOP-A") + tag), 1}, std::pair{QString(QStringLiteral("ZOP-G") + tag), 2}})
         ASSERT_TRUE(s.runBesideLedger(QStringLiteral("INSERT INTO NSR_ZSZ (ID, NUMER_SERYJNY, FK_ZSZ, NSR_NUMER) "
                                                      "VALUES (NEXT VALUE FOR G_NSRZSZ_ID, '%1', %2, %3)")
                                           .arg(numer, numbered)
