@@ -256,11 +256,15 @@ bool TLog::MaPrawo(Polecenie polecenie, const QString &pk, const TAppMapa *warto
 
 int TLog::Prawo(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci)
 {
-    return MaPrawo(polecenie, pk, wartosci) ? 1 : odmowPrawa();
+    return MaPrawo(polecenie, pk, wartosci) ? 1 : odmowPrawa(KodPrawa(polecenie, pk, wartosci));
 }
 
-int TLog::odmowPrawa()
+int TLog::odmowPrawa(const QString &kod)
 {
+    if (IF && IF->Log)
+        IF->Log->Info(QStringLiteral("[TLog] Odmowa prawa %1 (obiekt logiki %2).")
+                          .arg(kod.isEmpty() ? QStringLiteral("(brak)") : kod)
+                          .arg(m_identyfikator));
     const QString tekst = ListaBledow(m_prawa.kod, QString());
     if (AppIF)
         AppIF->Kom(tekst.isEmpty() ? BrakUprawnien : tekst, vynKmn::kmnInformacja, 0);
@@ -518,7 +522,7 @@ int TLog::Operacja(int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wy
         if (prawo.rodzaj == TPrawoOperacji::Rodzaj::Polecenie || prawo.rodzaj == TPrawoOperacji::Rodzaj::Kod)
             if (!MaPrawoOperacji(k, id, params))
                 // Prawo's message and code; the registered objects are never const themselves.
-                return const_cast<TLog *>(this)->odmowPrawa();
+                return const_cast<TLog *>(this)->odmowPrawa(KodOperacji(k, id, params));
         return m_operacje[std::size_t(k)](params, owner, id, wynik);
     });
 }

@@ -242,9 +242,9 @@ protected:
     }
 
 private:
-    // Shows the object's refusal of a right (ListaBledow's text of its code, BrakUprawnien without
-    // one) and returns its code.
-    int odmowPrawa();
+    // Shows the object's refusal of right `kod` (ListaBledow's text of its code, BrakUprawnien
+    // without one), notes the right refused in the log and returns the refusal's code.
+    int odmowPrawa(const QString &kod);
     int otworzEdycje(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
     bool zapytaj(const TAppMapa *params, const QString &pytanie) const;
     // The stored values of the saved columns (and KOD) of record pk, before an update.
