@@ -529,6 +529,13 @@ QVariant LogDew::Prd_Kod_U_Dostawcy(TvynParametry *parametry)
 
 QString LogDew::KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const
 {
-    return LogPrawaDokumentow::KodPrawa(polecenie, vyn::rtl::StrToIntDef(pk, 0),
-                                        AppLog::vynIntValue(wartosci, QStringLiteral("FK_DKM"), 0));
+    const int id = vyn::rtl::StrToIntDef(pk, 0);
+    const QString kod =
+        LogPrawaDokumentow::KodPrawa(polecenie, id, AppLog::vynIntValue(wartosci, QStringLiteral("FK_DKM"), 0));
+    // The edit marker alone is the open form's bookkeeping: whoever adds documents of the kind
+    // clears it on the one he has just made, without the edit right.
+    const bool tylkoZnacznik = wartosci && wartosci->size() == 1 && wartosci->count(QStringLiteral("EDYCJA"));
+    if (polecenie == Polecenie::Edytuj && tylkoZnacznik && id > 0 && !LogCommon::Uprawnienie(kod, QString()))
+        return LogPrawaDokumentow::KodPrawa(Polecenie::Dodaj, id, 0);
+    return kod;
 }

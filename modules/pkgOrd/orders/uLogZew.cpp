@@ -108,7 +108,7 @@ LogZew::LogZew() : TLog(IDX("MI_DEW"))
     UstawOperacje(sloty::zew::kZmienTrybRezerwacjiZprpz, &LogZew::ZmienTrybRezerwacjiZprpz, Polecenie::Edytuj);
     UstawOperacje(sloty::zew::kZmienStatus, &LogZew::ZmienStatus, Polecenie::Edytuj);
     UstawOperacje(sloty::zew::kWyslijDoKolektora, &LogZew::WyslijDoKolektora, Polecenie::Edytuj);
-    UstawOperacje(sloty::zew::kImportujZKolektora, &LogZew::ImportujZKolektora, Polecenie::Edytuj);
+    UstawOperacje(sloty::zew::kImportujZKolektora, &LogZew::ImportujZKolektora, PrawoWSlocie);
     UstawOperacje(sloty::zew::kPrzetwarzajDaneKolektoraPrzyjecie, &LogZew::PrzetwarzajDaneKolektoraPrzyjecie,
                   Polecenie::Edytuj);
     UstawOperacje(sloty::zew::kWycofajZKolektora, &LogZew::WycofajZKolektora, Polecenie::Edytuj);
