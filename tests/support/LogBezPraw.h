@@ -5,6 +5,7 @@
 // writes its own set-up rows with, whatever the rights of the user the test is about.
 
 #include "uAppData.h"
+#include "uAppInterface.h"
 #include "uLog.h"
 
 #include <QString>
