@@ -34,6 +34,7 @@ protected:
         log = &logikaMagazynow();
         biezacy = AppData->Magazyn()[QStringLiteral("ID")];
         komunikaty.clear();
+        prawa(vyn::test::PrawaLogiki());   // the fixture's rights, whatever the test before left
     }
     void TearDown() override
     {
