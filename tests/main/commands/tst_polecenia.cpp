@@ -2,8 +2,10 @@
 // No item does nothing: every shown menu entry and navigation-bar link of the main window, and
 // every shown tool button of the lists they open, either opens something (a tab, a window, a
 // modal window, a pop-up menu, a document through the shell), changes what the window shows, or
-// says why not in a message; none is silent. A user with every right, on a database made by the db/
-// scripts; modal windows are cancelled, messages answered with their default.
+// says why not in a message; none is silent. An administrator with every right of the catalogue,
+// as the first start makes him, on a database made by the db/ scripts, is told of no missing right
+// and sees no refusal of the engine, by any item nor by a list's "Dodaj" and "Edytuj"; modal
+// windows are cancelled, messages answered with their default.
 #include "ProgramTestSupport.h"
 
 #include "uAppBrakFunkcji.h"
@@ -71,10 +73,15 @@ protected:
         DialogAnswers odpowiedzi;
         const int zakladek = okno->cxPageControl1->count();
         const Stan przed = stan(odpowiedzi, akcje);
+        const int komunikatow = komunikaty.count();
         IF->Log->Info(QStringLiteral("[polecenia] ") + nazwa);
         klik();
         QCoreApplication::processEvents();
         const Stan po = stan(odpowiedzi, akcje);
+        for (int i = komunikatow; i < komunikaty.count(); ++i)
+            if (const QString &t = komunikaty.messages()[i].text;
+                t.contains(QStringLiteral("uprawnień")) || bladSilnika(t))
+                odmowy << nazwa + QStringLiteral(": ") + t;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w != okno.get() && w->isVisible())
                 w->close();
@@ -100,6 +107,7 @@ protected:
 
     bool m_powlokaDziala = true;
     int m_otwarcia = 0;
+    QStringList odmowy;   // a rights message or an engine's refusal, after the item that showed it
 
 private:
     vyn::rtl::ShellFunction m_powloka;
@@ -159,6 +167,14 @@ TEST_F(Polecenia, ZadnaPozycjaMenuIPaskaNieJestNiema)
                 if (!lista)
                     lista = strona->findChild<TxfmListaBazowa *>();
                 if (lista) {
+                    // "Edytuj" on the list's first row, when it shows one: no refusal (an empty list
+                    // may rightly stay silent).
+                    if (QToolButton *edytuj = lista->sbEdytuj;
+                        edytuj && edytuj->isVisibleTo(strona) && edytuj->isEnabled()) {
+                        ++klikniete;
+                        kliknij(nazwa + QStringLiteral(" sbEdytuj ") + lista->objectName(), przelaczniki,
+                                [edytuj] { edytuj->click(); });
+                    }
                     QToolButton *dodaj = lista->sbDodaj;
                     if (!dodaj || !dodaj->isVisibleTo(strona) || !dodaj->isEnabled())
                         return;
@@ -173,6 +189,7 @@ TEST_F(Polecenia, ZadnaPozycjaMenuIPaskaNieJestNiema)
     nieme.removeAll(QString());
     EXPECT_GT(klikniete, 100);
     EXPECT_EQ(nieme.join(u'\n'), QString());
+    EXPECT_EQ(odmowy.join(u'\n'), QString());
 }
 
 // Without a program that shows documents, the help page and the service page say so instead of
