@@ -40,6 +40,8 @@ bool loaded()
         aplikacjaPoZalogowaniu();
         // The login's state: its key, warehouse and working day.
         AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
+        // Ordering from the demand asks the module's right.
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki() + QStringLiteral(",UPR_MRP");
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
         AppData->Data = QDateTime(QDate::currentDate(), QTime());
         AppData->Systemowe()[QStringLiteral("KNT_NIEOKRESLONY")] =
