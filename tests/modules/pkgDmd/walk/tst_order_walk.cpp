@@ -40,10 +40,10 @@ bool loaded()
         aplikacjaPoZalogowaniu();
         // The login's state: its key, warehouse and working day.
         AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
-        // Ordering from the demand asks the module's right.
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki() + QStringLiteral(",UPR_MRP");
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
         AppData->Data = QDateTime(QDate::currentDate(), QTime());
+        // The buyer's rights: the demand's order and the supplier orders it writes.
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MRP,UPR_ZMW_EWD");
         AppData->Systemowe()[QStringLiteral("KNT_NIEOKRESLONY")] =
             value(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1"));
         bool all = true;
