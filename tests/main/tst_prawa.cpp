@@ -562,7 +562,10 @@ TEST(Prawa, ZadenObiektLogikiNieDopuszczaBezPrawa)
         tabela = QStringList(wiersze.begin(), wiersze.end());
         for (const Sprawdzenie &s : sprawdzenia) {
             TLog *log = s.klasa.startsWith(QStringLiteral("LogDew ")) ? dokumenty : poKlasie.at(s.klasa);
-            ASSERT_TRUE(log);
+            if (!log) {   // the walk goes on: the main window must close for the program to end
+                ADD_FAILURE() << qPrintable(s.klasa);
+                continue;
+            }
             const QString opis = s.klasa + u' ' + QLatin1String(nazwa(s.polecenie));
             const QString kod = log->KodPrawa(s.polecenie, s.pk, &s.wartosci);
             ++sprawdzen;
