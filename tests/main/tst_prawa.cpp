@@ -7,10 +7,12 @@
 // one of the catalogue's (the first administrator holds it). Every operation carries a rights
 // decision; the table of them is the one docs/architecture.md shows. The users' own rows give no way
 // to become an administrator. A program of its own: the program starts once per process.
+#include "DialogAnswers.h"
 #include "MessageRecorder.h"
 #include "SpacerSupport.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
+#include "uAppLogProcedura.h"
 #include "uCshSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
@@ -99,15 +101,17 @@ bool prawaWKomunikacie(const MessageRecorder &komunikaty)
     return false;
 }
 
+// A dialog an operation runs is rejected and counted as an opened form.
 template <class Praca>
 Przebieg uruchom(const QString &klasa, const char *operacja, Praca &&praca)
 {
     MessageRecorder komunikaty;
+    DialogAnswers okna;
     g_otwarte = 0;
     Przebieg p{klasa, QString::fromLatin1(operacja)};
     p.wynik = praca();
     p.komunikat = prawaWKomunikacie(komunikaty);
-    p.formularze = g_otwarte;
+    p.formularze = g_otwarte + okna.unanswered();
     return p;
 }
 
@@ -365,7 +369,9 @@ QStringList zamkniecieIFiskalizacja(const QString &dokumentSprzedazy)
     wykonaj(QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA) VALUES "
                            "(%1, %2, 'RK P%1', CURRENT_DATE, CURRENT_DATE)")
                 .arg(raport, rejestr));
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = 1 WHERE ID = ") + dokumentSprzedazy);
+    // The database takes the fiscal mark from its procedure only, as the receipt's print sets it.
+    AppLog::ProceduraNazwana(QStringLiteral("P_DEW_FISKALIZACJA"), {dokumentSprzedazy.toInt(), 1}, AppDM->DbT);
+    AppDM->DbT->CommitTrans();
     const struct
     {
         const char *identyfikator;
@@ -431,7 +437,10 @@ TEST(Prawa, ZadenObiektLogikiNieDopuszczaBezPrawa)
     std::vector<QString> pozaKatalogiem;     // a code the first administrator cannot hold
     QStringList tabela;
     QStringList bledyEskalacji, bledyPowtorzen;
+    QStringList komunikatyPrzygotowania;   // messages outside the runs: engine errors of the setup
     spacer::Spacer krok([&] {
+        MessageRecorder przygotowanie;
+        DialogAnswers oknaPrzygotowania;
         zastapOkna();
         const auto obiekty = obiektyLogiki();
         obiektow = int(obiekty.size());
@@ -553,7 +562,10 @@ TEST(Prawa, ZadenObiektLogikiNieDopuszczaBezPrawa)
         tabela = QStringList(wiersze.begin(), wiersze.end());
         for (const Sprawdzenie &s : sprawdzenia) {
             TLog *log = s.klasa.startsWith(QStringLiteral("LogDew ")) ? dokumenty : poKlasie.at(s.klasa);
-            ASSERT_TRUE(log);
+            if (!log) {   // the walk goes on: the main window must close for the program to end
+                ADD_FAILURE() << qPrintable(s.klasa);
+                continue;
+            }
             const QString opis = s.klasa + u' ' + QLatin1String(nazwa(s.polecenie));
             const QString kod = log->KodPrawa(s.polecenie, s.pk, &s.wartosci);
             ++sprawdzen;
@@ -570,6 +582,7 @@ TEST(Prawa, ZadenObiektLogikiNieDopuszczaBezPrawa)
                 zKodemOdmowione.push_back(opis + u' ' + kod);
         }
         prawa(QString());
+        komunikatyPrzygotowania = przygotowanie.texts();
         frMain->close();
     });
 
@@ -591,7 +604,11 @@ TEST(Prawa, ZadenObiektLogikiNieDopuszczaBezPrawa)
         return std::count_if(operacje.begin(), operacje.end(), [r](const Operacja &o) { return o.prawo.rodzaj == r; });
     };
     using R = TLog::TPrawoOperacji::Rodzaj;
+    const auto zapisy = std::count_if(przebiegi.begin(), przebiegi.end(), [](const Przebieg &p) {
+        return p.operacja.startsWith(QStringLiteral("Zapisz"));
+    });
     std::cout << "Logic objects: " << obiektow << ", commands run without rights: " << przebiegi.size()
+              << " (of them Zapisz and ZapiszWiele: " << zapisy << ")"
               << ", allowed: " << polecenia.size() - 1
               << "; commands open to everyone by design, not run: " << g_otwartePoleceniaBezPraw
               << "\nPublished operations: " << operacje.size()
@@ -623,6 +640,7 @@ TEST(Prawa, ZadenObiektLogikiNieDopuszczaBezPrawa)
     EXPECT_TRUE(zKodemOdmowione.empty()) << qPrintable(lista(zKodemOdmowione));
     EXPECT_TRUE(bezKodu.empty()) << qPrintable(lista(bezKodu));
     EXPECT_EQ(statusPo, QStringLiteral("1,1"));
+    EXPECT_TRUE(komunikatyPrzygotowania.isEmpty()) << qPrintable(komunikatyPrzygotowania.join(u'\n'));
 }
 
 }   // namespace
