@@ -67,7 +67,7 @@ const std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
     {11, "DokumentKasjeraWBrudnospisie", &LogDew::DokumentKasjeraWBrudnospisie, TLog::TylkoOdczyt},
     {12, "WyslijDokument", &LogDew::WyslijDokument, QStringLiteral("UPR_CRM_PCZ")},
     {13, "PrzyjecieNaDokumentSprzedazy", &LogDew::PrzyjecieNaDokumentSprzedazy, TLog::PrawoWSlocie},
-    {14, "", nullptr},
+    {14, "", nullptr, {}},
     {sloty::dew::kAkcjaPoZatwierdzeniu, "AkcjaPoZatwierdzeniu", &LogDew::AkcjaPoZatwierdzeniu, P::Zatwierdz},
     {sloty::dew::kPobierzNumerKlj, "PobierzNumerKlj", &LogDew::PobierzNumerKlj, TLog::TylkoOdczyt},
     {17, "DrukujLokalizacje", &LogDew::DrukujLokalizacje, TLog::TylkoOdczyt},
@@ -82,8 +82,8 @@ const std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
      QStringLiteral("UPR_MGZ_WDN")},
     {26, "WydajSurowce", &LogDew::WydajSurowce, QStringLiteral("UPR_MGZ_WDN")},
     {27, "WydajSurowceZpr", &LogDew::WydajSurowceZpr, QStringLiteral("UPR_MGZ_WDN")},
-    {28, "", nullptr},
-    {29, "", nullptr},
+    {28, "", nullptr, {}},
+    {29, "", nullptr, {}},
 }};
 
 // ---- the error table ----
