@@ -450,7 +450,9 @@ TEST(Prawa, ZadenObiektLogikiNieDopuszczaBezPrawa)
         const TAppMapa nowe{
             {QStringLiteral("FK_DKM"),
              wartosc(QStringLiteral(" (SELECT FK_DKM FROM DOKUMENTY_EWIDENCJA WHERE ID = %1) ").arg(pz))},
-            {QStringLiteral("FK_DEW"), pz}};
+            {QStringLiteral("FK_DEW"), pz},
+            {QStringLiteral("FK_MGZ"),
+             wartosc(QStringLiteral(" (SELECT FK_MGZ FROM DOKUMENTY_EWIDENCJA WHERE ID = %1) ").arg(pz))}};
 
         // Every object's commands, and every published operation with its decision: those that write
         // run without rights. The rows written are counted per plug-in (the monitoring tables are slow

@@ -120,7 +120,10 @@ protected:
     // A committed user; his ID.
     QString uzytkownik(const QString &kod, const QString &kolumny = QString(), const QString &wartosci = QString())
     {
-        const QString id = nastepnyZGeneratora("G_UZT_ID");
+        QString id = nastepnyZGeneratora("G_UZT_ID");
+        // Never the logged-in user's own key: his row is his profile, which other rules guard.
+        if (id == AppData->Val(1, QStringLiteral("ID")))
+            id = nastepnyZGeneratora("G_UZT_ID");
         wykonaj(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD%1) VALUES (%2, '%3'%4)")
                     .arg(kolumny.isEmpty() ? QString() : u',' + kolumny, id, kod,
                          wartosci.isEmpty() ? QString() : u',' + wartosci));
