@@ -6,6 +6,8 @@
 // receipts - payments, the list's figures following each step without "Odśwież".
 #include "FinanseDnia.h"
 
+#include "DzienPola.h"
+
 #include "EditorTypes.h"
 #include "MessageRecorder.h"
 #include "ufrMain.h"
@@ -81,9 +83,9 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     kroki
         .krok(QStringLiteral("TfrFnnEdc"),
               [&](QWidget *o) {
-                  ASSERT_TRUE(finanse::przyciskPola(o, "edFk_Knt"));
+                  ASSERT_TRUE(dzien::przyciskPola(o, "edFk_Knt"));
                   dzien::ustaw(o, {{QStringLiteral("meKwota"), 250.0}});
-                  ASSERT_TRUE(finanse::strona(o, QStringLiteral("Rozliczenia")));
+                  ASSERT_TRUE(dzien::strona(o, QStringLiteral("Rozliczenia")));
                   auto *rozliczenia = o->findChild<TxfmListaBazowa *>(QStringLiteral("fmRzr2FnnLst"));
                   ASSERT_NE(rozliczenia, nullptr);
                   ASSERT_TRUE(dzien::nacisnij(rozliczenia, QStringLiteral("sbDodaj")));

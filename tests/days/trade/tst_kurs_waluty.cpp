@@ -4,6 +4,8 @@
 // Friday's, the last business day before its day (the VAT rule), and its value in złoty follows it.
 #include "FinanseDnia.h"
 
+#include "DzienPola.h"
+
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
@@ -59,7 +61,7 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
     ASSERT_NE(cenniki, nullptr);
     kroki.krok(QStringLiteral("TfrCnnEdc"), [&](QWidget *o) {
         dzien::ustaw(o, {{QStringLiteral("edKod"), QStringLiteral("KW-EUR")}});
-        finanse::wybierzPozycje(o, "cbFk_Wlt", euro);
+        dzien::wybierzPozycje(o, "cbFk_Wlt", euro);
         dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
     });
     kroki.przebieg(QStringLiteral("kurs_cennik"), [&] { dzien::nacisnij(cenniki, QStringLiteral("sbDodaj")); });
@@ -83,9 +85,9 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
         .krok(QStringLiteral("TfrDewEdc"),
               [&](QWidget *o) {
                   dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), kPoniedzialek}});
-                  finanse::wybierzPozycje(o, "cbFk_Cnn_", cennik);
+                  dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
                   dzien::ustaw(o, {{QStringLiteral("ckWaluta"), true}});
-                  finanse::wybierzPozycje(o, "cbFk_Wlt", euro);
+                  dzien::wybierzPozycje(o, "cbFk_Wlt", euro);
                   kurs = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwl_Kurs"))->value().toDouble();
                   zDnia = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtKwl_Z_Dnia"))->value().toDate();
                   dzien::zdjecie(o, QStringLiteral("kurs_faktura_eur"));
