@@ -5,10 +5,10 @@
 #include "FinanseDnia.h"
 #include "OknaOpis.h"
 
+#include "EditorTypes.h"
 #include "uxfmListaBazowa.h"
 
-#include <QCoreApplication>
-#include <QTabWidget>
+#include <QCheckBox>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -23,6 +23,14 @@ TxfmListaBazowa *ramkaKlasy(QWidget *w, const char *klasa)
         if (QLatin1String(l->metaObject()->className()) == QLatin1String(klasa))
             return l;
     return nullptr;
+}
+
+// Every window of the run answered and closed, each of the document's lines written.
+void sprawdzPrzebieg(const dzien::Okna &okna, qsizetype linie, qsizetype oczekiwane)
+{
+    EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(linie, oczekiwane) << qPrintable(dzien::przebiegTekst(okna));
 }
 
 }   // namespace
@@ -87,7 +95,7 @@ QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QStr
     TxfmListaBazowa *dostawy = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Dostawy")});
     if (!dostawy)
         return {};
-    int linia = 0;
+    qsizetype linia = 0;
     dzien::Okna okna;
     okna.krok(QStringLiteral("TfmDkmLst"),
               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
@@ -112,7 +120,7 @@ QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QStr
               })
         .krok(QStringLiteral("TfrPbfEdc"),
               [&](QWidget *o) {
-                  const Linia &l = linie[std::min<qsizetype>(linia++, linie.size() - 1)];
+                  const Linia &l = linie[std::min(linia++, linie.size() - 1)];
                   dzien::wypelnij(
                       o, {{QStringLiteral("meIlosc_Jm"), l.ilosc}, {QStringLiteral("meCena_Zakupu_Jm"), l.cena}});
               })
@@ -121,12 +129,61 @@ QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QStr
         .krok(QStringLiteral("TfrDewZatwierdzDlg"),
               [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); });
     okna.przebieg(nazwa, [&] { dzien::nacisnij(dostawy, QStringLiteral("sbDodaj")); });
-    EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(dzien::przebiegTekst(okna));
-    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
-    EXPECT_EQ(linia, linie.size()) << qPrintable(dzien::przebiegTekst(okna));
+    sprawdzPrzebieg(okna, linia, linie.size());
     return dzien::zBazy(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
                                        "E.FK_DKM WHERE D.KOD = 'PZ' AND E.FK_KNT = ?"),
                         {dostawca});
+}
+
+QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa)
+{
+    TxfmListaBazowa *sprzedaz = dzien::otworzListe({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
+    if (!sprzedaz)
+        return {};
+    const QString przed = dzien::zBazy(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    const QString fa = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'"));
+    qsizetype wybrane = 0, linia = 0;
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfmDkmLst"), finanse::wybierz(fa))
+        .krok(QStringLiteral("TfrDewEdc"),
+              [](QWidget *o) {
+                  dzien::przyciskPola(o, "edFk_Knt");
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+              })
+        .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(nabywca))
+        .krok(QStringLiteral("TfmSmgWdLst"),
+              [&](QWidget *o) {
+                  if (auto *tylko = o->findChild<QCheckBox *>(QStringLiteral("ckTylkoDlaOdbiorcy"));
+                      tylko && tylko->isVisible() && tylko->isChecked())
+                      tylko->click();
+                  // The list stays open for more: each product chosen in turn, then "Zakończ".
+                  while (wybrane < linie.size() && o->isVisible())
+                      finanse::wybierz(linie[wybrane++].towar)(o);
+                  if (o->isVisible())
+                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+              })
+        .krok(QStringLiteral("TfrRbfEdc"),
+              [&](QWidget *o) {
+                  const Linia &l = linie[std::min(linia++, linie.size() - 1)];
+                  auto *cena = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meCena_Sprzedazy"));
+                  EXPECT_DOUBLE_EQ(cena ? cena->value().toDouble() : 0, l.cena);
+                  dzien::wypelnij(o, {{QStringLiteral("meIlosc_Jm"), l.ilosc}});
+                  EXPECT_FALSE(o->isVisible()) << "the invoice's line was not saved";
+              })
+        .krok(QStringLiteral("TfmRbfLst"),
+              [&](QWidget *o) {
+                  dzien::zdjecie(o, nazwa + QStringLiteral("_pozycje"));
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+              })
+        .krok(QStringLiteral("TfrDewZatwierdzDlg"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+        .krok(QStringLiteral("TfrZtwDokDlg"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj"))); });
+    okna.przebieg(nazwa, [&] { dzien::nacisnij(sprzedaz, QStringLiteral("sbDodaj")); });
+    sprawdzPrzebieg(okna, linia, linie.size());
+    return dzien::zBazy(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = ? AND FK_KNT = ? "
+                                       "AND ID > ?"),
+                        {fa, nabywca, przed});
 }
 
 }   // namespace handel

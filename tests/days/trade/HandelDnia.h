@@ -35,4 +35,10 @@ struct Linia
 QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa,
                   bool *dostawcaWidoczny = nullptr);
 
+// A sales invoice (FA) from Sprzedaż › Dokumenty "Dodaj": its kind chosen, the buyer with the
+// header's own button, each product chosen from the stock list (all goods, not only the buyer's
+// own) and its quantity typed at the price the basic price list gives (the line's price, checked),
+// saved, approved, the print choices closed. Its key.
+QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa);
+
 }   // namespace handel
