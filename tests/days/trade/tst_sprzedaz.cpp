@@ -317,8 +317,10 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     dzien::zdjecie(&okno, QStringLiteral("sprzedaz_rejestr_vat"));
     wpisy.removeIf([&](const dzien::Wiersz &w) { return w.value(QStringLiteral("Dokument")) != numer; });
     ASSERT_EQ(wpisy.size(), 1) << qPrintable(okna.okna().join(u'\n'));
-    for (const auto &[kolumna, wartosc] : {std::pair{"Kontrahent", "NABYWCA-A"}, std::pair{"Nip", "5210011222"}}) {
-        EXPECT_EQ(wpisy.front().value(QLatin1String(kolumna)), QString::fromUtf8(wartosc)) << kolumna;
+    // The buyer as the register names it: its name shown beside its NIP, not only a code.
+    for (const auto &[kolumna, wartosc] : {std::pair{"Nazwa kontrahenta", "Hurtownia Jodła"},
+                                           std::pair{"Kontrahent", "NABYWCA-A"}, std::pair{"Nip", "5210011222"}}) {
+        EXPECT_EQ(wpisy.front().value(QString::fromUtf8(kolumna)), QString::fromUtf8(wartosc)) << kolumna;
     }
     EXPECT_EQ(jeden(QStringLiteral("SELECT CAST(WARTOSC_NETTO_PLN AS NUMERIC(18,2)) || '|' || CAST(KWOTA_VAT AS "
                                    "NUMERIC(18,2)) || '|' || CAST(WARTOSC_BRUTTO_PLN AS NUMERIC(18,2)) FROM "
