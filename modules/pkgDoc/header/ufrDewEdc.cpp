@@ -820,6 +820,8 @@ void TfrDewEdc::polaczPrzekazania()
         else
             connect(e, &w::EditorWidget::valueChanged, this, uruchom);
     }
+    if (auto *cennik = findChild<w::EditorWidget *>(QStringLiteral("cbFk_Cnn_")))
+        connect(cennik, &w::EditorWidget::valueChanged, this, &TfrDewEdc::walutaZaCennikiem);
 }
 
 void TfrDewEdc::ControlsDep(int krok)
@@ -907,6 +909,18 @@ void TfrDewEdc::krokWalutaCennika()
         waluta->ChangeId(wlt.toInt());
     else
         waluta->SetNullId();
+}
+
+// A document whose currency may still be chosen takes the chosen price list's: a price list in euro
+// makes a document in euro, not one in złoty beside the euro's rate.
+void TfrDewEdc::walutaZaCennikiem()
+{
+    const int wlt = Widoczny(QStringLiteral("lcgCennik")) ? Wybor(QStringLiteral("edFk_Wlt"))->GetId() : 0;
+    if (wlt <= 0 || !Widoczny(QStringLiteral("lcgWaluta")) || !m_waluta || !ckWaluta->isEnabled())
+        return;
+    ckWaluta->setValue(wlt != AppLog::System(QStringLiteral("WLT_PODSTAWOWA")));
+    for (int k : {10, 8, 12, 20})
+        ControlsDep(k);
 }
 
 void TfrDewEdc::krokDaneDrugiego()

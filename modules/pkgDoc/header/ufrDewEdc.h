@@ -104,6 +104,7 @@ private:
     void krokPrzelacznikDoKontrolek();
     void krokCennik();
     void krokWalutaCennika();
+    void walutaZaCennikiem();
     void krokDaneDrugiego();
     void krokWalutaDokumentu();
     void krokWalutaObca();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A purchase invoice in euro on Monday 14 December 2026: the euro's average rates of Friday the
 // 11th (4.2612) and of Monday the 14th (4.2799) entered in Finanse › Waluty obce; the invoice takes
-// Friday's, the last business day before its day (the VAT rule), and its value in złoty follows it.
+// Friday's, the last business day before its day (the VAT rule), and its value in złoty follows it;
+// choosing the euro price list makes the document one in euro.
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
@@ -78,6 +79,7 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
     const QString przed = finanse::wiersz(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
     double kurs = 0;
     QDate zDnia;
+    QString walutaDokumentu;
     QString zapisany;
     kroki
         .krok(QStringLiteral("TfmDkmLst"),
@@ -85,9 +87,12 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
         .krok(QStringLiteral("TfrDewEdc"),
               [&](QWidget *o) {
                   dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), kPoniedzialek}});
+                  // The euro price list chosen: the document's currency follows it.
                   dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
-                  dzien::ustaw(o, {{QStringLiteral("ckWaluta"), true}});
-                  dzien::wybierzPozycje(o, "cbFk_Wlt", euro);
+                  walutaDokumentu =
+                      o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("ckWaluta"))->value().toString()
+                      + QStringLiteral(" | ")
+                      + o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("cbFk_Wlt"))->value().toString();
                   kurs = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwl_Kurs"))->value().toDouble();
                   zDnia = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtKwl_Z_Dnia"))->value().toDate();
                   dzien::zdjecie(o, QStringLiteral("kurs_faktura_eur"));
@@ -108,6 +113,8 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
             dzien::nacisnij(o, QStringLiteral("btAnuluj"));
         });
     kroki.przebieg(QStringLiteral("kurs_faktura"), [&] { dzien::nacisnij(zakupy, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(walutaDokumentu, QString(QStringLiteral("true | ") + euro))
+        << "step 2: the currency after the price list";
     EXPECT_DOUBLE_EQ(kurs, 4.2612) << "step 2: the rate shown";
     EXPECT_EQ(zDnia, kPiatek) << "step 2: the rate's day shown";
     EXPECT_EQ(zapisany, QStringLiteral("4.2612 | 2026-12-11 | 240/A/NBP/2026 | %1").arg(euro))
