@@ -343,6 +343,24 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     EXPECT_TRUE(pdf.contains(stawka8)) << qPrintable(pdf);
     EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS_WYDRUKU FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa}),
               QStringLiteral("1"));
+
+    // 11. Printed again from the sales list's own "Drukuj": the printed invoice asks first, then the
+    // same print choices print it.
+    sprzedaz = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
+    ASSERT_NE(sprzedaz, nullptr);
+    sprzedaz->Refresh(fa.toInt());
+    dzien::komunikaty().clear();
+    dzien::komunikaty().answer(vyn::rtl::MessageAnswer::Yes);
+    okna.krok(QStringLiteral("TfrZtwDokDlg"), [](QWidget *o) {
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btDrukuj")));
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+    });
+    okna.przebieg(QStringLiteral("sprzedaz_drukuj"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(sprzedaz, QStringLiteral("sbDrukuj"))); });
+    EXPECT_EQ(dzien::przebiegTekst(okna), QStringLiteral("TfrZtwDokDlg: TARVO Free"));
+    EXPECT_EQ(dzien::komunikaty().texts(),
+              QStringList{QStringLiteral("Dokument był już drukowany, czy chcesz drukować ?")});
+    EXPECT_EQ(wydruk.wydrukow(), 4);
     EXPECT_EQ(log.bledy(), QStringList());
 }
 
