@@ -1136,6 +1136,8 @@ int TfrDewEdc::Zatwierdz()
                vynKmn::kmnZapytanie, 0)
             != vynKmn::odpTak)
         return 0;
+    if (!kursUstalony())
+        return 0;
     return TfrDokumentyEdc::Zatwierdz();
 }
 
@@ -1370,6 +1372,7 @@ void TfrDewEdc::UstawKurs(bool zastosuj)
     QDate dzien;
     const bool odpowiedz = vyn::rtl::TryStrToFloat(tekstMapy(wynik, "PO_KURS"), kurs)
         && vyn::rtl::TryStrToDate(tekstMapy(wynik, "PO_DATA_KURSU"), dzien);
+    m_bezKursu = !odpowiedz || kurs <= 0;
     const QString tabela = tekstMapy(wynik, "PO_NUMER_TABELI");
     if (zastosuj && odpowiedz) {
         const TMapa rekord{{QStringLiteral("KURS"), tekstMapy(wynik, "PO_KURS")},
@@ -1390,6 +1393,29 @@ void TfrDewEdc::UstawKurs(bool zastosuj)
 void TfrDewEdc::sprawdzKurs()
 {
     UstawKurs(false);
+}
+
+// A document in a foreign currency whose rate the last check found in no table for its day and that
+// still holds the rate the form proposed (none typed in) is not saved at a made-up rate: the user is
+// told which rate is missing. A rate typed in the field stands.
+bool TfrDewEdc::kursUstalony()
+{
+    if (!m_bezKursu || !Widoczny(QStringLiteral("lcgKurs")) || !Element(QStringLiteral("lcgKurs"))->isEnabled())
+        return true;
+    const QDate data = dataDokumentu();
+    const QDate dzienKursu = data.isValid() ? data.addDays(-1) : data;
+    const double pole = static_cast<w::EditorWidget *>(Kontrolka(QStringLiteral("meKwl_Kurs")))->value().toDouble();
+    if (pole > 0 && !rowneKursy(pole, 1))
+        return true;
+    QString waluta;
+    if (TvynTable *waluty = AppIF ? AppIF->Tables.Val(IDX("MI_WLT")) : nullptr)
+        waluty->SelectFieldPk(waluta, QStringLiteral("KOD"), walutaKursu());
+    if (AppIF)
+        AppIF->Kom(QStringLiteral("Brak kursu waluty %1 na dzień %2: kursu nie ustalono. Proszę wprowadzić kurs w "
+                                  "FINANSE -> Waluty obce albo wpisać go w polu Kurs.")
+                       .arg(waluta.trimmed(), dzienKursu.toString(QStringLiteral("dd.MM.yyyy"))),
+                   vynKmn::kmnInformacja, 0);
+    return false;
 }
 
 void TfrDewEdc::cbFk_TkrPropertiesChange()

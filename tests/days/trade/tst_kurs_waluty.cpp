@@ -6,6 +6,7 @@
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
+#include "OknaOpis.h"
 
 #include "EditorTypes.h"
 #include "Identifiers.h"
@@ -120,6 +121,62 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
     EXPECT_EQ(zapisany, QStringLiteral("4.2612 | 2026-12-11 | 240/A/NBP/2026 | %1").arg(euro))
         << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// A purchase invoice in euro of 1 December 2026, for which no table quotes the euro (none before
+// 30 November): its header is not saved at the rate 1 it proposes, the form says which rate is
+// missing; a rate typed in the field is taken.
+TEST(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
+{
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    const QDate dzien(2026, 12, 1);
+    const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
+    ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA < ?"),
+                              {euro, dzien}),
+              QStringLiteral("0"));
+    const QString cennik = finanse::wiersz(QStringLiteral("SELECT MIN(ID) FROM CENNIKI WHERE FK_WLT = ?"), {euro});
+    TxfmListaBazowa *zakupy = dzien::otworz({QStringLiteral("MAGAZYN"), QStringLiteral("Zakupy")});
+    ASSERT_NE(zakupy, nullptr);
+    const QString przed = finanse::wiersz(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    QStringList poZapisie;
+    bool otwarty = false;
+    double wpisany = 0;
+    dzien::Okna kroki;
+    const auto anuluj = [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); };
+    kroki
+        .krok(QStringLiteral("TfmDkmLst"),
+              finanse::wybierz(finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"))))
+        .krok(QStringLiteral("TfrDewEdc"),
+              [&](QWidget *o) {
+                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), dzien}});
+                  dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
+                  komunikaty.clear();
+                  dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
+                  poZapisie = komunikaty.texts();
+                  otwarty = o->isVisible();
+                  dzien::zdjecie(o, QStringLiteral("kurs_brak"));
+                  // The rate typed in: the header is saved at it.
+                  dzien::ustaw(o, {{QStringLiteral("meKwl_Kurs"), 4.25}});
+                  wpisany =
+                      o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwl_Kurs"))->value().toDouble();
+                  dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
+              })
+        .krok(QStringLiteral("TfmKntLst"), anuluj)
+        .krok(QStringLiteral("TfmSmgPrLst"), anuluj)
+        .krok(QStringLiteral("TfmPbfLst"), anuluj);
+    kroki.przebieg(QStringLiteral("kurs_brak"), [&] { dzien::nacisnij(zakupy, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(poZapisie,
+              QStringList{QStringLiteral("Brak kursu waluty EUR na dzień 30.11.2026: kursu nie ustalono. "
+                                         "Proszę wprowadzić kurs w FINANSE -> Waluty obce albo wpisać go "
+                                         "w polu Kurs.")});
+    EXPECT_TRUE(otwarty) << "the header without a rate was saved";
+    EXPECT_DOUBLE_EQ(wpisany, 4.25);
+    EXPECT_EQ(dzien::nieznane(kroki), 0) << qPrintable(dzien::przebiegTekst(kroki));
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID > ? AND KWL_KURS = 1 "
+                                             "AND FK_WLT = ?"),
+                              {przed, euro}),
+              QStringLiteral("0"));
 }
 
 }   // namespace
