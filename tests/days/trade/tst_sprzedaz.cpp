@@ -359,7 +359,7 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                   [&] { EXPECT_TRUE(dzien::nacisnij(sprzedaz, QStringLiteral("sbDrukuj"))); });
     EXPECT_EQ(dzien::przebiegTekst(okna), QStringLiteral("TfrZtwDokDlg: TARVO Free"));
     EXPECT_EQ(dzien::komunikaty().texts(),
-              QStringList{QStringLiteral("Dokument był już drukowany, czy chcesz drukować ?")});
+              QStringList{QStringLiteral("Dokument był już drukowany, czy chcesz drukować?")});
     EXPECT_EQ(wydruk.wydrukow(), 4);
     EXPECT_EQ(log.bledy(), QStringList());
 }
