@@ -2,6 +2,7 @@
 #include "HandelDnia.h"
 
 #include "DzienPola.h"
+#include "DzienWybor.h"
 #include "FinanseDnia.h"
 #include "OknaOpis.h"
 
@@ -15,15 +16,6 @@
 namespace handel {
 
 namespace {
-
-// The list frame of that class inside the widget, or null.
-TxfmListaBazowa *ramkaKlasy(QWidget *w, const char *klasa)
-{
-    for (TxfmListaBazowa *l : w ? w->findChildren<TxfmListaBazowa *>() : QList<TxfmListaBazowa *>())
-        if (QLatin1String(l->metaObject()->className()) == QLatin1String(klasa))
-            return l;
-    return nullptr;
-}
 
 // Every window of the run answered and closed, each of the document's lines written.
 void sprawdzPrzebieg(const dzien::Okna &okna, qsizetype linie, qsizetype oczekiwane)
@@ -69,7 +61,7 @@ bool cena(const QString &produkt, const QString &cennik, double netto)
     l->Refresh(produkt.toInt());
     EXPECT_EQ(QString::number(l->BiezaceId()), produkt);
     dzien::strona(l, QStringLiteral("Ceny"));
-    TxfmListaBazowa *ceny = ramkaKlasy(l, "TfmCenLst");
+    TxfmListaBazowa *ceny = dzien::lista(l, "TfmCenLst");
     EXPECT_NE(ceny, nullptr) << "no prices tab";
     if (!ceny)
         return false;
