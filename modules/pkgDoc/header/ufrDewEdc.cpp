@@ -820,6 +820,8 @@ void TfrDewEdc::polaczPrzekazania()
         else
             connect(e, &w::EditorWidget::valueChanged, this, uruchom);
     }
+    if (auto *cennik = findChild<w::EditorWidget *>(QStringLiteral("cbFk_Cnn_")))
+        connect(cennik, &w::EditorWidget::valueChanged, this, &TfrDewEdc::walutaZaCennikiem);
 }
 
 void TfrDewEdc::ControlsDep(int krok)
@@ -907,6 +909,18 @@ void TfrDewEdc::krokWalutaCennika()
         waluta->ChangeId(wlt.toInt());
     else
         waluta->SetNullId();
+}
+
+// A document whose currency may still be chosen takes the chosen price list's: a price list in euro
+// makes a document in euro, not one in złoty beside the euro's rate.
+void TfrDewEdc::walutaZaCennikiem()
+{
+    const int wlt = Widoczny(QStringLiteral("lcgCennik")) ? Wybor(QStringLiteral("edFk_Wlt"))->GetId() : 0;
+    if (wlt <= 0 || !Widoczny(QStringLiteral("lcgWaluta")) || !m_waluta || !ckWaluta->isEnabled())
+        return;
+    ckWaluta->setValue(wlt != AppLog::System(QStringLiteral("WLT_PODSTAWOWA")));
+    for (int k : {10, 8, 12, 20})
+        ControlsDep(k);
 }
 
 void TfrDewEdc::krokDaneDrugiego()
@@ -1121,6 +1135,8 @@ int TfrDewEdc::Zatwierdz()
                QStringLiteral("Uwaga! Wybrano inny cennik niż na źródłowym dokumencie wydania. Czy kontynuować?"),
                vynKmn::kmnZapytanie, 0)
             != vynKmn::odpTak)
+        return 0;
+    if (!kursUstalony())
         return 0;
     return TfrDokumentyEdc::Zatwierdz();
 }
@@ -1356,6 +1372,7 @@ void TfrDewEdc::UstawKurs(bool zastosuj)
     QDate dzien;
     const bool odpowiedz = vyn::rtl::TryStrToFloat(tekstMapy(wynik, "PO_KURS"), kurs)
         && vyn::rtl::TryStrToDate(tekstMapy(wynik, "PO_DATA_KURSU"), dzien);
+    m_bezKursu = !odpowiedz || kurs <= 0;
     const QString tabela = tekstMapy(wynik, "PO_NUMER_TABELI");
     if (zastosuj && odpowiedz) {
         const TMapa rekord{{QStringLiteral("KURS"), tekstMapy(wynik, "PO_KURS")},
@@ -1376,6 +1393,29 @@ void TfrDewEdc::UstawKurs(bool zastosuj)
 void TfrDewEdc::sprawdzKurs()
 {
     UstawKurs(false);
+}
+
+// A document in a foreign currency whose rate the last check found in no table for its day and that
+// still holds the rate the form proposed (none typed in) is not saved at a made-up rate: the user is
+// told which rate is missing. A rate typed in the field stands.
+bool TfrDewEdc::kursUstalony()
+{
+    if (!m_bezKursu || !Widoczny(QStringLiteral("lcgKurs")) || !Element(QStringLiteral("lcgKurs"))->isEnabled())
+        return true;
+    const QDate data = dataDokumentu();
+    const QDate dzienKursu = data.isValid() ? data.addDays(-1) : data;
+    const double pole = static_cast<w::EditorWidget *>(Kontrolka(QStringLiteral("meKwl_Kurs")))->value().toDouble();
+    if (pole > 0 && !rowneKursy(pole, 1))
+        return true;
+    QString waluta;
+    if (TvynTable *waluty = AppIF ? AppIF->Tables.Val(IDX("MI_WLT")) : nullptr)
+        waluty->SelectFieldPk(waluta, QStringLiteral("KOD"), walutaKursu());
+    if (AppIF)
+        AppIF->Kom(QStringLiteral("Brak kursu waluty %1 na dzień %2: kursu nie ustalono. Proszę wprowadzić kurs w "
+                                  "FINANSE -> Waluty obce albo wpisać go w polu Kurs.")
+                       .arg(waluta.trimmed(), dzienKursu.toString(QStringLiteral("dd.MM.yyyy"))),
+                   vynKmn::kmnInformacja, 0);
+    return false;
 }
 
 void TfrDewEdc::cbFk_TkrPropertiesChange()

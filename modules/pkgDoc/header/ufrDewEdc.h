@@ -104,6 +104,7 @@ private:
     void krokPrzelacznikDoKontrolek();
     void krokCennik();
     void krokWalutaCennika();
+    void walutaZaCennikiem();
     void krokDaneDrugiego();
     void krokWalutaDokumentu();
     void krokWalutaObca();
@@ -127,6 +128,7 @@ private:
     QDate dataDokumentu() const;
     void wyczyscAdres();
     void sprawdzKurs();
+    bool kursUstalony();
     int zapytajOKurs(int typ, const QDate &data, const QString &waluta, TMapa *wynik);
     void zbudujRozrachunki(vyn::widgets::LayoutGroup *zakladka);
     void krokRozrachunki();
@@ -140,4 +142,5 @@ private:
     std::map<QString, TvynComboBoxId2 *> m_listy;
     std::unique_ptr<TvynComboBoxId2> m_waluta;   // cbFk_Wlt: bound to no column
     bool m_wKursie = false;                      // a rate check runs: the fields it sets check nothing
+    bool m_bezKursu = false;                     // the last rate check found no rate for the day
 };

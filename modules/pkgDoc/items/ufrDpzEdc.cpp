@@ -615,8 +615,11 @@ int TfrDpzEdc::Zatwierdz()
             return 0;
         }
     }
-    // The line and the reservation it lowers are saved together or not at all.
-    TvynDbTechIBC *t = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
+    // The line and the reservation it lowers are saved together or not at all: in a transaction of
+    // their own, or in the document's when the line is written inside it (an order being entered).
+    const TvynTable *linie = LogicObject ? LogicObject->Tabela() : nullptr;
+    const bool wlasna = !linie || !AppDM || linie->getDbT() == AppDM->DbT;
+    TvynDbTechIBC *t = wlasna && AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
     int wynik = -1;
     if (t && LogicObject && LogicObject->Transakcja(true, false, t) > 0) {
         wynik = TxfrEdycja::Zatwierdz();

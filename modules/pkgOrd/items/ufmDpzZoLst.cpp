@@ -263,7 +263,9 @@ int TfmDpzZoLst::DodajRekord(TAppMapa *values, TAppMapa *params)
         AppLog::AddIf(wartosci, QStringLiteral("ID_KNT_ODBIORCA"), QString::number(odbiorca));
     if (vynValue(wartosci, kFkGpr) != QString::number(AppLog::System(QStringLiteral("GPR_ND"))))
         AppLog::AddIf(wartosci, QStringLiteral("_@DODAJ"), QStringLiteral("1"));
-    return LogicObject ? LogicObject->Dodaj(parametry, wartosci, this) : -1;
+    // The item logics take the order (and the product) among their values and the group and the price
+    // list among their parameters, as the issue lines' own list gives them.
+    return LogicObject ? LogicObject->Dodaj(wartosci, parametry, this) : -1;
 }
 
 int TfmDpzZoLst::szczegolWiersza(TAppMapa &wiersz)
@@ -350,14 +352,14 @@ void TfmDpzZoLst::dodajZWyszukiwania()
     if (vynValue(&wiersz, QStringLiteral("PRODUKT_KONCOWY")) == QLatin1String("1")) {
         wartosci[kFkPrdZo] = vynValue(&wiersz, QStringLiteral("FK_PRD_BAZOWY"), QString::number(produkt));
         if (TLog *pozycje = logikaZo(IDX("MI_ZSZ")))
-            pozycje->Dodaj(&params, &wartosci, this);
+            pozycje->Dodaj(&wartosci, &params, this);
         return;
     }
     params[kFkPrdZo] = QString::number(produkt);
     wartosci[QStringLiteral("_@XFRLISTA_DODAJ")] = QString::number(IDX("MI_RBF"));
     wartosci[QStringLiteral("KOD_WYSZUKIWANY")] = edKod->text();
     if (TLog *wydania = logikaZo(IDX("MI_RBF")))
-        wydania->Dodaj(&params, &wartosci, this);
+        wydania->Dodaj(&wartosci, &params, this);
 }
 
 int TfmDpzZoLst::SzukajProduktu(const QString &tekst)

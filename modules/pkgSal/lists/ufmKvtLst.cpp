@@ -48,7 +48,8 @@ void TfmKvtLst::zbuduj()
                   {"DEW_DATA_WYSTAWIENIA", 90},
                   {"DEW_DOKUMENT_DATA_WPLYWU", 90},
                   {"DEW_KNT2_KOD", 120},
-                  {"DEW_KNT_NAZWA", 200, false},
+                  // The buyer's name shown at start: a register names its contractors, not codes.
+                  {"DEW_KNT_NAZWA", 200},
                   {"DEW_KNT_NIP", 100},
                   {"DOKUMENT_KORYGOWANY_KOD", 150},
                   {"WARTOSC_NETTO_PLN", 90, true, true, "cxerKwota"},

@@ -1,32 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FinanseDnia.h"
 
-#include "EditorTypes.h"
+#include "DzienPola.h"
+
 #include "MessageRecorder.h"
 #include "uAppData.h"
 #include "ufrMain.h"
 #include "uxfmListaBazowa.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace finanse {
 
 namespace {
-
-// The list of the path with a test failure when it does not open.
-TxfmListaBazowa *lista(const QStringList &sciezka)
-{
-    TxfmListaBazowa *l = dzien::otworz(sciezka);
-
-    EXPECT_NE(l, nullptr) << qPrintable(sciezka.join(QStringLiteral(" › ")));
-    return l;
-}
 
 // A form's step: the fields set, then saved; a form still open afterwards is noted.
 dzien::Okna::Krok zapisz(dzien::Pola pola)
@@ -93,48 +81,9 @@ dzien::Okna::Krok wybierz(const QString &klucz)
     };
 }
 
-bool wybierzPozycje(QWidget *okno, const char *pole, const QString &klucz)
-{
-    auto *e = okno ? okno->findChild<vyn::widgets::EditorWidget *>(QLatin1String(pole)) : nullptr;
-    auto *lista = e ? qobject_cast<QComboBox *>(e->inputWidget()) : nullptr;
-    const int i = lista ? lista->findData(klucz.toInt()) : -1;
-    EXPECT_GE(i, 0) << pole << " offers no " << qPrintable(klucz);
-    if (i < 0 || !lista->isEnabled())
-        return false;
-    lista->setCurrentIndex(i);
-    Q_EMIT lista->activated(i);
-    QCoreApplication::processEvents();
-    return true;
-}
-
-bool przyciskPola(QWidget *formularz, const char *pole)
-{
-    auto *e = formularz ? formularz->findChild<vyn::widgets::EditorWidget *>(QLatin1String(pole)) : nullptr;
-    auto *b = e ? e->findChild<QToolButton *>() : nullptr;
-    EXPECT_NE(b, nullptr) << pole;
-    if (!b || !b->isEnabled())
-        return false;
-    b->click();
-    QCoreApplication::processEvents();
-    return true;
-}
-
-bool strona(QWidget *formularz, const QString &podpis)
-{
-    for (QTabWidget *t : formularz->findChildren<QTabWidget *>())
-        for (int i = 0; i < t->count(); ++i)
-            if (t->tabText(i).trimmed() == podpis) {
-                QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
-                QCoreApplication::processEvents();
-                return t->currentIndex() == i;
-            }
-    ADD_FAILURE() << "no page " << qPrintable(podpis);
-    return false;
-}
-
 QString kontrahent(const QString &kod, const QString &nazwa)
 {
-    TxfmListaBazowa *l = lista({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
+    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
     if (!l)
         return {};
     dzien::Okna kroki;
@@ -147,7 +96,7 @@ QString kontrahent(const QString &kod, const QString &nazwa)
 
 QString bank(const QString &kod, const QString &nazwa)
 {
-    TxfmListaBazowa *l = lista({QStringLiteral("FINANSE"), QStringLiteral("Banki")});
+    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("FINANSE"), QStringLiteral("Banki")});
     if (!l)
         return {};
     dzien::Okna kroki;
@@ -161,7 +110,7 @@ QString bank(const QString &kod, const QString &nazwa)
 Rejestr rejestr(const dzien::Pola &pola, const QString &bank)
 {
     Rejestr r;
-    TxfmListaBazowa *l = lista({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")});
+    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")});
     if (!l)
         return r;
     const QString przed = najwiekszy("RACHUNKI_BANKOWE");
@@ -173,7 +122,7 @@ Rejestr rejestr(const dzien::Pola &pola, const QString &bank)
               [&](QWidget *o) {
                   dzien::ustaw(o, pola);
                   if (!bank.isEmpty())
-                      przyciskPola(o, "edFk_Bnk");
+                      dzien::przyciskPola(o, "edFk_Bnk");
                   zapisz({})(o);
               })
         .krok(QStringLiteral("TfmBnkLst"), wybierz(bank))
@@ -193,7 +142,7 @@ Rejestr rejestr(const dzien::Pola &pola, const QString &bank)
 
 QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola)
 {
-    TxfmListaBazowa *l = lista({QStringLiteral("FINANSE"), QStringLiteral("Rozrachunki")});
+    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("FINANSE"), QStringLiteral("Rozrachunki")});
     if (!l)
         return {};
     const QString przed = najwiekszy("ROZRACHUNKI");
@@ -206,11 +155,11 @@ QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola)
 
 TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport)
 {
-    TxfmListaBazowa *l = lista({QStringLiteral("FINANSE"), QStringLiteral("Finanse")});
+    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("FINANSE"), QStringLiteral("Finanse")});
     if (!l)
         return nullptr;
-    wybierzPozycje(l, "cbRejestr", rejestr);
-    wybierzPozycje(l, "cbRaport", raport);
+    dzien::wybierzPozycje(l, "cbRejestr", rejestr);
+    dzien::wybierzPozycje(l, "cbRaport", raport);
     return l;
 }
 

@@ -48,16 +48,6 @@ QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola);
 // The operations list of Finanse › Finanse on the register and its report.
 TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport);
 
-// Chooses the item of the key in a combo editor of the window, as a user picks it from the list;
-// false (and a test failure) when the list does not offer it.
-bool wybierzPozycje(QWidget *okno, const char *pole, const QString &klucz);
-
-// Clicks the first button of a button editor of the form (the chooser it opens is a step).
-bool przyciskPola(QWidget *formularz, const char *pole);
-
-// A page of the form's tab control by its caption, made current as a click on its tab does.
-bool strona(QWidget *formularz, const QString &podpis);
-
 // An amount from the database as "1234.50".
 QString kwota(const QString &sql, const QVariantList &parametry = {});
 

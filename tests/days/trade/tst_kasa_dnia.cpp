@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The cashier's day: the firm's cash register with its first report (numbered by its kind when
-// the form is saved as it opens), the buyer paying the invoice partly at the cash desk (a KP whose
+// The cashier's day: the day's sales invoice of goods received that day, approved with its
+// receivable; the firm's cash register with its first report (numbered by its kind when the form
+// is saved as it opens), the buyer paying the invoice partly at the cash desk (a KP whose
 // settlement is chosen on its own page before it is saved), then the rest from the receivables
 // list's "Rozlicz", a petty disbursement, and the report closed from its list: closing = opening +
 // receipts - payments, the list's figures following each step without "Odśwież".
 #include "FinanseDnia.h"
+
+#include "DzienPola.h"
+#include "HandelDnia.h"
 
 #include "EditorTypes.h"
 #include "MessageRecorder.h"
@@ -52,14 +56,22 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     const finanse::Stol stol;
     MessageRecorder komunikaty;
     dzien::Log log;
-    // The invoice's receivable of 600.00 gross, due in 14 days.
+    // The day's sales invoice to the buyer: 1 × 500,00 at 8 % = 540,00 gross, its receivable.
     const QString knt = finanse::kontrahent(QStringLiteral("KD-NABYWCA"), QStringLiteral("Nabywca gotówkowy s.c."));
     ASSERT_FALSE(knt.isEmpty());
-    const QString rzr = finanse::rozrachunek(knt,
-                                             {{QStringLiteral("edDew_Kod"), QStringLiteral("FV/KD/1")},
-                                              {QStringLiteral("meWartosc"), 600.0},
-                                              {QStringLiteral("dtDew_Termin_Zaplaty"), dzis().addDays(14)}});
-    ASSERT_EQ(stan(rzr), QStringLiteral("600.00 | 0"));
+    const QString towar = handel::towar(QStringLiteral("KD-STOL"), QStringLiteral("Stół bukowy"), 2);
+    // Priced on the basic list every sales document starts with.
+    const QString podstawowy = finanse::wiersz(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'PODSTAWOWY'"));
+    ASSERT_TRUE(handel::cena(towar, podstawowy, 500));
+    ASSERT_FALSE(handel::przyjecie(knt, {{towar, 2, 300}}, QStringLiteral("kasa_pz")).isEmpty());
+    const QString fa = handel::faktura(knt, {{towar, 1, 500}}, QStringLiteral("kasa_faktura"));
+    ASSERT_FALSE(fa.isEmpty());
+    const QString numer = finanse::wiersz(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa});
+    const QString rzr = finanse::wiersz(QStringLiteral("SELECT ID FROM ROZRACHUNKI WHERE FK_DEW_ = ?"), {fa});
+    ASSERT_FALSE(rzr.isEmpty()) << "the approved invoice left no receivable";
+    ASSERT_EQ(stan(rzr), QStringLiteral("540.00 | 0"));
+    // The shop's tabs closed: the cash desk starts with the main window bare.
+    const finanse::Stol kasjer;
 
     // Step 1: the cash register, opening balance 200.00, daily reports; its first report saved.
     const finanse::Rejestr kasa = finanse::rejestr({{QStringLiteral("edKod"), QStringLiteral("KD-KASA")},
@@ -81,9 +93,9 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     kroki
         .krok(QStringLiteral("TfrFnnEdc"),
               [&](QWidget *o) {
-                  ASSERT_TRUE(finanse::przyciskPola(o, "edFk_Knt"));
+                  ASSERT_TRUE(dzien::przyciskPola(o, "edFk_Knt"));
                   dzien::ustaw(o, {{QStringLiteral("meKwota"), 250.0}});
-                  ASSERT_TRUE(finanse::strona(o, QStringLiteral("Rozliczenia")));
+                  ASSERT_TRUE(dzien::strona(o, QStringLiteral("Rozliczenia")));
                   auto *rozliczenia = o->findChild<TxfmListaBazowa *>(QStringLiteral("fmRzr2FnnLst"));
                   ASSERT_NE(rozliczenia, nullptr);
                   ASSERT_TRUE(dzien::nacisnij(rozliczenia, QStringLiteral("sbDodaj")));
@@ -105,7 +117,7 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     kroki.przebieg(QStringLiteral("kasa_kp_czesc"), [&] { dzien::nacisnij(lista, QStringLiteral("sbDodajKp")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_EQ(wybor, 1) << "step 2: the settlement chooser of an unsaved KP";
-    EXPECT_EQ(stan(rzr), QStringLiteral("350.00 | 0")) << "step 2: the KP did not settle the receivable partly";
+    EXPECT_EQ(stan(rzr), QStringLiteral("290.00 | 0")) << "step 2: the KP did not settle the receivable partly";
     const QString kp1 = finanse::wiersz(QStringLiteral("SELECT MAX(ID) FROM FINANSE WHERE FK_RKB = ?"), {kasa.raport});
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT LEFT(KOD, 3) || ' | ' || FK_KNT || ' | ' || CAST(KWOTA AS "
                                              "NUMERIC(18,2)) FROM FINANSE WHERE ID = ?"),
@@ -116,15 +128,15 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     // The receivables list shows the partly settled invoice.
     TxfmListaBazowa *rozrachunki = dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rozrachunki")});
     ASSERT_NE(rozrachunki, nullptr);
-    EXPECT_EQ(pole(rozrachunki, rzr, QStringLiteral("FV/KD/1"), QStringLiteral("Status")), QStringLiteral("Częściowo"));
+    EXPECT_EQ(pole(rozrachunki, rzr, numer, QStringLiteral("Status")), QStringLiteral("Częściowo"));
     dzien::zdjecie(&dzien::okno(), QStringLiteral("kasa_rozrachunek_czesciowy"));
 
-    // Step 3: the rest, 350.00, from the receivables list's "Rozlicz" into the open report.
+    // Step 3: the rest, 290.00, from the receivables list's "Rozlicz" into the open report.
     rozrachunki->Refresh(rzr.toInt());
     kroki.krok(QStringLiteral("TfmRkbWybLst"), finanse::wybierz(kasa.raport))
         .krok(QStringLiteral("TfrFnnEdc"), [](QWidget *o) {
             auto *k = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwota"));
-            EXPECT_DOUBLE_EQ(k->value().toDouble(), 350.0);
+            EXPECT_DOUBLE_EQ(k->value().toDouble(), 290.0);
             dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
         });
     kroki.przebieg(QStringLiteral("kasa_kp_reszta"),
@@ -132,7 +144,7 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_EQ(stan(rzr), QStringLiteral("0.00 | 1")) << "step 3";
     // Settled, it leaves the list of the unsettled ones.
-    EXPECT_EQ(pole(rozrachunki, rzr, QStringLiteral("FV/KD/1"), QStringLiteral("Status")), QString());
+    EXPECT_EQ(pole(rozrachunki, rzr, numer, QStringLiteral("Status")), QString());
     EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) || ' | ' || COUNT(DISTINCT KOD) FROM FINANSE WHERE "
                                              "FK_RKB = ? AND KIERUNEK = 1"),
                               {kasa.raport}),
@@ -147,8 +159,8 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     });
     kroki.przebieg(QStringLiteral("kasa_kw"), [&] { dzien::nacisnij(lista, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
-    // 200.00 + 250.00 + 350.00 - 30.00
-    EXPECT_EQ(lista->findChild<QLabel *>(QStringLiteral("laSaldo"))->text(), QStringLiteral("SALDO: 770,00 PLN"))
+    // 200.00 + 250.00 + 290.00 - 30.00
+    EXPECT_EQ(lista->findChild<QLabel *>(QStringLiteral("laSaldo"))->text(), QStringLiteral("SALDO: 710,00 PLN"))
         << "step 4: the register balance";
     EXPECT_EQ(dzien::wiersze(lista).size(), 3);
 
@@ -166,17 +178,17 @@ TEST(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
                                        "NUMERIC(18,2)) || ' | ' || CAST(SALDO_BZ AS NUMERIC(18,2)) FROM RAPORTY_KB "
                                        "WHERE ID = ?"),
                         {kasa.raport}),
-        QStringLiteral("1 | 200.00 | 600.00 | 30.00 | 770.00"));
+        QStringLiteral("1 | 200.00 | 540.00 | 30.00 | 710.00"));
     // The list's row and footer sums as they are shown.
     const QList<dzien::Wiersz> wiersze = dzien::wiersze(raporty);
     ASSERT_EQ(wiersze.size(), 1);
-    EXPECT_EQ(liczba(wiersze[0].value(QStringLiteral("Obroty plus"))), QStringLiteral("600.00"));
-    EXPECT_EQ(liczba(wiersze[0].value(QStringLiteral("Bilans zamknięcia"))), QStringLiteral("770.00"));
+    EXPECT_EQ(liczba(wiersze[0].value(QStringLiteral("Obroty plus"))), QStringLiteral("540.00"));
+    EXPECT_EQ(liczba(wiersze[0].value(QStringLiteral("Bilans zamknięcia"))), QStringLiteral("710.00"));
     EXPECT_EQ(wiersze[0].value(QStringLiteral("Status")).left(6), QStringLiteral("Zamkni"));
     QStringList stopka;
     for (int i = 0; i < int(raporty->tvMain->footerSummaries().size()); ++i)
         stopka << raporty->tvMain->footerText(i);
-    EXPECT_EQ(stopka, (QStringList{QStringLiteral("1 pozycja"), QStringLiteral("600,00"), QStringLiteral("30,00")}));
+    EXPECT_EQ(stopka, (QStringList{QStringLiteral("1 pozycja"), QStringLiteral("540,00"), QStringLiteral("30,00")}));
     dzien::zdjecie(&dzien::okno(), QStringLiteral("kasa_raport_zamkniety"));
     EXPECT_EQ(log.bledy(), QStringList());
 }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A purchase invoice in euro on Monday 14 December 2026: the euro's average rates of Friday the
 // 11th (4.2612) and of Monday the 14th (4.2799) entered in Finanse › Waluty obce; the invoice takes
-// Friday's, the last business day before its day (the VAT rule), and its value in złoty follows it.
+// Friday's, the last business day before its day (the VAT rule), and its value in złoty follows it;
+// choosing the euro price list makes the document one in euro.
 #include "FinanseDnia.h"
+
+#include "DzienPola.h"
+#include "OknaOpis.h"
 
 #include "EditorTypes.h"
 #include "Identifiers.h"
@@ -59,7 +63,7 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
     ASSERT_NE(cenniki, nullptr);
     kroki.krok(QStringLiteral("TfrCnnEdc"), [&](QWidget *o) {
         dzien::ustaw(o, {{QStringLiteral("edKod"), QStringLiteral("KW-EUR")}});
-        finanse::wybierzPozycje(o, "cbFk_Wlt", euro);
+        dzien::wybierzPozycje(o, "cbFk_Wlt", euro);
         dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
     });
     kroki.przebieg(QStringLiteral("kurs_cennik"), [&] { dzien::nacisnij(cenniki, QStringLiteral("sbDodaj")); });
@@ -76,6 +80,7 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
     const QString przed = finanse::wiersz(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
     double kurs = 0;
     QDate zDnia;
+    QString walutaDokumentu;
     QString zapisany;
     kroki
         .krok(QStringLiteral("TfmDkmLst"),
@@ -83,9 +88,12 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
         .krok(QStringLiteral("TfrDewEdc"),
               [&](QWidget *o) {
                   dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), kPoniedzialek}});
-                  finanse::wybierzPozycje(o, "cbFk_Cnn_", cennik);
-                  dzien::ustaw(o, {{QStringLiteral("ckWaluta"), true}});
-                  finanse::wybierzPozycje(o, "cbFk_Wlt", euro);
+                  // The euro price list chosen: the document's currency follows it.
+                  dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
+                  walutaDokumentu =
+                      o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("ckWaluta"))->value().toString()
+                      + QStringLiteral(" | ")
+                      + o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("cbFk_Wlt"))->value().toString();
                   kurs = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwl_Kurs"))->value().toDouble();
                   zDnia = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("dtKwl_Z_Dnia"))->value().toDate();
                   dzien::zdjecie(o, QStringLiteral("kurs_faktura_eur"));
@@ -106,11 +114,69 @@ TEST(KursWaluty, FakturaWEuroPoKursieZOstatniegoDniaRoboczego)
             dzien::nacisnij(o, QStringLiteral("btAnuluj"));
         });
     kroki.przebieg(QStringLiteral("kurs_faktura"), [&] { dzien::nacisnij(zakupy, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(walutaDokumentu, QString(QStringLiteral("true | ") + euro))
+        << "step 2: the currency after the price list";
     EXPECT_DOUBLE_EQ(kurs, 4.2612) << "step 2: the rate shown";
     EXPECT_EQ(zDnia, kPiatek) << "step 2: the rate's day shown";
     EXPECT_EQ(zapisany, QStringLiteral("4.2612 | 2026-12-11 | 240/A/NBP/2026 | %1").arg(euro))
         << qPrintable(kroki.okna().join(u'\n'));
     EXPECT_EQ(log.bledy(), QStringList());
+}
+
+// A purchase invoice in euro of 1 December 2026, for which no table quotes the euro (none before
+// 30 November): its header is not saved at the rate 1 it proposes, the form says which rate is
+// missing; a rate typed in the field is taken.
+TEST(KursWaluty, BezKursuFormularzMowiKtoregoBrak)
+{
+    const finanse::Stol stol;
+    MessageRecorder komunikaty;
+    const QDate dzien(2026, 12, 1);
+    const QString euro = finanse::wiersz(QStringLiteral("SELECT ID FROM WALUTY WHERE KOD = 'EUR'"));
+    ASSERT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT WHERE FK_WLT = ? AND DATA < ?"),
+                              {euro, dzien}),
+              QStringLiteral("0"));
+    const QString cennik = finanse::wiersz(QStringLiteral("SELECT MIN(ID) FROM CENNIKI WHERE FK_WLT = ?"), {euro});
+    TxfmListaBazowa *zakupy = dzien::otworz({QStringLiteral("MAGAZYN"), QStringLiteral("Zakupy")});
+    ASSERT_NE(zakupy, nullptr);
+    const QString przed = finanse::wiersz(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    QStringList poZapisie;
+    bool otwarty = false;
+    double wpisany = 0;
+    dzien::Okna kroki;
+    const auto anuluj = [](QWidget *o) { dzien::nacisnij(o, QStringLiteral("btAnuluj")); };
+    kroki
+        .krok(QStringLiteral("TfmDkmLst"),
+              finanse::wybierz(finanse::wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ'"))))
+        .krok(QStringLiteral("TfrDewEdc"),
+              [&](QWidget *o) {
+                  dzien::ustaw(o, {{QStringLiteral("dtData_Wystawienia"), dzien}});
+                  dzien::wybierzPozycje(o, "cbFk_Cnn_", cennik);
+                  komunikaty.clear();
+                  dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
+                  poZapisie = komunikaty.texts();
+                  otwarty = o->isVisible();
+                  dzien::zdjecie(o, QStringLiteral("kurs_brak"));
+                  // The rate typed in: the header is saved at it.
+                  dzien::ustaw(o, {{QStringLiteral("meKwl_Kurs"), 4.25}});
+                  wpisany =
+                      o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meKwl_Kurs"))->value().toDouble();
+                  dzien::nacisnij(o, QStringLiteral("btZatwierdz"));
+              })
+        .krok(QStringLiteral("TfmKntLst"), anuluj)
+        .krok(QStringLiteral("TfmSmgPrLst"), anuluj)
+        .krok(QStringLiteral("TfmPbfLst"), anuluj);
+    kroki.przebieg(QStringLiteral("kurs_brak"), [&] { dzien::nacisnij(zakupy, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(poZapisie,
+              QStringList{QStringLiteral("Brak kursu waluty EUR na dzień 30.11.2026: kursu nie ustalono. "
+                                         "Proszę wprowadzić kurs w FINANSE -> Waluty obce albo wpisać go "
+                                         "w polu Kurs.")});
+    EXPECT_TRUE(otwarty) << "the header without a rate was saved";
+    EXPECT_DOUBLE_EQ(wpisany, 4.25);
+    EXPECT_EQ(dzien::nieznane(kroki), 0) << qPrintable(dzien::przebiegTekst(kroki));
+    EXPECT_EQ(finanse::wiersz(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID > ? AND KWL_KURS = 1 "
+                                             "AND FK_WLT = ?"),
+                              {przed, euro}),
+              QStringLiteral("0"));
 }
 
 }   // namespace

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sales side of the day: the firm's stamp with its NIP and address, a payment by transfer in 14
-// days, a buyer with its NIP, address and a term of its own, a customer order of two goods reserved
-// from the orders list, the final invoice made from the order for that buyer, approved from the
-// sales documents list, posted by Sprzedaż › Rejestry VAT › Dodaj and printed. The figures:
+// days, a wholesale price list, a buyer with its NIP, address, that price list and a term of its own,
+// two goods from the catalogue priced on the list and received into stock, the buyer's order of both
+// entered in the order's own line window at the list's prices and reserved from the orders list,
+// the final invoice made from the order for that buyer, approved from the sales documents list,
+// posted by Sprzedaż › Rejestry VAT › Dodaj and printed. The figures:
 // 3 × 123,45 at 23 % = 370,35 net, 85,18 VAT (85,1805 rounded); 4 × 25,00 at 8 % = 100,00 and 8,00;
 // together 470,35 net, 93,18 VAT, 563,53 gross.
 #include "Dzien.h"
 
+#include "DzienPola.h"
+#include "FinanseDnia.h"
+#include "HandelDnia.h"
+#include "OknaOpis.h"
+
 #include "EditorTypes.h"
-#include "ZatwierdzonySql.h"
 #include "uxfmListaBazowa.h"
 #include "ufrMain.h"
 
@@ -29,39 +35,6 @@ namespace {
 QString jeden(const QString &sql, const QVariantList &parametry = {})
 {
     return dzien::zBazy(sql, parametry);
-}
-
-// A document of the kind for the contractor, with lines of (product, quantity, price), approved
-// through the approval procedure; for an order (ZAMOWIENIE) without its stock posted. Its key.
-QString dokument(const char *rodzaj, const QString &kontrahent, const QList<std::tuple<QString, int, double>> &linie)
-{
-    const QString dew = jeden(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
-    dzien::wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_KNT2_, FK_WLT, "
-                                  "KWL_KURS, DATA_WYSTAWIENIA, STATUS) SELECT ?, ?, ID, 1, ?, ?, 1, 1, CURRENT_DATE, 1 "
-                                  "FROM DOKUMENTY WHERE KOD = ?"),
-                   {dew, QString(QLatin1String(rodzaj) + u'/' + dew), kontrahent, kontrahent, QLatin1String(rodzaj)});
-    for (const auto &[prd, ilosc, cena] : linie)
-        dzien::wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
-                                      "ILOSC_JM, CENA_WALUTA, CENA_ZAKUPU, JM_KOD, JM_BAZOWA_KOD) SELECT NEXT VALUE "
-                                      "FOR G_DPZ_ID, ?, ID, FK_SVT_SPRZEDAZ, KOD, ?, ?, ?, ?, 'szt.', 'szt.' FROM "
-                                      "PRODUKTY WHERE ID = ?"),
-                       {dew, ilosc, ilosc, cena, cena, prd});
-    if (QLatin1String(rodzaj) == u"ZO")
-        dzien::wykonaj(vyn::test::ZatwierdzBezKsiegowania(dew));
-    else
-        dzien::wykonaj(QStringLiteral("EXECUTE PROCEDURE P_DEW_1TO2(?, NULL)"), {dew});
-    EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {dew}), QStringLiteral("2"));
-    return dew;
-}
-
-QStringList pozycjeListy(QWidget *formularz, const char *pole)
-{
-    QStringList pozycje;
-    auto *e = formularz->findChild<vyn::widgets::EditorWidget *>(QLatin1String(pole));
-    if (auto *c = e ? qobject_cast<QComboBox *>(e->inputWidget()) : nullptr)
-        for (int i = 0; i < c->count(); ++i)
-            pozycje << c->itemText(i);
-    return pozycje;
 }
 
 TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
@@ -103,8 +76,22 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     const QString przelew = jeden(QStringLiteral("SELECT ID FROM SPOSOB_ZAPLATY WHERE KOD = 'PRZELEW 14'"));
     ASSERT_FALSE(przelew.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
 
-    // 3. The buyer: CRM › Kontrahenci › Dodaj; the country offered, every payment method offered, the
-    // term typed over the method's, the NIP in its own box beside the narrow prefix.
+    // 3. The wholesale price list, from Sprzedaż › Cenniki › Dodaj: in złoty, net.
+    TxfmListaBazowa *cenniki = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Cenniki")});
+    ASSERT_NE(cenniki, nullptr);
+    okna.krok(QStringLiteral("TfrCnnEdc"), [](QWidget *f) {
+        dzien::wypelnij(f, {{QStringLiteral("edKod"), QStringLiteral("HURT-A")}});
+    });
+    okna.przebieg(QStringLiteral("sprzedaz_cennik"), [&] { dzien::nacisnij(cenniki, QStringLiteral("sbDodaj")); });
+    const QString hurt = jeden(QStringLiteral("SELECT ID FROM CENNIKI WHERE KOD = 'HURT-A'"));
+    ASSERT_FALSE(hurt.isEmpty()) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(jeden(QStringLiteral("SELECT W.KOD || '|' || C.BRUTTO FROM CENNIKI C JOIN WALUTY W ON W.ID = C.FK_WLT "
+                                   "WHERE C.ID = ?"),
+                    {hurt}),
+              QStringLiteral("PLN|0"));
+
+    // 4. The buyer: CRM › Kontrahenci › Dodaj; the country offered, every payment method offered, the
+    // term typed over the method's, the NIP in its own box beside the narrow prefix, the price list.
     TxfmListaBazowa *kontrahenci = dzien::otworz({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
     ASSERT_NE(kontrahenci, nullptr);
     QStringList kraje, sposobyZaplaty;
@@ -112,8 +99,8 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     okna.krok(QStringLiteral("TfrKntEdc"), [&](QWidget *f) {
         if (auto *odbiorca = f->findChild<QRadioButton *>(QStringLiteral("rbOdbiorca")))
             odbiorca->click();
-        kraje = pozycjeListy(f, "cbKraj");
-        sposobyZaplaty = pozycjeListy(f, "cbFk_Szp");
+        kraje = dzien::pozycje(f, "cbKraj");
+        sposobyZaplaty = dzien::pozycje(f, "cbFk_Szp");
         dzien::ustaw(f,
                      {{QStringLiteral("edKod"), QStringLiteral("NABYWCA-A")},
                       {QStringLiteral("edNazwa"), QStringLiteral("Hurtownia Jodła")},
@@ -123,6 +110,7 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                       {QStringLiteral("cbKraj"), QStringLiteral("Polska")},
                       {QStringLiteral("edNip"), QStringLiteral("5210011222")},
                       {QStringLiteral("cbFk_Szp"), przelew.toInt()}});
+        dzien::wybierzPozycje(f, "cbFk_Cnn", hurt);
         for (QTabWidget *t : f->findChildren<QTabWidget *>())
             t->setCurrentIndex(1);
         QCoreApplication::processEvents();
@@ -147,20 +135,97 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     const QString nabywca = jeden(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = 'NABYWCA-A'"));
     ASSERT_FALSE(nabywca.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
     EXPECT_EQ(jeden(QStringLiteral("SELECT NIP_KRAJ || '|' || NIP || '|' || KRAJ || '|' || FK_SZP || '|' || "
-                                   "TERMIN_ZAPLATY FROM KONTRAHENCI WHERE ID = ?"),
+                                   "TERMIN_ZAPLATY || '|' || FK_CNN FROM KONTRAHENCI WHERE ID = ?"),
                     {nabywca}),
-              QStringLiteral("PL|5210011222|Polska|") + przelew + QStringLiteral("|21"));
+              QStringLiteral("PL|5210011222|Polska|") + przelew + QStringLiteral("|21|") + hurt);
     EXPECT_EQ(dzien::komunikaty().texts(), QStringList());
 
-    // 4. Goods in stock (a receipt of 10 each) and the buyer's order of 3 and 4 at the price list's
-    // 123,45 and 25,00.
-    const QString szafa = dzien::towar(QStringLiteral("SZAFA-A"), 1), olej = dzien::towar(QStringLiteral("OLEJ-A"), 2);
-    dokument("PZ", QStringLiteral("1"), {{szafa, 10, 80.0}, {olej, 10, 15.0}});
-    const QString zo = dokument("ZO", nabywca, {{szafa, 3, 123.45}, {olej, 4, 25.0}});
+    // 5. The goods from Magazyn › Asortyment (a wardrobe at 23 %, an oil at 8 %), their prices on the
+    // wholesale list typed in the product's "Ceny" tab, and 10 of each received on a PZ from a supplier.
+    const QString szafa = handel::towar(QStringLiteral("SZAFA-A"), QStringLiteral("Szafa dębowa"), 1);
+    const QString olej = handel::towar(QStringLiteral("OLEJ-A"), QStringLiteral("Olej do drewna"), 2);
+    ASSERT_FALSE(szafa.isEmpty() || olej.isEmpty());
+    EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT KOD, KONTROLUJ_STAN, DO_SPRZEDAZY, FK_SVT_SPRZEDAZ, "
+                                                 "FK_SVT_ZAKUP FROM PRODUKTY WHERE ID IN (?, ?) ORDER BY ID"),
+                                  {szafa, olej}),
+              (QStringList{QStringLiteral("SZAFA-A | 1 | 1 | 1 | 1"), QStringLiteral("OLEJ-A | 1 | 1 | 2 | 2")}));
+    EXPECT_TRUE(handel::cena(szafa, hurt, 123.45));
+    EXPECT_TRUE(handel::cena(olej, hurt, 25));
+    EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT CAST(CENA AS NUMERIC(18,2)) FROM CENY WHERE FK_CNN = ? AND "
+                                                 "FK_PRD IN (?, ?) ORDER BY FK_PRD"),
+                                  {hurt, szafa, olej}),
+              (QStringList{QStringLiteral("123.45"), QStringLiteral("25.00")}));
+    const QString dostawca = finanse::kontrahent(QStringLiteral("DOSTAWCA-A"), QStringLiteral("Tartak Buk"));
+    const QString pz = handel::przyjecie(dostawca, {{szafa, 10, 80}, {olej, 10, 15}}, QStringLiteral("sprzedaz_pz"));
+    ASSERT_FALSE(pz.isEmpty());
+    EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT CAST(SUM(ILOSC) AS INTEGER) FROM STANY WHERE "
+                                                 "FK_PRD IN (?, ?) GROUP BY FK_PRD ORDER BY FK_PRD"),
+                                  {szafa, olej}),
+              (QStringList{QStringLiteral("10"), QStringLiteral("10")}));
 
-    // 5. Reserved from Zamówienia › Od odbiorców, then its final invoice for that buyer.
+    // 6. The buyer's order from Zamówienia › Od odbiorców › Dodaj: the buyer chosen with the header's
+    // button brings its price list; in the order's line window each product is chosen from the stock
+    // list and its quantity typed at the list's price; saved and approved.
     TxfmListaBazowa *zamowienia = dzien::otworz({QStringLiteral("Zamówienia"), QStringLiteral("Od odbiorców")});
     ASSERT_NE(zamowienia, nullptr);
+    const QList<handel::Linia> zamowione{{szafa, 3, 123.45}, {olej, 4, 25}};
+    QString cennikZamowienia;
+    QList<double> cenyLinii;
+    int wybrane = 0, linie = 0;
+    QList<dzien::Wiersz> pozycjeZamowienia;
+    okna.krok(QStringLiteral("TfrDewEdc"),
+              [&](QWidget *o) {
+                  dzien::przyciskPola(o, "edFk_Knt");
+                  cennikZamowienia =
+                      o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("cbFk_Cnn_"))->value().toString();
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+              })
+        .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(nabywca))
+        .krok(QStringLiteral("TfmSmgWdLst"),
+              [&](QWidget *o) {
+                  if (wybrane < zamowione.size())
+                      finanse::wybierz(zamowione[wybrane++].towar)(o);
+                  else
+                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+              })
+        .krok(QStringLiteral("TfrDpzEdc"),
+              [&](QWidget *o) {
+                  const handel::Linia &l = zamowione[std::min<qsizetype>(linie++, zamowione.size() - 1)];
+                  cenyLinii << o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meCena_Sprzedazy"))
+                                   ->value()
+                                   .toDouble();
+                  dzien::wypelnij(o, {{QStringLiteral("meIlosc_Jm"), l.ilosc}});
+                  EXPECT_FALSE(o->isVisible()) << "the order's line was not saved";
+              })
+        .krok(QStringLiteral("TfmDpzZoLst"), [&](QWidget *o) {
+            pozycjeZamowienia = dzien::wiersze(dzien::ramka(o));
+            dzien::zdjecie(o, QStringLiteral("sprzedaz_zamowienie_pozycje"));
+            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+        });
+    const QString przedZamowieniem = jeden(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    dzien::komunikaty().clear();
+    okna.przebieg(QStringLiteral("sprzedaz_zamowienie"),
+                  [&] { dzien::nacisnij(zamowienia, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(dzien::komunikaty().texts(), QStringList());
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(cennikZamowienia, hurt);
+    EXPECT_EQ(cenyLinii, (QList<double>{123.45, 25}));
+    ASSERT_EQ(pozycjeZamowienia.size(), 2) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(pozycjeZamowienia[0].value(QStringLiteral("Ilość")), QStringLiteral("3,0000"));
+    EXPECT_EQ(pozycjeZamowienia[1].value(QStringLiteral("Cena sprzedaży")), QStringLiteral("25,00"));
+    const QString zo = jeden(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
+                                            "E.FK_DKM WHERE D.KOD = 'ZO' AND E.FK_KNT = ? AND E.ID > ?"),
+                             {nabywca, przedZamowieniem});
+    ASSERT_FALSE(zo.isEmpty()) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(dzien::wierszeZBazy(QStringLiteral("SELECT E.STATUS || '|' || E.FK_CNN_ || '|' || P.PRD_KOD || '|' || "
+                                                 "CAST(P.ILOSC AS INTEGER) || '|' || CAST(P.CENA_WALUTA AS "
+                                                 "NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_EWIDENCJA E "
+                                                 "ON E.ID = P.FK_DEW WHERE P.FK_DEW = ? ORDER BY P.ID"),
+                                  {zo}),
+              (QStringList{QStringLiteral("2|") + hurt + QStringLiteral("|SZAFA-A|3|123.45"),
+                           QStringLiteral("2|") + hurt + QStringLiteral("|OLEJ-A|4|25.00")}));
+
+    // 7. Reserved from the orders list, then its final invoice for that buyer.
     zamowienia->Refresh(zo.toInt());
     ASSERT_EQ(zamowienia->BiezaceId(), zo.toInt());
     okna.przebieg(QStringLiteral("sprzedaz_rezerwacja"),
@@ -193,7 +258,7 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                              {nabywca});
     ASSERT_FALSE(fa.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
 
-    // 6. Approved from Sprzedaż › Dokumenty: its VAT rows, its receivable.
+    // 8. Approved from Sprzedaż › Dokumenty: its VAT rows, its receivable.
     TxfmListaBazowa *sprzedaz = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
     ASSERT_NE(sprzedaz, nullptr);
     sprzedaz->Refresh(fa.toInt());
@@ -236,7 +301,7 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                                   {fa}),
               QStringList{QStringLiteral("1 | 563.53")});
 
-    // 7. Sprzedaż › Rejestry VAT › Dodaj for this month: the invoice posted with its figures.
+    // 9. Sprzedaż › Rejestry VAT › Dodaj for this month: the invoice posted with its figures.
     TxfmListaBazowa *rejestry = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Rejestry VAT")});
     ASSERT_NE(rejestry, nullptr);
     const QDate dzis = QDate::currentDate();
@@ -252,8 +317,10 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     dzien::zdjecie(&okno, QStringLiteral("sprzedaz_rejestr_vat"));
     wpisy.removeIf([&](const dzien::Wiersz &w) { return w.value(QStringLiteral("Dokument")) != numer; });
     ASSERT_EQ(wpisy.size(), 1) << qPrintable(okna.okna().join(u'\n'));
-    for (const auto &[kolumna, wartosc] : {std::pair{"Kontrahent", "NABYWCA-A"}, std::pair{"Nip", "5210011222"}}) {
-        EXPECT_EQ(wpisy.front().value(QLatin1String(kolumna)), QString::fromUtf8(wartosc)) << kolumna;
+    // The buyer as the register names it: its name shown beside its NIP, not only a code.
+    for (const auto &[kolumna, wartosc] : {std::pair{"Nazwa kontrahenta", "Hurtownia Jodła"},
+                                           std::pair{"Kontrahent", "NABYWCA-A"}, std::pair{"Nip", "5210011222"}}) {
+        EXPECT_EQ(wpisy.front().value(QString::fromUtf8(kolumna)), QString::fromUtf8(wartosc)) << kolumna;
     }
     EXPECT_EQ(jeden(QStringLiteral("SELECT CAST(WARTOSC_NETTO_PLN AS NUMERIC(18,2)) || '|' || CAST(KWOTA_VAT AS "
                                    "NUMERIC(18,2)) || '|' || CAST(WARTOSC_BRUTTO_PLN AS NUMERIC(18,2)) FROM "
@@ -261,7 +328,7 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                     {fa}),
               QStringLiteral("470.35|93.18|563.53"));
 
-    // 8. The printed invoice: the seller with its address and NIP, the buyer with its NIP and one VAT
+    // 10. The printed invoice: the seller with its address and NIP, the buyer with its NIP and one VAT
     // line per rate; the preview left it unprinted, the print marked it.
     EXPECT_EQ(poPodgladzie, QStringLiteral("0"));
     EXPECT_EQ(wydruk.wydrukow(), 2);   // the original and the buyer's one copy
@@ -276,6 +343,24 @@ TEST(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
     EXPECT_TRUE(pdf.contains(stawka8)) << qPrintable(pdf);
     EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS_WYDRUKU FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa}),
               QStringLiteral("1"));
+
+    // 11. Printed again from the sales list's own "Drukuj": the printed invoice asks first, then the
+    // same print choices print it.
+    sprzedaz = dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
+    ASSERT_NE(sprzedaz, nullptr);
+    sprzedaz->Refresh(fa.toInt());
+    dzien::komunikaty().clear();
+    dzien::komunikaty().answer(vyn::rtl::MessageAnswer::Yes);
+    okna.krok(QStringLiteral("TfrZtwDokDlg"), [](QWidget *o) {
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btDrukuj")));
+        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+    });
+    okna.przebieg(QStringLiteral("sprzedaz_drukuj"),
+                  [&] { EXPECT_TRUE(dzien::nacisnij(sprzedaz, QStringLiteral("sbDrukuj"))); });
+    EXPECT_EQ(dzien::przebiegTekst(okna), QStringLiteral("TfrZtwDokDlg: TARVO Free"));
+    EXPECT_EQ(dzien::komunikaty().texts(),
+              QStringList{QStringLiteral("Dokument był już drukowany, czy chcesz drukować?")});
+    EXPECT_EQ(wydruk.wydrukow(), 4);
     EXPECT_EQ(log.bledy(), QStringList());
 }
 

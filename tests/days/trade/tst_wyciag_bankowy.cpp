@@ -6,6 +6,8 @@
 // figures are the sums of the statement's lines.
 #include "FinanseDnia.h"
 
+#include "DzienPola.h"
+
 #include "EditorTypes.h"
 #include "FileDialog.h"
 #include "MessageRecorder.h"
@@ -142,8 +144,8 @@ TEST(WyciagBankowy, ImportOperacjeIRozliczenie)
         .krok(QStringLiteral("TfrFnnEdc"),
               [&](QWidget *o) {
                   // The statement named nobody: the buyer is chosen first.
-                  ASSERT_TRUE(finanse::przyciskPola(o, "edFk_Knt"));
-                  ASSERT_TRUE(finanse::strona(o, QStringLiteral("Rozliczenia")));
+                  ASSERT_TRUE(dzien::przyciskPola(o, "edFk_Knt"));
+                  ASSERT_TRUE(dzien::strona(o, QStringLiteral("Rozliczenia")));
                   auto *rozliczenia = o->findChild<TxfmListaBazowa *>(QStringLiteral("fmRzr2FnnLst"));
                   ASSERT_NE(rozliczenia, nullptr);
                   ASSERT_TRUE(dzien::nacisnij(rozliczenia, QStringLiteral("sbDodaj")));
@@ -173,7 +175,7 @@ TEST(WyciagBankowy, ImportOperacjeIRozliczenie)
     kroki
         .krok(QStringLiteral("TfrFnnEdc"),
               [&](QWidget *o) {
-                  ASSERT_TRUE(finanse::strona(o, QStringLiteral("Rozliczenia")));
+                  ASSERT_TRUE(dzien::strona(o, QStringLiteral("Rozliczenia")));
                   auto *rozliczenia = o->findChild<TxfmListaBazowa *>(QStringLiteral("fmRzr2FnnLst"));
                   ASSERT_NE(rozliczenia, nullptr);
                   rozliczenia->Refresh(rozliczenie.toInt());

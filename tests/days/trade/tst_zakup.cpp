@@ -5,12 +5,15 @@
 // 8 %: net 125,00 + 80,00 = 205,00, VAT 28,75 + 6,40 = 35,15, gross 240,15.
 #include "Dzien.h"
 
+#include "HandelDnia.h"
+
+
 #include "uxfmListaBazowa.h"
 #include "ufrMain.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QRadioButton>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,8 +28,8 @@ TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
     dzien::okno();
     dzien::Log log;
     dzien::komunikaty().clear();
-    dzien::towar(QStringLiteral("DESKA-B"), 1);
-    dzien::towar(QStringLiteral("KLEJ-B"), 2);
+    const QString deska = handel::towar(QStringLiteral("DESKA-B"), QStringLiteral("Deska sosnowa"), 1);
+    const QString klej = handel::towar(QStringLiteral("KLEJ-B"), QStringLiteral("Klej stolarski"), 2);
 
     // The supplier, from the contractors list's own "Dodaj".
     TxfmListaBazowa *kontrahenci = dzien::otworz({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
@@ -51,56 +54,11 @@ TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
         QStringLiteral("Tartak Sosna sp. z o.o.|7781122334|1"));
 
     // The receipt from Magazyn › Dostawy: its kind, its header naming the supplier, two lines.
-    TxfmListaBazowa *dostawy = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Dostawy")});
-    ASSERT_NE(dostawy, nullptr);
-    const QStringList towary{id(QStringLiteral("SELECT ID FROM PRODUKTY WHERE KOD = ?"), QStringLiteral("DESKA-B")),
-                             id(QStringLiteral("SELECT ID FROM PRODUKTY WHERE KOD = ?"), QStringLiteral("KLEJ-B"))};
-    const std::pair<double, double> linie[] = {{10, 12.5}, {20, 4}};
-    int linia = 0;
     bool kontrahentWidoczny = false;
-    okna.krok(QStringLiteral("TfmDkmLst"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
-        .krok(QStringLiteral("TfrDewEdc"),
-              [&](QWidget *o) {
-                  QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edFk_Knt"));
-                  kontrahentWidoczny = pole && pole->isVisibleTo(o);
-                  // The contractor's own choose button: the contractors list, the supplier chosen.
-                  const auto przyciski = pole ? pole->findChildren<QToolButton *>() : QList<QToolButton *>();
-                  if (!przyciski.isEmpty())
-                      przyciski.front()->click();
-                  dzien::zdjecie(o, QStringLiteral("zakup_pz_naglowek"));
-                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
-              })
-        .krok(QStringLiteral("TfmKntLst"),
-              [&](QWidget *o) {
-                  dzien::ramka(o)->Refresh(dostawca.toInt());
-                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz")));
-              })
-        .krok(QStringLiteral("TfmSmgPrLst"),
-              [&](QWidget *o) {
-                  for (const QString &t : towary) {
-                      dzien::ramka(o)->Refresh(t.toInt());
-                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz")));
-                  }
-                  dzien::nacisnij(o, QStringLiteral("btAnuluj"));
-              })
-        .krok(
-            QStringLiteral("TfrPbfEdc"),
-            [&](QWidget *o) {
-                const auto &[ilosc, cena] = linie[std::min(linia++, 1)];
-                dzien::wypelnij(o, {{QStringLiteral("meIlosc_Jm"), ilosc}, {QStringLiteral("meCena_Zakupu_Jm"), cena}});
-            })
-        .krok(QStringLiteral("TfmPbfLst"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
-        .krok(QStringLiteral("TfrDewZatwierdzDlg"),
-              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); });
-    okna.przebieg(QStringLiteral("zakup_pz"), [&] { dzien::nacisnij(dostawy, QStringLiteral("sbDodaj")); });
+    const QString pz = handel::przyjecie(dostawca, {{deska, 10, 12.5}, {klej, 20, 4}}, QStringLiteral("zakup_pz"),
+                                         &kontrahentWidoczny);
     EXPECT_TRUE(kontrahentWidoczny) << "the receipt's header offers no supplier";
-    EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(okna.okna().join(u'\n'));
-    const QString pz = dzien::zBazy(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON "
-                                                   "D.ID = E.FK_DKM WHERE D.KOD = 'PZ' AND E.FK_KNT = ?"),
-                                    {dostawca});
-    ASSERT_FALSE(pz.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
+    ASSERT_FALSE(pz.isEmpty());
     const QString linieDokumentu = QStringLiteral(
         "SELECT E.STATUS || '|' || E.KNT_NAZWA || '|' || (SELECT LIST(CAST(P.ILOSC AS NUMERIC(18,2)) || "
         "'x' || CAST(P.CENA_ZAKUPU AS NUMERIC(18,2)), ';') FROM DOKUMENTY_POZYCJE P WHERE P.FK_DEW = E.ID) "
@@ -108,8 +66,20 @@ TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
     EXPECT_EQ(dzien::zBazy(linieDokumentu, {pz}), QStringLiteral("2|Tartak Sosna sp. z o.o.|10.00x12.50;20.00x4.00"));
 
     // The purchase invoice from the receipt: the list's "Faktura zakupu" on it.
+    TxfmListaBazowa *dostawy = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Dostawy")});
+    ASSERT_NE(dostawy, nullptr);
     dostawy->Refresh(pz.toInt());
     ASSERT_EQ(dostawy->BiezaceId(), pz.toInt());
+    // The kind chosen, the header saved with the receipt's supplier.
+    QString naglowekFaktury;
+    okna.krok(QStringLiteral("TfmDkmLst"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
+        .krok(QStringLiteral("TfrDewEdc"), [&](QWidget *o) {
+            QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edFk_Knt"));
+            if (auto *e = pole ? pole->findChild<QLineEdit *>() : nullptr)
+                naglowekFaktury = e->text();
+            EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+        });
     okna.przebieg(QStringLiteral("zakup_fz"),
                   [&] { EXPECT_TRUE(dzien::wybierz(dostawy, QStringLiteral("miFaktura_Zakupu"))); });
     EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(okna.okna().join(u'\n'));
@@ -119,6 +89,7 @@ TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
     ASSERT_FALSE(fz.isEmpty()) << qPrintable(okna.okna().join(u'\n'));
     EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fz}),
               QStringLiteral("1"));
+    EXPECT_EQ(naglowekFaktury, QStringLiteral("DOSTAWCA-B"));
 
     // Approved from Magazyn › Zakupy: the list's own "Zatwierdź dokument" on the draft.
     TxfmListaBazowa *zakupy = dzien::otworz({QStringLiteral("Magazyn"), QStringLiteral("Zakupy")});
@@ -128,6 +99,8 @@ TEST(Zakup, OdDostawcyPrzezPrzyjecieDoZobowiazania)
     ASSERT_EQ(zakupy->BiezaceId(), fz.toInt()) << qPrintable(okna.okna().join(u'\n'));
     // After the approval the invoice's VAT amounts by rate, offered for correction: as computed.
     QList<dzien::Wiersz> kwotyVat;
+    okna.krok(QStringLiteral("TfrDewZatwierdzDlg"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); });
     okna.krok(QStringLiteral("TfmDvtLst"), [&](QWidget *o) {
         kwotyVat = dzien::wiersze(dzien::ramka(o));
         EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("Zamknij")));

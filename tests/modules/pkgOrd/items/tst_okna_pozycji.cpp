@@ -666,23 +666,26 @@ TEST_F(OknaPozycji, PozycjeZamowieniaDomyslnaGrupaIPotwierdzenie)
     auto l = pozycjeZamowienia(zo);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->DomyslnaGrupa, AppLog::System(QStringLiteral("GPR_ND")));
+    // The issue-line logic takes the order among its values, the group among its parameters.
     struct LogWydan : TLog
     {
         LogWydan() : TLog(IDX("MI_RBF")) {}
-        int Dodaj(TAppMapa *, TAppMapa *w, QWidget *) override
+        int Dodaj(TAppMapa *p, TAppMapa *w, QWidget *) override
         {
+            parametry = p ? *p : TAppMapa();
             wartosci = w ? *w : TAppMapa();
             return 0;
         }
-        TAppMapa wartosci;
+        TAppMapa parametry, wartosci;
     } rbf;
     TLog *stara = AppIF->Logs.Val(IDX("MI_RBF"));
     AppIF->Logs.InsOvr(IDX("MI_RBF"), &rbf);
     TAppMapa w;
     TAppMapa p;
     l->DodajRekord(&w, &p);
-    EXPECT_EQ(rbf.wartosci[QStringLiteral("FK_GPR")], QString::number(l->DomyslnaGrupa));
-    EXPECT_EQ(rbf.wartosci.count(QStringLiteral("_@DODAJ")), 0u);
+    EXPECT_EQ(rbf.parametry[QStringLiteral("FK_GPR")], QString::number(l->DomyslnaGrupa));
+    EXPECT_EQ(rbf.parametry.count(QStringLiteral("_@DODAJ")), 0u);
+    EXPECT_EQ(rbf.wartosci[QStringLiteral("FK_DEW")], zo);
     AppIF->Logs.InsOvr(IDX("MI_RBF"), stara);
 
     // The search field focused: confirming searches and stays.
@@ -735,10 +738,11 @@ TEST_F(OknaPozycji, PozycjeZamowieniaWyborZeStanowGdyKilkaPasuje)
             parametryListy = p ? *p : TAppMapa();
             return wybierz ? wybor : 0;
         });
-    // The item editor stand-in adds the product it is given through slot 0.
+    // The item editor stand-in adds the product it is given among its parameters (as the editor reads
+    // it) through slot 0.
     QStringList edytowane;
-    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *w, QWidget *) {
-        const QString prd = w ? AppLog::vynValue(w, QStringLiteral("FK_PRD")) : QString();
+    AppIF->Edits.InsOvr(IDX("MI_ZSZ"), [&](int, bool, const QString &, TAppMapa *p, TAppMapa *, QWidget *) {
+        const QString prd = p ? AppLog::vynValue(p, QStringLiteral("FK_PRD")) : QString();
         edytowane << prd;
         TAppMapa we = wejsciePozycji(zo, prd, "1");
         TAppMapa wynik;

@@ -70,10 +70,9 @@ TEST_F(ListyRejestrow, KsiegowaniaVatDrukIEksport)
         EXPECT_TRUE(b->isVisibleTo(lista.get())) << b->objectName().toStdString();
     EXPECT_EQ(lista->sbEksportuj->text(), QStringLiteral("Eksportuj"));
     EXPECT_EQ(lista->sbEksportuj->toolTip(), QStringLiteral("Eksport rejestrów VAT do pliku VAT_R"));
-    for (const char *pole : {"ID", "DEW_KNT_NAZWA"})
-        EXPECT_FALSE(lista->tvMain->isColumnVisible(lista->ZnajdzKolumne(QLatin1String(pole)))) << pole;
-    for (const char *pole :
-         {"RVT_KOD", "LP", "DEW_KOD", "DEW_KNT_NIP", "DOKUMENT_KORYGOWANY_KOD", "KWOTA_VAT", "DATA_KSIEGOWANIA"})
+    EXPECT_FALSE(lista->tvMain->isColumnVisible(lista->ZnajdzKolumne(QStringLiteral("ID"))));
+    for (const char *pole : {"RVT_KOD", "LP", "DEW_KOD", "DEW_KNT_NAZWA", "DEW_KNT_NIP", "DOKUMENT_KORYGOWANY_KOD",
+                             "KWOTA_VAT", "DATA_KSIEGOWANIA"})
         EXPECT_TRUE(lista->tvMain->isColumnVisible(lista->ZnajdzKolumne(QLatin1String(pole)))) << pole;
 
     // Empty: the print does nothing, the export still runs.

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HandelDnia.h"
+
+#include "DzienPola.h"
+#include "DzienWybor.h"
+#include "FinanseDnia.h"
+#include "OknaOpis.h"
+
+#include "EditorTypes.h"
+#include "uxfmListaBazowa.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace handel {
+
+namespace {
+
+// Every window of the run answered and closed, each of the document's lines written.
+void sprawdzPrzebieg(const dzien::Okna &okna, qsizetype linie, qsizetype oczekiwane)
+{
+    EXPECT_EQ(okna.nieodpowiedziane(), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(linie, oczekiwane) << qPrintable(dzien::przebiegTekst(okna));
+}
+
+}   // namespace
+
+QString towar(const QString &kod, const QString &nazwa, int stawkaVat)
+{
+    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
+    if (!l)
+        return {};
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrPrdNowyEdc"),
+              [&](QWidget *f) {
+                  dzien::wypelnij(f, {{QStringLiteral("edKod"), kod}, {QStringLiteral("edNazwa"), nazwa}});
+                  EXPECT_FALSE(f->isVisible()) << "the wizard was not saved";
+              })
+        .krok(QStringLiteral("TfrPrdEdc"), [&](QWidget *f) {
+            dzien::strona(f, QStringLiteral("Handlowe"));
+            dzien::ustaw(f,
+                         {{QStringLiteral("ckDo_Sprzedazy"), true},
+                          {QStringLiteral("cbFk_Svt_Sprzedaz"), stawkaVat},
+                          {QStringLiteral("cbFk_Svt_Zakup"), stawkaVat}});
+            dzien::zdjecie(f, QStringLiteral("towar_karta_") + kod);
+            dzien::nacisnij(f, QStringLiteral("btZatwierdz"));
+            EXPECT_FALSE(f->isVisible()) << "the card was not saved";
+        });
+    okna.przebieg(QStringLiteral("towar"), [&] { dzien::nacisnij(l, QStringLiteral("sbDodaj")); });
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    return dzien::zBazy(QStringLiteral("SELECT ID FROM PRODUKTY WHERE KOD = ?"), {kod});
+}
+
+bool cena(const QString &produkt, const QString &cennik, double netto)
+{
+    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")});
+    if (!l)
+        return false;
+    l->Refresh(produkt.toInt());
+    EXPECT_EQ(QString::number(l->BiezaceId()), produkt);
+    dzien::strona(l, QStringLiteral("Ceny"));
+    TxfmListaBazowa *ceny = dzien::lista(l, "TfmCenLst");
+    EXPECT_NE(ceny, nullptr) << "no prices tab";
+    if (!ceny)
+        return false;
+    const QString wiersz =
+        dzien::zBazy(QStringLiteral("SELECT ID FROM CENY WHERE FK_PRD = ? AND FK_CNN = ?"), {produkt, cennik});
+    ceny->Refresh(wiersz.toInt());
+    EXPECT_EQ(QString::number(ceny->BiezaceId()), wiersz) << "the price list's row is not offered";
+    bool zapisany = false;
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfrCenEdc"), [&](QWidget *f) {
+        dzien::ustaw(f, {{QStringLiteral("meCena"), netto}});
+        dzien::zdjecie(f, QStringLiteral("cena_") + produkt);
+        dzien::nacisnij(f, QStringLiteral("btZatwierdz"));
+        zapisany = !f->isVisible();
+    });
+    okna.przebieg(QStringLiteral("cena"), [&] { dzien::nacisnij(ceny, QStringLiteral("sbEdytuj")); });
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    return zapisany;
+}
+
+QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa, bool *dostawcaWidoczny)
+{
+    TxfmListaBazowa *dostawy = dzien::otworzListe({QStringLiteral("Magazyn"), QStringLiteral("Dostawy")});
+    if (!dostawy)
+        return {};
+    qsizetype linia = 0;
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfmDkmLst"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz"))); })
+        .krok(QStringLiteral("TfrDewEdc"),
+              [&](QWidget *o) {
+                  QWidget *pole = o->findChild<QWidget *>(QStringLiteral("edFk_Knt"));
+                  if (dostawcaWidoczny)
+                      *dostawcaWidoczny = pole && pole->isVisibleTo(o);
+                  // The contractor's own choose button: the contractors list, the supplier chosen.
+                  dzien::przyciskPola(o, "edFk_Knt");
+                  dzien::zdjecie(o, nazwa + QStringLiteral("_naglowek"));
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+              })
+        .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(dostawca))
+        .krok(QStringLiteral("TfmSmgPrLst"),
+              [&](QWidget *o) {
+                  for (const Linia &l : linie) {
+                      dzien::ramka(o)->Refresh(l.towar.toInt());
+                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz")));
+                  }
+                  dzien::nacisnij(o, QStringLiteral("btAnuluj"));
+              })
+        .krok(QStringLiteral("TfrPbfEdc"),
+              [&](QWidget *o) {
+                  const Linia &l = linie[std::min(linia++, linie.size() - 1)];
+                  dzien::wypelnij(
+                      o, {{QStringLiteral("meIlosc_Jm"), l.ilosc}, {QStringLiteral("meCena_Zakupu_Jm"), l.cena}});
+              })
+        .krok(QStringLiteral("TfmPbfLst"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+        .krok(QStringLiteral("TfrDewZatwierdzDlg"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); });
+    okna.przebieg(nazwa, [&] { dzien::nacisnij(dostawy, QStringLiteral("sbDodaj")); });
+    sprawdzPrzebieg(okna, linia, linie.size());
+    return dzien::zBazy(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = "
+                                       "E.FK_DKM WHERE D.KOD = 'PZ' AND E.FK_KNT = ?"),
+                        {dostawca});
+}
+
+QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa)
+{
+    TxfmListaBazowa *sprzedaz = dzien::otworzListe({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")});
+    if (!sprzedaz)
+        return {};
+    const QString przed = dzien::zBazy(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
+    const QString fa = dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'"));
+    qsizetype wybrane = 0, linia = 0;
+    dzien::Okna okna;
+    okna.krok(QStringLiteral("TfmDkmLst"), finanse::wybierz(fa))
+        .krok(QStringLiteral("TfrDewEdc"),
+              [](QWidget *o) {
+                  dzien::przyciskPola(o, "edFk_Knt");
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+              })
+        .krok(QStringLiteral("TfmKntLst"), finanse::wybierz(nabywca))
+        .krok(QStringLiteral("TfmSmgWdLst"),
+              [&](QWidget *o) {
+                  if (auto *tylko = o->findChild<QCheckBox *>(QStringLiteral("ckTylkoDlaOdbiorcy"));
+                      tylko && tylko->isVisible() && tylko->isChecked())
+                      tylko->click();
+                  // The list stays open for more: each product chosen in turn, then "Zakończ".
+                  while (wybrane < linie.size() && o->isVisible())
+                      finanse::wybierz(linie[wybrane++].towar)(o);
+                  if (o->isVisible())
+                      EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+              })
+        .krok(QStringLiteral("TfrRbfEdc"),
+              [&](QWidget *o) {
+                  const Linia &l = linie[std::min(linia++, linie.size() - 1)];
+                  auto *cena = o->findChild<vyn::widgets::EditorWidget *>(QStringLiteral("meCena_Sprzedazy"));
+                  EXPECT_DOUBLE_EQ(cena ? cena->value().toDouble() : 0, l.cena);
+                  dzien::wypelnij(o, {{QStringLiteral("meIlosc_Jm"), l.ilosc}});
+                  EXPECT_FALSE(o->isVisible()) << "the invoice's line was not saved";
+              })
+        .krok(QStringLiteral("TfmRbfLst"),
+              [&](QWidget *o) {
+                  dzien::zdjecie(o, nazwa + QStringLiteral("_pozycje"));
+                  EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
+              })
+        .krok(QStringLiteral("TfrDewZatwierdzDlg"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz"))); })
+        .krok(QStringLiteral("TfrZtwDokDlg"),
+              [](QWidget *o) { EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj"))); });
+    okna.przebieg(nazwa, [&] { dzien::nacisnij(sprzedaz, QStringLiteral("sbDodaj")); });
+    sprawdzPrzebieg(okna, linia, linie.size());
+    return dzien::zBazy(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = ? AND FK_KNT = ? "
+                                       "AND ID > ?"),
+                        {fa, nabywca, przed});
+}
+
+}   // namespace handel

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The goods side of the trade day as its user makes it, each through the menu and the list's own
+// buttons: goods from the catalogue's windows, their price on a price list, a receipt that brings
+// them into stock. Every helper fails the test when a window it expects does not come or stays
+// open, and answers the rows' keys as the database holds them.
+
+#include "Dzien.h"
+
+#include <QList>
+#include <QString>
+
+namespace handel {
+
+// Goods kept in stock from Magazyn › Asortyment "Dodaj": the new-product wizard with the code and
+// the name, then the product's card marked for sale with the VAT rate for sale and purchase; its key.
+QString towar(const QString &kod, const QString &nazwa, int stawkaVat);
+
+// The product's net price on the price list, typed in the price's form opened from the "Ceny" tab of
+// Magazyn › Asortyment on the product; false when the form did not save.
+bool cena(const QString &produkt, const QString &cennik, double netto);
+
+// A line of a document: the product, its quantity and its price.
+struct Linia
+{
+    QString towar;
+    double ilosc = 0;
+    double cena = 0;
+};
+
+// A receipt (PZ) from Magazyn › Dostawy "Dodaj": the supplier chosen with the header's own button,
+// each product chosen in the stock list and its line's quantity and purchase price typed, saved and
+// approved. Its key; whether the header offered the supplier in *dostawcaWidoczny. The windows are
+// photographed under the name given.
+QString przyjecie(const QString &dostawca, const QList<Linia> &linie, const QString &nazwa,
+                  bool *dostawcaWidoczny = nullptr);
+
+// A sales invoice (FA) from Sprzedaż › Dokumenty "Dodaj": its kind chosen, the buyer with the
+// header's own button, each product chosen from the stock list (all goods, not only the buyer's
+// own) and its quantity typed at the price the basic price list gives (the line's price, checked),
+// saved, approved, the print choices closed. Its key.
+QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString &nazwa);
+
+}   // namespace handel
