@@ -93,8 +93,9 @@ protected:
     }
 };
 
-// Rows for the lists a fresh database leaves empty: a product and a draft document of each kind
-// of the document lists, of the own company in the first warehouse; removed again at the end.
+// Rows for the lists a fresh database leaves empty: a product, a draft document of each kind of
+// the document lists and a receivable, of the own company in the first warehouse; removed again at
+// the end.
 class WierszeList
 {
 public:
@@ -111,10 +112,15 @@ public:
                         .arg(id, QLatin1String(kod)));
             m_dokumenty << id;
         }
+        m_rozrachunek =
+            wiersz("G_RZR_ID", QStringLiteral("ROZRACHUNKI"),
+                   QStringLiteral("KIERUNEK, DEW_KOD, WARTOSC, FK_SZP, FK_KNT, FK_WLT, FK_TKR, WALUTA_KURS"),
+                   QStringLiteral("1, 'KL/R', 100, 1, 1, 1, 1, 1"));
     }
     ~WierszeList()
     {
         wykonajWBazie(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID IN (%1)").arg(m_dokumenty.join(u',')));
+        wykonajWBazie(QStringLiteral("DELETE FROM ROZRACHUNKI WHERE ID = %1").arg(m_rozrachunek));
         wykonajWBazie(QStringLiteral("DELETE FROM PRODUKTY WHERE ID = %1").arg(m_produkt));
     }
     WierszeList(const WierszeList &) = delete;
@@ -122,6 +128,7 @@ public:
 
 private:
     QString m_produkt;
+    QString m_rozrachunek;
     QStringList m_dokumenty;
 };
 
