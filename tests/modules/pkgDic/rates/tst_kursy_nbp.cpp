@@ -628,7 +628,7 @@ TEST_F(KursyNbp, FromTheMainWindowToTheDownloadedRateEdited)
     EXPECT_EQ(tytul, QStringLiteral(" · EDYCJA KURSU · "));
     ASSERT_GE(komunikaty.count(), 1);
     EXPECT_EQ(komunikaty.texts().front(),
-              QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować ?"));
+              QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować?"));
     EXPECT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'\n').toStdString();
     EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT CAST(KURS AS VARCHAR(30)) || '|' || NUMER_TABELI || '|' || AUTOMAT "
                                         "FROM KURSY_WALUT WHERE ID = %1")

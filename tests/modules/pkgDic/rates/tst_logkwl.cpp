@@ -125,7 +125,7 @@ TEST_F(Kwl, EdycjaKursuAutomatycznego)
         return id.toInt();
     });
     const QString pytanie =
-        QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować ?");
+        QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować?");
 
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(logika().Edytuj(automat, nullptr, nullptr, nullptr), 0);
