@@ -108,6 +108,11 @@ QStringList KluczeParametru(const QString &tekst, const QString &lista, const QS
     return klucze;
 }
 
+QString KluczParametru(const QString &tekst, const QString &lista, const QString &parametr)
+{
+    return KluczeParametru(tekst, lista, parametr).value(0);
+}
+
 QList<int> Klucze(const QString &lista)
 {
     QList<int> klucze;

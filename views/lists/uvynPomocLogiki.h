@@ -52,6 +52,8 @@ PKGXVIEWS_EXPORT QStringList KluczeCalkowite(const QString &tekst);
 // in their order: a part that is none is left out with a WARNING line naming the list, the parameter
 // and the part, so that one bad key empties no list and reaches no SQL.
 PKGXVIEWS_EXPORT QStringList KluczeParametru(const QString &tekst, const QString &lista, const QString &parametr);
+// The first of those keys, for a parameter of one key; empty when it holds none.
+PKGXVIEWS_EXPORT QString KluczParametru(const QString &tekst, const QString &lista, const QString &parametr);
 // The integer keys of "_@PK_LIST" (comma-separated) in the order chosen; others are left out.
 PKGXVIEWS_EXPORT QList<int> WybraneKlucze(const TAppMapa &params);
 // The table record of the identifier number; null without one.

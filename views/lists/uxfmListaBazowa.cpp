@@ -24,6 +24,7 @@
 #include "uvynDbControls2.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
+#include "uvynPomocLogiki.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
@@ -500,6 +501,20 @@ bool TxfmListaBazowa::eventFilter(QObject *watched, QEvent *event)
 }
 
 // ---- parameters ----
+
+QString TxfmListaBazowa::kluczParametru(const QString &key) const
+{
+    return vyn::views::KluczParametru(parametr(key), objectName(), key);
+}
+
+QString TxfmListaBazowa::ustawKluczParametru(const QString &key)
+{
+    if (parametr(key).isEmpty())
+        return QString();
+    const QString klucz = kluczParametru(key);
+    SetParam(key, klucz);
+    return klucz;
+}
 
 QString TxfmListaBazowa::parametr(const QString &key, const QString &def) const
 {

@@ -216,6 +216,11 @@ public:
     // ---- defaults, parameters and drag targets ----
     void PrzywrocUstawieniaDomyslne();
     void SetParam(const QString &key, const QString &value);
+    // The first whole number of a key parameter, empty without one; each part that is none is
+    // named in a WARNING line, so a bad key neither reaches the SQL nor drops the valid one.
+    QString kluczParametru(const QString &key) const;
+    // The same key written back as the parameter (when one was given), for the list's later reads.
+    QString ustawKluczParametru(const QString &key);
     // The key of the data row at a point of tvMain's table; 0 when none.
     int GetDestRecId(const QPoint &pos) const;
     // A drag over tvMain from a tree list frame or another list: sets DragIds, asks DropAccepted.

@@ -27,7 +27,9 @@
   4 quantity up; FK_DPZ_ the corrected item) holds its signed effect on the corrected item:
     1, 4  the rule on its signed ILOSC_JM at the corrected item's price, discount and rate;
     2     the rule on q at its own price and discount minus the same at the price before it, q
-          the corrected item's quantity after the approved quantity corrections (1 and 4);
+          the corrected item's quantity after the approved quantity corrections (1 and 4); on an
+          advance invoice's item, whose price is its gross advance, the advance (F_DPZ_ZALICZKA)
+          of its own price minus that of the price before it, whatever the quantity;
     3     net 0, VAT round(net of q x its own rate / 100, 2) minus the VAT on q before it,
           gross = VAT.
   "Before" a price or rate correction is the corrected item as the approved price and rate
@@ -154,6 +156,7 @@ CREATE TRIGGER T_DOKUMENTY_POZYCJE_BIU FOR DOKUMENTY_POZYCJE BEFORE INSERT OR UP
     DECLARE K_RABAT NUMERIC(18,4);
     DECLARE K_STAWKA NUMERIC(18,4);
     DECLARE K_BRUTTO INTEGER;
+    DECLARE K_ZALICZKA SMALLINT;
     DECLARE Q DOUBLE PRECISION;
     DECLARE NETTO NUMERIC(18,2);
 BEGIN
@@ -191,10 +194,10 @@ BEGIN
                              NEW.RD__CENA_WALUTA_RABAT);
 
     IF (NEW.KOREKTA BETWEEN 1 AND 4) THEN
-        SELECT L.ILOSC_JM, S.CENA_WALUTA, S.RABAT, S.RD_SVT_WARTOSC, S.CENA_BRUTTO
+        SELECT L.ILOSC_JM, S.CENA_WALUTA, S.RABAT, S.RD_SVT_WARTOSC, S.CENA_BRUTTO, F_DEW_ZALICZKOWA(L.FK_DEW)
         FROM DOKUMENTY_POZYCJE L
         JOIN DOKUMENTY_POZYCJE S ON S.ID = IIF(NEW.KOREKTA IN (2, 3), F_DPZ_STAN_CENY(L.ID, NEW.ID), L.ID)
-        WHERE L.ID = NEW.FK_DPZ_ INTO :K_ILOSC, :K_CENA, :K_RABAT, :K_STAWKA, :K_BRUTTO;
+        WHERE L.ID = NEW.FK_DPZ_ INTO :K_ILOSC, :K_CENA, :K_RABAT, :K_STAWKA, :K_BRUTTO, :K_ZALICZKA;
     IF (K_CENA IS NULL) THEN
     BEGIN
         /* An ordinary line, or a correction whose item is gone: the rule on its own values. */
@@ -220,7 +223,16 @@ BEGIN
         Q = K_ILOSC + COALESCE((SELECT SUM(P.ILOSC_JM) FROM DOKUMENTY_POZYCJE P
                                 WHERE P.FK_DPZ_ = NEW.FK_DPZ_ AND P.KOREKTA IN (1, 4) AND P.RD_STATUS = 2
                                   AND P.ID IS DISTINCT FROM NEW.ID), 0);
-        IF (NEW.KOREKTA = 2) THEN
+        IF (NEW.KOREKTA = 2 AND K_ZALICZKA = 1) THEN
+        BEGIN
+            NEW.RD__WN_WALUTA = F_DPZ_ZALICZKA(NEW.CENA_WALUTA, K_STAWKA, 1, 0) - F_DPZ_ZALICZKA(K_CENA, K_STAWKA, 1, 0);
+            NEW.RD__WB_WALUTA = F_DPZ_ZALICZKA(NEW.CENA_WALUTA, K_STAWKA, 1, 2) - F_DPZ_ZALICZKA(K_CENA, K_STAWKA, 1, 2);
+            NEW.RD__WN_WALUTA_SYSTEMOWA = F_DPZ_ZALICZKA(NEW.CENA_WALUTA, K_STAWKA, NEW.RD_KWL_KURS, 0)
+                                        - F_DPZ_ZALICZKA(K_CENA, K_STAWKA, NEW.RD_KWL_KURS, 0);
+            NEW.RD__WV = F_DPZ_ZALICZKA(NEW.CENA_WALUTA, K_STAWKA, NEW.RD_KWL_KURS, 1)
+                       - F_DPZ_ZALICZKA(K_CENA, K_STAWKA, NEW.RD_KWL_KURS, 1);
+        END
+        ELSE IF (NEW.KOREKTA = 2) THEN
         BEGIN
             NEW.RD__WN_WALUTA = F_DPZ_KWOTA(Q, NEW.CENA_WALUTA, NEW.RABAT, K_STAWKA, K_BRUTTO, 1, 0)
                               - F_DPZ_KWOTA(Q, K_CENA, K_RABAT, K_STAWKA, K_BRUTTO, 1, 0);

@@ -579,7 +579,9 @@ COMMIT;
   Built-in kinds, found by their KOD, each with its own signature, the format "%S %N/%G/%R" (the
   lending kinds "%S/%N") and
   automatic numbering. Flag columns in the order of the list below; a correction kind (KOREKTA 1)
-  has the group and direction of the kinds that name it in FK_DKM_DKM.
+  has the group and direction of the kinds that name it in FK_DKM_DKM. The advance invoice FZA and
+  the invoice of a receipt FAP are made only by their operations (TYLKO_AUTOMAT 1), so no choice of a
+  kind offers them.
 */
 INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR,
         KOREKTA_ILOSCI, KOREKTA_WARTOSCI, KOREKTA_VAT, KOREKTA_ILOSCI_PLUS, ROZRACHUNKI, DOKUMENT_WALUTOWY,
@@ -592,8 +594,8 @@ UNION ALL SELECT  5, 'RW'  , 'RW'  , 'Rozchód wewnętrzny'                     
 UNION ALL SELECT  6, 'PW'  , 'PW'  , 'Przychód wewnętrzny'                      ,  0, 0,  1, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT  7, 'FA'  , 'FA'  , 'Faktura VAT'                              ,  1, 1, -1, 3, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT  8, 'FZ'  , 'FZ'  , 'Faktura zakupu'                           ,  1, 0,  1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
-UNION ALL SELECT  9, 'FZA' , 'FZA' , 'Faktura zaliczkowa'                       ,  1, 1, -1, 3, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
-UNION ALL SELECT 10, 'FAP' , 'FAP' , 'Faktura do paragonu'                      ,  1, 1, -1, 3, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
+UNION ALL SELECT  9, 'FZA' , 'FZA' , 'Faktura zaliczkowa'                       ,  1, 1, -1, 3, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
+UNION ALL SELECT 10, 'FAP' , 'FAP' , 'Faktura do paragonu'                      ,  1, 1, -1, 3, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 11, 'FWZ' , 'FWZ' , 'Faktura wewnętrzna zakupu'                , 10, 0,  1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 12, 'FWS' , 'FWS' , 'Faktura wewnętrzna sprzedaży'             , 10, 1, -1, 3, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1 FROM RDB$DATABASE
 UNION ALL SELECT 13, 'FPF' , 'FPF' , 'Faktura Pro-Forma'                        ,  9, 1, -1, 3, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1 FROM RDB$DATABASE

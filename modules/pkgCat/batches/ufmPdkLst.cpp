@@ -112,7 +112,7 @@ void TfmPdkLst::AfterCreate()
     };
     // A caller leaving out the product or the warehouse means all of them.
     for (const char *klucz : {"FK_PRD", "FK_MGZ"})
-        if (const QString wartosc = parametr(QLatin1String(klucz)); !wartosc.isEmpty())
+        if (const QString wartosc = ustawKluczParametru(QLatin1String(klucz)); !wartosc.isEmpty())
             rdMain->Conditions.insert({QLatin1String(klucz), rowne(wartosc)});
     rdMain->Conditions.insert(
         {QStringLiteral("PRT_ILOSC"),

@@ -256,8 +256,13 @@ void TfmPrdLst::AfterCreate()
     };
     const auto stala = [](const QString &w) { return [w](const TfmPrdLst &) { return w; }; };
     // A key parameter travels as a validated integer.
-    const auto zParametru = [](const char *klucz) {
-        return [k = QLatin1String(klucz)](const TfmPrdLst &l) { return QString::number(l.parametr(k).toInt()); };
+    // The first whole number of a key parameter (0 without one); each other part is named in the log.
+    const auto kluczParametru = [](const TfmPrdLst &l, const QString &k) {
+        const QString klucz = vyn::views::KluczParametru(l.parametr(k), l.objectName(), k);
+        return klucz.isEmpty() ? kZero : klucz;
+    };
+    const auto zParametru = [kluczParametru](const char *klucz) {
+        return [kluczParametru, k = QLatin1String(klucz)](const TfmPrdLst &l) { return kluczParametru(l, k); };
     };
     const auto ukryjKomplet = [](TfmPrdLst &l) { l.ukryjKompletacje(); };
     const auto zamienniki = niepusty("ZAMIENNIKI_DLA");
@@ -273,11 +278,11 @@ void TfmPrdLst::AfterCreate()
         {zamienniki, "USLUGA", woEqual, stala(kZero), {}},
         {niepusty("OPAKOWANIE"), "OPAKOWANIE", woEqual, stala(kJeden), {}},
         {niepusty("FK_KPR"), "FK_KPR", woEqual, zParametru("FK_KPR"),
-         [](TfmPrdLst &l) {
+         [kluczParametru](TfmPrdLst &l) {
              QString symbol;
              if (TvynTable *kategorie = vyn::views::Tabela(IDX("MI_KPR")))
                  kategorie->SelectFieldPk(symbol, QStringLiteral("SYMBOL"),
-                                          QString::number(l.parametr(QStringLiteral("FK_KPR")).toInt()));
+                                          kluczParametru(l, QStringLiteral("FK_KPR")));
              l.SetParam(QStringLiteral("_@TITLE"),
                         QStringLiteral(" · LISTA ASORTYMENTU Z GRUPY '") + symbol.trimmed() + QStringLiteral("' · "));
          }},

@@ -210,12 +210,13 @@ void TfmFnnLst::AfterCreate()
     const QString rejestr = csh::Klucz(AppData ? AppData->Uzytkownik()[QStringLiteral("FK_RBN")] : QString());
     m_rejestr->ChangeId(rejestr.isEmpty() ? 0 : rejestr.toInt());
     cbRejestrPropertiesChange();
-    // Keys only: a parameter that is no integer restricts to nothing rather than reaching the SQL.
+    // Keys only: the first whole number of a parameter, each other part named in the log; one of
+    // none restricts to nothing rather than reaching the SQL.
     for (const char *pole : {"FK_KNT", "FK_WLT", "KIERUNEK"}) {
         const QString wartosc = AppLog::vynValue(Params, QLatin1String(pole)).trimmed();
         if (wartosc.isEmpty())
             continue;
-        const QString klucz = csh::Klucz(wartosc);
+        const QString klucz = vyn::views::KluczParametru(wartosc, objectName(), QLatin1String(pole));
         rdMain->Conditions.insert({QLatin1String(pole), fnnRowne(klucz.isEmpty() ? QStringLiteral("-1") : klucz)});
     }
     const bool rozliczenia = LogCommon::Uprawnienie(QStringLiteral("UPR_FNN_RZR"), QString());

@@ -131,6 +131,8 @@ void TfmOknLst::zbuduj()
 
 void TfmOknLst::AfterCreate()
 {
+    // The contractor's key alone, for the new contacts too.
+    ustawKluczParametru(kKontrahentListy);
     const QString kontrahent = parametr(kKontrahentListy, QStringLiteral("0"));
     if (kontrahent != u"0")
         WarunekStaly(*this, kKontrahentListy, vynSqlGlobal::woEqual, kontrahent);

@@ -70,7 +70,7 @@ void TfmDvtLst::AfterCreate()
 {
     if (Params && Params->count(QStringLiteral("_@TITLE")) == 0)
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · KOREKTA KWOT PODATKU VAT · "));
-    const QString dokument = parametr(QStringLiteral("FK_DEW"));
+    const QString dokument = ustawKluczParametru(QStringLiteral("FK_DEW"));
     const auto warunek = [this](const char *pole, const QString &wartosc) {
         rdMain->Conditions.insert(
             {QLatin1String(pole), TvynDbWhereConditions(vynSqlGlobal::woEqual, wartosc, QString(), false, false)});

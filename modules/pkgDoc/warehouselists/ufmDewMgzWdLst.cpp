@@ -169,14 +169,10 @@ void TfmDewMgzWdLst::AfterCreate()
              parametr(QStringLiteral("_@TITLE"), QStringLiteral(" · WYDANIA MAGAZYNOWE · ")));
     const QString rodzaje = parametr(QStringLiteral("FK_DKM"));
     if (!rodzaje.isEmpty()) {
-        QString klucze = vyn::views::KluczeCalkowite(rodzaje).join(u'\n');
-        if (klucze.isEmpty()) {
-            // Not a list of keys: no row rather than the text in SQL.
-            if (IF && IF->Log)
-                IF->Log->Error(objectName() + QStringLiteral(": FK_DKM '") + rodzaje
-                               + QStringLiteral("' nie jest listą liczb całkowitych - lista pusta"));
+        // The valid kinds are kept, each other part named in the log; a list of none matches no row.
+        QString klucze = vyn::views::KluczeParametru(rodzaje, objectName(), QStringLiteral("FK_DKM")).join(u'\n');
+        if (klucze.isEmpty())
             klucze = QStringLiteral("-1");
-        }
         rdMain->Conditions.insert(
             {QStringLiteral("FK_DKM"), TvynDbWhereConditions(vynSqlGlobal::woIn, klucze, QString(), false, false)});
     }

@@ -37,7 +37,8 @@ void TfmPCcWrLst::zbuduj()
 
 void TfmPCcWrLst::AfterCreate()
 {
-    const QString produkt = parametr(QStringLiteral("FK_PRD"));
+    // The product's key alone, for the variants added from the list too.
+    const QString produkt = ustawKluczParametru(QStringLiteral("FK_PRD"));
     if (!produkt.isEmpty())
         rdMain->Conditions.emplace(QStringLiteral("FK_PRD"),
                                    TvynDbWhereConditions(vynSqlGlobal::woEqual, produkt, QString(), false, false));

@@ -25,7 +25,7 @@ void TfmSzgLst::zbuduj()
 void TfmSzgLst::AfterCreate()
 {
     mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QString::fromUtf8(" · ZGŁOSZENIA AWARII · "));
-    const QString obiekt = parametr(QStringLiteral("FK_SZG_MSZ"));
+    const QString obiekt = ustawKluczParametru(QStringLiteral("FK_SZG_MSZ"));
     if (!obiekt.isEmpty())
         rdMain->Conditions.insert({QStringLiteral("FK_SZG_MSZ"),
                                    TvynDbWhereConditions(vynSqlGlobal::woEqual, obiekt, QString(), false, false)});

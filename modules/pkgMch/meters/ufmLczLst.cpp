@@ -81,9 +81,8 @@ void TfmLczLst::zbuduj()
 void TfmLczLst::AfterCreate()
 {
     mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · LICZNIKI · "));
-    bool liczba = false;
-    const int obiekt = parametr(kObiekt).trimmed().toInt(&liczba);
-    if (liczba && obiekt > 0)
+    const int obiekt = kluczParametru(kObiekt).toInt();
+    if (obiekt > 0)
         rdMain->Conditions.insert(
             {kObiekt, TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(obiekt), QString(), false, false)});
     TxfmLista::AfterCreate();

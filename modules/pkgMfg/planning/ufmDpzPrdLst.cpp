@@ -138,7 +138,8 @@ void TfmDpzPrdLst::AfterCreate()
     m_planowanie2 = parametr(QStringLiteral("PLANOWANIE2"), QStringLiteral("0")) == kJedenPrd;
     if (m_planowanie2)
         tvMain->setAutoDrag(true);
-    if (const int grupa = parametrInt(QStringLiteral("FK_GPR"), 0); grupa > 0) {
+    // The group's key alone, for the orders made from the list too.
+    if (const int grupa = ustawKluczParametru(QStringLiteral("FK_GPR")).toInt(); grupa > 0) {
         mfg::WarunekListy(*this, "FK_GPR", vynSqlGlobal::woEqual, QString::number(grupa));
         QString kod;
         if (TvynTable *grupy = vyn::views::Tabela(IDX("MI_GPR")))

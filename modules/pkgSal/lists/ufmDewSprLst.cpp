@@ -220,9 +220,10 @@ void TfmDewSprLst::warunkiParametrow()
         const QStringList klucze = vyn::views::KluczeParametru(rodzaje, objectName(), QStringLiteral("FK_DKM"));
         sal::WarunekStaly(*this, "FK_DKM", woIn, klucze.join(u'\n'));
     }
-    const QString kontrahent = parametr(QStringLiteral("FK_KNT")).trimmed();
-    if (!kontrahent.isEmpty())
-        sal::WarunekStaly(*this, "FK_KNT", woEqual, QString::number(vyn::rtl::StrToIntDef(kontrahent, -1)));
+    if (!parametr(QStringLiteral("FK_KNT")).trimmed().isEmpty()) {
+        const QString kontrahent = kluczParametru(QStringLiteral("FK_KNT"));
+        sal::WarunekStaly(*this, "FK_KNT", woEqual, kontrahent.isEmpty() ? QStringLiteral("-1") : kontrahent);
+    }
     if (parametrInt(QStringLiteral("TYLKO_BRUDNOPIS"), 0) == 1)
         sal::WarunekStaly(*this, "STATUS", woEqual, QStringLiteral("1"));
     if (parametrInt(QStringLiteral("NIE_BRUDNOPIS"), 0) == 1)

@@ -45,10 +45,10 @@ void TfmPdpzSprLst::zbuduj()
 void TfmPdpzSprLst::AfterCreate()
 {
     sal::UzupelnijKlucze(*this, {{"_@TITLE", QStringLiteral(" · PARTIE · ")}});
-    // Each filter above 0, its value written back as the whole number it was read as.
+    // Each filter above 0, its first whole number (any other part named in the log).
     for (const auto &[klucz, pole] :
          {std::pair{"FK_KNT", "DEW_FK_KNT"}, std::pair{"FK_DPZ", "FK_DPZ"}, std::pair{"FK_PRD", "FK_PRD"}}) {
-        const int wartosc = vyn::rtl::StrToIntDef(parametr(QLatin1String(klucz), QStringLiteral("0")).trimmed(), 0);
+        const int wartosc = kluczParametru(QLatin1String(klucz)).toInt();
         if (wartosc > 0)
             sal::WarunekStaly(*this, pole, vynSqlGlobal::woEqual, QString::number(wartosc));
     }

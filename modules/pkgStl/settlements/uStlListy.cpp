@@ -9,6 +9,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
+#include "uvynPomocLogiki.h"
 #include "uvynRefreshData.h"
 #include "uxfmListaBazowa.h"
 
@@ -95,13 +96,13 @@ void WarunekKlucza(TxfmListaBazowa &lista, const char *parametr)
     const QString wartosc = AppLog::vynValue(lista.Params, QLatin1String(parametr)).trimmed();
     if (wartosc.isEmpty())
         return;
-    bool liczba = false;
-    const qlonglong klucz = wartosc.toLongLong(&liczba);
+    // The first whole number of it; each part that is none is named in the log.
+    const QString klucz = vyn::views::KluczParametru(wartosc, lista.objectName(), QLatin1String(parametr));
     lista.rdMain->Conditions.erase(QLatin1String(parametr));
     lista.rdMain->Conditions.emplace(QLatin1String(parametr),
                                      TvynDbWhereConditions(vynSqlGlobal::woEqual,
-                                                           liczba ? QString::number(klucz) : QStringLiteral("-1"),
-                                                           QString(), false, false));
+                                                           klucz.isEmpty() ? QStringLiteral("-1") : klucz, QString(),
+                                                           false, false));
 }
 
 void TytulListy(TxfmListaBazowa &lista, const char *tytul)

@@ -29,7 +29,7 @@ void UstawListeRozrachunkow(TxfmListaBazowa &lista, const char *obiekt, std::ini
 // The same with the footer counting `licznik`'s column.
 void UstawListe(TxfmListaBazowa &lista, const char *obiekt, std::initializer_list<TKolumnaListy> kolumny,
                 const char *licznik, std::initializer_list<TSumaListy> sumy, const char *sortowanie);
-// The parameter as a fixed "=" condition of the list: a whole number, else a key no row has.
+// The parameter as a fixed "=" condition of the list: its first whole number, else a key no row has.
 void WarunekKlucza(TxfmListaBazowa &lista, const char *parametr);
 
 // The list's "_@TITLE" unless the caller set one (UTF-8).

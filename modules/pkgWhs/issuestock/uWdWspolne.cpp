@@ -31,6 +31,12 @@ void biezacy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc
     lista.rdMain->FilterConditions.insert({pole, warunek(vynSqlGlobal::woEqual, wartosc)});
 }
 
+void kluczeMagazynuICennika(TxfmListaBazowa &lista)
+{
+    for (const QString &klucz : {QStringLiteral("FK_MGZ"), kFkCnn})
+        lista.ustawKluczParametru(klucz);
+}
+
 QString cennik(TxfmListaBazowa &lista)
 {
     QString id = AppLog::vynValue(lista.Params, kFkCnn, kZero);

@@ -24,6 +24,10 @@ void staly(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc,
            vynSqlGlobal::vynWhereOperators op = vynSqlGlobal::woEqual);
 void biezacy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc);
 
+// The caller's warehouse and price list (FK_MGZ, FK_CNN) kept as their keys alone, each other part
+// named in the log, so that the list's conditions and refreshes of a row see no bad part.
+void kluczeMagazynuICennika(TxfmListaBazowa &lista);
+
 // FK_CNN, the default price list's key when it is "0" or absent (then written into the parameter).
 QString cennik(TxfmListaBazowa &lista);
 

@@ -194,6 +194,7 @@ void TfmPccSmgLst::AfterCreate()
     sbStanyZerowe->setChecked(wd::zapamietane(wd::kStanyZerowe) == wd::kJeden);
     SetParam(QStringLiteral("_@DEFAULT_FILTERS"), wd::kJeden);
     warunekProduktu();
+    wd::kluczeMagazynuICennika(*this);
     const QString magazyn = AppLog::vynValue(Params, QStringLiteral("FK_MGZ"));
     wd::staly(*this, QStringLiteral("FK_MGZ"), magazyn.isEmpty() ? biezacyMagazyn() : magazyn);
     wd::staly(*this, wd::kFkCnn, wd::cennik(*this));

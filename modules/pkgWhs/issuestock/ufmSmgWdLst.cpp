@@ -187,6 +187,7 @@ void TfmSmgWdLst::AfterCreate()
     // 6. The fixed conditions.
     if (calkowity("BEZ_PRODUKTOW") == 1)
         wd::staly(*this, QStringLiteral("TYP"), wd::kJeden, woNotEqual);
+    wd::kluczeMagazynuICennika(*this);
     wd::staly(*this, QStringLiteral("FK_MGZ"), AppLog::vynValue(Params, QStringLiteral("FK_MGZ")));
     wd::staly(*this, QStringLiteral("PRODUKT_DEFINIOWALNY_SZABLON"), wd::kZero);
     if (calkowity("POKAZ_CECHY") == 1)

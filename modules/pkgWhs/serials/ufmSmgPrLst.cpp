@@ -104,7 +104,7 @@ void TfmSmgPrLst::AfterCreate()
     if (Params && Params->count(QStringLiteral("_@TITLE")) == 0)
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · STANY MAGAZYNOWE · "));
 
-    warunekStaly(QStringLiteral("FK_MGZ"), parametr(QStringLiteral("FK_MGZ")));
+    warunekStaly(QStringLiteral("FK_MGZ"), ustawKluczParametru(QStringLiteral("FK_MGZ")));
     warunekStaly(QStringLiteral("PRODUKT_DEFINIOWALNY_SZABLON"), kZero);
     warunekStaly(QStringLiteral("PRD_POZIOM_CECHY"), kZero);
     if (!parametr(QStringLiteral("OPAKOWANIE")).isEmpty())

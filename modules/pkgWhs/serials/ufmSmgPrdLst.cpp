@@ -223,7 +223,8 @@ void TfmSmgPrdLst::AfterCreate()
         if (wartosc.isEmpty() || !widok || !widok->FieldExists(QLatin1String(pole)))
             continue;
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ EGZEMPLARZ · "));
-        warunekStaly(QLatin1String(pole), QString::number(vyn::rtl::StrToIntDef(wartosc, 0)));
+        const QString klucz = kluczParametru(QLatin1String(pole));
+        warunekStaly(QLatin1String(pole), klucz.isEmpty() ? QStringLiteral("0") : klucz);
     }
     TxfmLista::AfterCreate();
 

@@ -9,6 +9,7 @@
 #include "uLogCommon.h"
 #include "uStnKomorki.h"
 #include "uStnListy.h"
+#include "uvynPomocLogiki.h"
 #include "uvynRefreshData.h"
 #include "uxfmKolumny.h"
 
@@ -102,7 +103,7 @@ void TfmMgzDkmLst::AfterCreate()
         if (!data.isEmpty())
             warunek(*this, QStringLiteral("DEW_DATA_EWIDENCJI"), vynSqlGlobal::woLessOrEqual, data);
     }
-    const int magazyn = whs::klucz(parametr(whs::kFkMgz), "TfmMgzDkmLst").toInt();
+    const int magazyn = vyn::views::KluczParametru(parametr(whs::kFkMgz), objectName(), whs::kFkMgz).toInt();
     if (magazyn != 0)
         warunek(*this, whs::kFkMgz, vynSqlGlobal::woEqual, QString::number(magazyn));
     warunek(*this, QStringLiteral("ILOSC"), vynSqlGlobal::woNotEqual, QStringLiteral("0"));

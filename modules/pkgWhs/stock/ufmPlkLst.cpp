@@ -95,8 +95,9 @@ void TfmPlkLst::RejestrujKontrolkiWarunkowe()
 
 int TfmPlkLst::DodajRekord(TAppMapa *values, TAppMapa *params)
 {
-    const QString magazyn = m_wlasnyWybor ? QString::number(Magazyny ? Magazyny->GetId() : 0)
-                                          : whs::klucz(parametr(whs::kFkMgz), "TfmPlkLst");
+    const QString magazyn = m_wlasnyWybor
+        ? QString::number(Magazyny ? Magazyny->GetId() : 0)
+        : vyn::views::KluczParametru(parametr(whs::kFkMgz), objectName(), whs::kFkMgz);
     TAppMapa wlasne;
     TAppMapa *p = params ? params : &wlasne;
     p->insert({kPoleMagazynu, magazyn});

@@ -438,7 +438,8 @@ void TfmSmgLst::AfterCreate()
             SetParam(QLatin1String(klucze[i]), QLatin1String(prawa[i][czesci ? 0 : 1]));
     // 5. The fixed conditions and the start state of the filters.
     warunekStaly(QStringLiteral("PRD_FK_CGR"), kZero);
-    const QString kategoria = whs::klucz(parametr(QStringLiteral("FK_KPR")), "TfmSmgLst FK_KPR");
+    const QString kategoria =
+        vyn::views::KluczParametru(parametr(QStringLiteral("FK_KPR")), objectName(), QStringLiteral("FK_KPR"));
     if (!kategoria.isEmpty())
         warunekStaly(QStringLiteral("FK_KPR"), kategoria);
     if (!parametr(QStringLiteral("ZAKUP")).isEmpty())
@@ -532,7 +533,7 @@ void TfmSmgLst::BeforeShow()
     }
     miCen->setVisible(ceny && prawo("UPR_SPR_ECNSP"));
     // 3. The caller's warehouse.
-    const QString dany = whs::klucz(parametr(whs::kFkMgz), "TfmSmgLst FK_MGZ");
+    const QString dany = vyn::views::KluczParametru(parametr(whs::kFkMgz), objectName(), whs::kFkMgz);
     if (!dany.isEmpty() && Magazyny)
         Magazyny->ChangeId(dany.toInt());
     // 7. (before the hand-over, so that the tabs get it) The system spare-parts warehouse.

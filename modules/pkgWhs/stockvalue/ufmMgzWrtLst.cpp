@@ -349,7 +349,8 @@ void TfmMgzWrtLst::BeforeShow()
         dtData->setValue(poprawna ? dzien : QDate::currentDate());
     }
     if (m_picker)
-        m_picker->ChangeId(whs::klucz(AppLog::vynValue(Params, whs::kFkMgz), "TfmMgzWrtLst FK_MGZ").toInt());
+        m_picker->ChangeId(
+            vyn::views::KluczParametru(AppLog::vynValue(Params, whs::kFkMgz), objectName(), whs::kFkMgz).toInt());
     m_odswiezaj = true;
     Refresh(0);
 }

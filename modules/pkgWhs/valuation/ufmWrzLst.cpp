@@ -185,7 +185,7 @@ void TfmTwcrzLst::zbuduj()
 void TfmTwcrzLst::AfterCreate()
 {
     wrzDomyslnie(*this, kWrzBezEdycji, kWrzJeden);
-    const int login = AppLog::vynIntValue(Params, QStringLiteral("FK_LGW"), 0);
+    const int login = kluczParametru(QStringLiteral("FK_LGW")).toInt();
     if (login > 0)
         rdMain->Conditions.insert(
             {QStringLiteral("FK_LGW"),

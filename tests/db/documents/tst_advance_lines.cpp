@@ -248,3 +248,35 @@ TEST(AdvanceLines, AnInvoicesAdvanceSpreadOverItsLines)
     EXPECT_EQ(spread(fa, "10"), QStringLiteral("-1326"));
     EXPECT_EQ(advances(fa), QStringLiteral("4.00"));
 }
+
+// The correction of an advance invoice's item is worth the change of its advance: 123 gross
+// corrected to 100 on a line of 5 pieces is -23 gross, not 5 x -23.
+TEST(AdvanceLines, AnAdvanceCorrectionIsWorthTheChangeOfItsAdvance)
+{
+    DictionarySession s;
+    const QString prd = sysdict::product(s, QStringLiteral("ZAL-KOR"));
+    const QString fza = stockdb::header(s, "FZA");
+    const QString line = stockdb::item(s, fza, prd, QStringLiteral("5"), QStringLiteral("123"));
+    ASSERT_EQ(s.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(fza)), QStringLiteral("1"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = ") + fza));
+    const QString correction = sysdict::run(s, "P_DEW_KOREKTA",
+                                            {{QStringLiteral("PI_DEW_ID"), fza},
+                                             {QStringLiteral("PI_RODZAJ_KOREKTY"), QStringLiteral("2")},
+                                             {QStringLiteral("PI_UZT_ID"), QStringLiteral("1")}});
+    ASSERT_GT(correction.toInt(), 0) << correction.toStdString();
+    const QString item = s.value(
+        QStringLiteral("SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 AND FK_DPZ_ = %2").arg(correction, line));
+    ASSERT_FALSE(item.isEmpty());
+    const auto amounts = [&] {
+        return s.value(QStringLiteral("SELECT CAST(RD__WN_WALUTA AS NUMERIC(18,2)) || '|' || CAST(RD__WV AS "
+                                      "NUMERIC(18,2)) || '|' || CAST(RD__WB_WALUTA AS NUMERIC(18,2)) || '|' || "
+                                      "CAST(RD__WB AS NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE WHERE ID = ")
+                       + item);
+    };
+    EXPECT_EQ(amounts(), QStringLiteral("0.00|0.00|0.00|0.00"));   // the price before it: no effect yet
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_WALUTA = 100 WHERE ID = ") + item));
+    // Net 81.30 against 100.00, VAT 18.70 against 23.00.
+    EXPECT_EQ(amounts(), QStringLiteral("-18.70|-4.30|-23.00|-23.00"));
+    EXPECT_EQ(headerValue(s, correction), QStringLiteral("-23.00|-23.00"));
+    EXPECT_EQ(revalued(s, correction), QStringLiteral("-23.00|-23.00"));
+}

@@ -164,7 +164,6 @@ protected:
 
 TEST_F(Klonowanie, TylkoRodzajeHandloweNieAutomatyczne)
 {
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET TYLKO_AUTOMAT = 1 WHERE KOD = 'FZA'"));
     for (const char *kod : {"PZ", "FZA", "PA"}) {
         SCOPED_TRACE(kod);
         TAppMapa w;
@@ -174,7 +173,6 @@ TEST_F(Klonowanie, TylkoRodzajeHandloweNieAutomatyczne)
     EXPECT_EQ(dkm().Klonuj(999999, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(otwarcie.ile, 0);
     EXPECT_EQ(komunikaty.count(), 0);
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET TYLKO_AUTOMAT = 0 WHERE KOD = 'FZA'"));
 }
 
 TEST_F(Klonowanie, RodzajHandlowyOtwieraFormularzBezKoduIKlucza)

@@ -149,6 +149,23 @@ TEST_F(ListaRodzajow, NieobrotoweIAutomatyczne)
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET NIEOBROTOWY = 0 WHERE KOD = 'KJK'"));
 }
 
+// The kinds a final invoice drawn from an order may take, as its kind choice asks for them: the sale
+// kinds the user issues; the advance invoice and the invoice of a receipt are made only by their own
+// operations; the receipt stays a choice.
+TEST_F(ListaRodzajow, FakturaFinalnaBezRodzajowZOperacji)
+{
+    otworz({{"GRUPA", "1"}, {"KIERUNEK", "-1"}, {"KOREKTA", "0"}, {"WYBOR", "1"}, {"CENY_SPRZEDAZY", "1"}});
+    const QStringList k = kody();
+    for (const char *kod : {"FA", "WDT", "FE", "PA"})
+        EXPECT_TRUE(k.contains(QLatin1String(kod))) << kod;
+    for (const char *kod : {"FZA", "FAP"})
+        EXPECT_FALSE(k.contains(QLatin1String(kod))) << kod;
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(KOD, ',') FROM (SELECT KOD FROM DOKUMENTY WHERE TYLKO_AUTOMAT = 1 "
+                                     "AND KOD IN ('FZA', 'FAP', 'PA', 'FA') ORDER BY KOD)"))
+                  .toString(),
+              QStringLiteral("FAP,FZA"));
+}
+
 TEST_F(ListaRodzajow, TytulKolumnyIPrzyciski)
 {
     uzytkownik(QStringLiteral("UPR_SPR_WSZ"), QStringLiteral("0"));
@@ -197,7 +214,6 @@ TEST_F(ListaRodzajow, TytulKolumnyIPrzyciski)
 // The clone button follows the focused row: trade kinds that are not automatic and not "PA".
 TEST_F(ListaRodzajow, KlonowanieTylkoNaKlonowalnychWierszach)
 {
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET TYLKO_AUTOMAT = 1 WHERE KOD = 'FZA'"));
     otworz();
     int klonowalne = 0;
     for (int r = 0; r < lista->tvMain->rowCount(); ++r) {
@@ -208,7 +224,6 @@ TEST_F(ListaRodzajow, KlonowanieTylkoNaKlonowalnychWierszach)
         klonowalne += oczekiwany;
     }
     EXPECT_GT(klonowalne, 5);
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET TYLKO_AUTOMAT = 0 WHERE KOD = 'FZA'"));
 }
 
 }   // namespace

@@ -443,7 +443,7 @@ TEST_F(ListyMagazynowe, WydaniaKluczeIRodzaje)
         {kWz + QStringLiteral(",") + kRw, true, true, false},
         {kRw + QStringLiteral("\n") + kWz, true, true, false},
         {QStringLiteral("1) OR (1=1"), false, false, true},
-        {kWz + QStringLiteral(",x"), false, false, true},
+        {kWz + QStringLiteral(",x"), true, false, true},   // the valid kind kept, the bad part named
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.fkDkm.toStdString());

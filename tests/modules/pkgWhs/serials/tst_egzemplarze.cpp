@@ -335,7 +335,7 @@ TEST_F(Egzemplarze, RodzajeDokumentowWedlugPraw)
         const char *rodzaje;
     } przypadki[] = {
         {"", "MM- RW WKA WZ"},
-        {"UPR_SPR_WDK", "FA FAP FE FZA MM- PA RW WDT WKA WZ"},
+        {"UPR_SPR_WDK", "FA FE MM- PA RW WDT WKA WZ"},   // no kind only its operations make
         {"UPR_SPR_WSZ", "MM- RW WKA WZ"},
     };
     for (const auto &p : przypadki) {
