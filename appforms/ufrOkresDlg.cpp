@@ -65,7 +65,7 @@ int TfrOkresDlg::SprawdzPoprawnosc()
     const QDate do_ = vyn::rtl::StrToDateDef(AppLog::vynValue(Wartosci, QStringLiteral("DATA_DO")), QDate());
     if (od.isValid() && do_.isValid() && od > do_) {
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Data początkowa nie może być późniejsza od końcowej !"), vynKmn::kmnInformacja);
+            AppIF->Kom(QStringLiteral("Data początkowa nie może być późniejsza od końcowej!"), vynKmn::kmnInformacja);
         return -1;
     }
     if (Wartosci && m_odmiana.dzienPrzed)

@@ -285,6 +285,16 @@ void TfrMain::zbudujObszar()
     idz->setMenu(new QMenu(idz));
     connect(idz->menu(), &QMenu::aboutToShow, this, &TfrMain::wypelnijMenuZakladek);
     cxPageControl1->setCornerWidget(idz, Qt::TopRightCorner);
+    // Ctrl+W and Ctrl+F4 close the current tab through the controller's close path.
+    auto *zamknijZakladke = new QAction(this);
+    zamknijZakladke->setObjectName(QStringLiteral("acZamknijZakladke"));
+    zamknijZakladke->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    zamknijZakladke->setShortcutContext(Qt::WindowShortcut);
+    connect(zamknijZakladke, &QAction::triggered, this, [this] {
+        if (cxPageControl1->count() > 0)
+            Q_EMIT cxPageControl1->tabCloseRequested(cxPageControl1->currentIndex());
+    });
+    addAction(zamknijZakladke);
     splLog = new QFrame(paMain);
     splLog->setObjectName(QStringLiteral("splLog"));
     splLog->setFixedHeight(4);
@@ -1247,7 +1257,7 @@ bool TfrMain::zgodaNaZamkniecie()
         return true;
     if (!AppIF
         || AppIF->Kom(QStringLiteral("Trwa edycja danych. Zamknięcie programu spowoduje utratę niezapisanych zmian. "
-                                     "Czy zakończyć pracę z programem ?"),
+                                     "Czy zakończyć pracę z programem?"),
                       vynKmn::kmnZapytanie)
             != vynKmn::odpTak)
         return false;

@@ -58,7 +58,7 @@ constexpr ElementMenu kMenu[] = {
     {"miKolektory", "Kolektory", 0, "miMagazyny", dowolny},
     {"miSprzedaz", "SPRZEDAŻ", 0, "miKartoteki", {R::KopiaJednego, "miSzp", "miRejestryVat"}},
     {"miSzp", "Sposoby zapłaty", 12, "miSprzedaz", prawo("UPR_SPR_WDK")},
-    {"miKlj", "Karty lojanościowe", 65, "miSprzedaz", dowolny},
+    {"miKlj", "Karty lojalnościowe", 65, "miSprzedaz", dowolny},
     {"miPlj", "Program lojalnościowy", 66, "miSprzedaz", {R::KopiaJednego, "miKlj"}},
     {"miRejestryVat", "Rejestry VAT", 82, "miSprzedaz", prawo("UPR_SPR_KSG")},
     {"miAbn", "Abonamenty", 253, "miSprzedaz", pokazany},

@@ -7,6 +7,13 @@
 #include "uAppInterface.h"
 #include "ufrWait.h"
 
+#include <QEventLoop>
+#include <QThread>
+
+#include <memory>
+#include <optional>
+#include <type_traits>
+
 class TAppCzekaj
 {
 public:
@@ -26,3 +33,21 @@ public:
 private:
     bool m_wlasne;
 };
+
+// The task run on a thread of its own while the wait window says what is being done: the window's
+// thread keeps painting (user input waits) until the task ends. The task touches neither widgets
+// nor the database. Its result; none when the thread could not run.
+template <class F>
+std::optional<std::invoke_result_t<F>> CzekajNa(const QString &tytul, F zadanie)
+{
+    const TAppCzekaj czekaj(tytul);
+    std::optional<std::invoke_result_t<F>> wynik;
+    QEventLoop petla;
+    const std::unique_ptr<QThread> watek(QThread::create([&wynik, &zadanie] { wynik.emplace(zadanie()); }));
+    // Queued to this thread: an end before the loop starts still ends it.
+    QObject::connect(watek.get(), &QThread::finished, &petla, &QEventLoop::quit, Qt::QueuedConnection);
+    watek->start();
+    petla.exec(QEventLoop::ExcludeUserInputEvents);
+    watek->wait();
+    return wynik;
+}

@@ -233,11 +233,11 @@ int TAppInterface::Kom(const QString &tekst, int sekundy)
 QString TAppInterface::TekstBledu(int kod, const QString &pole)
 {
     switch (kod) {
-    case -102: return QStringLiteral("Pole '") + pole + QStringLiteral("' nie może być puste !");
-    case -103: return QStringLiteral("Pole '") + pole + QStringLiteral("' powinno mieć unikalną wartość !");
-    case -104: return QStringLiteral("Nie podano wartości klucza głównego !");
-    case -105: return QStringLiteral("Nie znaleziono w bazie wskazanego rekordu !");
-    case -106: return QStringLiteral("Nie przypisano żadnej kontrolki !");
+    case -102: return QStringLiteral("Pole '") + pole + QStringLiteral("' nie może być puste!");
+    case -103: return QStringLiteral("Pole '") + pole + QStringLiteral("' powinno mieć unikalną wartość!");
+    case -104: return QStringLiteral("Nie podano wartości klucza głównego!");
+    case -105: return QStringLiteral("Nie znaleziono w bazie wskazanego rekordu!");
+    case -106: return QStringLiteral("Nie przypisano żadnej kontrolki!");
     case -107: return QStringLiteral("Nie wybrano żadnych pól do edycji.");
     case -108:
         return QStringLiteral(

@@ -287,7 +287,7 @@ std::vector<TAppEdytor> noweEdytory()
         zWartosciami("erCenAktualizacja", R::ListaObrazkow, {{0, "Ręcznie", 58}, {1, "Automatycznie", 33}})));
     e.push_back(obrazkiWSrodku(
         zWartosciami("erCenMarzaStatus", R::ListaObrazkow,
-                     {{0, nullptr, -1}, {1, "Marża poniżej minimalnej", 77}, {2, "Marża ujemna !", 73}})));
+                     {{0, nullptr, -1}, {1, "Marża poniżej minimalnej", 77}, {2, "Marża ujemna!", 73}})));
     e.push_back(obrazkiWSrodku(zWartosciami("imDomyslny", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Domyślny", 74}})));
     // the default work centre of its type: an icon alone
     e.push_back(obrazkiWSrodku(zWartosciami("imGprdDomyslne", R::ListaObrazkow, {{0, nullptr, -1}, {1, nullptr, 24}})));

@@ -76,7 +76,7 @@ TLog::TLog(int identyfikator) : m_identyfikator(identyfikator)
     m_tabela = AppIF->Tables.Val(identyfikator);
     if (!m_tabela)
         AppIF->Kom(QStringLiteral("Nie znaleziono obiektu sql [ ") + QString::number(identyfikator)
-                       + QStringLiteral(" ] dla obiektu logiki !"),
+                       + QStringLiteral(" ] dla obiektu logiki!"),
                    vynKmn::kmnBlad, 0);
 }
 
@@ -195,7 +195,7 @@ int TLog::UsunWiele(const QString &pkList, TAppMapa *params)
         BladLogu(QStringLiteral("[TLog::UsunWiele] Niepoprawna lista kluczy '%1'.").arg(pkList));
         return -1;
     }
-    if (!zapytaj(params, QStringLiteral("Czy na pewno usunąć zaznaczone rekordy ?")))
+    if (!zapytaj(params, QStringLiteral("Czy na pewno usunąć zaznaczone rekordy?")))
         return 0;
     klucze->removeDuplicates();
     const std::optional<QStringList> systemowe = kluczeSystemowe(*klucze);
@@ -406,7 +406,7 @@ int TLog::UsunRekord(const QString &pk, TAppMapa *params)
         const int poprawnosc = SprawdzPoprawnosc(pk, &rekord, pole, false, true);
         if (poprawnosc <= 0)
             return poprawnosc;
-        if (!zapytaj(params, QStringLiteral("Czy na pewno usunąć wskazany rekord ?")))
+        if (!zapytaj(params, QStringLiteral("Czy na pewno usunąć wskazany rekord?")))
             return 0;
         const int wynik = Usun(pk, params);
         if (wynik > 0) {

@@ -72,7 +72,7 @@ public:
     static const QString BezPrawa;
 
     // Binds the object to the identifier number and its table record (none for a negative number or
-    // MI_MAIN; a number without a record shows "Nie znaleziono obiektu sql [ n ] dla obiektu logiki !").
+    // MI_MAIN; a number without a record shows "Nie znaleziono obiektu sql [ n ] dla obiektu logiki!").
     explicit TLog(int identyfikator);
     virtual ~TLog();
     TLog(const TLog &) = delete;

@@ -110,7 +110,7 @@ const QString kBrakFunkcji = QStringLiteral("Wywołano nieistniejącą funkcję 
 void brakFunkcji(const char *nazwa)
 {
     if (AppIF)
-        AppIF->Kom(kBrakFunkcji + QString::fromLatin1(nazwa) + QStringLiteral(" !"), 0);
+        AppIF->Kom(kBrakFunkcji + QString::fromLatin1(nazwa) + QStringLiteral("!"), 0);
 }
 
 QDateTime poczatekDnia(const QDate &d)

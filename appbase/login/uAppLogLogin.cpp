@@ -415,9 +415,12 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
             uzytkownik = AutentykacjaUzytkownika(&params);
             if (uzytkownik > 0)
                 AppData->Wartosci()[QStringLiteral("POLACZENIE_GLOWNE")] = QStringLiteral("1");
-            // An attempt held back until its wait is over was not checked: it uses none of the three.
+            // An attempt held back until its wait is over was not checked: it uses none of the three
+            // and keeps its password; a password that failed is not offered again.
             if (params.erase(kWstrzymana) > 0)
                 --proba;
+            else if (uzytkownik < 1)
+                params.erase(QStringLiteral("HASLO"));
             baza = wybrana;
         }
         if (uzytkownik > 0)
@@ -465,7 +468,7 @@ int Zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
     return wynik;
 }
 
-const QString NiepoprawneLogowanie = QStringLiteral("Niepoprawny login lub hasło !");
+const QString NiepoprawneLogowanie = QStringLiteral("Niepoprawny login lub hasło!");
 
 namespace {
 

@@ -328,17 +328,17 @@ QString KomunikatPolaczenia(int kod)
     case plcBrakPolaczenia: return QStringLiteral("Niepoprawne parametry połączenia z bazą danych.");
     case plcNieznanyBlad: return QStringLiteral("Wystąpił nieznany błąd łączenia z bazą danych.");
     case plcBladRozlaczenia: return QStringLiteral("Błąd rozłączania bazy danych.");
-    case plcBrakWersjiProgramu: return QStringLiteral("Niepoprawna wersja pliku programu !");
-    case plcBrakWersjiBazy: return QStringLiteral("Niepoprawny plik bazy danych !");
+    case plcBrakWersjiProgramu: return QStringLiteral("Niepoprawna wersja pliku programu!");
+    case plcBrakWersjiBazy: return QStringLiteral("Niepoprawny plik bazy danych!");
     case plcKonwersja:
         return QStringLiteral("Wybrana baza danych wymaga konwersji do nowszej wersji. W tym celu należy uruchomić "
                               "moduł administracyjny 'VynAdmin'.");
     case plcAktualizacja:
         return QStringLiteral("Wybrana baza danych jest w tym momencie aktualizowana do nowej wersji.");
-    case plcBrakObiektuPolaczenia: return QStringLiteral("Nie można odczytać obiektu połączenia do bazy danych !");
-    case plcWersjaKlienta: return QStringLiteral("Niezgodna wersja biblioteki klienta bazy danych firebird !");
-    case plcWersjaSerwera: return QStringLiteral("Niezgodna wersja serwera bazy danych firebird !");
-    case plcWersjaOds: return QStringLiteral("Niezgodna wersja struktury pliku bazy danych firebird !");
+    case plcBrakObiektuPolaczenia: return QStringLiteral("Nie można odczytać obiektu połączenia do bazy danych!");
+    case plcWersjaKlienta: return QStringLiteral("Niezgodna wersja biblioteki klienta bazy danych firebird!");
+    case plcWersjaSerwera: return QStringLiteral("Niezgodna wersja serwera bazy danych firebird!");
+    case plcWersjaOds: return QStringLiteral("Niezgodna wersja struktury pliku bazy danych firebird!");
     case plcBazaZajeta:
         return QStringLiteral("Baza danych jest otwarta przez inny program, który nie dopuszcza wspólnej pracy na "
                               "niej. Aby z jednej bazy korzystało kilku użytkowników lub kilka stanowisk, połącz się "

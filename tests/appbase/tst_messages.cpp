@@ -228,11 +228,11 @@ TEST(Blad, TableLayerCodesBecomeTheirTexts)
         int code;
         const char *text;
     } cases[] = {
-        {-102, "Pole 'Nazwa' nie może być puste !"},
-        {-103, "Pole 'Nazwa' powinno mieć unikalną wartość !"},
-        {-104, "Nie podano wartości klucza głównego !"},
-        {-105, "Nie znaleziono w bazie wskazanego rekordu !"},
-        {-106, "Nie przypisano żadnej kontrolki !"},
+        {-102, "Pole 'Nazwa' nie może być puste!"},
+        {-103, "Pole 'Nazwa' powinno mieć unikalną wartość!"},
+        {-104, "Nie podano wartości klucza głównego!"},
+        {-105, "Nie znaleziono w bazie wskazanego rekordu!"},
+        {-106, "Nie przypisano żadnej kontrolki!"},
         {-107, "Nie wybrano żadnych pól do edycji."},
         {-108, "Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć jedną pozycję do edycji."},
     };
@@ -246,7 +246,7 @@ TEST(Blad, TableLayerCodesBecomeTheirTexts)
     }
     recorder.clear();
     AppIF->Blad(-102, QString(), kmnInformacja, 0);
-    EXPECT_EQ(recorder.lastText(), QStringLiteral("Pole '' nie może być puste !"));
+    EXPECT_EQ(recorder.lastText(), QStringLiteral("Pole '' nie może być puste!"));
     recorder.clear();
     AppIF->Blad(-101, QStringLiteral("Nazwa"));
     AppIF->Blad(-109, QStringLiteral("Nazwa"));
@@ -265,7 +265,7 @@ TEST(SPBlad, ProcedureMessagesComeFromTheNamedFunction)
     EXPECT_EQ(recorder.texts(), QStringList());
     recorder.clear();
     AppIF->SPBlad(-105, QString(), kmnBlad, 0);
-    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("Nie znaleziono w bazie wskazanego rekordu !")});
+    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("Nie znaleziono w bazie wskazanego rekordu!")});
 
     IF->Funkcje.Ins(funkcja, [](TvynParametry *p) {
         return p->iVal(QStringLiteral("NUMER"), 0) == -111
@@ -276,7 +276,7 @@ TEST(SPBlad, ProcedureMessagesComeFromTheNamedFunction)
 
     AppIF->SPBlad(-105, QStringLiteral("nieużywany"), kmnBlad, 5);
     ASSERT_EQ(recorder.count(), 1);
-    EXPECT_EQ(recorder.lastText(), QStringLiteral("Nie znaleziono w bazie wskazanego rekordu !"));
+    EXPECT_EQ(recorder.lastText(), QStringLiteral("Nie znaleziono w bazie wskazanego rekordu!"));
     EXPECT_EQ(recorder.messages()[0].kind, MessageKind::Information);
     EXPECT_EQ(recorder.messages()[0].autoCloseSeconds, 0);
 

@@ -92,9 +92,9 @@ TEST(LogCommonPomocnicze, PlaceholdersAnswerFixedValues)
     EXPECT_EQ(LogCommon::StanProduktuNaDzien(QStringLiteral("5"), QStringLiteral("2024-01-01")), QStringLiteral("0"));
     EXPECT_EQ(LogCommon::IdRecepturyDomyslnej(QStringLiteral("5")), QStringLiteral("-1"));
     EXPECT_EQ(messages.texts(),
-              QStringList({QStringLiteral("Wywołano nieistniejącą funkcję LogCommon::CenaZakupu !"),
-                           QStringLiteral("Wywołano nieistniejącą funkcję LogCommon::StanProduktu !"),
-                           QStringLiteral("Wywołano nieistniejącą funkcję LogCommon::StanProduktuNaDzien !")}));
+              QStringList({QStringLiteral("Wywołano nieistniejącą funkcję LogCommon::CenaZakupu!"),
+                           QStringLiteral("Wywołano nieistniejącą funkcję LogCommon::StanProduktu!"),
+                           QStringLiteral("Wywołano nieistniejącą funkcję LogCommon::StanProduktuNaDzien!")}));
 }
 
 TEST(LogCommonPomocnicze, UpdaterStartsBesideTheProgram)

@@ -113,7 +113,7 @@ TEST_F(Logic, ConstructionBindsTheTableOfTheIdentifier)
     const TLog withoutTable(free);
     EXPECT_EQ(withoutTable.Tabela(), nullptr);
     EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Nie znaleziono obiektu sql [ %1 ] dla obiektu logiki !").arg(free)});
+              QStringList{QStringLiteral("Nie znaleziono obiektu sql [ %1 ] dla obiektu logiki!").arg(free)});
     messages.clear();
     const TLog negative(-1), main(IDX("MI_MAIN"));
     EXPECT_EQ(negative.Tabela(), nullptr);
@@ -215,7 +215,7 @@ TEST_F(Logic, UsunRekordProtectsSystemRowsAndAsks)
 
     messages.answer(MessageAnswer::No);
     EXPECT_EQ(log->UsunRekord(QString::number(plain), nullptr), 0);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(machines(QStringLiteral("ID IN (%1, %2)").arg(system).arg(plain)), 2);
     EXPECT_EQ(historyRows(), before);
 
@@ -310,7 +310,7 @@ TEST_F(Logic, UsunWieleDeletesInChunksInOneTransactionSkippingSystemRows)
     MessageRecorder messages;
     messages.answer(MessageAnswer::No);
     EXPECT_EQ(log->UsunWiele(keys.join(u','), nullptr), 0);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Czy na pewno usunąć zaznaczone rekordy ?")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Czy na pewno usunąć zaznaczone rekordy?")});
     EXPECT_EQ(machines(QStringLiteral("ID >= 500000 AND ID < 501200")), 1200);
 
     messages.answer(MessageAnswer::Yes);

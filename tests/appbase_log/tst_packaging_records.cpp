@@ -70,8 +70,8 @@ TEST_F(PackagingRecords, TheUserColumnIsFilledByTheRecordOperations)
         const char *message;
     };
     const Refusal refusals[] = {
-        {"LOG-SCHEMAT", -103, "Pole 'Kod' powinno mieć unikalną wartość !"},
-        {"", -102, "Pole 'Kod' nie może być puste !"},
+        {"LOG-SCHEMAT", -103, "Pole 'Kod' powinno mieć unikalną wartość!"},
+        {"", -102, "Pole 'Kod' nie może być puste!"},
     };
     for (const Refusal &r : refusals) {
         TAppMapa again{{QStringLiteral("KOD"), QString::fromUtf8(r.kod)}};

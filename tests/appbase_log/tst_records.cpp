@@ -186,8 +186,8 @@ TEST_F(Records, TableChecksNameTheFailingColumn)
         const char *message;
     };
     const Case cases[] = {
-        {"WOLNY_1", "", -102, "NAZWA", "Pole 'Nazwa' nie może być puste !"},
-        {"ZAJETY", "x", -103, "KOD", "Pole 'Kod' powinno mieć unikalną wartość !"},
+        {"WOLNY_1", "", -102, "NAZWA", "Pole 'Nazwa' nie może być puste!"},
+        {"ZAJETY", "x", -103, "KOD", "Pole 'Kod' powinno mieć unikalną wartość!"},
     };
     for (const Case &c : cases) {
         TAppMapa v{{QStringLiteral("KOD"), QString::fromLatin1(c.kod)},

@@ -340,7 +340,7 @@ TEST_F(Logowanie, ThreeWrongPasswordsEndTheLogin)
     EXPECT_FALSE(AppDM->iniUserBazy->SectionExists(Definicja));
 }
 
-TEST_F(Logowanie, ARepeatedWindowKeepsWhatWasTypedAndCancellingEndsTheLogin)
+TEST_F(Logowanie, ARepeatedWindowKeepsTheLoginClearsThePasswordAndCancellingEndsTheLogin)
 {
     QString login, haslo;
     Okna<TfrLgw> okna({wpisz(QStringLiteral("BYLY"), QStringLiteral("haslo1")), [&](TfrLgw &o) {
@@ -351,7 +351,7 @@ TEST_F(Logowanie, ARepeatedWindowKeepsWhatWasTypedAndCancellingEndsTheLogin)
     EXPECT_EQ(zaloguj(), 0);
     EXPECT_EQ(komunikaty.texts(), QStringList{kZlyLogin});
     EXPECT_EQ(login, QStringLiteral("BYLY"));
-    EXPECT_EQ(haslo, QStringLiteral("haslo1"));
+    EXPECT_TRUE(haslo.isEmpty()) << haslo.toStdString();
     EXPECT_EQ(baza, Definicja);
     EXPECT_FALSE(AppDM->AppDb->isAttached());
 }
@@ -651,7 +651,7 @@ TEST_F(Logowanie, WithoutTheCipherLibrariesNoPasswordIsLostAndNoLoginGetsThrough
 TEST_F(Logowanie, OneMessageForAnUnknownLoginAndAWrongPassword)
 {
     AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString());
-    EXPECT_EQ(AppLog::NiepoprawneLogowanie, QStringLiteral("Niepoprawny login lub hasło !"));
+    EXPECT_EQ(AppLog::NiepoprawneLogowanie, QStringLiteral("Niepoprawny login lub hasło!"));
     QStringList teksty;
     for (const char *login : {"NIKT", "ADMIN"}) {
         komunikaty.clear();

@@ -526,7 +526,7 @@ TEST_F(DokumentyLst, KorektaHandlowaIBrakDokumentu)
     f->sbKorektaClick();
     EXPECT_TRUE(logika.wywolania.empty());
     EXPECT_EQ(komunikaty.texts(),
-              QStringList({"Nie znaleziono w bazie wskazanego rekordu !",
+              QStringList({"Nie znaleziono w bazie wskazanego rekordu!",
                            "Do wskazanego dokumentu nie można wystawić korekty."}));
 }
 

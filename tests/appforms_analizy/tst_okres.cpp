@@ -55,7 +55,7 @@ TEST_F(OkresDlg, OdwroconyOkresOdrzucony)
     driver.press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(OtworzDialog<TfrOkresDlg>(&wartosci, nullptr, nullptr), 0);
     EXPECT_TRUE(otwarte) << "the dialog stays open";
-    EXPECT_EQ(komunikaty.texts(), QStringList({"Data początkowa nie może być późniejsza od końcowej !"}));
+    EXPECT_EQ(komunikaty.texts(), QStringList({"Data początkowa nie może być późniejsza od końcowej!"}));
     EXPECT_FALSE(wartosci.count(QStringLiteral("DATA_OD-1")));
 }
 

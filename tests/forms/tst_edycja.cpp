@@ -157,7 +157,7 @@ TEST_F(Edycja, AnEmptyRequiredFieldIsReportedWithItsLabelAndGetsTheFocusOnItsTab
 {
     driver.press(QStringLiteral("btZatwierdz"));
     driver.then([&](QWidget *w) {
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'Kod' nie może być puste !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'Kod' nie może być puste!")});
         ASSERT_EQ(komunikaty.count(), 1);
         EXPECT_EQ(komunikaty.messages().front().kind, vyn::rtl::MessageKind::Information);
         EXPECT_EQ(forma(w)->Wynik, -102);

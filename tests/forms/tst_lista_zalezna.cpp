@@ -126,7 +126,7 @@ TEST_F(ListaZalezna, WithoutAForeignKeyFieldItReportsOnceAndStaysEmpty)
 {
     auto f = lista({});
     f->Refresh(-1);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD!")});
     EXPECT_EQ(f->klucze(), QList<int>{});
 }
 

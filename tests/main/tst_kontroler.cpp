@@ -12,6 +12,8 @@
 
 #include <QStringList>
 #include <QTabWidget>
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -275,16 +277,22 @@ public:
     ~Logika() override { zdarzenia() << QStringLiteral("logika"); }
 };
 
-TEST_F(Kontroler, OknoGlowneTworzyKontrolerIZamykaZakladkiPrzedLogika)
+// The fixture's controller given up for the one the main window makes when it is first shown.
+void pokazOknoGlowne(TfrMain &okno, TcxPageControlFrameController *&kontroler)
 {
     IF->FrameControllers.Del(QStringLiteral("MAIN"));
     delete kontroler;
     if (!AppData)
         AppData = new TAppData();
-    TfrMain okno;
     okno.Zainicjowany = true;
     okno.show();
     kontroler = dynamic_cast<TcxPageControlFrameController *>(IF->FrameControllers.Val(QStringLiteral("MAIN")));
+}
+
+TEST_F(Kontroler, OknoGlowneTworzyKontrolerIZamykaZakladkiPrzedLogika)
+{
+    TfrMain okno;
+    pokazOknoGlowne(okno, kontroler);
     ASSERT_NE(kontroler, nullptr);
     EXPECT_EQ(kontroler->PageControl(), okno.cxPageControl1);
     okno.hide();
@@ -302,6 +310,36 @@ TEST_F(Kontroler, OknoGlowneTworzyKontrolerIZamykaZakladkiPrzedLogika)
     EXPECT_EQ(okno.cxPageControl1->count(), 0);
     EXPECT_EQ(kontroler->Size(), 0u);
     EXPECT_EQ(AppIF->Logs.Val(5), nullptr);
+}
+
+TEST_F(Kontroler, CtrlWICtrlF4ZamykajaBiezacaZakladke)
+{
+    TfrMain okno;
+    pokazOknoGlowne(okno, kontroler);
+    ASSERT_NE(kontroler, nullptr);
+    // The first show ends a program that logged nobody in; the window is shown again as a session's.
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    for (const char *klucz : {"MI_5", "MI_6", "MI_7"})
+        ASSERT_EQ(otworz(QString::fromLatin1(klucz)), 1);
+    okno.cxPageControl1->setCurrentIndex(1);
+
+    // The keys go where the user's would: to the focused widget of the main window.
+    const auto wcisnij = [&okno](Qt::Key klawisz) {
+        QWidget *cel = QApplication::focusWidget();
+        QTest::keyClick(cel ? cel : &okno, klawisz, Qt::ControlModifier);
+    };
+    zdarzenia().clear();
+    wcisnij(Qt::Key_W);
+    EXPECT_EQ(zdarzenia(), QStringList({"BeforeDestroy:MI_6", "usunieta:MI_6"}));
+    wcisnij(Qt::Key_F4);
+    EXPECT_EQ(okno.cxPageControl1->count(), 1);
+    wcisnij(Qt::Key_W);
+    EXPECT_EQ(okno.cxPageControl1->count(), 0);
+    wcisnij(Qt::Key_W);
+    EXPECT_EQ(okno.cxPageControl1->count(), 0);
+    okno.close();
 }
 
 }   // namespace

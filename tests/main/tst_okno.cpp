@@ -157,10 +157,10 @@ TEST_F(Okno, SprawdzDatyPytaOdPieciuDni)
     const Przypadek przypadki[] = {
         {4, vyn::rtl::MessageAnswer::No, 1, nullptr},
         {5, vyn::rtl::MessageAnswer::No, 0,
-         "jest starsza od daty ostatniego logowania o 5 dni. Czy data jest poprawna ?"},
+         "jest starsza od daty ostatniego logowania o 5 dni. Czy data jest poprawna?"},
         {5, vyn::rtl::MessageAnswer::Yes, 1, "o 5 dni."},
         {-1, vyn::rtl::MessageAnswer::No, 0,
-         "jest mniejsza od daty ostatniego logowania. Czy data systemowa jest poprawna ?"},
+         "jest mniejsza od daty ostatniego logowania. Czy data systemowa jest poprawna?"},
         {-1, vyn::rtl::MessageAnswer::Yes, 1, "jest mniejsza od daty ostatniego logowania."},
     };
     for (const Przypadek &p : przypadki) {

@@ -238,14 +238,14 @@ TEST_F(SpacerDostawa, EdytujIUsunZatwierdzonePrzyjecieZListy)
     komunikaty.clear();
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     przebieg(QStringLiteral("usuwanie"), [&] { lista->sbUsun->click(); });
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(dokument(id), QStringLiteral("PZ 2 1"));
 
     komunikaty.clear();
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     przebieg(QStringLiteral("usuwanie"), [&] { lista->sbUsun->click(); });
     EXPECT_EQ(okna, QStringList());
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(dokument(id), QString());
     EXPECT_EQ(stan(), 0.0);
     EXPECT_NE(lista->BiezaceId(), id) << "the list no longer shows it";

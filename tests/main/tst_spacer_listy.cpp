@@ -386,7 +386,7 @@ TEST_F(SpacerListy, ZaladunekWystawiaDokumentyWidoczneWZakladkach)
     QCoreApplication::processEvents();
     EXPECT_EQ(komunikaty.texts(),
               QStringList{QStringLiteral("Operacja spowoduje automatyczne wystawienie dokumentów wydania dla produktów "
-                                         "nie objętych jeszcze żadnym wydaniem. Czy kontynuować ?")});
+                                         "nie objętych jeszcze żadnym wydaniem. Czy kontynuować?")});
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_TRANSPORT T JOIN DOKUMENTY_EWIDENCJA E ON "
                                        "E.ID = T.FK_DEW JOIN DOKUMENTY K ON K.ID = E.FK_DKM WHERE K.KOD = 'WZ' AND "
                                        "E.STATUS = 1 AND T.FK_LPREW = ")

@@ -12,7 +12,7 @@ namespace {
 using namespace program;
 
 const QString kPytanie = QStringLiteral("Trwa edycja danych. Zamknięcie programu spowoduje utratę niezapisanych "
-                                        "zmian. Czy zakończyć pracę z programem ?");
+                                        "zmian. Czy zakończyć pracę z programem?");
 
 class SpacerZamkniecie : public Program
 {};

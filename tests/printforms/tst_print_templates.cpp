@@ -226,7 +226,7 @@ TEST_F(PrintTemplates, SavingCommitsRowAndDesignTogether)
     // A negative answer of the logic object.
     logic.answer = -3;
     f->ZapiszSchemat(true);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Wystąpił błąd podczas zapisu szablonu !"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Wystąpił błąd podczas zapisu szablonu!"));
     EXPECT_EQ(templates(), before);
     messages.clear();
 

@@ -526,7 +526,7 @@ TEST_F(ListaBazowa, MultiIdIZaznaczenie)
     EXPECT_EQ(g->MultiId(&p), 1);
     EXPECT_EQ(komunikaty.texts(),
               QStringList({QStringLiteral(
-                  "Do poprawnego działania trybu 'Multiselect' wymagana jest kolumna tvMainID dla pola ID !")}));
+                  "Do poprawnego działania trybu 'Multiselect' wymagana jest kolumna tvMainID dla pola ID!")}));
 }
 
 TEST_F(ListaBazowa, WarunkiFiltrowIDrzewka)
@@ -1813,7 +1813,7 @@ TEST_F(ListaBazowa, PanelGrup)
     f->RefreshTreeList(20);
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     f->sbUsunGrupe->click();
-    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Czy na pewno usunąć wskazany rekord ?")}));
+    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Czy na pewno usunąć wskazany rekord?")}));
     EXPECT_EQ(f->tlFilter->nodeByKey(QStringLiteral("20")), nullptr) << "deleted and the tree re-read";
 
     // The check box and Enter requery; merely moving the focus does not.

@@ -378,7 +378,7 @@ TEST_F(TreeFrames, PoleceniaRekordowISzczegoly)
     // Delete asks, then refreshes the register with no record focused.
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     f->sbUsun->click();
-    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Czy na pewno usunąć wskazany rekord ?")));
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Czy na pewno usunąć wskazany rekord?")));
     EXPECT_EQ(t->displayText(t->topLevelNode(0), 0), QStringLiteral("Naprawy (4)"));
     EXPECT_EQ(t->focusedNode(), t->topLevelNode(0));
 

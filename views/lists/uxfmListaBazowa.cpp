@@ -311,7 +311,7 @@ void TxfmListaBazowa::zbudujSiatke()
     cvCard = new GridCardView();
     btvMain = new GridBandedTableView();
     cxgrMain->addLevel(QStringLiteral("lvChart"), QStringLiteral("Wykres"), chvChart);
-    cxgrMain->addLevel(QStringLiteral("lvCard"), QString(), cvCard);
+    cxgrMain->addLevel(QStringLiteral("lvCard"), QStringLiteral("Karta"), cvCard);
     cxgrMain->addLevel(QStringLiteral("lvBand"), QString(), btvMain);
     for (int poziom = 1; poziom < cxgrMain->levelCount(); ++poziom)
         cxgrMain->setLevelVisible(poziom, false);

@@ -34,7 +34,7 @@ namespace {
 
 const QString kBrakUprawnien = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
 const QString kBrakKolumnyId =
-    QStringLiteral("Do poprawnego działania trybu 'Multiselect' wymagana jest kolumna tvMainID dla pola ID !");
+    QStringLiteral("Do poprawnego działania trybu 'Multiselect' wymagana jest kolumna tvMainID dla pola ID!");
 
 // The frame's class name as its own code names it (the most derived class).
 QString nazwaKlasy(const QObject *obiekt)

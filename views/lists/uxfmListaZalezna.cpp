@@ -121,7 +121,7 @@ void TxfmListaZalezna::BeforeShow()
     FkValue = AppLog::vynValue(Params, kFkValue);
     if (FkField.isEmpty()) {
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD !"), vynKmn::kmnBlad);
+            AppIF->Kom(QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD!"), vynKmn::kmnBlad);
         return;
     }
     TxfmListaBazowa::BeforeShow();

@@ -96,7 +96,7 @@ void TxfmPivot::ControlsDep(int section)
     }
     if (AppIF)
         AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(section)
-                       + QStringLiteral(" !"),
+                       + QStringLiteral("!"),
                    vynKmn::kmnBlad);
 }
 

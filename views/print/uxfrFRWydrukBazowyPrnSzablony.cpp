@@ -201,7 +201,7 @@ void TxfrFRWydrukBazowyPrn::ZapiszSchemat(bool zapiszJako)
     if (nowy && zapisany)
         WczytajSchemat(id);
     if (id < 0)
-        AppIF->Kom(QStringLiteral("Wystąpił błąd podczas zapisu szablonu !"), vynKmn::kmnBlad);
+        AppIF->Kom(QStringLiteral("Wystąpił błąd podczas zapisu szablonu!"), vynKmn::kmnBlad);
 }
 
 void TxfrFRWydrukBazowyPrn::SetParams(TAppMapa *cel) const

@@ -71,7 +71,7 @@ constexpr Column v_stawki_vat[] = {
     {"OBOWIAZUJE", tInt, false, false, "OBOWIAZUJE"},
     {"FK_SVT_POPRZEDNIA", tInt, false, false, "FK_SVT_POPRZEDNIA"},
     {"SVT_POPRZEDNIA_KOD", tText, false, false, "Zastępuje stawkę"},
-    {"SVT_POPRZEDNIA_WARTOSC", tNum, false, false, "Wartośc poprzednia"},
+    {"SVT_POPRZEDNIA_WARTOSC", tNum, false, false, "Wartość poprzednia"},
     {"SVT_POPRZEDNIA_GRUPA", tText, false, false, "SVT_POPRZEDNIA_GRUPA"},
 };
 
@@ -683,7 +683,7 @@ constexpr Column v_ksiegowanie_vat[] = {
     {"DATA_KSIEGOWANIA", tDate, false, false, "Data księgowania"},
     {"WARTOSC_NETTO_PLN", tNum, false, false, "Wartość netto PLN"},
     {"KWOTA_VAT", tNum, false, false, "Kwota Vat"},
-    {"WARTOSC_BRUTTO_PLN", tNum, false, false, "Wartośc brutto PLN"},
+    {"WARTOSC_BRUTTO_PLN", tNum, false, false, "Wartość brutto PLN"},
     {"DOKUMENT_KORYGOWANY_KOD", tText, false, false, "Dokument korygowany"},
 };
 

@@ -48,7 +48,7 @@ constexpr std::array<TKomunikat, 8> kBledySrc{{
     {iSA_WARIANTY, "Nie można usunąć składnika, ponieważ istnieją już warianty produktów."},
     {iBRAK_PRZEZNACZENIA, "Pole 'Przeznaczenie' dla grup surowców nie może być puste."},
     {iPRZEZNACZENIE_GRUPY, "Pole 'Przeznaczenie' dla grup surowców musi mieć unikalną wartość."},
-    {iBRAK_SKLADNIKA, "Nie wskazano składnika receptury !"},
+    {iBRAK_SKLADNIKA, "Nie wskazano składnika receptury!"},
     {iPRZEZNACZENIE_SUROWCA, "Pole przeznacznie powinno mieć unikalną wartość w zakresie jednego surowca."},
     {iZLY_WZOR, "Niepoprawne wyrażenie ( nieznane zmienne, błąd składni lub błąd obliczeń )."},
     {iBRAK_ILOSCI, "Pole 'Ilość' nie może być puste."},
@@ -133,7 +133,7 @@ int LogSrc::sprawdzIlosc(const TAppMapa *wartosci)
     if (uzyjWzor == kZero && ilosc.isEmpty())
         return Blad(iBRAK_ILOSCI, QString(), vynKmn::kmnInformacja);
     if (uzyjWzor == kZero && AppLog::vynStrToFloat(ilosc, -1) == 0
-        && !zapytajSrc(QStringLiteral("Wprowadzono zerowe zużycie surowca. Czy kontynuować ?")))
+        && !zapytajSrc(QStringLiteral("Wprowadzono zerowe zużycie surowca. Czy kontynuować?")))
         return 0;
     const TAppMapa receptura =
         vyn::views::RekordKlucza(AppIF->Views.Val(IDX("MI_RCP")), QString::number(bom::Liczba(wartosci, kSrcRcp)));
@@ -161,7 +161,7 @@ int LogSrc::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
             vyn::views::RekordKlucza(vyn::views::Tabela(IDX("MI_RCP")), QString::number(rcp.toInt()));
         if (!receptura.empty() && AppLog::vynValue(&receptura, kSrcPrd) == AppLog::vynValue(wartosci, kSrcSurowiec)
             && !zapytajSrc(QStringLiteral("Na składnik receptury wybrano produkt dla którego jest tworzona ta "
-                                          "receptura. Czy kontynuowac ?")))
+                                          "receptura. Czy kontynuowac?")))
             return 0;
     }
     pole = kSrcOpis;

@@ -374,7 +374,7 @@ void TfrSrcEdc::ControlsDep(int sekcja)
     }
     default:
         AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                       + QStringLiteral(" !"),
+                       + QStringLiteral("!"),
                    vynKmn::kmnBlad);
     }
 }

@@ -183,7 +183,7 @@ int LogPrd::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
             && Tabela()->RecExists(Tabela()->MakeWhere(&para, QString())) && AppIF
             && AppIF->Kom(
                    QStringLiteral(
-                       "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny ?"),
+                       "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny?"),
                    vynKmn::kmnOstrzezenie, 0)
                 != vynKmn::odpTak) {
             pole = QStringLiteral("FK_RDZ");
@@ -382,7 +382,7 @@ int LogPrd::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         && AppIF->Kom(
                QStringLiteral("Wybrano klonowanie asortymentu oznaczonego cechą. Aby utworzyć nowy asortyment "
                               "oznaczony cechą, należy dodać nową wartość cechy w module 'Cechy asortymentu'. Ta "
-                              "funkcja utworzy asortyment standardowy. Czy kontynuować ?"),
+                              "funkcja utworzy asortyment standardowy. Czy kontynuować?"),
                vynKmn::kmnZapytanie, 0)
             != vynKmn::odpTak)
         return 0;

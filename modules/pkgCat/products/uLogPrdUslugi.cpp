@@ -80,7 +80,7 @@ int LogPrd::CenaSprzedazy(TAppMapa *params, QWidget *, int id, TAppMapa *wynik)
 int LogPrd::CenyZakupu(TAppMapa *, QWidget *, int, TAppMapa *)
 {
     if (AppIF)
-        AppIF->Kom(QStringLiteral("Wywołano nieistniejącą funkcję LogPrd::CenyZakupu !"), vynKmn::kmnInformacja, 0);
+        AppIF->Kom(QStringLiteral("Wywołano nieistniejącą funkcję LogPrd::CenyZakupu!"), vynKmn::kmnInformacja, 0);
     return 0;
 }
 

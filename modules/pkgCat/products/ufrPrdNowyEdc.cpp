@@ -563,7 +563,7 @@ void TfrPrdNowyEdc::ControlsDep(int sekcja)
     default:
         if (AppIF)
             AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                           + QStringLiteral(" !"),
+                           + QStringLiteral("!"),
                        vynKmn::kmnBlad, 0);
     }
 }

@@ -302,7 +302,7 @@ void TfrPrdEdc_::ControlsDep(int sekcja)
     default:
         if (AppIF)
             AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                           + QStringLiteral(" !"),
+                           + QStringLiteral("!"),
                        vynKmn::kmnBlad, 0);
     }
 }

@@ -24,8 +24,8 @@ QString LogZmn::NewPKValue()
 QString LogZmn::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case -201: return QStringLiteral("Przelicznik nie może mieć wartości 0 !");
-    case -101: return QStringLiteral("Ten surowiec już jest na liście zamienników !");
+    case -201: return QStringLiteral("Przelicznik nie może mieć wartości 0!");
+    case -101: return QStringLiteral("Ten surowiec już jest na liście zamienników!");
     default: return QString();
     }
 }

@@ -23,8 +23,8 @@ QString LogPrd2Jm::NewPKValue()
 QString LogPrd2Jm::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case -201: return QStringLiteral("Proszę wpisać poprawne wartości przelicznika !");
-    case -202: return QStringLiteral("Przelicznik z wybraną jednostką już istnieje !");
+    case -201: return QStringLiteral("Proszę wpisać poprawne wartości przelicznika!");
+    case -202: return QStringLiteral("Przelicznik z wybraną jednostką już istnieje!");
     case -203: return QStringLiteral("Należy zaznaczyć przynajmniej jedną opcję użycia jednostki.");
     default: return QString();
     }

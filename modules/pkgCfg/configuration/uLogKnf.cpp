@@ -128,7 +128,7 @@ int LogKnf::AktualizujStawki(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
         AppIF->Kom(QStringLiteral("Nie wybrano żadnego parametru do aktualizacji."), vynKmn::kmnInformacja);
         return 0;
     }
-    if (AppIF->Kom(QStringLiteral("Czy na pewno zaktualizować wybrane parametry bieżącymi wartościami ?"),
+    if (AppIF->Kom(QStringLiteral("Czy na pewno zaktualizować wybrane parametry bieżącymi wartościami?"),
                    vynKmn::kmnOstrzezenie)
         != vynKmn::odpTak)
         return 0;

@@ -374,7 +374,7 @@ void TfrKnfEdc::zbudujAktualizacje(QWidget *panel)
     }
     f->addRow(kryterium);
     auto *uwaga = new QLabel(QStringLiteral(" UWAGA! Operacja nadpisuje zarejestrowane w toku produkcji wartości w "
-                                            "wybranym okresie i jest nieodwracalna !"),
+                                            "wybranym okresie i jest nieodwracalna!"),
                              grupa);
     uwaga->setWordWrap(true);
     QFont pogrubiona = uwaga->font();
@@ -635,7 +635,7 @@ void TfrKnfEdc::btDodajClick()
 
 void TfrKnfEdc::btnUsunClick()
 {
-    if (AppIF->Kom(QStringLiteral("Logo zostanie usunięte. Czy kontynuować ?"), vynKmn::kmnZapytanie) != vynKmn::odpTak)
+    if (AppIF->Kom(QStringLiteral("Logo zostanie usunięte. Czy kontynuować?"), vynKmn::kmnZapytanie) != vynKmn::odpTak)
         return;
     if (TvynTable *knf = AppIF->Tables.Val(indeks("MI_KNF")); knf && AppDM && AppDM->DbT) {
         TMapa logo{{QStringLiteral("LOGO"), QStringLiteral("_@NULL")}};

@@ -181,7 +181,7 @@ void TfrBazaDlg::ControlsDep(int sekcja)
 {
     if (sekcja != 1) {
         AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                       + QStringLiteral(" !"),
+                       + QStringLiteral("!"),
                    vynKmn::kmnBlad);
         return;
     }
@@ -219,16 +219,16 @@ int TfrBazaDlg::SprawdzPoprawnosc()
     };
     const TRegula reguly[] = {
         {edLokalizacja, edLokalizacja->isEnabled() && puste(edLokalizacja),
-         "Należy podać lokalizację pliku bazy danych lub alias !"},
+         "Należy podać lokalizację pliku bazy danych lub alias!"},
         {edIP, edIP->isEnabled() && puste(edIP),
-         "Należy podać adres IP komputera w sieci, na którym zainstalowano serwer Firebird !"},
+         "Należy podać adres IP komputera w sieci, na którym zainstalowano serwer Firebird!"},
         {edLokalizacjaZdalnie, edLokalizacjaZdalnie->isEnabled() && puste(edLokalizacjaZdalnie),
-         "Należy podać lokalizację pliku bazy danych lub alias !"},
+         "Należy podać lokalizację pliku bazy danych lub alias!"},
         {edSciezka, edSciezka->text().isEmpty() || !QFileInfo(edSciezka->text()).isDir(),
-         "Nieprawidłowa scieżka do plików konfiguracyjnych !"},
-        {edUser, puste(edUser), "Należy podać nazwę użytkownika !"},
+         "Nieprawidłowa scieżka do plików konfiguracyjnych!"},
+        {edUser, puste(edUser), "Należy podać nazwę użytkownika!"},
         // The embedded engine of a file on this computer takes the user on trust: no password.
-        {edPass, rbZdalnie->isChecked() && puste(edPass), "Należy podać hasło dla użytkownika !"},
+        {edPass, rbZdalnie->isChecked() && puste(edPass), "Należy podać hasło dla użytkownika!"},
     };
     for (const TRegula &r : reguly) {
         if (!r.blad)

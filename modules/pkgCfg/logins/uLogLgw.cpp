@@ -117,7 +117,7 @@ int LogLgw::SprawdzDaty(TAppMapa *, QWidget *, int, TAppMapa *)
 
     if (serwer != lokalnie
         && !potwierdz(QStringLiteral("UWAGA! Data systemowa na serwerze jest różna od daty systemowej na komputerze "
-                                     "lokalnym ! Czy kontynuować ?")))
+                                     "lokalnym ! Czy kontynuować?")))
         return 0;
     if (tabela->RecordCount(QString()) <= 0)
         return 1;
@@ -126,24 +126,24 @@ int LogLgw::SprawdzDaty(TAppMapa *, QWidget *, int, TAppMapa *)
     if (dLokalnie < 0) {
         if (!potwierdz(
                 QStringLiteral("Data systemowa ") + tekstDaty(lokalnie)
-                + QStringLiteral(" jest mniejsza od daty ostatniego logowania. Czy data systemowa jest poprawna ?")))
+                + QStringLiteral(" jest mniejsza od daty ostatniego logowania. Czy data systemowa jest poprawna?")))
             return 0;
     } else if (dSerwer < 0) {
         if (!potwierdz(QStringLiteral("Data systemowa ") + tekstDaty(serwer)
                        + QStringLiteral(" na serwerze jest mniejsza od daty ostatniego logowania. Czy data systemowa "
-                                        "na serwerze jest poprawna ?")))
+                                        "na serwerze jest poprawna?")))
             return 0;
     }
     if (dLokalnie >= kProgDni)
         return potwierdz(QStringLiteral("Data systemowa ") + tekstDaty(lokalnie)
                          + QStringLiteral(" jest starsza od daty ostatniego logowania o ") + QString::number(dLokalnie)
-                         + QStringLiteral(" dni. Czy data jest poprawna ?"))
+                         + QStringLiteral(" dni. Czy data jest poprawna?"))
             ? 1
             : 0;
     if (dSerwer >= kProgDni)
         return potwierdz(QStringLiteral("Data systemowa na serwerze jest starsza od daty ostatniego logowania o ")
                          + QString::number(dSerwer)
-                         + QStringLiteral(" dni. Czy data systemowa na serwerze jest poprawna ?"))
+                         + QStringLiteral(" dni. Czy data systemowa na serwerze jest poprawna?"))
             ? 1
             : 0;
     return 1;

@@ -216,7 +216,7 @@ void TfrWscEdc::ControlsDep(int numer)
     TSekcja *s = sekcja(numer);
     if (!s) {
         AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(numer)
-                       + QStringLiteral(" !"),
+                       + QStringLiteral("!"),
                    vynKmn::kmnBlad);
         return;
     }

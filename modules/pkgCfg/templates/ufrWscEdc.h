@@ -38,7 +38,7 @@ public:
 
     // Section 2 the master data set, 1 the first detail, 3 the second detail: the alias map and
     // combo built from the parameters, or the section hidden without a data-set name. Any other
-    // number shows "Próba wywołania nieistniejącej sekcji n !".
+    // number shows "Próba wywołania nieistniejącej sekcji n!".
     void ControlsDep(int sekcja);
     // Appends the combo's alias with " (+)" or " (-)" to `aliasy` and its field name from the map,
     // with " DESC" when descending, to `pola`; ", " first when `aliasy` is not empty. An alias not in

@@ -507,7 +507,7 @@ void TfrUztEdc::edHasloPropertiesChange()
 int TfrUztEdc::Zatwierdz()
 {
     if (ckHaslo->isChecked() && edHaslo->text().isEmpty() && AppIF
-        && AppIF->Kom(QStringLiteral("Wprowadzono puste hasło dla użytkownika. Czy kontynuować ?"),
+        && AppIF->Kom(QStringLiteral("Wprowadzono puste hasło dla użytkownika. Czy kontynuować?"),
                       vynKmn::kmnOstrzezenie)
             != vynKmn::odpTak)
         return 0;

@@ -427,7 +427,7 @@ void TfrKmpEdc::ControlsDep(int sekcja)
     default:
         if (AppIF)
             AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                           + QStringLiteral(" !"),
+                           + QStringLiteral("!"),
                        vynKmn::kmnBlad);
         break;
     }

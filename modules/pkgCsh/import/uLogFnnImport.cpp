@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bank-statement import of LogFnn: the report chosen, the file read and checked whole (markers,
-// account number, operation lines, the report's period) before anything is written, then every
-// line booked in one transaction of its own: all of them or none.
+// account number, operation lines, the report's period) before anything is written, the reading
+// off the window's thread under the wait window, then every line booked in one transaction of its
+// own: all of them or none.
 
 #include "Convert.h"
 #include "Cp1250.h"
 #include "FileDialog.h"
 #include "Identifiers.h"
 #include "uAppConst.h"
+#include "uAppCzekaj.h"
 #include "uAppDM.h"
 #include "uvynDbTechIBC.h"
 #include "uAppInterface.h"
@@ -48,21 +50,48 @@ QString cyfry(QString tekst)
     return tekst;
 }
 
-// The statement file chosen by the user as lines; false when cancelled or unreadable.
-bool wczytajPlik(csh::TLinieWyciagu &linie)
+// The statement file chosen by the user; empty when cancelled.
+QString wybierzPlik()
 {
     // Owned by the application, as the program's other file dialogs of logic objects.
     vyn::rtl::FileDialogRequest zadanie;
     zadanie.filter = QStringLiteral("Wszystkie pliki(*.*);;MBank CSV (*.csv)");
     zadanie.folder = AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU")) : QString();
-    const QString plik = vyn::rtl::fileDialog(zadanie);
-    if (plik.isEmpty())
-        return false;
-    QFile f(plik);
+    return vyn::rtl::fileDialog(zadanie);
+}
+
+// What the file gives before any question: its lines, the markers found, the operations parsed and
+// the account number. Made off the window's thread: no widget, no database.
+struct TOdczytWyciagu
+{
+    bool otwarty = false;
+    bool blokOperacji = false;
+    bool blokRachunku = false;
+    csh::TLinieWyciagu plik;
+    csh::TWyciag wyciag;
+    QString rachunek;
+};
+
+TOdczytWyciagu czytajWyciag(const QString &sciezka)
+{
+    TOdczytWyciagu odczyt;
+    QFile f(sciezka);
     if (!f.open(QIODevice::ReadOnly))
-        return false;
-    linie = csh::DekodujWyciag(f.readAll());
-    return true;
+        return odczyt;
+    odczyt.otwarty = true;
+    odczyt.plik = csh::DekodujWyciag(f.readAll());
+    const QStringList &linie = odczyt.plik.linie;
+    const auto zawiera = [&linie](const QString &znacznik) {
+        return std::any_of(linie.cbegin(), linie.cend(),
+                           [&znacznik](const QString &l) { return l.contains(znacznik); });
+    };
+    odczyt.blokOperacji = zawiera(kZnacznikOperacji);
+    odczyt.blokRachunku = zawiera(kZnacznikRachunku);
+    if (odczyt.blokOperacji && odczyt.blokRachunku) {
+        odczyt.wyciag = csh::GetValues(linie, odczyt.plik.zleKodowanie);
+        odczyt.rachunek = csh::NumerRachunku(linie);
+    }
+    return odczyt;
 }
 
 // The value map of one operation line for the report, with the kinds' keys of a receipt and a
@@ -155,20 +184,23 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     }
     if (Prawo(Polecenie::Dodaj, QStringLiteral("0")) <= 0)
         return 0;
-    csh::TLinieWyciagu plik;
-    if (!wczytajPlik(plik))
+    const QString sciezka = wybierzPlik();
+    if (sciezka.isEmpty())
         return 0;
-    const QStringList &linie = plik.linie;
-    const QString tekst = linie.join(u'\n');
-    if (!tekst.contains(kZnacznikOperacji)) {
+    // A large file is read and parsed while the window stays painted.
+    const std::optional<TOdczytWyciagu> odczyt =
+        CzekajNa(QStringLiteral(" · IMPORT WYCIĄGU · "), [sciezka] { return czytajWyciag(sciezka); });
+    if (!odczyt || !odczyt->otwarty)
+        return 0;
+    if (!odczyt->blokOperacji) {
         informacja(QStringLiteral("Nieprawidłowa struktura pliku. Nie odnaleziono bloku operacji."));
         return 0;
     }
-    if (!tekst.contains(kZnacznikRachunku)) {
+    if (!odczyt->blokRachunku) {
         informacja(QStringLiteral("Nieprawidłowa struktura pliku. Nie odnaleziono bloku numeru rachunku."));
         return 0;
     }
-    const csh::TWyciag wyciag = csh::GetValues(linie, plik.zleKodowanie);
+    const csh::TWyciag &wyciag = odczyt->wyciag;
     if (wyciag.zlaLinia > 0) {
         informacja(csh::OpisBledu(wyciag));
         return 0;
@@ -181,7 +213,7 @@ int LogFnn::ImportujWyciag(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     const TAppMapa rejestr = vyn::views::RekordKlucza(vyn::views::Tabela(IDX("MI_RBN")),
                                                       AppLog::vynValue(&raport, QStringLiteral("FK_RBN")));
     const QString rachunekRejestru = AppLog::vynValue(&rejestr, QStringLiteral("NR_RACHUNKU")).trimmed();
-    const QString rachunekWyciagu = csh::NumerRachunku(linie);
+    const QString &rachunekWyciagu = odczyt->rachunek;
     if (!cyfry(rachunekRejestru).isEmpty() && cyfry(rachunekRejestru) != cyfry(rachunekWyciagu)
         && !pytanie(QStringLiteral("Numer rachunku wyciągu (%1) różni się od numeru rachunku rejestru (%2). "
                                    "Czy kontynuować import?")

@@ -382,7 +382,7 @@ void TfmFnnLst::AddRecord(TAppMapa *values, TAppMapa *params)
 {
     const int raport = Raport();
     if (Rejestr() == 0) {
-        AppIF->Kom(QStringLiteral("Wybierz odpowiedni rejestr !"), vynKmn::kmnInformacja);
+        AppIF->Kom(QStringLiteral("Wybierz odpowiedni rejestr!"), vynKmn::kmnInformacja);
         return;
     }
     TAppMapa w, p;

@@ -16,7 +16,7 @@ const vyn::views::TKomunikat kBledyRejestrow[] = {
     {LogRbn::iBRAK_BANKU, "Proszę wybrać bank!"},
     {LogRbn::iSYSTEMOWY, "Nie można usunąć rekordu systemowego!"},
     {LogRbn::iBRAK_KODU, "Proszę wypełnić pole 'Kod'."},
-    {LogRbn::iMA_RAPORTY, "Nie można usunąć rejestru dla którego istnieją raporty kasowe/bankowe !"},
+    {LogRbn::iMA_RAPORTY, "Nie można usunąć rejestru dla którego istnieją raporty kasowe/bankowe!"},
 };
 
 QString rbnPole(const TAppMapa *mapa, const char *klucz)

@@ -278,7 +278,7 @@ void TfrRbnEdc::ControlsDep(int sekcja)
             Zaznacz(ckDomyslny, false);
         [[fallthrough]];
     case 2: ckDomyslny->setEnabled(!Zaznaczony(ckNieaktywny)); break;
-    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
     }
 }
 

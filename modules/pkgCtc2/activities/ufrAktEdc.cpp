@@ -279,7 +279,7 @@ void TfrAktEdc::ControlsDep(int sekcja)
         return;
     }
     case sNastepnyKontakt: dtNastepny_Kontakt->setEnabled(ckZaplanuj->isChecked() && ckZaplanuj->isEnabled()); return;
-    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
     }
 }
 

@@ -55,7 +55,7 @@ QString LogKln::NewPKValue()
 QString LogKln::ListaBledow(int kod, const QString &)
 {
     if (kod == iKONIEC_PRZED_POCZATKIEM)
-        return QStringLiteral("Data zakończenia nie może być wcześniejsza od daty rozpoczęcia !");
+        return QStringLiteral("Data zakończenia nie może być wcześniejsza od daty rozpoczęcia!");
     return QString();
 }
 

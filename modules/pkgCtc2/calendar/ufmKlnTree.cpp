@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "Identifiers.h"
+#include "PluralForms.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uKlnPrzypomnienia.h"
@@ -19,6 +20,7 @@
 namespace {
 
 const QString kStartZdarzenia = QStringLiteral("DATA_ROZPOCZECIA");
+const QString kCzasPrzypomnienia = QStringLiteral("DATA_PRZYPOMNIENIA");
 const QString kOdwolajWszystkie = QStringLiteral("EA_ODWOLAJ_WSZYSTKIE");
 
 struct GrupaPrzypomnien
@@ -29,23 +31,25 @@ struct GrupaPrzypomnien
 
 constexpr GrupaPrzypomnien kGrupy[] = {{TfmKlnTree::kNadchodzace, "NADCHODZĄCE"}, {TfmKlnTree::kZalegle, "ZALEGŁE"}};
 
-// The distance's units from the largest, each with its length in milliseconds; below the last one
-// the text is "Poniżej minuty".
+// The distance's units from the largest, each with its length in milliseconds and its three
+// counted forms; below the last one the text is "Poniżej minuty".
 struct Jednostka
 {
     qint64 ms;
-    const char *nazwa;
+    const char *jedna;
+    const char *kilka;
+    const char *wiele;
 };
 
 constexpr qint64 kMinuta = 60'000;
 constexpr qint64 kGodzina = 60 * kMinuta;
 constexpr qint64 kDzien = 24 * kGodzina;
 constexpr Jednostka kJednostki[] = {
-    {kDzien * 365 + kDzien / 4, " lat"},            // 365.25 days
-    {kDzien * 30 + kDzien * 7 / 16, " miesięcy"},   // 30.4375 days
-    {kDzien, " dni"},
-    {kGodzina, " godzin"},
-    {kMinuta, " minut"},
+    {kDzien * 365 + kDzien / 4, "rok", "lata", "lat"},                    // 365.25 days
+    {kDzien * 30 + kDzien * 7 / 16, "miesiąc", "miesiące", "miesięcy"},   // 30.4375 days
+    {kDzien, "dzień", "dni", "dni"},
+    {kGodzina, "godzina", "godziny", "godzin"},
+    {kMinuta, "minuta", "minuty", "minut"},
 };
 
 bool grupaPrzypomnien(int ewId)
@@ -127,8 +131,12 @@ QString TfmKlnTree::OpisCzasu(const QDateTime &poczatek)
 {
     const qint64 odleglosc = std::abs(kln::Teraz().msecsTo(poczatek));
     for (const Jednostka &j : kJednostki)
-        if (odleglosc >= j.ms)
-            return QString::number(odleglosc / j.ms) + QString::fromUtf8(j.nazwa);
+        if (odleglosc >= j.ms) {
+            const qint64 n = odleglosc / j.ms;
+            return QString::number(n) + u' '
+                + vyn::rtl::pluralForm(n, QString::fromUtf8(j.jedna), QString::fromUtf8(j.kilka),
+                                       QString::fromUtf8(j.wiele));
+        }
     return QStringLiteral("Poniżej minuty");
 }
 
@@ -137,8 +145,12 @@ void TfmKlnTree::OnGetTreeDbRecord(int ewId, int, QString &text, TvynRecord &row
     if (!grupaPrzypomnien(ewId))
         return;
     const QString poczatek = AppLog::vynValue(&row, kStartZdarzenia);
+    // What is left counts to the event's start; a delay from the reminder's own time, so that one
+    // that has just come due is not late by the hours between its event and its reminder.
+    const QString przypomnienie = AppLog::vynValue(&row, kCzasPrzypomnienia);
+    const QString odKiedy = ewId == kNadchodzace || przypomnienie.isEmpty() ? poczatek : przypomnienie;
     QDateTime start;
-    const bool jestStart = !poczatek.isEmpty() && vyn::rtl::TryStrToDateTime(poczatek, start) && start.isValid();
+    const bool jestStart = !odKiedy.isEmpty() && vyn::rtl::TryStrToDateTime(odKiedy, start) && start.isValid();
     text = AddStrIfNotEmpty(QString(), poczatek) + QStringLiteral(" - ")
         + AddStrIfNotEmpty(QString(), AppLog::vynValue(&row, QStringLiteral("DATA_ZAKONCZENIA")))
         + AddStrIfNotEmpty(QStringLiteral("Temat"), AppLog::vynValue(&row, QStringLiteral("TEMAT")))
@@ -152,7 +164,7 @@ int TfmKlnTree::OnAction(const QString &action, int ewId, int recId, const QStri
         return 0;
     if (action == kOdwolajWszystkie) {
         if (AppIF
-            && AppIF->Kom(QStringLiteral("Czy na pewno odwołać wszystie zdarzenia?"), vynKmn::kmnZapytanie)
+            && AppIF->Kom(QStringLiteral("Czy na pewno odwołać wszystkie zdarzenia?"), vynKmn::kmnZapytanie)
                 == vynKmn::odpTak)
             kln::OdwolajWszystkie(recId, this);
         return 0;

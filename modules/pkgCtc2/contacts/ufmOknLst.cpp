@@ -74,7 +74,7 @@ void KartyOsobKontaktowych(TxfmListaBazowa &lista)
     }
     lista.cvCard->endUpdate();
     const int poziom = lista.cxgrMain->levelIndex(QStringLiteral("lvCard"));
-    lista.cxgrMain->setLevelCaption(poziom, QStringLiteral("Card"));
+    lista.cxgrMain->setLevelCaption(poziom, QStringLiteral("Karta"));
     lista.cxgrMain->setLevelVisible(poziom, true);
     // The level tabs let the user switch between the table and the cards.
     lista.cxgrMain->setTabsVisible(true);

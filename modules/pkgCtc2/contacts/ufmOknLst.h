@@ -12,7 +12,7 @@
 class QToolButton;
 class TxfmListaBazowa;
 
-// The card view of the contact person lists, shown beside the table as the level "Card": surname and
+// The card view of the contact person lists, shown beside the table as the level "Karta": surname and
 // first name as the card's caption rows, then position, telephone and e-mail.
 void KartyOsobKontaktowych(TxfmListaBazowa &lista);
 

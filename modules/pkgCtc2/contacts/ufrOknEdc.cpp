@@ -189,7 +189,7 @@ void TfrOknEdc::BeforeShow()
 void TfrOknEdc::ControlsDep(int sekcja)
 {
     if (sekcja != kSekcjaHasla) {
-        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
         return;
     }
     const bool zmiana = ckZmien_Haslo->isChecked();

@@ -80,9 +80,9 @@ QString LogKnt::ListaBledow(int kod, const QString &)
     return vyn::views::TekstBledu(
         kod,
         {{iBEZ_PRZEDROSTKA, "Dla kontrahenta innego niż krajowy należy wypełnić pole przedrostka NIP"},
-         {iNIE_EDYTOWAC, "Nie można edytować tego kontrahenta !"},
+         {iNIE_EDYTOWAC, "Nie można edytować tego kontrahenta!"},
          {iKOD_ISTNIEJE, "Pole 'Kod' powinno mieć unikalną wartość."},
-         {-904, "Nie można eksportować kontrahentów !"}});
+         {-904, "Nie można eksportować kontrahentów!"}});
 }
 
 int LogKnt::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool usuwanie)
@@ -94,7 +94,7 @@ int LogKnt::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     if (const int kod = vyn::views::SprawdzUnikalnosc(*this, kKod, wartosci, pk, iKOD_ISTNIEJE, pole); kod <= 0)
         return kod;
     if (!AppLog::vynValue(wartosci, kNip).isEmpty() && !vyn::views::Unikalne(Tabela(), kNip, wartosci, pk)
-        && AppIF->Kom(QStringLiteral("Kontrahent o podanym numerze NIP już istnieje! Czy kontynuować ?"),
+        && AppIF->Kom(QStringLiteral("Kontrahent o podanym numerze NIP już istnieje! Czy kontynuować?"),
                       vynKmn::kmnOstrzezenie)
             != vynKmn::odpTak) {
         pole = kNip;

@@ -33,7 +33,7 @@ namespace {
 const QString kBrakSzablonu = QStringLiteral("Proszę wybrać szablon.");
 const QString kOstrzezenie =
     QStringLiteral("Zmiany naniesione w kalendarzu będą zapisane w szablonie który może być przypisany do kilku "
-                   "pracowników. Czy chcesz kontynuować ?");
+                   "pracowników. Czy chcesz kontynuować?");
 const QString kBrakPrawa = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
 
 // The day pattern's keys, Monday first.

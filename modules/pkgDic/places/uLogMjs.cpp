@@ -19,7 +19,7 @@ QString LogMjs::NewPKValue()
 
 QString LogMjs::ListaBledow(int kod, const QString &)
 {
-    return kod == iBRAK_NAZWY ? QStringLiteral("Proszę wybrać miejscowość !") : QString();
+    return kod == iBRAK_NAZWY ? QStringLiteral("Proszę wybrać miejscowość!") : QString();
 }
 
 int LogMjs::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool usuwanie)
@@ -34,7 +34,7 @@ int LogMjs::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     if (!tabela || tabela->ValueIsUnique(kod, nazwa, pk, QString()))
         return 1;
     pole = kod;
-    return AppIF->Kom(QStringLiteral("Wprowadzona miejscowość jest już zarejestrowana w systemie, czy kontynuować ?"),
+    return AppIF->Kom(QStringLiteral("Wprowadzona miejscowość jest już zarejestrowana w systemie, czy kontynuować?"),
                       vynKmn::kmnZapytanie)
             == vynKmn::odpTak
         ? 1

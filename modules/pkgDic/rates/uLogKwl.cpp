@@ -100,7 +100,7 @@ int LogKwl::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (TvynTable *tabela = Tabela())
         tabela->SelectFieldPk(automat, QStringLiteral("AUTOMAT"), QString::number(id));
     if (automat.trimmed() == u"1"
-        && AppIF->Kom(QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować ?"),
+        && AppIF->Kom(QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować?"),
                       vynKmn::kmnOstrzezenie)
             != vynKmn::odpTak)
         return 0;

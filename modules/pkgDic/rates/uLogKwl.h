@@ -41,8 +41,8 @@ public:
     // means the Friday before) saved for every system rate type, all in one transaction. True when
     // at least one rate was saved and committed. KOMUNIKAT in the parameters: empty, or why the run
     // failed (rolled back then, except for a rate type without a table on or before the day, whose
-    // earlier types' rates are kept); a failure is also an ERROR line of the system log and a
-    // message unless _@NO_MESSAGES is "1".
+    // earlier types' rates are kept), and a line per table naming each currency left without a rate
+    // and why; it is also an ERROR line of the system log and a message unless _@NO_MESSAGES is "1".
     QVariant WypelnijTabeleKursowAktualnymiKursamiNBP(TvynParametry *parametry);
 
 private:

@@ -104,6 +104,20 @@ QString poleNbp(const TvynRecord &wiersz, const QString &pole)
     return it == wiersz.end() ? QString() : it->second.trimmed();
 }
 
+// The table's currencies left without a rate, each with its reason, as a line of the run's message;
+// a table that gave no currency its rate says so.
+void dopiszPominiete(QString &komunikat, const QString &numer, const QStringList &pominiete, bool nicZTabeli)
+{
+    if (pominiete.isEmpty())
+        return;
+    if (!komunikat.isEmpty())
+        komunikat += u'\n';
+    komunikat += (nicZTabeli ? QStringLiteral("Z tabeli kursów NBP ") + numer
+                          + QStringLiteral(" nie zapisano żadnego kursu. Pominięte waluty: ")
+                             : QStringLiteral("Z tabeli kursów NBP ") + numer + QStringLiteral(" pominięto waluty: "))
+        + pominiete.join(QStringLiteral(", ")) + u'.';
+}
+
 }   // namespace
 
 QVariant LogKwl::WypelnijTabeleKursowAktualnymiKursamiNBP(TvynParametry *parametry)
@@ -157,20 +171,30 @@ LogKwl::TWynikNbp LogKwl::pobierzKursyNbp(const QVariant &dataKursu)
         if (!tabela.PobierzTabele()) {
             if (!tabela.Komunikat().isEmpty())
                 return {0, tabela.Komunikat()};   // rolled back
-            wynik.komunikat = QStringLiteral("Brak tabeli kursów NBP typu ") + prefiks + QStringLiteral(" z dnia ")
-                + dzienTekst + QStringLiteral(" lub wcześniejszej.");
+            wynik.komunikat += (wynik.komunikat.isEmpty() ? QString() : QStringLiteral("\n"))
+                + QStringLiteral("Brak tabeli kursów NBP typu ") + prefiks + QStringLiteral(" z dnia ") + dzienTekst
+                + QStringLiteral(" lub wcześniejszej.");
             break;
         }
         const QString numer = tabela.NumerTabeli();
         const QString dzienTabeli = vyn::rtl::DateToStr(tabela.DataTabeli());
+        QStringList pominiete;
+        const int przedTabela = wynik.zapisane;
+        int obecne = 0;
         for (const TvynRecord &waluta : waluty) {
             const QString wlt = poleNbp(waluta, kId);
-            if (JestKurs(dzienTekst, tkr, wlt) || JestKurs(dzienTabeli, tkr, wlt))
+            if (JestKurs(dzienTekst, tkr, wlt) || JestKurs(dzienTabeli, tkr, wlt)) {
+                ++obecne;
                 continue;
+            }
             const QString kod = poleNbp(waluta, QStringLiteral("KOD"));
-            const std::optional<QString> kurs = TabelaKursow::Kurs(tabela.KursSredni(kod), tabela.Przelicznik(kod));
-            if (!kurs)
+            QString powod;
+            const std::optional<QString> kurs =
+                TabelaKursow::Kurs(tabela.KursSredni(kod), tabela.Przelicznik(kod), &powod);
+            if (!kurs) {
+                pominiete << kod + QStringLiteral(" (") + powod + u')';
                 continue;
+            }
             TAppMapa wartosci{
                 {QStringLiteral("FK_WLT"), wlt},         {QStringLiteral("DATA"), dzienTabeli},
                 {QStringLiteral("KURS"), *kurs},         {QStringLiteral("FK_TKR"), tkr},
@@ -179,6 +203,7 @@ LogKwl::TWynikNbp LogKwl::pobierzKursyNbp(const QVariant &dataKursu)
             if (Zapisz(false, QStringLiteral("0"), pole, &wartosci, false, false) > 0)
                 ++wynik.zapisane;
         }
+        dopiszPominiete(wynik.komunikat, numer, pominiete, wynik.zapisane == przedTabela && obecne == 0);
     }
     if (!przebieg.zatwierdz())
         return {0, wynik.komunikat};

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 const QString sciezkaKatalogu = QStringLiteral("/kursy/xml/dir.txt");
@@ -49,6 +51,31 @@ struct Odczyt
     }
 };
 
+// The element's content as written: text stays text, and a child element is kept as its tags, so
+// that markup inside a value ("4,<b>9</b>1234") reads as no number instead of as its text.
+QString tekstElementu(QXmlStreamReader &xml)
+{
+    QString tekst;
+    int glebokosc = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference: tekst += xml.text(); break;
+        case QXmlStreamReader::StartElement:
+            ++glebokosc;
+            tekst += QStringLiteral("<") + xml.name().toString() + u'>';
+            break;
+        case QXmlStreamReader::EndElement:
+            if (glebokosc-- == 0)
+                return tekst;
+            tekst += QStringLiteral("</") + xml.name().toString() + u'>';
+            break;
+        default: break;
+        }
+    }
+    return tekst;
+}
+
 // A decimal number as digits and the count of them after the separator; exact, no binary fractions.
 struct LiczbaDziesietna
 {
@@ -79,6 +106,24 @@ std::optional<LiczbaDziesietna> liczbaDziesietna(const QString &tekst, QChar sep
     }
     liczba.skala = int(ulamek.size());
     return liczba;
+}
+
+// The units a rate is quoted for: a whole number from 1 to 100 written in digits; an empty text
+// counts as 1.
+std::optional<int> przelicznikWaluty(const QString &tekst)
+{
+    const QString t = tekst.trimmed();
+    if (t.isEmpty())
+        return 1;
+    int wartosc = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        wartosc = std::min(wartosc * 10 + (c.unicode() - u'0'), 1000);
+    }
+    if (wartosc < 1 || wartosc > 100)
+        return std::nullopt;
+    return wartosc;
 }
 
 __int128 potega10(int n)
@@ -218,7 +263,7 @@ bool TabelaKursow::PobierzTabele()
     if (odczyt.doKorzenia()) {
         while (odczyt.xml.readNextStartElement()) {
             if (odczyt.xml.name() == QLatin1String("numer_tabeli"))
-                m_numerTabeli = odczyt.xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                m_numerTabeli = tekstElementu(odczyt.xml).trimmed();
             else {
                 // A position is a child that names its currency (data_publikacji and the like are not).
                 while (odczyt.xml.readNextStartElement()) {
@@ -252,7 +297,7 @@ QString TabelaKursow::Wartosc(const QString &kod, const QString &klucz, const QS
         QString tekst;
         while (odczyt.xml.readNextStartElement()) {
             const QString nazwa = odczyt.xml.name().toString();
-            const QString zawartosc = odczyt.xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            const QString zawartosc = tekstElementu(odczyt.xml).trimmed();
             if (nazwa == klucz && zawartosc == kod)
                 wybrana = true;
             else if (nazwa == wartosc)
@@ -276,25 +321,34 @@ QString TabelaKursow::Przelicznik(const QString &kod) const
     return Wartosc(kod, QStringLiteral("kod_waluty"), QStringLiteral("przelicznik"));
 }
 
-std::optional<QString> TabelaKursow::Kurs(const QString &kursSredni, const QString &przelicznik)
+std::optional<QString> TabelaKursow::Kurs(const QString &kursSredni, const QString &przelicznik, QString *powod)
 {
     constexpr int miejsca = 6;
     const QChar separator = vyn::rtl::regionalSettings().decimalSeparator;
-    const std::optional<LiczbaDziesietna> k = liczbaDziesietna(kursSredni, separator);
-    std::optional<LiczbaDziesietna> p = liczbaDziesietna(przelicznik, separator);
-    if (!p)
-        p = LiczbaDziesietna{1, 0, false};
-    if (!k || k->ujemna || k->cyfry == 0 || p->ujemna || p->cyfry == 0 || p->cyfry > 100 * potega10(p->skala))
+    const auto odrzuc = [powod](const QString &tekst) {
+        if (powod)
+            *powod = tekst;
         return std::nullopt;
-    // (k / 10^a) / (p / 10^b) * 10^6 = k * 10^(b + 6) / (p * 10^a), the remainder's half rounding up.
-    const __int128 licznik = k->cyfry * potega10(p->skala + miejsca);
-    const __int128 mianownik = p->cyfry * potega10(k->skala);
+    };
+    const auto wartosc = [](const QString &tekst) { return tekst.trimmed().left(60); };
+    const std::optional<LiczbaDziesietna> k = liczbaDziesietna(kursSredni, separator);
+    const std::optional<int> p = przelicznikWaluty(przelicznik);
+    if (kursSredni.trimmed().isEmpty())
+        return odrzuc(QStringLiteral("brak kursu średniego w tabeli"));
+    if (!k || k->ujemna || k->cyfry == 0)
+        return odrzuc(QStringLiteral("nieprawidłowy kurs średni: ") + wartosc(kursSredni));
+    if (!p)
+        return odrzuc(QStringLiteral("nieprawidłowy przelicznik: ") + wartosc(przelicznik));
+    // (k / 10^a) / p * 10^6 = k * 10^6 / (p * 10^a), the remainder's half rounding up.
+    const __int128 licznik = k->cyfry * potega10(miejsca);
+    const __int128 mianownik = __int128(*p) * potega10(k->skala);
     __int128 wynik = licznik / mianownik;
     if (2 * (licznik % mianownik) >= mianownik)
         ++wynik;
     // NUMERIC(18,6) of the rate column holds fewer than 10^18 units of the sixth place.
     if (wynik == 0 || wynik >= potega10(18))
-        return std::nullopt;
+        return odrzuc(QStringLiteral("kurs średni ") + wartosc(kursSredni) + QStringLiteral(" przy przeliczniku ")
+                      + QString::number(*p) + QStringLiteral(" daje kurs spoza zakresu"));
     const QString ulamek = cyfryLiczby(wynik % potega10(miejsca)).rightJustified(miejsca, u'0');
     return cyfryLiczby(wynik / potega10(miejsca)) + separator + ulamek;
 }

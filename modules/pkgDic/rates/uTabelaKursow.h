@@ -29,6 +29,8 @@ public:
     bool ZnajdzTabele();
     bool PobierzTabele();
 
+    // The text of child `wartosc` of the position whose child `klucz` holds kod; a child element
+    // inside a value is kept as its tags, so that such a value reads as no number.
     QString Wartosc(const QString &kod, const QString &klucz, const QString &wartosc) const;
     QString KursSredni(const QString &kod) const;
     QString Przelicznik(const QString &kod) const;
@@ -47,12 +49,13 @@ public:
     // the line is not a table name.
     static QDate DataWiersza(const QString &wiersz);
 
-    // The rate of a position: kurs_sredni / przelicznik, both read as exact decimals with the
-    // workstation's decimal separator (an empty or unreadable przelicznik counts as 1), rounded to
-    // six places with halves away from zero, written with that separator. None when the currency is
-    // skipped: the average rate empty, unreadable or not above 0, przelicznik above 100 or not above
-    // 0, or a rate that rounds to 0 or does not fit the rate column.
-    static std::optional<QString> Kurs(const QString &kursSredni, const QString &przelicznik);
+    // The rate of a position: kurs_sredni / przelicznik, the rate read as an exact decimal with the
+    // workstation's decimal separator and przelicznik as a whole number of units from 1 to 100 (an
+    // empty one counts as 1), rounded to six places with halves away from zero, written with that
+    // separator. None when the currency is skipped, the reason in powod: the average rate empty,
+    // unreadable or not above 0, przelicznik anything else, or a rate that rounds to 0 or does not
+    // fit the rate column.
+    static std::optional<QString> Kurs(const QString &kursSredni, const QString &przelicznik, QString *powod = nullptr);
 
     // The bank's server: "https://www.nbp.pl" unless the installation file's [nbp] ADRES names another.
     static QString AdresDomyslny();

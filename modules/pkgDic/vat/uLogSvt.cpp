@@ -127,11 +127,11 @@ int LogSvt::Aktualizacja(TAppMapa *, QWidget *, int id, TAppMapa *)
     const int odpowiedz = obowiazuje
         ? AppIF->Kom(QStringLiteral("Zostanie przeprowadzona aktualizacja stawki Vat dla asortymentu "
                                     "spełniającego warunki aktualizacji. Czy kontynuować i zaktualizować "
-                                    "stawki Vat na asortymencie ?"),
+                                    "stawki Vat na asortymencie?"),
                      vynKmn::kmnZapytanie)
         : AppIF->Kom(QStringLiteral("Wybrano aktualizację do stawki Vat jeszcze nieobowiązującej. Czy "
                                     "kontynuować i zaktualizować stawki Vat na asortymencie spełniającym "
-                                    "warunek aktualizacji ?"),
+                                    "warunek aktualizacji?"),
                      vynKmn::kmnOstrzezenie);
     if (odpowiedz != vynKmn::odpTak)
         return 0;

@@ -560,7 +560,7 @@ void TfmZptLst::ControlsDep(int sekcja)
     default:
         if (AppIF)
             AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                           + QStringLiteral(" !"),
+                           + QStringLiteral("!"),
                        vynKmn::kmnBlad, 0);
         break;
     }

@@ -50,7 +50,7 @@ int aktualizujWarunki(TxfmListaBazowa &lista, const QString &polecenie, const TA
 {
     if (polecenie != kAktualizujWarunki) {
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Wywołanie nieznanego polecenia !"), vynKmn::kmnBlad, 0);
+            AppIF->Kom(QStringLiteral("Wywołanie nieznanego polecenia!"), vynKmn::kmnBlad, 0);
         return 0;
     }
     TvynConditions &stale = lista.rdMain->Conditions;

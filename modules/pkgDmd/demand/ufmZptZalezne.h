@@ -8,7 +8,7 @@
 //                   not fully realised; editing one opens its order
 // The first two are read-only and take the master's filters through "aktualizuj_warunki", which
 // replaces their fixed conditions on the demand state, the production order and the week (1); any
-// other command is "Wywołanie nieznanego polecenia !" and 0.
+// other command is "Wywołanie nieznanego polecenia!" and 0.
 
 #include "uxfmListaZalezna.h"
 

@@ -42,8 +42,8 @@ const QString kTermin = QStringLiteral("TERMIN_ZAPLATY");
 const QString kFkSzp = QStringLiteral("FK_SZP");
 
 const char *const kPytanieSprzedazy =
-    "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną sprzedaży. Czy kontynuować ?";
-const char *const kPytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować ?";
+    "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną sprzedaży. Czy kontynuować?";
+const char *const kPytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować?";
 
 bool tak(const char *pytanie)
 {

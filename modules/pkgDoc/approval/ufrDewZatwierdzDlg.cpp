@@ -626,7 +626,7 @@ int TfrDewZatwierdzDlg::SprawdzPoprawnosc()
         }
         if (std::abs(wystawienia.daysTo(sprzedazy)) > 7
             && !tak("Różnica pomiędzy datą sprzedaży/zaliczki, a datą wystawienia dokumentu jest większa od 7 dni. "
-                    "Czy kontynuować ?")) {
+                    "Czy kontynuować?")) {
             naDate();
             return 0;
         }

@@ -90,7 +90,7 @@ int LogDew::WydajSurowce(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
     const QString lista = params ? vynValue(params, kListaPozycji) : QString();
     if (lista.isEmpty()) {
-        vyn::rtl::showMessage(QStringLiteral("Brak wymaganego argumentu ID_ZPRPZ_LST !"));
+        vyn::rtl::showMessage(QStringLiteral("Brak wymaganego argumentu ID_ZPRPZ_LST!"));
         return -1;
     }
     const QStringList pozycje = vyn::views::KluczeCalkowite(lista);

@@ -39,7 +39,7 @@ const QString kOdbiorca = QStringLiteral("ID_KNT_ODBIORCA");
 constexpr int kDokumentKasjera = 11;
 
 const char *const kPytanieKolektora = "Wybrany dokument został wysłany na kolektor. Edycja dokumentu może spowodować "
-                                      "niespójność niektórych danych. Czy kontynuować ?";
+                                      "niespójność niektórych danych. Czy kontynuować?";
 const char *const kInformacjaPowiazane = "Wszelkie wprowadzone zmiany nie mają wpływu na dokumenty powiązane. W razie "
                                          "konieczności należy nanieść je ręcznie.";
 
@@ -378,7 +378,7 @@ int sprawdzEdycje(LogDew &log, PrzebiegEdycji &e, const TAppMapa &naglowek, TApp
         if (!slowo.isEmpty()
             && !tak(QStringLiteral("Wybrany dokument został już ") + slowo
                     + QStringLiteral(". Edycja dokumentu może spowodować niespójność niektórych danych. Czy "
-                                     "kontynuować ?")))
+                                     "kontynuować?")))
             return 0;
     }
     AppLog::AddIf(&params, QStringLiteral("ZATWIERDZONY"), kJeden);

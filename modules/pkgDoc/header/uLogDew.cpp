@@ -254,7 +254,7 @@ int LogDew::sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, con
     if (numer.isEmpty()) {
         const bool zeroweCeny = vynValue(&rodzaj, QStringLiteral("CENY_ZEROWE"), QStringLiteral("0")) == kJeden;
         if (zeroweCeny && dkm == LogCommon::DokumentSystemowy(QStringLiteral("PZ")))
-            return pytanie(QStringLiteral("Brak numeru dokumentu obcego ! Czy kontynuować ?")) ? 1 : 0;
+            return pytanie(QStringLiteral("Brak numeru dokumentu obcego ! Czy kontynuować?")) ? 1 : 0;
         pole = kDokumentKod;
         return Blad(iBRAK_DOKUMENTU_OBCEGO, QString(), vynKmn::kmnInformacja);
     }
@@ -293,7 +293,7 @@ int LogDew::sprawdzSerie(const TAppMapa &wartosci, const TAppMapa &rodzaj) const
     if (abonamenty->RecordCount(abonamenty->MakeWhere(&seria, QString())) <= 0)
         return 1;
     return pytanie(QStringLiteral("Wprowadzona seria została użyta na wystawionych wcześniej dokumentach dla "
-                                  "abonamentu, czy kontynuować ?"))
+                                  "abonamentu, czy kontynuować?"))
         ? 1
         : 0;
 }

@@ -1118,7 +1118,7 @@ int TfrDewEdc::Zatwierdz()
     const TvynComboBoxId2 *cennik = Lista(QStringLiteral("cbFk_Cnn_"));
     if (zrodlo > 0 && cennik && cennik->GetId() != zrodlo && AppIF
         && AppIF->Kom(
-               QStringLiteral("Uwaga! Wybrano inny cennik niż na źródłowym dokumencie wydania. Czy kontynuować ?"),
+               QStringLiteral("Uwaga! Wybrano inny cennik niż na źródłowym dokumencie wydania. Czy kontynuować?"),
                vynKmn::kmnZapytanie, 0)
             != vynKmn::odpTak)
         return 0;
@@ -1588,11 +1588,11 @@ void TfrDewEdc::krokRozrachunki()
     const bool przekroczony = naleznosci > limit;
     Tekst(QStringLiteral("meZaleglosci"))
         ->setText(qFuzzyIsNull(limit) ? QStringLiteral("brak ustalonego limitu")
-                      : przekroczony  ? QStringLiteral("limit przekroczony !")
+                      : przekroczony  ? QStringLiteral("limit przekroczony!")
                                       : QStringLiteral("limit nie przekroczony"));
     kolorTekstu("meZaleglosci", przekroczony && !qFuzzyIsNull(limit));
     Tekst(QStringLiteral("meNaleznosci_Po_Terminie_Status"))
-        ->setText(poTerminie > 0       ? QStringLiteral("przeterminowane należności !")
+        ->setText(poTerminie > 0       ? QStringLiteral("przeterminowane należności!")
                       : naleznosci > 0 ? QStringLiteral("brak przeterminowanych należności")
                                        : QStringLiteral("brak należności"));
     kolorTekstu("meNaleznosci_Po_Terminie_Status", poTerminie > 0);

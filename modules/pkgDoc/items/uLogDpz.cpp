@@ -201,7 +201,7 @@ int LogDpz::sprawdzCene(const TAppMapa *wartosci, QString &pole)
     if (vynValue(&naglowek, QStringLiteral("DKM_CENY_SPRZEDAZY"), QStringLiteral("0")).toInt() > 0)
         return Blad(iCENA_ZEROWA, QString(), vynKmn::kmnInformacja);
     const int odpowiedz =
-        AppIF->Kom(QStringLiteral("Wprowadzono zerową cenę sprzedaży.\r\nCzy kontynuować ?"), vynKmn::kmnZapytanie);
+        AppIF->Kom(QStringLiteral("Wprowadzono zerową cenę sprzedaży.\r\nCzy kontynuować?"), vynKmn::kmnZapytanie);
     return odpowiedz == vynKmn::odpTak ? 1 : 0;
 }
 

@@ -202,7 +202,7 @@ void TfrDpzDsEdc::ControlsDep(int sekcja)
         return;
     if (sekcja != 1) {
         AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                       + QStringLiteral(" !"),
+                       + QStringLiteral("!"),
                    vynKmn::kmnBlad);
         return;
     }

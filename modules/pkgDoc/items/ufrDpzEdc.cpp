@@ -184,7 +184,7 @@ TfrDpzEdc::TfrDpzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     meCena_Z_Rabatem = tylkoDoOdczytu(Kalkulator(QStringLiteral("meCena_Z_Rabatem"), "cxerFrKwota"));
     lliWaluta2 = Napis(QStringLiteral("lliWaluta2"), QStringLiteral("PLN"));
     imgMarzaUjemna = Napis(QStringLiteral("imgMarzaUjemna"), QStringLiteral("▼"));
-    imgMarzaUjemna->setToolTip(QStringLiteral("Marża ujemna !"));
+    imgMarzaUjemna->setToolTip(QStringLiteral("Marża ujemna!"));
     imgMarzaUjemna->setStyleSheet(QStringLiteral("color: #c00000;"));
     imgMarzaPonizej = Napis(QStringLiteral("imgMarzaPonizej"), QStringLiteral("▽"));
     imgMarzaPonizej->setToolTip(QStringLiteral("Marża poniżej minimalnej"));
@@ -568,7 +568,7 @@ void TfrDpzEdc::ControlsDep(int sekcja)
     }
     default:
         AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                       + QStringLiteral(" !"),
+                       + QStringLiteral("!"),
                    vynKmn::kmnBlad);
     }
 }

@@ -22,17 +22,17 @@ struct TBlad
 };
 
 const TBlad kBledy[] = {
-    {LogDkm::iNUMER_STARTOWY, "Numer startowy powinien być liczbą dodatnią !"},
-    {LogDkm::iBRAK_ROKU, "Format numeru musi zawierać symbol roku ( %r lub %R ) !"},
+    {LogDkm::iNUMER_STARTOWY, "Numer startowy powinien być liczbą dodatnią!"},
+    {LogDkm::iBRAK_ROKU, "Format numeru musi zawierać symbol roku ( %r lub %R )!"},
     {LogDkm::iBRAK_MIESIACA,
-     "Dla numeracji innej niż roczna wymagany jest w formacie numeru symbol miesiąca ( %m lub %M ) !"},
-    {LogDkm::iBRAK_DNIA, "Dla numeracji dziennej wymagany jest w formacie numeru symbol dnia ( %d lub %D ) !"},
-    {LogDkm::iBRAK_NUMERU, "Format numeru musi zawierać symbol numeru dokumentu ( %n lub %N ) !"},
-    {LogDkm::iBRAK_SYGNATURY, "Format numeru musi zawierać symbol sygnatury dokumentu ( %s lub %S ) !"},
+     "Dla numeracji innej niż roczna wymagany jest w formacie numeru symbol miesiąca ( %m lub %M )!"},
+    {LogDkm::iBRAK_DNIA, "Dla numeracji dziennej wymagany jest w formacie numeru symbol dnia ( %d lub %D )!"},
+    {LogDkm::iBRAK_NUMERU, "Format numeru musi zawierać symbol numeru dokumentu ( %n lub %N )!"},
+    {LogDkm::iBRAK_SYGNATURY, "Format numeru musi zawierać symbol sygnatury dokumentu ( %s lub %S )!"},
     {LogDkm::iBRAK_MAGAZYNU,
      "Jeżeli dokumenty mają być numerowane oddzielnie w każdym magazynie, w formacie musi "
-     "znajdować się symbol sygnatury magazynu ( %g lub %G ) !"},
-    {LogDkm::iSYGNATURA_ZAJETA, "Pole sygnatura dokumentu musi mieć unikalną wartość !"},
+     "znajdować się symbol sygnatury magazynu ( %g lub %G )!"},
+    {LogDkm::iSYGNATURA_ZAJETA, "Pole sygnatura dokumentu musi mieć unikalną wartość!"},
 };
 
 // The tokens every format holds, in the order checked.

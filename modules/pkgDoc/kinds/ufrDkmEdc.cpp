@@ -469,7 +469,7 @@ void TfrDkmEdc::ControlsDep(int sekcja)
     case 11: pokaz("lcgKorekta", CzyMoznaEdytowacKorekte()); break;
     default:
         AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                       + QStringLiteral(" !"),
+                       + QStringLiteral("!"),
                    vynKmn::kmnBlad);
     }
 }

@@ -155,7 +155,7 @@ int LogDew::Usun(const QString &pk, TAppMapa *)
         const QString kod = vynValue(&wydanie, QStringLiteral("KOD"));
         if (prawo("UPR_MGZ_WDN")) {
             if (tak(QStringLiteral("Z usuniętym dokumentem sprzedaży był powiązany dokument wydania magazynowego nr ")
-                    + kod + QStringLiteral(". Czy chcesz usunąć również ten dokument ?"))) {
+                    + kod + QStringLiteral(". Czy chcesz usunąć również ten dokument?"))) {
                 TAppMapa puste;
                 Usun(QString::number(wydanieId), &puste);
             }
@@ -192,12 +192,12 @@ int sprawdzWydanie(int id, const TAppMapa &naglowek, TAppMapa &params, int &opak
     };
     const Ostrzezenie ostrzezenia[] = {
         {IDX("MI_INW"), rozchod,
-         "Uwaga! Dokument został wygenerowany automatycznie po zakończeniu inwentaryzacji. Czy kontynuować ?"},
+         "Uwaga! Dokument został wygenerowany automatycznie po zakończeniu inwentaryzacji. Czy kontynuować?"},
         {IDX("MI_DPR"), rozchod,
-         "Uwaga! Dokument został wygenerowany automatycznie po zakończeniu produkcji. Czy kontynuować ?"},
+         "Uwaga! Dokument został wygenerowany automatycznie po zakończeniu produkcji. Czy kontynuować?"},
         {IDX("MI_DPW"), powiazanie("FK_DEW", id, 10),
          "Wydanie (MM-) ma dokument powiązany MM+ przeniesienie do brudnopisu spowoduje jego usunięcie. Czy "
-         "kontynuować ?"},
+         "kontynuować?"},
     };
     for (const Ostrzezenie &o : ostrzezenia)
         if (ileWierszy(o.tabela, o.warunki) > 0 && pytaj && !tak(QString::fromUtf8(o.tekst)))
@@ -209,7 +209,7 @@ int sprawdzWydanie(int id, const TAppMapa &naglowek, TAppMapa &params, int &opak
             return 0;
         }
         if (!tak(QStringLiteral(
-                "UWAGA! Operacja spowoduje usunięcie powiązanego dokumentu sprzedaży. Czy kontynuować ?")))
+                "UWAGA! Operacja spowoduje usunięcie powiązanego dokumentu sprzedaży. Czy kontynuować?")))
             return 0;
     }
     TvynTable *linki = AppIF->Tables.Val(IDX("MI_DPW"));
@@ -217,7 +217,7 @@ int sprawdzWydanie(int id, const TAppMapa &naglowek, TAppMapa &params, int &opak
     if (linki && linki->RecordCount(linki->MakeWhere(&opakowanie, QString())) > 0) {
         if (pytaj
             && !tak(QStringLiteral("Do dokumentu WZ wystawiono dokument wydania opakowań, przeniesienie do brudnopisu "
-                                   "spowoduje jego usunięcie. Czy kontynuować ?")))
+                                   "spowoduje jego usunięcie. Czy kontynuować?")))
             return 0;
         TAppMapa link;
         linki->SelectRecordWhere(&link, linki->MakeWhere(&opakowanie, QString()), true);
@@ -278,7 +278,7 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
             return 0;
     }
     if (vynValue(&p, kBezPytan, kZero) != kJeden
-        && !tak(QStringLiteral("Czy na pewno przywrócić wskazany dokument do brudnopisu ?")))
+        && !tak(QStringLiteral("Czy na pewno przywrócić wskazany dokument do brudnopisu?")))
         return 0;
 
     const bool historia = vynValue(&p, kBezHistorii, kZero) != kJeden;

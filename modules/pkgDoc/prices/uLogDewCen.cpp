@@ -19,7 +19,7 @@ QString LogDewCen::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
     case -202: return QStringLiteral("Nie wszystkie ceny zakupu zostały ustalone.");
-    case -201: return QStringLiteral("Pole 'Dokument obcy' nie może być puste !");
+    case -201: return QStringLiteral("Pole 'Dokument obcy' nie może być puste!");
     default: return QString();
     }
 }

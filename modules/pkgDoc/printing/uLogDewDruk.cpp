@@ -40,8 +40,8 @@ const QString kFkKnt = QStringLiteral("FK_KNT");
 const QString kKod = QStringLiteral("KOD");
 const QString kGrupa = QStringLiteral("GRUPA");
 const QString kKierunek = QStringLiteral("KIERUNEK");
-const QString kDrukowac = QStringLiteral("Dokument znajduje się w brudnopisie, czy chcesz drukować ?");
-const QString kDrukowany = QStringLiteral("Dokument był już drukowany, czy chcesz drukować ?");
+const QString kDrukowac = QStringLiteral("Dokument znajduje się w brudnopisie, czy chcesz drukować?");
+const QString kDrukowany = QStringLiteral("Dokument był już drukowany, czy chcesz drukować?");
 
 // ---- the choice of the print ----
 
@@ -202,7 +202,7 @@ int LogDew::DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *w
     if (eksport) {
         if (vynValue(&dokument, QStringLiteral("WYSLANY"), kZero) != kZero
             && !pytanie(QStringLiteral("Wiadomość ze wskazanym dokumentem została już utworzona. Czy chcesz utworzyć "
-                                       "nową ?")))
+                                       "nową?")))
             return -1;
     } else {
         if (brudnopis && duplikat) {

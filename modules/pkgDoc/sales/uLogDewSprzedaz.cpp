@@ -197,7 +197,7 @@ int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa
     if (vynIntValue(&wydanie, QStringLiteral("FK_CNN_"), 0) > 0
         && istniejeWiersz(IDX("MI_DPZ"), {{QStringLiteral("FK_DEW"), klucz}, {QStringLiteral("CENA_WALUTA"), kSprZero}})
         && AppIF->Kom(QStringLiteral("Uwaga! Na dokumencie wydania istnieją pozycje z zerową ceną sprzedaży. Czy "
-                                     "kontynuować ?"),
+                                     "kontynuować?"),
                       vynKmn::kmnOstrzezenie, 0)
             != vynKmn::odpTak)
         return 0;
@@ -436,7 +436,7 @@ int LogDew::FakturaProForma(TAppMapa *params, QWidget *owner, int id, TAppMapa *
                                   pozycje->MakeWhere(&warunki, QString()));
     }
     if (vyn::rtl::StrToFloatDef(brak, 0.0) > 0.0 && AppIF
-        && AppIF->Kom(QStringLiteral("Asortyment nie został jeszcze zarezerwowany. Czy kontynuować ?"),
+        && AppIF->Kom(QStringLiteral("Asortyment nie został jeszcze zarezerwowany. Czy kontynuować?"),
                       vynKmn::kmnZapytanie, 0)
             != vynKmn::odpTak)
         return 0;

@@ -247,6 +247,6 @@ void TfrGprEdc::ControlsDep(int sekcja)
     }
     default:
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
     }
 }

@@ -21,8 +21,8 @@ QString LogKcn::NewPKValue()
 QString LogKcn::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case iUZYWANY: return QStringLiteral("Nie można usunąć kodu przypisanego do produktu !");
-    case iSYSTEMOWY: return QStringLiteral("Nie można edytować tego kodu CN !");
+    case iUZYWANY: return QStringLiteral("Nie można usunąć kodu przypisanego do produktu!");
+    case iSYSTEMOWY: return QStringLiteral("Nie można edytować tego kodu CN!");
     case iZLY_FORMAT: return QStringLiteral("Zły format kodu CN");
     default: return {};
     }

@@ -182,7 +182,7 @@ bool TfmLinieLst::Pytanie(const char *tekst) const
 
 bool TfmLinieLst::Anuluj()
 {
-    return Pytanie("Czy na pewno anulować wszystkie zmiany ?");
+    return Pytanie("Czy na pewno anulować wszystkie zmiany?");
 }
 
 int TfmLinieLst::NieznanaKomenda(const QString &komenda)

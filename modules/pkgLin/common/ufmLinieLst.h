@@ -41,7 +41,7 @@ public:
     ~TfmLinieLst() override;
 
     void OnShow() override;
-    // "Czy na pewno anulować wszystkie zmiany ?": true for Yes.
+    // "Czy na pewno anulować wszystkie zmiany?": true for Yes.
     bool Anuluj() override;
 
     // Only while the search is shown: the mode (one above the last wraps to 1) with its caption

@@ -222,7 +222,7 @@ void TfrPbfZakKorEdc::ControlsDep(int sekcja)
     switch (sekcja) {
     case 1: meCena_Z_Rabatem_Przed->setValue(poRabacie(liczba(meCena_Waluta_Przed), liczba(meRabat_Przed))); break;
     case 2: meCena_Z_Rabatem->setValue(poRabacie(liczba(meCena_Zakupu_Jm), liczba(meRabat))); break;
-    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
     }
 }
 

@@ -44,7 +44,7 @@ int LogPbfImp::DopasujAsortymentRecznie(TAppMapa *params, QWidget *, int, TAppMa
         return kNieWybrano;
     const auto produkt = linia.find(QStringLiteral("FK_PRD"));
     if (produkt != linia.end() && !produkt->second.isEmpty()) {
-        const QString pytanie = QStringLiteral("Dla wybranej pozycji dopasowano już asortyment. Czy kontynuować ?");
+        const QString pytanie = QStringLiteral("Dla wybranej pozycji dopasowano już asortyment. Czy kontynuować?");
         if (AppIF->Kom(pytanie, vynKmn::kmnZapytanie) == vynKmn::odpNie)
             return 0;
     }

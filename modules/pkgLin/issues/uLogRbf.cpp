@@ -211,7 +211,7 @@ int LogRbf::sprawdzCene(const TAppMapa *wartosci, QString &pole)
     if (calkowita(wartosc(&naglowek, "DKM_CENY_SPRZEDAZY", "0"), 0) > 0)
         return vyn::views::Odmowa(*this, QStringLiteral("CENA_WALUTA"), iCENA, pole);
     pole = QStringLiteral("CENA_WALUTA");
-    const QString pytanie = QStringLiteral("Wprowadzono zerową cenę sprzedaży.\r\nCzy kontynuować ?");
+    const QString pytanie = QStringLiteral("Wprowadzono zerową cenę sprzedaży.\r\nCzy kontynuować?");
     return AppIF->Kom(pytanie, vynKmn::kmnZapytanie) == vynKmn::odpNie ? 0 : 1;
 }
 

@@ -208,7 +208,7 @@ void TfrRbfEdc::zbudujCeny()
     lclWaluta2 = napis("lclWaluta2", QString());
     // The margin marks stand beside the discounted price.
     imgMarzaUjemna = napis("imgMarzaUjemna", QStringLiteral("▼"));
-    imgMarzaUjemna->setToolTip(QStringLiteral("Marża ujemna !"));
+    imgMarzaUjemna->setToolTip(QStringLiteral("Marża ujemna!"));
     imgMarzaUjemna->setStyleSheet(QStringLiteral("color: red;"));
     imgMarzaPonizej = napis("imgMarzaPonizej", QStringLiteral("▽"));
     imgMarzaPonizej->setToolTip(QStringLiteral("Marża poniżej minimalnej"));
@@ -605,7 +605,7 @@ void TfrRbfEdc::ControlsDep(int sekcja)
         laCena_Jm_Bazowa->setValue(vyn::rtl::FormatFloat(QStringLiteral("# ##0.") + QString(miejsca, u'0'), x));
         break;
     }
-    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
     }
 }
 

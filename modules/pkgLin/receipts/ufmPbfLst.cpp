@@ -201,7 +201,7 @@ bool TfmPbfLst::Potwierdz()
     }
     if (SaRekordy())
         return true;
-    return Pytanie("Czy na pewno zapisać pusty dokument ?");
+    return Pytanie("Czy na pewno zapisać pusty dokument?");
 }
 
 int TfmPbfLst::ExecCmd(const QString &command, TAppMapa *values)

@@ -377,7 +377,7 @@ void TfrPbfEdc::ControlsDep(int sekcja)
         ustaw(meCena_Zakupu_Jm, cena);
         break;
     }
-    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
     }
 }
 

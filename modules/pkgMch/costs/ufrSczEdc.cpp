@@ -126,7 +126,7 @@ void TfrSczEdc::ControlsDep(int sekcja)
     case 2: SetMax(); break;
     default:
         AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                       + QStringLiteral(" !"),
+                       + QStringLiteral("!"),
                    vynKmn::kmnBlad);
     }
 }

@@ -96,7 +96,7 @@ int LogSzg::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
     }
     if (vynValue(wartosci, kAwaria) == kNull
         && (!AppIF
-            || AppIF->Kom(QStringLiteral("Nie wybrano awarii. Czy mimo to zapisać zgłoszenie ?"), vynKmn::kmnZapytanie,
+            || AppIF->Kom(QStringLiteral("Nie wybrano awarii. Czy mimo to zapisać zgłoszenie?"), vynKmn::kmnZapytanie,
                           0)
                 != vynKmn::odpTak))
         return iBEZ_AWARII;

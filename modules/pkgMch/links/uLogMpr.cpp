@@ -26,8 +26,8 @@ QString LogMpr::ListaBledow(int kod, const QString &)
 {
     return mch::TekstBledu(kod,
                            {{-301, "Wybrany pracownik jest już przypisany do maszyny!"},
-                            {-302, "Proszę wybrać urządzenie !"},
-                            {-303, "Porszę wybrać pracownika !"}});
+                            {-302, "Proszę wybrać urządzenie!"},
+                            {-303, "Porszę wybrać pracownika!"}});
 }
 
 int LogMpr::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole, bool, bool pomin)

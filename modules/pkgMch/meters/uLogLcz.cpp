@@ -51,7 +51,7 @@ QVariant LogLcz::Eam_Liczniki_Zeruj(TvynParametry *parametry)
         return false;
     }
     if (!AppIF
-        || AppIF->Kom(QStringLiteral("Czy na pewno wyzerować licznik ?"), vynKmn::kmnZapytanie, 0) != vynKmn::odpTak)
+        || AppIF->Kom(QStringLiteral("Czy na pewno wyzerować licznik?"), vynKmn::kmnZapytanie, 0) != vynKmn::odpTak)
         return false;
     const QString klucz =
         parametry ? QString::number(parametry->Val(QStringLiteral("LICZNIK.ID")).toInt()) : QStringLiteral("0");

@@ -62,7 +62,7 @@ int LogLwp::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, 
     if (AppLog::vynValue(wartosci, kIlosc) == QLatin1String("1")) {
         if (stan == 0
             && (!AppIF
-                || AppIF->Kom(QStringLiteral("Wprowadzasz zerowy odczyt licznika, czy kontynuować ?"),
+                || AppIF->Kom(QStringLiteral("Wprowadzasz zerowy odczyt licznika, czy kontynuować?"),
                               vynKmn::kmnZapytanie, 0)
                     != vynKmn::odpTak))
             return 0;

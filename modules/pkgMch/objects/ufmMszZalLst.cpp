@@ -85,7 +85,7 @@ int TfmMszZalLst::UsunRekord(int id, TAppMapa *params)
 {
     if (!trybLinii())
         return TfmMchListaOpisana::UsunRekord(id, params);
-    if (AppIF->Kom(QStringLiteral("Czy na pewno usunąć powiązanie obiektu z linią produkcyjną ?"), vynKmn::kmnZapytanie)
+    if (AppIF->Kom(QStringLiteral("Czy na pewno usunąć powiązanie obiektu z linią produkcyjną?"), vynKmn::kmnZapytanie)
         != vynKmn::odpTak)
         return 0;
     return przypiszLinie(id, QStringLiteral("_@NULL"));

@@ -284,7 +284,7 @@ int TfmSdzLst::UsunRekord(int id, TAppMapa *params)
     const QString pytanie = wykonane
         ? QStringLiteral("Uwaga! Jedna lub więcej zaznaczonych do usunięcia czynności jest już wykonanych! "
                          "Czy mimo to usunąć zaznaczone rekordy?")
-        : QStringLiteral("Czy na pewno usunąć zaznaczone rekordy ?");
+        : QStringLiteral("Czy na pewno usunąć zaznaczone rekordy?");
     if (AppIF->Kom(pytanie, wykonane ? vynKmn::kmnOstrzezenie : vynKmn::kmnZapytanie) != vynKmn::odpTak)
         return 0;
     TAppMapa wlasne;

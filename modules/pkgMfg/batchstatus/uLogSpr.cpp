@@ -19,8 +19,8 @@ QString LogSpr::NewPKValue()
 QString LogSpr::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case iNIE_EDYTUJ: return QStringLiteral("Nie można edytować tego rekordu !");
-    case iNIE_USUWAJ: return QStringLiteral("Nie można usunąć tego rekordu !");
+    case iNIE_EDYTUJ: return QStringLiteral("Nie można edytować tego rekordu!");
+    case iNIE_USUWAJ: return QStringLiteral("Nie można usunąć tego rekordu!");
     default: return {};
     }
 }

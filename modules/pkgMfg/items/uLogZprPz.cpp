@@ -250,10 +250,10 @@ int LogZprPz::Usun(const QString &pk, TAppMapa *params)
                                                                 + QStringLiteral(") AND STATUS > 1"))
                                         : 0;
         const bool tak = wProdukcji < 1
-            ? AppIF->Kom(QStringLiteral("Czy na pewno usunąć wskazane rekordy ?"), vynKmn::kmnZapytanie, 0)
+            ? AppIF->Kom(QStringLiteral("Czy na pewno usunąć wskazane rekordy?"), vynKmn::kmnZapytanie, 0)
                 == vynKmn::odpTak
             : AppIF->Kom(QStringLiteral("Wśród wybranych do usunięcia pozycji znajdują się produkty w produkcji lub "
-                                        "zakończone. Czy na pewno usunąć wskazane rekordy ?"),
+                                        "zakończone. Czy na pewno usunąć wskazane rekordy?"),
                          vynKmn::kmnOstrzezenie, 0)
                 == vynKmn::odpTak;
         if (!tak)

@@ -79,7 +79,7 @@ bool pytanieEtapu(const QString &tekst, vynKmn::KmnTyp typ)
 bool zgodaNaZakonczenie(bool bezPracownikow, const QString &pytanie)
 {
     return bezPracownikow ? pytanieEtapu(QStringLiteral("Nie przydzielono pracowników do wszystkich etapów produkcji. "
-                                                        "Czy kontynuować ?"),
+                                                        "Czy kontynuować?"),
                                          vynKmn::kmnOstrzezenie)
                           : pytanieEtapu(pytanie, vynKmn::kmnZapytanie);
 }
@@ -290,8 +290,8 @@ int LogZprPz::ZakonczProdukcje(TAppMapa *params, QWidget *owner, int id, TAppMap
         const bool bezPracownikow = IloscNieprzydzielonychPracownikow(&lista, owner, 0, nullptr) > 0;
         // The single item's question is spelt as the program has always asked it.
         if (!zgodaNaZakonczenie(bezPracownikow,
-                                QStringLiteral("Wszystkie etapy produkcji zostaną zakoczończone. Czy "
-                                               "kontynuować ?")))
+                                QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy "
+                                               "kontynuować?")))
             return 0;
         QString wyprodukowana;
         if (Tabela()->SelectFieldPk(wyprodukowana, QStringLiteral("ZPRPZ_ILOSC_WYPRODUKOWANA"), pozycja) <= 0)
@@ -328,7 +328,7 @@ int LogZprPz::ZakonczProdukcjeMultiSel(TAppMapa *params, QWidget *owner, int, TA
         const bool bezPracownikow = IloscNieprzydzielonychPracownikow(&lista, owner, 0, nullptr) > 0;
         if (!zgodaNaZakonczenie(bezPracownikow,
                                 QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy "
-                                               "kontynuować ?")))
+                                               "kontynuować?")))
             return 0;
     }
     p.try_emplace(kMulti, kJeden);

@@ -15,7 +15,7 @@ namespace {
 
 // The history status of a withdrawal from production.
 constexpr int kHistoriaWycofania = 13;
-const QString kPytanieUsun = QStringLiteral("Czy na pewno usunąć wskazany rekord ?");
+const QString kPytanieUsun = QStringLiteral("Czy na pewno usunąć wskazany rekord?");
 
 struct PytanieWycofania
 {
@@ -49,7 +49,7 @@ int LogZprPz::PokazKomunikatWycofaniaZProdukcji(int status)
             break;
         }
     const QString tekst =
-        QString::fromUtf8(p->wstep) + (p->anuluj ? QStringLiteral("Czy na pewno anulować produkcję ?") : kPytanieUsun);
+        QString::fromUtf8(p->wstep) + (p->anuluj ? QStringLiteral("Czy na pewno anulować produkcję?") : kPytanieUsun);
     return AppIF ? AppIF->Kom(tekst, p->typ, 0) : vynKmn::odpNie;
 }
 
@@ -160,7 +160,7 @@ int LogZprPz::WycofajZPlanowania(TAppMapa *, QWidget *, int id, TAppMapa *wynik)
 {
     if (const int prawo = Prawo(Polecenie::Usun, QString::number(id)); prawo <= 0)
         return prawo;
-    if (!AppIF || AppIF->Kom(QStringLiteral("Czy na pewno usunąć rekord ?"), vynKmn::kmnZapytanie, 0) != vynKmn::odpTak)
+    if (!AppIF || AppIF->Kom(QStringLiteral("Czy na pewno usunąć rekord?"), vynKmn::kmnZapytanie, 0) != vynKmn::odpTak)
         return 0;
     TvynRecord numer;
     TvynView *numery = AppIF->Views.Val(IDX("MI_NMRSRJ"));

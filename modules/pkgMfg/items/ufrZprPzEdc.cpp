@@ -209,7 +209,7 @@ void TfrZprPzEdc::ControlsDep(int sekcja)
             pole->setFont(f);
         }
     } else if (AppIF) {
-        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
     }
 }
 

@@ -63,7 +63,7 @@ void TfrZsrEdc_::ControlsDep(int sekcja)
 {
     if (sekcja != 1) {
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad, 0);
+            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad, 0);
         return;
     }
     meUwagi->setEnabled(ckPrzyczyna_Korekty->value().toBool());

@@ -190,7 +190,7 @@ int LogZpr::ZprStart(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)
     try {
         if (m_zprDbt) {
             if (AppIF)
-                AppIF->Kom(QStringLiteral("Aktywna transakcja ZprDbt !"), vynKmn::kmnBlad, 0);
+                AppIF->Kom(QStringLiteral("Aktywna transakcja ZprDbt!"), vynKmn::kmnBlad, 0);
             ZprAnuluj(params, owner, id, wynik);
         }
         m_zprDbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
@@ -211,7 +211,7 @@ int LogZpr::zakonczTransakcje(bool zatwierdz)
 {
     if (!m_zprDbt) {
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Transakcja ZprDbt nieaktywna !"), vynKmn::kmnBlad, 0);
+            AppIF->Kom(QStringLiteral("Transakcja ZprDbt nieaktywna!"), vynKmn::kmnBlad, 0);
         return -1;
     }
     try {
@@ -286,7 +286,7 @@ int LogZpr::ZatwierdzDokument(TAppMapa *params, QWidget *, int id, TAppMapa *)
         return iBRAK_REKORDU;
     if (AppLog::Konfiguracja(QStringLiteral("ZPR_ZATWIERDZ_POTWIERDZENIE")).trimmed().toInt() != 0 && AppIF
         && AppIF->Kom(QStringLiteral("Czy na pewno zatwierdzić dokument i rozpocząć produkcję wszystkich pozycji "
-                                     "zlecenia ?"),
+                                     "zlecenia?"),
                       vynKmn::kmnZapytanie, 0)
             != vynKmn::odpTak)
         return 0;

@@ -146,7 +146,7 @@ void TfrZprEdc::ZasadaDat(int sekcja)
         return;
     default:
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad, 0);
+            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad, 0);
     }
 }
 

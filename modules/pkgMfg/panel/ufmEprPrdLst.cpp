@@ -393,7 +393,7 @@ void TfmEprPrdLst::jedenKod()
         const int pozycja =
             TLog::OperacjaObiektu(IDX("MI_EPR"), sloty::epr::kIdentyfikujNsr, &identyfikacja, this, 0, nullptr);
         if (pozycja < 1) {
-            p::komunikat(QStringLiteral("Kod niepoprawny !"));
+            p::komunikat(QStringLiteral("Kod niepoprawny!"));
         } else {
             TAppMapa zmiana{{QStringLiteral("PI_PRC_ID"), QString::number(m_pracownik)},
                             {QStringLiteral("_@AUTOCLOSE"), QStringLiteral("3")},

@@ -300,7 +300,7 @@ int TfmZprPz_Lst::UsunRekord(int id, TAppMapa *params)
 bool TfmZprPz_Lst::Potwierdz()
 {
     if (!SaRekordy()
-        && AppIF->Kom(QStringLiteral("Czy na pewno zapisać pusty dokument zlecenia produkcyjnego ?"),
+        && AppIF->Kom(QStringLiteral("Czy na pewno zapisać pusty dokument zlecenia produkcyjnego?"),
                       vynKmn::kmnZapytanie)
             != vynKmn::odpTak)
         return false;

@@ -85,8 +85,7 @@ void TfmPrtKontrolaLst::DeleteRecord(TAppMapa *)
 {
     const int id = BiezaceId();
     if (id < 1 || !AppIF
-        || AppIF->Kom(QStringLiteral("Czy na pewno usunąć wybrany rekord ?"), vynKmn::kmnZapytanie, 0)
-            != vynKmn::odpTak)
+        || AppIF->Kom(QStringLiteral("Czy na pewno usunąć wybrany rekord?"), vynKmn::kmnZapytanie, 0) != vynKmn::odpTak)
         return;
     TAppMapa we{{QStringLiteral("PI_PRT_ID"), QString::number(id)}};
     if (AppLog::SPExecute(IDX("SPI_P_PRT_USUN"), &we) > 0)

@@ -188,7 +188,7 @@ int LogEpr::PrzydzielPracownika(TAppMapa *params, QWidget *owner, int id, TAppMa
 {
     static const TPrzydzial pracownik{
         false, "ID_PRACOWNIKA", "FK_PRC",
-        "Uwaga! Wybrano przydzielenie pracownika do zakończonego etapu produkcji. Czy kontynuować ?"};
+        "Uwaga! Wybrano przydzielenie pracownika do zakończonego etapu produkcji. Czy kontynuować?"};
     return przydziel(pracownik, params, owner, id);
 }
 
@@ -196,7 +196,7 @@ int LogEpr::PrzydzielMaszyne(TAppMapa *params, QWidget *owner, int id, TAppMapa 
 {
     static const TPrzydzial maszyna{
         true, "ID_MASZYNY", "FK_MSZ",
-        "Uwaga! Wybrano przydzielenie maszyny do zakończonego etapu produkcji. Czy kontynuować ?"};
+        "Uwaga! Wybrano przydzielenie maszyny do zakończonego etapu produkcji. Czy kontynuować?"};
     return przydziel(maszyna, params, owner, id);
 }
 

@@ -189,7 +189,7 @@ void TfrEprEdc::cbFk_Gprd1PropertiesChange()
     const int nowe = Gniazdo->GetId();
     if (!zakonczony() || nowe == m_gniazdo)
         return;
-    if (pytanie("Uwaga! Wybrano zmianę gniazda produkcyjnego dla zakończonego etapu produkcji. Czy kontynuować ?")) {
+    if (pytanie("Uwaga! Wybrano zmianę gniazda produkcyjnego dla zakończonego etapu produkcji. Czy kontynuować?")) {
         m_gniazdo = nowe;
         return;
     }
@@ -205,7 +205,7 @@ void TfrEprEdc::edFk_Msz1PropertiesButtonClick(int przycisk)
         return;
     }
     if (zakonczony()
-        && !pytanie("Uwaga! Wybrano przydzielanie maszyny do zakończonego etapu produkcji. Czy kontynuować ?"))
+        && !pytanie("Uwaga! Wybrano przydzielanie maszyny do zakończonego etapu produkcji. Czy kontynuować?"))
         return;
     TAppMapa p{{QStringLiteral("GPD_ID"), QString::number(Gniazdo ? Gniazdo->GetId() : 0)},
                {QStringLiteral("_@HIDE_DETAILS"), QStringLiteral("1")}};

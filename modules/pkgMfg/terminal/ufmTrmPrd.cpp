@@ -133,7 +133,7 @@ const TPrzycisk kPrzyciski[] = {
     {"btWstrzymaj", "Wstrzymaj (F2)", "lcgStartStop", [](TfmTrmPrd &t) { t.btWstrzymajClick(); }},
     {"btWznow", "Wznów (F3)", "lcgStartStop", [](TfmTrmPrd &t) { t.btWznowClick(); }},
     {"btStop", "Zakończ (F4)", "lcgStartStop", [](TfmTrmPrd &t) { t.btStopClick(); }},
-    {"btOdswiez", "Odswież (F5)", "lcgDalsze", [](TfmTrmPrd &t) { t.btOdswiezClick(); }},
+    {"btOdswiez", "Odśwież (F5)", "lcgDalsze", [](TfmTrmPrd &t) { t.btOdswiezClick(); }},
     {"btSzczegoly", "Szczegóły (F6)", "lcgDalsze", [](TfmTrmPrd &t) { t.PokazSzczegoly(); }},
     {"btWyloguj2", "Wyloguj (F7)", "lcgDalsze", [](TfmTrmPrd &t) { t.Wyloguj(); }},
     {"btWyjdz2", "Koniec pracy (F8)", "lcgDalsze", [](TfmTrmPrd &t) { t.ZakonczPrace(); }},
@@ -569,7 +569,7 @@ int TfmTrmPrd::LogowaniePracownika(int pracownik)
         if (ZwrocGpdId() > 0)
             klucze[QStringLiteral("ID_GPD")] = QString::number(ZwrocGpdId());
         if (operacjaEcz(sloty::ecz::kIloscWstrzymanych, &klucze, 0, nullptr) > 0
-            && AppIF->Kom(QStringLiteral("Czy wznowić wszystkie wstrzymane produkty zalogowanego pracownika ?"),
+            && AppIF->Kom(QStringLiteral("Czy wznowić wszystkie wstrzymane produkty zalogowanego pracownika?"),
                           vynKmn::kmnOstrzezenie)
                 == 0)
             operacjaEcz(sloty::ecz::kWznowWszystkieWstrzymaneEczDlaPracownika, &klucze, 0, nullptr);

@@ -171,7 +171,7 @@ int TfmTrmPrd::Stop_TrybPracownik()
 
 void TfmTrmPrd::ZakonczPrace()
 {
-    if (AppIF->Kom(QStringLiteral("Czy na pewno zakończyć prace ?"), vynKmn::kmnZapytanie) != 0)
+    if (AppIF->Kom(QStringLiteral("Czy na pewno zakończyć prace?"), vynKmn::kmnZapytanie) != 0)
         return;
     StopLubWstrzymaj(FUN_WYJDZ);
     StanFormatki();

@@ -772,10 +772,10 @@ int LogEcz::PrzydzielNsrDoPracownika(TAppMapa *params)
                {QStringLiteral("GNIAZDO_PRODUKCYJNE_ID"), gniazdo}};
     const QStringList pracownicy = kluczeEcz(wiersze, "FK_PRC", niezakonczone);
     if (pracownicy.isEmpty())
-        return pytanieEcz("Produkt nie jest przypisany do żadnego pracownika. Czy przydzielić ?") ? Przydziel(&m) : 0;
+        return pytanieEcz("Produkt nie jest przypisany do żadnego pracownika. Czy przydzielić?") ? Przydziel(&m) : 0;
     if (!pracownicy.contains(pracownik))
-        return pytanieEcz("Produkt jest aktulanie przypisany do innego pracownika. Czy przydzielić ?") ? Przydziel(&m)
-                                                                                                       : 0;
+        return pytanieEcz("Produkt jest aktulanie przypisany do innego pracownika. Czy przydzielić?") ? Przydziel(&m)
+                                                                                                      : 0;
     // His row of the product at the work centre, whatever its finished flag: an unfinished one may go
     // on, only finished ones are refused.
     const QString jego = produkt + QStringLiteral(" AND FK_PRC = ") + pracownik;
@@ -896,10 +896,10 @@ bool LogEcz::CzyNaPewnoUsunacEcz(const QString &id, const QString &rodzaj)
         return true;
     const QString pytanie = kind == u"0"
         ? QStringLiteral("Usunięcie tego rekordu spowoduje usunięcie operacji rozpoczęcia oraz wszystkich "
-                         "wprowadzonych po niej ilości. Czy kontynuować ?")
+                         "wprowadzonych po niej ilości. Czy kontynuować?")
         : QStringLiteral("Usunięcie tego rekordu spowoduje usunięcie całego przedziału od ")
             + poleEcz(&wiersz, "DATA_START") + QStringLiteral(" do ") + poleEcz(&wiersz, "DATA_STOP")
-            + QStringLiteral(" oraz wszystkich wprowadzonych w tym przedziale ilości. Czy kontynuować ?");
+            + QStringLiteral(" oraz wszystkich wprowadzonych w tym przedziale ilości. Czy kontynuować?");
     return !AppIF || AppIF->Kom(pytanie, vynKmn::kmnZapytanie) != vynKmn::odpNie;
 }
 
@@ -947,7 +947,7 @@ int LogEcz::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
             return 0;
         if (CzyEtapZakonczony(calkowitaEcz(poleEcz(&wiersz, "FK_ECZ_EPR")))
             && (!AppIF
-                || AppIF->Kom(QStringLiteral("Etap produkcyjny został zakończony. Czy kontynuować ?"),
+                || AppIF->Kom(QStringLiteral("Etap produkcyjny został zakończony. Czy kontynuować?"),
                               vynKmn::kmnZapytanie, 0)
                     == vynKmn::odpNie))
             return 0;

@@ -245,9 +245,8 @@ bool LogEil::ZgodnoscIlosciEpr_Eil(const QString &etap)
     if (dziesiatkiTysiecy(ZwrocEpr_IloscZakonczona(etap)) == dziesiatkiTysiecy(ZwrocEil_SumaIlosci(etap)))
         return true;
     return !AppIF
-        || AppIF->Kom(
-               QStringLiteral("Edycja spowoduje niezgodność w zakresie ilości wyprodukowanej. Czy kontynuować ?"),
-               vynKmn::kmnOstrzezenie)
+        || AppIF->Kom(QStringLiteral("Edycja spowoduje niezgodność w zakresie ilości wyprodukowanej. Czy kontynuować?"),
+                      vynKmn::kmnOstrzezenie)
         != vynKmn::odpNie;
 }
 

@@ -270,6 +270,7 @@ struct TfmEtarvo::Prywatne
     w::EditRepository edytory;
     QList<QWidget *> polecenia;   // the commands of the tabs placed from their tables
     bool trwa = false;
+    vyn::mariadb::MyError bladSklepu;   // the last failed statement's error
 };
 
 TfmEtarvo::TfmEtarvo(int logIndeks, int sqlIndeks, const TAppMapa *params, QWidget *owner)
@@ -545,7 +546,22 @@ int TfmEtarvo::MyDoQuery(const QString &sql, MyQuery *query, const std::map<QStr
     QMap<QString, QVariant> wartosci;
     for (const auto &[nazwa, wartosc] : params)
         wartosci.insert(nazwa, wartosc);
-    return query ? vyn::mariadb::MyDoQuery(sql, *query, wartosci) : -1;
+    const int wynik = query ? vyn::mariadb::MyDoQuery(sql, *query, wartosci) : -1;
+    if (wynik < 0)
+        d->bladSklepu = query && query->lastError()
+            ? query->lastError()
+            : vyn::mariadb::MyError{0, QString(), QStringLiteral("brak połączenia")};
+    return wynik;
+}
+
+const vyn::mariadb::MyError &TfmEtarvo::bladSklepu() const
+{
+    return d->bladSklepu;
+}
+
+void TfmEtarvo::zapomnijBladSklepu()
+{
+    d->bladSklepu = {};
 }
 
 void TfmEtarvo::SetInfo(const QString &tekst)

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -24,6 +25,7 @@ class TxfmListaBazowa;
 
 namespace vyn::mariadb {
 class MyConnection;
+struct MyError;
 class MyQuery;
 }   // namespace vyn::mariadb
 namespace vyn::rtl {
@@ -67,6 +69,22 @@ public:
     // Imports shop order N as a customer order in one transaction of its own, then marks it in the
     // shop: the new order's id, or 0 when nothing was stored.
     int ImportujZamowienie(int numer);
+    // One line of a shop order as the import reads it: the number and the price decided by the
+    // line's first attribute when it has one.
+    struct PozycjaSklepu
+    {
+        QString kod;
+        QString cena;
+        const char *poleCeny;
+        QString ilosc;
+        QString nazwa;
+        bool zAtrybutami;
+    };
+    // Imports the shop orders all or none: every order is checked first (quantities, prices, names;
+    // one message naming each refused order and field), then all are stored in one transaction and
+    // marked in the shop after the commit. A shop read failing on the way keeps nothing and says so.
+    // The id of the last order stored, or 0 when nothing was stored.
+    int ImportujZamowienia(const QList<int> &numery);
     // The ID of the first row of MOTABLE's table whose MOFIELDNAME equals MYVALUE; 0 when none.
     int DopasujRekord(TAppMapa *rekord);
     // The same, with "Nie znaleziono produktu o kodzie:" + value when none.
@@ -106,8 +124,9 @@ public:
 
     // Stock and price of a catalogue number written to the shop product carrying it (then to that
     // product's attributes) or to the shop attributes carrying it: 1; -1 blank, -2 no system product,
-    // -4 the shop carries none, -5 the system's read or the shop's write failed. A run writes each
-    // number once, so attributes leading back to a number end.
+    // -4 the shop carries none, -5 the system's read or the shop's write failed, -6 the configuration
+    // names no shop price list (FK_CNN_IMPORT 0): nothing is written. A run writes each number once,
+    // so attributes leading back to a number end.
     int SynchronizujProdukt(const QString &kod);
     // The stock in the user's current warehouse, the price in the shop's price list: "0" without a
     // row, "-2" without the product, empty when the read fails.
@@ -189,6 +208,14 @@ private:
     void polecenie(const std::function<void()> &krok);
     TxfmListaBazowa *lista(QWidget *zakladka, const char *identyfikator, const char *logika, TAppMapa params);
     int importuj(int numer, TvynDbTech *dbt);
+    // The lines of shop order N; false when a shop read failed.
+    bool czytajPozycje(int numer, std::vector<PozycjaSklepu> &pozycje);
+    // Why shop order N cannot be imported as it stands, a sentence per refused field; false when a
+    // shop read failed.
+    bool sprawdzZamowienie(int numer, QStringList &odrzucenia);
+    // The error of the last failed shop statement, and its reset before a run.
+    const vyn::mariadb::MyError &bladSklepu() const;
+    void zapomnijBladSklepu();
     // The working queries of single reads: the order imported, all new orders, an order's lines,
     // other reads (attributes, totals) and the writes.
     vyn::mariadb::MyQuery *zamowienie() const;

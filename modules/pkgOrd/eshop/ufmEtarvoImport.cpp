@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The import of shop orders as customer orders: the contractor found by e-mail or created, the
-// header, the items, the value, one transaction; the shop's mark written after the commit.
+// The import of shop orders as customer orders: every order checked first, then for each the
+// contractor found by e-mail or created, the header, the items, the value, all in one transaction;
+// the shop's marks written after the commit.
 #include "ufmEtarvo.h"
 
+#include "MyConnection.h"
 #include "MyQuery.h"
 #include "Regional.h"
 #include "uAppData.h"
@@ -13,10 +15,16 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uvynDbTechIBC.h"
+#include "uvynInterface.h"
+#include "uvynSystemLog.h"
 #include "uvynTable.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 namespace etarvo_import {
 
@@ -39,6 +47,82 @@ QString dataZakupu(const MyQuery &q, const char *pole)
 QString nr(int numer)
 {
     return QString::number(numer);
+}
+
+// The order's texts written to the system, each with the length of its column.
+struct PoleTekstu
+{
+    const char *pole;
+    int dlugosc;
+};
+const PoleTekstu kPolaZamowienia[] = {
+    {"customers_name", 100},     {"customers_company", 100},       {"customers_email_address", 100},
+    {"customers_postcode", 10},  {"customers_city", 50},           {"customers_street_address", 50},
+    {"customers_telephone", 50}, {"customers_vat_id", 20},         {"delivery_name", 100},
+    {"delivery_company", 100},   {"delivery_street_address", 100}, {"delivery_city", 50},
+    {"delivery_postcode", 10},
+};
+// A line's name is not stored; the shop's own column bounds it.
+constexpr int kDlugoscNazwyPozycji = 255;
+
+bool znakiSterujace(const QString &t)
+{
+    return std::any_of(t.cbegin(), t.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
+}
+
+// Why a text cannot be stored in a column of the given length; empty when it can.
+QString bladTekstu(const QString &t, int dlugosc, const QString &rodzaj)
+{
+    if (t.size() > dlugosc)
+        return rodzaj + QStringLiteral(" jest dłuższe niż ") + nr(dlugosc) + QStringLiteral(" znaków");
+    if (znakiSterujace(t))
+        return rodzaj + QStringLiteral(" zawiera znaki sterujące");
+    return {};
+}
+
+// A shop decimal in ten-thousandths: an optional minus, digits, an optional point and up to four
+// places (what the line's NUMERIC(18,4) columns hold, 14 digits before the point); none otherwise.
+std::optional<qint64> dziesietna(const QString &tekst)
+{
+    static const QRegularExpression wzor(QStringLiteral("^(-?)([0-9]{1,14})(?:\\.([0-9]{1,4})0*)?$"));
+    const QRegularExpressionMatch m = wzor.match(tekst.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const qint64 wartosc = m.captured(2).toLongLong() * 10000 + m.captured(3).leftJustified(4, u'0').toLongLong();
+    return m.captured(1).isEmpty() ? wartosc : -wartosc;
+}
+
+QString pokaz(const QString &wartosc)
+{
+    return QStringLiteral("„") + wartosc.trimmed().left(60) + QStringLiteral("”");
+}
+
+// Why a line's quantity, price and name cannot be stored; a sentence per field.
+QStringList bladPozycji(const TfmEtarvo::PozycjaSklepu &p)
+{
+    // The line's value, quantity times price in 10^-8 units, below 10^14 (its NUMERIC(18,4) column).
+    constexpr __int128 kGranicaWartosci = __int128(100000000000000LL) * 100000000;
+    const auto pole = [](const QString &opis, const QString &wartosc, const QString &blad) -> QString {
+        return opis + u' ' + pokaz(wartosc) + u' ' + blad;
+    };
+    const QString mieszczaca = QStringLiteral("nie jest liczbą mieszczącą się w pozycji");
+    const QString opisIlosci = QStringLiteral("ilość (products_quantity)");
+    const QString opisCeny = QStringLiteral("cena (") + QLatin1String(p.poleCeny) + u')';
+    QStringList bledy;
+    const std::optional<qint64> ilosc = dziesietna(p.ilosc);
+    const std::optional<qint64> cena = dziesietna(p.cena);
+    if (!ilosc || *ilosc <= 0)
+        bledy << pole(opisIlosci, p.ilosc, ilosc ? QStringLiteral("nie jest większa od zera") : mieszczaca);
+    if (!cena || *cena < 0)
+        bledy << pole(opisCeny, p.cena, cena ? QStringLiteral("jest ujemna") : mieszczaca);
+    if (ilosc && cena && *ilosc > 0 && *cena > 0 && __int128(*ilosc) * *cena >= kGranicaWartosci)
+        bledy << QStringLiteral("wartość pozycji (ilość ") + pokaz(p.ilosc) + QStringLiteral(" × cena ") + pokaz(p.cena)
+                + QStringLiteral(") przekracza zakres kwoty");
+    const QString nazwa = bladTekstu(p.nazwa, kDlugoscNazwyPozycji, QStringLiteral("nazwa (products_name)"));
+    if (!nazwa.isEmpty())
+        bledy << nazwa;
+    return bledy;
 }
 
 }   // namespace etarvo_import
@@ -135,7 +219,7 @@ bool TfmEtarvo::PrzygotujUwagi(int numer, TAppMapa *naglowek)
     return true;
 }
 
-int TfmEtarvo::DodajPozycje(int naglowek, int numer)
+bool TfmEtarvo::czytajPozycje(int numer, std::vector<PozycjaSklepu> &pozycje)
 {
     MyQuery &linie = *pozycjeImportu();
     MyQuery &atrybuty = *odczyt();
@@ -146,32 +230,84 @@ int TfmEtarvo::DodajPozycje(int naglowek, int numer)
                       + nr(numer),
                   &linie);
     if (ile < 0)
-        return -12;
-    int zapisane = 0;
+        return false;
+    pozycje.clear();
     for (int w = 0; w < ile; ++w) {
         const int linia = linie.value(w, linie.fieldIndex(QStringLiteral("orders_products_id"))).toInt();
-        QString kod = linie.text(w, linie.fieldIndex(QStringLiteral("IDENT_KOD")));
-        QString cena = linie.text(w, linie.fieldIndex(QStringLiteral("products_price")));
-        const QString ilosc = linie.text(w, linie.fieldIndex(QStringLiteral("products_quantity")));
+        PozycjaSklepu p{linie.text(w, linie.fieldIndex(QStringLiteral("IDENT_KOD"))),
+                        linie.text(w, linie.fieldIndex(QStringLiteral("products_price"))),
+                        "products_price",
+                        linie.text(w, linie.fieldIndex(QStringLiteral("products_quantity"))),
+                        linie.text(w, linie.fieldIndex(QStringLiteral("products_name"))),
+                        false};
         const int zAtrybutami = MyDoQuery(
             QStringLiteral(" SELECT orders_products_attributes.*,  orders_products_attributes.attributes_model "
                            "AS IDENT_KOD  FROM orders_products_attributes  WHERE orders_products_id = ")
                 + nr(linia),
             &atrybuty);
         if (zAtrybutami < 0)
-            return -12;
+            return false;
         if (zAtrybutami > 0) {
             // The first attribute row decides the number and, when positive, the price.
-            kod = atrybuty.text(0, atrybuty.fieldIndex(QStringLiteral("IDENT_KOD")));
-            if (atrybuty.value(0, atrybuty.fieldIndex(QStringLiteral("options_values_price"))).toDouble() > 0)
-                cena = atrybuty.text(0, atrybuty.fieldIndex(QStringLiteral("options_values_price")));
+            p.zAtrybutami = true;
+            p.kod = atrybuty.text(0, atrybuty.fieldIndex(QStringLiteral("IDENT_KOD")));
+            const QString cena = atrybuty.text(0, atrybuty.fieldIndex(QStringLiteral("options_values_price")));
+            if (cena.toDouble() > 0 || !dziesietna(cena)) {
+                p.cena = cena;
+                p.poleCeny = "options_values_price";
+            }
         }
-        SetInfo(QStringLiteral("Import zamówienia nr. ") + nr(numer) + QStringLiteral("  kod: ") + kod);
-        if (kod.isEmpty())
-            return zAtrybutami > 0 ? -10 : -11;
+        pozycje.push_back(std::move(p));
+    }
+    return true;
+}
+
+bool TfmEtarvo::sprawdzZamowienie(int numer, QStringList &odrzucenia)
+{
+    MyQuery &q = *zamowienie();
+    const int ile = MyDoQuery(QStringLiteral(" select * from orders where orders_id = ") + nr(numer), &q);
+    if (ile < 0)
+        return false;
+    const QString zamowienieNr = QStringLiteral("Zamówienie nr ") + nr(numer);
+    for (const PoleTekstu &p : kPolaZamowienia) {
+        const QString blad = bladTekstu(tekst(q, p.pole), p.dlugosc, QStringLiteral("pole ") + QLatin1String(p.pole));
+        if (!blad.isEmpty())
+            odrzucenia << zamowienieNr + QStringLiteral(": ") + blad + u'.';
+    }
+    // The totals and the customer's comments fill the header's UWAGI column.
+    constexpr int kDlugoscUwag = 500;
+    TAppMapa naglowek;
+    if (ile > 0 && !PrzygotujUwagi(numer, &naglowek))
+        return false;
+    if (naglowek[QStringLiteral("UWAGI")].size() > kDlugoscUwag)
+        odrzucenia << zamowienieNr + QStringLiteral(": uwagi (comments i orders_total) są dłuższe niż ")
+                + nr(kDlugoscUwag) + QStringLiteral(" znaków.");
+    std::vector<PozycjaSklepu> pozycje;
+    if (!czytajPozycje(numer, pozycje))
+        return false;
+    for (std::size_t i = 0; i < pozycje.size(); ++i)
+        for (const QString &blad : bladPozycji(pozycje[i]))
+            odrzucenia << zamowienieNr + QStringLiteral(", pozycja ") + nr(int(i) + 1) + QStringLiteral(": ") + blad
+                    + u'.';
+    return true;
+}
+
+int TfmEtarvo::DodajPozycje(int naglowek, int numer)
+{
+    std::vector<PozycjaSklepu> pozycje;
+    if (!czytajPozycje(numer, pozycje))
+        return -12;
+    int zapisane = 0;
+    for (const PozycjaSklepu &p : pozycje) {
+        SetInfo(QStringLiteral("Import zamówienia nr. ") + nr(numer) + QStringLiteral("  kod: ") + p.kod);
+        if (p.kod.isEmpty())
+            return p.zAtrybutami ? -10 : -11;
+        // What the shop sent is stored only as it stands.
+        if (!bladPozycji(p).isEmpty())
+            return -14;
         TAppMapa szukany{{QStringLiteral("MOTABLE"), QStringLiteral("MI_PRD")},
                          {QStringLiteral("MOFIELDNAME"), QStringLiteral("KOD")},
-                         {QStringLiteral("MYVALUE"), kod}};
+                         {QStringLiteral("MYVALUE"), p.kod}};
         const int produkt = DopasujProdukt(&szukany);
         if (produkt < 1)
             return produkt;
@@ -179,11 +315,11 @@ int TfmEtarvo::DodajPozycje(int naglowek, int numer)
         const int pozycja = zapisz("MI_DPZ",
                                    {{QStringLiteral("FK_DEW"), nr(naglowek)},
                                     {QStringLiteral("FK_PRD"), nr(produkt)},
-                                    {QStringLiteral("PRD_KOD"), kod},
-                                    {QStringLiteral("ILOSC"), ilosc},
-                                    {QStringLiteral("ILOSC_JM"), ilosc},
-                                    {QStringLiteral("CENA_WALUTA"), cena},
-                                    {QStringLiteral("CENA_WALUTA_JM_BAZOWA"), cena},
+                                    {QStringLiteral("PRD_KOD"), p.kod},
+                                    {QStringLiteral("ILOSC"), p.ilosc},
+                                    {QStringLiteral("ILOSC_JM"), p.ilosc},
+                                    {QStringLiteral("CENA_WALUTA"), p.cena},
+                                    {QStringLiteral("CENA_WALUTA_JM_BAZOWA"), p.cena},
                                     {QStringLiteral("FK_SVT"), QStringLiteral("1")},
                                     {QStringLiteral("CENA_BRUTTO"), QStringLiteral("1")}});
         if (pozycja <= 0)
@@ -233,6 +369,8 @@ int TfmEtarvo::importuj(int numer, TvynDbTech *dbt)
     if (dew <= 0)
         return 0;
     if (DodajPozycje(dew, numer) < 1) {
+        if (bladSklepu())
+            return 0;   // a shop read failed: the caller says so
         AppIF->Kom(QStringLiteral("Nie można zaimportować zamówienia nr ") + nr(numer) + QStringLiteral(" ")
                        + QStringLiteral(" Powodem może być brak numeru katalogowego produktu w zamówieniu lub brak "
                                         "odpowiadajcego mu produktu w systemie!"),
@@ -251,25 +389,80 @@ int TfmEtarvo::importuj(int numer, TvynDbTech *dbt)
 
 int TfmEtarvo::ImportujZamowienie(int numer)
 {
-    SetInfo(QStringLiteral("Import zamówienia nr. ") + nr(numer));
+    return ImportujZamowienia({numer});
+}
+
+int TfmEtarvo::ImportujZamowienia(const QList<int> &numery)
+{
+    zapomnijBladSklepu();
+    const auto przerwany = [this](int numer) {
+        const vyn::mariadb::MyError &blad = bladSklepu();
+        if (IF && IF->Log)
+            IF->Log->Error(QStringLiteral("[Etarvo] import zamówienia nr ") + nr(numer) + QStringLiteral(": ")
+                           + QString::number(blad.code) + u' ' + blad.text);
+        // The client's own errors (2000-2999) are those of the connection; others the server's refusal.
+        const bool polaczenie = blad.code == 0 || (blad.code >= 2000 && blad.code < 3000);
+        AppIF->Kom(QStringLiteral("Nie udało się odczytać zamówienia nr ") + nr(numer)
+                       + QStringLiteral(" z serwera sklepu: ")
+                       + (polaczenie ? QStringLiteral("połączenie zostało przerwane")
+                                     : QStringLiteral("serwer odmówił odczytu (szczegóły w dzienniku systemu)"))
+                       + QStringLiteral(". Nie zaimportowano żadnego zamówienia."),
+                   vynKmn::kmnInformacja);
+        return 0;
+    };
+    // Every order checked before anything is stored: one message names each refused one.
+    QStringList odrzucenia;
+    for (const int numer : numery) {
+        SetInfo(QStringLiteral("Sprawdzanie zamówienia nr. ") + nr(numer));
+        if (!sprawdzZamowienie(numer, odrzucenia))
+            return przerwany(numer);
+    }
+    if (!odrzucenia.isEmpty()) {
+        constexpr int kPokazane = 30;
+        if (IF && IF->Log)
+            IF->Log->Error(QStringLiteral("[Etarvo] odrzucone zamówienia: ") + odrzucenia.join(u' '));
+        QStringList pokazane = odrzucenia.mid(0, kPokazane);
+        if (odrzucenia.size() > kPokazane)
+            pokazane << QStringLiteral("… oraz ") + nr(int(odrzucenia.size() - kPokazane))
+                    + QStringLiteral(" dalszych błędów (w dzienniku systemu).");
+        AppIF->Kom(QStringLiteral("Nie zaimportowano żadnego zamówienia: sklep przekazał dane, których nie można "
+                                  "zapisać.\n")
+                       + pokazane.join(u'\n'),
+                   vynKmn::kmnInformacja);
+        return 0;
+    }
     TvynDbTechIBC *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
     if (!dbt)
         return 0;
     int dew = 0;
-    if (Transakcja(true, false, dbt))
-        dew = importuj(numer, dbt);
+    int nieudane = 0;
+    if (Transakcja(true, false, dbt)) {
+        for (const int numer : numery) {
+            SetInfo(QStringLiteral("Import zamówienia nr. ") + nr(numer));
+            dew = importuj(numer, dbt);
+            if (dew <= 0) {
+                nieudane = numer;
+                break;
+            }
+        }
+    }
     // The records are pointed back and the back-end released on every way out.
     const bool zatwierdzono = Transakcja(false, dew > 0, dbt) && dew > 0;
     AppDM->DeleteDbT(dbt);
+    if (nieudane != 0 && bladSklepu())
+        return przerwany(nieudane);
     if (!zatwierdzono)
         return 0;
-    // Marked only once the system holds the order: a failed commit leaves the shop order new.
-    if (MyDoQuery(QStringLiteral(" UPDATE orders SET tarvo_import = 1 WHERE orders_id = ") + nr(numer)
-                      + QStringLiteral(" "),
+    // Marked only once the system holds the orders: a failed commit leaves the shop orders new.
+    QStringList lista;
+    for (const int numer : numery)
+        lista << nr(numer);
+    if (MyDoQuery(QStringLiteral(" UPDATE orders SET tarvo_import = 1 WHERE orders_id IN (") + lista.join(u',')
+                      + QStringLiteral(") "),
                   zapis())
         < 0)
         AppIF->Kom(QStringLiteral("Zamówienie zaimportowano, ale nie oznaczono go w sklepie jako zaimportowane.")
-                       + QStringLiteral(" Numer zamówienia: ") + nr(numer),
+                       + QStringLiteral(" Numer zamówienia: ") + lista.join(QStringLiteral(", ")),
                    vynKmn::kmnInformacja);
     return dew;
 }
@@ -294,14 +487,11 @@ void TfmEtarvo::sbImportWszystkoClick()
     QList<int> numery;
     for (int w = 0; w < ile; ++w)
         numery << nowe.value(w, nowe.fieldIndex(QStringLiteral("orders_id"))).toInt();
-    int zaimportowane = 0;
-    for (const int numer : std::as_const(numery)) {
-        if (ImportujZamowienie(numer) <= 0)
-            break;
-        ++zaimportowane;
-    }
-    if (zaimportowane > 0)
-        AppIF->Kom(QStringLiteral("Zaimportowano ") + nr(zaimportowane) + QStringLiteral("zamówień."),
+    if (ile < 0)
+        AppIF->Kom(QStringLiteral("Nie udało się odczytać zamówień z serwera sklepu: połączenie zostało przerwane."),
+                   vynKmn::kmnInformacja);
+    else if (!numery.isEmpty() && ImportujZamowienia(numery) > 0)
+        AppIF->Kom(QStringLiteral("Zaimportowano ") + nr(int(numery.size())) + QStringLiteral("zamówień."),
                    vynKmn::kmnInformacja);
     RefreshZamowienia();
     SetInfo(QString());

@@ -40,6 +40,10 @@ int syncCennik()
     return AppLog::Konfiguracja(QStringLiteral("FK_CNN_IMPORT")).toInt();
 }
 
+// Without the shop's price list every price would reach the shop as 0.
+const QString kSyncBezCennika = QStringLiteral("W konfiguracji firmy nie wybrano cennika sklepu internetowego. Do "
+                                               "sklepu nie wysłano cen ani stanów magazynowych.");
+
 const SyncWartosc kSyncStan = {"MI_STN", "FK_MGZ", "ILOSC", &syncMagazyn};
 const SyncWartosc kSyncCena = {"MI_CEN", "FK_CNN", "CENA_WALUTA", &syncCennik};
 
@@ -121,7 +125,7 @@ QString syncSztuki(const QString &liczba)
 // products, stock and prices read once.
 struct TfmEtarvo::SyncPrzebieg
 {
-    explicit SyncPrzebieg(TfmEtarvo &r) : ramka(r) {}
+    explicit SyncPrzebieg(TfmEtarvo &r) : ramka(r), cennik(syncCennik()) {}
 
     // Every product in ID order with its stock and price, one read each; false when one fails.
     bool wczytajWszystko()
@@ -158,6 +162,7 @@ struct TfmEtarvo::SyncPrzebieg
     }
 
     TfmEtarvo &ramka;
+    const int cennik;   // the shop's price list, read once per run
     bool zbiorczo = false;
     std::set<QString> zapisane;
     std::vector<QString> kolejnosc;
@@ -217,6 +222,8 @@ int TfmEtarvo::synchronizuj(const QString &kod, SyncPrzebieg &przebieg)
 {
     if (kod.trimmed().isEmpty())
         return -1;
+    if (przebieg.cennik <= 0)
+        return -6;
     const int id = przebieg.produkt(kod);
     if (id <= 0)
         return -2;
@@ -271,7 +278,10 @@ void TfmEtarvo::sbSynchronizujClick()
     MyQuery &lista = qProdukty();
     if (!lista.isActive() || lista.recordCount() == 0 || lista.currentRow() < 0)
         return;
-    if (SynchronizujProdukt(lista.text(QStringLiteral("products_model"))) <= 0)
+    const int wynik = SynchronizujProdukt(lista.text(QStringLiteral("products_model")));
+    if (wynik == -6)
+        AppIF->Kom(kSyncBezCennika, vynKmn::kmnInformacja);
+    if (wynik <= 0)
         return;
     AppIF->Kom(QStringLiteral("Produkt pomyślnie zsynchronizowany"), vynKmn::kmnInformacja);
     // Read again, the list stays on the product synchronised.
@@ -283,6 +293,10 @@ void TfmEtarvo::sbSynchronizujClick()
 
 void TfmEtarvo::sbSynchronizujWszystkoClick()
 {
+    if (syncCennik() <= 0) {
+        AppIF->Kom(kSyncBezCennika, vynKmn::kmnInformacja);
+        return;
+    }
     if (AppIF->Kom(QStringLiteral("Zostaną zsynchronizowane ceny i stany magazynowe wszystkich produktów. Czy "
                                   "kontynuować?"),
                    vynKmn::kmnZapytanie)

@@ -331,7 +331,7 @@ bool TfmDpzZoLst::Potwierdz()
     if (rdMain->xSaRekordy())
         return true;
     return AppIF
-        && AppIF->Kom(QStringLiteral("Czy na pewno zapisać pusty dokument ?"), vynKmn::kmnZapytanie) == vynKmn::odpTak;
+        && AppIF->Kom(QStringLiteral("Czy na pewno zapisać pusty dokument?"), vynKmn::kmnZapytanie) == vynKmn::odpTak;
 }
 
 void TfmDpzZoLst::dodajZWyszukiwania()

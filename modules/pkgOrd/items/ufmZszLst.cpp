@@ -174,7 +174,7 @@ bool TfmZszLst::Potwierdz()
     if (rdMain->xSaRekordy())
         return true;
     return AppIF
-        && AppIF->Kom(QStringLiteral("Czy na pewno zapisać pusty dokument ?"), vynKmn::kmnZapytanie) == vynKmn::odpTak;
+        && AppIF->Kom(QStringLiteral("Czy na pewno zapisać pusty dokument?"), vynKmn::kmnZapytanie) == vynKmn::odpTak;
 }
 
 int TfmZszLst::operacjaWiersza(int k, bool zamowienia)

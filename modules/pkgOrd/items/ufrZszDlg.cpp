@@ -372,7 +372,7 @@ void TfrZszDlg::ControlsDep(int sekcja)
     case 3: lcMainGroup8->setEnabled(false); break;
     default:
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
         break;
     }
 }
@@ -470,7 +470,7 @@ void TfrZszDlg::zapiszGrupe()
     TLog *produkty = AppIF ? AppIF->Logs.Val(IDX("MI_PRD")) : nullptr;
     if (grupa != m_grupaWariantu && produkty
         && (m_grupaWariantu <= 0
-            || AppIF->Kom(QStringLiteral("Zmieniono grupę cenową dla wybranego produktu. Czy zapamiętać zmianę ?"),
+            || AppIF->Kom(QStringLiteral("Zmieniono grupę cenową dla wybranego produktu. Czy zapamiętać zmianę?"),
                           vynKmn::kmnZapytanie)
                 != vynKmn::odpNie)
         && produkty->Prawo(TLog::Polecenie::Edytuj, wariant()) > 0) {
@@ -484,7 +484,7 @@ void TfrZszDlg::zapiszGrupe()
     const QString nazwa = cbFk_Gcnpr->value().isNull() ? QString() : m_grupa->GetValue(QStringLiteral("KOD"));
     if (AppIF->Kom(QStringLiteral("Wprowadzona cena różni się od ceny określonej dla grupy cenowej '") + nazwa
                        + QStringLiteral("'. Czy zmienić cenę w grupie cenowej ") + nazwa
-                       + QStringLiteral(" dla produktu ") + edFk_Prd->text() + QStringLiteral(" ?"),
+                       + QStringLiteral(" dla produktu ") + edFk_Prd->text() + QStringLiteral("?"),
                    vynKmn::kmnZapytanie)
             != vynKmn::odpTak
         || produkty->Prawo(TLog::Polecenie::Edytuj, wariant()) <= 0)
@@ -505,8 +505,8 @@ int TfrZszDlg::SprawdzPoprawnosc()
     };
     if (vynValue(Wartosci, QStringLiteral("NSR_UZYTKOWNIKA"), kZeroId) == QLatin1String("1")
         && vynValue(Wartosci, QStringLiteral("NSR_FORMAT")).trimmed().isEmpty())
-        return informacja(QStringLiteral("Pole 'Format numeru seryjnego' nie może być puste !"));
+        return informacja(QStringLiteral("Pole 'Format numeru seryjnego' nie może być puste!"));
     if (AppLog::vynStrToDouble(vynValue(Wartosci, QStringLiteral("ILOSC")), 0) <= 0)
-        return informacja(QStringLiteral("Proszę wpisać ilość !"));
+        return informacja(QStringLiteral("Proszę wpisać ilość!"));
     return 1;
 }

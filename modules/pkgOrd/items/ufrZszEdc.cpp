@@ -456,7 +456,7 @@ void TfrZszEdc::ControlsDep(int sekcja)
     case 5: cbNumer_Kompletu->setEnabled(rbKomplet_Dodaj->isChecked()); break;
     default:
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
     }
 }
 

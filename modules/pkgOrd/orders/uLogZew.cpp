@@ -219,7 +219,7 @@ int LogZew::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (vynIntValue(&stary, QStringLiteral("STATUS"), 1) < 2
         && vynIntValue(&stary, QStringLiteral("DEW_KOLEKTOR_STATUS"), 0) == 1 && AppIF
         && AppIF->Kom(QStringLiteral("Wybrany dokument został wysłany na kolektor. Edycja dokumentu może spowodować "
-                                     "niespójność niektórych danych. Czy kontynuować ?"),
+                                     "niespójność niektórych danych. Czy kontynuować?"),
                       vynKmn::kmnOstrzezenie)
             == vynKmn::odpNie)
         return 0;

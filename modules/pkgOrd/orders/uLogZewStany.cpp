@@ -71,14 +71,14 @@ int LogZew::Brudnopis(TAppMapa *, QWidget *, int id, TAppMapa *)
         vynKmn::KmnTyp rodzaj;
     } pytania[] = {
         {numerSeryjny(id, "STATUS_PRODUKCJI", vynSqlGlobal::woEqual, 1),
-         "Część produktów została zaplanowana do produkcji. Zostaną one wycofane z planu. Czy kontynuować ?",
+         "Część produktów została zaplanowana do produkcji. Zostaną one wycofane z planu. Czy kontynuować?",
          vynKmn::kmnZapytanie},
         {numerSeryjny(id, "NSR_STATUS_TRANSPORTU", vynSqlGlobal::woEqual, 1),
-         "Część produktów została zaplanowana do transportu. Zostaną one wycofane z planu. Czy kontynuować ?",
+         "Część produktów została zaplanowana do transportu. Zostaną one wycofane z planu. Czy kontynuować?",
          vynKmn::kmnZapytanie},
         {powiazanie(id, 9),
          "Przywrócenie zamówienia do brudnopisu spowoduje usunięcie powiązanego dokumentu 'Faktura Pro Forma'. "
-         "Czy kontynuować ?",
+         "Czy kontynuować?",
          vynKmn::kmnOstrzezenie},
     };
     for (const auto &p : pytania)

@@ -71,7 +71,7 @@ void OdswiezKolektor(const char *ramka)
 bool PotwierdzRealizacje()
 {
     return AppIF
-        && AppIF->Kom(QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane ?"),
+        && AppIF->Kom(QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane?"),
                       vynKmn::kmnZapytanie)
         == vynKmn::odpTak;
 }

@@ -58,7 +58,7 @@ struct Pozycja
 QMenu *Menu(QWidget *wlasciciel, const char *nazwa, std::initializer_list<Pozycja> pozycje);
 // The generated grid of the collector tab re-read (REFRESH_PRESENTATION_ENTITY over the frame name).
 void OdswiezKolektor(const char *ramka);
-// "Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane ?" answered "Tak".
+// "Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane?" answered "Tak".
 bool PotwierdzRealizacje();
 
 // A dependent list of a detail page: the frame, logic and SQL identifiers and its parameters.

@@ -97,7 +97,7 @@ bool WalutaITypCennika(QWidget *forma, TvynEditId2 *cennik, TvynEditId2 *waluta,
 void NieistniejacaSekcja(int sekcja)
 {
     if (AppIF)
-        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad, 0);
+        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad, 0);
 }
 
 TKrokZaokraglenia::TKrokZaokraglenia(w::ComboBoxEdit *combo, const QString &domyslny)

@@ -132,7 +132,7 @@ void TfrCnnEdc::ControlsDep(int sekcja)
     }
     default:
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad, 0);
+            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad, 0);
     }
 }
 

@@ -111,7 +111,7 @@ TfrCenEdc::TfrCenEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     Pozycja(cena, QStringLiteral("Brutto"), QString(), edBrutto)->setCaptionVisible(false);
     prl::Obrazek(cena, "lciVatImg", "Cena brutto z podatkiem VAT", QStyle::SP_FileDialogInfoView);
     prl::Obrazek(cena, "lciMarzaPonizejImg", "Marża poniżej minimalnej", QStyle::SP_MessageBoxWarning);
-    prl::Obrazek(cena, "lciMarzaUjemnaImg", "Marża ujemna !", QStyle::SP_MessageBoxCritical);
+    prl::Obrazek(cena, "lciMarzaUjemnaImg", "Marża ujemna!", QStyle::SP_MessageBoxCritical);
     lcgMainControls->addItem(cena);
     Pozycja(lcgMainControls, QStringLiteral("Cena_Aktualizowana"), QString(), rgCena_Aktualizowana)
         ->setCaptionVisible(false);

@@ -107,7 +107,7 @@ TfrOtcDlg::TfrOtcDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialo
     w::LayoutGroup::setItemVisible(this, QStringLiteral("lcMainGroupHeader"), false);
 
     btGrid = przycisk(this, "btGrid", QStringLiteral("Wybierz operację z listy"));
-    btNowe = przycisk(this, "btNowe", QStringLiteral("Dodaj nową operacje"));
+    btNowe = przycisk(this, "btNowe", QStringLiteral("Dodaj nową operację"));
     auto *grupa = new QButtonGroup(this);
     for (QPushButton *b : {btGrid, btNowe}) {
         b->setCheckable(true);

@@ -86,7 +86,7 @@ void TfrOtcEdc::ControlsDep(int sekcja)
     if (sekcja == 1)
         meWsp_Aktualizacji_Norm->setEnabled(vyn::views::Zaznaczony(ckAktualizacja_Norm));
     else if (AppIF)
-        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
 }
 
 void TfrOtcEdc::edFk_TgnButtonClick()

@@ -90,8 +90,8 @@ TfrTopEdc::TfrTopEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     bvSeparator->setObjectName(QStringLiteral("bvSeparator"));
     bvSeparator->setFrameShape(QFrame::HLine);
     szczegoly->addItem(bvSeparator);
-    laOstrzezenie = new QLabel(
-        QStringLiteral("Wszelkie zmiany mają zastosowanie tylko dla nowych zamówień \nod odbiorców !"), this);
+    laOstrzezenie =
+        new QLabel(QStringLiteral("Wszelkie zmiany mają zastosowanie tylko dla nowych zamówień \nod odbiorców!"), this);
     laOstrzezenie->setObjectName(QStringLiteral("laOstrzezenie"));
     szczegoly->addItem(laOstrzezenie);
     MiejsceListy(Zakladka(lcgDetails, "lcgZalaczniki", "Załączniki"), "lciZalaczniki");
@@ -209,7 +209,7 @@ void TfrTopEdc::ControlsDep(int sekcja)
         for (const QWidget *e : std::initializer_list<const QWidget *>{laOstrzezenie, bvSeparator})
             w::LayoutGroup::setItemVisible(this, e->objectName(), !Nowy);
         break;
-    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+    default: AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
     }
 }
 

@@ -422,7 +422,7 @@ void TfrTprKrtEdc::SprawdzZmianyWTechnologii()
     if (AppLog::vynValue(&zapisany, kFkGpr).toInt() != grupa())
         zmiany[kFkGpr] = QString::number(grupa());
     if (zmiany.empty()
-        || AppIF->Kom(QStringLiteral("Wprowadzono zmiany w technologii. Czy zapisać ?"), vynKmn::kmnOstrzezenie)
+        || AppIF->Kom(QStringLiteral("Wprowadzono zmiany w technologii. Czy zapisać?"), vynKmn::kmnOstrzezenie)
             == vynKmn::odpNie)
         return;
     QString pole;

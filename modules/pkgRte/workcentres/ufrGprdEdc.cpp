@@ -77,7 +77,7 @@ void TfrGprdEdc::ControlsDep(int sekcja)
 {
     if (sekcja != 1) {
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1 !").arg(sekcja), vynKmn::kmnBlad);
+            AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji %1!").arg(sekcja), vynKmn::kmnBlad);
         return;
     }
     if (!Utworzony || !m_typ || !m_pracownik)

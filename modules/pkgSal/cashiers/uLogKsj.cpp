@@ -100,7 +100,7 @@ int LogKsj::Zaloguj_Kasjera(TAppMapa *, QWidget *owner, int, TAppMapa *wynik)
     bool dawnaPostac = false;
     const int zgodne = zgodniKasjerzy(aktywni, haslo, QString(), &kasjer, &dawnaPostac);
     if (zgodne != 1) {
-        AppIF->Kom(QStringLiteral("Hasło niepoprawne !"), vynKmn::kmnInformacja);
+        AppIF->Kom(QStringLiteral("Hasło niepoprawne!"), vynKmn::kmnInformacja);
         vyn::rtl::beep();
         return 0;
     }

@@ -91,7 +91,7 @@ int LogRspZal::SprawdzDaty(const TAppMapa *wartosci)
         return Blad(-304, QString(), vynKmn::kmnInformacja);
     const QDate dzis = AppData && AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
     if (*realizacja < dzis
-        && !claims::Pytanie(QStringLiteral("Data realizacji jest wcześniejsza od daty dzisiejszej, czy kontynuować ?")))
+        && !claims::Pytanie(QStringLiteral("Data realizacji jest wcześniejsza od daty dzisiejszej, czy kontynuować?")))
         return 0;
     return 1;
 }

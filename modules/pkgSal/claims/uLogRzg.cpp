@@ -38,7 +38,7 @@ int LogRzg::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, 
         Tabela()->SelectFieldPk(zapisany, QStringLiteral("FK_RZG_KNT"), klucz);
     if (zapisany.toInt() != kontrahent && claims::LiczbaRewersow(klucz.toInt()) > 0
         && !claims::Pytanie(QStringLiteral("Dla edytowanego zgłoszenia reklamacyjnego są już wypełnione rewersy "
-                                           "zgłoszeniowe, czy kontynuować ?")))
+                                           "zgłoszeniowe, czy kontynuować?")))
         return 0;
     if (claims::Liczba(wartosci, "FK_RZG_ETK") < 1)
         return Blad(-302, QString(), vynKmn::kmnInformacja);

@@ -365,7 +365,7 @@ int LogSew::SzybkiParagon(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     const int id = dokumenty ? dokumenty->Dodaj(&parametry, &wartosci, owner) : -1;
     const QString brudnopis = AppLog::vynValue(&parametry, QStringLiteral("__BRUDNOPIS")).trimmed();
     if (id > 0 && AppData->Val(kStanowisko, QStringLiteral("DRUKARKA_FISKALNA")).trimmed() == u"1" && brudnopis != u"1"
-        && AppIF->Kom(QStringLiteral("Czy chcesz drukować paragon ?"), vynKmn::kmnZapytanie) == vynKmn::odpTak) {
+        && AppIF->Kom(QStringLiteral("Czy chcesz drukować paragon?"), vynKmn::kmnZapytanie) == vynKmn::odpTak) {
         TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
         DrukujParagon(&druk, owner, id, nullptr);
     }
@@ -382,7 +382,7 @@ int LogSew::UsunFiskalizacje(TAppMapa *, QWidget *, int id, TAppMapa *)
     if (znacznik(dokument, "FISKALIZACJA", "0") == u"0")
         return Blad(kNieFiskalizowany, QString(), vynKmn::kmnInformacja);
     if (AppIF->Kom(QStringLiteral("UWAGA! Usunięcie znacznika fiskalizacji spowoduje, że paragon będzie można "
-                                  "ponownie zafiskalizować lub usunąć z systemu. Czy kontynuować ?"),
+                                  "ponownie zafiskalizować lub usunąć z systemu. Czy kontynuować?"),
                    vynKmn::kmnOstrzezenie)
         == vynKmn::odpNie)
         return 0;

@@ -86,7 +86,7 @@ int LogAbn::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
     };
     const TvynRecord warunek{{QStringLiteral("SYGNATURA"), seria}};
     if (Tabela() && Tabela()->RecordCount(Tabela()->MakeWhere(&warunek, QString())) > 0) {
-        if (!pytanie(QStringLiteral("Wprowadzona seria jest już użyta w abonamentach, czy kontynuować ?")))
+        if (!pytanie(QStringLiteral("Wprowadzona seria jest już użyta w abonamentach, czy kontynuować?")))
             return 0;
     } else if (TvynTable *dokumenty = AppIF ? AppIF->Tables.Val(IDX("MI_DEW")) : nullptr) {
         const TvynRecord dokument{
@@ -94,7 +94,7 @@ int LogAbn::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
             {QStringLiteral("FK_DKM"), QString::number(LogCommon::DokumentSystemowy(QStringLiteral("FA")))}};
         if (dokumenty->RecordCount(dokumenty->MakeWhere(&dokument, QString())) > 0
             && !pytanie(QStringLiteral(
-                "Wprowadzona seria została użyta na wystawionych wcześniej dokumentach sprzedaży, czy kontynuować ?")))
+                "Wprowadzona seria została użyta na wystawionych wcześniej dokumentach sprzedaży, czy kontynuować?")))
             return 0;
     }
     bool liczba = false;

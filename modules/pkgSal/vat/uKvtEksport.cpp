@@ -682,7 +682,7 @@ int EksportujRejestry(TAppMapa *, QWidget *owner, int, TAppMapa *)
         AppIF->Kom(QStringLiteral("Plik '%1' został zapisany we wskazanej lokalizacji.").arg(eksport[kNazwaPliku]),
                    vynKmn::kmnInformacja);
     else
-        AppIF->Kom(QStringLiteral("Wystąpił błąd podczas zapisu pliku do wskazanej lokalizacji !"), vynKmn::kmnBlad);
+        AppIF->Kom(QStringLiteral("Wystąpił błąd podczas zapisu pliku do wskazanej lokalizacji!"), vynKmn::kmnBlad);
     return wynik;
 }
 

@@ -52,7 +52,7 @@ QString LogRzr2Fnn::NewPKValue()
 QString LogRzr2Fnn::ListaBledow(int kod, const QString &szczegoly)
 {
     if (kod == iKWOTA_ZA_DUZA)
-        return QStringLiteral("Kwota nie może przekraczać ") + szczegoly + QStringLiteral(" !");
+        return QStringLiteral("Kwota nie może przekraczać ") + szczegoly + QStringLiteral("!");
     return vyn::views::TekstBledu(kod, kBledyRozliczen);
 }
 
@@ -194,7 +194,7 @@ int LogRzr2Fnn::operacjaDlaRozrachunku(const TAppMapa &rozrachunek, const QStrin
                 const QString pytanie = QStringLiteral("Czy rozliczyć rozrachunek płatnością: ")
                     + stl::Wartosc(platnosc, "KOD") + QStringLiteral(" na kwotę ")
                     + stl::TekstKwoty(stl::Kwota(stl::Wartosc(platnosc, "KWOTA"))) + QStringLiteral(" o tytule: ")
-                    + stl::Wartosc(platnosc, "NUMER_OBCY") + QStringLiteral(" ?");
+                    + stl::Wartosc(platnosc, "NUMER_OBCY") + QStringLiteral("?");
                 if (AppIF->Kom(pytanie, vynKmn::kmnZapytanie) != vynKmn::odpTak)
                     return 0;
             }
@@ -225,7 +225,7 @@ int LogRzr2Fnn::Usun(const QString &pk, TAppMapa *params)
         if (tabela->RecordCount(tabela->MakeWhere(&warunek, QString())) == 1) {
             if (LogCommon::Uprawnienie(stl::kPrawoFinansow, stl::kUprawnieniaModuly))
                 tezOperacje = AppIF->Kom(QStringLiteral("Czy usunąć również operację finansową rozliczającą wybrany "
-                                                        "rozrachunek ?"),
+                                                        "rozrachunek?"),
                                          vynKmn::kmnZapytanie)
                     == vynKmn::odpTak;
             else

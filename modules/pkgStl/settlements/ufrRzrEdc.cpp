@@ -282,7 +282,7 @@ void TfrRzrEdc::ControlsDep(int sekcja)
     default:
         if (AppIF)
             AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
-                           + QStringLiteral(" !"),
+                           + QStringLiteral("!"),
                        vynKmn::kmnBlad);
     }
 }

@@ -88,7 +88,7 @@ int LogLprsp::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owne
     if (id <= 0 || !Tabela() || Tabela()->SelectRecordPk(&linia, QString::number(id), true) != 1)
         return -1;
     if (const int stan = zaladowana(id); stan != 0)
-        return odmowaZaladowanej(stan, QStringLiteral("Nie można edytować pozycji po załadunku !"));
+        return odmowaZaladowanej(stan, QStringLiteral("Nie można edytować pozycji po załadunku!"));
     TAppMapa opcje = params ? *params : TAppMapa();
     if (trp::Liczba(AppLog::vynValue(&linia, QStringLiteral("FK_LPRSP_DPZ"), trp::kZero)) != 0)
         opcje.emplace(QStringLiteral("PRODUKT"), trp::kJeden);   // an existing value stays
@@ -105,6 +105,6 @@ int LogLprsp::Usun(const QString &pk, TAppMapa *)
         return prawo;
     const int id = trp::Liczba(pk);
     if (const int stan = zaladowana(id); stan != 0)
-        return odmowaZaladowanej(stan, QStringLiteral("Nie można usunąć pozycji po załadunku !"));
+        return odmowaZaladowanej(stan, QStringLiteral("Nie można usunąć pozycji po załadunku!"));
     return AppLog::Usun(Tabela(), QString::number(id));
 }

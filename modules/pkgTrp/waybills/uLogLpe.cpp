@@ -33,7 +33,7 @@ constexpr TPrzeniesienie kRekordyListu[] = {
 
 const std::map<int, QString> kBledy = {
     {-201, QStringLiteral(" Ze wzgędu na status listu przewozowego wprowadzanie zmian jest niemożliwe! ")},
-    {-202, QStringLiteral(" Proszę wybrać trasę !")},
+    {-202, QStringLiteral(" Proszę wybrać trasę!")},
     {-203, QStringLiteral(" Nie określono magazynu załadunkowego ! ")},
     {-204, QStringLiteral(" Status dokumentu nie pozwala na jego usunięcie ! ")},
     {-205, QStringLiteral(" Pojazd niedostępny ! ")},
@@ -186,7 +186,7 @@ int LogLpe::Usun(const QString &pk, TAppMapa *)
     if (status2.trimmed() == trp::kJeden)
         return Tabela() ? AppLog::Usun(Tabela(), pk) : -1;
     if (AppIF)
-        AppIF->Kom(QStringLiteral("Status dokumentu nie pozwala na jego usunięcie !"), vynKmn::kmnInformacja, 0);
+        AppIF->Kom(QStringLiteral("Status dokumentu nie pozwala na jego usunięcie!"), vynKmn::kmnInformacja, 0);
     return 0;
 }
 

@@ -259,7 +259,7 @@ int LogLpe::PlanujStany(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     const QString lpr = klucz(params, "ID_LPR");
     if (pole(AppIF ? AppIF->Views.Val(IDX("MI_LPE")) : nullptr, "STATUS2", lpr) != trp::kJeden) {
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Nieodpowiedni status do wykonania tej operacji !"), vynKmn::kmnInformacja, 0);
+            AppIF->Kom(QStringLiteral("Nieodpowiedni status do wykonania tej operacji!"), vynKmn::kmnInformacja, 0);
         return 0;
     }
     const bool zPozycji =

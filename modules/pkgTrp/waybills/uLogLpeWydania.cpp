@@ -30,7 +30,7 @@ int LogLpe::WydaniaZListu(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
         return 0;
     }
     if (AppIF->Kom(QStringLiteral("Operacja spowoduje automatyczne wystawienie dokumentów wydania dla produktów nie "
-                                  "objętych jeszcze żadnym wydaniem. Czy kontynuować ?"),
+                                  "objętych jeszcze żadnym wydaniem. Czy kontynuować?"),
                    vynKmn::kmnZapytanie)
         != vynKmn::odpTak)
         return 0;

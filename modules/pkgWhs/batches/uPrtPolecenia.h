@@ -7,6 +7,6 @@
 inline int NieznanePolecenie()
 {
     if (AppIF)
-        AppIF->Kom(QStringLiteral("Wywołanie nieznanego polecenia !"), vynKmn::kmnBlad);
+        AppIF->Kom(QStringLiteral("Wywołanie nieznanego polecenia!"), vynKmn::kmnBlad);
     return 0;
 }

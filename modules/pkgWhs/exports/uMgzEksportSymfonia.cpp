@@ -466,6 +466,6 @@ int LogMgz::EksportDoSymfoni(TAppMapa *, QWidget *owner, int id, TAppMapa *)
         AppIF->Kom(QStringLiteral("Plik 'DokumentyMagazynowe.txt' został zapisany we wskazanej lokalizacji."),
                    vynKmn::kmnInformacja);
     else
-        AppIF->Kom(QStringLiteral("Wystąpił błąd podczas zapisu pliku do wskazanej lokalizacji !"), vynKmn::kmnBlad);
+        AppIF->Kom(QStringLiteral("Wystąpił błąd podczas zapisu pliku do wskazanej lokalizacji!"), vynKmn::kmnBlad);
     return przeczytane;
 }

@@ -3,7 +3,7 @@
 // What the stock lists share: the warehouse key of a parameter or command map as a validated
 // whole number, and the command "aktualizuj_warunki" that replaces the one fixed condition on
 // the warehouse column with the map's FK_MGZ (1; an empty or non-numeric FK_MGZ changes nothing);
-// any other command is "Wywołanie nieznanego polecenia !" and 0.
+// any other command is "Wywołanie nieznanego polecenia!" and 0.
 
 #include "uvynSql.h"
 

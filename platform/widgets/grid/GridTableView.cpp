@@ -1331,7 +1331,7 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
     d->table->setCornerButtonEnabled(false);
     d->table->setWordWrap(false);
     d->table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    d->table->emptyText = widgetText(QStringLiteral("scxGridNoDataInfoText"), QStringLiteral("<No data to display>"));
+    d->table->emptyText = widgetText(QStringLiteral("scxGridNoDataInfoText"), QStringLiteral("Brak danych"));
     QHeaderView *header = d->table->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSectionsMovable(true);

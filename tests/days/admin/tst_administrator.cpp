@@ -106,7 +106,7 @@ TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
 
     // The document is read in the preview of its print: the print's choice, its preview of a page.
     komunikaty.clear();
-    // "Dokument znajduje się w brudnopisie, czy chcesz drukować ?", before the choice and the preview.
+    // "Dokument znajduje się w brudnopisie, czy chcesz drukować?", before the choice and the preview.
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     int strony = 0;
@@ -227,7 +227,7 @@ TEST(Administrator, ZamkniecieNadOtwartymFormularzemPyta)
     okna.przebieg(QStringLiteral("admin_zamkniecie"), [&] { dzien::nacisnij(kontrahenci, QStringLiteral("sbDodaj")); });
     EXPECT_TRUE(otwarte);
     EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Trwa edycja danych. Zamknięcie programu spowoduje utratę "
-                                                           "niezapisanych zmian. Czy zakończyć pracę z programem ?")))
+                                                           "niezapisanych zmian. Czy zakończyć pracę z programem?")))
         << qPrintable(komunikaty.texts().join(u'\n') + u'\n' + przebiegTekst(okna));
     EXPECT_TRUE(okno.isVisible());
 }

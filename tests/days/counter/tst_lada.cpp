@@ -254,7 +254,7 @@ TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
 
     // Step 4: the receipt of 2 × A and 1 × B, approved, and its fiscal print agreed to.
     komunikaty.clear();
-    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Czy chcesz drukować paragon ?"
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);   // "Czy chcesz drukować paragon?"
     const QString przed = sql(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DOKUMENTY_EWIDENCJA"));
     {
         Okna okna;
@@ -275,7 +275,7 @@ TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
             {paragon.toInt()}),
         QStringLiteral("2|%1|%2").arg(magazyn).arg(
             sql(QStringLiteral("SELECT ID FROM KASJERZY WHERE KOD = ?"), {kKasjer})));
-    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Czy chcesz drukować paragon ?")))
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Czy chcesz drukować paragon?")))
         << qPrintable(komunikaty.texts().join(u'\n'));
 
     // Step 5: the simulator's receipt, the fiscal mark, its history, the stock issued.

@@ -58,7 +58,7 @@ TEST(ProjectWrites, TheTableLayerAndTheDatabaseDefaults)
     QString field;
     EXPECT_EQ(insert(s, "AKTYWNOSC", activity, &field), -102);
     EXPECT_EQ(TAppInterface::TekstBledu(-102, s.table(QStringLiteral("AKTYWNOSC")).getDescription(field)),
-              QStringLiteral("Pole 'RODZAJ_KONTAKTU' nie może być puste !"));
+              QStringLiteral("Pole 'RODZAJ_KONTAKTU' nie może być puste!"));
 
     // What nothing writes comes from the database.
     EXPECT_EQ(s.value(QStringLiteral("SELECT PRIORYTET || '|' || SZABLON FROM PROJEKTY_ETAPY WHERE KOD = 'E-1'")),

@@ -402,6 +402,24 @@ TEST(WorkTimeSettlement, WorkedWeekOfAPeriod)
               QStringLiteral("0"));
 }
 
+// The stage-time analysis reads every registration once, with its order, employee and operation.
+TEST(WorkTimeSettlement, TheStageTimeAnalysisReadsEachRegistrationWithItsOrderEmployeeAndOperation)
+{
+    WorkedWeek w;
+    EXPECT_EQ(w.s.value(QStringLiteral("SELECT COUNT(*) FROM V_ECZ_ZESTAWIENIE WHERE FK_PRC = ") + w.employee),
+              QStringLiteral("7"));
+    const QString order =
+        w.s.value(QStringLiteral("SELECT KOD FROM ZLECENIE_PRODUKCYJNE WHERE ID = ") + w.keys[QStringLiteral("@ZPR")]);
+    const QString operation = w.s.value(QStringLiteral("SELECT KOD FROM OPERACJA_TECHNOLOGICZNA WHERE ID = 1"));
+    ASSERT_FALSE(order.isEmpty());
+    EXPECT_EQ(w.s.value(QStringLiteral("SELECT ZPR_KOD || '|' || PRC_KOD || '|' || COALESCE(OTC_KOD, '-') || '|' || "
+                                       "CZAS || '|' || CAST(DATA_STOP AS VARCHAR(24)) || '|' || FK_ZPRPZ "
+                                       "FROM V_ECZ_ZESTAWIENIE WHERE ID = ")
+                        + w.registrations[QStringLiteral("E1")]),
+              QStringLiteral("%1|RCP-A|%2|3.0000|2024-03-04 11:00:00.0000|%3")
+                  .arg(order, operation, w.keys[QStringLiteral("@ZPRPZ")]));
+}
+
 // An analysis over a settled week and the week after: the settled days from the period's rows, the
 // others computed for the login, each day once; another login's rows stay, a repeated preparation
 // replaces the login's own, and a reading added later into the settled week changes no settled row.

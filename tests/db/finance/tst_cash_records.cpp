@@ -149,7 +149,7 @@ TEST(VatPostingRecords, CountsParametersAndCaptions)
         {"KSIEGOWANIE_VAT", "LP", true, false, "LP"},
         {"V_KSIEGOWANIE_VAT", "ID", false, false, "ID"},
         {"V_KSIEGOWANIE_VAT", "LP", false, false, "Lp"},
-        {"V_KSIEGOWANIE_VAT", "WARTOSC_BRUTTO_PLN", false, false, "Wartośc brutto PLN"},
+        {"V_KSIEGOWANIE_VAT", "WARTOSC_BRUTTO_PLN", false, false, "Wartość brutto PLN"},
         {"OKRESY", "NAZWA", false, false, "Nazwa"},
         {"OKRESY", "LICZBA", true, false, "Ilość"},
         {"V_OKRESY", "ID", true, false, "ID"},

@@ -82,7 +82,7 @@ TEST(MoneyRecords, SlotsParametersAndCaptions)
     } captions[] = {
         {"KURSY_WALUT", "NUMER_TABELI", "Nr tabeli NBP"},
         {"KURSY_WALUT", "AUTOMAT", "Dodany przez"},
-        {"V_STAWKI_VAT", "SVT_POPRZEDNIA_WARTOSC", "Wartośc poprzednia"},
+        {"V_STAWKI_VAT", "SVT_POPRZEDNIA_WARTOSC", "Wartość poprzednia"},
         {"ODSETKI_USTAWOWE", "STAWKA", "Stawka"},
         {"ODSETKI_USTAWOWE", "DATA_DO", "Do dnia"},
         {"ROZRACHUNKI_2_FINANSE", "DATA_WPLATY", "Data wpłaty"},

@@ -36,8 +36,8 @@ using vyn::rtl::MessageAnswer;
 namespace {
 
 const QString kPytanieProdukt =
-    QStringLiteral("Na składnik receptury wybrano produkt dla którego jest tworzona ta receptura. Czy kontynuowac ?");
-const QString kPytanieZero = QStringLiteral("Wprowadzono zerowe zużycie surowca. Czy kontynuować ?");
+    QStringLiteral("Na składnik receptury wybrano produkt dla którego jest tworzona ta receptura. Czy kontynuowac?");
+const QString kPytanieZero = QStringLiteral("Wprowadzono zerowe zużycie surowca. Czy kontynuować?");
 
 LogSrc &src()
 {
@@ -155,7 +155,7 @@ TEST_F(Bom, SkladnikSprawdzanyKrokPoKroku)
          surowiec({{"FK_PRD_SKLADNIK", "0"}, {"UZYJ_WZOR", "1"}, {"WZOR", " "}}),
          {},
          -205,
-         {QStringLiteral("Nie wskazano składnika receptury !")},
+         {QStringLiteral("Nie wskazano składnika receptury!")},
          QString()},
         {"brak klucza to nie brak wyboru", surowiec({{"FK_PRD_SKLADNIK", ""}}), {}, 1, {}, "OPIS"},
         {"własny produkt, Nie",
@@ -767,7 +767,7 @@ TEST_F(Bom, SurowiecWFormularzuIJegoPoleIlosci)
               QStringLiteral("kg / ") + vyn::rtl::FloatToStr(2.5) + u' '
                   + tekst(QStringLiteral("SELECT JM_SYMBOL FROM V_RECEPTURY WHERE ID = %1").arg(r.rcp))
                   + QStringLiteral(" produktu"));
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9!")});
     wykonaj(QStringLiteral("UPDATE RECEPTURY SET ILOSC_PRODUKTU = 1 WHERE ID = %1").arg(r.rcp));
 }
 

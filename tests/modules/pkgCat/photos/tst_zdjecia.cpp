@@ -261,7 +261,7 @@ TEST_F(Zdjecia, SavingWritesTheBytesAndDeletingAsksFirst)
     ustawNa(*f, nowy);
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     f->sbUsun->click();
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno usunąć wskazany rekord ?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno usunąć wskazany rekord?"));
     EXPECT_EQ(ileBin(QStringLiteral("SELECT COUNT(*) FROM BINARIA WHERE ID = %1").arg(nowy)), 1);
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     f->sbUsun->click();

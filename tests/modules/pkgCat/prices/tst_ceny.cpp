@@ -342,7 +342,7 @@ TEST_F(Ceny, AnUnknownSectionIsReportedAndTheProductServiceReadsASavedPrice)
     TfrCewEdc forma(cew, false, QStringLiteral("0"), &w, &params, nullptr);
     komunikaty.clear();
     forma.ControlsDep(7);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 7 !"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 7!"));
 
     cena(towar, "2020-01-01", "CEW", "3");
     const QDate jutro = QDate::currentDate().addDays(1);

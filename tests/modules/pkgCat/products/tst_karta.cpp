@@ -211,7 +211,7 @@ TEST_F(Karta, SciezkaZapisu)
     m_params.erase(QStringLiteral("__FK_CGR"));
     komunikaty.clear();
     EXPECT_LT(kd->Zatwierdz(), 0);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Pole 'Kod' powinno mieć unikalną wartość !"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Pole 'Kod' powinno mieć unikalną wartość!"));
     EXPECT_EQ(m_params.count(QStringLiteral("__FK_CGR")), 1u);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || '|' || COALESCE(NAZWA, '') FROM PRODUKTY WHERE ID = %1").arg(s)),
               QStringLiteral("STANOWY|"));
@@ -404,7 +404,7 @@ TEST_F(Karta, RezerwacjeIHandlowy)
 
     komunikaty.clear();
     ku->ControlsDep(4);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 4 !"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 4!"));
 }
 
 TEST_F(Karta, ZapisNatychmiastowy)

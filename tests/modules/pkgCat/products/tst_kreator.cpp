@@ -170,7 +170,7 @@ TEST_F(Kreator, TypyIZapisaneWartosci)
 
     komunikaty.clear();
     s->ControlsDep(4);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 4 !"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 4!"));
 }
 
 // A service's code typed, the name typed after it: the name proposed from the code is replaced by

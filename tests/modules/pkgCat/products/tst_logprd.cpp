@@ -39,7 +39,7 @@ TEST_F(Produkty, SlotyNaSwoichPozycjach)
     EXPECT_EQ(AppLog::vynStrToDouble(w[QStringLiteral("CENA")], 0), 7.0);
     komunikaty.clear();
     EXPECT_EQ(log->Operacja(2, nullptr, nullptr, p, &w), 0);   // purchase prices
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wywołano nieistniejącą funkcję LogPrd::CenyZakupu !"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wywołano nieistniejącą funkcję LogPrd::CenyZakupu!"));
     EXPECT_EQ(log->Operacja(3, nullptr, nullptr, 0, &w), 0);   // clone data: no clone
     TAppMapa stan{{QStringLiteral("ID_PRD"), QString::number(p)}};
     EXPECT_EQ(log->Operacja(4, &stan, nullptr, 0, &w), p);   // stock: the product key
@@ -133,7 +133,7 @@ TEST_F(Produkty, Walidacja)
          {vyn::rtl::MessageAnswer::No},
          -201,
          "FK_RDZ",
-         "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny ?"},
+         "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny?"},
         {"family and element taken, Tak",
          nowy,
          V({{"KOD", "NOWY-2"}, {"FK_RDZ", r}, {"FK_REL", e}}),
@@ -141,7 +141,7 @@ TEST_F(Produkty, Walidacja)
          {vyn::rtl::MessageAnswer::Yes},
          1,
          "",
-         "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny ?"},
+         "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny?"},
         {"family and element on edit: no question",
          QString::number(uzyty),
          V({{"KOD", "UZYTY"}, {"FK_RDZ", r}, {"FK_REL", e}}),

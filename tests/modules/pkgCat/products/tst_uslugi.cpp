@@ -35,7 +35,7 @@ TEST_F(Uslugi, JednostkiPomocniczeICenyZakupu)
     EXPECT_EQ(slot(0, nullptr, p, nullptr), 2);
     TAppMapa wynik;
     EXPECT_EQ(slot(2, nullptr, p, &wynik), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołano nieistniejącą funkcję LogPrd::CenyZakupu !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołano nieistniejącą funkcję LogPrd::CenyZakupu!")});
     EXPECT_TRUE(wynik.empty());
 }
 

@@ -92,8 +92,8 @@ TEST_F(Zamienniki, TheLogicRefusesAListedSubstituteOnlyWhenAddedAndAnyZeroConver
 {
     const int id = zapisz(QStringLiteral("0"), {});
     ASSERT_GT(id, 0);
-    const QString jest = QStringLiteral("Ten surowiec już jest na liście zamienników !");
-    const QString zero = QStringLiteral("Przelicznik nie może mieć wartości 0 !");
+    const QString jest = QStringLiteral("Ten surowiec już jest na liście zamienników!");
+    const QString zero = QStringLiteral("Przelicznik nie może mieć wartości 0!");
     const struct
     {
         const char *opis;

@@ -113,8 +113,8 @@ TEST_F(Jednostki, TheLogicRefusesZeroConversionsASecondRowOfAUnitAndAUnitOfNoUse
     ASSERT_GT(wiersz, 0);
     const int inny = zapisz(QStringLiteral("0"), {{QStringLiteral("FK_JM"), QString::number(paleta)}});
     ASSERT_GT(inny, 0);
-    const QString zero = QStringLiteral("Proszę wpisać poprawne wartości przelicznika !");
-    const QString jest = QStringLiteral("Przelicznik z wybraną jednostką już istnieje !");
+    const QString zero = QStringLiteral("Proszę wpisać poprawne wartości przelicznika!");
+    const QString jest = QStringLiteral("Przelicznik z wybraną jednostką już istnieje!");
     const QString uzycie = QStringLiteral("Należy zaznaczyć przynajmniej jedną opcję użycia jednostki.");
     const struct
     {

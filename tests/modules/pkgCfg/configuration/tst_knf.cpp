@@ -269,7 +269,7 @@ TEST_F(KnfEdc, AktualizacjaStawekZPaneluPracownikow)
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     f.btAktualizuj->click();
     EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral("Czy na pewno zaktualizować wybrane parametry bieżącymi wartościami ?")});
+              QStringList{QStringLiteral("Czy na pewno zaktualizować wybrane parametry bieżącymi wartościami?")});
     EXPECT_EQ(historia(), przed);
 
     // No criterion chosen: the procedure refuses, no history row.

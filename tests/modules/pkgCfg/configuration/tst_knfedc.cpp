@@ -309,7 +309,7 @@ TEST_F(LogoKnf, WczytaneIUsunieteOdRazuNiezaleznieOdAnuluj)
     EXPECT_EQ(g.Logo(), bajty);
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     g.btnUsun->click();
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Logo zostanie usunięte. Czy kontynuować ?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Logo zostanie usunięte. Czy kontynuować?"));
     EXPECT_EQ(dlugoscLogo(), QString::number(bajty.size()));
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     g.btnUsun->click();

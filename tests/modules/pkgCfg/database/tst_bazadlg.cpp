@@ -113,22 +113,22 @@ TEST_F(BazaDlg, WalidacjaKomunikatyIFokus)
         QString komunikat;
         const char *pole;
     };
-    const QString brakPliku = QStringLiteral("Należy podać lokalizację pliku bazy danych lub alias !");
-    const QString brakFolderu = QStringLiteral("Nieprawidłowa scieżka do plików konfiguracyjnych !");
+    const QString brakPliku = QStringLiteral("Należy podać lokalizację pliku bazy danych lub alias!");
+    const QString brakFolderu = QStringLiteral("Nieprawidłowa scieżka do plików konfiguracyjnych!");
     const Przypadek przypadki[] = {
         {"local path of blanks", false, "LOKALIZACJA", QStringLiteral("  "), brakPliku, "edLokalizacja"},
         {"no server", true, "IP", QStringLiteral(" "),
-         QStringLiteral("Należy podać adres IP komputera w sieci, na którym zainstalowano serwer Firebird !"), "edIP"},
+         QStringLiteral("Należy podać adres IP komputera w sieci, na którym zainstalowano serwer Firebird!"), "edIP"},
         {"no remote path", true, "LOKALIZACJA", QStringLiteral(" "), brakPliku, "edLokalizacjaZdalnie"},
         {"missing folder", false, "SCIEZKA", katalog.filePath(QStringLiteral("nie_ma")), brakFolderu, "edSciezka"},
         {"empty folder", false, "SCIEZKA", QString(), brakFolderu, "edSciezka"},
         {"folder with a separator", false, "SCIEZKA", katalog.path() + u'/', QString(), nullptr},
         {"user of blanks", false, "DBUZYTKOWNIK", QStringLiteral("   "),
-         QStringLiteral("Należy podać nazwę użytkownika !"), "edUser"},
+         QStringLiteral("Należy podać nazwę użytkownika!"), "edUser"},
         // A local file needs no password (the embedded engine); a server does.
         {"no password for a local file", false, "DBHASLO", QString(), QString(), nullptr},
         {"password of blanks on a server", true, "DBHASLO", QStringLiteral("  "),
-         QStringLiteral("Należy podać hasło dla użytkownika !"), "edPass"},
+         QStringLiteral("Należy podać hasło dla użytkownika!"), "edPass"},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -159,7 +159,7 @@ TEST_F(BazaDlg, WalidacjaKomunikatyIFokus)
     }
     komunikaty.clear();
     otworz(poprawne())->ControlsDep(2);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 2 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 2!")});
 }
 
 TEST_F(BazaDlg, PrzyciskiPlikuIFolderu)

@@ -373,7 +373,7 @@ TEST_F(WscEdc, SekcjeZbiorowDanych)
     EXPECT_FALSE(f.cbDSFields->isEditable());
 
     f.ControlsDep(4);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 4 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 4!")});
     komunikaty.clear();
 }
 

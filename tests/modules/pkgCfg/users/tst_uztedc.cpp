@@ -120,7 +120,7 @@ TEST_F(UztEdc, NowyUzytkownikIHasla)
 TEST_F(UztEdc, ZapisIstniejacegoUzytkownika)
 {
     const QString stary = AppLog::SkrotHasla(QStringLiteral("stare"));
-    const QString pusty = QStringLiteral("Wprowadzono puste hasło dla użytkownika. Czy kontynuować ?");
+    const QString pusty = QStringLiteral("Wprowadzono puste hasło dla użytkownika. Czy kontynuować?");
     struct Przypadek
     {
         const char *co;

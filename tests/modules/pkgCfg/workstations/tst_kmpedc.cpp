@@ -166,7 +166,7 @@ TEST_F(KmpEdc, NowyRekordDomyslneIZapis)
         f.btZatwierdzClick();
         EXPECT_LT(f.JakiWynik(), 1);
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste!")});
         komunikaty.clear();
         f.edKod->setText(kKod);
         f.btZatwierdzClick();
@@ -343,7 +343,7 @@ TEST_F(KmpEdc, ZaleznosciPolProdukcyjnych)
         EXPECT_TRUE(wylogowanie->isEnabled());
         // A section outside 1 to 10.
         f.ControlsDep(11);
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 11 !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 11!")});
         komunikaty.clear();
         f.btZatwierdzClick();
     });

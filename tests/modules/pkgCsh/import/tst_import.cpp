@@ -7,9 +7,19 @@
 #include "FileDialog.h"
 #include "StatementWriter.h"
 #include "uCshSloty.h"
+#include "uAppInterface.h"
+#include "ufrWait.h"
 #include "uLogCommon.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
 
 using namespace csh_test;
 using vyn::test::Wyciag;
@@ -475,3 +485,51 @@ TEST_F(CshImport, PonownyImportPytaNajpierw)
 }
 
 }   // namespace
+
+// The file is read and parsed off the window's thread under the wait window: a file that comes
+// slowly (a pipe the test fills only once the window's thread, with the wait window shown, runs
+// its events again) is read whole and booked.
+TEST_F(CshImport, PlikCzytanyPozaWatkiemOkna)
+{
+    ASSERT_NE(AppIF->frWait, nullptr);
+    const QString plik = dialog.folder.filePath(QStringLiteral("plik.csv"));
+    ASSERT_TRUE(wyciag({kLinia}).Zapisz(plik));
+    QFile zrodlo(plik);
+    ASSERT_TRUE(zrodlo.open(QIODevice::ReadOnly));
+    const QByteArray bajty = zrodlo.readAll();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dialog.sciezka).constData(), 0600), 0);
+
+    std::promise<void> oknoWolne;
+    // Only a guard for the old way (the window's thread blocked on the pipe): it ends the test.
+    std::thread pisarz([&] {
+        oknoWolne.get_future().wait_for(std::chrono::seconds(10));
+        QFile rura(dialog.sciezka);
+        if (rura.open(QIODevice::WriteOnly))
+            rura.write(bajty);
+    });
+    bool zOkna = false;
+    QString tytul;
+    const QObject kontekst;   // a check still waiting goes with the test
+    std::function<void()> sprawdz = [&] {
+        if (!AppIF->frWait->isVisible()) {
+            QTimer::singleShot(0, &kontekst, sprawdz);
+            return;
+        }
+        tytul = AppIF->frWait->stxTytul->text();
+        zOkna = true;
+        oknoWolne.set_value();
+    };
+    QTimer::singleShot(0, &kontekst, sprawdz);
+    komunikaty.answer(MessageAnswer::Yes);
+    TAppMapa p{{QStringLiteral("FK_RKB"), rkb}};
+    const int wynik = TLog::OperacjaObiektu(kFnn, sloty::fnn::kImportujWyciag, &p, nullptr, 0, nullptr);
+    if (!zOkna)
+        oknoWolne.set_value();
+    pisarz.join();
+    EXPECT_TRUE(zOkna);
+    EXPECT_EQ(tytul, QStringLiteral(" · IMPORT WYCIĄGU · "));
+    EXPECT_EQ(wynik, 1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie(1)});
+    EXPECT_EQ(operacjeRaportu(rkb), 1);
+    EXPECT_FALSE(AppIF->frWait->isVisible());
+}

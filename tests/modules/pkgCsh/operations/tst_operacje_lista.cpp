@@ -500,7 +500,7 @@ TEST_F(CshOperacjeLista, WplataIWyplata)
     for (QToolButton *b : {bez->sbDodajKp, bez->sbDodaj})
         b->click();
     EXPECT_TRUE(forma.otwarcia.empty());
-    EXPECT_EQ(komunikaty.texts(), (QStringList{"Wybierz odpowiedni rejestr !", "Wybierz odpowiedni rejestr !"}));
+    EXPECT_EQ(komunikaty.texts(), (QStringList{"Wybierz odpowiedni rejestr!", "Wybierz odpowiedni rejestr!"}));
 
     // In the user's register: "Wpłata" a receipt, "Wypłata" a disbursement, the base's add item a receipt.
     AppData->Uzytkownik()[QStringLiteral("FK_RBN")] = rbn;

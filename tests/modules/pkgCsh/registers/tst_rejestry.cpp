@@ -138,7 +138,7 @@ TEST_F(CshRejestry, UsuwanieRejestruZRaportami)
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_EQ(rbn().UsunRekord(rbnZ, &params), LogRbn::iMA_RAPORTY);
     EXPECT_EQ(komunikaty.texts().value(0),
-              QStringLiteral("Nie można usunąć rejestru dla którego istnieją raporty kasowe/bankowe !"));
+              QStringLiteral("Nie można usunąć rejestru dla którego istnieją raporty kasowe/bankowe!"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RACHUNKI_BANKOWE WHERE ID = ") + rbnZ), 1);
     komunikaty.clear();
     komunikaty.answer(MessageAnswer::Yes);

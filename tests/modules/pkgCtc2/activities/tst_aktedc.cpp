@@ -194,7 +194,7 @@ TEST_F(AktywnoscForma, OsobaInnegoKontrahentaProjektISekcje)
     const TAppMapa &p = osoby.wywolania.front().params;
     EXPECT_EQ(AppLog::vynValue(&p, QStringLiteral("FK_KNT")), knt);
     EXPECT_EQ(AppLog::vynValue(&p, QStringLiteral("_@NO_DETAILS")), QStringLiteral("1"));
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 7 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 7!")});
     EXPECT_EQ(kolumna(id, "FK_OKN"), inna);
     EXPECT_EQ(kolumna(id, "FK_PRJ"), QString()) << "the cleared project stored as none";
     EXPECT_EQ(kolumna(id, "RODZAJ_KONTAKTU"), QStringLiteral("list"));

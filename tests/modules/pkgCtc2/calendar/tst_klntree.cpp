@@ -183,21 +183,13 @@ TEST_F(Przypomnienia, TheTimeTextTellsTheDistanceInItsLargestWholeUnit)
         qint64 sekundy;
         const char *tekst;
     } przypadki[] = {
-        {0, "Poniżej minuty"},
-        {59, "Poniżej minuty"},
-        {60, "1 minut"},
-        {90, "1 minut"},
-        {59 * 60 + 30, "59 minut"},
-        {3600, "1 godzin"},
-        {90 * 60, "1 godzin"},
-        {23 * 3600 + 59 * 60, "23 godzin"},
-        {24 * 3600, "1 dni"},
-        {25 * 3600, "1 dni"},
-        {30 * 86400, "30 dni"},
-        {31 * 86400, "1 miesięcy"},
-        {365 * 86400, "11 miesięcy"},
-        {366 * 86400, "1 lat"},
-        {3 * 366 * 86400, "3 lat"},
+        {0, "Poniżej minuty"},     {59, "Poniżej minuty"},         {60, "1 minuta"},
+        {90, "1 minuta"},          {2 * 60, "2 minuty"},           {59 * 60 + 30, "59 minut"},
+        {3600, "1 godzina"},       {90 * 60, "1 godzina"},         {4 * 3600, "4 godziny"},
+        {12 * 3600, "12 godzin"},  {22 * 3600, "22 godziny"},      {23 * 3600 + 59 * 60, "23 godziny"},
+        {24 * 3600, "1 dzień"},    {25 * 3600, "1 dzień"},         {30 * 86400, "30 dni"},
+        {31 * 86400, "1 miesiąc"}, {3 * 31 * 86400, "3 miesiące"}, {365 * 86400, "11 miesięcy"},
+        {366 * 86400, "1 rok"},    {3 * 366 * 86400, "3 lata"},    {5 * 366 * 86400, "5 lat"},
     };
     for (const auto &c : przypadki)
         for (const int kierunek : {1, -1}) {
@@ -216,16 +208,24 @@ TEST_F(Przypomnienia, ARecordLineTellsTheTimesTheSubjectAndTheTimeLeftOrLate)
     Zdarzenie bez = ev(late, QDateTime(), 4, late.addSecs(-60));
     bez.temat = QString();
     const int bezKonca = zdarzenie(bez);
+    // An event twelve hours past whose reminder comes due this minute is late by its reminder.
+    const QDateTime rano = zegar.addSecs(-12 * 3600);
+    Zdarzenie teraz = ev(rano, rano.addSecs(1800), 4, zegar);
+    teraz.temat = QStringLiteral("Telefon");
+    const int terazNaCzas = zdarzenie(teraz);
     auto f = otworz();
     ASSERT_NE(f, nullptr);
     const QString od = vyn::rtl::DateTimeToStr(ahead);
     const QString doKonca = vyn::rtl::DateTimeToStr(ahead.addSecs(3600));
     EXPECT_EQ(f->treeMain->displayText(wezelRekordu(*f, TfmKlnTree::kNadchodzace, nadchodzace), 0),
               QStringLiteral("  ") + od + QStringLiteral(" -   ") + doKonca
-                  + QStringLiteral("  Temat: Narada  Pozostało: 1 godzin"));
+                  + QStringLiteral("  Temat: Narada  Pozostało: 1 godzina"));
     // Without an end and a subject: the start, the separator and the delay.
     EXPECT_EQ(f->treeMain->displayText(wezelRekordu(*f, TfmKlnTree::kZalegle, bezKonca), 0),
               QStringLiteral("  ") + vyn::rtl::DateTimeToStr(late) + QStringLiteral(" -   Opóźnienie: 2 dni"));
+    EXPECT_TRUE(f->treeMain->displayText(wezelRekordu(*f, TfmKlnTree::kZalegle, terazNaCzas), 0)
+                    .endsWith(QStringLiteral("Temat: Telefon  Opóźnienie: Poniżej minuty")))
+        << f->treeMain->displayText(wezelRekordu(*f, TfmKlnTree::kZalegle, terazNaCzas), 0).toStdString();
     // The details panel beside the tree shows the focused event's columns.
     EXPECT_FALSE(f->paDetails->isHidden());
     f->treeMain->setFocusedNode(wezelRekordu(*f, TfmKlnTree::kNadchodzace, nadchodzace));
@@ -317,7 +317,7 @@ TEST_F(Przypomnienia, CancellingAllAsksAndNoChangesNothing)
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     uruchom(*f, f->EwidencjaNodeById(TfmKlnTree::kNadchodzace), "EA_ODWOLAJ_WSZYSTKIE");
     ASSERT_EQ(komunikaty.count(), 1);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno odwołać wszystie zdarzenia?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno odwołać wszystkie zdarzenia?"));
     EXPECT_EQ(wszystkie(), przed);
     EXPECT_EQ(rekordy(*f, TfmKlnTree::kZalegle), QList<int>({drugie}));
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);

@@ -12,7 +12,7 @@ using namespace kln_test;
 
 namespace {
 
-const char *const kKoniecPrzedPoczatkiem = "Data zakończenia nie może być wcześniejsza od daty rozpoczęcia !";
+const char *const kKoniecPrzedPoczatkiem = "Data zakończenia nie może być wcześniejsza od daty rozpoczęcia!";
 
 using namespace sloty::kln;
 

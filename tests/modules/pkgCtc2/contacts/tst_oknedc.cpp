@@ -215,7 +215,7 @@ TEST_F(OsobaForma, FlagiAdresataISekcje)
         komunikaty.clear();
         const bool wlaczone = f->edOkn_Haslo->isEnabled();
         f->ControlsDep(2);
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 2 !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 2!")});
         EXPECT_EQ(f->edOkn_Haslo->isEnabled(), wlaczone);
         f->edImie->setValue(QStringLiteral("Anna"));
     });
@@ -235,7 +235,7 @@ TEST_F(OsobaForma, PusteNazwiskoOdmowione)
     driver.then([&](QWidget *w) {
         formaOsoby(w)->btZatwierdzClick();
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Pole 'Nazwisko' nie może być puste !"));
+        EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Pole 'Nazwisko' nie może być puste!"));
     });
     driver.press(QStringLiteral("btAnuluj"));
     TAppMapa params, wartosci{{QStringLiteral("FK_KNT"), knt}};

@@ -244,7 +244,7 @@ TEST_F(ListyOsob, WidokKart)
     for (TxfmListaBazowa *b : {static_cast<TxfmListaBazowa *>(l.get()), static_cast<TxfmListaBazowa *>(z.get())}) {
         ASSERT_NE(b, nullptr);
         const int poziom = b->cxgrMain->levelIndex(QStringLiteral("lvCard"));
-        EXPECT_EQ(b->cxgrMain->levelCaption(poziom), QStringLiteral("Card"));
+        EXPECT_EQ(b->cxgrMain->levelCaption(poziom), QStringLiteral("Karta"));
         EXPECT_TRUE(b->cxgrMain->isLevelVisible(poziom));
         EXPECT_TRUE(b->cxgrMain->tabsVisible());
         QStringList wiersze;

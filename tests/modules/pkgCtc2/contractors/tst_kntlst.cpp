@@ -686,7 +686,7 @@ TEST_F(FiltrGrup, UsuwanieGrupyZCzlonkamiOdmowioneAPustejPoPytaniu)
     komunikaty.clear();
     komunikaty.answer(MessageAnswer::No);
     lista->sbUsunGrupe->click();
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(jest(pusta), 1);
     komunikaty.clear();
     komunikaty.answer(MessageAnswer::Yes);

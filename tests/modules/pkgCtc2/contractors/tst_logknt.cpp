@@ -135,14 +135,14 @@ TEST_F(Kontrahenci, SprawdzPoprawnoscKrokPoKroku)
          MessageAnswer::Yes,
          1,
          "",
-         "Kontrahent o podanym numerze NIP już istnieje! Czy kontynuować ?"},
+         "Kontrahent o podanym numerze NIP już istnieje! Czy kontynuować?"},
         {"duplicate tax number, Nie",
          {{"KOD", "N1"}, {"NIP", "111-22-33"}, {"RABAT", "500"}},
          kNowy,
          MessageAnswer::No,
          0,
          "NIP",
-         "Kontrahent o podanym numerze NIP już istnieje! Czy kontynuować ?"},
+         "Kontrahent o podanym numerze NIP już istnieje! Czy kontynuować?"},
         {"discount 99,99", {{"KOD", "N1"}, {"RABAT", "99,99"}}, kNowy, {}, 1, "", nullptr},
         {"discount -5", {{"KOD", "N1"}, {"RABAT", "-5"}}, kNowy, {}, 1, "", nullptr},
         {"discount no number", {{"KOD", "N1"}, {"RABAT", "abc"}}, kNowy, {}, 1, "", nullptr},
@@ -168,7 +168,7 @@ TEST_F(Kontrahenci, SprawdzPoprawnoscKrokPoKroku)
         EXPECT_EQ(komunikaty.texts(), p.komunikat ? QStringList{QString::fromUtf8(p.komunikat)} : QStringList())
             << p.opis;
     }
-    EXPECT_EQ(knt().ListaBledow(-904, QString()), QStringLiteral("Nie można eksportować kontrahentów !"));
+    EXPECT_EQ(knt().ListaBledow(-904, QString()), QStringLiteral("Nie można eksportować kontrahentów!"));
     EXPECT_TRUE(knt().ListaBledow(-905, QString()).isEmpty());
 }
 
@@ -192,7 +192,7 @@ TEST_F(Kontrahenci, EdytujOdmawiaSystemowemuIUsunietemu)
         EXPECT_EQ(knt().Edytuj(p.id.toInt(), &params, &wartosci, nullptr), p.wynik) << p.id.toStdString();
         EXPECT_EQ(forma.otwarcia, p.otwarcia) << p.id.toStdString();
         if (p.wynik == -902) {
-            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można edytować tego kontrahenta !")});
+            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można edytować tego kontrahenta!")});
         } else {
             EXPECT_EQ(std::tuple(forma.indeks, forma.edycja, forma.id), std::tuple(IDX("MI_KNT"), true, zwykly));
         }

@@ -107,7 +107,7 @@ TEST_F(Czlonkostwa, PrzejscieDodajDuplikatRodzicNowaGrupaUsun)
         komunikaty.clear();
         komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
         l->sbUsun->click();
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
         EXPECT_EQ(l->tvMain->rowCount(), 2);
     });
     driver.then(wybierzGrupe(dol));

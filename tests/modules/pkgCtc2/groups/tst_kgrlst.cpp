@@ -84,7 +84,7 @@ TEST_F(ListaGrup, PrzejscieDodajEdytujUsunZDrugimPolaczeniem)
         komunikaty.clear();
         komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
         r->sbUsun->click();
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI_GRUPY WHERE ID = %1").arg(nowa)), 0);
         EXPECT_EQ(r->tlGpu->nodeByKey(nowa), nullptr);
     });

@@ -174,7 +174,7 @@ TEST_F(Grupy, OdmowyZostawiajaFormularzOtwarty)
     EXPECT_EQ(kgr().Dodaj(&params, &wartosci, nullptr), 0);
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI_GRUPY WHERE KOD STARTING WITH '!!!!!'")), 0);
-    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Pole 'kod' nie może być puste !")))
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Pole 'kod' nie może być puste!")))
         << komunikaty.texts().join(u'|').toStdString();
 
     // The group itself as its parent, through the picker's choice.

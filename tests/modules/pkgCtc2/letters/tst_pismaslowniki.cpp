@@ -114,7 +114,7 @@ TEST_F(SlownikiPism, PrzejscieGrupDodajEdytujUsun)
         komunikaty.clear();
         komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
         r->sbUsun->click();
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PISMA_GRUPY WHERE ID = %1").arg(nowa)), 0);
     });
     driver.then([](QWidget *w) {
@@ -265,7 +265,7 @@ TEST_F(SlownikiPism, DrzewoRodzajowWlasneOperacje)
     komunikaty.clear();
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     t->Usun(nowy, {});
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PISMA_SZABLONY_RODZAJE WHERE ID = %1").arg(nowy)), 0);
     EXPECT_EQ(driver.pending(), 0);
     obraz(t, "psr_drzewo");

@@ -142,7 +142,7 @@ TEST_F(PozycjeSzablonow, OdmowyTytuluIRodzaju)
     {
         bool rodzaj;
         std::vector<std::pair<const char *, const char *>> kroki;   // title, message
-    } formy[] = {{false, {{"", "Pole nazwa jest wymagane."}, {"Bez rodzaju", "Pole 'Rodzaj' nie może być puste !"}}},
+    } formy[] = {{false, {{"", "Pole nazwa jest wymagane."}, {"Bez rodzaju", "Pole 'Rodzaj' nie może być puste!"}}},
                  {true, {{"   ", "Pole nazwa jest wymagane."}}}};
     for (const auto &forma : formy) {
         driver.then([&](QWidget *w) {

@@ -112,7 +112,7 @@ TEST_F(ZmiennePism, PrzejscieDodajZmienna)
         komunikaty.clear();
         f->edWartosc->setValue(QStringLiteral("dziś"));
         f->btZatwierdzClick();
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste!")});
         EXPECT_TRUE(f->isVisible());
         obraz(w, "pzm_formularz");
     });

@@ -73,8 +73,8 @@ TEST_F(Akordy, AnEmptyCodeOrIdentifierIsRefusedByItsName)
         const char *identyfikator;
         const char *komunikat;
     } przypadki[] = {
-        {"", "KK-0002", "Pole 'kod' nie może być puste !"},
-        {"AGR-BEZ-ID", "", "Pole 'identyfikator' nie może być puste !"},
+        {"", "KK-0002", "Pole 'kod' nie może być puste!"},
+        {"AGR-BEZ-ID", "", "Pole 'identyfikator' nie może być puste!"},
     };
     for (const auto &c : przypadki) {
         komunikaty.clear();

@@ -90,7 +90,7 @@ TEST_F(Etapy, EtapZZakladkiProjektuIOdmowy)
         QString poczatekKomunikatu;
         int wynik;
     } odmowy[] = {
-        {"no project", QStringLiteral("ETAP-BEZ"), false, QStringLiteral("Pole 'opis...' nie może być puste !"), -102},
+        {"no project", QStringLiteral("ETAP-BEZ"), false, QStringLiteral("Pole 'opis...' nie może być puste!"), -102},
         {"code of 40", QString(40, u'K'), true,
          QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji."), -1},
     };
@@ -202,7 +202,7 @@ TEST_F(Etapy, UsuniecieProjektuZListy)
     ASSERT_NE(projekty, nullptr);
     komunikaty.answer(MessageAnswer::Yes);
     projekty->sbUsun->click();
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PROJEKTY WHERE ID = %1").arg(prj)), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PROJEKTY_ETAPY WHERE ID IN (%1, %2)").arg(etap, podetap)), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PROJEKTY_KONTRAHENCI WHERE FK_PKN_PRJ = %1").arg(prj)), 0);

@@ -28,7 +28,7 @@ namespace {
 const QString kBrakSzablonu = QStringLiteral("Proszę wybrać szablon.");
 const QString kOstrzezenie =
     QStringLiteral("Zmiany naniesione w kalendarzu będą zapisane w szablonie który może być przypisany do kilku "
-                   "pracowników. Czy chcesz kontynuować ?");
+                   "pracowników. Czy chcesz kontynuować?");
 const QString kWszystkiePrawa = QStringLiteral("UPR_PRC_KPR_DDJ,UPR_PRC_KPR_EDC,UPR_PRC_KPR_USN");
 
 QDate d(const char *iso)

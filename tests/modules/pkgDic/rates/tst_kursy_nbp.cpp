@@ -87,6 +87,27 @@ const OczekiwanyKurs kOczekiwane[] = {
     {"FFF", ""},           // not in the table
 };
 
+// The run's line for a table of the fixture: the currencies of the database it gives no rate (other
+// tests' currencies too), in key order, each with its reason.
+QString pominieteZTabeli(const char *numer)
+{
+    static const QHash<QString, QString> powody{
+        {QStringLiteral("IDR"), QStringLiteral("nieprawidłowy przelicznik: 10000")},
+        {QStringLiteral("EEE"), QStringLiteral("nieprawidłowy kurs średni: 0")}};
+    const QStringList zKursem{"EUR", "HUF", "JPY", "AAA", "BBB", "CCC"};
+    QStringList pominiete;
+    for (const QString &kod :
+         tekstZBazy(
+             QStringLiteral("SELECT LIST(KOD, '|') FROM (SELECT KOD FROM WALUTY WHERE KOD <> 'PLN' ORDER BY ID)"))
+             .split(u'|')) {
+        if (!zKursem.contains(kod))
+            pominiete << kod + QStringLiteral(" (") + powody.value(kod, QStringLiteral("brak kursu średniego w tabeli"))
+                    + u')';
+    }
+    return QStringLiteral("Z tabeli kursów NBP ") + QLatin1String(numer) + QStringLiteral(" pominięto waluty: ")
+        + pominiete.join(QStringLiteral(", ")) + u'.';
+}
+
 // The installation file of the test program's base folder with [nbp] ADRES set (or the key
 // removed), put back as it was afterwards.
 class UstawienieAdresu
@@ -242,7 +263,7 @@ Answer skrypt(int status, QByteArray tresc, qsizetype ucietePo = -1, bool zDlugo
 TEST_F(KursyNbp, ASundayTakesFridaysTableAndSavesEveryRateItGives)
 {
     EXPECT_TRUE(pobierz(QDate(2025, 3, 16)));
-    EXPECT_EQ(komunikat, QString());
+    EXPECT_EQ(komunikat, pominieteZTabeli("051/A/NBP/2025"));
     EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, kTabela14}));
     // The two requests of the type share one connection.
@@ -276,7 +297,7 @@ TEST_F(KursyNbp, TheDayAlreadyCompleteAsksNothing)
 TEST_F(KursyNbp, AHolidayTakesTheLatestEarlierTableAndASecondRunSavesNothing)
 {
     EXPECT_TRUE(pobierz(QDate(2025, 4, 21)));
-    EXPECT_EQ(komunikat, QString());
+    EXPECT_EQ(komunikat, pominieteZTabeli("075/A/NBP/2025"));
     EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, "/kursy/xml/a075z250417.xml"}));
     EXPECT_EQ(kursZBazy(QStringLiteral("EUR"), kNbp, "2025-04-17"), u"4.123400");
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT WHERE DATA = '2025-04-17' AND NUMER_TABELI = "
@@ -285,7 +306,7 @@ TEST_F(KursyNbp, AHolidayTakesTheLatestEarlierTableAndASecondRunSavesNothing)
     const QString przed = stanKursow();
     serwer.clearRequests();
     EXPECT_FALSE(pobierz(QDate(2025, 4, 21)));
-    EXPECT_EQ(komunikat, QString());
+    EXPECT_EQ(komunikat, pominieteZTabeli("075/A/NBP/2025"));
     EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, "/kursy/xml/a075z250417.xml"}));
     EXPECT_EQ(stanKursow(), przed);
 }
@@ -295,6 +316,7 @@ TEST_F(KursyNbp, TheTableOfTheDirectorysFirstLineIsChosen)
     serwer.script(kKatalog, Answer::with(200, nbp::katalog({"a001z250102", "a002z250103"})));
     serwer.serve("/kursy/xml/a001z250102.xml", nbp::tabela("001/A/NBP/2025", pozycje()));
     EXPECT_TRUE(pobierz(QStringLiteral("2025-01-02")));
+    EXPECT_EQ(komunikat, pominieteZTabeli("001/A/NBP/2025"));
     EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, "/kursy/xml/a001z250102.xml"}));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT WHERE DATA = '2025-01-02' AND NUMER_TABELI = "
                                     "'001/A/NBP/2025'")),
@@ -330,7 +352,9 @@ TEST_F(KursyNbp, TheWalkOverSystemRateTypes)
             kompletDnia(kNbp, "2025-03-14");
         serwer.clearRequests();
         EXPECT_EQ(pobierz(QDate(2025, 3, 14)), p.wynik);
-        EXPECT_EQ(komunikat, QString());
+        EXPECT_EQ(komunikat,
+                  p.wierszeB > 0 ? pominieteZTabeli("051/A/NBP/2025") + u'\n' + pominieteZTabeli("011/B/NBP/2025")
+                                 : QString());
         EXPECT_EQ(serwer.paths(), p.zadania);
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT WHERE FK_TKR = %1").arg(b)), p.wierszeB);
         if (p.wierszeB > 0) {
@@ -457,9 +481,75 @@ TEST_F(KursyNbp, ATypeWithoutATableKeepsTheEarlierTypesRates)
     const int c = typKursu(QStringLiteral("NBP-C"));
     wykonaj(QStringLiteral("UPDATE TYPY_KURSU SET SYSTEMOWY = 1, TYP_TABELI = 'c' WHERE ID = %1").arg(c));
     EXPECT_TRUE(pobierz(QDate(2025, 3, 14)));
-    EXPECT_EQ(komunikat, QStringLiteral("Brak tabeli kursów NBP typu c z dnia 2025-03-14 lub wcześniejszej."));
+    EXPECT_EQ(komunikat,
+              pominieteZTabeli("051/A/NBP/2025")
+                  + QStringLiteral("\nBrak tabeli kursów NBP typu c z dnia 2025-03-14 lub wcześniejszej."));
     EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, kTabela14, kKatalog}));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT WHERE FK_TKR = %1").arg(kNbp)), 6);
+}
+
+// Shapes of a table's position: the rate written is the table's, or no rate and the currency named
+// with the reason in KOMUNIKAT; a table that gives no rate at all says so.
+TEST_F(KursyNbp, ATablesPositionIsReadAsWrittenOrNamed)
+{
+    struct Przypadek
+    {
+        QByteArray przelicznik;
+        QByteArray kurs;
+        const char *wynik;   // EUR's rate, or null
+        const char *powod;   // the reason after "EUR (" when there is none
+    };
+    const Przypadek przypadki[] = {
+        {"1", "4,1234", "4.123400", nullptr},
+        {"100", "412,34", "4.123400", nullptr},
+        {" 10 ", "41,234", "4.123400", nullptr},
+        {"", "4,1234", "4.123400", nullptr},
+        {"abc", "4,1234", nullptr, "nieprawidłowy przelicznik: abc"},
+        {"1e2", "4,1234", nullptr, "nieprawidłowy przelicznik: 1e2"},
+        {"99999999999999999999", "4,1234", nullptr, "nieprawidłowy przelicznik: 99999999999999999999"},
+        {"0,001", "4,1234", nullptr, "nieprawidłowy przelicznik: 0,001"},
+        {"0", "4,1234", nullptr, "nieprawidłowy przelicznik: 0"},
+        {"-1", "4,1234", nullptr, "nieprawidłowy przelicznik: -1"},
+        {"1,5", "4,1234", nullptr, "nieprawidłowy przelicznik: 1,5"},
+        {"10000", "4,1234", nullptr, "nieprawidłowy przelicznik: 10000"},
+        {"<i>1</i>00", "4,1234", nullptr, "nieprawidłowy przelicznik: <i>1</i>00"},
+        {"1", "4,<b>9</b>1234", nullptr, "nieprawidłowy kurs średni: 4,<b>9</b>1234"},
+        {"1", "4,<b/>1234", nullptr, "nieprawidłowy kurs średni: 4,<b></b>1234"},
+        {"1", "4.1234", nullptr, "nieprawidłowy kurs średni: 4.1234"},
+        {"1", "1e3", nullptr, "nieprawidłowy kurs średni: 1e3"},
+        {"1", "-4,1234", nullptr, "nieprawidłowy kurs średni: -4,1234"},
+        {"1", "", nullptr, "brak kursu średniego w tabeli"},
+        {"100", "0,00004", nullptr, "kurs średni 0,00004 przy przeliczniku 100 daje kurs spoza zakresu"},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(QByteArray(p.przelicznik + " | " + p.kurs).toStdString());
+        wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT"));
+        serwer.clearScripts();
+        serwer.script(
+            kTabela14,
+            Answer::with(200,
+                         nbp::tabela("051/A/NBP/2025", {{"EUR", p.przelicznik, p.kurs}, {"HUF", "100", "1,3204"}})));
+        EXPECT_TRUE(pobierz(QDate(2025, 3, 14)));
+        EXPECT_EQ(kursZBazy(QStringLiteral("HUF"), kNbp, "2025-03-14"), u"0.013204");
+        EXPECT_EQ(kursZBazy(QStringLiteral("EUR"), kNbp, "2025-03-14"), QLatin1String(p.wynik));
+        EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Z tabeli kursów NBP 051/A/NBP/2025 pominięto waluty: ")))
+            << komunikat.toStdString();
+        if (p.powod)
+            EXPECT_TRUE(komunikat.contains(QStringLiteral("EUR (") + QString::fromUtf8(p.powod) + u')'))
+                << komunikat.toStdString();
+        else
+            EXPECT_FALSE(komunikat.contains(QStringLiteral("EUR ("))) << komunikat.toStdString();
+    }
+
+    // A table of which nothing is taken.
+    wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT"));
+    serwer.clearScripts();
+    serwer.script(kTabela14, Answer::with(200, nbp::tabela("051/A/NBP/2025", {{"EUR", "abc", "4,1234"}})));
+    EXPECT_FALSE(pobierz(QDate(2025, 3, 14)));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT")), 0);
+    EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Z tabeli kursów NBP 051/A/NBP/2025 nie zapisano żadnego kursu. "
+                                                    "Pominięte waluty: EUR (nieprawidłowy przelicznik: abc), ")))
+        << komunikat.toStdString();
 }
 
 TEST_F(KursyNbp, TheDateOfTheParameters)
@@ -483,7 +573,9 @@ TEST_F(KursyNbp, TheDateOfTheParameters)
         wykonaj(QStringLiteral("DELETE FROM KURSY_WALUT"));
         serwer.clearRequests();
         EXPECT_EQ(pobierz(p.dzien), p.poprawny);
-        EXPECT_EQ(komunikat, p.poprawny ? QString() : QStringLiteral("Nie podano poprawnej daty kursów walut."));
+        EXPECT_EQ(komunikat,
+                  p.poprawny ? pominieteZTabeli("051/A/NBP/2025")
+                             : QStringLiteral("Nie podano poprawnej daty kursów walut."));
         EXPECT_EQ(serwer.paths().size(), p.poprawny ? 2 : 0);
     }
 }
@@ -523,7 +615,7 @@ TEST_F(KursyNbp, ARateSavedMeanwhileIsTakenAsPresent)
     const bool wynik = pobierz(QDate(2025, 3, 14));
     wykonaj(QStringLiteral("DROP TRIGGER T_KWL_TEST_INNE_STANOWISKO"));
     EXPECT_TRUE(wynik);
-    EXPECT_EQ(komunikat, QString());
+    EXPECT_EQ(komunikat, pominieteZTabeli("051/A/NBP/2025"));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(kursZBazy(QStringLiteral("JPY"), kNbp, "2025-03-14"), u"9.000000");
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT WHERE AUTOMAT = 1")), 5);
@@ -543,10 +635,11 @@ TEST_F(KursyNbp, TheNamedFunction)
         const char *nazwa;
         QVariant dzien;
         const char *tabela;
+        const char *numer;
     };
     const Przypadek przypadki[] = {
-        {"a date", QDate(2025, 3, 13), "/kursy/xml/a050z250313.xml"},
-        {"its text", QStringLiteral("2025-03-14"), "/kursy/xml/a051z250314.xml"},
+        {"a date", QDate(2025, 3, 13), "/kursy/xml/a050z250313.xml", "050/A/NBP/2025"},
+        {"its text", QStringLiteral("2025-03-14"), "/kursy/xml/a051z250314.xml", "051/A/NBP/2025"},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -555,7 +648,7 @@ TEST_F(KursyNbp, TheNamedFunction)
         const QVariant wynik = IF->F(kNazwaFunkcji, &parametry);
         EXPECT_EQ(wynik.typeId(), QMetaType::Bool);
         EXPECT_TRUE(wynik.toBool());
-        EXPECT_EQ(parametry.Val(QStringLiteral("KOMUNIKAT")).toString(), QString());
+        EXPECT_EQ(parametry.Val(QStringLiteral("KOMUNIKAT")).toString(), pominieteZTabeli(p.numer));
         EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, QByteArray(p.tabela)}));
     }
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM KURSY_WALUT")), 12);
@@ -574,7 +667,7 @@ TEST_F(KursyNbp, FromTheMainWindowToTheDownloadedRateEdited)
 
     TvynParametry parametry(QStringLiteral("DATA_KURSU"), QStringLiteral("2025-03-16"));
     EXPECT_TRUE(IF->F(kNazwaFunkcji, &parametry).toBool());
-    EXPECT_EQ(parametry.Val(QStringLiteral("KOMUNIKAT")).toString(), QString());
+    EXPECT_EQ(parametry.Val(QStringLiteral("KOMUNIKAT")).toString(), pominieteZTabeli("051/A/NBP/2025"));
     EXPECT_EQ(serwer.paths(), (QList<QByteArray>{kKatalog, kTabela14}));
     const int eurKurs =
         liczba(QStringLiteral("SELECT ID FROM KURSY_WALUT WHERE FK_WLT = %1 AND FK_TKR = %2 AND DATA = '2025-03-14'")
@@ -628,7 +721,7 @@ TEST_F(KursyNbp, FromTheMainWindowToTheDownloadedRateEdited)
     EXPECT_EQ(tytul, QStringLiteral(" · EDYCJA KURSU · "));
     ASSERT_GE(komunikaty.count(), 1);
     EXPECT_EQ(komunikaty.texts().front(),
-              QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować ?"));
+              QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować?"));
     EXPECT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'\n').toStdString();
     EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT CAST(KURS AS VARCHAR(30)) || '|' || NUMER_TABELI || '|' || AUTOMAT "
                                         "FROM KURSY_WALUT WHERE ID = %1")
@@ -658,7 +751,11 @@ TEST(KursNbp, ExactDecimalsRoundedHalfAwayFromZero)
         {"2,4000", "10000", nullptr},
         {"2,4000", "100,5", nullptr},
         {"2,4000", "", "2,400000"},
-        {"2,4000", "x", "2,400000"},
+        {"2,4000", "x", nullptr},
+        {"2,4000", "1e2", nullptr},
+        {"2,4000", "0,001", nullptr},
+        {"2,4000", "99999999999999999999", nullptr},
+        {"2,4000", "007", "0,342857"},
         {"2,4000", "0", nullptr},
         {"2,4000", "-1", nullptr},
         {"", "1", nullptr},

@@ -183,7 +183,7 @@ TEST_F(Kursy, FormaNowegoKursu)
         komunikaty.clear();
         const QString przed = f.lliKurs->text();
         f.ControlsDep(3);
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3 !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3!")});
         EXPECT_EQ(f.lliKurs->text(), przed);
     });
     EXPECT_EQ(tytul, QStringLiteral(" · NOWY KURS · "));

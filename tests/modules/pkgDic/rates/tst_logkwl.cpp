@@ -125,7 +125,7 @@ TEST_F(Kwl, EdycjaKursuAutomatycznego)
         return id.toInt();
     });
     const QString pytanie =
-        QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować ?");
+        QStringLiteral("Kurs został dodany automatycznie na podstawie danych NBP. Czy kontynuować?");
 
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(logika().Edytuj(automat, nullptr, nullptr, nullptr), 0);
@@ -175,6 +175,12 @@ TEST_F(Kwl, WszystkieWalutyMajaKurs)
 {
     const QString dzien = QStringLiteral("2025-03-14");
     const QString nbp = QString::number(kNbp);
+    // Currencies that other tests of the program leave get a rate of the day: only EUR and the
+    // test's own currency decide.
+    wykonaj(QStringLiteral("INSERT INTO KURSY_WALUT (ID, FK_WLT, FK_TKR, DATA, KURS) SELECT NEXT VALUE FOR G_KWL_ID, "
+                           "ID, %1, '%2', 1 FROM WALUTY WHERE KOD <> 'PLN' AND ID <> %3")
+                .arg(nbp, dzien)
+                .arg(kEur));
     // Only the base currency: nothing to miss.
     wykonaj(QStringLiteral("UPDATE WALUTY SET KOD = 'PLN' WHERE ID = %1").arg(kEur));
     const bool tylkoPln = logika().WszystkieWalutyPosiadajaKurs(dzien, nbp);

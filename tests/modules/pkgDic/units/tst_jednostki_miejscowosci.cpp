@@ -94,7 +94,7 @@ TEST_F(JednostkiIMiejscowosci, MiejscowoscNazwaWymaganaADuplikatZaZgoda)
     });
     EXPECT_EQ(wojewodztwo, pierwsza);
     EXPECT_TRUE(otwarta);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Proszę wybrać miejscowość !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Proszę wybrać miejscowość!")});
 
     const auto zapisz = [&](std::initializer_list<MessageAnswer> odpowiedzi, bool &otwarta, QString &fokus) {
         return OtworzFormularz<TfrMjsEdc>(kMjs, QStringLiteral("0"), [&](TfrMjsEdc &f) {
@@ -115,7 +115,7 @@ TEST_F(JednostkiIMiejscowosci, MiejscowoscNazwaWymaganaADuplikatZaZgoda)
     EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(liczba(QStringLiteral("SELECT FK_WJW FROM MIEJSCOWOSCI WHERE ID = %1").arg(krakow)), nieokreslone);
     const QString pytanie =
-        QStringLiteral("Wprowadzona miejscowość jest już zarejestrowana w systemie, czy kontynuować ?");
+        QStringLiteral("Wprowadzona miejscowość jest już zarejestrowana w systemie, czy kontynuować?");
     // "Nie": the form stays, the focus on the name.
     EXPECT_EQ(zapisz({MessageAnswer::No}, otwarta, fokus), 0);
     EXPECT_TRUE(otwarta);

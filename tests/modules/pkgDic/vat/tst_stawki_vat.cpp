@@ -31,10 +31,10 @@ constexpr int k23 = 1;
 
 const QString kPytanie = QStringLiteral(
     "Zostanie przeprowadzona aktualizacja stawki Vat dla asortymentu spełniającego warunki aktualizacji. Czy "
-    "kontynuować i zaktualizować stawki Vat na asortymencie ?");
+    "kontynuować i zaktualizować stawki Vat na asortymencie?");
 const QString kOstrzezenie = QStringLiteral(
     "Wybrano aktualizację do stawki Vat jeszcze nieobowiązującej. Czy kontynuować i zaktualizować stawki Vat na "
-    "asortymencie spełniającym warunek aktualizacji ?");
+    "asortymencie spełniającym warunek aktualizacji?");
 
 QString iso(const QDate &d)
 {

@@ -485,7 +485,7 @@ TEST_F(DemandList, TheProductionOrderPickerFollowsTheTicks)
 
     // A section that does not exist says so and changes nothing.
     list->ControlsDep(4);
-    expectedMessages << QStringLiteral("Próba wywołania nieistniejącej sekcji 4 !");
+    expectedMessages << QStringLiteral("Próba wywołania nieistniejącej sekcji 4!");
     EXPECT_EQ(messages.texts(), expectedMessages);
     EXPECT_EQ(list->StatusZprpz(), QStringLiteral("-2"));
 }
@@ -652,7 +652,7 @@ TEST_F(DemandList, TheDemandTabsTakeTheFiltersWithoutStacking)
 
     // Another command: its message, 0, the conditions as they were.
     EXPECT_EQ(bySet->ExecCmd(QStringLiteral("odswiez"), &filters), 0);
-    expectedMessages << QStringLiteral("Wywołanie nieznanego polecenia !");
+    expectedMessages << QStringLiteral("Wywołanie nieznanego polecenia!");
     EXPECT_EQ(messages.texts(), expectedMessages);
     EXPECT_EQ(commandConditions(bySet), QStringLiteral("9 -2,1;0 %1;0 23").arg(w.orderP));
 }

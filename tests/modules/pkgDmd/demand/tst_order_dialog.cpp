@@ -135,7 +135,7 @@ TEST_F(OrderDialog, FiguresSuggestionAndValuesOfAProductsDemand)
     {
         MessageRecorder messages;
         d.ControlsDep(5);
-        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 5 !")});
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 5!")});
         EXPECT_EQ(number(d.meIlosc_Zamawiana_Jm), 5);
     }
 

@@ -119,7 +119,7 @@ void walk(const char *linesButton, Walked &out)
     EXPECT_EQ(answers.pending(), 0);
     EXPECT_EQ(answers.unanswered(), 0);
     EXPECT_EQ(messages.texts(),
-              cancel ? QStringList{QStringLiteral("Czy na pewno anulować wszystkie zmiany ?")} : QStringList{});
+              cancel ? QStringList{QStringLiteral("Czy na pewno anulować wszystkie zmiany?")} : QStringList{});
     const QString code = QStringLiteral("DMD-WALK-") + prd;
     EXPECT_EQ(lines, code + QStringLiteral(":4.0000"));
     out = {code, knt, key};

@@ -681,7 +681,7 @@ TEST_F(DialogZatwierdzenia, DateChecksOnConfirm)
     const char *wczesniej = "Data ewidencji nie może być wcześniejsza od daty wystawienia dokumentu.";
     const char *pozniej = "Data sprzedaży nie może być późniejsza od daty wystawienia dokumentu.";
     const char *siedem = "Różnica pomiędzy datą sprzedaży/zaliczki, a datą wystawienia dokumentu jest większa od 7 "
-                         "dni. Czy kontynuować ?";
+                         "dni. Czy kontynuować?";
     const char *przyszla = "Zatwierdzasz dokument z przyszłą datą wystawienia. Czy kontynuować?";
     const char *stara = "Zatwierdzasz dokument z datą wystawienia starszą niż 2 tygodnie. Czy kontynuować?";
     struct Przypadek

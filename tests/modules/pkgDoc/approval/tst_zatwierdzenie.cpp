@@ -190,7 +190,7 @@ TEST_F(Zatwierdzenie, StocktakingStopsWarehouseAndTradeDocumentsOnly)
 
 TEST_F(Zatwierdzenie, ZeroSalePriceQuestion)
 {
-    const char *pytanie = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną sprzedaży. Czy kontynuować ?";
+    const char *pytanie = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną sprzedaży. Czy kontynuować?";
     // With a price list: asked, "Nie" keeps the draft.
     const int id = dokument(1, -1, QStringLiteral("0"));
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_CNN_ = 1 WHERE ID = %1").arg(id));
@@ -352,7 +352,7 @@ TEST_F(Zatwierdzenie, FollowUpByKind)
     const QString prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_ECNSP,") + vyn::test::PrawaLogiki();
     const TAppMapa bez{{QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")}};
-    const char *pytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować ?";
+    const char *pytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować?";
 
     struct Przypadek
     {

@@ -184,7 +184,7 @@ TEST_F(Surowce, PozycjeZlecen)
     Okno pracownicy(IDX("MI_PRC"));
     const TAppMapa parametryListy =
         mapa({{"_@NO_DETAILS", "1"}, {"TYLKO_AKTYWNI", "1"}, {"_@TITLE", " · WYBIERZ PRACOWNIKA · "}});
-    const QString bezListy = QStringLiteral("Brak wymaganego argumentu ID_ZPRPZ_LST !");
+    const QString bezListy = QStringLiteral("Brak wymaganego argumentu ID_ZPRPZ_LST!");
     const QString pokryte = QStringLiteral("Całe zapotrzebowanie ma już pokrycie w rezerwacjach.");
     const struct
     {

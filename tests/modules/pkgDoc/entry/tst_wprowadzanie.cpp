@@ -420,9 +420,9 @@ TEST_F(Wprowadzanie, ATransferReceiptOfAnIssue)
 TEST_F(Wprowadzanie, QuestionsBeforeTheEdit)
 {
     const char *kolektor = "Wybrany dokument został wysłany na kolektor. Edycja dokumentu może spowodować "
-                           "niespójność niektórych danych. Czy kontynuować ?";
+                           "niespójność niektórych danych. Czy kontynuować?";
     const char *zatwierdzony = "Wybrany dokument został już zatwierdzony. Edycja dokumentu może spowodować "
-                               "niespójność niektórych danych. Czy kontynuować ?";
+                               "niespójność niektórych danych. Czy kontynuować?";
     const char *informacja = "Wszelkie wprowadzone zmiany nie mają wpływu na dokumenty powiązane. W razie "
                              "konieczności należy nanieść je ręcznie.";
     struct Przypadek

@@ -517,7 +517,7 @@ TEST_F(FormaNaglowka, OstrzezenieOInnymCenniku)
     EXPECT_EQ(m_forma->Zatwierdz(), 0);
     EXPECT_EQ(komunikaty.count(), 1);
     EXPECT_EQ(komunikaty.lastText(),
-              QStringLiteral("Uwaga! Wybrano inny cennik niż na źródłowym dokumencie wydania. Czy kontynuować ?"));
+              QStringLiteral("Uwaga! Wybrano inny cennik niż na źródłowym dokumencie wydania. Czy kontynuować?"));
     EXPECT_EQ(ileNaglowkow(dkm), 0);
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     EXPECT_GT(m_forma->Zatwierdz(), 0) << komunikaty.texts().join(u'|').toStdString();
@@ -1097,9 +1097,9 @@ TEST_F(Rozrachunki, StanRozrachunkowKontrahenta)
     };
     const Przypadek przypadki[] = {
         {801, false, "brak ustalonego limitu", false, "brak należności", false, 0, 0, "PLN"},
-        {804, true, "limit przekroczony !", true, "brak przeterminowanych należności", false, 1000, 500, "PLN"},
+        {804, true, "limit przekroczony!", true, "brak przeterminowanych należności", false, 1000, 500, "PLN"},
         {805, true, "limit nie przekroczony", false, "brak przeterminowanych należności", false, 500, 500, "PLN"},
-        {806, true, "brak ustalonego limitu", false, "przeterminowane należności !", true, 100, 0, "PLN"},
+        {806, true, "brak ustalonego limitu", false, "przeterminowane należności!", true, 100, 0, "PLN"},
         {807, true, "limit nie przekroczony", false, "brak przeterminowanych należności", false, 200, 432.1, "PLN"},
         {808, true, "limit nie przekroczony", false, "brak przeterminowanych należności", false, 50, 100, "EUR"},
         {809, false, "brak ustalonego limitu", false, "brak należności", false, 0, 0, "PLN"},

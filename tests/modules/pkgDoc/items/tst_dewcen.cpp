@@ -114,7 +114,7 @@ TEST_F(CenyZakupu, ZapisNaglowkaPoUstaleniuWszystkichCen)
 
     komunikaty.clear();
     EXPECT_EQ(f->Zatwierdz(), -201);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'Dokument obcy' nie może być puste !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'Dokument obcy' nie może być puste!")});
     EXPECT_TRUE(f->edDokument_Kod->hasFocus() || f->focusWidget() == f->edDokument_Kod
                 || f->edDokument_Kod->isAncestorOf(f->focusWidget()));
 

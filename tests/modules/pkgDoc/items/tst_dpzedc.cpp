@@ -423,8 +423,8 @@ TEST_F(FormularzPozycji, NieistniejacaSekcja)
     f->ControlsDep(9);
     f->ControlsDep(0);
     EXPECT_EQ(komunikaty.texts(),
-              (QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9 !"),
-                           QStringLiteral("Próba wywołania nieistniejącej sekcji 0 !")}));
+              (QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9!"),
+                           QStringLiteral("Próba wywołania nieistniejącej sekcji 0!")}));
 }
 
 }   // namespace

@@ -194,7 +194,7 @@ TEST_F(LinieVat, FormularzDokumentuWPln)
     p->meWartosc_Brutto->setValue(QVariant());
     komunikaty.clear();
     EXPECT_LE(p->Zatwierdz(), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste!")});
 }
 
 }   // namespace

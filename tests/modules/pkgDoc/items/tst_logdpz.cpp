@@ -14,7 +14,7 @@ namespace {
 
 const QString kRabatTekst = QStringLiteral("Wartość procentowa rabatu musi być mniejsza od 100.");
 const QString kIloscTekst = QStringLiteral("Ilość wydawanego asortymentu musi być większa od zera.");
-const QString kZerowa = QStringLiteral("Wprowadzono zerową cenę sprzedaży.\r\nCzy kontynuować ?");
+const QString kZerowa = QStringLiteral("Wprowadzono zerową cenę sprzedaży.\r\nCzy kontynuować?");
 
 TEST_F(Dokumenty, TekstyKodowIKluczeNowychPozycji)
 {

@@ -104,16 +104,16 @@ TEST_F(Dokumenty, UsuwanieBezSprawdzen)
 TEST_F(Dokumenty, TekstyKodow)
 {
     const std::pair<int, const char *> teksty[] = {
-        {-10301, "Numer startowy powinien być liczbą dodatnią !"},
-        {-10302, "Format numeru musi zawierać symbol roku ( %r lub %R ) !"},
-        {-10303, "Dla numeracji innej niż roczna wymagany jest w formacie numeru symbol miesiąca ( %m lub %M ) !"},
-        {-10304, "Dla numeracji dziennej wymagany jest w formacie numeru symbol dnia ( %d lub %D ) !"},
-        {-10305, "Format numeru musi zawierać symbol numeru dokumentu ( %n lub %N ) !"},
-        {-10306, "Format numeru musi zawierać symbol sygnatury dokumentu ( %s lub %S ) !"},
+        {-10301, "Numer startowy powinien być liczbą dodatnią!"},
+        {-10302, "Format numeru musi zawierać symbol roku ( %r lub %R )!"},
+        {-10303, "Dla numeracji innej niż roczna wymagany jest w formacie numeru symbol miesiąca ( %m lub %M )!"},
+        {-10304, "Dla numeracji dziennej wymagany jest w formacie numeru symbol dnia ( %d lub %D )!"},
+        {-10305, "Format numeru musi zawierać symbol numeru dokumentu ( %n lub %N )!"},
+        {-10306, "Format numeru musi zawierać symbol sygnatury dokumentu ( %s lub %S )!"},
         {-10307,
          "Jeżeli dokumenty mają być numerowane oddzielnie w każdym magazynie, w formacie musi znajdować się "
-         "symbol sygnatury magazynu ( %g lub %G ) !"},
-        {-10308, "Pole sygnatura dokumentu musi mieć unikalną wartość !"},
+         "symbol sygnatury magazynu ( %g lub %G )!"},
+        {-10308, "Pole sygnatura dokumentu musi mieć unikalną wartość!"},
     };
     for (const auto &[kod, tekst] : teksty)
         EXPECT_EQ(dkm().ListaBledow(kod, QStringLiteral("x")), QString::fromUtf8(tekst)) << kod;

@@ -332,7 +332,7 @@ TEST_F(FormaRodzaju, SekcjeZaleznosci)
         f->ControlsDep(sekcja);
     EXPECT_EQ(komunikaty.count(), 0);
     f->ControlsDep(7);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 7 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 7!")});
     // "Etykieta dokumentu obcego" only with a status other than "Brak ewidencji".
     f->lcgTabbed->setItemIndex(2);
     wybierz(f->rgDokument_Obcy_Status, QStringLiteral("Brak ewidencji"));

@@ -206,7 +206,7 @@ TEST_F(Cykl, ADraftIsDeletedAsAListDeletesIt)
 
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_GT(dew()->UsunRekord(QString::number(id), &p), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{"Czy na pewno usunąć wskazany rekord ?"});
+    EXPECT_EQ(komunikaty.texts(), QStringList{"Czy na pewno usunąć wskazany rekord?"});
     EXPECT_EQ(istnieje(id), 0);
     EXPECT_EQ(ilePozycji(id), 0);
     EXPECT_EQ(historia(id, 2), 1);
@@ -228,7 +228,7 @@ TEST_F(Cykl, AnApprovedWzIsDeletedWithItsSaleDocument)
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_GT(usun(wz), 0);
     EXPECT_EQ(komunikaty.texts(),
-              QStringList{"UWAGA! Operacja spowoduje usunięcie powiązanego dokumentu sprzedaży. Czy kontynuować ?"});
+              QStringList{"UWAGA! Operacja spowoduje usunięcie powiązanego dokumentu sprzedaży. Czy kontynuować?"});
     EXPECT_EQ(istnieje(wz), 0);
     EXPECT_EQ(istnieje(sprzedaz), 0);
     EXPECT_EQ(historia(wz, 4), 0);
@@ -301,7 +301,7 @@ TEST_F(Cykl, ASaleDocumentOffersToDeleteItsWarehouseIssue)
         EXPECT_EQ(istnieje(sprzedaz), 0);
         const QString tekst = p.prawo
             ? QString("Z usuniętym dokumentem sprzedaży był powiązany dokument wydania magazynowego nr " + nr
-                      + ". Czy chcesz usunąć również ten dokument ?")
+                      + ". Czy chcesz usunąć również ten dokument?")
             : QString("Z usuniętym dokumentem sprzedaży jest powiązany dokument wydania magazynowego nr " + nr
                       + ". Może on zostać usunięty tylko przez użytkownika z odpowiednimi uprawnieniami.");
         EXPECT_EQ(komunikaty.texts(), QStringList{tekst});
@@ -360,7 +360,7 @@ TEST_F(Cykl, AnApprovedReceiptGoesBackToDraftWithItsHistory)
     const int id = zatwierdzony(0, 1);
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_EQ(brudnopis(id), id);
-    EXPECT_EQ(komunikaty.texts(), QStringList{"Czy na pewno przywrócić wskazany dokument do brudnopisu ?"});
+    EXPECT_EQ(komunikaty.texts(), QStringList{"Czy na pewno przywrócić wskazany dokument do brudnopisu?"});
     EXPECT_EQ(pole(id, "STATUS"), "1");
     EXPECT_EQ(historia(id, 4), 1);
 
@@ -432,10 +432,10 @@ TEST_F(Cykl, AnIssueMadeByAStocktakingOrProductionIsAskedAbout)
         const char *pytanie;
         const char *wstaw;   // %1 the issue's key, %2 a production order line's
     } const zrodla[] = {
-        {"Uwaga! Dokument został wygenerowany automatycznie po zakończeniu inwentaryzacji. Czy kontynuować ?",
+        {"Uwaga! Dokument został wygenerowany automatycznie po zakończeniu inwentaryzacji. Czy kontynuować?",
          "INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ, FK_DEW_ROZCHOD) VALUES (NEXT VALUE FOR G_INW_ID, 'I%1', 1, "
          "%1)"},
-        {"Uwaga! Dokument został wygenerowany automatycznie po zakończeniu produkcji. Czy kontynuować ?",
+        {"Uwaga! Dokument został wygenerowany automatycznie po zakończeniu produkcji. Czy kontynuować?",
          "INSERT INTO DOKUMENTY_PRODUKCJA (ID, FK_ZPRPZ, FK_DEW_ROZCHOD) VALUES (NEXT VALUE FOR G_DPR_ID, %2, %1)"},
     };
     for (const Zrodlo &z : zrodla) {
@@ -470,7 +470,7 @@ TEST_F(Cykl, AnIssueMadeByAStocktakingOrProductionIsAskedAbout)
 TEST_F(Cykl, AnMmIssueTakesItsReceiptWithIt)
 {
     const QString pytanie = "Wydanie (MM-) ma dokument powiązany MM+ przeniesienie do brudnopisu spowoduje jego "
-                            "usunięcie. Czy kontynuować ?";
+                            "usunięcie. Czy kontynuować?";
     for (const MessageAnswer odp : {MessageAnswer::No, MessageAnswer::Yes}) {
         komunikaty.clear();
         const int wydanie = zatwierdzony(0, -1);
@@ -487,7 +487,7 @@ TEST_F(Cykl, AnMmIssueTakesItsReceiptWithIt)
 
 TEST_F(Cykl, AnIssueWithASaleDocumentNeedsTheRight)
 {
-    const QString pytanie = "UWAGA! Operacja spowoduje usunięcie powiązanego dokumentu sprzedaży. Czy kontynuować ?";
+    const QString pytanie = "UWAGA! Operacja spowoduje usunięcie powiązanego dokumentu sprzedaży. Czy kontynuować?";
     const int wz = zatwierdzony(0, -1);
     const int sprzedaz = zatwierdzony(1, -1);
     powiaz(wz, sprzedaz, 1);
@@ -512,7 +512,7 @@ TEST_F(Cykl, AnIssueWithASaleDocumentNeedsTheRight)
 TEST_F(Cykl, AWzTakesItsPackagingIssueWithIt)
 {
     const QString pytanie = "Do dokumentu WZ wystawiono dokument wydania opakowań, przeniesienie do brudnopisu "
-                            "spowoduje jego usunięcie. Czy kontynuować ?";
+                            "spowoduje jego usunięcie. Czy kontynuować?";
     struct Przypadek
     {
         MessageAnswer odpowiedz;
@@ -573,7 +573,7 @@ TEST_F(Cykl, TradeDocumentsNeedTheirRights)
         komunikaty.clear();
         komunikaty.answer(MessageAnswer::Yes);
         EXPECT_EQ(brudnopis(id), id);
-        EXPECT_EQ(komunikaty.texts(), QStringList{"Czy na pewno przywrócić wskazany dokument do brudnopisu ?"});
+        EXPECT_EQ(komunikaty.texts(), QStringList{"Czy na pewno przywrócić wskazany dokument do brudnopisu?"});
     }
     // A trade issue in draft meets no status check: the question, then the procedure's refusal.
     prawa("UPR_SPR_DKM_BRD");
@@ -581,7 +581,7 @@ TEST_F(Cykl, TradeDocumentsNeedTheirRights)
     const int szkic = dokument(1, -1, 1);
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_LT(brudnopis(szkic), 0);
-    EXPECT_EQ(komunikaty.texts().value(0), "Czy na pewno przywrócić wskazany dokument do brudnopisu ?");
+    EXPECT_EQ(komunikaty.texts().value(0), "Czy na pewno przywrócić wskazany dokument do brudnopisu?");
 }
 
 TEST_F(Cykl, AKittingLinkIsAskedAboutUnlessTurnedOff)

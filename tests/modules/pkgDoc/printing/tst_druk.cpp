@@ -130,10 +130,10 @@ TEST_F(Druk, ProFormaInneGrupy)
 // and the mark it left.
 TEST_F(Druk, PytaniaIZnacznik)
 {
-    const QString kBrudnopis = QStringLiteral("Dokument znajduje się w brudnopisie, czy chcesz drukować ?");
-    const QString kDrukowany = QStringLiteral("Dokument był już drukowany, czy chcesz drukować ?");
+    const QString kBrudnopis = QStringLiteral("Dokument znajduje się w brudnopisie, czy chcesz drukować?");
+    const QString kDrukowany = QStringLiteral("Dokument był już drukowany, czy chcesz drukować?");
     const QString kWyslany =
-        QStringLiteral("Wiadomość ze wskazanym dokumentem została już utworzona. Czy chcesz utworzyć nową ?");
+        QStringLiteral("Wiadomość ze wskazanym dokumentem została już utworzona. Czy chcesz utworzyć nową?");
     const QString kBezDuplikatu = QStringLiteral(
         "Dokument znajduje się w brudnopisie, nie można tworzyć duplikatów nie zatwierdzonych dokumentów!");
     struct Przypadek
@@ -259,7 +259,7 @@ TEST_F(Druk, DialogPoZatwierdzeniu)
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_EQ(druk({{"DIALOG", "1"}}, paragon), 1);
     EXPECT_EQ(dialog.otwarcia, 2);
-    EXPECT_EQ(komunikaty.texts(), QStringList(2, QStringLiteral("Dokument był już drukowany, czy chcesz drukować ?")));
+    EXPECT_EQ(komunikaty.texts(), QStringList(2, QStringLiteral("Dokument był już drukowany, czy chcesz drukować?")));
     ASSERT_EQ(wydruki.wywolania.size(), 1u);
     EXPECT_EQ(wydruki.wywolania[0].wydruk, IDX("PI_DEWSPR"));
 }

@@ -421,7 +421,7 @@ TEST_F(ProForma, AConfirmedProFormaIsApproved)
 // refused by the procedure with its message once.
 TEST_F(ProForma, QuestionCancelAndRefusal)
 {
-    const QString pytanie = QStringLiteral("Asortyment nie został jeszcze zarezerwowany. Czy kontynuować ?");
+    const QString pytanie = QStringLiteral("Asortyment nie został jeszcze zarezerwowany. Czy kontynuować?");
     {
         SCOPED_TRACE("lines lacking reservations, Nie");
         const int zo = zamowienie({"2", "0"});
@@ -597,7 +597,7 @@ TEST_F(SprzedazWydania, RefusalsAndTheZeroPriceQuestion)
     const int bezCennika = wydanie();
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_WALUTA = 0 WHERE FK_DEW = %1").arg(bezCennika));
     const QString pytanie =
-        QStringLiteral("Uwaga! Na dokumencie wydania istnieją pozycje z zerową ceną sprzedaży. Czy kontynuować ?");
+        QStringLiteral("Uwaga! Na dokumencie wydania istnieją pozycje z zerową ceną sprzedaży. Czy kontynuować?");
     struct Przypadek
     {
         const char *opis;

@@ -117,7 +117,7 @@ TEST_F(Emp, EdycjaIUsuniecieBezOpisu)
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     TAppMapa params;
     EXPECT_GT(vyn::test::logika<LogPbn>(kPbn).UsunRekord(id, &params), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(ilePowodow(QStringLiteral("ID = ") + id), 0);
 }
 
@@ -211,7 +211,7 @@ TEST_F(Emp, SpacerDodajEdytujUsunZOknaPowodow)
     EXPECT_EQ(poDodaniu, QStringLiteral("Spacer"));
     EXPECT_EQ(poEdycji, QStringLiteral("Spacer 2"));
     EXPECT_EQ(poUsunieciu, QString());
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
 }
 
 TEST_F(Emp, SpacerPowodowBezPrawaNicSieNieZmienia)

@@ -51,7 +51,7 @@ TEST_F(Karta, NowyPracownikZSamymKodemZapisany)
         const char *kod;
         bool wyczyscId;
         const char *komunikat;
-    } przypadki[] = {{"KRT-NOWY-KOD", false, ""}, {"KRT-NOWY-BEZ-ID", true, "Pole 'Id' nie może być puste !"}};
+    } przypadki[] = {{"KRT-NOWY-KOD", false, ""}, {"KRT-NOWY-BEZ-ID", true, "Pole 'Id' nie może być puste!"}};
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.kod);
         komunikaty.clear();

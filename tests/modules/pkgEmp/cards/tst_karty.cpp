@@ -75,7 +75,7 @@ TEST_F(Krt, KodISymbolWymaganeBezPracownikaNull)
             EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
         } else {
             EXPECT_LE(id, 0);
-            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste !")});
+            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste!")});
         }
     }
     // Two cards of one code, both without an employee: NULL, not 0.

@@ -364,7 +364,7 @@ TEST_F(Emp, SpacerDodajEdytujUsunUrlopPracownika)
     EXPECT_EQ(liczbyEdycji, QStringLiteral("4/3/1"));
     EXPECT_EQ(poEdycji, QStringLiteral("2027-01-04|2027-01-07|3"));
     EXPECT_EQ(poUsunieciu, QString());
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
 }
 
 TEST_F(Emp, SpacerUrlopowBezPrawaNicSieNieZmienia)

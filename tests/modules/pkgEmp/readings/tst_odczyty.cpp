@@ -398,7 +398,7 @@ TEST_F(Odc, FormularzWymagaKodowIZapisujePusteLaczaJakoNull)
             EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
         } else {
             EXPECT_LE(wynik, 0);
-            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste !")});
+            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste!")});
         }
     }
     // The codes match no card and no device: the links stay NULL, not 0.

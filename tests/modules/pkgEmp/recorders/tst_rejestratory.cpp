@@ -173,7 +173,7 @@ TEST_F(Rjs, WymaganyKodISymbolIBezPrawaNicSieNieDzieje)
             f.btZatwierdz->click();
         });
         EXPECT_LE(id, 0);
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste!")});
     }
     EXPECT_EQ(urzadzenia(), QString());
     const QString id = dodaj("K1", "KOLEKTOR");

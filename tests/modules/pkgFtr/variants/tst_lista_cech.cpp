@@ -131,7 +131,7 @@ TEST_F(ListaCech, UsuniecieWariantuZPytaniemIOdmowaBazy)
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     l.DeleteRecord(nullptr);
     ASSERT_GE(komunikaty.count(), 1);
-    EXPECT_EQ(komunikaty.messages().first().text, QStringLiteral("Czy na pewno usunąć wskazany rekord ?"));
+    EXPECT_EQ(komunikaty.messages().first().text, QStringLiteral("Czy na pewno usunąć wskazany rekord?"));
     EXPECT_EQ(tekst(istnieje.arg(b.warianty[0])), QStringLiteral("0|0|0"));
     EXPECT_EQ(l.tvMain->rowCount(), 1);
     komunikaty.clear();

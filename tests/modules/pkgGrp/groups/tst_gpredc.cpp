@@ -125,7 +125,7 @@ TEST_F(Forma, ZaleznosciPol)
         EXPECT_FALSE(f.ZakladkaWidoczna("Rodziny"));
         MessageRecorder r;
         f.ControlsDep(3);
-        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3 !")});
+        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3!")});
         EXPECT_EQ(pola(f), QStringLiteral("0+0+1+1+1+0+0+"));
     });
 }
@@ -173,8 +173,8 @@ TEST_F(Forma, OdmowyZapisuKodu)
         int blad;
         const char *komunikat;
     };
-    for (const Przypadek p : {Przypadek{"GPR-FRM-ZAJETY", -103, "Pole 'kod' powinno mieć unikalną wartość !"},
-                              Przypadek{"", -102, "Pole 'kod' nie może być puste !"}}) {
+    for (const Przypadek p : {Przypadek{"GPR-FRM-ZAJETY", -103, "Pole 'kod' powinno mieć unikalną wartość!"},
+                              Przypadek{"", -102, "Pole 'kod' nie może być puste!"}}) {
         SCOPED_TRACE(p.kod);
         MessageRecorder r;
         ModalDriver kierowca;

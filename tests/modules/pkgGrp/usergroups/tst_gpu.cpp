@@ -257,7 +257,7 @@ TEST_F(Grp, DrzewoGrupListyProduktowPrzezLogikeGrup)
     l->RefreshTreeList(nowa.toInt());
     l->sbUsunGrupeClick();
     EXPECT_EQ(ile(QStringLiteral("GRUPY_PRODUKTOW_UZYTKOWNIKA"), QStringLiteral("ID = ") + nowa), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
 }
 
 QString tytul(const TfrGpuEdc &f)

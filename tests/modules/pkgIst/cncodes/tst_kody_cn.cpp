@@ -73,7 +73,7 @@ TEST_F(Ist, EdycjaTylkoKoduNieSystemowego)
         komunikaty.clear();
         ModalDriver kierowca;   // no form may open
         EXPECT_EQ(log.Edytuj(id.toInt(), nullptr, nullptr, nullptr), -102);
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można edytować tego kodu CN !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można edytować tego kodu CN!")});
     }
     komunikaty.clear();
     ModalDriver kierowca;
@@ -100,12 +100,12 @@ TEST_F(Ist, UsuniecieKoduUzywanegoOdmowione)
     LogKcn &log = logika<LogKcn>(kKcn);
     TAppMapa params;
     EXPECT_EQ(log.UsunRekord(uzywany, &params), -101);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można usunąć kodu przypisanego do produktu !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można usunąć kodu przypisanego do produktu!")});
     EXPECT_EQ(ile(QStringLiteral("KODY_CN"), QStringLiteral("ID = ") + uzywany), 1);
     komunikaty.clear();
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     EXPECT_GT(log.UsunRekord(wolny, &params), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(ile(QStringLiteral("KODY_CN"), QStringLiteral("ID = ") + wolny), 0);
 }
 

@@ -151,7 +151,7 @@ TEST_F(Ist, PustaDataWypelnieniaOdmowiona)
         "btAnuluj");
     EXPECT_LE(wynik, 0);
     EXPECT_TRUE(otwarty);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste!")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM INTRASTAT_EWIDENCJA")), przed);
 }
 

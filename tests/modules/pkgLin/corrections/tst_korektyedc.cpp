@@ -205,7 +205,7 @@ TEST_F(FormyKorekt, KorektaCenyIRabatu)
 
     komunikaty.clear();
     f.ControlsDep(3);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3!")});
 }
 
 // Kind 3: only the VAT rate, whatever the header holds; the currency labels show the document's

@@ -14,7 +14,7 @@ using vyn::rtl::MessageAnswer;
 
 namespace {
 
-const QString kPytanie = QStringLiteral("Dla wybranej pozycji dopasowano już asortyment. Czy kontynuować ?");
+const QString kPytanie = QStringLiteral("Dla wybranej pozycji dopasowano już asortyment. Czy kontynuować?");
 
 LogPbfImp &imp()
 {

@@ -55,7 +55,7 @@ TEST_F(LinieWydania, WalidacjaTabela)
         const char *pole;
         const char *komunikat;
     };
-    const QString pytanie = QStringLiteral("Wprowadzono zerową cenę sprzedaży.\r\nCzy kontynuować ?");
+    const QString pytanie = QStringLiteral("Wprowadzono zerową cenę sprzedaży.\r\nCzy kontynuować?");
     const TPrzypadek przypadki[] = {
         {"usuwanie bez reguł", zCennikiem, {{"RABAT", "-100"}, {"ILOSC", "0"}}, true, MessageAnswer::Yes, 1, "", ""},
         {"rabat -100",

@@ -387,7 +387,7 @@ TEST_F(EdycjaWydania, NieznanaSekcja)
     TfrRbfEdc &f = otworz(wydanie("1"), towar());
     komunikaty.clear();
     f.ControlsDep(9);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9!")});
 }
 
 }   // namespace

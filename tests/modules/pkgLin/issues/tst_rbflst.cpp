@@ -278,7 +278,7 @@ TEST_F(ListaWydan, ZatwierdzenieAnulowanieIPolecenia)
     komunikaty.clear();
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     EXPECT_FALSE(l.Anuluj());
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno anulować wszystkie zmiany ?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno anulować wszystkie zmiany?"));
     komunikaty.clear();
     TAppMapa w;
     EXPECT_EQ(l.ExecCmd(QStringLiteral("get_dew"), &w), 1);

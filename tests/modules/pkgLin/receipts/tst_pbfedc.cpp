@@ -400,7 +400,7 @@ TEST_F(EdycjaLinii, NieznanaSekcja)
     TfrPbfEdc &f = otworz(dokument(0), produkt());
     komunikaty.clear();
     f.ControlsDep(9);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9!")});
 }
 
 }   // namespace

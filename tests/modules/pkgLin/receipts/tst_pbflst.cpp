@@ -119,14 +119,14 @@ TEST_F(ListaLinii, PytaniaPrzyZatwierdzeniuIAnulowaniu)
     l.tvMain->setFocus();
     komunikaty.answer(MessageAnswer::No);
     EXPECT_FALSE(l.Potwierdz());
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno zapisać pusty dokument ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno zapisać pusty dokument?")});
     komunikaty.clear();
     komunikaty.answer(MessageAnswer::No);
     EXPECT_FALSE(l.Anuluj());
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_TRUE(l.Anuluj());
     EXPECT_EQ(komunikaty.count(), 2);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno anulować wszystkie zmiany ?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno anulować wszystkie zmiany?"));
 }
 
 // A barcode and Enter (the window's confirmation with the code field focused) add one line; the

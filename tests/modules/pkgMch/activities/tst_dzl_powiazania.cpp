@@ -177,7 +177,7 @@ TEST_F(Dzl, OdmowyBazyPoPolsku)
     } przypadki[] = {
         {"usunięcie używanego typu obiektu",
          [&] { return logika(IDX("MI_TMS")).UsunRekord(QString::number(typ), nullptr); },
-         {QStringLiteral("Czy na pewno usunąć wskazany rekord ?"),
+         {QStringLiteral("Czy na pewno usunąć wskazany rekord?"),
           QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „maszyny”.")},
          "FOREIGN KEY"},
         {"zapis części, która już jest w czynności",

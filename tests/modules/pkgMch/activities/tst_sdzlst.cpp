@@ -236,8 +236,8 @@ TEST_F(Harmonogram, UsuwanieZaznaczonychPytaRaz)
         const char *pytanie;
         int zostaje;
     } przypadki[] = {
-        {false, MessageAnswer::No, "Czy na pewno usunąć zaznaczone rekordy ?", 3},
-        {false, MessageAnswer::Yes, "Czy na pewno usunąć zaznaczone rekordy ?", 1},
+        {false, MessageAnswer::No, "Czy na pewno usunąć zaznaczone rekordy?", 3},
+        {false, MessageAnswer::Yes, "Czy na pewno usunąć zaznaczone rekordy?", 1},
         {true, MessageAnswer::Yes,
          "Uwaga! Jedna lub więcej zaznaczonych do usunięcia czynności jest już wykonanych! Czy mimo to usunąć "
          "zaznaczone rekordy?",
@@ -783,7 +783,7 @@ TEST_F(Harmonogram, WierszePlanuWSiatceIUsuwaniu)
     komunikaty.clear();
     komunikaty.answer(MessageAnswer::Yes);
     f->DeleteRecord();
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć zaznaczone rekordy ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć zaznaczone rekordy?")});
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1").arg(usun)), 0);
     EXPECT_LT(wierszKlucza(f, planU), 0);
     EXPECT_EQ(komunikaty.count(), 1) << komunikaty.lastText().toStdString();

@@ -294,10 +294,10 @@ TEST_F(Awarie, FormularzeOdmowy)
     } przypadki[] = {
         {"type without a code",
          [] { return logika(IDX("MI_AWR")).Dodaj(nullptr, nullptr, nullptr); },
-         {QStringLiteral("Pole 'Kod' nie może być puste !")}},
+         {QStringLiteral("Pole 'Kod' nie może być puste!")}},
         {"effect without a name",
          [] { return logika(IDX("MI_SAW")).Dodaj(nullptr, nullptr, nullptr); },
-         {QStringLiteral("Pole 'Nazwa' nie może być puste !")}},
+         {QStringLiteral("Pole 'Nazwa' nie może być puste!")}},
         {"clone of an effect",
          [wyciek] { return logika(IDX("MI_SAW")).Klonuj(wyciek, nullptr, nullptr, nullptr); },
          {kSkutekIstnieje}},

@@ -21,7 +21,7 @@ using AppLog::vynValue;
 using vyn::rtl::MessageAnswer;
 namespace w = vyn::widgets;
 
-const QString kPytanie = QStringLiteral("Nie wybrano awarii. Czy mimo to zapisać zgłoszenie ?");
+const QString kPytanie = QStringLiteral("Nie wybrano awarii. Czy mimo to zapisać zgłoszenie?");
 
 TfrSzgEdc *forma(QWidget *okno)
 {

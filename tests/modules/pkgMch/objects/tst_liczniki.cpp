@@ -177,14 +177,14 @@ TEST_F(Liczniki, NowyOdczytZeStanuLubIlosciZFormularza)
          "",
          "0",
          {MessageAnswer::No},
-         {"Wprowadzasz zerowy odczyt licznika, czy kontynuować ?"},
+         {"Wprowadzasz zerowy odczyt licznika, czy kontynuować?"},
          -1},
         {kasowalny,
          "Wprowadź ilość",
          "",
          "0",
          {MessageAnswer::Yes},
-         {"Wprowadzasz zerowy odczyt licznika, czy kontynuować ?"},
+         {"Wprowadzasz zerowy odczyt licznika, czy kontynuować?"},
          0},
         {kasowalny, "Wprowadź ilość", "", "-1", {}, {"Wpisana ilość nie może być wartością ujemną!"}, -1},
         {kasowalny, "Wprowadź ilość", "", "4", {}, {}, 4},
@@ -275,7 +275,7 @@ TEST_F(Liczniki, TylkoOstatniOdczytDoEdycjiIUsuniecia)
     EXPECT_EQ(log.Edytuj(drugi, nullptr, nullptr, nullptr), drugi);
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(komunikaty.texts(),
-              QStringList({QStringLiteral("Wprowadzasz zerowy odczyt licznika, czy kontynuować ?")}));
+              QStringList({QStringLiteral("Wprowadzasz zerowy odczyt licznika, czy kontynuować?")}));
     EXPECT_EQ(stan(l), 5.0);
 
     komunikaty.clear();
@@ -372,7 +372,7 @@ TEST_F(Liczniki, ZerowanieLicznika)
     const int kasowalny = licznik(maszyna, "Sztuki", 0);
     const int niekasowalny = licznik(maszyna, "Motogodziny", 1);
     const int wczesniejszy = odczyt(kasowalny, 7);
-    const QString pytanie = QStringLiteral("Czy na pewno wyzerować licznik ?");
+    const QString pytanie = QStringLiteral("Czy na pewno wyzerować licznik?");
     const struct
     {
         const char *prawa;

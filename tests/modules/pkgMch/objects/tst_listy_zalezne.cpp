@@ -153,7 +153,7 @@ TEST_F(ListyZalezne, BezPolaKluczaKomunikatINicNieCzyta)
         komunikaty.clear();
         TxfmListaZalezna *lista = otworz(mi, {}, mi == IDX("MI_DPZMSZ") ? IDX("MI_MSZ") : 0);
         ASSERT_NE(lista, nullptr);
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD !")})
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD!")})
             << mi;
         EXPECT_EQ(lista->tvMain->rowCount(), 0);
         delete lista;
@@ -281,7 +281,7 @@ TEST_F(ListyZalezne, ObiektyLiniiProdukcyjnej)
     ustawNa(lista, "M2");
     komunikaty.answer(MessageAnswer::No);
     lista->DeleteRecord();
-    EXPECT_EQ(komunikaty.lastText(), u"Czy na pewno usunąć powiązanie obiektu z linią produkcyjną ?");
+    EXPECT_EQ(komunikaty.lastText(), u"Czy na pewno usunąć powiązanie obiektu z linią produkcyjną?");
     EXPECT_EQ(ile(QStringLiteral("SELECT FK_MSZ_LNE FROM MASZYNY WHERE ID = 5102")), 5001);
     komunikaty.answer(MessageAnswer::Yes);
     lista->DeleteRecord();

@@ -205,8 +205,8 @@ TEST_F(Logika, PracownikNieaktywnyOdrzuconyIWalidacja)
         int kod;
         const char *tekst;
     } przypadki[] = {
-        {"0", "1", -302, "Proszę wybrać urządzenie !"},
-        {"1", "0", -303, "Porszę wybrać pracownika !"},
+        {"0", "1", -302, "Proszę wybrać urządzenie!"},
+        {"1", "0", -303, "Porszę wybrać pracownika!"},
     };
     for (const auto &p : przypadki) {
         TAppMapa w{{QStringLiteral("FK_MPR_MSZ"), QLatin1String(p.obiekt)},

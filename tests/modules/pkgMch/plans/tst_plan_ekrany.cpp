@@ -161,7 +161,7 @@ TEST_F(PlanEkrany, PlanningRunsThePeriodDialogAsksAboutZeroTimesAndWritesThePlan
     driver.then([&](QWidget *okno) { otwarty = okno->isVisible(); }).press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(planuj(), 0);
     EXPECT_TRUE(otwarty);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Data początkowa nie może być późniejsza od końcowej !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Data początkowa nie może być późniejsza od końcowej!")});
 
     // "Nie" at the zero-time question: no plan.
     komunikaty.clear();

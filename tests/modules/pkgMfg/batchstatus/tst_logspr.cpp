@@ -50,8 +50,8 @@ TEST_F(StatusyPartii, SystemoweIBezWierszaOdmawiane)
     const int pusty = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_SPR_ID FROM RDB$DATABASE"));
     // A row written without the flag takes the column's default: no system one.
     wykonaj(QStringLiteral("INSERT INTO STATUSY_PARTII (ID, KOD) VALUES (%1, 'DOMYSLNY')").arg(pusty));
-    const QString edytujTekst = QStringLiteral("Nie można edytować tego rekordu !");
-    const QString usunTekst = QStringLiteral("Nie można usunąć tego rekordu !");
+    const QString edytujTekst = QStringLiteral("Nie można edytować tego rekordu!");
+    const QString usunTekst = QStringLiteral("Nie można usunąć tego rekordu!");
     const struct
     {
         const char *opis;
@@ -134,8 +134,8 @@ TEST_F(StatusyPartii, BezPrawaNicNieOtwieraINieUsuwa)
 
 TEST_F(StatusyPartii, TekstyBledowIZasadyTabeli)
 {
-    EXPECT_EQ(logSpr().ListaBledow(-301, QStringLiteral("x")), QStringLiteral("Nie można edytować tego rekordu !"));
-    EXPECT_EQ(logSpr().ListaBledow(-302, QString()), QStringLiteral("Nie można usunąć tego rekordu !"));
+    EXPECT_EQ(logSpr().ListaBledow(-301, QStringLiteral("x")), QStringLiteral("Nie można edytować tego rekordu!"));
+    EXPECT_EQ(logSpr().ListaBledow(-302, QString()), QStringLiteral("Nie można usunąć tego rekordu!"));
     EXPECT_EQ(logSpr().ListaBledow(-101, QStringLiteral("x")), QString());
     const int biezacy = liczba(QStringLiteral("SELECT GEN_ID(G_SPR_ID, 0) FROM RDB$DATABASE"));
     EXPECT_EQ(logSpr().NewPKValue().toInt(), biezacy + 1);

@@ -65,7 +65,7 @@ TEST_F(OknaSpr, SystemowyZListyOdmowiony)
     kierowca.then([&](QWidget *) { forma = true; });
     l->EditRecord();
     EXPECT_FALSE(forma);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można edytować tego rekordu !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można edytować tego rekordu!")});
     komunikaty.clear();
     l->DeleteRecord();
     EXPECT_FALSE(forma);
@@ -95,7 +95,7 @@ TEST_F(OknaSpr, DodanieZWymaganymKodemIEdycjaZwyklego)
     l->AddRecord();
     EXPECT_EQ(kierowca.pending(), 0);
     EXPECT_TRUE(otwarta);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'Kod' nie może być puste !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'Kod' nie może być puste!")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM STATUSY_PARTII")), przed + 1);
     const int id = liczba(QStringLiteral("SELECT ID FROM STATUSY_PARTII WHERE KOD = 'ODRZUCONA'"));
     EXPECT_EQ(

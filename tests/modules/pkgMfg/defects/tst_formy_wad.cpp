@@ -80,7 +80,7 @@ TEST_F(FormyWad, GrupaNowaZapisanaIOdmowionaBezKodu)
         } else {
             EXPECT_TRUE(otwarta) << "the form stays open after the refusal";
             EXPECT_EQ(po, przed);
-            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste !")});
+            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Pole 'opis...' nie może być puste!")});
         }
     }
 }
@@ -122,7 +122,7 @@ TEST_F(FormyWad, WadaBezGrupyLubKoduOdmowionaFormaZostaje)
         const char *komunikat;
     } przypadki[] = {
         {"nothing presets the group", {}, "W-BEZ", "Nie wskazano grupy kontroli jakości."},
-        {"the group preset, no code", {{"FK_WKG", grupaId}}, "", "Pole 'Kod' nie może być puste !"},
+        {"the group preset, no code", {{"FK_WKG", grupaId}}, "", "Pole 'Kod' nie może być puste!"},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);

@@ -125,7 +125,7 @@ TEST_F(FormaPozycji, RoznicaISekcje)
     f.forma->ControlsDep(3);
     f.forma->btPrzelicz->click();
     EXPECT_EQ(komunikaty.texts(),
-              (QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3 !"),
+              (QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3!"),
                            QStringLiteral("Nie zaznaczono żadnej pozycji.")}));
 }
 

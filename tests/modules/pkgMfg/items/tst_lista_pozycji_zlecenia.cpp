@@ -669,7 +669,7 @@ TEST_F(ListaPozycji, HarmonogramZProduktamiDoPlanowaniaWLewejPolowie)
     MessageRecorder pytanie;
     pytanie.answer(MessageAnswer::Yes);
     EXPECT_EQ(l->UsunRekord(zGrupy, nullptr), 1);
-    EXPECT_EQ(pytanie.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(pytanie.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1 AND FK_ZPR IS "
                                     "NULL")
                          .arg(zGrupy)),
@@ -764,7 +764,7 @@ TEST_F(ListaPozycji, ProdukcjaZaznaczonychIPojedynczej)
         komunikaty.answer(MessageAnswer::Yes);
         l->sbProdukcja->click();
         EXPECT_EQ(komunikaty.texts(),
-                  (QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować ?"),
+                  (QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować?"),
                                QStringLiteral("Dokonano zmian dla 2 pozycji z 2 zaznaczonych.")}));
         EXPECT_TRUE(forma.wywolania.isEmpty()) << "no form on the selection's path";
         EXPECT_EQ(stanPozycji(0), QStringLiteral("3:4:1"));
@@ -791,7 +791,7 @@ TEST_F(ListaPozycji, ProdukcjaZaznaczonychIPojedynczej)
         komunikaty.answer(MessageAnswer::Yes);
         l->sbProdukcja->click();
         EXPECT_EQ(komunikaty.texts(),
-                  QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakoczończone. Czy kontynuować ?")});
+                  QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować?")});
         EXPECT_EQ(forma.wywolania, QStringList{QStringLiteral("edycja %1").arg(id)});
         EXPECT_EQ(stanPozycji(c.pozycja), QStringLiteral("3:4:1"));
         EXPECT_EQ(l->BiezaceId(), oczekiwany);
@@ -1106,8 +1106,7 @@ TEST_F(ListaPozycji, ZakonczenieOdrzuconePrzezBaze)
     l->sbProdukcja->click();
     // (The refusal's text comes from the main program's message table, which this test application lacks.)
     ASSERT_GE(komunikaty.count(), 1);
-    EXPECT_EQ(komunikaty.texts()[0],
-              QStringLiteral("Wszystkie etapy produkcji zostaną zakoczończone. Czy kontynuować ?"));
+    EXPECT_EQ(komunikaty.texts()[0], QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować?"));
     EXPECT_EQ(stanEtapu(e), QStringLiteral("0:0:0"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT STATUS FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(z.pozycje[0])),
               1);

@@ -272,9 +272,9 @@ TEST_F(PozycjeZlecen, UsuwanieZPytaniamiIPodsumowaniem)
     const int a = pozycja(nsr, QString::number(zpr), QStringLiteral("1"));
     const int b = pozycja(nsr, QString::number(zpr), QStringLiteral("1"));
     const int c = pozycja(nsr, QString::number(zpr), QStringLiteral("1"), 2);
-    const QString pytanie = QStringLiteral("Czy na pewno usunąć wskazane rekordy ?");
+    const QString pytanie = QStringLiteral("Czy na pewno usunąć wskazane rekordy?");
     const QString ostrzezenie = QStringLiteral("Wśród wybranych do usunięcia pozycji znajdują się produkty w produkcji "
-                                               "lub zakończone. Czy na pewno usunąć wskazane rekordy ?");
+                                               "lub zakończone. Czy na pewno usunąć wskazane rekordy?");
     const struct
     {
         const char *opis;
@@ -361,7 +361,7 @@ TEST_F(PozycjeZlecen, BezPracownikowIPusteOperacje)
 // item back on its serial number's unattached item and the history text of the withdrawal.
 TEST_F(PozycjeZlecen, WycofanieZProdukcjiPytaIZapisujeHistorie)
 {
-    const QString plain = QStringLiteral("Czy na pewno usunąć wskazany rekord ?");
+    const QString plain = QStringLiteral("Czy na pewno usunąć wskazany rekord?");
     const struct
     {
         const char *opis;
@@ -378,8 +378,7 @@ TEST_F(PozycjeZlecen, WycofanieZProdukcjiPytaIZapisujeHistorie)
          QStringLiteral("Produkcja została zakończona. ") + plain},
         {"at 2 among several: no question", 2, true, MessageAnswer::None, 1, QString()},
         {"at 4: the production cancelled, declined", 4, false, MessageAnswer::No, 0,
-         QStringLiteral(
-             "Produkcja została zakończono i wystawiono dokumenty PW RW. Czy na pewno anulować produkcję ?")},
+         QStringLiteral("Produkcja została zakończono i wystawiono dokumenty PW RW. Czy na pewno anulować produkcję?")},
     };
     AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
     int n = 0;
@@ -430,7 +429,7 @@ TEST_F(PozycjeZlecen, WycofanieZProdukcjiPytaIZapisujeHistorie)
 // the serial number is in production; otherwise the quantity still to plan leaves with its rows.
 TEST_F(PozycjeZlecen, WycofanieZPlanowaniaSprawdzaZamowienie)
 {
-    const QString pytanie = QStringLiteral("Czy na pewno usunąć rekord ?");
+    const QString pytanie = QStringLiteral("Czy na pewno usunąć rekord?");
     const QString status = QStringLiteral("Nieodpowiedni status dokumentu zamówienia.");
     const struct
     {

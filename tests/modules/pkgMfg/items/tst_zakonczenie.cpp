@@ -292,9 +292,9 @@ TEST_F(Zakonczenie, TokenyOpisu)
 
 TEST_F(Zakonczenie, ZakonczenieProdukcjiPytaniaIFormularz)
 {
-    const QString pytanie = QStringLiteral("Wszystkie etapy produkcji zostaną zakoczończone. Czy kontynuować ?");
+    const QString pytanie = QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować?");
     const QString ostrzezenie =
-        QStringLiteral("Nie przydzielono pracowników do wszystkich etapów produkcji. Czy kontynuować ?");
+        QStringLiteral("Nie przydzielono pracowników do wszystkich etapów produkcji. Czy kontynuować?");
     Mgz bezLiczenia(0);
     Zastepca<decltype(AppIF->Logs), TLog *> mgz(AppIF->Logs, IDX("MI_MGZ"), &bezLiczenia);
     const auto wszystko = [] { return TAppMapa{{QStringLiteral("ZAKONCZ_WSZYSTKO"), QStringLiteral("1")}}; };
@@ -397,7 +397,7 @@ TEST_F(Zakonczenie, ZaznaczenieLiczyTylkoZmienione)
         TAppMapa wynik;
         EXPECT_EQ(logika().Operacja(sloty::zprpz::kZakonczProdukcjeMultiSel, &params, nullptr, 0, &wynik), 1);
         EXPECT_EQ(komunikaty.texts(),
-                  (QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować ?"),
+                  (QStringList{QStringLiteral("Wszystkie etapy produkcji zostaną zakończone. Czy kontynuować?"),
                                QStringLiteral("Dokonano zmian dla 1 pozycji z 3 zaznaczonych.")}));
         EXPECT_EQ(wynik[QStringLiteral("PO_KONIEC_PRODUKCJI")], QStringLiteral("1"));
         EXPECT_EQ(stanEtapu(ea), QStringLiteral("2:1"));

@@ -125,7 +125,7 @@ TEST_F(FormaZlecenia, DatyPlanowaneITydzienProdukcyjny)
     }
     MessageRecorder komunikaty;
     f.forma->ZasadaDat(4);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 4 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 4!")});
 }
 
 TEST_F(FormaZlecenia, WartosciZapisuIPodpisNumeruWlasnego)

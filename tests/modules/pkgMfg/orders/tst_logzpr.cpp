@@ -141,8 +141,8 @@ TEST_F(ZleceniaProdukcyjne, TransakcjaZleceniaIDolaczanieNumerow)
         EXPECT_EQ(log.Operacja(1, nullptr, nullptr, 0, nullptr), -1);
         EXPECT_EQ(log.Operacja(2, nullptr, nullptr, 0, nullptr), -1);
         EXPECT_EQ(komunikaty.texts(),
-                  (QStringList{QStringLiteral("Transakcja ZprDbt nieaktywna !"),
-                               QStringLiteral("Transakcja ZprDbt nieaktywna !")}));
+                  (QStringList{QStringLiteral("Transakcja ZprDbt nieaktywna!"),
+                               QStringLiteral("Transakcja ZprDbt nieaktywna!")}));
     }
     const int zpr = zlecenie(QStringLiteral("ZP-TRN"), 1);
     const int wolny = numerSeryjny(QStringLiteral("NSR-TRN-W"));
@@ -177,7 +177,7 @@ TEST_F(ZleceniaProdukcyjne, TransakcjaZleceniaIDolaczanieNumerow)
     {
         MessageRecorder komunikaty;
         EXPECT_EQ(log.Operacja(0, nullptr, nullptr, 0, nullptr), 1);
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Aktywna transakcja ZprDbt !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Aktywna transakcja ZprDbt!")});
     }
     EXPECT_EQ(log.Operacja(2, nullptr, nullptr, 0, nullptr), 1);
 
@@ -194,7 +194,7 @@ TEST_F(ZleceniaProdukcyjne, ZatwierdzenieZPytaniemIBez)
     LogZpr &log = logZpr();
     AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
     const QString pytanie =
-        QStringLiteral("Czy na pewno zatwierdzić dokument i rozpocząć produkcję wszystkich pozycji zlecenia ?");
+        QStringLiteral("Czy na pewno zatwierdzić dokument i rozpocząć produkcję wszystkich pozycji zlecenia?");
     const struct
     {
         const char *opis;

@@ -316,7 +316,7 @@ TEST_F(PanelEtapow, ZleKodyICzytnik)
     kod = QStringLiteral("NIEMA-%1").arg(st->kmp);
     tick();
     EXPECT_EQ(beepy, 2);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Kod niepoprawny !"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Kod niepoprawny!"));
     EXPECT_TRUE(potwierdzenia.isEmpty());
     EXPECT_EQ(panel->Zalogowany(), 0);
 

@@ -225,7 +225,7 @@ TEST_F(SpecyfikacjaZlecenia, PotwierdzenieIAnulowanie)
         pytanie.answer(vyn::rtl::MessageAnswer::No);
         EXPECT_FALSE(l->Potwierdz());
         ASSERT_EQ(pytanie.count(), 1);
-        EXPECT_EQ(pytanie.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument zlecenia produkcyjnego ?"));
+        EXPECT_EQ(pytanie.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument zlecenia produkcyjnego?"));
         pytanie.answer(vyn::rtl::MessageAnswer::Yes);
         EXPECT_TRUE(l->Potwierdz());
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE WHERE ID = %1").arg(z)), 1);
@@ -484,7 +484,7 @@ TEST_F(SpecyfikacjaZlecenia, PozycjaPrzeciagnietaZPowrotemDoProduktow)
         pytanie.answer(vyn::rtl::MessageAnswer::Yes);
         QDropEvent upuszczenie(QPointF(punkt), Qt::MoveAction, &dane, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(produkty->tvMain->dropTarget(), &upuszczenie);
-        EXPECT_EQ(pytanie.lastText(), QStringLiteral("Czy na pewno usunąć wskazany rekord ?"));
+        EXPECT_EQ(pytanie.lastText(), QStringLiteral("Czy na pewno usunąć wskazany rekord?"));
     }
     EXPECT_EQ(
         liczba(QStringLiteral("SELECT COUNT(*) FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE FK_NSR = %1 AND FK_ZPR = %2")

@@ -559,7 +559,7 @@ TEST_F(LogikaKontroli, PartieKontroli)
     komunikaty.clear();
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     l->DeleteRecord();
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno usunąć wybrany rekord ?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno usunąć wybrany rekord?"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE ID = %1").arg(m_partia)), 1);
 
     ASSERT_EQ(kjk().Operacja(sloty::kjk::kZakonczKontrole, nullptr, nullptr, m_partia, nullptr), 1);

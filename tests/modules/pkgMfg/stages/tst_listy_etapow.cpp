@@ -657,7 +657,7 @@ TEST_F(ListyEtapow, OdmowaLogikiNiczegoNieZmienia)
     qobject_cast<TfmEprPrcLst *>(planowane)->sbPrzydzielClick();
     EXPECT_EQ(komunikaty.texts(),
               QStringList{QStringLiteral("Uwaga! Wybrano przydzielenie pracownika do zakończonego "
-                                         "etapu produkcji. Czy kontynuować ?")});
+                                         "etapu produkcji. Czy kontynuować?")});
     EXPECT_EQ(kolumnaEtapu(plan.etapy[0], "FK_PRC"), przed);
     EXPECT_EQ(l->RefreshCount, pracownikow);
     EXPECT_EQ(planowane->RefreshCount, planowanych);

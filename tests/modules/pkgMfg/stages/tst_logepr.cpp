@@ -298,7 +298,7 @@ TEST_F(Etapy, PrzydzialPracownikaIMaszyny)
     wykonaj(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET FK_MSZ = %1 WHERE ID IN (%2, %3)").arg(msz).arg(a).arg(b));
     const QString lista = QStringLiteral("%1,%2").arg(a).arg(b);
     const QString ostrzezenie = QStringLiteral("Uwaga! Wybrano przydzielenie pracownika do zakończonego etapu "
-                                               "produkcji. Czy kontynuować ?");
+                                               "produkcji. Czy kontynuować?");
     const struct
     {
         const char *opis;
@@ -351,7 +351,7 @@ TEST_F(Etapy, PrzydzialPracownikaIMaszyny)
          0,
          MessageAnswer::Yes,
          1,
-         {QStringLiteral("Uwaga! Wybrano przydzielenie maszyny do zakończonego etapu produkcji. Czy kontynuować ?")},
+         {QStringLiteral("Uwaga! Wybrano przydzielenie maszyny do zakończonego etapu produkcji. Czy kontynuować?")},
          "A|A"},
     };
     for (const auto &c : przypadki) {

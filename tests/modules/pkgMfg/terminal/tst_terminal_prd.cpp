@@ -16,8 +16,8 @@ namespace terminal_test {
 namespace {
 
 const QString kZlyStatus = QStringLiteral("Produkt posiada nieodpowiedni status do tego typu operacji.");
-const QString kWznowic = QStringLiteral("Czy wznowić wszystkie wstrzymane produkty zalogowanego pracownika ?");
-const QString kKoniec = QStringLiteral("Czy na pewno zakończyć prace ?");
+const QString kWznowic = QStringLiteral("Czy wznowić wszystkie wstrzymane produkty zalogowanego pracownika?");
+const QString kKoniec = QStringLiteral("Czy na pewno zakończyć prace?");
 const QString kPrawaPracownika = QStringLiteral("UPR_TRM,UPR_TRM_WST,UPR_TRM_WZN,UPR_TRM_SZC");
 
 using vyn::rtl::MessageAnswer;

@@ -925,8 +925,8 @@ TEST_F(Rcp, SzukanieKoduIPrzydzial)
                 .arg(dwa2.poz));
 
     using vyn::rtl::MessageAnswer;
-    const QString kNikt = QStringLiteral("Produkt nie jest przypisany do żadnego pracownika. Czy przydzielić ?");
-    const QString kInny = QStringLiteral("Produkt jest aktulanie przypisany do innego pracownika. Czy przydzielić ?");
+    const QString kNikt = QStringLiteral("Produkt nie jest przypisany do żadnego pracownika. Czy przydzielić?");
+    const QString kInny = QStringLiteral("Produkt jest aktulanie przypisany do innego pracownika. Czy przydzielić?");
     const QString kNieUprawniony =
         QStringLiteral("Nie można zmienić etapu produkcji, ponieważ zalogowany pracownik na tym terminalu nie jest "
                        "uprawniony do obsługi żadnego etapu produkcji.");
@@ -1102,7 +1102,7 @@ TEST_F(Rcp, UsuwanieRejestracji)
     const int a = pracownik(QStringLiteral("RCP-USUN"));
     using vyn::rtl::MessageAnswer;
     const QString kStart = QStringLiteral("Usunięcie tego rekordu spowoduje usunięcie operacji rozpoczęcia oraz "
-                                          "wszystkich wprowadzonych po niej ilości. Czy kontynuować ?");
+                                          "wszystkich wprowadzonych po niej ilości. Czy kontynuować?");
     struct Przypadek
     {
         const char *opis;
@@ -1174,7 +1174,7 @@ TEST_F(Rcp, UsuwanieRejestracji)
         for (QString &t : teksty)
             if (t.startsWith(QStringLiteral("Usunięcie tego rekordu spowoduje usunięcie całego przedziału od "))
                 && t.endsWith(
-                    QStringLiteral(" oraz wszystkich wprowadzonych w tym przedziale ilości. Czy kontynuować ?")))
+                    QStringLiteral(" oraz wszystkich wprowadzonych w tym przedziale ilości. Czy kontynuować?")))
                 t = QStringLiteral("*");
         EXPECT_EQ(teksty, c.teksty);
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ETAPY_CZASY WHERE ID = %1").arg(ecz)),
@@ -1337,7 +1337,7 @@ TEST_F(Rcp, EdycjaRejestracji)
     IF->Funkcje.Ins(komunikatySP, &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
     const int a = pracownik(QStringLiteral("RCP-EDYCJA"));
     using vyn::rtl::MessageAnswer;
-    const QString kZakonczony = QStringLiteral("Etap produkcyjny został zakończony. Czy kontynuować ?");
+    const QString kZakonczony = QStringLiteral("Etap produkcyjny został zakończony. Czy kontynuować?");
     struct Przypadek
     {
         const char *opis;
@@ -1580,7 +1580,7 @@ TEST_F(Rcp, EdycjaIlosciWykonanej)
     AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
     using vyn::rtl::MessageAnswer;
     const QString kNiezgodnosc =
-        QStringLiteral("Edycja spowoduje niezgodność w zakresie ilości wyprodukowanej. Czy kontynuować ?");
+        QStringLiteral("Edycja spowoduje niezgodność w zakresie ilości wyprodukowanej. Czy kontynuować?");
     struct Przypadek
     {
         const char *opis;

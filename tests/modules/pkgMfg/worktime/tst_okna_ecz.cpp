@@ -292,7 +292,7 @@ TEST_F(OknaEcz, ZmianaGniazdaEtapu)
     auto *log = dynamic_cast<LogEpr *>(AppIF->Logs.Val(IDX("MI_EPR")));
     ASSERT_NE(log, nullptr);
     const QString pytanie = QStringLiteral(
-        "Uwaga! Wybrano zmianę gniazda produkcyjnego dla zakończonego etapu produkcji. Czy kontynuować ?");
+        "Uwaga! Wybrano zmianę gniazda produkcyjnego dla zakończonego etapu produkcji. Czy kontynuować?");
     const struct
     {
         int zakonczony;
@@ -345,7 +345,7 @@ TEST_F(OknaEcz, MaszynaEtapu)
     auto *log = dynamic_cast<LogEpr *>(AppIF->Logs.Val(IDX("MI_EPR")));
     ASSERT_NE(log, nullptr);
     const QString pytanie =
-        QStringLiteral("Uwaga! Wybrano przydzielanie maszyny do zakończonego etapu produkcji. Czy kontynuować ?");
+        QStringLiteral("Uwaga! Wybrano przydzielanie maszyny do zakończonego etapu produkcji. Czy kontynuować?");
     const QString brak = QStringLiteral("NULL");
     const struct
     {

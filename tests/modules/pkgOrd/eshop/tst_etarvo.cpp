@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -357,6 +358,8 @@ TEST_F(Etarvo, NieudanyImportNieZmieniaNiczego)
 
 TEST_F(Etarvo, ImportWszystkichZatrzymujeSieNaPierwszymBledzie)
 {
+    // "Importuj wszystko" keeps all the new orders or none: an order that fails rolls back the ones
+    // stored before it, and none is marked in the shop.
     const QString prd = ord_test::produkt();
     const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
     shop(QStringLiteral("DELETE FROM orders; DELETE FROM orders_products;"));
@@ -368,13 +371,188 @@ TEST_F(Etarvo, ImportWszystkichZatrzymujeSieNaPierwszymBledzie)
     r->sbPolacz->click();
     ASSERT_TRUE(r->Polaczony());
     r->sbImportWszystko->click();
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zaimportowano 1zamówień."));
-    EXPECT_EQ(importSklepu(909), QStringLiteral("1"));
-    EXPECT_EQ(importSklepu(908), QStringLiteral("0"));
-    EXPECT_EQ(importSklepu(907), QStringLiteral("0"));
-    EXPECT_EQ(zamowieniaSystemu(909), 1);
-    EXPECT_EQ(zamowieniaSystemu(907), 0);
-    EXPECT_EQ(zamowienia(*r), (QStringList{"908", "907"}));
+    EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Nie można zaimportować zamówienia nr 908")))
+        << komunikaty.lastText().toStdString();
+    EXPECT_FALSE(komunikaty.texts().contains(QStringLiteral("Zaimportowano 1zamówień.")));
+    for (const int numer : {907, 908, 909}) {
+        EXPECT_EQ(importSklepu(numer), QStringLiteral("0"));
+        EXPECT_EQ(zamowieniaSystemu(numer), 0);
+    }
+    EXPECT_EQ(ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL LIKE 'w9@%'")), 0);
+    EXPECT_EQ(zamowienia(*r), (QStringList{"909", "908", "907"}));
+
+    // With the failing one mended, every order is stored and marked.
+    shop(QStringLiteral("UPDATE products SET products_model = '%1' WHERE products_id = 908;").arg(kod));
+    r->sbImportWszystko->click();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zaimportowano 3zamówień."));
+    for (const int numer : {907, 908, 909}) {
+        EXPECT_EQ(importSklepu(numer), QStringLiteral("1"));
+        EXPECT_EQ(zamowieniaSystemu(numer), 1);
+    }
+}
+
+// Hostile shop orders: a quantity not above 0 or beyond the line's columns, a negative or
+// overflowing price, a line's value beyond its column, control bytes or a 10 MB text: "Importuj
+// wszystko" stores none of the new orders, and one message names every refused order and field.
+TEST_F(Etarvo, WrogieZamowieniaOdrzuconeZNumeremIPolem)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    // Columns wider than the shop's own, so that it can hold what a hostile shop sends; put back after.
+    struct Kolumny
+    {
+        Kolumny(const char *typy) { shop(QStringLiteral("DELETE FROM orders; DELETE FROM orders_products;") + typy); }
+        ~Kolumny()
+        {
+            MyTestServer::instance().clearShop();
+            shop(QStringLiteral(
+                "ALTER TABLE orders MODIFY customers_name VARCHAR(255) NOT NULL DEFAULT ''; ALTER TABLE "
+                "orders_products MODIFY products_price DECIMAL(15,4) NOT NULL DEFAULT 0, MODIFY products_quantity INT "
+                "NOT NULL DEFAULT 0;"));
+        }
+    };
+    const Kolumny kolumny("ALTER TABLE orders MODIFY customers_name LONGTEXT; ALTER TABLE orders_products MODIFY "
+                          "products_price DECIMAL(30,4) NOT NULL DEFAULT 0, MODIFY products_quantity BIGINT NOT NULL "
+                          "DEFAULT 0;");
+    struct Przypadek
+    {
+        int numer;
+        const char *zmiana;   // the shop's statement that makes the order hostile (%1 its number)
+        const char *odrzucenie;
+    };
+    const Przypadek przypadki[] = {
+        {511, "SELECT %1", nullptr},
+        {510, "UPDATE orders_products SET products_quantity = 0 WHERE orders_id = %1",
+         "Zamówienie nr 510, pozycja 1: ilość (products_quantity) „0” nie jest większa od zera."},
+        {509, "UPDATE orders_products SET products_quantity = -3 WHERE orders_id = %1",
+         "Zamówienie nr 509, pozycja 1: ilość (products_quantity) „-3” nie jest większa od zera."},
+        {508, "UPDATE orders_products SET products_quantity = 1000000000000000 WHERE orders_id = %1",
+         "Zamówienie nr 508, pozycja 1: ilość (products_quantity) „1000000000000000” nie jest liczbą mieszczącą się "
+         "w pozycji."},
+        {507, "UPDATE orders_products SET products_price = -5 WHERE orders_id = %1",
+         "Zamówienie nr 507, pozycja 1: cena (products_price) „-5.0000” jest ujemna."},
+        {506, "UPDATE orders_products SET products_price = 100000000000000000000 WHERE orders_id = %1",
+         "Zamówienie nr 506, pozycja 1: cena (products_price) „100000000000000000000.0000” nie jest liczbą "
+         "mieszczącą się w pozycji."},
+        {505,
+         "UPDATE orders_products SET products_quantity = 2147483647, products_price = 99999999999 WHERE orders_id = "
+         "%1",
+         "Zamówienie nr 505, pozycja 1: wartość pozycji (ilość „2147483647” × cena „99999999999.0000”) przekracza "
+         "zakres kwoty."},
+        {504, "UPDATE orders_products SET products_name = CONCAT('St', CHAR(7), 'ół') WHERE orders_id = %1",
+         "Zamówienie nr 504, pozycja 1: nazwa (products_name) zawiera znaki sterujące."},
+        {503, "UPDATE orders SET delivery_name = CONCAT('Jan', CHAR(10), 'Kowalski') WHERE orders_id = %1",
+         "Zamówienie nr 503: pole delivery_name zawiera znaki sterujące."},
+        {502, "UPDATE orders SET customers_name = REPEAT('x', 10485760) WHERE orders_id = %1",
+         "Zamówienie nr 502: pole customers_name jest dłuższe niż 100 znaków."},
+        {501, "UPDATE orders SET comments = REPEAT('k', 490) WHERE orders_id = %1",
+         "Zamówienie nr 501: uwagi (comments i orders_total) są dłuższe niż 500 znaków."},
+    };
+    QStringList odrzucenia;
+    for (const Przypadek &p : przypadki) {
+        zamowienieSklepu(p.numer, kod, QStringLiteral("h%1@example.com").arg(p.numer));
+        shop(QString::fromUtf8(p.zmiana).arg(p.numer) + u';');
+        if (p.odrzucenie)
+            odrzucenia << QString::fromUtf8(p.odrzucenie);
+    }
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    const auto nicNieZapisano = [&] {
+        for (const Przypadek &p : przypadki) {
+            SCOPED_TRACE(p.numer);
+            EXPECT_EQ(zamowieniaSystemu(p.numer), 0);
+            EXPECT_EQ(importSklepu(p.numer), QStringLiteral("0"));
+        }
+        EXPECT_EQ(ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL LIKE 'h5%'")), 0);
+    };
+    r->sbImportWszystko->click();
+    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Nie zaimportowano żadnego zamówienia: sklep przekazał dane, "
+                             "których nie można zapisać.\n")
+                  + odrzucenia.join(u'\n'));
+    nicNieZapisano();
+
+    // One order imported on its own: its refusal alone.
+    komunikaty.clear();
+    EXPECT_EQ(r->ImportujZamowienie(507), 0);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie zaimportowano żadnego zamówienia: sklep przekazał "
+                                         "dane, których nie można zapisać.\n")
+                          + odrzucenia.at(3)});
+    nicNieZapisano();
+    // The order without a fault is stored.
+    EXPECT_GT(r->ImportujZamowienie(511), 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(zamowieniaSystemu(511), 1);
+}
+
+// The shop's server stops while the first of two orders is stored: the second cannot be read, the
+// user is told, and nothing of the run is kept.
+TEST_F(Etarvo, SerwerSklepuZatrzymanyWTrakcieImportu)
+{
+    const QString prd = ord_test::produkt();
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + prd);
+    shop(QStringLiteral("DELETE FROM orders; DELETE FROM orders_products;"));
+    zamowienieSklepu(601, kod, QStringLiteral("s601@example.com"));
+    zamowienieSklepu(602, kod, QStringLiteral("s602@example.com"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    MyTestServer &serwer = MyTestServer::instance();
+    // Started again however the test ends.
+    const std::unique_ptr<MyTestServer, void (*)(MyTestServer *)> ponownie(&serwer, [](MyTestServer *s) {
+        EXPECT_TRUE(s->start());
+        EXPECT_TRUE(s->clearShop());
+    });
+    // Polled at each progress line: the server stops once order 602's line is being stored.
+    QString postep;
+    bool czeka = true;
+    std::function<void()> sprawdz = [&] {
+        if (!czeka)
+            return;
+        if (r->laInfo->text().contains(QStringLiteral("kod:"))) {
+            postep = r->laInfo->text();
+            serwer.stop();
+            czeka = false;
+        } else {
+            QTimer::singleShot(0, r.get(), sprawdz);
+        }
+    };
+    QTimer::singleShot(0, r.get(), sprawdz);
+    r->sbImportWszystko->click();
+    czeka = false;
+    EXPECT_FALSE(serwer.isRunning());
+    EXPECT_EQ(postep, QStringLiteral("Import zamówienia nr. 602  kod: ") + kod);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie udało się odczytać zamówienia nr 601 z serwera sklepu: połączenie "
+                                         "zostało przerwane. Nie zaimportowano żadnego zamówienia.")});
+    EXPECT_EQ(zamowieniaSystemu(601), 0);
+    EXPECT_EQ(zamowieniaSystemu(602), 0);
+    EXPECT_EQ(ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL LIKE 's60%'")), 0);
+}
+
+// A shop read the server refuses (a table the shop lacks) is told as such, and nothing is kept.
+TEST_F(Etarvo, OdczytOdrzuconyPrzezSerwerSklepu)
+{
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + ord_test::produkt());
+    zamowienieSklepu(701, kod, QStringLiteral("o701@example.com"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    shop(QStringLiteral("ALTER TABLE orders_total RENAME TO orders_total_x;"));
+    const int wynik = r->ImportujZamowienie(701);
+    shop(QStringLiteral("ALTER TABLE orders_total_x RENAME TO orders_total;"));
+    EXPECT_EQ(wynik, 0);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie udało się odczytać zamówienia nr 701 z serwera sklepu: serwer odmówił "
+                                         "odczytu (szczegóły w dzienniku systemu). Nie zaimportowano żadnego "
+                                         "zamówienia.")});
+    EXPECT_EQ(zamowieniaSystemu(701), 0);
+    EXPECT_EQ(importSklepu(701), QStringLiteral("0"));
 }
 
 TEST_F(Etarvo, KontrahentPoEmailuIKodzie)
@@ -530,20 +708,20 @@ TEST_F(Etarvo, ImportWszystkichGdyWartoscZawodzi)
     const int przed = komunikaty.count();
     r->sbImportWszystko->click();
     const QStringList teksty = komunikaty.texts().mid(przed);
-    ASSERT_GE(teksty.size(), 2) << teksty.join(u'|').toStdString();
-    EXPECT_EQ(teksty.last(), QStringLiteral("Zaimportowano 1zamówień."));
+    ASSERT_GE(teksty.size(), 1) << teksty.join(u'|').toStdString();
+    EXPECT_FALSE(teksty.contains(QStringLiteral("Zaimportowano 1zamówień.")));
     EXPECT_TRUE(teksty.first().startsWith(QStringLiteral("Serwer bazy danych Firebird")))
         << teksty.first().toStdString();
-    EXPECT_EQ(zamowieniaSystemu(919), 1);
+    EXPECT_EQ(zamowieniaSystemu(919), 0);
     EXPECT_EQ(zamowieniaSystemu(918), 0);
     EXPECT_EQ(zamowieniaSystemu(917), 0);
-    EXPECT_EQ(ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL IN ('v918@example.com', "
-                                              "'v917@example.com')")),
+    EXPECT_EQ(ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL IN ('v919@example.com', "
+                                              "'v918@example.com', 'v917@example.com')")),
               0);
     EXPECT_EQ(MyTestServer::instance().query(
                   QStringLiteral("SELECT GROUP_CONCAT(tarvo_import ORDER BY orders_id) FROM orders")),
-              QStringLiteral("0,0,1"));
-    EXPECT_EQ(zamowienia(*r), (QStringList{"918", "917"}));
+              QStringLiteral("0,0,0"));
+    EXPECT_EQ(zamowienia(*r), (QStringList{"919", "918", "917"}));
 }
 
 TEST_F(Etarvo, NieudanyZapisStatusuPomijaWiersz)

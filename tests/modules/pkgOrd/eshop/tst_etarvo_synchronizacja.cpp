@@ -346,6 +346,28 @@ TEST_F(EtarvoSynchronizacja, BezPolaczenia)
     EXPECT_TRUE(syncZapisy().isEmpty());
 }
 
+// Without the shop's price list (FK_CNN_IMPORT 0) no price would be right: nothing is sent, and the
+// commands say so, the one over every product before its question.
+TEST_F(EtarvoSynchronizacja, BezCennikaNicNieWysyla)
+{
+    etarvo_test::ustawSklep(QStringLiteral(", FK_CNN_IMPORT = 0"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    const QString przed = syncStanSklepu();
+    EXPECT_EQ(r->SynchronizujProdukt(QStringLiteral("S-1")), -6);
+    const QString bezCennika = QStringLiteral("W konfiguracji firmy nie wybrano cennika sklepu internetowego. Do "
+                                              "sklepu nie wysłano cen ani stanów magazynowych.");
+    ASSERT_TRUE(r->qProdukty().locate(QStringLiteral("products_model"), QStringLiteral("C-B")));
+    r->sbSynchronizuj->click();
+    EXPECT_EQ(komunikaty.texts(), QStringList{bezCennika});
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    r->sbSynchronizujWszystko->click();
+    EXPECT_EQ(komunikaty.texts(), QStringList{bezCennika});
+    EXPECT_EQ(syncStanSklepu(), przed);
+    EXPECT_TRUE(syncZapisy().isEmpty());
+}
+
 // A stock with a fraction reaches the shop's whole-number stock as the whole units held (the shop's
 // server would round 2.5 up to 3); the price keeps its fraction.
 TEST_F(EtarvoSynchronizacja, StanUlamkowy)

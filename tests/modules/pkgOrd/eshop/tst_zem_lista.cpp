@@ -86,12 +86,13 @@ TEST_F(ZemLista, SeriaZostajeNaStaleBezDodawaniaEdycjiIKlonowania)
 {
     wykonaj(QStringLiteral("DELETE FROM ZAMOWIENIA_ETARVO"));
     wykonaj(QStringLiteral("INSERT INTO ZAMOWIENIA_ETARVO (ID, STATUS, STATUS_TXT) VALUES (9101, 2, 'W realizacji')"));
-    const QString sklep = zamowienieSklepu("ESK", QStringLiteral("9101"));
-    const QString sklepBezStatusu = zamowienieSklepu("ESK", QStringLiteral("9102"));
+    // A series of the test's own: the import tests of the program leave orders of theirs.
+    const QString sklep = zamowienieSklepu("ZEM", QStringLiteral("9101"));
+    const QString sklepBezStatusu = zamowienieSklepu("ZEM", QStringLiteral("9102"));
     const QString inne = zamowienieSklepu("INN", QStringLiteral("9101"));
     QWidget rodzic;
 
-    auto zSeria = lista(QStringLiteral("ESK"), &rodzic);
+    auto zSeria = lista(QStringLiteral("ZEM"), &rodzic);
     ASSERT_NE(zSeria, nullptr);
     for (QToolButton *b : {zSeria->sbDodaj, zSeria->sbEdytuj, zSeria->sbKlonuj})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();

@@ -453,7 +453,7 @@ TEST_F(EdytorPozycji, ProduktBezRecepturyIGrupaBezProduktow)
                                              "żadnej receptury albo receptury nie zawierają żadnych składników.")});
         komunikaty.clear();
         e.ControlsDep(2);
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 2 !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 2!")});
     });
     EXPECT_TRUE(dialogWartosci.isEmpty());
 

@@ -348,7 +348,7 @@ TEST_F(OknaPozycji, ListaSzczegolowPustaIPrzycisk)
     // Confirming an empty order asks; "Nie" keeps the window.
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     EXPECT_FALSE(l->Potwierdz());
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument ?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument?"));
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     EXPECT_TRUE(l->Potwierdz());
     AppIF->Dialogs.Del(IDX("DI_ZSZ_PRZEPNIJ"));
@@ -705,7 +705,7 @@ TEST_F(OknaPozycji, PozycjeZamowieniaDomyslnaGrupaIPotwierdzenie)
     l->tvMain->setFocus();
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     EXPECT_FALSE(l->Potwierdz());
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument ?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno zapisać pusty dokument?"));
 }
 
 // Final products matched by the search text: two non-templates left, so the stock list opens in choose

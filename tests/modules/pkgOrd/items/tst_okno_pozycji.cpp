@@ -334,7 +334,7 @@ TEST_F(OknoPozycji, NumerySeryjneISprawdzenia)
                          // Quantity 0: refused, the map already rewritten.
                          EXPECT_TRUE(nacisnij(&d, "btZatwierdz"));
                          EXPECT_TRUE(d.isVisible());
-                         EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Proszę wpisać ilość !")});
+                         EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Proszę wpisać ilość!")});
                          EXPECT_EQ(wartosci.count(QStringLiteral("FK_RCP")), 0u);
                          komunikaty.clear();
                          // An empty manual format: refused.
@@ -342,14 +342,14 @@ TEST_F(OknoPozycji, NumerySeryjneISprawdzenia)
                          d.edNsrFormat->changeValue(QStringLiteral("  "));
                          EXPECT_TRUE(nacisnij(&d, "btZatwierdz"));
                          EXPECT_EQ(komunikaty.texts(),
-                                   QStringList{QStringLiteral("Pole 'Format numeru seryjnego' nie może być puste !")});
+                                   QStringList{QStringLiteral("Pole 'Format numeru seryjnego' nie może być puste!")});
                          // Unticked: the format cleared, numbering from 1.
                          d.ckNsrUzytkownika->changeValue(false);
                          EXPECT_FALSE(d.edNsrFormat->isEnabled());
                          EXPECT_EQ(d.edNsrFormat->text(), QString());
                          EXPECT_DOUBLE_EQ(liczba(d.ceNsrNumerPoczatkowy), 1.0);
                          d.ControlsDep(4);
-                         EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 4 !"));
+                         EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 4!"));
                          komunikaty.clear();
                          EXPECT_TRUE(nacisnij(&d, "btZatwierdz"));
                      }),
@@ -470,7 +470,7 @@ TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
         EXPECT_TRUE(d.isVisible());
         anuluj(d);
     });
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Proszę wpisać ilość !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Proszę wpisać ilość!")});
     EXPECT_EQ(wartosc(grupaWariantu + wolny), a);
     // Cancelled after the refused attempt: the map stays as that attempt rewrote it.
     EXPECT_EQ(w1.count(QStringLiteral("FK_RCP")), 0u);
@@ -509,7 +509,7 @@ TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
     EXPECT_EQ(komunikaty.texts()[0],
               QStringLiteral("Wprowadzona cena różni się od ceny określonej dla grupy cenowej "
                              "'A'. Czy zmienić cenę w grupie cenowej A dla produktu ZP")
-                  + prd + QStringLiteral(" ?"));
+                  + prd + QStringLiteral("?"));
     komunikaty.clear();
 
     // Group changed to B and confirmed with "Tak": saved; B's price shown, no price question.
@@ -525,7 +525,7 @@ TEST_F(OknoPozycji, ZapisGrupyICenyGrupy)
               1);
     EXPECT_EQ(komunikaty.texts(),
               QStringList{QStringLiteral("Zmieniono grupę cenową dla wybranego produktu. Czy "
-                                         "zapamiętać zmianę ?")});
+                                         "zapamiętać zmianę?")});
     EXPECT_EQ(wartosc(grupaWariantu + wariant), b);
     EXPECT_EQ(w3[QStringLiteral("FK_GCNPR")], b);
     komunikaty.clear();

@@ -430,7 +430,7 @@ TEST_F(ListaZo, PoleceniaWywolujaSlotyIOdswiezaja)
     EXPECT_EQ(komunikaty.texts(),
               QStringList(2,
                           QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako "
-                                         "zrealizowane ?")));
+                                         "zrealizowane?")));
 }
 
 TEST_F(ListaZo, PoleceniaBezZamowieniaIPytanie)
@@ -443,7 +443,7 @@ TEST_F(ListaZo, PoleceniaBezZamowieniaIPytanie)
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     l->miOznaczWszystkiePozycjeJakoZrealizowane->trigger();
     EXPECT_TRUE(zew.wywolania.empty());
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane ?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy oznaczyć wszystkie pozycje zamówienia jako zrealizowane?"));
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     l->miOznaczWszystkiePozycjeJakoZrealizowane->trigger();
     ASSERT_EQ(zew.sloty(), std::vector<int>{sloty::zew::kZmienStatusyRealizacji});

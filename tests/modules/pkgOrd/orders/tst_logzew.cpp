@@ -333,7 +333,7 @@ TEST_F(LogikaZamowien, EdytujIUsun)
     EXPECT_EQ(zew().Edytuj(id, &p, &w, nullptr), 0);
     EXPECT_EQ(komunikaty.lastText(),
               QStringLiteral("Wybrany dokument został wysłany na kolektor. Edycja dokumentu "
-                             "może spowodować niespójność niektórych danych. Czy kontynuować ?"));
+                             "może spowodować niespójność niektórych danych. Czy kontynuować?"));
     EXPECT_EQ(formularze, 0);
     komunikaty.clear();
     EXPECT_EQ(zew().Usun(QString::number(id), &p), 0);

@@ -266,11 +266,11 @@ TEST_F(StanyZamowien, BrudnopisZamowieniaOdbiorcy)
 {
     using vyn::rtl::MessageAnswer;
     const QString pytanieProdukcji = QStringLiteral(
-        "Część produktów została zaplanowana do produkcji. Zostaną one wycofane z planu. Czy kontynuować ?");
+        "Część produktów została zaplanowana do produkcji. Zostaną one wycofane z planu. Czy kontynuować?");
     const QString pytanieTransportu = QStringLiteral(
-        "Część produktów została zaplanowana do transportu. Zostaną one wycofane z planu. Czy kontynuować ?");
+        "Część produktów została zaplanowana do transportu. Zostaną one wycofane z planu. Czy kontynuować?");
     const QString pytanieProformy = QStringLiteral("Przywrócenie zamówienia do brudnopisu spowoduje usunięcie "
-                                                   "powiązanego dokumentu 'Faktura Pro Forma'. Czy kontynuować ?");
+                                                   "powiązanego dokumentu 'Faktura Pro Forma'. Czy kontynuować?");
     const QString zaliczki =
         QStringLiteral("Nie można przywrócić zamówienia do brudnopisu ponieważ wystawiono faktury zaliczkowe.");
     const QString produkcja = QStringLiteral(

@@ -168,7 +168,7 @@ TEST_F(CenyZbiorczo, PoleZmienWlaczaSwojaKontrolkeACenaIMarzaSieWykluczaja)
     EXPECT_DOUBLE_EQ(marza, 40.0);   // the list's default, not a row's
     EXPECT_EQ(typ, QStringLiteral("Netto"));
     EXPECT_EQ(waluta, QStringLiteral("PLN"));
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 3!")});
     EXPECT_EQ(wiersze(), QLatin1String(kPrzed));
 }
 

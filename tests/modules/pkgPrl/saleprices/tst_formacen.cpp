@@ -264,7 +264,7 @@ TEST_F(FormaCen, KrokiZaokragleniaISekcjaNieistniejaca)
         false);
     EXPECT_EQ(kroki, QStringList({"0,01", "0,1", "1", "10"}));
     EXPECT_EQ(krok, QStringLiteral("0,1"));
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 7 !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 7!")});
 }
 
 // ---- the sale-price list ----

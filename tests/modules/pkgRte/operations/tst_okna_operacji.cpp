@@ -149,7 +149,7 @@ TEST_F(OknaOperacji, FormularzWspolczynnikTypIOdmowaBezTypu)
                 f.rgTyp->setValue(1);
                 zrzutOkna(&f, "rte_forma_operacji");
                 f.ControlsDep(4);
-                EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 4 !"));
+                EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 4!"));
             })
             .press(QStringLiteral("btZatwierdz"));
         id = formularzOperacji(false, QStringLiteral("0"), kierowca);

@@ -150,7 +150,7 @@ TEST_F(DrzewoReceptur, RecepturaUsunietaPrzezSwojaLogikePoPytaniu)
     ASSERT_TRUE(d->cxdbtlMain->locateByKey(r2 + QStringLiteral("RCP")));
     komunikaty.answer(vyn::rtl::MessageAnswer::No);
     EXPECT_EQ(d->Usun(d->GetId(), {}), 0);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno usunąć wskazany rekord ?"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Czy na pewno usunąć wskazany rekord?"));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM RECEPTURY WHERE ID = ") + r2), 1);
 
     ASSERT_TRUE(d->cxdbtlMain->locateByKey(r2 + QStringLiteral("RCP")));

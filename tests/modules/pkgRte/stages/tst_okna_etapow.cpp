@@ -250,7 +250,7 @@ TEST_F(OknaEtapow, FormularzEtapuZakladkiIZaleznosci)
                 zrzutOkna(&f, qPrintable(QStringLiteral("rte_forma_etapu_%1").arg(i + 1)));
             }
             ostrzezenie =
-                !f.laOstrzezenie->isHidden() && f.laOstrzezenie->text().endsWith(QStringLiteral("\nod odbiorców !"));
+                !f.laOstrzezenie->isHidden() && f.laOstrzezenie->text().endsWith(QStringLiteral("\nod odbiorców!"));
             EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · EDYCJA ETAPU · "));
             // Ticking the automatic end forces the start on, the quantity to 0 and its edit off, all three off.
             vyn::views::Zaznacz(f.ckZakoncz_Automatycznie, true);
@@ -268,7 +268,7 @@ TEST_F(OknaEtapow, FormularzEtapuZakladkiIZaleznosci)
             EXPECT_TRUE(f.ckEdycja_Ilosci->isEnabled());
             EXPECT_FALSE(vyn::views::Zaznaczony(f.ckEdycja_Ilosci));
             f.ControlsDep(7);
-            EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 7 !"));
+            EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 7!"));
         },
         "btZatwierdz");
     EXPECT_EQ(wynik, a.toInt());

@@ -25,7 +25,7 @@ using namespace rte_test;
 namespace {
 
 const QString kPytanieZamkniecia = QStringLiteral("Czy chcesz zamknąć kreator ? ");
-const QString kPytanieZmian = QStringLiteral("Wprowadzono zmiany w technologii. Czy zapisać ?");
+const QString kPytanieZmian = QStringLiteral("Wprowadzono zmiany w technologii. Czy zapisać?");
 
 // The recipe logic: its picker (slot 3) offers the pattern recipe, its copy stores a recipe of the
 // technology with one component.

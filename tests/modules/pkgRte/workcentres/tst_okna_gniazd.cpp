@@ -145,7 +145,7 @@ TEST_F(OknaGniazd, PracownicyDomyslniZGrupyTypuIGrupyNieokreslonej)
             f.show();
             zrzutOkna(&f, "rte_forma_gniazda");
             f.ControlsDep(2);
-            EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 2 !"));
+            EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Próba wywołania nieistniejącej sekcji 2!"));
         },
         "btAnuluj");
 }

@@ -163,7 +163,7 @@ TEST_F(Kasjerzy, LogowanieKasjeraHaslem)
         EXPECT_EQ(komunikaty.count() - przed, p.odmowa ? 1 : 0);
         EXPECT_EQ(sygnaly, p.odmowa ? 1 : 0);
         if (p.odmowa) {
-            EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Hasło niepoprawne !"));
+            EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Hasło niepoprawne!"));
         }
         // A digest of the former form that let the cashier in is stored anew in the current form.
         if (p.kasjer == ewa) {

@@ -227,7 +227,7 @@ TEST_F(Reklamacje, AReportNeedsAContractorAndAStatusAndAsksWhenItsReceiptsLoseTh
     rewers(zReweresami, klucz("G_RSP_ID") + 700000);
     const int bezRewersow = zgloszenie(swiat().kontrahent);
     const QString pytanie = QStringLiteral(
-        "Dla edytowanego zgłoszenia reklamacyjnego są już wypełnione rewersy zgłoszeniowe, czy kontynuować ?");
+        "Dla edytowanego zgłoszenia reklamacyjnego są już wypełnione rewersy zgłoszeniowe, czy kontynuować?");
     const QString k = QString::number(swiat().kontrahent);
     const QString d = QString::number(swiat().drugi);
     const QString nowe = QString::number(etykieta(13, "Nowe"));
@@ -344,7 +344,7 @@ TEST_F(Reklamacje, AReceiptNeedsALineOrAProductThatMatchAndAUniqueNumber)
 TEST_F(Reklamacje, TheCompletionDateIsCheckedAgainstTheReportDateAndToday)
 {
     LogRspZal logika;
-    const QString pytanie = QStringLiteral("Data realizacji jest wcześniejsza od daty dzisiejszej, czy kontynuować ?");
+    const QString pytanie = QStringLiteral("Data realizacji jest wcześniejsza od daty dzisiejszej, czy kontynuować?");
     const QString wczesniej = QStringLiteral("Data realizacji nie może być wcześniejsza od daty zgłoszenia.");
     const struct
     {

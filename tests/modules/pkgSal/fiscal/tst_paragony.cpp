@@ -671,7 +671,7 @@ TEST_F(Paragony, QuickReceiptFromThePointOfSale)
         EXPECT_EQ(AppLog::vynValue(&par, QStringLiteral("WYBOR_DOKUMENTU")), QStringLiteral("0"));
     }
     EXPECT_EQ(komunikaty.messages().isEmpty() ? QString() : komunikaty.lastText(),
-              QStringLiteral("Czy chcesz drukować paragon ?"));
+              QStringLiteral("Czy chcesz drukować paragon?"));
 }
 
 // The document reckons a gross line as the printer does (the line's value to the grosz, then its

@@ -126,7 +126,7 @@ TEST_F(ListyRejestrow, KasjerzyUzytkownika)
     bezKlucza->Refresh(0);
     EXPECT_TRUE(klucze(*bezKlucza).isEmpty());
     ASSERT_GE(komunikaty.count(), 1);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD !"));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD!"));
 
     auto lista =
         otworzZLogika<TfmKsjLst>("MI_KSJ", {{"_@FK_FIELD", "FK_UZT"}, {"_@FK_VALUE", QString::number(uzytkownik)}});

@@ -649,9 +649,9 @@ TEST_F(Abonamenty, ValidationReportsTheFirstFailingRuleAndAsksAboutAUsedSeries)
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET SERIA = 'FAS' WHERE ID = %1").arg(faktura));
     const int inny = dokument("PA", 1);
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET SERIA = 'PAS' WHERE ID = %1").arg(inny));
-    const QString pytanieAbn = QStringLiteral("Wprowadzona seria jest już użyta w abonamentach, czy kontynuować ?");
+    const QString pytanieAbn = QStringLiteral("Wprowadzona seria jest już użyta w abonamentach, czy kontynuować?");
     const QString pytanieDew = QStringLiteral(
-        "Wprowadzona seria została użyta na wystawionych wcześniej dokumentach sprzedaży, czy kontynuować ?");
+        "Wprowadzona seria została użyta na wystawionych wcześniej dokumentach sprzedaży, czy kontynuować?");
     struct Przypadek
     {
         const char *nazwa;

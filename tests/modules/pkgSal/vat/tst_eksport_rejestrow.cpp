@@ -533,7 +533,7 @@ TEST_F(EksportRejestrow, AnExportRunShowsItsMessagesAndLeavesTheFilesAsItSays)
     EXPECT_GT(przezDialog(QStringLiteral("Symfonia FK")), 0);
     EXPECT_EQ(komunikaty.texts(),
               QStringList({QStringLiteral("Eksport zakończony niepowodzeniem. Brak pliku 'kontaSymfonia.ini'."),
-                           QStringLiteral("Wystąpił błąd podczas zapisu pliku do wskazanej lokalizacji !")}));
+                           QStringLiteral("Wystąpił błąd podczas zapisu pliku do wskazanej lokalizacji!")}));
     ASSERT_GE(komunikaty.count(), 2);
     EXPECT_EQ(komunikaty.messages()[1].kind, vyn::rtl::MessageKind::Error);
     EXPECT_FALSE(QFileInfo::exists(plik(kvt::kPlikSymfonia)));

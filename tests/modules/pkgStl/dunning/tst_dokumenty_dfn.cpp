@@ -819,7 +819,7 @@ TEST_F(Dfn, PozycjaZatwierdzonegoDokumentuZostaje)
         komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
         TAppMapa params;
         EXPECT_EQ(dfn().UsunRekord(id, &params), 1);
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
         EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_FINANSE_POZYCJE WHERE FK_DFN = ") + id), 0);
         EXPECT_EQ(naglowki(knt), id == szkic ? 1 : 0);
     }

@@ -43,11 +43,11 @@ TEST_F(Rozliczenia, WalidacjaWzgledemWolnejKwoty)
         {"bez rozrachunku", "0", "0", op, "1", -902, "Proszę wybrać rozrachunek!"},
         {"bez operacji", "0", n, "0", "1", -903, "Proszę wybrać operację finansową!"},
         {"cała wolna", "0", n, op, "12.50", 1, nullptr},
-        {"grosz więcej", "0", n, op, "12,51", -904, "Kwota nie może przekraczać 12,50 !"},
+        {"grosz więcej", "0", n, op, "12,51", -904, "Kwota nie może przekraczać 12,50!"},
         {"pół grosza do parzystej", "0", n, op, "12.505", 1, nullptr},
         {"własna kwota zapisana", wlasne, n, pelna, "30", 1, nullptr},
-        {"nowa na wyczerpanej", "0", n, pelna, "0.01", -904, "Kwota nie może przekraczać 0,00 !"},
-        {"operacja nieznana", "0", n, "987654321", "0.01", -904, "Kwota nie może przekraczać 0,00 !"},
+        {"nowa na wyczerpanej", "0", n, pelna, "0.01", -904, "Kwota nie może przekraczać 0,00!"},
+        {"operacja nieznana", "0", n, "987654321", "0.01", -904, "Kwota nie może przekraczać 0,00!"},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -252,10 +252,9 @@ TEST_F(Rozliczenia, DodajOdRozrachunku)
         EXPECT_EQ(operacje.wywolania.size(), p.listy);
         EXPECT_EQ(formularz.otwarcia.size(), p.formularze);
         if (p.platnosc) {
-            EXPECT_EQ(
-                komunikaty.lastText(),
-                QStringLiteral("Czy rozliczyć rozrachunek płatnością: OP/%1 na kwotę 25,00 o tytule: Przelew %2 ?")
-                    .arg(dopasowana, numer));
+            EXPECT_EQ(komunikaty.lastText(),
+                      QStringLiteral("Czy rozliczyć rozrachunek płatnością: OP/%1 na kwotę 25,00 o tytule: Przelew %2?")
+                          .arg(dopasowana, numer));
             EXPECT_EQ(komunikaty.messages().back().kind, MessageKind::Question);
         }
     }

@@ -218,7 +218,7 @@ TEST_F(Rozliczanie, HistoriaRozrachunkowKontrahenta)
     TAppMapa params;
     EXPECT_EQ(logika<LogRzr2Fnn>(kRzr2Fnn).Usun(pierwsze, &params), 1);
     EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral("Czy usunąć również operację finansową rozliczającą wybrany rozrachunek ?")});
+              QStringList{QStringLiteral("Czy usunąć również operację finansową rozliczającą wybrany rozrachunek?")});
     EXPECT_EQ(fnn.usuniete, QStringList{QString::number(op2)});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM FINANSE WHERE ID = %1").arg(op2)), 0);
     EXPECT_EQ(stan(n2), QStringLiteral("150.00|100.00|0"));
@@ -342,9 +342,9 @@ TEST_F(Rozliczanie, UsuniecieRozliczeniaIJegoOperacji)
     };
     const Przypadek przypadki[] = {
         {"Tak", true, 1, false, MessageAnswer::Yes,
-         "Czy usunąć również operację finansową rozliczającą wybrany rozrachunek ?", true},
+         "Czy usunąć również operację finansową rozliczającą wybrany rozrachunek?", true},
         {"Nie", true, 1, false, MessageAnswer::No,
-         "Czy usunąć również operację finansową rozliczającą wybrany rozrachunek ?", false},
+         "Czy usunąć również operację finansową rozliczającą wybrany rozrachunek?", false},
         {"bez prawa", false, 1, false, MessageAnswer::Ok,
          "Jeżeli operacja finansowa rozliczająca ten rozrachunek powinna być usunięta, może to zrobić użytkownik z "
          "odpowiednimi uprawnieniami.",

@@ -141,7 +141,7 @@ TEST_F(StlOkna, FormularzNowegoRozliczeniaZOperacji)
     EXPECT_EQ(v.rozrachunek, QStringLiteral("RF1-") + knt);
     EXPECT_EQ(v.kwota, 40.0);
     EXPECT_TRUE(v.przyciskOperacji && v.przyciskRozrachunku);
-    EXPECT_EQ(v.odmowa, QStringList{QStringLiteral("Kwota nie może przekraczać 40,00 !")});
+    EXPECT_EQ(v.odmowa, QStringList{QStringLiteral("Kwota nie może przekraczać 40,00!")});
     EXPECT_EQ(kwotaRozliczenia(rzr, op), QStringLiteral("30.00"));
 }
 
@@ -286,7 +286,7 @@ TEST_F(StlOkna, ListaRozliczenOperacji)
     komunikaty.clear();
     komunikaty.answer(MessageAnswer::Yes);
     l->DeleteRecord();
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ROZRACHUNKI_2_FINANSE WHERE FK_FNN = ") + op), 0);
     EXPECT_TRUE(fnn.usuniete.isEmpty());
     EXPECT_EQ(powiadomienia, 3);
@@ -339,10 +339,9 @@ TEST_F(StlOkna, ListaRozliczenRozrachunku)
     komunikaty.answer(MessageAnswer::Yes);
     TAppMapa pu;
     EXPECT_GT(l->UsunRekord(l->BiezaceId(), &pu), 0);
-    EXPECT_EQ(
-        komunikaty.texts(),
-        (QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?"),
-                     QStringLiteral("Czy usunąć również operację finansową rozliczającą wybrany rozrachunek ?")}));
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?"),
+                           QStringLiteral("Czy usunąć również operację finansową rozliczającą wybrany rozrachunek?")}));
     EXPECT_EQ(fnn.usuniete, QStringList{op});
     EXPECT_EQ(otwarta->odswiezenia, 2);
 

@@ -275,7 +275,7 @@ TEST_F(StlFormaRozrachunku, BrakKursuAnulowanyKontrahentKategoria)
     EXPECT_EQ(poAnulowaniu.zwloka, 3.0);
     EXPECT_EQ(poAnulowaniu.waluta, eur);
     EXPECT_EQ(kontrahentPo, tekst(QStringLiteral("SELECT KOD FROM KONTRAHENCI WHERE ID = ") + knt));
-    EXPECT_EQ(bladSekcji, QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 2 !")});
+    EXPECT_EQ(bladSekcji, QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 2!")});
     ASSERT_EQ(odmowaZera.size(), 1);
     EXPECT_EQ(tekst(QStringLiteral("SELECT GRUPA FROM ROZRACHUNKI WHERE DEW_KOD = '%1'").arg(numer)), kategoria);
 

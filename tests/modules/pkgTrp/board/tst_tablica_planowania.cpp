@@ -139,7 +139,7 @@ TEST_F(Trp, TablicaPlanowaniaZOknaGlownego)
                                QStringLiteral("FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM"),
                                QStringLiteral("%1, %2, 1, 'TBL-P', 3, 3").arg(dew, prd));
 
-    const QString kStatus = QStringLiteral("Nieodpowiedni status do wykonania tej operacji !");
+    const QString kStatus = QStringLiteral("Nieodpowiedni status do wykonania tej operacji!");
     // The stock list's "Planuj" with no waybill list open: the status message, nothing planned.
     {
         QWidget host;

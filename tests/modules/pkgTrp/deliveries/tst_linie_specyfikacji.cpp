@@ -19,7 +19,7 @@ namespace linie_specyfikacji {
 
 constexpr int kLprsp = IDX("MI_LPRSP");
 
-const QString kStatus = QStringLiteral("Nieodpowiedni status do wykonania tej operacji !");
+const QString kStatus = QStringLiteral("Nieodpowiedni status do wykonania tej operacji!");
 
 QString produkt(const QString &kod, int rezerwacja = 0)
 {
@@ -307,9 +307,9 @@ TEST_F(Trp, LiniaSpecyfikacjiEdycjaIUsuwanie)
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     EXPECT_EQ(log.UsunRekord(id, &params), 0);
     EXPECT_EQ(komunikaty.texts(),
-              (QStringList{QStringLiteral("Nie można edytować pozycji po załadunku !"),
-                           QStringLiteral("Czy na pewno usunąć wskazany rekord ?"),
-                           QStringLiteral("Nie można usunąć pozycji po załadunku !")}));
+              (QStringList{QStringLiteral("Nie można edytować pozycji po załadunku!"),
+                           QStringLiteral("Czy na pewno usunąć wskazany rekord?"),
+                           QStringLiteral("Nie można usunąć pozycji po załadunku!")}));
     EXPECT_TRUE(forma.otwarcia.empty());
     EXPECT_EQ(ilosc(id), QStringLiteral("4.0"));
     EXPECT_EQ(historia(), wpisow);

@@ -163,7 +163,7 @@ TEST_F(Trp, RezerwacjeDoPlanowaniaBezOtwartejListyListow)
     ASSERT_NE(nsr, nullptr);
     komunikaty.clear();
     nsr->sbPlanuj->click();
-    EXPECT_EQ(komunikaty.texts(), QStringList(4, QStringLiteral("Nieodpowiedni status do wykonania tej operacji !")));
+    EXPECT_EQ(komunikaty.texts(), QStringList(4, QStringLiteral("Nieodpowiedni status do wykonania tej operacji!")));
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE FK_LPRSP_DPZ IN "
                                     "(%1, %2)")
                          .arg(x.a, x.b)),

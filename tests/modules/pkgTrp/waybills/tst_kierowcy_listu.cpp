@@ -73,7 +73,7 @@ TEST_F(Trp, KierowcyListuDodawanie)
     const QString link = tekst(QStringLiteral("SELECT ID FROM LPE_2_PRC WHERE FK_LPE = ") + pierwszy);
     TAppMapa params;
     EXPECT_EQ(log.UsunRekord(link, &params), 1);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(linki(pierwszy), 0);
     EXPECT_EQ(linki(drugi), 1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY WHERE ID = ") + prc), 1);

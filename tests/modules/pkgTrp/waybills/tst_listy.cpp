@@ -29,7 +29,7 @@ TEST_F(Trp, ListyTekstyBledowIOperacje)
         const char *tekst;
     } teksty[] = {
         {-201, " Ze wzgędu na status listu przewozowego wprowadzanie zmian jest niemożliwe! "},
-        {-202, " Proszę wybrać trasę !"},
+        {-202, " Proszę wybrać trasę!"},
         {-203, " Nie określono magazynu załadunkowego ! "},
         {-204, " Status dokumentu nie pozwala na jego usunięcie ! "},
         {-205, " Pojazd niedostępny ! "},
@@ -158,7 +158,7 @@ TEST_F(Trp, ListySprawdzaWstawienieIUsuniecie)
         const char *tekst;
     } wstawienia[] = {
         {"no warehouse, no route", "0", "0", -203, " Nie określono magazynu załadunkowego ! "},
-        {"no route", "1", "0", -202, " Proszę wybrać trasę !"},
+        {"no route", "1", "0", -202, " Proszę wybrać trasę!"},
         {"absent keys pass", nullptr, nullptr, 1, nullptr},
         {"both given", "1", "1", 1, nullptr},
     };
@@ -221,9 +221,9 @@ TEST_F(Trp, ListySprawdzaWstawienieIUsuniecie)
          1,
          true,
          0,
-         {"Czy na pewno usunąć wskazany rekord ?", "Status dokumentu nie pozwala na jego usunięcie !"},
+         {"Czy na pewno usunąć wskazany rekord?", "Status dokumentu nie pozwala na jego usunięcie!"},
          true},
-        {"status 1, nothing loaded", 1, false, 1, {"Czy na pewno usunąć wskazany rekord ?"}, false},
+        {"status 1, nothing loaded", 1, false, 1, {"Czy na pewno usunąć wskazany rekord?"}, false},
     };
     for (const auto &u : usuniecia) {
         SCOPED_TRACE(u.nazwa);

@@ -47,7 +47,7 @@ struct LinieListu : TLog
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *, QString &, bool, bool usuwanie) override
     {
         if (usuwanie && liczba(QStringLiteral("SELECT COUNT(*) FROM LPRSP_2_DPZ WHERE FK_L2D_LPRSP = ") + pk) > 0) {
-            AppIF->Kom(QStringLiteral("Nie można usunąć pozycji po załadunku !"), vynKmn::kmnInformacja);
+            AppIF->Kom(QStringLiteral("Nie można usunąć pozycji po załadunku!"), vynKmn::kmnInformacja);
             return 0;
         }
         return 1;
@@ -212,13 +212,13 @@ TEST_F(Trp, PostepZaladunkuListu)
     komunikaty.clear();
     lista->Refresh(zaladowana.toInt());
     lista->DeleteRecord();
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można usunąć pozycji po załadunku !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można usunąć pozycji po załadunku!")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE ID = ") + zaladowana), 1);
     komunikaty.clear();
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     lista->Refresh(brak.toInt());
     lista->DeleteRecord();
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM LISTY_PRZEWOZOWE_SPECYFIKACJA WHERE ID = ") + brak), 0);
     EXPECT_EQ(wiersze(*lista, {"PRD_KOD"}), (QStringList{"ZLD-A", "ZLD-C"}));
 }

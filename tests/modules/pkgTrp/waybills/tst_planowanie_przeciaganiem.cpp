@@ -169,7 +169,7 @@ TEST_F(Trp, PlanowaniePrzeciaganiemNaListPrzewozowy)
     komunikaty.clear();
     zaznacz(stany, {produkty[0], produkty[1]});
     EXPECT_TRUE(upusc(stany, wDrodze.toInt()));
-    EXPECT_EQ(komunikaty.texts(), QStringList(2, QStringLiteral("Nieodpowiedni status do wykonania tej operacji !")));
+    EXPECT_EQ(komunikaty.texts(), QStringList(2, QStringLiteral("Nieodpowiedni status do wykonania tej operacji!")));
     EXPECT_EQ(linie(wDrodze), QString());
 }
 

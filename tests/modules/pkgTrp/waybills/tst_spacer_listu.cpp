@@ -166,7 +166,7 @@ TEST_F(Trp, PierwszePotwierdzenieListuSprawdzaMagazynITrase)
     } przypadki[] = {
         {"no warehouse", 1, "0", "1", -203, " Nie określono magazynu załadunkowego ! "},
         {"an empty picker", 1, "", "1", -203, " Nie określono magazynu załadunkowego ! "},
-        {"no route", 1, "1", "0", -202, " Proszę wybrać trasę !"},
+        {"no route", 1, "1", "0", -202, " Proszę wybrać trasę!"},
         {"both given", 1, "1", "1", 1, ""},
         {"confirmed before", 0, "0", "0", 1, ""},
     };

@@ -10,7 +10,7 @@ using namespace trp_test;
 namespace {
 
 const QString kPytanie = QStringLiteral("Operacja spowoduje automatyczne wystawienie dokumentów wydania dla produktów "
-                                        "nie objętych jeszcze żadnym wydaniem. Czy kontynuować ?");
+                                        "nie objętych jeszcze żadnym wydaniem. Czy kontynuować?");
 
 QString kontrahent(const QString &kod)
 {

@@ -115,7 +115,7 @@ TEST_F(ListyPartii, DostawyProduktuWMagazynie)
     EXPECT_EQ(lista->rdMain->Conditions.count(QStringLiteral("FK_MGZ")), 1u);
     EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(lista->ExecCmd(QStringLiteral("odswiez"), &pusty), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia!")});
 }
 
 TEST_F(ListyPartii, PrzyciskEtykiet)
@@ -401,7 +401,7 @@ TEST_F(SpecyfikacjaPartii, NieznanePolecenieKazdejListy)
         komunikaty.clear();
         TAppMapa pusty;
         EXPECT_EQ(lista->ExecCmd(QStringLiteral("aktualizuj"), &pusty), 0) << lista->objectName().toStdString();
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia !")});
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia!")});
     }
 }
 

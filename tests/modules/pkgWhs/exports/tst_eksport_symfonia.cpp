@@ -38,7 +38,7 @@ using namespace whs_test;
 using vyn::rtl::MessageKind;
 
 const QString kZapisano = QStringLiteral("Plik 'DokumentyMagazynowe.txt' został zapisany we wskazanej lokalizacji.");
-const QString kBladZapisu = QStringLiteral("Wystąpił błąd podczas zapisu pliku do wskazanej lokalizacji !");
+const QString kBladZapisu = QStringLiteral("Wystąpił błąd podczas zapisu pliku do wskazanej lokalizacji!");
 const QString kPoza =
     QStringLiteral("Eksport zakończony niepowodzeniem. Eksport dokumentów możliwy tylko dla okresu objętego wyceną.");
 

@@ -184,7 +184,7 @@ TEST_F(DpzRzrLst, PodStanamiTylkoZarezerwowaneIWarunekMagazynu)
 
     TAppMapa inne;
     EXPECT_EQ(l.ExecCmd(QStringLiteral("odswiez"), &inne), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia!")});
 }
 
 TEST_F(DpzRzrLst, MenuWolaLogikePozycjiIOdswiezaListy)

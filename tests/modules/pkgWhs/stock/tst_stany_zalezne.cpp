@@ -86,8 +86,8 @@ TEST_F(StanyZalezne, JednostkiIInneMagazyny)
         EXPECT_EQ(inne->rdMain->Conditions.count(QStringLiteral("FK_MGZ")), 1u);
     }
     EXPECT_EQ(komunikaty.texts(),
-              (QStringList{QStringLiteral("Wywołanie nieznanego polecenia !"),
-                           QStringLiteral("Wywołanie nieznanego polecenia !")}));
+              (QStringList{QStringLiteral("Wywołanie nieznanego polecenia!"),
+                           QStringLiteral("Wywołanie nieznanego polecenia!")}));
 
     // A product with its base unit only has no row.
     const int sama = produkt({0});
@@ -165,7 +165,7 @@ TEST_F(StanyZalezne, LokalizacjeProduktu)
     EXPECT_EQ(wyslij(*lista, QString()), 1);
     EXPECT_EQ(wiersze(*lista, QStringLiteral("LKL_KOD")), QStringLiteral("A-01"));
     EXPECT_EQ(wyslij(*lista, QStringLiteral("1"), QStringLiteral("x")), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia!")});
 
     // Adding hands the logic the warehouse the list shows.
     struct Zapis : TLog
@@ -279,7 +279,7 @@ TEST_F(StanyZalezne, HistoriaDostawIWydan)
     EXPECT_EQ(posortowane(wiersze(*lista, QStringLiteral("DEW_KOD"))), kody({inny}));
     EXPECT_EQ(lista->rdMain->Conditions.count(QStringLiteral("FK_MGZ")), 1u);
     EXPECT_EQ(wyslij(*lista, QString::number(b), QStringLiteral("inne")), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia !")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia!")});
     lista->resize(1100, 400);
     EXPECT_EQ(wyslij(*lista, QStringLiteral("1")), 1);
     host->show();

@@ -195,9 +195,9 @@ TEST_F(MgzEdc, OdmowyZPolskimKomunikatemIPolemWFokusie)
         const char *komunikat;
         const char *pole;
     } przypadki[] = {
-        {"F-ZAJETY", "F1", "Pole 'Kod' powinno mieć unikalną wartość !", "edKod"},
-        {"F-WOLNY", "FJ", "Pole 'Sygnatura' powinno mieć unikalną wartość !", "edSygnatura"},
-        {"", "F2", "Pole 'Kod' nie może być puste !", "edKod"},
+        {"F-ZAJETY", "F1", "Pole 'Kod' powinno mieć unikalną wartość!", "edKod"},
+        {"F-WOLNY", "FJ", "Pole 'Sygnatura' powinno mieć unikalną wartość!", "edSygnatura"},
+        {"", "F2", "Pole 'Kod' nie może być puste!", "edKod"},
     };
     for (const auto &p : przypadki) {
         const int przed = wartosc(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY")).toInt();
@@ -261,7 +261,7 @@ TEST_F(LklEdc, KodWMagazynieRazWInnymZnowu)
         {b, "R1", ""},
         // the location logic's own refusal
         {a, "R1", "W magazynie istnieje już lokalizacja o podanym kodzie."},
-        {a, "", "Pole 'opis...' nie może być puste !"},
+        {a, "", "Pole 'opis...' nie może być puste!"},
     };
     for (const auto &p : przypadki) {
         TfrLklEdc &f = otworz(false, QStringLiteral("0"), {{QStringLiteral("FK_LKL_MGZ"), QString::number(p.mgz)}});

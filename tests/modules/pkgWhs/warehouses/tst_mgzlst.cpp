@@ -243,7 +243,7 @@ TEST_F(MgzLst, UsuniecieWbudowanegoMagazynuMowiDlaczegoNie)
     ASSERT_EQ(lista->BiezaceId(), zwykly);
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     lista->DeleteRecord();
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord ?")});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno usunąć wskazany rekord?")});
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY WHERE ID = %1").arg(zwykly)).toInt(), 0);
     komunikaty.clear();
 }
