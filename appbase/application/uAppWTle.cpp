@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uAppWTle.h"
 
+#include "uAppCzekaj.h"
 #include "uAppInterface.h"
 #include "ufrWait.h"
 
@@ -10,6 +11,8 @@
 #include <QPushButton>
 
 #include <atomic>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -64,24 +67,37 @@ private:
 
 bool WykonajWTle(const QString &tytul, const std::function<void()> &praca, const std::function<void()> &anuluj)
 {
-    const OknoAnulowania okno(tytul, anuluj);
+    std::optional<OknoAnulowania> zAnulowaniem;
+    std::optional<TAppCzekaj> bezAnulowania;
+    if (anuluj)
+        zAnulowaniem.emplace(tytul, anuluj);
+    else
+        bezAnulowania.emplace(tytul);
     std::atomic<bool> koniec{false};
     QObject budzik;
-    std::thread watek([&] {
-        try {
-            praca();
-        } catch (...) {
-            // Nothing may leave the thread; the work says its own failures.
-        }
-        koniec = true;
-        // Wakes the loop below.
-        QMetaObject::invokeMethod(
-            &budzik, [] {}, Qt::QueuedConnection);
-    });
+    std::optional<std::thread> watek;
+    try {
+        watek.emplace([&] {
+            try {
+                praca();
+            } catch (...) {
+                // Nothing may leave the thread; the work says its own failures.
+            }
+            koniec = true;
+            // Wakes the loop below.
+            QMetaObject::invokeMethod(
+                &budzik, [] {}, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error &) {
+        return false;
+    }
     // Events processed by hand: a nested QEventLoop returns at once once the application was asked
-    // to quit, and the window would then stand still until the work ends.
+    // to quit, and the window would then stand still until the work ends. Without a cancel no input
+    // is taken; with one the modal window takes it alone.
+    const QEventLoop::ProcessEventsFlags rodzaje =
+        QEventLoop::WaitForMoreEvents | (anuluj ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     while (!koniec)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    watek.join();
-    return !okno.anulowano();
+        QCoreApplication::processEvents(rodzaje);
+    watek->join();
+    return !(zAnulowaniem && zAnulowaniem->anulowano());
 }
