@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The SMTP session against a sink on loopback: one message to several recipients in order, the
 // login checked, a refused recipient ending the session before the data, addresses that could
-// inject commands refused before connecting, a server that does not answer; no error text holds
-// the password.
+// inject commands refused before connecting, a server that does not answer (the reply timeout and
+// the cancel, with their reasons); no error text holds the password.
 
 #include "SmtpSession.h"
 #include "SilentServer.h"

@@ -3,7 +3,8 @@
 // with its recipients and attachments read back exactly, the slots' refusals and questions, the
 // mail library missing or never loaded, the connection test and the test message, a message made
 // and sent for another module, the add and edit transaction with its rollback, the failure told in
-// Polish with the server's answer in the log, and the SMTP password nowhere in the logs.
+// Polish with its reason and the server's answer in the log, a server that never answers cancelled
+// from the wait window or timed out, and the SMTP password nowhere in the logs.
 
 #include "CommaText.h"
 #include "PocztaTestSupport.h"
