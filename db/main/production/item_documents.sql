@@ -8,7 +8,9 @@
                           by commas, a key 0 passed over; one row of -1 alone when the text is not
                           such a list (it never becomes part of a statement).
   P_ZPRPZ_3TO4            PI_DEW_ID_LIST the run's draft issues (one per warehouse of the
-                          components), PI_DEW2_ID a draft receipt or 0, PI_ZPRPZ_ID an item at 3.
+                          components), PI_DEW2_ID a draft receipt or 0, PI_ZPRPZ_ID an item at 3;
+                          a header its form has just made (STATUS 0, being entered) ends its entry
+                          here (P_DEW_0TO1), as a document added alone does.
                           Each component with consumption above 0 becomes one line of the issue of
                           its line's warehouse: its material, quantity ILOSC_ZUZYTA; the batch
                           reservations of its line move onto the new line up to that quantity (the
@@ -149,6 +151,8 @@ CREATE PROCEDURE P_ZPRPZ_3TO4 (PI_DEW_ID_LIST BLOB SUB_TYPE TEXT, PI_DEW2_ID INT
 AS
     DECLARE STATUS INTEGER;
     DECLARE WYPRODUKOWANO NUMERIC(18,4);
+    DECLARE DEW INTEGER;
+    DECLARE R INTEGER;
 BEGIN
     PO_WYNIK = -356;
     PO_PRD_ID = 0;
@@ -163,12 +167,12 @@ BEGIN
     PO_WYNIK = -357;
     IF (COALESCE(PI_DEW2_ID, 0) > 0 AND (WYPRODUKOWANO <= 0 OR PO_PRD_ID = 0)) THEN
         EXIT;
-    /* Every listed key and the receipt a draft of its own. */
+    /* Every listed key and the receipt a draft of its own, or a header just made (being entered). */
     PO_WYNIK = -1630;
     IF (EXISTS (SELECT 1 FROM P_ZPRPZ_KLUCZE(:PI_DEW_ID_LIST) K LEFT JOIN DOKUMENTY_EWIDENCJA E ON E.ID = K.PO_ID
-                WHERE E.ID IS NULL OR E.STATUS <> 1 OR E.ID = :PI_DEW2_ID)
+                WHERE E.ID IS NULL OR E.STATUS NOT IN (0, 1) OR E.ID = :PI_DEW2_ID)
         OR (COALESCE(PI_DEW2_ID, 0) > 0
-            AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW2_ID AND STATUS = 1))) THEN
+            AND NOT EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW2_ID AND STATUS IN (0, 1)))) THEN
         EXIT;
     PO_WYNIK = -1620;
     IF (EXISTS (SELECT 1 FROM ZUZYCIE_SUROWCOW Z
@@ -178,6 +182,11 @@ BEGIN
                                   JOIN DOKUMENTY_EWIDENCJA E ON E.ID = K.PO_ID WHERE E.FK_MGZ = D.RD_FK_MGZ))) THEN
         EXIT;
     BEGIN
+        /* The headers the run's forms made end their entry first, as a document added alone does. */
+        FOR SELECT E.ID FROM DOKUMENTY_EWIDENCJA E
+            WHERE E.STATUS = 0 AND (E.ID = :PI_DEW2_ID OR E.ID IN (SELECT PO_ID FROM P_ZPRPZ_KLUCZE(:PI_DEW_ID_LIST)))
+            INTO :DEW DO
+            EXECUTE PROCEDURE P_DEW_0TO1(:DEW) RETURNING_VALUES :R;
         EXECUTE PROCEDURE P_ZPRPZ_3TO4_KROKI(:PI_DEW_ID_LIST, COALESCE(:PI_DEW2_ID, 0), :PI_ZPRPZ_ID, :PO_PRD_ID);
         PO_WYNIK = PI_ZPRPZ_ID;
         WHEN EXCEPTION E_DEW_ODMOWA DO

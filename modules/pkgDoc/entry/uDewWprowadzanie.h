@@ -19,7 +19,7 @@ TAppMapa Naglowek(int id);
 // KOREKTA): a new one opens MI_PBF or MI_RBF; an edited correction the correction lists.
 int ListaPozycji(bool nowy, const TAppMapa &naglowek);
 // The contractor the lines get: FK_KNT2_ for reversed parties or an order (group "3"), else FK_KNT;
-// 0 when none.
+// 0 when none; the unspecified contractor for the retail customer.
 int KontrahentPozycji(const TAppMapa &naglowek);
 // The closing buttons of a list window that saves a document: "Zapisz i zatwierdź dokument" (1) and,
 // with `brudnopis`, "Zapisz do brudnopisu" (2).

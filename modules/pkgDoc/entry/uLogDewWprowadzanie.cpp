@@ -163,7 +163,10 @@ int KontrahentPozycji(const TAppMapa &naglowek)
 {
     const bool drugi = vynIntValue(&naglowek, QStringLiteral("PODMIOTY_ODWROTNIE"), 0) == 1
         || vynValue(&naglowek, QStringLiteral("DKM_GRUPA")) == QLatin1String("3");
-    return vynIntValue(&naglowek, drugi ? QStringLiteral("FK_KNT2_") : QStringLiteral("FK_KNT"), 0);
+    const int kontrahent = vynIntValue(&naglowek, drugi ? QStringLiteral("FK_KNT2_") : QStringLiteral("FK_KNT"), 0);
+    // A walk-in customer has no assortment of its own: its lines are offered the general one.
+    const int detal = AppLog::System(QStringLiteral("KNT_DETAL"));
+    return detal > 0 && kontrahent == detal ? AppLog::System(QStringLiteral("KNT_NIEOKRESLONY")) : kontrahent;
 }
 
 TAppMapa ParametryPrzyciskow(bool brudnopis)

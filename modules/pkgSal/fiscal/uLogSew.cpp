@@ -359,6 +359,10 @@ int LogSew::SzybkiParagon(TAppMapa *params, QWidget *owner, int, TAppMapa *)
                       {QStringLiteral("FK_CNN_"), AppLog::vynValue(&klient, QStringLiteral("FK_CNN"))},
                       {QStringLiteral("FK_MGZ"), AppLog::vynValue(params, QStringLiteral("FK_MGZ"))},
                       {QStringLiteral("DKM_REZERWACJA_AUTOMATYCZNA"), QStringLiteral("1")}};
+    // The receipt is the retail customer's, not the unspecified contractor's of an empty header.
+    if (!klient.empty())
+        for (const char *kolumna : {"FK_KNT", "FK_KNT2_"})
+            wartosci[QLatin1String(kolumna)] = QString::number(detal.toInt());
     TAppMapa parametry{{QStringLiteral("TYLKO_POZYCJE"), QStringLiteral("1")},
                        {QStringLiteral("WYBOR_DOKUMENTU"), QStringLiteral("0")}};
     TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"));

@@ -16,6 +16,7 @@
 #include "uvynFireBirdErrorCodes.h"
 #include "uvynTable.h"
 
+#include <QDateTime>
 #include <map>
 
 namespace {
@@ -138,6 +139,11 @@ int LogLpe::wstawNowy(TAppMapa &wartosci)
     wartosci.emplace(QStringLiteral("FK_DKM"), QString::number(RodzajListu()));
     if (AppData)
         wartosci.emplace(QStringLiteral("FK_MGZ"), AppData->Val(3, QStringLiteral("ID")));
+    // The form fills a stored row from the database, so its planned departure (today, now) goes in here.
+    const QDateTime teraz = QDateTime::currentDateTime();
+    const QDate dzien = AppData && AppData->Data.isValid() ? AppData->Data.date() : teraz.date();
+    wartosci.emplace(QStringLiteral("PLANOWANA_DATA_WYJAZDU"), vyn::rtl::DateToStr(dzien));
+    wartosci.emplace(QStringLiteral("PLANOWANA_GODZINA_WYJAZDU"), vyn::rtl::TimeToStr(teraz.time()));
     const int id = WstawPustyRekord(&wartosci, nullptr);
     if (id <= 0 || !AppIF)
         return id;

@@ -277,6 +277,11 @@ TEST(Lada, KasjerSprzedajeParagonFiskalnyZeStanu)
             sql(QStringLiteral("SELECT ID FROM KASJERZY WHERE KOD = ?"), {kKasjer})));
     EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Czy chcesz drukować paragon?")))
         << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_EQ(sql(QStringLiteral("SELECT K.KOD || '|' || K2.KOD FROM DOKUMENTY_EWIDENCJA E JOIN KONTRAHENCI K ON "
+                                 "K.ID = E.FK_KNT JOIN KONTRAHENCI K2 ON K2.ID = E.FK_KNT2_ WHERE E.ID = ?"),
+                  {paragon.toInt()}),
+              QStringLiteral("DETAL|DETAL"))
+        << "the receipt is the retail customer's";
 
     // Step 5: the simulator's receipt, the fiscal mark, its history, the stock issued.
     const std::vector<FiscalReceipt> paragony = drukarka.receipts();

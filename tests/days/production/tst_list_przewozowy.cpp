@@ -5,39 +5,20 @@
 // warehouse), confirmed. The waybill list shows it; the database holds it with its warehouse, route
 // and vehicle, confirmed once (NOWY 0).
 #include "Dzien.h"
+#include "DzienWybor.h"
 
+#include "Convert.h"
 #include "EditorTypes.h"
-#include "GridTableView.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
 #include "ModalDriver.h"
 #include "uxfmListaBazowa.h"
-#include "uxfrLista.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The list of a list window (the route's or the vehicle's picker).
-TxfmListaBazowa *listaOkna(QWidget *okno)
-{
-    auto *o = qobject_cast<TxfrLista *>(okno);
-    return o ? qobject_cast<TxfmListaBazowa *>(o->RamkaAktywna) : nullptr;
-}
-
-// The row of that code chosen in a picker window by a double click, as a user picks it.
-void wybierz(QWidget *okno, const QString &kolumna, const QString &kod)
-{
-    TxfmListaBazowa *lista = listaOkna(okno);
-    ASSERT_NE(lista, nullptr) << okno->metaObject()->className();
-    const int k = lista->ZnajdzKolumne(kolumna);
-    for (int r = 0; r < lista->tvMain->rowCount(); ++r)
-        if (lista->tvMain->value(r, k).toString() == kod) {
-            lista->tvMainCellDblClick(r, 0);
-            return;
-        }
-    ADD_FAILURE() << "no row " << kod.toStdString() << " in " << okno->metaObject()->className();
-}
 
 QStringList pozycjeListy(QWidget *formularz, const char *nazwa)
 {
@@ -98,12 +79,15 @@ TEST(ListPrzewozowy, PojazdTrasaIListZMenu)
     TxfmListaBazowa *listy = dzien::otworz({QStringLiteral("Transport"), QStringLiteral("Planowanie Stare")});
     ASSERT_NE(listy, nullptr);
     QStringList magazyny;
+    QString wyjazd;
     {
         ModalDriver dodanie;
-        dodanie.then([](QWidget *w) { wybierz(w, QStringLiteral("KOD"), QStringLiteral("DZ-TRS-1")); })
-            .then([](QWidget *w) { wybierz(w, QStringLiteral("KOD"), QStringLiteral("DZ-TSM-1")); })
+        dodanie.then([](QWidget *w) { dzien::wybierz(w, QStringLiteral("KOD"), QStringLiteral("DZ-TRS-1")); })
+            .then([](QWidget *w) { dzien::wybierz(w, QStringLiteral("KOD"), QStringLiteral("DZ-TSM-1")); })
             .then([&](QWidget *f) {
                 magazyny = pozycjeListy(f, "cbFk_Mgz");
+                if (auto *d = f->findChild<vyn::widgets::TextEditBase *>(QStringLiteral("dtPlanData_Wyjazdu")))
+                    wyjazd = d->text();
                 f->resize(640, 520);
                 dzien::zdjecie(f, QStringLiteral("produkcja_list_przewozowy_forma"));
             })
@@ -114,6 +98,7 @@ TEST(ListPrzewozowy, PojazdTrasaIListZMenu)
         EXPECT_EQ(dodanie.pending(), 0);
     }
     EXPECT_EQ(magazyny, QStringList{QStringLiteral("GŁÓWNY")}) << "the main warehouse loads the vehicles";
+    EXPECT_EQ(wyjazd, vyn::rtl::DateToStr(AppData->Data.date())) << "the planned departure proposed: today";
     EXPECT_EQ(dzien::zBazy(QStringLiteral(
                   "SELECT M.KOD || '|' || T.KOD || '|' || S.KOD || '|' || E.NUMER_WEWNETRZNY || '|' || E.NOWY || '|' "
                   "|| E.STATUS FROM LISTY_PRZEWOZOWE_EWIDENCJA E JOIN MAGAZYNY M ON M.ID = E.FK_MGZ JOIN TRASY T ON "

@@ -215,6 +215,22 @@ TEST(ItemDocuments, IssuesWhatTheItemConsumedAndReceivesWhatItMadeAtThatValue)
     EXPECT_EQ(run.ledgerFaults(), QString());
 }
 
+// The issue and receipt headers as the document form makes them in the run (being entered, STATUS 0):
+// their entry ends in the run and they are posted as drafts are.
+TEST(ItemDocuments, HeadersJustMadeByTheirFormsEndTheirEntryAndArePosted)
+{
+    DictionarySession s;
+    ItemRun run(s);
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 0 WHERE ID IN (%1, %2, %3)")
+                          .arg(run.rw1, run.rw2, run.pw)));
+    EXPECT_EQ(run.close(run.issues(), run.pw), run.item + u'/' + run.p);
+    EXPECT_EQ(run.shape(run.rw1), QStringLiteral("2 ") + run.r1 + QStringLiteral(":6.0000"));
+    EXPECT_EQ(run.shape(run.rw2), QStringLiteral("2 ") + run.r2 + QStringLiteral(":2.0000"));
+    EXPECT_EQ(run.shape(run.pw), QStringLiteral("2 ") + run.p + QStringLiteral(":4.0000"));
+    EXPECT_EQ(run.itemState(), QStringLiteral("4 done"));
+    EXPECT_EQ(run.ledgerFaults(), QString());
+}
+
 TEST(ItemDocuments, AProductKeptInBatchesIsReceivedUnderTheItemsBatchNumber)
 {
     DictionarySession s;

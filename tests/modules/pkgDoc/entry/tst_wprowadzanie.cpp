@@ -5,6 +5,8 @@
 
 #include "WprowadzanieTestSupport.h"
 
+#include "uAppData.h"
+#include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uDewWprowadzanie.h"
 #include "ufrDewEdc.h"
@@ -311,6 +313,10 @@ TEST_F(Wprowadzanie, TheLineListGetsTheWarehouseAndTheContractor)
     EXPECT_EQ(okna[IDX("MI_PBF")].pokazane.at(0),
               parametryNowego(id, {{"MAGAZYN_CZESCI_UR", "1"}, {"ID_KNT_ODBIORCA", "1"}}));
 
+    // The retail customer as the first start seeds it (the login reads it with the system constants).
+    const QString detal = QStringLiteral("3");
+    AppData->Systemowe()[QStringLiteral("KNT_DETAL")] = detal;
+    ASSERT_NE(detal.toInt(), AppLog::System(QStringLiteral("KNT_NIEOKRESLONY")));
     struct Przypadek
     {
         TAppMapa naglowek;
@@ -322,9 +328,12 @@ TEST_F(Wprowadzanie, TheLineListGetsTheWarehouseAndTheContractor)
         {{{"FK_KNT", "5"}, {"FK_KNT2_", "7"}, {"DKM_GRUPA", "3"}}, 7},
         {{{"FK_KNT", "5"}, {"FK_KNT2_", ""}, {"DKM_GRUPA", "3"}}, 0},
         {{{"FK_KNT", ""}}, 0},
+        // The retail customer's lines are offered the general assortment, as the unspecified one's.
+        {{{"FK_KNT", detal}}, AppLog::System(QStringLiteral("KNT_NIEOKRESLONY"))},
     };
     for (const Przypadek &p : przypadki)
         EXPECT_EQ(dew_wprowadzanie::KontrahentPozycji(p.naglowek), p.kontrahent);
+    AppData->Systemowe().erase(QStringLiteral("KNT_DETAL"));
 }
 
 // ---- Edytuj ---------------------------------------------------------------------------------------

@@ -665,6 +665,9 @@ TEST_F(Paragony, QuickReceiptFromThePointOfSale)
         EXPECT_EQ(AppLog::vynValue(&w, QStringLiteral("FK_CNN_")),
                   wartoscZBazy(QStringLiteral("SELECT FK_CNN FROM KONTRAHENCI WHERE ID = 3")).toString());
         EXPECT_EQ(AppLog::vynValue(&w, QStringLiteral("FK_MGZ")), QStringLiteral("1"));
+        // The retail customer's receipt.
+        EXPECT_EQ(AppLog::vynValue(&w, QStringLiteral("FK_KNT")), QStringLiteral("3"));
+        EXPECT_EQ(AppLog::vynValue(&w, QStringLiteral("FK_KNT2_")), QStringLiteral("3"));
         EXPECT_EQ(AppLog::vynValue(&w, QStringLiteral("DKM_REZERWACJA_AUTOMATYCZNA")), QStringLiteral("1"));
         const TAppMapa &par = dokumenty.dodania[0].parametry;
         EXPECT_EQ(AppLog::vynValue(&par, QStringLiteral("TYLKO_POZYCJE")), QStringLiteral("1"));

@@ -5,6 +5,8 @@
 // driver; "Usuń" deletes the waybill with its drivers. Each row read back through the test's own
 // connection. A user without the right "Transport" gets the rights message, no window, no change.
 
+#include "Convert.h"
+#include "EditorTypes.h"
 #include "GridTableView.h"
 #include "LpeTestSupport.h"
 #include "uvynZakladki.h"
@@ -55,6 +57,7 @@ TEST_F(Trp, SpacerListuDodajEdytujUsun)
     const auto okno = [&okna](QWidget *w) { okna << QString::fromLatin1(w->metaObject()->className()); };
     QString lpe;
     int wierszePrzed = -1, wierszePo = -1, widoczneWTrakcie = -1;
+    QString wyjazd;
     ModalDriver kierowca;
     kierowca.then(okno)
         .then([&](QWidget *w) { wybierzZOkna(w, trs.toInt()); })
@@ -65,6 +68,7 @@ TEST_F(Trp, SpacerListuDodajEdytujUsun)
             auto *f = qobject_cast<TfrLpeEdc *>(w);
             lpe = f->PkValue;
             wierszePrzed = kierowcy(*f)->tvMain->rowCount();
+            wyjazd = f->dtPlanData_Wyjazdu->text() + u' ' + f->dtPlanGodzina_Wyjazdu->text();
         })
         .press(QStringLiteral("sbDodaj"))   // the drivers tab's own "Dodaj"
         .then([&](QWidget *w) {
@@ -83,7 +87,11 @@ TEST_F(Trp, SpacerListuDodajEdytujUsun)
         .type(QStringLiteral("edNumer_Wewnetrzny"), QStringLiteral("WEW-1"))
         .press(QStringLiteral("btZatwierdz"));
     TAppMapa params, wartosci;
+    // The application's day, not the clock's, is the planned departure's.
+    const QDateTime dzien = AppData->Data;
+    AppData->Data = QDateTime(QDate(2026, 3, 10), QTime(8, 0));
     const int id = logika<LogLpe>(kLpe).Dodaj(&params, &wartosci, nullptr);
+    AppData->Data = dzien;
     EXPECT_EQ(kierowca.pending(), 0);
     EXPECT_EQ(okna, (QStringList{"TxfrLista", "TxfrLista", "TfrLpeEdc"}));
     ASSERT_GT(id, 0);
@@ -94,6 +102,14 @@ TEST_F(Trp, SpacerListuDodajEdytujUsun)
     const QStringList kolejni = {domyslny, drugi};
     EXPECT_EQ(stan(lpe), QStringLiteral("WEW-1|%1|%2|0|%3").arg(trs, tsm, kolejni.join(u',')));
     EXPECT_EQ(stanListu(lpe).section(u'|', 1, 1), kodListu(lpe));
+    // The planned departure the form proposes for a new waybill: the application's day, a time.
+    EXPECT_TRUE(wyjazd.startsWith(vyn::rtl::DateToStr(QDate(2026, 3, 10)) + u' ')) << wyjazd.toStdString();
+    EXPECT_GT(wyjazd.section(u' ', 1).trimmed().size(), 3) << wyjazd.toStdString();
+    EXPECT_EQ(tekst(QStringLiteral("SELECT CAST(PLANOWANA_DATA_WYJAZDU AS VARCHAR(10)) || '|' || "
+                                   "IIF(PLANOWANA_GODZINA_WYJAZDU IS NULL, 0, 1) FROM LISTY_PRZEWOZOWE_EWIDENCJA WHERE "
+                                   "ID = ")
+                    + lpe),
+              QStringLiteral("2026-03-10|1"));
 
     // "Edytuj": the internal number changed, the second driver removed from the tab (the question).
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
