@@ -19,7 +19,10 @@ set(TARVO_PCH_CORE
     <functional> <map> <memory> <vector>
     <QList> <QObject> <QString> <QStringList> <QVariant>)
 set(TARVO_PCH_WIDGETS ${TARVO_PCH_CORE} <QWidget>)
-set(TARVO_PCH_TEST ${TARVO_PCH_CORE} <gtest/gtest.h>)
+# A test program is one unit, nearly always over forms: the widgets its forms and checks use are
+# parsed once here, not again in each program.
+set(TARVO_PCH_TEST ${TARVO_PCH_CORE} <gtest/gtest.h>
+    <QApplication> <QWidget> <QTest> <QToolButton> <QLabel> <QComboBox> <QPushButton> <QLineEdit>)
 
 # tarvo_pch_donor(<kind> LIBS ...): the target that compiles the kind's header once. Its compile
 # options must be those of the targets that reuse it: an object library for libraries and plug-ins

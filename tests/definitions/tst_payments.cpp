@@ -15,6 +15,7 @@
 #include "uvynPresentation.h"
 #include "ufmPanel.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 #include "Screenshots.h"
@@ -52,12 +53,16 @@ TEST_F(Payments, DefaultsGridAndSecondName)
     EXPECT_EQ(view->columnCount(), 10);
     EXPECT_EQ(view->column(5).field, QStringLiteral("WLT_KOD"));
 
-    // While the first grid lives, the next one is numbered; the caller's keys stay.
+    // While the first grid lives, the next one is numbered (by the program's one counter, which
+    // earlier grids may have moved on); the caller's keys stay.
     TvynParametry second = run({{"GRID_ORDER_BY", "KOD=ASC:"}, {"INI_PATH", "/inny/"}});
-    EXPECT_EQ(text(second, "FRAME_NAME"), QStringLiteral("FR_WPLATY_KONTRAHENTOW_1"));
+    const QString drugi = text(second, "FRAME_NAME");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^FR_WPLATY_KONTRAHENTOW_[1-9][0-9]*$")).match(drugi).hasMatch())
+        << drugi.toStdString();
     EXPECT_EQ(text(second, "GRID_ORDER_BY"), QStringLiteral("KOD=ASC:"));
     EXPECT_EQ(text(second, "INI_PATH"), QStringLiteral("/inny/"));
-    EXPECT_NE(TvynPresentationEntityManager::getObject(QStringLiteral("FR_WPLATY_KONTRAHENTOW_1")), nullptr);
+    EXPECT_NE(TvynPresentationEntityManager::getObject(drugi), nullptr);
+    EXPECT_NE(TvynPresentationEntityManager::getObject(drugi), grid);
 }
 
 TEST_F(Payments, LayoutFolderWithoutAUser)

@@ -67,6 +67,12 @@ protected:
         static LogTowaru logika;
         AppIF->Logs.InsOvr(kTowary, &logika);
     }
+    // Without them again: another suite's grid over the table has no writer.
+    static void TearDownTestSuite()
+    {
+        AppIF->Logs.Del(kTowary);
+        AppIF->Tables.Del(kTowary);
+    }
     void SetUp() override
     {
         AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_GE_TOWAR");

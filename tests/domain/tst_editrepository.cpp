@@ -15,7 +15,12 @@ namespace {
 class EditRepositoryFacade : public DomainTest
 {
 protected:
-    EditRepositoryFacade() { TvynEditRepository::setRepository(&repo); }
+    // The repository logs to the registry registered last; another suite's registry may be that one.
+    EditRepositoryFacade()
+    {
+        TvynEditRepository::setRepository(&repo);
+        TvynEditRepository::setLog(registry().Log.get());
+    }
     ~EditRepositoryFacade() override { TvynEditRepository::setRepository(nullptr); }
 
     EditItem *add(std::initializer_list<std::pair<const char *, const char *>> keys)

@@ -10,6 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace vyn::fb;
 
 namespace {
@@ -156,14 +163,40 @@ TEST_F(Service, FailedActionsAreErrorsAndLeaveTheServiceUsable)
     EXPECT_GT(QFileInfo(next).size(), 0);
 }
 
+// A backup that cannot end while the test holds its output: written into a pipe nobody reads, whose
+// buffer is far smaller than the backup, so the wait runs past the limit however fast the machine;
+// the pipe is then read to its end and the engine finishes the backup.
 TEST_F(Service, AWaitPastTheTimeLimitIsAnError)
 {
+    FbAttachment db = TestDatabase::instance().attachment();
+    const auto rows = [&db](const char *sql) {
+        FbTransaction tr(db);
+        ASSERT_TRUE(db.execute(tr, QLatin1String(sql))) << why(db.lastError());
+        ASSERT_TRUE(tr.commit());
+    };
+    rows("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+         "INSERT INTO T_KOPIA (ID, TXT) VALUES (1000 + :I, LPAD('', 100, 'x')); I = I + 1; END END");
+    const QByteArray pipe = QFile::encodeName(path(QStringLiteral("limit.fbk")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0) << std::strerror(errno);
+    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0) << std::strerror(errno);
+    ASSERT_GT(::fcntl(reader, F_SETPIPE_SZ, 4096), 0) << std::strerror(errno);
+
     FbBackupOptions options;
     options.verbose = true;
     options.timeLimitSeconds = 0;
     EXPECT_FALSE(svc.backup(TestDatabase::instance().path(), path(QStringLiteral("limit.fbk")), options));
     EXPECT_TRUE(svc.lastError().text.contains(QStringLiteral("did not end"))) << why(svc.lastError());
     EXPECT_FALSE(svc.isAttached());
+
+    ::fcntl(reader, F_SETFL, 0);
+    qint64 read = 0;
+    std::vector<char> buffer(1 << 16);
+    for (ssize_t n; (n = ::read(reader, buffer.data(), buffer.size())) > 0;)
+        read += n;
+    ::close(reader);
+    EXPECT_GT(read, 4096 * 10);
+    rows("DELETE FROM T_KOPIA WHERE ID >= 1000");
 }
 
 TEST(ServiceLocation, ServerAndPathOfALocation)

@@ -256,6 +256,7 @@ TEST_F(PrintTemplates, SavingCommitsRowAndDesignTogether)
     EXPECT_EQ(logic.edited, id);
     AppIF->Logs.Del(IDX("MI_WSC"));
     EXPECT_EQ(messages.count(), 0);
+    exec(QStringLiteral("DELETE FROM WYDRUKI_SCHEMATY WHERE ID = ?"), {id});   // the group's list stays the suite's
 }
 
 TEST_F(PrintTemplates, ClosingWithChangesAsks)

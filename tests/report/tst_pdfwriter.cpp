@@ -126,6 +126,8 @@ Report &pdfReport()
          "DejaVu Sans", Qt::black, QColor(), 0},
         {"Podkreslony", 10, 110, 300, 25, "Podkreślony tekst", Qt::AlignLeft, 0, false, true, false, false, true,
          "DejaVu Sans", Qt::black, QColor(), 0},
+        {"Niski", 320, 160, 110, 7, "Niski ąę", Qt::AlignLeft | Qt::AlignVCenter, 0, false, true, false, false, false,
+         "DejaVu Sans", Qt::black, QColor(), 0},
         {"Tabulator", 10, 140, 300, 25, "Przed\tpo tabulatorze", Qt::AlignLeft, 0, false, true, false, false, false,
          "DejaVu Sans", Qt::black, QColor(), 0},
         {"Za_dlugi", 10, 170, 80, 25, "Bardzo długi tekst, który nie mieści się w polu", Qt::AlignLeft, 0, false, true,
@@ -199,7 +201,7 @@ TEST(PdfWriter, TextsFontsAndPagesReadBack)
     const QString text = QString::fromUtf8(popplerOutput("pdftotext", {pdf, QStringLiteral("-")}));
     for (const char *expected :
          {"Zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ", "1 234,56 zł", "Środek ąę", "Kursywa łódź", "Pogrubiony szeryfowy Ćma",
-          "Podkreślony tekst", "Bardzo długi tekst, który nie mieści się w polu", "Wychodzi poza pole",
+          "Podkreślony tekst", "Niski ąę", "Bardzo długi tekst, który nie mieści się w polu", "Wychodzi poza pole",
           "Rodzina zastąpiona", "Druga strona, poziomo", "Obrócony tekst", "901234"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Tekst zawijany w kilku wierszach pola ćma")))
@@ -239,44 +241,52 @@ TEST(PdfWriter, TextsFontsAndPagesReadBack)
             const QRect box = memo.rect.toAlignedRect().adjusted(-2, -2, 2, 2);
             const qint64 a = ink(ours, box), b = ink(qts, box);
             EXPECT_LE(std::abs(a - b), std::max(a, b) / 6 + 255) << memo.name().toStdString() << " " << a << " " << b;
+            // A line higher than its box is cut at the box: nothing of it above or below.
+            if (memo.name() == u"Niski") {
+                const QRect r = memo.rect.toAlignedRect();
+                const QRect above(r.left(), r.top() - 7, r.width(), 6), below(r.left(), r.bottom() + 2, r.width(), 6);
+                EXPECT_LE(ink(ours, above) + ink(ours, below), ink(qts, above) + ink(qts, below) + 4 * 255);
+            }
         }
     }
 }
 
-// A face of CFF outlines (an OpenType font with PostScript outlines) is embedded as a CFF subset
-// with its widths and Unicode map, as a TrueType one: the library's writer, the text read back, the
-// font program smaller than the face's, the page drawn as Qt's engine draws it.
-TEST(PdfWriter, ACffFaceEmbeddedAsASubset)
+namespace {
+
+// A face of the test's fontconfig embedded as a subset with its widths and Unicode map, as a
+// TrueType one: the library's writer, the text read back, the font program smaller than the
+// face's file, the page drawn as Qt's engine draws it.
+void expectFaceEmbedded(const char *faceFile, const QString &family, const QString &fontName)
 {
-    ASSERT_TRUE(QFile::exists(QStringLiteral(TARVO_TEST_CFF_FONT)))
-        << TARVO_TEST_CFF_FONT << " missing (packages.txt installs fonts-urw-base35)";
+    ASSERT_TRUE(QFile::exists(QLatin1String(faceFile)))
+        << faceFile << " missing (packages.txt installs fonts-urw-base35)";
     ASSERT_TRUE(s_fonts);
     Report report;
     Page page;
     Band title = band("Tytul", BandKind::ReportTitle, 0, 120);
     const QString napis = QStringLiteral("Zażółć gęślą jaźń 1 234,56 zł");
-    title.memos << text("Cff", 10, 10, 500, 30, napis);
-    title.memos.last().font.family = QStringLiteral("Nimbus Sans");
+    title.memos << text("Krój", 10, 10, 500, 30, napis);
+    title.memos.last().font.family = family;
     title.memos.last().font.size = 14;
     page.bands << title;
     report.addPage(page);
     const PreparedReport &prepared = report.prepare();
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("cff.pdf");
+    const QString pdf = dir.filePath("kroj.pdf");
     ASSERT_TRUE(prepared.exportPdf(pdf));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.contains("/Producer <FEFF0054006100720076006F>")) << "written by Qt's engine";
     EXPECT_TRUE(bytes.contains("/FontFile3") && bytes.contains("/Subtype /CIDFontType0C"));
-    EXPECT_LT(bytes.size(), QFileInfo(QStringLiteral(TARVO_TEST_CFF_FONT)).size());
+    EXPECT_LT(bytes.size(), QFileInfo(QLatin1String(faceFile)).size());
 
     const QString text = QString::fromUtf8(popplerOutput("pdftotext", {pdf, QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(napis)) << text.toStdString();
     // "name type encoding emb sub uni object ID": a CID Type 0C subset with its map.
     const QStringList fonts = QString::fromUtf8(popplerOutput("pdffonts", {pdf})).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(fonts.size(), 3) << fonts.join(u'\n').toStdString();
-    EXPECT_TRUE(fonts.at(2).contains(QStringLiteral("NimbusSans"))) << fonts.at(2).toStdString();
+    EXPECT_TRUE(fonts.at(2).contains(fontName)) << fonts.at(2).toStdString();
     EXPECT_TRUE(fonts.at(2).contains(QStringLiteral("CID Type 0C"))) << fonts.at(2).toStdString();
     const QStringList f = fonts.at(2).simplified().split(u' ');
     EXPECT_EQ(f.mid(f.size() - 5, 3), QStringList({"yes", "yes", "yes"})) << fonts.at(2).toStdString();
@@ -296,6 +306,20 @@ TEST(PdfWriter, ACffFaceEmbeddedAsASubset)
     EXPECT_GT(a, 0);
     EXPECT_LE(std::abs(a - b), std::max(a, b) / 6 + 255) << a << " " << b;
     EXPECT_LE(differingBlocks(ours, qts), ours.width() * ours.height() / 16 / 200);
+}
+
+}   // namespace
+
+// An OpenType face with PostScript outlines: its CFF table as a subset.
+TEST(PdfWriter, ACffFaceEmbeddedAsASubset)
+{
+    expectFaceEmbedded(TARVO_TEST_CFF_FONT, QStringLiteral("Nimbus Sans"), QStringLiteral("NimbusSans"));
+}
+
+// A Type 1 face (no tables): a CFF font made of the glyphs' outlines.
+TEST(PdfWriter, AType1FaceEmbeddedFromItsOutlines)
+{
+    expectFaceEmbedded(TARVO_TEST_TYPE1_FONT, QStringLiteral("URW Gothic"), QStringLiteral("URWGothic"));
 }
 
 // A character no face has: that run's outlines come from Qt's engine (its fallback faces), the

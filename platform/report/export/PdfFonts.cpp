@@ -2,6 +2,8 @@
 #include "PdfFonts.h"
 
 #include <QImage>
+#include <QPainterPath>
+#include <QtMath>
 #include <QtEndian>
 
 #include <algorithm>
@@ -306,6 +308,104 @@ QByteArray cffSubset(const QByteArray &cff, const std::set<int> &keep)
     return out;
 }
 
+// ---- CFF built from outlines (a face whose font program is not in tables: Type 1) ----
+
+// A number of a Type 2 charstring (an integer; coordinates are in thousandths of an em).
+void csNumber(QByteArray &b, int v)
+{
+    if (v >= -107 && v <= 107) {
+        b += char(v + 139);
+    } else if (v >= 108 && v <= 1131) {
+        b += char(247 + (v - 108) / 256);
+        b += char((v - 108) % 256);
+    } else if (v >= -1131 && v <= -108) {
+        b += char(251 + (-v - 108) / 256);
+        b += char((-v - 108) % 256);
+    } else {
+        b += char(28);
+        ttPut16(b, quint16(qint16(std::clamp(v, -32768, 32767))));
+    }
+}
+
+// A glyph's outline as a Type 2 charstring: Qt's path (y down, at 1000 pixels an em) in font
+// units, each point rounded once so that the relative moves do not drift.
+QByteArray csOutline(const QPainterPath &path)
+{
+    QByteArray cs;
+    QPoint at;
+    const auto to = [&](const QPointF &p) {
+        const QPoint q(qRound(p.x()), qRound(-p.y()));
+        csNumber(cs, q.x() - at.x());
+        csNumber(cs, q.y() - at.y());
+        at = q;
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            to(e);
+            cs += char(21);   // rmoveto
+        } else if (e.isLineTo()) {
+            to(e);
+            cs += char(5);   // rlineto
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            to(e);
+            to(path.elementAt(i + 1));
+            to(path.elementAt(i + 2));
+            i += 2;
+            cs += char(8);   // rrcurveto
+        }
+    }
+    return cs + char(14);   // endchar
+}
+
+// A name-keyed CFF font of `outlines` (by glyph id; an empty one has no outline), its glyphs named
+// "g1", "g2", … so that a CIDFontType0C's CIDs are its glyph ids.
+QByteArray cffFromOutlines(const QByteArray &name, const std::vector<QByteArray> &outlines)
+{
+    const int count = std::max<int>(1, int(outlines.size()));
+    std::vector<QByteArray> strings, glyphs;
+    for (int g = 0; g < count; ++g) {
+        if (g > 0)
+            strings.push_back('g' + QByteArray::number(g));
+        glyphs.push_back(g < int(outlines.size()) && !outlines[g].isEmpty() ? outlines[g] : QByteArray(1, char(14)));
+    }
+    QByteArray charset;
+    if (count > 1) {
+        charset += char(2);   // one range of SIDs from the first custom string
+        ttPut16(charset, 391);
+        ttPut16(charset, quint16(count - 2));
+    }
+    const QByteArray privateDict = QByteArray(1, char(139)) + char(20);   // defaultWidthX 0
+    const QByteArray header("\x01\x00\x04\x04", 4);
+    const QByteArray names = cffIndexBytes({name});
+    const QByteArray stringIndex = cffIndexBytes(strings) + cffIndexBytes({});   // and no global subroutines
+    const QByteArray charStrings = cffIndexBytes(glyphs);
+    const qsizetype dictSize = 4 * 5 + 3;   // charset, CharStrings, Private: five bytes an operand
+    const qsizetype topSize = 2 + 1 + 2 * 4 + dictSize;
+    const qint64 charsetAt = header.size() + names.size() + topSize + stringIndex.size();
+    const qint64 charStringsAt = charsetAt + charset.size();
+    QByteArray dict;
+    cffPutInt(dict, count > 1 ? charsetAt : 0);
+    dict += char(15);
+    cffPutInt(dict, charStringsAt);
+    dict += char(17);
+    cffPutInt(dict, privateDict.size());
+    cffPutInt(dict, charStringsAt + charStrings.size());
+    dict += char(18);
+    return header + names + cffIndexBytes({dict}) + stringIndex + charset + charStrings + privateDict;
+}
+
+}   // namespace
+
+namespace {
+
+// A face whose letters Qt draws from outlines (not from bitmaps).
+bool hasOutlines(const QRawFont &raw)
+{
+    const QList<quint32> ids = raw.glyphIndexesForString(QStringLiteral("Hxo0"));
+    return std::any_of(ids.begin(), ids.end(), [&raw](quint32 id) { return id && !raw.pathForGlyph(id).isEmpty(); });
+}
+
 }   // namespace
 
 struct PdfFace::Size
@@ -327,6 +427,8 @@ PdfFace::PdfFace(const QFont &font, const QRawFont &raw, int number)
         m_outlines = Outlines::TrueType;
     else if (raw.isValid() && has({"head", "hhea", "CFF "}) && !cffSubset(raw.fontTable("CFF "), {0}).isEmpty())
         m_outlines = Outlines::Cff;
+    else if (raw.isValid() && hasOutlines(raw))
+        m_outlines = Outlines::Paths;
     m_usable = m_outlines != Outlines::None;
     m_syntheticBold = font.bold() && raw.weight() < QFont::DemiBold;
     m_syntheticItalic = font.italic() && raw.style() == QFont::StyleNormal;
@@ -400,6 +502,13 @@ QByteArray PdfFace::subset() const
         for (const auto &[id, c] : m_used)
             keep.insert(id);
         return cffSubset(m_raw.fontTable("CFF "), keep);
+    }
+    if (m_outlines == Outlines::Paths) {
+        std::vector<QByteArray> outlines(m_used.empty() ? 1 : m_used.rbegin()->first + 1);
+        outlines[0] = csOutline(m_raw.pathForGlyph(0));
+        for (const auto &[id, c] : m_used)
+            outlines[id] = csOutline(m_raw.pathForGlyph(id));
+        return cffFromOutlines(m_baseFont.mid(7), outlines);
     }
     const QByteArray head = m_raw.fontTable("head");
     const QByteArray maxp = m_raw.fontTable("maxp");
@@ -530,20 +639,43 @@ QByteArray PdfFace::toUnicode() const
     return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
+PdfFace::Metrics PdfFace::metrics() const
+{
+    Metrics m;
+    if (m_outlines == Outlines::Paths) {
+        // No tables: the outlines drawn bound the box, Qt's metrics at 1000 pixels give the rest.
+        QRectF box;
+        for (const auto &[id, c] : m_used)
+            box |= m_raw.pathForGlyph(id).boundingRect();
+        m.box = {qFloor(box.left()), qFloor(-box.bottom()), qCeil(box.right()), qCeil(-box.top())};
+        m.ascent = qRound(m_raw.ascent());
+        m.descent = -qRound(m_raw.descent());
+        return m;
+    }
+    const QByteArray head = m_raw.fontTable("head");
+    const QByteArray hhea = m_raw.fontTable("hhea");
+    const double em = std::max(1, int(ttU16(head, 18)));
+    const auto design = [em](qsizetype at, const QByteArray &table) {
+        return qRound(qint16(ttU16(table, at)) * 1000.0 / em);
+    };
+    m.box = {design(36, head), design(38, head), design(40, head), design(42, head)};
+    m.ascent = design(4, hhea);
+    m.descent = design(6, hhea);
+    return m;
+}
+
 int PdfFace::write(const std::function<int()> &reserve, const std::function<void(int, const QByteArray &)> &object,
                    const std::function<void(int, const QByteArray &, const QByteArray &)> &stream) const
 {
     const int type0 = reserve(), cid = reserve(), descriptor = reserve(), file = reserve(), unicode = reserve();
-    const QByteArray head = m_raw.fontTable("head");
-    const QByteArray hhea = m_raw.fontTable("hhea");
-    const double em = std::max(1, int(ttU16(head, 18)));
-    const auto design = [em](qint16 v) { return QByteArray::number(qRound(v * 1000.0 / em)); };
+    const Metrics m = metrics();
+    const auto number = [](int v) { return QByteArray::number(v); };
     const QByteArray ref = " 0 R";
     object(type0,
            "<< /Type /Font /Subtype /Type0 /BaseFont /" + m_baseFont + " /Encoding /Identity-H /DescendantFonts ["
                + QByteArray::number(cid) + ref + "] /ToUnicode " + QByteArray::number(unicode) + ref + " >>");
     // A CFF font's codes are its glyph ids as they are (a name-keyed font's CIDs are its glyph ids).
-    const bool cff = m_outlines == Outlines::Cff;
+    const bool cff = m_outlines != Outlines::TrueType;
     object(cid,
            "<< /Type /Font /Subtype " + QByteArray(cff ? "/CIDFontType0" : "/CIDFontType2") + " /BaseFont /"
                + m_baseFont
@@ -551,12 +683,11 @@ int PdfFace::write(const std::function<int()> &reserve, const std::function<void
                + QByteArray::number(descriptor) + ref + (cff ? "" : " /CIDToGIDMap /Identity") + " /DW 1000 /W "
                + widths() + " >>");
     object(descriptor,
-           "<< /Type /FontDescriptor /FontName /" + m_baseFont + " /Flags 4 /FontBBox ["
-               + design(qint16(ttU16(head, 36))) + ' ' + design(qint16(ttU16(head, 38))) + ' '
-               + design(qint16(ttU16(head, 40))) + ' ' + design(qint16(ttU16(head, 42))) + "] /ItalicAngle "
-               + (m_raw.style() == QFont::StyleNormal ? "0" : "-12") + " /Ascent " + design(qint16(ttU16(hhea, 4)))
-               + " /Descent " + design(qint16(ttU16(hhea, 6))) + " /CapHeight " + design(qint16(ttU16(hhea, 4)))
-               + " /StemV 80 " + (cff ? "/FontFile3 " : "/FontFile2 ") + QByteArray::number(file) + ref + " >>");
+           "<< /Type /FontDescriptor /FontName /" + m_baseFont + " /Flags 4 /FontBBox [" + number(m.box[0]) + ' '
+               + number(m.box[1]) + ' ' + number(m.box[2]) + ' ' + number(m.box[3]) + "] /ItalicAngle "
+               + (m_raw.style() == QFont::StyleNormal ? "0" : "-12") + " /Ascent " + number(m.ascent) + " /Descent "
+               + number(m.descent) + " /CapHeight " + number(m.ascent) + " /StemV 80 "
+               + (cff ? "/FontFile3 " : "/FontFile2 ") + QByteArray::number(file) + ref + " >>");
     const QByteArray font = subset();
     stream(file, cff ? QByteArray("/Subtype /CIDFontType0C") : "/Length1 " + QByteArray::number(font.size()), font);
     stream(unicode, QByteArray(), toUnicode());

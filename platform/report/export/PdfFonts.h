@@ -4,8 +4,9 @@
 // QRawFont at 1000 pixels an em (its advances are then the PDF's widths), the glyphs drawn and the
 // characters they stand for; at the end each face's objects: a Type0 font over a CIDFontType2 with
 // Identity-H codes (the glyph ids), its widths, a ToUnicode map and a subset keeping the glyph ids
-// (glyphs not drawn left empty): TrueType outlines (a CIDFontType2, FontFile2) or the CFF outlines
-// of an OpenType face (a CIDFontType0, FontFile3). Internal to vynreport.
+// (glyphs not drawn left empty): TrueType outlines (a CIDFontType2, FontFile2), the CFF outlines
+// of an OpenType face or, for a face without tables (Type 1), a CFF font made of the outlines Qt
+// draws its glyphs with (both a CIDFontType0, FontFile3). Internal to vynreport.
 
 #include <QByteArray>
 #include <QFont>
@@ -14,6 +15,7 @@
 #include <QRawFont>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,7 +30,7 @@ public:
     PdfFace(const QFont &font, const QRawFont &raw, int number);
     ~PdfFace();
 
-    // A face of TrueType or CFF outlines whose tables the subset can be made from.
+    // A face of outlines the writer can embed (not a face of bitmaps).
     bool usable() const { return m_usable; }
     // The glyph of a character (0: the face has none) and its advance in thousandths of an em.
     struct Glyph
@@ -62,7 +64,16 @@ private:
     QByteArray widths() const;
     QByteArray toUnicode() const;
 
-    enum class Outlines { None, TrueType, Cff };
+    // The font program: TrueType tables, the CFF table of an OpenType face, or a CFF font made
+    // from Qt's outlines of the glyphs (a face without tables, such as Type 1).
+    enum class Outlines { None, TrueType, Cff, Paths };
+    // The descriptor's figures in thousandths of an em.
+    struct Metrics
+    {
+        std::array<int, 4> box{};
+        int ascent = 0, descent = 0;
+    };
+    Metrics metrics() const;
 
     QRawFont m_raw;
     Outlines m_outlines = Outlines::None;

@@ -432,8 +432,8 @@ void PdfEngine::drawTextItem(const QPointF &p, const QTextItem &item)
     PdfFace &face = m_writer.faces().of(font);
     const double em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * kDeviceDpi / 72;
     GlyphRun run;
-    // A face whose outlines the writer cannot embed (Type 1) sends the report to Qt's engine, which
-    // keeps its text searchable; drawn as outlines here, every text of that face would lose it.
+    // A face without outlines (bitmaps) sends the report to Qt's engine, which keeps its text
+    // searchable; drawn as outlines here, every text of that face would lose it.
     if (!face.usable()) {
         m_writer.fail();
         return;
@@ -573,8 +573,9 @@ void PdfDocumentWriter::frame(const PlacedMemo &memo)
         line(r.bottomLeft(), r.bottomRight());
 }
 
-// A text of one line that surely fits its box (the rule of the painter code's texts drawn
-// without a clip), in one text operator; false, with nothing written, for any other.
+// A text of one line that surely fits its box's width (the rule of the painter code's texts drawn
+// without a clip; a line higher than that rule allows is clipped at the box), in one text
+// operator; false, with nothing written, for any other.
 bool PdfDocumentWriter::fastText(const PlacedMemo &memo)
 {
     if (memo.kind() != ObjectKind::Text || memo.rotation() != 0 || memo.text.isEmpty() || memo.font().underline
@@ -596,8 +597,11 @@ bool PdfDocumentWriter::fastText(const PlacedMemo &memo)
     const double height = ascent + face.descent(em);
     const QRectF &r = memo.rect;
     const QRectF inner = r.adjusted(kTextInset, 0, -kTextInset, 0);
-    if ((memo.clipped() || memo.wordWrap()) && (height * 1.5 > r.height() || width * 1.05 + height / 4 > inner.width()))
+    if ((memo.clipped() || memo.wordWrap()) && width * 1.05 + height / 4 > inner.width())
         return false;
+    // A line that surely fits its width but not its height is one line too: cut at the box, as the
+    // painter code clips it.
+    const bool clip = memo.clipped() && height * 1.5 > r.height();
     if (memo.fill().isValid()) {
         setFill(memo.fill());
         for (const double v : {r.left(), r.top(), r.width(), r.height()})
@@ -611,6 +615,20 @@ bool PdfDocumentWriter::fastText(const PlacedMemo &memo)
     const double top = (a & Qt::AlignBottom) ? r.bottom() - height
         : (a & Qt::AlignVCenter)             ? r.top() + (r.height() - height) / 2
                                              : r.top();
+    // The clip's graphics state ends with the text: what it set is forgotten there.
+    const struct
+    {
+        QColor fill, stroke;
+        double lineWidth;
+        const PdfFace *font;
+        double fontSize;
+    } kept{m_fill, m_stroke, m_lineWidth, m_font, m_fontSize};
+    if (clip) {
+        m_page += "q ";
+        for (const double v : {r.left(), r.top(), r.width(), r.height()})
+            pdfNum(m_page, v);
+        m_page += "re W n\n";
+    }
     setFill(memo.font().color);
     m_page += "BT ";
     if (&face != m_font || em != m_fontSize) {
@@ -632,6 +650,14 @@ bool PdfDocumentWriter::fastText(const PlacedMemo &memo)
     m_page += "Tm ";
     pdfRun(m_page, run, em, 0);
     m_page += face.syntheticBold() ? "0 Tr ET\n" : "ET\n";
+    if (clip) {
+        m_page += "Q\n";
+        m_fill = kept.fill;
+        m_stroke = kept.stroke;
+        m_lineWidth = kept.lineWidth;
+        m_font = kept.font;
+        m_fontSize = kept.fontSize;
+    }
     frame(memo);
     return true;
 }

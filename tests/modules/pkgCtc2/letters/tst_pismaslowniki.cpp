@@ -229,6 +229,7 @@ TEST_F(SlownikiPism, CtrlEnterEdytuje)
 // parent and makes the new node current; edit of the current node; delete after the question.
 TEST_F(SlownikiPism, DrzewoRodzajowWlasneOperacje)
 {
+    wykonaj(QStringLiteral("DELETE FROM PISMA_POZYCJE_SZABLONY"));   // templates of other suites hold kinds
     wykonaj(QStringLiteral("UPDATE PISMA_SZABLONY_RODZAJE SET FK_PSR_PSR = NULL"));
     wykonaj(QStringLiteral("DELETE FROM PISMA_SZABLONY_RODZAJE"));
     QWidget rodzic;

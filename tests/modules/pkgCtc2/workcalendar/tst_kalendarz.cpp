@@ -59,6 +59,7 @@ TEST_F(RamkaKalendarza, EachKindShowsTheRowsOfItsView)
     wykonaj(QStringLiteral("DELETE FROM SERWIS"));
     wykonaj(QStringLiteral("DELETE FROM ETAPY_CZASY"));
     wykonaj(QStringLiteral("DELETE FROM KALENDARZ_PRACY_SZCZEGOLY"));
+    wykonaj(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE WHERE KOD STARTING WITH 'KAL-'"));   // the suite's others
     const QString msz = maszynaRamki(QStringLiteral("KAL-M1"), QStringLiteral("NULL"));
     const QString srw = nastepny("G_SRW_ID");
     wykonaj(QStringLiteral("INSERT INTO SERWIS (ID, FK_SRW_MSZ, DATA_PLANOWANA) VALUES (%1, %2, '2024-09-02')")

@@ -12,6 +12,8 @@
 #include "uvynDbTechIBC.h"
 #include "uvynFireBirdErrorCodes.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace dew_test;
@@ -24,18 +26,22 @@ QString kodINumer(int id)
         .toString();
 }
 
-// The kind "PZ" numbered by year with the pattern "%S/%N4/%R"; its saves in 2025 numbered 1, 2, 3
-// as P_DEW_NUMERUJ numbers them, each with its history row under its code.
+// The kind "PZ" numbered by year with the pattern "%S/%N4/%R"; its saves in 2037 (a year no other
+// test writes, so their headers of the kind do not count) numbered 1, 2, 3 as P_DEW_NUMERUJ
+// numbers them, each with its history row under its code.
 TEST_F(Rejestr, AutomatyczneNumeryRoczne)
 {
     const QString pz = rodzaj("PZ");
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FORMAT = '%S/%N4/%R', SEPARATOR = '/', NUMERACJA = 0 WHERE ID = ")
             + pz);
-    ASSERT_EQ(ileNaglowkow(pz), 0);
+    ASSERT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = %1 AND "
+                                    "EXTRACT(YEAR FROM DATA_WYSTAWIENIA) = 2037")
+                         .arg(pz)),
+              0);
     for (int n = 1; n <= 3; ++n) {
-        const int id = zapisz(naglowek(pz, QStringLiteral("2025-0%1-15").arg(n)));
+        const int id = zapisz(naglowek(pz, QStringLiteral("2037-0%1-15").arg(n)));
         ASSERT_GT(id, 0) << komunikaty.lastText().toStdString();
-        const QString kod = QStringLiteral("PZ/%1/2025").arg(n, 4, 10, QLatin1Char('0'));
+        const QString kod = QStringLiteral("PZ/%1/2037").arg(n, 4, 10, QLatin1Char('0'));
         EXPECT_EQ(kodINumer(id), QString::number(n) + u'|' + kod);
         EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD_REKORDU FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2 "
                                          "AND STATUS_ZMIANY = 0")
@@ -223,12 +229,28 @@ TEST_F(Rejestr, RodzajZablokowanyPrzezInnego)
 }
 
 // The numbering from a second connection in a worker thread while the program saves: 50 saves each
-// take the numbers 1 to 100 once each, with 100 different codes.
+// take the numbers 1 to 100 once each, with 100 different codes. The two take turns (neither waits
+// on the other's lock, so no try runs out however slow the machine): each of the worker's
+// transactions starts before a save of the program and numbers after that save's commit.
 TEST_F(Rejestr, DwaPolaczeniaNumerujaJednoczesnie)
 {
     constexpr int kZapisow = 50;
     const QString r = nowyRodzaj();
     std::vector<QString> bledy;
+    std::mutex kolej;
+    std::condition_variable zmiana;
+    int tura = 0;   // even: the worker starts its transaction; odd: the program saves
+    const auto czekaj = [&](int na) {
+        std::unique_lock<std::mutex> lock(kolej);
+        zmiana.wait(lock, [&] { return tura >= na; });
+    };
+    const auto oddaj = [&] {
+        {
+            std::lock_guard<std::mutex> lock(kolej);
+            ++tura;
+        }
+        zmiana.notify_all();
+    };
     std::thread drugi([&] {
         vyn::fb::FbAttachment baza = TestDatabase::instance().openAttachment();
         TvynDbTechIBC dbt;
@@ -238,9 +260,12 @@ TEST_F(Rejestr, DwaPolaczeniaNumerujaJednoczesnie)
         const QString wstaw = QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
                                              "DATA_WYSTAWIENIA, KOD) VALUES (?, ?, ?, ?, ?, ?, ?)");
         for (int i = 0; i < kZapisow; ++i) {
+            czekaj(2 * i);
             dbt.StartTrans();
             QString klucz;
             dbt.SelField(QStringLiteral("SELECT GEN_ID(G_DEW_ID, 1) FROM RDB$DATABASE"), klucz, false);
+            oddaj();
+            czekaj(2 * i + 2);
             TAppMapa w = naglowek(r);
             const int wynik = LogDew::NumerujNowy(&dbt, klucz, w, [&] {
                 const QVariantList wartosci{
@@ -255,8 +280,11 @@ TEST_F(Rejestr, DwaPolaczeniaNumerujaJednoczesnie)
             }
         }
     });
-    for (int i = 0; i < kZapisow; ++i)
+    for (int i = 0; i < kZapisow; ++i) {
+        czekaj(2 * i + 1);
         EXPECT_GT(zapisz(naglowek(r)), 0) << i << komunikaty.lastText().toStdString();
+        oddaj();
+    }
     drugi.join();
     EXPECT_TRUE(bledy.empty()) << bledy.front().toStdString();
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) || '|' || COUNT(DISTINCT NUMER) || '|' || MIN(NUMER) || '|' "

@@ -376,17 +376,18 @@ TEST_F(ImportExcell, ARefusedRecordLeavesNoEntryAndNoRecordOfTheRun)
 
 TEST_F(ImportExcell, ARefusalOfTheDatabaseIsReportedOnceWithItsReasonAndLogged)
 {
-    // A column of locations that takes no NULL: the new location fails in the database.
-    wykonaj("ALTER TABLE LOKALIZACJE_MASZYN ADD IMPORT_TEST_WYMAGANE INTEGER DEFAULT 0 NOT NULL");
-    wykonaj("ALTER TABLE LOKALIZACJE_MASZYN ALTER IMPORT_TEST_WYMAGANE DROP DEFAULT");
+    // A trigger of the test's own empties the code of these locations only: the new location fails
+    // in the database on the code's NOT NULL. (A column added and dropped again would stay in the
+    // table's format while the program's attachment uses it, and fail every later location.)
+    wykonaj("CREATE OR ALTER TRIGGER T_TST_IMPORT_ODMOWA FOR LOKALIZACJE_MASZYN ACTIVE BEFORE INSERT AS "
+            "BEGIN IF (NEW.KOD STARTING WITH 'Hala MN-') THEN NEW.KOD = NULL; END");
     TfrImportExcellDlg &d =
         importuj("MASZYNY", {{"01_KOD", "21_LOKALIZACJA"}, {"MN-1", "Hala MN-1"}, {"MN-2", "Hala MN-2"}});
     const int wynik = d.Importuj(true);
-    wykonaj("ALTER TABLE LOKALIZACJE_MASZYN DROP IMPORT_TEST_WYMAGANE");
     EXPECT_EQ(wynik, 0);
     const QStringList l = log();
     EXPECT_TRUE(l.contains("Wiersz 2, kolumna '21_LOKALIZACJA': Próba utworzenia lokalizacji 'Hala MN-1' zakończona "
-                           "niepowodzeniem. Pole „IMPORT_TEST_WYMAGANE” musi mieć wartość."))
+                           "niepowodzeniem. Pole „Kod” musi mieć wartość."))
         << l.join(u'\n').toStdString();
     EXPECT_EQ(m_komunikaty.count(), 1) << m_komunikaty.texts().join(u'\n').toStdString();
     EXPECT_FALSE(m_komunikaty.texts().join(u' ').contains(QStringLiteral("sieci")));

@@ -107,6 +107,7 @@ protected:
 // plans only the current one.
 TEST_F(Wyroby, PlanujNaLiscieTylkoBiezace)
 {
+    wykonaj(QStringLiteral("DELETE FROM ZLECENIA"));   // another test's orders
     auto lista = ramka(kZln);
     ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->tvMain->rowCount(), 0);
