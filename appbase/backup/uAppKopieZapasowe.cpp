@@ -56,6 +56,14 @@ TvynTable *tabela(int identyfikator)
     return AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
 }
 
+// The record of a backup made: the program's own bookkeeping of work the backup's rules allowed,
+// not a change of a user, so it needs no right of his.
+class TZapisKopii : public TLog
+{
+public:
+    TZapisKopii() : TLog(IDX("MI_KZP")) { UstawPrawa(BezPrawa); }
+};
+
 bool sprawdzajDate(const std::map<QString, QString> *parametry)
 {
     const QString bez = AppLog::vynValue(parametry, QStringLiteral("NO_DATE_CHECKING"));
@@ -353,7 +361,7 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
         return wynik;
     }
 
-    TLog zapis(IDX("MI_KZP"));
+    TZapisKopii zapis;
     const QString id = AppLog::GenId(QStringLiteral("P_KZP_ID"));
     std::map<QString, QString> wiersz{{QStringLiteral("FK_KMP"), idStanowiska},
                                       {QStringLiteral("SCIEZKA"), katalog},

@@ -68,6 +68,8 @@ const QString TLog::BrakUprawnien = QStringLiteral("Nie masz odpowiednich uprawn
 
 // No letter of a right's code, so no user's rights hold it by accident.
 const QString TLog::BezPrawa = QStringLiteral("-");
+const TLog::TPrawoOperacji TLog::TylkoOdczyt{TLog::TPrawoOperacji::Rodzaj::Odczyt};
+const TLog::TPrawoOperacji TLog::PrawoWSlocie{TLog::TPrawoOperacji::Rodzaj::WSlocie};
 
 TLog::TLog(int identyfikator) : m_identyfikator(identyfikator)
 {
@@ -98,6 +100,12 @@ int TLog::ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool sprawdzaj)
         return -107;
     MapD(QStringLiteral("TLog::Zapisz->_values"), wartosci);
     TextD(QStringLiteral("TLog::Zapisz->_pkList"), pkList);
+    std::optional<QStringList> klucze = KluczeCalkowite(pkList);
+    // The right of the first record stands for the list, as in UsunWiele.
+    if (const int prawo =
+            Prawo(Polecenie::Edytuj, klucze && !klucze->isEmpty() ? klucze->front() : QString(), wartosci);
+        prawo <= 0)
+        return prawo;
     if (!m_tabela)
         return -1;
     const auto uzytkownik = wartosci->find(kUztId);
@@ -110,7 +118,6 @@ int TLog::ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool sprawdzaj)
     const QString nazwa = m_tabela->getName();
     SqlD(QStringLiteral("AppLog::Edytuj->_values [") + nazwa + u']', wartosci);
     SqlD(QStringLiteral("AppLog::Edytuj->_pkList [") + nazwa + u']', pkList);
-    std::optional<QStringList> klucze = KluczeCalkowite(pkList);
     if (!klucze) {
         BladLogu(QStringLiteral("[TLog::ZapiszWiele] Niepoprawna lista kluczy '%1'.").arg(pkList));
         return -1;
@@ -249,8 +256,15 @@ bool TLog::MaPrawo(Polecenie polecenie, const QString &pk, const TAppMapa *warto
 
 int TLog::Prawo(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci)
 {
-    if (MaPrawo(polecenie, pk, wartosci))
-        return 1;
+    return MaPrawo(polecenie, pk, wartosci) ? 1 : odmowPrawa(KodPrawa(polecenie, pk, wartosci));
+}
+
+int TLog::odmowPrawa(const QString &kod)
+{
+    if (IF && IF->Log)
+        IF->Log->Info(QStringLiteral("[TLog] Odmowa prawa %1 (obiekt logiki %2).")
+                          .arg(kod.isEmpty() ? QStringLiteral("(brak)") : kod)
+                          .arg(m_identyfikator));
     const QString tekst = ListaBledow(m_prawa.kod, QString());
     if (AppIF)
         AppIF->Kom(tekst.isEmpty() ? BrakUprawnien : tekst, vynKmn::kmnInformacja, 0);
@@ -271,6 +285,12 @@ int TLog::Zapisz(bool edycja, const QString &pk, QString &pole, TAppMapa *wartos
         MapD(QStringLiteral("TLog::Zapisz->_values"), wartosci);
         TextD(QStringLiteral("TLog::Zapisz->_trybEdycji"), edycja ? QStringLiteral("Tak") : QStringLiteral("Nie"));
         TextD(QStringLiteral("TLog::Zapisz->_pkValue"), pk);
+        // A new record is described by its values, whatever key the caller gives it. Asked first, so
+        // that an object without a table also refuses by the rights message.
+        if (const int prawo = edycja ? Prawo(Polecenie::Edytuj, pk, wartosci)
+                                     : Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci);
+            prawo <= 0)
+            return prawo;
         if (!m_tabela || !wartosci)
             return -1;
         if (waliduj) {
@@ -474,9 +494,15 @@ int TLog::UsunZalaczniki(const QString &idRekordu, const QString &identyfikator)
 
 void TLog::UstawOperacje(int k, TLogOperation operacja)
 {
-    if (k >= 0 && k < iLICZBA_OPERACJI)
+    UstawOperacje(k, std::move(operacja), TPrawoOperacji());
+}
+
+void TLog::UstawOperacje(int k, TLogOperation operacja, TPrawoOperacji prawo)
+{
+    if (k >= 0 && k < iLICZBA_OPERACJI) {
         m_operacje[std::size_t(k)] = std::move(operacja);
-    else
+        m_prawaOperacji[std::size_t(k)] = std::move(prawo);
+    } else
         BladLogu(QStringLiteral("[TLog] Operacja %1 poza zakresem 0..%2.").arg(k).arg(iLICZBA_OPERACJI - 1));
 }
 
@@ -491,8 +517,40 @@ int TLog::Operacja(int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wy
         BladLogu(QStringLiteral("[TLog] Obiekt logiki %1 nie ma operacji %2.").arg(m_identyfikator).arg(k));
         return -1;
     }
-    return chronione(QStringLiteral("operacji %1").arg(k), m_identyfikator,
-                     [&] { return m_operacje[std::size_t(k)](params, owner, id, wynik); });
+    return chronione(QStringLiteral("operacji %1").arg(k), m_identyfikator, [&] {
+        const TPrawoOperacji &prawo = m_prawaOperacji[std::size_t(k)];
+        if (prawo.rodzaj == TPrawoOperacji::Rodzaj::Polecenie || prawo.rodzaj == TPrawoOperacji::Rodzaj::Kod)
+            if (!MaPrawoOperacji(k, id, params))
+                // Prawo's message and code; the registered objects are never const themselves.
+                return const_cast<TLog *>(this)->odmowPrawa(KodOperacji(k, id, params));
+        return m_operacje[std::size_t(k)](params, owner, id, wynik);
+    });
+}
+
+const TLog::TPrawoOperacji &TLog::PrawoOperacji(int k) const
+{
+    static const TPrawoOperacji brak;
+    return MaOperacje(k) ? m_prawaOperacji[std::size_t(k)] : brak;
+}
+
+QString TLog::KodOperacji(int k, int id, const TAppMapa *params) const
+{
+    const TPrawoOperacji &prawo = PrawoOperacji(k);
+    switch (prawo.rodzaj) {
+    case TPrawoOperacji::Rodzaj::BezPrawa: return BezPrawa;
+    case TPrawoOperacji::Rodzaj::Kod: return prawo.kod;
+    case TPrawoOperacji::Rodzaj::Polecenie:
+        return KodPrawa(prawo.polecenie, id > 0 ? QString::number(id) : QStringLiteral("0"), params);
+    default: return QString();
+    }
+}
+
+bool TLog::MaPrawoOperacji(int k, int id, const TAppMapa *params) const
+{
+    if (PrawoOperacji(k).rodzaj == TPrawoOperacji::Rodzaj::WSlocie)
+        return true;
+    const QString kod = KodOperacji(k, id, params);
+    return kod == BezPrawa || (!kod.isEmpty() && LogCommon::Uprawnienie(kod, QString()));
 }
 
 int TLog::OperacjaObiektu(int identyfikator, int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)

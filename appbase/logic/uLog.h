@@ -71,6 +71,26 @@ public:
     static const QString BrakUprawnien;
     static const QString BezPrawa;
 
+    // What a published operation asks before it runs, given at its registration so that no slot goes
+    // without a decision: TylkoOdczyt writes nothing; BezPrawa writes and needs no right on purpose;
+    // PrawoWSlocie asks in its own body (the right follows what it is given); a command asks that
+    // command's right on record id (a new record for id 0 or less); a code asks that code.
+    struct TPrawoOperacji
+    {
+        enum class Rodzaj { Nieustalone, Odczyt, BezPrawa, WSlocie, Polecenie, Kod };
+        Rodzaj rodzaj = Rodzaj::Nieustalone;
+        Polecenie polecenie = Polecenie::Edytuj;
+        QString kod;
+        TPrawoOperacji() = default;
+        TPrawoOperacji(Polecenie p) : rodzaj(Rodzaj::Polecenie), polecenie(p) {}
+        TPrawoOperacji(const QString &k) : rodzaj(k == BezPrawa ? Rodzaj::BezPrawa : Rodzaj::Kod), kod(k) {}
+        explicit TPrawoOperacji(Rodzaj r) : rodzaj(r) {}
+        // Whether the operation writes (a right or a written "none" decided for it).
+        bool Zapisuje() const { return rodzaj != Rodzaj::Odczyt && rodzaj != Rodzaj::Nieustalone; }
+    };
+    static const TPrawoOperacji TylkoOdczyt;
+    static const TPrawoOperacji PrawoWSlocie;
+
     // Binds the object to the identifier number and its table record (none for a negative number or
     // MI_MAIN; a number without a record shows "Nie znaleziono obiektu sql [ n ] dla obiektu logiki!").
     explicit TLog(int identyfikator);
@@ -83,7 +103,8 @@ public:
     // A new key for an insert; empty here.
     virtual QString NewPKValue();
     virtual void Services();
-    // Writes the same values into every record of the key list (required check with `sprawdzaj`),
+    // Writes the same values into every record of the key list (required check with `sprawdzaj`)
+    // after the edit right of the first record (the rows of one list),
     // all in one transaction and in statements of iPACZKA_USUWANIA keys: the update's result (the
     // first failure, nothing written then); -107 for no values; -1 without a table or for a key that
     // is no integer.
@@ -138,8 +159,8 @@ public:
 
     // Shows ListaBledow(kod, szczegoly) in the message window (when there is a text); returns kod.
     int Blad(int kod, const QString &szczegoly, vynKmn::KmnTyp typ = vynKmn::kmnBlad);
-    // Saves one record: inserts (pk "0" asks NewPKValue for a key) or updates record pk, after
-    // SprawdzPoprawnosc when `waliduj`; `sprawdzaj` turns on the required and unique checks, after
+    // Saves one record: inserts (pk "0" asks NewPKValue for a key) or updates record pk, after the
+    // add or edit right (Prawo) and SprawdzPoprawnosc when `waliduj`; `sprawdzaj` turns on the required and unique checks, after
     // which `pole` names the failing column. Writes a history row listing the changed fields.
     // The record's key, or the refusing code; -1 (and an ERROR line) when code of the derived class
     // throws.
@@ -173,9 +194,16 @@ public:
 
     // ---- Published operations ----
 
-    // Runs slot k: its result; -1 for an empty slot or a number outside 0..29.
+    // Runs slot k after its right (refused: the rights message and the refusal's code, the slot not
+    // run): its result; -1 for an empty slot or a number outside 0..29.
     int Operacja(int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik) const;
     bool MaOperacje(int k) const;
+    // The decision slot k was registered with, and the code its registration asks on record id
+    // ("-" for none; empty: refused to everyone, and for TylkoOdczyt, PrawoWSlocie).
+    const TPrawoOperacji &PrawoOperacji(int k) const;
+    QString KodOperacji(int k, int id, const TAppMapa *params) const;
+    // Whether the logged-in user may run slot k on record id (true for a slot asking in its body).
+    bool MaPrawoOperacji(int k, int id, const TAppMapa *params) const;
     // Runs slot k of the logic object of another module (registered at identyfikator) as Operacja
     // does: -1 with a WARN line naming the object when no module registered it (the result map then
     // stays as given), the slot's result otherwise. Plug-ins reach each other's logic only so.
@@ -194,18 +222,29 @@ protected:
     // commands.
     void UstawPrawa(TPrawa prawa) { m_prawa = std::move(prawa); }
     void UstawPrawa(const QString &kod, int blad = 0) { m_prawa = {kod, kod, kod, blad}; }
-    // Fills slot k (once, in the derived constructor).
+    // Fills slot k (once, in the derived constructor) with the right it asks; a slot registered
+    // without one is undecided, which the whole-program rights test refuses.
+    void UstawOperacje(int k, TLogOperation operacja, TPrawoOperacji prawo);
     void UstawOperacje(int k, TLogOperation operacja);
+    template <class T>
+    void UstawOperacje(int k, int (T::*metoda)(TAppMapa *, QWidget *, int, TAppMapa *), TPrawoOperacji prawo)
+    {
+        T *obiekt = static_cast<T *>(this);
+        UstawOperacje(
+            k,
+            [obiekt, metoda](TAppMapa *p, QWidget *o, int id, TAppMapa *w) { return (obiekt->*metoda)(p, o, id, w); },
+            std::move(prawo));
+    }
     template <class T>
     void UstawOperacje(int k, int (T::*metoda)(TAppMapa *, QWidget *, int, TAppMapa *))
     {
-        T *obiekt = static_cast<T *>(this);
-        UstawOperacje(k, [obiekt, metoda](TAppMapa *p, QWidget *o, int id, TAppMapa *w) {
-            return (obiekt->*metoda)(p, o, id, w);
-        });
+        UstawOperacje(k, metoda, TPrawoOperacji());
     }
 
 private:
+    // Shows the object's refusal of right `kod` (ListaBledow's text of its code, BrakUprawnien
+    // without one), notes the right refused in the log and returns the refusal's code.
+    int odmowPrawa(const QString &kod);
     int otworzEdycje(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
     bool zapytaj(const TAppMapa *params, const QString &pytanie) const;
     // The stored values of the saved columns (and KOD) of record pk, before an update.
@@ -228,6 +267,7 @@ private:
     int m_identyfikator;
     TvynTable *m_tabela = nullptr;
     std::array<TLogOperation, iLICZBA_OPERACJI> m_operacje;
+    std::array<TPrawoOperacji, iLICZBA_OPERACJI> m_prawaOperacji;
     std::map<QString, TAppMapa> m_odczytane;   // noted records by key
     TPrawa m_prawa;
 };

@@ -33,10 +33,16 @@ constexpr int kUrzadzenia = 20;
 const QString kZamowienie = QStringLiteral("9101");
 const QString kImportowane = QStringLiteral("9102");
 
+// Stand-ins of the logic the import saves through; the bench measures the import, not the rights.
 struct LogRjsBench : TLog
 {
-    LogRjsBench() : TLog(IDX("MI_RJS")) {}
+    LogRjsBench() : TLog(IDX("MI_RJS")) { UstawPrawa(BezPrawa); }
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_RJS_ID")); }
+};
+
+struct LogDewBench : TLog
+{
+    LogDewBench() : TLog(IDX("MI_DEW")) { UstawPrawa(BezPrawa); }
 };
 
 QTemporaryDir *folder = nullptr;
@@ -54,7 +60,7 @@ void przygotuj()
     aplikacjaPoZalogowaniu();
     AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
     RejestrujModul(IF, AppIF, OrdTabelaRejestracji());
-    static TLog dew(IDX("MI_DEW"));
+    static LogDewBench dew;
     static LogRjsBench rjs;
     AppIF->Logs.InsOvr(IDX("MI_DEW"), &dew);
     AppIF->Logs.InsOvr(IDX("MI_RJS"), &rjs);

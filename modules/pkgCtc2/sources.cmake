@@ -29,6 +29,7 @@ set(PKGCTC2_FOLDERS
 )
 set(PKGCTC2_SOURCES
     # the registration table (the plug-in entry pkgCtc2.cpp is the module's own)
+    ${PKGCTC2_DIR}/registration/uCtcPrawa.h
     ${PKGCTC2_DIR}/registration/uCtcRejestracja.cpp ${PKGCTC2_DIR}/registration/uCtcRejestracja.h
     # contractors: their logic with the edit transaction
     ${PKGCTC2_DIR}/contractors/uLogKnt.cpp ${PKGCTC2_DIR}/contractors/uLogKnt.h

@@ -2,6 +2,7 @@
 // The change history that saves of the system tables leave: the exact list of changed fields by
 // the dictionary's captions, the record's code and description, and the login.
 #include "Sysdict2Support.h"
+#include "LogBezPraw.h"
 #include "uAppLog.h"
 #include "uLog.h"
 
@@ -13,7 +14,7 @@ namespace {
 class SchemaLogic : public TLog
 {
 public:
-    SchemaLogic() : TLog(IDX("MI_WSC")) {}
+    SchemaLogic() : TLog(IDX("MI_WSC")) { UstawPrawa(BezPrawa); }   // the history is tested, not the rights
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_WSC_ID")); }
 };
 
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(History, UpdateListsTheChangedFieldsByCaption)
 {
-    TLog workstations(IDX("MI_KMP"));
+    vyn::test::LogBezPraw workstations(IDX("MI_KMP"));
     TAppMapa values{{QStringLiteral("KOD"), QStringLiteral("KMP2")},
                     {QStringLiteral("NAZWA_KOMPUTERA"), QStringLiteral("Tokarka 2")},
                     {QStringLiteral("OPIS"), QStringLiteral("hala B")},

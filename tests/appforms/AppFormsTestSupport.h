@@ -6,6 +6,7 @@
 // object that records the operations it is asked for.
 
 #include "CommonDbSupport.h"
+#include "LogBezPraw.h"
 #include "MessageRecorder.h"
 #include "uAppData.h"
 #include "uLog.h"
@@ -96,8 +97,9 @@ inline void zaloguj(const QString &uprawnienia, const QString &magazyn = QString
 }
 
 // The document logic object: records each operation (slot, arguments, document key) and answers
-// the result scripted for its slot (1 when none); Dodaj records its parameters.
-class LogikaDokumentow : public TLog
+// the result scripted for its slot (1 when none); Dodaj records its parameters. The forms' tests are
+// about what is shown and written: its saves need no right.
+class LogikaDokumentow : public vyn::test::LogBezPraw
 {
 public:
     struct Wywolanie
@@ -108,7 +110,7 @@ public:
         bool operator==(const Wywolanie &) const = default;
     };
 
-    LogikaDokumentow() : TLog(id("MI_DEW"))
+    LogikaDokumentow() : LogBezPraw(id("MI_DEW"))
     {
         for (int k : {0, 5, 6, 10, 12, 15, 17})
             UstawOperacje(k, [this, k](TAppMapa *p, QWidget *, int rekord, TAppMapa *) {

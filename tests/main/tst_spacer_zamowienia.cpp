@@ -310,4 +310,29 @@ TEST_F(SpacerZamowienia, ZaliczkaBezPrawaOdmowiona)
     EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), przed);
 }
 
+// The first administrator adds a customer order from its list: the header form, then the order's
+// items window, whose first line starts at once with the product choice; its discount recalculated
+// on the empty order. No rights message, no engine error; the cancelled order leaves no document.
+TEST_F(SpacerZamowienia, NoweZamowienieOdbiorcyBezOdmowyAdministratorowi)
+{
+    pokazane();
+    TxfmListaBazowa *lista = listaZNawigacji("nbgrZamowienia", "nbiDewZo");
+    ASSERT_NE(lista, nullptr);
+    const QString przed = zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA"));
+    komunikaty.clear();
+    kroki[QStringLiteral("TfrDewEdc")] = [](QWidget *o) { EXPECT_TRUE(nacisnij(o, "btZatwierdz")); };
+    kroki[QStringLiteral("TfmSmgWdLst")] = [](QWidget *o) { static_cast<QDialog *>(o)->reject(); };
+    kroki[QStringLiteral("TfmDpzZoLst")] = [](QWidget *o) {
+        EXPECT_TRUE(nacisnij(o, "sbPrzelicz"));
+        static_cast<QDialog *>(o)->reject();
+    };
+    zOknami("nowe_zamowienie_odbiorcy", [&] { return nacisnij(lista, "sbDodaj") ? 1 : 0; });
+    EXPECT_EQ(okna,
+              (QStringList{QStringLiteral("TfrDewEdc"), QStringLiteral("TfmSmgWdLst"), QStringLiteral("TfmDpzZoLst")}));
+    for (const QString &t : komunikaty.texts())
+        EXPECT_FALSE(t.contains(QStringLiteral("uprawnień")) || bladSilnika(t)) << qPrintable(t);
+    EXPECT_EQ(zDrugiego(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), przed);
+    EXPECT_EQ(bledyLogu(), QStringList());
+}
+
 }   // namespace

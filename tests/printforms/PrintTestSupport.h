@@ -48,11 +48,12 @@ inline void placeView(int n, const char *name, std::initializer_list<const char 
 
 // The template logic of the configuration module, as far as the print form uses it: Dodaj
 // inserts a template row through the table record (in the transaction the form switched it to)
-// unless told to cancel, and may answer another id than the row's.
+// unless told to cancel, and may answer another id than the row's. It asks the templates' right, as
+// the module's logic does.
 class FakeTemplateLogic : public TLog
 {
 public:
-    FakeTemplateLogic() : TLog(IDX("MI_WSC")) {}
+    FakeTemplateLogic() : TLog(IDX("MI_WSC")) { UstawPrawa(QStringLiteral("UPR_QVR_WSC")); }
 
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_WSC_ID")); }
 

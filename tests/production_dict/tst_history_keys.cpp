@@ -2,6 +2,7 @@
 // Saves of production rows through TLog::Zapisz and the history they leave (each changed column by
 // its caption, the user left out), and the key generators as the logic classes ask for them.
 #include "MessageRecorder.h"
+#include "LogBezPraw.h"
 #include "ProdDictSupport.h"
 #include "uAppLog.h"
 #include "uLog.h"
@@ -14,7 +15,7 @@ namespace {
 class WasteLogic : public TLog
 {
 public:
-    WasteLogic() : TLog(IDX("MI_ODP")) {}
+    WasteLogic() : TLog(IDX("MI_ODP")) { UstawPrawa(BezPrawa); }   // the history is tested, not the rights
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_ODP_ID")); }
 };
 
@@ -63,7 +64,7 @@ TEST_F(HistoryKeys, AnItemsChangedStatusIsWrittenByItsName)
         committedKey("G_ZPRPZ_ID",
                      QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII) VALUES (%1, ")
                          + order + QStringLiteral(", 'P/H')"));
-    TLog items(IDX("MI_ZPRPZ"));
+    vyn::test::LogBezPraw items(IDX("MI_ZPRPZ"));
     TAppMapa values{{QStringLiteral("STATUS"), QStringLiteral("2")},
                     {QStringLiteral("NUMER_PARTII"), QStringLiteral("P/H")}};
     QString column;

@@ -5,6 +5,7 @@
 // one record in place.
 
 #include "ViewsTestSupport.h"
+#include "LogBezPraw.h"
 
 #include "CommonDbSupport.h"
 #include "DataSetModel.h"
@@ -243,8 +244,8 @@ protected:
     }
 
     MessageRecorder komunikaty;
-    TLog logika{kLista};
-    TLog logikaZalacznikow{views_test::id("MI_ZLC")};
+    vyn::test::LogBezPraw logika{kLista};
+    vyn::test::LogBezPraw logikaZalacznikow{views_test::id("MI_ZLC")};
 };
 
 const QString kPokaz = QStringLiteral("P O K A Ż   S Z C Z E G Ó Ł Y   [ F8 ]");

@@ -69,11 +69,11 @@ LogRcp::LogRcp() : TLog(IDX("MI_RCP"))
 {
     // The recipes' own right, as the lists show their buttons by it.
     UstawPrawa(QStringLiteral("UPR_PRD_RCP"));
-    UstawOperacje(sUstawDomyslna, &LogRcp::UstawDomyslna);
-    UstawOperacje(sIleRazyGrupa, &LogRcp::IleRazyGrupa);
-    UstawOperacje(sIleGrup, &LogRcp::IleGrup);
-    UstawOperacje(sPokazListeReceptur, &LogRcp::PokazListeReceptur);
-    UstawOperacje(sDodajReceptureZListy, &LogRcp::DodajReceptureZListy);
+    UstawOperacje(sUstawDomyslna, &LogRcp::UstawDomyslna, PrawoWSlocie);
+    UstawOperacje(sIleRazyGrupa, &LogRcp::IleRazyGrupa, TylkoOdczyt);
+    UstawOperacje(sIleGrup, &LogRcp::IleGrup, TylkoOdczyt);
+    UstawOperacje(sPokazListeReceptur, &LogRcp::PokazListeReceptur, TylkoOdczyt);
+    UstawOperacje(sDodajReceptureZListy, &LogRcp::DodajReceptureZListy, Polecenie::Edytuj);
 }
 
 QString LogRcp::NewPKValue()

@@ -35,8 +35,8 @@ LogPeg::LogPeg() : TLog(IDX("MI_PEG"))
 {
     UstawPrawa(
         {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
-    UstawOperacje(sloty::peg::kIdEgzemplarza, &LogPeg::IdEgzemplarza);
-    UstawOperacje(sloty::peg::kIloscEgzemplarzy, &LogPeg::IloscEgzemplarzy);
+    UstawOperacje(sloty::peg::kIdEgzemplarza, &LogPeg::IdEgzemplarza, TylkoOdczyt);
+    UstawOperacje(sloty::peg::kIloscEgzemplarzy, &LogPeg::IloscEgzemplarzy, TylkoOdczyt);
 }
 
 QString LogPeg::NewPKValue()

@@ -91,12 +91,12 @@ LogZlc::LogZlc() : TLog(IDX("MI_ZLC"))
     // Every user adds, edits and deletes attachments; "UPR_QVR_OPR" only shows other users' private
     // ones and unlocks the private flag in the form.
     UstawPrawa(BezPrawa);
-    UstawOperacje(opDodajZalacznik, &LogZlc::DodajZalacznik);
-    UstawOperacje(opZapiszBinJako, &LogZlc::ZapiszBinJako);
-    UstawOperacje(opZapiszBinIOtworz, &LogZlc::ZapiszBinIOtworz);
-    UstawOperacje(opZmienPlikZalacznika, &LogZlc::ZmienPlikZalacznika);
-    UstawOperacje(opUsunZalacznik, &LogZlc::UsunZalacznik);
-    UstawOperacje(opUtworzNowaWersjeZalacznika, &LogZlc::UtworzNowaWersjaZalacznika);
+    UstawOperacje(opDodajZalacznik, &LogZlc::DodajZalacznik, BezPrawa);
+    UstawOperacje(opZapiszBinJako, &LogZlc::ZapiszBinJako, TylkoOdczyt);
+    UstawOperacje(opZapiszBinIOtworz, &LogZlc::ZapiszBinIOtworz, TylkoOdczyt);
+    UstawOperacje(opZmienPlikZalacznika, &LogZlc::ZmienPlikZalacznika, BezPrawa);
+    UstawOperacje(opUsunZalacznik, &LogZlc::UsunZalacznik, BezPrawa);
+    UstawOperacje(opUtworzNowaWersjeZalacznika, &LogZlc::UtworzNowaWersjaZalacznika, BezPrawa);
 }
 
 QString LogZlc::NewPKValue()

@@ -73,7 +73,7 @@ LogOsp::LogOsp() : TLog(IDX("MI_OSP"))
 {
     UstawPrawa(
         {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
-    UstawOperacje(0, &LogOsp::ZmienLp);
+    UstawOperacje(0, &LogOsp::ZmienLp, Polecenie::Edytuj);
 }
 
 QString LogOsp::NewPKValue()
@@ -166,7 +166,7 @@ LogPpc::LogPpc() : TLog(IDX("MI_PPC"))
 {
     UstawPrawa(
         {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
-    UstawOperacje(0, &LogPpc::ZmienLp);
+    UstawOperacje(0, &LogPpc::ZmienLp, Polecenie::Edytuj);
 }
 
 QString LogPpc::NewPKValue()

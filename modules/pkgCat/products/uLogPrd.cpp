@@ -121,14 +121,14 @@ QString wKluczach(const QString &lista)
 LogPrd::LogPrd() : TLog(IDX("MI_PRD"))
 {
     UstawPrawa({{}, {}, {}, iBRAK_UPRAWNIEN});   // the codes follow the product (KodPrawa)
-    UstawOperacje(sloty::prd::kIloscPomocniczychJm, &LogPrd::IloscPomocniczychJm);
-    UstawOperacje(sloty::prd::kCenaSprzedazy, &LogPrd::CenaSprzedazy);
-    UstawOperacje(sloty::prd::kCenyZakupu, &LogPrd::CenyZakupu);
-    UstawOperacje(sloty::prd::kKlonujProdukt, &LogPrd::KlonujProdukt);
-    UstawOperacje(sloty::prd::kStanProduktu, &LogPrd::StanProduktu);
-    UstawOperacje(sloty::prd::kKompletacja, &LogPrd::Kompletacja);
-    UstawOperacje(sloty::prd::kDekompletacja, &LogPrd::Dekompletacja);
-    UstawOperacje(sloty::prd::kCenaEwidencyjna, &LogPrd::CenaEwidencyjna);
+    UstawOperacje(sloty::prd::kIloscPomocniczychJm, &LogPrd::IloscPomocniczychJm, TylkoOdczyt);
+    UstawOperacje(sloty::prd::kCenaSprzedazy, &LogPrd::CenaSprzedazy, TylkoOdczyt);
+    UstawOperacje(sloty::prd::kCenyZakupu, &LogPrd::CenyZakupu, TylkoOdczyt);
+    UstawOperacje(sloty::prd::kKlonujProdukt, &LogPrd::KlonujProdukt, Polecenie::Dodaj);
+    UstawOperacje(sloty::prd::kStanProduktu, &LogPrd::StanProduktu, TylkoOdczyt);
+    UstawOperacje(sloty::prd::kKompletacja, &LogPrd::Kompletacja, QStringLiteral("UPR_MGZ_WDN"));
+    UstawOperacje(sloty::prd::kDekompletacja, &LogPrd::Dekompletacja, QStringLiteral("UPR_MGZ_WDN"));
+    UstawOperacje(sloty::prd::kCenaEwidencyjna, &LogPrd::CenaEwidencyjna, TylkoOdczyt);
 }
 
 QString LogPrd::NewPKValue()

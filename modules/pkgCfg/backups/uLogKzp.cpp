@@ -56,7 +56,7 @@ bool stanowiskoPozwala()
 LogKzp::LogKzp() : TLog(AppIF->IConst(QStringLiteral("MI_KZP")))
 {
     UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
-    UstawOperacje(sloty::kzp::kWykonajKopieZapasowa, &LogKzp::WykonajKopieZapasowa);
+    UstawOperacje(sloty::kzp::kWykonajKopieZapasowa, &LogKzp::WykonajKopieZapasowa, BezPrawa);
 }
 
 QString LogKzp::NewPKValue()

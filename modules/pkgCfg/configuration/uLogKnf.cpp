@@ -35,7 +35,7 @@ bool wlaczone(const TAppMapa *p, const char *klucz)
 LogKnf::LogKnf() : TLog(numer("MI_KNF"))
 {
     UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
-    UstawOperacje(sloty::knf::kAktualizujStawki, &LogKnf::AktualizujStawki);
+    UstawOperacje(sloty::knf::kAktualizujStawki, &LogKnf::AktualizujStawki, Polecenie::Edytuj);
     if (!IF)
         return;
     const std::pair<QString, TvynFunkcja> funkcje[] = {

@@ -43,9 +43,9 @@ bool potwierdz(const QString &pytanie)
 LogLgw::LogLgw() : TLog(AppIF->IConst(QStringLiteral("MI_LGW")))
 {
     UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
-    UstawOperacje(sloty::lgw::kCzyMoznaLogowac, &LogLgw::CzyMoznaLogowac);
-    UstawOperacje(sloty::lgw::kWyloguj, &LogLgw::Wyloguj);
-    UstawOperacje(sloty::lgw::kSprawdzDaty, &LogLgw::SprawdzDaty);
+    UstawOperacje(sloty::lgw::kCzyMoznaLogowac, &LogLgw::CzyMoznaLogowac, BezPrawa);
+    UstawOperacje(sloty::lgw::kWyloguj, &LogLgw::Wyloguj, BezPrawa);
+    UstawOperacje(sloty::lgw::kSprawdzDaty, &LogLgw::SprawdzDaty, TylkoOdczyt);
 }
 
 QString LogLgw::NewPKValue()

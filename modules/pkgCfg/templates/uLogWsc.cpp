@@ -38,8 +38,8 @@ TvynDbWhereConditions rownaWsc(int n, vynSqlGlobal::vynWhereOperators op = vynSq
 LogWsc::LogWsc() : TLog(IDX("MI_WSC"))
 {
     UstawPrawa(QStringLiteral("UPR_QVR_WSC"));
-    UstawOperacje(iSAVE_AS, &LogWsc::SaveAs);
-    UstawOperacje(iLOAD_XML_DATA, &LogWsc::LoadXmlData);
+    UstawOperacje(iSAVE_AS, &LogWsc::SaveAs, Polecenie::Dodaj);
+    UstawOperacje(iLOAD_XML_DATA, &LogWsc::LoadXmlData, TylkoOdczyt);
 }
 
 QString LogWsc::NewPKValue()

@@ -16,6 +16,8 @@
 #include "uvynTable.h"
 #include "vynStringList.h"
 
+#include <optional>
+
 namespace {
 
 const QString kPrawoUzytkownikow = QStringLiteral("UPR_ADM_UZT");
@@ -52,8 +54,8 @@ int zalogowany()
 LogUzt::LogUzt() : TLog(IDX("MI_UZT"))
 {
     UstawPrawa(kPrawoUzytkownikow);
-    UstawOperacje(sloty::uzt::kCheckData, &LogUzt::CheckData);
-    UstawOperacje(sloty::uzt::kChangeRights, &LogUzt::ChangeRights);
+    UstawOperacje(sloty::uzt::kCheckData, &LogUzt::CheckData, TylkoOdczyt);
+    UstawOperacje(sloty::uzt::kChangeRights, &LogUzt::ChangeRights, PrawoWSlocie);
     if (IF)
         m_funkcja = IF->Funkcje.Ins(kFunkcja, [this](TvynParametry *p) { return Uzt_WypelnijKontenerUzytkownika(p); });
 }
@@ -84,11 +86,41 @@ QString LogUzt::ListaBledow(int kod, const QString &)
 
 QString LogUzt::KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const
 {
-    // One's own profile opens with either right.
-    if (polecenie == Polecenie::Edytuj && pk.toInt() > 0 && pk.toInt() == zalogowany()
-        && !LogCommon::Uprawnienie(kPrawoUzytkownikow, QString()))
+    const bool uzytkownicy = LogCommon::Uprawnienie(kPrawoUzytkownikow, QString());
+    if (polecenie != Polecenie::Usun && wartosci && !zmianaAdministratoraDozwolona(pk, *wartosci, uzytkownicy))
+        return QString();
+    // One's own profile opens with either right (the flag above needs the users' right).
+    if (polecenie == Polecenie::Edytuj && pk.toInt() > 0 && pk.toInt() == zalogowany() && !uzytkownicy)
         return kPrawoProfilu;
     return TLog::KodPrawa(polecenie, pk, wartosci);
+}
+
+bool LogUzt::zmianaAdministratoraDozwolona(const QString &pk, const TAppMapa &wartosci, bool uzytkownicy) const
+{
+    const auto nowa = [&](const char *kolumna) {
+        const auto w = wartosci.find(QLatin1String(kolumna));
+        return w == wartosci.end() ? std::optional<bool>() : std::optional<bool>(w->second.trimmed() == u"1");
+    };
+    const std::optional<bool> administrator = nowa("ADMINISTRATOR");
+    const std::optional<bool> nieaktywny = nowa("NIEAKTYWNY");
+    if (!administrator && !nieaktywny)
+        return true;
+    TAppMapa zapisany;
+    if (Tabela() && pk.toInt() > 0)
+        Tabela()->SelectRecordPk(&zapisany, pk, true);
+    const bool byl = AppLog::vynValue(&zapisany, QStringLiteral("ADMINISTRATOR")).trimmed() == u"1";
+    const bool bylAktywny = AppLog::vynValue(&zapisany, QStringLiteral("NIEAKTYWNY")).trimmed() != u"1";
+    // Only an administrator who holds the users' right makes or unmakes an administrator.
+    if (administrator && *administrator != byl
+        && (!uzytkownicy || AppData->Val(1, QStringLiteral("ADMINISTRATOR")).trimmed() != u"1"))
+        return false;
+    // The last active administrator keeps his flag and stays active.
+    const bool odchodzi = byl && bylAktywny && ((administrator && !*administrator) || (nieaktywny && *nieaktywny));
+    return !odchodzi
+        || (Tabela()
+            && Tabela()->RecordCount(QStringLiteral(" WHERE ADMINISTRATOR = 1 AND NIEAKTYWNY = 0 AND ID <> ")
+                                     + QString::number(pk.toInt()))
+                > 0);
 }
 
 int LogUzt::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool usuwanie)
@@ -142,6 +174,15 @@ int LogUzt::WstawPustyRekord(TAppMapa *, TAppMapa *wartosci)
         w.try_emplace(QLatin1String(kolumna), QLatin1String(wartosc));
     QString pole;
     return Zapisz(false, QStringLiteral("0"), pole, &w, false, false);
+}
+
+int LogUzt::ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool sprawdzaj)
+{
+    if (wartosci && (wartosci->count(QStringLiteral("ADMINISTRATOR")) || wartosci->count(QStringLiteral("NIEAKTYWNY"))))
+        for (const QString &klucz : vyn::views::KluczeCalkowite(pkList))
+            if (const int prawo = Prawo(Polecenie::Edytuj, klucz, wartosci); prawo <= 0)
+                return prawo;
+    return TLog::ZapiszWiele(pkList, wartosci, sprawdzaj);
 }
 
 int LogUzt::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)

@@ -8,7 +8,9 @@
 // ChangeRights (P_UPDATE_UZT_UPR). Its constructor registers the named function
 //     Uzt_WypelnijKontenerUzytkownika   UZYTKOWNICY.ID -> the user map of AppData (AppLog's routine)
 // unless one of that name is registered already.
-// Rights: UPR_ADM_UZT for every command; editing one's own row also with UPR_QVR_EPR.
+// Rights: UPR_ADM_UZT for every command; editing one's own row also with UPR_QVR_EPR (not its
+// ADMINISTRATOR flag). Only an administrator holding UPR_ADM_UZT changes that flag; the last active
+// administrator keeps it and stays active (refused to everyone, as a right no one holds).
 
 #include "uLog.h"
 
@@ -32,6 +34,8 @@ public:
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
     // The empty row of a new user: NOWY 1, no login yet, the five display periods 1.
     int WstawPustyRekord(TAppMapa *params, TAppMapa *wartosci) override;
+    // The administrator's flag and the activity are asked user by user (the base asks the first).
+    int ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool sprawdzaj) override;
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
@@ -49,6 +53,9 @@ protected:
     QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const override;
 
 private:
+    // False when the values change the ADMINISTRATOR flag without the users' right held by an
+    // administrator, or take the last active administrator's flag or activity away.
+    bool zmianaAdministratoraDozwolona(const QString &pk, const TAppMapa &wartosci, bool uzytkownicy) const;
     int sprawdzUsuniecie(const TAppMapa &wiersz);
     int sprawdzEmail(const QString &pk, const TAppMapa &wartosci, QString &pole);
 

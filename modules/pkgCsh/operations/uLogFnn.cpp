@@ -82,10 +82,10 @@ using csh::Klucz;
 LogFnn::LogFnn() : TLog(IDX("MI_FNN"))
 {
     UstawPrawa(csh::kPrawoFinansow);
-    UstawOperacje(sloty::fnn::kWstawNowyRekord, &LogFnn::WstawNowyRekord2);
-    UstawOperacje(sloty::fnn::kRkbInfo, &LogFnn::RkbInfo);
-    UstawOperacje(sloty::fnn::kDomyslnyRaportUzytkownika, &LogFnn::DomyslnyRaportUzytkownika);
-    UstawOperacje(sloty::fnn::kImportujWyciag, &LogFnn::ImportujWyciag);
+    UstawOperacje(sloty::fnn::kWstawNowyRekord, &LogFnn::WstawNowyRekord2, Polecenie::Dodaj);
+    UstawOperacje(sloty::fnn::kRkbInfo, &LogFnn::RkbInfo, TylkoOdczyt);
+    UstawOperacje(sloty::fnn::kDomyslnyRaportUzytkownika, &LogFnn::DomyslnyRaportUzytkownika, TylkoOdczyt);
+    UstawOperacje(sloty::fnn::kImportujWyciag, &LogFnn::ImportujWyciag, Polecenie::Dodaj);
 }
 
 QString LogFnn::NewPKValue()

@@ -85,8 +85,8 @@ bool rkbZmienia(const TAppMapa &zapisany, const TAppMapa &wartosci)
 LogRkb::LogRkb() : TLog(IDX("MI_RKB"))
 {
     UstawPrawa(csh::kPrawoFinansow);
-    UstawOperacje(sloty::rkb::kOtwartyRaport, &LogRkb::OtwartyRaport);
-    UstawOperacje(sloty::rkb::kZamknijRaport, &LogRkb::ZamknijRaport);
+    UstawOperacje(sloty::rkb::kOtwartyRaport, &LogRkb::OtwartyRaport, TylkoOdczyt);
+    UstawOperacje(sloty::rkb::kZamknijRaport, &LogRkb::ZamknijRaport, Polecenie::Edytuj);
 }
 
 QString LogRkb::NewPKValue()

@@ -39,12 +39,12 @@ LogKln::LogKln() : TLog(AppIF->IConst(QStringLiteral("MI_KLN")))
 {
     // Everyone keeps a calendar of his own: its events need no right.
     UstawPrawa(TLog::BezPrawa);
-    UstawOperacje(sloty::kln::kUpdateLabel, &LogKln::UpdateLabel);
-    UstawOperacje(sloty::kln::kOdwolajPrzypomnienie, &LogKln::OdwolajPrzypomnienie);
-    UstawOperacje(sloty::kln::kOdwolajWszystkiePrzypomnienia, &LogKln::OdwolajWszystkiePrzypomnienia);
-    UstawOperacje(sloty::kln::kUspijPrzypomnienie, &LogKln::UspijPrzypomnienie);
-    UstawOperacje(sloty::kln::kSaPrzypomnienia, &LogKln::SaPrzypomnienia);
-    UstawOperacje(sloty::kln::kPokazPrzypomnienia, &LogKln::PokazPrzypomnienia);
+    UstawOperacje(sloty::kln::kUpdateLabel, &LogKln::UpdateLabel, TylkoOdczyt);
+    UstawOperacje(sloty::kln::kOdwolajPrzypomnienie, &LogKln::OdwolajPrzypomnienie, BezPrawa);
+    UstawOperacje(sloty::kln::kOdwolajWszystkiePrzypomnienia, &LogKln::OdwolajWszystkiePrzypomnienia, BezPrawa);
+    UstawOperacje(sloty::kln::kUspijPrzypomnienie, &LogKln::UspijPrzypomnienie, BezPrawa);
+    UstawOperacje(sloty::kln::kSaPrzypomnienia, &LogKln::SaPrzypomnienia, TylkoOdczyt);
+    UstawOperacje(sloty::kln::kPokazPrzypomnienia, &LogKln::PokazPrzypomnienia, TylkoOdczyt);
 }
 
 QString LogKln::NewPKValue()

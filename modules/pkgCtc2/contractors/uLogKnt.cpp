@@ -67,7 +67,7 @@ LogKnt::LogKnt() : TLog(IDX("MI_KNT"))
 {
     UstawPrawa(
         {QStringLiteral("UPR_CRM_KNT_EDC"), QStringLiteral("UPR_CRM_KNT_EDC"), QStringLiteral("UPR_CRM_KNT_USW")});
-    UstawOperacje(sEksportujKontrahenta, &LogKnt::EksportujKontrahenta);
+    UstawOperacje(sEksportujKontrahenta, &LogKnt::EksportujKontrahenta, TylkoOdczyt);
 }
 
 QString LogKnt::NewPKValue()

@@ -193,12 +193,12 @@ private:
 LogEml::LogEml() : TLog(IDX("MI_EML"))
 {
     UstawPrawa(QStringLiteral("UPR_CRM_PCZ"), iBRAK_UPRAWNIEN);
-    UstawOperacje(sloty::eml::kWyslijEmail, &LogEml::WyslijEmail);
-    UstawOperacje(sloty::eml::kWyslij, &LogEml::Wyslij);
-    UstawOperacje(sloty::eml::kTestujPolaczenieSmtp, &LogEml::TestujPolaczenieSmtp);
-    UstawOperacje(sloty::eml::kCzyJestKonfiguracjaSmtp, &LogEml::CzyJestKonfiguracjaSmtp);
-    UstawOperacje(sloty::eml::kWiadomoscTestowa, &LogEml::WiadomoscTestowa);
-    UstawOperacje(sloty::eml::kUtworzIWyslijMail, &LogEml::UtworzIWyslijMail);
+    UstawOperacje(sloty::eml::kWyslijEmail, &LogEml::WyslijEmail, QStringLiteral("UPR_CRM_PCZ"));
+    UstawOperacje(sloty::eml::kWyslij, &LogEml::Wyslij, QStringLiteral("UPR_CRM_PCZ"));
+    UstawOperacje(sloty::eml::kTestujPolaczenieSmtp, &LogEml::TestujPolaczenieSmtp, TylkoOdczyt);
+    UstawOperacje(sloty::eml::kCzyJestKonfiguracjaSmtp, &LogEml::CzyJestKonfiguracjaSmtp, TylkoOdczyt);
+    UstawOperacje(sloty::eml::kWiadomoscTestowa, &LogEml::WiadomoscTestowa, TylkoOdczyt);
+    UstawOperacje(sloty::eml::kUtworzIWyslijMail, &LogEml::UtworzIWyslijMail, QStringLiteral("UPR_CRM_PCZ"));
 }
 
 QString LogEml::NewPKValue()

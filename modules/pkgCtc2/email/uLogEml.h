@@ -4,10 +4,10 @@
 // attachment store, MI_EML). Every operation that sends or tests loads the mail library
 // vyn_mmn_2009 by absolute path beside the program and releases it when done. A new message is
 // inserted and edited in a transaction of its own with its recipients and attachments, then sent.
-// Adding and editing (from the lists and from other modules) need UPR_CRM_PCZ; the slots need no
-// right. Keys from parameter maps reach SQL only as validated integers; the deciphered SMTP
-// password is never logged. A send or test runs off the window's thread behind the wait window with
-// its "Anuluj"; a failure's message names its reason.
+// Adding and editing (from the lists and from other modules) and the slots that send need
+// UPR_CRM_PCZ; the tests of the connection need no right. Keys from parameter maps reach SQL only as
+// validated integers; the deciphered SMTP password is never logged. A send or test runs off the
+// window's thread behind the wait window with its "Anuluj"; a failure's message names its reason.
 
 #include "uLog.h"
 

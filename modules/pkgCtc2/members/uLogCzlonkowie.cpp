@@ -2,6 +2,7 @@
 #include "uLogCzlonkowie.h"
 
 #include "Identifiers.h"
+#include "uCtcPrawa.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynPomocLogiki.h"
@@ -26,7 +27,7 @@ const TCzlonkowie kUzytkownicyZadania{
 
 LogCzlonkowie::LogCzlonkowie(const TCzlonkowie &opis) : TLog(opis.numer), m_opis(opis)
 {
-    UstawPrawa(TLog::BezPrawa);
+    UstawPrawa(ctc::kPrawoEdycjiCrm);
 }
 
 QString LogCzlonkowie::NewPKValue()
@@ -36,6 +37,8 @@ QString LogCzlonkowie::NewPKValue()
 
 int LogCzlonkowie::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
+        return prawo;
     const QString master = QLatin1String(m_opis.master);
     // No current project or task: nothing to link to (the users' adds refuse as the contractors').
     if (AppLog::vynIntValue(wartosci, master, 0) <= 0 || !AppIF)

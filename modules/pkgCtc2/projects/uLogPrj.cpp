@@ -2,11 +2,12 @@
 #include "uLogPrj.h"
 
 #include "Identifiers.h"
+#include "uCtcPrawa.h"
 #include "uAppLog.h"
 
 LogPrj::LogPrj() : TLog(IDX("MI_PRJ"))
 {
-    UstawPrawa(TLog::BezPrawa);
+    UstawPrawa(ctc::kPrawoEdycjiCrm);
 }
 
 QString LogPrj::NewPKValue()

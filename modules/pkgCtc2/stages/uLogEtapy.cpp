@@ -2,11 +2,12 @@
 #include "uLogEtapy.h"
 
 #include "Identifiers.h"
+#include "uCtcPrawa.h"
 #include "uAppLog.h"
 
 LogPet::LogPet() : TLog(IDX("MI_PET"))
 {
-    UstawPrawa(TLog::BezPrawa);
+    UstawPrawa(ctc::kPrawoEdycjiCrm);
 }
 
 QString LogPet::NewPKValue()
@@ -16,7 +17,7 @@ QString LogPet::NewPKValue()
 
 LogPzd::LogPzd() : TLog(IDX("MI_PZD"))
 {
-    UstawPrawa(TLog::BezPrawa);
+    UstawPrawa(ctc::kPrawoEdycjiCrm);
 }
 
 QString LogPzd::NewPKValue()

@@ -87,8 +87,8 @@ const TLog::TPrawa kPrawaKalendarzaPracy{QStringLiteral("UPR_PRC_KPR_DDJ"), QStr
 LogKps::LogKps() : TLog(IDX("MI_KPS"))
 {
     UstawPrawa(kPrawaKalendarzaPracy);
-    UstawOperacje(iZAPISZ_SZABLON, &LogKps::ZapiszSzablon);
-    UstawOperacje(iKOPIUJ_SZABLON, &LogKps::KopiujSzablon);
+    UstawOperacje(iZAPISZ_SZABLON, &LogKps::ZapiszSzablon, Polecenie::Edytuj);
+    UstawOperacje(iKOPIUJ_SZABLON, &LogKps::KopiujSzablon, Polecenie::Edytuj);
 }
 
 QString LogKps::NewPKValue()

@@ -29,7 +29,7 @@ int calkowita(const TAppMapa *wartosci, const char *pole)
 LogKwl::LogKwl() : TLog(IDX("MI_KWL"))
 {
     UstawPrawa(dic::kPrawoSlownikow);
-    UstawOperacje(sloty::kwl::kPobierzKurs, &LogKwl::PobierzKurs);
+    UstawOperacje(sloty::kwl::kPobierzKurs, &LogKwl::PobierzKurs, TylkoOdczyt);
     if (IF)
         m_funkcjaNbp = IF->Funkcje.Ins(
             kFunkcjaNbp, [this](TvynParametry *p) { return WypelnijTabeleKursowAktualnymiKursamiNBP(p); });

@@ -9,7 +9,7 @@
 LogTkr::LogTkr() : TLog(IDX("MI_TKR"))
 {
     UstawPrawa(dic::kPrawoSlownikow);
-    UstawOperacje(sloty::tkr::kDomyslnyTypKursu, &LogTkr::DomyslnyTypKursu);
+    UstawOperacje(sloty::tkr::kDomyslnyTypKursu, &LogTkr::DomyslnyTypKursu, TylkoOdczyt);
 }
 
 QString LogTkr::NewPKValue()

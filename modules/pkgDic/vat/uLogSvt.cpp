@@ -68,8 +68,8 @@ int przeniesStawke(TvynTable &produkty, const QString &kolumna, int zastapiona, 
 LogSvt::LogSvt() : TLog(IDX("MI_SVT"))
 {
     UstawPrawa(dic::kPrawoSlownikow);
-    UstawOperacje(sloty::svt::kWarianty, &LogSvt::Warianty);
-    UstawOperacje(sloty::svt::kAktualizacja, &LogSvt::Aktualizacja);
+    UstawOperacje(sloty::svt::kWarianty, &LogSvt::Warianty, TylkoOdczyt);
+    UstawOperacje(sloty::svt::kAktualizacja, &LogSvt::Aktualizacja, Polecenie::Edytuj);
 }
 
 QString LogSvt::NewPKValue()

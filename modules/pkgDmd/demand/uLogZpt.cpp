@@ -74,8 +74,8 @@ TAppMapa WejscieZamowienia(const TAppMapa &dialog, int dokument, int produkt, in
 LogZpt::LogZpt() : TLog(-1)
 {
     UstawPrawa(PrawoMrp());
-    UstawOperacje(sloty::zpt::kZamowienie, &LogZpt::Zamowienie);
-    UstawOperacje(sloty::zpt::kUsunZapotrzebowanie, &LogZpt::UsunZapotrzebowanie);
+    UstawOperacje(sloty::zpt::kZamowienie, &LogZpt::Zamowienie, Polecenie::Edytuj);
+    UstawOperacje(sloty::zpt::kUsunZapotrzebowanie, &LogZpt::UsunZapotrzebowanie, BezPrawa);
 }
 
 QString LogZpt::NewPKValue()

@@ -34,8 +34,8 @@ QString LogMwn::NewPKValue()
 LogMRP::LogMRP() : TLog(-1)
 {
     UstawPrawa(PrawoMrp());
-    UstawOperacje(sloty::mrp::kMRP, &LogMRP::MRP);
-    UstawOperacje(sloty::mrp::kUsunZapotrzebowanie, &LogMRP::UsunZapotrzebowanie);
+    UstawOperacje(sloty::mrp::kMRP, &LogMRP::MRP, Polecenie::Edytuj);
+    UstawOperacje(sloty::mrp::kUsunZapotrzebowanie, &LogMRP::UsunZapotrzebowanie, BezPrawa);
 }
 
 QString LogMRP::NewPKValue()

@@ -190,6 +190,9 @@ int poEdycji(LogDew &log, const RodzajKorekty &r, int nowy, QWidget *owner)
 
 int LogDew::Korekta(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)
 {
+    // Asked before the correction is made: a refused edit afterwards could not delete it again.
+    if (const int prawo = Prawo(Polecenie::Dodaj, QString::number(id)); prawo <= 0)
+        return prawo;
     const TAppMapa parametry = params ? *params : TAppMapa();
     TAppMapa we = wejscieKorekty(parametry, id);
     const int kontrola = vynIntValue(&parametry, kKontrolaJakosci, 0);

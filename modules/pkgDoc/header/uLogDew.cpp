@@ -49,36 +49,39 @@ struct Slot
     int numer;
     const char *nazwa;
     Operacja operacja;
+    TLog::TPrawoOperacji prawo;
 };
-constexpr std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
-    {0, "ZatwierdzDokument", &LogDew::ZatwierdzDokument},
-    {1, "DokumentSprzedazy", &LogDew::DokumentSprzedazy},
-    {2, "WyborKontrahenta", &LogDew::WyborKontrahenta},
-    {3, "WydanieZRezerwacji", &LogDew::WydanieZRezerwacji},
-    {4, "WprowadzCeny", &LogDew::WprowadzCeny},
-    {5, "DrukujDokument", &LogDew::DrukujDokument},
-    {6, "Korekta", &LogDew::Korekta},
-    {7, "Paragon2Faktury", &LogDew::Paragon2Faktury},
-    {8, "FakturaProForma", &LogDew::FakturaProForma},
-    {9, "DrukujProFormeZZamowienia", &LogDew::DrukujProFormeZZamowienia},
-    {10, "Brudnopis", &LogDew::Brudnopis},
-    {11, "DokumentKasjeraWBrudnospisie", &LogDew::DokumentKasjeraWBrudnospisie},
-    {12, "WyslijDokument", &LogDew::WyslijDokument},
-    {13, "PrzyjecieNaDokumentSprzedazy", &LogDew::PrzyjecieNaDokumentSprzedazy},
+using P = TLog::Polecenie;
+const std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
+    {0, "ZatwierdzDokument", &LogDew::ZatwierdzDokument, TLog::PrawoWSlocie},
+    {1, "DokumentSprzedazy", &LogDew::DokumentSprzedazy, QStringLiteral("UPR_SPR_WDK")},
+    {2, "WyborKontrahenta", &LogDew::WyborKontrahenta, TLog::TylkoOdczyt},
+    {3, "WydanieZRezerwacji", &LogDew::WydanieZRezerwacji, QStringLiteral("UPR_MGZ_WDN")},
+    {4, "WprowadzCeny", &LogDew::WprowadzCeny, P::Edytuj},
+    {5, "DrukujDokument", &LogDew::DrukujDokument, TLog::TylkoOdczyt},
+    {6, "Korekta", &LogDew::Korekta, TLog::PrawoWSlocie},
+    {7, "Paragon2Faktury", &LogDew::Paragon2Faktury, QStringLiteral("UPR_SPR_WDK")},
+    {8, "FakturaProForma", &LogDew::FakturaProForma, QStringLiteral("UPR_SPR_WDK")},
+    {9, "DrukujProFormeZZamowienia", &LogDew::DrukujProFormeZZamowienia, TLog::TylkoOdczyt},
+    {10, "Brudnopis", &LogDew::Brudnopis, TLog::PrawoWSlocie},
+    {11, "DokumentKasjeraWBrudnospisie", &LogDew::DokumentKasjeraWBrudnospisie, TLog::TylkoOdczyt},
+    {12, "WyslijDokument", &LogDew::WyslijDokument, QStringLiteral("UPR_CRM_PCZ")},
+    {13, "PrzyjecieNaDokumentSprzedazy", &LogDew::PrzyjecieNaDokumentSprzedazy, TLog::PrawoWSlocie},
     {14, "", nullptr},
-    {sloty::dew::kAkcjaPoZatwierdzeniu, "AkcjaPoZatwierdzeniu", &LogDew::AkcjaPoZatwierdzeniu},
-    {sloty::dew::kPobierzNumerKlj, "PobierzNumerKlj", &LogDew::PobierzNumerKlj},
-    {17, "DrukujLokalizacje", &LogDew::DrukujLokalizacje},
-    {18, "DokumentWKA", &LogDew::DokumentWKA},
-    {19, "DokumentPKA", &LogDew::DokumentPKA},
-    {20, "OpakowaniaPlanuj", &LogDew::OpakowaniaPlanuj},
-    {21, "FakturaZakupu", &LogDew::FakturaZakupu},
-    {22, "FakturaZakupuZWieluPrzyjec", &LogDew::FakturaZakupuZWieluPrzyjec},
-    {23, "DowolnePrzyjecieKolektor", &LogDew::DowolnePrzyjecieKolektor},
-    {24, "DowolneWydanieKolektor", &LogDew::DowolneWydanieKolektor},
-    {25, "PrzesuniecieMiedzymagazynoweKolektor", &LogDew::PrzesuniecieMiedzymagazynoweKolektor},
-    {26, "WydajSurowce", &LogDew::WydajSurowce},
-    {27, "WydajSurowceZpr", &LogDew::WydajSurowceZpr},
+    {sloty::dew::kAkcjaPoZatwierdzeniu, "AkcjaPoZatwierdzeniu", &LogDew::AkcjaPoZatwierdzeniu, P::Zatwierdz},
+    {sloty::dew::kPobierzNumerKlj, "PobierzNumerKlj", &LogDew::PobierzNumerKlj, TLog::TylkoOdczyt},
+    {17, "DrukujLokalizacje", &LogDew::DrukujLokalizacje, TLog::TylkoOdczyt},
+    {18, "DokumentWKA", &LogDew::DokumentWKA, QStringLiteral("UPR_MGZ_WDN")},
+    {19, "DokumentPKA", &LogDew::DokumentPKA, QStringLiteral("UPR_MGZ_DST")},
+    {20, "OpakowaniaPlanuj", &LogDew::OpakowaniaPlanuj, P::Edytuj},
+    {21, "FakturaZakupu", &LogDew::FakturaZakupu, QStringLiteral("UPR_MGZ_ZKP_DDW")},
+    {22, "FakturaZakupuZWieluPrzyjec", &LogDew::FakturaZakupuZWieluPrzyjec, QStringLiteral("UPR_MGZ_ZKP_DDW")},
+    {23, "DowolnePrzyjecieKolektor", &LogDew::DowolnePrzyjecieKolektor, QStringLiteral("UPR_MGZ_DST")},
+    {24, "DowolneWydanieKolektor", &LogDew::DowolneWydanieKolektor, QStringLiteral("UPR_MGZ_WDN")},
+    {25, "PrzesuniecieMiedzymagazynoweKolektor", &LogDew::PrzesuniecieMiedzymagazynoweKolektor,
+     QStringLiteral("UPR_MGZ_WDN")},
+    {26, "WydajSurowce", &LogDew::WydajSurowce, QStringLiteral("UPR_MGZ_WDN")},
+    {27, "WydajSurowceZpr", &LogDew::WydajSurowceZpr, QStringLiteral("UPR_MGZ_WDN")},
     {28, "", nullptr},
     {29, "", nullptr},
 }};
@@ -193,7 +196,7 @@ LogDew::LogDew() : TLog(IDX("MI_DEW"))
     UstawPrawa({{}, {}, {}, -220});   // the codes follow the document (KodPrawa)
     for (const Slot &s : kSloty)
         if (s.operacja)
-            UstawOperacje(s.numer, s.operacja);
+            UstawOperacje(s.numer, s.operacja, s.prawo);
     if (!IF)
         return;
     using Funkcja = QVariant (LogDew::*)(TvynParametry *);
@@ -526,6 +529,13 @@ QVariant LogDew::Prd_Kod_U_Dostawcy(TvynParametry *parametry)
 
 QString LogDew::KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const
 {
-    return LogPrawaDokumentow::KodPrawa(polecenie, vyn::rtl::StrToIntDef(pk, 0),
-                                        AppLog::vynIntValue(wartosci, QStringLiteral("FK_DKM"), 0));
+    const int id = vyn::rtl::StrToIntDef(pk, 0);
+    const QString kod =
+        LogPrawaDokumentow::KodPrawa(polecenie, id, AppLog::vynIntValue(wartosci, QStringLiteral("FK_DKM"), 0));
+    // The edit marker alone is the open form's bookkeeping: whoever adds documents of the kind
+    // clears it on the one he has just made, without the edit right.
+    const bool tylkoZnacznik = wartosci && wartosci->size() == 1 && wartosci->count(QStringLiteral("EDYCJA"));
+    if (polecenie == Polecenie::Edytuj && tylkoZnacznik && id > 0 && !LogCommon::Uprawnienie(kod, QString()))
+        return LogPrawaDokumentow::KodPrawa(Polecenie::Dodaj, id, 0);
+    return kod;
 }

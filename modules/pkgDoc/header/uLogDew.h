@@ -94,7 +94,7 @@ public:
     // warehouse issue of a sale document may follow as a deletion of its own.
     int Usun(const QString &pk, TAppMapa *params) override;
     // The right of the document's kind (LogPrawaDokumentow): pk's kind, or for a new document the
-    // kind "FK_DKM" of the values names.
+    // kind "FK_DKM" of the values names; the edit marker alone (EDYCJA) asks the edit or the add right.
     QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const override;
 
     // ---- the numbering of a new header ----

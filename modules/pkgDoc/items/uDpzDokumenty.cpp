@@ -104,12 +104,19 @@ int LogDpz::GenerujDokument(TAppMapa *params, QWidget *owner)
 int LogDpz::GenerujDokumentAuto(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
     const int rodzaj = vynIntValue(params, QStringLiteral("FK_DKM"), 0);
-    const int zlecenie = vynIntValue(params, QStringLiteral("FK_ZPRPZ"), 0);
     const QString magazyn = vynValue(params, kFkMgz);
     if (magazyn.isEmpty())
         return Blad(-214, QString(), vynKmn::kmnInformacja);
     if (rodzaj <= 0)
-        return 0;
+        return 0;   // no kind: nothing is made, so no right is asked
+    // The new document's kind names the right (the document logic's rights by kind).
+    TLog *logikaNaglowkow = AppIF ? AppIF->Logs.Val(IDX("MI_DEW")) : nullptr;
+    const TAppMapa rodzajDokumentu{{QStringLiteral("FK_DKM"), QString::number(rodzaj)}};
+    if (const int prawo =
+            logikaNaglowkow ? logikaNaglowkow->Prawo(Polecenie::Dodaj, QStringLiteral("0"), &rodzajDokumentu) : -1;
+        prawo <= 0)
+        return prawo;
+    const int zlecenie = vynIntValue(params, QStringLiteral("FK_ZPRPZ"), 0);
     const auto [kontrahent, odbiorca] = kontrahenci(rodzaj, zlecenie);
     const TAppMapa &uzytkownik = AppData->Uzytkownik();
     TAppMapa naglowek{{kFkMgz, magazyn},

@@ -95,20 +95,21 @@ LogDpz::LogDpz() : TLogPozycjiDokumentu(IDX("MI_DPZ"))
     {
         int slot;
         int (LogDpz::*operacja)(TAppMapa *, QWidget *, int, TAppMapa *);
+        TPrawoOperacji prawo;
     };
     static const TSlot sloty[] = {
-        {sloty::dpz::kRezerwacjaAsortymentu, &LogDpz::RezerwacjaAsortymentu},
-        {sloty::dpz::kWydajAsortyment, &LogDpz::WydajAsortyment},
-        {sloty::dpz::kWydajCzytnikiem, &LogDpz::WydajCzytnikiem},
-        {sloty::dpz::kPrzyjmijCzytnikiem, &LogDpz::PrzyjmijCzytnikiem},
-        {sloty::dpz::kGenerujDokumentAuto, &LogDpz::GenerujDokumentAuto},
-        {sloty::dpz::kRezerwacjaPozycjiWydania, &LogDpz::RezerwacjaPozycjiWydania},
-        {sloty::dpz::kZmienStatusRealizacji, &LogDpz::ZmienStatusRealizacji},
-        {sloty::dpz::kEdycjaPozycjiPrzyjecia, &LogDpz::EdycjaPozycjiPrzyjecia},
+        {sloty::dpz::kRezerwacjaAsortymentu, &LogDpz::RezerwacjaAsortymentu, Polecenie::Edytuj},
+        {sloty::dpz::kWydajAsortyment, &LogDpz::WydajAsortyment, QStringLiteral("UPR_MGZ_WDN")},
+        {sloty::dpz::kWydajCzytnikiem, &LogDpz::WydajCzytnikiem, QStringLiteral("UPR_MGZ_WDN")},
+        {sloty::dpz::kPrzyjmijCzytnikiem, &LogDpz::PrzyjmijCzytnikiem, QStringLiteral("UPR_MGZ_DST")},
+        {sloty::dpz::kGenerujDokumentAuto, &LogDpz::GenerujDokumentAuto, PrawoWSlocie},
+        {sloty::dpz::kRezerwacjaPozycjiWydania, &LogDpz::RezerwacjaPozycjiWydania, QStringLiteral("UPR_MGZ_WDN")},
+        {sloty::dpz::kZmienStatusRealizacji, &LogDpz::ZmienStatusRealizacji, Polecenie::Edytuj},
+        {sloty::dpz::kEdycjaPozycjiPrzyjecia, &LogDpz::EdycjaPozycjiPrzyjecia, Polecenie::Edytuj},
     };
     for (const TSlot &s : sloty)
         if (s.operacja)
-            UstawOperacje(s.slot, s.operacja);
+            UstawOperacje(s.slot, s.operacja, s.prawo);
     // A function of that name registered before stays.
     if (IF)
         IF->Funkcje.Ins(QStringLiteral("Dpz_Zwolnij_Rezerwacje"),

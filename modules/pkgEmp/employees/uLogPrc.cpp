@@ -53,11 +53,11 @@ QDate dzisiaj()
 LogPrc::LogPrc() : TLog(IDX("MI_PRC"))
 {
     UstawPrawa(TPrawa{emp::kPrawoDodawania, emp::kPrawoEdycji, emp::kPrawoUsuwania, 0});
-    UstawOperacje(sDrukujRozliczeniePracownikow, &LogPrc::DrukujRozliczeniePracownikow);
-    UstawOperacje(sIdPrcFromNumSer, &LogPrc::IdPrcFromNumSer);
-    UstawOperacje(sGenerujIdPracownika, &LogPrc::GenerujIdPracownika);
-    UstawOperacje(sUstawDzienWolny, &LogPrc::UstawDzienWolny);
-    UstawOperacje(sZaznaczUprawnienie, &LogPrc::ZaznaczUprawnienie);
+    UstawOperacje(sDrukujRozliczeniePracownikow, &LogPrc::DrukujRozliczeniePracownikow, TylkoOdczyt);
+    UstawOperacje(sIdPrcFromNumSer, &LogPrc::IdPrcFromNumSer, TylkoOdczyt);
+    UstawOperacje(sGenerujIdPracownika, &LogPrc::GenerujIdPracownika, TylkoOdczyt);
+    UstawOperacje(sUstawDzienWolny, &LogPrc::UstawDzienWolny, Polecenie::Edytuj);
+    UstawOperacje(sZaznaczUprawnienie, &LogPrc::ZaznaczUprawnienie, Polecenie::Edytuj);
 }
 
 QString LogPrc::NewPKValue()

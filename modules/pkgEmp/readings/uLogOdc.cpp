@@ -47,7 +47,7 @@ bool kartaIstnieje(const QString &kod)
 LogOdc::LogOdc() : TLog(IDX("MI_ODC"))
 {
     UstawPrawa(QStringLiteral("UPR_PRC_ODC"));
-    UstawOperacje(iODCZYTAJ_KARTE, &LogOdc::OdczytajKarte);
+    UstawOperacje(iODCZYTAJ_KARTE, &LogOdc::OdczytajKarte, Polecenie::Dodaj);
 }
 
 QString LogOdc::NewPKValue()

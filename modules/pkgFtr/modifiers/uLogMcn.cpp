@@ -14,7 +14,7 @@
 LogMcn::LogMcn() : TLog(IDX("MI_MCN"))
 {
     UstawPrawa(ftr::PrawaKatalogu());
-    UstawOperacje(sloty::mcn::kAktualizujModyfikator, &LogMcn::AktualizujModyfikator);
+    UstawOperacje(sloty::mcn::kAktualizujModyfikator, &LogMcn::AktualizujModyfikator, Polecenie::Edytuj);
 }
 
 QString LogMcn::NewPKValue()

@@ -39,8 +39,8 @@ bool poziomZero(const TAppMapa &produkt)
 LogPcc::LogPcc() : TLog(IDX("MI_PCC"))
 {
     UstawPrawa(ftr::PrawaKatalogu());
-    UstawOperacje(sPODEPNIJ, &LogPcc::PodepnijPrd);
-    UstawOperacje(sDODAJ_CECHE, &LogPcc::DodajCechePrd);
+    UstawOperacje(sPODEPNIJ, &LogPcc::PodepnijPrd, Polecenie::Edytuj);
+    UstawOperacje(sDODAJ_CECHE, &LogPcc::DodajCechePrd, Polecenie::Dodaj);
 }
 
 QString LogPcc::NewPKValue()

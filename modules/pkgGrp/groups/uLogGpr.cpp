@@ -32,8 +32,8 @@ void Informacja(const char *tekst)
 LogGpr::LogGpr() : TGrpLogTransakcji(IDX("MI_GPR"), kRekordy)
 {
     UstawPrawa(grp::PrawaAsortymentu());
-    UstawOperacje(sGenerujOpisy, &LogGpr::GenerujOpisy);
-    UstawOperacje(sWylaczKontroleZgodnosciPartii, &LogGpr::WylaczKontroleZgodnosciPartii);
+    UstawOperacje(sGenerujOpisy, &LogGpr::GenerujOpisy, Polecenie::Edytuj);
+    UstawOperacje(sWylaczKontroleZgodnosciPartii, &LogGpr::WylaczKontroleZgodnosciPartii, Polecenie::Edytuj);
 }
 
 QString LogGpr::NewPKValue()

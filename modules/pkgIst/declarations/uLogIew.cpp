@@ -33,7 +33,7 @@ QString data(const TAppMapa *params, const char *klucz, const QDate &domyslna)
 LogIew::LogIew() : TLog(IDX("MI_IEW"))
 {
     UstawPrawa(ist::kPrawoDeklaracji);
-    UstawOperacje(sloty::iew::kRaport, &LogIew::Raport);
+    UstawOperacje(sloty::iew::kRaport, &LogIew::Raport, TylkoOdczyt);
     // A function registered earlier under the name stays.
     if (IF)
         m_funkcja = IF->Funkcje.Ins(kEksportuj, [](TvynParametry *p) { return ist::EksportujDeklaracje(p); });

@@ -19,8 +19,8 @@ constexpr int kNieWybrano = -101;
 LogPbfImp::LogPbfImp() : TLog(IDX("MI_PBFIMP"))
 {
     UstawPrawa(QStringLiteral("UPR_MGZ_DST"));
-    UstawOperacje(sPrzeniesDoPrzychodyBufor, &LogPbfImp::PrzeniesDoPrzychodyBufor);
-    UstawOperacje(sDopasujAsortymentRecznie, &LogPbfImp::DopasujAsortymentRecznie);
+    UstawOperacje(sPrzeniesDoPrzychodyBufor, &LogPbfImp::PrzeniesDoPrzychodyBufor, Polecenie::Edytuj);
+    UstawOperacje(sDopasujAsortymentRecznie, &LogPbfImp::DopasujAsortymentRecznie, Polecenie::Edytuj);
 }
 
 QString LogPbfImp::NewPKValue()

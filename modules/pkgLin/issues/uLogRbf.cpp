@@ -171,7 +171,8 @@ TJednostka jednostkaWydania(const QString &produkt, const QString &symbolProdukt
 
 LogRbf::LogRbf() : TLogPozycjiDokumentu(IDX("MI_RBF"))
 {
-    UstawOperacje(sDodajDoSpecyfikacji, &LogRbf::DodajDoSpecyfikacji);
+    // The work, whatever record its id names (a product).
+    UstawOperacje(sDodajDoSpecyfikacji, &LogRbf::DodajDoSpecyfikacji, QStringLiteral("UPR_MGZ_WDN"));
 }
 
 QString LogRbf::NewPKValue()

@@ -246,6 +246,10 @@ bool TfmRbfLst::Potwierdz()
 
 void TfmRbfLst::sbPrzeliczClick()
 {
+    // The discount changes the document's lines: its edit right first, as the lines' logic asks it.
+    const TAppMapa dokument{{QStringLiteral("FK_DEW"), parametr(QStringLiteral("_@FK_VALUE"))}};
+    if (!LogicObject || LogicObject->Prawo(TLog::Polecenie::Edytuj, QString(), &dokument) <= 0)
+        return;
     const float procent = AppLog::vynStrToFloat(tekstRabatu(), 0);
     if (procent >= 100) {
         lin::informacja("Wartość procentowa rabatu musi być mniejsza od 100.");

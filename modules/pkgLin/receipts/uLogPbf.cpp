@@ -83,11 +83,13 @@ void zKartaProduktu(TAppMapa &linia, const TvynRecord &produkt)
 
 LogPbf::LogPbf() : TLogPozycjiDokumentu(IDX("MI_PBF"))
 {
-    UstawOperacje(sDorzucZamowienie, &LogPbf::DorzucZamowienie);
-    UstawOperacje(sImportujProdukty, &LogPbf::ImportujProdukty);
-    UstawOperacje(sUsunZaimportowaneProdukty, &LogPbf::UsunZaimportowaneProdukty);
-    UstawOperacje(sDodajDoSpecyfikacji, &LogPbf::DodajDoSpecyfikacji);
-    UstawOperacje(sListaPartii, &LogPbf::ListaPartii);
+    // The buffer's operations are the receipt's work, whatever record their id names.
+    const QString prawoBufora = QStringLiteral("UPR_MGZ_DST");
+    UstawOperacje(sDorzucZamowienie, &LogPbf::DorzucZamowienie, prawoBufora);
+    UstawOperacje(sImportujProdukty, &LogPbf::ImportujProdukty, prawoBufora);
+    UstawOperacje(sUsunZaimportowaneProdukty, &LogPbf::UsunZaimportowaneProdukty, prawoBufora);
+    UstawOperacje(sDodajDoSpecyfikacji, &LogPbf::DodajDoSpecyfikacji, prawoBufora);
+    UstawOperacje(sListaPartii, &LogPbf::ListaPartii, prawoBufora);
 }
 
 QString LogPbf::NewPKValue()

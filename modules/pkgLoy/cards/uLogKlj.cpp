@@ -39,7 +39,7 @@ LogKlj::LogKlj() : TLog(IDX("MI_KLJ"))
 {
     UstawPrawa(TPrawa{QStringLiteral("UPR_CRM_KNT_EDC"), QStringLiteral("UPR_CRM_KNT_EDC"),
                       QStringLiteral("UPR_CRM_KNT_USW")});
-    UstawOperacje(sloty::klj::kSprawdzKlj, &LogKlj::SprawdzKlj);
+    UstawOperacje(sloty::klj::kSprawdzKlj, &LogKlj::SprawdzKlj, TylkoOdczyt);
 }
 
 QString LogKlj::NewPKValue()

@@ -30,8 +30,8 @@ QString warunekNaliczenia(const TvynTable &tabela, int dokument)
 LogPlj::LogPlj() : TLog(IDX("MI_PLJ"))
 {
     UstawPrawa(QStringLiteral("UPR_SPR_EDK"));
-    UstawOperacje(sloty::plj::kNaliczPunkty, &LogPlj::NaliczPunkty);
-    UstawOperacje(sloty::plj::kUsunPunkty, &LogPlj::UsunPunkty);
+    UstawOperacje(sloty::plj::kNaliczPunkty, &LogPlj::NaliczPunkty, Polecenie::Dodaj);
+    UstawOperacje(sloty::plj::kUsunPunkty, &LogPlj::UsunPunkty, Polecenie::Usun);
 }
 
 QString LogPlj::NewPKValue()

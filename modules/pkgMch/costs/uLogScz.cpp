@@ -36,9 +36,9 @@ int wydaj(const QString &zlecenie, const char *tylkoWszystko)
 LogScz::LogScz() : TLog(IDX("MI_SCZ"))
 {
     UstawPrawa(QStringLiteral("UPR_MSZ_ZLC_EDC"));
-    UstawOperacje(0, &LogScz::WydajCzesci);
-    UstawOperacje(1, &LogScz::ZwrocStan);
-    UstawOperacje(2, &LogScz::SprawdzCzyWydacCzesci);
+    UstawOperacje(0, &LogScz::WydajCzesci, Polecenie::Edytuj);
+    UstawOperacje(1, &LogScz::ZwrocStan, Polecenie::Edytuj);
+    UstawOperacje(2, &LogScz::SprawdzCzyWydacCzesci, TylkoOdczyt);
 }
 
 QString LogScz::NewPKValue()

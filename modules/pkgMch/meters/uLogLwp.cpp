@@ -40,6 +40,15 @@ LogLwp::LogLwp() : TLog(IDX("MI_LWP"))
     UstawPrawa(QStringLiteral("UPR_MSZ_URZ_EDC"));
 }
 
+QString LogLwp::KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const
+{
+    const bool nowy = pk.isEmpty() || pk == QLatin1String("0");
+    if (polecenie == Polecenie::Dodaj && nowy
+        && AppLog::vynValue(wartosci, QStringLiteral("ZEROWANIE")) == QLatin1String("1"))
+        return QStringLiteral("UPR_MSZ_URZ_ZLC");
+    return TLog::KodPrawa(polecenie, pk, wartosci);
+}
+
 QString LogLwp::NewPKValue()
 {
     return AppLog::GenId(QStringLiteral("P_LWP_ID"));

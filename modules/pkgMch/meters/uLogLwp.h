@@ -19,6 +19,9 @@ public:
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // A new reset reading (ZEROWANIE "1") asks the reset's right; every other change the object's
+    // edit right.
+    QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const override;
 
     // Whether reading id is the last one of its meter.
     bool CzyOstatniRekord(int id) const;

@@ -121,11 +121,11 @@ LogSrw::LogSrw() : TLog(IDX("MI_SRW"))
 {
     UstawPrawa({QStringLiteral("UPR_MSZ_ZLC_DDJ"), QStringLiteral("UPR_MSZ_ZLC_EDC"), QStringLiteral("UPR_MSZ_ZLC_USN"),
                 iBRAK_UPRAWNIEN});
-    UstawOperacje(0, &LogSrw::ZlecenieZeZgloszenia);
-    UstawOperacje(1, &LogSrw::WykonajZlecenie);
-    UstawOperacje(2, &LogSrw::DodajCyklicznie);
-    UstawOperacje(sloty::srw::kZlecenieZRewersu, &LogSrw::GenerujZlecenieZRewersu);
-    UstawOperacje(4, &LogSrw::ZlecenieZPowiadomien);
+    UstawOperacje(0, &LogSrw::ZlecenieZeZgloszenia, Polecenie::Dodaj);
+    UstawOperacje(1, &LogSrw::WykonajZlecenie, Polecenie::Edytuj);
+    UstawOperacje(2, &LogSrw::DodajCyklicznie, Polecenie::Dodaj);
+    UstawOperacje(sloty::srw::kZlecenieZRewersu, &LogSrw::GenerujZlecenieZRewersu, Polecenie::Dodaj);
+    UstawOperacje(4, &LogSrw::ZlecenieZPowiadomien, Polecenie::Dodaj);
 }
 
 QString LogSrw::NewPKValue()

@@ -44,6 +44,9 @@ int LogWet::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
 
 int LogWet::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    // The right first: a user who may not add is not asked for a group to begin with.
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
+        return prawo;
     TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
                    {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ GRUPĘ OBIEKTÓW ")}};
     const int grupa = mch::Wybierz(IDX("MI_GMS"), wybor, owner);

@@ -43,7 +43,7 @@ std::optional<double> stanSurowca(int produkt, int magazyn)
 LogPrzr::LogPrzr() : TLog(IDX("MI_PRZR"))
 {
     UstawPrawa(mfg::kPrawoZlecenProdukcyjnych);
-    UstawOperacje(sloty::przr::kPrzydzielSurowce, &LogPrzr::PrzydzielSurowce);
+    UstawOperacje(sloty::przr::kPrzydzielSurowce, &LogPrzr::PrzydzielSurowce, Polecenie::Edytuj);
 }
 
 QString LogPrzr::NewPKValue()

@@ -91,20 +91,23 @@ TvynView *widokPozycji(int identyfikator)
 LogZprPz::LogZprPz() : TLog(IDX("MI_ZPRPZ"))
 {
     UstawPrawa(mfg::kPrawoZlecenProdukcyjnych);
-    UstawOperacje(sloty::zprpz::kRozpocznijProdukcje, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; });
-    UstawOperacje(sloty::zprpz::kUruchomProdukcje, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; });
-    UstawOperacje(sloty::zprpz::kIloscNieprzydzielonychPracownikow, &LogZprPz::IloscNieprzydzielonychPracownikow);
-    UstawOperacje(sloty::zprpz::kZakonczProdukcje, &LogZprPz::ZakonczProdukcje);
-    UstawOperacje(sloty::zprpz::kZakonczEtap, &LogZprPz::ZakonczEtap);
-    UstawOperacje(sloty::zprpz::kZakonczProdukcjeMultiSel, &LogZprPz::ZakonczProdukcjeMultiSel);
-    UstawOperacje(sloty::zprpz::kZakonczEtapMultiSel, &LogZprPz::ZakonczEtapMultiSel);
-    UstawOperacje(sloty::zprpz::kIloscDoZakonczenia, &LogZprPz::IloscDoZakonczenia);
-    UstawOperacje(sloty::zprpz::kWycofajZProdukcji, &LogZprPz::WycofajZProdukcji);
-    UstawOperacje(sloty::zprpz::kDokumentRozchodu, &LogZprPz::DokumentRozchodu);
-    UstawOperacje(sloty::zprpz::kKorektaZuzycia, &LogZprPz::KorektaZuzycia);
-    UstawOperacje(sloty::zprpz::kPokazKarteProduktu, &LogZprPz::PokazKarteProduktu);
-    UstawOperacje(sloty::zprpz::kZmienGniazdoProdukcyjne, &LogZprPz::ZmienGniazdoProdukcyjne);
-    UstawOperacje(sloty::zprpz::kWycofajZPlanowania, &LogZprPz::WycofajZPlanowania);
+    UstawOperacje(
+        sloty::zprpz::kRozpocznijProdukcje, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; }, TylkoOdczyt);
+    UstawOperacje(
+        sloty::zprpz::kUruchomProdukcje, [](TAppMapa *, QWidget *, int, TAppMapa *) { return 0; }, TylkoOdczyt);
+    UstawOperacje(sloty::zprpz::kIloscNieprzydzielonychPracownikow, &LogZprPz::IloscNieprzydzielonychPracownikow,
+                  TylkoOdczyt);
+    UstawOperacje(sloty::zprpz::kZakonczProdukcje, &LogZprPz::ZakonczProdukcje, PrawoWSlocie);
+    UstawOperacje(sloty::zprpz::kZakonczEtap, &LogZprPz::ZakonczEtap, PrawoWSlocie);
+    UstawOperacje(sloty::zprpz::kZakonczProdukcjeMultiSel, &LogZprPz::ZakonczProdukcjeMultiSel, Polecenie::Edytuj);
+    UstawOperacje(sloty::zprpz::kZakonczEtapMultiSel, &LogZprPz::ZakonczEtapMultiSel, Polecenie::Edytuj);
+    UstawOperacje(sloty::zprpz::kIloscDoZakonczenia, &LogZprPz::IloscDoZakonczenia, TylkoOdczyt);
+    UstawOperacje(sloty::zprpz::kWycofajZProdukcji, &LogZprPz::WycofajZProdukcji, PrawoWSlocie);
+    UstawOperacje(sloty::zprpz::kDokumentRozchodu, &LogZprPz::DokumentRozchodu, Polecenie::Edytuj);
+    UstawOperacje(sloty::zprpz::kKorektaZuzycia, &LogZprPz::KorektaZuzycia, Polecenie::Edytuj);
+    UstawOperacje(sloty::zprpz::kPokazKarteProduktu, &LogZprPz::PokazKarteProduktu, TylkoOdczyt);
+    UstawOperacje(sloty::zprpz::kZmienGniazdoProdukcyjne, &LogZprPz::ZmienGniazdoProdukcyjne, PrawoWSlocie);
+    UstawOperacje(sloty::zprpz::kWycofajZPlanowania, &LogZprPz::WycofajZPlanowania, PrawoWSlocie);
     if (IF && !IF->Funkcje.Exs(kFunkcjaPozycji))
         IF->Funkcje.Ins(kFunkcjaPozycji, [this](TvynParametry *p) {
             const int id = p ? p->iVal(QStringLiteral("ZLECENIE_PRODUKCYJNE_POZYCJE.ID"), 0) : 0;

@@ -48,9 +48,9 @@ QString wartoscPola(int identyfikator, bool tabela, const QString &kolumna, cons
 LogZsr::LogZsr() : TLog(IDX("MI_ZSR"))
 {
     UstawPrawa(mfg::kPrawoZlecenProdukcyjnych);
-    UstawOperacje(sloty::zsr::kZamiennik, &LogZsr::Zamiennik);
-    UstawOperacje(sloty::zsr::kDodajSurowiecDoProdukcji, &LogZsr::DodajSurowiecDoProdukcji);
-    UstawOperacje(sloty::zsr::kPrzeliczIlosc, &LogZsr::PrzeliczIlosc);
+    UstawOperacje(sloty::zsr::kZamiennik, &LogZsr::Zamiennik, Polecenie::Edytuj);
+    UstawOperacje(sloty::zsr::kDodajSurowiecDoProdukcji, &LogZsr::DodajSurowiecDoProdukcji, Polecenie::Dodaj);
+    UstawOperacje(sloty::zsr::kPrzeliczIlosc, &LogZsr::PrzeliczIlosc, Polecenie::Edytuj);
 }
 
 QString LogZsr::NewPKValue()

@@ -74,12 +74,12 @@ bool poprawnyPriorytet(const TAppMapa *wartosci, const TvynTable *tabela)
 LogZpr::LogZpr() : TLog(IDX("MI_ZPR"))
 {
     UstawPrawa(mfg::kPrawoZlecenProdukcyjnych);
-    UstawOperacje(sloty::zpr::kZprStart, &LogZpr::ZprStart);
-    UstawOperacje(sloty::zpr::kZprZatwierdz, &LogZpr::ZprZatwierdz);
-    UstawOperacje(sloty::zpr::kZprAnuluj, &LogZpr::ZprAnuluj);
-    UstawOperacje(sloty::zpr::kDodajListeZsz, &LogZpr::DodajListeZsz);
-    UstawOperacje(sloty::zpr::kZatwierdzDokument, &LogZpr::ZatwierdzDokument);
-    UstawOperacje(sloty::zpr::kPlanujZLogistyki, &LogZpr::PlanujZLogistyki);
+    UstawOperacje(sloty::zpr::kZprStart, &LogZpr::ZprStart, Polecenie::Edytuj);
+    UstawOperacje(sloty::zpr::kZprZatwierdz, &LogZpr::ZprZatwierdz, Polecenie::Edytuj);
+    UstawOperacje(sloty::zpr::kZprAnuluj, &LogZpr::ZprAnuluj, Polecenie::Edytuj);
+    UstawOperacje(sloty::zpr::kDodajListeZsz, &LogZpr::DodajListeZsz, Polecenie::Edytuj);
+    UstawOperacje(sloty::zpr::kZatwierdzDokument, &LogZpr::ZatwierdzDokument, PrawoWSlocie);
+    UstawOperacje(sloty::zpr::kPlanujZLogistyki, &LogZpr::PlanujZLogistyki, Polecenie::Dodaj);
 }
 
 QString LogZpr::NewPKValue()

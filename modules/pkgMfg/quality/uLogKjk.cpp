@@ -65,8 +65,8 @@ const QString LogKjk::ZlyStatus = QStringLiteral("Nieodpowiedni status do tego t
 LogKjk::LogKjk() : TLog(IDX("MI_KJK"))
 {
     UstawPrawa(kjk::kPrawo);
-    UstawOperacje(sloty::kjk::kZakonczKontrole, &LogKjk::ZakonczKontrole);
-    UstawOperacje(sloty::kjk::kIloscWadKontroli, &LogKjk::IloscWadKontroli);
+    UstawOperacje(sloty::kjk::kZakonczKontrole, &LogKjk::ZakonczKontrole, Polecenie::Edytuj);
+    UstawOperacje(sloty::kjk::kIloscWadKontroli, &LogKjk::IloscWadKontroli, TylkoOdczyt);
     if (IF)
         m_funkcja = IF->Funkcje.Ins(kFunkcja, [this](TvynParametry *p) { return Brudnopis(p); });
 }

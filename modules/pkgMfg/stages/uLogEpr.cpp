@@ -88,11 +88,11 @@ struct LogEpr::TPrzydzial
 LogEpr::LogEpr() : TLog(IDX("MI_EPR"))
 {
     UstawPrawa(mfg::kPrawoZlecenProdukcyjnych);
-    UstawOperacje(sloty::epr::kPrzydzielPracownika, &LogEpr::PrzydzielPracownika);
-    UstawOperacje(sloty::epr::kIdentyfikujNsr, &LogEpr::IdentyfikujNsr);
-    UstawOperacje(sloty::epr::kPrzydzielMaszyne, &LogEpr::PrzydzielMaszyne);
-    UstawOperacje(sloty::epr::kCofnijEtapProdukcji, &LogEpr::CofnijEtapProdukcji);
-    UstawOperacje(sloty::epr::kZmniejszIloscNaEpr, &LogEpr::ZmniejszIloscNaEpr);
+    UstawOperacje(sloty::epr::kPrzydzielPracownika, &LogEpr::PrzydzielPracownika, Polecenie::Edytuj);
+    UstawOperacje(sloty::epr::kIdentyfikujNsr, &LogEpr::IdentyfikujNsr, TylkoOdczyt);
+    UstawOperacje(sloty::epr::kPrzydzielMaszyne, &LogEpr::PrzydzielMaszyne, Polecenie::Edytuj);
+    UstawOperacje(sloty::epr::kCofnijEtapProdukcji, &LogEpr::CofnijEtapProdukcji, PrawoWSlocie);
+    UstawOperacje(sloty::epr::kZmniejszIloscNaEpr, &LogEpr::ZmniejszIloscNaEpr, Polecenie::Edytuj);
 }
 
 QString LogEpr::NewPKValue()

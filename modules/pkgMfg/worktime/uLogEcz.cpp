@@ -187,19 +187,20 @@ constexpr TPrzeniesienie kRekordyEcz[] = {
 LogEcz::LogEcz() : TLog(IDX("MI_ECZ"))
 {
     UstawPrawa(mfg::kPrawoZlecenProdukcyjnych);
-    UstawOperacje(sloty::ecz::kStop, &LogEcz::Stop);
-    UstawOperacje(sloty::ecz::kSzukajKod, &LogEcz::SzukajKod);
-    UstawOperacje(sloty::ecz::kSprawdzOdczyt, &LogEcz::SprawdzOdczyt);
-    UstawOperacje(sloty::ecz::kSzukajCzynnosci, &LogEcz::SzukajCzynnosci);
-    UstawOperacje(sloty::ecz::kIloscWstrzymanych, &LogEcz::IloscWstrzymanych);
-    UstawOperacje(sloty::ecz::kStopPracownicy, &LogEcz::StopPracownicy);
-    UstawOperacje(sloty::ecz::kStopGrupy, &LogEcz::StopGrupy);
-    UstawOperacje(sloty::ecz::kCzytnik, &LogEcz::Czytnik);
-    UstawOperacje(sloty::ecz::kWstrzymajCzasPracyPracownikowEtapu, &LogEcz::WstrzymajCzasPracyPracownikowEtapu);
+    UstawOperacje(sloty::ecz::kStop, &LogEcz::Stop, Polecenie::Edytuj);
+    UstawOperacje(sloty::ecz::kSzukajKod, &LogEcz::SzukajKod, TylkoOdczyt);
+    UstawOperacje(sloty::ecz::kSprawdzOdczyt, &LogEcz::SprawdzOdczyt, TylkoOdczyt);
+    UstawOperacje(sloty::ecz::kSzukajCzynnosci, &LogEcz::SzukajCzynnosci, TylkoOdczyt);
+    UstawOperacje(sloty::ecz::kIloscWstrzymanych, &LogEcz::IloscWstrzymanych, TylkoOdczyt);
+    UstawOperacje(sloty::ecz::kStopPracownicy, &LogEcz::StopPracownicy, Polecenie::Edytuj);
+    UstawOperacje(sloty::ecz::kStopGrupy, &LogEcz::StopGrupy, Polecenie::Edytuj);
+    UstawOperacje(sloty::ecz::kCzytnik, &LogEcz::Czytnik, TylkoOdczyt);
+    UstawOperacje(sloty::ecz::kWstrzymajCzasPracyPracownikowEtapu, &LogEcz::WstrzymajCzasPracyPracownikowEtapu,
+                  Polecenie::Edytuj);
     UstawOperacje(sloty::ecz::kWznowWszystkieWstrzymaneEczDlaPracownika,
-                  &LogEcz::WznowWszystkieWstrzymaneEczDlaPracownika);
-    UstawOperacje(sloty::ecz::kRejestrujCzasPracyOrazIlosci, &LogEcz::RejestrujCzasPracyOrazIlosci);
-    UstawOperacje(sloty::ecz::kCzyOstatniEczPracownika, &LogEcz::CzyOstatniEczPracownika);
+                  &LogEcz::WznowWszystkieWstrzymaneEczDlaPracownika, Polecenie::Edytuj);
+    UstawOperacje(sloty::ecz::kRejestrujCzasPracyOrazIlosci, &LogEcz::RejestrujCzasPracyOrazIlosci, Polecenie::Dodaj);
+    UstawOperacje(sloty::ecz::kCzyOstatniEczPracownika, &LogEcz::CzyOstatniEczPracownika, TylkoOdczyt);
     if (IF)
         m_funkcja =
             IF->Funkcje.Ins(kFunkcjaOkresu, [this](TvynParametry *p) { return Ecz_Data_w_okresie_nie_rozliczonym(p); });

@@ -31,6 +31,13 @@ bool TypWolnejOperacji(const QString &typ)
         || typ == QLatin1String("MM");
 }
 
+QString PrawoOperacji(const QString &typ)
+{
+    if (!TypWolnejOperacji(typ))
+        return QStringLiteral("UPR_ZMW_EWD");
+    return typ == QLatin1String("DOWOLNE_PRZYJECIE") ? QStringLiteral("UPR_MGZ_DST") : QStringLiteral("UPR_MGZ_WDN");
+}
+
 QString SelectWierszy(const QString &warunek)
 {
     QStringList kolumny;

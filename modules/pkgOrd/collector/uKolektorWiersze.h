@@ -17,6 +17,9 @@ namespace kolektor {
 
 // "DOWOLNE_PRZYJECIE", "DOWOLNE_WYDANIE" or "MM".
 bool TypWolnejOperacji(const QString &typ);
+// The right a collector operation of the type asks: a free receipt the warehouse receipts', a free
+// issue or transfer the issues', an order's rows the order register's.
+QString PrawoOperacji(const QString &typ);
 // The select of a row's columns in their positions, with the condition given.
 QString SelectWierszy(const QString &warunek);
 // DATA_WPISU ("yyyy-MM-dd HH:mm:ss") in the short date format of the settings, "-" for its date

@@ -12,4 +12,7 @@ public:
 
     // The next key of the collector rows' generator.
     QString NewPKValue() override;
+    // A row asks the right of its operation's type (kolektor::PrawoOperacji): a new row the values'
+    // type, a stored one its own.
+    QString KodPrawa(Polecenie polecenie, const QString &pk, const TAppMapa *wartosci) const override;
 };

@@ -83,6 +83,16 @@ int LogZew::ImportujZKolektora(TAppMapa *params, QWidget *, int id, TAppMapa *)
     const bool cichy = AppLog::vynIntValue(params, QStringLiteral("_@IMPORT_TRYB_CICHY"), 0) != 0;
     const QString typ = vynValue(params, QStringLiteral("TYP_OPERACJI"));
     const bool wolne = kolektor::TypWolnejOperacji(typ);
+    // A free operation's rows are the warehouse's (its receipt or issue right); an order's rows the
+    // order's edit right.
+    if (wolne) {
+        if (!LogCommon::Uprawnienie(kolektor::PrawoOperacji(typ), QString())) {
+            zew::informacja(BrakUprawnien);
+            return -1;
+        }
+    } else if (const int prawo = Prawo(Polecenie::Edytuj, QString::number(id)); prawo <= 0) {
+        return prawo;
+    }
     const std::optional<qint64> magazyn = AppKolektor::Klucz(vynValue(params, QStringLiteral("FK_MGZ")));
     QString warunek;
     if (wolne) {

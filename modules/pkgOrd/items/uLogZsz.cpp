@@ -102,16 +102,16 @@ void informacjaPozycji(const QString &tekst)
 
 LogZsz::LogZsz() : TLog(IDX("MI_ZSZ"))
 {
-    UstawOperacje(sloty::zsz::kDodajPozycje, &LogZsz::DodajPozycje);
-    UstawOperacje(sloty::zsz::kRezerwuj, &LogZsz::Rezerwuj);
-    UstawOperacje(sloty::zsz::kPrzepnij, &LogZsz::Przepnij);
-    UstawOperacje(sloty::zsz::kSzacujWartosc, &LogZsz::SzacujWartosc);
-    UstawOperacje(sloty::zsz::kUstawIloscDoProdukcji, &LogZsz::UstawIloscDoProdukcji);
-    UstawOperacje(sloty::zsz::kImportExcel, &LogZsz::ImportExcel);
-    UstawOperacje(sloty::zsz::kPobierzWartosciZmiennych, &LogZsz::PobierzWartosciZmiennych);
-    UstawOperacje(sloty::zsz::kAktualizujZuzycieZeWzoru, &LogZsz::AktualizujZuzycieZeWzoru);
-    UstawOperacje(sloty::zsz::kSzacujWartoscZeWzoru, &LogZsz::SzacujWartoscZeWzoru);
-    UstawOperacje(sloty::zsz::kZmienneDlaReceptury, &LogZsz::ZmienneDlaReceptury);
+    UstawOperacje(sloty::zsz::kDodajPozycje, &LogZsz::DodajPozycje, Polecenie::Dodaj);
+    UstawOperacje(sloty::zsz::kRezerwuj, &LogZsz::Rezerwuj, Polecenie::Edytuj);
+    UstawOperacje(sloty::zsz::kPrzepnij, &LogZsz::Przepnij, Polecenie::Edytuj);
+    UstawOperacje(sloty::zsz::kSzacujWartosc, &LogZsz::SzacujWartosc, Polecenie::Edytuj);
+    UstawOperacje(sloty::zsz::kUstawIloscDoProdukcji, &LogZsz::UstawIloscDoProdukcji, PrawoWSlocie);
+    UstawOperacje(sloty::zsz::kImportExcel, &LogZsz::ImportExcel, Polecenie::Edytuj);
+    UstawOperacje(sloty::zsz::kPobierzWartosciZmiennych, &LogZsz::PobierzWartosciZmiennych, TylkoOdczyt);
+    UstawOperacje(sloty::zsz::kAktualizujZuzycieZeWzoru, &LogZsz::AktualizujZuzycieZeWzoru, Polecenie::Edytuj);
+    UstawOperacje(sloty::zsz::kSzacujWartoscZeWzoru, &LogZsz::SzacujWartoscZeWzoru, TylkoOdczyt);
+    UstawOperacje(sloty::zsz::kZmienneDlaReceptury, &LogZsz::ZmienneDlaReceptury, TylkoOdczyt);
 }
 
 QString LogZsz::NewPKValue()

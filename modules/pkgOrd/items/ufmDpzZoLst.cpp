@@ -253,7 +253,9 @@ int TfmDpzZoLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     TAppMapa p;
     TAppMapa *wartosci = values ? values : &w;
     TAppMapa *parametry = params ? params : &p;
+    // The order among the values too: the lines' logic and its right read their document there.
     AppLog::AddIf(parametry, kFkDewZo, MasterValue());
+    AppLog::AddIf(wartosci, kFkDewZo, MasterValue());
     AppLog::AddIf(parametry, QStringLiteral("RABAT"), ceRabat->value().toString());
     AppLog::AddIf(wartosci, QStringLiteral("FK_CNN"), QString::number(m_cennikId));
     AppLog::AddIf(wartosci, kFkGpr, QString::number(DomyslnaGrupa));
@@ -342,7 +344,9 @@ void TfmDpzZoLst::dodajZWyszukiwania()
     const TAppMapa wiersz =
         vyn::views::RekordKlucza(AppIF ? AppIF->Tables.Val(IDX("MI_PRD")) : nullptr, QString::number(produkt));
     TAppMapa params{{kFkDewZo, MasterValue()}};
-    TAppMapa wartosci{{kFkGpr, vynValue(&wiersz, kFkGpr)}, {QStringLiteral("FK_CNN"), QString::number(m_cennikId)}};
+    TAppMapa wartosci{{kFkGpr, vynValue(&wiersz, kFkGpr)},
+                      {QStringLiteral("FK_CNN"), QString::number(m_cennikId)},
+                      {kFkDewZo, MasterValue()}};
     if (vynValue(&wiersz, QStringLiteral("PRODUKT_KONCOWY")) == QLatin1String("1")) {
         wartosci[kFkPrdZo] = vynValue(&wiersz, QStringLiteral("FK_PRD_BAZOWY"), QString::number(produkt));
         if (TLog *pozycje = logikaZo(IDX("MI_ZSZ")))

@@ -96,22 +96,24 @@ bool dodatniKlucz(const QString &tekst)
 
 LogZew::LogZew() : TLog(IDX("MI_DEW"))
 {
-    UstawOperacje(sloty::zew::kWydanie, &LogZew::Wydanie);
-    UstawOperacje(sloty::zew::kSzczegolyZamowienia, &LogZew::SzczegolyZamowienia);
-    UstawOperacje(sloty::zew::kDostawaZZamowienia, &LogZew::DostawaZZamowienia);
-    UstawOperacje(sloty::zew::kZaliczkaZZamowienia, &LogZew::ZaliczkaZZamowienia);
-    UstawOperacje(sloty::zew::kBrudnopis, &LogZew::Brudnopis);
-    UstawOperacje(sloty::zew::kRezerwujAsortyment, &LogZew::RezerwujAsortyment);
-    UstawOperacje(sloty::zew::kZDBrudnopis, &LogZew::ZDBrudnopis);
-    UstawOperacje(sloty::zew::kZmienTrybRezerwacji, &LogZew::ZmienTrybRezerwacji);
-    UstawOperacje(sloty::zew::kZmienStatusyRealizacji, &LogZew::ZmienStatusyRealizacji);
-    UstawOperacje(sloty::zew::kZmienTrybRezerwacjiZprpz, &LogZew::ZmienTrybRezerwacjiZprpz);
-    UstawOperacje(sloty::zew::kZmienStatus, &LogZew::ZmienStatus);
-    UstawOperacje(sloty::zew::kWyslijDoKolektora, &LogZew::WyslijDoKolektora);
-    UstawOperacje(sloty::zew::kImportujZKolektora, &LogZew::ImportujZKolektora);
-    UstawOperacje(sloty::zew::kPrzetwarzajDaneKolektoraPrzyjecie, &LogZew::PrzetwarzajDaneKolektoraPrzyjecie);
-    UstawOperacje(sloty::zew::kWycofajZKolektora, &LogZew::WycofajZKolektora);
-    UstawOperacje(sloty::zew::kPrzetwarzajDaneKolektoraWydanie, &LogZew::PrzetwarzajDaneKolektoraWydanie);
+    UstawOperacje(sloty::zew::kWydanie, &LogZew::Wydanie, TylkoOdczyt);
+    UstawOperacje(sloty::zew::kSzczegolyZamowienia, &LogZew::SzczegolyZamowienia, TylkoOdczyt);
+    UstawOperacje(sloty::zew::kDostawaZZamowienia, &LogZew::DostawaZZamowienia, QStringLiteral("UPR_MGZ_DST"));
+    UstawOperacje(sloty::zew::kZaliczkaZZamowienia, &LogZew::ZaliczkaZZamowienia, PrawoWSlocie);
+    UstawOperacje(sloty::zew::kBrudnopis, &LogZew::Brudnopis, PrawoWSlocie);
+    UstawOperacje(sloty::zew::kRezerwujAsortyment, &LogZew::RezerwujAsortyment, Polecenie::Edytuj);
+    UstawOperacje(sloty::zew::kZDBrudnopis, &LogZew::ZDBrudnopis, PrawoWSlocie);
+    UstawOperacje(sloty::zew::kZmienTrybRezerwacji, &LogZew::ZmienTrybRezerwacji, Polecenie::Edytuj);
+    UstawOperacje(sloty::zew::kZmienStatusyRealizacji, &LogZew::ZmienStatusyRealizacji, Polecenie::Edytuj);
+    UstawOperacje(sloty::zew::kZmienTrybRezerwacjiZprpz, &LogZew::ZmienTrybRezerwacjiZprpz, Polecenie::Edytuj);
+    UstawOperacje(sloty::zew::kZmienStatus, &LogZew::ZmienStatus, Polecenie::Edytuj);
+    UstawOperacje(sloty::zew::kWyslijDoKolektora, &LogZew::WyslijDoKolektora, Polecenie::Edytuj);
+    UstawOperacje(sloty::zew::kImportujZKolektora, &LogZew::ImportujZKolektora, PrawoWSlocie);
+    UstawOperacje(sloty::zew::kPrzetwarzajDaneKolektoraPrzyjecie, &LogZew::PrzetwarzajDaneKolektoraPrzyjecie,
+                  Polecenie::Edytuj);
+    UstawOperacje(sloty::zew::kWycofajZKolektora, &LogZew::WycofajZKolektora, Polecenie::Edytuj);
+    UstawOperacje(sloty::zew::kPrzetwarzajDaneKolektoraWydanie, &LogZew::PrzetwarzajDaneKolektoraWydanie,
+                  Polecenie::Edytuj);
 }
 
 QString LogZew::NewPKValue()

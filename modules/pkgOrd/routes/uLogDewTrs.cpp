@@ -11,7 +11,8 @@
 
 LogDewTrs::LogDewTrs() : TLog(IDX("MI_DEW"))
 {
-    UstawOperacje(sloty::dewtrs::kPrzypiszDokumentDoTrasy, &LogDewTrs::PrzypiszDokumentDoTrasy);
+    UstawOperacje(sloty::dewtrs::kPrzypiszDokumentDoTrasy, &LogDewTrs::PrzypiszDokumentDoTrasy,
+                  QStringLiteral("UPR_LGS"));
 }
 
 QString LogDewTrs::NewPKValue()

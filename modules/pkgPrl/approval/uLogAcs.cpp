@@ -40,8 +40,8 @@ int wywolaj(const QString &zatwierdz, const QString &acs, const QString &prd)
 LogAcs::LogAcs() : TLog(IDX("MI_ACS"))
 {
     UstawPrawa(prl::kPrawoCenSprzedazy);
-    UstawOperacje(sloty::acs::kZatwierdzOdrzucCene, &LogAcs::ZatwierdzOdrzucCene);
-    UstawOperacje(sloty::acs::kPokazCenyDoZatwierdzenia, &LogAcs::PokazCenyDoZatwierdzenia);
+    UstawOperacje(sloty::acs::kZatwierdzOdrzucCene, &LogAcs::ZatwierdzOdrzucCene, PrawoWSlocie);
+    UstawOperacje(sloty::acs::kPokazCenyDoZatwierdzenia, &LogAcs::PokazCenyDoZatwierdzenia, TylkoOdczyt);
 }
 
 QString LogAcs::NewPKValue()

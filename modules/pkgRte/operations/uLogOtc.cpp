@@ -37,7 +37,7 @@ bool operacjaUzywana(int identyfikator, const QString &operacja)
 LogOtc::LogOtc() : TLog(IDX("MI_OTC"))
 {
     UstawPrawa(rte::kPrawoTechnologii);
-    UstawOperacje(sSprawdzUnikalnosc, &LogOtc::SprawdzUnikalnosc);
+    UstawOperacje(sSprawdzUnikalnosc, &LogOtc::SprawdzUnikalnosc, TylkoOdczyt);
 }
 
 QString LogOtc::NewPKValue()

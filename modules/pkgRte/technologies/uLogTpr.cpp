@@ -51,8 +51,8 @@ bool jestWierszTechnologii(TvynView *widok, const TvynConditions &warunki)
 LogTpr::LogTpr() : TLog(IDX("MI_TPR"))
 {
     UstawPrawa(rte::kPrawoTechnologii);
-    UstawOperacje(sSprawdzUnikalnosc, &LogTpr::SprawdzUnikalnosc);
-    UstawOperacje(sDodajRecepture, &LogTpr::DodajRecepture);
+    UstawOperacje(sSprawdzUnikalnosc, &LogTpr::SprawdzUnikalnosc, TylkoOdczyt);
+    UstawOperacje(sDodajRecepture, &LogTpr::DodajRecepture, Polecenie::Edytuj);
 }
 
 QString LogTpr::NewPKValue()

@@ -35,8 +35,8 @@ const QString kFkGprd = QStringLiteral("FK_GPRD");
 LogGprd::LogGprd() : TLog(IDX("MI_GPRD"))
 {
     UstawPrawa(rte::kPrawoTechnologii);
-    UstawOperacje(sPrzypiszMszDoGprd, &LogGprd::PrzypiszMszDoGprd);
-    UstawOperacje(sOdlaczMszOdGprd, &LogGprd::OdlaczMszOdGprd);
+    UstawOperacje(sPrzypiszMszDoGprd, &LogGprd::PrzypiszMszDoGprd, Polecenie::Edytuj);
+    UstawOperacje(sOdlaczMszOdGprd, &LogGprd::OdlaczMszOdGprd, Polecenie::Edytuj);
 }
 
 QString LogGprd::NewPKValue()

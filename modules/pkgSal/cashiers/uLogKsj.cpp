@@ -76,8 +76,8 @@ int zgodniKasjerzy(const TvynRecordSet &kasjerzy, const QString &haslo, const QS
 LogKsj::LogKsj() : TLog(IDX("MI_KSJ"))
 {
     UstawPrawa(QStringLiteral("UPR_ADM_UZT"));
-    UstawOperacje(sloty::ksj::kZalogujKasjera, &LogKsj::Zaloguj_Kasjera);
-    UstawOperacje(sloty::ksj::kWylogujKasjera, &LogKsj::Wyloguj_Kasjera);
+    UstawOperacje(sloty::ksj::kZalogujKasjera, &LogKsj::Zaloguj_Kasjera, BezPrawa);
+    UstawOperacje(sloty::ksj::kWylogujKasjera, &LogKsj::Wyloguj_Kasjera, BezPrawa);
 }
 
 QString LogKsj::NewPKValue()

@@ -141,14 +141,15 @@ LogSew::LogSew() : TLog(IDX("MI_DEW"))
 {
     // Retail sales add, change and delete sales documents: theirs are the rights.
     UstawPrawa({QStringLiteral("UPR_SPR_WDK"), QStringLiteral("UPR_SPR_EDK"), QStringLiteral("UPR_SPR_UDK"), 0});
-    UstawOperacje(sloty::sew::kDrukujParagon, &LogSew::DrukujParagon);
-    UstawOperacje(sloty::sew::kTestujPolaczenie, &LogSew::TestujPolaczenie);
-    UstawOperacje(sloty::sew::kRejestrSprzedazy, &LogSew::RejestrSprzedazy);
-    UstawOperacje(sloty::sew::kRaportSprzedazy, &LogSew::RaportSprzedazy);
-    UstawOperacje(sloty::sew::kDokumentPowiazany, &LogSew::DokumentPowiazany);
-    UstawOperacje(sloty::sew::kSzybkiParagon, &LogSew::SzybkiParagon);
-    UstawOperacje(sloty::sew::kUsunFiskalizacje, &LogSew::UsunFiskalizacje);
-    UstawOperacje(sloty::sew::kZamknijSprzedazDetaliczna, &LogSew::ZakmnijSprzedazDetaliczna);
+    UstawOperacje(sloty::sew::kDrukujParagon, &LogSew::DrukujParagon, Polecenie::Edytuj);
+    UstawOperacje(sloty::sew::kTestujPolaczenie, &LogSew::TestujPolaczenie, TylkoOdczyt);
+    UstawOperacje(sloty::sew::kRejestrSprzedazy, &LogSew::RejestrSprzedazy, TylkoOdczyt);
+    UstawOperacje(sloty::sew::kRaportSprzedazy, &LogSew::RaportSprzedazy, TylkoOdczyt);
+    UstawOperacje(sloty::sew::kDokumentPowiazany, &LogSew::DokumentPowiazany, TylkoOdczyt);
+    UstawOperacje(sloty::sew::kSzybkiParagon, &LogSew::SzybkiParagon, QStringLiteral("UPR_SPR_WDK"));
+    UstawOperacje(sloty::sew::kUsunFiskalizacje, &LogSew::UsunFiskalizacje, QStringLiteral("UPR_SPR_CFS"));
+    UstawOperacje(sloty::sew::kZamknijSprzedazDetaliczna, &LogSew::ZakmnijSprzedazDetaliczna,
+                  QStringLiteral("UPR_SPR_ZSPDT"));
 }
 
 QString LogSew::NewPKValue()

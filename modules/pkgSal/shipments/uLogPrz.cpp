@@ -72,8 +72,8 @@ void drukuj(const char *wydruk, int id, QWidget *owner, TAppMapa *params)
 LogPrz::LogPrz() : TLog(IDX("MI_PRZ"))
 {
     UstawPrawa(przesylki::kPrawa);
-    UstawOperacje(iDRUKUJ_FORMULARZ_WYSYLKI, &LogPrz::DrukujFormularzWysylki);
-    UstawOperacje(iDRUKUJ_FORMULARZ_WPLATY, &LogPrz::DrukujFormularzWplaty);
+    UstawOperacje(iDRUKUJ_FORMULARZ_WYSYLKI, &LogPrz::DrukujFormularzWysylki, TylkoOdczyt);
+    UstawOperacje(iDRUKUJ_FORMULARZ_WPLATY, &LogPrz::DrukujFormularzWplaty, TylkoOdczyt);
     // Two workstations saving one number both pass the read before the save: the database refuses
     // the second in the same words.
     TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(QStringLiteral("UX_PRZESYLKI_NUMER"),

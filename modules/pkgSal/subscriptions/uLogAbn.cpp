@@ -53,7 +53,7 @@ LogAbn::LogAbn() : TLog(IDX("MI_ABN"))
 {
     // Subscriptions issue sales documents: kept and run under the right to issue them.
     UstawPrawa(QStringLiteral("UPR_SPR_WDK"));
-    UstawOperacje(sloty::abn::kWystawDokumenty, &LogAbn::WystawDokumenty);
+    UstawOperacje(sloty::abn::kWystawDokumenty, &LogAbn::WystawDokumenty, PrawoWSlocie);
 }
 
 QString LogAbn::NewPKValue()

@@ -45,9 +45,9 @@ bool wybrany(const TAppMapa &wartosci, const char *klucz)
 LogKvt::LogKvt() : TLog(IDX("MI_KVT"))
 {
     UstawPrawa(QStringLiteral("UPR_SPR_KSG"));
-    UstawOperacje(sloty::kvt::kDrukujRejestry, &LogKvt::DrukujRejestry);
-    UstawOperacje(sloty::kvt::kEksportujRejestry, &LogKvt::EksportujRejestry);
-    UstawOperacje(sloty::kvt::kZatwierdzRejestry, &LogKvt::ZatwierdzRejestry);
+    UstawOperacje(sloty::kvt::kDrukujRejestry, &LogKvt::DrukujRejestry, TylkoOdczyt);
+    UstawOperacje(sloty::kvt::kEksportujRejestry, &LogKvt::EksportujRejestry, TylkoOdczyt);
+    UstawOperacje(sloty::kvt::kZatwierdzRejestry, &LogKvt::ZatwierdzRejestry, Polecenie::Edytuj);
 }
 
 QString LogKvt::NewPKValue()

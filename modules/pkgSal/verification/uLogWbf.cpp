@@ -80,8 +80,8 @@ LogWbf::LogWbf() : TLog(IDX("MI_WBF"))
 {
     // The buffer is the login's own work: adding (scanning) and deleting need no right.
     UstawPrawa(BezPrawa);
-    UstawOperacje(sloty::wbf::kWeryfikuj, &LogWbf::Weryfikuj);
-    UstawOperacje(sloty::wbf::kRozpocznijWeryfikacje, &LogWbf::RozpocznijWeryfikacje);
+    UstawOperacje(sloty::wbf::kWeryfikuj, &LogWbf::Weryfikuj, BezPrawa);
+    UstawOperacje(sloty::wbf::kRozpocznijWeryfikacje, &LogWbf::RozpocznijWeryfikacje, BezPrawa);
 }
 
 QString LogWbf::NewPKValue()

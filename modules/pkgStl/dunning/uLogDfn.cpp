@@ -98,8 +98,8 @@ QString rodzajSystemowy(const char *kod)
 LogDfn::LogDfn() : TLog(IDX("MI_DFN"))
 {
     UstawPrawa(stl::kPrawoDokumentow);
-    UstawOperacje(sloty::dfn::kZatwierdzDokument, &LogDfn::ZatwierdzDokument);
-    UstawOperacje(sloty::dfn::kDrukujDfn, &LogDfn::DrukujDfn);
+    UstawOperacje(sloty::dfn::kZatwierdzDokument, &LogDfn::ZatwierdzDokument, PrawoWSlocie);
+    UstawOperacje(sloty::dfn::kDrukujDfn, &LogDfn::DrukujDfn, TylkoOdczyt);
 }
 
 QString LogDfn::NewPKValue()

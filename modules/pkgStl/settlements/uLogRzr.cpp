@@ -41,9 +41,9 @@ constexpr TPrzeniesienie kRozliczenia[] = {
 LogRzr::LogRzr() : TLog(IDX("MI_RZR"))
 {
     UstawPrawa(stl::kPrawoRozrachunkow);
-    UstawOperacje(sloty::rzr::kRozlicz, &LogRzr::Rozlicz);
-    UstawOperacje(sloty::rzr::kRozliczRozrachunek, &LogRzr::RozliczRozrachunek);
-    UstawOperacje(sloty::rzr::kRozliczRozrachunki, &LogRzr::RozliczRozrachunki);
+    UstawOperacje(sloty::rzr::kRozlicz, &LogRzr::Rozlicz, PrawoWSlocie);
+    UstawOperacje(sloty::rzr::kRozliczRozrachunek, &LogRzr::RozliczRozrachunek, PrawoWSlocie);
+    UstawOperacje(sloty::rzr::kRozliczRozrachunki, &LogRzr::RozliczRozrachunki, Polecenie::Edytuj);
 }
 
 QString LogRzr::NewPKValue()

@@ -10,7 +10,7 @@
 LogTpz::LogTpz() : TLog(IDX("MI_TPZ"))
 {
     UstawPrawa(trp::kPrawoTransportu);
-    UstawOperacje(sZmienKolejnosc, &LogTpz::ZmienKolejnosc);
+    UstawOperacje(sZmienKolejnosc, &LogTpz::ZmienKolejnosc, Polecenie::Edytuj);
 }
 
 QString LogTpz::NewPKValue()

@@ -23,7 +23,7 @@ constexpr TPrzeniesienie kRekordy[] = {
 LogTrs::LogTrs() : TLog(IDX("MI_TRS"))
 {
     UstawPrawa(trp::kPrawoTransportu);
-    UstawOperacje(sPrzydzielajTrasy, &LogTrs::PrzydzielajTrasy);
+    UstawOperacje(sPrzydzielajTrasy, &LogTrs::PrzydzielajTrasy, Polecenie::Edytuj);
 }
 
 QString LogTrs::NewPKValue()

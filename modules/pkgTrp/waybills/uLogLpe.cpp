@@ -80,7 +80,7 @@ LogLpe::LogLpe() : TLog(IDX("MI_LPE"))
     UstawPrawa(trp::kPrawoTransportu);
     for (int k = 0; k < iLICZBA_OPERACJI_LPE; ++k)
         if (const TMetoda metoda = Operacje()[k].metoda)
-            UstawOperacje(k, metoda);
+            UstawOperacje(k, metoda, Polecenie::Edytuj);   // each changes a waybill or its documents
 }
 
 QString LogLpe::NewPKValue()

@@ -57,8 +57,8 @@ int informacja(const QString &tekst)
 LogPrt::LogPrt() : TLog(IDX("MI_PRT"))
 {
     UstawPrawa(QStringLiteral("UPR_MGZ_DST"));
-    UstawOperacje(sloty::prt::kRozdzielPartie, &LogPrt::RozdzielPartie);
-    UstawOperacje(sloty::prt::kZmianaLokalizacjiKolektor, &LogPrt::ZmianaLokalizacjiKolektor);
+    UstawOperacje(sloty::prt::kRozdzielPartie, &LogPrt::RozdzielPartie, Polecenie::Edytuj);
+    UstawOperacje(sloty::prt::kZmianaLokalizacjiKolektor, &LogPrt::ZmianaLokalizacjiKolektor, Polecenie::Edytuj);
     if (IF)
         m_funkcja = IF->Funkcje.Ins(kFunkcja, [this](TvynParametry *p) { return Prt_Oznacz_Jako(p); });
 }

@@ -13,7 +13,7 @@ LogPlk::LogPlk() : TLog(IDX("MI_PLK"))
 {
     UstawPrawa(
         {QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_ASR_USW")});
-    UstawOperacje(sloty::plk::kDodajWiele, &LogPlk::DodajWiele);
+    UstawOperacje(sloty::plk::kDodajWiele, &LogPlk::DodajWiele, Polecenie::Dodaj);
 }
 
 QString LogPlk::NewPKValue()

@@ -53,11 +53,11 @@ QString rzwWartoscGdzie(int identyfikator, const QString &kolumna, const TvynRec
 LogRzw::LogRzw() : TLog(IDX("MI_RZW"))
 {
     UstawPrawa(QStringLiteral("UPR_MGZ_WDN"));
-    UstawOperacje(sloty::rzw::kZarezerwujZPartii, &LogRzw::ZarezerwujZPartii);
-    UstawOperacje(sloty::rzw::kZwolnijRezerwacjeOgolna, &LogRzw::ZwolnijRezerwacjeOgolna);
-    UstawOperacje(sloty::rzw::kPokazListeRezerwacji, &LogRzw::PokazListeRezerwacji);
-    UstawOperacje(sloty::rzw::kZwolnijCalaRezerwacje, &LogRzw::ZwolnijCalaRezerwacje);
-    UstawOperacje(sloty::rzw::kRezerwujPracownikom, &LogRzw::RezerwujPracownikom);
+    UstawOperacje(sloty::rzw::kZarezerwujZPartii, &LogRzw::ZarezerwujZPartii, Polecenie::Edytuj);
+    UstawOperacje(sloty::rzw::kZwolnijRezerwacjeOgolna, &LogRzw::ZwolnijRezerwacjeOgolna, Polecenie::Edytuj);
+    UstawOperacje(sloty::rzw::kPokazListeRezerwacji, &LogRzw::PokazListeRezerwacji, TylkoOdczyt);
+    UstawOperacje(sloty::rzw::kZwolnijCalaRezerwacje, &LogRzw::ZwolnijCalaRezerwacje, Polecenie::Edytuj);
+    UstawOperacje(sloty::rzw::kRezerwujPracownikom, &LogRzw::RezerwujPracownikom, Polecenie::Edytuj);
 }
 
 QString LogRzw::NewPKValue()

@@ -45,8 +45,8 @@ int oznaczMagazyn(const QString &inw, int mgz, QWidget *owner)
 LogInw::LogInw() : TLog(IDX("MI_INW"))
 {
     UstawPrawa(QStringLiteral("UPR_MGZ_STN_INW"));
-    UstawOperacje(sloty::inw::kRozpocznijInwentaryzacje, &LogInw::RozpocznijInwentaryzacje);
-    UstawOperacje(sloty::inw::kZakonczInwentaryzacje, &LogInw::ZakonczInwentaryzacje);
+    UstawOperacje(sloty::inw::kRozpocznijInwentaryzacje, &LogInw::RozpocznijInwentaryzacje, Polecenie::Dodaj);
+    UstawOperacje(sloty::inw::kZakonczInwentaryzacje, &LogInw::ZakonczInwentaryzacje, Polecenie::Edytuj);
 }
 
 QString LogInw::NewPKValue()

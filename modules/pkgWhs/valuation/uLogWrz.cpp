@@ -59,12 +59,12 @@ QString pole(int identyfikator, const QString &kolumna, const QString &klucz)
 LogWrz::LogWrz() : TLog(IDX("MI_WRZ"))
 {
     UstawPrawa(QStringLiteral("UPR_MGZ_WCN"));
-    UstawOperacje(sloty::wrz::kWycenRozchod, &LogWrz::WycenRozchod);
-    UstawOperacje(sloty::wrz::kAnulujWycene, &LogWrz::AnulujWycene);
-    UstawOperacje(sloty::wrz::kSymulacjaWycenyRozchodu, &LogWrz::SymulacjaWycenyRozchodu);
-    UstawOperacje(sloty::wrz::kWycen, &LogWrz::Wycen);
-    UstawOperacje(sloty::wrz::kZakonczWycene, &LogWrz::ZakonczWycene);
-    UstawOperacje(sloty::wrz::kRozpocznijWycene, &LogWrz::RozpocznijWycene);
+    UstawOperacje(sloty::wrz::kWycenRozchod, &LogWrz::WycenRozchod, Polecenie::Edytuj);
+    UstawOperacje(sloty::wrz::kAnulujWycene, &LogWrz::AnulujWycene, Polecenie::Edytuj);
+    UstawOperacje(sloty::wrz::kSymulacjaWycenyRozchodu, &LogWrz::SymulacjaWycenyRozchodu, Polecenie::Edytuj);
+    UstawOperacje(sloty::wrz::kWycen, &LogWrz::Wycen, Polecenie::Edytuj);
+    UstawOperacje(sloty::wrz::kZakonczWycene, &LogWrz::ZakonczWycene, Polecenie::Edytuj);
+    UstawOperacje(sloty::wrz::kRozpocznijWycene, &LogWrz::RozpocznijWycene, Polecenie::Dodaj);
     TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(
         QStringLiteral("UQ_WYCENA_ROZCHODU_W_TOKU"),
         QStringLiteral("Wycena magazynów jest właśnie przeprowadzana na innym stanowisku."));

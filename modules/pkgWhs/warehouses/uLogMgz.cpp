@@ -15,12 +15,14 @@
 LogMgz::LogMgz() : TLog(IDX("MI_MGZ"))
 {
     UstawPrawa(QStringLiteral("UPR_ADM_KNF"));
-    UstawOperacje(sloty::mgz::kDrukujMgzOdDo, &LogMgz::DrukujMgzOdDo);
-    UstawOperacje(sloty::mgz::kInwentaryzuj, &LogMgz::Inwentaryzuj);
-    UstawOperacje(sloty::mgz::kJestInwentaryzacja, &LogMgz::JestInwentaryzacja);
-    UstawOperacje(sloty::mgz::kIloscMagazynow, &LogMgz::IloscMagazynow);
-    UstawOperacje(sloty::mgz::kEksportMagazynyKolektor, &LogMgz::EksportMagazynyKolektor);
-    UstawOperacje(sloty::mgz::kEksportDoSymfoni, &LogMgz::EksportDoSymfoni);
+    UstawOperacje(sloty::mgz::kDrukujMgzOdDo, &LogMgz::DrukujMgzOdDo, TylkoOdczyt);
+    // The stocktaking's mark and the valuation's export are their own areas' steps, asked by their
+    // rights, not by the warehouses' configuration right.
+    UstawOperacje(sloty::mgz::kInwentaryzuj, &LogMgz::Inwentaryzuj, QStringLiteral("UPR_MGZ_STN_INW"));
+    UstawOperacje(sloty::mgz::kJestInwentaryzacja, &LogMgz::JestInwentaryzacja, TylkoOdczyt);
+    UstawOperacje(sloty::mgz::kIloscMagazynow, &LogMgz::IloscMagazynow, TylkoOdczyt);
+    UstawOperacje(sloty::mgz::kEksportMagazynyKolektor, &LogMgz::EksportMagazynyKolektor, Polecenie::Edytuj);
+    UstawOperacje(sloty::mgz::kEksportDoSymfoni, &LogMgz::EksportDoSymfoni, QStringLiteral("UPR_MGZ_WCN"));
     // The function outlives this object when the logic objects are made again (the first one
     // registered stays): it asks the object registered now, never a freed one.
     if (IF)

@@ -5,6 +5,7 @@
 // and group, disjoint keys of template days and leave, defaults of what writers leave out.
 
 #include "EmployeeSupport.h"
+#include "LogBezPraw.h"
 #include "Identifiers.h"
 #include "ProdDictSupport.h"
 #include "uLog.h"
@@ -371,7 +372,7 @@ TEST(EmployeeTables, TheTemplateChangeIsWrittenUnderItsCaption)
     const QString kps = t.templ(QStringLiteral("SZABLON-HIST"));
     t.forget(QStringLiteral("DELETE FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2").arg(IDX("MI_PRC")).arg(prc));
     t.commit();
-    TLog employees(IDX("MI_PRC"));
+    vyn::test::LogBezPraw employees(IDX("MI_PRC"));
     TAppMapa values{{QStringLiteral("FK_PRC_KPS"), kps}};
     QString column;
     ASSERT_EQ(employees.Zapisz(true, prc, column, &values, true, true), prc.toInt());

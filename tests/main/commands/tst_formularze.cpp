@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every registered list frame, list window, edit form (for a new record), dialog and free form of
-// every plug-in opened on the database made by the db/ scripts, each modal window closed as a
-// cancelling user closes it: no box shows the database engine's refusal and no ERROR line is
-// written by the data module.
+// every plug-in opened on the database made by the db/ scripts by an administrator holding every
+// right of the catalogue, each modal window closed as a cancelling user closes it: no box shows the
+// database engine's refusal or a missing right, and no ERROR line is written by the data module.
 #include "ProgramTestSupport.h"
 
 #include "uvynFrame.h"
@@ -35,7 +35,8 @@ protected:
                 w->close();
         ++otwarte;
         for (int i = komunikatow; i < komunikaty.count(); ++i)
-            if (bladSilnika(komunikaty.messages()[i].text))
+            if (bladSilnika(komunikaty.messages()[i].text)
+                || komunikaty.messages()[i].text.contains(QStringLiteral("uprawnień")))
                 bledy << nazwa + QStringLiteral(": ") + komunikaty.messages()[i].text;
         for (const QString &linia : log().mid(linii))
             if (linia.contains(QStringLiteral("| ERROR |")) && linia.contains(QStringLiteral("[AppDM]")))

@@ -2,8 +2,10 @@
 // No item does nothing: every shown menu entry and navigation-bar link of the main window, and
 // every shown tool button of the lists they open, either opens something (a tab, a window, a
 // modal window, a pop-up menu, a document through the shell), changes what the window shows, or
-// says why not in a message; none is silent. A user with every right, on a database made by the db/
-// scripts; modal windows are cancelled, messages answered with their default.
+// says why not in a message; none is silent. An administrator with every right of the catalogue,
+// as the first start makes him, on a database made by the db/ scripts, is told of no missing right
+// and sees no refusal of the engine, by any item nor by a list's "Dodaj" and "Edytuj"; modal
+// windows are cancelled, messages answered with their default.
 #include "ProgramTestSupport.h"
 
 #include "uAppBrakFunkcji.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <iostream>
 
 namespace {
 
@@ -71,10 +74,15 @@ protected:
         DialogAnswers odpowiedzi;
         const int zakladek = okno->cxPageControl1->count();
         const Stan przed = stan(odpowiedzi, akcje);
+        const int komunikatow = komunikaty.count();
         IF->Log->Info(QStringLiteral("[polecenia] ") + nazwa);
         klik();
         QCoreApplication::processEvents();
         const Stan po = stan(odpowiedzi, akcje);
+        for (int i = komunikatow; i < komunikaty.count(); ++i)
+            if (const QString &t = komunikaty.messages()[i].text;
+                t.contains(QStringLiteral("uprawnień")) || bladSilnika(t))
+                odmowy << nazwa + QStringLiteral(": ") + t;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w != okno.get() && w->isVisible())
                 w->close();
@@ -98,8 +106,37 @@ protected:
         }
     }
 
+    // The "Edytuj" and "Dodaj" of the list a new tab shows, while it is open (the lists of its
+    // details add to the master row chosen: left out here). "Edytuj" works on the list's first row
+    // when it shows one (an empty list may rightly stay silent); a silent "Dodaj" is noted.
+    void edycjaListy(const QString &nazwa, int zakladek, const QList<QAction *> &przelaczniki, QStringList &nieme,
+                     int &klikniete)
+    {
+        QTabWidget *taby = okno->cxPageControl1;
+        if (taby->count() == zakladek)
+            return;
+        QWidget *strona = taby->widget(taby->count() - 1);
+        auto *lista = qobject_cast<TxfmListaBazowa *>(strona);
+        if (!lista)
+            lista = strona->findChild<TxfmListaBazowa *>();
+        if (!lista)
+            return;
+        const auto dostepny = [strona](QToolButton *b) { return b && b->isVisibleTo(strona) && b->isEnabled(); };
+        if (QToolButton *edytuj = lista->sbEdytuj; dostepny(edytuj)) {
+            ++klikniete;
+            kliknij(nazwa + QStringLiteral(" sbEdytuj ") + lista->objectName(), przelaczniki,
+                    [edytuj] { edytuj->click(); });
+        }
+        if (QToolButton *dodaj = lista->sbDodaj; dostepny(dodaj)) {
+            ++klikniete;
+            nieme << kliknij(nazwa + QStringLiteral(" sbDodaj ") + lista->objectName(), przelaczniki,
+                             [dodaj] { dodaj->click(); });
+        }
+    }
+
     bool m_powlokaDziala = true;
     int m_otwarcia = 0;
+    QStringList odmowy;   // a rights message or an engine's refusal, after the item that showed it
 
 private:
     vyn::rtl::ShellFunction m_powloka;
@@ -135,8 +172,13 @@ TEST_F(Polecenia, ZadnaPozycjaMenuIPaskaNieJestNiema)
         if (kKonczace.contains(a->objectName()) || !a->isEnabled())
             continue;
         ++klikniete;
-        nieme << kliknij(QStringLiteral("menu ") + a->objectName() + QStringLiteral(" \"") + a->text() + u'"',
-                         przelaczniki, [a] { a->trigger(); });
+        const QString nazwa = QStringLiteral("menu ") + a->objectName() + QStringLiteral(" \"") + a->text() + u'"';
+        const int zakladek = glowne.cxPageControl1->count();
+        nieme << kliknij(nazwa, przelaczniki, [&] {
+            a->trigger();
+            QCoreApplication::processEvents();
+            edycjaListy(nazwa, zakladek, przelaczniki, nieme, klikniete);
+        });
     }
     vyn::widgets::NavBar *pasek = glowne.nbMain;
     for (int g = 0; g < pasek->groupCount(); ++g) {
@@ -145,34 +187,21 @@ TEST_F(Polecenia, ZadnaPozycjaMenuIPaskaNieJestNiema)
         pokazaneLinki(*pasek, g, [&](int pozycja, QWidget *przycisk) {
             ++klikniete;
             const QString nazwa = QStringLiteral("pasek ") + pasek->itemName(pozycja);
-            QTabWidget *taby = glowne.cxPageControl1;
-            const int zakladek = taby->count();
+            const int zakladek = glowne.cxPageControl1->count();
             nieme << kliknij(nazwa, przelaczniki, [&] {
                 QTest::mouseClick(przycisk, Qt::LeftButton);
                 QCoreApplication::processEvents();
-                if (taby->count() == zakladek)
-                    return;
-                // The "Dodaj" of the list the tab shows, while it is open (the lists of its details
-                // add to the master row chosen: left out here).
-                QWidget *strona = taby->widget(taby->count() - 1);
-                auto *lista = qobject_cast<TxfmListaBazowa *>(strona);
-                if (!lista)
-                    lista = strona->findChild<TxfmListaBazowa *>();
-                if (lista) {
-                    QToolButton *dodaj = lista->sbDodaj;
-                    if (!dodaj || !dodaj->isVisibleTo(strona) || !dodaj->isEnabled())
-                        return;
-                    ++klikniete;
-                    nieme << kliknij(nazwa + QStringLiteral(" sbDodaj ") + lista->objectName(), przelaczniki,
-                                     [dodaj] { dodaj->click(); });
-                }
+                edycjaListy(nazwa, zakladek, przelaczniki, nieme, klikniete);
             });
         });
     }
     wykonaj(QStringLiteral("DELETE FROM AKTUALIZACJA_CEN_SPRZEDAZY"));
     nieme.removeAll(QString());
+    std::cout << "Menu entries, navigation links and their lists' \"Dodaj\" and \"Edytuj\" clicked: " << klikniete
+              << "\n";
     EXPECT_GT(klikniete, 100);
     EXPECT_EQ(nieme.join(u'\n'), QString());
+    EXPECT_EQ(odmowy.join(u'\n'), QString());
 }
 
 // Without a program that shows documents, the help page and the service page say so instead of

@@ -2,6 +2,7 @@
 #include "uLogPwp.h"
 
 #include "Identifiers.h"
+#include "uCtcPrawa.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynPomocLogiki.h"
@@ -19,8 +20,8 @@ constexpr int kDlugoscNazwyPwp = 100;   // the column's
 // No right of its own, as the letter dictionaries.
 LogPwp::LogPwp() : TLog(IDX("MI_PWP"))
 {
-    UstawPrawa(TLog::BezPrawa);
-    UstawOperacje(0, &LogPwp::ZmienLp);
+    UstawPrawa(ctc::kPrawoEdycjiCrm);
+    UstawOperacje(0, &LogPwp::ZmienLp, Polecenie::Edytuj);
 }
 
 QString LogPwp::NewPKValue()
@@ -30,6 +31,8 @@ QString LogPwp::NewPKValue()
 
 int LogPwp::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj, QStringLiteral("0"), wartosci); prawo <= 0)
+        return prawo;
     const int pps = IDX("MI_PPS");
     TAppMapa wybor{{QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ SZABLON ")}};
     const int szablon = vyn::views::Wybierz(pps, wybor, owner);

@@ -2,6 +2,7 @@
 #include "uLogPwz.h"
 
 #include "Identifiers.h"
+#include "uCtcPrawa.h"
 #include "uAppInterface.h"
 #include "uLogDodajWTransakcji.h"
 #include "uLogPrzeniesienie.h"
@@ -31,8 +32,8 @@ TvynTable *pozycje()
 // No right of its own, as the letter dictionaries.
 LogPwz::LogPwz() : TLog(IDX("MI_PWZ"))
 {
-    UstawPrawa(TLog::BezPrawa);
-    UstawOperacje(0, &LogPwz::GenerujTrescZSzablonu);
+    UstawPrawa(ctc::kPrawoEdycjiCrm);
+    UstawOperacje(0, &LogPwz::GenerujTrescZSzablonu, TylkoOdczyt);
 }
 
 QString LogPwz::NewPKValue()

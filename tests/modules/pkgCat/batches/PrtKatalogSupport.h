@@ -78,17 +78,22 @@ inline int partia(int prd, const QString &ilosc, int mgz = 1)
 }
 
 // The batch logic as the warehouse plug-in registers it, for the test's life: saves, and answers
-// operation 0 (the split) with `podzial`, recording the batch ids it was called for.
+// operation 0 (the split) with `podzial`, recording the batch ids it was called for; both ask the
+// warehouse receipts' right, as the plug-in's do.
 class LogikaPartii : public TLog
 {
 public:
     LogikaPartii() : TLog(IDX("MI_PRT")), m_zastepca(AppIF->Logs, IDX("MI_PRT"), this)
     {
-        UstawOperacje(0, [this](TAppMapa *params, QWidget *, int id, TAppMapa *) {
-            podzialy.push_back(id);
-            parametry = params ? *params : TAppMapa();
-            return podzial;
-        });
+        UstawPrawa(QStringLiteral("UPR_MGZ_DST"));
+        UstawOperacje(
+            0,
+            [this](TAppMapa *params, QWidget *, int id, TAppMapa *) {
+                podzialy.push_back(id);
+                parametry = params ? *params : TAppMapa();
+                return podzial;
+            },
+            Polecenie::Edytuj);
     }
     int podzial = 0;
     std::vector<int> podzialy;

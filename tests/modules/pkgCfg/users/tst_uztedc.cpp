@@ -364,6 +364,42 @@ TEST_F(UztEdc, DrzewoUprawnien)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
+// One's own profile (UPR_QVR_EPR, no administrator) changes one's own password and nothing that
+// raises one: the administrator's flag shown is not written, and a right switched as the tree
+// switches it is refused without UPR_ADM_UZT, in the editor's transaction as after it.
+TEST_F(UztEdc, WlasnyProfilZmieniaTylkoHaslo)
+{
+    const QString ja = uzytkownik(QStringLiteral("UZT_PROFIL"), QStringLiteral("HASLO, ADMINISTRATOR"),
+                                  QStringLiteral("'%1', 0").arg(AppLog::SkrotHasla(QStringLiteral("stare"))));
+    AppData->Uzytkownik()[QStringLiteral("ID")] = ja;
+    AppData->Uzytkownik()[QStringLiteral("ADMINISTRATOR")] = QStringLiteral("0");
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_QVR_EPR"));
+    const QString przed = nadania(ja);
+    int zmianaPrawa = 1;
+    const int wynik = edytuj(ja, [&](TfrUztEdc &f) {
+        EXPECT_FALSE(widoczna(f, "lcgUprawnienia"));
+        EXPECT_FALSE(f.ckAdministrator->isEnabled());
+        TAppMapa we{{QStringLiteral("UZT_ID"), ja},
+                    {QStringLiteral("UPR_ID"), kUprUzt},
+                    {QStringLiteral("AKTYWNE"), QStringLiteral("1")},
+                    {QStringLiteral("STAN"), QStringLiteral("0")}};
+        TAppMapa wy;
+        zmianaPrawa = TLog::OperacjaObiektu(kUzt, sloty::uzt::kChangeRights, &we, &f, 0, &wy);
+        f.ckHaslo->click();
+        f.edHaslo->setText(QStringLiteral("nowe"));
+        f.edHaslo2->setText(QStringLiteral("nowe"));
+        f.Kontrolki->SetValueToControl(QStringLiteral("ADMINISTRATOR"), QStringLiteral("1"));
+        f.btZatwierdzClick();
+        return f.JakiWynik();
+    });
+    EXPECT_GT(wynik, 0);
+    EXPECT_LE(zmianaPrawa, 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{TLog::BrakUprawnien});
+    EXPECT_TRUE(AppLog::HasloZgodne(QStringLiteral("nowe"), kolumna(ja, "HASLO")));
+    EXPECT_EQ(kolumna(ja, "ADMINISTRATOR"), QStringLiteral("0"));
+    EXPECT_EQ(nadania(ja), przed);
+}
+
 TEST_F(UztEdc, AdministratorZachowujePrawoDoUzytkownikow)
 {
     struct Przypadek

@@ -20,8 +20,13 @@ QString dzienTekst(const char *iso)
     return vyn::rtl::DateToStr(QDate::fromString(QLatin1String(iso), Qt::ISODate));
 }
 
+// The user adds and edits templates and their days (the slots ask the templates' edit right).
 class Szablony : public Crm
-{};
+{
+protected:
+    void SetUp() override { prawa(QStringLiteral("UPR_PRC_KPR_DDJ,UPR_PRC_KPR_EDC")); }
+    void TearDown() override { prawa(QString()); }
+};
 
 }   // namespace
 

@@ -77,6 +77,8 @@ inline void application()
 {
     if (!AppSql) {
         aplikacjaPoZalogowaniu();
+        // The module's commands, the demand's order to a supplier among them, ask its right.
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = vyn::test::PrawaLogiki() + QStringLiteral(",UPR_MRP");
         AppIF->Logs.InsOvr(IDX("MI_MRP"), new LogMrpStandIn);
         AppIF->Dialogs.InsOvr(IDX("DI_MRPINPUT"), [](TAppMapa *values, TAppMapa *, QWidget *) {
             ++dialog().calls;

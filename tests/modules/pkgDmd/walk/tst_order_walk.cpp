@@ -42,6 +42,8 @@ bool loaded()
         AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
         AppData->Data = QDateTime(QDate::currentDate(), QTime());
+        // The buyer's rights: the demand's order and the supplier orders it writes.
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MRP,UPR_ZMW_EWD");
         AppData->Systemowe()[QStringLiteral("KNT_NIEOKRESLONY")] =
             value(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1"));
         bool all = true;

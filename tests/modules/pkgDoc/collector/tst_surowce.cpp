@@ -504,7 +504,9 @@ TEST_F(SurowceListy, KolektorZPlikuKolektora)
     ASSERT_TRUE(zamowienia);
     kolektor_test::akcje();
     kolektor_test::TPlikKolektora plik;
-    prawa(QStringLiteral("UPR_MGZ_WDN;UPR_SPR_WDK;UPR_MGZ_DST;UPR_SPR_DKM_IMD;UPR_MGZ_WSZ"));
+    // A warehouse user, with the device register's right for the collector registered on the way;
+    // no order right.
+    prawa(QStringLiteral("UPR_MGZ_WDN;UPR_SPR_WDK;UPR_MGZ_DST;UPR_SPR_DKM_IMD;UPR_MGZ_WSZ;UPR_PRC_RJS"));
     Akcje akcje({"REFRESH_PRESENTATION_ENTITY", "TARVO_PREZENTACJA_KOLEKTOR_DOWOLNE_PRZYJECIA"});
     wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
                            "VALUES (957, 'M957', 'K7', 0, 'Kolektor z pliku', 0, 0) MATCHING (ID)"));

@@ -6,6 +6,7 @@
 // list, packing list, dialogs, the header form) replaced by stand-ins that record what they were
 // given and answer as the test says.
 
+#include "LogBezPraw.h"
 #include "ZatwierdzonySql.h"
 #include "DewTestSupport.h"
 
@@ -265,6 +266,8 @@ protected:
     {
         TAppMapa w = naglowek(rodzaj);
         w[QStringLiteral("STATUS")] = QString::number(status);
+        // The fixture's own document, whatever the rights of the user the test is about.
+        const vyn::test::PrawaNaCzas prawa(vyn::test::PrawaLogiki());
         const int id = m_dew->Zapisz(false, QStringLiteral("0"), m_pole, &w, false, true);
         EXPECT_GT(id, 0);
         if (!naglowka.isEmpty())

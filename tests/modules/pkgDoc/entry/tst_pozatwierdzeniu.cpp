@@ -150,7 +150,8 @@ TEST_F(PoZatwierdzeniu, PackagingRefusalsAndTheReceiptSide)
     EXPECT_EQ(akcja(inny), 0);
     EXPECT_TRUE(wywolania().isEmpty());
 
-    EXPECT_EQ(operacja(LogDew::iOPAKOWANIA_PLANUJ, -1), 0);
+    // No document, so no right to hold on it: refused by the rights check, nothing shown.
+    EXPECT_LT(operacja(LogDew::iOPAKOWANIA_PLANUJ, -1), 0);
     okna[IDX("MI_DPZOP")].odpowiedz = [](TAppMapa &) { return 2; };
     EXPECT_EQ(operacja(LogDew::iOPAKOWANIA_PLANUJ, pz), 2);
     okna[IDX("MI_DPZOP")].odpowiedz = [](TAppMapa &) { return -1; };

@@ -7,6 +7,7 @@
 #include "DewTestSupport.h"
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
+#include "LogBezPraw.h"
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uLog.h"
@@ -44,10 +45,19 @@ protected:
                                "VALUES (902, 'M902', 'M8', 0, 'Trzeci', 0, 0) MATCHING (ID)"));
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("901");
         AppData->Data = QDateTime(QDate(2025, 3, 10), QTime(0, 0));
-        // The form's own right tests: a user without rights unless a test gives them.
-        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QString();
     }
-    void TearDown() override { m_forma.reset(); }
+    // The form's own right tests: a user who saves warehouse and purchase documents and holds no
+    // other right unless a test gives it.
+    void SetUp() override
+    {
+        m_prawa = std::make_unique<vyn::test::PrawaNaCzas>(
+            QStringLiteral("UPR_MGZ_DST,UPR_MGZ_WDN,UPR_MGZ_ZKP_DDW,UPR_MGZ_ZKP_EDC"));
+    }
+    void TearDown() override
+    {
+        m_forma.reset();
+        m_prawa.reset();
+    }
 
     TfrDewEdc &otworz(bool edycja, const QString &id, const QString &rodzaj = QString())
     {
@@ -79,6 +89,7 @@ protected:
 
     TAppMapa m_wartosci, m_params;
     std::unique_ptr<TfrDewEdc> m_forma;
+    std::unique_ptr<vyn::test::PrawaNaCzas> m_prawa;
 };
 
 TEST_F(FormaNaglowka, ZarejestrowanaJakoEdycjaRejestru)

@@ -157,4 +157,25 @@ TEST_F(Rejestr, ZnacznikEdycjiZHistoria)
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")), wszystkie);
 }
 
+// A seller who may add sales documents but not edit them clears the edit marker of the one he has
+// just made; any other change of it still asks the edit right.
+TEST_F(Rejestr, ZnacznikEdycjiPoDodaniuBezPrawaEdycji)
+{
+    const int id = zapisz(naglowek(nowyRodzaj({QStringLiteral("GRUPA = 1"), QStringLiteral("KIERUNEK = -1")})));
+    ASSERT_GT(id, 0);
+    const QString prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WDK");
+    komunikaty.clear();
+    EXPECT_EQ(logika()->UstawZnacznikEdycji(id, 0), id);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT EDYCJA FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(id)), 0);
+    TAppMapa zmiana{{QStringLiteral("EDYCJA"), QStringLiteral("1")}, {QStringLiteral("UWAGI"), QStringLiteral("x")}};
+    QString pole;
+    EXPECT_LE(logika()->Zapisz(true, QString::number(id), pole, &zmiana, false, false), 0);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie masz wystarczających uprawnień do wykonania tej operacji.")});
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID = %1 AND UWAGI = 'x'").arg(id)),
+              0);
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
+}
+
 }   // namespace

@@ -69,10 +69,10 @@ TEST_F(Operacje, StatusRealizacjiTylkoZatwierdzonych)
         EXPECT_EQ(komunikaty.texts(), QStringList{kNiezatwierdzony});
         EXPECT_EQ(statusLinii(linia), QLatin1String(poczatek));
     }
-    // An unknown line: the read's result, no message.
+    // An unknown line belongs to no document whose right could be held: the rights check refuses it.
     komunikaty.clear();
     EXPECT_LE(zmien(QStringLiteral("987654"), "ZO"), 0);
-    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{TLog::BrakUprawnien});
 }
 
 TEST_F(Operacje, StatusRealizacjiZamowienia)
@@ -243,7 +243,8 @@ TEST_F(Operacje, EdycjaPrzyjeciaOdmowy)
         {"purchase invoice line", faktura.linia,
          "Nie można edytować pozycji dokumentu, ponieważ jest ona powiązana z pozycją faktury zakupu. Należy "
          "wprowadzić zmiany w dokumencie faktury zakupu."},
-        {"no line", QStringLiteral("987654"), nullptr},
+        // No document, so no right to hold on it: the rights check refuses first.
+        {"no line", QStringLiteral("987654"), "Nie masz odpowiednich uprawnień do wykonania tej operacji."},
     };
     TFormularzPrzyjecia formularz;
     formularz.cena = QStringLiteral("15");

@@ -7,6 +7,8 @@
 #include "uxWyborSzablonu.h"
 #include "../header/DewTestSupport.h"
 #include "AppIFZastepca.h"
+#include "LogBezPraw.h"
+#include "ZatwierdzonySql.h"
 #include "uAppInterface.h"
 
 #include <deque>
@@ -94,7 +96,11 @@ inline int dokument(const QString &rodzaj, bool zatwierdzony = true, bool wydruk
 {
     TAppMapa w = naglowek(rodzaj);
     w[QStringLiteral("STATUS")] = zatwierdzony ? QStringLiteral("2") : QStringLiteral("1");
-    const int id = zapisz(w);
+    // The fixture's own document, whatever the rights of the user the test is about.
+    const int id = [&] {
+        const vyn::test::PrawaNaCzas prawa(vyn::test::PrawaLogiki());
+        return zapisz(w);
+    }();
     if (wydrukowany)
         wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS_WYDRUKU = 1 WHERE ID = %1").arg(id));
     return id;

@@ -5,6 +5,7 @@
 
 #include "DrukTestSupport.h"
 
+#include "LogBezPraw.h"
 #include "ZatwierdzonySql.h"
 #include "uAppDM.h"
 #include "uAppLog.h"
@@ -57,6 +58,7 @@ protected:
     {
         Rejestr::SetUp();
         komunikaty.clear();
+        prawa = std::make_unique<vyn::test::PrawaNaCzas>(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_CRM_PCZ"));
         // The print writes the file it is given, as the export does.
         wydruki.odpowiedz = [this](TAppMapa *p) {
             QFile plik(AppLog::vynValue(p, QStringLiteral("_@EXPORT_FILE_NAME")));
@@ -98,6 +100,9 @@ protected:
         return logika()->Operacja(LogDew::iWYSLIJ_DOKUMENT, &p, nullptr, 0, &w);
     }
 
+    void TearDown() override { prawa.reset(); }
+
+    std::unique_ptr<vyn::test::PrawaNaCzas> prawa;   // the documents' rights and the sending's
     Wydruki wydruki;
     int wynikDruku = 1;
     QStringList pliki;

@@ -212,6 +212,9 @@ TEST_F(FakturyZakupu, AnInvoiceBecomesAReceipt)
     const int fz = zatwierdzony(
         "FZ", {QStringLiteral("DOKUMENT_KOD = 'FZ-OBCY-1'"), QStringLiteral("DATA_EWIDENCJI = '2025-03-07'")});
     AppData->Mapa(3)->operator[](QStringLiteral("ID")) = QStringLiteral("1");
+    // The receipt it makes is the warehouse's: its right too.
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+        QStringLiteral("UPR_MGZ_ZKP_EDC;UPR_MGZ_ZKP_DDW;UPR_MGZ_DST");
     const TAppMapa magazyny{{"_@SIZE", "M"},
                             {"_@NO_DETAILS", kTakZakup},
                             {"_@LOCATE", "1"},

@@ -125,7 +125,8 @@ TEST_F(Ceny, OnlyApprovedUnbookedReceiptsOpenThePriceForm)
         const char *tekst;
     } const przypadki[] = {
         {"draft", szkicPz, -218, "Funkcja jest dostępna tylko dla dokumentów zatwierdzonych."},
-        {"no receipt", 99999999, -218, "Funkcja jest dostępna tylko dla dokumentów zatwierdzonych."},
+        // No document, so no right to hold on it: the rights check refuses first.
+        {"no receipt", 99999999, -220, "Nie masz wystarczających uprawnień do wykonania tej operacji."},
         {"an issue is no receipt", wz, -218, "Funkcja jest dostępna tylko dla dokumentów zatwierdzonych."},
         {"booked", ksiegowany, -219, "Funkcja nie jest dostępna dla dokumentów zaksięgowanych."},
         {"free", wolny, 1, nullptr},

@@ -211,7 +211,8 @@ TEST_F(ListaWydan, EnterKodIListaStanu)
 }
 
 // The discount recalculation: the selected lines only, else every line of the document (removed
-// ones too); 100 or more refused with nothing written.
+// ones too); 100 or more refused with nothing written, and so is a user without the document's
+// edit right.
 TEST_F(ListaWydan, PrzeliczenieRabatu)
 {
     const QString dew = wydanie(0, "1");
@@ -241,6 +242,13 @@ TEST_F(ListaWydan, PrzeliczenieRabatu)
     l.meRabat->setValue(QStringLiteral("100"));
     l.sbPrzeliczClick();
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wartość procentowa rabatu musi być mniejsza od 100.")});
+    EXPECT_EQ(rabaty(), QStringLiteral("-5.0000/-5.0000/-5.0000/-5.0000"));
+    komunikaty.clear();
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
+    l.meRabat->setValue(QStringLiteral("20"));
+    l.sbPrzeliczClick();
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
     EXPECT_EQ(rabaty(), QStringLiteral("-5.0000/-5.0000/-5.0000/-5.0000"));
     (void)a;
     (void)b;

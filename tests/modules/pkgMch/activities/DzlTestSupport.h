@@ -95,7 +95,12 @@ struct Otwarcie
 class PowiazaniaTestowe : public TLog
 {
 public:
-    PowiazaniaTestowe() : TLog(IDX("MI_MDZ")) {}
+    // The links ask the activities' rights, as the module's logic does.
+    PowiazaniaTestowe() : TLog(IDX("MI_MDZ"))
+    {
+        UstawPrawa(
+            {QStringLiteral("UPR_MSZ_CZN_DDJ"), QStringLiteral("UPR_MSZ_CZN_EDC"), QStringLiteral("UPR_MSZ_CZN_USN")});
+    }
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_MDZ_ID")); }
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
     {

@@ -4,6 +4,7 @@
 // table, the buttons and the print of the object's register card.
 
 #include "LogikaTestSupport.h"
+#include "LogBezPraw.h"
 #include "ZakladkiTestSupport.h"
 #include "Screenshots.h"
 #include "GridTableView.h"
@@ -45,7 +46,7 @@ protected:
         // later issues).
         for (const char *n : {"MI_SZG"})
             if (!AppIF->Logs.Val(AppIF->IConst(QLatin1String(n))))
-                AppIF->Logs.InsOvr(AppIF->IConst(QLatin1String(n)), new TLog(kMsz));
+                AppIF->Logs.InsOvr(AppIF->IConst(QLatin1String(n)), new vyn::test::LogBezPraw(kMsz));
     }
 
     void SetUp() override

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spreadsheet import's targets whose modules are not built yet: small logic objects over their
-// real tables, keys from each table's generator, placed in AppIF under their identifiers.
+// real tables, keys from each table's generator, placed in AppIF under their identifiers; their saves
+// need no right (the import's own rights are its modules').
 
+#include "LogBezPraw.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
@@ -12,11 +14,11 @@
 
 namespace import_test {
 
-class LogTestowy : public TLog
+class LogTestowy : public vyn::test::LogBezPraw
 {
 public:
     LogTestowy(const char *identyfikator, const char *generator)
-        : TLog(AppIF->IConst(QLatin1String(identyfikator))),
+        : LogBezPraw(AppIF->IConst(QLatin1String(identyfikator))),
           m_generator(QLatin1String(generator))
     {}
     QString NewPKValue() override { return AppLog::GenId(m_generator); }

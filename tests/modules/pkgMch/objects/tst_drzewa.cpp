@@ -5,6 +5,7 @@
 // edited through the one-line dialog; registers of modules not built yet stay empty.
 
 #include "LogikaTestSupport.h"
+#include "LogBezPraw.h"
 
 #include "DrzewoTestSupport.h"
 #include "EditorTypes.h"
@@ -79,7 +80,7 @@ protected:
         // The employee groups' and the configuration's logic objects of modules not built yet.
         for (const int n : {kGprc, kKnf})
             if (!AppIF->Logs.Val(n))
-                AppIF->Logs.InsOvr(n, new TLog(n));
+                AppIF->Logs.InsOvr(n, new vyn::test::LogBezPraw(n));
         Dane &d = dane();
         d.typ = nowyKlucz("G_TMS_ID");
         wykonaj(QStringLiteral("INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (%1, 'D-Typ')").arg(d.typ));

@@ -4,6 +4,7 @@
 // rights, the dependent tabs made from their tables, the print and import buttons.
 
 #include "uAppBrakFunkcji.h"
+#include "LogBezPraw.h"
 #include "LogikaTestSupport.h"
 #include "ZakladkiTestSupport.h"
 
@@ -121,7 +122,7 @@ protected:
             AppIF->ListFrames.InsOvr(AppIF->IConst(QLatin1String(n)), &UtworzRamke<ZaleznaTestowa>);
             // A list with a logic index finds an object there (the object logic stands in).
             if (!AppIF->Logs.Val(AppIF->IConst(QLatin1String(n))))
-                AppIF->Logs.InsOvr(AppIF->IConst(QLatin1String(n)), new TLog(kMsz));
+                AppIF->Logs.InsOvr(AppIF->IConst(QLatin1String(n)), new vyn::test::LogBezPraw(kMsz));
         }
     }
 

@@ -3,6 +3,7 @@
 // buttons, its filter label; the waybills of a serial-numbered product sorted by their date of issue.
 
 #include "MfgTestSupport.h"
+#include "LogBezPraw.h"
 
 #include "GridTableView.h"
 #include "MessageRecorder.h"
@@ -25,7 +26,7 @@ public:
     LogikaPrzydzialow()
     {
         if (!AppIF->Logs.Exs(kPpr)) {
-            m_wlasna = std::make_unique<TLog>(kPpr);
+            m_wlasna = std::make_unique<vyn::test::LogBezPraw>(kPpr);
             AppIF->Logs.InsOvr(kPpr, m_wlasna.get());
         }
     }

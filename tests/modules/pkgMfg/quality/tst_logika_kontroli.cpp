@@ -6,6 +6,7 @@
 // the batch logic is the common one over the batch table.
 
 #include "MfgTestSupport.h"
+#include "LogBezPraw.h"
 #include "ZlecenieTestSupport.h"
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
@@ -87,7 +88,7 @@ protected:
     {
         prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_MGZ_KJK_RLZ"));
         if (!AppIF->Logs.Val(IDX("MI_PRT")))
-            AppIF->Logs.InsOvr(IDX("MI_PRT"), new TLog(IDX("MI_PRT")));
+            AppIF->Logs.InsOvr(IDX("MI_PRT"), new vyn::test::LogBezPraw(IDX("MI_PRT")));
         // The edit forms: what the test's form does, then its answer.
         for (const int n : {kKjk, kW2k})
             AppIF->Edits.InsOvr(n, [this](int n, bool edycja, const QString &id, TAppMapa *p, TAppMapa *w, QWidget *) {
@@ -570,7 +571,7 @@ TEST_F(LogikaKontroli, PartieKontroli)
               QStringList{QStringLiteral("Wydzielanie partii możliwe tylko dla rozpoczętej kontroli.")});
     EXPECT_TRUE(podzial.empty());
     // The batch logic and the status window of the other tests.
-    AppIF->Logs.InsOvr(IDX("MI_PRT"), new TLog(IDX("MI_PRT")));
+    AppIF->Logs.InsOvr(IDX("MI_PRT"), new vyn::test::LogBezPraw(IDX("MI_PRT")));
     if (byloOkno)
         AppIF->ListWindows.InsOvr(IDX("MI_SPR"), okno);
 }

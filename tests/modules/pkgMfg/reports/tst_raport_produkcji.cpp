@@ -137,9 +137,12 @@ protected:
     static void SetUpTestSuite()
     {
         aplikacja();
-        prawa(QStringLiteral("UPR_PRD"));
         IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
+        // The data are written through the logic by a user holding its rights; the report's user
+        // holds the report's right only.
+        prawa(vyn::test::PrawaLogiki());
         s_dane = std::make_unique<Dane>();
+        prawa(QStringLiteral("UPR_PRD"));
     }
     static void TearDownTestSuite() { s_dane.reset(); }
 
@@ -182,13 +185,11 @@ protected:
             korekta(m1, marzec, QStringLiteral("6"));
             korekta(m0, marzec, QStringLiteral("2"));
             // A's first item: M1 used on its cutting, M2 on its welding (saved through the component
-            // logic, as its form's stage choice is, by a user holding the logic's rights, not only the
-            // report's), the stages finished by the two workers, which finishes the item.
+            // logic, as its form's stage choice is), the stages finished by the two workers, which
+            // finishes the item.
             TLog *skladniki = AppIF->Logs.Val(IDX("MI_ZSR"));
             EXPECT_NE(skladniki, nullptr);
             MessageRecorder odmowy;
-            const QString prawaRaportu = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
-            prawa(vyn::test::PrawaLogiki());
             const std::pair<int, const char *> etapy[] = {{prc1, "RPT-CIECIE"}, {prc2, "RPT-SPAW"}};
             for (const auto &[prc, kod] : etapy) {
                 TAppMapa etap{{QStringLiteral("FK_ZSR_EPR"), QString::number(etapPozycji(a1, QLatin1String(kod)))}};
@@ -196,7 +197,6 @@ protected:
                 EXPECT_GT(skladniki ? skladniki->ZapiszPola(zsr, etap) : 0, 0) << qPrintable(zsr);
             }
             EXPECT_EQ(odmowy.texts(), QStringList());
-            prawa(prawaRaportu);
             for (const auto &[prc, kod] : etapy) {
                 const int epr = etapPozycji(a1, QLatin1String(kod));
                 krokEtapu(epr, prc, true);

@@ -7,6 +7,7 @@
 
 #include "AppIFZastepca.h"
 #include "Beep.h"
+#include "LogBezPraw.h"
 #include "MessageRecorder.h"
 #include "MfgTestSupport.h"
 #include "uAppLog.h"
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -76,10 +78,10 @@ public:
 };
 
 // The readings' logic until the readings' plug-in is loaded beside this one.
-class OdczytyZastepca : public TLog
+class OdczytyZastepca : public vyn::test::LogBezPraw
 {
 public:
-    OdczytyZastepca() : TLog(IDX("MI_ODC")) {}
+    OdczytyZastepca() : LogBezPraw(IDX("MI_ODC")) {}
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_ODC_ID")); }
 };
 
@@ -333,13 +335,17 @@ protected:
         return QString();
     }
     TxfmListaBazowa *lista() const { return terminal->Lista(); }
-    QStringList wiersze(const char *pole = "tvMainID") const
+    // The keys of the list's rows in ascending order, as numbers (9 before 10).
+    QStringList wiersze() const
     {
-        QStringList w;
+        std::vector<qlonglong> klucze;
         TxfmListaBazowa *l = lista();
         for (int r = 0; l && r < l->tvMain->rowCount(); ++r)
-            w << l->tvMain->value(r, QLatin1String(pole)).toString();
-        w.sort();
+            klucze.push_back(l->tvMain->value(r, QStringLiteral("tvMainID")).toLongLong());
+        std::sort(klucze.begin(), klucze.end());
+        QStringList w;
+        for (const qlonglong k : klucze)
+            w << QString::number(k);
         return w;
     }
     void dotknijWiersz(int klucz)

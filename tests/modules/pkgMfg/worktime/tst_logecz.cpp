@@ -6,6 +6,7 @@
 // Every check of a write reads through the test's own connection.
 
 #include "AppIFZastepca.h"
+#include "LogBezPraw.h"
 #include "MessageRecorder.h"
 #include "MfgTestSupport.h"
 #include "uAppData.h"
@@ -41,10 +42,10 @@ const QString kZlyStatus = QStringLiteral("Produkt posiada nieodpowiedni status 
 const QString kKoniec = QStringLiteral("Koniec pracy musi być późniejszy niż początek.");
 
 // The readings' logic until the readings' plug-in is loaded beside this one: saves through the table.
-class OdczytyZastepca : public TLog
+class OdczytyZastepca : public vyn::test::LogBezPraw
 {
 public:
-    OdczytyZastepca() : TLog(IDX("MI_ODC")) {}
+    OdczytyZastepca() : LogBezPraw(IDX("MI_ODC")) {}
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_ODC_ID")); }
 };
 
@@ -323,10 +324,10 @@ TEST_F(Rcp, CzynnoscIOstatniaRejestracja)
 }
 
 // The quantities' logic until it comes with its own form: saves through the table.
-class IlosciZastepca : public TLog
+class IlosciZastepca : public vyn::test::LogBezPraw
 {
 public:
-    IlosciZastepca() : TLog(IDX("MI_EIL")) {}
+    IlosciZastepca() : LogBezPraw(IDX("MI_EIL")) {}
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_EIL_ID")); }
 };
 

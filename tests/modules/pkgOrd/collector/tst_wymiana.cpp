@@ -32,7 +32,7 @@ const QString kKolejka = QStringLiteral("INSERT INTO DANE ( ZAPYTANIE, FK_DEW ) 
 // case sets them.
 struct LogDewTest : TLog
 {
-    LogDewTest() : TLog(IDX("MI_DEW")) {}
+    LogDewTest() : TLog(IDX("MI_DEW")) { UstawPrawa(BezPrawa); }   // the exchange is tested, not the rights
     int Edytuj(int id, TAppMapa *params, TAppMapa *, QWidget *) override
     {
         edytowane.push_back(id);
@@ -56,7 +56,7 @@ struct LogDewTest : TLog
 // The device register's logic: the generic save with its keys, or a refusal.
 struct LogRjsTest : TLog
 {
-    LogRjsTest() : TLog(IDX("MI_RJS")) {}
+    LogRjsTest() : TLog(IDX("MI_RJS")) { UstawPrawa(BezPrawa); }
     QString NewPKValue() override
     {
         ++zapisy;

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -354,6 +355,31 @@ TEST_F(Etarvo, NieudanyImportNieZmieniaNiczego)
                   0);
         EXPECT_EQ(importSklepu(p.numer), QStringLiteral("0"));
     }
+}
+
+// A user without the rights of orders and contractors imports nothing: the import's saves ask their
+// rights, so neither the order, its line nor a new contractor stays, and the rights message says why.
+TEST_F(Etarvo, ImportBezPrawNieTworzyNiczego)
+{
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = ") + ord_test::produkt());
+    zamowienieSklepu(401, kod, QStringLiteral("bez-praw-401@example.com"));
+    auto r = ramka();
+    ASSERT_NE(r, nullptr);
+    r->sbPolacz->click();
+    ASSERT_TRUE(r->Polaczony());
+    QString &prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    const QString zachowane = std::exchange(prawa, QString());
+    const int przed = komunikaty.count();
+    const int wynik = r->ImportujZamowienie(401);
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = zachowane;
+    EXPECT_EQ(wynik, 0);
+    EXPECT_TRUE(komunikaty.texts().mid(przed).join(u'\n').contains(QStringLiteral("uprawnień")))
+        << komunikaty.texts().mid(przed).join(u'\n').toStdString();
+    EXPECT_EQ(zamowieniaSystemu(401), 0);
+    EXPECT_EQ(
+        ord_test::liczba(QStringLiteral("SELECT COUNT(*) FROM KONTRAHENCI WHERE EMAIL = 'bez-praw-401@example.com'")),
+        0);
+    EXPECT_EQ(importSklepu(401), QStringLiteral("0"));
 }
 
 TEST_F(Etarvo, ImportWszystkichZatrzymujeSieNaPierwszymBledzie)

@@ -96,7 +96,9 @@ TEST_F(Trasy, PrzypiszDokumentDoTrasy)
         {"the list closed", dew, 0, nullptr, 0, 1, pierwsza},
         {"another route replaces the one there", dew, druga.toInt(), nullptr, 1, 1, druga},
         {"a vanished document", QStringLiteral("99999999"), druga.toInt(), nullptr, -105, 0, QString()},
-        {"without the order edit right", dew, pierwsza.toInt(), "UPR_ZMW_BRD", 0, 0, druga},
+        // The slot asks the logistics right, then the document's edit right.
+        {"without the logistics right", dew, pierwsza.toInt(), "UPR_ZMW_EWD", -1, 0, druga},
+        {"without the order edit right", dew, pierwsza.toInt(), "UPR_LGS,UPR_ZMW_BRD", 0, 0, druga},
     };
     for (const auto &c : przypadki) {
         SCOPED_TRACE(c.nazwa);

@@ -84,7 +84,11 @@ protected:
         AppData->Stanowisko()[QStringLiteral("BAUD_RATE")] = QStringLiteral("R_9600");
         AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("1");
     }
-    void TearDown() override { AppData->Stanowisko() = stanowisko; }
+    void TearDown() override
+    {
+        AppData->Stanowisko() = stanowisko;
+        prawa(vyn::test::PrawaLogiki());
+    }
 
     // A gross-priced approved receipt document, unposted and not fiscalised.
     static int paragon()
@@ -277,6 +281,11 @@ TEST_F(Paragony, ConnectionTest)
 TEST_F(Paragony, RemovingTheFiscalMark)
 {
     const int id = paragon();
+    // Without its right the slot is refused before anything is read.
+    komunikaty.clear();
+    EXPECT_LE(operacja(sloty::sew::kUsunFiskalizacje, {}, id), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{TLog::BrakUprawnien});
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_SPR_CFS"));
     komunikaty.clear();
     EXPECT_EQ(operacja(sloty::sew::kUsunFiskalizacje, {}, id), -205);
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wybrany dokument nie został poddany fiskalizacji.")});
@@ -520,7 +529,8 @@ TEST_F(Paragony, AFinalInvoiceLinkedByItsOrderPrintsItsRegisterLines)
                     .arg(id)
                     .arg(rodzaj));
     };
-    // Without the order's link it prints its items.
+    // Without the order's link it prints its items (the mark cleared between the receipts).
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_SPR_CFS"));
     const TAppMapa druk{{QStringLiteral("DEW_ID"), QString::number(id)}};
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     powiaz(zamowienie, 12);
@@ -738,6 +748,7 @@ TEST_F(Paragony, TheDocumentsTotalIsThePrintersTotal)
 
 TEST_F(Paragony, TheRetailCloseAsksForThePeriodAndRunsTheProcedure)
 {
+    prawa(vyn::test::PrawaLogiki() + QStringLiteral(",UPR_SPR_ZSPDT"));
     // An approved receipt of a period no other test uses.
     const int id = paragonZPozycjami();
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DATA_WYSTAWIENIA = '2033-03-10', DATA_EWIDENCJI = "

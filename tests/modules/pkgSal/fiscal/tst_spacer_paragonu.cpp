@@ -48,7 +48,8 @@ struct DrukarkaStanowiska
 TEST(SpacerParagonu, OdDokumentowPrzezFiskalizujDoZaznaczonegoParagonu)
 {
     aplikacja();
-    prawa(QStringLiteral("UPR_SPR UPR_SPR_LDK UPR_SPR_WSZ UPR_SPR_CFS UPR_SPR_ZSPDT"));
+    // The seller's rights; marking the receipt fiscalised edits the sales document.
+    prawa(QStringLiteral("UPR_SPR UPR_SPR_LDK UPR_SPR_WSZ UPR_SPR_EDK UPR_SPR_CFS UPR_SPR_ZSPDT"));
     MessageRecorder komunikaty;
     const okno_test::PolaczenieZaOknem polaczenie;
     FiscalPrinterSimulator drukarka;

@@ -128,6 +128,7 @@ TEST_F(Abonenci, SeveralContractorsAreSavedWithTheSameSettingsAndSubscribersAreN
     const int d = kontrahent();
     zapisany(abn, b);
     zapisany(abn, d);
+    prawa(QStringLiteral("UPR_SPR_WDK"));   // the subscribers' right
     TAppMapa w{{QStringLiteral("ID"), QStringLiteral("77")},
                {QStringLiteral("FK_ABN"), QString::number(abn)},
                {QStringLiteral("DATA_OD"), QStringLiteral("2013-06-01")},

@@ -132,6 +132,7 @@ TEST_F(RejestryVat, WydrukRejestrowWybranych)
 
 TEST_F(RejestryVat, ZatwierdzenieIEksport)
 {
+    prawa(QStringLiteral("UPR_SPR UPR_SPR_KSG"));   // the approval of the documents asks the registers' right
     for (const int odpowiedz : {1, 0}) {
         DialogRejestrow dialog;
         dialog.odpowiedz = odpowiedz;

@@ -5,6 +5,7 @@
 // logic a recording stand-in) and the picker then shows that document.
 
 #include "StnTestSupport.h"
+#include "LogBezPraw.h"
 #include "WhsOknoTestSupport.h"
 
 #include "AppIFZastepca.h"
@@ -62,7 +63,7 @@ TEST(SpacerSmg, OdCzesciPrzezStanyDoWydania)
                 .arg(AppData->Val(1, QStringLiteral("ID")))
                 .arg(dew));
     // The product logic of the catalogue plug-in, which this program does not load.
-    TLog produkty(IDX("MI_PRD"));
+    vyn::test::LogBezPraw produkty(IDX("MI_PRD"));
     Zastepca<decltype(AppIF->Logs), TLog *> logikaProduktow(AppIF->Logs, IDX("MI_PRD"), &produkty);
     WydanieZapisujace wydanie;
     wydanie.nowy = dew;

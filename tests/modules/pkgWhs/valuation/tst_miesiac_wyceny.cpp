@@ -98,7 +98,7 @@ protected:
         AppData->Data = QDateTime(QDate(2099, 4, 10), QTime(10, 0));
         host = std::make_unique<QWidget>();
         host->resize(1000, 500);
-        whs_test::prawa(QStringLiteral("UPR_MGZ UPR_MGZ_DST UPR_MGZ_WSZ"));
+        whs_test::prawa(QStringLiteral("UPR_MGZ UPR_MGZ_DST UPR_MGZ_WSZ UPR_MGZ_WCN"));   // and the valuation's
         mapaKont = vyn::rtl::basePath(QStringLiteral("kontaSymfonia.ini"));
         poprzedniWybor = vyn::rtl::setFolderChooserFunction(
             [this](const vyn::rtl::FolderRequest &) { return QString(folderEksportu.path()); });

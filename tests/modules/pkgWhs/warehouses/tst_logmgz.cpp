@@ -34,6 +34,7 @@ protected:
         log = &logikaMagazynow();
         biezacy = AppData->Magazyn()[QStringLiteral("ID")];
         komunikaty.clear();
+        prawa(vyn::test::PrawaLogiki());   // the fixture's rights, whatever the test before left
     }
     void TearDown() override
     {
@@ -152,6 +153,14 @@ TEST_F(LogikaMgz, WarunekWyboruMagazynowWedlugPraw)
 TEST_F(LogikaMgz, ZnacznikInwentaryzacjiIPoliczenieMagazynow)
 {
     const int mgz = magazyn(QStringLiteral("I-MGZ"), QStringLiteral("IM"));
+    // The mark is the stocktaking's step: the warehouses' configuration right alone does not set it.
+    prawa(QStringLiteral("UPR_ADM_KNF"));
+    TAppMapa odmowa{{QStringLiteral("inwId"), QStringLiteral("5")}};
+    EXPECT_LE(log->Operacja(1, &odmowa, nullptr, mgz, nullptr), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{TLog::BrakUprawnien});
+    EXPECT_EQ(log->Operacja(2, nullptr, nullptr, mgz, nullptr), 0);
+    komunikaty.clear();
+    prawa(QStringLiteral("UPR_MGZ_STN_INW"));
     struct Przypadek
     {
         QString inwId;
