@@ -3,7 +3,8 @@
 # Runs the benchmarks against their targets (bench/targets.tsv) and prints one table: case, target,
 # median, min, max, the median CPU time beside them (a loaded machine shows it well below the wall
 # time; for a ratio to another case, the ratio of the two median CPU times), the statements counted,
-# met or missed. Exits 1 when a target is missed.
+# the margin (median / target), met or missed; a row met with a median above 0.9 of its target is
+# marked "thin" and named after the table. Exits 1 when a target is missed.
 #   scripts/bench.sh [filter]   only the rows whose "benchmark/case" matches the regular expression
 # Settings from the environment:
 #   TARVO_JOBS                parallel jobs of the build (default: all processors)
@@ -91,18 +92,26 @@ def figures(key, unit):
 def show(v):
     return f'{v:,.3g}' if v < 100 else f'{v:,.0f}'
 
-table = [('case', 'target', 'median', 'min', 'max', 'cpu', 'statements', 'result')]
+table = [('case', 'target', 'median', 'min', 'max', 'cpu', 'statements', 'margin', 'result')]
 missed = 0
+thin = []
 for program, case, target, unit, _ in rows:
     key = (program, case)
     f = figures(key, unit)
     counted = statements.get(key)
     counted = show(statistics.median(counted)) if counted else ''
+    margin = ''
     if f is None:
         result = 'missed: ' + errors.get(key, 'not run')
     else:
         result = 'met' if f[0] <= float(target) else 'MISSED'
-    missed += result != 'met'
+        share = f[0] / float(target) if float(target) else float('inf')
+        margin = f'{share:.2f}'
+        # met within a tenth of the target: a loaded day may miss it
+        if result == 'met' and share > 0.9:
+            result = 'met, thin'
+            thin.append(f'{program} {case}')
+    missed += not result.startswith('met')
     shown = [show(v) for v in f] if f else ['-'] * 3
     if unit.startswith('x '):
         # a ratio's CPU column: the median CPU times' ratio (a shared core moves the wall ratio either way)
@@ -111,10 +120,12 @@ for program, case, target, unit, _ in rows:
     else:
         on_cpu = cpu.get(key) if unit in scale else None
         on_cpu = show(statistics.median(on_cpu) / scale[unit]) if on_cpu else ''
-    table.append((f'{program} {case}', f'{target} {unit}', *shown, on_cpu, counted, result))
+    table.append((f'{program} {case}', f'{target} {unit}', *shown, on_cpu, counted, margin, result))
 widths = [max(len(r[i]) for r in table) for i in range(len(table[0]))]
 for r in table:
-    print('  '.join(c.rjust(w) if 0 < i < 7 else c.ljust(w) for i, (c, w) in enumerate(zip(r, widths))).rstrip())
-print(f'{len(rows) - missed} of {len(rows)} targets met')
+    print('  '.join(c.rjust(w) if 0 < i < 8 else c.ljust(w) for i, (c, w) in enumerate(zip(r, widths))).rstrip())
+print(f'{len(rows) - missed} of {len(rows)} targets met, {len(thin)} thin (median above 0.9 of the target)')
+for t in thin:
+    print(f'  thin: {t}')
 sys.exit(1 if missed else 0)
 EOF

@@ -5,12 +5,9 @@
 //     const TAppCzekaj czekaj(QStringLiteral(" · IMPORT REKORDÓW... · "));
 
 #include "uAppInterface.h"
+#include "uAppWTle.h"
 #include "ufrWait.h"
 
-#include <QEventLoop>
-#include <QThread>
-
-#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -35,19 +32,12 @@ private:
 };
 
 // The task run on a thread of its own while the wait window says what is being done: the window's
-// thread keeps painting (user input waits) until the task ends. The task touches neither widgets
-// nor the database. Its result; none when the thread could not run.
+// thread keeps painting (user input waits) until the task ends (WykonajWTle). The task touches
+// neither widgets nor the database. Its result; none when the thread could not run or the task threw.
 template <class F>
 std::optional<std::invoke_result_t<F>> CzekajNa(const QString &tytul, F zadanie)
 {
-    const TAppCzekaj czekaj(tytul);
     std::optional<std::invoke_result_t<F>> wynik;
-    QEventLoop petla;
-    const std::unique_ptr<QThread> watek(QThread::create([&wynik, &zadanie] { wynik.emplace(zadanie()); }));
-    // Queued to this thread: an end before the loop starts still ends it.
-    QObject::connect(watek.get(), &QThread::finished, &petla, &QEventLoop::quit, Qt::QueuedConnection);
-    watek->start();
-    petla.exec(QEventLoop::ExcludeUserInputEvents);
-    watek->wait();
+    WykonajWTle(tytul, [&wynik, &zadanie] { wynik.emplace(zadanie()); });
     return wynik;
 }

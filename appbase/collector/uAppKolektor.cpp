@@ -3,6 +3,7 @@
 
 #include "IniFile.h"
 #include "uAppDM.h"
+#include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"

@@ -47,10 +47,10 @@ public:
     // read runs in that back-end's transaction.
     static int NumerDokumentu(TvynTable *dokumenty, TMapa *rodzaj, const QDateTime &data, const QString &magazyn,
                               const QString &seria, TvynDbTech *dbt = nullptr);
-    // Locks the kind's DOKUMENTY row in dbt's transaction until it ends; a row another transaction
-    // holds is waited for up to the transaction's lock timeout, each of `proby` tries 100 ms apart.
-    // 1 locked; 0 still held by another; -1 failed.
-    static int ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId, int proby = 1);
+    // Locks the kind's DOKUMENTY row in dbt's transaction until it ends. A row another transaction
+    // holds is waited for once, up to the transaction's lock timeout (5 s), behind the wait window.
+    // 1 locked; 0 still held by another (the caller says another user works on it); -1 failed.
+    static int ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId);
     // The key of the kind with that KOD; 0 none, negative on failure.
     static int DokumentSystemowy(const QString &kod);
     // The KOD of the kind of the document (DOKUMENTY_EWIDENCJA) with that key; "" when not found.

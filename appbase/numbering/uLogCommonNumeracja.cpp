@@ -7,13 +7,14 @@
 #include "FbAttachment.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
+#include "uAppCzekaj.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
 
-#include <QThread>
+#include <optional>
 
 using namespace vyn::logcommon;
 using namespace vynSqlGlobal;
@@ -53,7 +54,21 @@ bool konfliktBlokady(const vyn::fb::FbError &blad)
         || blad.hasCode(UpdateConflict) || blad.hasCode(ConcurrentTransaction);
 }
 
-constexpr unsigned long kOdstepProbMs = 100;
+const QString kCzekamNaNumeracje = QStringLiteral(" · OCZEKIWANIE NA NUMERACJĘ... · ");
+
+// Whether another transaction (or the caller's own) holds the row the statement locks.
+bool wierszZajety(vyn::fb::FbAttachment &polaczenie, const QString &sql, int klucz)
+{
+    vyn::fb::FbTransaction proba(polaczenie);
+    proba.setLockTimeout(0);
+    vyn::fb::FbStatement zapytanie(polaczenie);
+    const bool gotowe = zapytanie.prepare(proba, sql) && zapytanie.bind(0, klucz);
+    const bool zajety =
+        gotowe && !(zapytanie.execute(proba) && zapytanie.fetch()) && konfliktBlokady(zapytanie.lastError());
+    zapytanie.closeCursor();
+    proba.rollback();
+    return zajety;
+}
 
 }   // namespace
 
@@ -97,7 +112,7 @@ int LogCommon::NumerDokumentu(TvynTable *dokumenty, TMapa *rodzaj, const QDateTi
     return vyn::rtl::StrToIntDef(numer.trimmed(), -1);
 }
 
-int LogCommon::ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId, int proby)
+int LogCommon::ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId)
 {
     auto *ibc = dynamic_cast<TvynDbTechIBC *>(dbt);
     TvynTable *rodzaje = tabela("MI_DKM");
@@ -105,24 +120,22 @@ int LogCommon::ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId, int p
     if (!ibc || !ibc->MainConnection() || !rodzaje || !vyn::rtl::TryStrToInt(rodzajId, klucz))
         return -1;
 
-    vyn::fb::FbTransaction &transakcja = ibc->getTransaction();
-    vyn::fb::FbStatement zapytanie(*ibc->MainConnection());
     const QString sql =
         QStringLiteral("SELECT ID FROM ") + rodzaje->getName() + QStringLiteral(" WHERE ID = ? WITH LOCK");
+    // The wait window only when the row is held: a no-wait look first, in a transaction of its own.
+    std::optional<TAppCzekaj> czekaj;
+    if (wierszZajety(*ibc->MainConnection(), sql, klucz))
+        czekaj.emplace(kCzekamNaNumeracje);
+    vyn::fb::FbTransaction &transakcja = ibc->getTransaction();
+    vyn::fb::FbStatement zapytanie(*ibc->MainConnection());
     if (!zapytanie.prepare(transakcja, sql) || !zapytanie.bind(0, klucz))
         return -1;
-    for (int proba = 1; proba <= qMax(1, proby); ++proba) {
-        if (zapytanie.execute(transakcja) && zapytanie.fetch()) {
-            zapytanie.closeCursor();
-            return 1;
-        }
-        if (!konfliktBlokady(zapytanie.lastError()))
-            return -1;   // no such kind, or the statement failed
+    // One wait, up to the transaction's lock timeout.
+    if (zapytanie.execute(transakcja) && zapytanie.fetch()) {
         zapytanie.closeCursor();
-        if (proba < proby)
-            QThread::msleep(kOdstepProbMs);
+        return 1;
     }
-    return 0;
+    return konfliktBlokady(zapytanie.lastError()) ? 0 : -1;
 }
 
 int LogCommon::DokumentSystemowy(const QString &kod)

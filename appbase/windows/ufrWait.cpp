@@ -8,16 +8,22 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QPushButton>
 #include <QTimer>
+
+namespace {
+constexpr int kWysokosc = 70;
+constexpr int kZAnulowaniem = 100;
+}   // namespace
 
 TfrWait::TfrWait(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frWait"));
     vyn::okno::UstawCzcionke(this);
     setWindowTitle(QStringLiteral("Proszę czekać..."));
-    setFixedSize(iSZEROKOSC, 70);
+    setFixedSize(iSZEROKOSC, kWysokosc);
 
-    QFrame *panel = vyn::okno::Pasek(this, QStringLiteral("paTytul"), QRect(0, 0, iSZEROKOSC, 70));
+    QFrame *panel = vyn::okno::Pasek(this, QStringLiteral("paTytul"), QRect(0, 0, iSZEROKOSC, kWysokosc));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setStyleSheet(QStringLiteral("QFrame#paTytul { background-color: rgb(223,220,215); }"));
     paTytul = panel;
@@ -32,6 +38,11 @@ TfrWait::TfrWait(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindow
     acpWait->setRange(0, 100);
     acpWait->setTextVisible(false);
     acpWait->setEnabled(false);
+
+    btAnuluj = new QPushButton(QStringLiteral("Anuluj"), paTytul);
+    btAnuluj->setObjectName(QStringLiteral("btAnuluj"));
+    btAnuluj->setGeometry(33, kWysokosc - 2, 75, 24);
+    btAnuluj->hide();
 
     tmrWait = new QTimer(this);
     tmrWait->setObjectName(QStringLiteral("tmrWait"));
@@ -50,12 +61,22 @@ void TfrWait::WysrodkujTytul()
         setFixedWidth(szerokosc);
         paTytul->resize(szerokosc, paTytul->height());
         acpWait->move((szerokosc - acpWait->width()) / 2, acpWait->y());
+        btAnuluj->move((szerokosc - btAnuluj->width()) / 2, btAnuluj->y());
     }
     stxTytul->move(qMax(0, paTytul->width() - stxTytul->width()) / 2, stxTytul->y());
 }
 
 void TfrWait::UstawPlikAnimacji(const QString &)
 {}
+
+void TfrWait::UstawAnulowanie(bool pokaz)
+{
+    const int wysokosc = pokaz ? kZAnulowaniem : kWysokosc;
+    setFixedHeight(wysokosc);
+    paTytul->resize(paTytul->width(), wysokosc);
+    btAnuluj->setEnabled(true);
+    btAnuluj->setVisible(pokaz);
+}
 
 void TfrWait::showEvent(QShowEvent *event)
 {

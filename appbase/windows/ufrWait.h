@@ -10,6 +10,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 
 class PKGAPPBASE_EXPORT TfrWait : public QWidget
@@ -28,11 +29,14 @@ public:
     void WysrodkujTytul();
     // Kept for callers; the window shows no animation file.
     void UstawPlikAnimacji(const QString &plik);
+    // With "Anuluj" below the bar (work that can be cancelled), or without.
+    void UstawAnulowanie(bool pokaz);
 
     QWidget *paTytul = nullptr;
     QLabel *stxTytul = nullptr;
     QProgressBar *acpWait = nullptr;
     QTimer *tmrWait = nullptr;
+    QPushButton *btAnuluj = nullptr;   // hidden unless the work can be cancelled
 
 public Q_SLOTS:
     void tmrWaitTimer();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile report templates, each read, prepared over one data row and written in every format (or refused
 // when read, counter "refused" 1): a 334-byte template with a barcode of 20,000 units, 50,000 texts
-// in a band, one stretching text of 1.2 MB, a text of 300,000 character references and a QR code
-// of 60,000 units. The counter "peak_MB" is the process's peak resident size, so run one case per
+// in a band, one stretching text of 1.2 MB, a text of 300,000 character references, a QR code
+// of 60,000 units, 2,000 pages of 40 bands, a date format of 30,001 quotes and every size at the
+// edge of its range. The counter "peak_MB" is the process's peak resident size, so run one case per
 // process (--benchmark_filter) to read it.
 #include "Report.h"
 #include "ReportExport.h"
@@ -134,6 +135,94 @@ void BM_QrCode60000Units(benchmark::State &state)
     run(state, band("<barcode name=\"Q\" type=\"QR\" width=\"60000\" height=\"60000\">[pozycje.\"KOD\"]</barcode>"));
 }
 BENCHMARK(BM_QrCode60000Units)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Pages of data bands, each band starting a page of its own: 2,000 pages of 40 bands (80,000
+// pages), and as many as the reader takes, 50 pages of 200 (10,000).
+QByteArray pagesOfBands(int pageCount, int bandsPerPage)
+{
+    QByteArray pages;
+    for (int p = 0; p < pageCount; ++p) {
+        pages += " <page name=\"S" + QByteArray::number(p) + "\">";
+        for (int b = 0; b < bandsPerPage; ++b) {
+            const QByteArray n = QByteArray::number(p * bandsPerPage + b);
+            pages += "<band type=\"MasterData\" name=\"M" + n
+                + "\" dataSet=\"pozycje\" height=\"20\" "
+                  "startNewPage=\"true\"><text name=\"T"
+                + n + "\" width=\"20\" height=\"10\">a</text></band>";
+        }
+        pages += "</page>\n";
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report version=\"1\">\n"
+           " <dataSets><dataSet name=\"pozycje\"/></dataSets>\n"
+        + pages + "</report>\n";
+}
+
+void BM_PagesOfBands2000(benchmark::State &state)
+{
+    run(state, pagesOfBands(2000, 40));
+}
+BENCHMARK(BM_PagesOfBands2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// As many pages and bands as the reader takes (10,000 pages), read, prepared and written as PDF
+// only: the image formats write a file a page.
+void BM_PagesOfBandsAtTheLimits(benchmark::State &state)
+{
+    QStandardItemModel model(1, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("KOD")});
+    const QByteArray xml = pagesOfBands(kTemplateMaxPages, kTemplateMaxBandsPerPage);
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        Report report;
+        report.addData(QStringLiteral("pozycje"), std::make_unique<ItemModelReportData>(&model));
+        QString error;
+        if (!report.loadTemplate(xml, &error)) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        report.prepare();
+        benchmark::DoNotOptimize(report.prepared().exportPdf(dir.filePath(QStringLiteral("r.pdf"))));
+        state.counters["pages"] = report.prepared().pageCount();
+    }
+}
+BENCHMARK(BM_PagesOfBandsAtTheLimits)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A date format of 30,001 quotes.
+void BM_FormatDateTimeOfQuotes30001(benchmark::State &state)
+{
+    run(state,
+        band("<text name=\"T\" width=\"500\" height=\"20\">[FormatDateTime(\"" + QByteArray(30001, '\'')
+             + "\", Date)]</text>"));
+}
+BENCHMARK(BM_FormatDateTimeOfQuotes30001)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same quotes as a text's date format.
+void BM_DateFormatOfQuotes30001(benchmark::State &state)
+{
+    run(state,
+        band("<text name=\"T\" width=\"500\" height=\"20\" formatKind=\"datetime\" format=\"" + QByteArray(30001, '\'')
+             + "\">[Date]</text>"));
+}
+BENCHMARK(BM_DateFormatOfQuotes30001)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every size and position at the edge of what the reader takes: the largest custom paper without
+// margins, a text as far out and as large as allowed in the largest font, frame and rotation.
+void BM_ValuesAtTheEdges(benchmark::State &state)
+{
+    run(state,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report version=\"1\">\n"
+        " <dataSets><dataSet name=\"pozycje\"/></dataSets>\n"
+        " <page name=\"S\" paper=\"Custom\" paperWidth=\"10000\" paperHeight=\"10000\" marginLeft=\"0\" "
+        "marginTop=\"0\" marginRight=\"0\" marginBottom=\"0\">\n"
+        "  <band type=\"MasterData\" name=\"M\" dataSet=\"pozycje\" height=\"100000\" columns=\"20\" "
+        "columnWidth=\"100000\">\n"
+        "   <text name=\"T\" left=\"-100000\" top=\"-100000\" width=\"100000\" height=\"100000\" fontSize=\"1000\" "
+        "frame=\"left,top,right,bottom\" frameWidth=\"100\" rotation=\"359\" wordWrap=\"true\">[pozycje.\"KOD\"] "
+        "[pozycje.\"KOD\"]</text>\n"
+        "   <text name=\"U\" width=\"100000\" height=\"100000\" fontSize=\"1000\" frameWidth=\"100\" "
+        "frame=\"left,top,right,bottom\">[pozycje.\"KOD\"]</text>\n"
+        "  </band>\n </page>\n</report>\n");
+}
+BENCHMARK(BM_ValuesAtTheEdges)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 

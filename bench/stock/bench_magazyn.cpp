@@ -199,6 +199,13 @@ void BM_IwpLstSortByColumn(benchmark::State &state)
 }
 BENCHMARK(BM_IwpLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first sort of a sheet just opened, over its 20,000 entries.
+void BM_IwpLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzArkusz, QStringLiteral("PRD_NAZWA"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_IwpLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The scroll from the first screen to the last row, with the statements it ran.
 void BM_IwpLstScrollToEnd(benchmark::State &state)
 {

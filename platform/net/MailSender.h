@@ -30,6 +30,10 @@ public:
     virtual bool Send() = 0;
     // After the eleven: why the last TestConnection or Send failed, for the log (never the password).
     virtual QString LastError() const = 0;
+    // The same for the person, in Polish.
+    virtual QString LastReason() const = 0;
+    // From another thread while TestConnection or Send runs: it ends soon, failed.
+    virtual void Cancel() = 0;
 };
 
 using MailSenderFactory = MailSender *(*)();

@@ -26,8 +26,8 @@ bool plainAscii(const QString &text)
     return true;
 }
 
-// Encoded words of at most 45 bytes of UTF-8 each (75 characters written), split between
-// characters, joined by folding white space.
+// Encoded words of at most 42 bytes of UTF-8 each (68 characters written, so that a line with a
+// header's name stays within 78), split between characters, joined by folding white space.
 QByteArray encodedWords(const QString &text)
 {
     QList<QByteArray> words;
@@ -36,7 +36,7 @@ QByteArray encodedWords(const QString &text)
         const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QByteArray bytes = text.mid(i, n).toUtf8();
         i += n - 1;
-        if (chunk.size() + bytes.size() > 45) {
+        if (chunk.size() + bytes.size() > 42) {
             words << chunk;
             chunk.clear();
         }
@@ -50,13 +50,49 @@ QByteArray encodedWords(const QString &text)
     return encoded.join("\r\n ");
 }
 
+constexpr qsizetype kHeaderLine = 78;
+
+// Plain ASCII folded before spaces so that no line passes 78 characters, the first one `taken`
+// characters shorter (the header's name); empty when a word is too long for a line.
+QByteArray foldedAscii(const QString &text, qsizetype taken)
+{
+    QByteArray out;
+    qsizetype width = taken;
+    const QStringList words = text.split(u' ');
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        // From the second word on a piece starts with its space, which becomes the fold's.
+        const QByteArray piece = (i == 0 ? QByteArray() : QByteArray(" ")) + words.at(i).toLatin1();
+        if (i > 0 && width + piece.size() > kHeaderLine) {
+            out += "\r\n";
+            width = 0;
+        }
+        if (width + piece.size() > kHeaderLine)
+            return {};
+        out += piece;
+        width += piece.size();
+    }
+    return out;
+}
+
+// A header text folded: ASCII at its spaces when every word fits a line, else encoded words.
+QByteArray headerText(const QString &text, qsizetype taken)
+{
+    const QString clean = withoutControls(text);
+    if (!plainAscii(clean))
+        return encodedWords(clean);
+    if (taken + clean.size() <= kHeaderLine)
+        return clean.toLatin1();
+    const QByteArray folded = foldedAscii(clean, taken);
+    return folded.isEmpty() ? encodedWords(clean) : folded;
+}
+
 QByteArray address(const MailAddress &a)
 {
     const QString name = withoutControls(a.name).trimmed();
     const QByteArray mailbox = '<' + a.address.toUtf8() + '>';
     if (name.isEmpty())
         return mailbox;
-    if (plainAscii(name)) {
+    if (plainAscii(name) && name.size() <= kHeaderLine / 2) {
         QByteArray quoted = name.toUtf8();
         quoted.replace('\\', "\\\\").replace('"', "\\\"");
         return '"' + quoted + "\" " + mailbox;
@@ -128,10 +164,9 @@ QByteArray textPart()
 
 }   // namespace
 
-QByteArray mimeHeaderText(const QString &text)
+QByteArray mimeHeaderText(const QString &text, qsizetype taken)
 {
-    const QString clean = withoutControls(text);
-    return plainAscii(clean) ? clean.toUtf8() : encodedWords(clean);
+    return headerText(text, taken);
 }
 
 QByteArray mimeText(const MailMessage &message, const QDateTime &date)
@@ -144,7 +179,7 @@ QByteArray mimeText(const MailMessage &message, const QDateTime &date)
     out += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' + domain.toUtf8() + ">\r\n";
     out += "From: " + address(message.from) + "\r\n";
     out += "To: " + to.join(",\r\n ") + "\r\n";
-    out += "Subject: " + mimeHeaderText(message.subject) + "\r\n";
+    out += "Subject: " + mimeHeaderText(message.subject, 9) + "\r\n";
     out += "MIME-Version: 1.0\r\n";
     if (message.attachments.isEmpty())
         return out + textPart() + "\r\n" + quotedPrintable(message.body) + "\r\n";

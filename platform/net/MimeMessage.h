@@ -31,9 +31,11 @@ struct MailMessage
     QList<MailAttachment> attachments;
 };
 
-// A header text as it may stand in a header: ASCII as it is, anything else as RFC 2047 encoded
-// words; control characters (line breaks among them) become spaces, so no text opens a header.
-VYNNET_EXPORT QByteArray mimeHeaderText(const QString &text);
+// A header text as it may stand in a header after `taken` characters of its name: ASCII as it is,
+// folded at its spaces when longer than a line, anything else (or a word too long for a line) as
+// RFC 2047 encoded words, so that no line passes 78 characters; control characters (line breaks
+// among them) become spaces, so no text opens a header.
+VYNNET_EXPORT QByteArray mimeHeaderText(const QString &text, qsizetype taken = 0);
 
 // The message as MIME text with CRLF line ends: Date, Message-ID (at the sender's domain), From, To,
 // Subject, a text/plain UTF-8 body in quoted-printable, and with attachments multipart/mixed with

@@ -162,20 +162,30 @@ public:
     }
 
 private:
+    // Qt marks every item of a list changed whenever one joins it, so that a list grows with the
+    // square of its items: a list of the file goes into lists of at most kRtfListItemsPerList items.
     void finishBlock(const Op &op)
     {
         m_cursor.setBlockFormat(op.blk);
         if (op.listKey < 0)
             return;
         auto it = m_lists.find(op.listKey);
-        if (it != m_lists.end() && it->second && it->second->format().style() == op.list.style())
-            it->second->add(m_cursor.block());
-        else
-            m_lists[op.listKey] = m_cursor.createList(op.list);
+        if (it != m_lists.end() && it->second.list && it->second.list->format().style() == op.list.style()
+            && it->second.items < kRtfListItemsPerList) {
+            it->second.list->add(m_cursor.block());
+            ++it->second.items;
+        } else {
+            m_lists[op.listKey] = {m_cursor.createList(op.list), 1};
+        }
     }
 
+    struct List
+    {
+        QTextList *list = nullptr;
+        int items = 0;
+    };
     QTextCursor m_cursor;
-    std::map<int, QTextList *> m_lists;
+    std::map<int, List> m_lists;
 };
 
 class Reader

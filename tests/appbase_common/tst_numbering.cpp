@@ -2,6 +2,7 @@
 // Document numbering on the test database: the number text of the format language, the counters of
 // the periods, series and warehouses, and two workstations numbering documents of one kind at once.
 #include "CommonDbSupport.h"
+#include "CzekanieProba.h"
 #include "MessageRecorder.h"
 #include "uAppData.h"
 #include "uAppLog.h"
@@ -191,10 +192,20 @@ TEST_F(Numeracja, TwoWorkstationsSavingAtOnceGetDifferentNumbers)
 
     // Without waiting for the lock the second would count the same maximum.
     EXPECT_EQ(LogCommon::NumerDokumentu(documents(), &rodzaj, day("2013-05-02"), "1", "", &second.dbt), firstNumber);
-    EXPECT_EQ(LogCommon::ZablokujNumeracje(&second.dbt, id, 1), 0);
+    {
+        // One wait for the held row, behind the wait window.
+        const CzekanieProba okno;
+        EXPECT_EQ(LogCommon::ZablokujNumeracje(&second.dbt, id), 0);
+        EXPECT_EQ(okno.teksty(), QStringList{QStringLiteral(" · OCZEKIWANIE NA NUMERACJĘ... · ")});
+    }
 
     ASSERT_EQ(first.dbt.CommitTrans(), 1);
-    ASSERT_EQ(LogCommon::ZablokujNumeracje(&second.dbt, id), 1);
+    {
+        // A free row is locked without the window.
+        const CzekanieProba okno;
+        ASSERT_EQ(LogCommon::ZablokujNumeracje(&second.dbt, id), 1);
+        EXPECT_TRUE(okno.teksty().isEmpty());
+    }
     const int secondNumber = LogCommon::NumerDokumentu(documents(), &rodzaj, day("2013-05-02"), "1", "", &second.dbt);
     document(rodzaj, day("2013-05-02"), secondNumber, QString(), QStringLiteral("1"), &second.dbt);
     ASSERT_EQ(second.dbt.CommitTrans(), 1);

@@ -7,6 +7,7 @@
 
 #include "FbService.h"
 #include "MessageRecorder.h"
+#include "SilentServer.h"
 #include "uAppKopieZapasowe.h"
 #include "uLogCommon.h"
 #include "uvynDbEngine.h"
@@ -18,10 +19,6 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace fbserver;
 
@@ -129,46 +126,11 @@ TEST_F(Program, TheLoginTellsWhyAServerDidNotConnect)
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
-namespace {
-
-// A port that takes connections and never answers: the system accepts them for a listening socket
-// nobody reads.
-class CichySerwer
-{
-public:
-    CichySerwer()
-    {
-        m_gniazdo = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in adres{};
-        adres.sin_family = AF_INET;
-        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t dlugosc = sizeof adres;
-        if (m_gniazdo >= 0 && ::bind(m_gniazdo, reinterpret_cast<sockaddr *>(&adres), sizeof adres) == 0
-            && ::listen(m_gniazdo, 8) == 0
-            && ::getsockname(m_gniazdo, reinterpret_cast<sockaddr *>(&adres), &dlugosc) == 0)
-            m_port = ntohs(adres.sin_port);
-    }
-    ~CichySerwer()
-    {
-        if (m_gniazdo >= 0)
-            ::close(m_gniazdo);
-    }
-    CichySerwer(const CichySerwer &) = delete;
-    CichySerwer &operator=(const CichySerwer &) = delete;
-    int port() const { return m_port; }
-
-private:
-    int m_gniazdo = -1;
-    int m_port = 0;
-};
-
-}   // namespace
-
 // A server that takes the connection and stays silent ends the login after the workstation's
 // connect timeout, told as a server that does not answer.
 TEST_F(Program, ASilentServerEndsTheConnectionWithinTheTimeout)
 {
-    const CichySerwer cichy;
+    const SilentServer cichy;
     ASSERT_GT(cichy.port(), 0);
     AppDM->AppIni->WriteInteger(QStringLiteral("config"), QStringLiteral("limit_polaczenia"), 2);
     const QString serwer = QStringLiteral("127.0.0.1/") + QString::number(cichy.port());

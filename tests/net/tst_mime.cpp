@@ -89,6 +89,34 @@ TEST(Mime, AHeaderTextOpensNoHeader)
     EXPECT_EQ(QString::fromUtf8(quotedPrintableDecoded(message.body)), QStringLiteral("treść\r\n"));
 }
 
+// A subject longer than a line is folded, at its spaces when it has them, else as encoded words:
+// no line of the headers passes 78 characters, and the subject reads back whole.
+TEST(Mime, ALongSubjectIsFoldedIntoLinesOfAtMost78)
+{
+    const QString words = QStringLiteral("Zamowienie numer 42 na dostawe ").repeated(2000);
+    const struct
+    {
+        const char *opis;
+        QString subject;
+    } cases[] = {{"ASCII words", words.trimmed()},
+                 {"one long word", QString(200'000, u'x')},
+                 {"Polish", QStringLiteral("Zażółć gęślą jaźń ").repeated(3000).trimmed()}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.opis);
+        MailMessage m;
+        m.from = {QString(), QStringLiteral("biuro@example.pl")};
+        m.to = {{QString(), QStringLiteral("anna@example.pl")}};
+        m.subject = c.subject;
+        const QByteArray text = mimeText(m, QDateTime::currentDateTime());
+        const QByteArray head = text.left(text.indexOf("\r\n\r\n"));
+        qsizetype longest = 0;
+        for (const QByteArray &line : head.split('\n'))
+            longest = qMax(longest, line.chopped(line.endsWith('\r') ? 1 : 0).size());
+        EXPECT_LE(longest, 78);
+        EXPECT_EQ(decodeWords(parse(text).header("Subject")), c.subject);
+    }
+}
+
 TEST(Mime, TheTextSentArrivesUnchanged)
 {
     SmtpSink sink(QStringLiteral("biuro@example.pl"), QStringLiteral("haslo"));

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The SMTP session against a sink on loopback: one message to several recipients in order, the
 // login checked, a refused recipient ending the session before the data, addresses that could
-// inject commands refused before connecting, a server that does not answer; no error text holds
-// the password.
+// inject commands refused before connecting, a server that does not answer (the reply timeout and
+// the cancel, with their reasons); no error text holds the password.
 
 #include "SmtpSession.h"
+#include "SilentServer.h"
 #include "SmtpSink.h"
 
 #include "LoopbackCertificate.h"
@@ -125,6 +126,34 @@ TEST(Smtp, NothingListeningFailsAfterTheConnectTimeout)
     // A server name that is no host name never reaches libcurl.
     s.server = QStringLiteral("127.0.0.1/x?y");
     EXPECT_FALSE(smtpSend(s, kLogin, {QStringLiteral("anna@example.pl")}, kMessage).ok);
+}
+
+// A server that takes the connection and never says a word: the session ends at the reply
+// timeout with the reason for the person, and at once when cancelled.
+TEST(Smtp, ASilentServerEndsAtTheReplyTimeoutOrTheCancel)
+{
+    const SilentServer silent;
+    ASSERT_NE(silent.port(), 0);
+    SmtpSettings s;
+    s.server = QStringLiteral("127.0.0.1");
+    s.port = silent.port();
+    s.connectTimeout = std::chrono::milliseconds(1'000);
+    s.replyTimeout = std::chrono::seconds(1);
+    const SmtpResult late = smtpSend(s, kLogin, {QStringLiteral("anna@example.pl")}, kMessage);
+    EXPECT_FALSE(late.ok);
+    EXPECT_EQ(late.reason, QStringLiteral("Serwer poczty nie odpowiedział w ciągu 1 s."));
+
+    // Waits of their defaults, cancelled from the start.
+    const std::atomic<bool> cancelled{true};
+    SmtpSettings c;
+    c.server = s.server;
+    c.port = s.port;
+    c.cancelled = &cancelled;
+    EXPECT_EQ(c.connectTimeout, std::chrono::seconds(15));
+    EXPECT_EQ(c.replyTimeout, std::chrono::seconds(15));
+    const SmtpResult stopped = smtpTest(c);
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_EQ(stopped.reason, QStringLiteral("Wysyłanie przerwano."));
 }
 
 // STARTTLS required of a server that offers none: the session ends before the login, so the

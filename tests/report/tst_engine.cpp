@@ -930,4 +930,34 @@ TEST(ReportGolden, TemplateToPdfAndImages)
     }
 }
 
+// A sheet far larger than any paper is drawn at a lower resolution (a 10 m page took gigabytes
+// and half a minute per image); an A4 sheet keeps the resolution asked.
+TEST(ReportSheetImage, ASheetOfMetersIsDrawnAtALowerResolution)
+{
+    const struct
+    {
+        QSizeF millimeters;
+        double dpi;
+        bool whole;
+    } cases[] = {{QSizeF(10000, 10000), 96, false}, {QSizeF(210, 297), 600, true}};
+    for (const auto &c : cases) {
+        Report report;
+        Page page;
+        page.pageSize = QPageSize(c.millimeters, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        page.orientation = QPageLayout::Portrait;
+        Band title;
+        title.kind = BandKind::ReportTitle;
+        title.height = 20;
+        page.bands << title;
+        report.addPage(page);
+        const QImage image = report.prepare().image(0, c.dpi);
+        EXPECT_LE(double(image.width()) * image.height(), PreparedReport::kMaxSheetImagePixels);
+        const int asked = qRound(c.millimeters.width() / 25.4 * c.dpi);
+        if (c.whole)
+            EXPECT_NEAR(image.width(), asked, 5);
+        else
+            EXPECT_LT(image.width(), asked / 5);
+    }
+}
+
 }   // namespace

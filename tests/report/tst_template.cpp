@@ -251,13 +251,24 @@ TEST(ReportTemplate, AnElementOfVeryManyAttributesIsRefusedAtOnce)
 
 // A template whose objects would take minutes to prepare and export is refused when read, with its
 // reason: a barcode or picture larger than a page many times over, a band of more objects than any
-// form has, a text longer than any form prints (character references counted as what they stand for).
+// form has, a text longer than any form prints (character references counted as what they stand for),
+// more pages or a page of more bands than any form has.
 TEST(ReportTemplate, ObjectsPastTheLimitsAreRefusedWhenRead)
 {
     const auto band = [](const QByteArray &objects) -> QByteArray {
         return "<report version=\"1\"><dataSets><dataSet name=\"pozycje\"/></dataSets><page name=\"S\">"
                "<band type=\"MasterData\" name=\"M\" dataSet=\"pozycje\" height=\"20\">"
             + objects + "</band></page></report>";
+    };
+    const auto pages = [](int count, int bands) -> QByteArray {
+        QByteArray xml = "<report version=\"1\">";
+        for (int p = 0; p < count; ++p) {
+            xml += "<page name=\"S" + QByteArray::number(p) + "\">";
+            for (int b = 0; b < bands; ++b)
+                xml += "<band type=\"MasterData\" name=\"B" + QByteArray::number(p * bands + b) + "\"/>";
+            xml += "</page>";
+        }
+        return xml + "</report>";
     };
     const QByteArray side = QByteArray::number(kTemplateMaxGraphicUnits);
     const QByteArray past = QByteArray::number(kTemplateMaxGraphicUnits + 1);
@@ -294,6 +305,10 @@ TEST(ReportTemplate, ObjectsPastTheLimitsAreRefusedWhenRead)
          band("<text name=\"T\" width=\"20\">" + QByteArray("&#x17C;").repeated(kTemplateMaxTextLength + 1)
               + "</text>"),
          "„T” ma tekst dłuższy niż"},
+        {"the most pages", pages(kTemplateMaxPages, 1), ""},
+        {"a page too many", pages(kTemplateMaxPages + 1, 1), "szablon ma więcej niż 50 stron"},
+        {"a page of the most bands", pages(1, kTemplateMaxBandsPerPage), ""},
+        {"a band too many", pages(1, kTemplateMaxBandsPerPage + 1), "strona „S0” ma więcej niż 200 pasm"},
     };
     for (const auto &c : cases) {
         Design design;

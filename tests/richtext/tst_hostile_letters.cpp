@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -49,6 +50,33 @@ TEST(HostileLetters, RtfParagraphsOfManyRunsAreRead)
         EXPECT_TRUE(readRtf(c.rtf, &doc));
         EXPECT_GT(doc.characterCount(), 50000);
     }
+}
+
+// A long list of the file becomes lists of at most kRtfListItemsPerList items, one after another
+// in the style of the file's list (a list growing one by one grows with the square of its items).
+TEST(HostileLetters, ALongRtfListIsReadAsListsOfAtMostTheirItems)
+{
+    constexpr int kItems = 2 * kRtfListItemsPerList + 7;
+    QTextDocument doc;
+    const QByteArray rtf = "{\\rtf1 " + repeated("\\ls1\\ilvl0 b\\par ", kItems) + "}";
+    ASSERT_TRUE(readRtf(rtf, &doc));
+    QList<QTextList *> lists;
+    int items = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (!b.textList())
+            continue;
+        ++items;
+        if (lists.isEmpty() || lists.last() != b.textList())
+            lists << b.textList();
+    }
+    // The letter's closing paragraph is an item too.
+    EXPECT_EQ(items, kItems + 1);
+    ASSERT_EQ(lists.size(), 3);
+    EXPECT_EQ(lists.at(0)->count(), kRtfListItemsPerList);
+    EXPECT_EQ(lists.at(1)->count(), kRtfListItemsPerList);
+    EXPECT_EQ(lists.at(2)->count(), 8);
+    for (const QTextList *list : std::as_const(lists))
+        EXPECT_EQ(list->format().style(), lists.at(0)->format().style());
 }
 
 QByteArray bigEndian(quint32 v)

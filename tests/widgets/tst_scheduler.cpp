@@ -922,6 +922,22 @@ protected:
     GanttView view;
 };
 
+// Look-ups by field follow every change of the events: the first event of a value, a bar added,
+// the events replaced.
+TEST_F(GanttWidget, FindByFieldFollowsTheEvents)
+{
+    const auto id = [](int n) { return QHash<QString, int>{{QStringLiteral("ID"), n}}; };
+    EXPECT_EQ(view.findByField(QStringLiteral("ID"), 11), 0);
+    view.addEvent({QStringLiteral("C"), day0, day0, 0, id(11), QString()});
+    view.addEvent({QStringLiteral("D"), day0, day0, 0, id(13), QString()});
+    EXPECT_EQ(view.findByField(QStringLiteral("ID"), 11), 0);
+    EXPECT_EQ(view.findByField(QStringLiteral("ID"), 13), 3);
+    EXPECT_EQ(view.findByField(QStringLiteral("INNE"), 13), -1);
+    view.setEvents({{QStringLiteral("E"), day0, day0, 0, id(13), QString()}});
+    EXPECT_EQ(view.findByField(QStringLiteral("ID"), 13), 0);
+    EXPECT_EQ(view.findByField(QStringLiteral("ID"), 11), -1);
+}
+
 TEST_F(GanttWidget, HitTestTellsBarEdgeLinkAndEmptySpace)
 {
     EXPECT_EQ(view.findByField(QStringLiteral("ID"), 12), 1);

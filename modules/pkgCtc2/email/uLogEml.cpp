@@ -10,6 +10,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppWTle.h"
 #include "uCtcSloty.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
@@ -36,7 +37,7 @@ namespace {
 
 const QString kIdEml = QStringLiteral("_ID_EML");
 const QString kWysylanie = QStringLiteral(" · WYSYŁANIE... · ");
-const QString kPobieram = QStringLiteral(" · POBIERAM DANE... · ");
+const QString kLaczenie = QStringLiteral(" · ŁĄCZENIE Z SERWEREM... · ");
 const QString kTrescTyp = QStringLiteral("text/plain; charset=UTF-8");
 const QString kKodowanie = QStringLiteral("UTF-8");
 const QString kNieWyslano = QStringLiteral("Nie udało się wysłać wiadomości.");
@@ -61,6 +62,12 @@ void komunikat(const QString &tekst)
 {
     if (AppIF)
         AppIF->Kom(tekst, vynKmn::kmnInformacja);
+}
+
+// The message with the reason after it, when there is one.
+QString zPowodem(const QString &tekst, const QString &powod)
+{
+    return powod.isEmpty() ? tekst : tekst + u' ' + powod;
 }
 
 QString idUzytkownika()
@@ -144,19 +151,36 @@ public:
         m_obiekt->SetContentType(kTrescTyp);
         m_obiekt->SetCharset(kKodowanie);
     }
-    // Connect, Send and Disconnect behind the wait window; the failure's text goes to the log.
-    bool wyslij(const QString &opis) const
+    // Connect, Send and Disconnect off the window's thread behind the wait window with its cancel;
+    // the failure's text goes to the log, its reason for the person into `powod`.
+    bool wyslij(const QString &opis, QString &powod) const
     {
-        if (AppIF)
-            AppIF->Czekaj(true, kWysylanie);
-        m_obiekt->Connect();
-        const bool wyslano = m_obiekt->Send();
-        m_obiekt->Disconnect();
-        if (AppIF)
-            AppIF->Czekaj(false, kPobieram);
-        if (!wyslano)
+        bool wyslano = false;
+        WykonajWTle(
+            kWysylanie,
+            [this, &wyslano] {
+                m_obiekt->Connect();
+                wyslano = m_obiekt->Send();
+                m_obiekt->Disconnect();
+            },
+            [this] { m_obiekt->Cancel(); });
+        if (!wyslano) {
             ostrzezenie(opis + QStringLiteral(" nie została wysłana: ") + m_obiekt->LastError());
+            powod = m_obiekt->LastReason();
+        }
         return wyslano;
+    }
+    // The connection test the same way.
+    bool testuj(QString &powod) const
+    {
+        bool polaczono = false;
+        WykonajWTle(
+            kLaczenie, [this, &polaczono] { polaczono = m_obiekt->TestConnection(); }, [this] { m_obiekt->Cancel(); });
+        if (!polaczono) {
+            ostrzezenie(QStringLiteral("Test połączenia nie powiódł się: ") + m_obiekt->LastError());
+            powod = m_obiekt->LastReason();
+        }
+        return polaczono;
     }
 
 private:
@@ -386,20 +410,22 @@ int LogEml::WyslijEmail(TAppMapa *params, QWidget *, int, TAppMapa *)
         return 1;
     }
     // A message whose attachment cannot be read is not sent without it.
-    if (pelne && poczta.wyslij(QStringLiteral("Wiadomość %1").arg(*id))) {
+    QString powod;
+    if (pelne && poczta.wyslij(QStringLiteral("Wiadomość %1").arg(*id), powod)) {
         TvynRecord status{{QStringLiteral("STATUS"), QStringLiteral("1")}};
         QString pole;
         Tabela()->UpdatePk(&status, pole, QString::number(*id), false, false);
         if (vynValue(params, QStringLiteral("UKRYJ_KOMUNIKAT")) != u"1")
             komunikat(QStringLiteral("Wiadomość została wysłana."));
     } else {
-        komunikat(kNieWyslano);
+        komunikat(zPowodem(kNieWyslano, powod));
     }
     return 1;
 }
 
 int LogEml::Wyslij(TAppMapa *params, QWidget *, int, TAppMapa *)
 {
+    m_powod.clear();
     const Ustawienia u = Ustawienia::zMapy(params);
     const QString odbiorcy = vynValue(params, QStringLiteral("_RECIPIENTS"));
     if (u.serwer.isEmpty() || u.login.isEmpty() || u.haslo.isEmpty() || !u.port || odbiorcy.isEmpty())
@@ -426,11 +452,12 @@ int LogEml::Wyslij(TAppMapa *params, QWidget *, int, TAppMapa *)
         poczta->AddRecipient(pozycje.at(i), i + 1 < pozycje.size() ? pozycje.at(i + 1) : pozycje.at(i));
     for (const QString &plik : pliki)
         poczta->AddAttachment(plik);
-    return poczta.wyslij(QStringLiteral("Wiadomość")) ? 1 : -1;
+    return poczta.wyslij(QStringLiteral("Wiadomość"), m_powod) ? 1 : -1;
 }
 
 int LogEml::Testuj(TAppMapa *params)
 {
+    m_powod.clear();
     const Ustawienia u = Ustawienia::zMapy(params);
     if (!u.portPoprawny())
         return -1;
@@ -438,15 +465,13 @@ int LogEml::Testuj(TAppMapa *params)
     if (!poczta)
         return -1;
     poczta.ustaw(u);
-    if (poczta->TestConnection())
-        return 1;
-    ostrzezenie(QStringLiteral("Test połączenia nie powiódł się: ") + poczta->LastError());
-    return -1;
+    return poczta.testuj(m_powod) ? 1 : -1;
 }
 
 int LogEml::TestujPolaczenieSmtp(TAppMapa *params, QWidget *, int, TAppMapa *)
 {
-    komunikat(Testuj(params) <= 0 ? kBrakPolaczenia : QStringLiteral("Test połączenia zakończony powodzeniem."));
+    komunikat(Testuj(params) <= 0 ? zPowodem(kBrakPolaczenia, m_powod)
+                                  : QStringLiteral("Test połączenia zakończony powodzeniem."));
     return 1;
 }
 
@@ -467,7 +492,7 @@ int LogEml::CzyJestKonfiguracjaSmtp(TAppMapa *params, QWidget *, int, TAppMapa *
 int LogEml::WiadomoscTestowa(TAppMapa *params, QWidget *owner, int, TAppMapa *)
 {
     if (!params || Testuj(params) < 1) {
-        komunikat(kBrakPolaczenia);
+        komunikat(zPowodem(kBrakPolaczenia, params ? m_powod : QString()));
         return -1;
     }
     const QString program = IF ? IF->Knf(QStringLiteral("PROGRAM_CAPTION")).toString() : QString();
@@ -491,7 +516,7 @@ int LogEml::WiadomoscTestowa(TAppMapa *params, QWidget *owner, int, TAppMapa *)
                         vyn::rtl::commaText({vynValue(&odbiorca, QStringLiteral("NAZWA_ODBIORCY")),
                                              vynValue(&odbiorca, QStringLiteral("ADRES_ODBIORCY"))}));
     const int wynik = Wyslij(params, owner, 0, nullptr) > 0 ? 1 : -1;
-    komunikat(wynik > 0 ? QStringLiteral("Wiadomość testowa została wysłana.") : kNieWyslano);
+    komunikat(wynik > 0 ? QStringLiteral("Wiadomość testowa została wysłana.") : zPowodem(kNieWyslano, m_powod));
     return wynik;
 }
 

@@ -5,8 +5,9 @@
 // vyn_mmn_2009 by absolute path beside the program and releases it when done. A new message is
 // inserted and edited in a transaction of its own with its recipients and attachments, then sent.
 // Adding and editing (from the lists and from other modules) and the slots that send need
-// UPR_CRM_PCZ; the tests of the connection need no right. Keys from parameter maps reach SQL only as validated integers; the deciphered SMTP
-// password is never logged.
+// UPR_CRM_PCZ; the tests of the connection need no right. Keys from parameter maps reach SQL only as
+// validated integers; the deciphered SMTP password is never logged. A send or test runs off the
+// window's thread behind the wait window with its "Anuluj"; a failure's message names its reason.
 
 #include "uLog.h"
 
@@ -56,6 +57,8 @@ public:
     static constexpr int iBRAK_UPRAWNIEN = -301;
 
 private:
+    QString m_powod;   // the reason of the last failed send or test, for the person
+
     int wTransakcji(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner, bool nowy);
     void dodajOdbiorce(int idWiadomosci, const QString &nazwa, const QString &adres);
 };

@@ -313,7 +313,7 @@ int LogDew::NumerujNowy(TvynDbTech *dbt, const QString &klucz, TAppMapa &wartosc
     if (!dbt)
         return -1;
     // A kind that cannot be locked because it does not exist is refused by the insert's key.
-    if (LogCommon::ZablokujNumeracje(dbt, QString::number(vynIntValue(&wartosci, kFkDkm, 0)), iPROBY_NUMERACJI) == 0)
+    if (LogCommon::ZablokujNumeracje(dbt, QString::number(vynIntValue(&wartosci, kFkDkm, 0))) == 0)
         return iNUMERACJA_ZAJETA;
     if (!NumeracjaAutomatyczna(wartosci))
         return wstaw();

@@ -59,11 +59,8 @@ public:
     static constexpr int iBRAK_DOKUMENTU_OBCEGO = -201;
     static constexpr int iDOKUMENT_OBCY_POWTORZONY = -203;
     static constexpr int iBRAK_PARAMETROW = -234;
-    // The refusal of a new header whose kind's numbering another transaction holds past the tries.
+    // The refusal of a new header whose kind's numbering another transaction holds past the lock's one wait.
     static constexpr int iNUMERACJA_ZAJETA = -110;
-    // Tries (100 ms apart) at the kind's numbering lock before a save is refused: another clerk's
-    // save of the same kind holds it for a moment only.
-    static constexpr int iPROBY_NUMERACJI = 20;
 
     LogDew();
     ~LogDew() override;

@@ -88,8 +88,6 @@ namespace claims {
 
 namespace {
 
-constexpr int kProbyBlokady = 10;
-
 QDateTime dataWystawienia(const Mapa *wartosci)
 {
     QDate data;
@@ -103,7 +101,7 @@ QDateTime dataWystawienia(const Mapa *wartosci)
 int numeruj(TLog &log, Mapa *wartosci, TvynDbTech *dbt)
 {
     const QString rodzajId = QString::number(Liczba(wartosci, "FK_DKM"));
-    if (LogCommon::ZablokujNumeracje(dbt, rodzajId, kProbyBlokady) != 1) {
+    if (LogCommon::ZablokujNumeracje(dbt, rodzajId) != 1) {
         if (AppIF)
             AppIF->Kom(TvynFireBirdErrorCodes::komunikatBledu(-901, vyn::fb::gds::LockConflict), vynKmn::kmnInformacja,
                        0);

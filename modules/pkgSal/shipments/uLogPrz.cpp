@@ -3,6 +3,8 @@
 
 #include "Identifiers.h"
 #include "uAppBrakFunkcji.h"
+#include "FbTransaction.h"
+#include "uAppDM.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -10,6 +12,7 @@
 #include "uPrzesylkiPrawa.h"
 #include "uvynFireBirdErrorCodes.h"
 #include "uvynPomocLogiki.h"
+#include "uvynDbTechIBC.h"
 #include "uvynTable.h"
 
 namespace {
@@ -176,6 +179,10 @@ int LogPrz::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 void LogPrz::ZmienDbTech(TvynDbTech *dbt)
 {
+    // The shipment's own transaction never waits: a pool another workstation holds is refused at
+    // once (-1084) instead of after the lock timeout.
+    if (auto *wlasny = dynamic_cast<TvynDbTechIBC *>(dbt); wlasny && AppDM && wlasny != AppDM->DbT)
+        wlasny->getTransaction().setLockTimeout(0);
     vyn::views::PrzeniesRekordy(kRekordyPrzesylki, dbt);
 }
 

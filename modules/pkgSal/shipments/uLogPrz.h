@@ -5,6 +5,7 @@
 // the GS1 modulo-10 check digit over characters 3-19. A shipment is added (empty, or made by the
 // database for the document FK_DEW of the values) and edited in a transaction of its own that carries
 // its document links and the numbers drawn meanwhile: committed when the form saves, else rolled back.
+// That transaction never waits for a held row: a pool another workstation holds is refused at once.
 // Slot 0 prints the shipping form of the method, slot 1 the cash payment form.
 
 #include "uLog.h"

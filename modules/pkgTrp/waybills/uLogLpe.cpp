@@ -215,7 +215,7 @@ int LogLpe::ZapiszNumerowany(const QString &rodzaj, bool numerowany, const std::
     if (!Tabela() || !AppDM)
         return -1;
     const auto jednostka = [&] {
-        const int blokada = LogCommon::ZablokujNumeracje(Tabela()->getDbT(), rodzaj, iPROBY_BLOKADY);
+        const int blokada = LogCommon::ZablokujNumeracje(Tabela()->getDbT(), rodzaj);
         if (blokada == 0) {
             if (AppIF)
                 AppIF->Kom(TvynFireBirdErrorCodes::komunikatBledu(-901, vyn::fb::gds::LockConflict),

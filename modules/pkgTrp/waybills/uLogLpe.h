@@ -36,9 +36,8 @@ public:
     };
     static const std::array<TOperacjaLpe, iLICZBA_OPERACJI_LPE> &Operacje();
 
-    // The kind's row held by another transaction past the tries.
+    // The kind's row held by another transaction past the lock's one wait.
     static constexpr int iNUMERACJA_ZAJETA = -110;
-    static constexpr int iPROBY_BLOKADY = 3;
 
     LogLpe();
 

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <atomic>
+
 namespace {
 
 using namespace vyn::net;
@@ -21,16 +23,25 @@ SmtpSecurity securityOf(int code)
     return code == 3 ? SmtpSecurity::Implicit : code == 4 ? SmtpSecurity::StartTls : SmtpSecurity::None;
 }
 
+constexpr int kMostWaited = 15;   // seconds for the connect and for each answer
+
+int secondsIn(int value, int most)
+{
+    return value > 0 && value <= most ? value : most;
+}
+
 // The installation file's [mail] section: the CA file trusted besides the system's store, the
-// connect and transfer timeouts in seconds (30 and 120 by default).
+// connect and reply timeouts in seconds (at most 15) and the whole transfer's (120 by default).
 void readInstallSettings(SmtpSettings &s)
 {
     const vyn::rtl::IniFile file(vyn::rtl::basePath(QStringLiteral("tarvo-install.ini")));
     const QString section = QStringLiteral("mail");
     s.caFile = file.ReadString(section, QStringLiteral("CA_FILE"), QString());
-    const int connect = file.ReadInteger(section, QStringLiteral("CONNECT_TIMEOUT"), 30);
+    s.connectTimeout =
+        std::chrono::seconds(secondsIn(file.ReadInteger(section, QStringLiteral("CONNECT_TIMEOUT"), 0), kMostWaited));
+    s.replyTimeout =
+        std::chrono::seconds(secondsIn(file.ReadInteger(section, QStringLiteral("REPLY_TIMEOUT"), 0), kMostWaited));
     const int transfer = file.ReadInteger(section, QStringLiteral("TRANSFER_TIMEOUT"), 120);
-    s.connectTimeout = std::chrono::seconds(connect > 0 ? connect : 30);
     s.transferTimeout = std::chrono::seconds(transfer > 0 ? transfer : 120);
 }
 
@@ -46,6 +57,7 @@ public:
         m_settings.port = port;
         m_settings.security = securityOf(security);
         m_settings.authenticate = authenticate == 1;
+        m_settings.cancelled = &m_cancelled;
         readInstallSettings(m_settings);
     }
     bool TestConnection() override { return keep(smtpTest(m_settings)); }
@@ -79,6 +91,8 @@ public:
     {
         if (m_unreadable || m_message.to.isEmpty()) {
             m_error = m_unreadable ? QStringLiteral("an attachment cannot be read") : QStringLiteral("no recipient");
+            m_reason = m_unreadable ? QStringLiteral("Nie można odczytać załącznika.")
+                                    : QStringLiteral("Nie podano odbiorcy.");
             return false;
         }
         QStringList recipients;
@@ -88,18 +102,23 @@ public:
         return keep(smtpSend(m_settings, m_message.from.address, recipients, text));
     }
     QString LastError() const override { return m_error; }
+    QString LastReason() const override { return m_reason; }
+    void Cancel() override { m_cancelled = true; }
 
 private:
     bool keep(const SmtpResult &result)
     {
         m_error = result.ok ? QString() : result.detail;
+        m_reason = result.ok ? QString() : result.reason;
         return result.ok;
     }
 
+    std::atomic<bool> m_cancelled{false};
     SmtpSettings m_settings;
     MailMessage m_message;
     bool m_unreadable = false;
     QString m_error;
+    QString m_reason;
 };
 
 }   // namespace

@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -1249,6 +1250,12 @@ void renderMemo(QPainter &painter, const PlacedMemo &memo, double scale)
 
 QImage PreparedReport::image(int sheet, double dpi) const
 {
+    // A sheet far larger than any paper is drawn at a lower resolution: a custom page of meters
+    // would take gigabytes and a minute per image.
+    const QSizeF inches = pageLayout(sheet).fullRect(QPageLayout::Inch).size();
+    const double pixels = inches.width() * inches.height() * dpi * dpi;
+    if (pixels > kMaxSheetImagePixels)
+        dpi *= std::sqrt(kMaxSheetImagePixels / pixels);
     const QSizeF size = pageLayout(sheet).fullRectPixels(qRound(dpi)).size();
     QImage image(size.toSize(), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));

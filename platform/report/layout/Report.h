@@ -178,7 +178,9 @@ public:
     QPageLayout pageLayout(int sheet) const;
     // Draws a sheet with `scale` device pixels per report unit (1 = 96 dpi).
     void render(QPainter &painter, int sheet, double scale) const;
-    // A sheet as an image at that resolution, on white.
+    // A sheet as an image at that resolution, on white; a lower one where the image would pass
+    // kMaxSheetImagePixels (an A4 sheet at 600 dpi has 35 million).
+    static constexpr double kMaxSheetImagePixels = 36e6;
     QImage image(int sheet, double dpi = 96) const;
     // Every sheet on a printer or PDF writer (its page layout is set to each sheet's).
     bool print(QPagedPaintDevice &device) const;

@@ -492,6 +492,8 @@ private:
                     r.str("name", n);
                     design.dataSets << n;
                 });
+            else if (name == u"page" && design.pages.size() >= kTemplateMaxPages)
+                return fail(QStringLiteral("szablon ma więcej niż %1 stron").arg(kTemplateMaxPages));
             else if (name == u"page")
                 done = readPage(design);
             else
@@ -533,6 +535,9 @@ private:
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"band")
                 return fail(QStringLiteral("nieznany element <%1>").arg(m_xml.name()));
+            if (page.bands.size() >= kTemplateMaxBandsPerPage)
+                return fail(
+                    QStringLiteral("strona „%1” ma więcej niż %2 pasm").arg(page.name).arg(kTemplateMaxBandsPerPage));
             Band band;
             const QString type = m_xml.attributes().value(QStringLiteral("type")).toString();
             bool known = false;

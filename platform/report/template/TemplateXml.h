@@ -25,6 +25,10 @@ constexpr int kTemplateMaxAttributes = 256;
 constexpr double kTemplateMaxGraphicUnits = 2000;
 constexpr int kTemplateMaxObjectsPerBand = 1000;
 constexpr int kTemplateMaxTextLength = 65536;
+// Pages of a template and bands of a page: forms have a few of each, and 2,000 pages of 40 bands
+// (80,000 pages printed) took a quarter of a minute.
+constexpr int kTemplateMaxPages = 50;
+constexpr int kTemplateMaxBandsPerPage = 200;
 
 // Fills design and returns true; on a refusal returns false with a message (Polish, for the
 // user) and leaves design as it was.

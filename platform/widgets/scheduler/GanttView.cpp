@@ -54,6 +54,9 @@ struct GanttView::Private
     int selected = -1;
     bool hideSelectionWithoutFocus = false;
     mutable std::optional<GanttLayout> layout;
+    // Per field asked for, each value's first event: built at the first look-up, dropped when the
+    // events change (a chart's links look up both ends of each).
+    mutable QHash<QString, QHash<int, int>> byField;
     GanttDrag drag = GanttDrag::None;
     int dragEvent = -1;
     QDate dragFrom;
@@ -113,6 +116,7 @@ struct GanttView::Private
 void GanttView::Private::removeEvent(int index)
 {
     events.erase(events.begin() + index);
+    byField.clear();
     std::erase_if(links, [index](const GanttLink &l) { return l.predecessor == index || l.successor == index; });
     for (GanttLink &l : links) {
         l.predecessor -= l.predecessor > index ? 1 : 0;
@@ -227,6 +231,7 @@ GanttView::~GanttView() = default;
 void GanttView::setEvents(std::vector<GanttEvent> events)
 {
     d->events = std::move(events);
+    d->byField.clear();
     d->links.clear();
     d->selected = -1;
     d->changed();
@@ -240,6 +245,7 @@ const std::vector<GanttEvent> &GanttView::events() const
 int GanttView::addEvent(const GanttEvent &event)
 {
     d->events.push_back(event);
+    d->byField.clear();
     d->changed();
     return static_cast<int>(d->events.size()) - 1;
 }
@@ -265,12 +271,16 @@ void GanttView::clear()
 
 int GanttView::findByField(const QString &field, int value) const
 {
-    for (size_t i = 0; i < d->events.size(); ++i) {
-        const auto it = d->events[i].fields.constFind(field);
-        if (it != d->events[i].fields.cend() && *it == value)
-            return static_cast<int>(i);
+    auto index = d->byField.find(field);
+    if (index == d->byField.end()) {
+        index = d->byField.insert(field, {});
+        for (size_t i = d->events.size(); i-- > 0;) {
+            const auto it = d->events[i].fields.constFind(field);
+            if (it != d->events[i].fields.cend())
+                index->insert(*it, static_cast<int>(i));   // from the last, so that the first stays
+        }
     }
-    return -1;
+    return index->value(value, -1);
 }
 
 QDate GanttView::firstDay() const

@@ -3,14 +3,20 @@
 // with its recipients and attachments read back exactly, the slots' refusals and questions, the
 // mail library missing or never loaded, the connection test and the test message, a message made
 // and sent for another module, the add and edit transaction with its rollback, the failure told in
-// Polish with the server's answer in the log, and the SMTP password nowhere in the logs.
+// Polish with its reason and the server's answer in the log, a server that never answers cancelled
+// from the wait window or timed out, and the SMTP password nowhere in the logs.
 
 #include "CommaText.h"
 #include "PocztaTestSupport.h"
+#include "SilentServer.h"
 #include "uCtcSloty.h"
+#include "ufrWait.h"
 #include "uvynInterface.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QTimer>
 
 using namespace eml_test;
 using namespace mime_reader;
@@ -145,7 +151,8 @@ TEST_F(WysylkaWiadomosci, SlotZeroAsksRefusesAndTellsWhatHappened)
         const qsizetype linie = logLineCount();
         const qsizetype przed = sink->messages().size();
         EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), id}}), 1);
-        EXPECT_EQ(komunikaty.texts(), QStringList{kNieWyslana});
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{kNieWyslana + QStringLiteral(" Serwer poczty nie przyjął wiadomości.")});
         EXPECT_EQ(kolumna(id, "STATUS"), QStringLiteral("0"));
         EXPECT_EQ(sink->messages().size(), przed);
         EXPECT_FALSE(polecenia(*sink, "DATA").size() > przed);
@@ -161,11 +168,54 @@ TEST_F(WysylkaWiadomosci, SlotZeroAsksRefusesAndTellsWhatHappened)
         odbiorca(id, QStringLiteral("A"), QStringLiteral("a@example.pl"));
         komunikaty.clear();
         EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), id}}), 1);
-        EXPECT_EQ(komunikaty.texts(), QStringList{kNieWyslana});
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{kNieWyslana + QStringLiteral(" Serwer poczty nie przyjął loginu lub hasła.")});
         EXPECT_EQ(kolumna(id, "STATUS"), QStringLiteral("0"));
     }
     EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), QStringLiteral("999999")}}), 0);
     EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), QStringLiteral("1 OR 1=1")}}), 0);
+}
+
+// A server that takes the connection and never answers: the send runs off the window's thread
+// behind the wait window, whose "Anuluj" ends it; the reply timeout ends it with its reason. The
+// message stays unsent either way.
+TEST_F(WysylkaWiadomosci, ASilentServerIsCancelledOrTimesOutWithItsReason)
+{
+    const SilentServer cichy;
+    ASSERT_NE(cichy.port(), 0);
+    kontoSmtp(cichy.port());
+    const QString id = wiadomosc(QStringLiteral("Do cichego"));
+    odbiorca(id, QStringLiteral("A"), QStringLiteral("a@example.pl"));
+    QStringList okno;
+    QTimer anuluj;
+    anuluj.setInterval(0);
+    QObject::connect(&anuluj, &QTimer::timeout, [&okno] {
+        QPushButton *przycisk = AppIF->frWait->btAnuluj;
+        if (!AppIF->frWait->isVisible() || !przycisk->isVisible() || !przycisk->isEnabled())
+            return;
+        okno << AppIF->frWait->stxTytul->text();
+        przycisk->click();
+    });
+    anuluj.start();
+    EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), id}}), 1);
+    anuluj.stop();
+    EXPECT_EQ(okno, QStringList{QStringLiteral(" · WYSYŁANIE... · ")});
+    EXPECT_FALSE(AppIF->frWait->isVisible());
+    EXPECT_EQ(komunikaty.texts(), QStringList{kNieWyslana + QStringLiteral(" Wysyłanie przerwano.")});
+    EXPECT_EQ(kolumna(id, "STATUS"), QStringLiteral("0"));
+
+    const QString ini = vyn::rtl::basePath(QStringLiteral("tarvo-install.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[mail]\nCONNECT_TIMEOUT=1\nREPLY_TIMEOUT=1\n");
+    }
+    komunikaty.clear();
+    EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), id}}), 1);
+    QFile::remove(ini);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{kNieWyslana + QStringLiteral(" Serwer poczty nie odpowiedział w ciągu 1 s.")});
+    EXPECT_EQ(kolumna(id, "STATUS"), QStringLiteral("0"));
 }
 
 // Without the library: slot 0 answers 0 without a message and leaves the row, the send -1, the
@@ -223,7 +273,7 @@ TEST_F(WysylkaWiadomosci, StoredTextsOpenNoCommandAndNoHeader)
                                                 QStringLiteral("' || ASCII_CHAR(13) || "
                                                                "ASCII_CHAR(10) || '"))));
         EXPECT_EQ(slot(e::kWyslijEmail, {{QStringLiteral("_ID_EML"), id}}), 1);
-        EXPECT_EQ(komunikaty.texts(), QStringList{kNieWyslana});
+        EXPECT_EQ(komunikaty.texts(), QStringList{kNieWyslana + QStringLiteral(" Adres odbiorcy jest niepoprawny.")});
         EXPECT_EQ(kolumna(id, "STATUS"), QStringLiteral("0"));
         EXPECT_TRUE(sink->commands().isEmpty());
     }
@@ -291,7 +341,9 @@ TEST_F(WysylkaWiadomosci, SettingsCheckAndConnectionTest)
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Test połączenia zakończony powodzeniem.")});
     komunikaty.clear();
     EXPECT_EQ(slot(e::kTestujPolaczenieSmtp, ustawienia(*sink, QStringLiteral("zle"))), 1);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie udało się nawiązać połączenia z serwerem.")});
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie udało się nawiązać połączenia z serwerem. Serwer "
+                                         "poczty nie przyjął loginu lub hasła.")});
     EXPECT_TRUE(polecenia(*sink, "MAIL").isEmpty());
     EXPECT_TRUE(sink->messages().isEmpty());
 }

@@ -383,7 +383,7 @@ TEST_F(Przesylki, AnotherWorkstationHoldingThePoolRefusesTheGenerationWithTheLoc
     const int przed = liczba(QStringLiteral("SELECT COUNT(*) FROM PRZESYLKI"));
     TAppMapa params;
     TAppMapa wartosci{{QStringLiteral("FK_DEW"), QString::number(d.id)}};
-    // The program's transaction waits for the held row up to its lock timeout, then is refused.
+    // The shipment's transaction does not wait for the held row: refused at once.
     EXPECT_EQ(logika()->Dodaj(&params, &wartosci, host.get()), -1084);
     EXPECT_TRUE(forma.otwarcia.empty());
     EXPECT_EQ(komunikaty.lastText(),
@@ -397,6 +397,29 @@ TEST_F(Przesylki, AnotherWorkstationHoldingThePoolRefusesTheGenerationWithTheLoc
     ASSERT_GT(id, 0);
     EXPECT_EQ(tekstZBazy(QStringLiteral("SELECT NUMER FROM PRZESYLKI WHERE ID = %1").arg(id)),
               QStringLiteral("00100000003000000015"));
+}
+
+// The transaction a shipment is added or edited in never waits for a row: its lock timeout is 0.
+TEST_F(Przesylki, TheShipmentsOwnTransactionDoesNotWaitForAHeldRow)
+{
+    FormularzNagrywajacy forma;
+    QStringList czekanie;
+    forma.odpowiedz = [&czekanie](int id) {
+        QString sekundy;
+        logika()->Tabela()->getDbT()->SelField(
+            QStringLiteral("SELECT MON$LOCK_TIMEOUT FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = "
+                           "CURRENT_TRANSACTION"),
+            sekundy, false);
+        czekanie << sekundy.trimmed();
+        return id;
+    };
+    TAppMapa params;
+    TAppMapa wartosci;
+    const int id = logika()->Dodaj(&params, &wartosci, host.get());
+    ASSERT_GT(id, 0);
+    TAppMapa edycja;
+    EXPECT_EQ(logika()->Edytuj(id, &params, &edycja, host.get()), id);
+    EXPECT_EQ(czekanie, (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
 }
 
 TEST_F(Przesylki, ANumberSavedMeanwhileElsewhereIsRefusedInTheChecksWords)
