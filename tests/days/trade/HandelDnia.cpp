@@ -151,8 +151,9 @@ QString faktura(const QString &nabywca, const QList<Linia> &linie, const QString
                   // The list stays open for more: each product chosen in turn, then "Zakończ".
                   while (wybrane < linie.size() && o->isVisible())
                       finanse::wybierz(linie[wybrane++].towar)(o);
-                  if (o->isVisible())
+                  if (o->isVisible()) {
                       EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btAnuluj")));
+                  }
               })
         .krok(QStringLiteral("TfrRbfEdc"),
               [&](QWidget *o) {
