@@ -212,12 +212,12 @@ TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
 // refusals the steps pass on unchanged have no script of their own.
 TEST(KomunikatyProcedur, TheProductionRefusalsSayWhatFailed)
 {
-    const QString dokumenty = QStringLiteral("production/item_documents.sql");
-    const QString wycofanie = QStringLiteral("production/item_withdrawal.sql");
-    const QString skladniki = QStringLiteral("production/component_procedures.sql");
-    const QString pozycje = QStringLiteral("production/order_item_rules.sql");
-    const QString surowce = QStringLiteral("production/raw_material_issue.sql");
-    const QString czasPracy = QStringLiteral("production/work_time_rules.sql");
+    const QString dokumenty = QStringLiteral("production/orders/item_documents.sql");
+    const QString wycofanie = QStringLiteral("production/orders/item_withdrawal.sql");
+    const QString skladniki = QStringLiteral("production/recipes/component_procedures.sql");
+    const QString pozycje = QStringLiteral("production/orders/order_item_rules.sql");
+    const QString surowce = QStringLiteral("production/materials/raw_material_issue.sql");
+    const QString czasPracy = QStringLiteral("production/worktime/work_time_rules.sql");
     const QString ksiega;   // passed on from the documents' procedures
     const struct
     {

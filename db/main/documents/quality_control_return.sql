@@ -2,7 +2,7 @@
 /*
   The return after quality control (db/README.md, "Document corrections"): a new correction of a receipt
   becomes the return of a controlled batch. It reads the quality-control tables
-  (production/quality_control.sql) and the batches (stock/batches_serial_numbers.sql), and sorts after
+  (production/quality/quality_control.sql) and the batches (stock/batches_serial_numbers.sql), and sorts after
   the corrections (documents/corrections.sql).
 
   P_DEW_KOREKTA_Z_KONTROLI_JAKOSC  (PI_DEW_ID the new correction, PI_PRT_ID the batch,

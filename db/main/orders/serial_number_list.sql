@@ -17,7 +17,7 @@
   - After the record's columns, as the in-code definitions name them: FK_MGZ the warehouse the unit
     lies in (NA_STANIE 1 then), FK_LPREW the latest waybill carrying it, REZERWACJA its reserved mark,
     RD_NUMER_SERYJNY_SORT its kept sort text.
-  - The items' figures are the serial number's kept columns (production/order_item_sort.sql), so the
+  - The items' figures are the serial number's kept columns (production/orders/order_item_sort.sql), so the
     view is led by the serial numbers with outer joins only and a row its conditions leave out costs
     no reading of items; a list sorted by serial number walks the sort text's index.
   Required columns never come out NULL.

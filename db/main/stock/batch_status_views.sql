@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   The views of controlled batches that show a batch's status code (STATUSY_PARTII,
-  stock/batch_statuses.sql), beside the quality-control views of production/quality_control_views.sql.
+  stock/batch_statuses.sql), beside the quality-control views of production/quality/quality_control_views.sql.
 
   - The batches of a control are the batches marked with it (PARTIE.FK_PRT_KJK): the controlled
     batch and those separated from it. KONTROLA_UKRYJ is 1 for a batch with nothing left.

@@ -10,7 +10,7 @@
       ones over every warehouse as the run took them (ILOSC_RAZEM free, ILOSC_REZ_RAZEM reserved,
       ILOSC_ZAMOWIONA_RAZEM ordered). Missing is the unreserved demand the free stock does not cover,
       missing to the minimum adds the minimum stock; their value is at the base purchase price, to 2
-      decimals (the demand list's rule, production/mrp_demand_views.sql).
+      decimals (the demand list's rule, production/materials/mrp_demand_views.sql).
 */
 
 CREATE VIEW V_ZAMIENNIKI_STANY (ID, FK_PRD, FK_PRD_ZAMIENNIK, PRD_ZAMIENNIK_KOD, PRD_ZAMIENNIK_NAZWA, PRD_ZAMIENNIK_OPIS,

@@ -1,8 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   The quantity of a kept product ordered for production in a warehouse (STANY.ILOSC_ZLEC_DO_PRODUKCJI):
-  what the production order items of its recipes (production/recipes.sql) still have to make in their
-  order's warehouse (production/orders.sql) while they are planned or in production (STATUS 1 or 2, not
+  what the production order items of its recipes (production/recipes/recipes.sql) still have to make in their
+  order's warehouse (production/orders/orders.sql) while they are planned or in production (STATUS 1 or 2, not
   cancelled): the item's quantity less what was made, never below 0 (the planned production of the MRP
   run).
 

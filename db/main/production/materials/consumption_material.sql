@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  ZUZYCIE_SUROWCOW.RD_FK_PRD, the material of a consumption row (production/orders.sql): the product
+  ZUZYCIE_SUROWCOW.RD_FK_PRD, the material of a consumption row (production/orders/orders.sql): the product
   of the row's document line (FK_DPZ above 0), else its recipe component's product
   (FK_PRD_SKLADNIK, 0 for none), else the component's default product; NULL when none names one.
   Kept here so that the MRP's views read it from the row instead of looking up a component for

@@ -11,7 +11,7 @@
   - NUMERY_SERYJNE.RD_POZOSTALO (the quantity of its items not on an order, 0 without one),
     RD_FK_ZPRPZ_ZLECENIE (its first item on an order, by key), RD_FK_ZPRPZ_WOLNA (its first item not
     on an order): kept by P_NSR_POZYCJE on every write of an item that changes its serial number,
-    order or quantity (called by T_ZPRPZ_NSR_PRODUKCJA, main/production/order_item_rules.sql, in the
+    order or quantity (called by T_ZPRPZ_NSR_PRODUKCJA, main/production/orders/order_item_rules.sql, in the
     same pass as the production figures), and read from the items when a serial number is added.
   Both sort columns have indexes with the key, ascending and descending, so a list sorted by serial
   number reads its first block through the index instead of sorting every row.

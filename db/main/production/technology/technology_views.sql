@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Views of technologies, their stages and links (production/technologies.sql) with their product groups,
+  Views of technologies, their stages and links (production/technology/technologies.sql) with their product groups,
   operations, work-centre types, employee groups (employees/employees.sql), machines and work centres.
   Run after every numbered script.
 

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  The material demand of one login: its rows of ZAPOTRZEBOWANIE (production/mrp_demand.sql), one per
-  product, made from the demand lines (V_ZPT_LINIE, production/mrp_demand_views.sql).
+  The material demand of one login: its rows of ZAPOTRZEBOWANIE (production/materials/mrp_demand.sql), one per
+  product, made from the demand lines (V_ZPT_LINIE, production/materials/mrp_demand_views.sql).
 
   P_ZPT_GENERUJ_ZAPOTRZEBOWANIE  PI_LGW_ID the login, else -736 and nothing changed. The login's
                                  earlier rows are deleted and the new ones written in the caller's

@@ -6,7 +6,7 @@
   - V_ZSR_PLAN (no dictionary record) holds what every reader takes from a consumption row of an
     unfinished production-order item: the material (the product of the row's document line, else
     the recipe component's product, else its default product, kept on the row as RD_FK_PRD by
-    production/consumption_material.sql), the warehouse (the production
+    production/materials/consumption_material.sql), the warehouse (the production
     order's, else the customer order's) and the production state: -1 an item without a production
     order, 0 an item of an order at 0, 1 an item being planned of an order past 0, 2 an item in
     production; items at 3 and 4 are left out.

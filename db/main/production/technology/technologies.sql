@@ -12,7 +12,7 @@
   - A technology names its product group; a stage its technology and operation (an operation in
     use is not deleted); a link both its stages. Deleting a technology deletes its stages, and
     deleting a stage deletes its links. A stage's default machine is cleared when the machine goes.
-  - A production stage (ETAPY_PRODUKCJI.FK_EPR_TOP, production/orders.sql) keeps its own copy of the
+  - A production stage (ETAPY_PRODUKCJI.FK_EPR_TOP, production/orders/orders.sql) keeps its own copy of the
     stage's settings and loses only the reference when the stage goes.
 */
 

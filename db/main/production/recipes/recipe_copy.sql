@@ -10,7 +10,7 @@
   - A stage maps to the target's: within the source's technology a stage is itself; in another
     technology it is the stage that runs the same operation, the lowest KOLEJNOSC first. A
     component whose operation the target lacks gets FK_TOP NULL; a norm whose operation it lacks is
-    not copied (the target's stages have their own rows, production/time_norm_rows.sql), and of two
+    not copied (the target's stages have their own rows, production/recipes/time_norm_rows.sql), and of two
     source norms mapping to one stage the lower stage's wins.
   - PO_WYNIK the copy's key; -2111 a missing source, -2112 a missing technology, -2113 a product
     given that does not exist: nothing written.

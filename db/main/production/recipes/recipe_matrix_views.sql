@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Views of recipes, their components, time norms and usage matrices (production/recipes.sql,
-  production/usage_matrices.sql) with the products, units, groups of raw materials, technologies, stages
+  Views of recipes, their components, time norms and usage matrices (production/recipes/recipes.sql,
+  production/recipes/usage_matrices.sql) with the products, units, groups of raw materials, technologies, stages
   and work-centre types they name. Run after every numbered script.
 
   - V_RECEPTURY: the product group is the product's, or the technology's for a recipe without a

@@ -6,7 +6,7 @@
   - A recipe inserted gets a row for each stage of its technology; a stage inserted gets a row for
     each recipe of its technology; a recipe whose FK_TPR changes (or a stage moved to another
     technology) loses the rows of stages outside its technology and gets the missing ones. A stage
-    deleted takes its rows with it (the cascading key of production/recipes.sql).
+    deleted takes its rows with it (the cascading key of production/recipes/recipes.sql).
   - A new row holds 0 h 0 min 0 s, tolerance, rate and activities 0, on the default time unit
     (CZAS_JM.DOMYSLNA = 1; without one marked, the unit of the lowest key). While no time unit
     exists no row can be made (FK_CJM is required): the first time unit added makes the rows of

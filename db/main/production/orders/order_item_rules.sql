@@ -7,7 +7,7 @@
     what remains to plan, the items on orders the planned rest. T_ZPRPZ_NSR_PRODUKCJA keeps
     NUMERY_SERYJNE.RD_ILOSC_ZAPLANOWANA (the sum of the items on orders) and STATUS_PRODUKCJI
     (P_NSR_STATUS_PRODUKCJI) on every write of an item, and in the same pass the figures the lists
-    read of its items (P_NSR_POZYCJE, main/production/order_item_sort.sql).
+    read of its items (P_NSR_POZYCJE, main/production/orders/order_item_sort.sql).
   - T_ZPRPZ_ZPR_STATUS moves an order between 2 and 3 by its items' statuses.
   - An order is not deleted while one of its items is at 2 or more (E_ZPR_USUN, the text of -486); its
     items at 1 go back into their serial number's unattached item first (T_ZPR_BD_POZYCJE).

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Views of operations, activities, work-centre types and work centres
-  (production/operations_work_centre_types.sql, production/work_centres.sql), with the codes of the
+  (production/technology/operations_work_centre_types.sql, production/technology/work_centres.sql), with the codes of the
   employee groups, employees (employees/employees.sql), machines and warehouses they name. Run after
   every numbered script.
 

@@ -17,7 +17,7 @@
   - A recipe names its technology and product (neither is deleted while a recipe names it);
     components and norms are deleted with their recipe; a norm goes with its stage, while a stage
     that a component names is not deleted.
-  - The production tables (production/orders.sql): an item's recipe is kept while an item names it, the
+  - The production tables (production/orders/orders.sql): an item's recipe is kept while an item names it, the
     waste of a recipe goes with it, and a consumption row loses only the reference when its component
     goes.
 */

@@ -7,13 +7,13 @@
   - V_ZLECENIE_PRODUKCYJNE: DATA_ROZPOCZECIA and DATA_ZAKONCZENIA the first start and the last
     finish of the order's items; WARTOSC_SPRZEDAZY_NETTO the net value in the base currency of the
     customer orders that the order's items name, each order once (0 without any); RD_KOD_SORT the
-    number in upper case (production/order_sort.sql) that a list sorted by the number orders by.
+    number in upper case (production/orders/order_sort.sql) that a list sorted by the number orders by.
   - V_ZPR_TRM: one row per order and employee assigned to it (ID the first of those assignments),
     STATUS the order's.
   - V_PRACOWNICY_PRODUKCJA: for every employee a row with FK_ZPR 0 and no figures, which the
     employee list keeps whatever order is chosen, and one row per order the employee is assigned
     stages of: the number of the items of those stages, the sums of their time norms and piece
-    rates (PRZYDZIAL_PRACOWNIKOW_SUMY, production/worker_order_totals.sql). CZAS_PRACY is the
+    rates (PRZYDZIAL_PRACOWNIKOW_SUMY, production/orders/worker_order_totals.sql). CZAS_PRACY is the
     employee's working time.
 */
 

@@ -9,7 +9,7 @@
     kept unique by their logic classes. Flags a writer leaves out are 0, the norm coefficient 1.
   - An operation names its type (a type in use is not deleted); an activity may name an operation and
     keeps its row, without it, when the operation goes; a type's default machine is cleared when the
-    machine goes. The key of a type's employee group is added in production/work_centre_type_keys.sql
+    machine goes. The key of a type's employee group is added in production/technology/work_centre_type_keys.sql
     (the employees' table comes later).
   - GNIAZDA_PRODUKCYJNE.FK_TGN refers to its type: a work centre inserted without it, or with 0,
     gets the built-in type (T_GNIAZDA_PRODUKCYJNE_BI).
