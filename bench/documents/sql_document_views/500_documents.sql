@@ -110,7 +110,7 @@ COMMIT;
 ALTER SEQUENCE G_DPZ_ID RESTART WITH 1820000;
 COMMIT;
 
-/* The header sums the two sum triggers keep (documents/header_item_triggers.sql, documents/sums.sql). */
+/* The header sums the two sum triggers keep (documents/headers/header_item_triggers.sql, documents/headers/sums.sql). */
 MERGE INTO DOKUMENTY_EWIDENCJA E
 USING (SELECT FK_DEW, SUM(RD__WB_WALUTA) AS WB_WALUTA, SUM(RD__WB) AS WB, SUM(RD__WN_WALUTA) AS WN_WALUTA,
               SUM(RD__WN_WALUTA_SYSTEMOWA) AS WN, SUM(CAST(ILOSC * CENA_ZAKUPU AS NUMERIC(18,4))) AS ZAKUP

@@ -2,7 +2,7 @@
 /*
   Price history and proposed sale-price updates. The database writes the history itself: T_CENY_AU keeps
   one HISTORIA_CEN_SPRZEDAZY row per change of a sale price (CENY.CENA, the net price in the base
-  currency), and the stock script (stock/levels.sql) keeps HISTORIA_CEN_ZAKUPU for the current purchase
+  currency), and the stock script (stock/ledger/levels.sql) keeps HISTORIA_CEN_ZAKUPU for the current purchase
   price of a stock row (STANY.RD_CENA_ZAKUPU_PODSTAWOWA) and adds the stock key; the history views,
   which show warehouse codes, come with the warehouses (warehouses/warehouses.sql). A proposed update
   (AKTUALIZACJA_CEN_SPRZEDAZY) waits for approval or rejection by P_ACS_ZATWIERDZ_ODRZUC, which comes

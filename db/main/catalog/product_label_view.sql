@@ -2,7 +2,7 @@
 /*
   The product label view over the product view (catalog/product_view.sql), production orders
   (production/orders/orders.sql), recipes (production/recipes/recipes.sql) and serial numbers
-  (stock/batches_serial_numbers.sql): one row per product, so that a label print selects by product key.
+  (stock/batches/batches_serial_numbers.sql): one row per product, so that a label print selects by product key.
   The order columns are those of the product's newest production-order item (the greatest key among the
   items whose recipe is of the product), with that item's batch number; the serial number is the
   product's newest one (the greatest key). Without either the columns are empty.

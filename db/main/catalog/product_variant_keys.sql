@@ -1,6 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Product variants beyond their table (maintenance/machine_tables.sql) and the packing logic's key.
+  Product variants beyond their table (maintenance/machines/machine_tables.sql) and the packing logic's key.
 
   A variant (PRODUKTY_EGZEMPLARZE) is identified by its template FK_PRD_SZABLON, ten category keys
   KPR1..KPR10 (rows of KATEGORIE_PRODUKTOW, 0 for none) and the recipe FK_RCP it was made with

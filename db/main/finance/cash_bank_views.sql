@@ -19,7 +19,7 @@
                           -251 a closed report, -1326 an unknown report, a date outside its period,
                           a zero amount or a register of a third currency; a refusal writes nothing.
   The operations' and the reports' numbering (F_FNN_NUMER_NASTEPNY, T_FNN_BIU_NUMER,
-  F_RKB_NUMER_NASTEPNY, T_RKB_BI_NUMER) comes here, after the kinds' lock (documents/header_maker.sql).
+  F_RKB_NUMER_NASTEPNY, T_RKB_BI_NUMER) comes here, after the kinds' lock (documents/headers/header_maker.sql).
   V_RBN_DETAL's TERMIN_ZAPLATY is the shortest term of the payment methods naming the register.
 */
 

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Receivables and payables made from documents, steps of the document status procedures
-  (documents/status_procedures.sql), run inside their one statement:
+  (documents/headers/status_procedures.sql), run inside their one statement:
     P_RZR_Z_DOKUMENTU      at approval, a document of a kind with ROZRACHUNKI 1 gets one ROZRACHUNKI
                            row: a receivable (KIERUNEK 1) for a sale (a kind of KIERUNEK -1), a
                            payable (-1) for a purchase, the other way round for a negative value;

@@ -2,7 +2,7 @@
 /*
   The VAT amounts of a document broken down by rate (DOKUMENTY_VAT): net, VAT and gross in the base
   currency, net and gross in the document's currency, the value at purchase prices. DOKUMENT 1 marks the
-  rows of the document's own VAT summary, which P_DEW_WARTOSC (documents/values_clone.sql) writes again
+  rows of the document's own VAT summary, which P_DEW_WARTOSC (documents/headers/values_clone.sql) writes again
   from the document's lines whenever the document's value is worked out; REJESTR 1 on those of a
   document whose kind names a VAT register. The user may correct the amounts by hand. Deleting a
   document deletes its rows. V_DOKUMENTY_VAT: the rows with their rate's code.

@@ -22,7 +22,7 @@
                              order (CENA_WALUTA of the lines naming it on the approved invoices the
                              order links by kind 12), with its product, quantity and VAT rate,
                              FK_DPZ_ZAMOWIENIE_ the order line, CENA_BRUTTO 1 and CENA_WALUTA 0 (the
-                             gross advance the user enters, documents/advance_lines.sql); the link
+                             gross advance the user enters, documents/lines/advance_lines.sql); the link
                              (order, invoice, kind 12). PO_WYNIK the number of lines, -372 when
                              nothing is left to cover.
   P_DEW_FAK_FINALNA          the same inputs: an approved customer order (-701 not one, -111 not

@@ -2,7 +2,7 @@
 /*
   Waybills are numbered by their document kind ("LPR") as document headers are:
 
-  F_DKM_NUMER_NASTEPNY  (documents/numbering.sql) counts the numbers of a kind in waybills too, by
+  F_DKM_NUMER_NASTEPNY  (documents/headers/numbering.sql) counts the numbers of a kind in waybills too, by
                         the same period, series and warehouse rules, so one rule serves both and the
                         edit form's proposal is the number the save gives.
   P_LPE_NUMERUJ         (PI_LPE_ID) gives the waybill its NUMER and KOD under the lock of its kind's

@@ -4,7 +4,7 @@
   a day over the work table WYCENA_ROBOCZA (valuation/run_rules.sql): the daily valuation writes its
   result out, the simulation only reports on it.
 
-  Valued lines: those that move stock (F_DPZ_RUCH, stock/ledger.sql) on approved documents of groups 0
+  Valued lines: those that move stock (F_DPZ_RUCH, stock/ledger/ledger.sql) on approved documents of groups 0
   and 1, in the document's warehouse. An inflow is a layer: a receipt at its purchase price (the net
   value with its approved price corrections, per unit), the return of an issue at the price of the line
   it corrects, a transfer's receipt at the valued price of the issue it mirrors (F_WRZ_ODBICIE). An
@@ -97,7 +97,7 @@ BEGIN
                          AND V.MON$ATTACHMENT_ID <> CURRENT_CONNECTION), 1, 0);
 END^
 
-/* The kept line values (stock/line_values.sql) of the approved issue lines the work table names
+/* The kept line values (stock/ledger/line_values.sql) of the approved issue lines the work table names
    (RODZAJ 4) written again after their details were written under the mark WRZ_SZCZEGOLY, which
    keeps T_RSZ_PWR from rewriting them once a detail; the names are removed. PI_WYCENIONE 1: the
    lines all have details now (the day's valued lines), so their rows are those of the details,

@@ -4,7 +4,7 @@
   status; V_DEW_MGZ_DS the receipts (direction 1), V_DEW_MGZ_WD the issues (direction -1).
     - WARTOSC the lines' value at purchase prices; the source document's values in its currency and in
       PLN are the header's sums of its lines' amounts (RD__ columns, 245 and
-      documents/header_item_triggers.sql).
+      documents/headers/header_item_triggers.sql).
     - STATUS and ZAKSIEGOWANY as the header holds them; STATUS_EXT 0 new, 1 draft, 2 approved and
       3 in transit: a transfer receipt (link kind 10, MGZ_STATUS_MM 1) not yet approved whose
       transfer issue is. Each side of a link is its own look-up (an index each, 246 and 245).

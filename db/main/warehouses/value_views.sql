@@ -4,7 +4,7 @@
     - V_MAGAZYNY: the warehouses with the texts of their kind and of the rule of the base purchase
       price for sale prices.
     - V_MGZ_DOKUMENTY_WARTOSC_PRD: one row per row of the kept line values (POZYCJE_WARTOSCI,
-      stock/line_values.sql: the lines of approved documents that move stock, the ledger's rule
+      stock/ledger/line_values.sql: the lines of approved documents that move stock, the ledger's rule
       F_DPZ_RUCH; groups 0 and 1), ID the product, DEW_DATA_EWIDENCJI the line's day. ILOSC is
       signed in the base unit (receipts +, issues -); an issue line the valuation has priced gives
       one row per allocation at that allocation's price, an issue line not valued yet one row per

@@ -53,7 +53,7 @@ QDate dzienWarunku(const TvynDbWhereConditions &w)
 }
 
 // The grouped reading at a day from the kept sums per product, warehouse and price (warehouse 0:
-// all of them) less the values dated after the day (db/main/stock/line_values.sql), under the view's
+// all of them) less the values dated after the day (db/main/stock/ledger/line_values.sql), under the view's
 // column names so that the list's conditions apply unchanged: a row per group and warehouse instead
 // of every line up to the day. Empty (the view's lines) for a condition on any other column or a day
 // that is not one date.

@@ -1,8 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   A demanded product put on a supplier order: rows of the order's receipt buffer
-  (stock/buffers_reservations.sql), which the order's lines window shows and P_DEW_0TO1 writes back
-  into its items (documents/line_buffers.sql).
+  (stock/buffers/buffers_reservations.sql), which the order's lines window shows and P_DEW_0TO1 writes back
+  into its items (documents/lines/line_buffers.sql).
 
   P_DPZ_ZAMOWIENIE_DO_DOSTAWCY  PI_DEW_ID a supplier order (kind ZD) not yet approved, else -321 (no
                                 such order) or -111 (approved), and PI_PRD_ID an existing product,

@@ -2,7 +2,7 @@
 /*
   Products made on maintained objects (WYROBY) with their stages (WYROBY_ETAPY), production orders of
   such products (ZLECENIA) and their planning into machine time slots (MASZYNY_CZASY,
-  maintenance/machine_tables.sql).
+  maintenance/machines/machine_tables.sql).
 
   - A stage and a slot inserted without LP (the forms never write it) take the next number within
     their product or order; a stage or slot inserted without ID takes it from its generator.

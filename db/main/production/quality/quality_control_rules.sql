@@ -2,7 +2,7 @@
 /*
   The life of a quality control (KONTROLA_JAKOSCI) and the rules of its defect lines (WKN_2_KJK).
   It reads the batches and their statuses (stock/), the deletion of a split batch (P_PRT_USUN,
-  stock/ledger.sql) and the numbering of document kinds (documents/numbering.sql).
+  stock/ledger/ledger.sql) and the numbering of document kinds (documents/headers/numbering.sql).
 
   - F_KJK_ILOSC: the quantity a control covers. A batch: its received quantity (PRT_ILOSC) with the
     batches split off it under this control (FK_PRT_KJK the control); a stage or an item: the item's

@@ -1,9 +1,9 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   The serial-number label data of production order items (production/orders/orders.sql) with their serial
-  numbers (stock/batches_serial_numbers.sql), products (catalog/products.sql, through V_ZPRPZ_PRODUKT of
+  numbers (stock/batches/batches_serial_numbers.sql), products (catalog/products.sql, through V_ZPRPZ_PRODUKT of
   production/stages/stage_views.sql: the recipe's product, else the serial number's), recipes
-  (production/recipes/recipes.sql), customer orders (documents/tables.sql) with their orderer and receiver
+  (production/recipes/recipes.sql), customer orders (documents/headers/tables.sql) with their orderer and receiver
   (contractors/contractors.sql), packages, families and CN codes.
 
   V_NSR_ETYKIETA holds the label's columns but the worker; V_NUMER_SERYJNY and V_NUMER_SERYJNY2

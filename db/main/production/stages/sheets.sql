@@ -6,7 +6,7 @@
   - A row inserted without ID takes it from its table's generator (G_AJM_ID, G_RAR_ID).
   - The code of a sheet kind is unique; two units may share one. A unit's conversion factor is
     1/1 unless given. A unit, product or warehouse that a kind names is not deleted.
-  - The cut pieces of document lines (DOKUMENTY_FORMATKI, documents/tables.sql) name their unit here. A
+  - The cut pieces of document lines (DOKUMENTY_FORMATKI, documents/headers/tables.sql) name their unit here. A
     document line's and a product's sheet kind (FK_RAR_, RD_FK_RAR_) hold 0 for none and carry no key;
     nor does a cut piece's stock sheet (FK_WMR), whose table the system does not describe.
   - The list of kinds (V_RODZAJ_ARKUSZA) gives the text of the structure: 0 none, 1 along the

@@ -1,0 +1,151 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The line buffers of a document being entered or edited: receipt lines (PRZYCHODY_BUFOR) and
+  issue lines (ROZCHODY_BUFOR), and the reservations of stock (REZERWACJE) held for a document
+  line (FK_RZW_DPZ) or an issue-buffer line (FK_RZW_RBF), the other of the two NULL, bound to a
+  batch by FK_RZW_PRT (NULL: stock not tied to a batch).
+
+  Buffer lines and reservations go with their document and line (delete cascade); a batch has no key to
+  the buffers. 0 stands for "none" in FK_DPZ_, FK_DPZ_ZRODLO_, FK_UZT_ and FK_NSR. The lines' keys to
+  VAT rates, their triggers (LP, the header's and rate's copies, the RD__ amounts by F_DPZ_KWOTA) and
+  views are in stock/buffers/buffer_triggers.sql; the reservation procedures and the trigger that keeps
+  STANY.ILOSC_REZ and ILOSC_REZ_PARTIE are in 312.
+*/
+
+CREATE TABLE PRZYCHODY_BUFOR (
+    ID                               INTEGER NOT NULL,
+    FK_DEW                           INTEGER NOT NULL,
+    FK_PRD                           INTEGER NOT NULL,
+    FK_DPZ_                          INTEGER DEFAULT 0 NOT NULL,
+    JM_BAZOWA_KOD                    VARCHAR(7) DEFAULT '' NOT NULL,
+    JM_KOD                           VARCHAR(7) DEFAULT '' NOT NULL,
+    JM_PRZELICZNIK_LICZNIK           NUMERIC(18,4) DEFAULT 1 NOT NULL,
+    JM_PRZELICZNIK_MIANOWNIK         NUMERIC(18,4) DEFAULT 1 NOT NULL,
+    ILOSC                            NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    ILOSC_JM                         NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    TERMIN_WAZNOSCI                  DATE,
+    CENA_ZAKUPU                      NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    CENA_ZAKUPU_JM                   NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    CENA_BRUTTO                      INTEGER DEFAULT 0 NOT NULL,
+    RABAT                            NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    UZT_ID                           INTEGER DEFAULT 0 NOT NULL,
+    FK_SVT                           INTEGER NOT NULL,
+    RD_SVT_KOD                       VARCHAR(35) DEFAULT '' NOT NULL,
+    RD_SVT_WARTOSC                   NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD_KWL_KURS                      NUMERIC(18,4) DEFAULT 1 NOT NULL,
+    RD_RABAT_OD_SUMY                 INTEGER DEFAULT 0 NOT NULL,
+    RD__CENA_WALUTA_SYSTEMOWA        NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__CENA_WALUTA_RABAT            NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__CENA_WALUTA_SYSTEMOWA_RABAT  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__WN_WALUTA                    NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__WN_WALUTA_SYSTEMOWA          NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__WV                           NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__WB                           NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    NOWY                             INTEGER DEFAULT 0 NOT NULL,
+    PRD_KOD                          VARCHAR(35) NOT NULL,
+    PRD_NAZWA                        VARCHAR(100),
+    PRD_OPIS                         VARCHAR(1000),
+    LP                               INTEGER NOT NULL,
+    KOREKTA                          INTEGER DEFAULT 0 NOT NULL,
+    FK_NSR                           INTEGER DEFAULT 0 NOT NULL,
+    RD__WB_WALUTA                    NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    KAUCJA                           INTEGER DEFAULT 0 NOT NULL,
+    TERMIN_REALIZACJI                DATE,
+    CONSTRAINT PK_PRZYCHODY_BUFOR PRIMARY KEY (ID),
+    CONSTRAINT FK_PBF_DEW FOREIGN KEY (FK_DEW) REFERENCES DOKUMENTY_EWIDENCJA (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_PBF_PRD FOREIGN KEY (FK_PRD) REFERENCES PRODUKTY (ID)
+);
+
+CREATE SEQUENCE G_PBF_ID;
+CREATE INDEX IX_PRZYCHODY_BUFOR_FK_DPZ_ ON PRZYCHODY_BUFOR (FK_DPZ_);
+CREATE DESCENDING INDEX IX_PBF_DEW_LP ON PRZYCHODY_BUFOR (FK_DEW, LP);
+CREATE INDEX IX_PRZYCHODY_BUFOR_FK_NSR ON PRZYCHODY_BUFOR (FK_NSR);
+
+CREATE TABLE ROZCHODY_BUFOR (
+    ID                               INTEGER NOT NULL,
+    FK_DEW                           INTEGER NOT NULL,
+    FK_PRD                           INTEGER NOT NULL,
+    RD_FK_MGZ                        INTEGER DEFAULT 0 NOT NULL,
+    FK_DPZ_                          INTEGER DEFAULT 0 NOT NULL,
+    FK_DPZ_ZRODLO_                   INTEGER DEFAULT 0 NOT NULL,
+    FK_UZT_                          INTEGER DEFAULT 0 NOT NULL,
+    JM_KOD                           VARCHAR(7) DEFAULT '' NOT NULL,
+    ILOSC_ORYGINALNA                 NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    ILOSC_ZRODLO                     NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    ILOSC                            NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD_REZERWACJA                    INTEGER DEFAULT 0 NOT NULL,
+    RD_REZERWACJA_CZESCIOWA          INTEGER DEFAULT 0 NOT NULL,
+    RD_REZERWACJA_AUTOMATYCZNA       INTEGER DEFAULT 0 NOT NULL,
+    RD_ILOSC_DO_REZERWACJI           NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD_ILOSC_ZAREZERWOWANA           NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD_WYDANO                        NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    CENA_ZAKUPU                      NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    FK_SVT                           INTEGER NOT NULL,
+    CENA_BRUTTO                      INTEGER DEFAULT 0 NOT NULL,
+    CENA_WALUTA                      NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RABAT                            NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    UZT_ID                           INTEGER DEFAULT 0 NOT NULL,
+    RD_SVT_KOD                       VARCHAR(35) DEFAULT '' NOT NULL,
+    RD_SVT_WARTOSC                   NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD_SVT_GRUPA                     VARCHAR(1),
+    RD_KWL_KURS                      NUMERIC(18,4) DEFAULT 1 NOT NULL,
+    RD_RABAT_OD_SUMY                 INTEGER DEFAULT 0 NOT NULL,
+    RD__CENA_WALUTA_SYSTEMOWA        NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__CENA_WALUTA_RABAT            NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__CENA_WALUTA_SYSTEMOWA_RABAT  NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__WN_WALUTA                    NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__WN_WALUTA_SYSTEMOWA          NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__WV                           NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RD__WB                           NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    NOWY                             INTEGER DEFAULT 0 NOT NULL,
+    PRD_KOD                          VARCHAR(35) NOT NULL,
+    PRD_NAZWA                        VARCHAR(200),
+    PRD_OPIS                         VARCHAR(1000),
+    NUMER_SERYJNY                    VARCHAR(20) DEFAULT '' NOT NULL,
+    FK_PRD_BAZOWY                    INTEGER DEFAULT 0 NOT NULL,
+    ILOSC_JM                         NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    LP                               INTEGER NOT NULL,
+    KOREKTA                          INTEGER DEFAULT 0 NOT NULL,
+    FK_NSR                           INTEGER DEFAULT 0 NOT NULL,
+    RD__WB_WALUTA                    NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    KAUCJA                           INTEGER DEFAULT 0 NOT NULL,
+    WYLACZ_REZERWACJE_AUTOMATYCZNE   INTEGER DEFAULT 0 NOT NULL,
+    JM_BAZOWA_KOD                    VARCHAR(7) DEFAULT '' NOT NULL,
+    JM_PRZELICZNIK_LICZNIK           NUMERIC(18,4) DEFAULT 1 NOT NULL,
+    JM_PRZELICZNIK_MIANOWNIK         NUMERIC(18,4) DEFAULT 1 NOT NULL,
+    CENA_WALUTA_JM_BAZOWA            NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    FK_RBF_MSZ                       INTEGER,
+    FK_RBF_SRW                       INTEGER,
+    CONSTRAINT PK_ROZCHODY_BUFOR PRIMARY KEY (ID),
+    CONSTRAINT FK_RBF_DEW FOREIGN KEY (FK_DEW) REFERENCES DOKUMENTY_EWIDENCJA (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_RBF_PRD FOREIGN KEY (FK_PRD) REFERENCES PRODUKTY (ID)
+);
+
+CREATE SEQUENCE G_RBF_ID;
+CREATE INDEX IX_ROZCHODY_BUFOR_FK_DPZ_ ON ROZCHODY_BUFOR (FK_DPZ_);
+CREATE DESCENDING INDEX IX_RBF_DEW_LP ON ROZCHODY_BUFOR (FK_DEW, LP);
+CREATE INDEX IX_RBF_FK_DPZ_ZRODLO_ ON ROZCHODY_BUFOR (FK_DPZ_ZRODLO_);
+CREATE INDEX IX_ROZCHODY_BUFOR_FK_UZT_ ON ROZCHODY_BUFOR (FK_UZT_);
+CREATE INDEX IX_ROZCHODY_BUFOR_FK_PRD_BAZOWY ON ROZCHODY_BUFOR (FK_PRD_BAZOWY);
+CREATE INDEX IX_ROZCHODY_BUFOR_FK_NSR ON ROZCHODY_BUFOR (FK_NSR);
+CREATE INDEX IX_ROZCHODY_BUFOR_FK_RBF_MSZ ON ROZCHODY_BUFOR (FK_RBF_MSZ);
+CREATE INDEX IX_ROZCHODY_BUFOR_FK_RBF_SRW ON ROZCHODY_BUFOR (FK_RBF_SRW);
+
+CREATE TABLE REZERWACJE (
+    ID                              INTEGER NOT NULL,
+    FK_RZW_DPZ_PARTIA               INTEGER,
+    FK_RZW_DPZ                      INTEGER,
+    FK_RZW_RBF                      INTEGER,
+    RZW_ILOSC                       NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    RZW_RBF_ILOSC                   NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    FK_RZW_PRT                      INTEGER,
+    CONSTRAINT PK_REZERWACJE PRIMARY KEY (ID),
+    CONSTRAINT FK_RZW_DPZ FOREIGN KEY (FK_RZW_DPZ) REFERENCES DOKUMENTY_POZYCJE (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_RZW_RBF FOREIGN KEY (FK_RZW_RBF) REFERENCES ROZCHODY_BUFOR (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_RZW_PRT FOREIGN KEY (FK_RZW_PRT) REFERENCES PARTIE (ID) ON DELETE CASCADE
+);
+
+CREATE SEQUENCE G_RZW_ID;
+CREATE INDEX IX_REZERWACJE_FK_RZW_DPZ_PARTIA ON REZERWACJE (FK_RZW_DPZ_PARTIA);
+
+COMMIT;
