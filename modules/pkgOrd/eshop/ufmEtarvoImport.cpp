@@ -6,6 +6,7 @@
 
 #include "MyConnection.h"
 #include "MyQuery.h"
+#include "PluralForms.h"
 #include "Regional.h"
 #include "uAppData.h"
 #include "uAppDM.h"
@@ -491,7 +492,10 @@ void TfmEtarvo::sbImportWszystkoClick()
         AppIF->Kom(QStringLiteral("Nie udało się odczytać zamówień z serwera sklepu: połączenie zostało przerwane."),
                    vynKmn::kmnInformacja);
     else if (!numery.isEmpty() && ImportujZamowienia(numery) > 0)
-        AppIF->Kom(QStringLiteral("Zaimportowano ") + nr(int(numery.size())) + QStringLiteral("zamówień."),
+        AppIF->Kom(QStringLiteral("Zaimportowano %1 %2.")
+                       .arg(nr(int(numery.size())),
+                            vyn::rtl::pluralForm(numery.size(), QStringLiteral("zamówienie"),
+                                                 QStringLiteral("zamówienia"), QStringLiteral("zamówień"))),
                    vynKmn::kmnInformacja);
     RefreshZamowienia();
     SetInfo(QString());

@@ -399,7 +399,7 @@ TEST_F(Etarvo, ImportWszystkichZatrzymujeSieNaPierwszymBledzie)
     r->sbImportWszystko->click();
     EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Nie można zaimportować zamówienia nr 908")))
         << komunikaty.lastText().toStdString();
-    EXPECT_FALSE(komunikaty.texts().contains(QStringLiteral("Zaimportowano 1zamówień.")));
+    EXPECT_FALSE(komunikaty.texts().contains(QStringLiteral("Zaimportowano 1 zamówienie.")));
     for (const int numer : {907, 908, 909}) {
         EXPECT_EQ(importSklepu(numer), QStringLiteral("0"));
         EXPECT_EQ(zamowieniaSystemu(numer), 0);
@@ -410,7 +410,7 @@ TEST_F(Etarvo, ImportWszystkichZatrzymujeSieNaPierwszymBledzie)
     // With the failing one mended, every order is stored and marked.
     shop(QStringLiteral("UPDATE products SET products_model = '%1' WHERE products_id = 908;").arg(kod));
     r->sbImportWszystko->click();
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zaimportowano 3zamówień."));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Zaimportowano 3 zamówienia."));
     for (const int numer : {907, 908, 909}) {
         EXPECT_EQ(importSklepu(numer), QStringLiteral("1"));
         EXPECT_EQ(zamowieniaSystemu(numer), 1);
@@ -735,7 +735,7 @@ TEST_F(Etarvo, ImportWszystkichGdyWartoscZawodzi)
     r->sbImportWszystko->click();
     const QStringList teksty = komunikaty.texts().mid(przed);
     ASSERT_GE(teksty.size(), 1) << teksty.join(u'|').toStdString();
-    EXPECT_FALSE(teksty.contains(QStringLiteral("Zaimportowano 1zamówień.")));
+    EXPECT_FALSE(teksty.contains(QStringLiteral("Zaimportowano 1 zamówienie.")));
     EXPECT_TRUE(teksty.first().startsWith(QStringLiteral("Serwer bazy danych Firebird")))
         << teksty.first().toStdString();
     EXPECT_EQ(zamowieniaSystemu(919), 0);
