@@ -207,7 +207,7 @@ QString zamowienie(const Wyroby &w)
 }
 
 // PRODUKCJA › Planowanie of the product group: the order's two racks selected among the ordered
-// products and "Planuj": the new production order's form, then its specification window, confirmed.
+// products and "Planuj": the new production order's form, then the window of its items, confirmed.
 // The production order's key in zpr.
 void planowanie(const Wyroby &w, const QString &zo, QString &zpr)
 {
@@ -235,24 +235,24 @@ void planowanie(const Wyroby &w, const QString &zo, QString &zpr)
               })
         .krok(QStringLiteral("TfmZprPz_Lst"), [](QWidget *o) {
             o->resize(900, 600);
-            dzien::zdjecie(o, QStringLiteral("produkcja_zlecenie_specyfikacja"));
+            dzien::zdjecie(o, QStringLiteral("produkcja_zlecenie_pozycje"));
             EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btZatwierdz")));
         });
     okna.przebieg(QStringLiteral("produkcja_planuj"),
                   [&] { EXPECT_TRUE(dzien::nacisnij(zamowione, QStringLiteral("sbPlanuj"))); });
     EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
-    // The specification window stays open beside the list (modeless, on top) until it is confirmed.
-    QWidget *specyfikacja = nullptr;
+    // The items window stays open beside the list (modeless, on top) until it is confirmed.
+    QWidget *pozycje = nullptr;
     for (QWidget *o : QApplication::topLevelWidgets())
         if (o->isVisible() && dzien::ramka(o)
             && QLatin1String(dzien::ramka(o)->metaObject()->className()) == QLatin1String("TfmZprPz_Lst"))
-            specyfikacja = o;
-    EXPECT_NE(specyfikacja, nullptr) << "the new order's specification window";
-    if (specyfikacja) {
-        specyfikacja->resize(900, 600);
-        dzien::zdjecie(specyfikacja, QStringLiteral("produkcja_zlecenie_specyfikacja"));
-        EXPECT_EQ(dzien::wiersze(dzien::ramka(specyfikacja)).size(), 2);
-        EXPECT_TRUE(dzien::nacisnij(specyfikacja, QStringLiteral("btZatwierdz")));
+            pozycje = o;
+    EXPECT_NE(pozycje, nullptr) << "the new order's items window";
+    if (pozycje) {
+        pozycje->resize(900, 600);
+        dzien::zdjecie(pozycje, QStringLiteral("produkcja_zlecenie_pozycje"));
+        EXPECT_EQ(dzien::wiersze(dzien::ramka(pozycje)).size(), 2);
+        EXPECT_TRUE(dzien::nacisnij(pozycje, QStringLiteral("btZatwierdz")));
         QCoreApplication::processEvents();
     }
     zpr = jeden(QStringLiteral("SELECT LIST(DISTINCT I.FK_ZPR) FROM ZLECENIE_PRODUKCYJNE_POZYCJE I JOIN "
