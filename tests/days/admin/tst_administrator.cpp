@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The administrator's day, on the database of the first start:
 // - a user with only the rights to look (the sales and warehouse lists) works in the program: the
-//   lists open, each "Dodaj", "Edytuj" and "Usuń" of a document is refused with the rights
+//   lists open, each "Dodaj", "Edytuj", "Usuń" and "Zatwierdź" of a document is refused with the rights
 //   message and nothing is written (the database's write counts), the document is read in the list
 //   (its header in the row, its lines in the "Specyfikacja" tab) and in its print's preview;
 // - this workstation is set to back up in its form (Kartoteki › KONFIGURACJA › Stanowiska
@@ -31,6 +31,8 @@
 #include "uxfmListaZalezna.h"
 #include "uvynZakladki.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -57,6 +59,15 @@ qint64 zapisyBazy()
                               "R.MON$RECORD_DELETES), 0) FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON "
                               "R.MON$STAT_ID = A.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
         .toLongLong();
+}
+
+// The list on its last row, scrolled to it as the user's End key leaves it.
+void naKoniec(TxfmListaBazowa *lista)
+{
+    lista->tvMain->last();
+    if (auto *siatka = lista->tvMain->findChild<QAbstractItemView *>())
+        siatka->scrollToBottom();
+    QCoreApplication::processEvents();
 }
 
 // The session of another user, as his login fills the user's container; the administrator's again
@@ -108,7 +119,7 @@ TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
     dzien::zdjecie(&okno, QStringLiteral("admin_podglad_lista"));
     ASSERT_EQ(lista->BiezaceId(), dokument.toInt()) << "the user sees the document in the list";
     const qint64 zapisy = zapisyBazy();
-    for (const char *przycisk : {"sbDodaj", "sbEdytuj", "sbUsun"}) {
+    for (const char *przycisk : {"sbDodaj", "sbEdytuj", "sbUsun", "sbZatwierdzDokument"}) {
         SCOPED_TRACE(przycisk);
         auto *b = lista->findChild<QToolButton *>(QLatin1String(przycisk));
         ASSERT_NE(b, nullptr);
@@ -119,7 +130,10 @@ TEST(Administrator, UzytkownikTylkoDoPodgladuNiczegoNieZapisuje)
         okna.przebieg(QStringLiteral("admin_podglad"), [&] { b->click(); });
         EXPECT_TRUE(okna.okna().isEmpty()) << "no form opens: " << qPrintable(przebiegTekst(okna));
         ASSERT_EQ(komunikaty.count(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
-        EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("Nie masz odpowiednich uprawnień")))
+        // The list's rights message, or the document logic's own for its approval.
+        EXPECT_TRUE(komunikaty.lastText() == TLog::BrakUprawnien
+                    || komunikaty.lastText()
+                        == QStringLiteral("Nie masz wystarczających uprawnień do wykonania tej operacji."))
             << qPrintable(komunikaty.lastText());
     }
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), dokumentow);
@@ -323,6 +337,7 @@ TEST(Administrator, DodanieWHistoriiMaKodRekordu)
         if (w.value(QStringLiteral("Kod")) == QStringLiteral("HST-TRS-1"))
             rodzaje << w.value(QStringLiteral("Status"));
     rodzaje.sort();   // the same second: in either order
+    naKoniec(historia);
     dzien::zdjecie(&dzien::okno(), QStringLiteral("admin_historia_dodanie"));
     EXPECT_EQ(rodzaje, QStringList({QStringLiteral("Dodanie"), QStringLiteral("Edycja")}));
 }
@@ -347,11 +362,15 @@ TEST(Administrator, HistoriaDniaPokazujeDwiescieZmian)
     TxfmListaBazowa *lista = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
     ASSERT_NE(lista, nullptr);
     lista->Refresh(0);
-    lista->tvMain->last();
+    naKoniec(lista);
     const QList<dzien::Wiersz> wiersze = dzien::wiersze(lista);
+    naKoniec(lista);
+    QCoreApplication::processEvents();   // the footer counts the rows read, once they are shown
     dzien::zdjecie(&okno, QStringLiteral("admin_historia_dnia"));
     ASSERT_EQ(wiersze.size(), wszystkie);
     EXPECT_EQ(lista->tvMain->rowCount(), wszystkie);
+    EXPECT_TRUE(lista->tvMain->footerText(0).startsWith(QString::number(wszystkie) + u' '))
+        << qPrintable(lista->tvMain->footerText(0));
     int zmian = 0;
     for (const dzien::Wiersz &w : wiersze)
         zmian += w.value(QStringLiteral("Kod")) == AppData->Val(4, QStringLiteral("KOD")) ? 1 : 0;
