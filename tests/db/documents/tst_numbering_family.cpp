@@ -84,6 +84,18 @@ QString inserted(DictionarySession &s, const char *generator, const QString &ins
         QStringLiteral("SELECT NUMER || '|' || COALESCE(KOD, '') FROM %1 WHERE ID = %2").arg(QLatin1String(table), id));
 }
 
+// A row of a table its trigger numbers: the kind, date, series and code with the table's own columns.
+QString numbered(DictionarySession &s, const char *generator, const char *table, const Row &r, const QString &columns,
+                 const QString &values)
+{
+    return inserted(s, generator,
+                    QStringLiteral("INSERT INTO %1 (ID, FK_DKM, DATA_WYSTAWIENIA, SERIA, KOD%2) VALUES (%3, %4, '%5', "
+                                   "%6, %7%8)")
+                        .arg(QLatin1String(table), columns, QStringLiteral("%1"), r.dkm, QLatin1String(r.date),
+                             text(r.series), text(r.code), values),
+                    table);
+}
+
 const std::vector<Place> &places()
 {
     static const std::vector<Place> all = {
@@ -121,13 +133,12 @@ const std::vector<Place> &places()
                                              + rbn + QStringLiteral(", 'RK/NUMERACJA', '2025-01-01', '2026-12-31')"));
          },
          [](DictionarySession &s, const Row &r) {
-             return inserted(s, "G_FNN_ID",
-                             QStringLiteral("INSERT INTO FINANSE (ID, FK_RKB, FK_DKM, KIERUNEK, DATA_WYSTAWIENIA, "
-                                            "KWOTA, SERIA, KOD%1) VALUES (%2, %3, %4, 1, '%5', 1, %6, %7%8)")
-                                 .arg(r.code.isEmpty() ? QString() : QStringLiteral(", NUMER"), QStringLiteral("%1"),
-                                      refs.cashRkb, r.dkm, QLatin1String(r.date), text(r.series), text(r.code),
-                                      r.code.isEmpty() ? QString() : QStringLiteral(", 0")),
-                             "FINANSE");
+             // A code typed by hand comes without a number, as an imported line does.
+             const bool own = !r.code.isEmpty();
+             return numbered(
+                 s, "G_FNN_ID", "FINANSE", r,
+                 QStringLiteral(", FK_RKB, KIERUNEK, KWOTA") + (own ? QStringLiteral(", NUMER") : QString()),
+                 u", " + refs.cashRkb + QStringLiteral(", 1, 1") + (own ? QStringLiteral(", 0") : QString()));
          }},
         {"cash reports", "RAPORTY_KB", [](DictionarySession &) {},
          [](DictionarySession &s, const Row &r) {
@@ -135,33 +146,18 @@ const std::vector<Place> &places()
              const QString rbn = stockdb::add(s, "G_RBN_ID",
                                               QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, RODZAJ, FK_KNT, "
                                                              "FK_WLT, SALDO_BO) VALUES (%1, 'NR%1', 0, 2, 1, 0)"));
-             return inserted(
-                 s, "G_RKB_ID",
-                 QStringLiteral("INSERT INTO RAPORTY_KB (ID, FK_RBN, FK_DKM, DATA_WYSTAWIENIA, "
-                                "DATA_ZAMKNIECIA, SERIA, KOD) VALUES (%1, ")
-                     + rbn + u',' + r.dkm
-                     + QStringLiteral(", '%1', '%1', %2, %3)").arg(QLatin1String(r.date), text(r.series), text(r.code)),
-                 "RAPORTY_KB");
+             return numbered(s, "G_RKB_ID", "RAPORTY_KB", r, QStringLiteral(", FK_RBN, DATA_ZAMKNIECIA"),
+                             QStringLiteral(", %1, '%2'").arg(rbn, QLatin1String(r.date)));
          }},
         {"dunning documents", "DOKUMENTY_FINANSE", [](DictionarySession &) {},
          [](DictionarySession &s, const Row &r) {
-             return inserted(
-                 s, "G_DFN_ID",
-                 QStringLiteral("INSERT INTO DOKUMENTY_FINANSE (ID, FK_DKM, DATA_WYSTAWIENIA, FK_KNT, "
-                                "FK_WLT, SERIA, KOD) VALUES (%1, ")
-                     + r.dkm
-                     + QStringLiteral(", '%1', 1, 1, %2, %3)").arg(QLatin1String(r.date), text(r.series), text(r.code)),
-                 "DOKUMENTY_FINANSE");
+             return numbered(s, "G_DFN_ID", "DOKUMENTY_FINANSE", r, QStringLiteral(", FK_KNT, FK_WLT"),
+                             QStringLiteral(", 1, 1"));
          }},
         {"production orders", "ZLECENIE_PRODUKCYJNE", [](DictionarySession &) {},
          [](DictionarySession &s, const Row &r) {
-             return inserted(
-                 s, "G_ZPR_ID",
-                 QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_GPR, FK_DKM, "
-                                "DATA_WYSTAWIENIA, SERIA, KOD) VALUES (%1, 1, 1, ")
-                     + r.dkm
-                     + QStringLiteral(", '%1', %2, %3)").arg(QLatin1String(r.date), text(r.series), text(r.code)),
-                 "ZLECENIE_PRODUKCYJNE");
+             return numbered(s, "G_ZPR_ID", "ZLECENIE_PRODUKCYJNE", r, QStringLiteral(", FK_MGZ, FK_GPR"),
+                             QStringLiteral(", 1, 1"));
          }},
     };
     return all;
