@@ -2,6 +2,8 @@
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
+#include "OknaOpis.h"
+#include "RolaDnia.h"
 
 #include "MessageRecorder.h"
 #include "uAppData.h"
@@ -151,6 +153,51 @@ QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola)
     kroki.przebieg(QStringLiteral("rozrachunek"), [&] { dzien::nacisnij(l, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     return dzien::zBazy(QStringLiteral("SELECT MAX(ID) FROM ROZRACHUNKI WHERE ID > ?"), {przed});
+}
+
+namespace {
+
+// The list's "Dodaj" run by a user who may not add: refused by the rights message before any form
+// of `formularz` opens (a kind's choice may come first), the tables' counts unchanged.
+void odmowaDodania(const QStringList &sciezka, const QString &formularz, const QStringList &tabele,
+                   const QString &nazwa, const dzien::Okna::Krok &wyborRodzaju = {})
+{
+    const auto liczby = [&] {
+        QStringList n;
+        for (const QString &t : tabele)
+            n << dzien::zBazy(QStringLiteral("SELECT COUNT(*) FROM ") + t);
+        return n;
+    };
+    const QStringList przed = liczby();
+    MessageRecorder komunikaty;
+    dzien::Okna okna;
+    if (wyborRodzaju)
+        okna.krok(QStringLiteral("TfmDkmLst"), wyborRodzaju);
+    okna.przebieg(nazwa, [&] {
+        if (TxfmListaBazowa *l = dzien::otworz(sciezka)) {
+            dzien::zdjecie(&dzien::okno(), nazwa);
+            EXPECT_TRUE(dzien::nacisnij(l, QStringLiteral("sbDodaj"))) << "no Dodaj";
+        }
+    });
+    EXPECT_TRUE(dzien::odmowa(komunikaty.texts())) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_FALSE(okna.okna().join(u'\n').contains(formularz)) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(liczby(), przed) << qPrintable(tabele.join(u','));
+}
+
+}   // namespace
+
+void bezKasy(const QString &nazwa)
+{
+    odmowaDodania({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")}, QStringLiteral("TfrRbnEdc"),
+                  {QStringLiteral("RACHUNKI_BANKOWE"), QStringLiteral("RAPORTY_KB")}, nazwa);
+}
+
+void bezSprzedazy(const QString &nazwa)
+{
+    odmowaDodania({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")}, QStringLiteral("TfrDewEdc"),
+                  {QStringLiteral("DOKUMENTY_EWIDENCJA")}, nazwa,
+                  wybierz(dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'"))));
 }
 
 TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport)

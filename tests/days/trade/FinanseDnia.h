@@ -48,6 +48,14 @@ QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola);
 // The operations list of Finanse › Finanse on the register and its report.
 TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport);
 
+// A user without the cash right: FINANSE › Rejestry K/B "Dodaj" (or the list itself) refused with
+// the rights message, no form opened, no register or report written.
+void bezKasy(const QString &nazwa);
+
+// A user without the sales rights: Sprzedaż › Dokumenty "Dodaj" of an invoice refused with the
+// rights message, no header form opened, no document written.
+void bezSprzedazy(const QString &nazwa);
+
 // An amount from the database as "1234.50".
 QString kwota(const QString &sql, const QVariantList &parametry = {});
 
