@@ -7,9 +7,11 @@
 
 namespace handel {
 
-// The salesperson: contractors, goods and their sales prices (seen and edited), price lists, receipts and issues,
-// customer orders with their reservations, sales documents (issued, edited, approved) and the
-// purchase invoices of the goods received.
+// The salesperson: contractors (his own and those without a caretaker), goods and their sales
+// prices (seen and edited), price lists, receipts and the issues of what he sells, customer orders
+// with their reservations, sales documents (the list, issued, edited, approved: the right to issue
+// also offers the price lists in a document's header) and the purchase invoices of the goods
+// received. The sales documents' list right is the one its navigation item asks.
 inline const dzien::Rola &sprzedawca()
 {
     static const dzien::Rola rola{
@@ -23,16 +25,17 @@ inline const dzien::Rola &sprzedawca()
     return rola;
 }
 
-// The accountant: every contractor (of any caretaker or none), the finance dictionaries (payment methods, statutory interest, currencies and
-// their rates), cash and bank registers with their reports and operations (KP, KW, statements),
-// settlements, reminders and interest notes, the VAT registers.
+// The accountant: the contractors without a caretaker (the salesperson's new ones), the finance
+// dictionaries (payment methods, statutory interest, currencies and their rates), cash and bank
+// registers with their reports and operations (KP, KW, statements), settlements, reminders and
+// interest notes, the VAT registers.
 inline const dzien::Rola &ksiegowy()
 {
     static const dzien::Rola rola{QStringLiteral("księgowy"),
                                   QStringLiteral("D-KSIEGOWY"),
-                                  {QStringLiteral("UPR_CRM_KNT_UZT"), QStringLiteral("UPR_CRM_KNT_NUZ"),
-                                   QStringLiteral("UPR_FNN_EWD"), QStringLiteral("UPR_FNN_RZR"),
-                                   QStringLiteral("UPR_FNN_DKM"), QStringLiteral("UPR_SPR_KSG")}};
+                                  {QStringLiteral("UPR_CRM_KNT_NUZ"), QStringLiteral("UPR_FNN_EWD"),
+                                   QStringLiteral("UPR_FNN_RZR"), QStringLiteral("UPR_FNN_DKM"),
+                                   QStringLiteral("UPR_SPR_KSG")}};
     return rola;
 }
 
