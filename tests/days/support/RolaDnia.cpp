@@ -197,6 +197,7 @@ bool zaloguj(const Rola &rola)
     AppData->Sesja()[QStringLiteral("UZT_ID")] = QString::number(id);
     EXPECT_GT(operacjaLogowania(sloty::lgw::kCzyMoznaLogowac), 0) << "no login record";
     okno().UstawSekcje(2, zalogowany() + QStringLiteral(" [ID: %1]").arg(id));
+    okno().UstawWidocznosc();
     EXPECT_EQ(zalogowany(), rola.login);
     return zalogowany() == rola.login;
 }

@@ -13,9 +13,8 @@
 //     EXPECT_TRUE(dzien::odmowa(komunikaty.texts()));   // the negative check of a role
 //
 // A login ends the previous user's login record and opens the new one's, with the main window's
-// tabs closed, as a new login meets the window. The main window decides once per start which menu
-// items it shows (the program offers no login of another user while it runs), so a role's user
-// sees the first login's items; each list, form and operation asks the logged-in user's rights.
+// tabs closed and its menu and navigation items decided again for the new user, as a new login
+// meets the window: a role's user is offered only the items his rights show.
 
 #include "Dzien.h"
 

@@ -158,46 +158,38 @@ QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola)
 namespace {
 
 // The list's "Dodaj" run by a user who may not add: refused by the rights message before any form
-// of `formularz` opens (a kind's choice may come first), the tables' counts unchanged.
-void odmowaDodania(const QStringList &sciezka, const QString &formularz, const QStringList &tabele,
-                   const QString &nazwa, const dzien::Okna::Krok &wyborRodzaju = {})
+// of `formularz` opens, the table's count unchanged.
+void odmowaDodania(const QStringList &sciezka, const QString &formularz, const QString &tabela, const QString &nazwa)
 {
-    const auto liczby = [&] {
-        QStringList n;
-        for (const QString &t : tabele)
-            n << dzien::zBazy(QStringLiteral("SELECT COUNT(*) FROM ") + t);
-        return n;
-    };
-    const QStringList przed = liczby();
+    const QString liczba = QStringLiteral("SELECT COUNT(*) FROM ") + tabela;
+    const QString przed = dzien::zBazy(liczba);
+    TxfmListaBazowa *l = dzien::otworzListe(sciezka);
+    if (!l)
+        return;
+    dzien::zdjecie(&dzien::okno(), nazwa);
     MessageRecorder komunikaty;
     dzien::Okna okna;
-    if (wyborRodzaju)
-        okna.krok(QStringLiteral("TfmDkmLst"), wyborRodzaju);
-    okna.przebieg(nazwa, [&] {
-        if (TxfmListaBazowa *l = dzien::otworz(sciezka)) {
-            dzien::zdjecie(&dzien::okno(), nazwa);
-            EXPECT_TRUE(dzien::nacisnij(l, QStringLiteral("sbDodaj"))) << "no Dodaj";
-        }
-    });
-    EXPECT_TRUE(dzien::odmowa(komunikaty.texts())) << qPrintable(komunikaty.texts().join(u'\n'));
+    okna.przebieg(nazwa, [&] { EXPECT_TRUE(dzien::nacisnij(l, QStringLiteral("sbDodaj"))) << "no Dodaj"; });
+    EXPECT_EQ(dzien::odmowy(komunikaty.texts()).size(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
     EXPECT_FALSE(okna.okna().join(u'\n').contains(formularz)) << qPrintable(dzien::przebiegTekst(okna));
     EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
-    EXPECT_EQ(liczby(), przed) << qPrintable(tabele.join(u','));
+    EXPECT_EQ(dzien::zBazy(liczba), przed) << qPrintable(tabela);
 }
 
 }   // namespace
 
-void bezKasy(const QString &nazwa)
+void bezKasy()
 {
-    odmowaDodania({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")}, QStringLiteral("TfrRbnEdc"),
-                  {QStringLiteral("RACHUNKI_BANKOWE"), QStringLiteral("RAPORTY_KB")}, nazwa);
+    EXPECT_EQ(dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")}), nullptr)
+        << "FINANSE › Rejestry K/B offered to " << qPrintable(dzien::zalogowany());
 }
 
 void bezSprzedazy(const QString &nazwa)
 {
-    odmowaDodania({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")}, QStringLiteral("TfrDewEdc"),
-                  {QStringLiteral("DOKUMENTY_EWIDENCJA")}, nazwa,
-                  wybierz(dzien::zBazy(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'FA'"))));
+    EXPECT_EQ(dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")}), nullptr)
+        << "Sprzedaż › Dokumenty offered to " << qPrintable(dzien::zalogowany());
+    odmowaDodania({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")}, QStringLiteral("TfrKntEdc"),
+                  QStringLiteral("KONTRAHENCI"), nazwa);
 }
 
 TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport)

@@ -82,7 +82,7 @@ TEST_P(KasaDnia, WplatyNaFaktureIZamkniecieRaportu)
     ASSERT_EQ(stan(rzr), QStringLiteral("540.00 | 0"));
     // The shop's tabs closed: the cash desk starts with the main window bare.
     const finanse::Stol kasjer;
-    // The accountant issues no sales invoice.
+    // The accountant issues no sales invoice and makes no contractor.
     kto.krok(handel::ksiegowy(), QStringLiteral("bez sprzedaży"));
     if (w.role)
         finanse::bezSprzedazy(QStringLiteral("kasa_bez_sprzedazy"));

@@ -7,8 +7,9 @@
 // posted by Sprzedaż › Rejestry VAT › Dodaj and printed. The figures:
 // 3 × 123,45 at 23 % = 370,35 net, 85,18 VAT (85,1805 rounded); 4 × 25,00 at 8 % = 100,00 and 8,00;
 // together 470,35 net, 93,18 VAT, 563,53 gross. Run as the administrator, and with each step as
-// its role's user: the stamp the administrator's, the payment method and the VAT register the
-// accountant's, the rest the salesperson's, who is refused the cash registers' "Dodaj".
+// its role's user: the stamp and the payment method the administrator's (the firm's settings), the
+// VAT register the accountant's, the rest the salesperson's, who is not offered the cash registers
+// and is refused the deletion of his invoice.
 #include "Dzien.h"
 
 #include "DzienPola.h"
@@ -18,6 +19,7 @@
 #include "RoleHandlu.h"
 
 #include "EditorTypes.h"
+#include "MessageRecorder.h"
 #include "uxfmListaBazowa.h"
 #include "ufrMain.h"
 
@@ -71,7 +73,7 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
               QStringLiteral("7770001122|ul. Leśna 5|Poznań"));
 
     // 2. The transfer in 14 days, from Kartoteki › Sprzedaż › Sposoby zapłaty.
-    kto.krok(handel::ksiegowy(), QStringLiteral("2. sposób zapłaty"));
+    kto.krok(dzien::administrator(), QStringLiteral("2. sposób zapłaty"));
     const QString kodPrzelewu = w.kod(QStringLiteral("PRZELEW 14"));
     TxfmListaBazowa *sposoby =
         dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Sprzedaż"), QStringLiteral("Sposoby zapłaty")});
@@ -331,9 +333,19 @@ TEST_P(Sprzedaz, OdKontrahentaPrzezZamowienieDoRejestruVatIWydruku)
                                   {fa}),
               QStringList{QStringLiteral("1 | 563.53")});
 
-    // The salesperson keeps no cash: the registers' "Dodaj" is refused him, nothing written.
-    if (w.role)
-        finanse::bezKasy(QStringLiteral("sprzedaz_bez_kasy"));
+    // The salesperson keeps no cash and deletes no sales document: the registers are not offered
+    // him, the invoice's "Usuń" is refused with the rights message and it stays.
+    if (w.role) {
+        finanse::bezKasy();
+        sprzedaz->Refresh(fa.toInt());
+        dzien::zdjecie(&okno, QStringLiteral("sprzedaz_bez_usuwania"));
+        MessageRecorder odmowa;
+        odmowa.answer(vyn::rtl::MessageAnswer::Yes);
+        EXPECT_TRUE(dzien::nacisnij(sprzedaz, QStringLiteral("sbUsun")));
+        EXPECT_EQ(dzien::odmowy(odmowa.texts()).size(), 1) << qPrintable(odmowa.texts().join(u'\n'));
+        EXPECT_EQ(jeden(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {fa}),
+                  QStringLiteral("1"));
+    }
 
     // 9. Sprzedaż › Rejestry VAT › Dodaj for this month: the invoice posted with its figures.
     kto.krok(handel::ksiegowy(), QStringLiteral("9. rejestr VAT"));
