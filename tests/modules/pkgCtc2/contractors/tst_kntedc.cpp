@@ -249,6 +249,7 @@ TEST_F(KntEdc, Opiekun)
                      }),
               0);
     EXPECT_EQ(kolumny(id, {"FK_UZT"}), QStringLiteral("<NULL>"));
+    prawa(vyn::test::PrawaLogiki());   // the fixture's rights for the tests after it
 }
 
 // The three buttons of the header over the two stored flags.
