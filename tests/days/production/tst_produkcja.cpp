@@ -17,6 +17,8 @@
 #include "DzienKlawiatura.h"
 #include "DzienPola.h"
 #include "KartotekiDnia.h"
+#include "OdmowaDnia.h"
+#include "RoleProdukcji.h"
 #include "DzienWybor.h"
 #include "OknaOpis.h"
 
@@ -45,6 +47,14 @@
 
 namespace {
 
+// The walk's run: as the administrator or as the roles' users, its rows' codes its own.
+const dzien::Wykonanie *wykonanie = &dzien::kJakoAdministrator;
+
+QString kod(const char *kod)
+{
+    return wykonanie->kod(QLatin1String(kod));
+}
+
 // The captions of the shown buttons of the list's own button panel, in their order.
 QStringList podpisyPrzyciskow(TxfmListaBazowa *lista)
 {
@@ -65,13 +75,13 @@ void zamknijZakladke()
 
 // PRODUKCJA › Planowanie for the walk's product group (chosen in the groups' menu when it offers
 // several): the tab of its ordered products and schedule.
-QWidget *planowanieGrupy(const QString &grupa = QStringLiteral("MEBLE-RM"))
+QWidget *planowanieGrupy()
 {
     TfrMain &okno = dzien::okno();
     dzien::otworz({QStringLiteral("PRODUKCJA"), QStringLiteral("Planowanie")});
     if (auto *grupy = okno.findChild<QMenu *>(QStringLiteral("pmProdukcja")); grupy && grupy->isVisible()) {
         for (QAction *a : grupy->actions())
-            if (a->text().remove(u'&') == grupa)
+            if (a->text().remove(u'&') == kod("MEBLE-RM"))
                 a->trigger();
         grupy->hide();
     }
@@ -99,7 +109,7 @@ QString grupa()
     dzien::Okna okna;
     okna.krok(QStringLiteral("TfrGprEdc"), [](QWidget *f) {
         dzien::ustaw(f,
-                     {{QStringLiteral("edKod"), QStringLiteral("MEBLE-RM")},
+                     {{QStringLiteral("edKod"), kod("MEBLE-RM")},
                       {QStringLiteral("meOpis"), QStringLiteral("Regały")},
                       {QStringLiteral("ckPelna_Produkcja"), true}});
         dzien::zdjecie(f, QStringLiteral("produkcja_grupa_forma"));
@@ -109,20 +119,20 @@ QString grupa()
     okna.przebieg(QStringLiteral("produkcja_grupa"),
                   [&] { EXPECT_TRUE(dzien::nacisnij(grupy, QStringLiteral("sbDodaj"))); });
     EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
-    EXPECT_EQ(
-        jeden(QStringLiteral("SELECT PELNA_PRODUKCJA || '|' || PRODUKT FROM GRUPA_PRODUKTOWA WHERE KOD = 'MEBLE-RM'")),
-        QStringLiteral("1|1"))
+    EXPECT_EQ(jeden(QStringLiteral("SELECT PELNA_PRODUKCJA || '|' || PRODUKT FROM GRUPA_PRODUKTOWA WHERE KOD = ?"),
+                    {kod("MEBLE-RM")}),
+              QStringLiteral("1|1"))
         << qPrintable(dzien::przebiegTekst(okna) + u'\n' + dzien::komunikaty().texts().join(u'\n'));
     zamknijZakladke();
-    return jeden(QStringLiteral("SELECT ID FROM GRUPA_PRODUKTOWA WHERE KOD = 'MEBLE-RM'"));
+    return jeden(QStringLiteral("SELECT ID FROM GRUPA_PRODUKTOWA WHERE KOD = ?"), {kod("MEBLE-RM")});
 }
 
 // The boards from the catalogue's wizard, a raw material; the rack from it as a "Produkt" of the
 // group, which the wizard makes a product kept in stock.
 void wyroby(Wyroby &w)
 {
-    w.plyta = kartoteki::towar(QStringLiteral("PLYTA-RM"), QStringLiteral("Płyta meblowa"), 1);
-    w.regal = kartoteki::towar(QStringLiteral("REGAL-RM"), QStringLiteral("Regał RM"), 1, [&](QWidget *f) {
+    w.plyta = kartoteki::towar(kod("PLYTA-RM"), QStringLiteral("Płyta meblowa"), 1);
+    w.regal = kartoteki::towar(kod("REGAL-RM"), QStringLiteral("Regał RM"), 1, [&](QWidget *f) {
         auto *produkt = f->findChild<QRadioButton *>(QStringLiteral("rbProdukt"));
         ASSERT_NE(produkt, nullptr);
         ASSERT_TRUE(produkt->isEnabled()) << "the wizard's Produkt with a group of products";
@@ -166,11 +176,11 @@ void receptura(Wyroby &w)
                       dodana = true;
                       EXPECT_TRUE(dzien::nacisnij(dzien::ramka(o), QStringLiteral("sbDodaj")));
                   }
-                  dzien::wybierz(o, QStringLiteral("KOD"), QStringLiteral("RCP-RM"));
+                  dzien::wybierz(o, QStringLiteral("KOD"), kod("RCP-RM"));
               })
         .krok(QStringLiteral("TfrRcpEdc"),
               [&](QWidget *f) {
-                  dzien::ustaw(f, {{QStringLiteral("edKod"), QStringLiteral("RCP-RM")}});
+                  dzien::ustaw(f, {{QStringLiteral("edKod"), kod("RCP-RM")}});
                   dzien::zakladka(f, QStringLiteral("Składniki"));
                   TxfmListaBazowa *skladniki = dzien::lista(f, "TfmSrcLst");
                   EXPECT_NE(skladniki, nullptr) << "the recipe's components tab";
@@ -191,14 +201,14 @@ void receptura(Wyroby &w)
                   dzien::wypelnij(f, {{QStringLiteral("edIlosc"), QStringLiteral("3")}});
               })
         .krok(QStringLiteral("TfmPrdLst"),
-              [](QWidget *o) { dzien::wybierz(o, QStringLiteral("KOD"), QStringLiteral("PLYTA-RM")); });
+              [](QWidget *o) { dzien::wybierz(o, QStringLiteral("KOD"), kod("PLYTA-RM")); });
     dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_asortyment_receptury"));
     okna.przebieg(QStringLiteral("produkcja_receptura"),
                   [&] { EXPECT_TRUE(dzien::nacisnij(receptury, QStringLiteral("sbDodaj"))) << "the tab's Dodaj"; });
     EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
     w.receptura = jeden(QStringLiteral("SELECT R.ID FROM RECEPTURY R JOIN TECHNOLOGIA_PRODUKCJI T ON T.ID = R.FK_TPR "
-                                       "WHERE R.KOD = 'RCP-RM' AND R.FK_PRD = ? AND T.KOD = 'TECH-RM'"),
-                        {w.regal});
+                                       "WHERE R.KOD = ? AND R.FK_PRD = ? AND T.KOD = ?"),
+                        {kod("RCP-RM"), w.regal, kod("TECH-RM")});
     [&] {
         ASSERT_FALSE(w.receptura.isEmpty())
             << "the rack's recipe of TECH-RM\n"
@@ -208,7 +218,7 @@ void receptura(Wyroby &w)
         jeden(QStringLiteral("SELECT LIST(P.KOD || '=' || CAST(S.ILOSC AS NUMERIC(18,2))) FROM "
                              "SKLADNIKI_RECEPTURY S JOIN PRODUKTY P ON P.ID = S.FK_PRD_SKLADNIK WHERE S.FK_RCP = ?"),
               {w.receptura}),
-        QStringLiteral("PLYTA-RM=3.00"));
+        kod("PLYTA-RM") + QStringLiteral("=3.00"));
     zamknijZakladke();
 }
 
@@ -238,7 +248,7 @@ bool zMenu(QWidget *okno, const char *menu, const QString &pozycja)
 // kept as a draft; then approved from the list, which gives each rack its serial unit for production.
 QString zamowienie(const Wyroby &w)
 {
-    const QString odbiorca = kartoteki::kontrahent(QStringLiteral("ODBIORCA-RM"), QStringLiteral("Sklep meblowy"));
+    const QString odbiorca = kartoteki::kontrahent(kod("ODBIORCA-RM"), QStringLiteral("Sklep meblowy"));
     [&] { ASSERT_FALSE(odbiorca.isEmpty()) << "the customer"; }();
     TxfmListaBazowa *lista = dzien::otworzListe({QStringLiteral("Zamówienia"), QStringLiteral("Od odbiorców")});
     if (!lista || odbiorca.isEmpty())
@@ -262,7 +272,7 @@ QString zamowienie(const Wyroby &w)
               [&](QWidget *o) {
                   if (!linia) {
                       linia = true;
-                      EXPECT_TRUE(zMenu(o, "pmGpr", QStringLiteral("MEBLE-RM"))) << "the items' Dodaj offers the group";
+                      EXPECT_TRUE(zMenu(o, "pmGpr", kod("MEBLE-RM"))) << "the items' Dodaj offers the group";
                   }
                   o->resize(900, 600);
                   dzien::zdjecie(o, QStringLiteral("produkcja_zamowienie_pozycje"));
@@ -306,7 +316,7 @@ QString zamowienie(const Wyroby &w)
                                    "ZAMOWIENIA_SZCZEGOLY Z JOIN DOKUMENTY_POZYCJE D ON D.ID = Z.FK_DPZ JOIN PRODUKTY P "
                                    "ON P.ID = D.FK_PRD LEFT JOIN RECEPTURY R ON R.ID = Z.FK_RCP WHERE D.FK_DEW = ?"),
                     {zo}),
-              QStringLiteral("REGAL-RM/RCP-RM=2"))
+              kod("REGAL-RM") + u'/' + kod("RCP-RM") + QStringLiteral("=2"))
         << "the order's line of the rack with its recipe";
     TxfmListaBazowa *zamowienia = lista;
     zamowienia->Refresh(zo.toInt());
@@ -461,17 +471,17 @@ QString monter()
     dzien::Okna karta;
     karta.krok(QStringLiteral("TfrPrcEdc"), [](QWidget *f) {
         dzien::ustaw(f,
-                     {{QStringLiteral("edKod"), QStringLiteral("MONTER-RM")},
+                     {{QStringLiteral("edKod"), kod("MONTER-RM")},
                       {QStringLiteral("edImie"), QStringLiteral("Jan")},
                       {QStringLiteral("edNazwisko"), QStringLiteral("Monter")},
-                      {QStringLiteral("edNumer_Seryjny"), QStringLiteral("KARTA-RM-1")}});
+                      {QStringLiteral("edNumer_Seryjny"), kod("KARTA-RM")}});
         EXPECT_TRUE(dzien::nacisnij(f, QStringLiteral("btZatwierdz")));
         EXPECT_FALSE(f->isVisible()) << "the worker's card was not saved";
     });
     karta.przebieg(QStringLiteral("produkcja_monter"),
                    [&] { EXPECT_TRUE(dzien::nacisnij(lista, QStringLiteral("sbDodaj"))); });
     EXPECT_EQ(dzien::nieznane(karta), 0) << qPrintable(dzien::przebiegTekst(karta));
-    const QString prc = jeden(QStringLiteral("SELECT ID FROM PRACOWNICY WHERE KOD = 'MONTER-RM'"));
+    const QString prc = jeden(QStringLiteral("SELECT ID FROM PRACOWNICY WHERE KOD = ?"), {kod("MONTER-RM")});
     [&] {
         ASSERT_FALSE(prc.isEmpty()) << qPrintable(dzien::przebiegTekst(karta) + u'\n'
                                                   + dzien::komunikaty().texts().join(u'\n'));
@@ -566,7 +576,7 @@ void terminal(const QString &zpr, const QString &prc)
         pole = qobject_cast<QLineEdit *>(karta);
     ASSERT_NE(pole, nullptr);
     pole->setFocus();
-    QTest::keyClicks(pole, QStringLiteral("KARTA-RM-1"));
+    QTest::keyClicks(pole, kod("KARTA-RM"));
     QTest::keyClick(pole, Qt::Key_Return);
     QCoreApplication::processEvents();
     dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_terminal_zalogowany"));
@@ -598,9 +608,8 @@ void terminal(const QString &zpr, const QString &prc)
 
 // The boards for the racks in stock: a receipt of 10 from the board's supplier, made and approved
 // from Magazyn › Dostawy.
-void plytyNaStanie(const Wyroby &w)
+void plytyNaStanie(const Wyroby &w, const QString &dostawca)
 {
-    const QString dostawca = kartoteki::kontrahent(QStringLiteral("DOSTAWCA-RM"), QStringLiteral("Hurtownia płyt"));
     const QString pz = kartoteki::przyjecie(dostawca, {{w.plyta, 10, 20}}, QStringLiteral("produkcja_plyty"));
     EXPECT_EQ(jeden(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ?"), {pz}), QStringLiteral("2"));
     EXPECT_EQ(jeden(QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = ?"), {w.plyta}).toDouble(),
@@ -658,12 +667,31 @@ void przyjecie(const Wyroby &w, const QString &zpr)
         QStringLiteral("RW:2,PW:2,RW:2,PW:2"));
 }
 
-TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
+class Produkcja : public dzien::Wykonania
+{
+protected:
+    void SetUp() override { wykonanie = &GetParam(); }
+    void TearDown() override { wykonanie = &dzien::kJakoAdministrator; }
+};
+
+TEST_P(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
 {
     dzien::okno();
     MessageRecorder &komunikaty = dzien::komunikaty();
     komunikaty.clear();
     dzien::Log log;
+    dzien::Kroki kto(GetParam().role);
+    if (GetParam().role) {
+        // A step outside the planner's work: no contractor of his.
+        kto.krok(produkcja::planista(), QStringLiteral("bez kontrahenta"));
+        dzien::odmowaDodania({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")}, {QStringLiteral("KONTRAHENCI")},
+                             QStringLiteral("produkcja_planista_odmowa"));
+        // Nor a product from the shop floor's terminal account.
+        kto.krok(produkcja::terminal(), QStringLiteral("bez asortymentu"));
+        dzien::odmowaDodania({QStringLiteral("Magazyn"), QStringLiteral("Asortyment")}, {QStringLiteral("PRODUKTY")},
+                             QStringLiteral("produkcja_terminal_odmowa"));
+    }
+    kto.krok(produkcja::planista(), QStringLiteral("grupa i technologia"));
     Wyroby w;
     w.grupa = grupa();
     ASSERT_FALSE(w.grupa.isEmpty()) << "the walk's group of products";
@@ -687,7 +715,7 @@ TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
         kreator
             .then([&](QWidget *k) {
                 k->resize(900, 700);
-                dzien::wpisz(k, QStringLiteral("edTprKod"), QStringLiteral("TECH-RM"));
+                dzien::wpisz(k, QStringLiteral("edTprKod"), kod("TECH-RM"));
                 dzien::wpisz(k, QStringLiteral("edTprNazwa"), QString());   // leaving the code proposes the name
                 zaproponowana = k->findChild<vyn::widgets::TextEdit *>(QStringLiteral("edTprNazwa"))->text();
                 dzien::wpisz(k, QStringLiteral("edTprNazwa"), QStringLiteral("Montaz regalu RM"));
@@ -708,47 +736,62 @@ TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
         ASSERT_TRUE(dzien::nacisnij(technologie, QStringLiteral("sbKreator")));
         EXPECT_EQ(kreator.pending(), 0);
     }
-    EXPECT_EQ(zaproponowana, QStringLiteral("TECH-RM"));
+    EXPECT_EQ(zaproponowana, kod("TECH-RM"));
     EXPECT_EQ(dzien::zBazy(QStringLiteral("SELECT T.NAZWA || '|' || G.KOD || '|' || (SELECT LIST(O.KOD) FROM "
                                           "TECHNOLOGIE_OPERACJE O WHERE O.FK_TPR = T.ID) FROM TECHNOLOGIA_PRODUKCJI "
-                                          "T JOIN GRUPA_PRODUKTOWA G ON G.ID = T.FK_GPR WHERE T.KOD = 'TECH-RM'")),
-              QStringLiteral("Montaz regalu RM|MEBLE-RM|MONTAZ"))
+                                          "T JOIN GRUPA_PRODUKTOWA G ON G.ID = T.FK_GPR WHERE T.KOD = ?"),
+                           {kod("TECH-RM")}),
+              QStringLiteral("Montaz regalu RM|") + kod("MEBLE-RM") + QStringLiteral("|MONTAZ"))
         << komunikaty.texts().join(u'\n').toStdString();
     bool pokazana = false;
     for (const dzien::Wiersz &w : dzien::odswiezone(technologie))
-        pokazana = pokazana || w.values().contains(QStringLiteral("TECH-RM"));
+        pokazana = pokazana || w.values().contains(kod("TECH-RM"));
     EXPECT_TRUE(pokazana);
     EXPECT_TRUE(log.bledy().isEmpty()) << log.bledy().join(u'\n').toStdString();
 
+    kto.krok(produkcja::planista(), QStringLiteral("wyroby i receptura"));
     wyroby(w);
     if (HasFatalFailure())
         return;
     receptura(w);
     if (HasFatalFailure())
         return;
-    plytyNaStanie(w);
+    // The sales side's records, walked as its roles in the trade day: the suppliers and customers and
+    // the customer's order.
+    kto.krok(dzien::administrator(), QStringLiteral("dostawca, odbiorca i zamówienie"));
+    const QString dostawca = kartoteki::kontrahent(kod("DOSTAWCA-RM"), QStringLiteral("Hurtownia płyt"));
     const QString zo = zamowienie(w);
     if (HasFatalFailure())
         return;
+    kto.krok(produkcja::planista(), QStringLiteral("przyjęcie płyt"));
+    plytyNaStanie(w, dostawca);
+    if (HasFatalFailure())
+        return;
     QString zpr;
+    kto.krok(produkcja::planista(), QStringLiteral("planowanie i zlecenie"));
     planowanie(w, zo, zpr);
     if (HasFatalFailure())
         return;
     zatwierdzenieZlecenia(zpr);
     if (HasFatalFailure())
         return;
+    kto.krok(produkcja::kadrowa(), QStringLiteral("monter"));
     const QString prc = monter();
     if (HasFatalFailure())
         return;
+    kto.krok(produkcja::planista(), QStringLiteral("przydział"));
     przydzial(zpr, prc);
     if (HasFatalFailure())
         return;
+    kto.krok(dzien::administrator(), QStringLiteral("stanowisko"));
     stanowiskoZLogowaniem();
     if (HasFatalFailure())
         return;
+    kto.krok(produkcja::terminal(), QStringLiteral("terminal"));
     terminal(zpr, prc);
     if (HasFatalFailure())
         return;
+    kto.krok(produkcja::planista(), QStringLiteral("dokumenty produkcji"));
     przyjecie(w, zpr);
     // Nothing of the walk is left on a private transaction: every record reads and writes (and writes
     // its history) through the program's own again.
@@ -765,16 +808,17 @@ TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
     const QString dokumentyZlecenia = QStringLiteral(
         "SELECT E.KOD FROM DOKUMENTY_PRODUKCJA P JOIN DOKUMENTY_EWIDENCJA E ON E.ID = COALESCE(P.FK_DEW_PRZYCHOD, "
         "P.FK_DEW_ROZCHOD) JOIN ZLECENIE_PRODUKCYJNE_POZYCJE I ON I.ID = P.FK_ZPRPZ WHERE I.FK_ZPR = ?");
-    QStringList historia{QStringLiteral("TECH-RM:0"), QStringLiteral("RCP-RM:1"), kodZo + QStringLiteral(":0"),
-                         kodZo + QStringLiteral(":3")};
+    QStringList historia{kod("TECH-RM") + QStringLiteral(":0"), kod("RCP-RM") + QStringLiteral(":1"),
+                         kodZo + QStringLiteral(":0"), kodZo + QStringLiteral(":3")};
     for (const QString &kod : dzien::wierszeZBazy(dokumentyZlecenia + QStringLiteral(" ORDER BY E.ID"), {zpr}))
         historia << kod + QStringLiteral(":0");
     EXPECT_EQ(jeden(QStringLiteral("SELECT LIST(KOD_REKORDU || ':' || STATUS_ZMIANY, ',') FROM (SELECT KOD_REKORDU, "
-                                   "STATUS_ZMIANY FROM HISTORIA WHERE KOD_REKORDU IN ('TECH-RM', 'RCP-RM', ?) OR "
+                                   "STATUS_ZMIANY FROM HISTORIA WHERE KOD_REKORDU IN (?, ?, ?) OR "
                                    "KOD_REKORDU IN (")
                         + dokumentyZlecenia + QStringLiteral(") ORDER BY ID)"),
-                    {kodZo, zpr}),
+                    {kod("TECH-RM"), kod("RCP-RM"), kodZo, zpr}),
               historia.join(u','));
+    kto.krok(dzien::administrator(), QStringLiteral("historia"));
     const int zapisane = jeden(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")).toInt();
     TxfmListaBazowa *listaHistorii = dzien::otworz({QStringLiteral("Kartoteki"), QStringLiteral("Historia")});
     ASSERT_NE(listaHistorii, nullptr);
@@ -782,5 +826,7 @@ TEST(Produkcja, OdTechnologiiDoPrzyjeciaWyrobu)
     zamknijZakladke();
     EXPECT_TRUE(log.bledy().isEmpty()) << log.bledy().join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Jako, Produkcja, dzien::wykonania(), dzien::nazwaWykonania);
 
 }   // namespace
