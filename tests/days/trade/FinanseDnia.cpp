@@ -72,30 +72,6 @@ QString kwota(const QString &sql, const QVariantList &parametry)
     return QString::number(dzien::zBazy(sql, parametry).toDouble(), 'f', 2);
 }
 
-dzien::Okna::Krok wybierz(const QString &klucz)
-{
-    return [klucz](QWidget *o) {
-        TxfmListaBazowa *r = dzien::ramka(o);
-        ASSERT_NE(r, nullptr);
-        r->Refresh(klucz.toInt());
-        EXPECT_EQ(QString::number(r->BiezaceId()), klucz) << qPrintable(r->getTitle());
-        EXPECT_TRUE(dzien::nacisnij(o, QStringLiteral("btWybierz")));
-    };
-}
-
-QString kontrahent(const QString &kod, const QString &nazwa)
-{
-    TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")});
-    if (!l)
-        return {};
-    dzien::Okna kroki;
-    kroki.krok(QStringLiteral("TfrKntEdc"),
-               zapisz({{QStringLiteral("edKod"), kod}, {QStringLiteral("edNazwa"), nazwa}}));
-    kroki.przebieg(QStringLiteral("kontrahent"), [&] { dzien::nacisnij(l, QStringLiteral("sbDodaj")); });
-    EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
-    return dzien::zBazy(QStringLiteral("SELECT ID FROM KONTRAHENCI WHERE KOD = ?"), {kod});
-}
-
 QString bank(const QString &kod, const QString &nazwa)
 {
     TxfmListaBazowa *l = dzien::otworzListe({QStringLiteral("FINANSE"), QStringLiteral("Banki")});

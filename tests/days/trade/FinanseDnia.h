@@ -6,6 +6,7 @@
 // stays open, and answers the rows' keys as the database holds them.
 
 #include "Dzien.h"
+#include "KartotekiDnia.h"
 
 #include <QDate>
 #include <QString>
@@ -24,11 +25,9 @@ struct Stol
     Stol &operator=(const Stol &) = delete;
 };
 
-// A contractor saved from CRM › Kontrahenci "Dodaj" with its code and name: its key.
-QString kontrahent(const QString &kod, const QString &nazwa);
-
-// The step that chooses the row of the key in a list window ("Wybierz").
-dzien::Okna::Krok wybierz(const QString &klucz);
+// A contractor from CRM › Kontrahenci, and the step that chooses a row in a list window.
+using kartoteki::kontrahent;
+using kartoteki::wybierz;
 
 // A bank saved from Finanse › Banki "Dodaj": its key.
 QString bank(const QString &kod, const QString &nazwa);
