@@ -179,6 +179,18 @@ TEST_F(KalendarzPracownikow, CzekaNaWyborPotemWszyscyAktywniPotemWybrani)
         (QStringList{QStringLiteral("1:%1:%2").arg(k.dzienAB, k.a), QStringLiteral("1:%1:%2").arg(k.dzienC, k.c),
                      QStringLiteral("2:%1:%2").arg(k.urlopC, k.c), QStringLiteral("2:%1:%2").arg(k.urlopD, k.d)}));
     zrzutOkna(f->window(), "emp_kalendarz_trzech");
+
+    // The time line: a column a week from the Monday of the chosen day's week, 30 px wide under
+    // the months; the scale slider sets the width from 30 up.
+    EXPECT_EQ(f->schMain->activeView(), SchedulerView::TimeLine);
+    EXPECT_EQ(f->schMain->timeLineUnit(), SchedulerTimeLineUnit::Week);
+    EXPECT_EQ(f->schMain->timeLineUnitWidth(), 30);
+    EXPECT_EQ(f->schMain->timeLineVisibleStart().date().dayOfWeek(), 1);
+    EXPECT_LE(f->schMain->timeLineVisibleStart().date().daysTo(kKlnPon), 6);
+    EXPECT_EQ(f->tbSkala->minimum(), 30);
+    f->tbSkala->setValue(90);
+    EXPECT_EQ(f->schMain->timeLineUnitWidth(), 90);
+    zrzutOkna(f->window(), "emp_kalendarz_tygodnie_90");
 }
 
 TEST_F(KalendarzPracownikow, UkladPamietaWybranych)
