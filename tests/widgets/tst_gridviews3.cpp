@@ -209,6 +209,16 @@ TEST_F(Banded, FixedBandStaysWhileTheOthersScroll)
     EXPECT_EQ(view.bandRect(0).width(), 120);   // NAZWA alone
     vyn::test::saveScreenshot(&view, QStringLiteral("grid_fixed_band.png"));
 
+    // The focus on a column scrolled past brings it back; on one out of view at the right, it
+    // scrolls on to show it.
+    view.setFocusedColumn(3);   // a fixed one: no scrolling
+    EXPECT_EQ(bar->value(), 1);
+    view.setFocusedColumn(0);
+    EXPECT_EQ(bar->value(), 0);
+    view.setFocusedColumn(2);
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_TRUE(header()->isSectionHidden(0));
+
     // A column hidden while scrolled keeps its own state; the way back shows every column.
     view.setColumnVisible(2, false);
     bar->setValue(0);

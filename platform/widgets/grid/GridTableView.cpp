@@ -298,6 +298,32 @@ public:
         m_busy = false;
     }
 
+    // Scrolls so that the focused column shows whole (as far as the room allows).
+    void follow(int column)
+    {
+        if (!active() || column < 0 || isFixed(column))
+            return;
+        const std::vector<int> moving = scrollable();
+        const auto at = std::find(moving.begin(), moving.end(), column);
+        if (at == moving.end())
+            return;
+        const int index = int(at - moving.begin());
+        int value = std::min(m_bar->value(), index);
+        const QHeaderView *h = m_table->horizontalHeader();
+        const auto width = [&](int c) { return isAway(c) ? m_away.at(c) : h->sectionSize(c); };
+        int right = 0;
+        for (int visual = 0; visual < h->count(); ++visual) {
+            const int logical = h->logicalIndex(visual);
+            if (isFixed(logical) && !h->isSectionHidden(logical))
+                right += h->sectionSize(logical);
+        }
+        for (int i = value; i <= index; ++i)
+            right += width(moving[size_t(i)]);
+        for (; value < index && right > m_table->viewport()->width(); ++value)
+            right -= width(moving[size_t(value)]);
+        m_bar->setValue(value);
+    }
+
 private:
     // The visible columns that are not fixed, in visual order (those scrolled away included).
     std::vector<int> scrollable() const
@@ -1506,8 +1532,10 @@ GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_uni
         d->onHeaderClicked(column);
         d->clickModifiers = Qt::NoModifier;
     });
-    connect(d->table->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) { d->onCurrentChanged(current); });
+    connect(d->table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        d->fixedColumns->follow(current.column());
+        d->onCurrentChanged(current);
+    });
     connect(d->table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &s, const QItemSelection &ds) { d->onSelectionChanged(s, ds); });
     connect(d->table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
