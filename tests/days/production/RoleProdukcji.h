@@ -18,7 +18,9 @@ inline const dzien::Rola &planista()
                                   {QStringLiteral("UPR_CRM_KNT_NUZ"), QStringLiteral("UPR_CRM_KNT_UZT"),
                                    QStringLiteral("UPR_MGZ_ASR_EDC"), QStringLiteral("UPR_MGZ_DST"),
                                    QStringLiteral("UPR_MGZ_WDN"), QStringLiteral("UPR_PRD_ZPR_PLN"),
-                                   QStringLiteral("UPR_PRD_RCP")}};
+                                   QStringLiteral("UPR_PRD_RCP"),
+                                   // the workers' settling: the assignment board asks an employees' right
+                                   QStringLiteral("UPR_PRC_EPR_RZL")}};
     return rola;
 }
 

@@ -14,10 +14,13 @@
 namespace dzien {
 
 // The list of the menu or bar path opened and its "Dodaj" clicked: one message, the rights message,
-// no window, the row counts of the tables unchanged. The messages go to a recorder of its own, so the
-// walk's steps do not count the refusal as theirs.
+// no window, the row counts of the tables unchanged. A path the user is not offered at all refuses
+// him already (the menu shows only what his rights allow). The messages go to a recorder of its
+// own, so the walk's steps do not count the refusal as theirs.
 inline void odmowaDodania(const QStringList &sciezka, const QStringList &tabele, const QString &nazwa)
 {
+    if (!otworz(sciezka))
+        return;
     const auto liczby = [&] {
         QStringList n;
         for (const QString &t : tabele)
