@@ -63,7 +63,7 @@ using namespace vynSqlGlobal;
 
 constexpr int kLista = 592;   // the view V_TEST_M, the table TEST_M and their logic object
 constexpr int kBezLogiki = 7;
-constexpr int kBezWidoku = 9;
+constexpr int kBezWidoku = 599;   // beyond the dictionary's identifiers: no record ever takes it
 constexpr int kEncja = 17;
 
 vyn::widgets::GridColumnSpec kolumna(const char *pole, bool widoczna = true)
@@ -387,7 +387,7 @@ TEST_F(ListaBazowa, BrakLogikiIWidoku)
     {
         auto f = otworz({{QStringLiteral("_@SQL_INDEX"), QString::number(kBezWidoku)}});
         EXPECT_EQ(komunikaty.texts(),
-                  QStringList({QStringLiteral("Nie znaleziono obiektu sql [ 9 ] dla interfejsu 'fmTestLst' !")}));
+                  QStringList({QStringLiteral("Nie znaleziono obiektu sql [ 599 ] dla interfejsu 'fmTestLst' !")}));
     }
     komunikaty.clear();
     {
