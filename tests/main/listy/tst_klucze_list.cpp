@@ -170,6 +170,12 @@ public:
                raport + QStringLiteral(", 1, CURRENT_DATE, 5, 1, 1"));
         m_osoba = wiersz("G_OKN_ID", QStringLiteral("OSOBY_KONTAKTOWE"), QStringLiteral("FK_KNT, NAZWISKO"),
                          QStringLiteral("1, 'Kluczowa'"));
+        // A public event of the contractor's contact whose reminder is due: the reminders' list.
+        m_zdarzenie = wiersz("G_KLN_ID", QStringLiteral("KALENDARZ"),
+                             QStringLiteral("TEMAT, OPCJE, KLN_PRYWATNY, DATA_ROZPOCZECIA, DATA_PRZYPOMNIENIA, "
+                                            "FK_KLN_KNT, FK_KLN_OKN"),
+                             QStringLiteral("'Klucze list', 4, 0, CURRENT_TIMESTAMP - 1, CURRENT_TIMESTAMP - 1, 1, ")
+                                 + m_osoba);
         m_maszyna = wiersz("G_MSZ_ID", QStringLiteral("MASZYNY"),
                            QStringLiteral("KOD, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, FK_MSZ_WLT_WARTOSC"),
                            QStringLiteral("'KL-MASZYNA', 1, 1, 1"));
@@ -193,6 +199,7 @@ public:
             wykonajWBazie(QStringLiteral("DELETE FROM SERWIS_ZGLOSZENIA WHERE FK_SZG_MSZ = %1").arg(m_maszyna)));
         EXPECT_TRUE(wykonajWBazie(QStringLiteral("DELETE FROM LICZNIKI WHERE FK_LCZ_MSZ = %1").arg(m_maszyna)));
         EXPECT_TRUE(wykonajWBazie(QStringLiteral("DELETE FROM MASZYNY WHERE ID = %1").arg(m_maszyna)));
+        EXPECT_TRUE(wykonajWBazie(QStringLiteral("DELETE FROM KALENDARZ WHERE ID = %1").arg(m_zdarzenie)));
         EXPECT_TRUE(wykonajWBazie(QStringLiteral("DELETE FROM OSOBY_KONTAKTOWE WHERE ID = %1").arg(m_osoba)));
         EXPECT_TRUE(wykonajWBazie(QStringLiteral("DELETE FROM RAPORTY_KB WHERE FK_RBN = %1").arg(m_rejestr)));
         EXPECT_TRUE(wykonajWBazie(QStringLiteral("DELETE FROM RACHUNKI_BANKOWE WHERE ID = %1").arg(m_rejestr)));
@@ -245,6 +252,7 @@ private:
     QString m_rozrachunek;
     QString m_rejestr;
     QString m_osoba;
+    QString m_zdarzenie;
     QString m_maszyna;
     QString m_test;
     QStringList m_dokumenty;

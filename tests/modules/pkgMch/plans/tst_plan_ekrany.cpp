@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include "Screenshots.h"
@@ -115,6 +116,35 @@ protected:
 };
 
 }   // namespace
+
+// Presses "Anuluj" of the plan's progress window on its first show, after the step has looked at it.
+class AnulujPostep : public QObject
+{
+public:
+    explicit AnulujPostep(std::function<void(QWidget *)> krok) : m_krok(std::move(krok))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~AnulujPostep() override { qApp->removeEventFilter(this); }
+    bool nacisniety() const { return m_nacisniety; }
+
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        auto *okno = qobject_cast<QWidget *>(obiekt);
+        if (m_nacisniety || zdarzenie->type() != QEvent::Show || !okno
+            || okno->objectName() != u"frPostepPlanu")
+            return false;
+        m_nacisniety = true;
+        m_krok(okno);
+        if (auto *b = okno->findChild<QPushButton *>(QStringLiteral("btAnuluj")))
+            b->click();
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> m_krok;
+    bool m_nacisniety = false;
+};
 
 TEST_F(PlanEkrany, PlanningRunsThePeriodDialogAsksAboutZeroTimesAndWritesThePlan)
 {
@@ -230,16 +260,19 @@ TEST_F(PlanEkrany, ALongPeriodIsGeneratedInPartsUnderAProgressWindowAndCancelKee
     const int planPrzed = ile(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DZIALANIA_PLAN"));
     const int harmonogramPrzed = ile(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM SERWIS_DZIALANIA"));
 
-    // "Anuluj" in the progress window: no part is kept.
+    // "Anuluj" in the progress window as it first shows (not on the driver's timer, which the
+    // generation may outrun): no part is kept.
     QString etykieta;
     driver.then(ustawDate("dtDo", koniec)).press(QStringLiteral("btZatwierdz"));
-    driver.then([&](QWidget *okno) {
-        if (auto *l = okno->findChild<QLabel *>())
-            etykieta = l->text();
-        obraz(okno, "plan_postep");
-    });
-    driver.press(QStringLiteral("btAnuluj"));
-    EXPECT_EQ(planuj(), 0);
+    {
+        AnulujPostep anuluj([&](QWidget *okno) {
+            if (auto *l = okno->findChild<QLabel *>())
+                etykieta = l->text();
+            obraz(okno, "plan_postep");
+        });
+        EXPECT_EQ(planuj(), 0);
+        EXPECT_TRUE(anuluj.nacisniety());
+    }
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(etykieta.startsWith(QStringLiteral("Generowanie planu czynności za okres od ")))
         << etykieta.toStdString();
