@@ -39,8 +39,7 @@ PanelPrzyciskow panelPrzyciskow(QWidget *rodzic)
     PanelPrzyciskow p{};
     p.panel = new QWidget(rodzic);
     p.panel->setObjectName(QStringLiteral("paButtons"));
-    p.panel->setFixedHeight(44);
-    p.uklad = new QHBoxLayout(p.panel);
+    p.uklad = new TUkladPrzyciskow(p.panel, 44);
     p.uklad->setContentsMargins(4, 2, 4, 2);
     p.uklad->setSpacing(2);
     p.dodaj = przycisk(p.panel, p.uklad, {"sbDodaj", "Dodaj", "Dodaj nowy rekord", true});

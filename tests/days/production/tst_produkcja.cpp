@@ -363,8 +363,8 @@ void terminal(const QString &zpr)
                                          "WHERE I.FK_ZPR = ?");
     EXPECT_TRUE(dotknij(trm, "btStart")) << "Start (F1)";
     dzien::zdjecie(&dzien::okno(), QStringLiteral("produkcja_terminal_start"));
-    EXPECT_EQ(jeden(etapy, {prc, zpr}), QStringLiteral("10:0,10:0"))
-        << "the stages started (their work centre registers no running time)\n"
+    EXPECT_EQ(jeden(etapy, {prc, zpr}), QStringLiteral("10:1,10:1"))
+        << "the stages started, each with its work time running\n"
         << qPrintable(dzien::komunikaty().texts().join(u'\n'));
     lista->tvMain->selectAll();
     EXPECT_TRUE(dotknij(trm, "btStop")) << "Zakończ (F4)";

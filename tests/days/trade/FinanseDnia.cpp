@@ -2,6 +2,8 @@
 #include "FinanseDnia.h"
 
 #include "DzienPola.h"
+#include "OknaOpis.h"
+#include "RolaDnia.h"
 
 #include "MessageRecorder.h"
 #include "uAppData.h"
@@ -151,6 +153,43 @@ QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola)
     kroki.przebieg(QStringLiteral("rozrachunek"), [&] { dzien::nacisnij(l, QStringLiteral("sbDodaj")); });
     EXPECT_EQ(kroki.nieodpowiedziane(), 0) << qPrintable(kroki.okna().join(u'\n'));
     return dzien::zBazy(QStringLiteral("SELECT MAX(ID) FROM ROZRACHUNKI WHERE ID > ?"), {przed});
+}
+
+namespace {
+
+// The list's "Dodaj" run by a user who may not add: refused by the rights message before any form
+// of `formularz` opens, the table's count unchanged.
+void odmowaDodania(const QStringList &sciezka, const QString &formularz, const QString &tabela, const QString &nazwa)
+{
+    const QString liczba = QStringLiteral("SELECT COUNT(*) FROM ") + tabela;
+    const QString przed = dzien::zBazy(liczba);
+    TxfmListaBazowa *l = dzien::otworzListe(sciezka);
+    if (!l)
+        return;
+    dzien::zdjecie(&dzien::okno(), nazwa);
+    MessageRecorder komunikaty;
+    dzien::Okna okna;
+    okna.przebieg(nazwa, [&] { EXPECT_TRUE(dzien::nacisnij(l, QStringLiteral("sbDodaj"))) << "no Dodaj"; });
+    EXPECT_EQ(dzien::odmowy(komunikaty.texts()).size(), 1) << qPrintable(komunikaty.texts().join(u'\n'));
+    EXPECT_FALSE(okna.okna().join(u'\n').contains(formularz)) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(dzien::nieznane(okna), 0) << qPrintable(dzien::przebiegTekst(okna));
+    EXPECT_EQ(dzien::zBazy(liczba), przed) << qPrintable(tabela);
+}
+
+}   // namespace
+
+void bezKasy()
+{
+    EXPECT_EQ(dzien::otworz({QStringLiteral("FINANSE"), QStringLiteral("Rejestry K/B")}), nullptr)
+        << "FINANSE › Rejestry K/B offered to " << qPrintable(dzien::zalogowany());
+}
+
+void bezSprzedazy(const QString &nazwa)
+{
+    EXPECT_EQ(dzien::otworz({QStringLiteral("Sprzedaż"), QStringLiteral("Dokumenty")}), nullptr)
+        << "Sprzedaż › Dokumenty offered to " << qPrintable(dzien::zalogowany());
+    odmowaDodania({QStringLiteral("CRM"), QStringLiteral("Kontrahenci")}, QStringLiteral("TfrKntEdc"),
+                  QStringLiteral("KONTRAHENCI"), nazwa);
 }
 
 TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport)

@@ -48,6 +48,14 @@ QString rozrachunek(const QString &kontrahent, const dzien::Pola &pola);
 // The operations list of Finanse › Finanse on the register and its report.
 TxfmListaBazowa *operacje(const QString &rejestr, const QString &raport);
 
+// A user without the cash right: FINANSE › Rejestry K/B is not offered to him.
+void bezKasy();
+
+// A user without the sales and contractor rights: Sprzedaż › Dokumenty is not offered to him, and
+// CRM › Kontrahenci "Dodaj" is refused with the rights message, no form opened, no contractor
+// written.
+void bezSprzedazy(const QString &nazwa);
+
 // An amount from the database as "1234.50".
 QString kwota(const QString &sql, const QVariantList &parametry = {});
 
